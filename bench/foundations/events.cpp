@@ -51,7 +51,9 @@ void BM_TriggerTenListeners(benchmark::State& state) {
     ev += KVT::Common::KVTDelegate<int>(*targets[1], [&captured](int v) { captured -= v; });
     ev += [big = std::vector<int>(64, 1)](int v) { benchmark::DoNotOptimize(big[v & 63]); };
 
+    const long long beforeFirst = g_allocations.load();
     ev.Trigger(1);  // the first call creates the snapshot list
+    const long long firstCall = g_allocations.load() - beforeFirst;
     const long long before = g_allocations.load();
     int v = 0;
     for (auto _ : state) {
@@ -61,6 +63,7 @@ void BM_TriggerTenListeners(benchmark::State& state) {
     state.counters["allocs_per_trigger"] = benchmark::Counter(
         static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["allocs_total"] = static_cast<double>(allocations);
+    state.counters["allocs_first_call"] = static_cast<double>(firstCall);
     benchmark::DoNotOptimize(captured);
 }
 BENCHMARK(BM_TriggerTenListeners);
