@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/model/rummy/RummyCard.h"
+#include "game/model/turn/TBXICardModelCard.h"
 
 namespace KVT::Card {
 class KVTICard;
@@ -158,5 +159,8 @@ public:
 private:
     static void AppendDealEntry(RummyCardList& list, std::int32_t rank, std::int32_t suit);
 };
+
+static_assert(TBX::Model::TBXICardModelCard<RummyCard>);
+static_assert(TBX::Model::TBXICardModelCardList<RummyCardList>);
 
 }  // namespace Rummy::Model
