@@ -9,7 +9,8 @@
 // TSelf is the concrete round class; the other parameters are the game's.
 // Class identities are std::type_index of the dynamic type: counters and
 // "exactly of class T" tests compare the dynamic type, "is a T" tests use
-// dynamic_cast.
+// dynamic_cast, except the round's own frequent tests for waits, changes of
+// turn, round ends and seat actions, which use the actions' As* queries.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
