@@ -20,16 +20,16 @@ std::string_view Trim(std::string_view s) {
 }
 
 template <typename Int>
-Int ParseInteger(std::string_view s, Int defaultValue) {
+std::optional<Int> ParseInteger(std::string_view s) {
     s = Trim(s);
     if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
-        if (!s.empty() && s.front() == '-') return defaultValue;
+        if (!s.empty() && s.front() == '-') return std::nullopt;
     }
-    if (s.empty()) return defaultValue;
+    if (s.empty()) return std::nullopt;
     Int value{};
     const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || ptr != s.data() + s.size()) return defaultValue;
+    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
     return value;
 }
 
@@ -149,10 +149,13 @@ bool IsEmoji(char32_t cp) {
 }  // namespace
 
 std::int32_t ToInt32(std::string_view s, std::int32_t defaultValue) {
-    return ParseInteger(s, defaultValue);
+    return ParseInteger<std::int32_t>(s).value_or(defaultValue);
+}
+std::optional<std::int32_t> TryParseInt32(std::string_view s) {
+    return ParseInteger<std::int32_t>(s);
 }
 std::int64_t ToLong(std::string_view s, std::int64_t defaultValue) {
-    return ParseInteger(s, defaultValue);
+    return ParseInteger<std::int64_t>(s).value_or(defaultValue);
 }
 float ToFloat(std::string_view s, float defaultValue) { return ParseFloat(s, defaultValue); }
 double ToDouble(std::string_view s, double defaultValue) { return ParseFloat(s, defaultValue); }

@@ -3,6 +3,7 @@
 // emoji removal, reversal, search, truncation and formatting that cannot throw.
 // Texts are UTF-8; positions are byte offsets, lengths are counted in code points.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ namespace KVT::Extensions {
 // three digits before the point. Anything else, or an out-of-range value, gives
 // the default.
 std::int32_t ToInt32(std::string_view s, std::int32_t defaultValue);
+// The same parse; none when the text is no 32-bit integer.
+std::optional<std::int32_t> TryParseInt32(std::string_view s);
 std::int64_t ToLong(std::string_view s, std::int64_t defaultValue);
 float ToFloat(std::string_view s, float defaultValue);
 double ToDouble(std::string_view s, double defaultValue);
