@@ -27,7 +27,8 @@ std::vector<const Card*> DeckOrder(const std::array<Card, kCards>& cards) {
 void BM_SeededShuffle108(benchmark::State& state) {
     std::array<Card, kCards> cards{};
     for (std::size_t i = 0; i < kCards; ++i)
-        cards[i] = {static_cast<std::int32_t>(i % 13 + 1), static_cast<std::int32_t>(i / 13 % 4 + 1)};
+        cards[i] = {static_cast<std::int32_t>(i % 13 + 1),
+                    static_cast<std::int32_t>(i / 13 % 4 + 1)};
     const std::vector<const Card*> creationOrder = DeckOrder(cards);
     std::vector<const Card*> stock = creationOrder;
     std::int32_t seed = 1;

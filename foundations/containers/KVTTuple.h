@@ -49,7 +49,9 @@ std::int32_t ItemHash(const T& v) {
         } else {
             return ItemHash(std::bit_cast<std::uint64_t>(canonical));
         }
-    } else if constexpr (requires { { v.GetHashCode() } -> std::convertible_to<std::int32_t>; }) {
+    } else if constexpr (requires {
+                             { v.GetHashCode() } -> std::convertible_to<std::int32_t>;
+                         }) {
         return v.GetHashCode();
     } else {
         return static_cast<std::int32_t>(std::hash<T>{}(v));
@@ -79,8 +81,8 @@ public:
     // A value of any other type, pairs of other item types included, is never equal;
     // a class derived from this pair compares as a pair.
     template <typename Other>
-        requires(!std::is_base_of_v<KVTTuple, Other> && !std::is_pointer_v<Other>)
-    bool Equals(const Other&) const {
+    requires(!std::is_base_of_v<KVTTuple, Other> &&
+             !std::is_pointer_v<Other>) bool Equals(const Other&) const {
         return false;
     }
 

@@ -36,8 +36,9 @@ public:
 
     KVTWeightedList() = default;
     template <typename Range>
-        requires(!std::is_same_v<std::decay_t<Range>, KVTWeightedList>)
-    explicit KVTWeightedList(const Range& items) : list(std::begin(items), std::end(items)) {}
+    requires(!std::is_same_v<std::decay_t<Range>, KVTWeightedList>) explicit KVTWeightedList(
+        const Range& items)
+        : list(std::begin(items), std::end(items)) {}
     KVTWeightedList(std::initializer_list<WeightedItemType> items) : list(items) {}
 
     // The inner list itself, not a copy.
@@ -93,8 +94,9 @@ public:
         std::int32_t total = 0;
         for (const auto& item : *items) {
             // Wraps like 32-bit arithmetic rather than overflowing.
-            total = static_cast<std::int32_t>(static_cast<std::uint32_t>(total) +
-                                              static_cast<std::uint32_t>(WeightedDetail::WeightOf(item)));
+            total = static_cast<std::int32_t>(
+                static_cast<std::uint32_t>(total) +
+                static_cast<std::uint32_t>(WeightedDetail::WeightOf(item)));
         }
         std::int32_t r = argRNG.Next(total);
         for (const auto& item : *items) {

@@ -34,7 +34,8 @@ std::size_t GetNextRandomIndex(const void* arrayKey, std::size_t n, bool argResh
     }
     auto& data = it->second;
     auto& order = data.shuffledIndices;
-    const auto result = static_cast<std::size_t>(order[static_cast<std::size_t>(data.currentIndex)]);
+    const auto result =
+        static_cast<std::size_t>(order[static_cast<std::size_t>(data.currentIndex)]);
     ++data.currentIndex;
     if (static_cast<std::size_t>(data.currentIndex) >= order.size()) {
         data.currentIndex = 0;

@@ -33,8 +33,8 @@ std::size_t GetNextRandomIndex(const void* arrayKey, std::size_t n, bool argResh
 // argResetData starts a fresh cycle. The array is known by its address; an
 // absent or empty array gives the empty value, a one-element array its element.
 template <typename ArrayType>
-auto GetNextRandomElement(const ArrayType* argArray, bool argReshuffleOnRestart,
-                          bool argResetData) -> std::decay_t<decltype((*argArray)[0])> {
+auto GetNextRandomElement(const ArrayType* argArray, bool argReshuffleOnRestart, bool argResetData)
+    -> std::decay_t<decltype((*argArray)[0])> {
     using Element = std::decay_t<decltype((*argArray)[0])>;
     if (argArray == nullptr || argArray->size() == 0) return Element{};
     if (argArray->size() == 1) return (*argArray)[0];

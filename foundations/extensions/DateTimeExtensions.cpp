@@ -6,8 +6,8 @@
 namespace KVT::Extensions {
 namespace {
 std::int64_t UnitsSinceEpoch(const KVT::System::DateTime& d, std::int64_t ticksPerUnit) {
-    const double units = static_cast<double>(d.Ticks() - EPOCH_TIME.Ticks()) /
-                         static_cast<double>(ticksPerUnit);
+    const double units =
+        static_cast<double>(d.Ticks() - EPOCH_TIME.Ticks()) / static_cast<double>(ticksPerUnit);
     return static_cast<std::int64_t>(units);
 }
 }  // namespace

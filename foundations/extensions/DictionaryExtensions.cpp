@@ -12,9 +12,17 @@ std::optional<std::string> JsonText(const Json& v) {
 }
 }  // namespace
 
-bool IsAbsent(const nlohmann::json& v) { return v.is_null(); }
-bool IsAbsent(const nlohmann::ordered_json& v) { return v.is_null(); }
-std::optional<std::string> TextOf(const nlohmann::json& v) { return JsonText(v); }
-std::optional<std::string> TextOf(const nlohmann::ordered_json& v) { return JsonText(v); }
+bool IsAbsent(const nlohmann::json& v) {
+    return v.is_null();
+}
+bool IsAbsent(const nlohmann::ordered_json& v) {
+    return v.is_null();
+}
+std::optional<std::string> TextOf(const nlohmann::json& v) {
+    return JsonText(v);
+}
+std::optional<std::string> TextOf(const nlohmann::ordered_json& v) {
+    return JsonText(v);
+}
 
 }  // namespace KVT::Extensions::DictionaryDetail

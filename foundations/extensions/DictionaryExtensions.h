@@ -26,8 +26,12 @@ bool IsAbsent(const nlohmann::json& v);
 bool IsAbsent(const nlohmann::ordered_json& v);
 std::optional<std::string> TextOf(const nlohmann::json& v);
 std::optional<std::string> TextOf(const nlohmann::ordered_json& v);
-inline bool IsAbsent(std::monostate) { return true; }
-inline std::optional<std::string> TextOf(std::monostate) { return std::nullopt; }
+inline bool IsAbsent(std::monostate) {
+    return true;
+}
+inline std::optional<std::string> TextOf(std::monostate) {
+    return std::nullopt;
+}
 inline std::optional<std::string> TextOf(const char* v) {
     return v ? std::optional<std::string>(v) : std::nullopt;
 }
@@ -61,7 +65,10 @@ std::optional<std::string> TextOf(const V& v) {
         return v.has_value() ? TextOf(*v) : std::nullopt;
     } else if constexpr (IsVariant<V>::value) {
         return std::visit([](const auto& alt) { return TextOf(alt); }, v);
-    } else if constexpr (requires { v == nullptr; *v; }) {
+    } else if constexpr (requires {
+                             v == nullptr;
+                             *v;
+                         }) {
         return v == nullptr ? std::nullopt : TextOf(*v);
     } else {
         return KVT::Common::ToFormatText(v);

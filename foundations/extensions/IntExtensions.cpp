@@ -21,8 +21,8 @@ std::string ToRomanNumeral(std::uint32_t argNum) {
 
 std::string ToRomanNumeral(std::int32_t argNum) {
     // The absolute value through unsigned arithmetic, so the lowest value works too.
-    const std::uint32_t magnitude = argNum < 0 ? 0u - static_cast<std::uint32_t>(argNum)
-                                               : static_cast<std::uint32_t>(argNum);
+    const std::uint32_t magnitude =
+        argNum < 0 ? 0u - static_cast<std::uint32_t>(argNum) : static_cast<std::uint32_t>(argNum);
     return (argNum < 0 ? "-" : "") + ToRomanNumeral(magnitude);
 }
 

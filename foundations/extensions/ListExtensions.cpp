@@ -4,7 +4,9 @@
 
 namespace KVT::Extensions {
 
-std::int64_t GetUTCTimeNowTicks() { return KVT::Common::KVTDateTime::UtcNow().Ticks(); }
+std::int64_t GetUTCTimeNowTicks() {
+    return KVT::Common::KVTDateTime::UtcNow().Ticks();
+}
 
 std::int32_t GetAutomaticSeed() {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetUTCTimeNowTicks()));

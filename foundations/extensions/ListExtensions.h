@@ -134,7 +134,8 @@ std::vector<ListItemType> GetSubRange(const ListType& argList, std::size_t argSt
                                       std::size_t argCount) {
     std::vector<ListItemType> result;
     if (argList.size() < argStartingIndex) return result;
-    const std::size_t end = argStartingIndex + std::min(argCount, argList.size() - argStartingIndex);
+    const std::size_t end =
+        argStartingIndex + std::min(argCount, argList.size() - argStartingIndex);
     for (std::size_t i = argStartingIndex; i < end; ++i) result.push_back(argList[i]);
     return result;
 }

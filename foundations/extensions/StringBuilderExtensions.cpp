@@ -2,7 +2,9 @@
 
 namespace KVT::Extensions {
 namespace {
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 }  // namespace
 
 std::string& Append(std::string& sb, std::initializer_list<std::string_view> strings) {

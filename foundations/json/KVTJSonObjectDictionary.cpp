@@ -60,9 +60,9 @@ const Reader::Value* Reader::FindList(std::string_view key, bool throwException)
     if (v == nullptr) return nullptr;
     if (!v->is_array()) {
         if (throwException) {
-            throw std::runtime_error(FormatLenient(
-                "Dictionary value for '{0}' is of type '{1}', not of type '{2}'", key, KindName(*v),
-                "List"));
+            throw std::runtime_error(
+                FormatLenient("Dictionary value for '{0}' is of type '{1}', not of type '{2}'", key,
+                              KindName(*v), "List"));
         }
         return nullptr;
     }
@@ -76,16 +76,24 @@ const Reader::Value* Reader::FindList(std::string_view key, bool throwException)
 
 std::string Reader::KindName(const Value& v) {
     switch (v.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::object: return "Dictionary";
-        case nlohmann::json::value_t::array: return "List";
-        case nlohmann::json::value_t::string: return "String";
-        case nlohmann::json::value_t::boolean: return "Boolean";
-        case nlohmann::json::value_t::number_integer: return "Int64";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::object:
+            return "Dictionary";
+        case nlohmann::json::value_t::array:
+            return "List";
+        case nlohmann::json::value_t::string:
+            return "String";
+        case nlohmann::json::value_t::boolean:
+            return "Boolean";
+        case nlohmann::json::value_t::number_integer:
+            return "Int64";
         case nlohmann::json::value_t::number_unsigned:
             return IsKind<std::int64_t>(v) ? "Int64" : "UInt64";
-        case nlohmann::json::value_t::number_float: return "Double";
-        default: return "unknown";
+        case nlohmann::json::value_t::number_float:
+            return "Double";
+        default:
+            return "unknown";
     }
 }
 
@@ -114,9 +122,9 @@ Reader Reader::TryGetObjectDictionary(std::string_view key, bool throwException)
     if (v == nullptr) return Reader();
     if (!v->is_object()) {
         if (throwException) {
-            throw std::runtime_error(FormatLenient(
-                "Dictionary value for '{0}' is of type '{1}', not of type '{2}'", key, KindName(*v),
-                "Dictionary"));
+            throw std::runtime_error(
+                FormatLenient("Dictionary value for '{0}' is of type '{1}', not of type '{2}'", key,
+                              KindName(*v), "Dictionary"));
         }
         return Reader();
     }
@@ -129,9 +137,9 @@ System::DateTime Reader::TryGetDate(std::string_view key, bool throwException,
     if (v == nullptr) return defaultValue;
     if (!v->is_string()) {
         if (throwException) {
-            throw std::runtime_error(FormatLenient(
-                "Dictionary value for '{0}' is of type '{1}', not of type '{2}'", key, KindName(*v),
-                "String"));
+            throw std::runtime_error(
+                FormatLenient("Dictionary value for '{0}' is of type '{1}', not of type '{2}'", key,
+                              KindName(*v), "String"));
         }
         return defaultValue;
     }
@@ -162,7 +170,8 @@ std::vector<std::int32_t> Reader::TryGetListOfInt(
     std::vector<std::int32_t> out;
     out.reserve(wide.size());
     for (std::int64_t v : wide)
-        out.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v))));
+        out.push_back(
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v))));
     return out;
 }
 

@@ -43,9 +43,9 @@ public:
         if (v == nullptr) return defaultValue;
         if (IsKind<T>(*v)) return Get<T>(*v);
         if (throwException) {
-            throw std::runtime_error(FormatLenient(
-                "Dictionary value for '{0}' is of type '{1}', not of type '{2}'", key,
-                KindName(*v), KindName<T>()));
+            throw std::runtime_error(
+                FormatLenient("Dictionary value for '{0}' is of type '{1}', not of type '{2}'", key,
+                              KindName(*v), KindName<T>()));
         }
         return defaultValue;
     }

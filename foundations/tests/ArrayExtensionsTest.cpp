@@ -55,7 +55,8 @@ TEST(ArrayExtensions, NextRandomElementCycles) {
 
     EXPECT_EQ(AE::GetNextRandomElement(std::vector<int>{}, true, false), 0);
     EXPECT_EQ(AE::GetNextRandomElement(std::vector<int>{5}, true, false), 5);
-    EXPECT_EQ(AE::GetNextRandomElement(static_cast<const std::vector<int>*>(nullptr), true, false), 0);
+    EXPECT_EQ(AE::GetNextRandomElement(static_cast<const std::vector<int>*>(nullptr), true, false),
+              0);
     KVT::Common::KVTDateTime::SetUtcSourceForTests({});
 }
 

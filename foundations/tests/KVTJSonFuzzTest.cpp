@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundations/json/KVTJSonObjectDictionary.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/util/KVTRandom.h"
-#include "platform/log/KVTEngineLog.h"
 
 using KVT::Common::KVTRandom;
 using KVT::Common::KVTUtil;
@@ -31,10 +31,18 @@ std::string Mutate(KVTRandom& g, std::string text) {
         const auto at = static_cast<std::size_t>(g.Next(0, static_cast<int>(text.size())));
         const char c = kTokens[g.Next(0, sizeof kTokens - 1)];
         switch (g.Next(0, 4)) {
-            case 0: text[at] = c; break;
-            case 1: text.insert(at, 1, c); break;
-            case 2: text.erase(at, 1 + static_cast<std::size_t>(g.Next(0, 4))); break;
-            default: text.insert(at, text.substr(at, static_cast<std::size_t>(g.Next(0, 16)))); break;
+            case 0:
+                text[at] = c;
+                break;
+            case 1:
+                text.insert(at, 1, c);
+                break;
+            case 2:
+                text.erase(at, 1 + static_cast<std::size_t>(g.Next(0, 4)));
+                break;
+            default:
+                text.insert(at, text.substr(at, static_cast<std::size_t>(g.Next(0, 16))));
+                break;
         }
     }
     return text;
@@ -44,7 +52,8 @@ std::string RandomText(KVTRandom& g) {
     std::string text;
     const int n = g.Next(0, 64);
     for (int i = 0; i < n; ++i) text += kTokens[g.Next(0, sizeof kTokens - 1)];
-    if (g.Next(0, 8) == 0) text = std::string(static_cast<std::size_t>(g.Next(1, 3000)), '[') + text;
+    if (g.Next(0, 8) == 0)
+        text = std::string(static_cast<std::size_t>(g.Next(1, 3000)), '[') + text;
     return text;
 }
 
@@ -81,28 +90,26 @@ void Exercise(const Reader& r, int depth) {
 
 TEST(KVTJSonFuzz, RandomAndMangledTextsNeverCrashTheReader) {
     // Parse failures log errors; keep them off the console.
-    auto previous = KVT::Platform::SetEngineLogSink([](std::string_view) {});
+    KVT::Testing::LogCapture log;
     KVTRandom g(20240607);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
     int runs = 0, objects = 0;
     while (std::chrono::steady_clock::now() < deadline && runs < 200000) {
-        const std::string text = g.Next(0, 4) == 0
-                                     ? RandomText(g)
-                                     : Mutate(g, kSeeds[g.Next(0, std::size(kSeeds))]);
+        const std::string text =
+            g.Next(0, 4) == 0 ? RandomText(g) : Mutate(g, kSeeds[g.Next(0, std::size(kSeeds))]);
         if (auto reader = KVTUtil::DeserializeJSonStringToDictionary(text)) {
             ++objects;
             Exercise(*reader, 0);
         }
         ++runs;
     }
-    KVT::Platform::SetEngineLogSink(std::move(previous));
     std::printf("json fuzz: %d texts, %d objects\n", runs, objects);
     EXPECT_GT(runs, 100);
     EXPECT_GT(objects, 10);  // the mutations still reach the lookups
 }
 
 TEST(KVTJSonFuzz, DeepNestingIsRefusedNotRecursed) {
-    auto previous = KVT::Platform::SetEngineLogSink([](std::string_view) {});
+    KVT::Testing::LogCapture log;
     const std::string deep = "{\"a\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
     EXPECT_FALSE(KVTUtil::DeserializeJSonStringToDictionary(deep));
     // Brackets inside strings do not count.
@@ -110,5 +117,4 @@ TEST(KVTJSonFuzz, DeepNestingIsRefusedNotRecursed) {
     EXPECT_TRUE(KVTUtil::DeserializeJSonStringToDictionary(quoted));
     const std::string allowed = "{\"a\":" + std::string(400, '[') + std::string(400, ']') + "}";
     EXPECT_TRUE(KVTUtil::DeserializeJSonStringToDictionary(allowed));
-    KVT::Platform::SetEngineLogSink(std::move(previous));
 }

@@ -8,22 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "foundations/logging/KVTLogger.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 
-using KVT::Common::KVTLogger;
 using KVT::Common::KVTUtil;
+using KVT::Testing::LogCapture;
 using Reader = KVTUtil::JSonObjectDictionary;
 using KVT::System::DateTime;
 
 namespace {
-
-struct ErrorCapture {
-    ErrorCapture()
-        : id(KVTLogger::AddErrorListener([this](const std::string& t) { lines.push_back(t); })) {}
-    ~ErrorCapture() { KVTLogger::RemoveErrorListener(id); }
-    std::vector<std::string> lines;
-    KVTLogger::ListenerId id;
-};
 
 // The message of the error a call throws, or "" when it throws none.
 template <typename F>
@@ -45,14 +37,15 @@ Reader Read(const char* json) {
 }  // namespace
 
 TEST(KVTJSonObjectDictionary, DeserializeGivesAReaderOnlyForAnObject) {
-    ErrorCapture log;
+    LogCapture log;
     EXPECT_FALSE(KVTUtil::DeserializeJSonStringToDictionary(""));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.errors.empty());
     for (const char* notAnObject : {"[1,2]", "5", "null", "{\"a\":", "{'a':1}", "nonsense"}) {
-        ErrorCapture one;
+        LogCapture one;
         EXPECT_FALSE(KVTUtil::DeserializeJSonStringToDictionary(notAnObject)) << notAnObject;
-        ASSERT_EQ(one.lines.size(), 1u) << notAnObject;
-        EXPECT_NE(one.lines[0].find("KVTUtil.DeserializeJSonStringToDictionary"), std::string::npos);
+        ASSERT_EQ(one.errors.size(), 1u) << notAnObject;
+        EXPECT_NE(one.errors[0].find("KVTUtil.DeserializeJSonStringToDictionary"),
+                  std::string::npos);
     }
     const Reader r = Read(R"({"z":1,"a":{"b":2},"m":[true]})");
     EXPECT_EQ(r.GetKeys(), (std::vector<std::string>{"z", "a", "m"}));  // the object's order
@@ -123,18 +116,19 @@ TEST(KVTJSonObjectDictionary, Dates) {
     EXPECT_EQ(r.TryGetDate("num", false, fallback), fallback);
     EXPECT_EQ(ThrownMessage([&] { r.TryGetDate("empty", true, fallback); }),
               "Date string for 'empty' is empty or null");
-    ErrorCapture log;
+    LogCapture log;
     EXPECT_EQ(r.TryGetDate("bad", false, fallback), fallback);
     EXPECT_EQ(ThrownMessage([&] { r.TryGetDate("bad", true, fallback); }),
               "Date string not in correct format for key 'bad'");
-    EXPECT_EQ(log.lines.size(), 2u);  // the date parser's own lines
+    EXPECT_EQ(log.errors.size(), 2u);  // the date parser's own lines
 }
 
 TEST(KVTJSonObjectDictionary, Lists) {
     const Reader r = Read(R"({"ints":[1,2,4294967299],"mixed":[1,"x",3],"empty":[],"s":"t",
                               "texts":["a","b"]})");
     const std::vector<std::int64_t> def{9};
-    EXPECT_EQ(r.TryGetList<std::int64_t>("ints", true, {}), (std::vector<std::int64_t>{1, 2, 4294967299}));
+    EXPECT_EQ(r.TryGetList<std::int64_t>("ints", true, {}),
+              (std::vector<std::int64_t>{1, 2, 4294967299}));
     EXPECT_EQ(r.TryGetList<std::int64_t>("mixed", false, def), def);
     EXPECT_EQ(r.TryGetList<std::string>("texts", true, {}), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(r.TryGetList<std::int64_t>("empty", false, def), def);

@@ -40,7 +40,8 @@ TEST(KVTUtilCards, CardNumbers) {
                 EXPECT_EQ(back, (KVT::Common::KVTTuple<int, int>(rank, suit)));
                 EXPECT_EQ(backDeck, deck);
                 if (deck == 0 && suit <= 4) {
-                    EXPECT_EQ(KVTUtil::GetRankSuitFromMappedNumber(KVTUtil::MapRankSuitToNumber(rank, suit)),
+                    EXPECT_EQ(KVTUtil::GetRankSuitFromMappedNumber(
+                                  KVTUtil::MapRankSuitToNumber(rank, suit)),
                               (KVT::Common::KVTTuple<int, int>(rank, suit)));
                 }
             }
@@ -74,7 +75,8 @@ TEST(KVTUtilCards, RandomPicksStayInTheirRanges) {
 TEST(KVTUtilCards, SmallGenericFunctions) {
     EXPECT_EQ(KVTUtil::GetFirstOrDefaultFromEnumerable<int>(std::list<int>{}), 0);
     EXPECT_EQ(KVTUtil::GetFirstOrDefaultFromEnumerable<long>(std::vector<int>{4, 5}), 4L);
-    EXPECT_EQ(KVTUtil::GetFirstOrDefaultFromEnumerable<const char*>(std::vector<const char*>{}), nullptr);
+    EXPECT_EQ(KVTUtil::GetFirstOrDefaultFromEnumerable<const char*>(std::vector<const char*>{}),
+              nullptr);
     std::string a = "a", b = "b";
     KVTUtil::Swap(a, b);
     EXPECT_EQ(a + b, "ba");

@@ -4,28 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "foundations/logging/KVTLogger.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTCulture.h"
 #include "foundations/util/KVTUtil.h"
 
 using KVT::Common::KVTCulture;
-using KVT::Common::KVTLogger;
 using KVT::Common::KVTUtil;
 using KVT::System::DateTime;
 using KVT::System::DateTimeKind;
 using KVT::System::DayOfWeek;
+using KVT::Testing::LogCapture;
 using Rule = KVTUtil::CalendarWeekRule;
-
-namespace {
-struct ErrorCapture {
-    ErrorCapture()
-        : id(KVTLogger::AddErrorListener([this](const std::string& t) { lines.push_back(t); })) {}
-    ~ErrorCapture() { KVTLogger::RemoveErrorListener(id); }
-    std::vector<std::string> lines;
-    KVTLogger::ListenerId id;
-};
-}  // namespace
 
 TEST(KVTUtilDates, DayCountsAndDurationTexts) {
     EXPECT_EQ(KVTUtil::GetNumberOfDaysFromSeconds(43200, true), 0);  // halves to even
@@ -37,9 +27,9 @@ TEST(KVTUtilDates, DayCountsAndDurationTexts) {
         int seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "0:00"},        {59, "0:59"},         {61, "1:01"},
-                          {3599, "59:59"},    {3600, "1:00:00"},    {90061, "25:01:01"},
-                          {-61, "-1:01"},     {INT32_MIN, "-596523:14:08"}};
+    const Case cases[] = {
+        {0, "0:00"},       {59, "0:59"},        {61, "1:01"},   {3599, "59:59"},
+        {3600, "1:00:00"}, {90061, "25:01:01"}, {-61, "-1:01"}, {INT32_MIN, "-596523:14:08"}};
     const KVTCulture german("de-DE");
     for (const auto& c : cases) {
         EXPECT_EQ(KVTUtil::GetUserFriendlyTimeString(c.seconds), c.text);
@@ -57,9 +47,11 @@ TEST(KVTUtilDates, TimestampsRoundToTheMillisecondAndGiveLocalTime) {
     for (const auto& c : cases) {
         const DateTime local = KVTUtil::DateFromUnixTimestamp(c.seconds);
         EXPECT_EQ(local.Kind(), DateTimeKind::Local);
-        EXPECT_EQ(local.ToUniversalTime().Ticks(), epoch.Ticks() + c.expectedMs * 10000) << c.seconds;
+        EXPECT_EQ(local.ToUniversalTime().Ticks(), epoch.Ticks() + c.expectedMs * 10000)
+            << c.seconds;
     }
-    EXPECT_EQ(KVTUtil::DateFromJavaTimestamp(1700000000250), KVTUtil::DateFromUnixTimestamp(1700000000.25));
+    EXPECT_EQ(KVTUtil::DateFromJavaTimestamp(1700000000250),
+              KVTUtil::DateFromUnixTimestamp(1700000000.25));
     EXPECT_EQ(KVTUtil::DateFromTimeIntervalSinceReferenceDate(86400).ToUniversalTime(),
               DateTime(2001, 1, 2, DateTimeKind::Utc));
     // Outside the range of dates is an error, never a silent clamp.
@@ -70,19 +62,20 @@ TEST(KVTUtilDates, TimestampsRoundToTheMillisecondAndGiveLocalTime) {
 
 TEST(KVTUtilDates, MonthDayYearTexts) {
     {
-        ErrorCapture quiet;
+        LogCapture quiet;
         EXPECT_EQ(KVTUtil::DateFromMonthDayYearString("3/7/2025"), DateTime(2025, 3, 7));
         EXPECT_EQ(KVTUtil::DateFromMonthDayYearString(" 3 / 7 /2025/9"), DateTime(2025, 3, 7));
         EXPECT_EQ(KVTUtil::DateFromMonthDayYearString("12-31-1999", '-'), DateTime(1999, 12, 31));
-        EXPECT_EQ(KVTUtil::DateFromMonthDayYearString("3/7/2025").Kind(), DateTimeKind::Unspecified);
+        EXPECT_EQ(KVTUtil::DateFromMonthDayYearString("3/7/2025").Kind(),
+                  DateTimeKind::Unspecified);
         EXPECT_EQ(KVTUtil::DateFromMonthDayYearString(""), DateTime::MinValue());
-        EXPECT_TRUE(quiet.lines.empty());
+        EXPECT_TRUE(quiet.errors.empty());
     }
     for (const char* bad : {"3/7", "13/1/2025", "2/29/2023", "a/1/2025", "3//2025", "1/1/10000"}) {
-        ErrorCapture log;
+        LogCapture log;
         EXPECT_EQ(KVTUtil::DateFromMonthDayYearString(bad), DateTime::MinValue()) << bad;
-        ASSERT_EQ(log.lines.size(), 1u) << bad;
-        EXPECT_NE(log.lines[0].find("Error parsing Date String: "), std::string::npos);
+        ASSERT_EQ(log.errors.size(), 1u) << bad;
+        EXPECT_NE(log.errors[0].find("Error parsing Date String: "), std::string::npos);
     }
 }
 
@@ -92,11 +85,15 @@ TEST(KVTUtilDates, CultureAppropriateDateText) {
         const char* culture;
         const char* text;
     };
-    const Case cases[] = {{"en-US", "3/7/25"}, {"EN-us", "3/7/25"}, {"de-DE", "07.03.25"},
-                          {"en-GB", "07/03/2025"}, {"nl-NL", "07-03-2025"}};
+    const Case cases[] = {{"en-US", "3/7/25"},
+                          {"EN-us", "3/7/25"},
+                          {"de-DE", "07.03.25"},
+                          {"en-GB", "07/03/2025"},
+                          {"nl-NL", "07-03-2025"}};
     for (const auto& c : cases) {
         KVTCulture::SetCurrent(KVTCulture(c.culture));
-        EXPECT_EQ(KVTUtil::GetCultureAppropriateDateTimeString(DateTime(2025, 3, 7, 23, 59, 0)), c.text)
+        EXPECT_EQ(KVTUtil::GetCultureAppropriateDateTimeString(DateTime(2025, 3, 7, 23, 59, 0)),
+                  c.text)
             << c.culture;
     }
     KVTCulture::SetCurrent(saved);
@@ -116,9 +113,12 @@ TEST(KVTUtilDates, CalendarArithmetic) {
     EXPECT_EQ(KVTUtil::GetMonthDifference(DateTime(2023, 11, 30), DateTime(2025, 2, 1)), 15);
 
     const DateTime sunday(2024, 3, 3, 8, 15, 0, DateTimeKind::Local);
-    EXPECT_EQ(KVTUtil::FindNextDayAfterDate(sunday, DayOfWeek::Sunday), DateTime(2024, 3, 10, 8, 15, 0));
-    EXPECT_EQ(KVTUtil::FindNextDayAfterDate(sunday, DayOfWeek::Monday), DateTime(2024, 3, 4, 8, 15, 0));
-    EXPECT_EQ(KVTUtil::FindNextDayAfterDate(sunday, DayOfWeek::Saturday).Kind(), DateTimeKind::Local);
+    EXPECT_EQ(KVTUtil::FindNextDayAfterDate(sunday, DayOfWeek::Sunday),
+              DateTime(2024, 3, 10, 8, 15, 0));
+    EXPECT_EQ(KVTUtil::FindNextDayAfterDate(sunday, DayOfWeek::Monday),
+              DateTime(2024, 3, 4, 8, 15, 0));
+    EXPECT_EQ(KVTUtil::FindNextDayAfterDate(sunday, DayOfWeek::Saturday).Kind(),
+              DateTimeKind::Local);
     EXPECT_THROW(KVTUtil::FindNextDayAfterDate(DateTime(9999, 12, 31), DayOfWeek::Monday),
                  std::out_of_range);
 
@@ -173,14 +173,19 @@ TEST(KVTUtilDates, WeekNumbers) {
             << KVTUtil::ConvertDateToInt(c.date) << " rule " << static_cast<int>(c.rule);
     }
     // 53 weeks when a year starts on a Sunday, or is a leap year starting on a Saturday.
-    EXPECT_EQ(KVTUtil::GetTotalNumberOfWeeksInYear(2023, Rule::FirstFullWeek, DayOfWeek::Sunday), 53);
-    EXPECT_EQ(KVTUtil::GetTotalNumberOfWeeksInYear(2000, Rule::FirstFullWeek, DayOfWeek::Sunday), 53);
-    EXPECT_EQ(KVTUtil::GetTotalNumberOfWeeksInYear(2022, Rule::FirstFullWeek, DayOfWeek::Sunday), 52);
-    EXPECT_EQ(KVTUtil::GetTotalNumberOfWeeksInYear(2024, Rule::FirstFullWeek, DayOfWeek::Sunday), 52);
+    EXPECT_EQ(KVTUtil::GetTotalNumberOfWeeksInYear(2023, Rule::FirstFullWeek, DayOfWeek::Sunday),
+              53);
+    EXPECT_EQ(KVTUtil::GetTotalNumberOfWeeksInYear(2000, Rule::FirstFullWeek, DayOfWeek::Sunday),
+              53);
+    EXPECT_EQ(KVTUtil::GetTotalNumberOfWeeksInYear(2022, Rule::FirstFullWeek, DayOfWeek::Sunday),
+              52);
+    EXPECT_EQ(KVTUtil::GetTotalNumberOfWeeksInYear(2024, Rule::FirstFullWeek, DayOfWeek::Sunday),
+              52);
 
     EXPECT_EQ(KVTUtil::GetStartDateForWeekOfYear(1, 2023), DateTime(2023, 1, 8));
     EXPECT_EQ(KVTUtil::GetStartDateForWeekOfYear(1, 2024), DateTime(2024, 1, 7));
     EXPECT_EQ(KVTUtil::GetStartDateForWeekOfYear(0, 2024), DateTime(2024, 1, 7));
     EXPECT_EQ(KVTUtil::GetStartDateForWeekOfYear(3, 2024), DateTime(2024, 1, 21));
-    EXPECT_EQ(KVTUtil::GetStartDateForWeekOfYear(99, 2024), KVTUtil::GetStartDateForWeekOfYear(54, 2024));
+    EXPECT_EQ(KVTUtil::GetStartDateForWeekOfYear(99, 2024),
+              KVTUtil::GetStartDateForWeekOfYear(54, 2024));
 }

@@ -11,35 +11,15 @@
 #include <vector>
 
 #include "foundations/json/KVTJson.h"
-#include "foundations/logging/KVTLogger.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/util/KVTUrlEncode.h"
 #include "foundations/util/KVTUtil.h"
 #include "platform/crypto/KVTCrypto.h"
 
-using KVT::Common::KVTLogger;
 using KVT::Common::KVTUtil;
+using KVT::Testing::LogCapture;
 
 namespace {
-
-// Collects error lines and exception reports while alive.
-struct LogCapture {
-    LogCapture()
-        : errorId(KVTLogger::AddErrorListener([this](const std::string& t) { errors.push_back(t); })),
-          exceptionId(KVTLogger::AddExceptionListener(
-              [this](const KVTLogger::QVException& e) { exceptions.push_back(e.Message); })) {}
-    ~LogCapture() {
-        KVTLogger::RemoveErrorListener(errorId);
-        KVTLogger::RemoveExceptionListener(exceptionId);
-    }
-    std::string All() const {
-        std::string all;
-        for (const auto& e : errors) all += e + "\n";
-        for (const auto& e : exceptions) all += e + "\n";
-        return all;
-    }
-    std::vector<std::string> errors, exceptions;
-    KVTLogger::ListenerId errorId, exceptionId;
-};
 
 using Params = std::map<std::string, std::optional<std::string>>;
 
@@ -136,7 +116,8 @@ TEST(KVTUtilHashing, UrlParameterLookup) {
         {"code", "https://x.test/p?id=42", std::nullopt},
         {"i.", "https://x.test/p?ix=5", "5"},  // the name is a regular expression
     };
-    for (const auto& c : cases) EXPECT_EQ(KVTUtil::GetUrlParamByName(c.name, c.url), c.expected) << c.url;
+    for (const auto& c : cases)
+        EXPECT_EQ(KVTUtil::GetUrlParamByName(c.name, c.url), c.expected) << c.url;
 
     LogCapture log;
     EXPECT_EQ(KVTUtil::GetUrlParamByName("(", "https://x.test/?a=1"), std::nullopt);
@@ -156,7 +137,9 @@ TEST(KVTUtilHashing, PluginBase64) {
     EXPECT_EQ(KVTUtil::EncodeStringForAndroidJava(std::nullopt), std::nullopt);
     EXPECT_EQ(KVTUtil::DecodeStringFromAndroidJava(std::nullopt), std::nullopt);
     ASSERT_EQ(log.errors.size(), 3u);
-    EXPECT_EQ(log.errors[0].rfind("[QVError] Exception while attempting to decode string: not base64!\n", 0), 0u)
+    EXPECT_EQ(log.errors[0].rfind(
+                  "[QVError] Exception while attempting to decode string: not base64!\n", 0),
+              0u)
         << log.errors[0];
 }
 
@@ -202,12 +185,14 @@ TEST(KVTUtilCodecs, StoredArrayTexts) {
 
     const bool bools[] = {true, false, true};
     EXPECT_EQ(KVTUtil::SerializeBoolArrayToString(bools), "101");
-    EXPECT_EQ(KVTUtil::DeserializeStringToBoolArray("10x1"), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(KVTUtil::DeserializeStringToBoolArray("10x1"),
+              (std::vector<bool>{true, false, false, true}));
     EXPECT_TRUE(KVTUtil::DeserializeStringToBoolArray("").empty());
 
     const std::vector<std::string> texts{"a", "", "b"};
     EXPECT_EQ(KVTUtil::SerializeStringArrayToSingleString(texts, ","), "a,,b,");
-    EXPECT_EQ(KVTUtil::DeserializeStringToStringArray("a,,b,", ","), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(KVTUtil::DeserializeStringToStringArray("a,,b,", ","),
+              (std::vector<std::string>{"a", "b"}));
     const std::string sep(KVTUtil::STRING_DATA_SPLIT_LEVEL1);
     EXPECT_EQ(KVTUtil::DeserializeStringToStringArray("k1" + sep + "k2" + sep, sep),
               (std::vector<std::string>{"k1", "k2"}));
@@ -220,7 +205,8 @@ TEST(KVTUtilCodecs, StoredArrayTexts) {
 TEST(KVTUtilCodecs, ListOfIntArrays) {
     using Groups = std::vector<std::vector<std::int32_t>>;
     EXPECT_EQ(KVTUtil::ParseListOfIntArraysFromString("1 2 3 4 5", 2, ' '), Groups{});
-    EXPECT_EQ(KVTUtil::ParseListOfIntArraysFromString("1 2 3 4 5", 5, ' '), (Groups{{1, 2, 3, 4, 5}}));
+    EXPECT_EQ(KVTUtil::ParseListOfIntArraysFromString("1 2 3 4 5", 5, ' '),
+              (Groups{{1, 2, 3, 4, 5}}));
     EXPECT_EQ(KVTUtil::ParseListOfIntArraysFromString("1 x 3 4", 2, ' '), (Groups{{1, 0}, {3, 4}}));
     EXPECT_EQ(KVTUtil::ParseListOfIntArraysFromString("", 2, ' '), Groups{});
     LogCapture log;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
 
 namespace LE = KVT::Extensions;
-using KVT::Common::KVTLogger;
 using KVT::Common::KVTRandom;
 using KVT::System::DateTime;
 
@@ -109,14 +109,13 @@ TEST(ListExtensions, SubRangesAndReadsWithADefault) {
 }
 
 TEST(ListExtensions, SwapLogsBadIndicesAndChangesNothing) {
-    std::vector<std::string> errors;
-    const auto id = KVTLogger::AddErrorListener([&](const std::string& t) { errors.push_back(t); });
+    KVT::Testing::LogCapture log;
+    auto& errors = log.errors;
     std::vector<int> v{1, 2, 3};
     LE::Swap(v, 0, 2);
     EXPECT_EQ(v, (std::vector<int>{3, 2, 1}));
     LE::Swap(v, 0, 3);
     LE::Swap(v, -1, 1);
-    KVTLogger::RemoveErrorListener(id);
     EXPECT_EQ(v, (std::vector<int>{3, 2, 1}));
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("Index out of range while attempting to swap array entries, "

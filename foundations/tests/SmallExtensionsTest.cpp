@@ -11,12 +11,12 @@
 #include "foundations/extensions/DelegateExtensions.h"
 #include "foundations/extensions/IntExtensions.h"
 #include "foundations/extensions/StreamExtensions.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/util/KVTCulture.h"
 
 namespace X = KVT::Extensions;
 using KVT::Common::KVTBinaryReader;
 using KVT::Common::KVTCulture;
-using KVT::Common::KVTLogger;
 using KVT::System::DateTime;
 using KVT::System::DateTimeKind;
 
@@ -42,7 +42,7 @@ TEST(IntExtensions, RomanNumerals) {
         std::int32_t n;
         const char* text;
     };
-    const Case cases[] = {{1994, "MCMXCIV"}, {0, ""}, {-4, "-IV"}, {4000, "MMMM"},
+    const Case cases[] = {{1994, "MCMXCIV"},   {0, ""},    {-4, "-IV"}, {4000, "MMMM"},
                           {3999, "MMMCMXCIX"}, {40, "XL"}, {9, "IX"}};
     for (const auto& c : cases) EXPECT_EQ(X::ToRomanNumeral(c.n), c.text) << c.n;
     EXPECT_EQ(X::ToRomanNumeral(14u), "XIV");
@@ -56,7 +56,8 @@ TEST(DateTimeExtensions, UnitsSinceEpochTruncateTowardZero) {
     const DateTime oneSecond(1970, 1, 1, 0, 0, 1, DateTimeKind::Utc);
     EXPECT_EQ(X::SecondsSinceEpoch(oneSecond), 1);
     EXPECT_EQ(X::MillisecondsSinceEpoch(oneSecond), 1000);
-    const DateTime halfBefore = DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc).AddMilliseconds(500);
+    const DateTime halfBefore =
+        DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc).AddMilliseconds(500);
     EXPECT_EQ(X::SecondsSinceEpoch(halfBefore), 0);
     EXPECT_EQ(X::MillisecondsSinceEpoch(halfBefore), -500);
     EXPECT_EQ(X::DaysSinceEpoch(DateTime(1970, 1, 3, 12, 0, 0, DateTimeKind::Local)), 2);
@@ -76,16 +77,14 @@ TEST(DateTimeExtensions, ShortDateUsesTheCultureSeparator) {
 }
 
 TEST(DelegateExtensions, AbsentCallbacksAreSkippedAndFailuresReported) {
-    std::vector<std::string> reports;
-    const auto id = KVTLogger::AddExceptionListener(
-        [&](const KVTLogger::QVException& e) { reports.push_back(e.Message); });
+    KVT::Testing::LogCapture log;
+    auto& reports = log.exceptions;
     int sum = 0;
     X::InvokeNullCheck(std::function<void(int, int)>{}, 1, 2);
     X::InvokeNullCheck(static_cast<void (*)()>(nullptr));
     X::InvokeNullCheck([&](int a, int b) { sum = a + b; }, 1, 2);
     X::InvokeNullCheck(std::function<void()>([] { throw std::runtime_error("boom"); }));
     X::InvokeNullCheck([] { throw 7; });
-    KVTLogger::RemoveExceptionListener(id);
     EXPECT_EQ(sum, 3);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_NE(reports[0].find("boom : InvokeNullCheck : Exception thrown by the delegate of the "

@@ -9,19 +9,21 @@
 #include <vector>
 
 #include "foundations/extensions/StringBuilderExtensions.h"
-#include "foundations/logging/KVTLogger.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 
 namespace SE = KVT::Extensions;
-using KVT::Common::KVTLogger;
 
 TEST(StringExtensions, IntegerParsingWithADefault) {
     struct Case {
         const char* text;
         std::int64_t expected;
     };
-    const Case cases[] = {{" 12 ", 12},   {"-7", -7},      {"+7", 7},        {"\t42\n", 42},
-                          {"12.5", -1},   {"", -1},        {"  ", -1},       {"1,000", -1},
-                          {"0x10", -1},   {"+-3", -1},     {"12a", -1},      {"2147483647", 2147483647},
+    const Case cases[] = {{" 12 ", 12},       {"-7", -7},
+                          {"+7", 7},          {"\t42\n", 42},
+                          {"12.5", -1},       {"", -1},
+                          {"  ", -1},         {"1,000", -1},
+                          {"0x10", -1},       {"+-3", -1},
+                          {"12a", -1},        {"2147483647", 2147483647},
                           {"2147483648", -1}, {"-2147483648", -2147483648ll}};
     for (const auto& c : cases) EXPECT_EQ(SE::ToInt32(c.text, -1), c.expected) << c.text;
     EXPECT_EQ(SE::ToLong("9223372036854775807", 0), 9223372036854775807ll);
@@ -33,10 +35,20 @@ TEST(StringExtensions, FloatParsingIsTheSameInEveryLocale) {
         const char* text;
         double expected;
     };
-    const Case cases[] = {{"1e3", 1000},     {" -2.5 ", -2.5},  {"+.5", 0.5},      {"1,000.25", 1000.25},
-                          {"12,345,678", 12345678}, {"1,5", -1}, {"1,0000", -1},   {"1.5,0", -1},
-                          {",100", -1},      {"1.2.3", -1},     {"abc", -1},       {"", -1},
-                          {"0x1p3", -1},     {"1e", -1}};
+    const Case cases[] = {{"1e3", 1000},
+                          {" -2.5 ", -2.5},
+                          {"+.5", 0.5},
+                          {"1,000.25", 1000.25},
+                          {"12,345,678", 12345678},
+                          {"1,5", -1},
+                          {"1,0000", -1},
+                          {"1.5,0", -1},
+                          {",100", -1},
+                          {"1.2.3", -1},
+                          {"abc", -1},
+                          {"", -1},
+                          {"0x1p3", -1},
+                          {"1e", -1}};
     // A comma-decimal locale must not change what is read.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
@@ -68,7 +80,9 @@ TEST(StringExtensions, MembershipTests) {
 TEST(StringExtensions, EmojiRemovalKeepsEverythingElse) {
     // U+1F600 grinning face, U+2764 heavy heart, U+00A9 copyright; U+FE0F
     // (variation selector) and U+1F3FB (skin tone) are not emoji of the set...
-    const std::string text = "Hi \xF0\x9F\x98\x80 \xE2\x9D\xA4\xEF\xB8\x8F \xC2\xA9 caf\xC3\xA9 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBB!";
+    const std::string text =
+        "Hi \xF0\x9F\x98\x80 \xE2\x9D\xA4\xEF\xB8\x8F \xC2\xA9 caf\xC3\xA9 "
+        "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBB!";
     // ...though U+1F3FB lies in U+1F3F7-U+1F3FF, so it goes too.
     EXPECT_EQ(SE::RemoveEmojis(text), "Hi  \xEF\xB8\x8F  caf\xC3\xA9 !");
     // Invalid bytes are kept as they are.
@@ -78,7 +92,9 @@ TEST(StringExtensions, EmojiRemovalKeepsEverythingElse) {
 TEST(StringExtensions, ReverseKeepsCharactersWhole) {
     EXPECT_EQ(SE::Reverse("abc"), "cba");
     EXPECT_EQ(SE::Reverse(""), "");
-    EXPECT_EQ(SE::Reverse("a\xC3\xA9\xF0\x9F\x98\x80z"), "z\xF0\x9F\x98\x80\xC3\xA9" "a");
+    EXPECT_EQ(SE::Reverse("a\xC3\xA9\xF0\x9F\x98\x80z"),
+              "z\xF0\x9F\x98\x80\xC3\xA9"
+              "a");
     EXPECT_EQ(SE::Reverse(SE::Reverse("x\xE2\x82\xAC\xFFy")), "x\xE2\x82\xAC\xFFy");
 }
 
@@ -96,14 +112,12 @@ TEST(StringExtensions, IndicesAndTruncation) {
 }
 
 TEST(StringExtensions, SafeFormatReportsABadFormatAndReturnsIt) {
-    std::vector<std::string> reports;
-    const auto id = KVTLogger::AddExceptionListener(
-        [&](const KVTLogger::QVException& e) { reports.push_back(e.Message); });
+    KVT::Testing::LogCapture log;
+    auto& reports = log.exceptions;
     EXPECT_EQ(SE::SafeFormat("{0} and {1}", 5, "x"), "5 and x");
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(SE::SafeFormat("{0} and {1}", 5), "{0} and {1}");
     EXPECT_EQ(SE::SafeFormat(""), "");
-    KVTLogger::RemoveExceptionListener(id);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find(": {0} and {1} with args (5)"), std::string::npos) << reports[0];
 }

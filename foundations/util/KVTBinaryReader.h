@@ -19,7 +19,9 @@ public:
 
     std::size_t Length() const { return bytes_.size(); }
     std::size_t Position() const { return position_; }
-    void Seek(std::size_t position) { position_ = position < bytes_.size() ? position : bytes_.size(); }
+    void Seek(std::size_t position) {
+        position_ = position < bytes_.size() ? position : bytes_.size();
+    }
     std::size_t Remaining() const { return bytes_.size() - position_; }
 
     std::uint8_t ReadByte() { return Read<std::uint8_t>(); }
@@ -32,7 +34,8 @@ public:
 private:
     template <typename U>
     U Read() {
-        if (Remaining() < sizeof(U)) throw std::out_of_range("Unable to read beyond the end of the stream.");
+        if (Remaining() < sizeof(U))
+            throw std::out_of_range("Unable to read beyond the end of the stream.");
         U value = 0;
         for (std::size_t i = 0; i < sizeof(U); ++i)
             value |= static_cast<U>(static_cast<U>(bytes_[position_ + i]) << (8 * i));

@@ -35,7 +35,9 @@ std::unique_ptr<icu::DateFormat> ShortDateFormat(const std::string& name) {
     return format;
 }
 
-bool IsPatternLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsPatternLetter(char16_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -86,8 +88,12 @@ std::string KVTCulture::DateSeparator() const {
     return out.empty() ? "/" : out;
 }
 
-const KVTCulture& KVTCulture::Current() { return CurrentCulture(); }
+const KVTCulture& KVTCulture::Current() {
+    return CurrentCulture();
+}
 
-void KVTCulture::SetCurrent(KVTCulture culture) { CurrentCulture() = std::move(culture); }
+void KVTCulture::SetCurrent(KVTCulture culture) {
+    CurrentCulture() = std::move(culture);
+}
 
 }  // namespace KVT::Common

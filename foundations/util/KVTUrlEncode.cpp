@@ -29,8 +29,12 @@ std::string Escape(std::string_view text, bool spaceAsPlus) {
 
 }  // namespace
 
-std::string UrlEncode(std::string_view text) { return Escape(text, false); }
+std::string UrlEncode(std::string_view text) {
+    return Escape(text, false);
+}
 
-std::string FormUrlEncode(std::string_view text) { return Escape(text, true); }
+std::string FormUrlEncode(std::string_view text) {
+    return Escape(text, true);
+}
 
 }  // namespace KVT::Common

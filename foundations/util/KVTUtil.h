@@ -57,8 +57,7 @@ public:
     // "Error parsing Date String: {0}" and gives the minimum date; an empty text
     // gives the minimum date silently.
     static System::DateTime DateFromMonthDayYearString(std::string_view dateString);
-    static System::DateTime DateFromMonthDayYearString(std::string_view dateString,
-                                                       char splitChar);
+    static System::DateTime DateFromMonthDayYearString(std::string_view dateString, char splitChar);
     // "M/d/yy" for the current culture en-US, else its short date pattern.
     static std::string GetCultureAppropriateDateTimeString(const System::DateTime& date);
 
@@ -127,8 +126,8 @@ public:
         std::vector<SignatureEntry> entries;
         entries.reserve(dict.size());
         for (const auto& [key, value] : dict) {
-            entries.emplace_back(key, value ? std::optional<std::string_view>(*value)
-                                            : std::nullopt);
+            entries.emplace_back(key,
+                                 value ? std::optional<std::string_view>(*value) : std::nullopt);
         }
         return CalcServerSignature(std::move(entries), includeEncodedValues, salt);
     }
@@ -169,7 +168,7 @@ public:
     static std::vector<std::vector<std::int32_t>> ParseListOfIntArraysFromString(
         std::string_view dataString, int expectedArraySize, char delimiter);
     static std::vector<std::int64_t> ParseListOfLongsFromString(std::string_view dataString,
-                                                               char delimiter);
+                                                                char delimiter);
     static nlohmann::ordered_json ConvertDictFromStringToObject(
         const std::map<std::string, std::string>* originalDict);
 

@@ -13,7 +13,9 @@ constexpr int kSpades = 1, kDiamonds = 2, kClubs = 3, kHearts = 4;
 constexpr int kBlack = 1, kRed = 2;
 }  // namespace
 
-int KVTUtil::MapRankSuitToNumber(int rank, int suit) { return rank + 13 * suit - 13; }
+int KVTUtil::MapRankSuitToNumber(int rank, int suit) {
+    return rank + 13 * suit - 13;
+}
 
 KVTTuple<int, int> KVTUtil::GetRankSuitFromMappedNumber(int argNum) {
     const int suit = static_cast<int>(std::ceil(static_cast<double>(argNum) / 13.0));
@@ -36,9 +38,13 @@ KVTRandom& KVTUtil::GetSharedRandom() {
     return shared;
 }
 
-int KVTUtil::GetRandomCardSuit() { return GetSharedRandom().Next(1, 5); }
+int KVTUtil::GetRandomCardSuit() {
+    return GetSharedRandom().Next(1, 5);
+}
 
-std::vector<int> KVTUtil::GetValidCardSuits() { return {kClubs, kDiamonds, kHearts, kSpades}; }
+std::vector<int> KVTUtil::GetValidCardSuits() {
+    return {kClubs, kDiamonds, kHearts, kSpades};
+}
 
 std::vector<int> KVTUtil::GetRandomizedCardSuit() {
     std::vector<int> suits = GetValidCardSuits();
@@ -59,6 +65,8 @@ int KVTUtil::GetRandomCardRank(int argMin, int argMax) {
     return GetSharedRandom().Next(argMin, upper);
 }
 
-int KVTUtil::GetRandomCardSuitColor() { return GetSharedRandom().Next(kBlack, kRed + 1); }
+int KVTUtil::GetRandomCardSuitColor() {
+    return GetSharedRandom().Next(kBlack, kRed + 1);
+}
 
 }  // namespace KVT::Common

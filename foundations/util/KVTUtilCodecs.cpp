@@ -57,9 +57,9 @@ std::optional<std::string> KVTUtil::DecodeStringFromAndroidJava(
     }
     const auto bytes = KVT::Platform::Base64Decode(*argStringToDecode);
     if (!bytes) {
-        KVTLogger::LogError("Exception while attempting to decode string: " +
-                            std::string(*argStringToDecode) +
-                            "\nThe input is not a valid Base-64 string.");
+        KVTLogger::LogError(
+            "Exception while attempting to decode string: " + std::string(*argStringToDecode) +
+            "\nThe input is not a valid Base-64 string.");
         return std::nullopt;
     }
     return Utf8::Sanitize(*bytes);
@@ -172,7 +172,7 @@ std::vector<std::vector<std::int32_t>> KVTUtil::ParseListOfIntArraysFromString(
 }
 
 std::vector<std::int64_t> KVTUtil::ParseListOfLongsFromString(std::string_view dataString,
-                                                             char delimiter) {
+                                                              char delimiter) {
     std::vector<std::int64_t> out;
     for (std::string_view entry : SplitNonEmpty(dataString, std::string_view(&delimiter, 1)))
         out.push_back(KVT::Extensions::ToLong(entry, 0));
@@ -194,8 +194,8 @@ std::unique_ptr<pugi::xml_document> KVTUtil::LoadDocumentFromXmlString(std::stri
     const pugi::xml_parse_result result =
         document->load_buffer(xmlString.data(), xmlString.size(), pugi::parse_default);
     if (!result) {
-        throw std::runtime_error(Format("XML error at offset {0}: {1}", result.offset,
-                                        result.description()));
+        throw std::runtime_error(
+            Format("XML error at offset {0}: {1}", result.offset, result.description()));
     }
     return document;
 }

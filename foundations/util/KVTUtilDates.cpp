@@ -22,15 +22,20 @@ using System::TimeSpan;
 
 namespace {
 
-int Mod7(int v) { return ((v % 7) + 7) % 7; }
+int Mod7(int v) {
+    return ((v % 7) + 7) % 7;
+}
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + ToFormatText(v); }
+std::string TwoDigits(int v) {
+    return (v < 10 ? "0" : "") + ToFormatText(v);
+}
 
 // The date moved by whole days; leaving the date range throws.
 DateTime AddDaysChecked(const DateTime& d, std::int64_t days) {
     const std::int64_t ticks = d.Ticks() + days * TimeSpan::TicksPerDay;
     if (ticks < DateTime::MinTicks || ticks > DateTime::MaxTicks)
-        throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
+        throw std::out_of_range(
+            "The added or subtracted value results in an un-representable DateTime.");
     return DateTime(ticks, d.Kind());
 }
 
@@ -43,7 +48,8 @@ DateTime LocalFromSecondsAfter(const DateTime& base, double seconds) {
     const double baseMs = static_cast<double>(base.Ticks() / TimeSpan::TicksPerMillisecond);
     if (!std::isfinite(rounded) || baseMs + rounded < 0 || baseMs + rounded > maxMs)
         throw std::out_of_range("The timestamp lies outside the range of dates.");
-    const auto ticks = base.Ticks() + static_cast<std::int64_t>(rounded) * TimeSpan::TicksPerMillisecond;
+    const auto ticks =
+        base.Ticks() + static_cast<std::int64_t>(rounded) * TimeSpan::TicksPerMillisecond;
     return DateTime(ticks, DateTimeKind::Utc).ToLocalTime();
 }
 
@@ -51,7 +57,9 @@ bool IsLeap(int year) {
     // Year 0 counts as the proleptic leap year before year 1.
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
-int DaysInYear(int year) { return IsLeap(year) ? 366 : 365; }
+int DaysInYear(int year) {
+    return IsLeap(year) ? 366 : 365;
+}
 
 // Week number from the day of the year j (from 0), the weekday w of 1 January
 // and the year, under the rule with first day f.
@@ -79,7 +87,8 @@ std::string KVTUtil::GetUserFriendlyTimeString(int secondsCount) {
 
 std::string KVTUtil::GetUserFriendlyTimeString(int secondsCount, const KVTCulture& /*culture*/) {
     // A negative count reads as the positive one with a minus sign.
-    const std::int64_t s = secondsCount < 0 ? -static_cast<std::int64_t>(secondsCount) : secondsCount;
+    const std::int64_t s =
+        secondsCount < 0 ? -static_cast<std::int64_t>(secondsCount) : secondsCount;
     const std::string sign = secondsCount < 0 ? "-" : "";
     if (s >= 3600) {
         return sign + ToFormatText(s / 3600) + ":" + TwoDigits(static_cast<int>((s % 3600) / 60)) +
@@ -151,13 +160,17 @@ DateTime KVTUtil::GetFirstDayOfMonth(const DateTime& date) {
     return DateTime(date.Year(), date.Month(), 1);
 }
 
-DateTime KVTUtil::GetFirstDayOfYear(const DateTime& date) { return DateTime(date.Year(), 1, 1); }
+DateTime KVTUtil::GetFirstDayOfYear(const DateTime& date) {
+    return DateTime(date.Year(), 1, 1);
+}
 
 DateTime KVTUtil::GetLastDayOfMonth(const DateTime& date) {
     return DateTime(date.Year(), date.Month(), DateTime::DaysInMonth(date.Year(), date.Month()));
 }
 
-DateTime KVTUtil::GetLastDayOfYear(const DateTime& date) { return DateTime(date.Year(), 12, 31); }
+DateTime KVTUtil::GetLastDayOfYear(const DateTime& date) {
+    return DateTime(date.Year(), 12, 31);
+}
 
 DateTime KVTUtil::FindNextDayAfterDate(const DateTime& startingDate, DayOfWeek targetDayOfWeek) {
     const int w = static_cast<int>(startingDate.DayOfWeek());

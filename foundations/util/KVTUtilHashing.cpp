@@ -39,8 +39,9 @@ std::string KVTUtil::CalcMD5FromFile(std::string_view argFilepath) {
     while (file) {
         file.read(buffer, sizeof buffer);
         const auto got = file.gcount();
-        if (got > 0) md5_update(&ctx, static_cast<std::size_t>(got),
-                                reinterpret_cast<const std::uint8_t*>(buffer));
+        if (got > 0)
+            md5_update(&ctx, static_cast<std::size_t>(got),
+                       reinterpret_cast<const std::uint8_t*>(buffer));
     }
     if (file.bad()) return std::string();
     std::uint8_t digest[MD5_DIGEST_SIZE];
@@ -87,8 +88,8 @@ std::string KVTUtil::GenerateRandomJwt(std::string_view email) {
     payload["iat"] = KVT::Extensions::SecondsSinceEpoch(KVTDateTime::UtcNow());
     payload["random"] = GetSharedRandom().Next(0, 10000);
     const auto part = [](const KVTJsonValue& v) {
-        return KVT::Platform::Base64UrlEncode(v.dump(-1, ' ', false,
-                                                     KVTJsonValue::error_handler_t::replace));
+        return KVT::Platform::Base64UrlEncode(
+            v.dump(-1, ' ', false, KVTJsonValue::error_handler_t::replace));
     };
     return part(header) + "." + part(payload) + "." + KVT::Platform::Base64UrlEncode("signature");
 }
@@ -110,10 +111,17 @@ std::optional<KVTJsonValue> KVTUtil::GetJsonWebTokenPayloadDictionary(
         std::replace(base64.begin(), base64.end(), '-', '+');
         std::replace(base64.begin(), base64.end(), '_', '/');
         switch (base64.size() % 4) {
-            case 2: base64 += "=="; break;
-            case 3: base64 += "="; break;
-            case 1: failure = "Illegal base64url string length!"; break;
-            default: break;
+            case 2:
+                base64 += "==";
+                break;
+            case 3:
+                base64 += "=";
+                break;
+            case 1:
+                failure = "Illegal base64url string length!";
+                break;
+            default:
+                break;
         }
         if (failure.empty()) {
             const auto bytes = KVT::Platform::Base64Decode(base64);
@@ -133,8 +141,9 @@ std::optional<KVTJsonValue> KVTUtil::GetJsonWebTokenPayloadDictionary(
         }
     }
     // The token itself is a credential and is never logged.
-    KVTLogger::LogError("KVTUtil.GetJsonWebTokenPayloadDictionary : the token's payload could not "
-                        "be parsed");
+    KVTLogger::LogError(
+        "KVTUtil.GetJsonWebTokenPayloadDictionary : the token's payload could not "
+        "be parsed");
     KVTLogger::LogException("KVTUtil.GetJsonWebTokenPayloadDictionary",
                             "Unable to parse the payload of a JSON web token", failure);
     return KVTJsonValue::object();
