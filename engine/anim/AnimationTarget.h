@@ -44,7 +44,9 @@ public:
     virtual ~AnimationTarget() = default;
 
     // The target of a track with this path; nullptr when there is none (the
-    // track is then skipped). The path is '/'-separated child names.
+    // track is then skipped). The path is '/'-separated child names. The
+    // result is used at once and not kept past the next call, so a target may
+    // hand out one reusable stand-in for whichever child was asked for.
     virtual AnimationTarget* FindTarget(std::string_view path) {
         return path.empty() ? this : nullptr;
     }
