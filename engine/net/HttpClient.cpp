@@ -1,7 +1,5 @@
 #include "engine/net/HttpClient.h"
 
-#include <strings.h>
-
 #include <utility>
 
 #include "engine/net/HttpCurlUrl.h"
@@ -9,15 +7,6 @@
 #include "foundations/logging/KVTLogger.h"
 
 namespace Engine::Net {
-
-const std::string* HttpResponse::FindHeader(std::string_view name) const {
-    for (const auto& [key, value] : headers) {
-        if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0) {
-            return &value;
-        }
-    }
-    return nullptr;
-}
 
 namespace {
 
