@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <random>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "engine/core/ComponentRegistry.h"
@@ -271,6 +272,8 @@ void World::FlushGraveyard() {
 // --- Objects ---
 
 Object& World::NewObject(std::string name, Scene& scene, Object* parent, bool active) {
+    if ((parent && !parent->IsAlive()) || !scene.IsAlive())
+        throw std::logic_error("cannot make an object under a destroyed parent or scene");
     auto owned = std::make_unique<Object>(Object::PassKey{}, *this, scene, std::move(name));
     Object& o = *owned;
     o.parent_ = parent;
