@@ -299,18 +299,21 @@ Object& World::CreateObject(std::string name, Object& parent) {
 }
 
 void World::Destroy(Object& object) {
+    if (object.world_ != this) return object.world_->Destroy(object);
     if (object.destroying_ || object.destroyPending_ || !object.IsAlive()) return;
     object.destroyPending_ = true;
     pendingDestroys_.push_back({Handle<Tracked>(&object), true});
 }
 
 void World::Destroy(Component& component) {
+    if (component.owner_->world_ != this) return component.owner_->world_->Destroy(component);
     if (component.destroying_ || component.destroyPending_ || !component.IsAlive()) return;
     component.destroyPending_ = true;
     pendingDestroys_.push_back({Handle<Tracked>(&component), false});
 }
 
 void World::DestroyNow(Object& object) {
+    if (object.world_ != this) return object.world_->DestroyNow(object);
     if (object.destroying_ || !object.IsAlive()) return;
     struct Mark {
         static void Run(Object& o) {
@@ -348,6 +351,7 @@ void World::DestroyNow(Object& object) {
 }
 
 void World::DestroyNow(Component& component) {
+    if (component.owner_->world_ != this) return component.owner_->world_->DestroyNow(component);
     if (component.destroying_ || !component.IsAlive()) return;
     component.destroying_ = true;
     Reconcile(component);
