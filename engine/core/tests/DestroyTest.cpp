@@ -104,3 +104,21 @@ TEST(DestroyTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(o.Components().size(), 0u);
     EXPECT_EQ(o.Find<Probe>(), nullptr);
 }
+
+TEST(DestroyTest, NothingCanBeAttachedToADestroyedObjectStillInReach) {
+    Journal j;
+    World world(TestSettings());
+    Object& o = world.CreateObject("o");
+    bool checked = false;
+    o.Add<Probe>("P", &j).On("frame") = [&](Probe& p) {
+        Object& self = p.GetObject();
+        DestroyNow(self);  // its memory lives until this callback returns
+        EXPECT_THROW(self.Add<Probe>(), std::logic_error);
+        EXPECT_THROW(world.CreateObject("child", self), std::logic_error);
+        EXPECT_THROW(world.Clone(self), std::logic_error);
+        checked = true;
+    };
+    world.RunFrame(0.016);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(world.ActiveScene().RootCount(), 0u);
+}

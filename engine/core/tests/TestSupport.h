@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
+#include "platform/log/KVTEngineLog.h"
 
 namespace EngineTest {
 
@@ -57,10 +58,12 @@ private:
     std::function<void(Probe&)> actions_[std::size(kHooks)];
 };
 
-// Collects what the logger reports while it lives.
+// Collects what the logger reports while it lives, keeping the engine's
+// error log off the console.
 class LogCapture {
 public:
     LogCapture() {
+        previousSink_ = KVT::Platform::SetEngineLogSink([](std::string_view) {});
         errors_ = KVT::Common::KVTLogger::AddErrorListener(
             [this](const std::string& t) { errorLines.push_back(t); });
         exceptions_ = KVT::Common::KVTLogger::AddExceptionListener(
@@ -71,6 +74,7 @@ public:
     ~LogCapture() {
         KVT::Common::KVTLogger::RemoveErrorListener(errors_);
         KVT::Common::KVTLogger::RemoveExceptionListener(exceptions_);
+        KVT::Platform::SetEngineLogSink(previousSink_);
     }
     std::vector<std::string> errorLines;
     std::vector<std::string> exceptionLines;
@@ -78,6 +82,7 @@ public:
 private:
     KVT::Common::KVTLogger::ListenerId errors_;
     KVT::Common::KVTLogger::ListenerId exceptions_;
+    KVT::Platform::EngineLogSink previousSink_;
 };
 
 // A fresh folder under the system temp folder, removed afterwards.
