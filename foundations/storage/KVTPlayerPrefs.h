@@ -38,7 +38,7 @@ public:
     // The entry that numbers each save, so the newest of several copies wins.
     static constexpr std::string_view SAVE_COUNTER_KEY = "KVT_SaveCounter";
     // A compressed blob that would unpack to more than this is refused.
-    static constexpr std::size_t MAX_DECOMPRESSED_SIZE = std::size_t{64} << 20;
+    static constexpr std::size_t MAX_DECOMPRESSED_SIZE = std::size_t{16} << 20;
     static inline bool logDiskFullExceptionsToCrashlytics = true;
 
     enum class SplitOptions { None, RemoveEmptyEntries };
