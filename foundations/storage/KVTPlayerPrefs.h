@@ -37,6 +37,9 @@ public:
     static constexpr std::string_view FAILED_EVENT_NAME = "load_save_failed";
     // The entry that numbers each save, so the newest of several copies wins.
     static constexpr std::string_view SAVE_COUNTER_KEY = "KVT_SaveCounter";
+    // The number of the last save in the engine preferences, so that a store
+    // that saves before it has loaded still numbers its save above the others.
+    static constexpr std::string_view LAST_SAVE_COUNTER_KEY = "KVT_LastSaveCounter";
     // A compressed blob that would unpack to more than this is refused.
     static constexpr std::size_t MAX_DECOMPRESSED_SIZE = std::size_t{16} << 20;
     static inline bool logDiskFullExceptionsToCrashlytics = true;

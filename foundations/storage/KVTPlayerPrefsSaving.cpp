@@ -1,6 +1,7 @@
 // KVTPlayerPrefs: writing and reading the store through the chain of save
 // places, the failure report, and the operations on the saved data.
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 #include "foundations/logging/KVTLogger.h"
@@ -19,6 +20,13 @@ Platform::KVTIPreferenceStore& EnginePrefs() { return Platform::KVTEnginePrefere
 
 std::string FullText(const std::exception& e) {
     return KVTLogger::TypeNameOf(e) + ": " + e.what();
+}
+
+std::int64_t RecordedSaveCounter() {
+    const std::string text = EnginePrefs().GetString(KVTPlayerPrefs::LAST_SAVE_COUNTER_KEY);
+    std::int64_t value = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    return res.ec == std::errc() ? value : 0;
 }
 
 }  // namespace
@@ -40,8 +48,10 @@ bool KVTPlayerPrefs::SavePrefs() {
             }
         }
     } else {
-        saveCounter_ = std::max(saveCounter_, StoredSaveCounter()) + 1;
+        saveCounter_ = std::max({saveCounter_, StoredSaveCounter(), RecordedSaveCounter()}) + 1;
         dictionary.Set(SAVE_COUNTER_KEY, saveCounter_);
+        // Flushed by whichever place takes the save, with its own record.
+        EnginePrefs().SetString(LAST_SAVE_COUNTER_KEY, std::to_string(saveCounter_));
     }
 
     std::string blob;
