@@ -117,6 +117,11 @@ public:
     // copies of other places); false leaves nothing added.
     bool DecryptAndDeserializeQuietly(std::string_view blob);
 
+    // The save counter of an encrypted blob, read from its last cipher blocks
+    // alone (a save writes the counter as its last entry); none when the tail
+    // does not end with it. Says nothing about whether the rest is complete.
+    static std::optional<std::int64_t> PeekSaveCounter(std::string_view blob);
+
 private:
     bool DeserializeImpl(std::string_view text, bool report);
     std::int64_t StoredSaveCounter() const;

@@ -10,7 +10,8 @@ KVTPlayerPrefs& KVTStorageManager::Store(std::string_view directory) {
 }
 
 void KVTStorageManager::Initialize(std::string_view directory) {
-    if (!thePlayerPrefs_) thePlayerPrefs_ = std::make_unique<KVTPlayerPrefs>(std::string(directory));
+    if (!thePlayerPrefs_)
+        thePlayerPrefs_ = std::make_unique<KVTPlayerPrefs>(std::string(directory));
 }
 
 KVTIStorageWriter& KVTStorageManager::GetAndResetStorageWriter(std::string_view directory) {

@@ -68,7 +68,8 @@ TEST_F(DataMergeReader, DeltaWrapsInTheValuesWidthAndFloatsMergeToo) {
 TEST_F(DataMergeReader, BoolsMergeBySelectionAndOtherKindsReadAsZero) {
     struct Case {
         bool current, newValue, prevValue, merged;
-    } cases[] = {{false, true, false, true}, {false, true, true, false}, {true, false, true, false}};
+    } cases[] = {
+        {false, true, false, true}, {false, true, true, false}, {true, false, true, false}};
     for (const auto& c : cases) {
         KVTDictionaryStorage newData, prevData;
         newData.SetBool("b", c.newValue);
@@ -80,8 +81,8 @@ TEST_F(DataMergeReader, BoolsMergeBySelectionAndOtherKindsReadAsZero) {
     KVTDictionaryStorage newData, prevData;
     newData.SetString("k", "text");
     prevData.SetInt("k", 4);
-    EXPECT_EQ(KVTDataMergeReader(&newData, &prevData).GetMergedInt(MergeStrategy::Delta, 10, "k", 0),
-              6);
+    EXPECT_EQ(
+        KVTDataMergeReader(&newData, &prevData).GetMergedInt(MergeStrategy::Delta, 10, "k", 0), 6);
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(KVTDataMergeReader::GetSelectionMergeValue<std::string>("mine", "new", "old"), "new");
     EXPECT_EQ(KVTDataMergeReader::GetSelectionMergeValue<std::string>("mine", "same", "same"),

@@ -53,8 +53,8 @@ protected:
         s.SetInt("version", version);
         s.SetString("token", "s3cretValue");
         for (int i = 0; i < entries; ++i) {
-            s.SetString("item." + std::to_string(i), "v" + std::to_string(version) + "-" +
-                                                         std::to_string(i));
+            s.SetString("item." + std::to_string(i),
+                        "v" + std::to_string(version) + "-" + std::to_string(i));
         }
     }
     // Saves a new version through a store as the game manager does.
@@ -123,7 +123,8 @@ TEST_F(FileSaveLoad, AFreshInstallLoadsEmptyQuietlyAndSavesAlternateBetweenTheFi
 TEST_F(FileSaveLoad, ADamagedLastFileFallsBackToItsTwinAndTheNextSaveIsComplete) {
     KVTPlayerPrefs partial;
     partial.SetInt("version", 9);
-    const std::string partialText = partial.Serialize() + " ; item.0 : v9-0 ; item.1 : x : System.String";
+    const std::string partialText =
+        partial.Serialize() + " ; item.0 : v9-0 ; item.1 : x : System.String";
     struct Case {
         const char* name;
         std::string content;
@@ -132,9 +133,11 @@ TEST_F(FileSaveLoad, ADamagedLastFileFallsBackToItsTwinAndTheNextSaveIsComplete)
         {"empty", "", {"FileDecryptionFail"}},
         {"not Base64", "###", {"FileDecryptionFail"}},
         {"bad cipher", KVT::Platform::Base64Encode("0123456789abcde"), {"FileDecryptionException"}},
-        {"pieces without three parts", KVTPlayerPrefs::Encrypt(partialText),
+        {"pieces without three parts",
+         KVTPlayerPrefs::Encrypt(partialText),
          {"DeserializeFail", "FileDecryptionFail"}},
-        {"value that does not convert", KVTPlayerPrefs::Encrypt("version : nine : System.Int32"),
+        {"value that does not convert",
+         KVTPlayerPrefs::Encrypt("version : nine : System.Int32"),
          {"FileDecryptionException"}},
     };
     for (const auto& c : cases) {
@@ -247,7 +250,8 @@ TEST_F(FileSaveLoad, SavingAnEmptyStoreDeletesTheFilesFirst) {
     KVTPlayerPrefs back(folder);
     back.LoadPrefs();
     EXPECT_EQ(back.GetDictionary().Size(), 0u);
-    EXPECT_EQ(FailureTypes(), (std::vector<std::string>{"FileDecryptionFail", "SavedFileNotFound"}));
+    EXPECT_EQ(FailureTypes(),
+              (std::vector<std::string>{"FileDecryptionFail", "SavedFileNotFound"}));
 }
 
 TEST_F(FileSaveLoad, TheSearchListPutsTheRecordFirstAndNamesEveryPathOnce) {
@@ -263,12 +267,14 @@ TEST_F(FileSaveLoad, TheSearchListPutsTheRecordFirstAndNamesEveryPathOnce) {
          {other + "KVTPlayerPrefsB.txt", other + "KVTPlayerPrefsA.txt", PathA(), PathB(),
           alt + "KVTPlayerPrefsA.txt", alt + "KVTPlayerPrefsB.txt"}},
         // A bare name and a path that is not a save file are not trusted.
-        {"KVTPlayerPrefsB.txt", {PathA(), PathB(), alt + "KVTPlayerPrefsA.txt", alt + "KVTPlayerPrefsB.txt"}},
-        {"/etc/hostname", {PathA(), PathB(), alt + "KVTPlayerPrefsA.txt", alt + "KVTPlayerPrefsB.txt"}},
+        {"KVTPlayerPrefsB.txt",
+         {PathA(), PathB(), alt + "KVTPlayerPrefsA.txt", alt + "KVTPlayerPrefsB.txt"}},
+        {"/etc/hostname",
+         {PathA(), PathB(), alt + "KVTPlayerPrefsA.txt", alt + "KVTPlayerPrefsB.txt"}},
     };
     for (const auto& c : cases) {
         EnginePrefs().DeleteAll();
-        std::string record = !c.record                         ? ""
+        std::string record = !c.record                          ? ""
                              : std::string(c.record) == "B"     ? PathB()
                              : std::string(c.record) == "other" ? other + "KVTPlayerPrefsB.txt"
                                                                 : c.record;
@@ -276,7 +282,8 @@ TEST_F(FileSaveLoad, TheSearchListPutsTheRecordFirstAndNamesEveryPathOnce) {
         EXPECT_EQ(KVTFileSaveLoad::GetPossibleFilePaths(std::string_view(folder), true), c.paths)
             << (c.record ? c.record : "none");
     }
-    EXPECT_EQ(KVTFileSaveLoad::GetAlternateFilePath("/x/KVTPlayerPrefsA.txt"), "/x/KVTPlayerPrefsB.txt");
+    EXPECT_EQ(KVTFileSaveLoad::GetAlternateFilePath("/x/KVTPlayerPrefsA.txt"),
+              "/x/KVTPlayerPrefsB.txt");
     EXPECT_EQ(KVTFileSaveLoad::GetAlternateFilePath("/x/other.txt"), "/x/KVTPlayerPrefsA.txt");
 }
 
@@ -343,13 +350,17 @@ TEST_F(FileSaveLoad, ACrashAtAnyInstantOfASaveLeavesTheLastCompleteSaveLoadable)
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            struct rlimit noCore {0, 0};
+            struct rlimit noCore {
+                0, 0
+            };
             ::setrlimit(RLIMIT_CORE, &noCore);
             KVTPlayerPrefs s(folder);
             s.LoadPrefs();
             s.DeleteAll();
             FillVersion(s, 3, 400);
-            struct rlimit size {limit, limit};
+            struct rlimit size {
+                limit, limit
+            };
             ::setrlimit(RLIMIT_FSIZE, &size);
             ::_exit(s.SavePrefs() ? 0 : 3);
         }

@@ -22,8 +22,8 @@ class PlayerPrefsFuzz : public StorageTest::StorageEnvironment {};
 
 // Texts built mostly of the characters that matter to the format.
 std::string RandomText(KVTRandom& rng, int maxLength) {
-    static const char alphabet[] = {'a', 'Z', '0', ' ', ' ', ';', ':', '\\', '.', '-', ',',
-                                    'e', '\xC3', '\xA9', '\n', '\0'};
+    static const char alphabet[] = {'a', 'Z', '0', ' ', ' ',    ';',    ':',  '\\',
+                                    '.', '-', ',', 'e', '\xC3', '\xA9', '\n', '\0'};
     std::string s;
     const int n = rng.Next(0, maxLength + 1);
     for (int i = 0; i < n; ++i) s += alphabet[rng.Next(0, static_cast<int>(sizeof alphabet))];
@@ -36,18 +36,24 @@ KVTStorageValue RandomValue(KVTRandom& rng) {
                static_cast<std::uint64_t>(static_cast<std::uint32_t>(rng.Next()));
     };
     switch (rng.Next(0, 7)) {
-        case 0: return rng.Next(0, 2) == 1;
+        case 0:
+            return rng.Next(0, 2) == 1;
         case 1: {
             float f;
             std::uint32_t b = static_cast<std::uint32_t>(bits());
             std::memcpy(&f, &b, sizeof f);
             return std::isnan(f) ? 0.5f : f;
         }
-        case 2: return static_cast<std::int32_t>(bits());
-        case 3: return static_cast<std::uint32_t>(bits());
-        case 4: return static_cast<std::int64_t>(bits());
-        case 5: return bits();
-        default: return RandomText(rng, 12);
+        case 2:
+            return static_cast<std::int32_t>(bits());
+        case 3:
+            return static_cast<std::uint32_t>(bits());
+        case 4:
+            return static_cast<std::int64_t>(bits());
+        case 5:
+            return bits();
+        default:
+            return RandomText(rng, 12);
     }
 }
 
@@ -96,11 +102,18 @@ TEST_F(PlayerPrefsFuzz, DamagedTextsAndBlobsNeverBreakTheReaders) {
         const int edits = rng.Next(1, 4);
         for (int e = 0; e < edits; ++e) {
             const int pos = s.empty() ? 0 : rng.Next(0, static_cast<int>(s.size()));
-            const char c = base64Alphabet ? b64[rng.Next(0, 19)] : RandomText(rng, 1).append("x")[0];
+            const char c =
+                base64Alphabet ? b64[rng.Next(0, 19)] : RandomText(rng, 1).append("x")[0];
             switch (rng.Next(0, 3)) {
-                case 0: if (!s.empty()) s[static_cast<std::size_t>(pos)] = c; break;
-                case 1: s.insert(s.begin() + pos, c); break;
-                default: if (!s.empty()) s.erase(s.begin() + pos); break;
+                case 0:
+                    if (!s.empty()) s[static_cast<std::size_t>(pos)] = c;
+                    break;
+                case 1:
+                    s.insert(s.begin() + pos, c);
+                    break;
+                default:
+                    if (!s.empty()) s.erase(s.begin() + pos);
+                    break;
             }
         }
         return s;
@@ -120,15 +133,15 @@ TEST_F(PlayerPrefsFuzz, DamagedTextsAndBlobsNeverBreakTheReaders) {
 
         KVTPlayerPrefs blobStore;
         blobStore.SetInt("kept", 1);
-        const std::string encrypted = i % 4 == 0 ? KVTPlayerPrefs::Encrypt(text)
-                                                 : mutate(goodEncrypted, i % 2 == 0);
+        const std::string encrypted =
+            i % 4 == 0 ? KVTPlayerPrefs::Encrypt(text) : mutate(goodEncrypted, i % 2 == 0);
         if (!blobStore.DecryptAndDeserialize(encrypted)) {
             ASSERT_EQ(blobStore.GetDictionary().Size(), 1u);
         }
         KVTPlayerPrefs zipStore;
         zipStore.SetInt("kept", 1);
-        const std::string compressed = i % 4 == 0 ? KVTPlayerPrefs::Compress(text)
-                                                  : mutate(goodCompressed, i % 2 == 0);
+        const std::string compressed =
+            i % 4 == 0 ? KVTPlayerPrefs::Compress(text) : mutate(goodCompressed, i % 2 == 0);
         if (!zipStore.DecompressAndDeserialize(compressed)) {
             ASSERT_EQ(zipStore.GetDictionary().Size(), 1u);
         }

@@ -58,8 +58,10 @@ TEST_F(PlayerPrefsText, WritesTheTextFormExactly) {
         {{{"a;b:c\\", std::string("x : y ; z")}}, "a\\;b\\:c\\\\ : x \\: y \\; z : System.String"},
         {{{"k", std::string()}}, "k :  : System.String"},
         {{{"a", std::int32_t{1}}, {"b", true}}, "a : 1 : System.Int32 ; b : True : System.Boolean"},
-        {{{"u", std::uint32_t{4294967295u}}, {"l", std::int64_t{-9223372036854775807ll - 1}},
-          {"ul", std::uint64_t{18446744073709551615ull}}, {"n", false}},
+        {{{"u", std::uint32_t{4294967295u}},
+          {"l", std::int64_t{-9223372036854775807ll - 1}},
+          {"ul", std::uint64_t{18446744073709551615ull}},
+          {"n", false}},
          "u : 4294967295 : System.UInt32 ; l : -9223372036854775808 : System.Int64 ; "
          "ul : 18446744073709551615 : System.UInt64 ; n : False : System.Boolean"},
         {{{"f", 0.1f}, {"g", -2.5e-38f}, {"h", 3.4028235e38f}, {"z", -0.0f}},
@@ -137,9 +139,10 @@ TEST_F(PlayerPrefsText, APieceWithoutThreePartsIsReportedAndFailsTheRead) {
     EXPECT_EQ(store.GetDictionary().Size(), 0u);
     ASSERT_EQ(FailureTypes(), std::vector<std::string>{"DeserializeFail"});
     const std::string desc = analytics->events[0].parameters.at("load_save_fail_desc");
-    EXPECT_EQ(desc, "PlayerPrefs::Deserialize() parameterContent has 2 elements | String: "
-                    "[length 10, MD5 " +
-                        KVT::Platform::Md5Hex("k : s3cret") + "] | Index: 1 | LastKey: a");
+    EXPECT_EQ(desc,
+              "PlayerPrefs::Deserialize() parameterContent has 2 elements | String: "
+              "[length 10, MD5 " +
+                  KVT::Platform::Md5Hex("k : s3cret") + "] | Index: 1 | LastKey: a");
     EXPECT_EQ(AllLoggedText().find("s3cret"), std::string::npos);
 }
 
@@ -190,7 +193,8 @@ struct CommaDecimal : std::numpunct<char> {
 };
 
 TEST_F(PlayerPrefsText, ACommaDecimalLocaleChangesNoStoredValue) {
-    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     std::string previousC = std::setlocale(LC_ALL, nullptr);
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
         if (std::setlocale(LC_ALL, name)) break;
@@ -205,8 +209,9 @@ TEST_F(PlayerPrefsText, ACommaDecimalLocaleChangesNoStoredValue) {
     std::setlocale(LC_ALL, previousC.c_str());
     std::locale::global(previous);
 
-    EXPECT_EQ(text, "f : 1234.5 : System.Single ; g : 0.1 : System.Single ; i : 1234567 : "
-                    "System.Int32");
+    EXPECT_EQ(text,
+              "f : 1234.5 : System.Single ; g : 0.1 : System.Single ; i : 1234567 : "
+              "System.Int32");
     ASSERT_TRUE(read);
     EXPECT_EQ(back.GetFloat("f", 0), 1234.5f);
     EXPECT_EQ(back.GetFloat("g", 0), 0.1f);
@@ -321,9 +326,27 @@ std::string GzipOfZeros(std::size_t size) {
     return out;
 }
 
+TEST_F(PlayerPrefsText, TheSaveCounterIsReadFromTheLastBlocksAtEveryAlignment) {
+    for (int filler = 0; filler < 40; ++filler) {
+        KVTPlayerPrefs store;
+        store.SetString("data", std::string(static_cast<std::size_t>(100 + filler), 'x'));
+        store.SetLong(KVTPlayerPrefs::SAVE_COUNTER_KEY, 1234567890123ll + filler);
+        EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(store.SerializeAndEncrypt()),
+                  1234567890123ll + filler)
+            << filler;
+        // Not the last entry, or a blob too short to have a tail: not told.
+        store.SetInt("after", 1);
+        EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(store.SerializeAndEncrypt()), std::nullopt);
+    }
+    KVTPlayerPrefs small;
+    small.SetLong(KVTPlayerPrefs::SAVE_COUNTER_KEY, 5);
+    EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(small.SerializeAndEncrypt()), std::nullopt);
+    EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(std::string(400, '!')), std::nullopt);
+}
+
 TEST_F(PlayerPrefsText, DecompressionStopsAtTheSizeCap) {
-    const std::string blob = KVT::Platform::Base64Encode(
-        GzipOfZeros(KVTPlayerPrefs::MAX_DECOMPRESSED_SIZE + 1));
+    const std::string blob =
+        KVT::Platform::Base64Encode(GzipOfZeros(KVTPlayerPrefs::MAX_DECOMPRESSED_SIZE + 1));
     EXPECT_LT(blob.size(), 200000u);
     KVTPlayerPrefs store;
     EXPECT_FALSE(store.DecompressAndDeserialize(blob));
@@ -333,7 +356,9 @@ TEST_F(PlayerPrefsText, DecompressionStopsAtTheSizeCap) {
 
 // ---- the standard tools read what the store writes ----
 
-bool ToolWorks(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+bool ToolWorks(const std::string& command) {
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -364,8 +389,8 @@ TEST_F(PlayerPrefsText, TheEncryptedBlobIsStandardDesCbc) {
     // And the other way: the store reads what the tool encrypts.
     const std::string text = WriteTemp("text.txt", "a : 1 : System.Int32 ; b : x : System.String");
     const std::string made = folder + "/made.txt";
-    ASSERT_EQ(std::system((std::string(kOpenSslDes) + " -in " + text + " | base64 -w0 > " + made)
-                              .c_str()),
+    ASSERT_EQ(std::system(
+                  (std::string(kOpenSslDes) + " -in " + text + " | base64 -w0 > " + made).c_str()),
               0);
     KVTPlayerPrefs back;
     ASSERT_TRUE(back.DecryptAndDeserialize(ReadFile(made)));

@@ -64,7 +64,8 @@ TEST_F(StorageManager, AStoreFromABlobReplacesTheEntriesOnlyWhenTheBlobReads) {
     const std::string blob = other.SerializeAndEncrypt();
 
     // A damaged blob leaves the player's entries in place.
-    KVTIStorageReader& kept = manager.GetStorageReaderFromBlob(folder, blob.substr(0, blob.size() - 4));
+    KVTIStorageReader& kept =
+        manager.GetStorageReaderFromBlob(folder, blob.substr(0, blob.size() - 4));
     EXPECT_EQ(kept.GetInt("mine", 0), 1);
     EXPECT_FALSE(errors.empty());
 

@@ -41,7 +41,8 @@ protected:
 
         crash = std::make_shared<KVT::Platform::RecordingCrashReportClient>();
         KVT::Platform::KVTFirebaseCrashlyticsHandler::SetClient(crash);
-        KVT::Platform::SetEngineLogSink([this](std::string_view l) { engineLines.emplace_back(l); });
+        KVT::Platform::SetEngineLogSink(
+            [this](std::string_view l) { engineLines.emplace_back(l); });
         errorId = KVT::Common::KVTLogger::AddErrorListener(
             [this](const std::string& t) { errors.push_back(t); });
         warningId = KVT::Common::KVTLogger::AddWarningListener(
