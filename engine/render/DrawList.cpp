@@ -12,6 +12,14 @@ namespace {
 
 Color32 ToBytes(const Color& c) { return Color32(c); }
 
+// True when the triangle is skipped: signed area in normalised device space
+// (y up) is negative for clockwise, camera-facing corners.
+bool Culled(Vector2 a, Vector2 b, Vector2 c, CullMode cull) {
+    if (cull == CullMode::Off) return false;
+    const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return cull == CullMode::Back ? area >= 0 : area <= 0;
+}
+
 }  // namespace
 
 void DrawList::Begin(const CameraProjection& camera) {
@@ -29,20 +37,20 @@ void DrawList::Clear() {
 bool DrawList::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
                        SortKey key, Color colour) {
     return Add(mesh.Vertices(), {}, mesh.UVs(0), mesh.Colors(), mesh.Triangles(), localToWorld,
-               material, key, colour);
+               material, key, colour, material.Cull());
 }
 
 bool DrawList::AddGeometry(std::span<const Vector3> positions, std::span<const Vector2> uvs,
                            std::span<const Color> colours, std::span<const int> indices,
                            const Matrix4x4& localToWorld, const Material& material, SortKey key,
-                           Color colour) {
-    return Add(positions, uvs, {}, colours, indices, localToWorld, material, key, colour);
+                           Color colour, CullMode cull) {
+    return Add(positions, uvs, {}, colours, indices, localToWorld, material, key, colour, cull);
 }
 
 bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> uvs,
                    std::span<const Vector4> uvs4, std::span<const Color> colours,
                    std::span<const int> indices, const Matrix4x4& localToWorld,
-                   const Material& material, SortKey key, Color colour) {
+                   const Material& material, SortKey key, Color colour, CullMode cull) {
     const size_t n = positions.size();
     if (n == 0 || indices.size() < 3) return false;
     const Material::DrawState& state = material.State();
@@ -57,6 +65,7 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
     for (size_t i = 0; i < n; ++i) {
         ViewVertex& v = scratch_[i];
         v.view = modelView.MultiplyPoint3x4(positions[i]);
+        v.ndc = camera_.ViewToNdc(v.view);
         depthSum += v.view.z;
         Vector2 uv = i < uvs.size() ? uvs[i] : i < uvs4.size() ? Vector2(uvs4[i].x, uvs4[i].y)
                                                                : Vector2();
@@ -80,9 +89,10 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
         }
         if (behind == 3 || beyond == 3) continue;
         if (behind > 0) {
-            EmitTriangle(tri);  // clipped against the near plane
+            EmitClipped(tri, cull);  // clipped against the near plane
             continue;
         }
+        if (Culled(tri[0].ndc, tri[1].ndc, tri[2].ndc, cull)) continue;
         for (int i : {i0, i1, i2}) {
             if (remap_[i] < 0) remap_[i] = static_cast<int>(Emit(scratch_[i]));
             indices_.push_back(remap_[i]);
@@ -118,7 +128,7 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
 
 std::uint32_t DrawList::Emit(const ViewVertex& v) {
     const Rect& pr = camera_.PixelRect();
-    const Vector2 ndc = camera_.ViewToNdc(v.view);
+    const Vector2 ndc = v.ndc;
     ScreenVertex s;
     s.x = pr.x + (ndc.x + 1) * 0.5f * pr.width;
     s.y = static_cast<float>(camera_.TargetHeight()) - (pr.y + (ndc.y + 1) * 0.5f * pr.height);
@@ -129,7 +139,7 @@ std::uint32_t DrawList::Emit(const ViewVertex& v) {
     return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 
-void DrawList::EmitTriangle(const ViewVertex* tri) {
+void DrawList::EmitClipped(const ViewVertex* tri, CullMode cull) {
     // Sutherland-Hodgman against z = near: at most four corners remain.
     const float nearZ = camera_.Settings().nearClip;
     ViewVertex poly[4];
@@ -144,6 +154,7 @@ void DrawList::EmitTriangle(const ViewVertex* tri) {
             ViewVertex m;
             m.view = Vector3::LerpUnclamped(a.view, b.view, t);
             m.view.z = nearZ;
+            m.ndc = camera_.ViewToNdc(m.view);
             m.uv = Vector2::LerpUnclamped(a.uv, b.uv, t);
             m.colour = Color(a.colour.r + (b.colour.r - a.colour.r) * t,
                              a.colour.g + (b.colour.g - a.colour.g) * t,
@@ -152,7 +163,7 @@ void DrawList::EmitTriangle(const ViewVertex* tri) {
             poly[count++] = m;
         }
     }
-    if (count < 3) return;
+    if (count < 3 || Culled(poly[0].ndc, poly[1].ndc, poly[2].ndc, cull)) return;
     std::uint32_t ids[4];
     for (int i = 0; i < count; ++i) ids[i] = Emit(poly[i]);
     for (int i = 1; i + 1 < count; ++i) {

@@ -13,12 +13,12 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/CameraProjection.h"
+#include "engine/render/Material.h"
 #include "engine/render/ScreenVertex.h"
 
 namespace Engine {
 
 class Mesh;
-class Material;
 class RenderDevice;
 class Texture;
 
@@ -38,11 +38,12 @@ public:
     bool AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
                  SortKey key, Color colour = Color::White());
     // Loose geometry in local space (sprites, particles): one colour for all
-    // vertices or one a vertex (`colours` empty means `colour`).
+    // vertices or one a vertex (`colours` empty means `colour`). Drawn from both
+    // sides unless asked.
     bool AddGeometry(std::span<const Vector3> positions, std::span<const Vector2> uvs,
                      std::span<const Color> colours, std::span<const int> indices,
                      const Matrix4x4& localToWorld, const Material& material, SortKey key,
-                     Color colour = Color::White());
+                     Color colour = Color::White(), CullMode cull = CullMode::Off);
 
     void Sort();
     // Draws the sorted list; returns the number of device calls.
@@ -69,6 +70,7 @@ private:
     // One vertex in view space before projection.
     struct ViewVertex {
         Vector3 view;
+        Vector2 ndc;
         Vector2 uv;
         Color colour;
     };
@@ -76,8 +78,8 @@ private:
     bool Add(std::span<const Vector3> positions, std::span<const Vector2> uvs,
              std::span<const Vector4> uvs4, std::span<const Color> colours,
              std::span<const int> indices, const Matrix4x4& localToWorld,
-             const Material& material, SortKey key, Color colour);
-    void EmitTriangle(const ViewVertex* tri);
+             const Material& material, SortKey key, Color colour, CullMode cull);
+    void EmitClipped(const ViewVertex* tri, CullMode cull);
     std::uint32_t Emit(const ViewVertex& v);
     void FinishItem(std::uint32_t firstVertex, std::uint32_t firstIndex, float depth,
                     SortKey key, const Texture* texture, BlendMode blend);

@@ -28,7 +28,7 @@ T& Material::Upsert(std::vector<Property<T>>& list, std::string_view name, const
 
 void Material::SetBlend(BlendMode blend) {
     blend_ = blend;
-    dirty_ = true;
+    Touch();
 }
 
 bool Material::HasProperty(std::string_view name) const {
@@ -37,7 +37,7 @@ bool Material::HasProperty(std::string_view name) const {
 
 void Material::SetColor(std::string_view name, Color value) {
     Upsert(colors_, name, value) = value;
-    dirty_ = true;
+    Touch();
 }
 
 Color Material::GetColor(std::string_view name, Color fallback) const {
@@ -47,7 +47,7 @@ Color Material::GetColor(std::string_view name, Color fallback) const {
 
 void Material::SetFloat(std::string_view name, float value) {
     Upsert(floats_, name, value) = value;
-    dirty_ = true;
+    Touch();
 }
 
 float Material::GetFloat(std::string_view name, float fallback) const {
@@ -57,7 +57,7 @@ float Material::GetFloat(std::string_view name, float fallback) const {
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
     Upsert(textures_, name, TextureSlot{}).texture = std::move(texture);
-    dirty_ = true;
+    Touch();
 }
 
 std::shared_ptr<const Texture> Material::GetTexture(std::string_view name) const {
@@ -67,7 +67,7 @@ std::shared_ptr<const Texture> Material::GetTexture(std::string_view name) const
 
 void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
     Upsert(textures_, name, TextureSlot{}).offset = offset;
-    dirty_ = true;
+    Touch();
 }
 
 Vector2 Material::GetTextureOffset(std::string_view name) const {
@@ -77,7 +77,7 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
 
 void Material::SetTextureScale(std::string_view name, Vector2 scale) {
     Upsert(textures_, name, TextureSlot{}).scale = scale;
-    dirty_ = true;
+    Touch();
 }
 
 Vector2 Material::GetTextureScale(std::string_view name) const {

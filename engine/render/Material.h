@@ -9,12 +9,20 @@
 //   "_Alpha"     alpha multiplier (1)
 // plus the blend mode. Other properties are stored for game code and ignored
 // by drawing. Copying a material makes an independent instance.
+//
+// Loadable by resource path from a ".material" file (JSON):
+//   {"shader": "Cards/Default", "blend": "alpha" | "additive" | "opaque",
+//    "cull": "back" | "off" | "front",
+//    "colors": {"_Color": [1, 1, 1, 1]}, "floats": {"_GleamSpeed": 2},
+//    "textures": {"_MainTex": "Cards/atlas"},
+//    "offsets": {"_MainTex": [0, 0]}, "scales": {"_MainTex": [1, 1]}}
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/ScreenVertex.h"
@@ -23,7 +31,7 @@ namespace Engine {
 
 class Texture;
 
-class Material {
+class Material : public Asset {
 public:
     static constexpr std::string_view kMainTexture = "_MainTex";
     static constexpr std::string_view kColor = "_Color";
@@ -31,13 +39,24 @@ public:
     static constexpr std::string_view kAlpha = "_Alpha";
 
     explicit Material(std::string shaderName = "Default", std::string name = {});
+    Material(const Material& other) = default;
+    Material& operator=(const Material& other) = default;
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& ShaderName() const { return shader_; }
-    void SetShaderName(std::string shader) { shader_ = std::move(shader); }
+    void SetShaderName(std::string shader) {
+        shader_ = std::move(shader);
+        Touch();
+    }
     BlendMode Blend() const { return blend_; }
     void SetBlend(BlendMode blend);
+    // For meshes (sprites and particles draw both sides); back faces by default.
+    CullMode Cull() const { return cull_; }
+    void SetCull(CullMode cull) {
+        cull_ = cull;
+        Touch();
+    }
 
     bool HasProperty(std::string_view name) const;
 
@@ -72,6 +91,8 @@ public:
         bool hasAdd = false;
     };
     const DrawState& State() const;
+    // Rises on every change.
+    std::uint64_t Version() const { return version_; }
 
 private:
     struct TextureSlot {
@@ -89,9 +110,16 @@ private:
     template <typename T>
     static T& Upsert(std::vector<Property<T>>& list, std::string_view name, const T& init);
 
+    void Touch() {
+        dirty_ = true;
+        ++version_;
+    }
+
     std::string shader_;
     std::string name_;
+    std::uint64_t version_ = 0;
     BlendMode blend_ = BlendMode::Alpha;
+    CullMode cull_ = CullMode::Back;
     std::vector<Property<Color>> colors_;
     std::vector<Property<float>> floats_;
     std::vector<Property<TextureSlot>> textures_;

@@ -39,6 +39,19 @@ void RenderDevice::Clear(Color32 colour) {
     SDL_RenderClear(renderer_);
 }
 
+void RenderDevice::FillRect(int x, int y, int width, int height, Color32 colour) {
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    if (x <= 0 && y <= 0 && x + width >= w && y + height >= h) {
+        Clear(colour);  // cheaper, and the common case
+        return;
+    }
+    SDL_Rect rect{x, y, width, height};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
 void RenderDevice::SetClip(int x, int y, int width, int height) {
     SDL_Rect rect{x, y, width, height};
     SDL_RenderSetClipRect(renderer_, &rect);

@@ -30,6 +30,8 @@ public:
     void OutputSize(int& width, int& height) const;
 
     void Clear(Color32 colour);
+    // Replaces the pixels of a rectangle (x, y from the top-left) with a colour.
+    void FillRect(int x, int y, int width, int height, Color32 colour);
     // Sets the pixel rectangle that draws are clipped to (x, y from the top-left).
     void SetClip(int x, int y, int width, int height);
     void ResetClip();

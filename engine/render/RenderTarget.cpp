@@ -7,16 +7,16 @@
 namespace Engine {
 
 RenderTarget::RenderTarget(int width, int height, std::string name)
-    : texture_(std::make_shared<Texture>(width, height, std::move(name))) {
+    : Texture(width, height, std::move(name)) {
+    SetFilter(TextureFilter::Point);
     Create();
 }
 
 RenderTarget::~RenderTarget() { Destroy(); }
 
 void RenderTarget::Create() {
-    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(texture_->Pixels().data(), texture_->Width(),
-                                                  texture_->Height(), 32, texture_->Width() * 4,
-                                                  SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(Pixels().data(), Width(), Height(), 32,
+                                                  Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!surface_ || !renderer_) {
         std::string reason = SDL_GetError();
@@ -37,14 +37,14 @@ void RenderTarget::Destroy() {
 void RenderTarget::Resize(int width, int height) {
     if (width == Width() && height == Height()) return;
     Destroy();
-    texture_->Resize(width, height);
+    Texture::Resize(width, height);
     Create();
 }
 
 void RenderTarget::FinishDrawing() {
     device_->Flush();
     device_->EndFrame();
-    texture_->Apply();
+    Apply();
 }
 
 }  // namespace Engine

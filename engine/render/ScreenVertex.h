@@ -18,4 +18,9 @@ struct ScreenVertex {
 
 enum class BlendMode : std::uint8_t { Alpha, Additive, Opaque };
 
+// Which triangles are skipped: those facing away from the camera (Back), none,
+// or those facing it. A triangle faces the camera when its corners run
+// clockwise as the camera sees them.
+enum class CullMode : std::uint8_t { Back, Off, Front };
+
 }  // namespace Engine

@@ -100,6 +100,15 @@ Texture::Texture(int width, int height, std::string name)
       pixels_(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0)),
       id_(NextTextureId()) {}
 
+Texture::Texture(const Texture& other)
+    : Asset(),
+      width_(other.width_),
+      height_(other.height_),
+      name_(other.name_),
+      filter_(other.filter_),
+      pixels_(other.pixels_),
+      id_(NextTextureId()) {}
+
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path, std::string* error) {
     auto texture = FromSurface(IMG_Load(path.string().c_str()), path.stem().string(), error);
     if (!texture && error) *error = path.string() + ": " + *error;

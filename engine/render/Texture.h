@@ -1,7 +1,8 @@
 #pragma once
 // A 2D image held on the CPU in RGBA8. Renderers upload it to the GPU side on
 // demand and re-upload when its version changes (after Apply), so code may
-// write pixels and the next frame shows them.
+// write pixels and the next frame shows them. Loadable by resource path
+// (".png", ".jpg", ".jpeg").
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,17 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/math/Color.h"
 
 namespace Engine {
 
 enum class TextureFilter : std::uint8_t { Point, Bilinear };
 
-class Texture {
+class Texture : public Asset {
 public:
     // A texture of the given size, every pixel transparent black. Sizes below
     // one become one.
     Texture(int width, int height, std::string name = {});
+    ~Texture() override = default;
+    Texture(const Texture& other);
+    Texture& operator=(const Texture&) = delete;
 
     // PNG or JPEG (any format SDL2_image reads) from a file or from memory;
     // null with a reason in *error when the data cannot be read.
@@ -51,7 +56,7 @@ public:
     std::span<Color32> Pixels() { return pixels_; }
     std::span<const Color32> Pixels() const { return pixels_; }
     // Resizes, keeping nothing of the old content.
-    void Resize(int width, int height);
+    virtual void Resize(int width, int height);
     void Fill(Color32 colour);
     // Marks the pixels as changed so renderers upload them again.
     void Apply() { ++version_; }
