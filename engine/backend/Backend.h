@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/backend/Input.h"
+#include "engine/backend/InputScript.h"
 
 namespace Engine {
 
 class RenderDevice;
-class InputScript;
 
 struct BackendConfig {
     int width = 1280;
