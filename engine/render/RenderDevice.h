@@ -1,17 +1,13 @@
 #pragma once
-// Draws batches of screen-space textured triangles through one SDL renderer
-// (a window's or a software renderer on a surface) and keeps the GPU copies of
-// our textures for it, uploading again when a texture's version changes.
+// Where draw lists end up: batches of screen-space textured triangles. Two
+// kinds: an SDL renderer (a window, on the GPU when there is one) and our own
+// CPU rasteriser for offscreen targets, which is what tests and headless runs
+// draw with.
 #include <cstdint>
-#include <memory>
 #include <span>
-#include <unordered_map>
 
 #include "engine/math/Color.h"
 #include "engine/render/ScreenVertex.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace Engine {
 
@@ -19,45 +15,25 @@ class Texture;
 
 class RenderDevice {
 public:
-    // Borrows the renderer: it must outlive the device.
-    explicit RenderDevice(SDL_Renderer* renderer);
-    ~RenderDevice();
-    RenderDevice(const RenderDevice&) = delete;
-    RenderDevice& operator=(const RenderDevice&) = delete;
+    virtual ~RenderDevice() = default;
 
-    SDL_Renderer* Renderer() const { return renderer_; }
     // Size of the drawing area in pixels.
-    void OutputSize(int& width, int& height) const;
-
-    void Clear(Color32 colour);
+    virtual void OutputSize(int& width, int& height) const = 0;
+    // Every pixel (ignoring the clip).
+    virtual void Clear(Color32 colour) = 0;
     // Replaces the pixels of a rectangle (x, y from the top-left) with a colour.
-    void FillRect(int x, int y, int width, int height, Color32 colour);
-    // Sets the pixel rectangle that draws are clipped to (x, y from the top-left).
-    void SetClip(int x, int y, int width, int height);
-    void ResetClip();
-    // Draws the triangles; a null texture draws vertex colours only. Returns false
-    // (and draws nothing) when SDL refuses the batch.
-    bool Draw(const Texture* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
-              std::span<const int> indices);
+    virtual void FillRect(int x, int y, int width, int height, Color32 colour) = 0;
+    // Draws are clipped to this pixel rectangle (x, y from the top-left).
+    virtual void SetClip(int x, int y, int width, int height) = 0;
+    virtual void ResetClip() = 0;
+    // Draws the triangles; a null texture draws vertex colours only. Returns
+    // false (and draws nothing) when the batch is refused.
+    virtual bool Draw(const Texture* texture, BlendMode blend,
+                      std::span<const ScreenVertex> vertices, std::span<const int> indices) = 0;
     // Pushes queued drawing into the output.
-    void Flush();
-    // Drops GPU copies of textures not drawn during the last `frames` frames.
-    void EndFrame(std::uint32_t frames = 120);
-    std::size_t CachedTextureCount() const { return cache_.size(); }
-
-private:
-    struct CachedTexture {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t version = 0;
-        int width = 0;
-        int height = 0;
-        std::uint64_t lastUsedFrame = 0;
-    };
-    SDL_Texture* Upload(const Texture& texture);
-
-    SDL_Renderer* renderer_;
-    std::unordered_map<std::uint64_t, CachedTexture> cache_;
-    std::uint64_t frame_ = 0;
+    virtual void Flush() {}
+    // Marks the end of a frame (caches may drop what was not used).
+    virtual void EndFrame() {}
 };
 
 }  // namespace Engine

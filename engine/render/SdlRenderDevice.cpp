@@ -1,4 +1,4 @@
-#include "engine/render/RenderDevice.h"
+#include "engine/render/SdlRenderDevice.h"
 
 #include <SDL.h>
 
@@ -23,23 +23,23 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 }
 }  // namespace
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-RenderDevice::~RenderDevice() {
+SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, entry] : cache_) SDL_DestroyTexture(entry.texture);
 }
 
-void RenderDevice::OutputSize(int& width, int& height) const {
+void SdlRenderDevice::OutputSize(int& width, int& height) const {
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
 }
 
-void RenderDevice::Clear(Color32 colour) {
+void SdlRenderDevice::Clear(Color32 colour) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderClear(renderer_);
 }
 
-void RenderDevice::FillRect(int x, int y, int width, int height, Color32 colour) {
+void SdlRenderDevice::FillRect(int x, int y, int width, int height, Color32 colour) {
     int w = 0, h = 0;
     OutputSize(w, h);
     if (x <= 0 && y <= 0 && x + width >= w && y + height >= h) {
@@ -52,14 +52,14 @@ void RenderDevice::FillRect(int x, int y, int width, int height, Color32 colour)
     SDL_RenderFillRect(renderer_, &rect);
 }
 
-void RenderDevice::SetClip(int x, int y, int width, int height) {
+void SdlRenderDevice::SetClip(int x, int y, int width, int height) {
     SDL_Rect rect{x, y, width, height};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void RenderDevice::ResetClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void SdlRenderDevice::ResetClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
 
-SDL_Texture* RenderDevice::Upload(const Texture& texture) {
+SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
     CachedTexture& entry = cache_[texture.Id()];
     entry.lastUsedFrame = frame_;
     if (entry.texture && entry.version == texture.Version()) return entry.texture;
@@ -86,7 +86,7 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
     return entry.texture;
 }
 
-bool RenderDevice::Draw(const Texture* texture, BlendMode blend,
+bool SdlRenderDevice::Draw(const Texture* texture, BlendMode blend,
                         std::span<const ScreenVertex> vertices, std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return true;
     SDL_Texture* sdlTexture = nullptr;
@@ -103,12 +103,12 @@ bool RenderDevice::Draw(const Texture* texture, BlendMode blend,
                               static_cast<int>(indices.size())) == 0;
 }
 
-void RenderDevice::Flush() { SDL_RenderFlush(renderer_); }
+void SdlRenderDevice::Flush() { SDL_RenderFlush(renderer_); }
 
-void RenderDevice::EndFrame(std::uint32_t frames) {
+void SdlRenderDevice::EndFrame() {
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastUsedFrame > frames) {
+        if (frame_ - it->second.lastUsedFrame > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
         } else {
