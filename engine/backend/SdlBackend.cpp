@@ -1,7 +1,7 @@
 #include <SDL.h>
 
 #include "engine/backend/Backend.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -62,7 +62,7 @@ public:
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return Fail(error);
-        device_ = std::make_unique<RenderDevice>(renderer_);
+        device_ = std::make_unique<SdlRenderDevice>(renderer_);
         dpi_ = config.dpi;
         if (dpi_ <= 0) {
             float diagonal = 0;
@@ -173,7 +173,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<SdlRenderDevice> device_;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     int windowWidth_ = 0;
