@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -65,7 +66,8 @@ std::shared_ptr<Material> LoadMaterial(Resources& resources, const std::string& 
     if (!doc.is_object()) throw std::runtime_error(path + ": a material is a JSON object");
     static const char* const kKeys[] = {"shader", "blend", "cull",    "colors",
                                         "floats", "textures", "offsets", "scales"};
-    for (auto& [key, value] : doc.items()) {
+    for (const auto& item : doc.items()) {
+        const std::string& key = item.key();
         if (std::find_if(std::begin(kKeys), std::end(kKeys),
                          [&](const char* k) { return key == k; }) == std::end(kKeys))
             throw std::runtime_error(path + ": unknown key \"" + key + "\"");
