@@ -1,4 +1,5 @@
 // Copying a subtree of objects with their registered components.
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct ClonePair {
 }  // namespace
 
 Object& World::Clone(Object& original, Object* parent) {
+    if (!original.IsAlive()) throw std::logic_error("cannot clone a destroyed object");
     Scene& scene = parent ? parent->GetScene() : *activeScene_;
     CloneMap map;
     std::vector<ClonePair> pairs;

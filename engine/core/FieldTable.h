@@ -147,15 +147,15 @@ void ReadValue(const nlohmann::json& j, Handle<T>& out, FieldReadContext& c) {
     out.Reset();
     if (IsNull(j)) return;
     Handle<T>* target = &out;  // the component outlives the load
-    c.DeferReference(ReadText(j, c), [target, &c](Object& o) {
-        if constexpr (std::is_same_v<T, Object>) {
-            *target = Handle<Object>(&o);
-        } else {
+    if constexpr (std::is_same_v<T, Object>) {
+        c.DeferReference(ReadText(j, c), [target](Object& o) { *target = Handle<Object>(&o); });
+    } else {
+        c.DeferReference(ReadText(j, c), [target, &c](Object& o) {
             T* found = o.template Find<T>();
             if (!found) c.Fail("the object has no component of this field's type");
             *target = Handle<T>(found);
-        }
-    });
+        });
+    }
 }
 
 template <typename T>

@@ -139,6 +139,9 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     if (!component) throw std::invalid_argument("Object::AddComponent: null component");
     if (component->owner_)
         throw std::logic_error("Object::AddComponent: component already attached");
+    // A destroyed object's memory may still be reachable from a running
+    // callback; nothing may be attached to it any more.
+    if (!IsAlive()) throw std::logic_error("Object::AddComponent: the object has been destroyed");
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));

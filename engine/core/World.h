@@ -69,6 +69,8 @@ public:
     void SendQuit();
 
     // --- Objects ---
+    // Making an object under a destroyed parent or in an unloaded scene, or
+    // cloning a destroyed object, throws std::logic_error.
     // A new active root object in the active scene.
     Object& CreateObject(std::string name = {});
     Object& CreateObject(std::string name, Scene& scene);
