@@ -104,7 +104,7 @@ struct Table {
     SceneRenderer renderer;
     Camera* camera = nullptr;
 
-    Table() {
+    explicit Table(TextureFilter filter = TextureFilter::Point) {
         world.GetScreen().SetSize(kWidth, kHeight);
         Object& cam = world.CreateObject("Camera");
         cam.GetTransform().SetLocalPosition({0, 0, -100});
@@ -118,7 +118,7 @@ struct Table {
                 atlas->SetPixel(x, y,
                                 Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                         static_cast<std::uint8_t>((x ^ y) & 255)));
-        atlas->SetFilter(TextureFilter::Point);
+        atlas->SetFilter(filter);
         auto material = std::make_shared<Material>("Cards/Default");
         material->SetMainTexture(atlas);
 
@@ -180,13 +180,14 @@ void BM_FrameWithoutRaster(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithoutRaster)->Unit(benchmark::kMillisecond);
 
-// The whole frame, rendered offscreen by the software renderer.
+// The whole frame, rendered offscreen by the software rasteriser; the card
+// atlas sampled point-wise (0) or bilinearly (1).
 void BM_FrameOffscreen(benchmark::State& state) {
-    Table table;
+    Table table(state.range(0) ? TextureFilter::Bilinear : TextureFilter::Point);
     const long before = gAllocations.load();
     for (auto _ : state) table.Frame(true);
     Report(state, gAllocations.load() - before);
 }
-BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

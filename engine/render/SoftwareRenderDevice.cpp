@@ -19,6 +19,10 @@ struct Attributes {
 
 inline std::uint8_t Div255(int x) { return static_cast<std::uint8_t>((x + 127) / 255); }
 
+// The alpha byte of a pixel read as one 32-bit word (its last byte in memory).
+constexpr std::uint32_t kAlphaMask =
+    std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+
 // Texel coordinates in 16.16 fixed point.
 constexpr float kFixedOne = 65536.0f;
 
@@ -30,21 +34,23 @@ inline Color32 SampleNearest(const Color32* tex, int w, int h, int u, int v) {
     return std::bit_cast<Color32>(word);
 }
 
+// Blends two pixels as words, two channels at a time: w of 256 is all q.
+inline std::uint32_t LerpWords(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
+    const std::uint32_t rb = (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ga = (((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ga;
+}
+
 // At coordinates already moved back by half a texel; clamped to the edge texels.
 inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
     const int ix = u >> 16, iy = v >> 16;  // arithmetic shifts round down
-    const int wx = (u >> 8) & 255, wy = (v >> 8) & 255;
+    const auto wx = static_cast<std::uint32_t>((u >> 8) & 255), wy = static_cast<std::uint32_t>((v >> 8) & 255);
     const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
     const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
-    const Color32 p00 = tex[y0 * w + x0], p10 = tex[y0 * w + x1];
-    const Color32 p01 = tex[y1 * w + x0], p11 = tex[y1 * w + x1];
-    auto mix = [wx, wy](int c00, int c10, int c01, int c11) {
-        const int top = c00 * (256 - wx) + c10 * wx;
-        const int bottom = c01 * (256 - wx) + c11 * wx;
-        return static_cast<std::uint8_t>((top * (256 - wy) + bottom * wy + 32768) >> 16);
-    };
-    return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
-            mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)};
+    auto word = [tex, w](int x, int y) { return std::bit_cast<std::uint32_t>(tex[y * w + x]); };
+    const std::uint32_t top = LerpWords(word(x0, y0), word(x1, y0), wx);
+    const std::uint32_t bottom = LerpWords(word(x0, y1), word(x1, y1), wx);
+    return std::bit_cast<Color32>(LerpWords(top, bottom, wy));
 }
 
 // An interpolated colour channel as a byte (interpolation may overshoot a little).
@@ -93,9 +99,19 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
         if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
             vEnd < vMax) {
             for (int x = x0; x < x1; ++x) {
-                Put<B>(row[x], tex[(v >> 16) * tw + (u >> 16)]);
+                const Color32 texel = tex[(v >> 16) * tw + (u >> 16)];
                 u += du;
                 v += dv;
+                if constexpr (B == BlendMode::Alpha) {
+                    // Whole words for the usual opaque texel, the blend otherwise.
+                    const auto word = std::bit_cast<std::uint32_t>(texel);
+                    if ((word & kAlphaMask) == kAlphaMask) {
+                        row[x] = std::bit_cast<Color32>(word);
+                        continue;
+                    }
+                    if ((word & kAlphaMask) == 0) continue;
+                }
+                Put<B>(row[x], texel);
             }
             return;
         }
@@ -271,35 +287,48 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
 
     Color32* pixels = target_.Pixels().data();
     const int width = target_.Width();
-    for (int row = rowStart; row < rowEnd; ++row) {
-        const float yc = static_cast<float>(row) + 0.5f;
+    // Rows outside a horizontal edge's inside are skipped up front; the other
+    // edges give x bounds that move by their slope from row to row.
+    int firstRow = rowStart, endRow = rowEnd;
+    float xAt[3];
+    int boundCount = 0;
+    const Edge* bounds[3];
+    for (const Edge& e : edges) {
+        if (e.horizontal) {
+            // A top edge (inside below, rows grow downward) includes its own row
+            // centre; a bottom edge does not.
+            if (e.topLeft) firstRow = std::max(firstRow, CeilInt(e.ay - 0.5f));
+            else endRow = std::min(endRow, CeilInt(e.ay - 0.5f));
+            continue;
+        }
+        xAt[boundCount] = e.ax + e.slope * (static_cast<float>(firstRow) + 0.5f - e.ay) - 0.5f;
+        bounds[boundCount++] = &e;
+    }
+    const float lowClip = static_cast<float>(clip.x0 - 1), highClip = static_cast<float>(clip.x1 + 1);
+    const bool varying = tint == Tint::Varying;
+    for (int row = firstRow; row < endRow; ++row) {
         int xStart = clip.x0, xEnd = clip.x1;
-        bool empty = false;
-        for (const Edge& e : edges) {
-            if (e.horizontal) {
-                // Inside lies below a top edge (rows grow downward) and above a bottom one.
-                const bool below = yc > e.ay || (yc == e.ay && e.topLeft);
-                const bool above = yc < e.ay;
-                if (e.topLeft ? !below : !above) empty = true;
-                continue;
-            }
+        for (int k = 0; k < boundCount; ++k) {
+            const Edge& e = *bounds[k];
             // In pixel-index units, kept near the clip so it converts safely.
-            const float t = std::clamp(e.ax + e.slope * (yc - e.ay) - 0.5f,
-                                       static_cast<float>(clip.x0 - 1), static_cast<float>(clip.x1 + 1));
+            const float t = std::clamp(xAt[k], lowClip, highClip);
+            xAt[k] += e.slope;
             if (e.lower) {
-                const int first = e.topLeft ? CeilInt(t) : FloorInt(t) + 1;
-                xStart = std::max(xStart, first);
+                xStart = std::max(xStart, e.topLeft ? CeilInt(t) : FloorInt(t) + 1);
             } else {
-                const int end = e.topLeft ? FloorInt(t) + 1 : CeilInt(t);
-                xEnd = std::min(xEnd, end);
+                xEnd = std::min(xEnd, e.topLeft ? FloorInt(t) + 1 : CeilInt(t));
             }
         }
-        if (empty || xStart >= xEnd) continue;
-        const float xc = static_cast<float>(xStart) + 0.5f;
-        const float ox = xc - a.x, oy = yc - a.y;
-        const Attributes at{va.u + dx.u * ox + dy.u * oy, va.v + dx.v * ox + dy.v * oy,
-                            va.r + dx.r * ox + dy.r * oy, va.g + dx.g * ox + dy.g * oy,
-                            va.b + dx.b * ox + dy.b * oy, va.a + dx.a * ox + dy.a * oy};
+        if (xStart >= xEnd) continue;
+        const float ox = static_cast<float>(xStart) + 0.5f - a.x;
+        const float oy = static_cast<float>(row) + 0.5f - a.y;
+        Attributes at{va.u + dx.u * ox + dy.u * oy, va.v + dx.v * ox + dy.v * oy, 0, 0, 0, 0};
+        if (varying) {
+            at.r = va.r + dx.r * ox + dy.r * oy;
+            at.g = va.g + dx.g * ox + dy.g * oy;
+            at.b = va.b + dx.b * ox + dy.b * oy;
+            at.a = va.a + dx.a * ox + dy.a * oy;
+        }
         span(pixels + static_cast<size_t>(row) * static_cast<size_t>(width), xStart, xEnd, at, dx, tex,
              texW, texH, a.colour);
     }
