@@ -47,7 +47,11 @@ inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
     const auto wx = static_cast<std::uint32_t>((u >> 8) & 255), wy = static_cast<std::uint32_t>((v >> 8) & 255);
     const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
     const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
-    auto word = [tex, w](int x, int y) { return std::bit_cast<std::uint32_t>(tex[y * w + x]); };
+    auto word = [tex, w](int x, int y) {
+        std::uint32_t value;
+        std::memcpy(&value, tex + y * w + x, sizeof value);
+        return value;
+    };
     const std::uint32_t top = LerpWords(word(x0, y0), word(x1, y0), wx);
     const std::uint32_t bottom = LerpWords(word(x0, y1), word(x1, y1), wx);
     return std::bit_cast<Color32>(LerpWords(top, bottom, wy));
@@ -90,6 +94,33 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
     const float shift = Bilinear ? 0.5f : 0.0f;
     int u = static_cast<int>((at.u - shift) * kFixedOne), v = static_cast<int>((at.v - shift) * kFixedOne);
     const int du = static_cast<int>(dx.u * kFixedOne), dv = static_cast<int>(dx.v * kFixedOne);
+    if constexpr (Textured && Bilinear && T == Tint::White && B == BlendMode::Alpha) {
+        // Bilinear cards: when the four texels of both ends lie inside the
+        // texture, no read needs clamping.
+        const long n = x1 - x0 - 1;
+        const long uEnd = u + du * n, vEnd = v + dv * n;
+        const long uMax = static_cast<long>(tw - 1) << 16, vMax = static_cast<long>(th - 1) << 16;
+        if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
+            vEnd < vMax) {
+            for (int x = x0; x < x1; ++x) {
+                const Color32* p = tex + (v >> 16) * tw + (u >> 16);
+                const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
+                const auto wy = static_cast<std::uint32_t>((v >> 8) & 255);
+                u += du;
+                v += dv;
+                std::uint32_t q[4];
+                std::memcpy(&q[0], p, 8);
+                std::memcpy(&q[2], p + tw, 8);
+                const std::uint32_t word = LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
+                if ((word & kAlphaMask) == kAlphaMask) {
+                    std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
+                } else if ((word & kAlphaMask) != 0) {
+                    Put<B>(row[x], std::bit_cast<Color32>(word));
+                }
+            }
+            return;
+        }
+    }
     if constexpr (Textured && !Bilinear && T == Tint::White) {
         // The common card case. Coordinates run linearly along the row, so when
         // both ends fall inside the texture every texel read does.
@@ -99,19 +130,20 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
         if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
             vEnd < vMax) {
             for (int x = x0; x < x1; ++x) {
-                const Color32 texel = tex[(v >> 16) * tw + (u >> 16)];
+                // Texels and pixels move as whole 32-bit words (a byte struct is
+                // otherwise read and written a byte at a time).
+                std::uint32_t word;
+                std::memcpy(&word, tex + (v >> 16) * tw + (u >> 16), sizeof word);
                 u += du;
                 v += dv;
                 if constexpr (B == BlendMode::Alpha) {
-                    // Whole words for the usual opaque texel, the blend otherwise.
-                    const auto word = std::bit_cast<std::uint32_t>(texel);
                     if ((word & kAlphaMask) == kAlphaMask) {
-                        row[x] = std::bit_cast<Color32>(word);
+                        std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
                         continue;
                     }
                     if ((word & kAlphaMask) == 0) continue;
                 }
-                Put<B>(row[x], texel);
+                Put<B>(row[x], std::bit_cast<Color32>(word));
             }
             return;
         }

@@ -89,6 +89,22 @@ TEST(SoftwareRaster, SamplingAndBlending) {
     EXPECT_NEAR(target.GetPixel(2, 0).r, 191, 2);
     EXPECT_EQ(target.GetPixel(0, 0).r, 0);  // clamped at the edge
 
+    // Inside a larger texture (no edge clamping on the way): a 4x4 ramp in x,
+    // its middle half drawn 8 pixels wide.
+    auto ramp4 = std::make_shared<Texture>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) ramp4->SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 80), 0, 0));
+    RenderTarget eight(8, 8);
+    const Color32 w(255, 255, 255, 255);
+    const ScreenVertex mid[] = {V(0, 0, w, 0.25f, 0.25f), V(8, 0, w, 0.75f, 0.25f), V(8, 8, w, 0.75f, 0.75f),
+                                V(0, 8, w, 0.25f, 0.75f)};
+    const int quad[] = {0, 1, 2, 0, 2, 3};
+    eight.Device().Draw(ramp4.get(), BlendMode::Alpha, mid, quad);
+    // Pixel 3: u = 1.875 texels, 0.375 of the way from texel 1 (80) to texel 2 (160).
+    EXPECT_NEAR(eight.GetPixel(3, 3).r, 110, 2);
+    EXPECT_NEAR(eight.GetPixel(0, 5).r, 50, 2);  // u = 1.125: 0.625 of texel 0 -> 1
+    EXPECT_NEAR(eight.GetPixel(7, 1).r, 190, 2);  // u = 2.875: 0.375 of texel 2 -> 3
+
     // Vertex colours interpolate; additive adds and saturates.
     RenderTarget wide(9, 1);
     wide.Device().Clear(kBack);
