@@ -17,7 +17,9 @@ struct Attributes {
     float u, v, r, g, b, a;
 };
 
-inline std::uint8_t Div255(int x) { return static_cast<std::uint8_t>((x + 127) / 255); }
+inline std::uint8_t Div255(int x) {
+    return static_cast<std::uint8_t>((x + 127) / 255);
+}
 
 // The alpha byte of a pixel read as one 32-bit word (its last byte in memory).
 constexpr std::uint32_t kAlphaMask =
@@ -36,15 +38,18 @@ inline Color32 SampleNearest(const Color32* tex, int w, int h, int u, int v) {
 
 // Blends two pixels as words, two channels at a time: w of 256 is all q.
 inline std::uint32_t LerpWords(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
-    const std::uint32_t rb = (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-    const std::uint32_t ga = (((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    const std::uint32_t rb =
+        (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ga =
+        (((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
     return rb | ga;
 }
 
 // At coordinates already moved back by half a texel; clamped to the edge texels.
 inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
     const int ix = u >> 16, iy = v >> 16;  // arithmetic shifts round down
-    const auto wx = static_cast<std::uint32_t>((u >> 8) & 255), wy = static_cast<std::uint32_t>((v >> 8) & 255);
+    const auto wx = static_cast<std::uint32_t>((u >> 8) & 255),
+               wy = static_cast<std::uint32_t>((v >> 8) & 255);
     const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
     const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
     auto word = [tex, w](int x, int y) {
@@ -58,11 +63,17 @@ inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
 }
 
 // An interpolated colour channel as a byte (interpolation may overshoot a little).
-inline int Channel(float v) { return std::clamp(static_cast<int>(v + 0.5f), 0, 255); }
+inline int Channel(float v) {
+    return std::clamp(static_cast<int>(v + 0.5f), 0, 255);
+}
 
 // floor and ceil for values well inside the int range, without a library call.
-inline int FloorInt(float x) { return static_cast<int>(x + 1048576.0f) - 1048576; }
-inline int CeilInt(float x) { return -FloorInt(-x); }
+inline int FloorInt(float x) {
+    return static_cast<int>(x + 1048576.0f) - 1048576;
+}
+inline int CeilInt(float x) {
+    return -FloorInt(-x);
+}
 
 template <BlendMode B>
 inline void Put(Color32& dst, Color32 src) {
@@ -92,7 +103,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
 void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, const Color32* tex,
           int tw, int th, Color32 uniform) {
     const float shift = Bilinear ? 0.5f : 0.0f;
-    int u = static_cast<int>((at.u - shift) * kFixedOne), v = static_cast<int>((at.v - shift) * kFixedOne);
+    int u = static_cast<int>((at.u - shift) * kFixedOne),
+        v = static_cast<int>((at.v - shift) * kFixedOne);
     const int du = static_cast<int>(dx.u * kFixedOne), dv = static_cast<int>(dx.v * kFixedOne);
     if constexpr (Textured && Bilinear && T == Tint::White && B == BlendMode::Alpha) {
         // Bilinear cards: when the four texels of both ends lie inside the
@@ -111,7 +123,8 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
                 std::uint32_t q[4];
                 std::memcpy(&q[0], p, 8);
                 std::memcpy(&q[2], p + tw, 8);
-                const std::uint32_t word = LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
+                const std::uint32_t word =
+                    LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
                 if ((word & kAlphaMask) == kAlphaMask) {
                     std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
                 } else if ((word & kAlphaMask) != 0) {
@@ -153,8 +166,8 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
         if constexpr (Textured) {
             src = Bilinear ? SampleBilinear(tex, tw, th, u, v) : SampleNearest(tex, tw, th, u, v);
             if constexpr (T == Tint::Uniform) {
-                src = {Div255(src.r * uniform.r), Div255(src.g * uniform.g), Div255(src.b * uniform.b),
-                       Div255(src.a * uniform.a)};
+                src = {Div255(src.r * uniform.r), Div255(src.g * uniform.g),
+                       Div255(src.b * uniform.b), Div255(src.a * uniform.a)};
             } else if constexpr (T == Tint::Varying) {
                 src = {Div255(src.r * Channel(at.r)), Div255(src.g * Channel(at.g)),
                        Div255(src.b * Channel(at.b)), Div255(src.a * Channel(at.a))};
@@ -163,8 +176,10 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
             v += dv;
         } else {
             if constexpr (T == Tint::Varying) {
-                src = {static_cast<std::uint8_t>(Channel(at.r)), static_cast<std::uint8_t>(Channel(at.g)),
-                       static_cast<std::uint8_t>(Channel(at.b)), static_cast<std::uint8_t>(Channel(at.a))};
+                src = {static_cast<std::uint8_t>(Channel(at.r)),
+                       static_cast<std::uint8_t>(Channel(at.g)),
+                       static_cast<std::uint8_t>(Channel(at.b)),
+                       static_cast<std::uint8_t>(Channel(at.a))};
             } else {
                 src = uniform;
             }
@@ -185,9 +200,12 @@ using SpanFn = void (*)(Color32*, int, int, Attributes, const Attributes&, const
 template <bool Textured, bool Bilinear, Tint T>
 SpanFn PickBlend(BlendMode blend) {
     switch (blend) {
-        case BlendMode::Opaque: return &Span<Textured, Bilinear, T, BlendMode::Opaque>;
-        case BlendMode::Additive: return &Span<Textured, Bilinear, T, BlendMode::Additive>;
-        case BlendMode::Alpha: break;
+        case BlendMode::Opaque:
+            return &Span<Textured, Bilinear, T, BlendMode::Opaque>;
+        case BlendMode::Additive:
+            return &Span<Textured, Bilinear, T, BlendMode::Additive>;
+        case BlendMode::Alpha:
+            break;
     }
     return &Span<Textured, Bilinear, T, BlendMode::Alpha>;
 }
@@ -195,9 +213,12 @@ SpanFn PickBlend(BlendMode blend) {
 template <bool Textured, bool Bilinear>
 SpanFn PickTint(Tint tint, BlendMode blend) {
     switch (tint) {
-        case Tint::White: return PickBlend<Textured, Bilinear, Tint::White>(blend);
-        case Tint::Uniform: return PickBlend<Textured, Bilinear, Tint::Uniform>(blend);
-        case Tint::Varying: break;
+        case Tint::White:
+            return PickBlend<Textured, Bilinear, Tint::White>(blend);
+        case Tint::Uniform:
+            return PickBlend<Textured, Bilinear, Tint::Uniform>(blend);
+        case Tint::Varying:
+            break;
     }
     return PickBlend<Textured, Bilinear, Tint::Varying>(blend);
 }
@@ -237,11 +258,14 @@ SoftwareRenderDevice::Clip SoftwareRenderDevice::Bounds() const {
             std::min(clip_.y1, all.y1)};
 }
 
-void SoftwareRenderDevice::Clear(Color32 colour) { target_.Fill(colour); }
+void SoftwareRenderDevice::Clear(Color32 colour) {
+    target_.Fill(colour);
+}
 
 void SoftwareRenderDevice::FillRect(int x, int y, int width, int height, Color32 colour) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min(x + width, target_.Width()), y1 = std::min(y + height, target_.Height());
+    const int x1 = std::min(x + width, target_.Width()),
+              y1 = std::min(y + height, target_.Height());
     Color32* pixels = target_.Pixels().data();
     for (int row = y0; row < y1; ++row)
         std::fill(pixels + static_cast<size_t>(row) * target_.Width() + x0,
@@ -253,7 +277,9 @@ void SoftwareRenderDevice::SetClip(int x, int y, int width, int height) {
     clip_ = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
 }
 
-void SoftwareRenderDevice::ResetClip() { clipped_ = false; }
+void SoftwareRenderDevice::ResetClip() {
+    clipped_ = false;
+}
 
 bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
                                 std::span<const ScreenVertex> vertices,
@@ -282,38 +308,47 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
         area = -area;
     }
     const ScreenVertex &a = *p0, &b = *p1, &c = *p2;
-    const Edge edges[3] = {Edge(a.x, a.y, b.x, b.y), Edge(b.x, b.y, c.x, c.y), Edge(c.x, c.y, a.x, a.y)};
+    const Edge edges[3] = {Edge(a.x, a.y, b.x, b.y), Edge(b.x, b.y, c.x, c.y),
+                           Edge(c.x, c.y, a.x, a.y)};
     const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
     if (!(minY < static_cast<float>(clip.y1) && maxY > static_cast<float>(clip.y0))) return;
     const int rowStart = std::max(clip.y0, FloorInt(std::max(minY, -1.0f) - 0.5f));
-    const int rowEnd = std::min(clip.y1, CeilInt(std::min(maxY, static_cast<float>(clip.y1) + 1) - 0.5f) + 1);
+    const int rowEnd =
+        std::min(clip.y1, CeilInt(std::min(maxY, static_cast<float>(clip.y1) + 1) - 0.5f) + 1);
     if (rowStart >= rowEnd) return;
 
     // Attribute planes: value = at0 + d/dx * (x - a.x) + d/dy * (y - a.y).
     const float tw = texture ? static_cast<float>(texture->Width()) : 0;
     const float th = texture ? static_cast<float>(texture->Height()) : 0;
-    const Attributes va{a.u * tw, a.v * th, float(a.colour.r), float(a.colour.g), float(a.colour.b),
-                        float(a.colour.a)};
-    const Attributes vb{b.u * tw, b.v * th, float(b.colour.r), float(b.colour.g), float(b.colour.b),
-                        float(b.colour.a)};
-    const Attributes vc{c.u * tw, c.v * th, float(c.colour.r), float(c.colour.g), float(c.colour.b),
-                        float(c.colour.a)};
+    const Attributes va{a.u * tw,          a.v * th,          float(a.colour.r),
+                        float(a.colour.g), float(a.colour.b), float(a.colour.a)};
+    const Attributes vb{b.u * tw,          b.v * th,          float(b.colour.r),
+                        float(b.colour.g), float(b.colour.b), float(b.colour.a)};
+    const Attributes vc{c.u * tw,          c.v * th,          float(c.colour.r),
+                        float(c.colour.g), float(c.colour.b), float(c.colour.a)};
     const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
-    auto ddx = [&](float f0, float f1, float f2) { return ((f1 - f0) * e2y - (f2 - f0) * e1y) / area; };
-    auto ddy = [&](float f0, float f1, float f2) { return ((f2 - f0) * e1x - (f1 - f0) * e2x) / area; };
+    auto ddx = [&](float f0, float f1, float f2) {
+        return ((f1 - f0) * e2y - (f2 - f0) * e1y) / area;
+    };
+    auto ddy = [&](float f0, float f1, float f2) {
+        return ((f2 - f0) * e1x - (f1 - f0) * e2x) / area;
+    };
     const Attributes dx{ddx(va.u, vb.u, vc.u), ddx(va.v, vb.v, vc.v), ddx(va.r, vb.r, vc.r),
                         ddx(va.g, vb.g, vc.g), ddx(va.b, vb.b, vc.b), ddx(va.a, vb.a, vc.a)};
     const Attributes dy{ddy(va.u, vb.u, vc.u), ddy(va.v, vb.v, vc.v), ddy(va.r, vb.r, vc.r),
                         ddy(va.g, vb.g, vc.g), ddy(va.b, vb.b, vc.b), ddy(va.a, vb.a, vc.a)};
 
     const bool sameColour = a.colour == b.colour && b.colour == c.colour;
-    const Tint tint = !sameColour ? Tint::Varying
+    const Tint tint = !sameColour                                          ? Tint::Varying
                       : a.colour == Color32(255, 255, 255, 255) && texture ? Tint::White
-                                                                          : Tint::Uniform;
+                                                                           : Tint::Uniform;
     SpanFn span;
-    if (!texture) span = PickTint<false, false>(tint == Tint::White ? Tint::Uniform : tint, blend);
-    else if (texture->Filter() == TextureFilter::Bilinear) span = PickTint<true, true>(tint, blend);
-    else span = PickTint<true, false>(tint, blend);
+    if (!texture)
+        span = PickTint<false, false>(tint == Tint::White ? Tint::Uniform : tint, blend);
+    else if (texture->Filter() == TextureFilter::Bilinear)
+        span = PickTint<true, true>(tint, blend);
+    else
+        span = PickTint<true, false>(tint, blend);
     const Color32* tex = texture ? texture->Pixels().data() : nullptr;
     const int texW = texture ? texture->Width() : 0, texH = texture ? texture->Height() : 0;
 
@@ -329,14 +364,17 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
         if (e.horizontal) {
             // A top edge (inside below, rows grow downward) includes its own row
             // centre; a bottom edge does not.
-            if (e.topLeft) firstRow = std::max(firstRow, CeilInt(e.ay - 0.5f));
-            else endRow = std::min(endRow, CeilInt(e.ay - 0.5f));
+            if (e.topLeft)
+                firstRow = std::max(firstRow, CeilInt(e.ay - 0.5f));
+            else
+                endRow = std::min(endRow, CeilInt(e.ay - 0.5f));
             continue;
         }
         xAt[boundCount] = e.ax + e.slope * (static_cast<float>(firstRow) + 0.5f - e.ay) - 0.5f;
         bounds[boundCount++] = &e;
     }
-    const float lowClip = static_cast<float>(clip.x0 - 1), highClip = static_cast<float>(clip.x1 + 1);
+    const float lowClip = static_cast<float>(clip.x0 - 1),
+                highClip = static_cast<float>(clip.x1 + 1);
     const bool varying = tint == Tint::Varying;
     for (int row = firstRow; row < endRow; ++row) {
         int xStart = clip.x0, xEnd = clip.x1;
@@ -361,8 +399,8 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
             at.b = va.b + dx.b * ox + dy.b * oy;
             at.a = va.a + dx.a * ox + dy.a * oy;
         }
-        span(pixels + static_cast<size_t>(row) * static_cast<size_t>(width), xStart, xEnd, at, dx, tex,
-             texW, texH, a.colour);
+        span(pixels + static_cast<size_t>(row) * static_cast<size_t>(width), xStart, xEnd, at, dx,
+             tex, texW, texH, a.colour);
     }
 }
 
