@@ -1,4 +1,4 @@
-#include "engine/backend/Key.h"
+#include "engine/core/Key.h"
 
 #include <array>
 
