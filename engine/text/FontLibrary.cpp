@@ -30,8 +30,10 @@ std::vector<std::filesystem::path> FontLibrary::DefaultSearchPath() {
     return {"/usr/share/fonts/truetype/dejavu"};
 }
 
-FontLibrary::FontLibrary(std::vector<std::filesystem::path> searchPath)
-    : searchPath_(std::move(searchPath)), atlas_(std::make_unique<GlyphAtlas>()) {
+FontLibrary::FontLibrary(std::vector<std::filesystem::path> searchPath, int atlasPageSize,
+                         int atlasPages)
+    : searchPath_(std::move(searchPath)),
+      atlas_(std::make_unique<GlyphAtlas>(atlasPageSize, atlasPages)) {
     // SDL2_ttf counts its users, so every library may start and stop it.
     ttfStarted_ = TTF_Init() == 0;
 }

@@ -18,6 +18,14 @@ class GlyphAtlas;
 
 // File names of a family's faces; empty ones are synthesised.
 struct FontFiles {
+    FontFiles() = default;
+    FontFiles(std::string regular_, std::string bold_ = {}, std::string italic_ = {},
+              std::string boldItalic_ = {})
+        : regular(std::move(regular_)),
+          bold(std::move(bold_)),
+          italic(std::move(italic_)),
+          boldItalic(std::move(boldItalic_)) {}
+
     std::string regular;
     std::string bold;
     std::string italic;
@@ -28,7 +36,9 @@ class FontLibrary {
 public:
     static std::vector<std::filesystem::path> DefaultSearchPath();
 
-    explicit FontLibrary(std::vector<std::filesystem::path> searchPath = DefaultSearchPath());
+    // The atlas holds up to `atlasPages` square textures of `atlasPageSize` pixels.
+    explicit FontLibrary(std::vector<std::filesystem::path> searchPath = DefaultSearchPath(),
+                         int atlasPageSize = 1024, int atlasPages = 4);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
