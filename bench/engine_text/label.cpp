@@ -53,9 +53,9 @@ void RunLabel(benchmark::State& state, TextSettings settings, std::string_view p
         return;
     }
     TextSpriteAssets sprites;
-    sprites.Add("Suits", Engine::Sprite(std::make_shared<Engine::Texture>(32, 32, "suits"),
-                                        Engine::Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100, {},
-                                        "Hearts"));
+    sprites.Add("Suits",
+                Engine::Sprite(std::make_shared<Engine::Texture>(32, 32, "suits"),
+                               Engine::Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100, {}, "Hearts"));
     settings.font = font;
     settings.sprites = &sprites;
     settings.spriteAsset = "Suits";

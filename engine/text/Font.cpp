@@ -40,8 +40,10 @@ const FontFace& Font::ResolveGlyph(char32_t codepoint, FontStyle style) const {
         if (!fallback) fallback = search(library_.DefaultFallbacks());
         if (fallback) found = fallback;
     }
-    if (codepoint < 128) ascii_[s][codepoint] = found;
-    else resolved_[s].emplace(codepoint, found);
+    if (codepoint < 128)
+        ascii_[s][codepoint] = found;
+    else
+        resolved_[s].emplace(codepoint, found);
     return *found;
 }
 

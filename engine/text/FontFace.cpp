@@ -106,7 +106,8 @@ bool FontFace::Rasterize(char32_t codepoint, int pixelSize, GlyphBitmap& out) co
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(raster_, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
         return false;
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(raster_, codepoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(raster_, codepoint, SDL_Color{255, 255, 255, 255});
     if (!surface) {
         // An empty glyph (a space) renders nothing on some versions.
         return true;

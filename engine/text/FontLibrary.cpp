@@ -51,7 +51,8 @@ void FontLibrary::SetSearchPath(std::vector<std::filesystem::path> searchPath) {
 std::filesystem::path FontLibrary::Resolve(const std::filesystem::path& file) const {
     std::error_code ec;
     if (file.empty()) return {};
-    if (file.is_absolute()) return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path();
+    if (file.is_absolute())
+        return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path();
     for (const auto& dir : searchPath_) {
         std::filesystem::path candidate = dir / file;
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
@@ -86,8 +87,10 @@ Font* FontLibrary::AddFont(std::string name, const FontFiles& files, std::string
         const bool bold = (s & 1) != 0, italic = (s & 2) != 0;
         int source = s;
         if (!bytes[source]) {
-            if (s == 3) source = bytes[1] ? 1 : bytes[2] ? 2 : 0;
-            else source = 0;
+            if (s == 3)
+                source = bytes[1] ? 1 : bytes[2] ? 2 : 0;
+            else
+                source = 0;
         }
         const bool hasBold = (source & 1) != 0, hasItalic = (source & 2) != 0;
         faces[s] = std::make_unique<FontFace>(bytes[source], bold && !hasBold, italic && !hasItalic,

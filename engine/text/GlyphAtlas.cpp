@@ -53,7 +53,8 @@ void GlyphAtlas::AddPage() {
     // White everywhere, so filtering at glyph edges blends coverage, not colour.
     page.texture->Fill(Color32(255, 255, 255, 0));
     for (int y = 0; y < kWhiteBlock; ++y)
-        for (int x = 0; x < kWhiteBlock; ++x) page.texture->SetPixel(x, y, Color32(255, 255, 255, 255));
+        for (int x = 0; x < kWhiteBlock; ++x)
+            page.texture->SetPixel(x, y, Color32(255, 255, 255, 255));
     page.texture->Apply();
     page.cursorX = kWhiteBlock + kPadding;
     page.shelfHeight = kWhiteBlock + kPadding;
@@ -106,15 +107,16 @@ const AtlasGlyph* GlyphAtlas::Get(const FontFace& face, char32_t codepoint, int 
         Texture& texture = *pages_[static_cast<std::size_t>(page)].texture;
         for (int row = 0; row < scratch_.height; ++row)
             for (int col = 0; col < scratch_.width; ++col)
-                texture.SetPixel(x + col, y + row,
-                                 Color32(255, 255, 255,
-                                         scratch_.coverage[static_cast<std::size_t>(row) *
-                                                               scratch_.width + col]));
+                texture.SetPixel(
+                    x + col, y + row,
+                    Color32(
+                        255, 255, 255,
+                        scratch_.coverage[static_cast<std::size_t>(row) * scratch_.width + col]));
         texture.Apply();
         const float s = static_cast<float>(pageSize_);
         glyph.page = page;
-        glyph.uv = Rect(x / s, 1 - (y + scratch_.height) / s, scratch_.width / s,
-                        scratch_.height / s);
+        glyph.uv =
+            Rect(x / s, 1 - (y + scratch_.height) / s, scratch_.width / s, scratch_.height / s);
         glyph.width = scratch_.width;
         glyph.height = scratch_.height;
         glyph.left = scratch_.left;

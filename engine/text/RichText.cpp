@@ -285,9 +285,12 @@ bool RichText::ParseTag(std::string_view body) {
         RichTextSprite sprite;
         bool found = false;
         if (tag.hasValue) {
-            // <sprite=N> is a position in the label's own asset; otherwise the value names an asset.
-            if (!tag.value.quoted && ParseIndex(tag.value.value, sprite.index)) found = true;
-            else sprite.asset = tag.value.value;
+            // <sprite=N> is a position in the label's own asset; otherwise the value names an
+            // asset.
+            if (!tag.value.quoted && ParseIndex(tag.value.value, sprite.index))
+                found = true;
+            else
+                sprite.asset = tag.value.value;
         }
         for (std::size_t i = 0; i < tag.attributeCount; ++i) {
             const Attribute& a = tag.attributes[i];

@@ -43,7 +43,8 @@ void AddQuad(TextMesh& mesh, const std::shared_ptr<T>& texture, const Rect& box,
     const int base = static_cast<int>(batch.vertexCount);
     const float x0 = box.XMin(), x1 = box.XMax(), y0 = box.YMin(), y1 = box.YMax();
     const float u0 = uv.XMin(), u1 = uv.XMax(), v0 = uv.YMin(), v1 = uv.YMax();
-    mesh.positions.insert(mesh.positions.end(), {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
+    mesh.positions.insert(mesh.positions.end(),
+                          {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
     mesh.uvs.insert(mesh.uvs.end(), {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
     mesh.colors.insert(mesh.colors.end(), {colour, colour, colour, colour});
     mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -91,8 +92,8 @@ void TextLayout::Shape(const TextSettings& settings) {
     bool hasPrevious = false;
     for (const RichTextItem& item : rich_.Items()) {
         const RichTextStyle& st = styles[item.style];
-        const FontStyle style = MakeFontStyle(IsBold(settings.style) || st.bold,
-                                              IsItalic(settings.style) || st.italic);
+        const FontStyle style =
+            MakeFontStyle(IsBold(settings.style) || st.bold, IsItalic(settings.style) || st.italic);
         Shaped s{};
         s.face = &font.Face(style);
         s.absoluteSize = st.absoluteSize;
@@ -110,10 +111,11 @@ void TextLayout::Shape(const TextSettings& settings) {
         }
         if (item.kind == RichTextItemKind::Sprite) {
             const RichTextSprite& tag = rich_.Sprites()[static_cast<std::size_t>(item.sprite)];
-            const std::string_view asset = tag.asset.empty() ? std::string_view(settings.spriteAsset)
-                                                             : tag.asset;
-            s.sprite = settings.sprites ? settings.sprites->FindTextSprite(asset, tag.name, tag.index)
-                                        : nullptr;
+            const std::string_view asset =
+                tag.asset.empty() ? std::string_view(settings.spriteAsset) : tag.asset;
+            s.sprite = settings.sprites
+                           ? settings.sprites->FindTextSprite(asset, tag.name, tag.index)
+                           : nullptr;
             // An unknown sprite draws nothing and takes no room.
             if (!s.sprite) continue;
             const Rect r = s.sprite->TextureRect();
@@ -236,8 +238,10 @@ TextLayout::Measure TextLayout::Arrange(const TextSettings& settings, float font
 
     // Vertical placement of the block, then each line and its glyphs.
     float top = rect.YMax();
-    if (settings.vertical == VerticalAlignment::Middle) top = rect.y + rect.height * 0.5f + m.height * 0.5f;
-    else if (settings.vertical == VerticalAlignment::Bottom) top = rect.y + m.height;
+    if (settings.vertical == VerticalAlignment::Middle)
+        top = rect.y + rect.height * 0.5f + m.height * 0.5f;
+    else if (settings.vertical == VerticalAlignment::Bottom)
+        top = rect.y + m.height;
     const float labelAlpha = std::clamp(settings.color.a, 0.0f, 1.0f);
     const Color32 labelColour(settings.color);
     bool anyInk = false;
@@ -248,11 +252,14 @@ TextLayout::Measure TextLayout::Arrange(const TextSettings& settings, float font
         line.baseline = top - line.baseline;
         top -= line.height;
         if (settings.overflow == TextOverflow::Truncate &&
-            (line.top > rect.YMax() + kFitSlack || line.top - line.height < rect.YMin() - kFitSlack))
+            (line.top > rect.YMax() + kFitSlack ||
+             line.top - line.height < rect.YMin() - kFitSlack))
             continue;
         float pen = rect.x;
-        if (settings.horizontal == HorizontalAlignment::Center) pen += (rect.width - line.width) * 0.5f;
-        else if (settings.horizontal == HorizontalAlignment::Right) pen += rect.width - line.width;
+        if (settings.horizontal == HorizontalAlignment::Center)
+            pen += (rect.width - line.width) * 0.5f;
+        else if (settings.horizontal == HorizontalAlignment::Right)
+            pen += rect.width - line.width;
         const std::size_t first = static_cast<std::size_t>(line.firstGlyph);
         const std::size_t end = first + static_cast<std::size_t>(line.glyphCount);
         line.firstGlyph = static_cast<int>(glyphs_.size());
@@ -294,11 +301,15 @@ TextLayout::Measure TextLayout::Arrange(const TextSettings& settings, float font
     lines.resize(kept);
     if (!anyInk) {
         float x0 = rect.x;
-        if (settings.horizontal == HorizontalAlignment::Center) x0 = rect.x + rect.width * 0.5f;
-        else if (settings.horizontal == HorizontalAlignment::Right) x0 = rect.XMax();
+        if (settings.horizontal == HorizontalAlignment::Center)
+            x0 = rect.x + rect.width * 0.5f;
+        else if (settings.horizontal == HorizontalAlignment::Right)
+            x0 = rect.XMax();
         float y0 = rect.YMax();
-        if (settings.vertical == VerticalAlignment::Middle) y0 = rect.y + rect.height * 0.5f;
-        else if (settings.vertical == VerticalAlignment::Bottom) y0 = rect.y;
+        if (settings.vertical == VerticalAlignment::Middle)
+            y0 = rect.y + rect.height * 0.5f;
+        else if (settings.vertical == VerticalAlignment::Bottom)
+            y0 = rect.y;
         ink_ = Rect(x0, y0, 0, 0);
     }
     return m;
@@ -334,8 +345,10 @@ void TextLayout::Layout(const TextSettings& settings, Rect rect) {
             if (high < 0 || !fits(lo)) high = 0;
             while (low < high) {
                 const int mid = (low + high + 1) / 2;
-                if (fits(lo + static_cast<float>(mid))) low = mid;
-                else high = mid - 1;
+                if (fits(lo + static_cast<float>(mid)))
+                    low = mid;
+                else
+                    high = mid - 1;
             }
             size = lo + static_cast<float>(low);
         }
@@ -353,11 +366,12 @@ Vector2 TextLayout::PreferredSize(const TextSettings& settings, float wrapWidth)
                                          : std::max(settings.fontSize, 0.0f);
     const float design = size > 0 ? size : 1.0f;
     const float inf = std::numeric_limits<float>::infinity();
-    const Measure unwrapped = Arrange(settings, size, design, Rect(0, 0, inf, inf), false, false,
-                                      scratchLines_);
+    const Measure unwrapped =
+        Arrange(settings, size, design, Rect(0, 0, inf, inf), false, false, scratchLines_);
     if (!settings.wrap || !std::isfinite(wrapWidth)) return {unwrapped.width, unwrapped.height};
-    const Measure wrapped = Arrange(settings, size, design, Rect(0, 0, std::max(wrapWidth, 0.0f), inf),
-                                    true, false, scratchLines_);
+    const Measure wrapped =
+        Arrange(settings, size, design, Rect(0, 0, std::max(wrapWidth, 0.0f), inf), true, false,
+                scratchLines_);
     return {unwrapped.width, wrapped.height};
 }
 
@@ -389,8 +403,9 @@ void TextLayout::BuildMesh(TextMesh& mesh, float pixelsPerUnit) {
             }
             if (!entry || entry->Blank()) continue;
             const float k = g.size / static_cast<float>(raster);
-            const Rect box(g.origin.x + entry->left * k, g.origin.y + (entry->top - entry->height) * k,
-                           entry->width * k, entry->height * k);
+            const Rect box(g.origin.x + entry->left * k,
+                           g.origin.y + (entry->top - entry->height) * k, entry->width * k,
+                           entry->height * k);
             AddQuad(mesh, atlas.Page(entry->page), box, entry->uv, g.color.ToColor());
         }
         if (restarted) continue;
@@ -413,7 +428,8 @@ void TextLayout::BuildMesh(TextMesh& mesh, float pixelsPerUnit) {
             if (x1 > first.cell.x) {
                 const float thickness = std::max(kUnderlineThickness * size, 1.0f / pixelsPerUnit);
                 const float y = first.origin.y - kUnderlineOffset * size;
-                AddQuad(mesh, atlas.SolidPage(), Rect(first.cell.x, y - thickness, x1 - first.cell.x, thickness),
+                AddQuad(mesh, atlas.SolidPage(),
+                        Rect(first.cell.x, y - thickness, x1 - first.cell.x, thickness),
                         atlas.WhiteUv(), first.color.ToColor());
             }
             i = j;

@@ -5,6 +5,12 @@
 // auto-size, and builds quads through the glyph atlas. One object per label;
 // it keeps its buffers, so laying out and building again allocates nothing
 // once the glyphs are cached. Coordinates are the rectangle's: x right, y up.
+//
+// A label drives it like this: Layout(settings, text, rect) when the text,
+// settings or rectangle change; BuildMesh(mesh, pixels per unit) after a
+// layout, and again whenever mesh.atlasGeneration differs from the font
+// library's GlyphAtlas::Generation(); each mesh batch then becomes one draw
+// (DrawList::AddGeometry with a material whose main texture is the batch's).
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -110,8 +116,8 @@ private:
         const FontFace* face;
         const Sprite* sprite;
         char32_t codepoint;
-        float advanceEm;   // advance in em of the item's own size
-        float kerningEm;   // kerning with the previous item (same face and size)
+        float advanceEm;  // advance in em of the item's own size
+        float kerningEm;  // kerning with the previous item (same face and size)
         float absoluteSize;
         float scale;
         float spriteAspect;
@@ -135,7 +141,8 @@ private:
                     bool wrap, bool place, std::vector<TextLine>& lines);
     float Advance(std::size_t i, bool lineStart, float size) const;
     float ItemSize(const Shaped& s, float fontSize, float designSize) const {
-        const float base = s.absoluteSize >= 0 ? s.absoluteSize * (fontSize / designSize) : fontSize;
+        const float base =
+            s.absoluteSize >= 0 ? s.absoluteSize * (fontSize / designSize) : fontSize;
         return base * s.scale;
     }
 

@@ -15,7 +15,7 @@ const Sprite* TextSpriteAssets::FindTextSprite(std::string_view asset, std::stri
     const std::vector<Sprite>& sprites = it->second;
     if (name.empty())
         return index >= 0 && static_cast<std::size_t>(index) < sprites.size() ? &sprites[index]
-                                                                               : nullptr;
+                                                                              : nullptr;
     for (const Sprite& s : sprites)
         if (s.Name() == name) return &s;
     return nullptr;

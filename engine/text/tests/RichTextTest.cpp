@@ -104,8 +104,9 @@ TEST(RichText, StylesFollowNestedTags) {
     EXPECT_FALSE(StyleAt(rich, 3).hasColor);
     EXPECT_EQ(StyleAt(rich, 4).color, Color32(0, 0, 255));
 
-    rich.Parse("<size=50%>a<size=200%>b</size></size><size=20>c<size=1.5em>d</size></size>e"
-               "<size=12px>f");
+    rich.Parse(
+        "<size=50%>a<size=200%>b</size></size><size=20>c<size=1.5em>d</size></size>e"
+        "<size=12px>f");
     ASSERT_EQ(Plain(rich), "abcdef");
     const float absolute[] = {-1, -1, 20, 20, -1, 12};
     const float scale[] = {0.5f, 1, 1, 1.5f, 1, 1};
@@ -167,12 +168,18 @@ TEST(RichText, ColorTexts) {
         Color32 colour;
     };
     const Case cases[] = {
-        {"#FFF", true, {255, 255, 255, 255}},  {"#F008", true, {255, 0, 0, 136}},
-        {"#FF0016", true, {255, 0, 22, 255}},  {"#ff001680", true, {255, 0, 22, 128}},
-        {"Blue", true, {0, 0, 255, 255}},      {"white", true, {255, 255, 255, 255}},
-        {"#GG0000", false, {}},                {"#12345", false, {}},
-        {"", false, {}},                       {"#", false, {}},
-        {"navy", false, {}},                   {"FF0000", false, {}},
+        {"#FFF", true, {255, 255, 255, 255}},
+        {"#F008", true, {255, 0, 0, 136}},
+        {"#FF0016", true, {255, 0, 22, 255}},
+        {"#ff001680", true, {255, 0, 22, 128}},
+        {"Blue", true, {0, 0, 255, 255}},
+        {"white", true, {255, 255, 255, 255}},
+        {"#GG0000", false, {}},
+        {"#12345", false, {}},
+        {"", false, {}},
+        {"#", false, {}},
+        {"navy", false, {}},
+        {"FF0000", false, {}},
     };
     for (const Case& c : cases) {
         Color32 out(1, 2, 3, 4);

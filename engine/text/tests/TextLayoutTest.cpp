@@ -100,8 +100,9 @@ TEST(TextLayout, AlignsLinesInTheRectangle) {
         EXPECT_NEAR(l0.top, c.top, 1e-3f);
         EXPECT_NEAR(l0.baseline, c.top - ascent, 1e-3f);
         EXPECT_NEAR(l1.baseline, c.top - lineHeight - ascent, 1e-3f);
-        EXPECT_NEAR(layout.Glyphs()[l1.firstGlyph + 1].origin.x - layout.Glyphs()[l1.firstGlyph].origin.x,
-                    a, 1e-3f);
+        EXPECT_NEAR(
+            layout.Glyphs()[l1.firstGlyph + 1].origin.x - layout.Glyphs()[l1.firstGlyph].origin.x,
+            a, 1e-3f);
     }
     // Nothing drawn: the ink bounds sit at the aligned start.
     settings.horizontal = HorizontalAlignment::Right;
@@ -218,8 +219,10 @@ TEST(TextLayout, FallbackFontsDrawCharactersTheFontLacks) {
     fonts.mono->SetFallbacks({"Missing", "DejaVuSans"});
     EXPECT_EQ(&fonts.mono->ResolveGlyph(georgian, FontStyle::Regular),
               &fonts.sans->Face(FontStyle::Regular));
-    EXPECT_EQ(&fonts.mono->ResolveGlyph(georgian, FontStyle::Bold), &fonts.sans->Face(FontStyle::Bold));
-    EXPECT_EQ(&fonts.mono->ResolveGlyph(U'a', FontStyle::Regular), &fonts.mono->Face(FontStyle::Regular));
+    EXPECT_EQ(&fonts.mono->ResolveGlyph(georgian, FontStyle::Bold),
+              &fonts.sans->Face(FontStyle::Bold));
+    EXPECT_EQ(&fonts.mono->ResolveGlyph(U'a', FontStyle::Regular),
+              &fonts.mono->Face(FontStyle::Regular));
 
     // The library's defaults come after the font's own list.
     fonts.mono->SetFallbacks({});

@@ -119,7 +119,7 @@ TEST(TextMesh, LinksAreHitTestedAndUnderlinesDrawn) {
     const auto& g = layout.Glyphs();
     ASSERT_EQ(layout.LinkIds().size(), 2u);
     EXPECT_EQ(layout.FindLink(g[0].cell.Center()), 0);
-    EXPECT_EQ(layout.FindLink(g[7].cell.Center()), 0);  // the space inside the link
+    EXPECT_EQ(layout.FindLink(g[7].cell.Center()), 0);    // the space inside the link
     EXPECT_EQ(layout.FindLink(g[18].cell.Center()), -1);  // "and"
     EXPECT_EQ(layout.FindLink(g[21].cell.Center()), 1);
     EXPECT_EQ(layout.FindLink({-5, g[0].cell.Center().y}), -1);
@@ -247,10 +247,43 @@ TEST(TextMesh, ArbitraryTextNeverBreaksLayout) {
     TestFonts fonts(256, 1);
     TextSpriteAssets sprites;
     sprites.Add("S", Sprite::FromTexture(SolidTexture(8, 8, "s")));
-    const char* pieces[] = {"<", ">", "/", "=", "\"", "'", "b", "i", "u", "color", "size", "sprite",
-                            "link", "name", "index", "#FF0000", "#0F08", "red", "50%", "2em", "12",
-                            "0", "-3", " ", "  ", "\n", "\r", "\t", "\xC3", "\xA9", "\xE2\x99\xA0",
-                            "\xF0\x9F\x98\x80", "W", "ij", "\x01", "\xFF", "S"};
+    const char* pieces[] = {"<",
+                            ">",
+                            "/",
+                            "=",
+                            "\"",
+                            "'",
+                            "b",
+                            "i",
+                            "u",
+                            "color",
+                            "size",
+                            "sprite",
+                            "link",
+                            "name",
+                            "index",
+                            "#FF0000",
+                            "#0F08",
+                            "red",
+                            "50%",
+                            "2em",
+                            "12",
+                            "0",
+                            "-3",
+                            " ",
+                            "  ",
+                            "\n",
+                            "\r",
+                            "\t",
+                            "\xC3",
+                            "\xA9",
+                            "\xE2\x99\xA0",
+                            "\xF0\x9F\x98\x80",
+                            "W",
+                            "ij",
+                            "\x01",
+                            "\xFF",
+                            "S"};
     KVT::Common::KVTRandom random(7);
     TextSettings settings;
     settings.font = fonts.sans;
