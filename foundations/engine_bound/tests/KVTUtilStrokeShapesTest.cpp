@@ -40,8 +40,7 @@ TEST(KVTUtilStrokeShapesTest, PolylineMeasuresWalkTheSegments) {
     };
     const Case cases[] = {
         {-2.0f, {0, 0, 0}, {1, 0, 0}},  // before the start: segment 0 at its start
-        {0.0f, {0, 0, 0}, {1, 0, 0}},
-        {1.5f, {1.5f, 0, 0}, {1, 0, 0}},
+        {0.0f, {0, 0, 0}, {1, 0, 0}},  {1.5f, {1.5f, 0, 0}, {1, 0, 0}},
         {3.0f, {3, 0, 0}, {1, 0, 0}},  // a segment's end counts as reached
         {5.0f, {3, 2, 0}, {0, 1, 0}},  // the zero-length segment is passed over
         {9.0f, {3, 4, 0}, {0, 1, 0}},  // beyond the end: the last segment at t = 1
@@ -99,8 +98,8 @@ TEST(KVTUtilStrokeShapesTest, BottomLeftVertexReorderAndRectTest) {
         int index;
         std::vector<float> expected;
     };
-    const Case cases[] = {{0, {0, 1, 2, 3}}, {1, {1, 2, 3, 0}}, {6, {2, 3, 0, 1}},
-                          {-1, {3, 0, 1, 2}}};
+    const Case cases[] = {
+        {0, {0, 1, 2, 3}}, {1, {1, 2, 3, 0}}, {6, {2, 3, 0, 1}}, {-1, {3, 0, 1, 2}}};
     for (const Case& c : cases) {
         std::vector<Vector3> list{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
         U::ReorderListStartingWithIndex(list, c.index);
