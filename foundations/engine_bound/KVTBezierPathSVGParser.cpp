@@ -4,7 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "foundations/engine_bound/KVTXmlDocument.h"
+#include "foundations/engine_bound/KVTUtilCommonCalls.h"
+#include "foundations/engine_bound/KVTXmlNamespaces.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::Common {
@@ -173,8 +174,8 @@ std::vector<std::string> KVTBezierPathSVGParser::TokenizePathData(std::string_vi
 std::optional<std::vector<std::string>> KVTBezierPathSVGParser::ParsePathPoints(
     std::string_view svgText) {
     try {
-        const Detail::KVTXmlDocument document = Detail::KVTXmlDocument::Parse(svgText);
-        const pugi::xml_node root = document.RootElement();
+        const auto document = Detail::LoadDocumentFromXmlString(svgText);
+        const pugi::xml_node root = document->document_element();
         if (!Detail::IsElement(root, SVG_NAMESPACE, "svg")) {
             throw std::runtime_error("the root element is not an SVG svg element");
         }

@@ -1,23 +1,8 @@
-#include "foundations/engine_bound/KVTXmlDocument.h"
+#include "foundations/engine_bound/KVTXmlNamespaces.h"
 
-#include <stdexcept>
 #include <string>
 
-#include "foundations/util/KVTTextFormat.h"
-
 namespace KVT::Common::Detail {
-
-KVTXmlDocument KVTXmlDocument::Parse(std::string_view xmlText) {
-    KVTXmlDocument parsed;
-    parsed.document_ = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result result =
-        parsed.document_->load_buffer(xmlText.data(), xmlText.size(), pugi::parse_default);
-    if (!result) {
-        throw std::runtime_error(
-            Format("XML error at offset {0}: {1}", result.offset, result.description()));
-    }
-    return parsed;
-}
 
 std::string_view LocalNameOf(pugi::xml_node element) {
     const std::string_view name = element.name();
