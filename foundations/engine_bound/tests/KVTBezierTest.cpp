@@ -6,7 +6,7 @@
 #include "foundations/engine_bound/KVTBezierCurve.h"
 #include "foundations/engine_bound/KVTBezierPath.h"
 #include "foundations/engine_bound/KVTBezierPathSVGParser.h"
-#include "foundations/logging/KVTLogger.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 
 namespace {
 
@@ -15,22 +15,9 @@ using Engine::Vector3;
 using KVT::Common::KVTBezierCurve;
 using KVT::Common::KVTBezierPath;
 using KVT::Common::KVTBezierPathSVGParser;
-using KVT::Common::KVTLogger;
 
 #define EXPECT_VEC3(actual, expected) \
     EXPECT_TRUE(Vector3::Approximately((actual), (expected), 1e-4f)) << #actual
-
-// Collects the error log while alive.
-class ErrorLog {
-public:
-    ErrorLog()
-        : id_(KVTLogger::AddErrorListener([this](const std::string& m) { lines.push_back(m); })) {}
-    ~ErrorLog() { KVTLogger::RemoveErrorListener(id_); }
-    std::vector<std::string> lines;
-
-private:
-    KVTLogger::ListenerId id_;
-};
 
 std::string Svg(const std::string& d) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><path d=\"" + d +
@@ -230,10 +217,11 @@ TEST(KVTBezierPathSVGParserTest, DocumentsWithoutTheRootPathGiveNoPathAndOneErro
         "",
     };
     for (const std::string& text : bad) {
-        ErrorLog log;
+        KVT::Testing::LogCapture log;
         EXPECT_FALSE(KVTBezierPathSVGParser::CreateBezierPathFromTextAsset(text, 1.0f)) << text;
-        ASSERT_EQ(log.lines.size(), 1u) << text;
-        EXPECT_NE(log.lines[0].find("Error parsing SVG Path: "), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.errors.size(), 1u) << text;
+        EXPECT_NE(log.errors[0].find("Error parsing SVG Path: "), std::string::npos)
+            << log.errors[0];
     }
 
     // A prefixed SVG namespace is the same namespace; the path need not come first.
