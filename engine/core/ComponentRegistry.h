@@ -53,6 +53,13 @@ public:
         if constexpr (requires(FieldTable<T> & table) { T::DescribeFields(table); }) {
             FieldTable<T> table(t->fields);
             T::DescribeFields(table);
+        } else {
+            // A DescribeFields inherited from a base would silently leave this
+            // type without fields; the type declares its own and describes
+            // the base through t.As<Base>().
+            static_assert(
+                !requires { &T::DescribeFields; },
+                "DescribeFields must take FieldTable<T>& of the registered type");
         }
         const ComponentType& ref = *t;
         byType_.emplace(type, t.get());

@@ -54,10 +54,12 @@ World::World(WorldSettings settings)
 World::~World() {
     // Everything still alive gets its OnDisabled/OnDestroyed. Objects made by
     // those callbacks are freed without callbacks, so teardown always ends.
-    for (auto& scene : scenes_) {
-        scene->loaded_ = false;
-        for (std::size_t n = scene->roots_.size(); n > 0 && !scene->roots_.empty(); --n)
-            DestroyNow(*scene->roots_.back());
+    // By index: a callback may still add or unload scenes.
+    for (std::size_t i = 0; i < scenes_.size(); ++i) {
+        Scene& scene = *scenes_[i];
+        scene.loaded_ = false;
+        for (std::size_t n = scene.roots_.size(); n > 0 && !scene.roots_.empty(); --n)
+            DestroyNow(*scene.roots_.back());
     }
     for (auto& scene : scenes_)
         for (auto& root : scene->roots_) RetireSubtree(*root);
@@ -177,8 +179,8 @@ World::Scratch::~Scratch() {
 // --- Frame ---
 
 void World::RunFrame(double realStepSeconds) {
-    if (inFrame_) {
-        KVTLogger::LogError("World::RunFrame called from inside a frame; ignored");
+    if (inFrame_ || callbackDepth_ > 0) {
+        KVTLogger::LogError("World::RunFrame called from inside a frame or callback; ignored");
         return;
     }
     clock_.Advance(realStepSeconds);
@@ -274,6 +276,8 @@ void World::FlushGraveyard() {
 Object& World::NewObject(std::string name, Scene& scene, Object* parent, bool active) {
     if ((parent && !parent->IsAlive()) || !scene.IsAlive())
         throw std::logic_error("cannot make an object under a destroyed parent or scene");
+    if (scene.world_ != this || (parent && parent->world_ != this))
+        throw std::logic_error("cannot make an object in another world's scene");
     auto owned = std::make_unique<Object>(Object::PassKey{}, *this, scene, std::move(name));
     Object& o = *owned;
     o.parent_ = parent;
@@ -299,18 +303,21 @@ Object& World::CreateObject(std::string name, Object& parent) {
 }
 
 void World::Destroy(Object& object) {
+    if (object.world_ != this) return object.world_->Destroy(object);
     if (object.destroying_ || object.destroyPending_ || !object.IsAlive()) return;
     object.destroyPending_ = true;
     pendingDestroys_.push_back({Handle<Tracked>(&object), true});
 }
 
 void World::Destroy(Component& component) {
+    if (component.owner_->world_ != this) return component.owner_->world_->Destroy(component);
     if (component.destroying_ || component.destroyPending_ || !component.IsAlive()) return;
     component.destroyPending_ = true;
     pendingDestroys_.push_back({Handle<Tracked>(&component), false});
 }
 
 void World::DestroyNow(Object& object) {
+    if (object.world_ != this) return object.world_->DestroyNow(object);
     if (object.destroying_ || !object.IsAlive()) return;
     struct Mark {
         static void Run(Object& o) {
@@ -348,6 +355,7 @@ void World::DestroyNow(Object& object) {
 }
 
 void World::DestroyNow(Component& component) {
+    if (component.owner_->world_ != this) return component.owner_->world_->DestroyNow(component);
     if (component.destroying_ || !component.IsAlive()) return;
     component.destroying_ = true;
     Reconcile(component);

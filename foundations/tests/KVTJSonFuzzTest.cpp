@@ -12,7 +12,7 @@
 #include "foundations/util/KVTRandom.h"
 
 using KVT::Common::KVTRandom;
-using KVT::Common::KVTUtil;
+namespace KVTUtil = KVT::Common::KVTUtil;
 using Reader = KVTUtil::JSonObjectDictionary;
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "foundations/tests/KVTLogCaptureForTests.h"
 
-using KVT::Common::KVTUtil;
+namespace KVTUtil = KVT::Common::KVTUtil;
 using KVT::Testing::LogCapture;
 using Reader = KVTUtil::JSonObjectDictionary;
 using KVT::System::DateTime;

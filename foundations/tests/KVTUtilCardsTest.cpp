@@ -9,7 +9,7 @@
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 
-using KVT::Common::KVTUtil;
+namespace KVTUtil = KVT::Common::KVTUtil;
 
 namespace {
 enum class Suit : int { None = 0, Spades = 1, Diamonds = 2, Clubs = 3, Hearts = 4 };

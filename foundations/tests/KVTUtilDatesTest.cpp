@@ -10,7 +10,7 @@
 #include "foundations/util/KVTUtil.h"
 
 using KVT::Common::KVTCulture;
-using KVT::Common::KVTUtil;
+namespace KVTUtil = KVT::Common::KVTUtil;
 using KVT::System::DateTime;
 using KVT::System::DateTimeKind;
 using KVT::System::DayOfWeek;

@@ -16,7 +16,7 @@
 #include "foundations/util/KVTUtil.h"
 #include "platform/crypto/KVTCrypto.h"
 
-using KVT::Common::KVTUtil;
+namespace KVTUtil = KVT::Common::KVTUtil;
 using KVT::Testing::LogCapture;
 
 namespace {

@@ -28,86 +28,86 @@ namespace KVT::Common {
 class KVTCulture;
 class KVTRandom;
 
-class KVTUtil {
-public:
-    KVTUtil() = delete;
+// A namespace rather than a class, so that the engine-bound families can add
+// their functions from a library of their own.
+namespace KVTUtil {
 
     // ---- Dates, weeks and time texts -------------------------------------------------
 
     enum class CalendarWeekRule : int { FirstDay = 0, FirstFullWeek = 1, FirstFourDayWeek = 2 };
 
-    static constexpr int NUM_SECONDS_IN_DAY = 86400;
-    static constexpr int NUM_MINUTES_IN_DAY = 1440;
-    static constexpr int NUM_HOURS_IN_DAY = 24;
+    inline constexpr int NUM_SECONDS_IN_DAY = 86400;
+    inline constexpr int NUM_MINUTES_IN_DAY = 1440;
+    inline constexpr int NUM_HOURS_IN_DAY = 24;
 
     // Seconds / 86400 in single precision, truncated, or rounded half to even.
-    static int GetNumberOfDaysFromSeconds(int argSeconds, bool argRoundToNearestInt);
+    int GetNumberOfDaysFromSeconds(int argSeconds, bool argRoundToNearestInt);
     // "h:mm:ss" from an hour up, "m:ss" below (the culture's digits are ASCII in
     // every culture for these zero-padded parts).
-    static std::string GetUserFriendlyTimeString(int secondsCount);
-    static std::string GetUserFriendlyTimeString(int secondsCount, const KVTCulture& culture);
+    std::string GetUserFriendlyTimeString(int secondsCount);
+    std::string GetUserFriendlyTimeString(int secondsCount, const KVTCulture& culture);
 
     // Local date-times from epoch counts, to the nearest millisecond. A value
     // outside the date range (or not finite) throws std::out_of_range.
-    static System::DateTime DateFromUnixTimestamp(double timestamp);
-    static System::DateTime DateFromJavaTimestamp(std::int64_t millisTimestamp);
-    static System::DateTime DateFromTimeIntervalSinceReferenceDate(double timestamp);
+    System::DateTime DateFromUnixTimestamp(double timestamp);
+    System::DateTime DateFromJavaTimestamp(std::int64_t millisTimestamp);
+    System::DateTime DateFromTimeIntervalSinceReferenceDate(double timestamp);
 
     // "month/day/year" at 00:00, unspecified kind. A text that names no date logs
     // "Error parsing Date String: {0}" and gives the minimum date; an empty text
     // gives the minimum date silently.
-    static System::DateTime DateFromMonthDayYearString(std::string_view dateString);
-    static System::DateTime DateFromMonthDayYearString(std::string_view dateString, char splitChar);
+    System::DateTime DateFromMonthDayYearString(std::string_view dateString);
+    System::DateTime DateFromMonthDayYearString(std::string_view dateString, char splitChar);
     // "M/d/yy" for the current culture en-US, else its short date pattern.
-    static std::string GetCultureAppropriateDateTimeString(const System::DateTime& date);
+    std::string GetCultureAppropriateDateTimeString(const System::DateTime& date);
 
     // |months between the two dates|, days and times ignored.
-    static int GetMonthDifference(const System::DateTime& date1, const System::DateTime& date2);
-    static System::DateTime GetFirstDayOfMonth(const System::DateTime& date);
-    static System::DateTime GetFirstDayOfYear(const System::DateTime& date);
-    static System::DateTime GetLastDayOfMonth(const System::DateTime& date);
-    static System::DateTime GetLastDayOfYear(const System::DateTime& date);
+    int GetMonthDifference(const System::DateTime& date1, const System::DateTime& date2);
+    System::DateTime GetFirstDayOfMonth(const System::DateTime& date);
+    System::DateTime GetFirstDayOfYear(const System::DateTime& date);
+    System::DateTime GetLastDayOfMonth(const System::DateTime& date);
+    System::DateTime GetLastDayOfYear(const System::DateTime& date);
 
     // The next target weekday strictly after the date (1 to 7 days later), keeping
     // its time and kind. Past the last date throws std::out_of_range.
-    static System::DateTime FindNextDayAfterDate(const System::DateTime& startingDate,
+    System::DateTime FindNextDayAfterDate(const System::DateTime& startingDate,
                                                  System::DayOfWeek targetDayOfWeek);
-    static System::DateTime FindNextDayAfterToday(System::DayOfWeek targetDayOfWeek);
-    static System::DayOfWeek GetDayOfWeekBefore(System::DayOfWeek dayOfWeek);
+    System::DateTime FindNextDayAfterToday(System::DayOfWeek targetDayOfWeek);
+    System::DayOfWeek GetDayOfWeekBefore(System::DayOfWeek dayOfWeek);
 
     // Gregorian week numbers; late-December days never count as week 1 of the
     // next year.
-    static int GetWeekOfYear(const System::DateTime& date, CalendarWeekRule calendarWeekRule,
+    int GetWeekOfYear(const System::DateTime& date, CalendarWeekRule calendarWeekRule,
                              System::DayOfWeek firstDayOfWeek);
-    static int GetTotalNumberOfWeeksInYear(int year, CalendarWeekRule calendarWeekRule,
+    int GetTotalNumberOfWeeksInYear(int year, CalendarWeekRule calendarWeekRule,
                                            System::DayOfWeek firstDayOfWeek);
     // Week 1 starts on the first Sunday strictly after 1 January; weeks outside
     // 1..54 are clamped.
-    static System::DateTime GetStartDateForWeekOfYear(int weekNumber, int year);
+    System::DateTime GetStartDateForWeekOfYear(int weekNumber, int year);
 
     // yyyymmdd, and back; a number that names no date throws std::out_of_range.
-    static int ConvertDateToInt(const System::DateTime& date);
-    static System::DateTime ConvertIntToDate(int compactDate);
+    int ConvertDateToInt(const System::DateTime& date);
+    System::DateTime ConvertIntToDate(int compactDate);
 
     // ---- Hashing, request signatures and text codecs ---------------------------------
 
-    static constexpr char TRUE_CHAR = 't';
-    static constexpr char FALSE_CHAR = 'f';
-    static constexpr char SEPARATOR_CHAR = '\x02';
-    static constexpr char STRING_DATA_SEPARATOR_CHAR_LEVEL1 = '\x1F';
-    static constexpr char STRING_DATA_SEPARATOR_CHAR_LEVEL2 = '\x1E';
-    static constexpr char STRING_DATA_SEPARATOR_CHAR_LEVEL3 = '\x1D';
-    static constexpr char STRING_DATA_SEPARATOR_CHAR_LEVEL4 = '\x1C';
-    static constexpr std::string_view STRING_DATA_SPLIT_LEVEL1{"\x1F", 1};
-    static constexpr std::string_view STRING_DATA_SPLIT_LEVEL2{"\x1E", 1};
-    static constexpr std::string_view STRING_DATA_SPLIT_LEVEL3{"\x1D", 1};
-    static constexpr std::string_view STRING_DATA_SPLIT_LEVEL4{"\x1C", 1};
-    static constexpr std::string_view URL_PARAM_REGEX_FORMAT = "[?&]{0}=([^&#]*)(?:&|\\/?$)";
+    inline constexpr char TRUE_CHAR = 't';
+    inline constexpr char FALSE_CHAR = 'f';
+    inline constexpr char SEPARATOR_CHAR = '\x02';
+    inline constexpr char STRING_DATA_SEPARATOR_CHAR_LEVEL1 = '\x1F';
+    inline constexpr char STRING_DATA_SEPARATOR_CHAR_LEVEL2 = '\x1E';
+    inline constexpr char STRING_DATA_SEPARATOR_CHAR_LEVEL3 = '\x1D';
+    inline constexpr char STRING_DATA_SEPARATOR_CHAR_LEVEL4 = '\x1C';
+    inline constexpr std::string_view STRING_DATA_SPLIT_LEVEL1{"\x1F", 1};
+    inline constexpr std::string_view STRING_DATA_SPLIT_LEVEL2{"\x1E", 1};
+    inline constexpr std::string_view STRING_DATA_SPLIT_LEVEL3{"\x1D", 1};
+    inline constexpr std::string_view STRING_DATA_SPLIT_LEVEL4{"\x1C", 1};
+    inline constexpr std::string_view URL_PARAM_REGEX_FORMAT = "[?&]{0}=([^&#]*)(?:&|\\/?$)";
 
     // MD5 in lower-case hex of the text with every non-ASCII character as '?'.
-    static std::string CalcMD5(std::string_view text);
+    std::string CalcMD5(std::string_view text);
     // MD5 of a file's bytes; "" when the path is empty or the file unreadable.
-    static std::string CalcMD5FromFile(std::string_view argFilepath);
+    std::string CalcMD5FromFile(std::string_view argFilepath);
 
     // One request parameter: its key and its value's text, none when missing.
     using SignatureEntry = std::pair<std::string_view, std::optional<std::string_view>>;
@@ -115,12 +115,12 @@ public:
     // every device and in every language), then either "key=value" pairs joined by
     // '&' or the values alone, values URL-encoded, then the salt, all through
     // CalcMD5. Missing values are skipped (logged in the key=value form).
-    static std::string CalcServerSignature(std::vector<SignatureEntry> entries,
+    std::string CalcServerSignature(std::vector<SignatureEntry> entries,
                                            bool includeEncodedValues,
                                            std::optional<std::string_view> salt);
     // Any map or list of (key, optional text) pairs.
     template <typename Dict>
-    static std::string CalcServerSignatureFromDictionary(const Dict& dict,
+    std::string CalcServerSignatureFromDictionary(const Dict& dict,
                                                          bool includeEncodedValues,
                                                          std::optional<std::string_view> salt) {
         std::vector<SignatureEntry> entries;
@@ -135,46 +135,46 @@ public:
     // Standard Base64 of the UTF-8 text for the platform plug-in, and back (the
     // decoded bytes read as UTF-8, invalid sequences becoming U+FFFD). A missing
     // argument or invalid Base64 is logged and gives none.
-    static std::optional<std::string> EncodeStringForAndroidJava(
+    std::optional<std::string> EncodeStringForAndroidJava(
         std::optional<std::string_view> argStringToEncode);
-    static std::optional<std::string> DecodeStringFromAndroidJava(
+    std::optional<std::string> DecodeStringFromAndroidJava(
         std::optional<std::string_view> argStringToDecode);
 
     // An unsigned three-part test token for the given address.
-    static std::string GenerateRandomJwt(std::string_view email);
+    std::string GenerateRandomJwt(std::string_view email);
     // The token's payload object; none when it is not an object; an empty object
     // (after a logged error that does not show the token) when it cannot be read.
-    static std::optional<nlohmann::ordered_json> GetJsonWebTokenPayloadDictionary(
+    std::optional<nlohmann::ordered_json> GetJsonWebTokenPayloadDictionary(
         std::string_view argJsonWebToken);
 
-    static std::string EscapeLongDataString(std::string_view dataString);
-    static std::string EscapeStringForEmail(std::string_view text);
+    std::string EscapeLongDataString(std::string_view dataString);
+    std::string EscapeStringForEmail(std::string_view text);
     // The raw value of a query parameter (not decoded), the name matched as a
     // regular expression ignoring case; none when absent.
-    static std::optional<std::string> GetUrlParamByName(std::string_view paramName,
+    std::optional<std::string> GetUrlParamByName(std::string_view paramName,
                                                         std::string_view url);
 
     // Stored-array texts; the formats are those of saved data.
-    static std::string SerializeIntArrayToString(std::span<const std::int32_t> data);
-    static std::vector<std::int32_t> DeserializeStringToIntArray(std::string_view argData);
-    static std::string SerializeBoolArrayToString(std::span<const bool> data);
-    static std::vector<bool> DeserializeStringToBoolArray(std::string_view argData);
-    static std::string SerializeStringArrayToSingleString(std::span<const std::string> data,
+    std::string SerializeIntArrayToString(std::span<const std::int32_t> data);
+    std::vector<std::int32_t> DeserializeStringToIntArray(std::string_view argData);
+    std::string SerializeBoolArrayToString(std::span<const bool> data);
+    std::vector<bool> DeserializeStringToBoolArray(std::string_view argData);
+    std::string SerializeStringArrayToSingleString(std::span<const std::string> data,
                                                           std::string_view argSeparator);
-    static std::vector<std::string> DeserializeStringToStringArray(std::string_view argData,
+    std::vector<std::string> DeserializeStringToStringArray(std::string_view argData,
                                                                    std::string_view argSeparator);
     // Groups of expectedArraySize integers; empty when the count does not divide
     // (or the size is not positive, which is logged).
-    static std::vector<std::vector<std::int32_t>> ParseListOfIntArraysFromString(
+    std::vector<std::vector<std::int32_t>> ParseListOfIntArraysFromString(
         std::string_view dataString, int expectedArraySize, char delimiter);
-    static std::vector<std::int64_t> ParseListOfLongsFromString(std::string_view dataString,
+    std::vector<std::int64_t> ParseListOfLongsFromString(std::string_view dataString,
                                                                 char delimiter);
-    static nlohmann::ordered_json ConvertDictFromStringToObject(
+    nlohmann::ordered_json ConvertDictFromStringToObject(
         const std::map<std::string, std::string>* originalDict);
 
     // Parses XML without fetching anything from outside the text; a malformed text
     // throws std::runtime_error.
-    static std::unique_ptr<pugi::xml_document> LoadDocumentFromXmlString(
+    std::unique_ptr<pugi::xml_document> LoadDocumentFromXmlString(
         std::string_view xmlString);
 
     // ---- JSON object reader ----------------------------------------------------------
@@ -182,55 +182,55 @@ public:
     class JSonObjectDictionary;  // foundations/json/KVTJSonObjectDictionary.h
     // A reader over the text's JSON object; none for an empty text, and none with
     // a logged error for a text that is not a JSON object.
-    static std::optional<JSonObjectDictionary> DeserializeJSonStringToDictionary(
+    std::optional<JSonObjectDictionary> DeserializeJSonStringToDictionary(
         std::string_view argData);
 
     // ---- Card numbers, random picks and small generic functions ---------------------
 
     // Suits, ranks and colours by their card values: suits Spades 1, Diamonds 2,
     // Clubs 3, Hearts 4; ranks Ace 1 to King 13; colours Black 1, Red 2.
-    static constexpr int MAP_MULTI_DECK_INCREMENT = 100;
+    inline constexpr int MAP_MULTI_DECK_INCREMENT = 100;
 
     struct DataFileInfo {
         std::string fullPath;
         std::string filename;
     };
 
-    static int MapRankSuitToNumber(int rank, int suit);
+    int MapRankSuitToNumber(int rank, int suit);
     // -1 for a missing card; any card type with rank and suit members.
     template <typename CardType>
-    static int MapCardToNumber(const CardType* argCard) {
+    int MapCardToNumber(const CardType* argCard) {
         return argCard == nullptr ? -1
                                   : MapRankSuitToNumber(static_cast<int>(argCard->rank),
                                                         static_cast<int>(argCard->suit));
     }
     // (rank, suit)
-    static KVTTuple<int, int> GetRankSuitFromMappedNumber(int argNum);
-    static int MapRankSuitDeckToNumber(int rank, int suit, int deck);
-    static KVTTuple<int, int> GetRankSuitDeckFromMappedNumber(int argFullNumber, int& argDeck);
+    KVTTuple<int, int> GetRankSuitFromMappedNumber(int argNum);
+    int MapRankSuitDeckToNumber(int rank, int suit, int deck);
+    KVTTuple<int, int> GetRankSuitDeckFromMappedNumber(int argFullNumber, int& argDeck);
 
     // Random picks from the shared generator.
-    static int GetRandomCardSuit();
-    static std::vector<int> GetValidCardSuits();
-    static std::vector<int> GetRandomizedCardSuit();
-    static int GetRandomCardSuitByColor(int argSuitColor);
-    static int GetRandomCardRank(int argMin, int argMax);
-    static int GetRandomCardSuitColor();
+    int GetRandomCardSuit();
+    std::vector<int> GetValidCardSuits();
+    std::vector<int> GetRandomizedCardSuit();
+    int GetRandomCardSuitByColor(int argSuitColor);
+    int GetRandomCardRank(int argMin, int argMax);
+    int GetRandomCardSuitColor();
     // The app's shared general generator, clock-seeded on first use; the engine's
     // shared random source reseeds it (tests too).
-    static KVTRandom& GetSharedRandom();
+    KVTRandom& GetSharedRandom();
 
     // The first element of a sequence, or T's empty value for an empty one.
     template <typename T, typename Range>
-    static T GetFirstOrDefaultFromEnumerable(const Range& argEnumerable) {
+    T GetFirstOrDefaultFromEnumerable(const Range& argEnumerable) {
         auto it = std::begin(argEnumerable);
         return it == std::end(argEnumerable) ? T{} : static_cast<T>(*it);
     }
     template <typename T>
-    static void Swap(T& argItemA, T& argItemB) {
+    void Swap(T& argItemA, T& argItemB) {
         using std::swap;
         swap(argItemA, argItemB);
     }
-};
+}  // namespace KVTUtil
 
 }  // namespace KVT::Common
