@@ -15,6 +15,7 @@ struct Context {
     Engine::World* world = nullptr;
     std::optional<KVTEngineSystemInfo> systemInfo;
     std::function<void()> quit;
+    KVTEngineContext::ScreenCapture capture;
 };
 
 Context& Current() {
@@ -62,6 +63,14 @@ const KVTEngineSystemInfo& KVTEngineContext::SystemInfo() {
 
 void KVTEngineContext::SetSystemInfo(KVTEngineSystemInfo info) {
     Current().systemInfo = std::move(info);
+}
+
+void KVTEngineContext::SetScreenCaptureHandler(ScreenCapture capture) {
+    Current().capture = std::move(capture);
+}
+
+bool KVTEngineContext::CaptureScreen(const std::string& file, int superSize) {
+    return Current().capture ? Current().capture(file, superSize) : false;
 }
 
 void KVTEngineContext::SetQuitHandler(std::function<void()> quit) {

@@ -45,6 +45,13 @@ public:
     static const KVTEngineSystemInfo& SystemInfo();
     static void SetSystemInfo(KVTEngineSystemInfo info);
 
+    // Capturing the screen into a file (at a whole multiple of its size) is
+    // the host's business: it installs what captures; false when it could not.
+    using ScreenCapture = std::function<bool(const std::string& file, int superSize)>;
+    static void SetScreenCaptureHandler(ScreenCapture capture);
+    // False when no capture is installed.
+    static bool CaptureScreen(const std::string& file, int superSize);
+
     // Quitting the application is the host's business: it installs what quits.
     static void SetQuitHandler(std::function<void()> quit);
     // Runs the quit handler, when there is one.
