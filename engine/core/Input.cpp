@@ -1,4 +1,4 @@
-#include "engine/backend/Input.h"
+#include "engine/core/Input.h"
 
 #include <algorithm>
 
