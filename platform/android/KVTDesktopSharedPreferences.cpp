@@ -22,7 +22,9 @@ KVTDesktopSharedPreferences::Value ReadValue(const std::string& key, const json&
     if (!entry.is_object() || entry.size() != 1) {
         Fail("malformed shared preference \"" + key + "\"");
     }
-    const auto& [type, v] = *entry.items().begin();
+    const auto member = entry.begin();
+    const std::string& type = member.key();
+    const json& v = member.value();
     if (type == "boolean" && v.is_boolean()) return v.get<bool>();
     if (type == "string" && v.is_string()) return v.get<std::string>();
     if (type == "float" && v.is_number()) return v.get<float>();

@@ -8,7 +8,9 @@
 
 #include <unistd.h>
 
+#include "platform/android/KVTAndroidBridge.h"
 #include "platform/android/KVTAndroidException.h"
+#include "platform/android/KVTDesktopAndroid.h"
 #include "platform/android/KVTDesktopAndroidPlugin.h"
 #include "platform/android/KVTDesktopAndroidSystem.h"
 #include "platform/android/KVTDesktopDeviceSettings.h"
@@ -176,6 +178,21 @@ TEST(AndroidDesktopStandInTest, DeviceFactsCountryAndLaunchLink) {
     for (const Case& c : cases) {
         EXPECT_EQ(LaunchUrlFromArguments(static_cast<int>(c.args.size()), c.args.data()), c.url);
     }
+}
+
+TEST(AndroidDesktopStandInTest, InstallingReadsTheSettingsFileIntoBothStandIns) {
+    TempFolder folder;
+    folder.Write("device.json", R"({"model": "Tablet 10", "androidId": "a1"})");
+    InstallDesktopAndroid({(folder.path / "device.json").string(), (folder.path / "files").string(),
+                           (folder.path / "prefs").string(), "app://launch"});
+    ASSERT_TRUE(KVTAndroidBridge::IsOnDevice());
+    EXPECT_EQ(KVTAndroidBridge::System()->GetBuildModel(), "Tablet 10");
+    EXPECT_EQ(KVTAndroidBridge::System()->GetSecureAndroidId(), "a1");
+    EXPECT_EQ(KVTAndroidBridge::Plugin()->GetLaunchURL(), "app://launch");
+    KVTAndroidBridge::Plugin()->SetDefaultSharedPreferencesString("k", "v");
+    EXPECT_TRUE(fs::exists(folder.path / "prefs" / "default_shared_preferences.json"));
+    KVTAndroidBridge::Uninstall();
+    EXPECT_FALSE(KVTAndroidBridge::IsOnDevice());
 }
 
 }  // namespace
