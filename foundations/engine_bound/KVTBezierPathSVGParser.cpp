@@ -4,7 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "foundations/engine_bound/KVTUtilCommonCalls.h"
+#include "foundations/util/KVTUtil.h"
 #include "foundations/engine_bound/KVTXmlNamespaces.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -174,7 +174,7 @@ std::vector<std::string> KVTBezierPathSVGParser::TokenizePathData(std::string_vi
 std::optional<std::vector<std::string>> KVTBezierPathSVGParser::ParsePathPoints(
     std::string_view svgText) {
     try {
-        const auto document = Detail::LoadDocumentFromXmlString(svgText);
+        const auto document = KVTUtil::LoadDocumentFromXmlString(svgText);
         const pugi::xml_node root = document->document_element();
         if (!Detail::IsElement(root, SVG_NAMESPACE, "svg")) {
             throw std::runtime_error("the root element is not an SVG svg element");

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTILocalizationTexts.h"
-#include "foundations/engine_bound/KVTUtilCommonCalls.h"
+#include "foundations/util/KVTUtil.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -128,7 +128,7 @@ std::optional<std::string> GetAndroidSharedPreferencesStringSanitized(
     const std::optional<std::string> encoded =
         plugin->GetSharedPreferencesStringSanitized(preferencesName, keyName);
     if (!encoded) return std::string(defaultValue);
-    return Detail::DecodeStringFromAndroidJava(*encoded);
+    return KVTUtil::DecodeStringFromAndroidJava(std::string_view(*encoded));
 }
 
 void ClearAndroidSharedPreferences(std::string_view preferencesName) {
@@ -179,7 +179,7 @@ std::optional<std::vector<std::vector<std::int32_t>>> GetAndroidDatabaseQueryDat
     const std::optional<std::string> answer =
         plugin->GetDatabaseQueryData(databaseName, queryString);
     if (!answer || answer->empty()) return std::nullopt;
-    return Detail::ParseListOfIntArraysFromString(*answer, expectedColumnCount, ' ');
+    return KVTUtil::ParseListOfIntArraysFromString(*answer, expectedColumnCount, ' ');
 }
 
 void DeleteAndroidDatabase(std::string_view databaseName) {
