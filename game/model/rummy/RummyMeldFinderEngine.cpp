@@ -33,28 +33,38 @@ constexpr std::array<std::int32_t, 4> kRunSuitOrder = {
 
 bool IsJokerOrSlot(Code c) { return c >= kJokerBase; }
 
+// Bit count without relying on a popcount instruction being enabled.
+int BitCount(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+// Meld and Almost are plain data, filled in full wherever one is made, so
+// that their arrays cost nothing to set up.
 struct Meld {
-    Mask nat = 0;
-    std::int16_t natScore = 0;
-    std::uint8_t len = 0;
-    std::uint8_t jokers = 0;
-    bool isRun = false;
-    bool isSet = false;
+    Mask nat;
+    std::int16_t natScore;
+    std::uint8_t len;
+    std::uint8_t jokers;
+    bool isRun;
+    bool isSet;
     // A run's implied rank of its first card (the first natural card's rank
     // less its index); a joker fits in front while it is above 1 and after
     // the last card while start + len stays within 14.
-    std::int8_t start = 0;
+    std::int8_t start;
     Code cards[kMeldCap];
 };
 
 struct Almost {
-    Mask nat = 0;
-    std::int16_t score = 0;
-    std::uint8_t size = 0;
-    std::uint8_t slots = 0;
-    bool filledIsRun = false;
-    bool filledIsSet = false;
-    std::int8_t filledStart = 0;
+    Mask nat;
+    std::int16_t score;
+    std::uint8_t size;
+    std::uint8_t slots;
+    bool filledIsRun;
+    bool filledIsSet;
+    std::int8_t filledStart;
     Code elems[kMeldCap];
 
     bool SameElements(const Almost& o) const {
@@ -156,7 +166,7 @@ bool CodesAreSet(const Pool& p, const Code* c, int len) {
         suitsSeen |= bit;
         ++naturals;
     }
-    return naturals >= 2 && jokers <= 4 - std::popcount(suitsSeen);
+    return naturals >= 2 && jokers <= 4 - BitCount(suitsSeen);
 }
 
 // Fills a meld's summary from its cards; false when it does not fit.
@@ -187,6 +197,9 @@ bool MakeAlmost(const Pool& p, const Code* c, int len, Almost& a) {
     a.nat = 0;
     a.score = 0;
     a.slots = 0;
+    a.filledIsRun = false;
+    a.filledIsSet = false;
+    a.filledStart = 0;
     a.size = static_cast<std::uint8_t>(len);
     for (int i = 0; i < len; ++i) {
         a.elems[i] = c[i];
@@ -1014,7 +1027,7 @@ void LogLimit(const char* what) {
 std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     const RummyCardList& availableCards, bool ignoreJokers) {
     std::vector<RummyCardList> result;
-    auto ctxOwner = std::make_unique<Context>();
+    std::unique_ptr<Context> ctxOwner(new Context);
     Context& ctx = *ctxOwner;
     Pool& p = ctx.pool;
 
@@ -1083,7 +1096,8 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     // Groups: the ranks present, and the suits present in the run order.
     for (int r = 1; r <= 13; ++r) {
         Group& g = ctx.ranks[ctx.nRanks];
-        g = Group();
+        g.nCards = 0;
+        g.nDual = 0;
         for (int i = 0; i < p.nNat; ++i) {
             if (p.rank[i] != r) continue;
             g.cards[g.nCards++] = static_cast<Code>(i);
@@ -1096,7 +1110,8 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     }
     for (std::int32_t suit : kRunSuitOrder) {
         Group& g = ctx.suits[ctx.nSuits];
-        g = Group();
+        g.nCards = 0;
+        g.nDual = 0;
         // card order within the suit: rank with the ace first, then deck
         for (int r = 1; r <= 13; ++r) {
             const int first = g.nCards;
@@ -1134,10 +1149,10 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     // win, then the highest preference score, then the earliest assignment.
     // An assignment that cannot beat the best so far, even if every card of
     // its candidates and every joker were melded, is skipped.
-    auto scratch = std::make_unique<std::array<Arrangement, 2>>();
+    std::unique_ptr<std::array<Arrangement, 2>> scratch(new std::array<Arrangement, 2>);
     Arrangement* current = &(*scratch)[0];
     Arrangement* best = &(*scratch)[1];
-    auto ignoreTwo = std::make_unique<IgnoreList>();
+    std::unique_ptr<IgnoreList> ignoreTwo(new IgnoreList);
     const Almost* almost[kMaxAlmost];
     const RankEntry* rankSel[13];
     const SuitEntry* suitSel[4];
@@ -1156,7 +1171,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
             reach |= suitSel[s]->unionNat;
         }
         if (haveBest) {
-            const int bound = std::popcount(reach) + (reach != 0 ? ctx.jokersAvailable : 0);
+            const int bound = BitCount(reach) + (reach != 0 ? ctx.jokersAvailable : 0);
             if (bound < best->count) continue;
             if (bound == best->count &&
                 bound * kScorePerCard + ScoreOf(p, reach) <= best->score) {
@@ -1169,6 +1184,8 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
             (current->count == best->count && current->score > best->score)) {
             std::swap(current, best);
             haveBest = true;
+            // Every card melded: nothing later can do better, only as well.
+            if (best->count == p.nNat + ctx.jokersAvailable) break;
         }
     }
 
