@@ -59,10 +59,12 @@ bool RummyModelTableMelds::CanAddCardsToMeld(std::int32_t stackIdx, const RummyC
     if (cards.empty()) return false;
     std::optional<RummyCard> joker;
     return CanJokerSwap(stackIdx, cards.front(), position, joker) ||
-           CanCreateNewMeld(stackIdx, cards) || CanLayoffCardOnMeld(stackIdx, cards.front(), position);
+           CanCreateNewMeld(stackIdx, cards) ||
+           CanLayoffCardOnMeld(stackIdx, cards.front(), position);
 }
 
-bool RummyModelTableMelds::CanCreateNewMeld(std::int32_t stackIdx, const RummyCardList& cards) const {
+bool RummyModelTableMelds::CanCreateNewMeld(std::int32_t stackIdx,
+                                            const RummyCardList& cards) const {
     const RummyModelStackMeld* meld = GetMeld(stackIdx);
     return meld != nullptr && meld->allCards.empty() && IsRunOrSet(cards);
 }
@@ -83,7 +85,8 @@ bool RummyModelTableMelds::CanLayoffCardOnMeld(std::int32_t stackIdx, const Rumm
 }
 
 bool RummyModelTableMelds::CanJokerSwap(std::int32_t stackIdx, const RummyCard& swapCard,
-                                        int jokerPosition, std::optional<RummyCard>& jokerCard) const {
+                                        int jokerPosition,
+                                        std::optional<RummyCard>& jokerCard) const {
     jokerCard.reset();
     const RummyModelStackMeld* meld = GetMeld(stackIdx);
     if (meld == nullptr || swapCard.IsJoker()) return false;
@@ -116,7 +119,8 @@ std::vector<RummyModelTableMelds::Location> RummyModelTableMelds::GetAllPossible
     for (const RummyModelStackMeld& meld : melds) {
         for (int position = 1; position <= static_cast<int>(meld.allCards.size()); ++position) {
             std::optional<RummyCard> joker;
-            if (CanJokerSwap(meld.id, card, position, joker)) places.emplace_back(meld.id, position);
+            if (CanJokerSwap(meld.id, card, position, joker))
+                places.emplace_back(meld.id, position);
         }
     }
     return places;
@@ -127,7 +131,8 @@ std::vector<RummyModelTableMelds::Location> RummyModelTableMelds::GetAllPossible
     std::vector<Location> places;
     for (const RummyModelStackMeld& meld : melds) {
         const bool isSet = RummyUtil::IsMeldSet(meld.allCards);
-        if ((!isSet || includeSimilarImpactedSetPositions) && CanLayoffCardOnMeld(meld.id, card, 0)) {
+        if ((!isSet || includeSimilarImpactedSetPositions) &&
+            CanLayoffCardOnMeld(meld.id, card, 0)) {
             places.emplace_back(meld.id, 0);
         }
         const int end = static_cast<int>(meld.allCards.size()) + 1;
@@ -159,8 +164,8 @@ std::optional<RummyCard> RummyModelTableMelds::GetRecommendedJokerSwap(std::int3
     return RummyUtil::GetRecommendedJokerSwapForCard(swapCard, meld->allCards, cardPosition);
 }
 
-bool RummyModelTableMelds::GetAllRecommendedLayoffOnMeld(std::int32_t stackIdx, const RummyCard& card,
-                                                         int& cardPosition,
+bool RummyModelTableMelds::GetAllRecommendedLayoffOnMeld(std::int32_t stackIdx,
+                                                         const RummyCard& card, int& cardPosition,
                                                          std::vector<int>& allPositions) const {
     allPositions.clear();
     const RummyModelStackMeld* meld = GetMeld(stackIdx);
@@ -228,9 +233,8 @@ std::int32_t RummyModelTableMelds::GetSuggestedStackIdxLocation(const RummyCardL
     return -1;
 }
 
-std::optional<RummyCardList> RummyModelTableMelds::GetLayoffForDeadwoodCard(const RummyCard& card,
-                                                                            std::int32_t& stackIdx,
-                                                                            int& cardPosition) const {
+std::optional<RummyCardList> RummyModelTableMelds::GetLayoffForDeadwoodCard(
+    const RummyCard& card, std::int32_t& stackIdx, int& cardPosition) const {
     cardPosition = -1;
     for (const RummyModelStackMeld& meld : melds) {
         stackIdx = meld.id;

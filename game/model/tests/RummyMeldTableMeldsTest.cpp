@@ -11,8 +11,12 @@ using Location = RummyModelTableMelds::Location;
 
 namespace {
 
-RummyCardList L(const char* text) { return RummyCardList::UnitTestFromString(text); }
-RummyCard C(const char* text) { return L(text).front(); }
+RummyCardList L(const char* text) {
+    return RummyCardList::UnitTestFromString(text);
+}
+RummyCard C(const char* text) {
+    return L(text).front();
+}
 
 }  // namespace
 
@@ -92,8 +96,10 @@ TEST(RummyMeldTableMeldsTest, LayoffsAndJokerSwaps) {
     RummyCardList secondDeck = L("3c 4c 5c");
     for (RummyCard& card : secondDeck) card.deck = 1;
     table.AddCards(11, secondDeck, 0, false);
-    EXPECT_EQ(table.GetAllPossibleStackIdxLocation(L("6c")), (std::vector<Location>{{9, 2}, {11, 4}}));
-    EXPECT_EQ(table.GetAllPossibleStackIdxLocation(L("7c")), (std::vector<Location>{{10, 0}, {10, 4}}));
+    EXPECT_EQ(table.GetAllPossibleStackIdxLocation(L("6c")),
+              (std::vector<Location>{{9, 2}, {11, 4}}));
+    EXPECT_EQ(table.GetAllPossibleStackIdxLocation(L("7c")),
+              (std::vector<Location>{{10, 0}, {10, 4}}));
 
     // Swapping: the card goes in, the joker comes out.
     table.AddCards(9, L("6c"), 2, false);
@@ -114,7 +120,8 @@ TEST(RummyMeldTableMeldsTest, RefusedAndFullTable) {
     for (int stack = 6; stack <= 25; ++stack) table.GetMeld(stack)->allCards = L("5h 6h 7h");
     EXPECT_EQ(table.GetSuggestedStackIdxForNewMeld(), -1);
     ASSERT_EQ(log.errors.size(), 4u);
-    EXPECT_EQ(log.errors[3].rfind("CRITICAL GAMEPLAY ERROR, there are no available melds for gameplay.", 0),
+    EXPECT_EQ(log.errors[3].rfind(
+                  "CRITICAL GAMEPLAY ERROR, there are no available melds for gameplay.", 0),
               0u);
     EXPECT_TRUE(table.GetAllPossibleStackIdxLocation(L("9s 9h 9d")).empty());
 }
