@@ -91,6 +91,12 @@ public:
                                                                    std::int32_t& stackIdx,
                                                                    int& cardPosition) const;
 
+    // Which deadwood cards could be laid off, as chains, on which meld ends.
+    // The deadwood list is changed: its jokers go into a pool, its natural
+    // cards are sorted by value, and the jokers no chain used come back at
+    // its end. Nothing in the game calls it.
+    std::vector<LayoffChain> GetLayoffChains(RummyCardList* deadwood) const;
+
     std::vector<RummyModelStackMeld> melds;
 
 private:
