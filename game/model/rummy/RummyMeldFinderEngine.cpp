@@ -78,8 +78,10 @@ struct Pool {
     std::int8_t rank[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
     std::int8_t suit[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
     std::int8_t score[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
-    RummyCard natural[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
-    RummyCard joker[RummyMeldFinderEngine::MAX_JOKERS];
+    std::int32_t deck[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    // where each card stands in the input
+    std::size_t naturalAt[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    std::size_t jokerAt[RummyMeldFinderEngine::MAX_JOKERS];
     bool jokerIsAce[RummyMeldFinderEngine::MAX_JOKERS];
 
     // The card's IsAce: rank 1 or 14, which a joker numbered 1 has too.
@@ -88,7 +90,9 @@ struct Pool {
         if (c == kSlot) return false;
         return jokerIsAce[c - kJokerBase];
     }
-    RummyCard CardOf(Code c) const { return c < kJokerBase ? natural[c] : joker[c - kJokerBase]; }
+    std::size_t InputIndexOf(Code c) const {
+        return c < kJokerBase ? naturalAt[c] : jokerAt[c - kJokerBase];
+    }
 };
 
 // Rank value with the ace counted as asked (GetRankValueConsideringDesiredRank).
@@ -534,15 +538,24 @@ struct Group {
     int nDual = 0;
     int tableBegin = 0;
 
+    // index among the group's dual-use cards of each card, or -1
+    int dualIndexOfCard[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+
+    void AddCard(Code card, int bit) {
+        dualIndexOfCard[nCards] = -1;
+        if (bit >= 0) {
+            dualIndexOfCard[nCards] = nDual;
+            dualCode[nDual] = card;
+            dualBit[nDual++] = bit;
+        }
+        cards[nCards++] = card;
+    }
     // The group's cards less the dual-use cards named by the pattern.
     int Included(std::uint32_t pattern, Code* out) const {
         int n = 0;
         for (int k = 0; k < nCards; ++k) {
-            bool excluded = false;
-            for (int j = 0; j < nDual; ++j) {
-                if (dualCode[j] == cards[k] && ((pattern >> j) & 1u) != 0) excluded = true;
-            }
-            if (!excluded) out[n++] = cards[k];
+            const int j = dualIndexOfCard[k];
+            if (j < 0 || ((pattern >> j) & 1u) == 0) out[n++] = cards[k];
         }
         return n;
     }
@@ -698,15 +711,20 @@ bool BuildSuitEntries(Context& ctx, Group& g) {
         }
         // Largest first; among equal sizes the order found (the sort is
         // stable by choice, here and for the merge across suits).
-        int almostCount = 0;
-        for (int size = kMeldCap; size >= 1; --size) {
-            for (int j = 0; j < nKept; ++j) {
-                if (kept[j]->size != size) continue;
-                e.unionNat |= kept[j]->nat;
-                ctx.almostPool.push_back(*kept[j]);
-                ++almostCount;
+        for (int j = 1; j < nKept; ++j) {
+            const Almost* x = kept[j];
+            int k = j;
+            while (k > 0 && kept[k - 1]->size < x->size) {
+                kept[k] = kept[k - 1];
+                --k;
             }
+            kept[k] = x;
         }
+        for (int j = 0; j < nKept; ++j) {
+            e.unionNat |= kept[j]->nat;
+            ctx.almostPool.push_back(*kept[j]);
+        }
+        const int almostCount = nKept;
         e.almostCount = almostCount;
         ctx.suitTable.push_back(e);
     }
@@ -1037,8 +1055,9 @@ void LogLimit(const char* what) {
 std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     const RummyCardList& availableCards, bool ignoreJokers) {
     std::vector<RummyCardList> result;
-    std::unique_ptr<Context> ctxOwner(new Context);
-    Context& ctx = *ctxOwner;
+    // All working state lives in this frame (some 50 KB of stack): the call
+    // allocates only its tables and its result.
+    Context ctx;
     Pool& p = ctx.pool;
 
     // Natural cards and jokers in input order; an entry equal to an earlier
@@ -1055,7 +1074,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
                 LogLimit("more than 190 jokers");
                 return result;
             }
-            p.joker[p.nJokers] = card;
+            p.jokerAt[p.nJokers] = i;
             p.jokerIsAce[p.nJokers] = card.IsAce();
             ++p.nJokers;
             continue;
@@ -1065,7 +1084,8 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
             LogLimit("more than 64 natural cards");
             return result;
         }
-        p.natural[p.nNat] = card;
+        p.naturalAt[p.nNat] = i;
+        p.deck[p.nNat] = card.deck;
         p.rank[p.nNat] = static_cast<std::int8_t>(card.rank);
         p.suit[p.nNat] = static_cast<std::int8_t>(card.suit);
         p.score[p.nNat] = static_cast<std::int8_t>(card.ScoreValue());
@@ -1076,27 +1096,30 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
 
     // Dual-use cards: another suit's card of the same rank, and another card
     // of the suit within as many ranks as there are jokers.
+    // Ranks held per suit (the ace at 1 and at 14) and suits held per rank.
+    unsigned ranksOfSuit[5] = {};
+    unsigned suitsOfRank[14] = {};
+    for (int i = 0; i < p.nNat; ++i) {
+        ranksOfSuit[p.suit[i]] |= 1u << p.rank[i];
+        if (p.rank[i] == 1) ranksOfSuit[p.suit[i]] |= 1u << 14;
+        suitsOfRank[p.rank[i]] |= 1u << p.suit[i];
+    }
+    // Bits lo..hi of ranks 1..14.
+    auto window = [](int lo, int hi) {
+        lo = std::max(lo, 1);
+        hi = std::min(hi, 14);
+        return lo > hi ? 0u : ((2u << hi) - 1u) & ~((1u << lo) - 1u);
+    };
     int dualBitOf[MAX_NATURAL_CARDS];
     int nDual = 0;
+    const int reachRanks = ctx.maxJokers + 1;
     for (int i = 0; i < p.nNat; ++i) {
-        bool rankPartner = false;
-        bool suitNeighbour = false;
-        const int highI = p.rank[i] == 1 ? 14 : p.rank[i];
-        const int lowI = p.rank[i];
-        for (int e = 0; e < p.nNat; ++e) {
-            if (e == i) continue;
-            if (p.rank[e] == p.rank[i]) {
-                if (p.suit[e] != p.suit[i]) rankPartner = true;
-                continue;
-            }
-            if (p.suit[e] != p.suit[i]) continue;
-            const int highE = p.rank[e] == 1 ? 14 : p.rank[e];
-            const int lowE = p.rank[e];
-            if (std::abs(highI - lowE - 1) <= ctx.maxJokers ||
-                std::abs(highE - lowI - 1) <= ctx.maxJokers) {
-                suitNeighbour = true;
-            }
-        }
+        const int r = p.rank[i];
+        const bool rankPartner = (suitsOfRank[r] & ~(1u << p.suit[i])) != 0;
+        const unsigned own = r == 1 ? (1u << 1) | (1u << 14) : 1u << r;
+        unsigned near = window(r - reachRanks, r + reachRanks);
+        if (r == 1) near |= window(14 - reachRanks, 14);
+        const bool suitNeighbour = (ranksOfSuit[p.suit[i]] & near & ~own) != 0;
         dualBitOf[i] = (rankPartner && suitNeighbour) ? nDual++ : -1;
     }
     if (nDual > MAX_DUAL_USE_CARDS) {
@@ -1111,12 +1134,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         g.nCards = 0;
         g.nDual = 0;
         for (int i = 0; i < p.nNat; ++i) {
-            if (p.rank[i] != r) continue;
-            g.cards[g.nCards++] = static_cast<Code>(i);
-            if (dualBitOf[i] >= 0) {
-                g.dualCode[g.nDual] = static_cast<Code>(i);
-                g.dualBit[g.nDual++] = dualBitOf[i];
-            }
+            if (p.rank[i] == r) g.AddCard(static_cast<Code>(i), dualBitOf[i]);
         }
         if (g.nCards > 0) ++ctx.nRanks;
     }
@@ -1125,21 +1143,21 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         g.nCards = 0;
         g.nDual = 0;
         // card order within the suit: rank with the ace first, then deck
-        for (int r = 1; r <= 13; ++r) {
-            const int first = g.nCards;
-            for (int i = 0; i < p.nNat; ++i) {
-                if (p.suit[i] == suit && p.rank[i] == r) g.cards[g.nCards++] = static_cast<Code>(i);
+        Code sorted[MAX_NATURAL_CARDS];
+        int n = 0;
+        for (int i = 0; i < p.nNat; ++i) {
+            if (p.suit[i] != suit) continue;
+            const Code c = static_cast<Code>(i);
+            int k = n++;
+            while (k > 0 &&
+                   (p.rank[sorted[k - 1]] > p.rank[c] ||
+                    (p.rank[sorted[k - 1]] == p.rank[c] && p.deck[sorted[k - 1]] > p.deck[c]))) {
+                sorted[k] = sorted[k - 1];
+                --k;
             }
-            std::sort(g.cards + first, g.cards + g.nCards,
-                      [&](Code a, Code b) { return p.natural[a].deck < p.natural[b].deck; });
+            sorted[k] = c;
         }
-        for (int k = 0; k < g.nCards; ++k) {
-            const Code c = g.cards[k];
-            if (dualBitOf[c] >= 0) {
-                g.dualCode[g.nDual] = c;
-                g.dualBit[g.nDual++] = dualBitOf[c];
-            }
-        }
+        for (int k = 0; k < n; ++k) g.AddCard(sorted[k], dualBitOf[sorted[k]]);
         if (g.nCards > 0) ++ctx.nSuits;
     }
     std::size_t rankEntries = 0;
@@ -1168,10 +1186,10 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     // win, then the highest preference score, then the earliest assignment.
     // An assignment that cannot beat the best so far, even if every card of
     // its candidates and every joker were melded, is skipped.
-    std::unique_ptr<std::array<Arrangement, 2>> scratch(new std::array<Arrangement, 2>);
-    Arrangement* current = &(*scratch)[0];
-    Arrangement* best = &(*scratch)[1];
-    std::unique_ptr<IgnoreList> ignoreTwo(new IgnoreList);
+    Arrangement scratch[2];
+    Arrangement* current = &scratch[0];
+    Arrangement* best = &scratch[1];
+    IgnoreList ignoreTwo;
     const Almost* almost[kMaxAlmost];
     const RankEntry* rankSel[13];
     const SuitEntry* suitSel[4];
@@ -1269,7 +1287,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         for (int g = 0; g < ctx.nRanks; ++g) rankSel[g] = &ctx.rankTable[rankIndex[g]];
         for (int g = 0; g < ctx.nSuits; ++g) suitSel[g] = &ctx.suitTable[suitIndex[g]];
         const int nAlmost = AssembleCandidates(ctx, rankSel, suitSel, *current, almost);
-        PlaceJokers(ctx, almost, nAlmost, *current, *ignoreTwo);
+        PlaceJokers(ctx, almost, nAlmost, *current, ignoreTwo);
         if (!haveBest || current->count > best->count ||
             (current->count == best->count && current->score > best->score)) {
             std::swap(current, best);
@@ -1285,7 +1303,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         RummyCardList meld;
         meld.reserve(best->melds[i].len);
         for (int k = 0; k < best->melds[i].len; ++k)
-            meld.push_back(p.CardOf(best->melds[i].cards[k]));
+            meld.push_back(availableCards[p.InputIndexOf(best->melds[i].cards[k])]);
         result.push_back(std::move(meld));
     }
     return result;
