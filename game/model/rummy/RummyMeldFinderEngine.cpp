@@ -1055,7 +1055,7 @@ void LogLimit(const char* what) {
 std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     const RummyCardList& availableCards, bool ignoreJokers) {
     std::vector<RummyCardList> result;
-    // All working state lives in this frame (some 50 KB of stack): the call
+    // All working state lives in this frame (about 60 KB of stack): the call
     // allocates only its tables and its result.
     Context ctx;
     Pool& p = ctx.pool;
