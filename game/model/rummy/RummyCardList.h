@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -38,6 +39,8 @@ public:
     RummyCardList(std::initializer_list<RummyCard> cards) : Base(cards) {}
     explicit RummyCardList(std::span<const RummyCard> cards) : Base(cards.begin(), cards.end()) {}
     explicit RummyCardList(Base cards) : Base(std::move(cards)) {}
+    template <std::input_iterator It>
+    RummyCardList(It first, It last) : Base(first, last) {}
 
     static RummyCardList New() { return RummyCardList(); }
     static RummyCardList New(std::span<const RummyCard> cards) { return RummyCardList(cards); }

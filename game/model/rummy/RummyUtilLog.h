@@ -9,7 +9,7 @@
 namespace Rummy::Model::RummyUtil {
 
 // Mutes LogError; false, and nothing sets it.
-bool GetDisableUtilLogs();
+inline constexpr bool disableUtilLogs = false;
 
 // Trace output of the model is compiled out: these do nothing.
 template <typename... Args>
@@ -21,7 +21,7 @@ void LogWarning(std::string_view, const Args&...) {}
 // The app logger's formatted error ("{0}" placeholders), unless muted.
 template <typename... Args>
 void LogError(std::string_view message, const Args&... args) {
-    if (GetDisableUtilLogs()) return;
+    if constexpr (disableUtilLogs) return;
     KVT::Common::KVTLogger::LogErrorFormat(message, args...);
 }
 

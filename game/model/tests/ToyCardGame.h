@@ -212,10 +212,7 @@ public:
         if (fault == Fault::NoNextAction) return nullptr;
         auto last = GetLastAction();
         if (!last) return IncrementPlayerTurn();
-        if (dynamic_cast<TBXIModelActionWaitingForInput*>(last.get()) ||
-            dynamic_cast<TBXIModelActionRoundComplete*>(last.get())) {
-            return last;
-        }
+        if (last->AsWaitingForInput() || last->AsRoundComplete()) return last;
         if (fault == Fault::RepeatAction) return last;
         if (dynamic_cast<TBXIModelActionChangeTurn*>(last.get()))
             return WaitForInput<ToyDrawPhase>();

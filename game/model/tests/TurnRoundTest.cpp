@@ -34,8 +34,8 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
     std::string history;
     int inputs;
-    std::unordered_map<std::type_index, int> counts;
-    std::unordered_map<int, std::unordered_map<std::type_index, int>> perPlayer;
+    TBXModelActionCounts counts;
+    std::unordered_map<int, TBXModelActionCounts> perPlayer;
     int phase;
     std::vector<ToyCardList> hands;
     ToyCardList stock;

@@ -9,7 +9,8 @@
 // TSelf is the concrete round class; the other parameters are the game's.
 // Class identities are std::type_index of the dynamic type: counters and
 // "exactly of class T" tests compare the dynamic type, "is a T" tests use
-// dynamic_cast.
+// dynamic_cast, except the round's own frequent tests for waits, changes of
+// turn, round ends and seat actions, which use the actions' As* queries.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -31,6 +32,7 @@
 #include "game/model/turn/TBXIModelActionWaitingForInput.h"
 #include "game/model/turn/TBXIModelGame.h"
 #include "game/model/turn/TBXIModelRound.h"
+#include "game/model/turn/TBXModelActionCounts.h"
 #include "game/model/turn/TBXModelErrors.h"
 #include "game/model/turn/TBXModelInputList.h"
 
@@ -173,17 +175,14 @@ public:
         return IsWaitAction(actionHistory.empty() ? nullptr : actionHistory.back().get());
     }
     bool IsRoundOver() const {
-        return !actionHistory.empty() && dynamic_cast<const TBXIModelActionRoundComplete*>(
-                                             actionHistory.back().get()) != nullptr;
+        return !actionHistory.empty() && IsCompleteAction(actionHistory.back().get());
     }
     int GetWaitingForInputPlayerIndex() const final {
         return IsWaitingForInput() ? currentTurnPlayerIndex : -1;
     }
     bool IsWaitingForInputOfType(std::type_index phaseType) const final {
         if (!IsWaitingForInput()) return false;
-        const auto* wait =
-            dynamic_cast<const TBXIModelActionWaitingForInput*>(actionHistory.back().get());
-        return wait->GetWaitingForType() == phaseType;
+        return actionHistory.back()->AsWaitingForInput()->GetWaitingForType() == phaseType;
     }
     using TBXIModelRound::IsWaitingForInputOfType;
 
@@ -243,7 +242,7 @@ public:
     template <typename T>
     bool HasActionOccurredSinceStartOfTurn() const {
         for (auto it = actionHistory.rbegin(); it != actionHistory.rend(); ++it) {
-            if (dynamic_cast<const TBXIModelActionChangeTurn*>(it->get()) != nullptr) return false;
+            if ((*it)->AsChangeTurn() != nullptr) return false;
             if (dynamic_cast<const T*>(it->get()) != nullptr) return true;
         }
         return false;
@@ -253,8 +252,7 @@ public:
     // the actions that are a T (derived classes included) and pass it.
     template <typename T>
     int GetNumberOfOccurrences() const {
-        auto it = actionCountsByType.find(std::type_index(typeid(T)));
-        return it == actionCountsByType.end() ? 0 : it->second;
+        return actionCountsByType.Get(std::type_index(typeid(T)));
     }
     template <typename T, typename Pred>
     int GetNumberOfOccurrences(Pred&& predicate) const {
@@ -291,7 +289,7 @@ public:
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t i = n - 1 - k;
             const TBXIModelAction& action = *actionHistory[i];
-            if (dynamic_cast<const TBXIModelActionRoundComplete*>(&action) != nullptr) return 0;
+            if (action.AsRoundComplete() != nullptr) return 0;
             if (i != n - 1 && IsStoppingPointForLastAppUserMoveSearch(action)) return count;
             if (i != 0 && isActionAMove(action)) ++count;
         }
@@ -321,10 +319,8 @@ protected:
     }
     // The first phase of exactly that class.
     TPhase* GetPhase(std::type_index type) const {
-        for (const auto& phase : phases) {
-            if (std::type_index(typeid(*phase)) == type) return phase.get();
-        }
-        return nullptr;
+        const int index = IndexOfPhase(type);
+        return index < 0 ? nullptr : phases[static_cast<std::size_t>(index)].get();
     }
     template <typename T>
     T* GetPhase() const {
@@ -342,7 +338,7 @@ protected:
         std::vector<std::shared_ptr<T>> found;
         found.reserve(static_cast<std::size_t>(numToLookFor));
         for (auto it = actionHistory.rbegin(); it != actionHistory.rend(); ++it) {
-            if (dynamic_cast<const TBXIModelActionChangeTurn*>(it->get()) != nullptr) break;
+            if ((*it)->AsChangeTurn() != nullptr) break;
             if (auto* typed = dynamic_cast<T*>(it->get())) {
                 found.push_back(std::shared_ptr<T>(*it, typed));
                 if (numToLookFor > 0 && static_cast<int>(found.size()) >= numToLookFor) break;
@@ -356,8 +352,7 @@ protected:
     int GetNumberOfOccurrencesOfPlayerAction(int player, std::type_index actionType) const {
         auto seat = actionCountsByTypeByPlayer.find(player);
         if (seat == actionCountsByTypeByPlayer.end()) return 0;
-        auto it = seat->second.find(actionType);
-        return it == seat->second.end() ? 0 : it->second;
+        return seat->second.Get(actionType);
     }
 
     // --- Hooks -----------------------------------------------------------
@@ -366,7 +361,7 @@ protected:
     virtual void PopulatePhases() = 0;
     // A wait for the app user's seat.
     virtual bool IsStoppingPointForLastAppUserMoveSearch(const TBXIModelAction& action) const {
-        const auto* wait = dynamic_cast<const TBXIModelActionWaitingForInput*>(&action);
+        const auto* wait = action.AsWaitingForInput();
         if (wait == nullptr || game == nullptr) return false;
         auto input = game->GetGameInput();
         return input != nullptr && wait->FromPlayer() == input->GetAppUserIndex();
@@ -379,9 +374,9 @@ protected:
         const TBXIModelAction& ref = *action;
         const std::type_index type(typeid(ref));
         actionHistory.push_back(action);
-        ++actionCountsByType[type];
-        if (const auto* player = dynamic_cast<const TBXIModelActionPlayer*>(&ref)) {
-            ++actionCountsByTypeByPlayer[player->GetPlayerOfAction()][type];
+        actionCountsByType.Add(type);
+        if (const TBXIModelActionPlayer* player = ref.AsPlayer()) {
+            actionCountsByTypeByPlayer[player->GetPlayerOfAction()].Add(type);
         }
         return action;
     }
@@ -394,14 +389,7 @@ protected:
     // such phase) and records that the round waits for the current seat.
     template <typename T>
     std::shared_ptr<TBXIModelActionWaitingForInput> WaitForInput() {
-        int index = -1;
-        for (std::size_t i = 0; i < phases.size(); ++i) {
-            if (std::type_index(typeid(*phases[i])) == std::type_index(typeid(T))) {
-                index = static_cast<int>(i);
-                break;
-            }
-        }
-        SwitchPhase(index);
+        SwitchPhase(IndexOfPhase(std::type_index(typeid(T))));
         auto action = MakeCustomAction<TBXIModelActionWaitingForInput>();
         action->SetFromPlayer(currentTurnPlayerIndex);
         action->SetWaitingForType(std::type_index(typeid(T)));
@@ -430,16 +418,29 @@ protected:
     int currentPhaseIndex = -1;
     std::vector<ActionPtr> actionHistory;
     TBXModelInputList<TMoveInput> inputHistory;
-    std::unordered_map<std::type_index, int> actionCountsByType;
-    std::unordered_map<int, std::unordered_map<std::type_index, int>> actionCountsByTypeByPlayer;
+    TBXModelActionCounts actionCountsByType;
+    std::unordered_map<int, TBXModelActionCounts> actionCountsByTypeByPlayer;
     std::vector<std::unique_ptr<TPhase>> phases;
 
 private:
     static bool IsWaitAction(const TBXIModelAction* action) {
-        return dynamic_cast<const TBXIModelActionWaitingForInput*>(action) != nullptr;
+        return action != nullptr && action->AsWaitingForInput() != nullptr;
     }
     static bool IsCompleteAction(const TBXIModelAction* action) {
-        return dynamic_cast<const TBXIModelActionRoundComplete*>(action) != nullptr;
+        return action != nullptr && action->AsRoundComplete() != nullptr;
+    }
+
+    // The index of the first phase of exactly that class, or -1. The class
+    // name's identity is compared first: it is the same object for the same
+    // class, which spares a string comparison per phase.
+    int IndexOfPhase(std::type_index type) const {
+        for (std::size_t i = 0; i < phases.size(); ++i) {
+            if (typeid(*phases[i]).name() == type.name()) return static_cast<int>(i);
+        }
+        for (std::size_t i = 0; i < phases.size(); ++i) {
+            if (std::type_index(typeid(*phases[i])) == type) return static_cast<int>(i);
+        }
+        return -1;
     }
 
     int ParticipantCount() const { return game ? game->GetParticipants().Count() : 0; }

@@ -6,6 +6,7 @@ namespace TBX::Model {
 
 class TBXIModelActionChangeTurn : public virtual TBXIModelAction {
 public:
+    const TBXIModelActionChangeTurn* AsChangeTurn() const final { return this; }
     virtual void SetToPlayer(int index) = 0;
     virtual void SetFromPlayer(int index) = 0;
 };

@@ -9,6 +9,7 @@ namespace TBX::Model {
 
 class TBXIModelActionRoundComplete : public virtual TBXIModelAction {
 public:
+    const TBXIModelActionRoundComplete* AsRoundComplete() const final { return this; }
     virtual std::shared_ptr<TBXIModelRoundResult> GetResult() const = 0;
     virtual void SetResult(std::shared_ptr<TBXIModelRoundResult> result) = 0;
 };

@@ -9,6 +9,7 @@ namespace TBX::Model {
 
 class TBXIModelActionWaitingForInput : public virtual TBXIModelAction {
 public:
+    const TBXIModelActionWaitingForInput* AsWaitingForInput() const final { return this; }
     virtual std::type_index GetWaitingForType() const = 0;
     virtual void SetWaitingForType(std::type_index type) = 0;
     virtual int FromPlayer() const = 0;
