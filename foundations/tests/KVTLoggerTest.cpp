@@ -19,6 +19,8 @@ struct LoggerCapture : ::testing::Test {
     void SetUp() override {
         crash = std::make_shared<RecordingCrashReportClient>();
         KVTFirebaseCrashlyticsHandler::SetClient(crash);
+        // Drop whatever earlier tests left pending before a client was ready.
+        *crash = RecordingCrashReportClient();
         KVT::Platform::SetEngineLogSink([this](std::string_view l) { engine.emplace_back(l); });
     }
     void TearDown() override {

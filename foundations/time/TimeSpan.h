@@ -62,6 +62,10 @@ public:
 private:
     static TimeSpan FromUnits(double value, std::int64_t scale) {
         double ms = value * (static_cast<double>(scale) / TicksPerMillisecond);
+        // Out-of-range values (and NaN) saturate instead of overflowing the cast.
+        constexpr double kLimit = 9.2e14;  // milliseconds that still fit in ticks
+        if (!(ms < kLimit)) ms = ms != ms ? 0.0 : kLimit;
+        if (ms < -kLimit) ms = -kLimit;
         ms = ms >= 0 ? ms + 0.5 : ms - 0.5;
         return TimeSpan(static_cast<std::int64_t>(ms) * TicksPerMillisecond);
     }

@@ -3,6 +3,7 @@
 // fixed recurrence). Our own algorithm (SplitMix64 seeding a xoshiro128**), so
 // that its sequence is the same with every standard library.
 #include <cstdint>
+#include <stdexcept>
 
 namespace KVT::Common {
 
@@ -30,23 +31,20 @@ public:
         }
     }
 
+    // An integer in [0, maxValue): 0 for a maxValue of 0 (a draw is still made);
+    // a negative maxValue throws std::out_of_range.
+    std::int32_t Next(std::int32_t maxValue) {
+        if (maxValue < 0) throw std::out_of_range("'maxValue' must be greater than or equal to 0.");
+        return static_cast<std::int32_t>(MapToRange(static_cast<std::uint64_t>(maxValue)));
+    }
+
     // An integer in [minValue, maxValue); minValue when maxValue <= minValue.
     std::int32_t Next(std::int32_t minValue, std::int32_t maxValue) {
         if (maxValue <= minValue) return minValue;
         std::uint64_t range = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxValue) -
                                                          static_cast<std::int64_t>(minValue));
-        // Multiply-shift range mapping (Lemire), with rejection for exactness.
-        std::uint64_t m = static_cast<std::uint64_t>(NextU32()) * range;
-        std::uint32_t low = static_cast<std::uint32_t>(m);
-        if (low < range) {
-            std::uint32_t threshold = static_cast<std::uint32_t>((0x100000000ull - range) % range);
-            while (low < threshold) {
-                m = static_cast<std::uint64_t>(NextU32()) * range;
-                low = static_cast<std::uint32_t>(m);
-            }
-        }
         return static_cast<std::int32_t>(static_cast<std::int64_t>(minValue) +
-                                         static_cast<std::int64_t>(m >> 32));
+                                         static_cast<std::int64_t>(MapToRange(range)));
     }
 
     // A double in [0, 1).
@@ -65,6 +63,21 @@ public:
     }
 
 private:
+    // Maps one or more draws onto [0, range), range at most 2^32; 0 for a range of 0.
+    std::uint64_t MapToRange(std::uint64_t range) {
+        // Multiply-shift range mapping (Lemire), with rejection for exactness.
+        std::uint64_t m = static_cast<std::uint64_t>(NextU32()) * range;
+        std::uint32_t low = static_cast<std::uint32_t>(m);
+        if (low < range) {
+            std::uint32_t threshold = static_cast<std::uint32_t>((0x100000000ull - range) % range);
+            while (low < threshold) {
+                m = static_cast<std::uint64_t>(NextU32()) * range;
+                low = static_cast<std::uint32_t>(m);
+            }
+        }
+        return m >> 32;
+    }
+
     static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
     std::uint32_t state_[4]{};
 };

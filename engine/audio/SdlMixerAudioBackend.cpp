@@ -1,0 +1,129 @@
+#include "engine/audio/SdlMixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "foundations/logging/KVTLogger.h"
+
+namespace Engine::Audio {
+namespace {
+
+std::atomic<bool> mixerOpen{false};
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string& error) {
+    error.clear();
+    if (mixerOpen.exchange(true)) {
+        error = "the audio device is already open";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("no audio: ") + SDL_GetError();
+        mixerOpen = false;
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = std::string("no audio device: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixerOpen = false;
+        return nullptr;
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(kVoiceCount);
+    const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    return std::unique_ptr<SdlMixerAudioBackend>(
+        new SdlMixerAudioBackend(frequency, channels, bytesPerSample));
+}
+
+SdlMixerAudioBackend::SdlMixerAudioBackend(int frequency, int channels, int bytesPerSample)
+    : frequency_(frequency),
+      channels_(channels),
+      bytesPerSample_(bytesPerSample),
+      generations_(kVoiceCount, 0) {}
+
+SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : clips_) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixerOpen = false;
+}
+
+ClipId SdlMixerAudioBackend::LoadClip(const std::string& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        KVT::Common::KVTLogger::LogError("Audio: cannot load sound file " + path + ": " +
+                                         Mix_GetError());
+        return kNoClip;
+    }
+    clips_.push_back(chunk);
+    return static_cast<ClipId>(clips_.size());
+}
+
+void SdlMixerAudioBackend::UnloadClip(ClipId clip) {
+    if (clip == kNoClip || clip > clips_.size() || !clips_[clip - 1]) return;
+    Mix_Chunk* chunk = clips_[clip - 1];
+    for (int channel = 0; channel < kVoiceCount; ++channel) {
+        if (Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+    }
+    Mix_FreeChunk(chunk);
+    clips_[clip - 1] = nullptr;
+}
+
+double SdlMixerAudioBackend::ClipSeconds(ClipId clip) const {
+    if (clip == kNoClip || clip > clips_.size() || !clips_[clip - 1]) return 0.0;
+    const double bytesPerSecond = static_cast<double>(frequency_) * channels_ * bytesPerSample_;
+    return bytesPerSecond > 0 ? clips_[clip - 1]->alen / bytesPerSecond : 0.0;
+}
+
+VoiceId SdlMixerAudioBackend::Play(ClipId clip, int repetitions, float volume) {
+    if (clip == kNoClip || clip > clips_.size() || !clips_[clip - 1] || repetitions == 0) {
+        return kNoVoice;
+    }
+    // The mixer counts extra loops: 0 plays once, -1 until halted.
+    const int loops = repetitions < 0 ? -1 : repetitions - 1;
+    // Set the volume before the first sample can be mixed.
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return kNoVoice;
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, clips_[clip - 1], loops) < 0) return kNoVoice;
+    const std::uint64_t generation = ++generations_[static_cast<std::size_t>(channel)];
+    return (generation << 8) | static_cast<std::uint64_t>(channel);
+}
+
+int SdlMixerAudioBackend::ChannelOf(VoiceId voice) const {
+    const int channel = static_cast<int>(voice & 0xFF);
+    if (voice == kNoVoice || channel >= kVoiceCount) return -1;
+    return generations_[static_cast<std::size_t>(channel)] == (voice >> 8) ? channel : -1;
+}
+
+bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlMixerAudioBackend::SetVolume(VoiceId voice, float volume) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+}
+
+void SdlMixerAudioBackend::Stop(VoiceId voice) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+}  // namespace Engine::Audio

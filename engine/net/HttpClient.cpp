@@ -1,0 +1,94 @@
+#include "engine/net/HttpClient.h"
+
+#include <utility>
+
+#include "engine/net/HttpCurlUrl.h"
+#include "engine/net/HttpWorker.h"
+#include "foundations/logging/KVTLogger.h"
+
+namespace Engine::Net {
+
+namespace {
+
+// Why the request cannot be sent as it is, or empty. Each header goes out as
+// one "Name: value" line, so a line break in it would add headers of its own.
+std::string CheckRequest(const HttpRequest& r) {
+    if (r.timeout.count() <= 0) return "the time-out must be positive";
+    if (r.method == HttpMethod::Get && !r.body.empty()) return "a GET request carries no body";
+    for (const auto& [name, value] : r.headers) {
+        if (name.empty()) return "a request header has no name";
+        for (unsigned char c : name) {
+            if (c <= 0x20 || c >= 0x7F || c == ':') return "a request header name is invalid";
+        }
+        if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+            return "a request header value holds a line break";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+HttpClient::HttpClient()
+    : worker_(std::make_unique<HttpWorker>(
+          [this](RequestId id, HttpResponse response) { Deliver(id, std::move(response)); })) {}
+
+HttpClient::~HttpClient() {
+    // Stop the thread first: it calls Deliver, which uses the reply queue.
+    worker_.reset();
+}
+
+HttpClient::RequestId HttpClient::Send(HttpRequest request, ReplyHandler handler) {
+    const RequestId id = ++nextId_;
+    handlers_.emplace(id, std::move(handler));
+
+    std::string error = CheckRequest(request);
+    CurlUrl url;
+    if (error.empty()) url = ParseAllowedUrl(request.url, error);
+    if (!error.empty()) {
+        HttpResponse refused;
+        refused.result = HttpResult::Error;
+        refused.error = std::move(error);
+        Deliver(id, std::move(refused));
+        return id;
+    }
+    worker_->Start(id, std::move(request), std::move(url));
+    return id;
+}
+
+void HttpClient::Cancel(RequestId id) {
+    if (handlers_.erase(id) == 0) return;
+    worker_->Cancel(id);
+}
+
+void HttpClient::Deliver(RequestId id, HttpResponse response) {
+    std::lock_guard lock(repliesMutex_);
+    replies_.push_back({id, std::move(response)});
+}
+
+int HttpClient::Update() {
+    std::vector<Reply> batch;
+    {
+        std::lock_guard lock(repliesMutex_);
+        if (replies_.empty()) return 0;
+        // A handler may send or call Update again; it then sees only newer replies.
+        batch.swap(replies_);
+    }
+    int ran = 0;
+    for (Reply& reply : batch) {
+        auto it = handlers_.find(reply.id);
+        if (it == handlers_.end()) continue;  // cancelled
+        ReplyHandler handler = std::move(it->second);
+        handlers_.erase(it);
+        ++ran;
+        if (!handler) continue;
+        try {
+            handler(reply.response);
+        } catch (...) {
+            KVT::Common::KVTLogger::LogCurrentException("HttpClient", "reply handler");
+        }
+    }
+    return ran;
+}
+
+}  // namespace Engine::Net

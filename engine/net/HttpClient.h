@@ -1,0 +1,64 @@
+#pragma once
+// HTTP GET and POST through libcurl on one worker thread. Replies wait in a
+// queue until the frame loop calls Update(), which runs each reply's handler on
+// the calling (main) thread. Send, Cancel and Update belong to the main thread.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+
+namespace Engine::Net {
+
+class HttpWorker;
+
+class HttpClient {
+public:
+    using RequestId = std::uint64_t;
+    using ReplyHandler = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    // Aborts whatever is still in flight; handlers of unfinished requests never run.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Queues the request; its handler runs in a later Update() with the reply,
+    // also when the request is refused at once (a bad address, for instance).
+    RequestId Send(HttpRequest request, ReplyHandler handler);
+
+    // Forgets the request: its handler never runs and its transfer is aborted.
+    // Unknown or finished requests are ignored.
+    void Cancel(RequestId id);
+
+    // Runs the handlers of every reply that has arrived. An exception thrown by
+    // a handler is logged and the remaining replies are still delivered.
+    // Returns how many handlers ran.
+    int Update();
+
+    // Requests sent whose handler has not run yet (cancelled ones excluded).
+    std::size_t PendingCount() const { return handlers_.size(); }
+
+private:
+    struct Reply {
+        RequestId id;
+        HttpResponse response;
+    };
+
+    // Worker side: called on the worker thread when a transfer ends.
+    void Deliver(RequestId id, HttpResponse response);
+
+    RequestId nextId_ = 0;
+    std::unordered_map<RequestId, ReplyHandler> handlers_;
+
+    std::mutex repliesMutex_;
+    std::vector<Reply> replies_;
+
+    std::unique_ptr<HttpWorker> worker_;
+};
+
+}  // namespace Engine::Net

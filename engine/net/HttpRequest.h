@@ -1,0 +1,31 @@
+#pragma once
+// One HTTP request as the caller describes it. Plain data: the client copies it.
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine::Net {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    // Reply bodies larger than this are refused unless the request sets its own cap.
+    static constexpr std::size_t kDefaultMaxBodyBytes = 8u * 1024u * 1024u;
+    static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
+
+    HttpMethod method = HttpMethod::Get;
+    // "https://..." anywhere; "http://..." only to 127.0.0.1, [::1] or localhost.
+    std::string url;
+    // Sent in this order. Names and values may not hold CR, LF or NUL.
+    std::vector<std::pair<std::string, std::string>> headers;
+    // Sent with POST only; a GET with a body is refused.
+    std::string body;
+    // The whole exchange, connecting included; must be positive.
+    std::chrono::milliseconds timeout = kDefaultTimeout;
+    // The largest reply body accepted; a longer one aborts the transfer with an error.
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+};
+
+}  // namespace Engine::Net

@@ -1,0 +1,61 @@
+#pragma once
+// The file place of the save chain: two alternating files in the store's
+// folder (and in the engine's persistent data folder as well when the two
+// differ), so that a save never touches the file the previous save wrote.
+// Every file is written crash-safely (temporary file, flush, rename).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundations/storage/KVTSaveLoadChain.h"
+
+namespace KVT::Common {
+
+class KVTFileSaveLoad : public KVTSaveLoadChain {
+public:
+    static constexpr std::string_view FILENAME_A = "KVTPlayerPrefsA.txt";
+    static constexpr std::string_view FILENAME_B = "KVTPlayerPrefsB.txt";
+    static constexpr std::string_view LAST_SAVE_FILE_KEY = "KVT_LastSaveFile";
+    static constexpr std::string_view FILE_SAVE_METHOD_VALUE = "FileSave";
+
+    KVTFileSaveLoad(std::unique_ptr<KVTSaveLoadChain> subsequentChain,
+                    std::optional<std::string> argDefaultDirectory, bool argUseFileAFirst);
+
+    void LoadFailed() override {}
+    bool AttemptLoad(KVTPlayerPrefs& store) override;
+    bool AttemptSave(std::string_view blob) override;
+    void SaveFailed() override {}
+
+    // The path the last AttemptLoad read, if it read one.
+    const std::optional<std::string>& loadedPath() const { return loadedPath_; }
+
+    // The app's internal files folder: "/data/user/0/{package}/files/"; empty
+    // while the package identifier is not known.
+    static std::string ALT_ANDROID_PATH();
+    static std::string GetFilePathA(std::string_view folder);
+    static std::string GetFilePathB(std::string_view folder);
+    // B for a path whose file name is A; A for any other.
+    static std::string GetAlternateFilePath(std::string_view path);
+    static std::optional<std::string> GetLastFileSavedPath();
+    // Which file a save writes first (A unless the last save wrote A) and
+    // which a load reads first (the one written last).
+    static bool SaveUsesFileAFirst();
+    static bool LoadUsesFileAFirst();
+    // The places a save file may be, most likely first, each path once.
+    static std::vector<std::string> GetPossibleFilePaths(std::optional<std::string_view> folder,
+                                                         bool useFileAFirst);
+    static bool DoPlayerPrefsFilesExist(std::string_view folder, bool searchOtherPlaces);
+    static void DeleteAllFilesOnDiskInKnownDirectories();
+
+private:
+    std::optional<std::string> SaveIntoFolder(std::string_view folder, std::string_view blob);
+    bool WriteOneFile(const std::string& path, std::string_view blob);
+    bool LoadOneFile(KVTPlayerPrefs& store, const std::string& path);
+
+    std::optional<std::string> defaultDirectory;
+    bool useFileAFirst;
+    std::optional<std::string> loadedPath_;
+};
+
+}  // namespace KVT::Common

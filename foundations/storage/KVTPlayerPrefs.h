@@ -1,0 +1,135 @@
+#pragma once
+// The app's single persistent key-value store. It knows whether it changed
+// since it was last written, turns its entries into one escaped text, and that
+// text into the encrypted blob written to disk or the compressed blob that
+// cloud save uploads. Writing and reading through the chain of save places is
+// SavePrefs / LoadPrefs.
+//
+// Text form: entries in insertion order joined by " ; ", each entry the
+// escaped key, the escaped value text and the type tag joined by " : ".
+// Numbers are written and read in the C locale; floats as their shortest
+// round-trip text.
+//
+// The cipher key is the app configuration setting "SaveStoreCipherKey"
+// (16 hexadecimal digits), read before each encryption and decryption.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundations/storage/KVTDictionaryStorage.h"
+
+namespace KVT::Common {
+
+class KVTSaveLoadChain;
+
+class KVTPlayerPrefs : public KVTDictionaryStorage {
+public:
+    static constexpr std::string_view PARAMETERS_SEPERATOR = ";";
+    static constexpr std::string_view KEY_VALUE_SEPERATOR = ":";
+    static constexpr std::string_view SEPERATORS = ";:";
+    static constexpr std::string_view LAST_SAVE_METHOD_KEY = "KVT_LastSaveMethod";
+    static constexpr std::string_view FAILED_TYPE_KEY = "load_save_fail_type";
+    static constexpr std::string_view FAILED_DESC_KEY = "load_save_fail_desc";
+    static constexpr std::string_view FAILED_EVENT_NAME = "load_save_failed";
+    // The entry that numbers each save, so the newest of several copies wins.
+    static constexpr std::string_view SAVE_COUNTER_KEY = "KVT_SaveCounter";
+    // The number of the last save in the engine preferences, so that a store
+    // that saves before it has loaded still numbers its save above the others.
+    static constexpr std::string_view LAST_SAVE_COUNTER_KEY = "KVT_LastSaveCounter";
+    // A compressed blob that would unpack to more than this is refused.
+    static constexpr std::size_t MAX_DECOMPRESSED_SIZE = std::size_t{16} << 20;
+    static inline bool logDiskFullExceptionsToCrashlytics = true;
+
+    enum class SplitOptions { None, RemoveEmptyEntries };
+
+    // No folder: a store that is never written to disk (cloud copies).
+    explicit KVTPlayerPrefs(std::optional<std::string> defaultDirectory = std::nullopt);
+    ~KVTPlayerPrefs() override;
+
+    bool SetValue(std::string_view key, KVTStorageValue value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    bool dictionaryChanged() const { return dictionaryChanged_; }
+    const std::optional<std::string>& defaultDirectory() const { return defaultDirectory_; }
+
+    // The two blob forms of the current entries. Throw KVTStorageException
+    // when the cipher key setting is missing or malformed.
+    std::string SerializeAndEncrypt() const;
+    std::string SerializeAndCompress() const;
+    static std::string Compress(std::string_view originalString);
+
+    // Readers of outside blobs: they never throw. True when the blob held
+    // entries and every one of them was read; then the entries are added.
+    // Otherwise nothing is added, the failure is logged, and the result is false.
+    bool DecryptAndDeserialize(std::string_view argEncryptedString);
+    bool DecompressAndDeserialize(std::string_view argCompressedString);
+
+    // Inner steps.
+    std::string Serialize() const;
+    // Adds the entries of the text. A piece without three parts is reported
+    // ("DeserializeFail") and makes the read fail: false, nothing added. A
+    // value that does not convert or a key already present throws
+    // KVTStorageException, nothing added.
+    bool Deserialize(std::string_view text);
+    static std::string Encrypt(std::string_view text);
+    // Empty text for an empty blob; none (logged) for a blob that is not
+    // Base64; throws KVTStorageException when decryption fails.
+    static std::optional<std::string> Decrypt(std::string_view blob);
+    // Empty text for an empty blob; throws KVTStorageException on any failure.
+    static std::string Decompress(std::string_view blob);
+    // `separators` must not hold a backslash.
+    static std::string EscapeNonSeperators(std::string_view text, std::string_view separators);
+    static std::string DeEscapeNonSeperators(std::string_view text, std::string_view separators);
+    static void SafeSplit(std::string_view text, std::string_view separator,
+                          std::vector<std::string_view>& output, SplitOptions options);
+    // Converts a value text by its type tag; an unsupported tag is logged and
+    // gives no value; a text that does not convert throws KVTStorageException
+    // naming `keyForErrors`.
+    static KVTStorageValue GetTypeValue(std::string_view typeTag, std::string_view valueText,
+                                        std::string_view keyForErrors = {});
+
+    // Writes the store through the save chain when it changed. False when it
+    // could not be written anywhere (the change flag then stays set).
+    bool SavePrefs();
+    // Fills the store from the first source of the load chain that reads
+    // completely, then from a newer complete copy if another place holds one;
+    // leaves it empty when no source reads.
+    void LoadPrefs();
+
+    // The one failure report: crash reporter, and the analytics event
+    // "load_save_failed" when an analytics manager is present.
+    static void LogFailure(std::string_view failureType, std::string_view description,
+                           const std::exception* exception);
+
+    static bool DoesPlayerPrefsDataExist(std::string_view folder);
+    // Deletes the save files of the folder and empties the engine preferences.
+    static void ClearAllPlayerPrefsSaveData(std::string_view folder);
+    // Deletes the record of the last save file and the save files of the
+    // folder; a failure throws std::filesystem::filesystem_error.
+    static void DeleteAllFilesOnDisk(std::string_view folder);
+
+    // Reads a blob without logging or reporting anything (for comparing the
+    // copies of other places); false leaves nothing added.
+    bool DecryptAndDeserializeQuietly(std::string_view blob);
+
+    // The save counter of an encrypted blob, read from its last cipher blocks
+    // alone (a save writes the counter as its last entry); none when the tail
+    // does not end with it. Says nothing about whether the rest is complete.
+    static std::optional<std::int64_t> PeekSaveCounter(std::string_view blob);
+
+private:
+    bool DeserializeImpl(std::string_view text, bool report);
+    std::int64_t StoredSaveCounter() const;
+    void PreferNewestSource(const KVTSaveLoadChain* loadedBy, const std::string* loadedPath);
+
+    bool dictionaryChanged_ = false;
+    std::optional<std::string> defaultDirectory_;
+    std::int64_t saveCounter_ = 0;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,210 @@
+// KVTPlayerPrefs: writing and reading the store through the chain of save
+// places, the failure report, and the operations on the saved data.
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTFileSaveLoad.h"
+#include "foundations/storage/KVTPlayerPrefs.h"
+#include "foundations/storage/KVTPlayerPrefsSaveLoad.h"
+#include "foundations/storage/KVTSaveLoadFailed.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/prefs/KVTEnginePreferences.h"
+#include "platform/prefs/KVTFileIO.h"
+
+namespace KVT::Common {
+namespace {
+
+Platform::KVTIPreferenceStore& EnginePrefs() {
+    return Platform::KVTEnginePreferences::Get();
+}
+
+std::string FullText(const std::exception& e) {
+    return KVTLogger::TypeNameOf(e) + ": " + e.what();
+}
+
+std::int64_t RecordedSaveCounter() {
+    const std::string text = EnginePrefs().GetString(KVTPlayerPrefs::LAST_SAVE_COUNTER_KEY);
+    std::int64_t value = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    return res.ec == std::errc() ? value : 0;
+}
+
+}  // namespace
+
+std::int64_t KVTPlayerPrefs::StoredSaveCounter() const {
+    const KVTStorageValue* v = dictionary.Find(SAVE_COUNTER_KEY);
+    const auto* counter = v ? std::get_if<std::int64_t>(v) : nullptr;
+    return counter ? *counter : 0;
+}
+
+bool KVTPlayerPrefs::SavePrefs() {
+    if (!dictionaryChanged_) return true;
+    if (dictionary.Empty()) {
+        if (defaultDirectory_) {
+            try {
+                DeleteAllFilesOnDisk(*defaultDirectory_);
+            } catch (const std::exception& e) {
+                KVTLogger::LogException(e);
+            }
+        }
+    } else {
+        saveCounter_ = std::max({saveCounter_, StoredSaveCounter(), RecordedSaveCounter()}) + 1;
+        // Always the last entry, so other copies can be compared by their tail.
+        dictionary.Remove(SAVE_COUNTER_KEY);
+        dictionary.Set(SAVE_COUNTER_KEY, saveCounter_);
+        // Flushed by whichever place takes the save, with its own record.
+        EnginePrefs().SetString(LAST_SAVE_COUNTER_KEY, std::to_string(saveCounter_));
+    }
+
+    std::string blob;
+    try {
+        blob = SerializeAndEncrypt();
+    } catch (const std::exception& e) {
+        LogFailure("SaveSerializationException", "Exception thrown when serializing data", &e);
+        return false;
+    }
+
+    auto chain = std::make_unique<KVTFileSaveLoad>(
+        std::make_unique<KVTPlayerPrefsSaveLoad>(std::make_unique<KVTSaveLoadFailed>()),
+        defaultDirectory_, KVTFileSaveLoad::SaveUsesFileAFirst());
+    for (KVTSaveLoadChain* link = chain.get(); link != nullptr; link = link->nextChain()) {
+        try {
+            if (link->Save(blob)) {
+                dictionaryChanged_ = false;
+                return true;
+            }
+        } catch (const std::exception& e) {
+            KVTLogger::LogError("Failed to save data! Moving to next chain!\n" + FullText(e));
+        }
+    }
+    return false;
+}
+
+void KVTPlayerPrefs::LoadPrefs() {
+    const bool enginePrefsFirst = EnginePrefs().GetString(LAST_SAVE_METHOD_KEY) ==
+                                  KVTPlayerPrefsSaveLoad::PLAYER_PREFS_METHOD_VALUE;
+    auto last = std::make_unique<KVTSaveLoadFailed>();
+    const KVTSaveLoadChain* lastLink = last.get();
+    std::unique_ptr<KVTSaveLoadChain> chain;
+    KVTFileSaveLoad* fileLink = nullptr;
+    if (enginePrefsFirst) {
+        auto file = std::make_unique<KVTFileSaveLoad>(std::move(last), defaultDirectory_,
+                                                      KVTFileSaveLoad::LoadUsesFileAFirst());
+        fileLink = file.get();
+        chain = std::make_unique<KVTPlayerPrefsSaveLoad>(std::move(file));
+    } else {
+        auto file = std::make_unique<KVTFileSaveLoad>(
+            std::make_unique<KVTPlayerPrefsSaveLoad>(std::move(last)), defaultDirectory_,
+            KVTFileSaveLoad::LoadUsesFileAFirst());
+        fileLink = file.get();
+        chain = std::move(file);
+    }
+
+    const KVTSaveLoadChain* loadedBy = nullptr;
+    for (KVTSaveLoadChain* link = chain.get(); link != nullptr; link = link->nextChain()) {
+        DeleteAll();
+        try {
+            if (link->Load(*this)) {
+                loadedBy = link;
+                break;
+            }
+        } catch (const std::exception& e) {
+            KVTLogger::LogError("Exception raised during loading process! Moving to next chain!\n" +
+                                FullText(e));
+        }
+    }
+    if (loadedBy != nullptr && loadedBy != lastLink) {
+        PreferNewestSource(loadedBy, loadedBy == fileLink && fileLink->loadedPath()
+                                         ? &*fileLink->loadedPath()
+                                         : nullptr);
+    }
+    saveCounter_ = std::max(saveCounter_, StoredSaveCounter());
+}
+
+// A save can reach a place without the record of it being flushed (the app
+// ended in between), so the place the chain reads first is not always the
+// newest. Every other complete copy is compared by its save counter.
+void KVTPlayerPrefs::PreferNewestSource(const KVTSaveLoadChain* loadedBy,
+                                        const std::string* loadedPath) {
+    std::int64_t best = StoredSaveCounter();
+    std::unique_ptr<KVTPlayerPrefs> winner;
+    std::optional<std::string> winnerPath;
+    auto consider = [&](std::string_view blob, const std::string* path) {
+        // Most copies are older: their tail tells so without reading them whole.
+        if (auto peeked = PeekSaveCounter(blob); peeked && *peeked <= best) return;
+        auto candidate = std::make_unique<KVTPlayerPrefs>();
+        if (!candidate->DecryptAndDeserializeQuietly(blob)) return;
+        std::int64_t counter = candidate->StoredSaveCounter();
+        if (counter <= best) return;
+        best = counter;
+        winner = std::move(candidate);
+        winnerPath = path ? std::optional<std::string>(*path) : std::nullopt;
+    };
+
+    if (dynamic_cast<const KVTPlayerPrefsSaveLoad*>(loadedBy) == nullptr) {
+        std::string blob = EnginePrefs().GetString(KVTPlayerPrefsSaveLoad::PLAYER_PREFS_SAVE_KEY);
+        if (!blob.empty()) consider(blob, nullptr);
+    }
+    for (const std::string& path : KVTFileSaveLoad::GetPossibleFilePaths(
+             defaultDirectory_ ? std::optional<std::string_view>(*defaultDirectory_) : std::nullopt,
+             KVTFileSaveLoad::LoadUsesFileAFirst())) {
+        if (loadedPath != nullptr && path == *loadedPath) continue;
+        std::string text;
+        if (Platform::ReadWholeFile(path, text).ok()) consider(text, &path);
+    }
+    if (!winner) return;
+
+    dictionary = std::move(winner->dictionary);
+    if (winnerPath) dictionary.Set(KVTFileSaveLoad::LAST_SAVE_FILE_KEY, *winnerPath);
+    dictionaryChanged_ = true;
+    KVTLogger::LogWarning("A newer complete save was found in " +
+                          (winnerPath ? *winnerPath : std::string("the engine preferences")) +
+                          " and loaded in place of the one read first.");
+}
+
+void KVTPlayerPrefs::LogFailure(std::string_view failureType, std::string_view description,
+                                const std::exception* exception) {
+    if (!logDiskFullExceptionsToCrashlytics && exception != nullptr &&
+        std::string_view(exception->what()).find("Disk full") != std::string_view::npos) {
+        KVTLogger::LogError(exception->what());
+    } else {
+        KVTLogger::LogException(failureType, description, exception, true);
+    }
+    // The analytics manager may be absent (early start-up, tests): the event
+    // is then dropped.
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        Platform::AnalyticsParameters parameters{
+            {std::string(FAILED_TYPE_KEY), std::string(failureType)},
+            {std::string(FAILED_DESC_KEY), std::string(description)}};
+        analytics->LogEvent(Platform::AnalyticsServices::TreasureData, FAILED_EVENT_NAME,
+                            &parameters);
+    }
+}
+
+bool KVTPlayerPrefs::DoesPlayerPrefsDataExist(std::string_view folder) {
+    return KVTFileSaveLoad::DoPlayerPrefsFilesExist(folder, true) ||
+           KVTPlayerPrefsSaveLoad::DoesPlayerPrefsSaveDataExist();
+}
+
+void KVTPlayerPrefs::ClearAllPlayerPrefsSaveData(std::string_view folder) {
+    DeleteAllFilesOnDisk(folder);
+    auto& prefs = EnginePrefs();
+    prefs.DeleteAll();
+    // Deleted data must stay deleted also if the app ends right after.
+    prefs.Save();
+}
+
+void KVTPlayerPrefs::DeleteAllFilesOnDisk(std::string_view folder) {
+    EnginePrefs().DeleteKey(KVTFileSaveLoad::LAST_SAVE_FILE_KEY);
+    // An unknown folder is not taken for the current working folder.
+    if (folder.empty()) return;
+    for (const std::string& path :
+         {KVTFileSaveLoad::GetFilePathA(folder), KVTFileSaveLoad::GetFilePathB(folder)}) {
+        std::filesystem::remove(path);
+        std::filesystem::remove(Platform::TemporaryPathFor(path));
+    }
+}
+
+}  // namespace KVT::Common

@@ -1,0 +1,28 @@
+#pragma once
+// What lower layers use of the analytics manager: routing one event to the
+// chosen services. The manager of the running app registers itself as the
+// instance; a destroyed manager unregisters, so the instance never dangles.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/analytics/AnalyticsServices.h"
+
+namespace KVT::Platform {
+
+using AnalyticsParameters = std::map<std::string, std::string, std::less<>>;
+
+class KVTIAnalyticsManager {
+public:
+    virtual ~KVTIAnalyticsManager();
+
+    // Routes the event to the services of `services`; `parameters` may be null.
+    virtual void LogEvent(AnalyticsServices services, std::string_view eventName,
+                          const AnalyticsParameters* parameters) = 0;
+
+    // The registered manager, or null when there is none.
+    static KVTIAnalyticsManager* Instance();
+    static void SetInstance(KVTIAnalyticsManager* manager);
+};
+
+}  // namespace KVT::Platform

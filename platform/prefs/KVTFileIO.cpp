@@ -1,0 +1,138 @@
+#include "platform/prefs/KVTFileIO.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace KVT::Platform {
+namespace {
+
+KVTFileResult Fail(KVTFileError error, int errorNumber) {
+    return {error, errorNumber};
+}
+
+KVTFileError OpenErrorOf(int errorNumber) {
+    switch (errorNumber) {
+        case EACCES:
+        case EROFS:
+            return KVTFileError::AccessDenied;
+        case EPERM:
+            return KVTFileError::NotPermitted;
+        case ENOENT:
+        case ENOTDIR:
+            return KVTFileError::DirectoryNotFound;
+        default:
+            return KVTFileError::OpenFailed;
+    }
+}
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Makes the rename itself durable. A failure here leaves a complete file
+// under one of the two names, so it is not reported.
+void SyncFolder(const std::string& path) {
+    int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::string KVTFileResult::Describe() const {
+    if (ok()) return "no error";
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT) return "Disk full";
+    if (errorNumber != 0) return std::strerror(errorNumber);
+    return "failed";
+}
+
+std::string TemporaryPathFor(std::string_view path) {
+    std::string tmp(path);
+    tmp += ".tmp";
+    return tmp;
+}
+
+KVTFileResult WriteFileAtomically(const std::string& path, std::string_view content) {
+    const std::string tmp = TemporaryPathFor(path);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        int e = errno;
+        return Fail(OpenErrorOf(e), e);
+    }
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return Fail(KVTFileError::WriteFailed, e);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        int e = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return Fail(KVTFileError::FlushFailed, e);
+    }
+    if (::close(fd) != 0) {
+        int e = errno;
+        ::unlink(tmp.c_str());
+        return Fail(KVTFileError::FlushFailed, e);
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int e = errno;
+        ::unlink(tmp.c_str());
+        return Fail(KVTFileError::RenameFailed, e);
+    }
+    SyncFolder(path);
+    return {};
+}
+
+KVTFileResult ReadWholeFile(const std::string& path, std::string& out) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int e = errno;
+        if (e == ENOENT) {
+            struct stat st {};
+            // A missing file in an existing folder is "not found"; a missing
+            // folder is reported as such.
+            bool folderExists = ::stat(FolderOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            return Fail(folderExists ? KVTFileError::NotFound : KVTFileError::DirectoryNotFound, e);
+        }
+        return Fail(OpenErrorOf(e), e);
+    }
+    std::string text;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            return Fail(KVTFileError::ReadFailed, e);
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    out = std::move(text);
+    return {};
+}
+
+}  // namespace KVT::Platform

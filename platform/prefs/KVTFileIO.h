@@ -1,0 +1,43 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes. A write goes to a
+// temporary file beside the target, is flushed to the disk, and then renamed
+// over the target, so the target holds either its old content or all of the
+// new one at every instant, also when the process dies mid-write.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace KVT::Platform {
+
+enum class KVTFileError {
+    None,
+    AccessDenied,       // the folder or file may not be written or read
+    NotPermitted,       // the operation is not permitted to this process
+    DirectoryNotFound,  // a folder of the path is missing
+    NotFound,           // the file itself is missing (reads only)
+    OpenFailed,         // any other failure to create or open the file
+    WriteFailed,        // writing the bytes failed (disk full among others)
+    FlushFailed,        // flushing or closing failed; the target is unchanged
+    RenameFailed,       // the finished file could not replace the target
+    ReadFailed,         // reading the bytes failed
+};
+
+struct KVTFileResult {
+    KVTFileError error = KVTFileError::None;
+    int errorNumber = 0;  // the system's error number, 0 when none
+    bool ok() const { return error == KVTFileError::None; }
+    // A short readable text of the failure ("Disk full" for a full disk).
+    std::string Describe() const;
+};
+
+// The temporary file a write of `path` goes through.
+std::string TemporaryPathFor(std::string_view path);
+
+// Replaces the file at `path` with `content` as described above. The new file
+// is readable and writable by its owner only.
+KVTFileResult WriteFileAtomically(const std::string& path, std::string_view content);
+
+// Reads the whole file; `out` is left untouched on failure.
+KVTFileResult ReadWholeFile(const std::string& path, std::string& out);
+
+}  // namespace KVT::Platform
