@@ -543,17 +543,24 @@ public:
                 return next;
             }
         }
-        std::vector<std::shared_ptr<RummyModelInput>> tablePlays;
-        for (std::size_t i = 0; i < tableCandidates_; ++i) {
-            if (round.CheckMoveValidity(list[i].get(), seat)) tablePlays.push_back(list[i]);
+        // The table plays in a random order: the first one accepted is a
+        // uniform pick among the accepted ones.
+        std::vector<std::shared_ptr<RummyModelInput>> tablePlays(
+            list.begin(), list.begin() + static_cast<std::ptrdiff_t>(tableCandidates_));
+        KVT::Extensions::Shuffle(tablePlays, rng.Next());
+        std::shared_ptr<RummyModelInput> tablePlay;
+        for (const auto& input : tablePlays) {
+            if (round.CheckMoveValidity(input.get(), seat)) {
+                tablePlay = input;
+                break;
+            }
         }
         // A joker stolen this turn is played on rather than discarded, as the
         // bots do (the discard would be taken, and logged).
         const bool holdsStolen = play && !round.GetStolenJokersInCurrentPlayerActiveHand().empty();
         const bool others = list.size() > tableCandidates_;
-        if (!tablePlays.empty() &&
-            (!others || holdsStolen || rng.NextDouble() < tablePlayChance_)) {
-            return Pick(tablePlays);
+        if (tablePlay && (!others || holdsStolen || rng.NextDouble() < tablePlayChance_)) {
+            return tablePlay;
         }
         // The other candidates in a random order; the first accepted one. A
         // discard mostly comes from the deadwood, as players keep their melds.
@@ -569,7 +576,7 @@ public:
         for (const auto& input : rest) {
             if (round.CheckMoveValidity(input.get(), seat)) return input;
         }
-        return tablePlays.empty() ? nullptr : Pick(tablePlays);
+        return tablePlay;
     }
 
     // An input that is very likely refused now: a card the seat does not
@@ -623,11 +630,6 @@ public:
     double goOutPlanChance = 0.0;
 
 private:
-    std::shared_ptr<RummyModelInput> Pick(
-        const std::vector<std::shared_ptr<RummyModelInput>>& from) {
-        return from[static_cast<std::size_t>(rng.Next(0, static_cast<int>(from.size())))];
-    }
-
     double tablePlayChance_;
     double deadwoodDiscardChance_;
     std::size_t tableCandidates_ = 0;
