@@ -180,6 +180,21 @@ TEST(RummyGameTest, WillRummyWinTheGame) {
     EXPECT_FALSE(RummyModelRoundResult::WillRummyWinTheGame(nullptr, 0));
 }
 
+TEST(RummyGameTest, ARoundStoppedForTooManyDrawsIsScoredAndMarked) {
+    auto game = MakeGame(MakeRules(2, 1, 2));
+    game->StartNewRound(MakeRoundInput(ShuffledFullDeck(4), 4, 0, 1));
+    Advance(*game->currentRound());
+    auto action = game->currentRound()->ScoreRoundWithExcessiveDraws(true);
+    ASSERT_TRUE(action && action->AsRoundComplete());
+    const auto result = game->currentRound()->roundResult();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->cancelledDueToExcessiveDraws);
+    EXPECT_TRUE(result->didTie());
+    EXPECT_TRUE(game->IsRoundOver());
+    EXPECT_EQ(game->roundScoredIndex(), 0);
+    EXPECT_EQ(game->GetPlayerScore(0).roundScoreHistory, std::vector<std::int32_t>{0});
+}
+
 // The inputs of a played round with one input the round refuses put in at
 // the index.
 std::unique_ptr<TBX::Model::TBXModelInputList<RummyModelInput>> WithRefusedInput(
