@@ -51,12 +51,6 @@ public:
     Rect rootWorld, rootScreen;
 };
 
-std::vector<std::pair<Rank, Suit>> Order(const KVTDeck& deck) {
-    std::vector<std::pair<Rank, Suit>> out;
-    for (const KVTCard* c : deck.myCards()) out.emplace_back(c->rank, c->suit);
-    return out;
-}
-
 }  // namespace
 
 TEST(Deck, BuildsInSuitThenRankOrderOnce) {

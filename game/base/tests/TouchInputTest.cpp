@@ -192,7 +192,7 @@ TEST(TouchInput, TapToMoveSelectsAndMoves) {
 }
 
 TEST(TouchInput, DoubleTapsWithinHalfASecond) {
-    for (const auto [frames, expected] : {std::pair{20, 1u}, std::pair{31, 0u}}) {
+    for (const auto& [frames, expected] : {std::pair{20, 1u}, std::pair{31, 0u}}) {
         TouchTable tt(kTwoPiles);
         tt.touch->option = KVTTapToMoveOption::Off;
         KVTCard* card = tt.t.Stack(0).GetTopCard();
