@@ -25,9 +25,9 @@ using Rank = KVTCard::Rank;
 constexpr std::array<Suit, 9> kSuits = {Suit::Spades, Suit::Diamonds, Suit::Clubs,
                                         Suit::Hearts, Suit::Spades,   Suit::Diamonds,
                                         Suit::Clubs,  Suit::Hearts,   Suit::Total};
-constexpr std::array<Rank, 12> kRanks = {Rank::Ace,  Rank::Two,   Rank::Three, Rank::Four,
-                                         Rank::Five, Rank::Six,   Rank::Seven, Rank::Eight,
-                                         Rank::Nine, Rank::Ten,   Rank::Jack,  Rank::Queen};
+constexpr std::array<Rank, 12> kRanks = {Rank::Ace,  Rank::Two, Rank::Three, Rank::Four,
+                                         Rank::Five, Rank::Six, Rank::Seven, Rank::Eight,
+                                         Rank::Nine, Rank::Ten, Rank::Jack,  Rank::Queen};
 
 std::string Layout() {
     std::string xml = "<layouts><layout name='bench' id='1'>";

@@ -15,9 +15,21 @@ namespace KVT::Common {
 
 KVTCardStack::~KVTCardStack() = default;
 
+namespace {
+
+std::string TypeName(KVTCardStack::StackType type) {
+    static constexpr const char* kNames[] = {"DEFAULT",    "TABLEAU",  "WASTE",      "STOCK",
+                                             "FOUNDATION", "PASSING",  "HAND",       "TRICK",
+                                             "COLLECTED",  "WILDCARD", "EXTRA_CARDS"};
+    const auto i = static_cast<std::int32_t>(type);
+    return (i >= 0 && i <= 10) ? kNames[i] : std::to_string(i);
+}
+
+}  // namespace
+
 std::string KVTCardStack::ToString() const {
-    std::string text = Format("[KVTCardStack: type={0}, stackIndex={1}, count={2}]",
-                              static_cast<std::int32_t>(type), stackIndex, Count());
+    std::string text = Format("[KVTCardStack: type={0}, stackIndex={1}, count={2}]", TypeName(type),
+                              stackIndex, Count());
     for (int i = 0; i < Count(); ++i) text += Format("\n  {0}: {1}", i, _cards[i]->ToString());
     return text;
 }

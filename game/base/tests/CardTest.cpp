@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "game/base/KVTCardStackBackground.h"
 #include "game/base/KVTCardToken.h"
 #include "game/base/KVTSplayedCardStack.h"
 #include "game/base/services/KVTTweeners.h"
@@ -199,6 +202,25 @@ TEST(CardStack, SplayedPositionsAndVisibleTop) {
     EXPECT_EQ(splay.GetPositionForCardIndex(1), Vector3(-0.5f, 0, -0.1f));
     EXPECT_EQ(splay.GetPositionForCardIndex(2), Vector3(0, 0, -0.2f));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(top3.Item(i)->GetVisibility(), i >= 2) << i;
+    top3.type = KVTCardStack::StackType::WASTE;
+    EXPECT_EQ(top3.ToString().substr(0, 53),
+              "[KVTCardStack: type=WASTE, stackIndex=0, count=5]\n  0");
+
+    // The card spot: shown only with a material that has a texture.
+    auto plain = std::make_shared<Engine::Material>();
+    top3.SetBackground(plain, {10, 20}, Engine::Rect(0, 0, 0.5f, 1));
+    const auto& spot = top3.background().meshComponents();
+    EXPECT_FALSE(spot.renderer()->IsEnabled());
+    auto textured = std::make_shared<Engine::Material>();
+    textured->SetMainTexture(std::make_shared<Engine::Texture>(2, 2));
+    top3.SetBackground(textured, {10, 20}, Engine::Rect(0, 0, 0.5f, 1));
+    EXPECT_TRUE(spot.renderer()->IsEnabled());
+    EXPECT_EQ(spot.mesh()->GetBounds().extents, Vector3(5, 10, 0));
+    EXPECT_EQ(spot.mesh()->UVs(0)[2].x, 0.5f);
+    top3.SetBackground(nullptr, {10, 20}, Engine::Rect(0, 0, 1, 1));
+    EXPECT_FALSE(spot.renderer()->IsEnabled());
+    EXPECT_EQ(spot.renderer()->SharedMaterial(), textured) << "the material is kept";
+    EXPECT_EQ(top3.GetObject().ChildCount(), 1u) << "one background, made on first use";
 }
 
 TEST(CardStack, TokenFollowsItsCard) {

@@ -76,6 +76,9 @@ TEST(Deck, BuildsInSuitThenRankOrderOnce) {
         EXPECT_EQ(KVTDeck::GetCardIndexForStandardDeck(c->rank, c->suit), i);
     }
     EXPECT_EQ(deck.GetCard(12, 3), deck.myCards()[37]);
+    TableDeal seeded(&deck);
+    seeded.CreateRandomShuffle(1);
+    EXPECT_EQ(seeded.GetEncodedDealOrder().substr(0, 16), "3471J354926353K2");
 
     // Re-suiting keeps the card objects and renames them.
     static constexpr std::array<Suit, 4> reversed = {Suit::Hearts, Suit::Clubs, Suit::Diamonds,
