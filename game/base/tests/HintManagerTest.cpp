@@ -14,6 +14,8 @@
 #include "game/base/hints/KVTHintCard.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/hints/KVTIHintHost.h"
+#include "game/base/services/KVTCardLoader.h"
+#include "game/base/services/KVTResourceDefinitions.h"
 #include "game/base/services/KVTTweenManager.h"
 #include "game/base/services/KVTTweeners.h"
 
@@ -264,6 +266,19 @@ TEST_F(HintManagerTest, AutoHintSettingAndHighlightsHoldTheAutomaticHintBack) {
     EXPECT_FALSE(hints.IsAutoHintScheduled());
 }
 
+TEST_F(HintManagerTest, ADestroyedManagerIsNotCalledByItsTimerOrTweens) {
+    {
+        TestHintManager gone(host, glowMaterial);
+        gone.cards = &cards;
+        gone.useful = hints.useful;
+        gone.ScheduleAutoHints();
+        gone.PerformHints();
+        gone.HighlightCards({&cards[3]->GetObject()}, 0.5f, PlayStyle::Loop, false);
+    }
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_EQ(tweens.RunningCount(), 0u);
+}
+
 TEST_F(HintManagerTest, GhostCardsComeFromThePoolAndThePoolNeverGrowsPastUse) {
     std::vector<KVTHintCard*> ghosts;
     for (int i = 0; i < 3; ++i) ghosts.push_back(&hints.FetchHintCard(*cards[i]));
@@ -294,6 +309,14 @@ TEST_F(HintManagerTest, GhostCardsComeFromThePoolAndThePoolNeverGrowsPastUse) {
     EXPECT_EQ(&again, ghosts[2]);  // the last returned
     EXPECT_EQ(again.GetObject().Name(), "Hint_Card4");
     EXPECT_TRUE(again.GetObject().IsActiveSelf());
+
+    // A face or back change reaches the ghosts in use.
+    KVT::Common::KVTCardLoader loader;
+    KVT::Common::KVTCardFaceDefinition face;
+    KVT::Common::KVTCardBackDefinition back;
+    hints.UpdateHintCardVisuals(loader, &face, &back, 0.7f);
+    EXPECT_EQ(loader.lastFace, &face);
+    EXPECT_EQ(loader.lastBack, &back);
 
     // Many hint runs reuse the same ghosts.
     hints.CleanupHintsObjects();
