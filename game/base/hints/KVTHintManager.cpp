@@ -40,7 +40,9 @@ constexpr float GHOST_GLOW_Z = 0.05f;
 constexpr float HIGHLIGHT_GLOW_Z = 0.1f;
 constexpr float SAME_PULSE_DURATION = 0.01f;
 
-Vector3 WithZ(Vector3 v, float z) { return {v.x, v.y, z}; }
+Vector3 WithZ(Vector3 v, float z) {
+    return {v.x, v.y, z};
+}
 
 void SetColor(Engine::MeshFilter* filter, Color colour) {
     if (filter != nullptr && filter->SharedMesh()) {
@@ -92,7 +94,9 @@ void KVTHintManager::DoSingleHint(const MoveList& moves, std::int32_t index) {
     PerformSingleHint(moves, index);
 }
 
-bool KVTHintManager::AreAutoHintsEnabled() const { return host.IsAutoHintsSettingEnabled(); }
+bool KVTHintManager::AreAutoHintsEnabled() const {
+    return host.IsAutoHintsSettingEnabled();
+}
 
 void KVTHintManager::ScheduleAutoHintsWithDelay(float argDelay) {
     if (!AreAutoHintsEnabled() || !CanShowHints()) return;
@@ -101,8 +105,8 @@ void KVTHintManager::ScheduleAutoHintsWithDelay(float argDelay) {
         autoHintTimer.reset();
     }
     std::weak_ptr<bool> alive = _alive;
-    auto timer = std::make_shared<Timer::KVTCountdownTimer>(
-        argDelay, [this, alive](Timer::KVTTimerBase&) {
+    auto timer =
+        std::make_shared<Timer::KVTCountdownTimer>(argDelay, [this, alive](Timer::KVTTimerBase&) {
             if (auto a = alive.lock(); a && *a) OnAutoHintTimerFired();
         });
     try {
@@ -135,7 +139,9 @@ void KVTHintManager::UpdateHintCardVisuals(Common::KVTCardLoader& cardLoader,
     }
 }
 
-KVTHintManager::MoveList KVTHintManager::GetUsefulObjectiveMoves(const MoveList&) { return {}; }
+KVTHintManager::MoveList KVTHintManager::GetUsefulObjectiveMoves(const MoveList&) {
+    return {};
+}
 
 // ---- Ghost cards ----
 
@@ -307,8 +313,8 @@ void KVTHintManager::FadeCardOut(float duration, float delay,
         KVTHintCardGlow* glow = card->hintGlow.Get();
         if (glow != nullptr && glow->glowFilter.Get() != nullptr) {
             StartHintTweener(std::make_shared<KVTMeshColorTweener>(
-                OPAQUE_WHITE, CLEAR_WHITE, *glow->glowFilter, duration, delay,
-                Easing::IOSEaseInOut, PlayStyle::Once));
+                OPAQUE_WHITE, CLEAR_WHITE, *glow->glowFilter, duration, delay, Easing::IOSEaseInOut,
+                PlayStyle::Once));
         }
     }
 }
@@ -364,10 +370,9 @@ void KVTHintManager::MoveCardsToDestinations(
 }
 
 void KVTHintManager::MoveCardToDestinationWithRotationAndScale(float duration, float delay,
-                                                               KVTHintCard& card,
-                                                               Vector3 position,
-                                                               Vector3 eulerDegrees,
-                                                               Vector3 scale, float depthOffset) {
+                                                               KVTHintCard& card, Vector3 position,
+                                                               Vector3 eulerDegrees, Vector3 scale,
+                                                               float depthOffset) {
     MoveCardToDestination(duration, delay, card, position, depthOffset);
     Engine::Transform& t = card.GetTransform();
     StartHintTweener(UI::KVTScaleTweener::GetPooledTween(t.LocalScale(), scale, card.GetObject(),

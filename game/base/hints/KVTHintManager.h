@@ -82,8 +82,7 @@ public:
     void ScheduleAutoHintsWithDelay(float argDelay);
     virtual void UpdateHintCardVisuals(Common::KVTCardLoader& cardLoader,
                                        const Common::KVTCardDefinition* cardFace,
-                                       const Common::KVTCardDefinition* cardBack,
-                                       float cardRatio);
+                                       const Common::KVTCardDefinition* cardBack, float cardRatio);
     virtual bool AreAutoHintsEnabled() const;
     virtual float GetAutoHintDelay() const = 0;
     virtual void RaiseOnAutoHintTriggered() { onAutoHintTriggered.Trigger(); }
@@ -110,8 +109,7 @@ public:
     void FadeCardGlowIn(float fadeTime, KVTHintCard& card);
     void FadeCardOut(float duration, float delay, const std::vector<KVTHintCard*>& cards);
     virtual void FadeCardGlowInAndOut(float pingPongDuration, float delay,
-                                      const std::vector<KVTHintCard*>& cards,
-                                      float runTimeLimit);
+                                      const std::vector<KVTHintCard*>& cards, float runTimeLimit);
     void FadeCardGlowInAndOut(float pingPongDuration, float delay,
                               const std::vector<KVTHintCard*>& cards) {
         FadeCardGlowInAndOut(pingPongDuration, delay, cards, std::numeric_limits<float>::max());

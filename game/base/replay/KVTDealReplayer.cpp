@@ -18,8 +18,7 @@ float KVTDealReplayer::currentWaitTime() const {
 }
 
 void KVTDealReplayer::ReplaySolution(std::shared_ptr<KVTDealBase> deal,
-                                     OnReplayCompleteCallback callback,
-                                     ReplaySpeed startingSpeed) {
+                                     OnReplayCompleteCallback callback, ReplaySpeed startingSpeed) {
     ResetReplayer();
     isPaused = false;
     dealBeingReplayed = std::move(deal);
@@ -43,8 +42,8 @@ void KVTDealReplayer::ReplaySolution(std::shared_ptr<KVTDealBase> deal,
         ui->FadeTableauBackgrounds(true);
     }
     // A deal without a solution gives an empty list, never none.
-    replayMoves = dealBeingReplayed ? dealBeingReplayed->GetSolutionMoves()
-                                    : std::vector<KVTMoveData>{};
+    replayMoves =
+        dealBeingReplayed ? dealBeingReplayed->GetSolutionMoves() : std::vector<KVTMoveData>{};
 }
 
 void KVTDealReplayer::BindReplayControls(UI::KVTIReplayController& controls,
@@ -73,7 +72,8 @@ void KVTDealReplayer::DoUpdate(KVTTimeVals timeVals) {
             waitTime += timeVals.deltaGameTime();
             if (waitTime >= currentWaitTime()) PerformNextMove();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -22,9 +22,12 @@ public:
     static constexpr ButtonType ReplaySpeedToButtonType(
         Common::KVTDealReplayer::ReplaySpeed speed) {
         switch (speed) {
-            case Common::KVTDealReplayer::ReplaySpeed::Double: return ButtonType::DoubleSpeed;
-            case Common::KVTDealReplayer::ReplaySpeed::Triple: return ButtonType::TripleSpeed;
-            default: return ButtonType::Play;
+            case Common::KVTDealReplayer::ReplaySpeed::Double:
+                return ButtonType::DoubleSpeed;
+            case Common::KVTDealReplayer::ReplaySpeed::Triple:
+                return ButtonType::TripleSpeed;
+            default:
+                return ButtonType::Play;
         }
     }
 };

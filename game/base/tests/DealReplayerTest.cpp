@@ -25,7 +25,8 @@ using Speed = KVTDealReplayer::ReplaySpeed;
 class SolutionDeal : public KVTDealBase {
 public:
     explicit SolutionDeal(std::vector<KVTMoveData> moves)
-        : KVTDealBase(Type::Winning, KVT::System::DateTime(2024, 5, 1)), solution(std::move(moves)) {}
+        : KVTDealBase(Type::Winning, KVT::System::DateTime(2024, 5, 1)),
+          solution(std::move(moves)) {}
     std::string GetAnalyticsNameForLayout() const override { return "test"; }
     const KVT::Card::KVTIDeck* GetDeck() const override { return nullptr; }
     std::vector<KVTMoveData> GetSolutionMoves() const override { return solution; }
@@ -95,7 +96,9 @@ public:
     std::vector<bool> fades;
 };
 
-KVTMoveData Move(int from, int to) { return KVTMoveData(from, to, 1, 0.0f, -1, false); }
+KVTMoveData Move(int from, int to) {
+    return KVTMoveData(from, to, 1, 0.0f, -1, false);
+}
 
 class DealReplayerTest : public ::testing::Test {
 protected:
@@ -187,9 +190,9 @@ TEST_F(DealReplayerTest, WaitBeforeEachMoveFollowsTheSpeed) {
         int frames;
         Button selected;
     };
-    for (const Case& c : {Case{Speed::Normal, 10, Button::Play},
-                          Case{Speed::Double, 5, Button::DoubleSpeed},
-                          Case{Speed::Triple, 3, Button::TripleSpeed}}) {
+    for (const Case& c :
+         {Case{Speed::Normal, 10, Button::Play}, Case{Speed::Double, 5, Button::DoubleSpeed},
+          Case{Speed::Triple, 3, Button::TripleSpeed}}) {
         ui.controls.selected.clear();
         Start(2, c.speed);
         EXPECT_EQ(ui.controls.selected, std::vector<Button>{c.selected});
@@ -314,9 +317,9 @@ TEST(DealReplayerAloneTest, RunsWithoutUIManagerOrAnalytics) {
     FakeHost host;
     KVTDealReplayer replayer(host);
     std::vector<bool> completions;
-    replayer.ReplaySolution(std::make_shared<SolutionDeal>(std::vector<KVTMoveData>{Move(0, 1)}),
-                            [&](bool stopped) { completions.push_back(stopped); },
-                            Speed::Triple);
+    replayer.ReplaySolution(
+        std::make_shared<SolutionDeal>(std::vector<KVTMoveData>{Move(0, 1)}),
+        [&](bool stopped) { completions.push_back(stopped); }, Speed::Triple);
     host.dealing = false;
     for (int i = 0; i < 4; ++i) replayer.DoUpdate(KVTTimeVals(0.1f, 0.1f));
     ASSERT_EQ(host.moves.size(), 1u);

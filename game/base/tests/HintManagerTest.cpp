@@ -62,7 +62,8 @@ public:
             const KVTMoveData& move = moves[static_cast<std::size_t>(index)];
             KVTCard& card = *(*cards)[static_cast<std::size_t>(move.fromStackIdx)];
             KVTHintCard& ghost = FetchHintCard(card);
-            Engine::Object& destination = (*cards)[static_cast<std::size_t>(move.toStackIdx)]->GetObject();
+            Engine::Object& destination =
+                (*cards)[static_cast<std::size_t>(move.toStackIdx)]->GetObject();
             hintCardCounterparts.push_back({&card, &destination});
             MoveCardToDestination(0.5f, 0.0f, ghost, destination.GetTransform(), 0.0f);
             FadeCardIn(0.2f, {&ghost});
@@ -92,7 +93,9 @@ public:
     int cancelled = 0;
 };
 
-KVTMoveData Move(int from, int to) { return KVTMoveData(from, to, 1, 0.0f, -1, false); }
+KVTMoveData Move(int from, int to) {
+    return KVTMoveData(from, to, 1, 0.0f, -1, false);
+}
 
 class HintManagerTest : public ::testing::Test {
 protected:
@@ -389,9 +392,9 @@ TEST_F(HintManagerTest, HighlightsGlowPulseAndKeepASimilarPulse) {
         PlayStyle style;
         bool kept;
     };
-    for (const Case& c : {Case{1.005f, PlayStyle::PingPong, true},
-                          Case{1.02f, PlayStyle::PingPong, false},
-                          Case{1.02f, PlayStyle::Loop, false}}) {
+    for (const Case& c :
+         {Case{1.005f, PlayStyle::PingPong, true}, Case{1.02f, PlayStyle::PingPong, false},
+          Case{1.02f, PlayStyle::Loop, false}}) {
         const auto before = hints.highlightPulse();
         hints.HighlightCards({&a, &b}, c.duration, c.style, false);
         EXPECT_EQ(hints.highlightPulse() == before, c.kept) << c.duration;
