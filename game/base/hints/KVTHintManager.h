@@ -138,7 +138,7 @@ public:
     virtual void AttachHighlight(Engine::Object& object);
     virtual void RemoveHighlight(Engine::Object& object);
     void RemoveCardHighlights(const std::vector<Engine::Object*>& objects);
-    void ClearCardHighlights();
+    virtual void ClearCardHighlights();
     void SetCardHighlightVisibility(bool visible);
     bool AreCardsHighlighted() const { return !highlightedCards.empty(); }
 

@@ -5,7 +5,7 @@
 // implements it and hands itself to the replayer.
 #include <functional>
 #include <memory>
-#include <string_view>
+#include <string>
 
 namespace KVT::Common {
 
@@ -22,11 +22,12 @@ public:
     // True while the game logic's state is Normal (no deal being dealt).
     virtual bool IsGameStateNormal() const = 0;
     // The entry point the next deal takes over.
-    virtual void SetLastKnownEntryPoint(std::string_view entryPoint) = 0;
+    virtual void SetLastKnownEntryPoint(std::string entryPoint) = 0;
     virtual void DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) = 0;
     virtual void ShowSpecialEventPlayfieldUI(bool show) = 0;
-    // Takes and performs a move; `onPerformed` runs once it has played out.
-    virtual void HandleMoveMade(const KVTMoveData& move, OnMoveAttempted onPerformed) = 0;
+    // Takes and performs a move, counted as a move; `callback` runs once it
+    // has played out.
+    virtual void HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted& callback) = 0;
 };
 
 }  // namespace KVT::Common

@@ -41,17 +41,17 @@ public:
 class FakeHost : public KVT::Common::KVTIDealReplayerHost {
 public:
     bool IsGameStateNormal() const override { return !dealing; }
-    void SetLastKnownEntryPoint(std::string_view entryPoint) override {
-        this->entryPoint = std::string(entryPoint);
+    void SetLastKnownEntryPoint(std::string entryPoint) override {
+        this->entryPoint = std::move(entryPoint);
     }
     void DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) override {
         dealt.push_back({deal.get(), isReplay});
         dealing = true;
     }
     void ShowSpecialEventPlayfieldUI(bool show) override { specialEventUI.push_back(show); }
-    void HandleMoveMade(const KVTMoveData& move, OnMoveAttempted onPerformed) override {
+    void HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted& onPerformed) override {
         moves.push_back(move);
-        pending.push_back(std::move(onPerformed));
+        pending.push_back(onPerformed);
     }
     // Runs the completion of the oldest move still playing out.
     void CompleteMove() {
