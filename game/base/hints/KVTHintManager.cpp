@@ -17,11 +17,14 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTMeshComponents.h"
+#include "game/base/data/KVTDealBase.h"
 #include "game/base/hints/KVTHintCard.h"
 #include "game/base/hints/KVTHintCardGlow.h"
+#include "game/base/hints/KVTIDealObjectiveHolder.h"
 #include "game/base/hints/KVTIHintHost.h"
 #include "game/base/hints/KVTMeshColorTweener.h"
 #include "game/base/services/KVTCardLoader.h"
+#include "game/base/services/KVTFeatureManagers.h"
 #include "game/base/services/KVTTweeners.h"
 
 namespace KVT::Hints {

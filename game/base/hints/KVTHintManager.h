@@ -97,8 +97,8 @@ public:
     virtual Engine::Vector2 GetHintGlowScale() const = 0;
     virtual Engine::Rect GetCardRect(const Common::KVTCard& card) const = 0;
     virtual MoveList GetUsefulMovesList() = 0;
-    // The useful moves of a current deal objective; none here (no objective
-    // feature is reached from the base).
+    // The moves that serve the objective of a weekly-event or holiday-event
+    // deal in play; empty without such an objective.
     virtual MoveList GetUsefulObjectiveMoves(const MoveList& usefulMoves);
     virtual void CleanupHintsObjects();
     virtual void ReturnHintCard(KVTHintCard& hintCard);

@@ -8,6 +8,10 @@ namespace Engine {
 class Object;
 }
 
+namespace KVT::Common {
+class KVTDealBase;
+}
+
 namespace KVT::Hints {
 
 class KVTIHintHost {
@@ -17,6 +21,8 @@ public:
     // The logic state is Normal (no deal being dealt).
     virtual bool IsGameStateNormal() const = 0;
     virtual bool IsGameInProgress() const = 0;
+    // The deal being played, or none.
+    virtual const Common::KVTDealBase* currentDeal() const = 0;
     virtual bool IsGameBeingReplayed() const = 0;
     virtual bool IsAutoCompleteRunning() const = 0;
     // The user setting of the game manager that switches automatic hints on.

@@ -11,10 +11,13 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTMeshComponents.h"
+#include "game/base/data/KVTDealBase.h"
 #include "game/base/hints/KVTHintCard.h"
 #include "game/base/hints/KVTHintManager.h"
+#include "game/base/hints/KVTIDealObjectiveHolder.h"
 #include "game/base/hints/KVTIHintHost.h"
 #include "game/base/services/KVTCardLoader.h"
+#include "game/base/services/KVTFeatureManagers.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 #include "game/base/services/KVTTweenManager.h"
 #include "game/base/services/KVTTweeners.h"
@@ -32,6 +35,7 @@ class FakeHintHost : public KVT::Hints::KVTIHintHost {
 public:
     bool IsGameStateNormal() const override { return normal; }
     bool IsGameInProgress() const override { return inProgress; }
+    const KVT::Common::KVTDealBase* currentDeal() const override { return deal; }
     bool IsGameBeingReplayed() const override { return replayed; }
     bool IsAutoCompleteRunning() const override { return autoComplete; }
     bool IsAutoHintsSettingEnabled() const override { return autoHintsSetting; }
@@ -44,6 +48,7 @@ public:
     bool autoComplete = false;
     bool autoHintsSetting = true;
     Engine::Object* folder = nullptr;
+    const KVT::Common::KVTDealBase* deal = nullptr;
 };
 
 // A game's hints as the base sees them: each step shows a ghost of the card
@@ -414,6 +419,105 @@ TEST_F(HintManagerTest, HighlightsGlowPulseAndKeepASimilarPulse) {
     EXPECT_FALSE(hints.AreCardsHighlighted());
     EXPECT_FALSE(hints.highlightPulse());
     EXPECT_TRUE(hints.IsAutoHintScheduled());
+}
+
+class TypedDeal : public KVT::Common::KVTDealBase {
+public:
+    explicit TypedDeal(Type t) : KVTDealBase(t, KVT::System::DateTime(2024, 5, 1)) {}
+    std::string GetAnalyticsNameForLayout() const override { return "test"; }
+    const KVT::Card::KVTIDeck* GetDeck() const override { return nullptr; }
+    std::vector<KVTMoveData> GetSolutionMoves() const override { return {}; }
+    std::int32_t GetNumSolutionMoves() const override { return 0; }
+};
+
+// An objective whose moves are the useful moves it is given, tagged with the
+// source pile `tag` so the test sees which objective answered.
+class TaggingGoal : public KVT::Hints::KVTIObjectiveGoalHints {
+public:
+    explicit TaggingGoal(int argTag, bool argHasMoves = true)
+        : tag(argTag), hasMoves(argHasMoves) {}
+    std::optional<std::vector<KVTMoveData>> GetUsefulObjectiveMoves(
+        KVT::Hints::KVTIHintHost&, const std::vector<KVTMoveData>& useful) override {
+        if (!hasMoves) return std::nullopt;
+        std::vector<KVTMoveData> result = useful;
+        result.push_back(Move(tag, tag));
+        return result;
+    }
+    int tag;
+    bool hasMoves;
+};
+
+class FakeWeeklyEvents : public KVT::Common::KVTIWeeklyEventsManager,
+                         public KVT::Hints::KVTIDealObjectiveHolder {
+public:
+    bool IsFeatureAvailable() const override { return available; }
+    bool AttemptOverrideTapToMoveLogic(KVT::Common::KVTIGameLogicBase&,
+                                       KVT::Common::KVTTouchCardGroup&) override {
+        return false;
+    }
+    KVT::Hints::KVTIObjectiveGoalHints* currentDealObjectiveGoal() const override { return goal; }
+    bool available = true;
+    KVT::Hints::KVTIObjectiveGoalHints* goal = nullptr;
+};
+
+class FakeHolidayEvents : public KVT::Common::KVTIHolidayEventsManager,
+                          public KVT::Hints::KVTIDealObjectiveHolder {
+public:
+    bool IsFeatureAvailable() const override { return available; }
+    bool IsPlayingEventDeal() const override { return playing; }
+    bool AttemptOverrideTapToMoveLogic(KVT::Common::KVTIGameLogicBase&,
+                                       KVT::Common::KVTTouchCardGroup&) override {
+        return false;
+    }
+    KVT::Hints::KVTIObjectiveGoalHints* currentDealObjectiveGoal() const override { return goal; }
+    bool available = true;
+    bool playing = true;
+    KVT::Hints::KVTIObjectiveGoalHints* goal = nullptr;
+};
+
+TEST_F(HintManagerTest, ObjectiveMovesComeFromTheEventWhoseDealIsInPlay) {
+    TaggingGoal weeklyGoal(100);
+    TaggingGoal holidayGoal(200);
+    TaggingGoal silentGoal(300, false);
+    const TypedDeal weeklyDeal(KVT::Common::KVTDealBase::Type::WeeklyEvent);
+    const TypedDeal randomDeal(KVT::Common::KVTDealBase::Type::Random);
+    const std::vector<KVTMoveData> useful = {Move(1, 2)};
+    EXPECT_TRUE(hints.GetUsefulObjectiveMoves(useful).empty());  // no event managers
+
+    FakeWeeklyEvents weekly;
+    FakeHolidayEvents holiday;
+    weekly.goal = &weeklyGoal;
+    holiday.goal = &holidayGoal;
+    struct Case {
+        const char* name;
+        const TypedDeal* deal;
+        bool weeklyAvailable;
+        bool holidayPlaying;
+        bool inProgress;
+        int expectedTag;  // 0: no objective moves
+    };
+    for (const Case& c : {Case{"weekly deal", &weeklyDeal, true, true, true, 100},
+                          Case{"weekly off", &weeklyDeal, false, true, true, 200},
+                          Case{"other deal", &randomDeal, true, true, true, 200},
+                          Case{"holiday idle", &randomDeal, true, false, true, 0},
+                          Case{"no game", &weeklyDeal, true, true, false, 0}}) {
+        host.deal = c.deal;
+        host.inProgress = c.inProgress;
+        weekly.available = c.weeklyAvailable;
+        holiday.playing = c.holidayPlaying;
+        const auto moves = hints.GetUsefulObjectiveMoves(useful);
+        if (c.expectedTag == 0) {
+            EXPECT_TRUE(moves.empty()) << c.name;
+        } else {
+            ASSERT_EQ(moves.size(), 2u) << c.name;
+            EXPECT_EQ(moves[1].fromStackIdx, c.expectedTag) << c.name;
+        }
+    }
+    host.deal = &weeklyDeal;
+    host.inProgress = true;
+    weekly.available = true;
+    weekly.goal = &silentGoal;  // an objective that gives none
+    EXPECT_TRUE(hints.GetUsefulObjectiveMoves(useful).empty());
 }
 
 }  // namespace
