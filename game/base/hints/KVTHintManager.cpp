@@ -142,8 +142,25 @@ void KVTHintManager::UpdateHintCardVisuals(Common::KVTCardLoader& cardLoader,
     }
 }
 
-KVTHintManager::MoveList KVTHintManager::GetUsefulObjectiveMoves(const MoveList&) {
-    return {};
+KVTHintManager::MoveList KVTHintManager::GetUsefulObjectiveMoves(const MoveList& usefulMoves) {
+    using Common::KVTIHolidayEventsManager;
+    using Common::KVTIWeeklyEventsManager;
+    const KVTIDealObjectiveHolder* holder = nullptr;
+    const bool inProgress = host.IsGameInProgress();
+    const Common::KVTDealBase* deal = host.currentDeal();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
+    KVTIHolidayEventsManager* holiday = KVTIHolidayEventsManager::instance();
+    if (inProgress && deal != nullptr && deal->type == Common::KVTDealBase::Type::WeeklyEvent &&
+        weekly != nullptr && weekly->IsFeatureAvailable()) {
+        holder = dynamic_cast<const KVTIDealObjectiveHolder*>(weekly);
+    } else if (holiday != nullptr && holiday->IsFeatureAvailable() &&
+               holiday->IsPlayingEventDeal() && inProgress) {
+        holder = dynamic_cast<const KVTIDealObjectiveHolder*>(holiday);
+    }
+    KVTIObjectiveGoalHints* goal = holder != nullptr ? holder->currentDealObjectiveGoal() : nullptr;
+    if (goal == nullptr) return {};
+    std::optional<MoveList> moves = goal->GetUsefulObjectiveMoves(host, usefulMoves);
+    return moves ? std::move(*moves) : MoveList{};
 }
 
 // ---- Ghost cards ----
