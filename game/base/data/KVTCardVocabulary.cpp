@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundations/util/KVTTextFormat.h"
-#include "platform/log/KVTEngineWarningLog.h"
+#include "platform/log/KVTEngineLog.h"
 
 namespace KVT::Card {
 

@@ -6,7 +6,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/data/KVTCardVocabulary.h"
 #include "game/base/data/tests/DataTestSupport.h"
-#include "platform/log/KVTEngineWarningLog.h"
+#include "platform/log/KVTEngineLog.h"
 
 using namespace KVT::Card;
 using KVT::Testing::LogCapture;

@@ -1,0 +1,389 @@
+#pragma once
+// The abstract game controller of the card-game framework: one object that
+// owns the flow of a single game (dealing, moves, undo, hints, saving and
+// resuming, the won and lost flow, the end-of-game steps) and drives the
+// table, the hint manager, the step queue and the deal replayer each frame.
+// A concrete game derives from it and supplies the operations marked "= 0";
+// the other virtual operations are hooks whose base part the game may call.
+// It is not a singleton: the game manager holds it.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundations/core/KVTICloudSaveable.h"
+#include "foundations/core/KVTISaveable.h"
+#include "foundations/core/KVTIUpdatable.h"
+#include "foundations/time/DateTime.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/data/KVTGameLogicState.h"
+#include "game/base/data/KVTGameState.h"
+#include "game/base/data/KVTGameWonResult.h"
+#include "game/base/data/KVTMoveData.h"
+#include "game/base/logic/KVTCustomizationDefinitions.h"
+#include "game/base/logic/KVTGameLogicCollaborators.h"
+#include "game/base/services/KVTWinningSequenceQueue.h"
+
+namespace KVT::Timer {
+class KVTTimerBase;
+class KVTCountdownTimer;
+class KVTIntervalTimer;
+}  // namespace KVT::Timer
+
+namespace KVT::Common {
+
+class KVTStatistics;
+
+// The daily-challenge result of a won game.
+struct KVTDailyChallengeResults {
+    std::int32_t crownEarned = 0;
+    std::int32_t trophyEarned = 0;
+};
+
+class KVTGameLogic : public KVTIUpdatable, public KVTISaveable, public KVTICloudSaveable {
+public:
+    enum class State : std::int32_t { Normal = 0, Dealing = 1 };
+    using OnMoveAttempted = std::function<void()>;
+    using OnNewDealCallback = std::function<void(KVTDealBase&, bool)>;
+    using AnalyticsParameters = std::map<std::string, std::string, std::less<>>;
+
+    struct DealEntryPoint {
+        static constexpr std::string_view None = "None";
+        static constexpr std::string_view NextDeal = "NextDeal";
+        static constexpr std::string_view PlayMenu = "PlayMenu";
+        static constexpr std::string_view OutOfMovesPrompt = "OutOfMovesPrompt";
+        static constexpr std::string_view ResultsPlayFutureDC = "ResultsPlayFutureDC";
+    };
+
+    static constexpr std::string_view LAST_GAME_INFO_WON = "Won";
+    static constexpr std::string_view LAST_GAME_INFO_LOST = "lost";
+    static constexpr std::string_view AD_PARAMS_KEY_RANDOM_SEED_ENABLED = "RandomSeedEnabled";
+    static constexpr std::string_view AD_PARAMS_KEY_RANDOM_SEED_MIN_VALUE = "RandomSeedMinValue";
+    static constexpr std::string_view AD_PARAMS_KEY_RANDOM_SEED_MAX_VALUE = "RandomSeedMaxValue";
+    static constexpr std::string_view CURR_DEAL_PREFIX_KEY = "CurrDeal";
+    static constexpr std::string_view LAST_GAME_SCORE_INFO_KEY = "LastGameScoreInfo";
+    static constexpr std::string_view NUM_PROMPTS_TO_USER = "NUM_HOLD_UNDO_PROMPTS";
+    static constexpr std::string_view TAP_TO_SKIP_DAILY_USES_KEY = "TapToSkipDailyUses";
+    static constexpr std::string_view TAP_TO_SKIP_LAST_TIME_KEY = "TapToSkipLastTime";
+    static constexpr std::string_view LAST_PLAY_MENU_OPENED_DATE_KEY = "LastPlayMenuOpenedDate";
+    static constexpr std::string_view CURRENT_CARD_FACE_CHOICE = "KVTGameLogic.CurrentCardFaceID";
+    static constexpr std::string_view CURRENT_CARD_BACK_CHOICE = "KVTGameLogic.CurrentCardBackID";
+    static constexpr std::string_view CURRENT_BACKGROUND_CHOICE =
+        "KVTGameLogic.CurrentBackgroundID";
+    static constexpr std::string_view CURRENT_CARDSPOT_CHOICE = "KVTGameLogic.CurrentCardSpotID";
+    static constexpr float TOUCH_CARD_Z = 3.0f;
+    static constexpr float CARDS_Z_ORDER_OFFSET = 0.1f;
+    static constexpr float FAIL_SAFE_TIMER_DURATION = 2.0f;
+    static constexpr float QUICK_VICTORY_ANIM_DURATION = 5.0f;
+    static constexpr float QUICK_VICTORY_SKIP_WINNING_ANIM_DURATION = 4.0f;
+    static constexpr float AUTOCOMPLETE_INTERVAL_TIME = 0.15f;
+    static constexpr std::int32_t DEFAULT_PHONE_FACE_ID = 6;
+    static constexpr std::int32_t DEFAULT_TABLET_FACE_ID = 1;
+    static constexpr std::int32_t DEFAULT_BACKGROUND_ID = 0;
+
+    KVTGameLogic();
+    ~KVTGameLogic() override;
+    KVTGameLogic(const KVTGameLogic&) = delete;
+    KVTGameLogic& operator=(const KVTGameLogic&) = delete;
+
+    // --- Accessors the game supplies ---------------------------------------
+    virtual KVTIGameLogicPlayfield* playfieldBase() const = 0;
+    virtual KVTIGameLogicHintManager* hintManagerBase() const = 0;
+    virtual KVTStatistics* statisticsBase() const = 0;
+    virtual KVTGameLogicState* playerLogicStateBase() const = 0;
+    virtual KVTGameLogicState* replayLogicStateBase() const = 0;
+    virtual KVTGameState* savedGameStateBase() const = 0;
+    KVTGameWonResult* gameWonResultBase() const { return gameWonResult_.get(); }
+    void SetGameWonResultBase(std::unique_ptr<KVTGameWonResult> r) { gameWonResult_ = std::move(r); }
+
+    // --- Derived accessors --------------------------------------------------
+    KVTGameLogicState* logicStateBase() const;
+    std::int32_t totalMovesMade() const;
+    std::int32_t totalMovesMadeNoUndos() const;
+    KVTDealBase* currDealBase() const;
+    std::string currDealDescription() const;
+    float gameplayTime() const;
+    State gameState() const { return gameState_; }
+    void setGameState(State s) { SetGameState(s); }
+    virtual bool bringCardToFrontOnInvalidMoveShake() const { return true; }
+
+    // --- Lifecycle (class and lifecycle) -----------------------------------
+    virtual void Start();
+    virtual void CreateReplayer();
+    void DoFirstUpdate() override;
+    void DoUpdate(KVTTimeVals timeVals) override;
+    virtual void LoadFirebaseRemoteConfigData() {}
+    virtual void UpdateGameTimeLabel(bool forceUpdate) = 0;
+    virtual void HandleScreenSizeChanged();
+    void UpdateLayout() { HandleScreenSizeChanged(); }
+    virtual void OnTouch(float x, float y, float z);
+    virtual void OnTouchStarted(float x, float y, float z);
+    virtual void OnTouchEnded(float x, float y, float z);
+    virtual bool CanCardsBeTouchedRightNow() const;
+    bool AttemptToSkipEndGameAnimations();
+    void RecordTapToSkip();
+    std::int32_t GetDailyTapToSkips();
+    void UpdatePlayMenuOpenedDate();
+    void SetLastKnownEntryPoint(std::string entryPoint) { pendingDealEntryPoint = std::move(entryPoint); }
+    void StartGameplayTimerIfNeeded();
+    void PauseGameplayTimerIfNeeded();
+    void AdjustGameplayTimerForResumedFocus();
+    // onNewDeal subscription; safe against concurrent add and remove.
+    std::int32_t AddOnNewDeal(OnNewDealCallback callback);
+    void RemoveOnNewDeal(std::int32_t id);
+
+    virtual bool IsGameInProgress() const;
+    bool IsGameBeingReplayed() const;
+    bool IsPlayingMultiplayerMatch() const { return false; }
+    bool IsSpecialGameDealt() const { return IsGameBeingReplayed() || IsPlayingMultiplayerMatch(); }
+    bool IsCurrGameReplay() const;
+    virtual bool HasDealBeenCompletedWithoutWin() const { return false; }
+    const KVTMoveData* GetLastMoveMadeData() const;
+
+    // --- Dealing -------------------------------------------------------------
+    virtual void DealNextGame() = 0;
+    virtual void DealNewRandomGame() = 0;
+    virtual void DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay);
+    virtual bool CanNewGameBeDealt(const KVTDealBase&) const { return true; }
+    virtual void PrepareGameLogicForNewDeal(const std::shared_ptr<KVTDealBase>& deal, bool isReplay);
+    virtual void PrepareUIForNewDeal(const KVTDealBase& deal, bool isReplay) = 0;
+    virtual void PreparePlayfieldForNewDeal(const KVTDealBase& deal, bool isReplay);
+    virtual void SetGameState(State newState);
+    virtual bool ShouldShowAdForDeal(const KVTDealBase& deal, bool isReplay, std::string& reason);
+    void SetDontShowNextInterstitial() { dontShowNextInterstitialAd = true; }
+    bool ShouldShowNextInterstitial() const { return !dontShowNextInterstitialAd; }
+    void OnAdShowStartedBeforeDeal();
+    virtual void ResumeDealAfterAd();
+    void ResumeDealAfterNoAd(std::string_view reason);
+    virtual void ResumeDeal();
+    virtual void PlayShuffleSound(std::function<void()> onComplete);
+    virtual void AnimateCardsIntoDealPosition();
+    virtual float GetDealAnimationFailSafeDuration() const { return FAIL_SAFE_TIMER_DURATION; }
+    void FinishDealAnimationImmediately();
+    virtual void HandleDealFinished();
+    std::int32_t GetRandomSeedFromAdParams() const;
+    virtual std::pair<std::int32_t, std::int32_t> GetRandomSeedDefaultRange() const { return {0, 100000}; }
+    virtual AnalyticsParameters GameDealtAnalyticsParameters(const KVTDealBase& deal, bool isReplay);
+    virtual AnalyticsParameters GameEndAnalyticsParameters(const KVTDealBase& deal,
+                                                           const KVTGameWonResult* result);
+    virtual void LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay);
+    virtual void AddCustomTreasureDataDealParameters(AnalyticsParameters& p, const KVTDealBase& deal, bool isReplay);
+    virtual void AddCustomTreasureDataEndGameParameters(AnalyticsParameters& p, const KVTDealBase& deal,
+                                                        const KVTGameWonResult* result);
+    virtual void LogStatisticsForNewDeal(const KVTDealBase& deal, bool isReplay);
+    virtual void ShowPromptForDeal(bool /*adWasShown*/) {}
+
+    // --- Moves, undo, hints, out of moves, auto-complete ---------------------
+    virtual void HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted& callback, bool countAsMove);
+    void HandleMoveMade(const KVTMoveData& move) { HandleMoveMade(move, {}, true); }
+    virtual bool CanMoveBeMade(const KVTMoveData& move) const = 0;
+    virtual void RecordMoveMade(const KVTMoveData& move, bool countAsMove);
+    virtual void RecordMoveMadeAnalytics(const KVTMoveData& move, bool countAsMove);
+    virtual void PerformMoveMade(const KVTMoveData& move, const OnMoveAttempted& callback);
+    virtual void OnMoveCannotBePerformed(const KVTMoveData& move, const OnMoveAttempted& callback);
+    virtual void PerformUndo();
+    void CheckHoldUndoMessage();
+    virtual void PerformHints();
+    void StartHoldUndoBehavior();
+    void StopHoldUndoBehavior();
+    virtual void UpdateUndoButton(KVTTimeVals timeVals);
+    virtual bool IsOutOfMoves() const = 0;
+    void CancelOutOfMovesCheckTimer();
+    void ScheduleOutOfMovesCheck(float delay);
+    virtual void OnOutOfMoves();
+    virtual bool AttemptToShowOutOfMovesMessage();
+    virtual bool ShouldShowOutOfMovesMessage() const;
+    virtual bool ShouldShowOutOfMovesMessageForDeal(const KVTDealBase& deal) const;
+    virtual void ShowOutOfMovesMessage();
+    virtual bool IsGameReadyForAutoComplete() const { return false; }
+    virtual void AttemptToShowAutoCompletePopUp();
+    virtual void StartAutoComplete();
+    virtual void StopAutoComplete();
+    // One auto-complete step; false when no step is left.
+    virtual bool AdvanceAutoComplete() { return false; }
+    void SetDeclinedAutoComplete(bool declined);
+
+    // --- Saving, resuming, cloud merge ---------------------------------------
+    void SaveMyData(KVTIStorageWriter& writer) override;
+    void LoadMyData(KVTIStorageReader& reader) override;
+    virtual void SaveGameInProgress(KVTIStorageWriter& writer);
+    virtual void SaveGameState(KVTIStorageWriter& writer) = 0;
+    virtual void LoadGameInProgress(KVTIStorageReader& reader) = 0;
+    virtual void LoadDeal(KVTIStorageReader& reader) = 0;
+    virtual void LoadStatistics(KVTIStorageReader& reader) = 0;
+    virtual void ResumeSavedGame() = 0;
+    void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData) override;
+    void SaveFreeToGallionCloudData(KVTIStorageWriter& writer) override;
+    virtual void ResetPlayerAccountData();
+    // Settles a won game still waiting on its animation, so that it is never
+    // saved as unfinished. The game manager calls it before it takes the writer.
+    void SettlePendingGameWon();
+
+    // --- Table visuals --------------------------------------------------------
+    virtual void SaveCustomizationData(KVTIStorageWriter& writer);
+    virtual void LoadCustomizationData(KVTIStorageReader& reader);
+    virtual std::int32_t GetDefaultCardFaceId() const { return DEFAULT_PHONE_FACE_ID; }
+    virtual std::int32_t GetDefaultBackgroundId() const { return DEFAULT_BACKGROUND_ID; }
+    virtual void ChangeCardVisuals(std::shared_ptr<KVTCardFaceDefinition> face,
+                                   std::shared_ptr<KVTCardBackDefinition> back, bool forceReload);
+    virtual void ChangeBackground(std::shared_ptr<KVTBackgroundDefinition> background);
+    virtual void ApplyGivenBackgroundToPlayfield(const KVTBackgroundDefinition&) {}
+    // A background picked at random among the ones the player may be given;
+    // never the player's own photo, and nothing changes when there is none.
+    void ChangeToRandomBackground(std::uint32_t seed);
+    void CacheCurrentCustomizationOptions();
+    void RestoreCachedCustomizationOptions();
+    void ReportAnalyticsForVisuals(bool isTablet);
+
+    // --- Replays -------------------------------------------------------------
+    virtual void DealReplay();
+    virtual void StopReplay();
+    virtual void OnReplayCompleted();
+    virtual void OnReplayCompleteNewDeal() = 0;
+    virtual bool DealMatchesDescription(const KVTDealBase& deal, std::string_view description) const;
+
+    // --- Won and lost flow ---------------------------------------------------
+    virtual bool HasGameBeenWon() const = 0;
+    virtual std::int32_t CalculateGameScore() const = 0;
+    virtual bool IsWaitingOnAnimationForGameWon() const = 0;
+    virtual void OnGameWon();
+    virtual bool CanGameBeLost(const KVTGameLogicState& state) const;
+    void LoseGame(bool isReplay);
+    virtual void CheckForLostGame(const KVTGameLogicState& state, bool isReplayingSameDeal);
+    virtual void OnGameLost();
+    virtual AnalyticsParameters AddCustomGameLostParams(AnalyticsParameters p) { return p; }
+    virtual void PlayVictorySound() { ++victorySoundsPlayed; }
+    virtual bool ShouldDoWinningSequence() const { return true; }
+    virtual bool ShouldPlayVictorySoundImmediately() const { return true; }
+    virtual bool ShouldLogStatisticsOnGameWon() const { return true; }
+    virtual void HandleDataForGameWon();
+    virtual void HandleDataForGameLost() {}
+    virtual std::unique_ptr<KVTGameWonResult> GetGameWonResults(const KVTDealBase* deal) = 0;
+    virtual void HandleGameWonForAdditionalGameFeatures() {}
+    virtual void HandleUIForGameWon(const KVTDealBase* deal, const KVTGameWonResult* result,
+                                    const KVTDailyChallengeResults& dc);
+
+    // --- Winning sequences ---------------------------------------------------
+    virtual void QueueWinningSequences(const KVTDealBase* deal, const KVTDailyChallengeResults& dc);
+    virtual std::vector<std::shared_ptr<KVTIWinningSequence>> GetWinningSequences(
+        const KVTDealBase* deal, const KVTGameWonResult* result, const KVTDailyChallengeResults& dc);
+    // The victory banner step with its texts, and the card winning animation.
+    virtual std::shared_ptr<KVTIWinningSequence> CreateVictorySequence(
+        const std::string& header, const std::string& subHeader, bool alternateColor) = 0;
+    virtual std::shared_ptr<KVTIWinningSequence> CreateWinningAnimation() = 0;
+    virtual std::vector<std::shared_ptr<KVTIWinningSequence>> GetFeaturesWinningSequences(
+        const KVTDailyChallengeResults&) { return {}; }
+    virtual std::string GetVictoryHeader(const KVTGameWonResult* result) const;
+    virtual std::string GetVictorySubHeader(const KVTDealBase* deal, const KVTGameWonResult* result) const;
+    virtual std::string GetGameWonMessage(bool quick, const KVTGameWonResult* result) const = 0;
+    virtual bool ShouldUseAlternateVictoryColor(const KVTGameWonResult* result) const;
+    virtual void OnWinningSequenceStarted(KVTIWinningSequence*) {}
+    virtual void OnWinningSequenceEnded(KVTIWinningSequence* step);
+    virtual void OnWinningSequencesCompleted();
+    virtual bool ShouldSkipResultsScreen() const;
+    virtual void CancelWinningAnimations();
+    virtual bool IsDoingWinningSequence() const { return winningSequencesQueue().IsRunning(); }
+
+    // --- Results screen and after-game prompts -------------------------------
+    virtual void ShowCongrats();
+    virtual void OnEndGameFlowFinished() { ShowAfterGamePrompts(); }
+    virtual void OnResultScreenNewDealButtonPressed();
+    virtual void ShowAfterGamePrompts() {}
+
+    // --- Game-won analytics --------------------------------------------------
+    virtual void ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGameWonResult& result,
+                                        const KVTDailyChallengeResults& dc);
+    virtual bool ShouldReportGameWonEvent() const { return true; }
+    virtual bool ShouldReportMilestoneGameWonEvents() const { return true; }
+    virtual void ReportGameWonAnalyticConversionEvent();
+    void ReportMilestoneGameWonEvents();
+    virtual std::string GetShuffleTypeString(const KVTDealBase& deal) const;
+
+    // --- Feature deal entry points -------------------------------------------
+    virtual void DealNewWinningGame();
+    virtual void DealWinningGame(std::int32_t gameId, std::function<void(bool)> onFinished);
+    virtual void DealDailyChallenge(System::DateTime day, std::function<void(bool)> callback);
+    virtual void OnLoadDailyChallengeFailed(std::function<void(bool)> callback);
+    virtual void DealEventGame(KVTDealBase::Type type);
+
+    // --- Fields ----------------------------------------------------------------
+    std::vector<std::shared_ptr<KVTCardFaceDefinition>> cardFaceDefinitions;
+    std::vector<std::shared_ptr<KVTCardBackDefinition>> cardBackDefinitions;
+    std::vector<std::shared_ptr<KVTBackgroundDefinition>> backgroundDefinitions;
+    std::vector<std::shared_ptr<KVTCardStackBackgroundDefinition>> cardSpotDefinitions;
+    std::shared_ptr<KVTCardFaceDefinition> currentCardFace;
+    std::shared_ptr<KVTCardBackDefinition> currentCardBack;
+    std::shared_ptr<KVTBackgroundDefinition> currentBackground;
+    std::shared_ptr<KVTCardStackBackgroundDefinition> currentCardSpot;
+    std::shared_ptr<KVTCardFaceDefinition> lastSavedCardFace;
+    std::shared_ptr<KVTCardBackDefinition> lastSavedCardBack;
+    std::shared_ptr<KVTBackgroundDefinition> lastSavedBackground;
+    bool revertedBgToDefault = false;
+    bool revertedCardBackToDefault = false;
+
+    std::unique_ptr<KVTIGameLogicReplayer> replayer;
+    bool animateDealNextUpdate = false;
+    bool cardsWaitingToAnimate = false;
+    bool delayResumeDeal = false;
+    bool dontShowNextInterstitialAd = false;
+    std::shared_ptr<Timer::KVTCountdownTimer> dealAnimationFailSafeTimer;
+    std::shared_ptr<Timer::KVTTimerBase> outOfMovesCheckTimer;
+    float outOfMovesDelay = 5.0f;
+    KVTDailyChallengeResults dailyChallengeResults;
+    std::shared_ptr<KVTIWinningSequence> victorySequenceInstance;
+
+    // Hold-to-undo timing: first repeat after holdUndoFirstDelay, then every
+    // holdUndoRepeatInterval; the hint after more than individualUndoThreshold
+    // single undos in a row, at most numPromptsToUser times.
+    bool hasHoldUndoBehavior = true;
+    float holdUndoFirstDelay = 0.5f;
+    float holdUndoRepeatInterval = 0.15f;
+    float timeInSecUntilNextUndoClick = 0.2f;
+    std::int32_t individualUndoThreshold = 3;
+    std::int32_t numPromptsToUser = 2;
+    float holdUndoTimeUntilNextTrigger = 0.0f;
+    float holdUndoTotalTime = -1.0f;
+    bool isPerformingHoldUndo = false;
+    std::shared_ptr<Timer::KVTCountdownTimer> stopUndoCountdownTimer;
+    std::int32_t numIndividualUndosPerformInRow = 0;
+    std::int32_t numHoldUndoPromptsShown = 0;
+    bool holdUndoPromptedThisSession = false;
+
+    bool currReplayFromSMHTW = false;
+    std::shared_ptr<Timer::KVTIntervalTimer> autoCompleteMoveTimer;
+    bool isAutoCompleteRunning = false;
+    bool declinedAutoComplete = false;
+    std::int32_t tapToSkipDailyUses = 0;
+    System::DateTime lastTapToSkipTime;
+    System::DateTime lastPlayMenuOpenedDate;
+    bool wasDebugWin = false;
+    KVTDealBase::Type analyticsComparisonDealType = KVTDealBase::Type::Invalid;
+    std::optional<std::string> lastGameScoreInfo;
+    std::optional<System::DateTime> currGameWonDateTime;
+    std::string pendingDealEntryPoint;
+    std::int32_t victorySoundsPlayed = 0;
+
+    KVTWinningSequenceQueue& winningSequencesQueue() { return winningSequencesQueue_; }
+    const KVTWinningSequenceQueue& winningSequencesQueue() const { return winningSequencesQueue_; }
+
+protected:
+    void RaiseOnNewDeal(KVTDealBase& deal, bool isReplay);
+    void UpdateTapToSkipDate();
+
+private:
+    using NewDealList = std::vector<std::pair<std::int32_t, OnNewDealCallback>>;
+
+    State gameState_ = State::Normal;
+    std::unique_ptr<KVTGameWonResult> gameWonResult_;
+    KVTWinningSequenceQueue winningSequencesQueue_;
+    std::atomic<std::shared_ptr<const NewDealList>> onNewDeal_;
+    std::atomic<std::int32_t> nextNewDealId_{1};
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,37 @@
+#pragma once
+// The end-of-game step queue: runs queued steps one after another, each until
+// it reports completion, and tells its owner when a step starts, when it ends
+// and when the queue has run dry.
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "foundations/core/KVTTimeVals.h"
+#include "foundations/flow/KVTIWinningSequence.h"
+
+namespace KVT::Common {
+
+class KVTWinningSequenceQueue {
+public:
+    using StepCallback = std::function<void(KVTIWinningSequence*)>;
+
+    void QueueSequence(std::shared_ptr<KVTIWinningSequence> step);
+    void DoUpdate(KVTTimeVals timeVals);
+    // Ends the running step (its completion is not called) and drops the rest.
+    void CancelAll();
+    bool IsRunning() const { return current_ != nullptr || !pending_.empty(); }
+    KVTIWinningSequence* currentSequence() const { return current_.get(); }
+
+    StepCallback onSequenceStarted;
+    StepCallback onSequenceEnded;
+    std::function<void()> onAllSequencesCompleted;
+
+private:
+    void StartNext();
+
+    std::deque<std::shared_ptr<KVTIWinningSequence>> pending_;
+    std::shared_ptr<KVTIWinningSequence> current_;
+    bool currentDone_ = false;
+};
+
+}  // namespace KVT::Common
