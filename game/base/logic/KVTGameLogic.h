@@ -28,7 +28,9 @@
 #include "game/base/data/KVTMoveData.h"
 #include "game/base/logic/KVTCustomizationDefinitions.h"
 #include "game/base/logic/KVTGameLogicCollaborators.h"
+#include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTWinningSequenceQueue.h"
+#include "game/base/services/KVTWinningSequenceSteps.h"
 
 namespace KVT::Timer {
 class KVTTimerBase;
@@ -39,12 +41,6 @@ class KVTIntervalTimer;
 namespace KVT::Common {
 
 class KVTStatistics;
-
-// The daily-challenge result of a won game.
-struct KVTDailyChallengeResults {
-    std::int32_t crownEarned = 0;
-    std::int32_t trophyEarned = 0;
-};
 
 class KVTGameLogic : public KVTIUpdatable, public KVTISaveable, public KVTICloudSaveable {
 public:
@@ -258,41 +254,112 @@ public:
     virtual void CheckForLostGame(const KVTGameLogicState& state, bool isReplayingSameDeal);
     virtual void OnGameLost();
     virtual AnalyticsParameters AddCustomGameLostParams(AnalyticsParameters p) { return p; }
-    virtual void PlayVictorySound() { ++victorySoundsPlayed; }
-    virtual bool ShouldDoWinningSequence() const { return true; }
+    virtual void PlayVictorySound();
+    virtual bool ShouldDoWinningSequence() const;
     virtual bool ShouldPlayVictorySoundImmediately() const { return true; }
+    virtual bool ShouldGlowPlayButton() const { return false; }
     virtual bool ShouldLogStatisticsOnGameWon() const { return true; }
+    virtual bool ShouldAttemptToAwardPuzzlePieces() const;
     virtual void HandleDataForGameWon();
-    virtual void HandleDataForGameLost() {}
+    virtual void HandleDataForGameLost();
     virtual std::unique_ptr<KVTGameWonResult> GetGameWonResults(const KVTDealBase* deal) = 0;
     virtual void HandleGameWonForAdditionalGameFeatures() {}
     virtual void HandleUIForGameWon(const KVTDealBase* deal, const KVTGameWonResult* result,
                                     const KVTDailyChallengeResults& dc);
+    // The remote "ad params" switch "DealCollection_Enabled" (on by default).
+    bool ShouldSendDealCollectionReport() const;
+    virtual bool ShouldSendDealCollectionReportOnReplay() const { return true; }
+    virtual void SendDealCollectionReport(bool /*gameWon*/, const KVTDealBase* /*deal*/) {}
+    virtual void UpdateWinningDealLeaderboardOnGameWon(const KVTDealBase* deal,
+                                                       const KVTGameWonResult* result);
+    virtual bool HasWinningDealLeaderboards(const KVTDealBase* deal) const;
+    virtual void UpdateLocalLeaderboardsOnGameWon(const KVTDealBase*, const KVTGameWonResult*) {}
+    virtual KVTDailyChallengeResults GetGameWonDailyChallengeResults(const KVTDealBase* deal,
+                                                                     const KVTGameWonResult* result);
+    virtual KVTDailyChallengeStatus GetDailyChallengeStatusForResult(const KVTDealBase& deal,
+                                                                     const KVTGameWonResult* result) const;
+    // The leaderboards manager of a deal: the daily challenges for a daily
+    // deal, the playable winning deals for a winning deal, else none.
+    virtual KVTIWinningDealsManagerBase* GetWinningDealManagerForDeal(const KVTDealBase* deal) const;
+    virtual bool ShouldReportNewDealsOrSolutions(const KVTGameLogicState& state) const;
+    bool DidUserBeatSolutionMoves(const KVTGameLogicState& state) const;
+    virtual std::int32_t GetUserSolutionLength(const KVTGameLogicState& state) const;
+    virtual void ReportNewDealOrSolution(const KVTGameLogicState& state,
+                                         const KVTGameWonResult* result) = 0;
+    // The objective-event manager of the current deal when it shows its own
+    // winning step, else null.
+    KVTIObjectiveEventManager* GetObjectiveEventWinManager() const;
+    bool IsObjectiveEventWin() const { return GetObjectiveEventWinManager() != nullptr; }
+    // Whether the weekly, holiday, travel or souvenir event plays the current deal.
+    bool IsWeeklyEventDealInPlay() const;
+    virtual void OnMultiplayerMatchForfeited(bool /*silent*/) {}
+    const KVTGameWonFeatureResults& gameWonFeatureResults() const { return wonFeatures_; }
+    KVTGameWonFeatureResults& gameWonFeatureResults() { return wonFeatures_; }
 
     // --- Winning sequences ---------------------------------------------------
     virtual void QueueWinningSequences(const KVTDealBase* deal, const KVTDailyChallengeResults& dc);
+    void QueueWinningSequences(std::vector<std::shared_ptr<KVTIWinningSequence>> steps,
+                               std::function<void()> onComplete);
+    void QueueWinningSequences(std::vector<std::shared_ptr<KVTIWinningSequence>> steps,
+                               std::function<void()> onComplete,
+                               KVTWinningSequenceQueue::StepCallback onStart,
+                               KVTWinningSequenceQueue::StepCallback onEnd);
     virtual std::vector<std::shared_ptr<KVTIWinningSequence>> GetWinningSequences(
-        const KVTDealBase* deal, const KVTGameWonResult* result, const KVTDailyChallengeResults& dc);
-    // The victory banner step with its texts, and the card winning animation.
+        const KVTDealBase* deal, const KVTGameWonResult* result, const KVTDailyChallengeResults& dc,
+        bool skipGoalAnimations);
+    std::shared_ptr<KVTIWinningSequence> ConfigureVictorySequenceInstance(
+        const std::string& header, const std::string& subHeader, bool gotNewRecord,
+        const std::string& collectionName, float collectionDelay);
+    // The victory banner step (the quick one when the UI uses the quick view);
+    // the game's presentation.
     virtual std::shared_ptr<KVTIWinningSequence> CreateVictorySequence(
-        const std::string& header, const std::string& subHeader, bool alternateColor) = 0;
-    virtual std::shared_ptr<KVTIWinningSequence> CreateWinningAnimation() = 0;
+        const std::string& header, const std::string& subHeader, bool gotNewRecord,
+        const std::string& collectionName, float collectionDelay) = 0;
+    // A card winning animation picked at random; the game's presentation.
+    virtual std::shared_ptr<KVTIWinningAnimation> CreateWinningAnimation() = 0;
+    // Prepares the animation of the next win in advance (when a deal has finished).
+    void PrepareWinningAnimation() { cachedWinningAnimation = CreateWinningAnimation(); }
+    void AddGoalWinningSequences(std::vector<std::shared_ptr<KVTIWinningSequence>>& steps);
+    virtual std::vector<std::shared_ptr<KVTIWinningSequence>> GetProgressionWinningSequences(
+        const KVTGameWonExpResult* exp, const std::shared_ptr<KVTIWinningSequence>& victory);
     virtual std::vector<std::shared_ptr<KVTIWinningSequence>> GetFeaturesWinningSequences(
-        const KVTDailyChallengeResults&) { return {}; }
+        const KVTDailyChallengeResults& dc);
+    virtual bool ShouldShowDailyStreakWinningSequence() const;
     virtual std::string GetVictoryHeader(const KVTGameWonResult* result) const;
     virtual std::string GetVictorySubHeader(const KVTDealBase* deal, const KVTGameWonResult* result) const;
-    virtual std::string GetGameWonMessage(bool quick, const KVTGameWonResult* result) const = 0;
-    virtual bool ShouldUseAlternateVictoryColor(const KVTGameWonResult* result) const;
+    virtual std::string GetQuickVictoryHeader(const KVTDealBase* deal, const KVTGameWonResult* result) const;
+    virtual std::string GetQuickVictorySubHeader(const KVTDealBase* deal,
+                                                 const KVTGameWonResult* result) const;
+    bool ShouldShowPersonalBest(const KVTGameWonResult* result) const;
+    virtual bool ShouldUseAlternateVictoryColor(const KVTGameWonResult* result) const {
+        return ShouldShowPersonalBest(result);
+    }
+    std::string GetLocalLeaderboardRankMessage(
+        const std::optional<std::vector<KVTLocalLeaderboardResult>>& results) const;
+    virtual std::string GetGameWonMessage(bool forCongratsScreen, const KVTGameWonResult* result) const = 0;
+    virtual std::string GetLeaderboardRankMessage(const KVTGameWonResult* result,
+                                                  const KVTDealBase* deal) const = 0;
+    // The translated text of a framework string-table key; the base answers
+    // the key itself, the game installs its string tables by overriding it.
+    virtual std::string TranslateKey(std::string_view key) const { return std::string(key); }
     virtual void OnWinningSequenceStarted(KVTIWinningSequence*) {}
     virtual void OnWinningSequenceEnded(KVTIWinningSequence* step);
     virtual void OnWinningSequencesCompleted();
-    virtual bool ShouldSkipResultsScreen() const;
+    void ForceCancelWinningSequences(bool showPlayMenu);
+    virtual bool ShouldSkipResultsScreen() const { return false; }
     virtual void CancelWinningAnimations();
     virtual bool IsDoingWinningSequence() const { return winningSequencesQueue().IsRunning(); }
+    virtual bool IsCollectingWinningAnimations() const { return false; }
+    virtual bool ShouldShowWinningAnimationPopup() const { return false; }
+    // Whether the chooser counts the animation as newly collected.
+    virtual bool HandleWinningAnimationPlayed(const std::string& /*name*/) { return false; }
+    // Hides every card of the table (after the end of game).
+    virtual void HideAllCards() {}
 
     // --- Results screen and after-game prompts -------------------------------
-    virtual void ShowCongrats();
-    virtual void OnEndGameFlowFinished() { ShowAfterGamePrompts(); }
+    virtual void ShowCongrats(const KVTGameWonResult* result);
+    virtual void OnResultsScreenSkipped(bool showPlayMenu);
+    virtual void OnEndGameFlowFinished();
     virtual void OnResultScreenNewDealButtonPressed();
     virtual void ShowAfterGamePrompts() {}
 
@@ -337,6 +404,10 @@ public:
     float outOfMovesDelay = 5.0f;
     KVTDailyChallengeResults dailyChallengeResults;
     std::shared_ptr<KVTIWinningSequence> victorySequenceInstance;
+    std::shared_ptr<KVTIWinningAnimation> cachedWinningAnimation;
+    bool showingCollectionPopupFlag = false;
+    // Mirrors the analytics manager's switch for the deal events to Firebase.
+    bool shouldSendFirebaseDealEvents = false;
 
     // Hold-to-undo timing: first repeat after holdUndoFirstDelay, then every
     // holdUndoRepeatInterval; the hint after more than individualUndoThreshold
@@ -381,6 +452,7 @@ private:
 
     State gameState_ = State::Normal;
     std::unique_ptr<KVTGameWonResult> gameWonResult_;
+    KVTGameWonFeatureResults wonFeatures_;
     KVTWinningSequenceQueue winningSequencesQueue_;
     std::atomic<std::shared_ptr<const NewDealList>> onNewDeal_;
     std::atomic<std::int32_t> nextNewDealId_{1};

@@ -48,4 +48,29 @@ std::string KVTGameLogic::GetShuffleTypeString(const KVTDealBase& deal) const {
     }
 }
 
+bool KVTGameLogic::ShouldReportNewDealsOrSolutions(const KVTGameLogicState& state) const {
+    auto* ads = KVTAdManager::instance();
+    if (wasDebugWin || ads == nullptr || !ads->GetAdParamBool("DC2", false)) return false;
+    auto* deal = state.currDealBase();
+    if (deal == nullptr) return false;
+    switch (deal->type) {
+        case KVTDealBase::Type::Random: return true;
+        case KVTDealBase::Type::Winning:
+        case KVTDealBase::Type::Numbered: return DidUserBeatSolutionMoves(state);
+        default: return false;
+    }
+}
+
+bool KVTGameLogic::DidUserBeatSolutionMoves(const KVTGameLogicState& state) const {
+    auto* deal = state.currDealBase();
+    if (deal == nullptr || !deal->CanViewShowMeHowToWin()) return false;
+    std::int32_t s = deal->GetNumSolutionMoves();
+    std::int32_t u = GetUserSolutionLength(state);
+    return u < s && s > 0 && u > 0;
+}
+
+std::int32_t KVTGameLogic::GetUserSolutionLength(const KVTGameLogicState& state) const {
+    return static_cast<std::int32_t>(state.moveDataStack.size());
+}
+
 }  // namespace KVT::Common

@@ -67,4 +67,24 @@ std::int32_t KVTAdManager::GetAdParamInt(std::string_view key, std::int32_t defa
     return ec == std::errc() && p == v->data() + v->size() ? out : defaultValue;
 }
 
+std::shared_ptr<KVTIWinningSequence> KVTUIManagerBase::CreateExperienceVictorySequence(
+    std::uint32_t totalExp, bool bonusClip, bool hideUI) {
+    auto step = std::make_shared<KVTTimedSequence>(KVTWinningSequenceKind::VictoryExperience, 0.0f);
+    step->valueA = static_cast<std::int32_t>(totalExp);
+    step->valueB = (bonusClip ? 1 : 0) | (hideUI ? 2 : 0);
+    return step;
+}
+
+std::shared_ptr<KVTIWinningSequence> KVTUIManagerBase::CreateCrownVictorySequence(const KVTDealBase&) {
+    return std::make_shared<KVTTimedSequence>(KVTWinningSequenceKind::Crown, 0.0f);
+}
+
+std::shared_ptr<KVTIWinningSequence> KVTUIManagerBase::CreateTrophyVictorySequence(const KVTDealBase&) {
+    return std::make_shared<KVTTimedSequence>(KVTWinningSequenceKind::Trophy, 0.0f);
+}
+
+void KVTUIManagerBase::SetTapToSkipVisibility(bool visible, bool, float) {
+    calls.emplace_back(visible ? "ShowTapToSkip" : "HideTapToSkip");
+}
+
 }  // namespace KVT::Common

@@ -16,6 +16,8 @@
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTGameWonFeatureServices.h"
+#include "game/base/services/KVTWinningSequenceSteps.h"
 
 namespace KVT::Common {
 
@@ -80,24 +82,49 @@ public:
     virtual void DismissAllViewsImmediately() { calls.emplace_back("DismissAllViewsImmediately"); }
     virtual void ShowResultsScreen() { calls.emplace_back("ShowResultsScreen"); }
     virtual void ShowMessage(std::string_view titleKey) { calls.emplace_back(titleKey); }
+    virtual void DismissToasts(std::string_view toastType) {
+        calls.emplace_back("DismissToasts:" + std::string(toastType));
+    }
+    virtual void HidePlayfieldBannerAds(bool collapse) {
+        calls.emplace_back(collapse ? "HidePlayfieldBannerAds:collapse" : "HidePlayfieldBannerAds");
+    }
+    virtual void ShowWeeklyEventObjectiveFailedPopup() {
+        calls.emplace_back("ShowWeeklyEventObjectiveFailedPopup");
+    }
+    // End-of-game presentation.
+    virtual bool IsLevelUpViewShowing() const { return levelUpViewShowing; }
+    virtual bool HasRewardPromptMessageBox() const { return rewardPromptShowing; }
+    virtual bool CanHideProgressionUIBetweenWinningSequences() const { return true; }
+    virtual float GetQuickVictoryCardAnimationDelay() const { return 1.0f; }
+    virtual std::shared_ptr<KVTIWinningSequence> CreateExperienceVictorySequence(
+        std::uint32_t totalExp, bool bonusClip, bool hideUI);
+    virtual std::shared_ptr<KVTIWinningSequence> CreateCrownVictorySequence(const KVTDealBase& deal);
+    virtual std::shared_ptr<KVTIWinningSequence> CreateTrophyVictorySequence(const KVTDealBase& deal);
+    virtual void DismissWinningAnimationCollectionPopup() {
+        calls.emplace_back("DismissWinningAnimationCollectionPopup");
+    }
+    virtual void HideProgressionView() { calls.emplace_back("HideProgressionView"); }
+    virtual void SetTapToSkipVisibility(bool visible, bool animate, float delay);
+    // The goals view's quick skip of its award animations; false without a goals view.
+    virtual bool DoSimpleSkipOfGoalsAnimationsSequence() {
+        if (!hasGoalsView) return false;
+        calls.emplace_back("DoSimpleSkipOfGoalsAnimationsSequence");
+        return true;
+    }
 
     bool viewDisplayed = false;
     bool tapToSkipWinAnim = true;
     bool quickVictory = false;
+    bool levelUpViewShowing = false;
+    bool rewardPromptShowing = false;
+    bool hasGoalsView = false;
     std::vector<std::string> calls;  // what the logic asked of the UI, in order
-};
-
-// The daily-challenge service: a day's challenge deal, fetched asynchronously.
-class KVTDailyChallengesManager : public KVTSingletonBehaviour<KVTDailyChallengesManager> {
-public:
-    using OnChallengeLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
-    // The reply carries no deal when the challenge could not be fetched.
-    virtual void GetChallengeForDay(System::DateTime day, const OnChallengeLoaded& reply) = 0;
 };
 
 // The server-supplied winning deals.
 class KVTPlayableWinningDealsManager
-    : public KVTSingletonBehaviour<KVTPlayableWinningDealsManager> {
+    : public KVTSingletonBehaviour<KVTPlayableWinningDealsManager>,
+      public KVTStandInWinningDealLeaderboards {
 public:
     using OnDealLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
     virtual bool HasCachedDeals() const = 0;

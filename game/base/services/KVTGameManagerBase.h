@@ -13,6 +13,7 @@
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
+#include "game/base/data/services/KVTNickname.h"
 
 namespace KVT::Common {
 
@@ -59,6 +60,8 @@ public:
     virtual bool PuzzleFeaturesEnabled() const { return false; }
 
     KVTUserSettings baseSettings;
+    KVTNickname nickname;  // the player's nickname (its manager's stand-in)
+    bool shouldAlwaysSkipCloudSavePointDuringGameWon = false;
     bool isInitialized = true;
     bool optInAdSuppressionAnalytics = false;
     std::string storageFolder;

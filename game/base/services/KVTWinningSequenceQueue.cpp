@@ -8,7 +8,9 @@ void KVTWinningSequenceQueue::QueueSequence(std::shared_ptr<KVTIWinningSequence>
 
 void KVTWinningSequenceQueue::StartNext() {
     if (pending_.empty()) {
-        if (onAllSequencesCompleted) onAllSequencesCompleted();
+        // A copy: the completion may queue new steps and replace the callback.
+        auto done = onAllSequencesCompleted;
+        if (done) done();
         return;
     }
     current_ = pending_.front();
@@ -23,9 +25,13 @@ void KVTWinningSequenceQueue::StartNext() {
 
 void KVTWinningSequenceQueue::DoUpdate(KVTTimeVals timeVals) {
     if (current_ == nullptr) {
-        if (!pending_.empty()) StartNext();
+        if (!pending_.empty()) {
+            elapsed_ = 0.0f;
+            StartNext();
+        }
         return;
     }
+    elapsed_ += timeVals.deltaGameTime();
     if (!currentDone_) current_->DoUpdate(timeVals);
     if (currentDone_) {
         auto ended = std::move(current_);
@@ -33,6 +39,12 @@ void KVTWinningSequenceQueue::DoUpdate(KVTTimeVals timeVals) {
         if (onSequenceEnded) onSequenceEnded(ended.get());
         StartNext();
     }
+}
+
+void KVTWinningSequenceQueue::SkipSequence() {
+    if (current_ == nullptr || !current_->canBeSkipped()) return;
+    while (!pending_.empty() && pending_.front()->canBeAutoSkipped()) pending_.pop_front();
+    current_->SkipSequence();
 }
 
 void KVTWinningSequenceQueue::CancelAll() {

@@ -19,7 +19,12 @@ public:
     void DoUpdate(KVTTimeVals timeVals);
     // Ends the running step (its completion is not called) and drops the rest.
     void CancelAll();
+    // Skips the running step when it can be skipped, and drops the queued
+    // steps right after it that may be skipped automatically.
+    void SkipSequence();
     bool IsRunning() const { return current_ != nullptr || !pending_.empty(); }
+    // Game seconds since the queue began running its steps.
+    float elapsedTime() const { return elapsed_; }
     KVTIWinningSequence* currentSequence() const { return current_.get(); }
 
     StepCallback onSequenceStarted;
@@ -32,6 +37,7 @@ private:
     std::deque<std::shared_ptr<KVTIWinningSequence>> pending_;
     std::shared_ptr<KVTIWinningSequence> current_;
     bool currentDone_ = false;
+    float elapsed_ = 0.0f;
 };
 
 }  // namespace KVT::Common

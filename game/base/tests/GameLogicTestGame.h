@@ -37,28 +37,37 @@ public:
     }
 };
 
-// A step that records its name and completes on its first update.
-class RecordingStep : public KVTIWinningSequence {
+// The victory banner of the test game, with the header it was given.
+class TestVictory : public KVTTimedSequence {
 public:
-    RecordingStep(std::string n, std::vector<std::string>& l) : name(std::move(n)), log(l) {}
-    bool canBeSkipped() const override { return true; }
-    bool canBeAutoSkipped() const override { return true; }
-    void StartSequence(std::function<void()> done) override {
-        log.push_back(name);
-        onDone = std::move(done);
-    }
-    void CancelSequence(bool, bool) override { onDone = {}; }
-    void SkipSequence() override { DoUpdate({}); }
-    float GetDuration() const override { return 0.0f; }
-    void DoFirstUpdate() override {}
-    void DoUpdate(KVTTimeVals) override {
-        if (auto d = std::move(onDone)) d();
-        onDone = {};
-    }
-    std::string name;
-    std::vector<std::string>& log;
-    std::function<void()> onDone;
+    TestVictory(std::string h, bool quick)
+        : KVTTimedSequence(quick ? KVTWinningSequenceKind::QuickVictory : KVTWinningSequenceKind::Victory,
+                           0.0f),
+          header(std::move(h)) {}
+    std::string header;
 };
+
+// The name a test log gives each kind of end-of-game step.
+inline std::string StepName(KVTIWinningSequence* step) {
+    switch (SequenceKindOf(step)) {
+        case KVTWinningSequenceKind::Victory:
+        case KVTWinningSequenceKind::QuickVictory:
+            return "victory:" + static_cast<TestVictory*>(step)->header;
+        case KVTWinningSequenceKind::WinningAnimation: return "cards";
+        case KVTWinningSequenceKind::WinningAnimationEmpty: return "wait";
+        case KVTWinningSequenceKind::ObjectiveAchieved: return "objective";
+        case KVTWinningSequenceKind::VictoryExperience: return "xp";
+        case KVTWinningSequenceKind::LevelUp: return "levelup";
+        case KVTWinningSequenceKind::DailyStreak: return "streak";
+        case KVTWinningSequenceKind::PuzzlePieceAward: return "puzzle";
+        case KVTWinningSequenceKind::JigsawEarned: return "jigsaw";
+        case KVTWinningSequenceKind::Crown: return "crown";
+        case KVTWinningSequenceKind::Trophy: return "trophy";
+        case KVTWinningSequenceKind::GoalCompleted: return "goal";
+        case KVTWinningSequenceKind::SequenceableAction: return "action";
+        default: return "other";
+    }
+}
 
 class TestPlayfield : public KVTIGameLogicPlayfield {
 public:
@@ -162,17 +171,26 @@ public:
                                                   false, false);
     }
     std::shared_ptr<KVTIWinningSequence> CreateVictorySequence(const std::string& header,
-                                                               const std::string&,
-                                                               bool) override {
-        return std::make_shared<RecordingStep>("victory:" + header, steps);
+                                                               const std::string&, bool,
+                                                               const std::string&, float) override {
+        auto* ui = KVTUIManagerBase::instance();
+        return std::make_shared<TestVictory>(header, ui && ui->ShouldUseQuickVictoryAnimation());
     }
-    std::shared_ptr<KVTIWinningSequence> CreateWinningAnimation() override {
-        return std::make_shared<RecordingStep>("cards", steps);
+    std::shared_ptr<KVTIWinningAnimation> CreateWinningAnimation() override {
+        ++animationsCreated;
+        return std::make_shared<KVTIWinningAnimation>(winningAnimationSeconds);
     }
     std::string GetGameWonMessage(bool, const KVTGameWonResult*) const override { return "won"; }
-    void ShowCongrats() override {
+    std::string GetLeaderboardRankMessage(const KVTGameWonResult*, const KVTDealBase*) const override {
+        return "rank";
+    }
+    void ReportNewDealOrSolution(const KVTGameLogicState&, const KVTGameWonResult*) override {
+        ++newDealReports;
+    }
+    void OnWinningSequenceStarted(KVTIWinningSequence* step) override { steps.push_back(StepName(step)); }
+    void ShowCongrats(const KVTGameWonResult* result) override {
         steps.push_back("results");
-        KVTGameLogic::ShowCongrats();
+        KVTGameLogic::ShowCongrats(result);
     }
     void OnReplayCompleteNewDeal() override { DealNextGame(); }
 
@@ -223,6 +241,9 @@ public:
     int framesWaited = 0;
     int gamesWonFlows = 0;
     int nextGamesDealt = 0;
+    int animationsCreated = 0;
+    int newDealReports = 0;
+    float winningAnimationSeconds = 0.0f;
     std::vector<std::string> steps;
 };
 
