@@ -78,7 +78,7 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         steps.push_back(victory);
         if (quick)
             steps.push_back(std::make_shared<KVTTimedSequence>(
-                Kind::WinningAnimationEmpty, QUICK_VICTORY_SKIP_WINNING_ANIM_DURATION));
+                Kind::WinningAnimationEmpty, QUICK_VICTORY_SKIP_WINNING_ANIM_DURATION, true, true));
     } else {
         auto animation = cachedWinningAnimation ? cachedWinningAnimation : CreateWinningAnimation();
         if (animation) {
@@ -107,7 +107,7 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         steps.push_back(victory);
         steps.push_back(animation);
         if (showingCollectionPopupFlag)
-            steps.push_back(std::make_shared<KVTTimedSequence>(Kind::WinningAnimationEmpty, 1.0f));
+            steps.push_back(std::make_shared<KVTTimedSequence>(Kind::WinningAnimationEmpty, 1.0f, true, true));
         cachedWinningAnimation.reset();
     }
 

@@ -41,11 +41,12 @@ public:
 KVTWinningSequenceKind SequenceKindOf(const KVTIWinningSequence* step);
 
 // A step of a given kind that completes once its duration has passed on game
-// time (on its first update with no duration), or at once when skipped.
+// time (on its first update with no duration), or at once when skipped. A
+// step that may be auto-skipped is dropped when the step before it is skipped.
 class KVTTimedSequence : public KVTIWinningSequence, public KVTIKindedSequence {
 public:
     KVTTimedSequence(KVTWinningSequenceKind kind, float seconds, bool skippable = true,
-                     bool autoSkippable = true);
+                     bool autoSkippable = false);
 
     KVTWinningSequenceKind sequenceKind() const override { return kind_; }
     bool canBeSkipped() const override { return skippable_; }
@@ -98,7 +99,7 @@ private:
 class KVTIWinningAnimation : public KVTTimedSequence {
 public:
     explicit KVTIWinningAnimation(float seconds)
-        : KVTTimedSequence(KVTWinningSequenceKind::WinningAnimation, seconds) {}
+        : KVTTimedSequence(KVTWinningSequenceKind::WinningAnimation, seconds, true, true) {}
     // The banner texts and the collected-animation announcement it plays with.
     virtual void Initialize(const std::string& header, const std::string& subHeader,
                             bool gotNewRecord, const std::string& collectionName,

@@ -112,8 +112,10 @@ public:
     KVTGameState* savedGameStateBase() const override { return &saved; }
     void UpdateGameTimeLabel(bool) override {}
 
-    std::shared_ptr<KVTDealBase> MakeDeal(std::int32_t seed) {
-        auto deal = std::make_shared<KVT::Testing::PlainDeal>(KVTDealBase::Type::Random, &deck);
+    std::shared_ptr<KVTDealBase> MakeDeal(std::int32_t seed,
+                                          KVTDealBase::Type type = KVTDealBase::Type::Random,
+                                          KVT::System::DateTime date = KVT::System::DateTime(2024, 3, 5)) {
+        auto deal = std::make_shared<KVT::Testing::PlainDeal>(type, &deck, date);
         deal->CreateRandomShuffle(seed);
         return deal;
     }
@@ -187,6 +189,12 @@ public:
     void ReportNewDealOrSolution(const KVTGameLogicState&, const KVTGameWonResult*) override {
         ++newDealReports;
     }
+    void UpdateLocalLeaderboardsOnGameWon(const KVTDealBase*, const KVTGameWonResult*) override {
+        ++localLeaderboardUpdates;
+    }
+    void SendDealCollectionReport(bool won, const KVTDealBase*) override {
+        dealReports.push_back(won);
+    }
     void OnWinningSequenceStarted(KVTIWinningSequence* step) override { steps.push_back(StepName(step)); }
     void ShowCongrats(const KVTGameWonResult* result) override {
         steps.push_back("results");
@@ -242,6 +250,8 @@ public:
     int gamesWonFlows = 0;
     int nextGamesDealt = 0;
     int animationsCreated = 0;
+    int localLeaderboardUpdates = 0;
+    std::vector<bool> dealReports;
     int newDealReports = 0;
     float winningAnimationSeconds = 0.0f;
     std::vector<std::string> steps;
@@ -251,7 +261,9 @@ class TestGameManager : public KVTGameManagerBase {
 public:
     using KVTGameManagerBase::KVTGameManagerBase;
     KVTGameLogic* gameLogicBase() const override { return logic; }
+    bool PuzzleFeaturesEnabled() const override { return puzzleFeatures; }
     KVTGameLogic* logic = nullptr;
+    bool puzzleFeatures = true;
 };
 
 }  // namespace GameLogicTest
