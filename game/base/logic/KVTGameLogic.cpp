@@ -95,6 +95,7 @@ void KVTGameLogic::HandleScreenSizeChanged() {
         if (IsWaitingOnAnimationForGameWon()) OnGameWon();
     }
     if (auto* h = hintManagerBase()) h->UpdateHintCardDimensions();
+    AdvancePuzzlePieceAwardSequence(true);
     auto* ui = KVTUIManagerBase::instance();
     if (ui && ui->IsTapToSkipWinAnimEnabled()) {
         AttemptToSkipEndGameAnimations();
@@ -108,6 +109,7 @@ void KVTGameLogic::OnTouch(float, float, float) {
 }
 
 void KVTGameLogic::OnTouchStarted(float, float, float) {
+    AdvancePuzzlePieceAwardSequence(false);
     auto* ui = KVTUIManagerBase::instance();
     if (ui && ui->IsTapToSkipWinAnimEnabled()) {
         if (AttemptToSkipEndGameAnimations()) {
@@ -137,8 +139,24 @@ bool KVTGameLogic::CanCardsBeTouchedRightNow() const {
 bool KVTGameLogic::AttemptToSkipEndGameAnimations() {
     auto* step = winningSequencesQueue_.currentSequence();
     if (step == nullptr) return false;
+    auto kind = SequenceKindOf(step);
+    // Crown, trophy and goal steps handle a tap themselves.
+    if (kind == KVTWinningSequenceKind::Crown || kind == KVTWinningSequenceKind::Trophy ||
+        kind == KVTWinningSequenceKind::GoalCompleted) {
+        auto* timed = dynamic_cast<KVTTimedSequence*>(step);
+        return timed && timed->PerformTapToSkip();
+    }
     CancelWinningAnimations();
-    return true;
+    // Level-up, objective and puzzle steps are not counted as a tap-to-skip.
+    return kind != KVTWinningSequenceKind::LevelUp &&
+           kind != KVTWinningSequenceKind::ObjectiveAchieved &&
+           kind != KVTWinningSequenceKind::PuzzlePieceAward;
+}
+
+void KVTGameLogic::AdvancePuzzlePieceAwardSequence(bool isScreenSizeChange) {
+    auto* step = winningSequencesQueue_.currentSequence();
+    if (SequenceKindOf(step) != KVTWinningSequenceKind::PuzzlePieceAward) return;
+    if (auto* timed = dynamic_cast<KVTTimedSequence*>(step)) timed->AdvanceAnimation(isScreenSizeChange);
 }
 
 void KVTGameLogic::UpdateTapToSkipDate() {

@@ -122,7 +122,9 @@ public:
     virtual void OnTouchStarted(float x, float y, float z);
     virtual void OnTouchEnded(float x, float y, float z);
     virtual bool CanCardsBeTouchedRightNow() const;
+    // A tap-to-skip of the running end-of-game step; true when it counts as used.
     bool AttemptToSkipEndGameAnimations();
+    void AdvancePuzzlePieceAwardSequence(bool isScreenSizeChange);
     void RecordTapToSkip();
     std::int32_t GetDailyTapToSkips();
     void UpdatePlayMenuOpenedDate();

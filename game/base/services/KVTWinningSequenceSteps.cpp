@@ -31,6 +31,12 @@ void KVTTimedSequence::SkipSequence() {
     Finish();
 }
 
+bool KVTTimedSequence::PerformTapToSkip() {
+    if (!started_ || !onComplete_) return false;
+    CancelSequence(true, true);
+    return true;
+}
+
 void KVTTimedSequence::DoUpdate(KVTTimeVals timeVals) {
     elapsed_ += timeVals.deltaGameTime();
     if (elapsed_ >= duration_) Finish();

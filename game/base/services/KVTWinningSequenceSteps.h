@@ -58,6 +58,15 @@ public:
     void DoFirstUpdate() override {}
     void DoUpdate(KVTTimeVals timeVals) override;
 
+    // A tap on a crown, trophy or goal step: it ends at once; true when it did.
+    virtual bool PerformTapToSkip();
+    // The puzzle-piece step moves its animation on (a tap or a new screen size).
+    virtual void AdvanceAnimation(bool isScreenSizeChange) {
+        ++animationAdvances;
+        (void)isScreenSizeChange;
+    }
+    std::int32_t animationAdvances = 0;
+
     bool started() const { return started_; }
     bool cancelled() const { return cancelled_; }
     bool skipped() const { return skipped_; }

@@ -52,7 +52,8 @@ inline std::string StepName(KVTIWinningSequence* step) {
     switch (SequenceKindOf(step)) {
         case KVTWinningSequenceKind::Victory:
         case KVTWinningSequenceKind::QuickVictory:
-            return "victory:" + static_cast<TestVictory*>(step)->header;
+            if (auto* v = dynamic_cast<TestVictory*>(step)) return "victory:" + v->header;
+            return "victory";
         case KVTWinningSequenceKind::WinningAnimation: return "cards";
         case KVTWinningSequenceKind::WinningAnimationEmpty: return "wait";
         case KVTWinningSequenceKind::ObjectiveAchieved: return "objective";

@@ -265,3 +265,37 @@ TEST_F(GameLogicWonFlow, ATouchSkipsTheBannerWithTheCardsButNeverThePuzzlePiece)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameLogicWonFlow, TapToSkipCountsOnlyForStepsThatATapEnds) {
+    EXPECT_FALSE(game.AttemptToSkipEndGameAnimations());  // nothing running
+    struct Case {
+        Kind kind;
+        bool counts;
+        bool ends;
+    };
+    for (Case c : {Case{Kind::Victory, true, true}, Case{Kind::VictoryExperience, true, true},
+                   Case{Kind::LevelUp, false, true}, Case{Kind::ObjectiveAchieved, false, true},
+                   Case{Kind::PuzzlePieceAward, false, false}, Case{Kind::Crown, true, true},
+                   Case{Kind::Trophy, true, true}, Case{Kind::GoalCompleted, true, true}}) {
+        auto step = std::make_shared<KVTTimedSequence>(c.kind, 100.0f);
+        game.QueueWinningSequences({step}, {});
+        Frames(1);
+        ASSERT_EQ(game.winningSequencesQueue().currentSequence(), step.get());
+        EXPECT_EQ(game.AttemptToSkipEndGameAnimations(), c.counts) << static_cast<int>(c.kind);
+        Frames(1);
+        EXPECT_EQ(game.winningSequencesQueue().currentSequence() == nullptr, c.ends)
+            << static_cast<int>(c.kind);
+    }
+    // A touch moves the puzzle-piece animation on; the tap-to-skip count stays.
+    auto piece = std::make_shared<KVTTimedSequence>(Kind::PuzzlePieceAward, 100.0f);
+    game.QueueWinningSequences({piece}, {});
+    Frames(1);
+    int usesBefore = game.GetDailyTapToSkips();
+    game.OnTouchStarted(0, 0, 0);
+    EXPECT_EQ(piece->animationAdvances, 1);
+    EXPECT_EQ(game.GetDailyTapToSkips(), usesBefore);
+}
+
+}  // namespace
