@@ -4,6 +4,7 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTCountupTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTGameLogicServices.h"
@@ -21,7 +22,11 @@ KVTGameLogic::KVTGameLogic() : onNewDeal_(std::make_shared<const NewDealList>())
     winningSequencesQueue_.onAllSequencesCompleted = [this] { OnWinningSequencesCompleted(); };
 }
 
-KVTGameLogic::~KVTGameLogic() = default;
+KVTGameLogic::~KVTGameLogic() {
+    // The timer manager may still hold these timers; their callbacks reach this object.
+    for (auto* timer : {dealAnimationFailSafeTimer.get(), shuffleSoundTimer.get()})
+        if (timer) timer->Stop();
+}
 
 KVTGameLogicState* KVTGameLogic::logicStateBase() const {
     return IsGameBeingReplayed() ? replayLogicStateBase() : playerLogicStateBase();

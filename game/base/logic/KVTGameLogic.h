@@ -176,6 +176,10 @@ public:
                                                         const KVTGameWonResult* result);
     virtual void LogStatisticsForNewDeal(const KVTDealBase& deal, bool isReplay);
     virtual void ShowPromptForDeal(bool /*adWasShown*/) {}
+    // Whether the device has the memory the remote "LowMemoryFeatureThreshold"
+    // asks for (gigabytes, 4 by default).
+    bool DoesDeviceMeetMemoryFeatureThreshold() const;
+    bool IsPlayfieldBannerAdFeatureSupported() const;
 
     // --- Moves, undo, hints, out of moves, auto-complete ---------------------
     virtual void HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted& callback, bool countAsMove);
@@ -402,6 +406,7 @@ public:
     bool delayResumeDeal = false;
     bool dontShowNextInterstitialAd = false;
     std::shared_ptr<Timer::KVTCountdownTimer> dealAnimationFailSafeTimer;
+    std::shared_ptr<Timer::KVTCountdownTimer> shuffleSoundTimer;
     std::shared_ptr<Timer::KVTTimerBase> outOfMovesCheckTimer;
     float outOfMovesDelay = 5.0f;
     KVTDailyChallengeResults dailyChallengeResults;

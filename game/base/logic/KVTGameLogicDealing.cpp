@@ -1,4 +1,9 @@
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "foundations/engine_bound/KVTEngineContext.h"
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -17,7 +22,10 @@ using Platform::KVTIAnalyticsManager;
 
 void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     if (!isReplay) currReplayFromSMHTW = false;
+    if (KVTCloudSaveClient::IsAvailable()) KVTCloudSaveClient::instance()->LoadLatestCloud();
     FinishDealAnimationImmediately();
+    if (KVTDailyStreakManager::IsFeatureAvailable()) KVTDailyStreakManager::instance()->OnGameDealt();
+    if (auto* sponsored = KVTSponsoredAdManager::instance()) sponsored->EvaluateCampaignActivity();
     if (auto* ui = KVTUIManagerBase::instance()) {
         ui->DismissResultsUI();
         ui->SetUIForAfterGame();
@@ -32,8 +40,13 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
         KVTLogger::LogError("Could not deal the requested deal");
         return;
     }
+    if (auto* daily = KVTDailyChallengesManager::instance(); daily && deal->type == KVTDealBase::Type::Daily) {
+        daily->currentDailyChallengeIsReplay = daily->IsChallengeInProgress(deal->date);
+        daily->MarkChallengeViewed(deal->date);
+    }
     if (auto* state = logicStateBase()) CheckForLostGame(*state, isReplay);
     if (auto* current = currDealBase()) analyticsComparisonDealType = current->type;
+    if (auto* timed = KVTTimedEventLibraryManager::instance()) timed->UpdateActiveEventStatusIfNeeded();
 
     PrepareGameLogicForNewDeal(deal, isReplay);
     PrepareUIForNewDeal(*deal, isReplay);
@@ -60,6 +73,17 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     } else {
         ResumeDealAfterNoAd(reason);
     }
+    // The deal animation starts on a later frame, so these run before it.
+    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->GameDealt();
+    if (KVTBrainTrainingEventsManager::IsFeatureAvailable() &&
+        KVTBrainTrainingEventsManager::instance()->IsPlayingEventDeal())
+        KVTBrainTrainingEventsManager::instance()->OnEventGameDealt();
+    if (deal->type == KVTDealBase::Type::TravelSouvenirEvent &&
+        KVTTravelSouvenirEventsManager::IsFeatureAvailable())
+        KVTTravelSouvenirEventsManager::instance()->AttachTokensToCards();
+    if (KVTDailyStreakManager::IsFeatureAvailable()) {
+        if (auto* ui = KVTUIManagerBase::instance()) ui->AttemptShowDailyStreakToast();
+    }
     currGameWonDateTime.reset();
 }
 
@@ -76,6 +100,8 @@ void KVTGameLogic::PrepareGameLogicForNewDeal(const std::shared_ptr<KVTDealBase>
 
 void KVTGameLogic::PreparePlayfieldForNewDeal(const KVTDealBase&, bool) {
     if (auto* h = hintManagerBase()) h->ClearHints();
+    if (KVTBrainTrainingEventsManager::IsFeatureAvailable())
+        KVTBrainTrainingEventsManager::instance()->OnEventDealReset(false);
 }
 
 void KVTGameLogic::SetGameState(State newState) {
@@ -129,8 +155,27 @@ void KVTGameLogic::ResumeDeal() {
 }
 
 void KVTGameLogic::PlayShuffleSound(std::function<void()> onComplete) {
-    // The audio layer plays the shuffle hooks; without it the deal goes on at once.
-    if (onComplete) onComplete();
+    auto* gm = KVTGameManagerBase::instance();
+    auto* audio = KVTAudioManager::instance();
+    bool audioOff = gm && !gm->baseSettings.isAudioEnabled;
+    if (audioOff || IsCurrGameReplay() || audio == nullptr) {
+        if (onComplete) onComplete();
+        return;
+    }
+    audio->PlayCoreSound(KVTAudioManager::SHUFFLE_SOUND, {}, 0.0f, 1.0f);
+    audio->PlayCoreSound(KVTAudioManager::GAME_FLOURISH_SOUND, {}, 0.0f, 1.0f);
+    // The deal waits for the shuffle to be heard, at most two seconds.
+    float wait = std::clamp(audio->GetHookClipLength(KVTAudioManager::SHUFFLE_SOUND), 0.0f, 2.0f);
+    auto* tm = Timer::KVTTimerManager::instance();
+    if (wait <= 0.0f || tm == nullptr) {
+        if (onComplete) onComplete();
+        return;
+    }
+    shuffleSoundTimer = std::make_shared<Timer::KVTCountdownTimer>(
+        wait, [done = std::move(onComplete)](Timer::KVTTimerBase&) {
+            if (done) done();
+        });
+    tm->StartTimer(shuffleSoundTimer);
 }
 
 void KVTGameLogic::AnimateCardsIntoDealPosition() {
@@ -143,6 +188,9 @@ void KVTGameLogic::AnimateCardsIntoDealPosition() {
     }
     if (IsGameBeingReplayed()) {
         if (auto* ui = KVTUIManagerBase::instance()) ui->DismissAllViewsImmediately();
+    }
+    if (auto* deal = currDealBase(); deal && deal->type == KVTDealBase::Type::WeeklyEvent) {
+        if (auto* ui = KVTUIManagerBase::instance()) ui->PrepareForObjectiveIntroAnimation();
     }
 }
 
@@ -162,9 +210,25 @@ void KVTGameLogic::HandleDealFinished() {
         dealAnimationFailSafeTimer.reset();
     }
     if (!IsPlayingMultiplayerMatch()) {
+        PrepareWinningAnimation();
         if (auto* gm = KVTGameManagerBase::instance()) gm->ScheduleMemoryCleanup(1);
     }
     if (auto* h = hintManagerBase()) h->ScheduleAutoHints();
+    auto* deal = currDealBase();
+    bool objectiveIntro =
+        (deal && (deal->type == KVTDealBase::Type::WeeklyEvent ||
+                  deal->type == KVTDealBase::Type::HolidayEvent)) ||
+        (KVTTravelEventsManager::IsFeatureAvailable() &&
+         KVTTravelEventsManager::instance()->ShouldPlayObjectiveIntroAnimation()) ||
+        (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
+         KVTTravelSouvenirEventsManager::instance()->ShouldPlayObjectiveIntroAnimation());
+    if (auto* ui = KVTUIManagerBase::instance(); ui && objectiveIntro)
+        ui->PlayObjectiveIntroAnimation(ui->reduceHeaderIntroAnimSpeedByPercentage);
+    if (KVTEventsHubManager::IsFeatureAvailable())
+        KVTEventsHubManager::instance()->SetPlayfieldButtonInteractable(true);
+    if (KVTJigsawEventsManager::IsFeatureAvailable() &&
+        KVTJigsawEventsManager::instance()->ShouldShowJigsawToast())
+        KVTJigsawEventsManager::instance()->ShowPlayfieldButtonToast();
 }
 
 std::int32_t KVTGameLogic::GetRandomSeedFromAdParams() const {
@@ -190,6 +254,9 @@ KVTGameLogic::AnalyticsParameters KVTGameLogic::GameDealtAnalyticsParameters(con
     p["orientation"] = ui ? ui->GetCurrentDeviceAndOrientationString() : std::string();
     p["layout"] = deal.GetAnalyticsNameForLayout();
     p["parameter_random_seed"] = std::to_string(deal.randomSeed);
+    if (auto* jigsaw = KVTJigsawEventsManager::instance();
+        KVTJigsawEventsManager::IsFeatureAvailable() && jigsaw->activeEvent && jigsaw->IsPlayingEventDeal())
+        for (auto& [k, v] : jigsaw->CreateJigsawAnalyticsParams()) p[k] = v;
     return p;
 }
 
@@ -226,17 +293,58 @@ void KVTGameLogic::AddCustomTreasureDataEndGameParameters(AnalyticsParameters& p
 void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay) {
     auto* analytics = KVTIAnalyticsManager::Instance();
     if (analytics == nullptr) return;
+    bool daily = deal.type == KVTDealBase::Type::Daily;
     AnalyticsParameters p = GameDealtAnalyticsParameters(deal, isReplay);
+    if (daily) {
+        // The day it was played, as month/day/year whatever the device's culture.
+        auto now = KVTDateTime::Now();
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d", now.Month(), now.Day(), now.Year());
+        p["DailyChallengeDate"] = text;
+    }
     analytics->LogEvent(AnalyticsServices::Flurry, "Game dealt", &p);
+    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->AddGoalsParameters(p);
+    if (auto* puzzle = KVTPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p);
     AddCustomTreasureDataDealParameters(p, deal, isReplay);
     analytics->LogEvent(AnalyticsServices::TreasureData, "Game dealt", &p);
+    if (shouldSendFirebaseDealEvents) analytics->LogEvent(AnalyticsServices::Firebase, "Game dealt", &p);
+    if (daily) {
+        auto* dc = KVTDailyChallengesManager::instance();
+        Platform::AnalyticsParameters d{{"Notifications", dc && dc->notificationsEnabled ? "On" : "Off"},
+                                        {"isReplay", isReplay ? "Yes" : "No"}};
+        analytics->LogEvent(AnalyticsServices::Flurry, "DailyDealDealt", &d);
+    }
     if (analyticsComparisonDealType == KVTDealBase::Type::Daily) {
         const char* name = deal.type == KVTDealBase::Type::Random    ? "RD_after_DC"
                            : deal.type == KVTDealBase::Type::Winning ? "WD_after_DC"
-                           : deal.type == KVTDealBase::Type::Daily   ? "DC_after_DC"
+                           : daily                                   ? "DC_after_DC"
                                                                      : nullptr;
         if (name) analytics->LogEvent(AnalyticsServices::Flurry, name, nullptr);
     }
+    if (auto* stats = statisticsBase()) {
+        Platform::AnalyticsParameters c{{"count", std::to_string(stats->numGamesEverStarted)}};
+        analytics->LogEvent(AnalyticsServices::AppsFlyer, "GamesDealt", &c);
+    }
+}
+
+bool KVTGameLogic::DoesDeviceMeetMemoryFeatureThreshold() const {
+    double gigabytes = 4.0;
+    if (auto* ads = KVTAdManager::instance()) {
+        // Machine data: read in the C locale.
+        if (auto text = ads->GetAdParam("LowMemoryFeatureThreshold"); text && !text->empty()) {
+            double value = 0.0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+            if (ec == std::errc() && end == text->data() + text->size() && std::isfinite(value))
+                gigabytes = value;
+        }
+    }
+    double threshold = std::nearbyint(gigabytes * 1024.0);  // halves to even
+    return KVTEngineContext::SystemInfo().systemMemorySizeMB >= threshold;
+}
+
+bool KVTGameLogic::IsPlayfieldBannerAdFeatureSupported() const {
+    auto* ui = KVTUIManagerBase::instance();
+    return ui && ui->ArePlayfieldBannerAdsEnabledForAnyLayout();
 }
 
 void KVTGameLogic::LogStatisticsForNewDeal(const KVTDealBase& deal, bool isReplay) {

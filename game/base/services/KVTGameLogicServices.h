@@ -105,6 +105,18 @@ public:
     }
     virtual void HideProgressionView() { calls.emplace_back("HideProgressionView"); }
     virtual void SetTapToSkipVisibility(bool visible, bool animate, float delay);
+    virtual void AttemptShowDailyStreakToast() { calls.emplace_back("AttemptShowDailyStreakToast"); }
+    virtual bool ArePlayfieldBannerAdsEnabledForAnyLayout() const { return playfieldBannerAds; }
+    // The in-game header's objective intro, sped up by the given percentage.
+    virtual void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) {
+        (void)reduceSpeedByPercentage;
+        calls.emplace_back("PlayObjectiveIntroAnimation");
+    }
+    virtual void PrepareForObjectiveIntroAnimation() {
+        calls.emplace_back("PrepareForObjectiveIntroAnimation");
+    }
+    float reduceHeaderIntroAnimSpeedByPercentage = 0.0f;
+    bool playfieldBannerAds = false;
     // The goals view's quick skip of its award animations; false without a goals view.
     virtual bool DoSimpleSkipOfGoalsAnimationsSequence() {
         if (!hasGoalsView) return false;

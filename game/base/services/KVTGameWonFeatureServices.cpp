@@ -61,6 +61,15 @@ void KVTDailyChallengesManager::SetDataForDay(System::DateTime day, KVTDailyChal
     ++data.timesRecorded;
 }
 
+bool KVTDailyChallengesManager::IsChallengeInProgress(System::DateTime day) const {
+    return challengeInProgress && challengeInProgress->Date() == day.Date();
+}
+
+void KVTDailyChallengesManager::MarkChallengeViewed(System::DateTime day) {
+    auto& data = archives.days[day.Date()];
+    if (data.status == KVTDailyChallengeStatus::NeverAttempted) data.status = KVTDailyChallengeStatus::Viewed;
+}
+
 KVTGameWonExpResult KVTProgressionManager::AddExpForGameWon(const KVTDealBase*,
                                                             const KVTDailyChallengeResults&) {
     KVTProgressionDelta delta;

@@ -79,6 +79,7 @@ public:
     virtual bool ShouldAvoidLoggingStreakForCurrentDeal(const KVTDealBase* deal) const {
         return deal == nullptr || deal->type == KVTDealBase::Type::Multi;
     }
+    virtual void OnGameDealt() { ++gamesDealt; }
     virtual void LogDailyWinStreak(System::DateTime now, bool awardRewards, bool refreshNotifications);
     virtual std::int32_t GetCurrentStreak() const { return currentStreak; }
     virtual bool HasSeenDailyStreakAnimationsToday() const { return seenAnimationsToday; }
@@ -90,6 +91,7 @@ public:
     bool seenAnimationsToday = false;
     std::vector<System::DateTime> loggedDays;
     std::int32_t sequencesCompletedCalls = 0;
+    std::int32_t gamesDealt = 0;
 };
 
 // A server-supplied deal's leaderboards.
@@ -148,11 +150,17 @@ public:
     virtual void SetDataForDay(System::DateTime day, KVTDailyChallengeStatus status,
                                std::int32_t score, std::int32_t time, std::int32_t moves);
     virtual void RefreshNotifications() { ++notificationRefreshes; }
+    virtual bool IsChallengeInProgress(System::DateTime day) const;
+    // A day's challenge without a status becomes viewed.
+    virtual void MarkChallengeViewed(System::DateTime day);
     virtual void RemoveDealFromCache(const KVTDealBase&) { ++dealsRemovedFromCache; }
     virtual void FillCache() { ++cacheFills; }
 
     KVTDailyChallengesArchives archives;
     System::DateTime lastDailyChallengeDealtAtTime;
+    bool currentDailyChallengeIsReplay = false;
+    bool notificationsEnabled = false;
+    std::optional<System::DateTime> challengeInProgress;
     std::int32_t notificationRefreshes = 0;
     std::int32_t dealsRemovedFromCache = 0;
     std::int32_t cacheFills = 0;
@@ -190,6 +198,10 @@ public:
     virtual bool AreDailyGoalsAvailable() const { return dailyGoalsAvailable; }
     virtual bool IsAnyGoalAwarded() const { return goalAwarded; }
     virtual void MarkAllAwardedGoalsAsShown() { goalAwarded = false; ++markedShown; }
+    virtual void GameDealt() { ++gamesDealt; }
+    virtual void AddGoalsParameters(std::map<std::string, std::string, std::less<>>& p) const {
+        p["parameter_goals_active"] = std::to_string(goalsProgressionDeltas.size());
+    }
     virtual void GameWon() { ++gamesWon; }
     virtual void GameLost(bool isReplayingSameDeal) { lostCalls.push_back(isReplayingSameDeal); }
     virtual bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) { return skipFirstLevelUp; }
@@ -202,6 +214,7 @@ public:
     std::deque<std::int32_t> goalsProgressionDeltas;
     std::int32_t markedShown = 0;
     std::int32_t gamesWon = 0;
+    std::int32_t gamesDealt = 0;
     std::vector<bool> lostCalls;
 };
 
@@ -212,6 +225,11 @@ public:
         return {pieceAvailable};
     }
     virtual bool ShouldShowPuzzlePieceVisuals() const { return showVisuals; }
+    // Marks a puzzle deal in the deal's analytics.
+    virtual void AddPuzzleDealParameters(std::map<std::string, std::string, std::less<>>& p) const {
+        if (puzzleDeal) p["parameter_puzzledeal"] = "Yes";
+    }
+    bool puzzleDeal = false;
 
     bool pieceAvailable = true;
     bool showVisuals = true;
@@ -241,6 +259,9 @@ public:
     virtual void OnEventDealReset(bool isReplayingSameDeal) { resets.push_back(isReplayingSameDeal); }
     virtual void OnDealComplete() { ++dealsCompleted; }
     virtual void ClearCurrDeal() { playingEventDeal = false; ++dealsCleared; }
+    // Whether the header plays the objective intro at the start of the deal.
+    virtual bool ShouldPlayObjectiveIntroAnimation() const { return playObjectiveIntro; }
+    bool playObjectiveIntro = false;
 
     bool featureEnabled = true;
     bool activeEvent = true;
@@ -266,14 +287,29 @@ public:
     std::int32_t failedPopupsShown = 0;
 };
 class KVTTravelEventsManager : public KVTEventManagerKind<KVTTravelEventsManager> {};
-class KVTTravelSouvenirEventsManager : public KVTEventManagerKind<KVTTravelSouvenirEventsManager> {};
-class KVTBrainTrainingEventsManager : public KVTEventManagerKind<KVTBrainTrainingEventsManager> {};
+class KVTTravelSouvenirEventsManager : public KVTEventManagerKind<KVTTravelSouvenirEventsManager> {
+public:
+    virtual void AttachTokensToCards() { ++tokensAttached; }
+    std::int32_t tokensAttached = 0;
+};
+class KVTBrainTrainingEventsManager : public KVTEventManagerKind<KVTBrainTrainingEventsManager> {
+public:
+    virtual void OnEventGameDealt() { ++eventGamesDealt; }
+    std::int32_t eventGamesDealt = 0;
+};
 class KVTJigsawEventsManager : public KVTEventManagerKind<KVTJigsawEventsManager> {
 public:
     virtual bool ShouldShowJigsawWinningSequence(bool /*isResultsScreen*/) const {
         return showWinningSequence;
     }
+    virtual std::map<std::string, std::string, std::less<>> CreateJigsawAnalyticsParams() const {
+        return {{"parameter_jigsaw_event", "Active"}};
+    }
+    virtual bool ShouldShowJigsawToast() const { return showToast; }
+    virtual void ShowPlayfieldButtonToast() { ++toastsShown; }
     bool showWinningSequence = true;
+    bool showToast = false;
+    std::int32_t toastsShown = 0;
 };
 // The weekly events: their deals are the WeeklyEvent deals.
 class KVTWeeklyEventsManager : public KVTEventManagerKind<KVTWeeklyEventsManager> {};
@@ -284,16 +320,40 @@ public:
     // The event manager that owns the deal, or null.
     virtual KVTIEventManager* GetEventManagerForDeal(const KVTDealBase*) const { return dealOwner; }
     virtual void RefreshPlayfieldButtonBadge() { ++badgeRefreshes; }
+    // The hub's button on the table, when the scene has one.
+    virtual void SetPlayfieldButtonInteractable(bool interactable) {
+        if (hasPlayfieldButton) playfieldButtonInteractable = interactable;
+    }
 
     bool featureEnabled = true;
+    bool hasPlayfieldButton = true;
+    bool playfieldButtonInteractable = false;
     KVTIEventManager* dealOwner = nullptr;
     std::int32_t badgeRefreshes = 0;
 };
 
 class KVTTimedEventLibraryManager : public KVTSingletonBehaviour<KVTTimedEventLibraryManager> {
 public:
+    virtual void UpdateActiveEventStatusIfNeeded() { ++statusUpdates; }
+    std::int32_t statusUpdates = 0;
     virtual void OnGameWon() { ++gamesWon; }
     std::int32_t gamesWon = 0;
+};
+
+// The cloud-save client of the maker's account service.
+class KVTCloudSaveClient : public KVTSingletonBehaviour<KVTCloudSaveClient> {
+public:
+    static bool IsAvailable() { return instance() != nullptr && instance()->available; }
+    virtual void LoadLatestCloud() { ++loadsRequested; }
+    bool available = true;
+    std::int32_t loadsRequested = 0;
+};
+
+// Sponsored ads: a campaign re-evaluated at each deal.
+class KVTSponsoredAdManager : public KVTSingletonBehaviour<KVTSponsoredAdManager> {
+public:
+    virtual void EvaluateCampaignActivity() { ++evaluations; }
+    std::int32_t evaluations = 0;
 };
 
 // The sound hooks the game logic plays.
@@ -301,6 +361,13 @@ class KVTAudioManager : public KVTSingletonBehaviour<KVTAudioManager> {
 public:
     static constexpr std::string_view VICTORY_SOUND = "victorySound";
     static constexpr std::string_view SHUFFLE_SOUND = "shuffleSound";
+    static constexpr std::string_view GAME_FLOURISH_SOUND = "playGameFlourish";
+    // Seconds of the hook's clip; 0 when the hook or its clip is missing.
+    virtual float GetHookClipLength(std::string_view hook) const {
+        auto it = clipLengths.find(hook);
+        return it == clipLengths.end() ? 0.0f : it->second;
+    }
+    std::map<std::string, float, std::less<>> clipLengths;
     // Plays the hook once; onComplete runs when it has played (at once here).
     virtual void PlayCoreSound(std::string_view hook, const std::function<void()>& onComplete,
                                float delay, float pitch);

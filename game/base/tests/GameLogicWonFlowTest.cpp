@@ -77,7 +77,7 @@ TEST_F(GameLogicWonFlow, AWinFeedsEveryPresentFeatureAndPlaysTheirStepsInOrder) 
     EXPECT_EQ(jigsaw.dealsCompleted, 1);
     EXPECT_EQ(hub.badgeRefreshes, 1);
     EXPECT_EQ(timed.gamesWon, 1);
-    EXPECT_EQ(audio.played, (Strings{"victorySound"}));
+    EXPECT_EQ(audio.played, (Strings{"shuffleSound", "playGameFlourish", "victorySound"}));
     EXPECT_EQ(game.dealReports, (std::vector<bool>{true}));
     EXPECT_EQ(game.localLeaderboardUpdates, 1);
     EXPECT_EQ(game.lastGameScoreInfo, "Won");
@@ -160,7 +160,7 @@ TEST_F(GameLogicWonFlow, LostFlowOnlyForPlayedOrEventDealsAndReplaysSkipTheLoss)
 
     Deal();
     game.LoseGame(false);  // no move made: not lost
-    EXPECT_EQ(EventNames(), (Strings{"Game dealt", "Game dealt"}));
+    EXPECT_EQ(EventNames(), (Strings{"Game dealt", "Game dealt", "GamesDealt"}));
     EXPECT_EQ(game.stats.numGamesLost, 0);
     EXPECT_TRUE(goals.lostCalls.empty());
 
@@ -194,7 +194,7 @@ TEST_F(GameLogicWonFlow, SkippingCardAnimationsLeavesTheBannerAndTheQuickWait) {
     EXPECT_EQ(StepNames(deal), (Strings{"victory:CONGRATULATIONS_HEADER"}));
     ui.quickVictory = true;
     EXPECT_EQ(StepNames(deal), (Strings{"victory:CONGRATULATIONS_YOU_WON", "wait"}));
-    EXPECT_EQ(game.animationsCreated, 0);
+    EXPECT_EQ(game.animationsCreated, 1);  // prepared at the end of the deal, not used
 }
 
 TEST_F(GameLogicWonFlow, AnObjectiveEventWinOfAWeeklyDealHasTwoObjectiveSteps) {
@@ -213,7 +213,7 @@ TEST_F(GameLogicWonFlow, AnObjectiveEventWinOfAWeeklyDealHasTwoObjectiveSteps) {
     EXPECT_EQ(game.steps, (Strings{"objective", "objective", "victory:NEW_BEST_ANIM_HEADER", "cards",
                                    "results"}));
     EXPECT_EQ(objective.sounds, 1);
-    EXPECT_TRUE(audio.played.empty());
+    EXPECT_EQ(audio.played, (Strings{"shuffleSound", "playGameFlourish"}));  // no victory sound
     EXPECT_EQ(weekly.dealsCompleted, 1);
 }
 
