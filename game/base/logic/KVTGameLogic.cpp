@@ -95,7 +95,8 @@ void KVTGameLogic::HandleScreenSizeChanged() {
         } else {
             playfield->PrepareCardsForDeal();
         }
-        if (IsGameBeingReplayed() && replayer->state() == KVTIGameLogicReplayer::State::WaitingForMove)
+        if (IsGameBeingReplayed() &&
+            replayer->state() == KVTIGameLogicReplayer::State::WaitingForMove)
             replayer->OnMovePerformed();
         if (IsWaitingOnAnimationForGameWon()) OnGameWon();
     }
@@ -161,7 +162,8 @@ bool KVTGameLogic::AttemptToSkipEndGameAnimations() {
 void KVTGameLogic::AdvancePuzzlePieceAwardSequence(bool isScreenSizeChange) {
     auto* step = winningSequencesQueue_.currentSequence();
     if (SequenceKindOf(step) != KVTWinningSequenceKind::PuzzlePieceAward) return;
-    if (auto* timed = dynamic_cast<KVTTimedSequence*>(step)) timed->AdvanceAnimation(isScreenSizeChange);
+    if (auto* timed = dynamic_cast<KVTTimedSequence*>(step))
+        timed->AdvanceAnimation(isScreenSizeChange);
 }
 
 void KVTGameLogic::UpdateTapToSkipDate() {
@@ -177,7 +179,9 @@ std::int32_t KVTGameLogic::GetDailyTapToSkips() {
     UpdateTapToSkipDate();
     return tapToSkipDailyUses;
 }
-void KVTGameLogic::UpdatePlayMenuOpenedDate() { lastPlayMenuOpenedDate = KVTDateTime::Now(); }
+void KVTGameLogic::UpdatePlayMenuOpenedDate() {
+    lastPlayMenuOpenedDate = KVTDateTime::Now();
+}
 
 void KVTGameLogic::StartGameplayTimerIfNeeded() {
     auto* s = logicStateBase();
@@ -197,7 +201,8 @@ void KVTGameLogic::StartGameplayTimerIfNeeded() {
 
 void KVTGameLogic::PauseGameplayTimerIfNeeded() {
     auto* s = logicStateBase();
-    if (s && s->gameplayTimer && s->gameplayTimer->currentState() == Timer::KVTTimerBase::States::Running)
+    if (s && s->gameplayTimer &&
+        s->gameplayTimer->currentState() == Timer::KVTTimerBase::States::Running)
         s->gameplayTimer->Pause();
 }
 

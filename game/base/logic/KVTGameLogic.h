@@ -96,7 +96,9 @@ public:
     virtual KVTGameLogicState* replayLogicStateBase() const = 0;
     virtual KVTGameState* savedGameStateBase() const = 0;
     KVTGameWonResult* gameWonResultBase() const { return gameWonResult_.get(); }
-    void SetGameWonResultBase(std::unique_ptr<KVTGameWonResult> r) { gameWonResult_ = std::move(r); }
+    void SetGameWonResultBase(std::unique_ptr<KVTGameWonResult> r) {
+        gameWonResult_ = std::move(r);
+    }
 
     // --- Derived accessors --------------------------------------------------
     KVTGameLogicState* logicStateBase() const;
@@ -128,7 +130,9 @@ public:
     void RecordTapToSkip();
     std::int32_t GetDailyTapToSkips();
     void UpdatePlayMenuOpenedDate();
-    void SetLastKnownEntryPoint(std::string entryPoint) { pendingDealEntryPoint = std::move(entryPoint); }
+    void SetLastKnownEntryPoint(std::string entryPoint) {
+        pendingDealEntryPoint = std::move(entryPoint);
+    }
     void StartGameplayTimerIfNeeded();
     void PauseGameplayTimerIfNeeded();
     void AdjustGameplayTimerForResumedFocus();
@@ -149,7 +153,8 @@ public:
     virtual void DealNewRandomGame() = 0;
     virtual void DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay);
     virtual bool CanNewGameBeDealt(const KVTDealBase&) const { return true; }
-    virtual void PrepareGameLogicForNewDeal(const std::shared_ptr<KVTDealBase>& deal, bool isReplay);
+    virtual void PrepareGameLogicForNewDeal(const std::shared_ptr<KVTDealBase>& deal,
+                                            bool isReplay);
     virtual void PrepareUIForNewDeal(const KVTDealBase& deal, bool isReplay) = 0;
     virtual void PreparePlayfieldForNewDeal(const KVTDealBase& deal, bool isReplay);
     virtual void SetGameState(State newState);
@@ -166,13 +171,18 @@ public:
     void FinishDealAnimationImmediately();
     virtual void HandleDealFinished();
     std::int32_t GetRandomSeedFromAdParams() const;
-    virtual std::pair<std::int32_t, std::int32_t> GetRandomSeedDefaultRange() const { return {0, 100000}; }
-    virtual AnalyticsParameters GameDealtAnalyticsParameters(const KVTDealBase& deal, bool isReplay);
+    virtual std::pair<std::int32_t, std::int32_t> GetRandomSeedDefaultRange() const {
+        return {0, 100000};
+    }
+    virtual AnalyticsParameters GameDealtAnalyticsParameters(const KVTDealBase& deal,
+                                                             bool isReplay);
     virtual AnalyticsParameters GameEndAnalyticsParameters(const KVTDealBase& deal,
                                                            const KVTGameWonResult* result);
     virtual void LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay);
-    virtual void AddCustomTreasureDataDealParameters(AnalyticsParameters& p, const KVTDealBase& deal, bool isReplay);
-    virtual void AddCustomTreasureDataEndGameParameters(AnalyticsParameters& p, const KVTDealBase& deal,
+    virtual void AddCustomTreasureDataDealParameters(AnalyticsParameters& p,
+                                                     const KVTDealBase& deal, bool isReplay);
+    virtual void AddCustomTreasureDataEndGameParameters(AnalyticsParameters& p,
+                                                        const KVTDealBase& deal,
                                                         const KVTGameWonResult* result);
     virtual void LogStatisticsForNewDeal(const KVTDealBase& deal, bool isReplay);
     virtual void ShowPromptForDeal(bool /*adWasShown*/) {}
@@ -182,7 +192,8 @@ public:
     bool IsPlayfieldBannerAdFeatureSupported() const;
 
     // --- Moves, undo, hints, out of moves, auto-complete ---------------------
-    virtual void HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted& callback, bool countAsMove);
+    virtual void HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted& callback,
+                                bool countAsMove);
     void HandleMoveMade(const KVTMoveData& move) { HandleMoveMade(move, {}, true); }
     virtual bool CanMoveBeMade(const KVTMoveData& move) const = 0;
     virtual void RecordMoveMade(const KVTMoveData& move, bool countAsMove);
@@ -248,7 +259,8 @@ public:
     virtual void StopReplay();
     virtual void OnReplayCompleted();
     virtual void OnReplayCompleteNewDeal() = 0;
-    virtual bool DealMatchesDescription(const KVTDealBase& deal, std::string_view description) const;
+    virtual bool DealMatchesDescription(const KVTDealBase& deal,
+                                        std::string_view description) const;
 
     // --- Won and lost flow ---------------------------------------------------
     virtual bool HasGameBeenWon() const = 0;
@@ -280,13 +292,14 @@ public:
                                                        const KVTGameWonResult* result);
     virtual bool HasWinningDealLeaderboards(const KVTDealBase* deal) const;
     virtual void UpdateLocalLeaderboardsOnGameWon(const KVTDealBase*, const KVTGameWonResult*) {}
-    virtual KVTDailyChallengeResults GetGameWonDailyChallengeResults(const KVTDealBase* deal,
-                                                                     const KVTGameWonResult* result);
-    virtual KVTDailyChallengeStatus GetDailyChallengeStatusForResult(const KVTDealBase& deal,
-                                                                     const KVTGameWonResult* result) const;
+    virtual KVTDailyChallengeResults GetGameWonDailyChallengeResults(
+        const KVTDealBase* deal, const KVTGameWonResult* result);
+    virtual KVTDailyChallengeStatus GetDailyChallengeStatusForResult(
+        const KVTDealBase& deal, const KVTGameWonResult* result) const;
     // The leaderboards manager of a deal: the daily challenges for a daily
     // deal, the playable winning deals for a winning deal, else none.
-    virtual KVTIWinningDealsManagerBase* GetWinningDealManagerForDeal(const KVTDealBase* deal) const;
+    virtual KVTIWinningDealsManagerBase* GetWinningDealManagerForDeal(
+        const KVTDealBase* deal) const;
     virtual bool ShouldReportNewDealsOrSolutions(const KVTGameLogicState& state) const;
     bool DidUserBeatSolutionMoves(const KVTGameLogicState& state) const;
     virtual std::int32_t GetUserSolutionLength(const KVTGameLogicState& state) const;
@@ -332,8 +345,10 @@ public:
         const KVTDailyChallengeResults& dc);
     virtual bool ShouldShowDailyStreakWinningSequence() const;
     virtual std::string GetVictoryHeader(const KVTGameWonResult* result) const;
-    virtual std::string GetVictorySubHeader(const KVTDealBase* deal, const KVTGameWonResult* result) const;
-    virtual std::string GetQuickVictoryHeader(const KVTDealBase* deal, const KVTGameWonResult* result) const;
+    virtual std::string GetVictorySubHeader(const KVTDealBase* deal,
+                                            const KVTGameWonResult* result) const;
+    virtual std::string GetQuickVictoryHeader(const KVTDealBase* deal,
+                                              const KVTGameWonResult* result) const;
     virtual std::string GetQuickVictorySubHeader(const KVTDealBase* deal,
                                                  const KVTGameWonResult* result) const;
     bool ShouldShowPersonalBest(const KVTGameWonResult* result) const;
@@ -342,7 +357,8 @@ public:
     }
     std::string GetLocalLeaderboardRankMessage(
         const std::optional<std::vector<KVTLocalLeaderboardResult>>& results) const;
-    virtual std::string GetGameWonMessage(bool forCongratsScreen, const KVTGameWonResult* result) const = 0;
+    virtual std::string GetGameWonMessage(bool forCongratsScreen,
+                                          const KVTGameWonResult* result) const = 0;
     virtual std::string GetLeaderboardRankMessage(const KVTGameWonResult* result,
                                                   const KVTDealBase* deal) const = 0;
     // The translated text of a framework string-table key; the base answers

@@ -40,11 +40,16 @@ void KVTGameLogic::ReportGameWonAnalyticConversionEvent() {
 
 std::string KVTGameLogic::GetShuffleTypeString(const KVTDealBase& deal) const {
     switch (deal.type) {
-        case KVTDealBase::Type::Random: return "Random";
-        case KVTDealBase::Type::Winning: return "Winning";
-        case KVTDealBase::Type::Daily: return "Daily";
-        case KVTDealBase::Type::Numbered: return "Numbered";
-        default: return "Other";
+        case KVTDealBase::Type::Random:
+            return "Random";
+        case KVTDealBase::Type::Winning:
+            return "Winning";
+        case KVTDealBase::Type::Daily:
+            return "Daily";
+        case KVTDealBase::Type::Numbered:
+            return "Numbered";
+        default:
+            return "Other";
     }
 }
 
@@ -54,10 +59,13 @@ bool KVTGameLogic::ShouldReportNewDealsOrSolutions(const KVTGameLogicState& stat
     auto* deal = state.currDealBase();
     if (deal == nullptr) return false;
     switch (deal->type) {
-        case KVTDealBase::Type::Random: return true;
+        case KVTDealBase::Type::Random:
+            return true;
         case KVTDealBase::Type::Winning:
-        case KVTDealBase::Type::Numbered: return DidUserBeatSolutionMoves(state);
-        default: return false;
+        case KVTDealBase::Type::Numbered:
+            return DidUserBeatSolutionMoves(state);
+        default:
+            return false;
     }
 }
 

@@ -24,7 +24,8 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     if (!isReplay) currReplayFromSMHTW = false;
     if (KVTCloudSaveClient::IsAvailable()) KVTCloudSaveClient::instance()->LoadLatestCloud();
     FinishDealAnimationImmediately();
-    if (KVTDailyStreakManager::IsFeatureAvailable()) KVTDailyStreakManager::instance()->OnGameDealt();
+    if (KVTDailyStreakManager::IsFeatureAvailable())
+        KVTDailyStreakManager::instance()->OnGameDealt();
     if (auto* sponsored = KVTSponsoredAdManager::instance()) sponsored->EvaluateCampaignActivity();
     if (auto* ui = KVTUIManagerBase::instance()) {
         ui->DismissResultsUI();
@@ -40,13 +41,15 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
         KVTLogger::LogError("Could not deal the requested deal");
         return;
     }
-    if (auto* daily = KVTDailyChallengesManager::instance(); daily && deal->type == KVTDealBase::Type::Daily) {
+    if (auto* daily = KVTDailyChallengesManager::instance();
+        daily && deal->type == KVTDealBase::Type::Daily) {
         daily->currentDailyChallengeIsReplay = daily->IsChallengeInProgress(deal->date);
         daily->MarkChallengeViewed(deal->date);
     }
     if (auto* state = logicStateBase()) CheckForLostGame(*state, isReplay);
     if (auto* current = currDealBase()) analyticsComparisonDealType = current->type;
-    if (auto* timed = KVTTimedEventLibraryManager::instance()) timed->UpdateActiveEventStatusIfNeeded();
+    if (auto* timed = KVTTimedEventLibraryManager::instance())
+        timed->UpdateActiveEventStatusIfNeeded();
 
     PrepareGameLogicForNewDeal(deal, isReplay);
     PrepareUIForNewDeal(*deal, isReplay);
@@ -246,8 +249,8 @@ std::int32_t KVTGameLogic::GetRandomSeedFromAdParams() const {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(KVTDateTime::UtcNow().Ticks()));
 }
 
-KVTGameLogic::AnalyticsParameters KVTGameLogic::GameDealtAnalyticsParameters(const KVTDealBase& deal,
-                                                                             bool) {
+KVTGameLogic::AnalyticsParameters KVTGameLogic::GameDealtAnalyticsParameters(
+    const KVTDealBase& deal, bool) {
     AnalyticsParameters p;
     p["shuffle"] = GetShuffleTypeString(deal);
     auto* ui = KVTUIManagerBase::instance();
@@ -255,7 +258,8 @@ KVTGameLogic::AnalyticsParameters KVTGameLogic::GameDealtAnalyticsParameters(con
     p["layout"] = deal.GetAnalyticsNameForLayout();
     p["parameter_random_seed"] = std::to_string(deal.randomSeed);
     if (auto* jigsaw = KVTJigsawEventsManager::instance();
-        KVTJigsawEventsManager::IsFeatureAvailable() && jigsaw->activeEvent && jigsaw->IsPlayingEventDeal())
+        KVTJigsawEventsManager::IsFeatureAvailable() && jigsaw->activeEvent &&
+        jigsaw->IsPlayingEventDeal())
         for (auto& [k, v] : jigsaw->CreateJigsawAnalyticsParams()) p[k] = v;
     return p;
 }
@@ -307,11 +311,13 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
     if (auto* puzzle = KVTPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p);
     AddCustomTreasureDataDealParameters(p, deal, isReplay);
     analytics->LogEvent(AnalyticsServices::TreasureData, "Game dealt", &p);
-    if (shouldSendFirebaseDealEvents) analytics->LogEvent(AnalyticsServices::Firebase, "Game dealt", &p);
+    if (shouldSendFirebaseDealEvents)
+        analytics->LogEvent(AnalyticsServices::Firebase, "Game dealt", &p);
     if (daily) {
         auto* dc = KVTDailyChallengesManager::instance();
-        Platform::AnalyticsParameters d{{"Notifications", dc && dc->notificationsEnabled ? "On" : "Off"},
-                                        {"isReplay", isReplay ? "Yes" : "No"}};
+        Platform::AnalyticsParameters d{
+            {"Notifications", dc && dc->notificationsEnabled ? "On" : "Off"},
+            {"isReplay", isReplay ? "Yes" : "No"}};
         analytics->LogEvent(AnalyticsServices::Flurry, "DailyDealDealt", &d);
     }
     if (analyticsComparisonDealType == KVTDealBase::Type::Daily) {

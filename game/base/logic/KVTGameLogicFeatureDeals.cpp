@@ -59,7 +59,8 @@ void KVTGameLogic::DealDailyChallenge(System::DateTime day, std::function<void(b
 }
 
 void KVTGameLogic::OnLoadDailyChallengeFailed(std::function<void(bool)> callback) {
-    if (auto* ui = KVTUIManagerBase::instance()) ui->ShowMessage("DAILY_CHALLENGE_NETWORK_NOT_AVAILABLE");
+    if (auto* ui = KVTUIManagerBase::instance())
+        ui->ShowMessage("DAILY_CHALLENGE_NETWORK_NOT_AVAILABLE");
     if (callback) callback(false);
 }
 

@@ -57,7 +57,9 @@ void KVTGameLogic::OnMoveCannotBePerformed(const KVTMoveData&, const OnMoveAttem
     if (callback) callback();
 }
 
-void KVTGameLogic::PerformUndo() { CheckHoldUndoMessage(); }
+void KVTGameLogic::PerformUndo() {
+    CheckHoldUndoMessage();
+}
 
 void KVTGameLogic::CheckHoldUndoMessage() {
     if (isPerformingHoldUndo || holdUndoPromptedThisSession || !hasHoldUndoBehavior ||
@@ -120,8 +122,8 @@ void KVTGameLogic::ScheduleOutOfMovesCheck(float delay) {
         if (IsOutOfMoves()) OnOutOfMoves();
         return;
     }
-    outOfMovesCheckTimer = std::make_shared<Timer::KVTCountupTimer>(
-        delay, 0.0f, [this](Timer::KVTTimerBase&) {
+    outOfMovesCheckTimer =
+        std::make_shared<Timer::KVTCountupTimer>(delay, 0.0f, [this](Timer::KVTTimerBase&) {
             if (IsOutOfMoves()) OnOutOfMoves();
         });
     Run(outOfMovesCheckTimer);

@@ -7,13 +7,17 @@ void KVTGameLogic::CreateReplayer() {}
 
 // The game deals its current deal again through DealGame with isReplay set;
 // the base only ends a running replay first.
-void KVTGameLogic::DealReplay() { StopReplay(); }
+void KVTGameLogic::DealReplay() {
+    StopReplay();
+}
 
 void KVTGameLogic::StopReplay() {
     if (replayer) replayer->Stop();
 }
 
-void KVTGameLogic::OnReplayCompleted() { StopReplay(); }
+void KVTGameLogic::OnReplayCompleted() {
+    StopReplay();
+}
 
 bool KVTGameLogic::DealMatchesDescription(const KVTDealBase& deal,
                                           std::string_view description) const {

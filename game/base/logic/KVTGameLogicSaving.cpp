@@ -29,7 +29,8 @@ void KVTGameLogic::SaveMyData(KVTIStorageWriter& writer) {
 void KVTGameLogic::SaveGameInProgress(KVTIStorageWriter& writer) {
     auto* state = playerLogicStateBase();
     if (state == nullptr) return;
-    if (auto* deal = state->currDealBase()) writer.SaveMyDataWithPrefix(*deal, CURR_DEAL_PREFIX_KEY);
+    if (auto* deal = state->currDealBase())
+        writer.SaveMyDataWithPrefix(*deal, CURR_DEAL_PREFIX_KEY);
 }
 
 void KVTGameLogic::LoadMyData(KVTIStorageReader& reader) {
@@ -103,8 +104,8 @@ void KVTGameLogic::ResetPlayerAccountData() {
     auto orFirst = [](auto found, const auto& list) {
         return found ? found : (list.empty() ? nullptr : list.front());
     };
-    currentBackground = lastSavedBackground =
-        orFirst(FindDefinition(backgroundDefinitions, GetDefaultBackgroundId()), backgroundDefinitions);
+    currentBackground = lastSavedBackground = orFirst(
+        FindDefinition(backgroundDefinitions, GetDefaultBackgroundId()), backgroundDefinitions);
     currentCardFace = lastSavedCardFace =
         orFirst(FindDefinition(cardFaceDefinitions, GetDefaultCardFaceId()), cardFaceDefinitions);
     currentCardBack = lastSavedCardBack =

@@ -8,15 +8,18 @@ namespace KVT::Common {
 
 namespace {
 template <typename T>
-std::shared_ptr<T> OrDefault(std::shared_ptr<T> found, const std::vector<std::shared_ptr<T>>& list) {
+std::shared_ptr<T> OrDefault(std::shared_ptr<T> found,
+                             const std::vector<std::shared_ptr<T>>& list) {
     return found ? found : (list.empty() ? nullptr : list.front());
 }
 }  // namespace
 
 void KVTGameLogic::SaveCustomizationData(KVTIStorageWriter& writer) {
     // A lent look is never saved: the player's own choice is.
-    auto face = currentCardFace && currentCardFace->isTemporaryUnlock ? lastSavedCardFace : currentCardFace;
-    auto back = currentCardBack && currentCardBack->isTemporaryUnlock ? lastSavedCardBack : currentCardBack;
+    auto face =
+        currentCardFace && currentCardFace->isTemporaryUnlock ? lastSavedCardFace : currentCardFace;
+    auto back =
+        currentCardBack && currentCardBack->isTemporaryUnlock ? lastSavedCardBack : currentCardBack;
     auto bg = currentBackground && currentBackground->isTemporaryUnlock ? lastSavedBackground
                                                                         : currentBackground;
     if (face) writer.SetInt(CURRENT_CARD_FACE_CHOICE, face->uniqueId);
@@ -26,25 +29,28 @@ void KVTGameLogic::SaveCustomizationData(KVTIStorageWriter& writer) {
 }
 
 void KVTGameLogic::LoadCustomizationData(KVTIStorageReader& reader) {
-    currentBackground = reader.HasKey(CURRENT_BACKGROUND_CHOICE)
-                            ? FindDefinition(backgroundDefinitions, reader.GetInt(CURRENT_BACKGROUND_CHOICE, 0))
-                            : nullptr;
+    currentBackground =
+        reader.HasKey(CURRENT_BACKGROUND_CHOICE)
+            ? FindDefinition(backgroundDefinitions, reader.GetInt(CURRENT_BACKGROUND_CHOICE, 0))
+            : nullptr;
     if (!currentBackground) {
         revertedBgToDefault = true;
-        currentBackground =
-            OrDefault(FindDefinition(backgroundDefinitions, GetDefaultBackgroundId()), backgroundDefinitions);
+        currentBackground = OrDefault(
+            FindDefinition(backgroundDefinitions, GetDefaultBackgroundId()), backgroundDefinitions);
     }
     std::int32_t faceId = reader.GetInt(CURRENT_CARD_FACE_CHOICE, -1);
     currentCardFace = OrDefault(
         FindDefinition(cardFaceDefinitions, faceId == -1 ? GetDefaultCardFaceId() : faceId),
         cardFaceDefinitions);
-    currentCardBack = FindDefinition(cardBackDefinitions, reader.GetInt(CURRENT_CARD_BACK_CHOICE, 0));
+    currentCardBack =
+        FindDefinition(cardBackDefinitions, reader.GetInt(CURRENT_CARD_BACK_CHOICE, 0));
     if (!currentCardBack) {
         revertedCardBackToDefault = true;
         currentCardBack = OrDefault(FindDefinition(cardBackDefinitions, 0), cardBackDefinitions);
     }
-    currentCardSpot = OrDefault(
-        FindDefinition(cardSpotDefinitions, reader.GetInt(CURRENT_CARDSPOT_CHOICE, 0)), cardSpotDefinitions);
+    currentCardSpot =
+        OrDefault(FindDefinition(cardSpotDefinitions, reader.GetInt(CURRENT_CARDSPOT_CHOICE, 0)),
+                  cardSpotDefinitions);
     lastSavedBackground = currentBackground;
     lastSavedCardFace = currentCardFace;
     lastSavedCardBack = currentCardBack;
@@ -77,7 +83,8 @@ void KVTGameLogic::ChangeToRandomBackground(std::uint32_t seed) {
 }
 
 void KVTGameLogic::CacheCurrentCustomizationOptions() {
-    if (currentBackground && !currentBackground->isTemporaryUnlock) lastSavedBackground = currentBackground;
+    if (currentBackground && !currentBackground->isTemporaryUnlock)
+        lastSavedBackground = currentBackground;
     if (currentCardBack && !currentCardBack->isTemporaryUnlock) lastSavedCardBack = currentCardBack;
     if (currentCardFace && !currentCardFace->isTemporaryUnlock) lastSavedCardFace = currentCardFace;
 }

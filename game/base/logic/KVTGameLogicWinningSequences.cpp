@@ -13,15 +13,18 @@ using Steps = std::vector<std::shared_ptr<KVTIWinningSequence>>;
 
 namespace {
 bool IsEventDealType(const KVTDealBase* deal) {
-    return deal && (deal->type == DealType::WeeklyEvent || deal->type == DealType::HolidayEvent ||
-                    deal->type == DealType::TravelEvent ||
-                    deal->type == DealType::TravelSouvenirEvent);
+    return deal &&
+           (deal->type == DealType::WeeklyEvent || deal->type == DealType::HolidayEvent ||
+            deal->type == DealType::TravelEvent || deal->type == DealType::TravelSouvenirEvent);
 }
-bool IsVictoryKind(Kind k) { return k == Kind::Victory || k == Kind::QuickVictory; }
+bool IsVictoryKind(Kind k) {
+    return k == Kind::Victory || k == Kind::QuickVictory;
+}
 constexpr float OBJECTIVE_ACHIEVED_DEFAULT_DELAY = 0.0f;
 }  // namespace
 
-void KVTGameLogic::QueueWinningSequences(const KVTDealBase* deal, const KVTDailyChallengeResults& dc) {
+void KVTGameLogic::QueueWinningSequences(const KVTDealBase* deal,
+                                         const KVTDailyChallengeResults& dc) {
     QueueWinningSequences(GetWinningSequences(deal, gameWonResult_.get(), dc, false),
                           [this] { OnWinningSequencesCompleted(); });
 }
@@ -52,14 +55,16 @@ std::shared_ptr<KVTIWinningSequence> KVTGameLogic::ConfigureVictorySequenceInsta
 }
 
 Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWonResult* result,
-                                        const KVTDailyChallengeResults& dc, bool skipGoalAnimations) {
+                                        const KVTDailyChallengeResults& dc,
+                                        bool skipGoalAnimations) {
     Steps steps;
     if (auto* objective = GetObjectiveEventWinManager()) {
         auto step = std::make_shared<KVTTimedSequence>(Kind::ObjectiveAchieved, 0.0f);
         step->delay = objective->GetObjectiveWinningSequenceDelay();
         steps.push_back(step);
     }
-    if (KVTWeeklyEventsManager::IsFeatureAvailable() && deal && deal->type == DealType::WeeklyEvent) {
+    if (KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+        deal->type == DealType::WeeklyEvent) {
         auto step = std::make_shared<KVTTimedSequence>(Kind::ObjectiveAchieved, 0.0f);
         step->delay = OBJECTIVE_ACHIEVED_DEFAULT_DELAY;
         steps.push_back(step);
@@ -71,7 +76,8 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
     std::string subHeader =
         quick ? GetQuickVictorySubHeader(deal, result) : GetVictorySubHeader(deal, result);
     bool newRecord = ShouldUseAlternateVictoryColor(result);
-    auto victory = ConfigureVictorySequenceInstance(header, subHeader, newRecord, std::string(), 0.0f);
+    auto victory =
+        ConfigureVictorySequenceInstance(header, subHeader, newRecord, std::string(), 0.0f);
 
     auto* gm = KVTGameManagerBase::instance();
     if (gm && gm->baseSettings.skipWinningCardAnimations) {
@@ -107,12 +113,14 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         steps.push_back(victory);
         steps.push_back(animation);
         if (showingCollectionPopupFlag)
-            steps.push_back(std::make_shared<KVTTimedSequence>(Kind::WinningAnimationEmpty, 1.0f, true, true));
+            steps.push_back(
+                std::make_shared<KVTTimedSequence>(Kind::WinningAnimationEmpty, 1.0f, true, true));
         cachedWinningAnimation.reset();
     }
 
     const KVTGameWonExpResult* exp = wonFeatures_.expResult ? &*wonFeatures_.expResult : nullptr;
-    for (auto& step : GetProgressionWinningSequences(exp, victory)) steps.push_back(std::move(step));
+    for (auto& step : GetProgressionWinningSequences(exp, victory))
+        steps.push_back(std::move(step));
     for (auto& step : GetFeaturesWinningSequences(dc)) steps.push_back(std::move(step));
 
     auto* puzzle = KVTPuzzleManager::instance();
@@ -121,7 +129,8 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         puzzle->ShouldShowPuzzlePieceVisuals())
         steps.push_back(std::make_shared<KVTTimedSequence>(Kind::PuzzlePieceAward, 0.0f));
 
-    if (KVTJigsawEventsManager::IsFeatureAvailable() && KVTJigsawEventsManager::instance()->activeEvent) {
+    if (KVTJigsawEventsManager::IsFeatureAvailable() &&
+        KVTJigsawEventsManager::instance()->activeEvent) {
         if (KVTJigsawEventsManager::instance()->ShouldShowJigsawWinningSequence(false))
             steps.push_back(std::make_shared<KVTTimedSequence>(Kind::JigsawEarned, 0.0f));
         if (auto* hub = KVTEventsHubManager::instance()) hub->RefreshPlayfieldButtonBadge();
@@ -149,7 +158,8 @@ void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
             if (auto* g = KVTGoalsManager::instance()) {
                 while (!g->goalsProgressionDeltas.empty()) {
                     g->goalsProgressionDeltas.pop_front();
-                    if (auto* p = KVTProgressionManager::instance()) p->DequeueProgressionDeltaQueue();
+                    if (auto* p = KVTProgressionManager::instance())
+                        p->DequeueProgressionDeltaQueue();
                 }
                 g->MarkAllAwardedGoalsAsShown();
             }
@@ -158,19 +168,21 @@ void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
         false, false));
 }
 
-Steps KVTGameLogic::GetProgressionWinningSequences(const KVTGameWonExpResult* exp,
-                                                   const std::shared_ptr<KVTIWinningSequence>& victory) {
+Steps KVTGameLogic::GetProgressionWinningSequences(
+    const KVTGameWonExpResult* exp, const std::shared_ptr<KVTIWinningSequence>& victory) {
     auto* progression = KVTProgressionManager::instance();
     auto* ui = KVTUIManagerBase::instance();
-    if (!KVTProgressionManager::IsProgressionEnabled() || exp == nullptr || ui == nullptr) return {};
+    if (!KVTProgressionManager::IsProgressionEnabled() || exp == nullptr || ui == nullptr)
+        return {};
     bool goalsOn = KVTGoalsManager::IsGoalsEnabled();
     bool willLevel = progression->GetDeltaWillLevel() &&
                      (!goalsOn || KVTGoalsManager::instance()->goalAnimationsEnabled);
     bool hideUI = ui->CanHideProgressionUIBetweenWinningSequences() && !willLevel &&
                   !ShouldShowDailyStreakWinningSequence();
     bool showLevelUp =
-        willLevel && !(goalsOn && KVTGoalsManager::instance()->ShouldSkipFirstSequenceIfGoalsWillLevelUp(
-                                      progression->GetDeltaCurrentLevel()));
+        willLevel &&
+        !(goalsOn && KVTGoalsManager::instance()->ShouldSkipFirstSequenceIfGoalsWillLevelUp(
+                         progression->GetDeltaCurrentLevel()));
     auto levelUp = [progression] {
         auto step = std::make_shared<KVTTimedSequence>(Kind::LevelUp, 0.0f);
         step->valueA = progression->GetDeltaNextLevel();
@@ -196,7 +208,8 @@ Steps KVTGameLogic::GetProgressionWinningSequences(const KVTGameWonExpResult* ex
 bool KVTGameLogic::ShouldShowDailyStreakWinningSequence() const {
     if (!KVTDailyStreakManager::IsFeatureAvailable()) return false;
     auto* streak = KVTDailyStreakManager::instance();
-    return !streak->HasSeenDailyStreakAnimationsToday() && streak->IsActivityLogged(KVTDateTime::Now());
+    return !streak->HasSeenDailyStreakAnimationsToday() &&
+           streak->IsActivityLogged(KVTDateTime::Now());
 }
 
 Steps KVTGameLogic::GetFeaturesWinningSequences(const KVTDailyChallengeResults&) {
@@ -207,16 +220,19 @@ Steps KVTGameLogic::GetFeaturesWinningSequences(const KVTDailyChallengeResults&)
 bool KVTGameLogic::ShouldShowPersonalBest(const KVTGameWonResult* result) const {
     if (result == nullptr) return false;
     const auto& f = wonFeatures_;
-    bool leaderboardBest = f.winningDealLeaderboardResults && f.winningDealLeaderboardResults->newBestOnLeaderboards;
+    bool leaderboardBest =
+        f.winningDealLeaderboardResults && f.winningDealLeaderboardResults->newBestOnLeaderboards;
     bool hasLocal = f.localLeaderboardResults && !f.localLeaderboardResults->empty();
     return !leaderboardBest && result->newPersonalBest && !hasLocal;
 }
 
 std::string KVTGameLogic::GetVictoryHeader(const KVTGameWonResult* result) const {
-    return TranslateKey(ShouldShowPersonalBest(result) ? "NEW_BEST_ANIM_HEADER" : "CONGRATULATIONS_HEADER");
+    return TranslateKey(ShouldShowPersonalBest(result) ? "NEW_BEST_ANIM_HEADER"
+                                                       : "CONGRATULATIONS_HEADER");
 }
 
-std::string KVTGameLogic::GetVictorySubHeader(const KVTDealBase* deal, const KVTGameWonResult* result) const {
+std::string KVTGameLogic::GetVictorySubHeader(const KVTDealBase* deal,
+                                              const KVTGameWonResult* result) const {
     const auto& f = wonFeatures_;
     if (f.winningDealLeaderboardResults && f.winningDealLeaderboardResults->newBestOnLeaderboards)
         return GetLeaderboardRankMessage(result, deal);
@@ -238,7 +254,8 @@ std::string KVTGameLogic::GetQuickVictoryHeader(const KVTDealBase* deal,
     return TranslateKey("CONGRATULATIONS_YOU_WON");
 }
 
-std::string KVTGameLogic::GetQuickVictorySubHeader(const KVTDealBase*, const KVTGameWonResult*) const {
+std::string KVTGameLogic::GetQuickVictorySubHeader(const KVTDealBase*,
+                                                   const KVTGameWonResult*) const {
     if (!wonFeatures_.expResult) return std::string();
     return FormatLenient(TranslateKey("ADD_XP"),
                          std::to_string(wonFeatures_.expResult->GetTotalExpApplied()));
@@ -261,8 +278,8 @@ std::string KVTGameLogic::GetLocalLeaderboardRankMessage(
     const char* scopeKey = scope == Scope::Week    ? "LOCAL_LEADERBOARD_RANK_MESSAGE_WEEK"
                            : scope == Scope::Month ? "LOCAL_LEADERBOARD_RANK_MESSAGE_MONTH"
                                                    : "LOCAL_LEADERBOARD_RANK_MESSAGE_ALL_TIME";
-    return FormatLenient(TranslateKey("LOCAL_LEADERBOARD_RANK_MESSAGE"),
-                         std::to_string(rank), TranslateKey(scopeKey));
+    return FormatLenient(TranslateKey("LOCAL_LEADERBOARD_RANK_MESSAGE"), std::to_string(rank),
+                         TranslateKey(scopeKey));
 }
 
 void KVTGameLogic::OnWinningSequenceEnded(KVTIWinningSequence* step) {
@@ -326,7 +343,8 @@ void KVTGameLogic::CancelWinningAnimations() {
             if (IsVictoryKind(kind))
                 analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "SkipWinText", &p);
             if (kind == Kind::VictoryExperience)
-                analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "SkipProgression", &p);
+                analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "SkipProgression",
+                                    &p);
         }
         if (kind == Kind::PuzzlePieceAward) return;  // never skipped by a touch
         if (kind == Kind::GoalCompleted && step->canBeSkipped() && ui &&

@@ -12,8 +12,8 @@ using DealType = KVTDealBase::Type;
 
 namespace {
 bool IsEventDealType(DealType t) {
-    return t == DealType::WeeklyEvent || t == DealType::HolidayEvent || t == DealType::TravelEvent ||
-           t == DealType::TravelSouvenirEvent;
+    return t == DealType::WeeklyEvent || t == DealType::HolidayEvent ||
+           t == DealType::TravelEvent || t == DealType::TravelSouvenirEvent;
 }
 template <typename Manager>
 Manager* PlayingEventManager() {
@@ -31,14 +31,16 @@ KVTIObjectiveEventManager* KVTGameLogic::GetObjectiveEventWinManager() const {
     if (!KVTEventsHubManager::IsFeatureAvailable()) return nullptr;
     auto* objective = dynamic_cast<KVTIObjectiveEventManager*>(
         KVTEventsHubManager::instance()->GetEventManagerForDeal(currDealBase()));
-    if (objective && objective->IsFeatureEnabled() && objective->ShouldShowObjectiveWinningSequence())
+    if (objective && objective->IsFeatureEnabled() &&
+        objective->ShouldShowObjectiveWinningSequence())
         return objective;
     return nullptr;
 }
 
 bool KVTGameLogic::IsWeeklyEventDealInPlay() const {
     auto* deal = currDealBase();
-    return KVTWeeklyEventsManager::IsFeatureAvailable() && deal && deal->type == DealType::WeeklyEvent;
+    return KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+           deal->type == DealType::WeeklyEvent;
 }
 
 bool KVTGameLogic::CanGameBeLost(const KVTGameLogicState& state) const {
@@ -61,7 +63,8 @@ void KVTGameLogic::LoseGame(bool isReplay) {
         ui->ShowHUD(true);
     }
     CancelOutOfMovesCheckTimer();
-    if (auto* holiday = PlayingEventManager<KVTHolidayEventsManager>(); holiday && !IsTopViewShowing()) {
+    if (auto* holiday = PlayingEventManager<KVTHolidayEventsManager>();
+        holiday && !IsTopViewShowing()) {
         holiday->ClearCurrDeal();
         holiday->ShowEventFailedPopup();
     }
@@ -80,9 +83,12 @@ void KVTGameLogic::CheckForLostGame(const KVTGameLogicState& state, bool isRepla
     if ((!isReplayingSameDeal || ShouldSendDealCollectionReportOnReplay()) &&
         ShouldSendDealCollectionReport())
         SendDealCollectionReport(false, currDealBase());
-    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->GameLost(isReplayingSameDeal);
-    if (auto* m = PlayingEventManager<KVTHolidayEventsManager>()) m->OnEventDealReset(isReplayingSameDeal);
-    if (auto* m = PlayingEventManager<KVTTravelEventsManager>()) m->OnEventDealReset(isReplayingSameDeal);
+    if (KVTGoalsManager::IsGoalsEnabled())
+        KVTGoalsManager::instance()->GameLost(isReplayingSameDeal);
+    if (auto* m = PlayingEventManager<KVTHolidayEventsManager>())
+        m->OnEventDealReset(isReplayingSameDeal);
+    if (auto* m = PlayingEventManager<KVTTravelEventsManager>())
+        m->OnEventDealReset(isReplayingSameDeal);
     if (auto* m = PlayingEventManager<KVTTravelSouvenirEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
     if (auto* m = PlayingEventManager<KVTBrainTrainingEventsManager>())
@@ -103,7 +109,8 @@ void KVTGameLogic::OnGameLost() {
         analytics->LogEvent(AnalyticsServices::Flurry, "Game lost", &p);
         AddCustomTreasureDataEndGameParameters(p, *deal, nullptr);
         analytics->LogEvent(AnalyticsServices::TreasureData, "Game lost", &p);
-        if (shouldSendFirebaseDealEvents) analytics->LogEvent(AnalyticsServices::Firebase, "Game lost", &p);
+        if (shouldSendFirebaseDealEvents)
+            analytics->LogEvent(AnalyticsServices::Firebase, "Game lost", &p);
     }
     if (auto* stats = statisticsBase(); stats && logicStateBase())
         stats->UpdateGameLostStatistics(deal, *logicStateBase());
@@ -119,7 +126,9 @@ void EndGameInProgress(KVTGameLogicState* state) {
 }
 }  // namespace
 
-void KVTGameLogic::HandleDataForGameLost() { EndGameInProgress(logicStateBase()); }
+void KVTGameLogic::HandleDataForGameLost() {
+    EndGameInProgress(logicStateBase());
+}
 
 void KVTGameLogic::HandleDataForGameWon() {
     // A won game is over: it is no longer resumed, and it counts as won.
@@ -160,7 +169,8 @@ bool KVTGameLogic::HasWinningDealLeaderboards(const KVTDealBase* deal) const {
     return deal && deal->CanViewShowMeHowToWin();
 }
 
-KVTIWinningDealsManagerBase* KVTGameLogic::GetWinningDealManagerForDeal(const KVTDealBase* deal) const {
+KVTIWinningDealsManagerBase* KVTGameLogic::GetWinningDealManagerForDeal(
+    const KVTDealBase* deal) const {
     if (deal == nullptr) return nullptr;
     if (deal->type == DealType::Daily) return KVTDailyChallengesManager::instance();
     if (deal->type == DealType::Winning) return KVTPlayableWinningDealsManager::instance();
@@ -178,17 +188,18 @@ void KVTGameLogic::UpdateWinningDealLeaderboardOnGameWon(const KVTDealBase* deal
     if (gm && gm->nickname.HasValidNickname()) manager->ReportWinningDealResults(*deal, *result);
 }
 
-KVTDailyChallengeStatus KVTGameLogic::GetDailyChallengeStatusForResult(const KVTDealBase& deal,
-                                                                       const KVTGameWonResult*) const {
+KVTDailyChallengeStatus KVTGameLogic::GetDailyChallengeStatusForResult(
+    const KVTDealBase& deal, const KVTGameWonResult*) const {
     auto* daily = KVTDailyChallengesManager::instance();
     if (daily && daily->lastDailyChallengeDealtAtTime.Date() <= deal.date.Date())
         return KVTDailyChallengeStatus::CompletedOnTime;
     return KVTDailyChallengeStatus::CompletedLate;
 }
 
-KVTDailyChallengeResults KVTGameLogic::GetGameWonDailyChallengeResults(const KVTDealBase* deal,
-                                                                       const KVTGameWonResult* result) {
-    KVTDailyChallengeResults out{KVTDailyChallengeStatus::Viewed, KVTDailyChallengeTrophyType::None};
+KVTDailyChallengeResults KVTGameLogic::GetGameWonDailyChallengeResults(
+    const KVTDealBase* deal, const KVTGameWonResult* result) {
+    KVTDailyChallengeResults out{KVTDailyChallengeStatus::Viewed,
+                                 KVTDailyChallengeTrophyType::None};
     auto* daily = KVTDailyChallengesManager::instance();
     if (deal == nullptr || deal->type != DealType::Daily || daily == nullptr) return out;
     bool wasCompleted = daily->archives.HasChallengeBeenCompleted(deal->date);
@@ -198,7 +209,8 @@ KVTDailyChallengeResults KVTGameLogic::GetGameWonDailyChallengeResults(const KVT
                          result ? result->moves : 0);
     daily->RefreshNotifications();
     bool trophyUnchanged = daily->archives.GetNextTrophyForMonth(deal->date) == trophyBefore;
-    out.trophyEarned = wasCompleted || trophyUnchanged ? KVTDailyChallengeTrophyType::None : trophyBefore;
+    out.trophyEarned =
+        wasCompleted || trophyUnchanged ? KVTDailyChallengeTrophyType::None : trophyBefore;
     daily->RemoveDealFromCache(*deal);
     daily->FillCache();
     out.crownEarned = wasCompleted ? KVTDailyChallengeStatus::Viewed : status;

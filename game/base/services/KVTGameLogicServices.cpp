@@ -75,11 +75,13 @@ std::shared_ptr<KVTIWinningSequence> KVTUIManagerBase::CreateExperienceVictorySe
     return step;
 }
 
-std::shared_ptr<KVTIWinningSequence> KVTUIManagerBase::CreateCrownVictorySequence(const KVTDealBase&) {
+std::shared_ptr<KVTIWinningSequence> KVTUIManagerBase::CreateCrownVictorySequence(
+    const KVTDealBase&) {
     return std::make_shared<KVTTimedSequence>(KVTWinningSequenceKind::Crown, 0.0f);
 }
 
-std::shared_ptr<KVTIWinningSequence> KVTUIManagerBase::CreateTrophyVictorySequence(const KVTDealBase&) {
+std::shared_ptr<KVTIWinningSequence> KVTUIManagerBase::CreateTrophyVictorySequence(
+    const KVTDealBase&) {
     return std::make_shared<KVTTimedSequence>(KVTWinningSequenceKind::Trophy, 0.0f);
 }
 

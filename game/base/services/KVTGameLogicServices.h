@@ -40,7 +40,9 @@ public:
     // Cloud merge: each count takes the larger of the local and the cloud value.
     virtual void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData);
     virtual void SaveFreeToGallionCloudData(KVTIStorageWriter& writer) { SaveMyData(writer); }
-    virtual void ResetPlayerAccountData() { numGamesEverStarted = numGamesEverWon = numGamesLost = 0; }
+    virtual void ResetPlayerAccountData() {
+        numGamesEverStarted = numGamesEverWon = numGamesLost = 0;
+    }
 
     std::int32_t numGamesEverStarted = 0;
     std::int32_t numGamesEverWon = 0;
@@ -98,14 +100,18 @@ public:
     virtual float GetQuickVictoryCardAnimationDelay() const { return 1.0f; }
     virtual std::shared_ptr<KVTIWinningSequence> CreateExperienceVictorySequence(
         std::uint32_t totalExp, bool bonusClip, bool hideUI);
-    virtual std::shared_ptr<KVTIWinningSequence> CreateCrownVictorySequence(const KVTDealBase& deal);
-    virtual std::shared_ptr<KVTIWinningSequence> CreateTrophyVictorySequence(const KVTDealBase& deal);
+    virtual std::shared_ptr<KVTIWinningSequence> CreateCrownVictorySequence(
+        const KVTDealBase& deal);
+    virtual std::shared_ptr<KVTIWinningSequence> CreateTrophyVictorySequence(
+        const KVTDealBase& deal);
     virtual void DismissWinningAnimationCollectionPopup() {
         calls.emplace_back("DismissWinningAnimationCollectionPopup");
     }
     virtual void HideProgressionView() { calls.emplace_back("HideProgressionView"); }
     virtual void SetTapToSkipVisibility(bool visible, bool animate, float delay);
-    virtual void AttemptShowDailyStreakToast() { calls.emplace_back("AttemptShowDailyStreakToast"); }
+    virtual void AttemptShowDailyStreakToast() {
+        calls.emplace_back("AttemptShowDailyStreakToast");
+    }
     virtual bool ArePlayfieldBannerAdsEnabledForAnyLayout() const { return playfieldBannerAds; }
     // The in-game header's objective intro, sped up by the given percentage.
     virtual void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) {
@@ -134,9 +140,8 @@ public:
 };
 
 // The server-supplied winning deals.
-class KVTPlayableWinningDealsManager
-    : public KVTSingletonBehaviour<KVTPlayableWinningDealsManager>,
-      public KVTStandInWinningDealLeaderboards {
+class KVTPlayableWinningDealsManager : public KVTSingletonBehaviour<KVTPlayableWinningDealsManager>,
+                                       public KVTStandInWinningDealLeaderboards {
 public:
     using OnDealLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
     virtual bool HasCachedDeals() const = 0;

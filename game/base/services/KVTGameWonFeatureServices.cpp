@@ -9,8 +9,10 @@ bool IsCompletedStatus(KVTDailyChallengeStatus status) {
         case KVTDailyChallengeStatus::CompletedLate:
         case KVTDailyChallengeStatus::CompletedOnTime:
         case KVTDailyChallengeStatus::CompletedLatePerfect:
-        case KVTDailyChallengeStatus::CompletedOnTimePerfect: return true;
-        default: return false;
+        case KVTDailyChallengeStatus::CompletedOnTimePerfect:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -42,10 +44,14 @@ KVTDailyChallengeTrophyType KVTDailyChallengesArchives::GetNextTrophyForMonth(
             IsCompletedStatus(data.status))
             ++completed;
     switch (completed) {
-        case 0: return KVTDailyChallengeTrophyType::Bronze;
-        case 1: return KVTDailyChallengeTrophyType::Silver;
-        case 2: return KVTDailyChallengeTrophyType::Gold;
-        default: return KVTDailyChallengeTrophyType::None;
+        case 0:
+            return KVTDailyChallengeTrophyType::Bronze;
+        case 1:
+            return KVTDailyChallengeTrophyType::Silver;
+        case 2:
+            return KVTDailyChallengeTrophyType::Gold;
+        default:
+            return KVTDailyChallengeTrophyType::None;
     }
 }
 
@@ -67,7 +73,8 @@ bool KVTDailyChallengesManager::IsChallengeInProgress(System::DateTime day) cons
 
 void KVTDailyChallengesManager::MarkChallengeViewed(System::DateTime day) {
     auto& data = archives.days[day.Date()];
-    if (data.status == KVTDailyChallengeStatus::NeverAttempted) data.status = KVTDailyChallengeStatus::Viewed;
+    if (data.status == KVTDailyChallengeStatus::NeverAttempted)
+        data.status = KVTDailyChallengeStatus::Viewed;
 }
 
 KVTGameWonExpResult KVTProgressionManager::AddExpForGameWon(const KVTDealBase*,

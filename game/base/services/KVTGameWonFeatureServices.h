@@ -33,7 +33,12 @@ enum class KVTDailyChallengeStatus : std::int32_t {
     CompletedLatePerfect = 5,
     CompletedOnTimePerfect = 6,
 };
-enum class KVTDailyChallengeTrophyType : std::int32_t { None = 0, Bronze = 1, Silver = 2, Gold = 3 };
+enum class KVTDailyChallengeTrophyType : std::int32_t {
+    None = 0,
+    Bronze = 1,
+    Silver = 2,
+    Gold = 3
+};
 
 bool IsCompletedStatus(KVTDailyChallengeStatus status);
 
@@ -80,7 +85,8 @@ public:
         return deal == nullptr || deal->type == KVTDealBase::Type::Multi;
     }
     virtual void OnGameDealt() { ++gamesDealt; }
-    virtual void LogDailyWinStreak(System::DateTime now, bool awardRewards, bool refreshNotifications);
+    virtual void LogDailyWinStreak(System::DateTime now, bool awardRewards,
+                                   bool refreshNotifications);
     virtual std::int32_t GetCurrentStreak() const { return currentStreak; }
     virtual bool HasSeenDailyStreakAnimationsToday() const { return seenAnimationsToday; }
     virtual bool IsActivityLogged(System::DateTime day) const;
@@ -98,8 +104,8 @@ public:
 class KVTIWinningDealsManagerBase {
 public:
     virtual ~KVTIWinningDealsManagerBase() = default;
-    virtual KVTWinningDealLeaderboardResults UpdateWinningDealResults(const KVTDealBase& deal,
-                                                                      const KVTGameWonResult& r) = 0;
+    virtual KVTWinningDealLeaderboardResults UpdateWinningDealResults(
+        const KVTDealBase& deal, const KVTGameWonResult& r) = 0;
     virtual void ReportWinningDealResults(const KVTDealBase& deal, const KVTGameWonResult& r) = 0;
 };
 
@@ -197,14 +203,19 @@ public:
     static bool IsGoalsEnabled() { return instance() != nullptr && instance()->goalsAvailable; }
     virtual bool AreDailyGoalsAvailable() const { return dailyGoalsAvailable; }
     virtual bool IsAnyGoalAwarded() const { return goalAwarded; }
-    virtual void MarkAllAwardedGoalsAsShown() { goalAwarded = false; ++markedShown; }
+    virtual void MarkAllAwardedGoalsAsShown() {
+        goalAwarded = false;
+        ++markedShown;
+    }
     virtual void GameDealt() { ++gamesDealt; }
     virtual void AddGoalsParameters(std::map<std::string, std::string, std::less<>>& p) const {
         p["parameter_goals_active"] = std::to_string(goalsProgressionDeltas.size());
     }
     virtual void GameWon() { ++gamesWon; }
     virtual void GameLost(bool isReplayingSameDeal) { lostCalls.push_back(isReplayingSameDeal); }
-    virtual bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) { return skipFirstLevelUp; }
+    virtual bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) {
+        return skipFirstLevelUp;
+    }
 
     bool goalsAvailable = true;
     bool dailyGoalsAvailable = true;
@@ -256,9 +267,14 @@ class KVTEventManagerBase : public KVTIEventManager {
 public:
     bool IsFeatureEnabled() const override { return featureEnabled; }
     virtual bool IsPlayingEventDeal() const { return playingEventDeal; }
-    virtual void OnEventDealReset(bool isReplayingSameDeal) { resets.push_back(isReplayingSameDeal); }
+    virtual void OnEventDealReset(bool isReplayingSameDeal) {
+        resets.push_back(isReplayingSameDeal);
+    }
     virtual void OnDealComplete() { ++dealsCompleted; }
-    virtual void ClearCurrDeal() { playingEventDeal = false; ++dealsCleared; }
+    virtual void ClearCurrDeal() {
+        playingEventDeal = false;
+        ++dealsCleared;
+    }
     // Whether the header plays the objective intro at the start of the deal.
     virtual bool ShouldPlayObjectiveIntroAnimation() const { return playObjectiveIntro; }
     bool playObjectiveIntro = false;

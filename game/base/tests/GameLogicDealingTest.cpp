@@ -49,7 +49,8 @@ TEST_F(GameLogicDealing, ADealTellsEveryPresentFeatureOnce) {
     EXPECT_EQ(souvenir.tokensAttached, 1);
     EXPECT_EQ(timed.statusUpdates, 1);
     EXPECT_FALSE(hub.playfieldButtonInteractable);
-    EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "AttemptShowDailyStreakToast"), ui.calls.end());
+    EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "AttemptShowDailyStreakToast"),
+              ui.calls.end());
 
     game.FinishDealAnimationImmediately();  // the end of the deal
     EXPECT_TRUE(hub.playfieldButtonInteractable);
@@ -89,8 +90,8 @@ TEST_F(GameLogicDealing, TheDealWaitsForTheShuffleSoundAtMostTwoSeconds) {
         bool audioOn;
         int framesUntilAnimating;  // frames of 0.1 s before the deal animation may start
     };
-    for (Case c : {Case{0.5f, true, 6}, Case{9.0f, true, 21}, Case{0.0f, true, 1},
-                   Case{0.5f, false, 1}}) {
+    for (Case c :
+         {Case{0.5f, true, 6}, Case{9.0f, true, 21}, Case{0.0f, true, 1}, Case{0.5f, false, 1}}) {
         audio.clipLengths["shuffleSound"] = c.clip;
         audio.played.clear();
         gm.baseSettings.isAudioEnabled = c.audioOn;
@@ -115,7 +116,7 @@ TEST_F(GameLogicDealing, MemoryThresholdFromTheRemoteParameter) {
     };
     for (Case c : {Case{nullptr, 4096, true}, Case{nullptr, 4095, false}, Case{"2", 2048, true},
                    Case{"1.5", 1535, false}, Case{"x", 4096, true}, Case{"", 4095, false},
-                   Case{"0.00048828125", 0, true},  // 0.5 MB rounds to even: 0
+                   Case{"0.00048828125", 0, true},      // 0.5 MB rounds to even: 0
                    Case{"0.00146484375", 1, false}}) {  // 1.5 MB rounds to even: 2
         ads.adParams.clear();
         if (c.gigabytes) ads.adParams["LowMemoryFeatureThreshold"] = c.gigabytes;

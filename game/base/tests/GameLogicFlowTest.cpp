@@ -79,10 +79,10 @@ TEST_F(GameLogicFlow, DealMoveUndoSaveResumeAndWin) {
     EXPECT_TRUE(w.game.IsWaitingOnAnimationForGameWon());
     w.Frames(6);
     EXPECT_EQ(w.game.gamesWonFlows, 1);
-    EXPECT_EQ(w.game.steps, (std::vector<std::string>{"victory:NEW_BEST_ANIM_HEADER", "cards",
-                                                      "results"}));
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Game won", "Game won", "Games Won: 1",
-                                                      "GamesWon"}));
+    EXPECT_EQ(w.game.steps,
+              (std::vector<std::string>{"victory:NEW_BEST_ANIM_HEADER", "cards", "results"}));
+    EXPECT_EQ(EventNames(),
+              (std::vector<std::string>{"Game won", "Game won", "Games Won: 1", "GamesWon"}));
     EXPECT_EQ(analytics->events[1].parameters.at("deal_entry_point"), "PlayMenu");
     EXPECT_EQ(analytics->events[1].parameters.at("Undos"), "1");
     EXPECT_EQ(w.game.lastGameScoreInfo, "Won");
@@ -94,8 +94,8 @@ TEST_F(GameLogicFlow, DealAnalyticsAndFirstMoveInOrder) {
     w.game.DealGame(w.game.MakeDeal(1), false);
     w.game.HandleMoveMade(KVTMoveData(0, 1, 1, 0, 0, false));
     w.game.HandleMoveMade(KVTMoveData(0, 1, 1, 0, 0, false));
-    EXPECT_EQ(EventNames(),
-              (std::vector<std::string>{"Game dealt", "Game dealt", "GamesDealt", "Game first move"}));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Game dealt", "Game dealt", "GamesDealt",
+                                                      "Game first move"}));
     EXPECT_EQ(analytics->events[0].parameters.at("parameter_random_seed"), "1");
     // Leaving a game with moves made counts it as lost.
     w.game.DealGame(w.game.MakeDeal(2), false);

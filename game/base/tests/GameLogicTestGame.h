@@ -41,8 +41,8 @@ public:
 class TestVictory : public KVTTimedSequence {
 public:
     TestVictory(std::string h, bool quick)
-        : KVTTimedSequence(quick ? KVTWinningSequenceKind::QuickVictory : KVTWinningSequenceKind::Victory,
-                           0.0f),
+        : KVTTimedSequence(
+              quick ? KVTWinningSequenceKind::QuickVictory : KVTWinningSequenceKind::Victory, 0.0f),
           header(std::move(h)) {}
     std::string header;
 };
@@ -54,19 +54,32 @@ inline std::string StepName(KVTIWinningSequence* step) {
         case KVTWinningSequenceKind::QuickVictory:
             if (auto* v = dynamic_cast<TestVictory*>(step)) return "victory:" + v->header;
             return "victory";
-        case KVTWinningSequenceKind::WinningAnimation: return "cards";
-        case KVTWinningSequenceKind::WinningAnimationEmpty: return "wait";
-        case KVTWinningSequenceKind::ObjectiveAchieved: return "objective";
-        case KVTWinningSequenceKind::VictoryExperience: return "xp";
-        case KVTWinningSequenceKind::LevelUp: return "levelup";
-        case KVTWinningSequenceKind::DailyStreak: return "streak";
-        case KVTWinningSequenceKind::PuzzlePieceAward: return "puzzle";
-        case KVTWinningSequenceKind::JigsawEarned: return "jigsaw";
-        case KVTWinningSequenceKind::Crown: return "crown";
-        case KVTWinningSequenceKind::Trophy: return "trophy";
-        case KVTWinningSequenceKind::GoalCompleted: return "goal";
-        case KVTWinningSequenceKind::SequenceableAction: return "action";
-        default: return "other";
+        case KVTWinningSequenceKind::WinningAnimation:
+            return "cards";
+        case KVTWinningSequenceKind::WinningAnimationEmpty:
+            return "wait";
+        case KVTWinningSequenceKind::ObjectiveAchieved:
+            return "objective";
+        case KVTWinningSequenceKind::VictoryExperience:
+            return "xp";
+        case KVTWinningSequenceKind::LevelUp:
+            return "levelup";
+        case KVTWinningSequenceKind::DailyStreak:
+            return "streak";
+        case KVTWinningSequenceKind::PuzzlePieceAward:
+            return "puzzle";
+        case KVTWinningSequenceKind::JigsawEarned:
+            return "jigsaw";
+        case KVTWinningSequenceKind::Crown:
+            return "crown";
+        case KVTWinningSequenceKind::Trophy:
+            return "trophy";
+        case KVTWinningSequenceKind::GoalCompleted:
+            return "goal";
+        case KVTWinningSequenceKind::SequenceableAction:
+            return "action";
+        default:
+            return "other";
     }
 }
 
@@ -113,14 +126,17 @@ public:
     KVTGameState* savedGameStateBase() const override { return &saved; }
     void UpdateGameTimeLabel(bool) override {}
 
-    std::shared_ptr<KVTDealBase> MakeDeal(std::int32_t seed,
-                                          KVTDealBase::Type type = KVTDealBase::Type::Random,
-                                          KVT::System::DateTime date = KVT::System::DateTime(2024, 3, 5)) {
+    std::shared_ptr<KVTDealBase> MakeDeal(
+        std::int32_t seed, KVTDealBase::Type type = KVTDealBase::Type::Random,
+        KVT::System::DateTime date = KVT::System::DateTime(2024, 3, 5)) {
         auto deal = std::make_shared<KVT::Testing::PlainDeal>(type, &deck, date);
         deal->CreateRandomShuffle(seed);
         return deal;
     }
-    void DealNextGame() override { ++nextGamesDealt; DealGame(MakeDeal(7), false); }
+    void DealNextGame() override {
+        ++nextGamesDealt;
+        DealGame(MakeDeal(7), false);
+    }
     void DealNewRandomGame() override { DealGame(MakeDeal(GetRandomSeedFromAdParams()), false); }
     void PrepareUIForNewDeal(const KVTDealBase&, bool) override {}
     void PreparePlayfieldForNewDeal(const KVTDealBase& deal, bool isReplay) override {
@@ -168,10 +184,9 @@ public:
     bool IsWaitingOnAnimationForGameWon() const override { return waitingOnWinAnimation; }
     std::unique_ptr<KVTGameWonResult> GetGameWonResults(const KVTDealBase*) override {
         auto* s = logicStateBase();
-        return std::make_unique<KVTGameWonResult>(s->isCurrGameReplay, CalculateGameScore(),
-                                                  static_cast<std::int32_t>(gameplayTime()),
-                                                  s->movesMade, s->undosUsed, s->hintsUsed, true,
-                                                  false, false);
+        return std::make_unique<KVTGameWonResult>(
+            s->isCurrGameReplay, CalculateGameScore(), static_cast<std::int32_t>(gameplayTime()),
+            s->movesMade, s->undosUsed, s->hintsUsed, true, false, false);
     }
     std::shared_ptr<KVTIWinningSequence> CreateVictorySequence(const std::string& header,
                                                                const std::string&, bool,
@@ -184,7 +199,8 @@ public:
         return std::make_shared<KVTIWinningAnimation>(winningAnimationSeconds);
     }
     std::string GetGameWonMessage(bool, const KVTGameWonResult*) const override { return "won"; }
-    std::string GetLeaderboardRankMessage(const KVTGameWonResult*, const KVTDealBase*) const override {
+    std::string GetLeaderboardRankMessage(const KVTGameWonResult*,
+                                          const KVTDealBase*) const override {
         return "rank";
     }
     void ReportNewDealOrSolution(const KVTGameLogicState&, const KVTGameWonResult*) override {
@@ -196,7 +212,9 @@ public:
     void SendDealCollectionReport(bool won, const KVTDealBase*) override {
         dealReports.push_back(won);
     }
-    void OnWinningSequenceStarted(KVTIWinningSequence* step) override { steps.push_back(StepName(step)); }
+    void OnWinningSequenceStarted(KVTIWinningSequence* step) override {
+        steps.push_back(StepName(step));
+    }
     void ShowCongrats(const KVTGameWonResult* result) override {
         steps.push_back("results");
         KVTGameLogic::ShowCongrats(result);
@@ -227,7 +245,8 @@ public:
         player.totalMovesDataStack = saved.totalMovesStack;
     }
     void LoadDeal(KVTIStorageReader& r) override {
-        std::string typeKey = std::string(CURR_DEAL_PREFIX_KEY) + std::string(KVTDealBase::TYPE_KEY);
+        std::string typeKey =
+            std::string(CURR_DEAL_PREFIX_KEY) + std::string(KVTDealBase::TYPE_KEY);
         if (!r.HasKey(typeKey)) return;
         auto deal = std::make_shared<KVT::Testing::PlainDeal>(KVTDealBase::Type::Random, &deck);
         r.LoadMyDataWithPrefix(*deal, CURR_DEAL_PREFIX_KEY);

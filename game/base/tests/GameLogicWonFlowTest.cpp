@@ -91,10 +91,10 @@ TEST_F(GameLogicWonFlow, EventAndDailyDealsSkipLocalLeaderboardsAndPuzzlePiecesB
         bool localLeaderboards;
         bool puzzlePiece;
     };
-    for (Case c : {Case{DealType::Random, true, true}, Case{DealType::WeeklyEvent, false, true},
-                   Case{DealType::HolidayEvent, false, false}, Case{DealType::TravelEvent, false, false},
-                   Case{DealType::TravelSouvenirEvent, false, false},
-                   Case{DealType::Daily, true, false}}) {
+    for (Case c :
+         {Case{DealType::Random, true, true}, Case{DealType::WeeklyEvent, false, true},
+          Case{DealType::HolidayEvent, false, false}, Case{DealType::TravelEvent, false, false},
+          Case{DealType::TravelSouvenirEvent, false, false}, Case{DealType::Daily, true, false}}) {
         int localBefore = game.localLeaderboardUpdates;
         int piecesBefore = puzzle.awardAttempts;
         Win(c.type);
@@ -120,8 +120,8 @@ TEST_F(GameLogicWonFlow, ADailyChallengeEarnsItsCrownAndTrophyOnceButIsRecordedE
     Win(DealType::Daily, day);
     EXPECT_EQ(game.dailyChallengeResults.crownEarned, KVTDailyChallengeStatus::CompletedOnTime);
     EXPECT_EQ(game.dailyChallengeResults.trophyEarned, KVTDailyChallengeTrophyType::Bronze);
-    EXPECT_EQ(game.steps, (Strings{"victory:NEW_BEST_ANIM_HEADER", "cards", "crown", "trophy",
-                                   "results"}));
+    EXPECT_EQ(game.steps,
+              (Strings{"victory:NEW_BEST_ANIM_HEADER", "cards", "crown", "trophy", "results"}));
 
     Win(DealType::Daily, day);
     EXPECT_EQ(game.dailyChallengeResults.crownEarned, KVTDailyChallengeStatus::Viewed);
@@ -130,8 +130,9 @@ TEST_F(GameLogicWonFlow, ADailyChallengeEarnsItsCrownAndTrophyOnceButIsRecordedE
     EXPECT_EQ(daily.cacheFills, 2);
     // A challenge played after a later one was dealt is late.
     daily.lastDailyChallengeDealtAtTime = KVT::System::DateTime(2024, 3, 9);
-    EXPECT_EQ(game.GetDailyChallengeStatusForResult(*game.MakeDeal(1, DealType::Daily, day), nullptr),
-              KVTDailyChallengeStatus::CompletedLate);
+    EXPECT_EQ(
+        game.GetDailyChallengeStatusForResult(*game.MakeDeal(1, DealType::Daily, day), nullptr),
+        KVTDailyChallengeStatus::CompletedLate);
 }
 
 TEST_F(GameLogicWonFlow, AWinWithoutANicknameUpdatesTheLeaderboardsButDoesNotReport) {
@@ -210,8 +211,8 @@ TEST_F(GameLogicWonFlow, AnObjectiveEventWinOfAWeeklyDealHasTwoObjectiveSteps) {
     KVTWeeklyEventsManager weekly;
     KVTAudioManager audio;
     Win(DealType::WeeklyEvent);
-    EXPECT_EQ(game.steps, (Strings{"objective", "objective", "victory:NEW_BEST_ANIM_HEADER", "cards",
-                                   "results"}));
+    EXPECT_EQ(game.steps, (Strings{"objective", "objective", "victory:NEW_BEST_ANIM_HEADER",
+                                   "cards", "results"}));
     EXPECT_EQ(objective.sounds, 1);
     EXPECT_EQ(audio.played, (Strings{"shuffleSound", "playGameFlourish"}));  // no victory sound
     EXPECT_EQ(weekly.dealsCompleted, 1);
@@ -256,7 +257,8 @@ TEST_F(GameLogicWonFlow, ATouchSkipsTheBannerWithTheCardsButNeverThePuzzlePiece)
     game.CancelWinningAnimations();
     EXPECT_EQ(EventNames(), (Strings{"SkipWinText"}));
     Frames(1);  // the card animation after the banner may be skipped with it
-    ASSERT_EQ(SequenceKindOf(game.winningSequencesQueue().currentSequence()), Kind::PuzzlePieceAward);
+    ASSERT_EQ(SequenceKindOf(game.winningSequencesQueue().currentSequence()),
+              Kind::PuzzlePieceAward);
     auto* piece = game.winningSequencesQueue().currentSequence();
     analytics->events.clear();
     game.CancelWinningAnimations();
