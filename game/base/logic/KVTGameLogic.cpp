@@ -7,6 +7,8 @@
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTCountupTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/KVTPlayfield.h"
+#include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
 
@@ -55,7 +57,7 @@ float KVTGameLogic::gameplayTime() const {
 void KVTGameLogic::Start() {
     if (playfieldBase() == nullptr) {
         KVTLogger::LogError("CRITICAL ERROR - No playfield on GameLogic!");
-    } else if (!playfieldBase()->HasDeck()) {
+    } else if (playfieldBase()->deck() == nullptr) {
         KVTLogger::LogError("CRITICAL ERROR - No deck on GameLogic!");
     }
     if (cardFaceDefinitions.empty()) {
@@ -96,7 +98,7 @@ void KVTGameLogic::HandleScreenSizeChanged() {
             playfield->PrepareCardsForDeal();
         }
         if (IsGameBeingReplayed() &&
-            replayer->state() == KVTIGameLogicReplayer::State::WaitingForMove)
+            replayer->state() == KVTDealReplayer::ReplayState::WaitingForMove)
             replayer->OnMovePerformed();
         if (IsWaitingOnAnimationForGameWon()) OnGameWon();
     }
@@ -255,7 +257,27 @@ bool KVTGameLogic::IsGameInProgress() const {
     return s && s->gameInProgress;
 }
 bool KVTGameLogic::IsGameBeingReplayed() const {
-    return replayer && replayer->state() != KVTIGameLogicReplayer::State::Stopped;
+    return replayer && replayer->IsActive();
+}
+bool KVTGameLogic::IsAutoHintsSettingEnabled() const {
+    auto* gm = KVTGameManagerBase::instance();
+    return gm && gm->baseSettings.isAutoHintsEnabled;
+}
+Engine::Object* KVTGameLogic::GetGameplayFolder() const {
+    auto* p = playfieldBase();
+    return p ? p->gameplayFolder() : nullptr;
+}
+Engine::Rect KVTGameLogic::GetCurrentCardRect() const {
+    auto* p = playfieldBase();
+    return p ? p->GetCurrentCardRect() : Engine::Rect();
+}
+std::shared_ptr<KVTDealBase> KVTGameLogic::CurrentDealShared() const {
+    auto* current = currDealBase();
+    return current != nullptr && dealInPlay_.get() == current ? dealInPlay_ : nullptr;
+}
+void KVTGameLogic::SetResumedDeal(std::shared_ptr<KVTDealBase> deal) {
+    dealInPlay_ = deal;
+    if (auto* s = playerLogicStateBase()) s->SetCurrDealBase(std::move(deal));
 }
 bool KVTGameLogic::IsCurrGameReplay() const {
     auto* s = logicStateBase();

@@ -26,8 +26,10 @@
 #include "game/base/data/KVTGameState.h"
 #include "game/base/data/KVTGameWonResult.h"
 #include "game/base/data/KVTMoveData.h"
+#include "game/base/hints/KVTIHintHost.h"
 #include "game/base/logic/KVTCustomizationDefinitions.h"
-#include "game/base/logic/KVTGameLogicCollaborators.h"
+#include "game/base/replay/KVTDealReplayer.h"
+#include "game/base/replay/KVTIDealReplayerHost.h"
 #include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTWinningSequenceQueue.h"
 #include "game/base/services/KVTWinningSequenceSteps.h"
@@ -38,11 +40,23 @@ class KVTCountdownTimer;
 class KVTIntervalTimer;
 }  // namespace KVT::Timer
 
+namespace KVT::Hints {
+class KVTHintManager;
+}
+
+namespace KVT::Playfield {
+class KVTPlayfield;
+}
+
 namespace KVT::Common {
 
 class KVTStatistics;
 
-class KVTGameLogic : public KVTIUpdatable, public KVTISaveable, public KVTICloudSaveable {
+class KVTGameLogic : public KVTIUpdatable,
+                     public KVTISaveable,
+                     public KVTICloudSaveable,
+                     public KVTIDealReplayerHost,
+                     public Hints::KVTIHintHost {
 public:
     enum class State : std::int32_t { Normal = 0, Dealing = 1 };
     using OnMoveAttempted = std::function<void()>;
@@ -89,8 +103,9 @@ public:
     KVTGameLogic& operator=(const KVTGameLogic&) = delete;
 
     // --- Accessors the game supplies ---------------------------------------
-    virtual KVTIGameLogicPlayfield* playfieldBase() const = 0;
-    virtual KVTIGameLogicHintManager* hintManagerBase() const = 0;
+    virtual Playfield::KVTPlayfield* playfieldBase() const = 0;
+    // The game's hint manager; it is made with this logic as its host.
+    virtual Hints::KVTHintManager* hintManagerBase() const = 0;
     virtual KVTStatistics* statisticsBase() const = 0;
     virtual KVTGameLogicState* playerLogicStateBase() const = 0;
     virtual KVTGameLogicState* replayLogicStateBase() const = 0;
@@ -105,6 +120,9 @@ public:
     std::int32_t totalMovesMade() const;
     std::int32_t totalMovesMadeNoUndos() const;
     KVTDealBase* currDealBase() const;
+    // The deal in play as the logic holds it (the last one dealt or resumed),
+    // or none when the logic state's deal is another one.
+    std::shared_ptr<KVTDealBase> CurrentDealShared() const;
     std::string currDealDescription() const;
     float gameplayTime() const;
     State gameState() const { return gameState_; }
@@ -130,7 +148,7 @@ public:
     void RecordTapToSkip();
     std::int32_t GetDailyTapToSkips();
     void UpdatePlayMenuOpenedDate();
-    void SetLastKnownEntryPoint(std::string entryPoint) {
+    void SetLastKnownEntryPoint(std::string entryPoint) override {
         pendingDealEntryPoint = std::move(entryPoint);
     }
     void StartGameplayTimerIfNeeded();
@@ -140,8 +158,17 @@ public:
     std::int32_t AddOnNewDeal(OnNewDealCallback callback);
     void RemoveOnNewDeal(std::int32_t id);
 
-    virtual bool IsGameInProgress() const;
-    bool IsGameBeingReplayed() const;
+    bool IsGameInProgress() const override;
+    bool IsGameBeingReplayed() const override;
+    // --- What the deal replayer and the hint manager ask of the logic --------
+    bool IsGameStateNormal() const override { return gameState_ == State::Normal; }
+    void ShowSpecialEventPlayfieldUI(bool /*show*/) override {}
+    const KVTDealBase* currentDeal() const override { return currDealBase(); }
+    bool IsAutoCompleteRunning() const override { return isAutoCompleteRunning; }
+    bool IsAutoHintsSettingEnabled() const override;
+    Engine::Object* GetGameplayFolder() const override;
+    Engine::Rect GetCurrentCardRect() const override;
+
     bool IsPlayingMultiplayerMatch() const { return false; }
     bool IsSpecialGameDealt() const { return IsGameBeingReplayed() || IsPlayingMultiplayerMatch(); }
     bool IsCurrGameReplay() const;
@@ -151,7 +178,7 @@ public:
     // --- Dealing -------------------------------------------------------------
     virtual void DealNextGame() = 0;
     virtual void DealNewRandomGame() = 0;
-    virtual void DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay);
+    void DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) override;
     virtual bool CanNewGameBeDealt(const KVTDealBase&) const { return true; }
     virtual void PrepareGameLogicForNewDeal(const std::shared_ptr<KVTDealBase>& deal,
                                             bool isReplay);
@@ -195,6 +222,10 @@ public:
     virtual void HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted& callback,
                                 bool countAsMove);
     void HandleMoveMade(const KVTMoveData& move) { HandleMoveMade(move, {}, true); }
+    // A move handed over by the deal replayer, counted as a move.
+    void HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted& callback) override {
+        HandleMoveMade(move, callback, true);
+    }
     virtual bool CanMoveBeMade(const KVTMoveData& move) const = 0;
     virtual void RecordMoveMade(const KVTMoveData& move, bool countAsMove);
     virtual void RecordMoveMadeAnalytics(const KVTMoveData& move, bool countAsMove);
@@ -255,10 +286,18 @@ public:
     void ReportAnalyticsForVisuals(bool isTablet);
 
     // --- Replays -------------------------------------------------------------
-    virtual void DealReplay();
+    void DealReplay() { DealReplay(false); }
+    // Deals the current deal again; fromSMHTW when the player asked to play
+    // the deal after watching its solution.
+    virtual void DealReplay(bool fromSMHTW);
+    void ReplaySolutionForCurentDeal() { ReplaySolutionForDeal(CurrentDealShared()); }
+    // Plays the deal's stored solution back move by move.
+    virtual void ReplaySolutionForDeal(std::shared_ptr<KVTDealBase> deal);
     virtual void StopReplay();
-    virtual void OnReplayCompleted();
+    virtual void OnReplayCompleted(bool replayWasStopped);
+    // What the "menu" button after a solution replay does; the game's choice.
     virtual void OnReplayCompleteNewDeal() = 0;
+    virtual void OnReplayCompleteRedeal() { DealReplay(true); }
     virtual bool DealMatchesDescription(const KVTDealBase& deal,
                                         std::string_view description) const;
 
@@ -416,7 +455,7 @@ public:
     bool revertedBgToDefault = false;
     bool revertedCardBackToDefault = false;
 
-    std::unique_ptr<KVTIGameLogicReplayer> replayer;
+    std::unique_ptr<KVTDealReplayer> replayer;
     bool animateDealNextUpdate = false;
     bool cardsWaitingToAnimate = false;
     bool delayResumeDeal = false;
@@ -468,12 +507,16 @@ public:
 
 protected:
     void RaiseOnNewDeal(KVTDealBase& deal, bool isReplay);
+    // Gives the player logic state a deal read back from the save store; the
+    // game's LoadDeal uses it, so that the logic can deal it again later.
+    void SetResumedDeal(std::shared_ptr<KVTDealBase> deal);
     void UpdateTapToSkipDate();
 
 private:
     using NewDealList = std::vector<std::pair<std::int32_t, OnNewDealCallback>>;
 
     State gameState_ = State::Normal;
+    std::shared_ptr<KVTDealBase> dealInPlay_;
     std::unique_ptr<KVTGameWonResult> gameWonResult_;
     KVTGameWonFeatureResults wonFeatures_;
     KVTWinningSequenceQueue winningSequencesQueue_;

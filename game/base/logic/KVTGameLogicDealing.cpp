@@ -10,6 +10,8 @@
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
+#include "game/base/KVTPlayfield.h"
+#include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
@@ -95,6 +97,7 @@ void KVTGameLogic::PrepareGameLogicForNewDeal(const std::shared_ptr<KVTDealBase>
     SetGameState(State::Dealing);
     cardsWaitingToAnimate = true;
     if (auto* s = logicStateBase()) s->PrepareForNewDeal(deal, isReplay);
+    dealInPlay_ = deal;
     animateDealNextUpdate = false;
     gameWonResult_.reset();
     wasDebugWin = false;

@@ -2,6 +2,8 @@
 #include "foundations/timers/KVTCountupTimer.h"
 #include "foundations/timers/KVTIntervalTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/KVTPlayfield.h"
+#include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"

@@ -50,7 +50,7 @@ namespace {
 template <typename T>
 std::shared_ptr<T> Select(std::shared_ptr<T> current, std::shared_ptr<T> fresh,
                           std::shared_ptr<T> prev) {
-    if (prev && fresh && prev->uniqueId == fresh->uniqueId) return current;
+    if (prev && fresh && prev->UniqueId == fresh->UniqueId) return current;
     return fresh;
 }
 
@@ -64,7 +64,7 @@ std::shared_ptr<T> Stored(const KVTIStorageReader& r, std::string_view key,
 
 template <typename T>
 bool Mergeable(const std::shared_ptr<T>& current, const std::shared_ptr<T>& fresh) {
-    return current && fresh && current->uniqueId >= 0 && fresh->uniqueId >= 0;
+    return current && fresh && current->UniqueId >= 0 && fresh->UniqueId >= 0;
 }
 }  // namespace
 
@@ -74,21 +74,21 @@ void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorage
     bool changed = false;
     auto newFace = Stored(newData, CURRENT_CARD_FACE_CHOICE, cardFaceDefinitions, std::nullopt);
     auto prevFace = Stored(prevData, CURRENT_CARD_FACE_CHOICE, cardFaceDefinitions, std::nullopt);
-    if (Mergeable(currentCardFace, newFace) && (!prevFace || prevFace->uniqueId >= 0)) {
+    if (Mergeable(currentCardFace, newFace) && (!prevFace || prevFace->UniqueId >= 0)) {
         auto picked = Select(currentCardFace, newFace, prevFace);
         changed |= picked != currentCardFace;
         currentCardFace = picked;
     }
     auto newBack = Stored(newData, CURRENT_CARD_BACK_CHOICE, cardBackDefinitions, 0);
     auto prevBack = Stored(prevData, CURRENT_CARD_BACK_CHOICE, cardBackDefinitions, 0);
-    if (Mergeable(currentCardBack, newBack) && (!prevBack || prevBack->uniqueId >= 0)) {
+    if (Mergeable(currentCardBack, newBack) && (!prevBack || prevBack->UniqueId >= 0)) {
         auto picked = Select(currentCardBack, newBack, prevBack);
         changed |= picked != currentCardBack;
         currentCardBack = picked;
     }
     auto newBg = Stored(newData, CURRENT_BACKGROUND_CHOICE, backgroundDefinitions, std::nullopt);
     auto prevBg = Stored(prevData, CURRENT_BACKGROUND_CHOICE, backgroundDefinitions, std::nullopt);
-    if (Mergeable(currentBackground, newBg) && (!prevBg || prevBg->uniqueId >= 0)) {
+    if (Mergeable(currentBackground, newBg) && (!prevBg || prevBg->UniqueId >= 0)) {
         currentBackground = Select(currentBackground, newBg, prevBg);
         ChangeBackground(currentBackground);
     }

@@ -16,16 +16,16 @@ std::shared_ptr<T> OrDefault(std::shared_ptr<T> found,
 
 void KVTGameLogic::SaveCustomizationData(KVTIStorageWriter& writer) {
     // A lent look is never saved: the player's own choice is.
-    auto face =
-        currentCardFace && currentCardFace->isTemporaryUnlock ? lastSavedCardFace : currentCardFace;
-    auto back =
-        currentCardBack && currentCardBack->isTemporaryUnlock ? lastSavedCardBack : currentCardBack;
-    auto bg = currentBackground && currentBackground->isTemporaryUnlock ? lastSavedBackground
-                                                                        : currentBackground;
-    if (face) writer.SetInt(CURRENT_CARD_FACE_CHOICE, face->uniqueId);
-    if (back) writer.SetInt(CURRENT_CARD_BACK_CHOICE, back->uniqueId);
-    if (bg) writer.SetInt(CURRENT_BACKGROUND_CHOICE, bg->uniqueId);
-    if (currentCardSpot) writer.SetInt(CURRENT_CARDSPOT_CHOICE, currentCardSpot->uniqueId);
+    auto face = currentCardFace && currentCardFace->isTemporaryUnlockOption ? lastSavedCardFace
+                                                                            : currentCardFace;
+    auto back = currentCardBack && currentCardBack->isTemporaryUnlockOption ? lastSavedCardBack
+                                                                            : currentCardBack;
+    auto bg = currentBackground && currentBackground->isTemporaryUnlockOption ? lastSavedBackground
+                                                                              : currentBackground;
+    if (face) writer.SetInt(CURRENT_CARD_FACE_CHOICE, face->UniqueId);
+    if (back) writer.SetInt(CURRENT_CARD_BACK_CHOICE, back->UniqueId);
+    if (bg) writer.SetInt(CURRENT_BACKGROUND_CHOICE, bg->UniqueId);
+    if (currentCardSpot) writer.SetInt(CURRENT_CARDSPOT_CHOICE, currentCardSpot->UniqueId);
 }
 
 void KVTGameLogic::LoadCustomizationData(KVTIStorageReader& reader) {
@@ -74,7 +74,7 @@ void KVTGameLogic::ChangeToRandomBackground(std::uint32_t seed) {
     std::vector<std::shared_ptr<KVTBackgroundDefinition>> candidates;
     for (std::size_t i = 0; i + 1 < backgroundDefinitions.size(); ++i) {
         const auto& bg = backgroundDefinitions[i];
-        if (bg && bg->uniqueId >= 0) candidates.push_back(bg);
+        if (bg && bg->UniqueId >= 0) candidates.push_back(bg);
     }
     if (candidates.empty()) return;
     KVTRandom random(static_cast<std::int32_t>(seed));
@@ -83,10 +83,12 @@ void KVTGameLogic::ChangeToRandomBackground(std::uint32_t seed) {
 }
 
 void KVTGameLogic::CacheCurrentCustomizationOptions() {
-    if (currentBackground && !currentBackground->isTemporaryUnlock)
+    if (currentBackground && !currentBackground->isTemporaryUnlockOption)
         lastSavedBackground = currentBackground;
-    if (currentCardBack && !currentCardBack->isTemporaryUnlock) lastSavedCardBack = currentCardBack;
-    if (currentCardFace && !currentCardFace->isTemporaryUnlock) lastSavedCardFace = currentCardFace;
+    if (currentCardBack && !currentCardBack->isTemporaryUnlockOption)
+        lastSavedCardBack = currentCardBack;
+    if (currentCardFace && !currentCardFace->isTemporaryUnlockOption)
+        lastSavedCardFace = currentCardFace;
 }
 
 void KVTGameLogic::RestoreCachedCustomizationOptions() {
@@ -99,8 +101,8 @@ void KVTGameLogic::ReportAnalyticsForVisuals(bool isTablet) {
     auto* analytics = Platform::KVTIAnalyticsManager::Instance();
     if (analytics == nullptr) return;
     Platform::AnalyticsParameters p;
-    auto add = [&p](const char* id, const char* name, const KVTVisualDefinition* d) {
-        p[id] = d ? std::to_string(d->uniqueId) : std::string();
+    auto add = [&p](const char* id, const char* name, const KVTResourceDefinition* d) {
+        p[id] = d ? std::to_string(d->UniqueId) : std::string();
         p[name] = d ? d->name : std::string();
     };
     add("BackgroundId", "BackgroundName", currentBackground.get());

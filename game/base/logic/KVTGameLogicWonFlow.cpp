@@ -1,5 +1,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTCountupTimer.h"
+#include "game/base/KVTPlayfield.h"
+#include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"

@@ -70,6 +70,21 @@ public:
     std::map<std::string, std::string, std::less<>> adParams;
 };
 
+// A message box: title and text keys, an image, and up to two buttons, each
+// with its text key and the action its press runs (none closes the box only).
+struct KVTMessageBoxButton {
+    std::string text;
+    std::function<void()> action;
+};
+struct KVTMessageBoxConfig {
+    std::string title;
+    std::string message;
+    std::string image;
+    KVTMessageBoxButton button1;
+    KVTMessageBoxButton button2;
+    bool button2Hidden = false;
+};
+
 // The UI manager: views, HUD and the victory presentation choices.
 class KVTUIManagerBase : public KVTSingletonBehaviour<KVTUIManagerBase> {
 public:
@@ -84,6 +99,10 @@ public:
     virtual void DismissAllViewsImmediately() { calls.emplace_back("DismissAllViewsImmediately"); }
     virtual void ShowResultsScreen() { calls.emplace_back("ShowResultsScreen"); }
     virtual void ShowMessage(std::string_view titleKey) { calls.emplace_back(titleKey); }
+    virtual void ShowMessageBox(KVTMessageBoxConfig box) {
+        calls.emplace_back("MessageBox:" + box.title);
+        messageBoxes.push_back(std::move(box));
+    }
     virtual void DismissToasts(std::string_view toastType) {
         calls.emplace_back("DismissToasts:" + std::string(toastType));
     }
@@ -136,7 +155,8 @@ public:
     bool levelUpViewShowing = false;
     bool rewardPromptShowing = false;
     bool hasGoalsView = false;
-    std::vector<std::string> calls;  // what the logic asked of the UI, in order
+    std::vector<std::string> calls;                 // what the logic asked of the UI, in order
+    std::vector<KVTMessageBoxConfig> messageBoxes;  // every box shown, in order
 };
 
 // The server-supplied winning deals.

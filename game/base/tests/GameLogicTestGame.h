@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/KVTDeck.h"
+#include "game/base/KVTPlayfield.h"
 #include "game/base/data/tests/DataTestSupport.h"
+#include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
@@ -83,12 +88,14 @@ inline std::string StepName(KVTIWinningSequence* step) {
     }
 }
 
-class TestPlayfield : public KVTIGameLogicPlayfield {
+// The table of the test game: counts the layout work the logic asks for.
+class TestPlayfield : public KVT::Playfield::KVTPlayfield {
 public:
+    KVT::Playfield::KVTPlayfieldPositioner* positioner() const override { return nullptr; }
+    void SetPositioner(std::unique_ptr<KVT::Playfield::KVTPlayfieldPositioner>) override {}
     void DoFirstUpdate() override {}
-    void DoUpdate(KVTTimeVals) override {}
-    bool HasDeck() const override { return true; }
     void PositionAllCards() override { ++positioned; }
+    void AddDealCardsToStacks(const KVTDealBase&) override {}
     void PrepareCardsForDeal() override { ++preparedForDeal; }
     bool UpdatePlayfield() override { return layoutChanges; }
     int positioned = 0;
@@ -96,16 +103,19 @@ public:
     bool layoutChanges = true;
 };
 
-class TestHints : public KVTIGameLogicHintManager {
+// The hint manager of the test game: no useful moves, counts auto-hint requests.
+class TestHints : public KVT::Hints::KVTHintManager {
 public:
+    using KVTHintManager::KVTHintManager;
     void DoFirstUpdate() override {}
-    void DoUpdate(KVTTimeVals) override {}
+    void PerformSingleHint(const MoveList&, std::int32_t) override {}
     void ClearHints() override {}
+    float GetAutoHintDelay() const override { return 10.0f; }
+    void PerformAutoHint(const MoveList&) override {}
+    Engine::Vector2 GetHintGlowScale() const override { return {1.0f, 1.0f}; }
+    Engine::Rect GetCardRect(const KVTCard&) const override { return {}; }
+    MoveList GetUsefulMovesList() override { return {}; }
     void ScheduleAutoHints() override { ++autoHintsScheduled; }
-    void ScheduleCancelHints() override {}
-    void UpdateHintCardDimensions() override {}
-    void PerformHints() override {}
-    void ClearCardHighlights() override {}
     int autoHintsScheduled = 0;
 };
 
@@ -113,13 +123,17 @@ class TestGame : public KVTGameLogic {
 public:
     static constexpr const char* STACKS_KEY = "TestGame.Stacks";
 
-    TestGame() {
+    TestGame()
+        : playfield(world.CreateObject("Table").Add<TestPlayfield>()), hints(*this, glowMaterial) {
+        Engine::Object& gameplay = world.CreateObject("Gameplay", playfield.GetObject());
+        playfield.SetFolders(&gameplay, &gameplay);
+        playfield.SetDeck(&world.CreateObject("Deck", gameplay).Add<KVTDeck>());
         cardFaceDefinitions.push_back(std::make_shared<KVTCardFaceDefinition>());
         Start();
     }
 
-    KVTIGameLogicPlayfield* playfieldBase() const override { return &playfield; }
-    KVTIGameLogicHintManager* hintManagerBase() const override { return &hints; }
+    KVT::Playfield::KVTPlayfield* playfieldBase() const override { return &playfield; }
+    KVT::Hints::KVTHintManager* hintManagerBase() const override { return &hints; }
     KVTStatistics* statisticsBase() const override { return &stats; }
     KVTGameLogicState* playerLogicStateBase() const override { return &player; }
     KVTGameLogicState* replayLogicStateBase() const override { return &replay; }
@@ -153,6 +167,7 @@ public:
         stacks[m.fromStackIdx] -= m.numCards;
         stacks[m.toStackIdx] += m.numCards;
         if (HasGameBeenWon()) waitingOnWinAnimation = true;
+        if (cb) cb();
     }
     void PerformUndo() override {
         KVTGameLogic::PerformUndo();
@@ -250,7 +265,7 @@ public:
         if (!r.HasKey(typeKey)) return;
         auto deal = std::make_shared<KVT::Testing::PlainDeal>(KVTDealBase::Type::Random, &deck);
         r.LoadMyDataWithPrefix(*deal, CURR_DEAL_PREFIX_KEY);
-        player.SetCurrDealBase(deal);
+        SetResumedDeal(deal);
     }
     void LoadStatistics(KVTIStorageReader& r) override { stats.LoadMyData(r); }
     void ResumeSavedGame() override {
@@ -258,7 +273,9 @@ public:
     }
 
     KVT::Testing::PlainDeck deck;
-    mutable TestPlayfield playfield;
+    Engine::World world;
+    Engine::Material glowMaterial{"Default", "Glow"};
+    TestPlayfield& playfield;
     mutable TestHints hints;
     mutable KVTStatistics stats;
     mutable TestLogicState player;
