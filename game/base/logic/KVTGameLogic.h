@@ -6,6 +6,7 @@
 // A concrete game derives from it and supplies the operations marked "= 0";
 // the other virtual operations are hooks whose base part the game may call.
 // It is not a singleton: the game manager holds it.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "game/base/logic/KVTCustomizationDefinitions.h"
 #include "game/base/replay/KVTDealReplayer.h"
 #include "game/base/replay/KVTIDealReplayerHost.h"
+#include "game/base/services/KVTAfterGameServices.h"
 #include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTWinningSequenceQueue.h"
 #include "game/base/services/KVTWinningSequenceSteps.h"
@@ -212,7 +214,8 @@ public:
                                                         const KVTDealBase& deal,
                                                         const KVTGameWonResult* result);
     virtual void LogStatisticsForNewDeal(const KVTDealBase& deal, bool isReplay);
-    virtual void ShowPromptForDeal(bool /*adWasShown*/) {}
+    // The deal-start prompt chain: at most one prompt; true when one showed.
+    virtual bool ShowPromptForDeal(bool didShowAd);
     // Whether the device has the memory the remote "LowMemoryFeatureThreshold"
     // asks for (gigabytes, 4 by default).
     bool DoesDeviceMeetMemoryFeatureThreshold() const;
@@ -418,11 +421,37 @@ public:
     virtual void HideAllCards() {}
 
     // --- Results screen and after-game prompts -------------------------------
+    using ResultButtonConfigs = std::array<KVTResultButtonConfig, 2>;
+    static constexpr std::string_view AFTER_GAME_NOTIFICATION_PROMPT_KEY =
+        "AfterGameNotificationPrompt";
+    // The results view of the won deal, or an event's own end screen.
     virtual void ShowCongrats(const KVTGameWonResult* result);
-    virtual void OnResultsScreenSkipped(bool showPlayMenu);
-    virtual void OnEndGameFlowFinished();
+    virtual ResultButtonConfigs GetResultScreenButtonConfigs(const KVTDealBase* completedDeal);
+    // The game finishes the results view.
+    virtual void ConfigureResultsScreen(const KVTGameWonResult* result, KVTResultsView& view) = 0;
+    // The jigsaw event's part of the results view; the game's presentation.
+    virtual void ConfigureJigsawResults(KVTResultsView& /*view*/) {}
+    virtual void OnResultsScreenMenuButtonPressed();
     virtual void OnResultScreenNewDealButtonPressed();
-    virtual void ShowAfterGamePrompts() {}
+    virtual void OnResultScreenDailyNextButtonPressed();
+    virtual void OnResultScreenCalendarButtonPressed();
+    virtual void OnResultScreenDoneButtonPressed();
+    virtual void OnEndGameFlowFinished();
+    virtual void OnCongratsScreenShown();
+    virtual void OnResultsScreenSkipped(bool showPlayMenu);
+    // The after-game prompt chain; true when a prompt showed now or before.
+    virtual bool CheckForEndGamePrompts();
+    virtual bool CheckForNicknamePromptOnGameWon();
+    // The after-game candidates in order; true at the first that shows.
+    virtual bool ShowAfterGamePrompts();
+    virtual bool AttemptToShowFeatureIntroPrompts();
+    virtual std::int32_t GetNumGamesWonRequiredForAndroidNotificationPrompt() const { return 10; }
+    // Deals the daily challenge after the given one, or a classic game when
+    // that one is already completed (callback false).
+    virtual void DealNextDailyChallenge(System::DateTime currentDate,
+                                        std::function<void(bool)> callback);
+    bool showedAfterGamePrompt = false;
+    bool hasShownWinningAnimationCollectionNewFeaturePrompt = false;
 
     // --- Game-won analytics --------------------------------------------------
     virtual void ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGameWonResult& result,
@@ -507,6 +536,11 @@ public:
 
 protected:
     void RaiseOnNewDeal(KVTDealBase& deal, bool isReplay);
+    bool CheckForAnimationCollectionPopupOnGameWon();
+    void ShowAndroidNotificationPromptIfNeeded();
+    // A classic game after a daily challenge: a winning deal when some are
+    // cached, else a random one.
+    void DealClassicGameAfterDaily();
     // Gives the player logic state a deal read back from the save store; the
     // game's LoadDeal uses it, so that the logic can deal it again later.
     void SetResumedDeal(std::shared_ptr<KVTDealBase> deal);

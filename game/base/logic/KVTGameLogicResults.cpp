@@ -1,32 +1,226 @@
+#include <charconv>
+
+#include "foundations/engine_bound/KVTUtilPlatform.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTTextFormat.h"
+#include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTAfterGameServices.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
 
+namespace {
+
+using Type = KVTDealBase::Type;
+
+bool IsEventDealType(Type t) {
+    return t == Type::WeeklyEvent || t == Type::HolidayEvent || t == Type::TravelEvent ||
+           t == Type::TravelSouvenirEvent;
+}
+
+KVTResultIcons DailyChallengeStatusToIcon(KVTDailyChallengeStatus status) {
+    switch (status) {
+        case KVTDailyChallengeStatus::CompletedLate:
+            return KVTResultIcons::Crown;
+        case KVTDailyChallengeStatus::CompletedOnTime:
+            return KVTResultIcons::JeweledCrown;
+        case KVTDailyChallengeStatus::CompletedLatePerfect:
+            return KVTResultIcons::CrownPerfectLate;
+        case KVTDailyChallengeStatus::CompletedOnTimePerfect:
+            return KVTResultIcons::CrownPerfectOnTime;
+        default:
+            return KVTResultIcons::Stars;
+    }
+}
+
+void PlayCoreSound(std::string_view hook) {
+    if (auto* audio = KVTAudioManager::instance()) audio->PlayCoreSound(hook, {}, 0.0f, 1.0f);
+}
+
+// The device's Android SDK level; 0 when the platform cannot say.
+int AndroidSdkLevel() {
+    std::string text;
+    if (auto* n = KVTNotificationManager::instance()) text = n->androidSdkVersion;
+    int level = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
+    return ec == std::errc() && end == text.data() + text.size() ? level : 0;
+}
+
+}  // namespace
+
 void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
     if (result == nullptr) return;
     auto* ui = KVTUIManagerBase::instance();
-    if (ui) ui->ShowResultsScreen();
+    auto* deal = currDealBase();
+    const Type type = deal ? deal->type : Type::Invalid;
+    if (type == Type::WeeklyEvent) {
+        if (ui)
+            ui->ShowWeeklyEventGameWonPopup([this] { OnCongratsScreenShown(); },
+                                            [this] { OnResultsScreenMenuButtonPressed(); });
+    } else if (type == Type::HolidayEvent) {
+        if (auto* m = KVTHolidayEventsManager::instance()) m->ShowSagaMap(true, false);
+    } else if (type == Type::TravelEvent) {
+        if (auto* m = KVTTravelEventsManager::instance()) m->ShowSagaMap(true, false);
+    } else if (type == Type::TravelSouvenirEvent) {
+        if (auto* m = KVTTravelSouvenirEventsManager::instance()) m->ShowSagaMap(true, true);
+    } else if (ui) {
+        KVTResultsView* view = ui->ShowResultsUI(true, [this] { OnCongratsScreenShown(); });
+        if (view != nullptr) {
+            auto* brain = KVTBrainTrainingEventsManager::instance();
+            auto* jigsaw = KVTJigsawEventsManager::instance();
+            const auto& features = gameWonFeatureResults();
+            LeaderboardImages image = LeaderboardImages::Winning;
+            if (KVTBrainTrainingEventsManager::IsFeatureAvailable() && brain->activeEvent &&
+                brain->IsPlayingEventDeal()) {
+                PlayCoreSound("brainTrainingResultsScreenPopupSound");
+                view->SetUpForBrainTraining([this] {
+                    if (auto* u = KVTUIManagerBase::instance()) {
+                        u->ShowEventPage("ResultScreenTrainBrain");
+                        u->DismissResultsUI();
+                        u->SetUIForAfterGame();
+                    }
+                });
+            } else if (jigsaw != nullptr && jigsaw->ShouldShowJigsawWinningSequence(true)) {
+                ConfigureJigsawResults(*view);
+            } else if (type == Type::Daily) {
+                auto* daily = KVTDailyChallengesManager::instance();
+                view->SetResultIcon(
+                    DailyChallengeStatusToIcon(daily ? daily->archives.GetStatusForDay(deal->date)
+                                                     : KVTDailyChallengeStatus::NeverAttempted));
+                image = LeaderboardImages::Daily;
+            } else {
+                auto* puzzle = KVTPuzzleManager::instance();
+                if (features.puzzleResult && features.puzzleResult->pieceAdded && puzzle &&
+                    puzzle->ShouldShowPuzzlePieceVisuals()) {
+                    view->SetResultIcon(KVTResultIcons::PuzzlePiece);
+                    view->SetPuzzlePieceButton([] {
+                        if (auto* p = KVTPuzzleManager::instance())
+                            p->ShowPuzzleGallery("PuzzleGalleryResults");
+                    });
+                } else {
+                    view->SetResultIcon(KVTResultIcons::Stars);
+                }
+            }
+            const ResultButtonConfigs buttons = GetResultScreenButtonConfigs(deal);
+            for (int i = 0; i < 2; ++i)
+                if (!buttons[static_cast<std::size_t>(i)].item1.empty())
+                    view->SetButton(i, buttons[static_cast<std::size_t>(i)]);
+            if (features.winningDealLeaderboardResults && deal &&
+                deal->ShouldShowLeaderboardButton()) {
+                view->SetLeaderboardButton(
+                    features.winningDealLeaderboardResults->numRankedLeaderboards, image, [] {
+                        if (auto* u = KVTUIManagerBase::instance())
+                            u->OnResultsLeaderboardButtonPressed();
+                    });
+            }
+            ConfigureResultsScreen(result, *view);
+        }
+    }
     if (auto* gm = KVTGameManagerBase::instance())
         gm->SavePreferences(false, false, KVTGameManagerBase::CloudSaveType::DontSave);
-    auto* deal = currDealBase();
-    bool eventDeal = deal && (deal->type == KVTDealBase::Type::WeeklyEvent ||
-                              deal->type == KVTDealBase::Type::HolidayEvent ||
-                              deal->type == KVTDealBase::Type::TravelEvent ||
-                              deal->type == KVTDealBase::Type::TravelSouvenirEvent);
-    if (ui) ui->ShowHUD(!eventDeal);
+    if (ui) ui->ShowHUD(!IsEventDealType(type));
 }
 
-void KVTGameLogic::OnResultsScreenSkipped(bool showPlayMenu) {
-    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
-        analytics->LogEvent(Platform::AnalyticsServices::Flurry, "CongratsNotShown", nullptr);
-    OnEndGameFlowFinished();
-    if (showPlayMenu) {
-        if (auto* ui = KVTUIManagerBase::instance()) ui->ShowMessage("PlayMenu");
-        ShowAfterGamePrompts();
+KVTGameLogic::ResultButtonConfigs KVTGameLogic::GetResultScreenButtonConfigs(
+    const KVTDealBase* completedDeal) {
+    ResultButtonConfigs configs;
+    configs[0] = {TranslateKey("MENU"), [this] { OnResultsScreenMenuButtonPressed(); }};
+    const Type type = completedDeal ? completedDeal->type : Type::Invalid;
+    if (type == Type::Daily) {
+        configs[1] = {TranslateKey("NEXT_DEAL"),
+                      [this] { OnResultScreenDailyNextButtonPressed(); }};
+    } else {
+        configs[1] = {TranslateKey(type == Type::Numbered ? "NEXT_DEAL" : "NEW_DEAL"),
+                      [this] { OnResultScreenNewDealButtonPressed(); }};
     }
+    return configs;
+}
+
+void KVTGameLogic::OnResultsScreenMenuButtonPressed() {
+    OnEndGameFlowFinished();
+    if (auto* ui = KVTUIManagerBase::instance()) ui->ShowPlayMenu({});
+}
+
+void KVTGameLogic::OnResultScreenDoneButtonPressed() {
+    OnEndGameFlowFinished();
+}
+
+void KVTGameLogic::OnResultScreenCalendarButtonPressed() {
+    OnEndGameFlowFinished();
+    if (auto* ui = KVTUIManagerBase::instance()) ui->ShowDailyChallengesView();
+}
+
+void KVTGameLogic::OnResultScreenNewDealButtonPressed() {
+    OnEndGameFlowFinished();
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        auto* deal = currDealBase();
+        Platform::AnalyticsParameters p{
+            {"Type", std::string(KVTDealTypeName(deal ? deal->type : Type::Invalid))}};
+        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, "CongratsNewDeal", &p);
+    }
+    SetLastKnownEntryPoint(std::string(DealEntryPoint::NextDeal));
+    DealNextGame();
+}
+
+void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
+    SetLastKnownEntryPoint(std::string(DealEntryPoint::NextDeal));
+    auto* daily = KVTDailyChallengesManager::instance();
+    auto* deal = currDealBase();
+    auto* ui = KVTUIManagerBase::instance();
+    if (daily && deal && ui && daily->ShouldShowFutureDCEndGamePopup(*deal)) {
+        const System::DateTime day = deal->date;
+        ui->ShowDailyChallengeFutureDaysMessageBox(
+            [this] {
+                PlayCoreSound("defaultButtonTapSound");
+                if (auto* u = KVTUIManagerBase::instance()) u->CloseRVFutureDayPopUp();
+                OnEndGameFlowFinished();
+                DealClassicGameAfterDaily();
+                if (auto* n = KVTNotificationManager::instance())
+                    n->FirePopupClickedEvent("DailyChallengeFutureDays", "Classic");
+            },
+            [this, day] {
+                SetLastKnownEntryPoint(std::string(DealEntryPoint::ResultsPlayFutureDC));
+                PlayCoreSound("uiButtonRV");
+                DealNextDailyChallenge(day, [](bool dealt) {
+                    if (dealt) {
+                        if (auto* u = KVTUIManagerBase::instance()) {
+                            u->CloseRVFutureDayPopUp();
+                            u->DismissResultsUI();
+                        }
+                    }
+                    if (auto* n = KVTNotificationManager::instance())
+                        n->FirePopupClickedEvent("DailyChallengeFutureDays", "Future");
+                });
+            });
+        return;
+    }
+    OnEndGameFlowFinished();
+    DealNextGame();
+}
+
+void KVTGameLogic::DealClassicGameAfterDaily() {
+    auto* winning = KVTPlayableWinningDealsManager::instance();
+    if (winning && winning->HasCachedDeals()) {
+        DealNewWinningGame();
+        return;
+    }
+    if (winning) winning->FillCache();
+    DealNewRandomGame();
+}
+
+void KVTGameLogic::DealNextDailyChallenge(System::DateTime currentDate,
+                                          std::function<void(bool)> callback) {
+    auto* daily = KVTDailyChallengesManager::instance();
+    const System::DateTime day = currentDate.Date().AddDays(1);
+    if (daily && !daily->archives.HasChallengeBeenCompleted(day)) {
+        DealDailyChallenge(day, std::move(callback));
+        return;
+    }
+    DealClassicGameAfterDaily();
+    if (callback) callback(false);
 }
 
 void KVTGameLogic::OnEndGameFlowFinished() {
@@ -36,10 +230,144 @@ void KVTGameLogic::OnEndGameFlowFinished() {
     }
 }
 
-void KVTGameLogic::OnResultScreenNewDealButtonPressed() {
+void KVTGameLogic::OnCongratsScreenShown() {
+    CheckForEndGamePrompts();
+    ShowAndroidNotificationPromptIfNeeded();
+}
+
+void KVTGameLogic::OnResultsScreenSkipped(bool showPlayMenu) {
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(Platform::AnalyticsServices::Flurry, "CongratsNotShown", nullptr);
     OnEndGameFlowFinished();
-    SetLastKnownEntryPoint(std::string(DealEntryPoint::NextDeal));
-    DealNextGame();
+    if (showPlayMenu) {
+        if (auto* ui = KVTUIManagerBase::instance())
+            ui->ShowPlayMenu([this] { CheckForEndGamePrompts(); });
+    }
+}
+
+bool KVTGameLogic::CheckForEndGamePrompts() {
+    if (CheckForNicknamePromptOnGameWon()) return true;
+    if (showedAfterGamePrompt) return true;
+    showedAfterGamePrompt = ShowAfterGamePrompts();
+    return showedAfterGamePrompt;
+}
+
+bool KVTGameLogic::CheckForNicknamePromptOnGameWon() {
+    auto* ui = KVTUIManagerBase::instance();
+    auto* gm = KVTGameManagerBase::instance();
+    const auto& board = gameWonFeatureResults().winningDealLeaderboardResults;
+    auto* result = gameWonResultBase();
+    auto* deal = currDealBase();
+    if (!ui || !ui->IsResultsUIShowing() || !board || !board->newBestOnLeaderboards || !result ||
+        !deal)
+        return false;
+    if (gm && gm->nickname.HasValidNickname()) return false;
+    auto* manager = GetWinningDealManagerForDeal(deal);
+    if (manager == nullptr) return false;
+    manager->ReportWinningDealResults(*deal, *result);
+    return true;
+}
+
+bool KVTGameLogic::ShowAfterGamePrompts() {
+    auto* gm = KVTGameManagerBase::instance();
+    auto* daily = KVTDailyChallengesManager::instance();
+    auto* deal = currDealBase();
+    if (KVTDailyStreakManager::IsFeatureAvailable() &&
+        KVTDailyStreakManager::instance()->AttemptToShowDailyStreakNotification())
+        return true;
+    if (KVTCloudSaveClient::IsAvailable() && KVTAuthenticationManager::IsAvailable()) {
+        if (daily ? daily->AttemptToShowDCCloudSavePopup(dailyChallengeResults)
+                  : KVTCloudSaveClient::instance()->AttemptToShowCloudSaveAfterGamePopup())
+            return true;
+    }
+    if (auto* n = KVTNotificationManager::instance();
+        n &&
+        n->AttemptToShowPendingNotificationPermissionPrompt(AFTER_GAME_NOTIFICATION_PROMPT_KEY))
+        return true;
+    if (auto* puzzle = KVTPuzzleManager::instance(); puzzle && gm && gm->PuzzleFeaturesEnabled() &&
+                                                     puzzle->ShouldShowPuzzlePieceVisuals() &&
+                                                     !puzzle->ShouldSuppressPuzzlePiecePrompt()) {
+        const auto& piece = gameWonFeatureResults().puzzleResult;
+        if (piece && piece->pieceAdded && puzzle->AttemptToShowFirstPieceEarnedExplanationPopup())
+            return true;
+        if (puzzle->AttemptToShowEndOfContentPrompt()) return true;
+    }
+    if (auto* timed = KVTTimedEventLibraryManager::instance();
+        timed && timed->AttemptToShowAfterGamePrompts())
+        return true;
+    if (daily && daily->AttemptToShowInGameReminder()) return true;
+    if (gm && gm->AttemptToShowGetXPopup()) return true;
+    if (deal && deal->type == Type::Daily && daily) {
+        if (dailyChallengeResults.DidEarnCrown() &&
+            (daily->AttemptToShowLateCrownPrompt(deal->date) ||
+             daily->AttemptToShowNonPerfectCrownPrompt(deal->date)))
+            return true;
+        if (daily->AttemptToShowNotificationPrompt()) return true;
+    }
+    if (gm && gm->AttemptDisplayDailyChallengeMonthExpirationPopup()) return true;
+    if (gm && gm->AttemptToShowSurvey()) return true;
+    if (!(deal && IsEventDealType(deal->type)) && AttemptToShowFeatureIntroPrompts()) return true;
+    return gm && gm->AttemptToShowAppRater();
+}
+
+bool KVTGameLogic::AttemptToShowFeatureIntroPrompts() {
+    auto* gm = KVTGameManagerBase::instance();
+    return gm && gm->AttemptToShowDailyChallengeIntroPrompt();
+}
+
+bool KVTGameLogic::CheckForAnimationCollectionPopupOnGameWon() {
+    auto* gm = KVTGameManagerBase::instance();
+    if (!ShouldShowWinningAnimationPopup() || hasShownWinningAnimationCollectionNewFeaturePrompt ||
+        (gm && gm->baseSettings.skipWinningCardAnimations))
+        return false;
+    hasShownWinningAnimationCollectionNewFeaturePrompt = true;
+    if (auto* ui = KVTUIManagerBase::instance())
+        ui->ShowWinningAnimationCollectionNewFeaturePrompt();
+    return true;
+}
+
+void KVTGameLogic::ShowAndroidNotificationPromptIfNeeded() {
+    auto* stats = statisticsBase();
+    auto* notifications = KVTNotificationManager::instance();
+    auto* ui = KVTUIManagerBase::instance();
+    if (!stats || !notifications || !ui ||
+        stats->numGamesEverWon != GetNumGamesWonRequiredForAndroidNotificationPrompt() ||
+        AndroidSdkLevel() < 33 ||
+        notifications->GetPermissionStatus() !=
+            KVTNotificationManager::PermissionStatus::NotRequested)
+        return;
+    auto* gm = KVTGameManagerBase::instance();
+    KVTMessageBoxConfig box;
+    box.title = "GREAT_JOB";
+    box.message = FormatLenient(TranslateKey("ANDROID_COMEBACK_HOOK_PROMPT_BODY"),
+                                gm ? gm->GetAppTitle() : std::string());
+    box.image = gm ? gm->GetMessageBoxAppIcon() : std::string();
+    box.button1 = {"NO_THANKS", {}};
+    box.button2 = {"YES", [] {
+                       if (auto* n = KVTNotificationManager::instance())
+                           n->RegisterForLocalNotifications([](bool enabled) {
+                               auto* m = KVTNotificationManager::instance();
+                               if (enabled && m) m->RefreshLocalNotifications();
+                           });
+                   }};
+    ui->ShowMessageBox(std::move(box));
+}
+
+bool KVTGameLogic::ShowPromptForDeal(bool) {
+    if (KVTHolidayEventsManager::IsFeatureAvailable() &&
+        KVTHolidayEventsManager::instance()->hasReplacedWeeklyEventsDealAfterMigration) {
+        KVTHolidayEventsManager::instance()->hasReplacedWeeklyEventsDealAfterMigration = false;
+        return false;
+    }
+    auto* gm = KVTGameManagerBase::instance();
+    if (gm && gm->AttemptToShowTapMovePrompt()) return true;
+    auto* deal = currDealBase();
+    if (auto* daily = KVTDailyChallengesManager::instance();
+        daily && deal && daily->AttemptToShowStuckPromptOnDeal(*deal))
+        return true;
+    if (auto* timed = KVTTimedEventLibraryManager::instance(); timed && timed->ShowPromptForDeal())
+        return true;
+    return gm && gm->AttemptToShowCrossPromoRewardPopups();
 }
 
 }  // namespace KVT::Common

@@ -16,6 +16,7 @@
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTAfterGameServices.h"
 #include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTWinningSequenceSteps.h"
 
@@ -93,12 +94,55 @@ public:
     virtual bool IsTapToSkipWinAnimEnabled() const { return tapToSkipWinAnim; }
     virtual bool ShouldUseQuickVictoryAnimation() const { return quickVictory; }
     virtual std::string GetCurrentDeviceAndOrientationString() const { return "Phone_Portrait"; }
-    virtual void DismissResultsUI() { calls.emplace_back("DismissResultsUI"); }
+    virtual void DismissResultsUI() {
+        calls.emplace_back("DismissResultsUI");
+        resultsShowing = false;
+    }
     virtual void SetUIForAfterGame() { calls.emplace_back("SetUIForAfterGame"); }
     virtual void ShowHUD(bool show) { calls.emplace_back(show ? "ShowHUD" : "HideHUD"); }
     virtual void DismissAllViewsImmediately() { calls.emplace_back("DismissAllViewsImmediately"); }
     virtual void ShowResultsScreen() { calls.emplace_back("ShowResultsScreen"); }
     virtual void ShowMessage(std::string_view titleKey) { calls.emplace_back(titleKey); }
+    // The results view with its tween-in callback; the stand-in keeps the
+    // callback for the test to run.
+    virtual KVTResultsView* ShowResultsUI(bool newRecordAnimations, std::function<void()> onShown) {
+        (void)newRecordAnimations;
+        calls.emplace_back("ShowResultsUI");
+        resultsView = KVTResultsView();
+        resultsShowing = true;
+        resultsShown = std::move(onShown);
+        return &resultsView;
+    }
+    virtual bool IsResultsUIShowing() const { return resultsShowing; }
+    virtual void ShowPlayMenu(std::function<void()> onTweenIn) {
+        calls.emplace_back("ShowPlayMenu");
+        playMenuShown = std::move(onTweenIn);
+    }
+    virtual void ShowDailyChallengesView() { calls.emplace_back("ShowDailyChallengesView"); }
+    virtual void ShowWeeklyEventGameWonPopup(std::function<void()> onShown,
+                                             std::function<void()> onClose) {
+        calls.emplace_back("ShowWeeklyEventGameWonPopup");
+        resultsShown = std::move(onShown);
+        weeklyPopupClosed = std::move(onClose);
+    }
+    virtual void ShowWinningAnimationCollectionNewFeaturePrompt() {
+        calls.emplace_back("ShowWinningAnimationCollectionNewFeaturePrompt");
+    }
+    // The future-days box of the daily challenges: a classic game or the
+    // next day's challenge.
+    virtual void ShowDailyChallengeFutureDaysMessageBox(std::function<void()> onClassic,
+                                                        std::function<void()> onFuture) {
+        calls.emplace_back("ShowDailyChallengeFutureDaysMessageBox");
+        futureDaysClassic = std::move(onClassic);
+        futureDaysFuture = std::move(onFuture);
+    }
+    virtual void CloseRVFutureDayPopUp() { calls.emplace_back("CloseRVFutureDayPopUp"); }
+    virtual void ShowEventPage(std::string_view entryPoint) {
+        calls.emplace_back("ShowEventPage:" + std::string(entryPoint));
+    }
+    virtual void OnResultsLeaderboardButtonPressed() {
+        calls.emplace_back("OnResultsLeaderboardButtonPressed");
+    }
     virtual void ShowMessageBox(KVTMessageBoxConfig box) {
         calls.emplace_back("MessageBox:" + box.title);
         messageBoxes.push_back(std::move(box));
@@ -157,6 +201,13 @@ public:
     bool hasGoalsView = false;
     std::vector<std::string> calls;                 // what the logic asked of the UI, in order
     std::vector<KVTMessageBoxConfig> messageBoxes;  // every box shown, in order
+    KVTResultsView resultsView;
+    bool resultsShowing = false;
+    std::function<void()> resultsShown;
+    std::function<void()> playMenuShown;
+    std::function<void()> weeklyPopupClosed;
+    std::function<void()> futureDaysClassic;
+    std::function<void()> futureDaysFuture;
 };
 
 // The server-supplied winning deals.

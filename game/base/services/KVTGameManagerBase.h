@@ -14,6 +14,7 @@
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/data/services/KVTNickname.h"
+#include "game/base/services/KVTAfterGameServices.h"
 
 namespace KVT::Common {
 
@@ -29,7 +30,8 @@ struct KVTUserSettings {
     bool showResultsScreen = true;
 };
 
-class KVTGameManagerBase : public KVTSingletonBehaviour<KVTGameManagerBase> {
+class KVTGameManagerBase : public KVTSingletonBehaviour<KVTGameManagerBase>,
+                           public KVTPromptOffers {
 public:
     enum class CloudSaveType : std::int32_t {
         DontSave = 0,
@@ -58,6 +60,23 @@ public:
     void ScheduleMemoryCleanup(std::int32_t frames) { pendingMemoryCleanupFrames = frames; }
     void PrepareAppRater() { ++appRaterPrepared; }
     virtual bool PuzzleFeaturesEnabled() const { return false; }
+    virtual std::string GetAppTitle() const { return appTitle; }
+    virtual std::string GetMessageBoxAppIcon() const { return "Message Box Images/AppIcon"; }
+    // Prompts after a game and at a deal.
+    virtual bool AttemptToShowGetXPopup() { return Offer("GetXPopup"); }
+    virtual bool AttemptDisplayDailyChallengeMonthExpirationPopup() {
+        return Offer("DailyChallengeMonthExpirationPopup");
+    }
+    virtual bool AttemptToShowSurvey() { return Offer("Survey"); }
+    virtual bool AttemptToShowDailyChallengeIntroPrompt() {
+        return Offer("DailyChallengeIntroPrompt");
+    }
+    virtual bool AttemptToShowAppRater() { return Offer("AppRater"); }
+    virtual bool AttemptToShowCrossPromoRewardPopups() { return Offer("CrossPromoRewardPopups"); }
+    // The tap-to-move prompt, when the scene has one.
+    virtual bool AttemptToShowTapMovePrompt() { return hasTapMovePrompt && Offer("TapMovePrompt"); }
+    bool hasTapMovePrompt = true;
+    std::string appTitle = "Cards";
 
     KVTUserSettings baseSettings;
     KVTNickname nickname;  // the player's nickname (its manager's stand-in)

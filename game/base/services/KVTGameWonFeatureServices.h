@@ -19,6 +19,7 @@
 #include "foundations/time/DateTime.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/services/KVTWinningDealLeaderboardResults.h"
+#include "game/base/services/KVTAfterGameServices.h"
 
 namespace KVT::Common {
 
@@ -78,8 +79,10 @@ struct KVTGameWonFeatureResults {
     std::optional<KVTPuzzleUpdateResult> puzzleResult;
 };
 
-class KVTDailyStreakManager : public KVTSingletonBehaviour<KVTDailyStreakManager> {
+class KVTDailyStreakManager : public KVTSingletonBehaviour<KVTDailyStreakManager>,
+                              public KVTPromptOffers {
 public:
+    virtual bool AttemptToShowDailyStreakNotification() { return Offer("DailyStreakNotification"); }
     static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
     virtual bool ShouldAvoidLoggingStreakForCurrentDeal(const KVTDealBase* deal) const {
         return deal == nullptr || deal->type == KVTDealBase::Type::Multi;
@@ -148,8 +151,27 @@ public:
 // The daily-challenge service: a day's challenge deal, fetched asynchronously,
 // and the record of each day played.
 class KVTDailyChallengesManager : public KVTSingletonBehaviour<KVTDailyChallengesManager>,
-                                  public KVTStandInWinningDealLeaderboards {
+                                  public KVTStandInWinningDealLeaderboards,
+                                  public KVTPromptOffers {
 public:
+    // Prompts after a game and at a deal.
+    virtual bool AttemptToShowDCCloudSavePopup(const KVTDailyChallengeResults&) {
+        return Offer("DCCloudSavePopup");
+    }
+    virtual bool AttemptToShowInGameReminder() { return Offer("DCInGameReminder"); }
+    // Whether the results of the deal offer the future days.
+    virtual bool ShouldShowFutureDCEndGamePopup(const KVTDealBase&) const {
+        return futureDaysPopup;
+    }
+    bool futureDaysPopup = false;
+    virtual bool AttemptToShowLateCrownPrompt(System::DateTime) { return Offer("LateCrownPrompt"); }
+    virtual bool AttemptToShowNonPerfectCrownPrompt(System::DateTime) {
+        return Offer("NonPerfectCrownPrompt");
+    }
+    virtual bool AttemptToShowNotificationPrompt() { return Offer("DCNotificationPrompt"); }
+    virtual bool AttemptToShowStuckPromptOnDeal(const KVTDealBase&) {
+        return Offer("DCStuckPromptOnDeal");
+    }
     using OnChallengeLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
     // The reply carries no deal when the challenge could not be fetched.
     virtual void GetChallengeForDay(System::DateTime day, const OnChallengeLoaded& reply) = 0;
@@ -229,8 +251,18 @@ public:
     std::vector<bool> lostCalls;
 };
 
-class KVTPuzzleManager : public KVTSingletonBehaviour<KVTPuzzleManager> {
+class KVTPuzzleManager : public KVTSingletonBehaviour<KVTPuzzleManager>, public KVTPromptOffers {
 public:
+    virtual bool ShouldSuppressPuzzlePiecePrompt() const { return suppressPrompt; }
+    virtual bool AttemptToShowFirstPieceEarnedExplanationPopup() {
+        return Offer("FirstPieceEarnedExplanationPopup");
+    }
+    virtual bool AttemptToShowEndOfContentPrompt() { return Offer("EndOfContentPrompt"); }
+    virtual void ShowPuzzleGallery(std::string_view analyticsName) {
+        galleriesShown.emplace_back(analyticsName);
+    }
+    bool suppressPrompt = false;
+    std::vector<std::string> galleriesShown;
     virtual KVTPuzzleUpdateResult AwardNewPieceIfPossible() {
         ++awardAttempts;
         return {pieceAvailable};
@@ -267,6 +299,13 @@ class KVTEventManagerBase : public KVTIEventManager {
 public:
     bool IsFeatureEnabled() const override { return featureEnabled; }
     virtual bool IsPlayingEventDeal() const { return playingEventDeal; }
+    // The event's map of levels, the next one unlocked when asked.
+    virtual void ShowSagaMap(bool unlockNextLevel, bool withTransition) {
+        sagaMapsShown.push_back(unlockNextLevel && withTransition ? "unlock+transition"
+                                : unlockNextLevel                 ? "unlock"
+                                                                  : "plain");
+    }
+    std::vector<std::string> sagaMapsShown;
     virtual void OnEventDealReset(bool isReplayingSameDeal) {
         resets.push_back(isReplayingSameDeal);
     }
@@ -300,6 +339,9 @@ public:
 class KVTHolidayEventsManager : public KVTEventManagerKind<KVTHolidayEventsManager> {
 public:
     virtual void ShowEventFailedPopup() { ++failedPopupsShown; }
+    // Set when the event has just replaced a weekly-events deal after taking
+    // the weekly events over; the next deal then offers no prompt.
+    bool hasReplacedWeeklyEventsDealAfterMigration = false;
     std::int32_t failedPopupsShown = 0;
 };
 class KVTTravelEventsManager : public KVTEventManagerKind<KVTTravelEventsManager> {};
@@ -348,8 +390,11 @@ public:
     std::int32_t badgeRefreshes = 0;
 };
 
-class KVTTimedEventLibraryManager : public KVTSingletonBehaviour<KVTTimedEventLibraryManager> {
+class KVTTimedEventLibraryManager : public KVTSingletonBehaviour<KVTTimedEventLibraryManager>,
+                                    public KVTPromptOffers {
 public:
+    virtual bool AttemptToShowAfterGamePrompts() { return Offer("TimedEventAfterGamePrompts"); }
+    virtual bool ShowPromptForDeal() { return Offer("TimedEventDealPrompt"); }
     virtual void UpdateActiveEventStatusIfNeeded() { ++statusUpdates; }
     std::int32_t statusUpdates = 0;
     virtual void OnGameWon() { ++gamesWon; }
@@ -357,8 +402,10 @@ public:
 };
 
 // The cloud-save client of the maker's account service.
-class KVTCloudSaveClient : public KVTSingletonBehaviour<KVTCloudSaveClient> {
+class KVTCloudSaveClient : public KVTSingletonBehaviour<KVTCloudSaveClient>,
+                           public KVTPromptOffers {
 public:
+    virtual bool AttemptToShowCloudSaveAfterGamePopup() { return Offer("CloudSaveAfterGamePopup"); }
     static bool IsAvailable() { return instance() != nullptr && instance()->available; }
     virtual void LoadLatestCloud() { ++loadsRequested; }
     bool available = true;

@@ -235,6 +235,10 @@ public:
         KVTGameLogic::ShowCongrats(result);
     }
     void OnReplayCompleteNewDeal() override { DealNextGame(); }
+    void ConfigureResultsScreen(const KVTGameWonResult*, KVTResultsView&) override {
+        ++resultsConfigured;
+    }
+    int resultsConfigured = 0;
 
     void SaveGameState(KVTIStorageWriter& w) override {
         if (!player.gameInProgress) return;
