@@ -32,6 +32,7 @@
 #include "game/base/replay/KVTDealReplayer.h"
 #include "game/base/replay/KVTIDealReplayerHost.h"
 #include "game/base/services/KVTAfterGameServices.h"
+#include "game/base/services/KVTAnalyticsServices.h"
 #include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTWinningSequenceQueue.h"
 #include "game/base/services/KVTWinningSequenceSteps.h"
@@ -460,7 +461,16 @@ public:
     virtual bool ShouldReportMilestoneGameWonEvents() const { return true; }
     virtual void ReportGameWonAnalyticConversionEvent();
     void ReportMilestoneGameWonEvents();
+    virtual AnalyticsParameters GetParamsForGameWonAnalyticEvent(const KVTDealBase& deal,
+                                                                 const KVTGameWonResult* result);
+    // "None" without a deal, else the member name of the deal's type.
+    virtual std::string GetGameModeTypeString(const KVTDealBase* deal) const;
+    std::string GetGameModeTypeString() const { return GetGameModeTypeString(currDealBase()); }
+    // "ObjectiveEvent" for a weekly-event deal, else the member name of its type.
     virtual std::string GetShuffleTypeString(const KVTDealBase& deal) const;
+    virtual std::string GetShuffleTypeString() const;
+    // The logic's share of the player data the analytics layer attaches to its events.
+    virtual void PopulatePlayerData(KVTPlayerData& data);
 
     // --- Feature deal entry points -------------------------------------------
     virtual void DealNewWinningGame();

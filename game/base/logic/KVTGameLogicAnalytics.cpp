@@ -1,4 +1,9 @@
+#include <cstdio>
+
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTCulture.h"
+#include "foundations/util/KVTTextFormat.h"
+#include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -7,16 +12,125 @@ namespace KVT::Common {
 
 using Platform::AnalyticsServices;
 
+namespace {
+
+using Type = KVTDealBase::Type;
+
+// The invariant culture's short date (MM/dd/yyyy).
+std::string InvariantShortDate(const System::DateTime& d) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.Month(), d.Day(), d.Year());
+    return text;
+}
+
+void AddProgressionInformation(KVTGameLogic::AnalyticsParameters& p) {
+    if (!KVTProgressionManager::IsProgressionEnabled()) return;
+    for (auto& [key, value] : KVTProgressionManager::instance()->GetProgressionEventInformation())
+        p.try_emplace(key, value);
+}
+
+void LogConversion(KVTConversionEventType type, std::int32_t count) {
+    if (auto* c = KVTConversionValueAnalytics::instance()) c->LogConversionEvent(type, count);
+}
+
+}  // namespace
+
 void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGameWonResult& result,
                                           const KVTDailyChallengeResults&) {
+    if (!ShouldReportGameWonEvent()) return;
     auto* analytics = Platform::KVTIAnalyticsManager::Instance();
-    if (!ShouldReportGameWonEvent() || analytics == nullptr) return;
+    auto* streak =
+        KVTDailyStreakManager::IsFeatureAvailable() ? KVTDailyStreakManager::instance() : nullptr;
+    auto* daily = KVTDailyChallengesManager::instance();
     AnalyticsParameters p = GameEndAnalyticsParameters(deal, &result);
-    analytics->LogEvent(AnalyticsServices::Flurry, "Game won", &p);
+    // The date of the report, not of the challenge.
+    if (deal.type == Type::Daily)
+        p.try_emplace("DailyChallengeDate", InvariantShortDate(KVTDateTime::Now()));
+    if (streak)
+        p.try_emplace("streak_freeze_earned", streak->pendingFreezeAward ? "True" : "False");
+    if (analytics) analytics->LogEvent(AnalyticsServices::Flurry, "Game won", &p);
+
+    AddProgressionInformation(p);
+    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->AddGoalsParameters(p);
+    if (auto* puzzle = KVTPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p);
+    if (daily)
+        p.try_emplace("totalDailyChallengeJeweledCrowns",
+                      std::to_string(daily->archives.GetNumJeweledCrowns()));
+    if (streak) {
+        p["parameter_current_daily_streak"] = std::to_string(streak->GetCurrentStreak());
+        if (streak->IsPerfectWeek()) p["parameter_daily_streak_perfect_week"] = "True";
+    }
     AddCustomTreasureDataEndGameParameters(p, deal, &result);
-    analytics->LogEvent(AnalyticsServices::TreasureData, "Game won", &p);
+    if (analytics) {
+        analytics->LogEvent(AnalyticsServices::TreasureData, "Game won", &p);
+        if (shouldSendFirebaseDealEvents)
+            analytics->LogEvent(AnalyticsServices::Firebase, "Game won", &p);
+    }
     ReportMilestoneGameWonEvents();
+    if (auto* stats = statisticsBase())
+        LogConversion(KVTConversionEventType::GamesWon, stats->numGamesEverWon);
     ReportGameWonAnalyticConversionEvent();
+    if (deal.type == Type::Daily && !deal.isDealReplay && daily)
+        LogConversion(KVTConversionEventType::DailyChallengeCompleted,
+                      daily->archives.totalChallengesCompleted);
+}
+
+KVTGameLogic::AnalyticsParameters KVTGameLogic::GetParamsForGameWonAnalyticEvent(
+    const KVTDealBase& deal, const KVTGameWonResult*) {
+    AnalyticsParameters p;
+    p["shuffle"] = GetShuffleTypeString(deal);
+    auto* ui = KVTUIManagerBase::instance();
+    p["orientation"] = ui ? ui->GetCurrentDeviceAndOrientationString() : std::string();
+    p["layout"] = deal.GetAnalyticsNameForLayout();
+    AddProgressionInformation(p);
+    if (deal.type == Type::Daily)
+        p["DailyChallengeDate"] = KVTCulture::Current().FormatShortDate(KVTDateTime::Now());
+    return p;
+}
+
+std::string KVTGameLogic::GetGameModeTypeString(const KVTDealBase* deal) const {
+    return deal ? std::string(KVTDealTypeName(deal->type)) : "None";
+}
+
+std::string KVTGameLogic::GetShuffleTypeString() const {
+    auto* deal = currDealBase();
+    return deal ? GetShuffleTypeString(*deal) : "None";
+}
+
+void KVTGameLogic::PopulatePlayerData(KVTPlayerData& data) {
+    if (auto* stats = statisticsBase()) stats->AddPlayerStatsToDictionary(data);
+    if (auto* deal = currDealBase()) {
+        std::string mode = GetGameModeTypeString();
+        if (deal->type == Type::WeeklyEvent) {
+            mode = "ObjectiveEvent";
+        } else if (KVTBrainTrainingEventsManager::IsFeatureAvailable() &&
+                   KVTBrainTrainingEventsManager::instance()->IsMiniGameActive()) {
+            mode = "BrainTrainingEvent";
+        }
+        data[Format("parameter_{0}", "gamemode")] = mode;
+        data[Format("parameter_{0}", "game_type")] =
+            std::string(IsCurrGameReplay() ? "Replay" : "NewGame");
+        if (deal->type == Type::Daily) {
+            auto* daily = KVTDailyChallengesManager::instance();
+            data["parameter_is_future_dc"] =
+                daily != nullptr &&
+                deal->date.Date() >= daily->lastDailyChallengeDealtAtTime.Date();
+            data.try_emplace("parameter_DC_calendar_date",
+                             KVTCulture::Current().FormatShortDate(deal->date));
+        }
+    }
+    UpdateTapToSkipDate();
+    data["parameter_accum_num_tap_skip"] = tapToSkipDailyUses;
+    data["parameter_playfield_banner_enabled"] =
+        std::string(IsPlayfieldBannerAdFeatureSupported() ? "true" : "false");
+    if (KVTDailyStreakManager::IsFeatureAvailable()) {
+        auto* streak = KVTDailyStreakManager::instance();
+        data["stat_highest_daily_streak"] = streak->highestWinStreak;
+        data["inv_streak_freezes"] = streak->freezesAvailable;
+    }
+    auto* conversion = KVTConversionValueAnalytics::instance();
+    data["parameter_ua_campaign"] = conversion ? conversion->uaCampaign : std::string();
+    data["parameter_ua_source"] = conversion ? conversion->uaSource : std::string();
 }
 
 void KVTGameLogic::ReportMilestoneGameWonEvents() {
@@ -31,26 +145,13 @@ void KVTGameLogic::ReportMilestoneGameWonEvents() {
 }
 
 void KVTGameLogic::ReportGameWonAnalyticConversionEvent() {
-    auto* analytics = Platform::KVTIAnalyticsManager::Instance();
-    auto* stats = statisticsBase();
-    if (analytics == nullptr || stats == nullptr) return;
-    Platform::AnalyticsParameters p{{"count", std::to_string(stats->numGamesEverWon)}};
-    analytics->LogEvent(AnalyticsServices::AppsFlyer, "GamesWon", &p);
+    if (auto* stats = statisticsBase())
+        LogConversion(KVTConversionEventType::GamesWon, stats->numGamesEverWon);
 }
 
 std::string KVTGameLogic::GetShuffleTypeString(const KVTDealBase& deal) const {
-    switch (deal.type) {
-        case KVTDealBase::Type::Random:
-            return "Random";
-        case KVTDealBase::Type::Winning:
-            return "Winning";
-        case KVTDealBase::Type::Daily:
-            return "Daily";
-        case KVTDealBase::Type::Numbered:
-            return "Numbered";
-        default:
-            return "Other";
-    }
+    if (deal.type == Type::WeeklyEvent) return "ObjectiveEvent";
+    return std::string(KVTDealTypeName(deal.type));
 }
 
 bool KVTGameLogic::ShouldReportNewDealsOrSolutions(const KVTGameLogicState& state) const {

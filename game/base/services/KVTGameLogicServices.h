@@ -17,6 +17,7 @@
 #include "foundations/time/DateTime.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTAfterGameServices.h"
+#include "game/base/services/KVTAnalyticsServices.h"
 #include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTWinningSequenceSteps.h"
 
@@ -43,6 +44,12 @@ public:
     virtual void SaveFreeToGallionCloudData(KVTIStorageWriter& writer) { SaveMyData(writer); }
     virtual void ResetPlayerAccountData() {
         numGamesEverStarted = numGamesEverWon = numGamesLost = 0;
+    }
+    // The counts as player data ("stat_games_started", "stat_games_won", "stat_games_lost").
+    virtual void AddPlayerStatsToDictionary(KVTPlayerData& data) const {
+        data["stat_games_started"] = numGamesEverStarted;
+        data["stat_games_won"] = numGamesEverWon;
+        data["stat_games_lost"] = numGamesLost;
     }
 
     std::int32_t numGamesEverStarted = 0;

@@ -106,4 +106,11 @@ void KVTAudioManager::PlayCoreSound(std::string_view hook, const std::function<v
     if (onComplete) onComplete();
 }
 
+std::int32_t KVTDailyChallengesArchives::GetNumJeweledCrowns() const {
+    std::int32_t n = 0;
+    for (const auto& [day, data] : days)
+        if (data.status == KVTDailyChallengeStatus::CompletedOnTimePerfect) ++n;
+    return n;
+}
+
 }  // namespace KVT::Common

@@ -88,6 +88,11 @@ public:
         return deal == nullptr || deal->type == KVTDealBase::Type::Multi;
     }
     virtual void OnGameDealt() { ++gamesDealt; }
+    virtual bool IsPerfectWeek() const { return perfectWeek; }
+    bool pendingFreezeAward = false;
+    bool perfectWeek = false;
+    std::int32_t highestWinStreak = 0;
+    std::int32_t freezesAvailable = 0;
     virtual void LogDailyWinStreak(System::DateTime now, bool awardRewards,
                                    bool refreshNotifications);
     virtual std::int32_t GetCurrentStreak() const { return currentStreak; }
@@ -146,6 +151,9 @@ public:
         std::int32_t timesRecorded = 0;
     };
     std::map<System::DateTime, DayData> days;  // by calendar date
+    // Days completed on time with a perfect game.
+    virtual std::int32_t GetNumJeweledCrowns() const;
+    std::int32_t totalChallengesCompleted = 0;
 };
 
 // The daily-challenge service: a day's challenge deal, fetched asynchronously,
@@ -209,6 +217,10 @@ public:
     virtual bool GetDeltaWillLevel() const;
     virtual std::int32_t GetDeltaCurrentLevel() const;
     virtual std::int32_t GetDeltaNextLevel() const;
+    // The player's level and experience for the analytics events.
+    virtual std::map<std::string, std::string, std::less<>> GetProgressionEventInformation() const {
+        return {{"parameter_level", std::to_string(Level())}};
+    }
     virtual void DequeueProgressionDeltaQueue();
     std::int32_t Level() const { return 1 + static_cast<std::int32_t>(totalExp / expPerLevel); }
 
@@ -352,6 +364,8 @@ public:
 };
 class KVTBrainTrainingEventsManager : public KVTEventManagerKind<KVTBrainTrainingEventsManager> {
 public:
+    virtual bool IsMiniGameActive() const { return miniGameActive; }
+    bool miniGameActive = false;
     virtual void OnEventGameDealt() { ++eventGamesDealt; }
     std::int32_t eventGamesDealt = 0;
 };

@@ -81,8 +81,8 @@ TEST_F(GameLogicFlow, DealMoveUndoSaveResumeAndWin) {
     EXPECT_EQ(w.game.gamesWonFlows, 1);
     EXPECT_EQ(w.game.steps,
               (std::vector<std::string>{"victory:NEW_BEST_ANIM_HEADER", "cards", "results"}));
-    EXPECT_EQ(EventNames(),
-              (std::vector<std::string>{"Game won", "Game won", "Games Won: 1", "GamesWon"}));
+    // The conversion events go to the conversion analytics, not the event log.
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Game won", "Game won", "Games Won: 1"}));
     EXPECT_EQ(analytics->events[1].parameters.at("deal_entry_point"), "PlayMenu");
     EXPECT_EQ(analytics->events[1].parameters.at("Undos"), "1");
     EXPECT_EQ(w.game.lastGameScoreInfo, "Won");
