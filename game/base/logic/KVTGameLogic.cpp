@@ -84,6 +84,7 @@ void KVTGameLogic::DoUpdate(KVTTimeVals timeVals) {
     UpdateGameTimeLabel(false);
     winningSequencesQueue_.DoUpdate(timeVals);
     if (replayer) replayer->DoUpdate(timeVals);
+    if (IsPlayingMultiplayerMatch()) multiplayerReplayer->DoUpdate(timeVals);
     UpdateUndoButton(timeVals);
 }
 
@@ -139,6 +140,7 @@ bool KVTGameLogic::CanCardsBeTouchedRightNow() const {
     if (gameState_ != State::Normal || !IsGameInProgress() || IsWaitingOnAnimationForGameWon())
         return false;
     if (IsGameBeingReplayed()) return false;
+    if (multiplayerReplayer && !multiplayerReplayer->CanCardsBeTouchedRightNow()) return false;
     auto* ui = KVTUIManagerBase::instance();
     if (ui && ui->IsViewDisplayed()) return false;
     return !isAutoCompleteRunning;

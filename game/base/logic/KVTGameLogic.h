@@ -23,6 +23,7 @@
 #include "foundations/core/KVTIUpdatable.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/data/KVTDealDescription.h"
 #include "game/base/data/KVTGameLogicState.h"
 #include "game/base/data/KVTGameState.h"
 #include "game/base/data/KVTGameWonResult.h"
@@ -34,6 +35,7 @@
 #include "game/base/services/KVTAfterGameServices.h"
 #include "game/base/services/KVTAnalyticsServices.h"
 #include "game/base/services/KVTGameWonFeatureServices.h"
+#include "game/base/services/KVTMultiplayerServices.h"
 #include "game/base/services/KVTWinningSequenceQueue.h"
 #include "game/base/services/KVTWinningSequenceSteps.h"
 
@@ -68,10 +70,35 @@ public:
 
     struct DealEntryPoint {
         static constexpr std::string_view None = "None";
+        static constexpr std::string_view Goal = "Goal";
         static constexpr std::string_view NextDeal = "NextDeal";
+        static constexpr std::string_view TryNow = "TryNow";
         static constexpr std::string_view PlayMenu = "PlayMenu";
         static constexpr std::string_view OutOfMovesPrompt = "OutOfMovesPrompt";
+        static constexpr std::string_view DailyChallengePrompt = "DailyChallengePrompt";
+        static constexpr std::string_view DailyChallengeScreen = "DailyChallengeScreen";
+        static constexpr std::string_view ShowMeHowToWin = "ShowMeHowToWin";
+        static constexpr std::string_view CalendarPlayDC = "CalendarPlayDC";
+        static constexpr std::string_view CalendarRedealDC = "CalendarRedealDC";
+        static constexpr std::string_view CalendarPlayFutureDC = "CalendarPlayFutureDC";
+        static constexpr std::string_view ResultsPlayDC = "ResultsPlayDC";
+        static constexpr std::string_view ResultsRedealDC = "ResultsRedealDC";
         static constexpr std::string_view ResultsPlayFutureDC = "ResultsPlayFutureDC";
+        static constexpr std::string_view PlayLevelXButtonNoRVIcon = "PlayLevelXButtonNoRVIcon";
+        static constexpr std::string_view PlayLevelXButtonHasRVIcon = "PlayLevelXButtonHasRVIcon";
+        static constexpr std::string_view CurrentActiveLevelNode = "CurrentActiveLevelNode";
+        static constexpr std::string_view BlockerPromptUnlockLevelsButton =
+            "BlockerPromptUnlockLevelsButton";
+        static constexpr std::string_view EventHubPlayButton = "EventHubPlayButton";
+        static constexpr std::string_view ObjectiveIncompletePromptRetryButton =
+            "ObjectiveIncompletePromptRetryButton";
+        static constexpr std::string_view ObjectiveIncompletePromptNewDealButton =
+            "ObjectiveIncompletePromptNewDealButton";
+        static constexpr std::string_view ObjectiveNoMoreMovePromptRetryButton =
+            "ObjectiveNoMoreMovePromptRetryButton";
+        static constexpr std::string_view ObjectiveNoMoreMovePromptNewDealButton =
+            "ObjectiveNoMoreMovePromptNewDealButton";
+        static constexpr std::string_view DailyStreakFirstPrompt = "DailyStreakFirstPrompt";
     };
 
     static constexpr std::string_view LAST_GAME_INFO_WON = "Won";
@@ -172,7 +199,7 @@ public:
     Engine::Object* GetGameplayFolder() const override;
     Engine::Rect GetCurrentCardRect() const override;
 
-    bool IsPlayingMultiplayerMatch() const { return false; }
+    bool IsPlayingMultiplayerMatch() const { return multiplayerReplayer != nullptr; }
     bool IsSpecialGameDealt() const { return IsGameBeingReplayed() || IsPlayingMultiplayerMatch(); }
     bool IsCurrGameReplay() const;
     virtual bool HasDealBeenCompletedWithoutWin() const { return false; }
@@ -303,7 +330,18 @@ public:
     virtual void OnReplayCompleteNewDeal() = 0;
     virtual void OnReplayCompleteRedeal() { DealReplay(true); }
     virtual bool DealMatchesDescription(const KVTDealBase& deal,
-                                        std::string_view description) const;
+                                        const KVTDealDescription& description) const;
+
+    // --- Ghost multiplayer hooks (dormant unless a game offers matches) ------
+    virtual void RequestMultiplayerMatch();
+    virtual void OnMultiplayerMatchRequestCompleted(
+        std::optional<KVTMultiplayerGhostMatches> matches);
+    virtual void DoStartMultiplayerMatch(const KVTMultiplayerGhostMatches& /*matches*/) {}
+    virtual void OnMultiplayerMatchEnded();
+    virtual void OnMultiplayerEnded();
+    virtual std::optional<KVTMultiplayerGhostMatch> GetGhostMatchFromCurrentGame() const;
+    virtual void OnPause();
+    virtual void OnResume();
 
     // --- Won and lost flow ---------------------------------------------------
     virtual bool HasGameBeenWon() const = 0;
@@ -354,7 +392,7 @@ public:
     bool IsObjectiveEventWin() const { return GetObjectiveEventWinManager() != nullptr; }
     // Whether the weekly, holiday, travel or souvenir event plays the current deal.
     bool IsWeeklyEventDealInPlay() const;
-    virtual void OnMultiplayerMatchForfeited(bool /*silent*/) {}
+    virtual void OnMultiplayerMatchForfeited(bool silent);
     const KVTGameWonFeatureResults& gameWonFeatureResults() const { return wonFeatures_; }
     KVTGameWonFeatureResults& gameWonFeatureResults() { return wonFeatures_; }
 
@@ -495,6 +533,8 @@ public:
     bool revertedCardBackToDefault = false;
 
     std::unique_ptr<KVTDealReplayer> replayer;
+    // The ghost-match replayer while a multiplayer match is played.
+    std::unique_ptr<KVTMultiplayerGhostMatchReplayer> multiplayerReplayer;
     bool animateDealNextUpdate = false;
     bool cardsWaitingToAnimate = false;
     bool delayResumeDeal = false;

@@ -1,8 +1,11 @@
+#include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/replay/KVTDealReplayer.h"
 #include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameManagerBase.h"
 
 namespace KVT::Common {
 
@@ -63,11 +66,104 @@ void KVTGameLogic::OnReplayCompleted(bool replayWasStopped) {
     if (replayer) replayer->ResetReplayer();
 }
 
+namespace {
+
+// A date of "M/d/yyyy" or "yyyy-MM-dd", a time after it ignored; none for
+// any other text.
+std::optional<System::DateTime> ParseDate(std::string_view text) {
+    const std::size_t end = text.find_first_of(" T");
+    const std::string_view date = text.substr(0, end);
+    const char sep = date.find('/') != std::string_view::npos ? '/' : '-';
+    std::int32_t f[3] = {0, 0, 0};
+    std::size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t at = date.find(sep, start);
+        if ((i < 2) == (at == std::string_view::npos)) return std::nullopt;
+        auto value = Extensions::TryParseInt32(date.substr(start, at - start));
+        if (!value) return std::nullopt;
+        f[i] = *value;
+        start = at + 1;
+    }
+    return sep == '/' ? System::DateTime::TryCreate(f[2], f[0], f[1])
+                      : System::DateTime::TryCreate(f[0], f[1], f[2]);
+}
+
+}  // namespace
+
 bool KVTGameLogic::DealMatchesDescription(const KVTDealBase& deal,
-                                          std::string_view description) const {
+                                          const KVTDealDescription& description) const {
+    using Type = KVTDealBase::Type;
+    if (description.dealType == Type::Random) return true;
+    if (description.dealType != deal.type) return false;
+    const std::string& info = description.dealInfo;
+    if (info.empty()) return true;
+    switch (deal.type) {
+        case Type::Winning:
+        case Type::Numbered: {
+            auto id = Extensions::TryParseInt32(info);
+            return !id || *id == deal.gameId;
+        }
+        case Type::Daily: {
+            if (info == "Today") return deal.date.Date() == KVTDateTime::Today().Date();
+            auto date = ParseDate(info);
+            return !date || date->Date() == deal.date.Date();
+        }
+        default:
+            return true;
+    }
+}
+
+void KVTGameLogic::RequestMultiplayerMatch() {
+    auto* manager = KVTMultiplayerManager::instance();
+    if (manager == nullptr) {
+        KVTLogger::LogError("Requesting a multiplayer match with a NULL manager");
+        return;
+    }
+    manager->RequestMultiplayerMatch([this](std::optional<KVTMultiplayerGhostMatches> matches) {
+        OnMultiplayerMatchRequestCompleted(std::move(matches));
+    });
+}
+
+void KVTGameLogic::OnMultiplayerMatchRequestCompleted(
+    std::optional<KVTMultiplayerGhostMatches> matches) {
+    if (matches) {
+        DoStartMultiplayerMatch(*matches);
+    } else if (auto* ui = KVTUIManagerBase::instance()) {
+        ui->ShowNetworkNotAvailableMessageBox({});
+    }
+}
+
+void KVTGameLogic::OnMultiplayerMatchEnded() {
+    if (auto* s = logicStateBase()) s->gameInProgress = false;
+    StopAutoComplete();
+}
+
+void KVTGameLogic::OnMultiplayerEnded() {
+    multiplayerReplayer.reset();
+    if (auto* manager = KVTMultiplayerManager::instance()) manager->ClearCachedMatches();
+    if (auto* ads = KVTAdManager::instance(); ads && ads->adsEnabled) ads->DisplayAd({}, {}, {});
+}
+
+void KVTGameLogic::OnMultiplayerMatchForfeited(bool silent) {
+    if (!IsPlayingMultiplayerMatch()) return;
+    multiplayerReplayer->OnMultiplayerMatchForfeited(silent);
+    OnGameLost();
+    multiplayerReplayer.reset();
+}
+
+std::optional<KVTMultiplayerGhostMatch> KVTGameLogic::GetGhostMatchFromCurrentGame() const {
     auto* state = logicStateBase();
-    return state && state->currDealBase() == &deal &&
-           state->GetCurrentDealDescription() == description;
+    if (state == nullptr || state->currDealBase() == nullptr) return std::nullopt;
+    auto* gm = KVTGameManagerBase::instance();
+    return state->ToGhostMatch(gm ? &gm->nickname : nullptr);
+}
+
+void KVTGameLogic::OnPause() {
+    if (IsPlayingMultiplayerMatch()) multiplayerReplayer->OnAppPause();
+}
+
+void KVTGameLogic::OnResume() {
+    if (IsPlayingMultiplayerMatch()) multiplayerReplayer->OnAppResume();
 }
 
 }  // namespace KVT::Common

@@ -72,6 +72,7 @@ public:
     std::int32_t GetAdParamInt(std::string_view key, std::int32_t defaultValue) const;
 
     bool interstitialDue = false;
+    bool adsEnabled = true;
     bool adAvailable = true;
     std::int32_t numGamesSinceLastAd = 0;
     std::int32_t numAdsShown = 0;
@@ -131,6 +132,10 @@ public:
         calls.emplace_back("ShowWeeklyEventGameWonPopup");
         resultsShown = std::move(onShown);
         weeklyPopupClosed = std::move(onClose);
+    }
+    virtual void ShowNetworkNotAvailableMessageBox(std::function<void()> onDismiss) {
+        (void)onDismiss;
+        calls.emplace_back("ShowNetworkNotAvailableMessageBox");
     }
     virtual void ShowWinningAnimationCollectionNewFeaturePrompt() {
         calls.emplace_back("ShowWinningAnimationCollectionNewFeaturePrompt");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
 
@@ -136,6 +137,76 @@ TEST(GameLogicReplay, SolutionIsRefusedWhileDealingOrWithoutTables) {
     EXPECT_FALSE(w.game.IsGameBeingReplayed());
     w.game.ReplaySolutionForDeal(nullptr);
     EXPECT_EQ(w.log.errors.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameLogicReplay, DealMatchesDescriptionByTypeAndInfo) {
+    using T = KVTDealBase::Type;
+    ReplayWorld w;
+    const auto today = KVT::Common::KVTDateTime::Today();
+    auto numbered = w.game.MakeDeal(1, T::Numbered);
+    numbered->gameId = 42;
+    auto daily = w.game.MakeDeal(1, T::Daily, today);
+    auto oldDaily = w.game.MakeDeal(1, T::Daily, KVT::System::DateTime(2024, 3, 5));
+    struct Case {
+        const KVTDealBase* deal;
+        T type;
+        const char* info;
+        bool matches;
+    };
+    for (const Case& c :
+         {Case{numbered.get(), T::Numbered, "42", true},
+          Case{numbered.get(), T::Numbered, "41", false},
+          Case{numbered.get(), T::Numbered, "abc", true},
+          Case{numbered.get(), T::Numbered, "", true}, Case{numbered.get(), T::Random, "7", true},
+          Case{numbered.get(), T::Winning, "42", false}, Case{daily.get(), T::Daily, "Today", true},
+          Case{oldDaily.get(), T::Daily, "Today", false},
+          Case{oldDaily.get(), T::Daily, "3/5/2024", true},
+          Case{oldDaily.get(), T::Daily, "2024-03-05 10:00:00", true},
+          Case{oldDaily.get(), T::Daily, "3/6/2024", false},
+          Case{oldDaily.get(), T::Daily, "someday", true}}) {
+        SCOPED_TRACE(c.info);
+        EXPECT_EQ(w.game.DealMatchesDescription(*c.deal, KVTDealDescription(c.type, c.info)),
+                  c.matches);
+    }
+}
+
+// The ghost-match hooks: a request needs the manager and shows the network box
+// when no match comes back; a forfeit runs the lost flow only during a match.
+TEST(GameLogicReplay, MultiplayerHooksStayDormantWithoutAMatch) {
+    ReplayWorld w;
+    w.game.RequestMultiplayerMatch();
+    ASSERT_EQ(w.log.errors.size(), 1u);
+    EXPECT_NE(w.log.errors[0].find("Requesting a multiplayer match with a NULL manager"),
+              std::string::npos);
+
+    KVTMultiplayerManager manager;
+    w.game.RequestMultiplayerMatch();
+    EXPECT_EQ(manager.requests, 1);
+    EXPECT_EQ(w.ui.calls.back(), "ShowNetworkNotAvailableMessageBox");
+
+    w.DealSolved({});
+    w.game.OnMultiplayerMatchForfeited(false);
+    EXPECT_NE(w.game.lastGameScoreInfo, "lost");
+
+    struct Ghost : KVTMultiplayerGhostMatchReplayer {
+        void OnMultiplayerMatchForfeited(bool silent) override { forfeits.push_back(silent); }
+        bool CanCardsBeTouchedRightNow() const override { return false; }
+        std::vector<bool>& forfeits;
+        explicit Ghost(std::vector<bool>& f) : forfeits(f) {}
+    };
+    std::vector<bool> forfeits;
+    w.game.multiplayerReplayer = std::make_unique<Ghost>(forfeits);
+    EXPECT_TRUE(w.game.IsSpecialGameDealt());
+    EXPECT_FALSE(w.game.CanCardsBeTouchedRightNow());
+    w.game.OnMultiplayerMatchForfeited(true);
+    EXPECT_EQ(forfeits, std::vector<bool>{true});
+    EXPECT_EQ(w.game.lastGameScoreInfo, "lost");
+    EXPECT_FALSE(w.game.IsPlayingMultiplayerMatch());
+    EXPECT_TRUE(w.game.GetGhostMatchFromCurrentGame().has_value());
 }
 
 }  // namespace
