@@ -1,6 +1,7 @@
 #include "foundations/storage/KVTDataMergeReader.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
 
@@ -91,6 +92,18 @@ void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorage
     if (Mergeable(currentBackground, newBg) && (!prevBg || prevBg->UniqueId >= 0)) {
         currentBackground = Select(currentBackground, newBg, prevBg);
         ChangeBackground(currentBackground);
+    }
+    // The card spot merges as a plain id; a previous copy without it counts as spot 1.
+    if (newData.HasKey(CURRENT_CARDSPOT_CHOICE)) {
+        const std::int32_t fresh = newData.GetInt(CURRENT_CARDSPOT_CHOICE, 1);
+        const std::int32_t prev = prevData.GetInt(CURRENT_CARDSPOT_CHOICE, 1);
+        const std::int32_t current = currentCardSpot ? currentCardSpot->UniqueId : 1;
+        const std::int32_t picked = prev == fresh ? current : fresh;
+        auto spot = FindDefinition(cardSpotDefinitions, picked);
+        if (!spot) spot = FindDefinition(cardSpotDefinitions, 1);
+        if (!spot && !cardSpotDefinitions.empty()) spot = cardSpotDefinitions.front();
+        currentCardSpot = spot;
+        if (auto* p = playfieldBase()) p->ChangeCardSpotBackground(currentCardSpot.get());
     }
     if (changed) ChangeCardVisuals(currentCardFace, currentCardBack, true);
 }

@@ -98,6 +98,10 @@ public:
     void AddDealCardsToStacks(const KVTDealBase&) override {}
     void PrepareCardsForDeal() override { ++preparedForDeal; }
     bool UpdatePlayfield() override { return layoutChanges; }
+    void ChangeCardSpotBackground(const KVTCardStackBackgroundDefinition* spot) override {
+        spotShown = spot;
+    }
+    const KVTCardStackBackgroundDefinition* spotShown = nullptr;
     int positioned = 0;
     int preparedForDeal = 0;
     bool layoutChanges = true;
