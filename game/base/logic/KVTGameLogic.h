@@ -21,7 +21,9 @@
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTIUpdatable.h"
+#include "foundations/events/KVTEventTarget.h"
 #include "foundations/time/DateTime.h"
+#include "game/base/KVTCard.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/KVTDealDescription.h"
 #include "game/base/data/KVTGameLogicState.h"
@@ -55,6 +57,7 @@ class KVTPlayfield;
 
 namespace KVT::Common {
 
+class KVTCardLoader;
 class KVTStatistics;
 
 class KVTGameLogic : public KVTIUpdatable,
@@ -307,7 +310,21 @@ public:
     virtual std::int32_t GetDefaultBackgroundId() const { return DEFAULT_BACKGROUND_ID; }
     virtual void ChangeCardVisuals(std::shared_ptr<KVTCardFaceDefinition> face,
                                    std::shared_ptr<KVTCardBackDefinition> back, bool forceReload);
+    virtual void ChangeCardShadow(std::shared_ptr<KVTCardShadowDefinition> shadow);
+    // The back the table shows: the current one here.
+    virtual const KVTCardBackDefinition* GetCurrentCardBackForPlayfield() const {
+        return currentCardBack.get();
+    }
     virtual void ChangeBackground(std::shared_ptr<KVTBackgroundDefinition> background);
+    // Card art: the game manager's card loader builds the chosen art.
+    virtual void ConfigureCardLoader();
+    virtual void LoadForLayout(std::function<void(bool)> onConfigured);
+    // The end of the first card configuration: a new deck with the current art.
+    virtual void OnInitialCardConfigure(bool wereCardsConfigured);
+    virtual void HandleCardAtlasChanged();
+    // The suits and ranks the deck is built with; the game supplies them.
+    virtual std::vector<KVTCard::Suit> supportedSuits() const { return {}; }
+    virtual std::vector<KVTCard::Rank> supportedRanks() const { return {}; }
     virtual void ApplyGivenBackgroundToPlayfield(const KVTBackgroundDefinition&) {}
     // A background picked at random among the ones the player may be given;
     // never the player's own photo, and nothing changes when there is none.
@@ -524,6 +541,7 @@ public:
     std::vector<std::shared_ptr<KVTCardStackBackgroundDefinition>> cardSpotDefinitions;
     std::shared_ptr<KVTCardFaceDefinition> currentCardFace;
     std::shared_ptr<KVTCardBackDefinition> currentCardBack;
+    std::shared_ptr<KVTCardShadowDefinition> currentCardShadow;
     std::shared_ptr<KVTBackgroundDefinition> currentBackground;
     std::shared_ptr<KVTCardStackBackgroundDefinition> currentCardSpot;
     std::shared_ptr<KVTCardFaceDefinition> lastSavedCardFace;
@@ -600,6 +618,10 @@ private:
     using NewDealList = std::vector<std::pair<std::int32_t, OnNewDealCallback>>;
 
     State gameState_ = State::Normal;
+    // Ends the atlas subscription with this object.
+    struct AtlasListener : KVTEventTarget {};
+    AtlasListener atlasListener_;
+    KVTCardLoader* subscribedLoader_ = nullptr;
     std::shared_ptr<KVTDealBase> dealInPlay_;
     std::unique_ptr<KVTGameWonResult> gameWonResult_;
     KVTGameWonFeatureResults wonFeatures_;

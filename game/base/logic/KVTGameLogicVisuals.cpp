@@ -1,7 +1,13 @@
+#include "engine/core/World.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTRandom.h"
+#include "game/base/KVTPlayfield.h"
+#include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTCardLoader.h"
+#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -57,9 +63,88 @@ void KVTGameLogic::LoadCustomizationData(KVTIStorageReader& reader) {
 }
 
 void KVTGameLogic::ChangeCardVisuals(std::shared_ptr<KVTCardFaceDefinition> face,
-                                     std::shared_ptr<KVTCardBackDefinition> back, bool) {
-    if (face) currentCardFace = std::move(face);
-    if (back) currentCardBack = std::move(back);
+                                     std::shared_ptr<KVTCardBackDefinition> back,
+                                     bool forceReload) {
+    bool changed = false;
+    if (back && back != currentCardBack) {
+        currentCardBack = std::move(back);
+        changed = true;
+    }
+    if (face && face != currentCardFace) {
+        currentCardFace = std::move(face);
+        changed = true;
+    }
+    if (changed || forceReload) ConfigureCardLoader();
+}
+
+void KVTGameLogic::ChangeCardShadow(std::shared_ptr<KVTCardShadowDefinition> shadow) {
+    if (shadow == currentCardShadow) return;
+    currentCardShadow = std::move(shadow);
+    ConfigureCardLoader();
+    if (auto* p = playfieldBase())
+        p->RebuildDeckVisuals(currentCardFace.get(), GetCurrentCardBackForPlayfield(),
+                              currentCardShadow.get());
+}
+
+namespace {
+KVTCardLoader* SceneCardLoader() {
+    auto* gm = KVTGameManagerBase::instance();
+    return gm ? gm->cardLoader : nullptr;
+}
+}  // namespace
+
+void KVTGameLogic::ConfigureCardLoader() {
+    auto* loader = SceneCardLoader();
+    if (loader == nullptr) return;
+    // The atlas-changed event rebuilds the cards; subscribe once per loader.
+    if (subscribedLoader_ != loader) {
+        loader->onCardAtlasChanged +=
+            KVTDelegate<>(atlasListener_, [this] { HandleCardAtlasChanged(); });
+        subscribedLoader_ = loader;
+    }
+    loader->Configure(currentCardFace.get(), GetCurrentCardBackForPlayfield(),
+                      currentCardShadow.get(), {});
+}
+
+void KVTGameLogic::LoadForLayout(std::function<void(bool)> onConfigured) {
+    auto* loader = SceneCardLoader();
+    if (loader == nullptr) return;
+    auto* ui = KVTUIManagerBase::instance();
+    const bool portrait =
+        !ui || ui->GetCurrentDeviceAndOrientationString().find("Landscape") == std::string::npos;
+    loader->LoadForLayout(
+        portrait ? KVTLayoutOrientation::Portrait : KVTLayoutOrientation::Landscape,
+        currentCardFace.get(), GetCurrentCardBackForPlayfield(), currentCardShadow.get(),
+        onConfigured);
+}
+
+void KVTGameLogic::OnInitialCardConfigure(bool) {
+    auto* p = playfieldBase();
+    if (p != nullptr) {
+        if (auto* deck = p->deck()) {
+            const std::vector<KVTCard*> cards = deck->myCards();
+            for (KVTCard* card : cards)
+                if (card) card->GetWorld().Destroy(card->GetObject());
+        }
+        const auto suits = supportedSuits();
+        const auto ranks = supportedRanks();
+        p->InitializeDeck(SceneCardLoader(), suits, ranks);
+        p->RebuildDeckVisuals(currentCardFace.get(), GetCurrentCardBackForPlayfield(),
+                              currentCardShadow.get());
+    }
+    ChangeBackground(currentBackground);
+    if (!lastSavedBackground || !lastSavedCardFace || !lastSavedCardBack)
+        CacheCurrentCustomizationOptions();
+}
+
+void KVTGameLogic::HandleCardAtlasChanged() {
+    auto* p = playfieldBase();
+    if (auto* h = hintManagerBase(); h && SceneCardLoader())
+        h->UpdateHintCardVisuals(*SceneCardLoader(), currentCardFace.get(), currentCardBack.get(),
+                                 p ? p->GetCardWidthHeightRatio() : 2.0f / 3.0f);
+    if (p)
+        p->RebuildDeckVisuals(currentCardFace.get(), GetCurrentCardBackForPlayfield(),
+                              currentCardShadow.get());
 }
 
 void KVTGameLogic::ChangeBackground(std::shared_ptr<KVTBackgroundDefinition> background) {

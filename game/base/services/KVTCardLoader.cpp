@@ -107,4 +107,26 @@ void KVTCardLoader::UpdateShadowMesh(const KVTCardShadowDefinition*, float width
     *_shadowMesh = Engine::Mesh::Quad(widthHeightRatio * height, height);
 }
 
+void KVTCardLoader::Configure(const KVTCardFaceDefinition* face, const KVTCardBackDefinition* back,
+                              const KVTCardShadowDefinition* shadow,
+                              const std::function<void()>& onConfigured) {
+    configuredFace = face;
+    configuredBack = back;
+    configuredShadow = shadow;
+    ++configures;
+    onCardAtlasChanged.Trigger();
+    if (onConfigured) onConfigured();
+}
+
+void KVTCardLoader::LoadForLayout(KVTLayoutOrientation, const KVTCardFaceDefinition* face,
+                                  const KVTCardBackDefinition* back,
+                                  const KVTCardShadowDefinition* shadow,
+                                  const std::function<void(bool)>& onConfigured) {
+    configuredFace = face;
+    configuredBack = back;
+    configuredShadow = shadow;
+    ++configures;
+    if (onConfigured) onConfigured(true);
+}
+
 }  // namespace KVT::Common

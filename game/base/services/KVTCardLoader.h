@@ -7,7 +7,10 @@
 #include <map>
 #include <memory>
 
+#include <functional>
+
 #include "engine/math/Color.h"
+#include "foundations/events/KVTEvent.h"
 #include "game/base/data/KVTCardTypes.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 
@@ -24,7 +27,7 @@ class KVTCard;
 class KVTCardLoader {
 public:
     KVTCardLoader();
-    ~KVTCardLoader();
+    virtual ~KVTCardLoader();
 
     // Nothing when the card already has card components. A ratio of -1 is the
     // art's own ratio (2:3 here).
@@ -34,6 +37,23 @@ public:
     // card without a mesh or no definition.
     void SetCardImage(KVTCard& card, Card::KVTCardSide side, const KVTCardDefinition* definition,
                       float widthHeightRatio, float height);
+    // Builds the art of the chosen face, back and shadow; the new atlas is
+    // announced through onCardAtlasChanged, then onConfigured runs.
+    virtual void Configure(const KVTCardFaceDefinition* face, const KVTCardBackDefinition* back,
+                           const KVTCardShadowDefinition* shadow,
+                           const std::function<void()>& onConfigured);
+    // Loads the art for a layout orientation; onConfigured runs with whether
+    // cards were configured.
+    virtual void LoadForLayout(KVTLayoutOrientation orientation, const KVTCardFaceDefinition* face,
+                               const KVTCardBackDefinition* back,
+                               const KVTCardShadowDefinition* shadow,
+                               const std::function<void(bool)>& onConfigured);
+    KVTEvent<> onCardAtlasChanged;
+    // What the last Configure or LoadForLayout was given.
+    const KVTCardFaceDefinition* configuredFace = nullptr;
+    const KVTCardBackDefinition* configuredBack = nullptr;
+    const KVTCardShadowDefinition* configuredShadow = nullptr;
+    int configures = 0;
     // Resizes the one shadow mesh every card shares.
     void UpdateShadowMesh(const KVTCardShadowDefinition* definition, float widthHeightRatio,
                           float height);

@@ -18,6 +18,7 @@
 
 namespace KVT::Common {
 
+class KVTCardLoader;
 class KVTGameLogic;
 class KVTISaveable;
 class KVTIStorageReader;
@@ -79,7 +80,8 @@ public:
     std::string appTitle = "Cards";
 
     KVTUserSettings baseSettings;
-    KVTNickname nickname;  // the player's nickname (its manager's stand-in)
+    KVTCardLoader* cardLoader = nullptr;  // the card art loader of the scene
+    KVTNickname nickname;                 // the player's nickname (its manager's stand-in)
     bool shouldAlwaysSkipCloudSavePointDuringGameWon = false;
     bool isInitialized = true;
     bool optInAdSuppressionAnalytics = false;

@@ -102,6 +102,13 @@ public:
         spotShown = spot;
     }
     const KVTCardStackBackgroundDefinition* spotShown = nullptr;
+    void RebuildDeckVisuals(const KVTCardFaceDefinition*, const KVTCardBackDefinition*,
+                            const KVTCardShadowDefinition* shadow) override {
+        ++rebuilds;
+        lastShadow = shadow;
+    }
+    int rebuilds = 0;
+    const KVTCardShadowDefinition* lastShadow = nullptr;
     int positioned = 0;
     int preparedForDeal = 0;
     bool layoutChanges = true;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "game/base/services/KVTCardLoader.h"
 #include "game/base/tests/GameLogicTestGame.h"
 
 using namespace GameLogicTest;
@@ -19,7 +20,7 @@ std::shared_ptr<T> Def(std::int32_t id) {
 // The cloud merge keeps a local choice the cloud did not change since the last
 // merge and takes the cloud's otherwise; a card spot missing from the previous
 // copy counts as spot 1, one missing from the new copy changes nothing.
-TEST(GameLogicMerge, CardFaceAndCardSpotFollowTheSelectionRule) {
+TEST(GameLogicVisuals, CardFaceAndCardSpotFollowTheSelectionRule) {
     struct Case {
         std::int32_t current;
         std::optional<std::int32_t> prev;
@@ -53,6 +54,43 @@ TEST(GameLogicMerge, CardFaceAndCardSpotFollowTheSelectionRule) {
         EXPECT_EQ(game.currentCardSpot->UniqueId, c.spot);
         EXPECT_EQ(game.playfield.spotShown, c.fresh ? game.currentCardSpot.get() : nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// New card art goes through the scene's card loader; its atlas change rebuilds
+// the deck's visuals. The same face and back reload only when forced.
+TEST(GameLogicVisuals, CardArtChangesReconfigureTheLoader) {
+    KVTCardLoader loader;
+    TestGame game;
+    TestGameManager gm("visuals");
+    gm.logic = &game;
+    gm.cardLoader = &loader;
+    auto face = std::make_shared<KVTCardFaceDefinition>();
+    auto back = std::make_shared<KVTCardBackDefinition>();
+    game.currentCardFace = face;
+    game.currentCardBack = back;
+
+    game.ChangeCardVisuals(face, back, false);
+    EXPECT_EQ(loader.configures, 0);
+    game.ChangeCardVisuals(face, back, true);
+    EXPECT_EQ(loader.configures, 1);
+    EXPECT_EQ(game.playfield.rebuilds, 1);
+
+    auto otherBack = std::make_shared<KVTCardBackDefinition>();
+    game.ChangeCardVisuals(nullptr, otherBack, false);
+    EXPECT_EQ(loader.configuredBack, otherBack.get());
+    EXPECT_EQ(loader.configuredFace, face.get());
+    EXPECT_EQ(game.playfield.rebuilds, 2);  // one rebuild per atlas change
+
+    auto shadow = std::make_shared<KVTCardShadowDefinition>();
+    game.ChangeCardShadow(shadow);
+    game.ChangeCardShadow(shadow);
+    EXPECT_EQ(loader.configures, 3);
+    EXPECT_EQ(loader.configuredShadow, shadow.get());
+    EXPECT_EQ(game.playfield.lastShadow, shadow.get());
 }
 
 }  // namespace
