@@ -1,0 +1,16 @@
+#pragma once
+// Makes the UI types known to a world under their data names: "RectTransform",
+// "Canvas", "CanvasScaler", "CanvasGroup", "RectMask", "Image", "RawImage",
+// "Label", "Button", "Toggle", "ToggleGroup", "Slider", "ScrollRect",
+// "InputField", "LayoutElement", "HorizontalLayoutGroup",
+// "VerticalLayoutGroup", "GridLayoutGroup", "ContentSizeFitter",
+// "EventSystem", "EventTrigger". The render types are registered too.
+namespace Engine {
+class World;
+}
+
+namespace Engine::UI {
+
+void RegisterUiTypes(World& world);
+
+}  // namespace Engine::UI
