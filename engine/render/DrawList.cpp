@@ -93,6 +93,10 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
             continue;
         }
         if (Culled(tri[0].ndc, tri[1].ndc, tri[2].ndc, cull)) continue;
+        if (const int parts = Subdivisions(tri); parts > 1) {
+            EmitSubdivided(tri, parts);
+            continue;
+        }
         for (int i : {i0, i1, i2}) {
             if (remap_[i] < 0) remap_[i] = static_cast<int>(Emit(scratch_[i]));
             indices_.push_back(remap_[i]);
@@ -164,12 +168,60 @@ void DrawList::EmitClipped(const ViewVertex* tri, CullMode cull) {
         }
     }
     if (count < 3 || Culled(poly[0].ndc, poly[1].ndc, poly[2].ndc, cull)) return;
+    if (!camera_.Settings().orthographic) {
+        for (int i = 1; i + 1 < count; ++i) {
+            const ViewVertex part[3] = {poly[0], poly[i], poly[i + 1]};
+            EmitSubdivided(part, std::max(Subdivisions(part), 1));
+        }
+        return;
+    }
     std::uint32_t ids[4];
     for (int i = 0; i < count; ++i) ids[i] = Emit(poly[i]);
     for (int i = 1; i + 1 < count; ++i) {
         indices_.push_back(static_cast<int>(ids[0]));
         indices_.push_back(static_cast<int>(ids[i]));
         indices_.push_back(static_cast<int>(ids[i + 1]));
+    }
+}
+
+int DrawList::Subdivisions(const ViewVertex* tri) const {
+    if (camera_.Settings().orthographic) return 1;
+    // The rasteriser interpolates linearly on screen, which is right only at a
+    // constant depth. Splitting the triangle where depths differ keeps the error
+    // of each piece small: up to 8 x 8 pieces for a triangle spanning twice its
+    // nearest depth.
+    const float nearest = std::min({tri[0].view.z, tri[1].view.z, tri[2].view.z});
+    const float farthest = std::max({tri[0].view.z, tri[1].view.z, tri[2].view.z});
+    if (!(nearest > 0)) return 1;
+    const float ratio = farthest / nearest;
+    return std::clamp(static_cast<int>((ratio - 1.0f) * 16.0f), 1, 8);
+}
+
+void DrawList::EmitSubdivided(const ViewVertex* tri, int parts) {
+    // Points on a triangular grid of parts + 1 rows, interpolated in view space
+    // (where the attributes are linear), emitted row by row.
+    auto at = [&](int i, int j) {
+        const float b = static_cast<float>(i) / static_cast<float>(parts);
+        const float c = static_cast<float>(j) / static_cast<float>(parts);
+        const float a = 1.0f - b - c;
+        ViewVertex v;
+        v.view = tri[0].view * a + tri[1].view * b + tri[2].view * c;
+        v.ndc = camera_.ViewToNdc(v.view);
+        v.uv = tri[0].uv * a + tri[1].uv * b + tri[2].uv * c;
+        v.colour = tri[0].colour * a + tri[1].colour * b + tri[2].colour * c;
+        return v;
+    };
+    const auto first = static_cast<int>(vertices_.size());
+    // Row i holds parts - i + 1 points j = 0..parts - i.
+    auto index = [&](int i, int j) { return first + i * (parts + 1) - i * (i - 1) / 2 + j; };
+    for (int i = 0; i <= parts; ++i)
+        for (int j = 0; j <= parts - i; ++j) Emit(at(i, j));
+    for (int i = 0; i < parts; ++i) {
+        for (int j = 0; j < parts - i; ++j) {
+            indices_.insert(indices_.end(), {index(i, j), index(i + 1, j), index(i, j + 1)});
+            if (j + 1 < parts - i)
+                indices_.insert(indices_.end(), {index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)});
+        }
     }
 }
 

@@ -50,12 +50,13 @@ void ParticleEmitter::Play(bool withChildren) {
         e.playing_ = e.emitting_ = true;
         e.cycleTime_ = 0;
         e.emitDebt_ = 0;
-        e.particles_.reserve(static_cast<size_t>(std::max(e.settings_.maxParticles, 0)));
+        e.particles_.reserve(static_cast<size_t>(std::clamp(e.settings_.maxParticles, 0, 4096)));
         if (e.settings_.burst > 0) e.Spawn(e.settings_.burst);
         if (e.settings_.prewarm && e.settings_.loop) {
-            // A whole cycle in steps of a thirtieth of a second.
+            // A whole cycle (at most ten seconds of it) in steps of a thirtieth of a second.
             const float step = 1.0f / 30.0f;
-            for (float t = 0; t < e.settings_.duration; t += step) e.Simulate(step);
+            const int steps = static_cast<int>(std::clamp(e.settings_.duration, 0.0f, 10.0f) / step);
+            for (int i = 0; i < steps; ++i) e.Simulate(step);
         }
     });
 }
@@ -139,7 +140,9 @@ void ParticleEmitter::Simulate(float seconds) {
         return;
     }
     cycleTime_ += seconds;
-    emitDebt_ += settings_.rate * seconds;
+    // Never owe more than the emitter can hold (keeps huge rates finite).
+    emitDebt_ = std::min(emitDebt_ + std::max(settings_.rate, 0.0f) * seconds,
+                         static_cast<float>(std::max(settings_.maxParticles, 0)));
     const int due = static_cast<int>(emitDebt_);
     emitDebt_ -= static_cast<float>(due);
     Spawn(due);

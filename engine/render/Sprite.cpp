@@ -19,6 +19,17 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot,
     float x0 = std::clamp(rect.XMin(), 0.0f, w), x1 = std::clamp(rect.XMax(), 0.0f, w);
     float y0 = std::clamp(rect.YMin(), 0.0f, h), y1 = std::clamp(rect.YMax(), 0.0f, h);
     rect_ = Rect::MinMax(x0, y0, x1, y1);
+    // Borders that together pass the rectangle's size shrink to fit it.
+    if (border_.x + border_.z > rect_.width) {
+        const float k = border_.x + border_.z > 0 ? rect_.width / (border_.x + border_.z) : 0;
+        border_.x *= k;
+        border_.z *= k;
+    }
+    if (border_.y + border_.w > rect_.height) {
+        const float k = border_.y + border_.w > 0 ? rect_.height / (border_.y + border_.w) : 0;
+        border_.y *= k;
+        border_.w *= k;
+    }
     if (name_.empty() && texture_) name_ = texture_->Name();
 }
 

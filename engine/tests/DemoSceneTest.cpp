@@ -122,9 +122,17 @@ TEST(DemoScene, RendersTheSameSceneAtTwoSizes) {
             const Color32 got = run.At(p.x, p.y);
             EXPECT_TRUE(Near(got, p.expected)) << p.what << ": " << Text(got) << " not " << Text(p.expected);
         }
-        // The monitor's middle shows the checker the perspective camera sees.
-        const Color32 middle = run.At(2.5f, -2.0f);
-        EXPECT_TRUE(Near(middle, Demo::kCheckerA) || Near(middle, Demo::kCheckerB)) << Text(middle);
+        // The monitor's middle shows the checker the perspective camera sees:
+        // both of its colours around the centre.
+        int a = 0, b = 0;
+        for (float dy = -0.3f; dy <= 0.3f; dy += 0.05f) {
+            for (float dx = -0.3f; dx <= 0.3f; dx += 0.05f) {
+                a += Near(run.At(2.5f + dx, -2.0f + dy), Demo::kCheckerA);
+                b += Near(run.At(2.5f + dx, -2.0f + dy), Demo::kCheckerB);
+            }
+        }
+        EXPECT_GT(a, 10);
+        EXPECT_GT(b, 10);
 
         // The render target itself, read back: background at the corners, the
         // checker in the middle, turned so that its right edge is nearer the
@@ -133,8 +141,24 @@ TEST(DemoScene, RendersTheSameSceneAtTwoSizes) {
         ASSERT_TRUE(target);
         EXPECT_TRUE(Near(target->ReadPixel(1, 1), miniBackground));
         EXPECT_TRUE(Near(target->ReadPixel(126, 126), miniBackground));
-        const Color32 centre = target->ReadPixel(64, 64);
-        EXPECT_TRUE(Near(centre, Demo::kCheckerA) || Near(centre, Demo::kCheckerB)) << Text(centre);
+        int inA = 0, inB = 0;
+        for (int y = 54; y < 74; ++y) {
+            for (int x = 54; x < 74; ++x) {
+                inA += Near(target->ReadPixel(x, y), Demo::kCheckerA);
+                inB += Near(target->ReadPixel(x, y), Demo::kCheckerB);
+            }
+        }
+        EXPECT_GT(inA, 60);
+        EXPECT_GT(inB, 60);
+        // Drawn in perspective: the squares of the far (left) half are narrower
+        // than those of the near half, so colour changes come more often there.
+        auto changes = [&](int x0, int x1) {
+            int n = 0;
+            for (int x = x0; x < x1; ++x)
+                n += !Near(target->ReadPixel(x, 60), target->ReadPixel(x + 1, 60), 40);
+            return n;
+        };
+        EXPECT_GT(changes(34, 64), changes(64, 94));
         auto covered = [&](int x) {
             int rows = 0;
             for (int y = 0; y < 128; ++y) rows += !Near(target->ReadPixel(x, y), miniBackground);

@@ -94,11 +94,13 @@ TEST(Sprite, SlicedGeometryKeepsBordersAndStretchesTheMiddle) {
     EXPECT_FLOAT_EQ(uv[2].y, 24.0f / 32);
 }
 
-TEST(Sprite, RectangleIsClippedToTheTexture) {
+TEST(Sprite, RectangleIsClippedToTheTextureAndBordersToTheRectangle) {
     auto tex = std::make_shared<Texture>(16, 16);
-    Sprite sprite(tex, Rect(10, -4, 20, 10), {0, 0}, 0);
+    Sprite sprite(tex, Rect(10, -4, 20, 10), {0, 0}, 0, Vector4(6, 1, 3, 2));
     EXPECT_EQ(sprite.TextureRect(), Rect(10, 0, 6, 6));
     EXPECT_EQ(sprite.PixelsPerUnit(), 100.0f);
+    // Left and right borders of 6 + 3 pixels shrink to the 6-pixel width.
+    EXPECT_EQ(sprite.Border(), Vector4(4, 1, 2, 2));
 }
 
 }  // namespace
