@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/backend/Input.h"
 #include "engine/core/World.h"
 #include "engine/ui/ExecuteEvents.h"

@@ -19,11 +19,10 @@
 #include "engine/math/Bounds.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine::UI {
-
-class RectTransform;
 
 enum class MovementType : std::uint8_t { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 

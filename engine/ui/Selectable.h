@@ -16,6 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace Engine::UI {

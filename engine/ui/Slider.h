@@ -10,11 +10,10 @@
 #include <cstdint>
 
 #include "engine/ui/Selectable.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine::UI {
-
-class RectTransform;
 
 enum class SliderDirection : std::uint8_t {
     LeftToRight = 0,

@@ -10,11 +10,10 @@
 #include <cstdint>
 
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine::UI {
-
-class ToggleGroup;
 
 enum class ToggleTransition : std::uint8_t { None = 0, Fade = 1 };
 

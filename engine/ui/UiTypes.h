@@ -4,7 +4,8 @@
 // "Label", "Button", "Toggle", "ToggleGroup", "Slider", "ScrollRect",
 // "InputField", "LayoutElement", "HorizontalLayoutGroup",
 // "VerticalLayoutGroup", "GridLayoutGroup", "ContentSizeFitter",
-// "EventSystem", "EventTrigger". The render types are registered too.
+// "EventSystem", "EventTrigger". Textures and materials named in UI data load
+// through the render types' loaders: register those too (RegisterRenderTypes).
 namespace Engine {
 class World;
 }
