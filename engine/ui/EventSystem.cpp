@@ -5,6 +5,7 @@
 #include "engine/backend/Input.h"
 #include "engine/core/World.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/UiServices.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace Engine::UI {
@@ -281,7 +282,7 @@ void EventSystem::Process(Pointer& p, Vector2 position, bool pressed, bool relea
 }
 
 void EventSystem::ProcessMouse() {
-    const Input& in = *input_;
+    const Input& in = *frameInput_;
     Pointer& p = PointerFor(PointerEventData::kMouse);
     const bool pressed = in.GetMouseButtonDown(MouseButton::Left);
     const bool released = in.GetMouseButtonUp(MouseButton::Left);
@@ -296,7 +297,7 @@ void EventSystem::ProcessMouse() {
 }
 
 void EventSystem::ProcessTouches() {
-    const Input& in = *input_;
+    const Input& in = *frameInput_;
     const int count = multiTouch_ ? in.TouchCount() : std::min(in.TouchCount(), 1);
     for (int i = 0; i < count; ++i) {
         const Touch& t = in.GetTouch(i);
@@ -328,11 +329,11 @@ void EventSystem::ProcessTouches() {
 
 void EventSystem::ProcessSelected() {
     typed_.clear();
-    AppendKeyText(*input_, typed_);
+    AppendKeyText(*frameInput_, typed_);
     typed_.append(pendingText_);
     pendingText_.clear();
     if (Object* selected = selected_.Get()) {
-        Execute(selected, &IUpdateSelectedHandler::OnUpdateSelected, *input_,
+        Execute(selected, &IUpdateSelectedHandler::OnUpdateSelected, *frameInput_,
                 std::string_view(typed_));
     }
 }
@@ -352,14 +353,23 @@ void EventSystem::LetGo(Pointer& p) {
     p.down = false;
 }
 
+const Input* EventSystem::GetInput() const {
+    if (input_) return input_;
+    if (auto s = services_.lock()) return s->input;
+    return nullptr;
+}
+
 void EventSystem::OnFrame() {
-    if (!input_) return;
-    if (input_->TouchCount() > 0) {
+    if (!input_ && services_.expired()) services_ = UiServices::Find(GetWorld());
+    const Input* const input = GetInput();
+    if (!input) return;
+    frameInput_ = input;
+    if (input->TouchCount() > 0) {
         if (Pointer* mouse = FindPointer(PointerEventData::kMouse)) LetGo(*mouse);
         ProcessTouches();
     } else {
         ProcessTouches();  // lets go of fingers that are gone
-        if (input_->MousePresent()) ProcessMouse();
+        if (input->MousePresent()) ProcessMouse();
     }
     ProcessSelected();
 }

@@ -12,10 +12,12 @@
 // disabling it) stops all UI input: presses in progress are let go without a
 // click and hovered objects hear an exit.
 //
-// The input is the frame's input state that the host fills (SetInput); a
-// system without one does nothing.
+// The input is the frame's input state that the host fills: the one given
+// to SetInput, else the one in the world's UI services; a system without
+// either does nothing.
 //
 // Data fields: "dragThreshold" (pixels), "multiTouch".
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +39,11 @@ public:
 
     static void DescribeFields(FieldTable<EventSystem>& t);
 
-    // The input read each frame (the host's); null for none. Not owned: it
-    // must outlive this component or be reset first.
+    // The input read each frame (the host's); null for the services' one.
+    // Not owned: it must outlive this component or be reset first.
     void SetInput(const Input* input) { input_ = input; }
-    const Input* GetInput() const { return input_; }
+    // The input in use this frame, or null.
+    const Input* GetInput() const;
 
     int DragThreshold() const { return dragThreshold_; }
     // Negative values are taken as 0.
@@ -95,6 +98,8 @@ private:
     void ProcessSelected();
 
     const Input* input_ = nullptr;
+    const Input* frameInput_ = nullptr;
+    std::weak_ptr<class UiServices> services_;
     int dragThreshold_ = 10;
     bool multiTouch_ = false;
     Handle<Object> selected_;
