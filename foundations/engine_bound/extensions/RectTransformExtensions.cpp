@@ -120,9 +120,9 @@ Rect GetCanvasSpaceRect(const RectTransform& transform) {
 Rect GetScreenSpaceRect(const RectTransform& transform, const Engine::Camera* argUiCamera) {
     const Rect world = GetWorldSpaceRect(transform);
     using Engine::UI::RectTransformUtility::WorldToScreenPoint;
-    return RectBetween(WorldToScreenPoint(argUiCamera, {world.x, world.y, 0}),
-                       WorldToScreenPoint(argUiCamera, {world.x + world.width,
-                                                        world.y + world.height, 0}));
+    return RectBetween(
+        WorldToScreenPoint(argUiCamera, {world.x, world.y, 0}),
+        WorldToScreenPoint(argUiCamera, {world.x + world.width, world.y + world.height, 0}));
 }
 
 Rect GetScreenSpaceRect(const RectTransform& transform) {

@@ -68,8 +68,8 @@ Engine::Vector2 GetCanvasSpacePivotPoint(const Engine::UI::RectTransform& transf
 // canvas the canvas point is the world point (z = 0).
 //
 // The move that puts the element's pivot point on `worldPoint`.
-Engine::Vector3 AlignToPoint(const Engine::UI::RectTransform& transform,
-                             Engine::Vector3 worldPoint, PivotPreset pivot);
+Engine::Vector3 AlignToPoint(const Engine::UI::RectTransform& transform, Engine::Vector3 worldPoint,
+                             PivotPreset pivot);
 // The move that puts the element's pivot point on the target's.
 Engine::Vector3 AlignToContainer(const Engine::UI::RectTransform& transform,
                                  const Engine::UI::RectTransform& targetTransform,

@@ -60,7 +60,6 @@ bool isItemVisible(const Engine::UI::ScrollRect& argScrollRect,
 // corner (or its bottom-left one), edges included. The same two misuses as
 // isItemVisible, with the same answers.
 bool IsItemVisibleAtVerticalCorners(const Engine::UI::ScrollRect& argScrollRect,
-                                    const Engine::UI::RectTransform& targetItem,
-                                    bool atTopCorner);
+                                    const Engine::UI::RectTransform& targetItem, bool atTopCorner);
 
 }  // namespace KVT::Extensions::EngineUI

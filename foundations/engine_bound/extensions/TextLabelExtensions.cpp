@@ -2,10 +2,25 @@
 
 #include <memory>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Label.h"
+#include "foundations/engine_bound/extensions/GameObjectExtensions.h"
 
 namespace KVT::Extensions {
+
+namespace {
+
+// Remembers the material a label was given as its own, so that it is made
+// once and never confused with one shared with other labels (a label copied
+// from this one shares it until it makes its own).
+class LabelOwnMaterial : public Engine::Component {
+public:
+    std::weak_ptr<Engine::Material> material;
+};
+
+}  // namespace
 
 void SetText(std::span<Engine::UI::Label* const> argLabels, std::string_view text) {
     for (Engine::UI::Label* label : argLabels) {
@@ -26,18 +41,20 @@ void SetFont(std::span<Engine::UI::Label* const> argLabels, const Engine::Text::
 }
 
 void SetUnderlayColor(Engine::UI::Label& argLabel, Engine::Color32 argColor) {
+    // Registered, with no fields, so that a copied label gets a fresh mark.
+    argLabel.GetWorld().Registry().Register<LabelOwnMaterial>("KVTLabelOwnMaterial");
+    LabelOwnMaterial& mark = AddOrGetComponentIfExists<LabelOwnMaterial>(argLabel.GetObject());
     std::shared_ptr<Engine::Material> material = argLabel.GetMaterial();
-    if (material == nullptr) {
-        // The same look as the canvas's plain UI material.
-        material = std::make_shared<Engine::Material>("UI/Default", "UI");
-    } else if (material.use_count() > 2) {
-        // Held elsewhere too (another label, a resource cache): copy it.
-        material = std::make_shared<Engine::Material>(*material);
+    if (material == nullptr || material != mark.material.lock()) {
+        // A copy of the present material, or of the canvas's plain UI one.
+        material = material ? std::make_shared<Engine::Material>(*material)
+                            : std::make_shared<Engine::Material>("UI/Default", "UI");
+        mark.material = material;
+        argLabel.SetMaterial(material);
     }
     material->SetColor(UNDERLAY_COLOR_PROPERTY,
-                       Engine::Color(argColor.r / 255.0f, argColor.g / 255.0f,
-                                     argColor.b / 255.0f, argColor.a / 255.0f));
-    argLabel.SetMaterial(material);
+                       Engine::Color(argColor.r / 255.0f, argColor.g / 255.0f, argColor.b / 255.0f,
+                                     argColor.a / 255.0f));
     argLabel.SetVerticesDirty();
 }
 

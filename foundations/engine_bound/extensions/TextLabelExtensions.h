@@ -23,9 +23,8 @@ void SetFont(std::span<Engine::UI::Label* const> argLabels, const Engine::Text::
 // The material property that holds a label's underlay colour.
 inline constexpr std::string_view UNDERLAY_COLOR_PROPERTY = "_UnderlayColor";
 // Writes the colour (each channel / 255) as the underlay colour of the
-// label's own material. A label that has none of its own (the plain UI
-// material, or one it shares) gets its own copy first, so no other label
-// changes with it.
+// label's own material. The first call gives the label its own copy of its
+// material (or of the plain UI material), so no other label changes with it.
 void SetUnderlayColor(Engine::UI::Label& argLabel, Engine::Color32 argColor);
 
 }  // namespace KVT::Extensions
