@@ -21,7 +21,7 @@ void Image::DescribeFields(FieldTable<Image>& t) {
         .Property(
             "spriteBorder", [](const Image& i) { return i.source_.border; },
             [](Image& i, Vector4 v) { i.SetSource(&Source::border, v); })
-        .Property("type", &Image::Type, &Image::SetType)
+        .Property("imageType", &Image::Type, &Image::SetType)
         .Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
         .Property("fillOrigin", &Image::FillOrigin, &Image::SetFillOrigin)
         .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount)
