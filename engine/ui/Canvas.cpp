@@ -68,7 +68,7 @@ void Canvas::SetReferencePixelsPerUnit(float ppu) {
 }
 
 RectTransform& Canvas::Root() const {
-    RectTransform* root = GetObject().Find<RectTransform>();
+    RectTransform* root = RectTransform::Of(GetObject());
     if (!root) root = &GetObject().Add<RectTransform>();
     return *root;
 }
@@ -191,7 +191,7 @@ void Canvas::CollectElements(Object& object, int parent) {
     Element e;
     e.handle = Handle<Object>(&object);
     e.object = &object;
-    e.rect = object.Find<RectTransform>();
+    e.rect = RectTransform::Of(object);
     e.graphic = FindActive<Graphic>(object);
     e.group = FindActive<CanvasGroup>(object);
     e.mask = FindActive<RectMask>(object);
@@ -295,8 +295,11 @@ void Canvas::BuildGeometry() {
         Color multiplier = e.graphic->Tint();
         multiplier.a *= e.alpha;
         if (multiplier.a <= 0) continue;
+        // Pixels per unit of the element's own space: the canvas's, times the
+        // element's scale within the canvas.
+        const float scale = e.toCanvas.MultiplyVector(Vector3::Up()).Magnitude();
         mesh_.BeginGraphic(e.toCanvas, multiplier, e.hasClip ? &e.clip : nullptr,
-                           e.graphic->GetMaterial());
+                           e.graphic->GetMaterial(), std::max(scaleFactor_ * scale, 0.01f));
         try {
             e.graphic->PopulateMesh(mesh_);
         } catch (...) {

@@ -39,7 +39,7 @@ void LayoutGroup::SetDirty() const {
 }
 
 RectTransform& LayoutGroup::OwnRect() const {
-    RectTransform* r = GetObject().Find<RectTransform>();
+    RectTransform* r = RectTransform::Of(GetObject());
     if (!r) r = &GetObject().Add<RectTransform>();
     return *r;
 }
@@ -48,7 +48,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
     for (Object& child : GetObject().Children()) {
         if (!child.IsActiveInHierarchy()) continue;
-        RectTransform* rt = child.Find<RectTransform>();
+        RectTransform* rt = RectTransform::Of(child);
         if (!rt || LayoutUtility::IgnoresLayout(*rt)) continue;
         children_.push_back(rt);
     }

@@ -51,6 +51,31 @@ float GetFlexibleSize(const RectTransform& rect, int axis) {
                : Property(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
 }
 
+LayoutSizes GetSizes(const RectTransform& rect, int axis) {
+    // One pass keeping, per value, the highest priority seen and the largest
+    // value at it.
+    float value[3] = {0, 0, 0};
+    int priority[3] = {-2147483647, -2147483647, -2147483647};
+    for (const Component& c : rect.GetObject().Components()) {
+        const auto* e = dynamic_cast<const ILayoutElement*>(&c);
+        if (!e || !c.IsActiveAndEnabled()) continue;
+        const float v[3] = {axis == 0 ? e->MinWidth() : e->MinHeight(),
+                            axis == 0 ? e->PreferredWidth() : e->PreferredHeight(),
+                            axis == 0 ? e->FlexibleWidth() : e->FlexibleHeight()};
+        const int p = e->LayoutPriority();
+        for (int k = 0; k < 3; ++k) {
+            if (v[k] < 0) continue;
+            if (p > priority[k]) {
+                priority[k] = p;
+                value[k] = v[k];
+            } else if (p == priority[k] && v[k] > value[k]) {
+                value[k] = v[k];
+            }
+        }
+    }
+    return {value[0], std::max(value[0], value[1]), value[2]};
+}
+
 bool IgnoresLayout(const RectTransform& rect) {
     for (const Component& c : rect.GetObject().Components()) {
         const auto* e = dynamic_cast<const LayoutElement*>(&c);

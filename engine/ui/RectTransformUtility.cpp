@@ -71,7 +71,7 @@ namespace {
 
 void Encapsulate(const Matrix4x4& toSpace, const Object& o, Bounds& b, bool& any) {
     if (!o.IsActiveInHierarchy()) return;
-    if (const RectTransform* rt = o.Find<RectTransform>()) {
+    if (const RectTransform* rt = RectTransform::Of(o)) {
         for (const Vector3& c : rt->GetWorldCorners()) {
             const Vector3 p = toSpace.MultiplyPoint3x4(c);
             if (!any) {

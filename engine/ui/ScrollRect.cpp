@@ -62,7 +62,7 @@ void ScrollRect::SetContent(RectTransform* content) {
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport_.Get()) return v;
-    return GetObject().Find<RectTransform>();
+    return RectTransform::Of(GetObject());
 }
 
 void ScrollRect::SetViewport(RectTransform* viewport) {
