@@ -135,8 +135,8 @@ void Canvas::PlaceRoot() {
     p.valid = true;
     if (placed_.valid && placed_.hasCamera == p.hasCamera && placed_.pixels == p.pixels &&
         placed_.scale == p.scale && placed_.plane == p.plane &&
-        placed_.cameraPosition == p.cameraPosition &&
-        placed_.cameraRotation == p.cameraRotation && SameSettings(placed_.camera, p.camera))
+        placed_.cameraPosition == p.cameraPosition && placed_.cameraRotation == p.cameraRotation &&
+        SameSettings(placed_.camera, p.camera))
         return;
     placed_ = p;
 
@@ -162,7 +162,8 @@ void Canvas::PlaceRoot() {
         t.SetRotation(Quaternion::Identity());
     }
     Vector3 parentScale = Vector3::One();
-    if (const Object* parent = GetObject().Parent()) parentScale = parent->GetTransform().LossyScale();
+    if (const Object* parent = GetObject().Parent())
+        parentScale = parent->GetTransform().LossyScale();
     auto safe = [](float v) { return std::fabs(v) > 1e-12f ? v : 1.0f; };
     t.SetLocalScale({worldScale / safe(parentScale.x), worldScale / safe(parentScale.y),
                      worldScale / safe(parentScale.z)});
@@ -396,9 +397,9 @@ bool Canvas::AddTo(DrawList& list) const {
     bool any = false;
     for (const CanvasMesh::Batch& b : mesh_.Batches()) {
         if (b.indexCount == 0) continue;
-        any |= list.AddGeometry(mesh_.Positions(b), mesh_.Uvs(b), mesh_.Colours(b),
-                                mesh_.Indices(b), toWorld, *b.material, Key(), Color::White(),
-                                CullMode::Off);
+        any |=
+            list.AddGeometry(mesh_.Positions(b), mesh_.Uvs(b), mesh_.Colours(b), mesh_.Indices(b),
+                             toWorld, *b.material, Key(), Color::White(), CullMode::Off);
     }
     return any;
 }

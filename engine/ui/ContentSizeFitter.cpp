@@ -8,7 +8,8 @@ namespace Engine::UI {
 void ContentSizeFitter::DescribeFields(FieldTable<ContentSizeFitter>& t) {
     t.Property("horizontalFit", &ContentSizeFitter::HorizontalFit,
                &ContentSizeFitter::SetHorizontalFit)
-        .Property("verticalFit", &ContentSizeFitter::VerticalFit, &ContentSizeFitter::SetVerticalFit);
+        .Property("verticalFit", &ContentSizeFitter::VerticalFit,
+                  &ContentSizeFitter::SetVerticalFit);
 }
 
 namespace {

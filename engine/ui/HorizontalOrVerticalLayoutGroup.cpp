@@ -29,7 +29,7 @@ void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
     SetDirty();
 }
 
-#define ENGINE_UI_FLAG_SETTER(Name, member) \
+#define ENGINE_UI_FLAG_SETTER(Name, member)              \
     void HorizontalOrVerticalLayoutGroup::Name(bool v) { \
         if (v == member) return;                         \
         member = v;                                      \
@@ -125,12 +125,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
     float minMaxLerp = 0;
     if (TotalMin(axis) != TotalPreferred(axis))
-        minMaxLerp = Math::Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
+        minMaxLerp =
+            Math::Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
     for (std::size_t i = 0; i < children_.size(); ++i) {
         RectTransform* child = children_[i];
         const auto [min, preferred, flexible] = Sizes(i, axis);
-        const float childSize = Math::LerpUnclamped(min, preferred, minMaxLerp) +
-                                flexible * flexibleMultiplier;
+        const float childSize =
+            Math::LerpUnclamped(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;
         if (control) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {

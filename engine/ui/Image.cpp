@@ -119,7 +119,8 @@ float Image::PixelsPerUnit() const {
     const std::optional<Sprite>& s = GetSprite();
     if (!s) return 1;
     float reference = 100;
-    if (const Canvas* c = GetObject().FindInParents<Canvas>(true)) reference = c->ReferencePixelsPerUnit();
+    if (const Canvas* c = GetObject().FindInParents<Canvas>(true))
+        reference = c->ReferencePixelsPerUnit();
     return s->PixelsPerUnit() / reference;
 }
 

@@ -66,7 +66,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float padding = static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+    const float padding =
+        static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
     const float required = requiredSpaceWithoutPadding + padding;
     const float available = OwnRect().GetRect().Size()[axis];
     const float surplus = available - required;

@@ -34,21 +34,26 @@ float Property(const RectTransform& rect, Get get, float fallback) {
 }  // namespace
 
 float GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
-                     : Property(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis) {
     const float pref =
-        axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
-                  : Property(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
+        axis == 0 ? Property(
+                        rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
+                  : Property(
+                        rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
     return std::max(GetMinSize(rect, axis), pref);
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0
-               ? Property(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
-               : Property(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
 }
 
 LayoutSizes GetSizes(const RectTransform& rect, int axis) {

@@ -39,8 +39,10 @@ Rect RectTransform::ParentRectValue() const {
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const {
-    const Vector2 lo{parent.x + anchorMin_.x * parent.width, parent.y + anchorMin_.y * parent.height};
-    const Vector2 hi{parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height};
+    const Vector2 lo{parent.x + anchorMin_.x * parent.width,
+                     parent.y + anchorMin_.y * parent.height};
+    const Vector2 hi{parent.x + anchorMax_.x * parent.width,
+                     parent.y + anchorMax_.y * parent.height};
     return lo + Vector2::Scale(hi - lo, pivot_);
 }
 
@@ -59,8 +61,10 @@ void RectTransform::Recalculate(const Vector2* anchoredPosition) const {
     parentRect_ = Handle<RectTransform>(ParentRect());
     parentSeen_ = Handle<Object>(GetObject().Parent());
 
-    const Vector2 lo{parent.x + anchorMin_.x * parent.width, parent.y + anchorMin_.y * parent.height};
-    const Vector2 hi{parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height};
+    const Vector2 lo{parent.x + anchorMin_.x * parent.width,
+                     parent.y + anchorMin_.y * parent.height};
+    const Vector2 hi{parent.x + anchorMax_.x * parent.width,
+                     parent.y + anchorMax_.y * parent.height};
     const Vector2 size = hi - lo + sizeDelta_;
     anchorReference_ = AnchorReference(parent);
     if (anchoredPosition && !positionDriven_) {

@@ -93,7 +93,8 @@ struct DemoRun {
 
     DemoRun(int width, int height, const fs::path& dir, const std::string& script,
             const std::vector<Screenshot>& shots, int frames)
-        : world(Settings(dir)), host(CreateHeadlessBackend({width, height, 0, "ui-demo"}, Script(script)), world) {
+        : world(Settings(dir)),
+          host(CreateHeadlessBackend({width, height, 0, "ui-demo"}, Script(script)), world) {
         RegisterRenderTypes(world);
         RegisterUiTypes(world);
         std::string error;
@@ -206,10 +207,15 @@ TEST(UiDemo, ClickDragAndTwoScreenSizesInOffscreenRenders) {
         }
         script += At(26, Mouse("up", p) + " left");
 
-        const auto file = [&](const char* what) { return dir / ("ui-" + tag + "-" + what + ".png"); };
+        const auto file = [&](const char* what) {
+            return dir / ("ui-" + tag + "-" + what + ".png");
+        };
         DemoRun run(size.width, size.height, dir, script,
-                    {{3, file("before")}, {6, file("pressed")}, {9, file("clicked")},
-                     {13, file("toggled")}, {28, file("dragged")}},
+                    {{3, file("before")},
+                     {6, file("pressed")},
+                     {9, file("clicked")},
+                     {13, file("toggled")},
+                     {28, file("dragged")}},
                     30);
         const Shot before = Load(file("before")), pressed = Load(file("pressed")),
                    clicked = Load(file("clicked")), toggled = Load(file("toggled")),
@@ -247,8 +253,10 @@ TEST(UiDemo, ClickDragAndTwoScreenSizesInOffscreenRenders) {
         Object* row = rowAt(listStart);
         ASSERT_NE(row, nullptr);
         EXPECT_NE(row->Name(), "Row0");
-        EXPECT_TRUE(Near(dragged.At(listStart), Bytes(row->Find<Image>()->GetColor()))) << row->Name();
-        const Color firstRow = run.Find("ListFrame/Viewport/Content/Row0")->Find<Image>()->GetColor();
+        EXPECT_TRUE(Near(dragged.At(listStart), Bytes(row->Find<Image>()->GetColor())))
+            << row->Name();
+        const Color firstRow =
+            run.Find("ListFrame/Viewport/Content/Row0")->Find<Image>()->GetColor();
         EXPECT_TRUE(Near(before.At(listStart), Bytes(firstRow)));
         // Rows scrolled out of the viewport are clipped, not drawn over the frame.
         EXPECT_TRUE(Near(dragged.At(run.Screen("ListFrame", {0.5f, 0.985f})), kFrameBorder));
