@@ -34,7 +34,9 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
@@ -42,10 +44,18 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
     return operator new(size, t);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -79,14 +89,26 @@ private:
 std::shared_ptr<Mesh> CardMesh(int index) {
     auto mesh = std::make_shared<Mesh>("card");
     const float w = kCardWidth / 2, h = kCardHeight / 2;
-    mesh->SetVertices({{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0},
-                       {-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}});
+    mesh->SetVertices({{-w, -h, 0},
+                       {-w, h, 0},
+                       {w, h, 0},
+                       {w, -h, 0},
+                       {-w, -h, 0},
+                       {-w, h, 0},
+                       {w, h, 0},
+                       {w, -h, 0}});
     // Faces from a 13 x 5 atlas; backs from its last cell.
     const float cw = 1.0f / 13, ch = 1.0f / 5;
     const float u = static_cast<float>(index % 13) * cw, v = static_cast<float>(index % 4) * ch;
     const float bu = 12 * cw, bv = 4 * ch;
-    mesh->SetUVs(0, std::vector<Vector2>{{u, v}, {u, v + ch}, {u + cw, v + ch}, {u + cw, v},
-                                         {bu, bv}, {bu, bv + ch}, {bu + cw, bv + ch}, {bu + cw, bv}});
+    mesh->SetUVs(0, std::vector<Vector2>{{u, v},
+                                         {u, v + ch},
+                                         {u + cw, v + ch},
+                                         {u + cw, v},
+                                         {bu, bv},
+                                         {bu, bv + ch},
+                                         {bu + cw, bv + ch},
+                                         {bu + cw, bv}});
     mesh->SetColors(std::vector<Color>(8, Color::White()));
     mesh->SetTriangles({0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6});
     return mesh;
@@ -104,7 +126,7 @@ struct Table {
     SceneRenderer renderer;
     Camera* camera = nullptr;
 
-    Table() {
+    explicit Table(TextureFilter filter = TextureFilter::Point) {
         world.GetScreen().SetSize(kWidth, kHeight);
         Object& cam = world.CreateObject("Camera");
         cam.GetTransform().SetLocalPosition({0, 0, -100});
@@ -118,7 +140,7 @@ struct Table {
                 atlas->SetPixel(x, y,
                                 Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                         static_cast<std::uint8_t>((x ^ y) & 255)));
-        atlas->SetFilter(TextureFilter::Point);
+        atlas->SetFilter(filter);
         auto material = std::make_shared<Material>("Cards/Default");
         material->SetMainTexture(atlas);
 
@@ -180,13 +202,14 @@ void BM_FrameWithoutRaster(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithoutRaster)->Unit(benchmark::kMillisecond);
 
-// The whole frame, rendered offscreen by the software renderer.
+// The whole frame, rendered offscreen by the software rasteriser; the card
+// atlas sampled point-wise (0) or bilinearly (1).
 void BM_FrameOffscreen(benchmark::State& state) {
-    Table table;
+    Table table(state.range(0) ? TextureFilter::Bilinear : TextureFilter::Point);
     const long before = gAllocations.load();
     for (auto _ : state) table.Frame(true);
     Report(state, gAllocations.load() - before);
 }
-BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

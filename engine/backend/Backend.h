@@ -43,7 +43,7 @@ public:
     virtual bool Screenshot(const std::filesystem::path& path, std::string* error) = 0;
 };
 
-// Headless: draws into an offscreen surface with the software renderer; input
+// Headless: draws into an offscreen image with our CPU rasteriser; input
 // from the script, when one is given.
 std::unique_ptr<Backend> CreateHeadlessBackend(const BackendConfig& config,
                                                std::unique_ptr<InputScript> script = nullptr);

@@ -50,10 +50,14 @@ std::string ParseEvent(const std::vector<std::string_view>& w, InputEvent& e) {
             e.kind = InputEvent::Kind::MouseButton;
             e.down = w[2] == "down";
             if (w.size() == 6) {
-                if (w[5] == "left") e.button = MouseButton::Left;
-                else if (w[5] == "right") e.button = MouseButton::Right;
-                else if (w[5] == "middle") e.button = MouseButton::Middle;
-                else return "unknown mouse button '" + std::string(w[5]) + "'";
+                if (w[5] == "left")
+                    e.button = MouseButton::Left;
+                else if (w[5] == "right")
+                    e.button = MouseButton::Right;
+                else if (w[5] == "middle")
+                    e.button = MouseButton::Middle;
+                else
+                    return "unknown mouse button '" + std::string(w[5]) + "'";
             }
         } else {
             return "unknown mouse action '" + std::string(w[2]) + "'";
@@ -68,11 +72,16 @@ std::string ParseEvent(const std::vector<std::string_view>& w, InputEvent& e) {
     if (kind == "touch") {
         if (auto r = expectCount(6, 6); !r.empty()) return r;
         e.kind = InputEvent::Kind::Touch;
-        if (w[2] == "begin") e.phase = TouchPhase::Began;
-        else if (w[2] == "move") e.phase = TouchPhase::Moved;
-        else if (w[2] == "end") e.phase = TouchPhase::Ended;
-        else if (w[2] == "cancel") e.phase = TouchPhase::Canceled;
-        else return "unknown touch action '" + std::string(w[2]) + "'";
+        if (w[2] == "begin")
+            e.phase = TouchPhase::Began;
+        else if (w[2] == "move")
+            e.phase = TouchPhase::Moved;
+        else if (w[2] == "end")
+            e.phase = TouchPhase::Ended;
+        else if (w[2] == "cancel")
+            e.phase = TouchPhase::Canceled;
+        else
+            return "unknown touch action '" + std::string(w[2]) + "'";
         if (!Number(w[3], e.fingerId)) return "bad finger id '" + std::string(w[3]) + "'";
         return position(4);
     }
@@ -112,13 +121,15 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNumber;
-        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         auto words = Words(line);
         if (words.empty()) continue;
         InputEvent event;
         std::string reason = ParseEvent(words, event);
         if (!reason.empty()) {
-            if (error) *error = std::string(source) + ":" + std::to_string(lineNumber) + ": " + reason;
+            if (error)
+                *error = std::string(source) + ":" + std::to_string(lineNumber) + ": " + reason;
             return std::nullopt;
         }
         events.push_back(event);
@@ -142,14 +153,24 @@ void InputScript::Deliver(double time, Input& input) {
     while (next_ < events_.size() && events_[next_].time <= time + 1e-9) {
         const InputEvent& e = events_[next_++];
         switch (e.kind) {
-            case InputEvent::Kind::MouseMove: input.MouseMoved(e.x, e.y); break;
+            case InputEvent::Kind::MouseMove:
+                input.MouseMoved(e.x, e.y);
+                break;
             case InputEvent::Kind::MouseButton:
                 input.MouseButtonChanged(e.button, e.down, e.x, e.y);
                 break;
-            case InputEvent::Kind::Wheel: input.MouseWheel(e.x, e.y); break;
-            case InputEvent::Kind::Touch: input.TouchChanged(e.fingerId, e.phase, e.x, e.y); break;
-            case InputEvent::Kind::KeyChange: input.KeyChanged(e.key, e.down); break;
-            case InputEvent::Kind::Back: input.BackPressed(); break;
+            case InputEvent::Kind::Wheel:
+                input.MouseWheel(e.x, e.y);
+                break;
+            case InputEvent::Kind::Touch:
+                input.TouchChanged(e.fingerId, e.phase, e.x, e.y);
+                break;
+            case InputEvent::Kind::KeyChange:
+                input.KeyChanged(e.key, e.down);
+                break;
+            case InputEvent::Kind::Back:
+                input.BackPressed();
+                break;
         }
     }
 }

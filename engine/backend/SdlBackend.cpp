@@ -15,28 +15,51 @@ Key KeyFromSdl(SDL_Keycode code) {
     if (code >= SDLK_F1 && code <= SDLK_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
     switch (code) {
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_AC_BACK: return Key::Back;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_PAGEUP: return Key::PageUp;
-        case SDLK_PAGEDOWN: return Key::PageDown;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftControl;
-        case SDLK_RCTRL: return Key::RightControl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
-        default: return Key::Unknown;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -58,8 +81,8 @@ public:
                                    SDL_WINDOWPOS_CENTERED, config.width, config.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return Fail(error);
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return Fail(error);
         device_ = std::make_unique<SdlRenderDevice>(renderer_);
@@ -85,7 +108,9 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: quit_ = true; break;
+                case SDL_QUIT:
+                    quit_ = true;
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Reset();
@@ -98,9 +123,10 @@ public:
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP: {
                     if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                    MouseButton button = e.button.button == SDL_BUTTON_RIGHT    ? MouseButton::Right
-                                         : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
-                                                                                : MouseButton::Left;
+                    MouseButton button = e.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right
+                                         : e.button.button == SDL_BUTTON_MIDDLE
+                                             ? MouseButton::Middle
+                                             : MouseButton::Left;
                     if (e.button.button > SDL_BUTTON_RIGHT) break;
                     input.MouseButtonChanged(button, e.type == SDL_MOUSEBUTTONDOWN,
                                              ToPixelX(static_cast<float>(e.button.x)),
@@ -114,7 +140,7 @@ public:
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
                 case SDL_FINGERUP: {
-                    TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                    TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                        : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                 : TouchPhase::Moved;
                     // Finger positions come normalised to the window.
@@ -132,7 +158,8 @@ public:
                     if (key == Key::Escape) input.KeyChanged(Key::Back, down);
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
         return !quit_;
@@ -146,8 +173,8 @@ public:
 
     bool Screenshot(const std::filesystem::path& path, std::string* error) override {
         Texture shot(pixelWidth_, pixelHeight_, "screenshot");
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
-                                 shot.Pixels().data(), pixelWidth_ * 4) != 0)
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.Pixels().data(),
+                                 pixelWidth_ * 4) != 0)
             return Fail(error);
         return shot.SavePng(path, error);
     }
@@ -164,10 +191,14 @@ private:
     }
     // Window coordinates (points, y down) to pixels with y up.
     float ToPixelX(float x) const {
-        return windowWidth_ > 0 ? x * static_cast<float>(pixelWidth_) / static_cast<float>(windowWidth_) : x;
+        return windowWidth_ > 0
+                   ? x * static_cast<float>(pixelWidth_) / static_cast<float>(windowWidth_)
+                   : x;
     }
     float ToPixelY(float y) const {
-        float scale = windowHeight_ > 0 ? static_cast<float>(pixelHeight_) / static_cast<float>(windowHeight_) : 1.0f;
+        float scale = windowHeight_ > 0
+                          ? static_cast<float>(pixelHeight_) / static_cast<float>(windowHeight_)
+                          : 1.0f;
         return static_cast<float>(pixelHeight_) - y * scale;
     }
 

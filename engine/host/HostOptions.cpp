@@ -15,7 +15,8 @@ bool Number(std::string_view text, T& out) {
 
 const char* HostOptions::Usage() {
     return "usage: engine-host --scene FILE [--headless] [--frames N] [--input-script FILE]\n"
-           "                   [--screenshot FRAME:FILE]... [--size WxH] [--dpi N] [--data-dir DIR]\n";
+           "                   [--screenshot FRAME:FILE]... [--size WxH] [--dpi N] [--data-dir "
+           "DIR]\n";
 }
 
 std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& args,

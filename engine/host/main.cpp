@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     }
 
     WorldSettings settings;
-    settings.resourceRoot = options->scene.parent_path().empty() ? "." : options->scene.parent_path();
+    settings.resourceRoot =
+        options->scene.parent_path().empty() ? "." : options->scene.parent_path();
     if (!options->dataDir.empty()) settings.filesFolder = options->dataDir;
     World world(settings);
     RegisterRenderTypes(world);

@@ -12,10 +12,9 @@ void Camera::DescribeFields(FieldTable<Camera>& t) {
     t.Property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
         .Property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
         .Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
-        .Property(
-            "nearClip", &Camera::NearClip, [](Camera& c, float v) { c.settings_.nearClip = v; })
-        .Property(
-            "farClip", &Camera::FarClip, [](Camera& c, float v) { c.settings_.farClip = v; })
+        .Property("nearClip", &Camera::NearClip,
+                  [](Camera& c, float v) { c.settings_.nearClip = v; })
+        .Property("farClip", &Camera::FarClip, [](Camera& c, float v) { c.settings_.farClip = v; })
         .Property("viewport", &Camera::Viewport, &Camera::SetViewport)
         .Field("depth", &Camera::depth_)
         .Field("cullingMask", &Camera::cullingMask_)

@@ -71,8 +71,12 @@ public:
     int PixelHeight() const;
     float Aspect() const { return Projection().Aspect(); }
 
-    Vector3 WorldToScreenPoint(Vector3 world) const { return Projection().WorldToScreenPoint(world); }
-    Vector3 ScreenToWorldPoint(Vector3 screen) const { return Projection().ScreenToWorldPoint(screen); }
+    Vector3 WorldToScreenPoint(Vector3 world) const {
+        return Projection().WorldToScreenPoint(world);
+    }
+    Vector3 ScreenToWorldPoint(Vector3 screen) const {
+        return Projection().ScreenToWorldPoint(screen);
+    }
     Vector3 WorldToViewportPoint(Vector3 world) const {
         return Projection().WorldToViewportPoint(world);
     }

@@ -17,8 +17,8 @@ void CameraProjection::Update(const CameraSettings& settings, Vector3 position,
     // The viewport is clipped to the target.
     float x0 = std::clamp(v.XMin(), 0.0f, 1.0f), x1 = std::clamp(v.XMax(), 0.0f, 1.0f);
     float y0 = std::clamp(v.YMin(), 0.0f, 1.0f), y1 = std::clamp(v.YMax(), 0.0f, 1.0f);
-    pixelRect_ = Rect::MinMax(x0 * targetWidth_, y0 * targetHeight_, x1 * targetWidth_,
-                              y1 * targetHeight_);
+    pixelRect_ =
+        Rect::MinMax(x0 * targetWidth_, y0 * targetHeight_, x1 * targetWidth_, y1 * targetHeight_);
     aspect_ = pixelRect_.height > 0 ? pixelRect_.width / pixelRect_.height : 1.0f;
     if (!(aspect_ > 0)) aspect_ = 1.0f;
     halfHeightAtUnitDepth_ = std::tan(settings_.fieldOfView * Math::DegToRad * 0.5f);
@@ -28,8 +28,8 @@ void CameraProjection::Update(const CameraSettings& settings, Vector3 position,
     projection_ = settings_.orthographic
                       ? Matrix4x4::Ortho(-size * aspect_, size * aspect_, -size, size,
                                          settings_.nearClip, settings_.farClip)
-                      : Matrix4x4::Perspective(settings_.fieldOfView, aspect_,
-                                               settings_.nearClip, settings_.farClip);
+                      : Matrix4x4::Perspective(settings_.fieldOfView, aspect_, settings_.nearClip,
+                                               settings_.farClip);
 }
 
 Vector2 CameraProjection::ViewToNdc(Vector3 view) const {
@@ -70,8 +70,7 @@ Vector3 CameraProjection::ViewportToScreenPoint(Vector3 viewport) const {
 
 Vector3 CameraProjection::ScreenToViewportPoint(Vector3 screen) const {
     return {pixelRect_.width > 0 ? (screen.x - pixelRect_.x) / pixelRect_.width : 0,
-            pixelRect_.height > 0 ? (screen.y - pixelRect_.y) / pixelRect_.height : 0,
-            screen.z};
+            pixelRect_.height > 0 ? (screen.y - pixelRect_.y) / pixelRect_.height : 0, screen.z};
 }
 
 Vector3 CameraProjection::WorldToScreenPoint(Vector3 world) const {

@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 
-Color32 ToBytes(const Color& c) { return Color32(c); }
+Color32 ToBytes(const Color& c) {
+    return Color32(c);
+}
 
 // True when the triangle is skipped: signed area in normalised device space
 // (y up) is negative for clockwise, camera-facing corners.
@@ -67,8 +69,9 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
         v.view = modelView.MultiplyPoint3x4(positions[i]);
         v.ndc = camera_.ViewToNdc(v.view);
         depthSum += v.view.z;
-        Vector2 uv = i < uvs.size() ? uvs[i] : i < uvs4.size() ? Vector2(uvs4[i].x, uvs4[i].y)
-                                                               : Vector2();
+        Vector2 uv = i < uvs.size()    ? uvs[i]
+                     : i < uvs4.size() ? Vector2(uvs4[i].x, uvs4[i].y)
+                                       : Vector2();
         v.uv = {uv.x * uvScale_.x + uvOffset_.x, uv.y * uvScale_.y + uvOffset_.y};
         v.colour = (i < colours.size() ? colours[i] : Color::White()) * tint;
     }
@@ -112,8 +115,8 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
         const Color32 add = ToBytes(state.add);
         for (std::uint32_t i = firstVertex; i < addFirstVertex; ++i) {
             ScreenVertex v = vertices_[i];
-            v.colour = Color32(add.r, add.g, add.b,
-                               static_cast<std::uint8_t>(add.a * v.colour.a / 255));
+            v.colour =
+                Color32(add.r, add.g, add.b, static_cast<std::uint8_t>(add.a * v.colour.a / 255));
             vertices_.push_back(v);
         }
         const std::uint32_t shift = addFirstVertex - firstVertex;
@@ -220,7 +223,8 @@ void DrawList::EmitSubdivided(const ViewVertex* tri, int parts) {
         for (int j = 0; j < parts - i; ++j) {
             indices_.insert(indices_.end(), {index(i, j), index(i + 1, j), index(i, j + 1)});
             if (j + 1 < parts - i)
-                indices_.insert(indices_.end(), {index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)});
+                indices_.insert(indices_.end(),
+                                {index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)});
         }
     }
 }
@@ -247,7 +251,8 @@ void DrawList::FinishItem(std::uint32_t firstVertex, std::uint32_t firstIndex, f
             v.v = 1.0f - std::clamp(v.v - shiftV, 0.0f, 1.0f);
         }
     } else {
-        for (std::uint32_t i = firstVertex; i < lastVertex; ++i) vertices_[i].u = vertices_[i].v = 0;
+        for (std::uint32_t i = firstVertex; i < lastVertex; ++i)
+            vertices_[i].u = vertices_[i].v = 0;
     }
     Item item;
     item.sortingLayer = key.sortingLayer;
@@ -275,7 +280,8 @@ void DrawList::Sort() {
 int DrawList::Submit(RenderDevice& device) {
     const Rect& pr = camera_.PixelRect();
     const int top = camera_.TargetHeight() - static_cast<int>(std::lround(pr.y + pr.height));
-    device.SetClip(static_cast<int>(std::lround(pr.x)), top, static_cast<int>(std::lround(pr.width)),
+    device.SetClip(static_cast<int>(std::lround(pr.x)), top,
+                   static_cast<int>(std::lround(pr.width)),
                    static_cast<int>(std::lround(pr.height)));
     int calls = 0;
     for (size_t i = 0; i < items_.size();) {
@@ -286,7 +292,8 @@ int DrawList::Submit(RenderDevice& device) {
         size_t j = i;
         for (; j < items_.size() && items_[j].texture == texture && items_[j].blend == blend; ++j) {
             const Item& item = items_[j];
-            const int base = static_cast<int>(batchVertices_.size()) - static_cast<int>(item.firstVertex);
+            const int base =
+                static_cast<int>(batchVertices_.size()) - static_cast<int>(item.firstVertex);
             batchVertices_.insert(batchVertices_.end(), vertices_.begin() + item.firstVertex,
                                   vertices_.begin() + item.firstVertex + item.vertexCount);
             for (std::uint32_t k = 0; k < item.indexCount; ++k)

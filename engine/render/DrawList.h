@@ -77,14 +77,14 @@ private:
 
     bool Add(std::span<const Vector3> positions, std::span<const Vector2> uvs,
              std::span<const Vector4> uvs4, std::span<const Color> colours,
-             std::span<const int> indices, const Matrix4x4& localToWorld,
-             const Material& material, SortKey key, Color colour, CullMode cull);
+             std::span<const int> indices, const Matrix4x4& localToWorld, const Material& material,
+             SortKey key, Color colour, CullMode cull);
     void EmitClipped(const ViewVertex* tri, CullMode cull);
     int Subdivisions(const ViewVertex* tri) const;
     void EmitSubdivided(const ViewVertex* tri, int parts);
     std::uint32_t Emit(const ViewVertex& v);
-    void FinishItem(std::uint32_t firstVertex, std::uint32_t firstIndex, float depth,
-                    SortKey key, const Texture* texture, BlendMode blend);
+    void FinishItem(std::uint32_t firstVertex, std::uint32_t firstIndex, float depth, SortKey key,
+                    const Texture* texture, BlendMode blend);
 
     CameraProjection camera_;
     std::vector<ScreenVertex> vertices_;

@@ -42,7 +42,9 @@ void ParticleEmitter::OnStart() {
     if (settings_.playOnStart && !playing_) Play(false);
 }
 
-void ParticleEmitter::OnFrame() { Simulate(GetWorld().Clock().RealStepF()); }
+void ParticleEmitter::OnFrame() {
+    Simulate(GetWorld().Clock().RealStepF());
+}
 
 void ParticleEmitter::Play(bool withChildren) {
     ForEach(withChildren, [](ParticleEmitter& e) {
@@ -55,7 +57,8 @@ void ParticleEmitter::Play(bool withChildren) {
         if (e.settings_.prewarm && e.settings_.loop) {
             // A whole cycle (at most ten seconds of it) in steps of a thirtieth of a second.
             const float step = 1.0f / 30.0f;
-            const int steps = static_cast<int>(std::clamp(e.settings_.duration, 0.0f, 10.0f) / step);
+            const int steps =
+                static_cast<int>(std::clamp(e.settings_.duration, 0.0f, 10.0f) / step);
             for (int i = 0; i < steps; ++i) e.Simulate(step);
         }
     });
@@ -86,7 +89,9 @@ float ParticleEmitter::Random01() {
     return static_cast<float>(GetWorld().Random().NextDouble());
 }
 
-void ParticleEmitter::Emit(int count) { Spawn(count); }
+void ParticleEmitter::Emit(int count) {
+    Spawn(count);
+}
 
 void ParticleEmitter::Spawn(int count) {
     const Transform& t = GetTransform();
@@ -95,7 +100,8 @@ void ParticleEmitter::Spawn(int count) {
     for (int i = 0; i < count; ++i) {
         Vector3 local;
         switch (settings_.shape) {
-            case EmitterShape::Point: break;
+            case EmitterShape::Point:
+                break;
             case EmitterShape::Box:
                 local = {(Random01() - 0.5f) * settings_.shapeSize.x,
                          (Random01() - 0.5f) * settings_.shapeSize.y,
@@ -179,7 +185,8 @@ bool ParticleEmitter::AddTo(DrawList& list) const {
     // (or the emitter's space) and drawn through the matching matrix.
     for (const Particle& p : particles_) {
         const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-        const float h = (settings_.startSize + (settings_.endSize - settings_.startSize) * t) * 0.5f;
+        const float h =
+            (settings_.startSize + (settings_.endSize - settings_.startSize) * t) * 0.5f;
         const Color c = Color::Lerp(settings_.startColor, settings_.endColor, t);
         const int base = static_cast<int>(positions_.size());
         positions_.push_back(p.position + Vector3(-h, -h, 0));
@@ -190,7 +197,8 @@ bool ParticleEmitter::AddTo(DrawList& list) const {
         colours_.insert(colours_.end(), {c, c, c, c});
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
     }
-    const Matrix4x4 m = settings_.worldSpace ? Matrix4x4::Identity() : GetTransform().LocalToWorld();
+    const Matrix4x4 m =
+        settings_.worldSpace ? Matrix4x4::Identity() : GetTransform().LocalToWorld();
     return list.AddGeometry(positions_, uvs_, colours_, indices_, m, MaterialForDrawing(), Key());
 }
 

@@ -10,7 +10,8 @@ void Renderer::DescribeFields(FieldTable<Renderer> t) {
 
 Material& Renderer::GetMaterial() {
     if (!ownsMaterial_) {
-        material_ = material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
+        material_ =
+            material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
         ownsMaterial_ = true;
     }
     return *material_;

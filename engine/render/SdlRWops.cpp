@@ -14,7 +14,9 @@ VectorStream* StreamOf(SDL_RWops* ops) {
     return static_cast<VectorStream*>(ops->hidden.unknown.data1);
 }
 
-Sint64 SizeOf(SDL_RWops* ops) { return static_cast<Sint64>(StreamOf(ops)->out->size()); }
+Sint64 SizeOf(SDL_RWops* ops) {
+    return static_cast<Sint64>(StreamOf(ops)->out->size());
+}
 
 Sint64 SeekIn(SDL_RWops* ops, Sint64 offset, int whence) {
     VectorStream* s = StreamOf(ops);

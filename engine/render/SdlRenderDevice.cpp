@@ -15,9 +15,12 @@ static_assert(offsetof(ScreenVertex, u) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 SDL_BlendMode ToSdl(BlendMode blend) {
     switch (blend) {
-        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
-        case BlendMode::Alpha: break;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+            break;
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -57,7 +60,9 @@ void SdlRenderDevice::SetClip(int x, int y, int width, int height) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRenderDevice::ResetClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void SdlRenderDevice::ResetClip() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
 SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
     CachedTexture& entry = cache_[texture.Id()];
@@ -68,9 +73,9 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
         entry.texture = nullptr;
     }
     if (!entry.texture) {
-        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STATIC, texture.Width(),
-                                          texture.Height());
+        entry.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              texture.Width(), texture.Height());
         if (!entry.texture) {
             cache_.erase(texture.Id());
             return nullptr;
@@ -87,7 +92,7 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
 }
 
 bool SdlRenderDevice::Draw(const Texture* texture, BlendMode blend,
-                        std::span<const ScreenVertex> vertices, std::span<const int> indices) {
+                           std::span<const ScreenVertex> vertices, std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return true;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
@@ -103,7 +108,9 @@ bool SdlRenderDevice::Draw(const Texture* texture, BlendMode blend,
                               static_cast<int>(indices.size())) == 0;
 }
 
-void SdlRenderDevice::Flush() { SDL_RenderFlush(renderer_); }
+void SdlRenderDevice::Flush() {
+    SDL_RenderFlush(renderer_);
+}
 
 void SdlRenderDevice::EndFrame() {
     ++frame_;

@@ -17,7 +17,13 @@ struct Attributes {
     float u, v, r, g, b, a;
 };
 
-inline std::uint8_t Div255(int x) { return static_cast<std::uint8_t>((x + 127) / 255); }
+inline std::uint8_t Div255(int x) {
+    return static_cast<std::uint8_t>((x + 127) / 255);
+}
+
+// The alpha byte of a pixel read as one 32-bit word (its last byte in memory).
+constexpr std::uint32_t kAlphaMask =
+    std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
 
 // Texel coordinates in 16.16 fixed point.
 constexpr float kFixedOne = 65536.0f;
@@ -30,29 +36,44 @@ inline Color32 SampleNearest(const Color32* tex, int w, int h, int u, int v) {
     return std::bit_cast<Color32>(word);
 }
 
+// Blends two pixels as words, two channels at a time: w of 256 is all q.
+inline std::uint32_t LerpWords(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
+    const std::uint32_t rb =
+        (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ga =
+        (((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ga;
+}
+
 // At coordinates already moved back by half a texel; clamped to the edge texels.
 inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
     const int ix = u >> 16, iy = v >> 16;  // arithmetic shifts round down
-    const int wx = (u >> 8) & 255, wy = (v >> 8) & 255;
+    const auto wx = static_cast<std::uint32_t>((u >> 8) & 255),
+               wy = static_cast<std::uint32_t>((v >> 8) & 255);
     const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
     const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
-    const Color32 p00 = tex[y0 * w + x0], p10 = tex[y0 * w + x1];
-    const Color32 p01 = tex[y1 * w + x0], p11 = tex[y1 * w + x1];
-    auto mix = [wx, wy](int c00, int c10, int c01, int c11) {
-        const int top = c00 * (256 - wx) + c10 * wx;
-        const int bottom = c01 * (256 - wx) + c11 * wx;
-        return static_cast<std::uint8_t>((top * (256 - wy) + bottom * wy + 32768) >> 16);
+    auto word = [tex, w](int x, int y) {
+        std::uint32_t value;
+        std::memcpy(&value, tex + y * w + x, sizeof value);
+        return value;
     };
-    return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
-            mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a)};
+    const std::uint32_t top = LerpWords(word(x0, y0), word(x1, y0), wx);
+    const std::uint32_t bottom = LerpWords(word(x0, y1), word(x1, y1), wx);
+    return std::bit_cast<Color32>(LerpWords(top, bottom, wy));
 }
 
 // An interpolated colour channel as a byte (interpolation may overshoot a little).
-inline int Channel(float v) { return std::clamp(static_cast<int>(v + 0.5f), 0, 255); }
+inline int Channel(float v) {
+    return std::clamp(static_cast<int>(v + 0.5f), 0, 255);
+}
 
 // floor and ceil for values well inside the int range, without a library call.
-inline int FloorInt(float x) { return static_cast<int>(x + 1048576.0f) - 1048576; }
-inline int CeilInt(float x) { return -FloorInt(-x); }
+inline int FloorInt(float x) {
+    return static_cast<int>(x + 1048576.0f) - 1048576;
+}
+inline int CeilInt(float x) {
+    return -FloorInt(-x);
+}
 
 template <BlendMode B>
 inline void Put(Color32& dst, Color32 src) {
@@ -82,8 +103,37 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
 void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, const Color32* tex,
           int tw, int th, Color32 uniform) {
     const float shift = Bilinear ? 0.5f : 0.0f;
-    int u = static_cast<int>((at.u - shift) * kFixedOne), v = static_cast<int>((at.v - shift) * kFixedOne);
+    int u = static_cast<int>((at.u - shift) * kFixedOne),
+        v = static_cast<int>((at.v - shift) * kFixedOne);
     const int du = static_cast<int>(dx.u * kFixedOne), dv = static_cast<int>(dx.v * kFixedOne);
+    if constexpr (Textured && Bilinear && T == Tint::White && B == BlendMode::Alpha) {
+        // Bilinear cards: when the four texels of both ends lie inside the
+        // texture, no read needs clamping.
+        const long n = x1 - x0 - 1;
+        const long uEnd = u + du * n, vEnd = v + dv * n;
+        const long uMax = static_cast<long>(tw - 1) << 16, vMax = static_cast<long>(th - 1) << 16;
+        if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
+            vEnd < vMax) {
+            for (int x = x0; x < x1; ++x) {
+                const Color32* p = tex + (v >> 16) * tw + (u >> 16);
+                const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
+                const auto wy = static_cast<std::uint32_t>((v >> 8) & 255);
+                u += du;
+                v += dv;
+                std::uint32_t q[4];
+                std::memcpy(&q[0], p, 8);
+                std::memcpy(&q[2], p + tw, 8);
+                const std::uint32_t word =
+                    LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
+                if ((word & kAlphaMask) == kAlphaMask) {
+                    std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
+                } else if ((word & kAlphaMask) != 0) {
+                    Put<B>(row[x], std::bit_cast<Color32>(word));
+                }
+            }
+            return;
+        }
+    }
     if constexpr (Textured && !Bilinear && T == Tint::White) {
         // The common card case. Coordinates run linearly along the row, so when
         // both ends fall inside the texture every texel read does.
@@ -93,9 +143,20 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
         if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
             vEnd < vMax) {
             for (int x = x0; x < x1; ++x) {
-                Put<B>(row[x], tex[(v >> 16) * tw + (u >> 16)]);
+                // Texels and pixels move as whole 32-bit words (a byte struct is
+                // otherwise read and written a byte at a time).
+                std::uint32_t word;
+                std::memcpy(&word, tex + (v >> 16) * tw + (u >> 16), sizeof word);
                 u += du;
                 v += dv;
+                if constexpr (B == BlendMode::Alpha) {
+                    if ((word & kAlphaMask) == kAlphaMask) {
+                        std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
+                        continue;
+                    }
+                    if ((word & kAlphaMask) == 0) continue;
+                }
+                Put<B>(row[x], std::bit_cast<Color32>(word));
             }
             return;
         }
@@ -105,8 +166,8 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
         if constexpr (Textured) {
             src = Bilinear ? SampleBilinear(tex, tw, th, u, v) : SampleNearest(tex, tw, th, u, v);
             if constexpr (T == Tint::Uniform) {
-                src = {Div255(src.r * uniform.r), Div255(src.g * uniform.g), Div255(src.b * uniform.b),
-                       Div255(src.a * uniform.a)};
+                src = {Div255(src.r * uniform.r), Div255(src.g * uniform.g),
+                       Div255(src.b * uniform.b), Div255(src.a * uniform.a)};
             } else if constexpr (T == Tint::Varying) {
                 src = {Div255(src.r * Channel(at.r)), Div255(src.g * Channel(at.g)),
                        Div255(src.b * Channel(at.b)), Div255(src.a * Channel(at.a))};
@@ -115,8 +176,10 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
             v += dv;
         } else {
             if constexpr (T == Tint::Varying) {
-                src = {static_cast<std::uint8_t>(Channel(at.r)), static_cast<std::uint8_t>(Channel(at.g)),
-                       static_cast<std::uint8_t>(Channel(at.b)), static_cast<std::uint8_t>(Channel(at.a))};
+                src = {static_cast<std::uint8_t>(Channel(at.r)),
+                       static_cast<std::uint8_t>(Channel(at.g)),
+                       static_cast<std::uint8_t>(Channel(at.b)),
+                       static_cast<std::uint8_t>(Channel(at.a))};
             } else {
                 src = uniform;
             }
@@ -137,9 +200,12 @@ using SpanFn = void (*)(Color32*, int, int, Attributes, const Attributes&, const
 template <bool Textured, bool Bilinear, Tint T>
 SpanFn PickBlend(BlendMode blend) {
     switch (blend) {
-        case BlendMode::Opaque: return &Span<Textured, Bilinear, T, BlendMode::Opaque>;
-        case BlendMode::Additive: return &Span<Textured, Bilinear, T, BlendMode::Additive>;
-        case BlendMode::Alpha: break;
+        case BlendMode::Opaque:
+            return &Span<Textured, Bilinear, T, BlendMode::Opaque>;
+        case BlendMode::Additive:
+            return &Span<Textured, Bilinear, T, BlendMode::Additive>;
+        case BlendMode::Alpha:
+            break;
     }
     return &Span<Textured, Bilinear, T, BlendMode::Alpha>;
 }
@@ -147,9 +213,12 @@ SpanFn PickBlend(BlendMode blend) {
 template <bool Textured, bool Bilinear>
 SpanFn PickTint(Tint tint, BlendMode blend) {
     switch (tint) {
-        case Tint::White: return PickBlend<Textured, Bilinear, Tint::White>(blend);
-        case Tint::Uniform: return PickBlend<Textured, Bilinear, Tint::Uniform>(blend);
-        case Tint::Varying: break;
+        case Tint::White:
+            return PickBlend<Textured, Bilinear, Tint::White>(blend);
+        case Tint::Uniform:
+            return PickBlend<Textured, Bilinear, Tint::Uniform>(blend);
+        case Tint::Varying:
+            break;
     }
     return PickBlend<Textured, Bilinear, Tint::Varying>(blend);
 }
@@ -189,11 +258,14 @@ SoftwareRenderDevice::Clip SoftwareRenderDevice::Bounds() const {
             std::min(clip_.y1, all.y1)};
 }
 
-void SoftwareRenderDevice::Clear(Color32 colour) { target_.Fill(colour); }
+void SoftwareRenderDevice::Clear(Color32 colour) {
+    target_.Fill(colour);
+}
 
 void SoftwareRenderDevice::FillRect(int x, int y, int width, int height, Color32 colour) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min(x + width, target_.Width()), y1 = std::min(y + height, target_.Height());
+    const int x1 = std::min(x + width, target_.Width()),
+              y1 = std::min(y + height, target_.Height());
     Color32* pixels = target_.Pixels().data();
     for (int row = y0; row < y1; ++row)
         std::fill(pixels + static_cast<size_t>(row) * target_.Width() + x0,
@@ -205,7 +277,9 @@ void SoftwareRenderDevice::SetClip(int x, int y, int width, int height) {
     clip_ = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
 }
 
-void SoftwareRenderDevice::ResetClip() { clipped_ = false; }
+void SoftwareRenderDevice::ResetClip() {
+    clipped_ = false;
+}
 
 bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
                                 std::span<const ScreenVertex> vertices,
@@ -234,74 +308,99 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
         area = -area;
     }
     const ScreenVertex &a = *p0, &b = *p1, &c = *p2;
-    const Edge edges[3] = {Edge(a.x, a.y, b.x, b.y), Edge(b.x, b.y, c.x, c.y), Edge(c.x, c.y, a.x, a.y)};
+    const Edge edges[3] = {Edge(a.x, a.y, b.x, b.y), Edge(b.x, b.y, c.x, c.y),
+                           Edge(c.x, c.y, a.x, a.y)};
     const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
     if (!(minY < static_cast<float>(clip.y1) && maxY > static_cast<float>(clip.y0))) return;
     const int rowStart = std::max(clip.y0, FloorInt(std::max(minY, -1.0f) - 0.5f));
-    const int rowEnd = std::min(clip.y1, CeilInt(std::min(maxY, static_cast<float>(clip.y1) + 1) - 0.5f) + 1);
+    const int rowEnd =
+        std::min(clip.y1, CeilInt(std::min(maxY, static_cast<float>(clip.y1) + 1) - 0.5f) + 1);
     if (rowStart >= rowEnd) return;
 
     // Attribute planes: value = at0 + d/dx * (x - a.x) + d/dy * (y - a.y).
     const float tw = texture ? static_cast<float>(texture->Width()) : 0;
     const float th = texture ? static_cast<float>(texture->Height()) : 0;
-    const Attributes va{a.u * tw, a.v * th, float(a.colour.r), float(a.colour.g), float(a.colour.b),
-                        float(a.colour.a)};
-    const Attributes vb{b.u * tw, b.v * th, float(b.colour.r), float(b.colour.g), float(b.colour.b),
-                        float(b.colour.a)};
-    const Attributes vc{c.u * tw, c.v * th, float(c.colour.r), float(c.colour.g), float(c.colour.b),
-                        float(c.colour.a)};
+    const Attributes va{a.u * tw,          a.v * th,          float(a.colour.r),
+                        float(a.colour.g), float(a.colour.b), float(a.colour.a)};
+    const Attributes vb{b.u * tw,          b.v * th,          float(b.colour.r),
+                        float(b.colour.g), float(b.colour.b), float(b.colour.a)};
+    const Attributes vc{c.u * tw,          c.v * th,          float(c.colour.r),
+                        float(c.colour.g), float(c.colour.b), float(c.colour.a)};
     const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
-    auto ddx = [&](float f0, float f1, float f2) { return ((f1 - f0) * e2y - (f2 - f0) * e1y) / area; };
-    auto ddy = [&](float f0, float f1, float f2) { return ((f2 - f0) * e1x - (f1 - f0) * e2x) / area; };
+    auto ddx = [&](float f0, float f1, float f2) {
+        return ((f1 - f0) * e2y - (f2 - f0) * e1y) / area;
+    };
+    auto ddy = [&](float f0, float f1, float f2) {
+        return ((f2 - f0) * e1x - (f1 - f0) * e2x) / area;
+    };
     const Attributes dx{ddx(va.u, vb.u, vc.u), ddx(va.v, vb.v, vc.v), ddx(va.r, vb.r, vc.r),
                         ddx(va.g, vb.g, vc.g), ddx(va.b, vb.b, vc.b), ddx(va.a, vb.a, vc.a)};
     const Attributes dy{ddy(va.u, vb.u, vc.u), ddy(va.v, vb.v, vc.v), ddy(va.r, vb.r, vc.r),
                         ddy(va.g, vb.g, vc.g), ddy(va.b, vb.b, vc.b), ddy(va.a, vb.a, vc.a)};
 
     const bool sameColour = a.colour == b.colour && b.colour == c.colour;
-    const Tint tint = !sameColour ? Tint::Varying
+    const Tint tint = !sameColour                                          ? Tint::Varying
                       : a.colour == Color32(255, 255, 255, 255) && texture ? Tint::White
-                                                                          : Tint::Uniform;
+                                                                           : Tint::Uniform;
     SpanFn span;
-    if (!texture) span = PickTint<false, false>(tint == Tint::White ? Tint::Uniform : tint, blend);
-    else if (texture->Filter() == TextureFilter::Bilinear) span = PickTint<true, true>(tint, blend);
-    else span = PickTint<true, false>(tint, blend);
+    if (!texture)
+        span = PickTint<false, false>(tint == Tint::White ? Tint::Uniform : tint, blend);
+    else if (texture->Filter() == TextureFilter::Bilinear)
+        span = PickTint<true, true>(tint, blend);
+    else
+        span = PickTint<true, false>(tint, blend);
     const Color32* tex = texture ? texture->Pixels().data() : nullptr;
     const int texW = texture ? texture->Width() : 0, texH = texture ? texture->Height() : 0;
 
     Color32* pixels = target_.Pixels().data();
     const int width = target_.Width();
-    for (int row = rowStart; row < rowEnd; ++row) {
-        const float yc = static_cast<float>(row) + 0.5f;
+    // Rows outside a horizontal edge's inside are skipped up front; the other
+    // edges give x bounds that move by their slope from row to row.
+    int firstRow = rowStart, endRow = rowEnd;
+    float xAt[3];
+    int boundCount = 0;
+    const Edge* bounds[3];
+    for (const Edge& e : edges) {
+        if (e.horizontal) {
+            // A top edge (inside below, rows grow downward) includes its own row
+            // centre; a bottom edge does not.
+            if (e.topLeft)
+                firstRow = std::max(firstRow, CeilInt(e.ay - 0.5f));
+            else
+                endRow = std::min(endRow, CeilInt(e.ay - 0.5f));
+            continue;
+        }
+        xAt[boundCount] = e.ax + e.slope * (static_cast<float>(firstRow) + 0.5f - e.ay) - 0.5f;
+        bounds[boundCount++] = &e;
+    }
+    const float lowClip = static_cast<float>(clip.x0 - 1),
+                highClip = static_cast<float>(clip.x1 + 1);
+    const bool varying = tint == Tint::Varying;
+    for (int row = firstRow; row < endRow; ++row) {
         int xStart = clip.x0, xEnd = clip.x1;
-        bool empty = false;
-        for (const Edge& e : edges) {
-            if (e.horizontal) {
-                // Inside lies below a top edge (rows grow downward) and above a bottom one.
-                const bool below = yc > e.ay || (yc == e.ay && e.topLeft);
-                const bool above = yc < e.ay;
-                if (e.topLeft ? !below : !above) empty = true;
-                continue;
-            }
+        for (int k = 0; k < boundCount; ++k) {
+            const Edge& e = *bounds[k];
             // In pixel-index units, kept near the clip so it converts safely.
-            const float t = std::clamp(e.ax + e.slope * (yc - e.ay) - 0.5f,
-                                       static_cast<float>(clip.x0 - 1), static_cast<float>(clip.x1 + 1));
+            const float t = std::clamp(xAt[k], lowClip, highClip);
+            xAt[k] += e.slope;
             if (e.lower) {
-                const int first = e.topLeft ? CeilInt(t) : FloorInt(t) + 1;
-                xStart = std::max(xStart, first);
+                xStart = std::max(xStart, e.topLeft ? CeilInt(t) : FloorInt(t) + 1);
             } else {
-                const int end = e.topLeft ? FloorInt(t) + 1 : CeilInt(t);
-                xEnd = std::min(xEnd, end);
+                xEnd = std::min(xEnd, e.topLeft ? FloorInt(t) + 1 : CeilInt(t));
             }
         }
-        if (empty || xStart >= xEnd) continue;
-        const float xc = static_cast<float>(xStart) + 0.5f;
-        const float ox = xc - a.x, oy = yc - a.y;
-        const Attributes at{va.u + dx.u * ox + dy.u * oy, va.v + dx.v * ox + dy.v * oy,
-                            va.r + dx.r * ox + dy.r * oy, va.g + dx.g * ox + dy.g * oy,
-                            va.b + dx.b * ox + dy.b * oy, va.a + dx.a * ox + dy.a * oy};
-        span(pixels + static_cast<size_t>(row) * static_cast<size_t>(width), xStart, xEnd, at, dx, tex,
-             texW, texH, a.colour);
+        if (xStart >= xEnd) continue;
+        const float ox = static_cast<float>(xStart) + 0.5f - a.x;
+        const float oy = static_cast<float>(row) + 0.5f - a.y;
+        Attributes at{va.u + dx.u * ox + dy.u * oy, va.v + dx.v * ox + dy.v * oy, 0, 0, 0, 0};
+        if (varying) {
+            at.r = va.r + dx.r * ox + dy.r * oy;
+            at.g = va.g + dx.g * ox + dy.g * oy;
+            at.b = va.b + dx.b * ox + dy.b * oy;
+            at.a = va.a + dx.a * ox + dy.a * oy;
+        }
+        span(pixels + static_cast<size_t>(row) * static_cast<size_t>(width), xStart, xEnd, at, dx,
+             tex, texW, texH, a.colour);
     }
 }
 

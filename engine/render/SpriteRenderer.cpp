@@ -9,7 +9,9 @@ void SpriteRenderer::DescribeFields(FieldTable<SpriteRenderer>& t) {
     Renderer::DescribeFields(t.As<Renderer>());
     t.Property(
          "texture", [](const SpriteRenderer& r) { return r.source_.texture; },
-         [](SpriteRenderer& r, std::shared_ptr<Texture> v) { r.SetSource(&Source::texture, std::move(v)); })
+         [](SpriteRenderer& r, std::shared_ptr<Texture> v) {
+             r.SetSource(&Source::texture, std::move(v));
+         })
         .Property(
             "rect", [](const SpriteRenderer& r) { return r.source_.rect; },
             [](SpriteRenderer& r, Rect v) { r.SetSource(&Source::rect, v); })
@@ -24,12 +26,11 @@ void SpriteRenderer::DescribeFields(FieldTable<SpriteRenderer>& t) {
             [](SpriteRenderer& r, Vector4 v) { r.SetSource(&Source::border, v); })
         .Field("color", &SpriteRenderer::colour_)
         .Property("drawMode", &SpriteRenderer::DrawMode, &SpriteRenderer::SetDrawMode)
-        .Property(
-            "size", &SpriteRenderer::Size, [](SpriteRenderer& r, Vector2 v) { r.SetSize(v); })
-        .Property(
-            "flipX", &SpriteRenderer::FlipX, [](SpriteRenderer& r, bool v) { r.SetFlip(v, r.flipY_); })
-        .Property(
-            "flipY", &SpriteRenderer::FlipY, [](SpriteRenderer& r, bool v) { r.SetFlip(r.flipX_, v); });
+        .Property("size", &SpriteRenderer::Size, [](SpriteRenderer& r, Vector2 v) { r.SetSize(v); })
+        .Property("flipX", &SpriteRenderer::FlipX,
+                  [](SpriteRenderer& r, bool v) { r.SetFlip(v, r.flipY_); })
+        .Property("flipY", &SpriteRenderer::FlipY,
+                  [](SpriteRenderer& r, bool v) { r.SetFlip(r.flipX_, v); });
 }
 
 template <typename V>
@@ -44,10 +45,12 @@ const std::optional<Sprite>& SpriteRenderer::GetSprite() const {
         sprite_.reset();
         if (source_.texture) {
             const Texture& t = *source_.texture;
-            const Rect rect = source_.rect.width != 0 && source_.rect.height != 0
-                                  ? source_.rect
-                                  : Rect(0, 0, static_cast<float>(t.Width()), static_cast<float>(t.Height()));
-            sprite_.emplace(source_.texture, rect, source_.pivot, source_.pixelsPerUnit, source_.border);
+            const Rect rect =
+                source_.rect.width != 0 && source_.rect.height != 0
+                    ? source_.rect
+                    : Rect(0, 0, static_cast<float>(t.Width()), static_cast<float>(t.Height()));
+            sprite_.emplace(source_.texture, rect, source_.pivot, source_.pixelsPerUnit,
+                            source_.border);
         }
         spriteDirty_ = false;
     }
@@ -95,8 +98,8 @@ void SpriteRenderer::Rebuild() const {
     uvs_.clear();
     indices_.clear();
     if (const auto& sprite = GetSprite()) {
-        sprite->AppendGeometry(Size(), mode_ == SpriteDrawMode::Sliced, flipX_, flipY_,
-                                positions_, uvs_, indices_);
+        sprite->AppendGeometry(Size(), mode_ == SpriteDrawMode::Sliced, flipX_, flipY_, positions_,
+                               uvs_, indices_);
     }
     dirty_ = false;
 }

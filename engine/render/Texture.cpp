@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 
 #include "engine/render/SdlRWops.h"
 
@@ -42,8 +43,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string name, std:
     auto* dst = reinterpret_cast<std::uint8_t*>(texture->Pixels().data());
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(dst + static_cast<size_t>(y) * rgba->w * 4, src + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+        std::memcpy(dst + static_cast<size_t>(y) * rgba->w * 4,
+                    src + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba.get());
     return texture;
@@ -52,8 +53,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string name, std:
 // A surface that borrows the texture's pixels (no copy); valid while the texture lives.
 SurfacePtr BorrowSurface(const Texture& texture) {
     auto* pixels = const_cast<Color32*>(texture.Pixels().data());
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.Width(), texture.Height(), 32,
-                                                         texture.Width() * 4,
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.Width(), texture.Height(),
+                                                         32, texture.Width() * 4,
                                                          SDL_PIXELFORMAT_RGBA32));
 }
 
@@ -117,6 +118,10 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path, st
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::uint8_t> bytes,
                                                  std::string name, std::string* error) {
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        SetError(error, "image data too large");
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return FromSurface(IMG_Load_RW(stream, 1), std::move(name), error);
 }
@@ -167,6 +172,8 @@ void Texture::Resize(int width, int height) {
     ++version_;
 }
 
-void Texture::Fill(Color32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Texture::Fill(Color32 colour) {
+    std::fill(pixels_.begin(), pixels_.end(), colour);
+}
 
 }  // namespace Engine

@@ -11,8 +11,8 @@ inline Bounds TransformBounds(const Bounds& local, const Matrix4x4& m) {
     // Each world half-extent sums the absolute contributions of the local axes.
     Vector3 half;
     for (int row = 0; row < 3; ++row) {
-        half[row] = std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y +
-                    std::fabs(m(row, 2)) * e.z;
+        half[row] =
+            std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
     }
     return Bounds(c, half * 2.0f);
 }

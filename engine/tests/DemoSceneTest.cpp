@@ -120,7 +120,8 @@ TEST(DemoScene, RendersTheSameSceneAtTwoSizes) {
         };
         for (const Probe& p : probes) {
             const Color32 got = run.At(p.x, p.y);
-            EXPECT_TRUE(Near(got, p.expected)) << p.what << ": " << Text(got) << " not " << Text(p.expected);
+            EXPECT_TRUE(Near(got, p.expected))
+                << p.what << ": " << Text(got) << " not " << Text(p.expected);
         }
         // The monitor's middle shows the checker the perspective camera sees:
         // both of its colours around the centre.
@@ -137,7 +138,8 @@ TEST(DemoScene, RendersTheSameSceneAtTwoSizes) {
         // The render target itself, read back: background at the corners, the
         // checker in the middle, turned so that its right edge is nearer the
         // camera and looks taller than its left edge.
-        auto target = run.world.GetResources().FindLoaded<RenderTarget>("targets/mini.rendertarget");
+        auto target =
+            run.world.GetResources().FindLoaded<RenderTarget>("targets/mini.rendertarget");
         ASSERT_TRUE(target);
         EXPECT_TRUE(Near(target->ReadPixel(1, 1), miniBackground));
         EXPECT_TRUE(Near(target->ReadPixel(126, 126), miniBackground));
@@ -169,7 +171,8 @@ TEST(DemoScene, RendersTheSameSceneAtTwoSizes) {
 }
 
 TEST(DemoFolder, WriteForTheHost) {
-    // Used by the host's own test, and by people: engine-host --scene <build>/engine-demo/demo.scene.json
+    // Used by the host's own test, and by people: engine-host --scene
+    // <build>/engine-demo/demo.scene.json
     Demo::WriteFolder(ENGINE_DEMO_DIR);
     EXPECT_TRUE(fs::exists(fs::path(ENGINE_DEMO_DIR) / "textures/card.png"));
 }

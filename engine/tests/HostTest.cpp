@@ -13,10 +13,11 @@ namespace {
 
 TEST(HostOptions, ParsesTheCommandLine) {
     std::string error;
-    auto o = HostOptions::Parse({"--scene", "a/b.json", "--headless", "--frames", "5", "--input-script",
-                                 "in.txt", "--screenshot", "2:x.png", "--screenshot", "5:dir/y.png",
-                                 "--size", "800x600", "--dpi", "326", "--data-dir", "d"},
-                                &error);
+    auto o =
+        HostOptions::Parse({"--scene", "a/b.json", "--headless", "--frames", "5", "--input-script",
+                            "in.txt", "--screenshot", "2:x.png", "--screenshot", "5:dir/y.png",
+                            "--size", "800x600", "--dpi", "326", "--data-dir", "d"},
+                           &error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->scene, "a/b.json");
     EXPECT_TRUE(o->headless);
@@ -31,17 +32,17 @@ TEST(HostOptions, ParsesTheCommandLine) {
     EXPECT_EQ(o->dataDir, "d");
 
     const std::vector<std::vector<std::string>> bad = {
-        {},                                             // no scene
-        {"--scene"},                                    // no value
-        {"--scene", "s", "--frames", "0"},              // at least one frame
-        {"--scene", "s", "--frames", "3x"},             // not a number
-        {"--scene", "s", "--screenshot", "x.png"},      // no frame
-        {"--scene", "s", "--screenshot", "0:x.png"},    // frames count from 1
-        {"--scene", "s", "--screenshot", "3:"},         // no file
-        {"--scene", "s", "--size", "800"},              // no height
-        {"--scene", "s", "--size", "0x600"},            // empty
-        {"--scene", "s", "--dpi", "-1"},                // not positive
-        {"--scene", "s", "--window"},                   // unknown
+        {},                                           // no scene
+        {"--scene"},                                  // no value
+        {"--scene", "s", "--frames", "0"},            // at least one frame
+        {"--scene", "s", "--frames", "3x"},           // not a number
+        {"--scene", "s", "--screenshot", "x.png"},    // no frame
+        {"--scene", "s", "--screenshot", "0:x.png"},  // frames count from 1
+        {"--scene", "s", "--screenshot", "3:"},       // no file
+        {"--scene", "s", "--size", "800"},            // no height
+        {"--scene", "s", "--size", "0x600"},          // empty
+        {"--scene", "s", "--dpi", "-1"},              // not positive
+        {"--scene", "s", "--window"},                 // unknown
     };
     for (const auto& args : bad) {
         EXPECT_FALSE(HostOptions::Parse(args, &error)) << (args.empty() ? "" : args.back());
@@ -52,10 +53,11 @@ TEST(HostOptions, ParsesTheCommandLine) {
 TEST(Host, HeadlessFramesReplayInputAndWriteScreenshots) {
     const auto dir = Demo::PrivateFolder();
     std::string error;
-    auto script = InputScript::Parse("0 touch begin 1 10 20\n"
-                                     "0.03 touch move 1 30 20\n"
-                                     "0.03 key down Escape\n",
-                                     "inline", &error);
+    auto script = InputScript::Parse(
+        "0 touch begin 1 10 20\n"
+        "0.03 touch move 1 30 20\n"
+        "0.03 key down Escape\n",
+        "inline", &error);
     ASSERT_TRUE(script) << error;
     WorldSettings settings;
     settings.resourceRoot = dir;
@@ -66,7 +68,8 @@ TEST(Host, HeadlessFramesReplayInputAndWriteScreenshots) {
     config.width = 200;
     config.height = 100;
     config.dpi = 326;
-    Host host(CreateHeadlessBackend(config, std::make_unique<InputScript>(std::move(*script))), world);
+    Host host(CreateHeadlessBackend(config, std::make_unique<InputScript>(std::move(*script))),
+              world);
     world.LoadScene(dir / "demo.scene.json", SceneLoadMode::Single);
     EXPECT_EQ(world.GetScreen().Width(), 200);
     EXPECT_EQ(world.GetScreen().Dpi(), 326);

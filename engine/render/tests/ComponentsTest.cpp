@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 // A 40x40 target under an orthographic camera with one unit a pixel.
 struct Stage {
-    fs::path root = fs::temp_directory_path() / ("engine-render-components-" + std::to_string(::getpid()));
+    fs::path root =
+        fs::temp_directory_path() / ("engine-render-components-" + std::to_string(::getpid()));
     World world{Settings(root)};
     std::shared_ptr<RenderTarget> target = std::make_shared<RenderTarget>(40, 40);
     Camera* camera = nullptr;
@@ -152,7 +153,7 @@ TEST(RenderComponents, ParticlesBurstLiveAndDie) {
     inner.Settings().burst = 2;
     s.Frame();
     EXPECT_FALSE(e.IsAlive());
-    e.Play();  // with its children
+    e.Play();                          // with its children
     EXPECT_EQ(e.ParticleCount(), 20);  // capped
     EXPECT_EQ(inner.ParticleCount(), 2);
     EXPECT_TRUE(e.IsPlaying());
@@ -184,7 +185,8 @@ TEST(RenderComponents, ParticlesBurstLiveAndDie) {
 
 TEST(RenderComponents, SceneDocumentsAndResourceFiles) {
     Stage s;
-    s.Write("m/red.material", R"({"shader": "Unlit", "colors": {"_Color": [1, 0, 0]}, "floats": {"_Gleam": 2}})");
+    s.Write("m/red.material",
+            R"({"shader": "Unlit", "colors": {"_Color": [1, 0, 0]}, "floats": {"_Gleam": 2}})");
     s.Write("m/bad.material", R"({"shader": "Unlit", "colour": {}})");
     s.Write("t/rt.rendertarget", R"({"width": 16, "height": 8})");
     s.world.LoadSceneFromText(R"({"objects": [
@@ -197,7 +199,7 @@ TEST(RenderComponents, SceneDocumentsAndResourceFiles) {
         {"name": "fx", "components": [
             {"type": "ParticleEmitter", "settings": {"burst": 3, "lifetime": 2, "playOnStart": false}}]}
     ]})",
-                                "doc.json", SceneLoadMode::Additive);
+                              "doc.json", SceneLoadMode::Additive);
     auto rt = s.world.GetResources().FindLoaded<RenderTarget>("t/rt.rendertarget");
     ASSERT_TRUE(rt);
     EXPECT_EQ(rt->Width(), 16);
@@ -216,12 +218,13 @@ TEST(RenderComponents, SceneDocumentsAndResourceFiles) {
     const Case cases[] = {
         {R"([{"type": "MeshRenderer", "material": "m/bad"}])", "components/0/material"},
         {R"([{"type": "MeshRenderer", "material": "m/none"}])", "components/0/material"},
-        {R"([{"type": "ParticleEmitter", "settings": {"burts": 3}}])", "components/0/settings/burts"},
+        {R"([{"type": "ParticleEmitter", "settings": {"burts": 3}}])",
+         "components/0/settings/burts"},
         {R"([{"type": "Camera", "orthographicSize": "big"}])", "components/0/orthographicSize"},
     };
     for (const Case& c : cases) {
-        const std::string doc = std::string(R"({"objects": [{"name": "x", "components": )") +
-                                c.components + "}]}";
+        const std::string doc =
+            std::string(R"({"objects": [{"name": "x", "components": )") + c.components + "}]}";
         try {
             s.world.LoadSceneFromText(doc, "broken.json", SceneLoadMode::Additive);
             ADD_FAILURE() << c.components;

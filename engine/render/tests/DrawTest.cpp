@@ -53,7 +53,8 @@ TEST(CameraProjection, OrthographicConversionsRoundTrip) {
     EXPECT_EQ(cam.WorldToScreenPoint({0, 0, 0}), Vector3(640, 360, 10));
     EXPECT_EQ(cam.WorldToScreenPoint({640, -360, 5}), Vector3(1280, 0, 15));
     EXPECT_EQ(cam.WorldToViewportPoint({-640, 360, 0}), Vector3(0, 1, 10));
-    EXPECT_TRUE(Vector3::Approximately(cam.ScreenToWorldPoint({100, 200, 10}), {-540, -160, 0}, 1e-3f));
+    EXPECT_TRUE(
+        Vector3::Approximately(cam.ScreenToWorldPoint({100, 200, 10}), {-540, -160, 0}, 1e-3f));
     Ray ray = cam.ScreenPointToRay({640, 360});
     EXPECT_TRUE(Vector3::Approximately(ray.direction, Vector3::Forward()));
 
@@ -106,15 +107,21 @@ TEST(DrawList, BuiltInEffects) {
     };
     const Case cases[] = {
         {"tint", [](Material& m) { m.SetMainColor(Color(0.5f, 1, 1, 1)); }, Color32(128, 0, 0)},
-        {"half alpha over the background",
-         [](Material& m) { m.SetFloat(Material::kAlpha, 0.5f); }, Color32(133, 10, 16)},
+        {"half alpha over the background", [](Material& m) { m.SetFloat(Material::kAlpha, 0.5f); },
+         Color32(133, 10, 16)},
         {"additive colour",
          [](Material& m) { m.SetColor(Material::kColorAdd, Color(0, 0.5f, 0, 1)); },
          Color32(255, 128, 0)},
         {"uv offset by half a texture",
-         [](Material& m) { m.SetTextureOffset(Material::kMainTexture, {0.5f, 0}); }, kGreen},
+         [](Material& m) {
+             m.SetTextureOffset(Material::kMainTexture, {0.5f, 0});
+         },
+         kGreen},
         {"uv scale to the left column",
-         [](Material& m) { m.SetTextureScale(Material::kMainTexture, {0.5f, 1}); }, kRed},
+         [](Material& m) {
+             m.SetTextureScale(Material::kMainTexture, {0.5f, 1});
+         },
+         kRed},
     };
     for (const Case& c : cases) {
         Frame f;
@@ -183,8 +190,8 @@ TEST(DrawList, PerspectiveClipsGeometryCrossingTheNearPlane) {
     target.Device().Clear(kBackground);
     list.Submit(target.Device());
     target.FinishDrawing();
-    EXPECT_EQ(target.ReadPixel(20, 38), kWhite);        // floor just in front, at the bottom
-    EXPECT_EQ(target.ReadPixel(20, 5), kBackground);    // above the horizon
+    EXPECT_EQ(target.ReadPixel(20, 38), kWhite);      // floor just in front, at the bottom
+    EXPECT_EQ(target.ReadPixel(20, 5), kBackground);  // above the horizon
 }
 
 }  // namespace

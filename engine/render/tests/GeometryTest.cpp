@@ -30,7 +30,7 @@ TEST(Mesh, NewVerticesDropStaleAttributesAndTriangles) {
     ASSERT_TRUE(mesh.SetColors(std::vector<Color>(4, Color::Red())));
     ASSERT_TRUE(mesh.SetUVs(2, std::vector<Vector4>(4, Vector4(1, 2, 3, 4))));
     EXPECT_EQ(mesh.UvComponents(2), 4);
-    EXPECT_FALSE(mesh.SetColors(std::vector<Color>(3)));  // wrong length
+    EXPECT_FALSE(mesh.SetColors(std::vector<Color>(3)));    // wrong length
     EXPECT_FALSE(mesh.SetUVs(4, std::vector<Vector2>(4)));  // no such set
     mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
     EXPECT_TRUE(mesh.Colors().empty());
@@ -76,9 +76,9 @@ TEST(Sprite, SlicedGeometryKeepsBordersAndStretchesTheMiddle) {
     std::vector<int> idx;
     EXPECT_EQ(sprite.AppendGeometry({10, 6}, true, false, false, pos, uv, idx), 9);
     ASSERT_EQ(pos.size(), 36u);
-    EXPECT_EQ(pos[0], Vector3(-5, -3, 0));           // bottom-left corner
+    EXPECT_EQ(pos[0], Vector3(-5, -3, 0));                           // bottom-left corner
     EXPECT_TRUE(Vector3::Approximately(pos[2], {-4.6f, -2.6f, 0}));  // 4 px = 0.4 units
-    EXPECT_EQ(pos[34], Vector3(5, 3, 0));  // the last quad's top-right
+    EXPECT_EQ(pos[34], Vector3(5, 3, 0));                            // the last quad's top-right
     EXPECT_FLOAT_EQ(uv[0].x, 8.0f / 64);
     EXPECT_FLOAT_EQ(uv[2].x, 12.0f / 64);
     EXPECT_FLOAT_EQ(uv[2].y, 8.0f / 32);

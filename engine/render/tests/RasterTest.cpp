@@ -10,7 +10,8 @@ namespace {
 
 constexpr Color32 kBack(0, 0, 0, 255);
 
-ScreenVertex V(float x, float y, Color32 c = Color32(255, 255, 255, 255), float u = 0, float v = 0) {
+ScreenVertex V(float x, float y, Color32 c = Color32(255, 255, 255, 255), float u = 0,
+               float v = 0) {
     return {x, y, c, u, v};
 }
 
@@ -36,13 +37,14 @@ TEST(SoftwareRaster, CoversPixelCentresAndDrawsSharedEdgesOnce) {
     Quad(target.Device(), 2, 3, 10, 7, Color32(255, 255, 255, 128), BlendMode::Alpha);
     EXPECT_EQ(CountNot(target, kBack), 8 * 4);  // exactly x 2..9, y 3..6
     for (int y = 3; y < 7; ++y)
-        for (int x = 2; x < 10; ++x) EXPECT_EQ(target.GetPixel(x, y), Color32(128, 128, 128, 255)) << x << "," << y;
+        for (int x = 2; x < 10; ++x)
+            EXPECT_EQ(target.GetPixel(x, y), Color32(128, 128, 128, 255)) << x << "," << y;
     // A fan of triangles around a centre: every pixel once.
     target.Device().Clear(kBack);
-    const ScreenVertex fan[] = {V(8, 8, Color32(255, 255, 255, 128)), V(1.3f, 1.7f, Color32(255, 255, 255, 128)),
-                                V(14.6f, 2.2f, Color32(255, 255, 255, 128)),
-                                V(13.9f, 14.1f, Color32(255, 255, 255, 128)),
-                                V(2.1f, 13.4f, Color32(255, 255, 255, 128))};
+    const ScreenVertex fan[] = {
+        V(8, 8, Color32(255, 255, 255, 128)), V(1.3f, 1.7f, Color32(255, 255, 255, 128)),
+        V(14.6f, 2.2f, Color32(255, 255, 255, 128)), V(13.9f, 14.1f, Color32(255, 255, 255, 128)),
+        V(2.1f, 13.4f, Color32(255, 255, 255, 128))};
     const int idx[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
     target.Device().Draw(nullptr, BlendMode::Alpha, fan, idx);
     for (Color32 p : target.Pixels()) EXPECT_TRUE(p == kBack || p == Color32(128, 128, 128, 255));
@@ -76,7 +78,8 @@ TEST(SoftwareRaster, ClipWindingAndBadInput) {
 TEST(SoftwareRaster, SamplingAndBlending) {
     // A 4x1 texture: black, white, black, white; drawn 8 pixels wide.
     auto tex = std::make_shared<Texture>(4, 1);
-    for (int x = 0; x < 4; ++x) tex->SetPixel(x, 0, x % 2 ? Color32(255, 255, 255) : Color32(0, 0, 0));
+    for (int x = 0; x < 4; ++x)
+        tex->SetPixel(x, 0, x % 2 ? Color32(255, 255, 255) : Color32(0, 0, 0));
     RenderTarget target(8, 1);
     tex->SetFilter(TextureFilter::Point);
     Quad(target.Device(), 0, 0, 8, 1, Color32(255, 255, 255, 255), BlendMode::Opaque, tex.get());
@@ -88,6 +91,23 @@ TEST(SoftwareRaster, SamplingAndBlending) {
     EXPECT_NEAR(target.GetPixel(1, 0).r, 64, 2);
     EXPECT_NEAR(target.GetPixel(2, 0).r, 191, 2);
     EXPECT_EQ(target.GetPixel(0, 0).r, 0);  // clamped at the edge
+
+    // Inside a larger texture (no edge clamping on the way): a 4x4 ramp in x,
+    // its middle half drawn 8 pixels wide.
+    auto ramp4 = std::make_shared<Texture>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            ramp4->SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 80), 0, 0));
+    RenderTarget eight(8, 8);
+    const Color32 w(255, 255, 255, 255);
+    const ScreenVertex mid[] = {V(0, 0, w, 0.25f, 0.25f), V(8, 0, w, 0.75f, 0.25f),
+                                V(8, 8, w, 0.75f, 0.75f), V(0, 8, w, 0.25f, 0.75f)};
+    const int quad[] = {0, 1, 2, 0, 2, 3};
+    eight.Device().Draw(ramp4.get(), BlendMode::Alpha, mid, quad);
+    // Pixel 3: u = 1.875 texels, 0.375 of the way from texel 1 (80) to texel 2 (160).
+    EXPECT_NEAR(eight.GetPixel(3, 3).r, 110, 2);
+    EXPECT_NEAR(eight.GetPixel(0, 5).r, 50, 2);   // u = 1.125: 0.625 of texel 0 -> 1
+    EXPECT_NEAR(eight.GetPixel(7, 1).r, 190, 2);  // u = 2.875: 0.375 of texel 2 -> 3
 
     // Vertex colours interpolate; additive adds and saturates.
     RenderTarget wide(9, 1);

@@ -11,8 +11,9 @@ Texture Checker(int w, int h) {
     Texture t(w, h, "checker");
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            t.SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40),
-                                     (x + y) % 2 ? 255 : 0, static_cast<std::uint8_t>(100 + x)));
+            t.SetPixel(x, y,
+                       Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40),
+                               (x + y) % 2 ? 255 : 0, static_cast<std::uint8_t>(100 + x)));
     return t;
 }
 
@@ -25,7 +26,8 @@ TEST(Texture, PngRoundTripKeepsEveryPixelAndAlpha) {
     ASSERT_EQ(back->Width(), 5);
     ASSERT_EQ(back->Height(), 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(back->GetPixel(x, y), source.GetPixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(back->GetPixel(x, y), source.GetPixel(x, y)) << x << "," << y;
 }
 
 TEST(Texture, JpegRoundTripIsCloseAndOpaque) {
