@@ -4,6 +4,7 @@
 // window, input from a script) and a real SDL window.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/Input.h"
@@ -32,6 +33,9 @@ public:
     // the user has asked to quit.
     virtual bool PollEvents(Input& input, double time) = 0;
     // Size of the drawing area in pixels (changes when a window is resized).
+    // A change of the window's focus seen by the last PollEvents, once.
+    virtual std::optional<bool> TakeFocusChange() { return std::nullopt; }
+
     virtual int PixelWidth() const = 0;
     virtual int PixelHeight() const = 0;
     virtual float Dpi() const = 0;

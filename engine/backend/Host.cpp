@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 
+#include <optional>
+
 namespace Engine {
 
 Host::Host(std::unique_ptr<Backend> backend, World& world)
@@ -16,6 +18,13 @@ void Host::SyncScreen() {
     if (screen.Dpi() != backend_->Dpi()) screen.SetDpi(backend_->Dpi());
 }
 
+const Input& Host::GetInput() const {
+    return world_.GetInput();
+}
+Input& Host::GetInput() {
+    return world_.GetInput();
+}
+
 bool Host::RunFrame(std::string* error) {
     double step = kFixedStep;
     if (!backend_->IsHeadless()) {
@@ -26,9 +35,11 @@ bool Host::RunFrame(std::string* error) {
     if (!started_) step = 0.0;  // the first frame has no step before it
     started_ = true;
 
-    input_.BeginFrame();
+    Input& input = world_.GetInput();
+    input.BeginFrame();
     const double time = world_.Clock().TimeSinceStart() + step;
-    const bool keepGoing = backend_->PollEvents(input_, time);
+    const bool keepGoing = backend_->PollEvents(input, time);
+    if (std::optional<bool> focused = backend_->TakeFocusChange()) world_.SendFocus(*focused);
     SyncScreen();
     world_.RunFrame(step);
     stats_ = renderer_.Render(world_, backend_->Device());
@@ -43,6 +54,7 @@ bool Host::RunFrame(std::string* error) {
                      ": " + reason;
         }
     }
+    if (!keepGoing) world_.SendQuit();
     return keepGoing;
 }
 

@@ -35,8 +35,9 @@ public:
 
     Backend& GetBackend() { return *backend_; }
     World& GetWorld() { return world_; }
-    const Input& GetInput() const { return input_; }
-    Input& GetInput() { return input_; }
+    // The world's input state, which this host feeds.
+    const Input& GetInput() const;
+    Input& GetInput();
     const RenderStats& LastStats() const { return stats_; }
 
     void AddScreenshot(Screenshot shot) { screenshots_.push_back(std::move(shot)); }
@@ -51,7 +52,6 @@ private:
 
     std::unique_ptr<Backend> backend_;
     World& world_;
-    Input input_;
     SceneRenderer renderer_;
     RenderStats stats_;
     std::vector<Screenshot> screenshots_;

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <utility>
 
 #include "engine/backend/Backend.h"
 #include "engine/render/SdlRenderDevice.h"
@@ -104,6 +105,10 @@ public:
     float Dpi() const override { return dpi_; }
     RenderDevice& Device() override { return *device_; }
 
+    std::optional<bool> TakeFocusChange() override {
+        return std::exchange(focusChange_, std::nullopt);
+    }
+
     bool PollEvents(Input& input, double) override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -113,7 +118,11 @@ public:
                     break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Reset();
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        input.Reset();
+                        focusChange_ = false;
+                    }
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChange_ = true;
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -180,6 +189,7 @@ public:
     }
 
 private:
+    std::optional<bool> focusChange_;
     bool Fail(std::string* error) {
         if (error) *error = SDL_GetError();
         return false;

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/host/HostOptions.h"
 #include "engine/render/RenderTypes.h"
+#include "platform/prefs/KVTEnginePreferences.h"
 
 int main(int argc, char** argv) {
     using namespace Engine;
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
         options->scene.parent_path().empty() ? "." : options->scene.parent_path();
     if (!options->dataDir.empty()) settings.filesFolder = options->dataDir;
     World world(settings);
+    // The save store's fallback copy and bookkeeping go to the world's store.
+    KVT::Platform::KVTEnginePreferences::Install(world.SharedPreferences());
     RegisterRenderTypes(world);
     Host host(std::move(backend), world);
     try {

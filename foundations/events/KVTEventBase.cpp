@@ -1,7 +1,7 @@
 #include "foundations/events/KVTEventBase.h"
 
 #include "foundations/util/KVTTextFormat.h"
-#include "platform/log/KVTEngineWarningLog.h"
+#include "platform/log/KVTEngineLog.h"
 
 namespace KVT::Common::EventsDetail {
 

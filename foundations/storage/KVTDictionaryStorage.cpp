@@ -19,7 +19,7 @@ bool IsValidBinaryDate(std::int64_t data) {
     auto ticks = static_cast<std::int64_t>(bits & kTicksMask);
     if (bits & kLocalMask) {
         if (ticks > kTicksCeiling - System::TimeSpan::TicksPerDay) ticks -= kTicksCeiling;
-        std::int64_t at = ticks < DateTime::MinTicks ? DateTime::MinTicks
+        std::int64_t at = ticks < DateTime::MinTicks   ? DateTime::MinTicks
                           : ticks > DateTime::MaxTicks ? DateTime::MaxTicks
                                                        : ticks;
         ticks += System::LocalUtcOffsetAt(at).Ticks();
@@ -50,8 +50,12 @@ T KVTDictionaryStorage::GetValue(std::string_view key, T defaultValue) const {
     return defaultValue;
 }
 
-bool KVTDictionaryStorage::GetBool(std::string_view key, bool d) const { return GetValue(key, d); }
-float KVTDictionaryStorage::GetFloat(std::string_view key, float d) const { return GetValue(key, d); }
+bool KVTDictionaryStorage::GetBool(std::string_view key, bool d) const {
+    return GetValue(key, d);
+}
+float KVTDictionaryStorage::GetFloat(std::string_view key, float d) const {
+    return GetValue(key, d);
+}
 std::int32_t KVTDictionaryStorage::GetInt(std::string_view key, std::int32_t d) const {
     return GetValue(key, d);
 }
@@ -87,9 +91,15 @@ bool KVTDictionaryStorage::HasKey(std::string_view key) const {
     return dictionary.Contains(PrefixedKey(key));
 }
 
-void KVTDictionaryStorage::SetBool(std::string_view key, bool value) { SetValue(key, value); }
-void KVTDictionaryStorage::SetFloat(std::string_view key, float value) { SetValue(key, value); }
-void KVTDictionaryStorage::SetInt(std::string_view key, std::int32_t value) { SetValue(key, value); }
+void KVTDictionaryStorage::SetBool(std::string_view key, bool value) {
+    SetValue(key, value);
+}
+void KVTDictionaryStorage::SetFloat(std::string_view key, float value) {
+    SetValue(key, value);
+}
+void KVTDictionaryStorage::SetInt(std::string_view key, std::int32_t value) {
+    SetValue(key, value);
+}
 void KVTDictionaryStorage::SetUInt(std::string_view key, std::uint32_t value) {
     SetValue(key, value);
 }
@@ -118,9 +128,13 @@ bool KVTDictionaryStorage::SetValue(std::string_view key, KVTStorageValue value)
     return true;
 }
 
-void KVTDictionaryStorage::DeleteKey(std::string_view key) { dictionary.Remove(key); }
+void KVTDictionaryStorage::DeleteKey(std::string_view key) {
+    dictionary.Remove(key);
+}
 
-void KVTDictionaryStorage::DeleteAll() { dictionary.Clear(); }
+void KVTDictionaryStorage::DeleteAll() {
+    dictionary.Clear();
+}
 
 void KVTDictionaryStorage::LoadMyDataWithPrefix(KVTISaveable& objectToLoad,
                                                 std::string_view keyPrefix) {
@@ -134,7 +148,9 @@ void KVTDictionaryStorage::SaveMyDataWithPrefix(KVTISaveable& objectToSave,
     objectToSave.SaveMyData(*this);
 }
 
-void KVTDictionaryStorage::AddKeyPrefix(std::string_view prefix) { currKeyPrefix.append(prefix); }
+void KVTDictionaryStorage::AddKeyPrefix(std::string_view prefix) {
+    currKeyPrefix.append(prefix);
+}
 
 void KVTDictionaryStorage::RemoveKeyPrefix(std::string_view prefix) {
     std::string_view curr = currKeyPrefix;

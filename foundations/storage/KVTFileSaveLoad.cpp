@@ -15,7 +15,9 @@ namespace {
 
 using Platform::KVTFileError;
 
-Platform::KVTIPreferenceStore& EnginePrefs() { return Platform::KVTEnginePreferences::Get(); }
+Platform::KVTIPreferenceStore& EnginePrefs() {
+    return Platform::KVTEnginePreferences::Get();
+}
 
 std::string Join(std::string_view folder, std::string_view name) {
     std::string path(folder);
@@ -67,8 +69,12 @@ std::string KVTFileSaveLoad::ALT_ANDROID_PATH() {
     return FormatLenient("/data/user/0/{0}/files/", package);
 }
 
-std::string KVTFileSaveLoad::GetFilePathA(std::string_view folder) { return Join(folder, FILENAME_A); }
-std::string KVTFileSaveLoad::GetFilePathB(std::string_view folder) { return Join(folder, FILENAME_B); }
+std::string KVTFileSaveLoad::GetFilePathA(std::string_view folder) {
+    return Join(folder, FILENAME_A);
+}
+std::string KVTFileSaveLoad::GetFilePathB(std::string_view folder) {
+    return Join(folder, FILENAME_B);
+}
 
 std::string KVTFileSaveLoad::GetAlternateFilePath(std::string_view path) {
     std::string other(FolderPartOf(path));
@@ -154,8 +160,7 @@ bool KVTFileSaveLoad::AttemptSave(std::string_view blob) {
         written = SaveIntoFolder(*defaultDirectory, blob);
     }
     const std::string& persistent = Platform::KVTAppFolders::PersistentDataPath();
-    if (!persistent.empty() &&
-        (!defaultDirectory || !SameFolder(*defaultDirectory, persistent))) {
+    if (!persistent.empty() && (!defaultDirectory || !SameFolder(*defaultDirectory, persistent))) {
         auto other = SaveIntoFolder(persistent, blob);
         if (!written) written = std::move(other);
     }

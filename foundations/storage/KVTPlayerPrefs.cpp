@@ -220,6 +220,10 @@ std::string LoggableTag(std::string_view tag) {
     return "(unreadable tag of " + std::to_string(tag.size()) + " characters)";
 }
 
+bool HasBackslash(std::string_view s) {
+    return s.find('\\') != std::string_view::npos;
+}
+
 std::string_view StripByteOrderMark(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     return text;
@@ -249,7 +253,8 @@ void KVTPlayerPrefs::DeleteAll() {
 
 // ---- text form ----
 
-std::string KVTPlayerPrefs::EscapeNonSeperators(std::string_view text, std::string_view separators) {
+std::string KVTPlayerPrefs::EscapeNonSeperators(std::string_view text,
+                                                std::string_view separators) {
     std::string out;
     out.reserve(text.size() + 8);
     for (char c : text) {
@@ -324,12 +329,15 @@ KVTStorageValue KVTPlayerPrefs::GetTypeValue(std::string_view typeTag, std::stri
     return std::monostate{};
 }
 
-bool KVTPlayerPrefs::Deserialize(std::string_view text) { return DeserializeImpl(text, true); }
+bool KVTPlayerPrefs::Deserialize(std::string_view text) {
+    return DeserializeImpl(text, true);
+}
 
 bool KVTPlayerPrefs::DeserializeImpl(std::string_view text, bool report) {
     KVTStorageDictionary parsed;
     std::vector<std::string_view> parts;
     parts.reserve(4);
+    std::string scratch;
     std::string lastKey;
     bool complete = true;
     int index = 0;
@@ -349,23 +357,31 @@ bool KVTPlayerPrefs::DeserializeImpl(std::string_view text, bool report) {
             if (report) {
                 // The piece may hold a private value: it is named by its size
                 // and digest only.
-                LogFailure("DeserializeFail",
-                           FormatLenient("PlayerPrefs::Deserialize() parameterContent has {0} "
-                                         "elements | String: {1} | Index: {2} | LastKey: {3}",
-                                         parts.size(), "[" + BlobSummary(piece) + "]", index,
-                                         lastKey),
-                           nullptr);
+                LogFailure(
+                    "DeserializeFail",
+                    FormatLenient("PlayerPrefs::Deserialize() parameterContent has {0} "
+                                  "elements | String: {1} | Index: {2} | LastKey: {3}",
+                                  parts.size(), "[" + BlobSummary(piece) + "]", index, lastKey),
+                    nullptr);
             }
             ++index;
             continue;
         }
-        std::string key = DeEscapeNonSeperators(parts[0], SEPERATORS);
-        KVTStorageValue value = GetTypeValue(parts[2], DeEscapeNonSeperators(parts[1], SEPERATORS), key);
-        if (dictionary.Contains(key) || !parsed.TryAdd(key, std::move(value))) {
+        std::string key = HasBackslash(parts[0]) ? DeEscapeNonSeperators(parts[0], SEPERATORS)
+                                                 : std::string(parts[0]);
+        KVTStorageValue value;
+        if (!HasBackslash(parts[1])) {
+            value = GetTypeValue(parts[2], parts[1], key);
+        } else {
+            scratch = DeEscapeNonSeperators(parts[1], SEPERATORS);
+            value = GetTypeValue(parts[2], scratch, key);
+        }
+        if (dictionary.Contains(key) || parsed.Contains(key)) {
             throw KVTStorageException("PlayerPrefs::Deserialize() the key [" + key +
                                       "] is present more than once");
         }
-        lastKey = std::move(key);
+        lastKey.assign(key);
+        parsed.TryAdd(std::move(key), std::move(value));
         ++index;
     }
     if (!complete) return false;
@@ -428,9 +444,13 @@ std::string KVTPlayerPrefs::Decompress(std::string_view blob) {
     return std::move(*plain);
 }
 
-std::string KVTPlayerPrefs::SerializeAndEncrypt() const { return Encrypt(Serialize()); }
+std::string KVTPlayerPrefs::SerializeAndEncrypt() const {
+    return Encrypt(Serialize());
+}
 
-std::string KVTPlayerPrefs::SerializeAndCompress() const { return Compress(Serialize()); }
+std::string KVTPlayerPrefs::SerializeAndCompress() const {
+    return Compress(Serialize());
+}
 
 bool KVTPlayerPrefs::DecryptAndDeserialize(std::string_view argEncryptedString) {
     try {
@@ -449,9 +469,47 @@ bool KVTPlayerPrefs::DecompressAndDeserialize(std::string_view argCompressedStri
         if (text.empty()) return false;
         return Deserialize(text);
     } catch (const std::exception& e) {
-        KVTLogger::LogError(std::string("The compressed save data could not be read: ") +
-                            e.what());
+        KVTLogger::LogError(std::string("The compressed save data could not be read: ") + e.what());
         return false;
+    }
+}
+
+std::optional<std::int64_t> KVTPlayerPrefs::PeekSaveCounter(std::string_view blob) {
+    // 160 Base64 characters are 120 bytes: the counter entry, the padding and
+    // the cipher block before them, whatever the alignment.
+    constexpr std::size_t kTailChars = 160;
+    if (blob.size() <= kTailChars || blob.size() % 4 != 0) return std::nullopt;
+    try {
+        const std::size_t tailStart = blob.size() - kTailChars;
+        auto bytes = Platform::Base64Decode(blob.substr(tailStart));
+        if (!bytes) return std::nullopt;
+        const std::size_t skip = (8 - (tailStart / 4 * 3) % 8) % 8;
+        if (bytes->size() < skip + 24 || (bytes->size() - skip) % 8 != 0) return std::nullopt;
+        const std::string key = CipherKey();
+        // CBC: each block decrypts alone given the cipher block before it; the
+        // decryption starts from the key as its vector, so the first block is
+        // corrected afterwards.
+        const std::string_view previous = std::string_view(*bytes).substr(skip, 8);
+        auto plain = Platform::DesCbcDecrypt(std::string_view(*bytes).substr(skip + 8), key);
+        if (!plain || plain->size() < 8) return std::nullopt;
+        for (std::size_t i = 0; i < 8; ++i) {
+            (*plain)[i] = static_cast<char>((*plain)[i] ^ key[i] ^ previous[i]);
+        }
+        std::string_view text = *plain;
+        constexpr std::string_view kTail = " : System.Int64";
+        const std::string head = std::string(" ; ") + std::string(SAVE_COUNTER_KEY) + " : ";
+        std::size_t at = text.rfind(head);
+        if (at == std::string_view::npos || text.substr(text.size() - kTail.size()) != kTail) {
+            return std::nullopt;
+        }
+        std::string_view digits = text.substr(at + head.size());
+        digits.remove_suffix(kTail.size());
+        std::int64_t counter = 0;
+        auto res = std::from_chars(digits.data(), digits.data() + digits.size(), counter);
+        if (res.ec != std::errc() || res.ptr != digits.data() + digits.size()) return std::nullopt;
+        return counter;
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 

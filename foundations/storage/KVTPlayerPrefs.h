@@ -37,8 +37,11 @@ public:
     static constexpr std::string_view FAILED_EVENT_NAME = "load_save_failed";
     // The entry that numbers each save, so the newest of several copies wins.
     static constexpr std::string_view SAVE_COUNTER_KEY = "KVT_SaveCounter";
+    // The number of the last save in the engine preferences, so that a store
+    // that saves before it has loaded still numbers its save above the others.
+    static constexpr std::string_view LAST_SAVE_COUNTER_KEY = "KVT_LastSaveCounter";
     // A compressed blob that would unpack to more than this is refused.
-    static constexpr std::size_t MAX_DECOMPRESSED_SIZE = std::size_t{64} << 20;
+    static constexpr std::size_t MAX_DECOMPRESSED_SIZE = std::size_t{16} << 20;
     static inline bool logDiskFullExceptionsToCrashlytics = true;
 
     enum class SplitOptions { None, RemoveEmptyEntries };
@@ -113,6 +116,11 @@ public:
     // Reads a blob without logging or reporting anything (for comparing the
     // copies of other places); false leaves nothing added.
     bool DecryptAndDeserializeQuietly(std::string_view blob);
+
+    // The save counter of an encrypted blob, read from its last cipher blocks
+    // alone (a save writes the counter as its last entry); none when the tail
+    // does not end with it. Says nothing about whether the rest is complete.
+    static std::optional<std::int64_t> PeekSaveCounter(std::string_view blob);
 
 private:
     bool DeserializeImpl(std::string_view text, bool report);

@@ -29,7 +29,8 @@ bool KVTPlayerPrefsSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
     auto& prefs = Platform::KVTEnginePreferences::Get();
     std::string blob = prefs.GetString(PLAYER_PREFS_SAVE_KEY);
     if (blob.empty()) return false;
-    constexpr std::string_view kDescription = "Unknown exception thrown when loading from PlayerPrefs";
+    constexpr std::string_view kDescription =
+        "Unknown exception thrown when loading from PlayerPrefs";
     try {
         auto plain = KVTPlayerPrefs::Decrypt(blob);
         if (plain && !plain->empty() && store.Deserialize(*plain)) return true;

@@ -1,6 +1,7 @@
 // KVTPlayerPrefs: writing and reading the store through the chain of save
 // places, the failure report, and the operations on the saved data.
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 #include "foundations/logging/KVTLogger.h"
@@ -15,10 +16,19 @@
 namespace KVT::Common {
 namespace {
 
-Platform::KVTIPreferenceStore& EnginePrefs() { return Platform::KVTEnginePreferences::Get(); }
+Platform::KVTIPreferenceStore& EnginePrefs() {
+    return Platform::KVTEnginePreferences::Get();
+}
 
 std::string FullText(const std::exception& e) {
     return KVTLogger::TypeNameOf(e) + ": " + e.what();
+}
+
+std::int64_t RecordedSaveCounter() {
+    const std::string text = EnginePrefs().GetString(KVTPlayerPrefs::LAST_SAVE_COUNTER_KEY);
+    std::int64_t value = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    return res.ec == std::errc() ? value : 0;
 }
 
 }  // namespace
@@ -40,8 +50,12 @@ bool KVTPlayerPrefs::SavePrefs() {
             }
         }
     } else {
-        saveCounter_ = std::max(saveCounter_, StoredSaveCounter()) + 1;
+        saveCounter_ = std::max({saveCounter_, StoredSaveCounter(), RecordedSaveCounter()}) + 1;
+        // Always the last entry, so other copies can be compared by their tail.
+        dictionary.Remove(SAVE_COUNTER_KEY);
         dictionary.Set(SAVE_COUNTER_KEY, saveCounter_);
+        // Flushed by whichever place takes the save, with its own record.
+        EnginePrefs().SetString(LAST_SAVE_COUNTER_KEY, std::to_string(saveCounter_));
     }
 
     std::string blob;
@@ -118,6 +132,8 @@ void KVTPlayerPrefs::PreferNewestSource(const KVTSaveLoadChain* loadedBy,
     std::unique_ptr<KVTPlayerPrefs> winner;
     std::optional<std::string> winnerPath;
     auto consider = [&](std::string_view blob, const std::string* path) {
+        // Most copies are older: their tail tells so without reading them whole.
+        if (auto peeked = PeekSaveCounter(blob); peeked && *peeked <= best) return;
         auto candidate = std::make_unique<KVTPlayerPrefs>();
         if (!candidate->DecryptAndDeserializeQuietly(blob)) return;
         std::int64_t counter = candidate->StoredSaveCounter();
@@ -132,8 +148,7 @@ void KVTPlayerPrefs::PreferNewestSource(const KVTSaveLoadChain* loadedBy,
         if (!blob.empty()) consider(blob, nullptr);
     }
     for (const std::string& path : KVTFileSaveLoad::GetPossibleFilePaths(
-             defaultDirectory_ ? std::optional<std::string_view>(*defaultDirectory_)
-                               : std::nullopt,
+             defaultDirectory_ ? std::optional<std::string_view>(*defaultDirectory_) : std::nullopt,
              KVTFileSaveLoad::LoadUsesFileAFirst())) {
         if (loadedPath != nullptr && path == *loadedPath) continue;
         std::string text;

@@ -8,10 +8,11 @@
 namespace KVT::Common {
 
 bool KVTSaveLoadFailed::AttemptLoad(KVTPlayerPrefs&) {
-    if (Platform::KVTEnginePreferences::Get().HasKey(KVTPlayerPrefsSaveLoad::PLAYER_PREFS_SAVE_KEY)) {
-        KVTPlayerPrefs::LogFailure("FailedToLoadAll",
-                                   "No file was loaded, and player prefs could not be loaded either.",
-                                   nullptr);
+    if (Platform::KVTEnginePreferences::Get().HasKey(
+            KVTPlayerPrefsSaveLoad::PLAYER_PREFS_SAVE_KEY)) {
+        KVTPlayerPrefs::LogFailure(
+            "FailedToLoadAll", "No file was loaded, and player prefs could not be loaded either.",
+            nullptr);
     }
     return true;
 }

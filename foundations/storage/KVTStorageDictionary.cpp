@@ -2,7 +2,9 @@
 
 namespace KVT::Common {
 
-KVTStorageDictionary::KVTStorageDictionary(const KVTStorageDictionary& other) { *this = other; }
+KVTStorageDictionary::KVTStorageDictionary(const KVTStorageDictionary& other) {
+    *this = other;
+}
 
 KVTStorageDictionary& KVTStorageDictionary::operator=(const KVTStorageDictionary& other) {
     if (this == &other) return *this;
@@ -26,9 +28,9 @@ void KVTStorageDictionary::Set(std::string_view key, KVTStorageValue value) {
     index_.emplace(std::string_view(e.key), &e);
 }
 
-bool KVTStorageDictionary::TryAdd(std::string_view key, KVTStorageValue value) {
+bool KVTStorageDictionary::TryAdd(std::string key, KVTStorageValue value) {
     if (index_.find(key) != index_.end()) return false;
-    Entry& e = entries_.emplace_back(Entry{std::string(key), std::move(value), false});
+    Entry& e = entries_.emplace_back(Entry{std::move(key), std::move(value), false});
     index_.emplace(std::string_view(e.key), &e);
     return true;
 }

@@ -51,10 +51,11 @@ public:
     // Inserts the key at the end, or replaces the value of a present key.
     void Set(std::string_view key, KVTStorageValue value);
     // Inserts only when the key is absent; false when it was present.
-    bool TryAdd(std::string_view key, KVTStorageValue value);
+    bool TryAdd(std::string key, KVTStorageValue value);
     // False when the key was absent.
     bool Remove(std::string_view key);
     void Clear();
+    void Reserve(std::size_t count) { index_.reserve(count); }
 
     std::size_t Size() const { return index_.size(); }
     bool Empty() const { return index_.empty(); }

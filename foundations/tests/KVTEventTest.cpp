@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log/KVTEngineWarningLog.h"
+#include "platform/log/KVTEngineLog.h"
 
 using KVT::Common::KVTDelegate;
 using KVT::Common::KVTEvent;

@@ -14,8 +14,12 @@ KVTIAnalyticsManager::~KVTIAnalyticsManager() {
     if (Registered() == this) Registered() = nullptr;
 }
 
-KVTIAnalyticsManager* KVTIAnalyticsManager::Instance() { return Registered(); }
+KVTIAnalyticsManager* KVTIAnalyticsManager::Instance() {
+    return Registered();
+}
 
-void KVTIAnalyticsManager::SetInstance(KVTIAnalyticsManager* manager) { Registered() = manager; }
+void KVTIAnalyticsManager::SetInstance(KVTIAnalyticsManager* manager) {
+    Registered() = manager;
+}
 
 }  // namespace KVT::Platform

@@ -16,8 +16,8 @@ public:
 
     void LogEvent(AnalyticsServices services, std::string_view eventName,
                   const AnalyticsParameters* parameters) override {
-        events.push_back({services, std::string(eventName),
-                          parameters ? *parameters : AnalyticsParameters{}});
+        events.push_back(
+            {services, std::string(eventName), parameters ? *parameters : AnalyticsParameters{}});
     }
 
     std::vector<Event> events;

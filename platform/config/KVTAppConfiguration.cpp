@@ -30,7 +30,8 @@ KVTAppConfiguration KVTAppConfiguration::FromText(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.empty() || line.front() == '#') continue;
         std::size_t eq = line.find('=');
-        std::string_view name = eq == std::string_view::npos ? std::string_view() : Trim(line.substr(0, eq));
+        std::string_view name =
+            eq == std::string_view::npos ? std::string_view() : Trim(line.substr(0, eq));
         if (name.empty()) {
             EngineLogError("App configuration: line " + std::to_string(lineNumber) +
                            " is not a setting and was skipped.");
@@ -61,7 +62,9 @@ void KVTAppConfiguration::SetString(std::string_view name, std::string_view valu
     settings_.insert_or_assign(std::string(name), std::string(value));
 }
 
-const KVTAppConfiguration& KVTAppConfiguration::Current() { return Installed(); }
+const KVTAppConfiguration& KVTAppConfiguration::Current() {
+    return Installed();
+}
 
 void KVTAppConfiguration::Install(KVTAppConfiguration configuration) {
     Installed() = std::move(configuration);

@@ -15,9 +15,15 @@ Folders& Get() {
 
 }  // namespace
 
-const std::string& KVTAppFolders::PersistentDataPath() { return Get().persistentDataPath; }
-void KVTAppFolders::SetPersistentDataPath(std::string_view path) { Get().persistentDataPath = path; }
-const std::string& KVTAppFolders::PackageIdentifier() { return Get().packageIdentifier; }
+const std::string& KVTAppFolders::PersistentDataPath() {
+    return Get().persistentDataPath;
+}
+void KVTAppFolders::SetPersistentDataPath(std::string_view path) {
+    Get().persistentDataPath = path;
+}
+const std::string& KVTAppFolders::PackageIdentifier() {
+    return Get().packageIdentifier;
+}
 void KVTAppFolders::SetPackageIdentifier(std::string_view identifier) {
     Get().packageIdentifier = identifier;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's own error log. Writes to stderr unless a sink is installed
-// (tests capture it; the engine host may route it to a file).
+// The engine's own error and warning logs. Each writes to stderr unless a sink
+// is installed (tests capture it; the engine host may route it to a file).
 #include <functional>
 #include <string_view>
 
@@ -9,7 +9,9 @@ namespace KVT::Platform {
 using EngineLogSink = std::function<void(std::string_view line)>;
 
 void EngineLogError(std::string_view line);
-// Installs a sink; an empty function restores stderr. Returns the previous sink.
+void EngineLogWarning(std::string_view line);
+// Install a sink; an empty function restores stderr. Return the previous sink.
 EngineLogSink SetEngineLogSink(EngineLogSink sink);
+EngineLogSink SetEngineWarningSink(EngineLogSink sink);
 
 }  // namespace KVT::Platform

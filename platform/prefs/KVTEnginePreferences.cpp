@@ -12,7 +12,9 @@ std::shared_ptr<KVTIPreferenceStore>& Installed() {
 
 }  // namespace
 
-KVTIPreferenceStore& KVTEnginePreferences::Get() { return *Installed(); }
+KVTIPreferenceStore& KVTEnginePreferences::Get() {
+    return *Installed();
+}
 
 std::shared_ptr<KVTIPreferenceStore> KVTEnginePreferences::Install(
     std::shared_ptr<KVTIPreferenceStore> store) {

@@ -11,7 +11,9 @@
 namespace KVT::Platform {
 namespace {
 
-KVTFileResult Fail(KVTFileError error, int errorNumber) { return {error, errorNumber}; }
+KVTFileResult Fail(KVTFileError error, int errorNumber) {
+    return {error, errorNumber};
+}
 
 KVTFileError OpenErrorOf(int errorNumber) {
     switch (errorNumber) {

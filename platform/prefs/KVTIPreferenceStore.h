@@ -13,7 +13,8 @@ public:
 
     virtual bool HasKey(std::string_view key) const = 0;
     // The default when the key is absent or holds an integer.
-    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual std::string GetString(std::string_view key,
+                                  std::string_view defaultValue = {}) const = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     // The default when the key is absent or holds a text.
     virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const = 0;

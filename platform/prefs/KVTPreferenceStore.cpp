@@ -14,11 +14,20 @@ namespace {
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
 }
@@ -34,11 +43,20 @@ std::optional<std::string> Unescape(std::string_view text) {
         }
         if (++i == text.size()) return std::nullopt;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -57,9 +75,12 @@ KVTPreferenceStore::KVTPreferenceStore(std::string filePath) : filePath_(std::mo
     }
 }
 
-bool KVTPreferenceStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool KVTPreferenceStore::HasKey(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
 
-std::string KVTPreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string KVTPreferenceStore::GetString(std::string_view key,
+                                          std::string_view defaultValue) const {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         if (auto* s = std::get_if<std::string>(&it->second)) return *s;
@@ -88,7 +109,9 @@ void KVTPreferenceStore::DeleteKey(std::string_view key) {
     if (it != entries_.end()) entries_.erase(it);
 }
 
-void KVTPreferenceStore::DeleteAll() { entries_.clear(); }
+void KVTPreferenceStore::DeleteAll() {
+    entries_.clear();
+}
 
 bool KVTPreferenceStore::Save() {
     if (!filePath_) return true;

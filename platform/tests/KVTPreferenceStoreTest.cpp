@@ -1,0 +1,132 @@
+#include "platform/prefs/KVTPreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/KVTEngineLog.h"
+#include "platform/prefs/KVTEnginePreferences.h"
+#include "platform/prefs/KVTFileIO.h"
+
+using namespace KVT::Platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrefsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvt_prefs_XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        folder = tmpl;
+        SetEngineLogSink([this](std::string_view l) { logged.emplace_back(l); });
+    }
+    void TearDown() override {
+        SetEngineLogSink({});
+        fs::remove_all(folder);
+    }
+    std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string folder;
+    std::vector<std::string> logged;
+};
+
+TEST_F(PrefsFiles, ValuesSurviveAFlushAndAReopen) {
+    const std::string path = folder + "/prefs.txt";
+    {
+        KVTPreferenceStore s(path);
+        s.SetString("plain", "abc");
+        s.SetString("odd\tkey\n", "line1\nline2\t\\end\r");
+        s.SetString("empty", "");
+        s.SetInt("n", -2147483647 - 1);
+        s.SetInt("gone", 1);
+        s.DeleteKey("gone");
+        EXPECT_FALSE(fs::exists(path));  // nothing is written before the flush
+        ASSERT_TRUE(s.Save());
+    }
+    KVTPreferenceStore s(path);
+    EXPECT_EQ(s.GetString("plain"), "abc");
+    EXPECT_EQ(s.GetString("odd\tkey\n"), "line1\nline2\t\\end\r");
+    EXPECT_TRUE(s.HasKey("empty"));
+    EXPECT_EQ(s.GetString("empty", "d"), "");
+    EXPECT_EQ(s.GetInt("n"), -2147483647 - 1);
+    EXPECT_FALSE(s.HasKey("gone"));
+    // A value of the other type reads as the default.
+    EXPECT_EQ(s.GetInt("plain", 5), 5);
+    EXPECT_EQ(s.GetString("n", "d"), "d");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(PrefsFiles, DamagedLinesAreSkippedWithoutLoggingTheirText) {
+    const std::string path = folder + "/prefs.txt";
+    std::ofstream(path) << "s\tgood\tvalue\n"
+                        << "garbage secret-text\n"
+                        << "i\tnum\tnot-a-number\n"
+                        << "s\tbad\\escape\tx\\q\n"
+                        << "i\tok\t42\n";
+    KVTPreferenceStore s(path);
+    EXPECT_EQ(s.GetString("good"), "value");
+    EXPECT_EQ(s.GetInt("ok"), 42);
+    EXPECT_FALSE(s.HasKey("num"));
+    EXPECT_FALSE(s.HasKey("bad\\escape"));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("skipped 3 damaged line(s)"), std::string::npos);
+    EXPECT_EQ(logged[0].find("secret"), std::string::npos);
+}
+
+TEST_F(PrefsFiles, AFailedWriteLeavesTheOldFileWhole) {
+    const std::string path = folder + "/data.txt";
+    ASSERT_TRUE(WriteFileAtomically(path, "old content").ok());
+    EXPECT_EQ(Read(path), "old content");
+    ASSERT_TRUE(WriteFileAtomically(path, "new").ok());
+    EXPECT_EQ(Read(path), "new");
+    EXPECT_FALSE(fs::exists(TemporaryPathFor(path)));
+
+    // The temporary name taken by a folder: the write fails, the file stays.
+    fs::create_directory(TemporaryPathFor(path));
+    KVTFileResult r = WriteFileAtomically(path, "newer");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(Read(path), "new");
+
+    struct Case {
+        std::string path;
+        KVTFileError write, read;
+    } cases[] = {
+        {folder + "/missing/x.txt", KVTFileError::DirectoryNotFound,
+         KVTFileError::DirectoryNotFound},
+        {folder + "/absent.txt", KVTFileError::None, KVTFileError::NotFound},
+    };
+    for (const auto& c : cases) {
+        std::string out = "untouched";
+        EXPECT_EQ(ReadWholeFile(c.path, out).error, c.read) << c.path;
+        EXPECT_EQ(out, "untouched");
+        EXPECT_EQ(WriteFileAtomically(c.path, "x").error, c.write) << c.path;
+    }
+    // An unwritable store reports its failed flush.
+    KVTPreferenceStore s(folder + "/missing/prefs.txt");
+    s.SetInt("a", 1);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(s.GetInt("a"), 1);
+}
+
+TEST_F(PrefsFiles, TheEnginePreferencesStandInUntilAStoreIsInstalled) {
+    KVTEnginePreferences::Get().SetInt("x", 1);
+    auto mine = std::make_shared<KVTPreferenceStore>();
+    auto previous = KVTEnginePreferences::Install(mine);
+    EXPECT_EQ(previous->GetInt("x"), 1);
+    EXPECT_EQ(&KVTEnginePreferences::Get(), mine.get());
+    KVTEnginePreferences::Install(nullptr);
+    EXPECT_FALSE(KVTEnginePreferences::Get().HasKey("x"));
+}
+
+}  // namespace
