@@ -68,7 +68,7 @@ void Canvas::SetReferencePixelsPerUnit(float ppu) {
 }
 
 RectTransform& Canvas::Root() const {
-    RectTransform* root = GetObject().Find<RectTransform>();
+    RectTransform* root = RectTransform::Of(GetObject());
     if (!root) root = &GetObject().Add<RectTransform>();
     return *root;
 }
@@ -135,8 +135,8 @@ void Canvas::PlaceRoot() {
     p.valid = true;
     if (placed_.valid && placed_.hasCamera == p.hasCamera && placed_.pixels == p.pixels &&
         placed_.scale == p.scale && placed_.plane == p.plane &&
-        placed_.cameraPosition == p.cameraPosition &&
-        placed_.cameraRotation == p.cameraRotation && SameSettings(placed_.camera, p.camera))
+        placed_.cameraPosition == p.cameraPosition && placed_.cameraRotation == p.cameraRotation &&
+        SameSettings(placed_.camera, p.camera))
         return;
     placed_ = p;
 
@@ -162,7 +162,8 @@ void Canvas::PlaceRoot() {
         t.SetRotation(Quaternion::Identity());
     }
     Vector3 parentScale = Vector3::One();
-    if (const Object* parent = GetObject().Parent()) parentScale = parent->GetTransform().LossyScale();
+    if (const Object* parent = GetObject().Parent())
+        parentScale = parent->GetTransform().LossyScale();
     auto safe = [](float v) { return std::fabs(v) > 1e-12f ? v : 1.0f; };
     t.SetLocalScale({worldScale / safe(parentScale.x), worldScale / safe(parentScale.y),
                      worldScale / safe(parentScale.z)});
@@ -191,7 +192,7 @@ void Canvas::CollectElements(Object& object, int parent) {
     Element e;
     e.handle = Handle<Object>(&object);
     e.object = &object;
-    e.rect = object.Find<RectTransform>();
+    e.rect = RectTransform::Of(object);
     e.graphic = FindActive<Graphic>(object);
     e.group = FindActive<CanvasGroup>(object);
     e.mask = FindActive<RectMask>(object);
@@ -295,8 +296,11 @@ void Canvas::BuildGeometry() {
         Color multiplier = e.graphic->Tint();
         multiplier.a *= e.alpha;
         if (multiplier.a <= 0) continue;
+        // Pixels per unit of the element's own space: the canvas's, times the
+        // element's scale within the canvas.
+        const float scale = e.toCanvas.MultiplyVector(Vector3::Up()).Magnitude();
         mesh_.BeginGraphic(e.toCanvas, multiplier, e.hasClip ? &e.clip : nullptr,
-                           e.graphic->GetMaterial());
+                           e.graphic->GetMaterial(), std::max(scaleFactor_ * scale, 0.01f));
         try {
             e.graphic->PopulateMesh(mesh_);
         } catch (...) {
@@ -393,9 +397,9 @@ bool Canvas::AddTo(DrawList& list) const {
     bool any = false;
     for (const CanvasMesh::Batch& b : mesh_.Batches()) {
         if (b.indexCount == 0) continue;
-        any |= list.AddGeometry(mesh_.Positions(b), mesh_.Uvs(b), mesh_.Colours(b),
-                                mesh_.Indices(b), toWorld, *b.material, Key(), Color::White(),
-                                CullMode::Off);
+        any |=
+            list.AddGeometry(mesh_.Positions(b), mesh_.Uvs(b), mesh_.Colours(b), mesh_.Indices(b),
+                             toWorld, *b.material, Key(), Color::White(), CullMode::Off);
     }
     return any;
 }

@@ -38,8 +38,9 @@ void CanvasMesh::Finish() {
 }
 
 void CanvasMesh::BeginGraphic(const Matrix4x4& toCanvas, Color multiplier, const Rect* clip,
-                              const std::shared_ptr<Material>& material) {
+                              const std::shared_ptr<Material>& material, float pixelsPerUnit) {
     toCanvas_ = toCanvas;
+    pixelsPerUnit_ = pixelsPerUnit;
     multiplier_ = multiplier;
     hasClip_ = clip != nullptr;
     if (clip) clip_ = *clip;

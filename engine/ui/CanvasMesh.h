@@ -39,6 +39,9 @@ public:
     virtual void AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr,
                          const UiVertex& br) = 0;
     virtual void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) = 0;
+    // Screen pixels one unit of the graphic's own space covers, so text can
+    // be rasterised at the size it is seen.
+    virtual float PixelsPerUnit() const { return 1; }
 
 protected:
     ~UiMeshSink() = default;
@@ -64,7 +67,7 @@ public:
     // vertices are multiplied by, the clip rectangle in canvas space (null:
     // none) and the graphic's own material (null: the plain UI material).
     void BeginGraphic(const Matrix4x4& toCanvas, Color multiplier, const Rect* clip,
-                      const std::shared_ptr<Material>& material);
+                      const std::shared_ptr<Material>& material, float pixelsPerUnit = 1);
     void EndGraphic();
     // Drops materials no batch has used since the last Clear.
     void Finish();
@@ -73,6 +76,7 @@ public:
     void AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr,
                  const UiVertex& br) override;
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) override;
+    float PixelsPerUnit() const override { return pixelsPerUnit_; }
 
     std::span<const Batch> Batches() const { return batches_; }
     std::span<const Vector3> Positions(const Batch& b) const {
@@ -125,6 +129,7 @@ private:
     // The graphic being added.
     Matrix4x4 toCanvas_;
     Color multiplier_ = Color::White();
+    float pixelsPerUnit_ = 1;
     Rect clip_;
     bool hasClip_ = false;
     std::shared_ptr<Material> graphicMaterial_;

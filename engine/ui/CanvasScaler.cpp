@@ -19,7 +19,8 @@ void CanvasScaler::DescribeFields(FieldTable<CanvasScaler>& t) {
 }
 
 void CanvasScaler::SetScaleMode(CanvasScaleMode mode) {
-    mode_ = mode == CanvasScaleMode::ScaleWithScreenSize ? mode : CanvasScaleMode::ConstantPixelSize;
+    mode_ =
+        mode == CanvasScaleMode::ScaleWithScreenSize ? mode : CanvasScaleMode::ConstantPixelSize;
     changed_ = true;
 }
 

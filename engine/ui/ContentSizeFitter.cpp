@@ -8,7 +8,8 @@ namespace Engine::UI {
 void ContentSizeFitter::DescribeFields(FieldTable<ContentSizeFitter>& t) {
     t.Property("horizontalFit", &ContentSizeFitter::HorizontalFit,
                &ContentSizeFitter::SetHorizontalFit)
-        .Property("verticalFit", &ContentSizeFitter::VerticalFit, &ContentSizeFitter::SetVerticalFit);
+        .Property("verticalFit", &ContentSizeFitter::VerticalFit,
+                  &ContentSizeFitter::SetVerticalFit);
 }
 
 namespace {
@@ -30,7 +31,7 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode) {
 void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? horizontal_ : vertical_;
     if (mode == FitMode::Unconstrained) return;
-    RectTransform* rect = GetObject().Find<RectTransform>();
+    RectTransform* rect = RectTransform::Of(GetObject());
     if (!rect) return;
     const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
                                                 : LayoutUtility::GetPreferredSize(*rect, axis);

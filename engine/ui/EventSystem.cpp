@@ -13,8 +13,8 @@ namespace Engine::UI {
 namespace ExecuteEvents::Detail {
 void ReportHandlerException(const Object& target) noexcept {
     try {
-        KVT::Common::KVTLogger::LogCurrentException("EventSystem",
-                                                     "UI event handler of \"" + target.Name() + "\"");
+        KVT::Common::KVTLogger::LogCurrentException(
+            "EventSystem", "UI event handler of \"" + target.Name() + "\"");
     } catch (...) {
         // Reporting failed (out of memory); input handling goes on.
     }
@@ -97,7 +97,8 @@ bool EventSystem::IsPointerOverUi() const {
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {
     for (const Pointer& p : pointers_)
-        if (p.inUse && p.data.pointerId == pointerId) return bool(p.data.pointerCurrentRaycast.object);
+        if (p.inUse && p.data.pointerId == pointerId)
+            return bool(p.data.pointerCurrentRaycast.object);
     return false;
 }
 
@@ -340,7 +341,8 @@ void EventSystem::ProcessSelected() {
 
 void EventSystem::LetGo(Pointer& p) {
     PointerEventData& d = p.data;
-    if (Object* pressed = d.pointerPress.Get()) Execute(pressed, &IPointerUpHandler::OnPointerUp, d);
+    if (Object* pressed = d.pointerPress.Get())
+        Execute(pressed, &IPointerUpHandler::OnPointerUp, d);
     if (d.dragging) {
         if (Object* drag = d.pointerDrag.Get()) Execute(drag, &IEndDragHandler::OnEndDrag, d);
     }

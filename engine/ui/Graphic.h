@@ -41,7 +41,7 @@ public:
     bool IsFading() const { return fading_; }
 
     // The object's rectangle; null when the object has none.
-    RectTransform* GetRectTransform() const { return GetObject().Find<RectTransform>(); }
+    RectTransform* GetRectTransform() const { return RectTransform::Of(GetObject()); }
 
     // The canvas must draw this graphic again / lay out again.
     void SetVerticesDirty() const;

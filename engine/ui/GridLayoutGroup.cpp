@@ -101,8 +101,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount_;
     } else {
         const float width = OwnRect().GetRect().width;
-        const int columns =
-            CellsThatFit(width - static_cast<float>(Padding().Horizontal()), cellSize_.x, spacing_.x);
+        const int columns = CellsThatFit(width - static_cast<float>(Padding().Horizontal()),
+                                         cellSize_.x, spacing_.x);
         minRows = CeilDiv(count, columns);
     }
     const float space = static_cast<float>(Padding().Vertical()) +
@@ -155,10 +155,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualRows = std::clamp(rows, 1, std::max(count, 1));
         actualColumns = std::clamp(columns, 1, std::max(CeilDiv(count, perMainAxis), 1));
     }
-    const Vector2 required{
-        static_cast<float>(actualColumns) * cellSize_.x +
-            static_cast<float>(actualColumns - 1) * spacing_.x,
-        static_cast<float>(actualRows) * cellSize_.y + static_cast<float>(actualRows - 1) * spacing_.y};
+    const Vector2 required{static_cast<float>(actualColumns) * cellSize_.x +
+                               static_cast<float>(actualColumns - 1) * spacing_.x,
+                           static_cast<float>(actualRows) * cellSize_.y +
+                               static_cast<float>(actualRows - 1) * spacing_.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int x = 0, y = 0;

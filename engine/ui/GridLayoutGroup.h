@@ -13,7 +13,12 @@
 
 namespace Engine::UI {
 
-enum class GridCorner : std::uint8_t { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+enum class GridCorner : std::uint8_t {
+    UpperLeft = 0,
+    UpperRight = 1,
+    LowerLeft = 2,
+    LowerRight = 3
+};
 enum class GridAxis : std::uint8_t { Horizontal = 0, Vertical = 1 };
 enum class GridConstraint : std::uint8_t { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 

@@ -29,7 +29,7 @@ void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
     SetDirty();
 }
 
-#define ENGINE_UI_FLAG_SETTER(Name, member) \
+#define ENGINE_UI_FLAG_SETTER(Name, member)              \
     void HorizontalOrVerticalLayoutGroup::Name(bool v) { \
         if (v == member) return;                         \
         member = v;                                      \
@@ -41,20 +41,18 @@ ENGINE_UI_FLAG_SETTER(SetChildForceExpandWidth, expandWidth_)
 ENGINE_UI_FLAG_SETTER(SetChildForceExpandHeight, expandHeight_)
 #undef ENGINE_UI_FLAG_SETTER
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis, float& min,
-                                                 float& preferred, float& flexible) const {
+LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child,
+                                                        int axis) const {
     const bool control = axis == 0 ? controlWidth_ : controlHeight_;
     const bool expand = axis == 0 ? expandWidth_ : expandHeight_;
+    LayoutSizes s;
     if (!control) {
-        min = child.SizeDelta()[axis];
-        preferred = min;
-        flexible = 0;
+        s.min = s.preferred = child.SizeDelta()[axis];
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        s = LayoutUtility::GetSizes(child, axis);
     }
-    if (expand) flexible = std::max(flexible, 1.0f);
+    if (expand) s.flexible = std::max(s.flexible, 1.0f);
+    return s;
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
@@ -62,9 +60,12 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
         static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0;
     const bool across = vertical_ != (axis == 1);
+    std::vector<LayoutSizes>& sizes = sizes_[axis];
+    sizes.clear();
     for (const RectTransform* child : children_) {
-        float min = 0, preferred = 0, flexible = 0;
-        ChildSizes(*child, axis, min, preferred, flexible);
+        const LayoutSizes s = ChildSizes(*child, axis);
+        sizes.push_back(s);
+        const float min = s.min, preferred = s.preferred, flexible = s.flexible;
         if (across) {
             totalMin = std::max(min + padding, totalMin);
             totalPreferred = std::max(preferred + padding, totalPreferred);
@@ -83,6 +84,11 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
     SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
 }
 
+LayoutSizes HorizontalOrVerticalLayoutGroup::Sizes(std::size_t child, int axis) const {
+    const std::vector<LayoutSizes>& sizes = sizes_[axis];
+    return child < sizes.size() ? sizes[child] : ChildSizes(*children_[child], axis);
+}
+
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float size = OwnRect().GetRect().Size()[axis];
     const bool control = axis == 0 ? controlWidth_ : controlHeight_;
@@ -92,9 +98,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
     if (across) {
         const float inner = size - padding;
-        for (RectTransform* child : children_) {
-            float min = 0, preferred = 0, flexible = 0;
-            ChildSizes(*child, axis, min, preferred, flexible);
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            RectTransform* child = children_[i];
+            const auto [min, preferred, flexible] = Sizes(i, axis);
             const float hi = flexible > 0 ? size : preferred;
             // Below the minimum wins over above the maximum.
             const float space = inner < min ? min : (inner > hi ? hi : inner);
@@ -119,12 +125,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
     float minMaxLerp = 0;
     if (TotalMin(axis) != TotalPreferred(axis))
-        minMaxLerp = Math::Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
-    for (RectTransform* child : children_) {
-        float min = 0, preferred = 0, flexible = 0;
-        ChildSizes(*child, axis, min, preferred, flexible);
-        const float childSize = Math::LerpUnclamped(min, preferred, minMaxLerp) +
-                                flexible * flexibleMultiplier;
+        minMaxLerp =
+            Math::Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        RectTransform* child = children_[i];
+        const auto [min, preferred, flexible] = Sizes(i, axis);
+        const float childSize =
+            Math::LerpUnclamped(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;
         if (control) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {

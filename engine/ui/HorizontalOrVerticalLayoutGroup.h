@@ -35,10 +35,13 @@ protected:
     void SetChildrenAlongAxis(int axis);
 
 private:
-    void ChildSizes(const RectTransform& child, int axis, float& min, float& preferred,
-                    float& flexible) const;
+    LayoutSizes ChildSizes(const RectTransform& child, int axis) const;
+    // As worked out in the inputs round (the children are the same then).
+    LayoutSizes Sizes(std::size_t child, int axis) const;
 
     bool vertical_;
+    // Each child's sizes per axis, from the inputs round to the placing one.
+    std::vector<LayoutSizes> sizes_[2];
     float spacing_ = 0;
     bool controlWidth_ = true;
     bool controlHeight_ = true;

@@ -21,7 +21,7 @@ void Image::DescribeFields(FieldTable<Image>& t) {
         .Property(
             "spriteBorder", [](const Image& i) { return i.source_.border; },
             [](Image& i, Vector4 v) { i.SetSource(&Source::border, v); })
-        .Property("type", &Image::Type, &Image::SetType)
+        .Property("imageType", &Image::Type, &Image::SetType)
         .Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
         .Property("fillOrigin", &Image::FillOrigin, &Image::SetFillOrigin)
         .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount)
@@ -119,7 +119,8 @@ float Image::PixelsPerUnit() const {
     const std::optional<Sprite>& s = GetSprite();
     if (!s) return 1;
     float reference = 100;
-    if (const Canvas* c = GetObject().FindInParents<Canvas>(true)) reference = c->ReferencePixelsPerUnit();
+    if (const Canvas* c = GetObject().FindInParents<Canvas>(true))
+        reference = c->ReferencePixelsPerUnit();
     return s->PixelsPerUnit() / reference;
 }
 

@@ -15,7 +15,7 @@
 // Data fields: those of Graphic, the sprite's "texture" (a resource path),
 // "spriteRect" (texture pixels; empty for the whole texture),
 // "spritePixelsPerUnit", "spriteBorder" ([left, bottom, right, top] pixels),
-// and "type" (0 simple, 1 sliced, 2 filled), "fillMethod" (0 horizontal, 1
+// and "imageType" (0 simple, 1 sliced, 2 filled), "fillMethod" (0 horizontal, 1
 // vertical), "fillOrigin" (0 left or bottom, 1 right or top), "fillAmount",
 // "fillCenter", "preserveAspect", "pixelsPerUnitMultiplier".
 #include <cstdint>

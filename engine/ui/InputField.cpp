@@ -82,7 +82,8 @@ std::size_t InputField::ByteOffset(int characters) const {
 }
 
 bool InputField::Accept(char32_t c, std::string& before, std::size_t afterStart) const {
-    const std::string_view after = std::string_view(text_).substr(std::min(afterStart, text_.size()));
+    const std::string_view after =
+        std::string_view(text_).substr(std::min(afterStart, text_.size()));
     if (c < 0x20 || c == 0x7F || c == Text::kReplacementCharacter) return false;
     auto holds = [&](char ch) {
         return before.find(ch) != std::string::npos || after.find(ch) != std::string_view::npos;
@@ -232,7 +233,8 @@ void InputField::ActivateInputField() {
 }
 
 void InputField::DeactivateInputField() {
-    if (EventSystem* es = EventSystem::Find(GetWorld()); es && es->CurrentSelected() == &GetObject()) {
+    if (EventSystem* es = EventSystem::Find(GetWorld());
+        es && es->CurrentSelected() == &GetObject()) {
         es->SetSelected(nullptr);
         return;
     }

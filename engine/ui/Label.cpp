@@ -49,6 +49,7 @@ void Label::SetText(std::string_view text) {
 void Label::SetFontName(std::string name) {
     if (name == fontName_) return;
     fontName_ = std::move(name);
+    resolvedFont_ = nullptr;
     Changed();
 }
 
@@ -58,11 +59,21 @@ void Label::SetFont(const Text::Font* font) {
     Changed();
 }
 
+std::shared_ptr<UiServices> Label::Services() const {
+    if (auto s = services_.lock()) return s;
+    if (!IsAlive()) return nullptr;
+    auto s = UiServices::Find(GetWorld());
+    services_ = s;
+    resolvedFont_ = nullptr;
+    return s;
+}
+
 const Text::Font* Label::GetFont() const {
     if (fontOverride_) return fontOverride_;
-    if (!IsAlive()) return nullptr;
-    const auto services = UiServices::Find(GetWorld());
-    return services ? services->FindFont(fontName_) : nullptr;
+    const auto services = Services();
+    if (!services) return nullptr;
+    if (!resolvedFont_) resolvedFont_ = services->FindFont(fontName_);
+    return resolvedFont_;
 }
 
 void Label::SetFontStyle(Text::FontStyle style) {
@@ -141,18 +152,8 @@ Text::TextSettings Label::Settings() const {
     Text::TextSettings s = settings_;
     s.font = GetFont();
     s.color = GetColor();
-    if (IsAlive())
-        if (const auto services = UiServices::Find(GetWorld())) s.sprites = services->sprites;
+    if (const auto services = Services()) s.sprites = services->sprites;
     return s;
-}
-
-float Label::PixelsPerUnit() const {
-    const Canvas* canvas = GetObject().FindInParents<Canvas>(true);
-    if (!canvas) return 1;
-    const float own = GetTransform().LossyScale().y;
-    const float root = canvas->GetTransform().LossyScale().y;
-    const float relative = root != 0 ? std::fabs(own / root) : 1.0f;
-    return std::max(canvas->ScaleFactor() * relative, 0.01f);
 }
 
 bool Label::EnsureLayout() const {
@@ -223,7 +224,7 @@ void Label::OnRectSizeChanged() {
 
 void Label::PopulateMesh(UiMeshSink& sink) const {
     if (!EnsureLayout()) return;
-    const float ppu = PixelsPerUnit();
+    const float ppu = sink.PixelsPerUnit();
     const Text::Font* font = GetFont();
     const std::uint64_t generation = font ? font->Library().Atlas().Generation() : 0;
     if (!meshBuilt_ || ppu != meshPixelsPerUnit_ || mesh_.atlasGeneration != generation) {
@@ -238,9 +239,18 @@ void Label::PopulateMesh(UiMeshSink& sink) const {
             const Vector3& p = mesh_.positions[i];
             return UiVertex{{p.x, p.y}, mesh_.uvs[i], mesh_.colors[i]};
         };
-        for (std::uint32_t k = 0; k + 2 < b.indexCount; k += 3) {
-            const int* tri = &mesh_.indices[b.firstIndex + k];
-            sink.AddTriangle(vertex(tri[0]), vertex(tri[1]), vertex(tri[2]));
+        for (std::uint32_t k = 0; k + 2 < b.indexCount;) {
+            const int* t = &mesh_.indices[b.firstIndex + k];
+            // Glyph quads come as corners bottom-left, bottom-right, top-right,
+            // top-left in two triangles: pass them on as one quad.
+            if (k + 5 < b.indexCount && t[1] == t[0] + 1 && t[2] == t[0] + 2 && t[3] == t[0] &&
+                t[4] == t[0] + 2 && t[5] == t[0] + 3) {
+                sink.AddQuad(vertex(t[0]), vertex(t[0] + 3), vertex(t[0] + 2), vertex(t[0] + 1));
+                k += 6;
+            } else {
+                sink.AddTriangle(vertex(t[0]), vertex(t[1]), vertex(t[2]));
+                k += 3;
+            }
         }
     }
 }

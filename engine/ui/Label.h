@@ -17,6 +17,7 @@
 // right), "verticalAlignment" (0 top, 1 middle, 2 bottom), "wrap",
 // "overflow" (0 draw every line, 1 drop lines that do not fit), "richText",
 // "spriteAsset".
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -105,7 +106,7 @@ private:
     void Changed();
     // Lays out when something changed; returns false without a font.
     bool EnsureLayout() const;
-    float PixelsPerUnit() const;
+    std::shared_ptr<class UiServices> Services() const;
 
     std::string text_;
     std::string fontName_;
@@ -121,6 +122,8 @@ private:
     mutable Color laidColour_;
     mutable float meshPixelsPerUnit_ = 0;
     mutable const Text::Font* laidFont_ = nullptr;
+    mutable std::weak_ptr<class UiServices> services_;
+    mutable const Text::Font* resolvedFont_ = nullptr;
 };
 
 }  // namespace Engine::UI

@@ -39,7 +39,7 @@ void LayoutGroup::SetDirty() const {
 }
 
 RectTransform& LayoutGroup::OwnRect() const {
-    RectTransform* r = GetObject().Find<RectTransform>();
+    RectTransform* r = RectTransform::Of(GetObject());
     if (!r) r = &GetObject().Add<RectTransform>();
     return *r;
 }
@@ -48,7 +48,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
     for (Object& child : GetObject().Children()) {
         if (!child.IsActiveInHierarchy()) continue;
-        RectTransform* rt = child.Find<RectTransform>();
+        RectTransform* rt = RectTransform::Of(child);
         if (!rt || LayoutUtility::IgnoresLayout(*rt)) continue;
         children_.push_back(rt);
     }
@@ -66,7 +66,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float padding = static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+    const float padding =
+        static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
     const float required = requiredSpaceWithoutPadding + padding;
     const float available = OwnRect().GetRect().Size()[axis];
     const float surplus = available - required;

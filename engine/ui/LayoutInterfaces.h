@@ -54,12 +54,21 @@ enum class ChildAlignment : std::uint8_t {
     LowerRight
 };
 
+// An element's minimum, preferred and flexible size along one axis.
+struct LayoutSizes {
+    float min = 0;
+    float preferred = 0;
+    float flexible = 0;
+};
+
 namespace LayoutUtility {
 // The layout values of an element's object, combined as described above.
 // Preferred sizes are never below the minimum.
 float GetMinSize(const RectTransform& rect, int axis);
 float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
+// All three in one look at the object's components.
+LayoutSizes GetSizes(const RectTransform& rect, int axis);
 // True when the object has an active layout element that asks to be left
 // out of its parent's layout.
 bool IgnoresLayout(const RectTransform& rect);

@@ -15,9 +15,19 @@ void RectTransform::DescribeFields(FieldTable<RectTransform>& t) {
                   &RectTransform::SetAnchoredPosition);
 }
 
+RectTransform* RectTransform::Of(const Object& object) {
+    // The class is final: comparing the exact type is enough.
+    for (Component& c : object.Components())
+        if (typeid(c) == typeid(RectTransform)) return static_cast<RectTransform*>(&c);
+    return nullptr;
+}
+
 RectTransform* RectTransform::ParentRect() const {
     Object* parent = GetObject().Parent();
-    return parent ? parent->Find<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (parentSeen_ == Handle<Object>(parent))
+        if (RectTransform* cached = parentRect_.Get()) return cached;
+    return Of(*parent);
 }
 
 Rect RectTransform::ParentRectValue() const {
@@ -29,8 +39,10 @@ Rect RectTransform::ParentRectValue() const {
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const {
-    const Vector2 lo{parent.x + anchorMin_.x * parent.width, parent.y + anchorMin_.y * parent.height};
-    const Vector2 hi{parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height};
+    const Vector2 lo{parent.x + anchorMin_.x * parent.width,
+                     parent.y + anchorMin_.y * parent.height};
+    const Vector2 hi{parent.x + anchorMax_.x * parent.width,
+                     parent.y + anchorMax_.y * parent.height};
     return lo + Vector2::Scale(hi - lo, pivot_);
 }
 
@@ -46,10 +58,13 @@ void RectTransform::Recalculate(const Vector2* anchoredPosition) const {
     Transform& t = GetObject().GetTransform();
     const Vector3 local = t.LocalPosition();
     const Rect parent = ParentRectValue();
+    parentRect_ = Handle<RectTransform>(ParentRect());
     parentSeen_ = Handle<Object>(GetObject().Parent());
 
-    const Vector2 lo{parent.x + anchorMin_.x * parent.width, parent.y + anchorMin_.y * parent.height};
-    const Vector2 hi{parent.x + anchorMax_.x * parent.width, parent.y + anchorMax_.y * parent.height};
+    const Vector2 lo{parent.x + anchorMin_.x * parent.width,
+                     parent.y + anchorMin_.y * parent.height};
+    const Vector2 hi{parent.x + anchorMax_.x * parent.width,
+                     parent.y + anchorMax_.y * parent.height};
     const Vector2 size = hi - lo + sizeDelta_;
     anchorReference_ = AnchorReference(parent);
     if (anchoredPosition && !positionDriven_) {
@@ -70,7 +85,7 @@ void RectTransform::Recalculate(const Vector2* anchoredPosition) const {
 
 void RectTransform::NotifyChildren() const {
     for (Object& child : GetObject().Children()) {
-        RectTransform* rt = child.Find<RectTransform>();
+        RectTransform* rt = Of(child);
         if (!rt || !rt->initialised_) continue;
         // Keep the child's anchored position against the parent's new rectangle.
         const Vector3 local = child.GetTransform().LocalPosition();

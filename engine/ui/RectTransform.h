@@ -16,6 +16,7 @@
 // "pivot".
 #include <array>
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
@@ -29,9 +30,12 @@ namespace Engine::UI {
 enum class Axis : std::uint8_t { Horizontal = 0, Vertical = 1 };
 enum class Edge : std::uint8_t { Left, Right, Top, Bottom };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     static void DescribeFields(FieldTable<RectTransform>& t);
+
+    // The rectangle of an object, or null (a cheaper Find<RectTransform>).
+    static RectTransform* Of(const Object& object);
 
     Vector2 AnchorMin() const { return anchorMin_; }
     Vector2 AnchorMax() const { return anchorMax_; }
@@ -113,6 +117,7 @@ private:
     mutable Rect rect_;
     mutable Vector2 anchorReference_;
     mutable Handle<Object> parentSeen_;
+    mutable Handle<RectTransform> parentRect_;
     mutable bool initialised_ = false;
     mutable std::uint32_t rectVersion_ = 0;
     bool positionDriven_ = false;

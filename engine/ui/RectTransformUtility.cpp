@@ -54,7 +54,8 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 scree
 
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                         const Canvas* canvas, Vector2& localPoint) {
-    const Ray ray = canvas ? canvas->ScreenPointToRay(screenPoint) : ScreenPointToRay(nullptr, screenPoint);
+    const Ray ray =
+        canvas ? canvas->ScreenPointToRay(screenPoint) : ScreenPointToRay(nullptr, screenPoint);
     return RayToLocalPointInRectangle(rect, ray, localPoint);
 }
 
@@ -63,15 +64,14 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
     const Rect r = rect.GetRect();
-    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() &&
-           local.y <= r.YMax();
+    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
 }
 
 namespace {
 
 void Encapsulate(const Matrix4x4& toSpace, const Object& o, Bounds& b, bool& any) {
     if (!o.IsActiveInHierarchy()) return;
-    if (const RectTransform* rt = o.Find<RectTransform>()) {
+    if (const RectTransform* rt = RectTransform::Of(o)) {
         for (const Vector3& c : rt->GetWorldCorners()) {
             const Vector3 p = toSpace.MultiplyPoint3x4(c);
             if (!any) {

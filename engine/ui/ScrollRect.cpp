@@ -62,7 +62,7 @@ void ScrollRect::SetContent(RectTransform* content) {
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport_.Get()) return v;
-    return GetObject().Find<RectTransform>();
+    return RectTransform::Of(GetObject());
 }
 
 void ScrollRect::SetViewport(RectTransform* viewport) {
@@ -156,7 +156,8 @@ float ScrollRect::NormalizedAxis(int axis) const {
     UpdateBounds();
     const float content = contentBounds_.Size()[axis], view = viewBounds_.Size()[axis];
     const float viewMin = viewBounds_.Min()[axis], contentMin = contentBounds_.Min()[axis];
-    if (content <= view || Math::Approximately(content, view)) return viewMin > contentMin ? 1.0f : 0.0f;
+    if (content <= view || Math::Approximately(content, view))
+        return viewMin > contentMin ? 1.0f : 0.0f;
     return (viewMin - contentMin) / (content - view);
 }
 
@@ -321,8 +322,8 @@ void ScrollRect::OnFrame() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movement_ == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
-                position[axis] =
-                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, dt);
+                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                            elasticity_, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 velocity_[axis] = speed;
             } else if (inertia_) {
@@ -348,8 +349,9 @@ void ScrollRect::RaiseIfMoved() {
     const RectTransform* content = Content();
     if (!content) return;
     const Vector2 position = content->AnchoredPosition();
-    const bool moved = haveLast_ && (position != lastPosition_ || !(viewBounds_ == lastViewBounds_) ||
-                                     !(contentBounds_ == lastContentBounds_));
+    const bool moved =
+        haveLast_ && (position != lastPosition_ || !(viewBounds_ == lastViewBounds_) ||
+                      !(contentBounds_ == lastContentBounds_));
     lastPosition_ = position;
     lastViewBounds_ = viewBounds_;
     lastContentBounds_ = contentBounds_;

@@ -20,7 +20,8 @@ void Selectable::SetInteractable(bool value) {
         pointerDown_ = false;
         // A control that stops working gives up the selection.
         if (hasSelection_) {
-            if (EventSystem* es = EventSystem::Find(GetWorld()); es && es->CurrentSelected() == &GetObject())
+            if (EventSystem* es = EventSystem::Find(GetWorld());
+                es && es->CurrentSelected() == &GetObject())
                 es->SetSelected(nullptr);
         }
     }
@@ -32,8 +33,8 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::SetTransition(SelectableTransition transition) {
-    transition_ = transition == SelectableTransition::None ? transition
-                                                           : SelectableTransition::ColorTint;
+    transition_ =
+        transition == SelectableTransition::None ? transition : SelectableTransition::ColorTint;
     Evaluate(true);
 }
 
@@ -75,12 +76,24 @@ void Selectable::Evaluate(bool instant) {
 Color Selectable::StateColor(SelectionState state) const {
     Color c;
     switch (state) {
-        case SelectionState::Normal: c = colors_.normalColor; break;
-        case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-        case SelectionState::Pressed: c = colors_.pressedColor; break;
-        case SelectionState::Selected: c = colors_.selectedColor; break;
-        case SelectionState::Disabled: c = colors_.disabledColor; break;
-        default: c = Color::Black(); break;
+        case SelectionState::Normal:
+            c = colors_.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors_.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors_.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors_.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors_.disabledColor;
+            break;
+        default:
+            c = Color::Black();
+            break;
     }
     return c * colors_.colorMultiplier;
 }
@@ -138,7 +151,8 @@ void Selectable::OnDisabled() {
     hasSelection_ = false;
     shown_ = false;
     if (transition_ == SelectableTransition::ColorTint)
-        if (Graphic* g = targetGraphic_.Get()) g->CrossFadeColor(StateColor(SelectionState::Normal), 0);
+        if (Graphic* g = targetGraphic_.Get())
+            g->CrossFadeColor(StateColor(SelectionState::Normal), 0);
 }
 
 }  // namespace Engine::UI

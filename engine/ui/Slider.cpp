@@ -115,7 +115,8 @@ void Slider::UpdateDrag(const PointerEventData& data) {
     if (r.Size()[axis] <= 0) return;
     Vector2 local;
     const Canvas* canvas = GetObject().FindInParents<Canvas>(true);
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, data.position, canvas, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, data.position, canvas,
+                                                                  local))
         return;
     local -= r.Position();
     const float t = Math::Clamp01((local - grabOffset_)[axis] / r.Size()[axis]);
@@ -129,8 +130,9 @@ void Slider::OnPointerDown(PointerEventData& data) {
     const Canvas* canvas = GetObject().FindInParents<Canvas>(true);
     RectTransform* handle = handle_.Get();
     Vector2 local;
-    if (handle && RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, data.position,
-                                                                           canvas, local) &&
+    if (handle &&
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, data.position, canvas,
+                                                                 local) &&
         handle->GetRect().Contains(local)) {
         // Grabbed the handle: keep where it was taken (from its centre).
         grabOffset_ = local - handle->GetRect().Center();

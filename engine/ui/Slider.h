@@ -9,8 +9,8 @@
 // to top, 3 top to bottom), "minValue", "maxValue", "wholeNumbers", "value".
 #include <cstdint>
 
-#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine::UI {

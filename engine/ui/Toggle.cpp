@@ -43,7 +43,8 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowState(bool instant) {
-    if (Graphic* g = graphic_.Get()) g->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, instant ? 0 : kFadeSeconds);
+    if (Graphic* g = graphic_.Get())
+        g->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, instant ? 0 : kFadeSeconds);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -33,9 +33,8 @@ struct ToggleTest : ::testing::Test {
         t.SetGraphic(&check.Add<Image>());
         t.SetIsOnWithoutNotify(on);
         if (grouped) t.SetGroup(&group);
-        t.onValueChanged.AddListener([this, name](bool v) {
-            log.push_back(std::string(name) + (v ? " on" : " off"));
-        });
+        t.onValueChanged.AddListener(
+            [this, name](bool v) { log.push_back(std::string(name) + (v ? " on" : " off")); });
         return t;
     }
 };
@@ -236,7 +235,8 @@ struct InputFieldTest : ::testing::Test {
     InputFieldTest() {
         object.Add<Image>();
         field.SetTextComponent(&label);
-        field.onValueChanged.AddListener([this](const std::string& t) { log.push_back("change " + t); });
+        field.onValueChanged.AddListener(
+            [this](const std::string& t) { log.push_back("change " + t); });
         field.onSubmit.AddListener([this](const std::string& t) { log.push_back("submit " + t); });
         field.onEndEdit.AddListener([this](const std::string& t) { log.push_back("end " + t); });
     }

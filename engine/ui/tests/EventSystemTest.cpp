@@ -103,9 +103,9 @@ TEST_F(EventTest, LaterSiblingsAreOnTopAndMasksHideWhatTheyClip) {
     Object& cover = ui.Element("Cover", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {100, 100});
     cover.Add<HitArea>();
     int coverClicks = 0;
-    cover.Add<EventTrigger>().On(EventTriggerType::PointerClick).AddListener([&](PointerEventData&) {
-        ++coverClicks;
-    });
+    cover.Add<EventTrigger>()
+        .On(EventTriggerType::PointerClick)
+        .AddListener([&](PointerEventData&) { ++coverClicks; });
     ui.Click(450, 300);
     EXPECT_EQ(coverClicks, 1);
     EXPECT_EQ(Take(), std::vector<std::string>{});

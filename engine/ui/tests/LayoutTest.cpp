@@ -26,10 +26,9 @@ Rect PlaceInParent(const RectTransform& child) {
                     std::fabs(got.width - want.width) < 1e-3f &&
                     std::fabs(got.height - want.height) < 1e-3f;
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ", " << got.width
-                                         << ", " << got.height << ") not (" << want.x << ", "
-                                         << want.y << ", " << want.width << ", " << want.height
-                                         << ")";
+    return ::testing::AssertionFailure()
+           << "(" << got.x << ", " << got.y << ", " << got.width << ", " << got.height << ") not ("
+           << want.x << ", " << want.y << ", " << want.width << ", " << want.height << ")";
 }
 
 struct LayoutTest : ::testing::Test {

@@ -28,16 +28,51 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheRectangleAndTheCornersInOrde
         Rect rect;
     };
     const Case cases[] = {
-        {"centred point anchors", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {50, 30},
-         {-15, 5}, {35, 35}, {-25, -15, 50, 30}},
-        {"bottom-left anchor, bottom-left pivot", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 30},
-         {-190, -90}, {-140, -60}, {0, 0, 50, 30}},
-        {"top-right anchor, top-right pivot", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {20, 20},
-         {175, 75}, {195, 95}, {-20, -20, 20, 20}},
-        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40},
-         {-190, -80}, {190, 80}, {-190, -80, 380, 160}},
-        {"stretched across, fixed height at the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10},
-         {0, 50}, {-200, 40}, {200, 90}, {-200, -50, 400, 50}},
+        {"centred point anchors",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 20},
+         {50, 30},
+         {-15, 5},
+         {35, 35},
+         {-25, -15, 50, 30}},
+        {"bottom-left anchor, bottom-left pivot",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {10, 10},
+         {50, 30},
+         {-190, -90},
+         {-140, -60},
+         {0, 0, 50, 30}},
+        {"top-right anchor, top-right pivot",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-5, -5},
+         {20, 20},
+         {175, 75},
+         {195, 95},
+         {-20, -20, 20, 20}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {-190, -80},
+         {190, 80},
+         {-190, -80, 380, 160}},
+        {"stretched across, fixed height at the top",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, -10},
+         {0, 50},
+         {-200, 40},
+         {200, 90},
+         {-200, -50, 400, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,8 +114,10 @@ TEST_F(RectTransformTest, OffsetsAreTheCornersDistancesFromTheAnchors) {
 
 TEST_F(RectTransformTest, ChildrenFollowTheirParentAndKeepTheirAnchoredPosition) {
     RectTransform& p = *panel.Find<RectTransform>();
-    RectTransform& r = *ui.Element("E", &panel, {1, 1}, {1, 1}, {-10, -10}, {20, 20}).Find<RectTransform>();
-    RectTransform& stretched = *ui.Element("S", &panel, {0, 0}, {1, 1}, {}, {0, 0}).Find<RectTransform>();
+    RectTransform& r =
+        *ui.Element("E", &panel, {1, 1}, {1, 1}, {-10, -10}, {20, 20}).Find<RectTransform>();
+    RectTransform& stretched =
+        *ui.Element("S", &panel, {0, 0}, {1, 1}, {}, {0, 0}).Find<RectTransform>();
     p.SetSizeDelta({600, 300});
     EXPECT_EQ(r.AnchoredPosition(), Vector2(-10, -10));
     ExpectNear(r.GetWorldCorners()[2], {300 - 10 + 10, 150 - 10 + 10, 0}, "top-right follows");
@@ -92,8 +129,10 @@ TEST_F(RectTransformTest, ChildrenFollowTheirParentAndKeepTheirAnchoredPosition)
     ExpectNear(r.GetWorldCorners()[2], {600, 300, 0}, "child still 10 inside the corner");
 }
 
-TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionAndReparentingKeepsTheWorldPlace) {
-    RectTransform& r = *ui.Element("E", &panel, {0, 0}, {0, 0}, {50, 50}, {20, 20}).Find<RectTransform>();
+TEST_F(RectTransformTest,
+       MovingTheTransformMovesTheAnchoredPositionAndReparentingKeepsTheWorldPlace) {
+    RectTransform& r =
+        *ui.Element("E", &panel, {0, 0}, {0, 0}, {50, 50}, {20, 20}).Find<RectTransform>();
     // A tween writing the Transform directly.
     Transform& t = r.GetObject().GetTransform();
     t.SetLocalPosition(t.LocalPosition() + Vector3(5, -5, 0));
@@ -110,20 +149,24 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionAndReparenti
 }
 
 TEST_F(RectTransformTest, ScreenPointsAreTestedThroughTheCamera) {
-    RectTransform& r = *ui.Element("E", &panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {40, 40}).Find<RectTransform>();
+    RectTransform& r = *ui.Element("E", &panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {40, 40})
+                            .Find<RectTransform>();
     // The canvas origin is the screen centre (400, 300); the element spans
     // 80..120 by -20..20 around it.
     struct Case {
         Vector2 screen;
         bool inside;
     };
-    for (const Case c : {Case{{500, 300}, true}, Case{{480.1f, 280.1f}, true}, Case{{519.9f, 319.9f}, true},
-                         Case{{479.9f, 300}, false}, Case{{500, 320.1f}, false}}) {
-        EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(r, c.screen, ui.camera), c.inside)
+    for (const Case c :
+         {Case{{500, 300}, true}, Case{{480.1f, 280.1f}, true}, Case{{519.9f, 319.9f}, true},
+          Case{{479.9f, 300}, false}, Case{{500, 320.1f}, false}}) {
+        EXPECT_EQ(RectTransformUtility::RectangleContainsScreenPoint(r, c.screen, ui.camera),
+                  c.inside)
             << c.screen.x << ", " << c.screen.y;
     }
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(r, {510, 305}, ui.camera, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(r, {510, 305}, ui.camera, local));
     EXPECT_NEAR(local.x, 10, 1e-3);
     EXPECT_NEAR(local.y, 5, 1e-3);
     const Vector2 s = RectTransformUtility::WorldToScreenPoint(ui.camera, r.GetWorldCorners()[2]);
