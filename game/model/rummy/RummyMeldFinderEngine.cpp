@@ -1,0 +1,1203 @@
+#include "game/model/rummy/RummyMeldFinderEngine.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "game/model/rummy/RummyUtilLog.h"
+
+namespace Rummy::Model {
+namespace {
+
+// Cards are small codes: natural cards 0..63 in the order of the input, jokers
+// from kJokerBase in the order of the input, kSlot an empty place. A set of
+// natural cards is a bit mask over their codes.
+using Mask = std::uint64_t;
+using Code = std::uint8_t;
+constexpr Code kJokerBase = 64;
+constexpr Code kSlot = 0xFF;
+// A valid run spans at most 14 ranks and a valid set 4 cards; almost melds
+// without an empty place are dropped before they are stored.
+constexpr int kMeldCap = 16;
+constexpr int kMaxMelds = 64;
+constexpr int kMaxAlmost = 256;
+constexpr int kMaxRunsPerSuit = 32;
+constexpr int kScorePerCard = 15;
+
+constexpr std::array<std::int32_t, 4> kRunSuitOrder = {
+    RummyCard::SUIT_CLUBS, RummyCard::SUIT_HEARTS, RummyCard::SUIT_SPADES,
+    RummyCard::SUIT_DIAMONDS};
+
+bool IsJokerOrSlot(Code c) { return c >= kJokerBase; }
+
+// Bit count without relying on a popcount instruction being enabled.
+int BitCount(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+// Meld and Almost are plain data, filled in full wherever one is made, so
+// that their arrays cost nothing to set up.
+struct Meld {
+    Mask nat;
+    std::int16_t natScore;
+    std::uint8_t len;
+    std::uint8_t jokers;
+    bool isRun;
+    bool isSet;
+    // A run's implied rank of its first card (the first natural card's rank
+    // less its index); a joker fits in front while it is above 1 and after
+    // the last card while start + len stays within 14.
+    std::int8_t start;
+    Code cards[kMeldCap];
+};
+
+struct Almost {
+    Mask nat;
+    std::int16_t score;
+    std::uint8_t size;
+    std::uint8_t slots;
+    bool filledIsRun;
+    bool filledIsSet;
+    std::int8_t filledStart;
+    Code elems[kMeldCap];
+
+    bool SameElements(const Almost& o) const {
+        return size == o.size && std::memcmp(elems, o.elems, size) == 0;
+    }
+};
+
+// The cards of one call.
+struct Pool {
+    int nNat = 0;
+    int nJokers = 0;
+    std::int8_t rank[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    std::int8_t suit[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    std::int8_t score[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    RummyCard natural[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    RummyCard joker[RummyMeldFinderEngine::MAX_JOKERS];
+    bool jokerIsAce[RummyMeldFinderEngine::MAX_JOKERS];
+
+    // The card's IsAce: rank 1 or 14, which a joker numbered 1 has too.
+    bool IsAce(Code c) const {
+        if (c < kJokerBase) return rank[c] == RummyCard::RANK_ACE_LOW;
+        if (c == kSlot) return false;
+        return jokerIsAce[c - kJokerBase];
+    }
+    RummyCard CardOf(Code c) const { return c < kJokerBase ? natural[c] : joker[c - kJokerBase]; }
+};
+
+// Rank value with the ace counted as asked (GetRankValueConsideringDesiredRank).
+int RankValue(const Pool& p, Code c, bool aceHigh) {
+    const int r = p.rank[c];
+    return r == RummyCard::RANK_ACE_LOW ? (aceHigh ? RummyCard::RANK_ACE_HIGH : 1) : r;
+}
+int RankValueFor(const Pool& p, Code c, int desired) {
+    const int r = p.rank[c];
+    if (r == RummyCard::RANK_ACE_LOW) return desired == RummyCard::RANK_ACE_HIGH ? 14 : 1;
+    return r;
+}
+
+// IsMeldRun over codes; jokers and empty places both stand for jokers.
+bool CodesAreRun(const Pool& p, const Code* c, int len, int& start) {
+    if (len <= 2) return false;
+    int suit = -1;
+    for (int i = 0; i < len; ++i) {
+        if (!IsJokerOrSlot(c[i])) {
+            suit = p.suit[c[i]];
+            break;
+        }
+    }
+    if (suit == -1) return false;
+    bool seen = false;
+    int expected = 0;
+    int lastValue = 0;
+    int naturals = 0;
+    for (int i = 0; i < len; ++i) {
+        if (IsJokerOrSlot(c[i])) {
+            if (seen) {
+                ++expected;
+                ++lastValue;
+            }
+            continue;
+        }
+        if (p.suit[c[i]] != suit) return false;
+        if (!seen) {
+            seen = true;
+            expected = p.rank[c[i]];
+            start = p.rank[c[i]] - i;
+        } else {
+            if (expected == RummyCard::RANK_ACE_HIGH && i != len - 1) return false;
+            if (RankValueFor(p, c[i], expected) != expected) return false;
+        }
+        ++naturals;
+        ++expected;
+        lastValue = RankValueFor(p, c[i], expected);
+    }
+    return lastValue <= RummyCard::RANK_ACE_HIGH && start >= 1 && naturals >= 2;
+}
+
+// IsMeldSet over codes.
+bool CodesAreSet(const Pool& p, const Code* c, int len) {
+    if (len <= 2) return false;
+    int rank = -1;
+    for (int i = 0; i < len; ++i) {
+        if (!IsJokerOrSlot(c[i])) {
+            rank = p.rank[c[i]];
+            break;
+        }
+    }
+    if (rank < 1) return false;
+    int jokers = 0;
+    int naturals = 0;
+    unsigned suitsSeen = 0;
+    for (int i = 0; i < len; ++i) {
+        if (IsJokerOrSlot(c[i])) {
+            ++jokers;
+            continue;
+        }
+        const unsigned bit = 1u << p.suit[c[i]];
+        if (p.rank[c[i]] != rank || (suitsSeen & bit) != 0) return false;
+        suitsSeen |= bit;
+        ++naturals;
+    }
+    return naturals >= 2 && jokers <= 4 - BitCount(suitsSeen);
+}
+
+// Fills a meld's summary from its cards; false when it does not fit.
+bool MakeMeld(const Pool& p, const Code* c, int len, Meld& m) {
+    if (len > kMeldCap) return false;
+    m.nat = 0;
+    m.natScore = 0;
+    m.jokers = 0;
+    m.len = static_cast<std::uint8_t>(len);
+    for (int i = 0; i < len; ++i) {
+        m.cards[i] = c[i];
+        if (IsJokerOrSlot(c[i])) {
+            ++m.jokers;
+        } else {
+            m.nat |= Mask{1} << c[i];
+            m.natScore = static_cast<std::int16_t>(m.natScore + p.score[c[i]]);
+        }
+    }
+    int start = 0;
+    m.isRun = CodesAreRun(p, c, len, start);
+    m.start = static_cast<std::int8_t>(start);
+    m.isSet = !m.isRun && CodesAreSet(p, c, len);
+    return true;
+}
+
+bool MakeAlmost(const Pool& p, const Code* c, int len, Almost& a) {
+    if (len > kMeldCap) return false;
+    a.nat = 0;
+    a.score = 0;
+    a.slots = 0;
+    a.filledIsRun = false;
+    a.filledIsSet = false;
+    a.filledStart = 0;
+    a.size = static_cast<std::uint8_t>(len);
+    for (int i = 0; i < len; ++i) {
+        a.elems[i] = c[i];
+        if (c[i] == kSlot) {
+            ++a.slots;
+        } else {
+            a.nat |= Mask{1} << c[i];
+            a.score = static_cast<std::int16_t>(a.score + p.score[c[i]]);
+        }
+    }
+    return true;
+}
+
+void SetFilledShape(const Pool& p, Almost& a) {
+    int start = 0;
+    a.filledIsRun = CodesAreRun(p, a.elems, a.size, start);
+    a.filledStart = static_cast<std::int8_t>(start);
+    a.filledIsSet = !a.filledIsRun && CodesAreSet(p, a.elems, a.size);
+}
+
+// A growable run or almost list of fixed capacity.
+struct CodeList {
+    Code c[RummyMeldFinderEngine::MAX_NATURAL_CARDS + kMeldCap];
+    int n = 0;
+    void Push(Code x) { c[n++] = x; }
+    void EraseAt(int i) {
+        std::memmove(c + i, c + i + 1, static_cast<std::size_t>(n - i - 1));
+        --n;
+    }
+    void EraseFirst(Code x) {
+        for (int i = 0; i < n; ++i) {
+            if (c[i] == x) {
+                EraseAt(i);
+                return;
+            }
+        }
+    }
+};
+
+struct RunSet {
+    Code cards[kMaxRunsPerSuit][kMeldCap];
+    std::uint8_t len[kMaxRunsPerSuit];
+    int n = 0;
+    bool overflow = false;
+
+    void Add(const Code* c, int l) {
+        if (n >= kMaxRunsPerSuit || l > kMeldCap) {
+            overflow = true;
+            return;
+        }
+        std::memcpy(cards[n], c, static_cast<std::size_t>(l));
+        len[n] = static_cast<std::uint8_t>(l);
+        ++n;
+    }
+    void EraseAt(int i) {
+        for (int k = i; k + 1 < n; ++k) {
+            std::memcpy(cards[k], cards[k + 1], kMeldCap);
+            len[k] = len[k + 1];
+        }
+        --n;
+    }
+    bool Contains(Code x) const {
+        for (int r = 0; r < n; ++r) {
+            for (int k = 0; k < len[r]; ++k) {
+                if (cards[r][k] == x) return true;
+            }
+        }
+        return false;
+    }
+};
+
+struct AlmostSet {
+    Almost a[kMaxAlmost];
+    int n = 0;
+    bool overflow = false;
+
+    void Add(const Pool& p, const Code* c, int l) {
+        if (n >= kMaxAlmost || !MakeAlmost(p, c, l, a[n])) {
+            overflow = true;
+            return;
+        }
+        ++n;
+    }
+};
+
+// Sorted copy with the aces placed for a run search: two leading aces send
+// the second to the end; with the ace high a single leading ace goes there.
+int PrepareSuitCards(const Pool& p, const Code* in, int n, bool aceHigh, Code* out) {
+    std::memcpy(out, in, static_cast<std::size_t>(n));
+    if (n >= 2 && p.IsAce(out[0]) && p.IsAce(out[1])) {
+        const Code second = out[1];
+        std::memmove(out + 1, out + 2, static_cast<std::size_t>(n - 2));
+        out[n - 1] = second;
+    } else if (aceHigh && n >= 1 && p.IsAce(out[0])) {
+        const Code first = out[0];
+        std::memmove(out, out + 1, static_cast<std::size_t>(n - 1));
+        out[n - 1] = first;
+    }
+    return n;
+}
+
+bool CodesAreRunOrSet(const Pool& p, const Code* c, int len) {
+    int start = 0;
+    return CodesAreRun(p, c, len, start) || CodesAreSet(p, c, len);
+}
+
+// The forward neighbour scan over natural cards with nothing ignored and no
+// joker splitting (runs among the second copies of one suit).
+void ScanNeighboursForward(const Pool& p, const Code* c, int count, RunSet& out) {
+    Code meld[kMeldCap * 4];
+    int len = 0;
+    bool open = false;
+    for (int i = 0; i < count; ++i) {
+        if (open) {
+            if (len < kMeldCap) {
+                meld[len] = c[i];
+                if (CodesAreRunOrSet(p, meld, len + 1)) {
+                    ++len;
+                    continue;
+                }
+            }
+            out.Add(meld, len);
+            open = false;
+        }
+        if (i >= count - 2) return;
+        // Natural cards only: the first window of three is the only one tried.
+        std::memcpy(meld, c + i, 3);
+        len = 3;
+        open = CodesAreRunOrSet(p, meld, len);
+        if (open) i += 2;
+    }
+    if (open && len > 2) out.Add(meld, len);
+}
+
+// Runs of one suit's cards (sorted by rank, then deck) with the ace low or
+// high, and the almost-runs.
+void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bool aceHigh,
+                         RunSet& runs, AlmostSet& almost) {
+    runs.n = 0;
+    almost.n = 0;
+    if (n == 0) return;
+    auto rv = [&](Code c) { return RankValue(p, c, aceHigh); };
+
+    CodeList list;
+    list.n = PrepareSuitCards(p, in, n, aceHigh, list.c);
+    CodeList dups;
+    int runStart = -1;
+    int i = 0;
+    while (i + 1 < list.n) {
+        const Code x = list.c[i];
+        const Code y = list.c[i + 1];
+        if (rv(y) == rv(x)) {
+            dups.Push(y);
+            list.EraseAt(i + 1);
+            continue;
+        }
+        if (rv(y) - rv(x) == 1) {
+            if (runStart < 0) runStart = i;
+            if (i + 2 == list.n) {
+                if (i + 2 - runStart >= 3) runs.Add(list.c + runStart, i + 2 - runStart);
+                runStart = -1;
+            }
+        } else if (runStart >= 0) {
+            if (i + 1 - runStart >= 3) runs.Add(list.c + runStart, i + 1 - runStart);
+            runStart = -1;
+        }
+        ++i;
+    }
+    if (runStart >= 0 && list.n - runStart >= 3) runs.Add(list.c + runStart, list.n - runStart);
+
+    // Runs among the second copies.
+    {
+        RunSet dupRuns;
+        ScanNeighboursForward(p, dups.c, dups.n, dupRuns);
+        for (int r = 0; r < dupRuns.n; ++r) {
+            runs.Add(dupRuns.cards[r], dupRuns.len[r]);
+            for (int k = 0; k < dupRuns.len[r]; ++k) dups.EraseFirst(dupRuns.cards[r][k]);
+        }
+    }
+
+    // A second copy inside a run splits it into two runs sharing the rank.
+    int j = 0;
+    while (j < dups.n) {
+        const Code c = dups.c[j];
+        const bool hasNext = j + 1 < dups.n;
+        const Code next = hasNext ? dups.c[j + 1] : kSlot;
+        const bool pair = hasNext && rv(next) - rv(c) == 1;
+        bool didSplit = false;
+        int r = 0;
+        while (r < runs.n) {
+            int k = -1;
+            for (int t = 0; t < runs.len[r]; ++t) {
+                const Code e = runs.cards[r][t];
+                if (e != c && p.rank[e] == p.rank[c] && p.suit[e] == p.suit[c]) {
+                    k = t;
+                    break;
+                }
+            }
+            const int len = runs.len[r];
+            if (k < 0) {
+                ++r;
+                continue;
+            }
+            Code first[kMeldCap + 2];
+            int firstLen = 0;
+            if (!pair && k >= 2 && len - k >= 3) {
+                std::memcpy(first, runs.cards[r], static_cast<std::size_t>(k));
+                firstLen = k;
+                first[firstLen++] = c;
+            } else if (pair && k >= 1 && len - k - 1 >= 2) {
+                std::memcpy(first, runs.cards[r], static_cast<std::size_t>(k));
+                firstLen = k;
+                first[firstLen++] = c;
+                first[firstLen++] = next;
+            } else {
+                ++r;
+                continue;
+            }
+            Code second[kMeldCap];
+            const int secondLen = len - k;
+            std::memcpy(second, runs.cards[r] + k, static_cast<std::size_t>(secondLen));
+            runs.EraseAt(r);
+            runs.Add(first, firstLen);
+            runs.Add(second, secondLen);
+            dups.EraseFirst(c);
+            if (pair) dups.EraseFirst(next);
+            didSplit = true;
+        }
+        j = didSplit ? 0 : j + 1;
+    }
+
+    if (maxJokers <= 0) return;
+
+    // Almost-runs among the cards left out of every run.
+    Code rest[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int nRest = 0;
+    for (int k = 0; k < n; ++k) {
+        if (!runs.Contains(in[k])) rest[nRest++] = in[k];
+    }
+    Code prepared[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    PrepareSuitCards(p, rest, nRest, aceHigh, prepared);
+    Code l[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int nl = 0;
+    for (int k = 0; k < nRest; ++k) {
+        if (nl > 0 && rv(l[nl - 1]) == rv(prepared[k])) continue;
+        l[nl++] = prepared[k];
+    }
+    auto gap = [&](int index) { return rv(l[index + 1]) - rv(l[index]); };
+    Code buf[kMeldCap * 4];
+    for (int index = 0; index < nl; ++index) {
+        const Code x = l[index];
+        const bool hasY = index + 1 < nl;
+        if (hasY && gap(index) != 1 && gap(index) - 1 <= maxJokers) {
+            int b = 0;
+            if (index > 0 && gap(index - 1) == 1) buf[b++] = l[index - 1];
+            buf[b++] = x;
+            for (int s = 0; s < gap(index) - 1 && b < kMeldCap * 2; ++s) buf[b++] = kSlot;
+            buf[b++] = l[index + 1];
+            if (index + 2 < nl && gap(index + 1) == 1) buf[b++] = l[index + 2];
+            almost.Add(p, buf, b);
+        }
+        if (hasY && gap(index) == 1) {
+            const Code y = l[index + 1];
+            if (!p.IsAce(x)) {
+                const Code a[3] = {kSlot, x, y};
+                almost.Add(p, a, 3);
+            }
+            if (!p.IsAce(y)) {
+                const Code a[3] = {x, y, kSlot};
+                almost.Add(p, a, 3);
+            }
+        }
+        if (index == 0 || gap(index - 1) != 1) {
+            const bool withY = hasY && gap(index) == 1;
+            const int top = withY ? rv(l[index + 1]) : rv(x);
+            for (int r = 0; r < runs.n; ++r) {
+                const Code* run = runs.cards[r];
+                const int runLen = runs.len[r];
+                if (top < rv(run[0])) {
+                    const int g = rv(run[0]) - top - 1;
+                    if (g <= maxJokers) {
+                        int b = 0;
+                        buf[b++] = x;
+                        if (withY) buf[b++] = l[index + 1];
+                        for (int s = 0; s < g; ++s) buf[b++] = kSlot;
+                        std::memcpy(buf + b, run, static_cast<std::size_t>(runLen));
+                        b += runLen;
+                        almost.Add(p, buf, b);
+                    }
+                } else if (rv(x) > rv(run[runLen - 1])) {
+                    const int g = rv(x) - rv(run[runLen - 1]) - 1;
+                    if (g <= maxJokers) {
+                        int b = runLen;
+                        std::memcpy(buf, run, static_cast<std::size_t>(runLen));
+                        for (int s = 0; s < g; ++s) buf[b++] = kSlot;
+                        buf[b++] = x;
+                        if (withY) buf[b++] = l[index + 1];
+                        almost.Add(p, buf, b);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The candidate sets of one rank for one choice of excluded cards.
+struct RankEntry {
+    // Codes of the first card listed and of the first second copy: the order
+    // in which the two set passes visit the ranks.
+    int keyPos1 = -1;
+    int keyPos2 = -1;
+    int nSets1 = 0;
+    bool hasAlmost1 = false;
+    bool hasSet2 = false;
+    bool hasAlmost2 = false;
+    Meld sets1[2];
+    Meld set2;
+    Almost almost1;
+    Almost almost2;
+    Mask unionNat = 0;
+};
+
+// The candidate runs of one suit for one choice of excluded cards.
+struct SuitEntry {
+    int runBegin = 0;
+    int runCount = 0;
+    int almostBegin = 0;
+    int almostCount = 0;
+    Mask unionNat = 0;
+};
+
+// A group of cards (one rank or one suit) whose candidates depend on which of
+// its dual-use cards are excluded.
+struct Group {
+    Code cards[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int nCards = 0;
+    // bit index (in the subset mask) of each dual-use card of the group
+    int dualBit[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    Code dualCode[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int nDual = 0;
+    int tableBegin = 0;
+
+    std::uint32_t Pattern(std::uint64_t bits) const {
+        std::uint32_t pattern = 0;
+        for (int j = 0; j < nDual; ++j) pattern |= static_cast<std::uint32_t>((bits >> dualBit[j]) & 1u) << j;
+        return pattern;
+    }
+    // The group's cards less the dual-use cards named by the pattern.
+    int Included(std::uint32_t pattern, Code* out) const {
+        int n = 0;
+        for (int k = 0; k < nCards; ++k) {
+            bool excluded = false;
+            for (int j = 0; j < nDual; ++j) {
+                if (dualCode[j] == cards[k] && ((pattern >> j) & 1u) != 0) excluded = true;
+            }
+            if (!excluded) out[n++] = cards[k];
+        }
+        return n;
+    }
+};
+
+bool BuildRankEntry(const Pool& p, const Code* included, int n, int maxJokers, RankEntry& e) {
+    e = RankEntry();
+    Code list[4];
+    int nList = 0;
+    Code dups[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int nDups = 0;
+    for (int k = 0; k < n; ++k) {
+        bool sameSuit = false;
+        for (int t = 0; t < nList; ++t) sameSuit = sameSuit || p.suit[list[t]] == p.suit[included[k]];
+        if (sameSuit) {
+            dups[nDups++] = included[k];
+        } else {
+            list[nList++] = included[k];
+        }
+    }
+    if (nList > 0) e.keyPos1 = list[0];
+    bool dupsRemoved = false;
+    if (nList > 2) {
+        if (nList == 4 && nDups == 2) {
+            int lone = -1;
+            for (int t = 0; t < nList && lone < 0; ++t) {
+                if (p.suit[list[t]] != p.suit[dups[0]] && p.suit[list[t]] != p.suit[dups[1]]) lone = t;
+            }
+            if (lone >= 0) {
+                const Code set[3] = {dups[0], dups[1], list[lone]};
+                MakeMeld(p, set, 3, e.sets1[e.nSets1++]);
+                dupsRemoved = true;
+                for (int t = lone; t + 1 < nList; ++t) list[t] = list[t + 1];
+                --nList;
+            }
+        }
+        MakeMeld(p, list, nList, e.sets1[e.nSets1++]);
+    } else if (nList == 2 && maxJokers > 0) {
+        const Code a[3] = {list[0], list[1], kSlot};
+        MakeAlmost(p, a, 3, e.almost1);
+        SetFilledShape(p, e.almost1);
+        e.hasAlmost1 = true;
+    }
+    if (!dupsRemoved && nDups > 0) {
+        e.keyPos2 = dups[0];
+        if (nDups > 2) {
+            if (!MakeMeld(p, dups, nDups, e.set2)) return false;
+            e.hasSet2 = true;
+        } else if (nDups == 2 && maxJokers > 0) {
+            const Code a[3] = {dups[0], dups[1], kSlot};
+            MakeAlmost(p, a, 3, e.almost2);
+            SetFilledShape(p, e.almost2);
+            e.hasAlmost2 = true;
+        }
+    }
+    for (int s = 0; s < e.nSets1; ++s) e.unionNat |= e.sets1[s].nat;
+    if (e.hasSet2) e.unionNat |= e.set2.nat;
+    if (e.hasAlmost1) e.unionNat |= e.almost1.nat;
+    if (e.hasAlmost2) e.unionNat |= e.almost2.nat;
+    return true;
+}
+
+// Everything worked out once per call.
+struct Context {
+    Pool pool;
+    int maxJokers = 0;
+    int jokersAvailable = 0;
+    Group ranks[13];
+    int nRanks = 0;
+    Group suits[4];
+    int nSuits = 0;
+    std::vector<RankEntry> rankTable;
+    std::vector<SuitEntry> suitTable;
+    std::vector<Meld> runPool;
+    std::vector<Almost> almostPool;
+    // scratch of the suit searches
+    RunSet low;
+    RunSet high;
+    AlmostSet almostLow;
+    AlmostSet almostHigh;
+    std::vector<Almost> merged;
+};
+
+bool BuildSuitEntries(Context& ctx, Group& g) {
+    const Pool& p = ctx.pool;
+    g.tableBegin = static_cast<int>(ctx.suitTable.size());
+    RunSet* low = &ctx.low;
+    RunSet* high = &ctx.high;
+    AlmostSet* almostLow = &ctx.almostLow;
+    AlmostSet* almostHigh = &ctx.almostHigh;
+    std::vector<Almost>& merged = ctx.merged;
+    for (std::uint32_t pattern = 0; pattern < (1u << g.nDual); ++pattern) {
+        Code included[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+        const int n = g.Included(pattern, included);
+        SuitEntry e;
+        e.runBegin = static_cast<int>(ctx.runPool.size());
+        e.almostBegin = static_cast<int>(ctx.almostPool.size());
+        SequenceMeldsOfSuit(p, included, n, ctx.maxJokers, false, *low, *almostLow);
+        SequenceMeldsOfSuit(p, included, n, ctx.maxJokers, true, *high, *almostHigh);
+        if (low->overflow || high->overflow || almostLow->overflow || almostHigh->overflow) {
+            return false;
+        }
+        auto lastWithAce = [&](const RunSet& runs) {
+            int found = -1;
+            for (int r = 0; r < runs.n; ++r) {
+                for (int k = 0; k < runs.len[r]; ++k) {
+                    if (p.IsAce(runs.cards[r][k])) found = r;
+                }
+            }
+            return found;
+        };
+        const int a = lastWithAce(*low);
+        const int b = lastWithAce(*high);
+        const bool takeLow = (a >= 0 && b >= 0 && high->len[b] < low->len[a]) || (a >= 0 && b < 0);
+        const RunSet& taken = takeLow ? *low : *high;
+        for (int r = 0; r < taken.n; ++r) {
+            Meld m;
+            MakeMeld(p, taken.cards[r], taken.len[r], m);
+            e.unionNat |= m.nat;
+            ctx.runPool.push_back(m);
+        }
+        e.runCount = taken.n;
+        // Almost-runs of the ace-high search first, each kept once; those
+        // without an empty place can never be filled and are dropped.
+        merged.clear();
+        for (const AlmostSet* source : {almostHigh, almostLow}) {
+            for (int k = 0; k < source->n; ++k) {
+                const Almost& x = source->a[k];
+                bool seen = false;
+                for (const Almost& y : merged) seen = seen || y.SameElements(x);
+                if (!seen) merged.push_back(x);
+            }
+        }
+        std::erase_if(merged, [](const Almost& x) { return x.slots == 0; });
+        // Largest first; among equal sizes the order found (the sort is
+        // stable by choice, here and for the merge across suits).
+        std::stable_sort(merged.begin(), merged.end(),
+                         [](const Almost& x, const Almost& y) { return x.size > y.size; });
+        for (Almost& x : merged) {
+            SetFilledShape(p, x);
+            e.unionNat |= x.nat;
+            ctx.almostPool.push_back(x);
+        }
+        e.almostCount = static_cast<int>(merged.size());
+        ctx.suitTable.push_back(e);
+    }
+    return true;
+}
+
+bool BuildRankEntries(Context& ctx, Group& g) {
+    g.tableBegin = static_cast<int>(ctx.rankTable.size());
+    for (std::uint32_t pattern = 0; pattern < (1u << g.nDual); ++pattern) {
+        Code included[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+        const int n = g.Included(pattern, included);
+        ctx.rankTable.emplace_back();
+        if (!BuildRankEntry(ctx.pool, included, n, ctx.maxJokers, ctx.rankTable.back())) return false;
+    }
+    return true;
+}
+
+// One arrangement under construction.
+struct Arrangement {
+    Meld melds[kMaxMelds];
+    int n = 0;
+    int count = 0;
+    int score = 0;
+};
+
+struct Candidate {
+    const Almost* a;
+    int effSize;
+    int effScore;
+    bool hasLesser;
+};
+
+// The one meld that shares cards with the almost meld when all its cards are
+// in it (WouldAlmostMeldBeABetterAllowedMeldThanAnExistingSubset), or -1.
+int FindLesser(const Arrangement& arr, Mask almost) {
+    int hit = -1;
+    for (int i = 0; i < arr.n; ++i) {
+        if ((arr.melds[i].nat & almost) != 0) {
+            if (hit >= 0) return -1;
+            hit = i;
+        }
+    }
+    if (hit < 0) return -1;
+    const Meld& m = arr.melds[hit];
+    return (m.jokers == 0 && (m.nat & ~almost) == 0) ? hit : -1;
+}
+
+// Stable insertion sort: larger effective size first, then larger effective
+// score.
+void SortCandidates(Candidate* c, int n) {
+    for (int i = 1; i < n; ++i) {
+        const Candidate x = c[i];
+        int k = i;
+        while (k > 0 && (c[k - 1].effSize < x.effSize ||
+                         (c[k - 1].effSize == x.effSize && c[k - 1].effScore < x.effScore))) {
+            c[k] = c[k - 1];
+            --k;
+        }
+        c[k] = x;
+    }
+}
+
+// The list of cards already spoken for while the almost melds are ordered. It
+// may hold empty places, and a search in it ends at the first one.
+struct IgnoreList {
+    Code c[kMaxAlmost * kMeldCap];
+    int n = 0;
+
+    void Append(const Almost& a) {
+        std::memcpy(c + n, a.elems, a.size);
+        n += a.size;
+    }
+    void RemoveFirst(Code x) {
+        for (int i = 0; i < n; ++i) {
+            if (c[i] == x) {
+                std::memmove(c + i, c + i + 1, static_cast<std::size_t>(n - i - 1));
+                --n;
+                return;
+            }
+        }
+    }
+    Mask Searchable() const {
+        Mask m = 0;
+        for (int i = 0; i < n && c[i] != kSlot; ++i) m |= Mask{1} << c[i];
+        return m;
+    }
+};
+
+// Joker placement and scoring of one assignment; arr holds its sets and runs
+// on entry and the finished arrangement on return.
+void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost,
+                 Arrangement& arr, IgnoreList& ignoreTwo) {
+    const Pool& p = ctx.pool;
+    Mask ignored = 0;
+    for (int i = 0; i < arr.n; ++i) ignored |= arr.melds[i].nat;
+
+    // Almost melds with one empty place and with several, each ordered by
+    // the use they make of the joker spaces.
+    Candidate one[kMaxAlmost];
+    Candidate multi[kMaxAlmost];
+    int nOne = 0;
+    int nMulti = 0;
+    for (int i = 0; i < nAlmost; ++i) {
+        const Almost* a = allAlmost[i];
+        const int lesser = FindLesser(arr, a->nat);
+        Candidate c{a, a->size, a->score, lesser >= 0};
+        if (lesser >= 0) {
+            c.effSize -= arr.melds[lesser].len;
+            c.effScore -= arr.melds[lesser].natScore;
+        }
+        if (a->slots == 1) {
+            one[nOne++] = c;
+        } else if (a->slots >= 2) {
+            multi[nMulti++] = c;
+        }
+    }
+    SortCandidates(one, nOne);
+    SortCandidates(multi, nMulti);
+
+    // Each multi-place almost meld against the one-place ones it would use
+    // the jokers of.
+    const Almost* order[kMaxAlmost];
+    int nOrder = 0;
+    ignoreTwo.n = 0;
+    for (int mi = 0; mi < nMulti; ++mi) {
+        const Almost* m = multi[mi].a;
+        if ((m->nat & (ignored | ignoreTwo.Searchable())) != 0) continue;
+        int taken[kMaxAlmost];
+        int nTaken = 0;
+        int sizeSum = 0;
+        int scoreSum = 0;
+        for (int oi = 0; oi < nOne && nTaken < m->slots; ++oi) {
+            const Candidate& o = one[oi];
+            if (o.hasLesser || (o.a->nat & (ignored | ignoreTwo.Searchable())) == 0) {
+                taken[nTaken++] = oi;
+                sizeSum += o.a->size;
+                scoreSum += o.a->score;
+                ignoreTwo.Append(*o.a);
+            }
+        }
+        if (m->size < sizeSum || (m->size == sizeSum && m->score < scoreSum)) {
+            for (int t = 0; t < nTaken; ++t) order[nOrder++] = one[taken[t]].a;
+            for (int t = nTaken - 1; t >= 0; --t) {
+                for (int k = taken[t]; k + 1 < nOne; ++k) one[k] = one[k + 1];
+                --nOne;
+            }
+        } else {
+            for (int t = 0; t < nTaken; ++t) {
+                const Almost* o = one[taken[t]].a;
+                for (int k = 0; k < o->size; ++k) ignoreTwo.RemoveFirst(o->elems[k]);
+            }
+            ignoreTwo.Append(*m);
+            order[nOrder++] = m;
+        }
+    }
+    for (int oi = 0; oi < nOne; ++oi) order[nOrder++] = one[oi].a;
+
+    // Fill the chosen almost melds with jokers, replacing a meld they contain.
+    int nextJoker = 0;
+    const int nJokers = ctx.jokersAvailable;
+    for (int i = 0; i < nOrder && arr.n < kMaxMelds; ++i) {
+        const Almost* a = order[i];
+        if (nJokers - nextJoker < a->slots) continue;
+        const int lesser = FindLesser(arr, a->nat);
+        if (lesser >= 0) {
+            for (int k = lesser; k + 1 < arr.n; ++k) arr.melds[k] = arr.melds[k + 1];
+            --arr.n;
+        } else if ((a->nat & ignored) != 0) {
+            continue;
+        }
+        Meld& m = arr.melds[arr.n++];
+        m.nat = a->nat;
+        m.natScore = a->score;
+        m.len = a->size;
+        m.jokers = a->slots;
+        m.isRun = a->filledIsRun;
+        m.isSet = a->filledIsSet;
+        m.start = a->filledStart;
+        for (int k = 0; k < a->size; ++k) {
+            m.cards[k] = a->elems[k] == kSlot ? static_cast<Code>(kJokerBase + nextJoker++)
+                                              : a->elems[k];
+        }
+        ignored |= a->nat;
+    }
+
+    // Free jokers: on runs first, then on sets.
+    bool placed = true;
+    while (nextJoker < nJokers && placed) {
+        placed = false;
+        const Code joker = static_cast<Code>(kJokerBase + nextJoker);
+        for (int i = 0; i < arr.n && !placed; ++i) {
+            Meld& m = arr.melds[i];
+            if (!m.isRun || m.len >= kMeldCap) continue;
+            const bool lastAce = p.IsAce(m.cards[m.len - 1]);
+            const bool firstAce = p.IsAce(m.cards[0]);
+            if (lastAce && !firstAce) {
+                if (m.start >= 2) {
+                    std::memmove(m.cards + 1, m.cards, m.len);
+                    m.cards[0] = joker;
+                    --m.start;
+                    placed = true;
+                }
+            } else if (!lastAce) {
+                if (m.start + m.len <= RummyCard::RANK_ACE_HIGH) {
+                    m.cards[m.len] = joker;
+                    placed = true;
+                }
+            }
+            if (placed) {
+                ++m.len;
+                ++m.jokers;
+            }
+        }
+        if (placed) ++nextJoker;
+    }
+    placed = true;
+    while (nextJoker < nJokers && placed) {
+        placed = false;
+        for (int i = 0; i < arr.n; ++i) {
+            Meld& m = arr.melds[i];
+            if (m.isSet && m.len <= 3) {
+                m.cards[m.len++] = static_cast<Code>(kJokerBase + nextJoker++);
+                ++m.jokers;
+                placed = true;
+                break;
+            }
+        }
+    }
+
+    arr.count = 0;
+    int natural = 0;
+    for (int i = 0; i < arr.n; ++i) {
+        arr.count += arr.melds[i].len;
+        natural += arr.melds[i].natScore;
+    }
+    arr.score = arr.count * kScorePerCard + natural;
+}
+
+int ScoreOf(const Pool& p, Mask m) {
+    int total = 0;
+    while (m != 0) {
+        total += p.score[std::countr_zero(m)];
+        m &= m - 1;
+    }
+    return total;
+}
+
+struct PassRef {
+    int pos;
+    const RankEntry* e;
+};
+
+void SortPassRefs(PassRef* r, int n) {
+    for (int i = 1; i < n; ++i) {
+        const PassRef x = r[i];
+        int k = i;
+        while (k > 0 && r[k - 1].pos > x.pos) {
+            r[k] = r[k - 1];
+            --k;
+        }
+        r[k] = x;
+    }
+}
+
+// The sets and runs of one assignment (before jokers), and its almost melds:
+// almost-sets in the order of the set passes, then almost-runs largest first.
+int AssembleCandidates(const Context& ctx, const RankEntry* const* rankSel,
+                       const SuitEntry* const* suitSel, Arrangement& arr, const Almost** almost) {
+    PassRef pass1[13];
+    PassRef pass2[13];
+    int n1 = 0;
+    int n2 = 0;
+    for (int g = 0; g < ctx.nRanks; ++g) {
+        const RankEntry* e = rankSel[g];
+        if (e->nSets1 > 0 || e->hasAlmost1) pass1[n1++] = {e->keyPos1, e};
+        if (e->hasSet2 || e->hasAlmost2) pass2[n2++] = {e->keyPos2, e};
+    }
+    SortPassRefs(pass1, n1);
+    SortPassRefs(pass2, n2);
+    arr.n = 0;
+    int nAlmost = 0;
+    for (int i = 0; i < n1; ++i) {
+        for (int s = 0; s < pass1[i].e->nSets1; ++s) arr.melds[arr.n++] = pass1[i].e->sets1[s];
+        if (pass1[i].e->hasAlmost1) almost[nAlmost++] = &pass1[i].e->almost1;
+    }
+    for (int i = 0; i < n2; ++i) {
+        if (pass2[i].e->hasSet2) arr.melds[arr.n++] = pass2[i].e->set2;
+        if (pass2[i].e->hasAlmost2) almost[nAlmost++] = &pass2[i].e->almost2;
+    }
+    int next[4] = {0, 0, 0, 0};
+    for (int s = 0; s < ctx.nSuits; ++s) {
+        const SuitEntry* e = suitSel[s];
+        for (int r = 0; r < e->runCount && arr.n < kMaxMelds; ++r) {
+            arr.melds[arr.n++] = ctx.runPool[static_cast<std::size_t>(e->runBegin + r)];
+        }
+    }
+    // Merge the suits' almost-runs by size, earlier suits first among equals:
+    // the stable sort of the suits' lists laid end to end.
+    for (;;) {
+        int best = -1;
+        int bestSize = -1;
+        for (int s = 0; s < ctx.nSuits; ++s) {
+            const SuitEntry* e = suitSel[s];
+            if (next[s] < e->almostCount) {
+                const int size =
+                    ctx.almostPool[static_cast<std::size_t>(e->almostBegin + next[s])].size;
+                if (size > bestSize) {
+                    best = s;
+                    bestSize = size;
+                }
+            }
+        }
+        if (best < 0 || nAlmost >= kMaxAlmost) break;
+        almost[nAlmost++] =
+            &ctx.almostPool[static_cast<std::size_t>(suitSel[best]->almostBegin + next[best]++)];
+    }
+    return nAlmost;
+}
+
+void LogLimit(const char* what) {
+    RummyUtil::LogError("The meld finder cannot search {0}; no melds were found.", what);
+}
+
+}  // namespace
+
+std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
+    const RummyCardList& availableCards, bool ignoreJokers) {
+    std::vector<RummyCardList> result;
+    std::unique_ptr<Context> ctxOwner(new Context);
+    Context& ctx = *ctxOwner;
+    Pool& p = ctx.pool;
+
+    // Natural cards and jokers in input order; an entry equal to an earlier
+    // one is left out (it stays in the deadwood).
+    for (std::size_t i = 0; i < availableCards.size(); ++i) {
+        const RummyCard& card = availableCards[i];
+        if (std::find(availableCards.begin(), availableCards.begin() + static_cast<std::ptrdiff_t>(i),
+                      card) != availableCards.begin() + static_cast<std::ptrdiff_t>(i)) {
+            continue;
+        }
+        if (card.IsJoker()) {
+            if (p.nJokers >= MAX_JOKERS) {
+                LogLimit("more than 190 jokers");
+                return result;
+            }
+            p.joker[p.nJokers] = card;
+            p.jokerIsAce[p.nJokers] = card.IsAce();
+            ++p.nJokers;
+            continue;
+        }
+        if (card.rank < 1 || card.rank > 13 || card.suit < 1 || card.suit > 4) continue;
+        if (p.nNat >= MAX_NATURAL_CARDS) {
+            LogLimit("more than 64 natural cards");
+            return result;
+        }
+        p.natural[p.nNat] = card;
+        p.rank[p.nNat] = static_cast<std::int8_t>(card.rank);
+        p.suit[p.nNat] = static_cast<std::int8_t>(card.suit);
+        p.score[p.nNat] = static_cast<std::int8_t>(card.ScoreValue());
+        ++p.nNat;
+    }
+    ctx.maxJokers = ignoreJokers ? 0 : p.nJokers;
+    ctx.jokersAvailable = ignoreJokers ? 0 : p.nJokers;
+
+    // Dual-use cards: another suit's card of the same rank, and another card
+    // of the suit within as many ranks as there are jokers.
+    int dualBitOf[MAX_NATURAL_CARDS];
+    int nDual = 0;
+    for (int i = 0; i < p.nNat; ++i) {
+        bool rankPartner = false;
+        bool suitNeighbour = false;
+        const int highI = p.rank[i] == 1 ? 14 : p.rank[i];
+        const int lowI = p.rank[i];
+        for (int e = 0; e < p.nNat; ++e) {
+            if (e == i) continue;
+            if (p.rank[e] == p.rank[i]) {
+                if (p.suit[e] != p.suit[i]) rankPartner = true;
+                continue;
+            }
+            if (p.suit[e] != p.suit[i]) continue;
+            const int highE = p.rank[e] == 1 ? 14 : p.rank[e];
+            const int lowE = p.rank[e];
+            if (std::abs(highI - lowE - 1) <= ctx.maxJokers ||
+                std::abs(highE - lowI - 1) <= ctx.maxJokers) {
+                suitNeighbour = true;
+            }
+        }
+        dualBitOf[i] = (rankPartner && suitNeighbour) ? nDual++ : -1;
+    }
+    if (nDual > MAX_DUAL_USE_CARDS) {
+        RummyUtil::LogError("Cannot generate subsets for 32 or more elements using an int bitmask.");
+        return result;
+    }
+
+    // Groups: the ranks present, and the suits present in the run order.
+    for (int r = 1; r <= 13; ++r) {
+        Group& g = ctx.ranks[ctx.nRanks];
+        g.nCards = 0;
+        g.nDual = 0;
+        for (int i = 0; i < p.nNat; ++i) {
+            if (p.rank[i] != r) continue;
+            g.cards[g.nCards++] = static_cast<Code>(i);
+            if (dualBitOf[i] >= 0) {
+                g.dualCode[g.nDual] = static_cast<Code>(i);
+                g.dualBit[g.nDual++] = dualBitOf[i];
+            }
+        }
+        if (g.nCards > 0) ++ctx.nRanks;
+    }
+    for (std::int32_t suit : kRunSuitOrder) {
+        Group& g = ctx.suits[ctx.nSuits];
+        g.nCards = 0;
+        g.nDual = 0;
+        // card order within the suit: rank with the ace first, then deck
+        for (int r = 1; r <= 13; ++r) {
+            const int first = g.nCards;
+            for (int i = 0; i < p.nNat; ++i) {
+                if (p.suit[i] == suit && p.rank[i] == r) g.cards[g.nCards++] = static_cast<Code>(i);
+            }
+            std::sort(g.cards + first, g.cards + g.nCards, [&](Code a, Code b) {
+                return p.natural[a].deck < p.natural[b].deck;
+            });
+        }
+        for (int k = 0; k < g.nCards; ++k) {
+            const Code c = g.cards[k];
+            if (dualBitOf[c] >= 0) {
+                g.dualCode[g.nDual] = c;
+                g.dualBit[g.nDual++] = dualBitOf[c];
+            }
+        }
+        if (g.nCards > 0) ++ctx.nSuits;
+    }
+    for (int g = 0; g < ctx.nRanks; ++g) {
+        if (!BuildRankEntries(ctx, ctx.ranks[g])) {
+            LogLimit("so many copies of one card");
+            return result;
+        }
+    }
+    for (int g = 0; g < ctx.nSuits; ++g) {
+        if (!BuildSuitEntries(ctx, ctx.suits[g])) {
+            LogLimit("so many runs of one suit");
+            return result;
+        }
+    }
+
+    // Every assignment of the dual-use cards, in the order of its bit mask
+    // (bit k set: dual-use card k goes to runs only). The most melded cards
+    // win, then the highest preference score, then the earliest assignment.
+    // An assignment that cannot beat the best so far, even if every card of
+    // its candidates and every joker were melded, is skipped.
+    std::unique_ptr<std::array<Arrangement, 2>> scratch(new std::array<Arrangement, 2>);
+    Arrangement* current = &(*scratch)[0];
+    Arrangement* best = &(*scratch)[1];
+    std::unique_ptr<IgnoreList> ignoreTwo(new IgnoreList);
+    const Almost* almost[kMaxAlmost];
+    const RankEntry* rankSel[13];
+    const SuitEntry* suitSel[4];
+    bool haveBest = false;
+    const std::uint64_t total = std::uint64_t{1} << nDual;
+    for (std::uint64_t subset = 0; subset < total; ++subset) {
+        Mask reach = 0;
+        for (int g = 0; g < ctx.nRanks; ++g) {
+            const Group& grp = ctx.ranks[g];
+            rankSel[g] = &ctx.rankTable[static_cast<std::size_t>(grp.tableBegin) + grp.Pattern(subset)];
+            reach |= rankSel[g]->unionNat;
+        }
+        for (int s = 0; s < ctx.nSuits; ++s) {
+            const Group& grp = ctx.suits[s];
+            suitSel[s] = &ctx.suitTable[static_cast<std::size_t>(grp.tableBegin) + grp.Pattern(~subset)];
+            reach |= suitSel[s]->unionNat;
+        }
+        if (haveBest) {
+            const int bound = BitCount(reach) + (reach != 0 ? ctx.jokersAvailable : 0);
+            if (bound < best->count) continue;
+            if (bound == best->count &&
+                bound * kScorePerCard + ScoreOf(p, reach) <= best->score) {
+                continue;
+            }
+        }
+        const int nAlmost = AssembleCandidates(ctx, rankSel, suitSel, *current, almost);
+        PlaceJokers(ctx, almost, nAlmost, *current, *ignoreTwo);
+        if (!haveBest || current->count > best->count ||
+            (current->count == best->count && current->score > best->score)) {
+            std::swap(current, best);
+            haveBest = true;
+            // Every card melded: nothing later can do better, only as well.
+            if (best->count == p.nNat + ctx.jokersAvailable) break;
+        }
+    }
+
+    if (!haveBest) return result;
+    result.reserve(static_cast<std::size_t>(best->n));
+    for (int i = 0; i < best->n; ++i) {
+        RummyCardList meld;
+        meld.reserve(best->melds[i].len);
+        for (int k = 0; k < best->melds[i].len; ++k) meld.push_back(p.CardOf(best->melds[i].cards[k]));
+        result.push_back(std::move(meld));
+    }
+    return result;
+}
+
+}  // namespace Rummy::Model

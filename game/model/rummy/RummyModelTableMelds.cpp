@@ -1,0 +1,309 @@
+#include "game/model/rummy/RummyModelTableMelds.h"
+
+#include <algorithm>
+
+#include "foundations/logging/KVTLogger.h"
+#include "game/model/rummy/RummyMeldFinderNewCard.h"
+#include "game/model/rummy/RummyMeldValidity.h"
+#include "game/model/rummy/RummyUtilLog.h"
+
+namespace Rummy::Model {
+namespace {
+
+bool IsRunOrSet(const RummyCardList& cards) {
+    return RummyUtil::IsMeldRun(cards) || RummyUtil::IsMeldSet(cards);
+}
+
+bool Has(const std::vector<int>& positions, int position) {
+    return std::find(positions.begin(), positions.end(), position) != positions.end();
+}
+
+}  // namespace
+
+RummyModelTableMelds::RummyModelTableMelds(std::int32_t startingStackId) {
+    STARTING_IDX = startingStackId;
+    melds.reserve(RummyModelConsts::NUM_MAX_MELD_STACKS);
+    for (int i = 0; i < RummyModelConsts::NUM_MAX_MELD_STACKS; ++i) {
+        melds.emplace_back(startingStackId + i);
+    }
+}
+
+const RummyModelStackMeld* RummyModelTableMelds::GetMeld(std::int32_t stackIdx) const {
+    const std::int32_t meldIdx = MELD_IDX_FROM_STACK(stackIdx);
+    if (meldIdx < 0 || meldIdx >= static_cast<std::int32_t>(melds.size())) return nullptr;
+    return &melds[static_cast<std::size_t>(meldIdx)];
+}
+
+RummyModelStackMeld* RummyModelTableMelds::GetMeld(std::int32_t stackIdx) {
+    return const_cast<RummyModelStackMeld*>(std::as_const(*this).GetMeld(stackIdx));
+}
+
+void RummyModelTableMelds::AddCards(std::int32_t stackIdx, const RummyCardList& cards,
+                                    int cardPosition, bool preventCalculations) {
+    if (!CanAddCardsToMeld(stackIdx, cards, cardPosition)) {
+        RummyUtil::LogErrorFormatAsException("Error ineligible meld selection");
+        return;
+    }
+    GetMeld(stackIdx)->InsertCards(cards, cardPosition, preventCalculations);
+}
+
+void RummyModelTableMelds::RemoveCard(std::int32_t stackIdx, const RummyCard& card) {
+    if (RummyModelStackMeld* meld = GetMeld(stackIdx)) {
+        auto it = std::find(meld->allCards.begin(), meld->allCards.end(), card);
+        if (it != meld->allCards.end()) meld->allCards.erase(it);
+    }
+}
+
+bool RummyModelTableMelds::CanAddCardsToMeld(std::int32_t stackIdx, const RummyCardList& cards,
+                                             int position) const {
+    if (cards.empty()) return false;
+    std::optional<RummyCard> joker;
+    return CanJokerSwap(stackIdx, cards.front(), position, joker) ||
+           CanCreateNewMeld(stackIdx, cards) || CanLayoffCardOnMeld(stackIdx, cards.front(), position);
+}
+
+bool RummyModelTableMelds::CanCreateNewMeld(std::int32_t stackIdx, const RummyCardList& cards) const {
+    const RummyModelStackMeld* meld = GetMeld(stackIdx);
+    return meld != nullptr && meld->allCards.empty() && IsRunOrSet(cards);
+}
+
+bool RummyModelTableMelds::CanLayoffCardOnMeld(std::int32_t stackIdx, const RummyCard& card,
+                                               int position) const {
+    const RummyModelStackMeld* meld = GetMeld(stackIdx);
+    if (meld == nullptr) return false;
+    RummyCardList trial = meld->allCards;
+    if (position == 0) {
+        trial.insert(trial.begin(), card);
+    } else if (position == static_cast<int>(trial.size()) + 1) {
+        trial.push_back(card);
+    } else {
+        return false;
+    }
+    return IsRunOrSet(trial);
+}
+
+bool RummyModelTableMelds::CanJokerSwap(std::int32_t stackIdx, const RummyCard& swapCard,
+                                        int jokerPosition, std::optional<RummyCard>& jokerCard) const {
+    jokerCard.reset();
+    const RummyModelStackMeld* meld = GetMeld(stackIdx);
+    if (meld == nullptr || swapCard.IsJoker()) return false;
+    jokerCard = RummyUtil::CanJokerSwapForCard(swapCard, meld->allCards, jokerPosition);
+    return jokerCard.has_value();
+}
+
+bool RummyModelTableMelds::IsStackEmpty(std::int32_t stackIdx) const {
+    const RummyModelStackMeld* meld = GetMeld(stackIdx);
+    return meld != nullptr && meld->allCards.empty();
+}
+
+bool RummyModelTableMelds::CanAnyCardLayoff(const RummyCardList& cards) const {
+    return std::any_of(cards.begin(), cards.end(), [&](const RummyCard& card) {
+        return !GetAllPossibleLayoffLocations(card, true).empty();
+    });
+}
+
+bool RummyModelTableMelds::CanCardBeJokerSwappedWithAnyMelds(const RummyCard& card) const {
+    for (const RummyModelStackMeld& meld : melds) {
+        int position = 0;
+        if (GetRecommendedJokerSwap(meld.id, card, position)) return true;
+    }
+    return false;
+}
+
+std::vector<RummyModelTableMelds::Location> RummyModelTableMelds::GetAllPossibleJokerSwapLocations(
+    const RummyCard& card) const {
+    std::vector<Location> places;
+    for (const RummyModelStackMeld& meld : melds) {
+        for (int position = 1; position <= static_cast<int>(meld.allCards.size()); ++position) {
+            std::optional<RummyCard> joker;
+            if (CanJokerSwap(meld.id, card, position, joker)) places.emplace_back(meld.id, position);
+        }
+    }
+    return places;
+}
+
+std::vector<RummyModelTableMelds::Location> RummyModelTableMelds::GetAllPossibleLayoffLocations(
+    const RummyCard& card, bool includeSimilarImpactedSetPositions) const {
+    std::vector<Location> places;
+    for (const RummyModelStackMeld& meld : melds) {
+        const bool isSet = RummyUtil::IsMeldSet(meld.allCards);
+        if ((!isSet || includeSimilarImpactedSetPositions) && CanLayoffCardOnMeld(meld.id, card, 0)) {
+            places.emplace_back(meld.id, 0);
+        }
+        const int end = static_cast<int>(meld.allCards.size()) + 1;
+        if (CanLayoffCardOnMeld(meld.id, card, end)) places.emplace_back(meld.id, end);
+    }
+    return places;
+}
+
+std::vector<RummyModelTableMelds::Location> RummyModelTableMelds::GetAllPossibleStackIdxLocation(
+    const RummyCardList& cards) const {
+    std::vector<Location> places;
+    if (cards.size() == 1) {
+        places = GetAllPossibleJokerSwapLocations(cards.front());
+        const std::vector<Location> layoffs = GetAllPossibleLayoffLocations(cards.front(), true);
+        places.insert(places.end(), layoffs.begin(), layoffs.end());
+    } else if (IsRunOrSet(cards)) {
+        const std::int32_t empty = FirstEmptyStackIdx();
+        if (empty != -1) places.emplace_back(empty, 0);
+    }
+    return places;
+}
+
+std::optional<RummyCard> RummyModelTableMelds::GetRecommendedJokerSwap(std::int32_t stackIdx,
+                                                                       const RummyCard& swapCard,
+                                                                       int& cardPosition) const {
+    cardPosition = 0;
+    const RummyModelStackMeld* meld = GetMeld(stackIdx);
+    if (meld == nullptr || swapCard.IsJoker()) return std::nullopt;
+    return RummyUtil::GetRecommendedJokerSwapForCard(swapCard, meld->allCards, cardPosition);
+}
+
+bool RummyModelTableMelds::GetAllRecommendedLayoffOnMeld(std::int32_t stackIdx, const RummyCard& card,
+                                                         int& cardPosition,
+                                                         std::vector<int>& allPositions) const {
+    allPositions.clear();
+    const RummyModelStackMeld* meld = GetMeld(stackIdx);
+    if (meld == nullptr) {
+        cardPosition = 0;
+        return false;
+    }
+    if (CanLayoffCardOnMeld(stackIdx, card, 0)) allPositions.push_back(0);
+    const int end = static_cast<int>(meld->allCards.size()) + 1;
+    if (CanLayoffCardOnMeld(stackIdx, card, end)) allPositions.push_back(end);
+    if (allPositions.empty()) {
+        cardPosition = -1;
+        return false;
+    }
+    cardPosition = allPositions.back();
+    return true;
+}
+
+bool RummyModelTableMelds::GetRecommendedLayoffOnMeld(std::int32_t stackIdx, const RummyCard& card,
+                                                      int& cardPosition) const {
+    std::vector<int> positions;
+    return GetAllRecommendedLayoffOnMeld(stackIdx, card, cardPosition, positions);
+}
+
+std::int32_t RummyModelTableMelds::FirstEmptyStackIdx() const {
+    for (const RummyModelStackMeld& meld : melds) {
+        if (meld.allCards.empty()) return meld.id;
+    }
+    return -1;
+}
+
+std::int32_t RummyModelTableMelds::GetSuggestedStackIdxForNewMeld() const {
+    const std::int32_t empty = FirstEmptyStackIdx();
+    if (empty == -1) {
+        KVT::Common::KVTLogger::LogErrorFormatAsException(
+            "CRITICAL GAMEPLAY ERROR, there are no available melds for gameplay.");
+    }
+    return empty;
+}
+
+std::int32_t RummyModelTableMelds::GetSuggestedStackIdxLocation(const RummyCardList& cards,
+                                                                int& cardPosition) const {
+    cardPosition = 0;
+    if (cards.size() == 1) {
+        for (const RummyModelStackMeld& meld : melds) {
+            int position = 0;
+            if (GetRecommendedJokerSwap(meld.id, cards.front(), position)) {
+                cardPosition = position;
+                return meld.id;
+            }
+        }
+        for (const RummyModelStackMeld& meld : melds) {
+            int position = 0;
+            std::vector<int> positions;
+            if (GetAllRecommendedLayoffOnMeld(meld.id, cards.front(), position, positions)) {
+                cardPosition = position;
+                return meld.id;
+            }
+        }
+    } else if (cards.size() > 1) {
+        const std::int32_t stackIdx = GetSuggestedStackIdxForNewMeld();
+        if (stackIdx != -1 && CanCreateNewMeld(stackIdx, cards)) return stackIdx;
+    }
+    cardPosition = 0;
+    return -1;
+}
+
+std::optional<RummyCardList> RummyModelTableMelds::GetLayoffForDeadwoodCard(const RummyCard& card,
+                                                                            std::int32_t& stackIdx,
+                                                                            int& cardPosition) const {
+    cardPosition = -1;
+    for (const RummyModelStackMeld& meld : melds) {
+        stackIdx = meld.id;
+        std::vector<int> positions;
+        if (GetAllRecommendedLayoffOnMeld(meld.id, card, cardPosition, positions)) {
+            return RummyCardList{card};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RummyCardList> RummyModelTableMelds::GetBestLayoffForJokerDeadwoodCard(
+    const RummyCardList& deadwood, const RummyCard& card, bool connectionsOnly,
+    std::int32_t& stackIdx, int& cardPosition) const {
+    stackIdx = 0;
+    cardPosition = 0;
+    std::optional<RummyCard> connection;
+    std::optional<RummyCard> setCard;
+    // The first natural card of the run's suit two ranks beyond an end that
+    // beats the connection found so far.
+    auto findConnection = [&](std::int32_t suit, std::int32_t rank) -> std::optional<RummyCard> {
+        for (const RummyCard& d : deadwood) {
+            if (d.IsJoker() || d.suit != suit || d.rank != rank) continue;
+            if (!connection || d.ScoreValue() > connection->ScoreValue()) return d;
+        }
+        return std::nullopt;
+    };
+    for (const RummyModelStackMeld& meld : melds) {
+        int chosen = 0;
+        std::vector<int> accepted;
+        if (!GetAllRecommendedLayoffOnMeld(meld.id, card, chosen, accepted)) continue;
+        const RummyCardList& cards = meld.allCards;
+        if (RummyUtil::IsMeldSet(cards)) {
+            if (connection) continue;
+            const auto first = std::find_if(cards.begin(), cards.end(),
+                                            [](const RummyCard& c) { return !c.IsJoker(); });
+            if (first != cards.end() && (!setCard || first->ScoreValue() > setCard->ScoreValue())) {
+                setCard = *first;
+                stackIdx = meld.id;
+                cardPosition = chosen;
+            }
+            continue;
+        }
+        if (!RummyUtil::IsMeldRun(cards)) continue;
+        const std::int32_t suit = RummyUtil::GetCommonSuitFromCardList(cards);
+        const int end = static_cast<int>(cards.size()) + 1;
+        bool taken = false;
+        if (Has(accepted, end)) {
+            if (auto found = findConnection(suit, cards.GetEndingRank() + 2)) {
+                connection = found;
+                stackIdx = meld.id;
+                cardPosition = end;
+                taken = true;
+            }
+        }
+        if (!taken && Has(accepted, 0)) {
+            if (auto found = findConnection(suit, cards.GetStartingRank() - 2)) {
+                connection = found;
+                stackIdx = meld.id;
+                cardPosition = 0;
+            }
+        }
+    }
+    if (connectionsOnly) {
+        if (!connection) {
+            stackIdx = -1;
+            cardPosition = 0;
+            return std::nullopt;
+        }
+        return RummyCardList{card};
+    }
+    if (!connection && !setCard) return GetLayoffForDeadwoodCard(card, stackIdx, cardPosition);
+    return RummyCardList{card};
+}
+
+}  // namespace Rummy::Model
