@@ -45,7 +45,8 @@ void BM_WorstHandsPerHand(benchmark::State& state) {
     for (int i = 0; i < kCheckedHands; ++i) {
         Rummy::Model::RummyCardList deadwood;
         Rummy::Model::RummyCardList referenceDeadwood;
-        const auto melds = Util::IdentifyMaxValueMelds(hands[static_cast<std::size_t>(i)], deadwood, false, false);
+        const auto melds =
+            Util::IdentifyMaxValueMelds(hands[static_cast<std::size_t>(i)], deadwood, false, false);
         const auto reference = RummyMeldFinderReference::IdentifyMaxValueMelds(
             hands[static_cast<std::size_t>(i)], referenceDeadwood, false);
         if (melds != reference || deadwood != referenceDeadwood) {
@@ -68,7 +69,8 @@ void BM_WorstHandsPerHand(benchmark::State& state) {
                 const auto stop = std::chrono::steady_clock::now();
                 const std::int64_t allocs = gAllocations - allocBefore;
                 benchmark::DoNotOptimize(melds);
-                best = std::min(best, std::chrono::duration<double, std::micro>(stop - start).count());
+                best =
+                    std::min(best, std::chrono::duration<double, std::micro>(stop - start).count());
                 minAlloc = std::min(minAlloc, allocs);
                 maxAlloc = std::max(maxAlloc, allocs);
                 if (r == 0) melded += Util::GetTotalCountOfMeldedCards(melds);
@@ -93,7 +95,8 @@ void BM_WorstHandsThroughput(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         Rummy::Model::RummyCardList deadwood;
-        auto melds = Rummy::Model::RummyUtil::IdentifyMaxValueMelds(hands[i], deadwood, false, false);
+        auto melds =
+            Rummy::Model::RummyUtil::IdentifyMaxValueMelds(hands[i], deadwood, false, false);
         benchmark::DoNotOptimize(melds);
         i = (i + 1) % hands.size();
     }
@@ -108,8 +111,18 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -129,6 +130,9 @@ public:
     // --- Shared services ---
     Screen& GetScreen() { return screen_; }
     const Screen& GetScreen() const { return screen_; }
+    // This frame's touches, mouse and keys, fed by the backend before the frame.
+    Input& GetInput() { return input_; }
+    const Input& GetInput() const { return input_; }
     Resources& GetResources() { return *resources_; }
     ComponentRegistry& Registry() { return *registry_; }
     // The engine preference store: changes stay in memory until its Save
@@ -199,6 +203,7 @@ private:
     WorldSettings settings_;
     FrameClock clock_;
     Screen screen_;
+    Input input_;
     KVT::Common::KVTRandom random_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<ComponentRegistry> registry_;

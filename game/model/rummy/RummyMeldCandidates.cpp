@@ -25,7 +25,9 @@ void RemoveFirstEqual(RummyCardList& list, const RummyCard& card) {
     if (it != list.end()) list.erase(it);
 }
 
-bool IsRunOrSet(const RummyCardList& cards) { return IsMeldRun(cards) || IsMeldSet(cards); }
+bool IsRunOrSet(const RummyCardList& cards) {
+    return IsMeldRun(cards) || IsMeldSet(cards);
+}
 
 // The cards at [first, last) of the list.
 RummyCardList Slice(const RummyCardList& list, std::size_t first, std::size_t last) {
@@ -119,7 +121,9 @@ int AlmostMeld::GetTotalDeadwoodScore() const {
     return total;
 }
 
-bool AlmostMeld::HasMissingCards() const { return GetNumberOfNulls() > 0; }
+bool AlmostMeld::HasMissingCards() const {
+    return GetNumberOfNulls() > 0;
+}
 
 bool AlmostMeld::Equals(const AlmostMeld& other) const {
     return potentialSequenceCards == other.potentialSequenceCards &&
@@ -137,10 +141,9 @@ RankQuantities BuildRankQuantities(const RummyCardList& cards, const RummyCardLi
             quantities.emplace_back(card.rank, RummyCardList{card});
             continue;
         }
-        const bool sameSuitListed =
-            std::any_of(entry->second.begin(), entry->second.end(), [&](const RummyCard& c) {
-                return c.rank == card.rank && c.suit == card.suit;
-            });
+        const bool sameSuitListed = std::any_of(
+            entry->second.begin(), entry->second.end(),
+            [&](const RummyCard& c) { return c.rank == card.rank && c.suit == card.suit; });
         if (sameSuitListed) {
             auto dup = FindRank(duplicateRankQuantities, card.rank);
             if (dup == duplicateRankQuantities.end()) {
@@ -187,7 +190,8 @@ std::vector<RummyCardList> GetSequenceMelds(const RummyCardList& cards, int maxJ
             GetSequenceMeldsOfSpecificSuit(suitCards, maxJokers, true, almostHigh, iterateFromEnd);
         auto lastWithAce = [](const std::vector<RummyCardList>& runs) -> const RummyCardList* {
             for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
-                if (std::any_of(it->begin(), it->end(), [](const RummyCard& c) { return c.IsAce(); }))
+                if (std::any_of(it->begin(), it->end(),
+                                [](const RummyCard& c) { return c.IsAce(); }))
                     return &*it;
             }
             return nullptr;
@@ -207,8 +211,9 @@ std::vector<RummyCardList> GetSequenceMelds(const RummyCardList& cards, int maxJ
         }
     }
     // Largest first; equal sizes keep the order in which they were found.
-    std::stable_sort(almostAll.begin(), almostAll.end(),
-                     [](const AlmostMeld& x, const AlmostMeld& y) { return x.GetSize() > y.GetSize(); });
+    std::stable_sort(
+        almostAll.begin(), almostAll.end(),
+        [](const AlmostMeld& x, const AlmostMeld& y) { return x.GetSize() > y.GetSize(); });
     almostSequences = std::move(almostAll);
     return result;
 }
@@ -225,15 +230,17 @@ RummyCardList RemoveJokersOffSuitAndIgnoredCards(const RummyCardList& cards, std
     return result;
 }
 
-std::vector<RummyCardList> GetSequenceMeldsOfSpecificSuit(const RummyCardList& cards,
-                                                          int maxJokers, bool isAceHigh,
+std::vector<RummyCardList> GetSequenceMeldsOfSpecificSuit(const RummyCardList& cards, int maxJokers,
+                                                          bool isAceHigh,
                                                           std::vector<AlmostMeld>& almostSequences,
                                                           bool iterateFromEnd) {
     almostSequences.clear();
     std::vector<RummyCardList> result;
     if (cards.empty()) return result;
     const std::int32_t desired = isAceHigh ? RummyCard::RANK_ACE_HIGH : RummyCard::RANK_ACE_LOW;
-    auto rv = [desired](const RummyCard& c) { return c.GetRankValueConsideringDesiredRank(desired); };
+    auto rv = [desired](const RummyCard& c) {
+        return c.GetRankValueConsideringDesiredRank(desired);
+    };
 
     // Maximal runs of the sorted cards; second copies are set aside.
     RummyCardList list = PrepareSuitCards(cards, isAceHigh);
@@ -322,8 +329,9 @@ std::vector<RummyCardList> GetSequenceMeldsOfSpecificSuit(const RummyCardList& c
     // Almost-runs among the cards left out of every run.
     RummyCardList rest;
     for (const RummyCard& card : cards) {
-        const bool inRun = std::any_of(result.begin(), result.end(),
-                                       [&](const RummyCardList& run) { return run.Contains(card); });
+        const bool inRun = std::any_of(result.begin(), result.end(), [&](const RummyCardList& run) {
+            return run.Contains(card);
+        });
         if (!inRun) rest.push_back(card);
     }
     RummyCardList l;
@@ -425,7 +433,9 @@ std::vector<RummyCardList> IdentifySpecificTypeOfMeldsInOrder(const RummyCardLis
                                                               bool splitJokers) {
     const RummyCardList& cards = availableCards;
     const int count = static_cast<int>(cards.size());
-    auto card = [&](int index) -> const RummyCard& { return cards[static_cast<std::size_t>(index)]; };
+    auto card = [&](int index) -> const RummyCard& {
+        return cards[static_cast<std::size_t>(index)];
+    };
     std::vector<RummyCardList> result;
     RummyCardList meld;
     bool open = false;
@@ -433,8 +443,8 @@ std::vector<RummyCardList> IdentifySpecificTypeOfMeldsInOrder(const RummyCardLis
         for (int p = 0; p < count; ++p) {
             if (open) {
                 const bool split =
-                    splitJokers && ShouldTryToSplitJokersIntoANewMeld(p, p + 2, card(p), card(p - 1),
-                                                                      cards, ignoredCards);
+                    splitJokers && ShouldTryToSplitJokersIntoANewMeld(
+                                       p, p + 2, card(p), card(p - 1), cards, ignoredCards);
                 if (!split && !IsIgnored(ignoredCards, card(p))) {
                     RummyCardList grown = meld;
                     grown.push_back(card(p));
@@ -464,8 +474,8 @@ std::vector<RummyCardList> IdentifySpecificTypeOfMeldsInOrder(const RummyCardLis
         for (int p = count - 1; p >= 0; --p) {
             if (open) {
                 const bool split =
-                    splitJokers && ShouldTryToSplitJokersIntoANewMeld(p - 2, p, card(p), card(p + 1),
-                                                                      cards, ignoredCards);
+                    splitJokers && ShouldTryToSplitJokersIntoANewMeld(
+                                       p - 2, p, card(p), card(p + 1), cards, ignoredCards);
                 if (!split && !IsIgnored(ignoredCards, card(p))) {
                     RummyCardList grown{card(p)};
                     grown.insert(grown.end(), meld.begin(), meld.end());

@@ -54,8 +54,7 @@ std::vector<RummyCardList> GetSetMelds(const RummyCardList& cards, int maxJokers
 // almost-runs largest first.
 std::vector<RummyCardList> GetSequenceMelds(const RummyCardList& cards, int maxJokers,
                                             std::vector<AlmostMeld>& almostSequences,
-                                            const RummyCardList* ignoredCards,
-                                            bool iterateFromEnd);
+                                            const RummyCardList* ignoredCards, bool iterateFromEnd);
 
 // The natural cards of one suit that are not ignored, in card order.
 RummyCardList RemoveJokersOffSuitAndIgnoredCards(const RummyCardList& cards, std::int32_t suit,
@@ -63,8 +62,8 @@ RummyCardList RemoveJokersOffSuitAndIgnoredCards(const RummyCardList& cards, std
 
 // The runs of the cards of one suit with the ace low or high, and the
 // almost-runs (when jokers may be used).
-std::vector<RummyCardList> GetSequenceMeldsOfSpecificSuit(const RummyCardList& cards,
-                                                          int maxJokers, bool isAceHigh,
+std::vector<RummyCardList> GetSequenceMeldsOfSpecificSuit(const RummyCardList& cards, int maxJokers,
+                                                          bool isAceHigh,
                                                           std::vector<AlmostMeld>& almostSequences,
                                                           bool iterateFromEnd);
 

@@ -8,6 +8,24 @@
 #include "game/model/rummy/RummyModelStackHand.h"
 
 namespace Rummy::Model::RummyUtil {
+namespace {
+
+// Whether a card stands in two melds (or twice in one).
+bool HasDoubleUsedCard(const MeldArrangement& arrangement) {
+    for (std::size_t m = 0; m < arrangement.size(); ++m) {
+        for (std::size_t i = 0; i < arrangement[m].size(); ++i) {
+            const RummyCard& card = arrangement[m][i];
+            for (std::size_t n = m; n < arrangement.size(); ++n) {
+                for (std::size_t j = (n == m ? i + 1 : 0); j < arrangement[n].size(); ++j) {
+                    if (arrangement[n][j] == card) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 MeldArrangement IdentifyMaxValueMelds(const RummyCardList& availableCards, RummyCardList& deadwood,
                                       bool inOrder, bool ignoreJokers) {
@@ -18,21 +36,28 @@ MeldArrangement IdentifyMaxValueMelds(const RummyCardList& availableCards, Rummy
         std::vector<MeldArrangement> variations;
         for (const auto& [fromEnd, splitJokers] :
              {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
-            variations.push_back(
-                IdentifySpecificTypeOfMeldsInOrder(availableCards, &noneIgnored, fromEnd, splitJokers));
+            variations.push_back(IdentifySpecificTypeOfMeldsInOrder(availableCards, &noneIgnored,
+                                                                    fromEnd, splitJokers));
         }
         arrangement = GetPreferredMelds(FindBestMeldOptionsFromVariations(variations));
     } else {
         arrangement = RummyMeldFinderEngine::FindBestArrangement(availableCards, ignoreJokers);
     }
-    arrangement = FixAnyDoubleUsedCardsInMelds(arrangement, availableCards);
-    arrangement = FixAnyInvalidMelds(arrangement, availableCards);
+    // The repairs copy the arrangement; they run only when there is
+    // something to repair.
+    if (HasDoubleUsedCard(arrangement)) {
+        arrangement = FixAnyDoubleUsedCardsInMelds(arrangement, availableCards);
+    }
+    if (std::any_of(arrangement.begin(), arrangement.end(),
+                    [](const RummyCardList& m) { return !IsMeldRun(m) && !IsMeldSet(m); })) {
+        arrangement = FixAnyInvalidMelds(arrangement, availableCards);
+    }
     deadwood = GetUnusedCards(availableCards, arrangement);
     return arrangement;
 }
 
 MeldArrangement IdentifyMaxValueMeldsWithHandSortingSettings(const RummyModelStackHand& hand,
-                                                            RummyCardList& deadwood) {
+                                                             RummyCardList& deadwood) {
     if (const RummyCardList* ordered = hand.TryGetOrderedHand()) {
         return IdentifyMaxValueMelds(*ordered, deadwood, true, false);
     }

@@ -35,7 +35,7 @@ MeldArrangement IdentifyMaxValueMelds(const RummyCardList& availableCards, Rummy
 // The hand's own settings: its arranged order in in-order mode when it has a
 // sorting override, else all its cards in free mode; jokers always used.
 MeldArrangement IdentifyMaxValueMeldsWithHandSortingSettings(const RummyModelStackHand& hand,
-                                                            RummyCardList& deadwood);
+                                                             RummyCardList& deadwood);
 
 // Natural cards that could go into a set and into a run: another suit's card
 // of the same rank, and another card of the suit within totalJokers ranks.

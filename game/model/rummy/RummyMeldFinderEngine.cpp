@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include "game/model/rummy/RummyUtilLog.h"
 
@@ -31,7 +30,9 @@ constexpr std::array<std::int32_t, 4> kRunSuitOrder = {
     RummyCard::SUIT_CLUBS, RummyCard::SUIT_HEARTS, RummyCard::SUIT_SPADES,
     RummyCard::SUIT_DIAMONDS};
 
-bool IsJokerOrSlot(Code c) { return c >= kJokerBase; }
+bool IsJokerOrSlot(Code c) {
+    return c >= kJokerBase;
+}
 
 // Bit count without relying on a popcount instruction being enabled.
 int BitCount(std::uint64_t x) {
@@ -62,9 +63,6 @@ struct Almost {
     std::int16_t score;
     std::uint8_t size;
     std::uint8_t slots;
-    bool filledIsRun;
-    bool filledIsSet;
-    std::int8_t filledStart;
     Code elems[kMeldCap];
 
     bool SameElements(const Almost& o) const {
@@ -79,8 +77,10 @@ struct Pool {
     std::int8_t rank[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
     std::int8_t suit[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
     std::int8_t score[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
-    RummyCard natural[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
-    RummyCard joker[RummyMeldFinderEngine::MAX_JOKERS];
+    std::int32_t deck[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    // where each card stands in the input
+    std::size_t naturalAt[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    std::size_t jokerAt[RummyMeldFinderEngine::MAX_JOKERS];
     bool jokerIsAce[RummyMeldFinderEngine::MAX_JOKERS];
 
     // The card's IsAce: rank 1 or 14, which a joker numbered 1 has too.
@@ -89,7 +89,9 @@ struct Pool {
         if (c == kSlot) return false;
         return jokerIsAce[c - kJokerBase];
     }
-    RummyCard CardOf(Code c) const { return c < kJokerBase ? natural[c] : joker[c - kJokerBase]; }
+    std::size_t InputIndexOf(Code c) const {
+        return c < kJokerBase ? naturalAt[c] : jokerAt[c - kJokerBase];
+    }
 };
 
 // Rank value with the ace counted as asked (GetRankValueConsideringDesiredRank).
@@ -197,9 +199,6 @@ bool MakeAlmost(const Pool& p, const Code* c, int len, Almost& a) {
     a.nat = 0;
     a.score = 0;
     a.slots = 0;
-    a.filledIsRun = false;
-    a.filledIsSet = false;
-    a.filledStart = 0;
     a.size = static_cast<std::uint8_t>(len);
     for (int i = 0; i < len; ++i) {
         a.elems[i] = c[i];
@@ -211,13 +210,6 @@ bool MakeAlmost(const Pool& p, const Code* c, int len, Almost& a) {
         }
     }
     return true;
-}
-
-void SetFilledShape(const Pool& p, Almost& a) {
-    int start = 0;
-    a.filledIsRun = CodesAreRun(p, a.elems, a.size, start);
-    a.filledStart = static_cast<std::int8_t>(start);
-    a.filledIsSet = !a.filledIsRun && CodesAreSet(p, a.elems, a.size);
 }
 
 // A growable run or almost list of fixed capacity.
@@ -507,6 +499,9 @@ void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bo
 
 // The candidate sets of one rank for one choice of excluded cards.
 struct RankEntry {
+    // Leaves the melds unset: they are filled in full when used.
+    RankEntry() {}
+
     // Codes of the first card listed and of the first second copy: the order
     // in which the two set passes visit the ranks.
     int keyPos1 = -1;
@@ -542,34 +537,45 @@ struct Group {
     int nDual = 0;
     int tableBegin = 0;
 
-    std::uint32_t Pattern(std::uint64_t bits) const {
-        std::uint32_t pattern = 0;
-        for (int j = 0; j < nDual; ++j) pattern |= static_cast<std::uint32_t>((bits >> dualBit[j]) & 1u) << j;
-        return pattern;
+    // index among the group's dual-use cards of each card, or -1
+    int dualIndexOfCard[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+
+    void AddCard(Code card, int bit) {
+        dualIndexOfCard[nCards] = -1;
+        if (bit >= 0) {
+            dualIndexOfCard[nCards] = nDual;
+            dualCode[nDual] = card;
+            dualBit[nDual++] = bit;
+        }
+        cards[nCards++] = card;
     }
     // The group's cards less the dual-use cards named by the pattern.
     int Included(std::uint32_t pattern, Code* out) const {
         int n = 0;
         for (int k = 0; k < nCards; ++k) {
-            bool excluded = false;
-            for (int j = 0; j < nDual; ++j) {
-                if (dualCode[j] == cards[k] && ((pattern >> j) & 1u) != 0) excluded = true;
-            }
-            if (!excluded) out[n++] = cards[k];
+            const int j = dualIndexOfCard[k];
+            if (j < 0 || ((pattern >> j) & 1u) == 0) out[n++] = cards[k];
         }
         return n;
     }
 };
 
 bool BuildRankEntry(const Pool& p, const Code* included, int n, int maxJokers, RankEntry& e) {
-    e = RankEntry();
+    e.keyPos1 = -1;
+    e.keyPos2 = -1;
+    e.nSets1 = 0;
+    e.hasAlmost1 = false;
+    e.hasSet2 = false;
+    e.hasAlmost2 = false;
+    e.unionNat = 0;
     Code list[4];
     int nList = 0;
     Code dups[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
     int nDups = 0;
     for (int k = 0; k < n; ++k) {
         bool sameSuit = false;
-        for (int t = 0; t < nList; ++t) sameSuit = sameSuit || p.suit[list[t]] == p.suit[included[k]];
+        for (int t = 0; t < nList; ++t)
+            sameSuit = sameSuit || p.suit[list[t]] == p.suit[included[k]];
         if (sameSuit) {
             dups[nDups++] = included[k];
         } else {
@@ -582,7 +588,8 @@ bool BuildRankEntry(const Pool& p, const Code* included, int n, int maxJokers, R
         if (nList == 4 && nDups == 2) {
             int lone = -1;
             for (int t = 0; t < nList && lone < 0; ++t) {
-                if (p.suit[list[t]] != p.suit[dups[0]] && p.suit[list[t]] != p.suit[dups[1]]) lone = t;
+                if (p.suit[list[t]] != p.suit[dups[0]] && p.suit[list[t]] != p.suit[dups[1]])
+                    lone = t;
             }
             if (lone >= 0) {
                 const Code set[3] = {dups[0], dups[1], list[lone]};
@@ -596,7 +603,6 @@ bool BuildRankEntry(const Pool& p, const Code* included, int n, int maxJokers, R
     } else if (nList == 2 && maxJokers > 0) {
         const Code a[3] = {list[0], list[1], kSlot};
         MakeAlmost(p, a, 3, e.almost1);
-        SetFilledShape(p, e.almost1);
         e.hasAlmost1 = true;
     }
     if (!dupsRemoved && nDups > 0) {
@@ -607,7 +613,6 @@ bool BuildRankEntry(const Pool& p, const Code* included, int n, int maxJokers, R
         } else if (nDups == 2 && maxJokers > 0) {
             const Code a[3] = {dups[0], dups[1], kSlot};
             MakeAlmost(p, a, 3, e.almost2);
-            SetFilledShape(p, e.almost2);
             e.hasAlmost2 = true;
         }
     }
@@ -629,6 +634,9 @@ struct Context {
     int nSuits = 0;
     std::vector<RankEntry> rankTable;
     std::vector<SuitEntry> suitTable;
+    // unionNat of each entry, packed for the bound of the subset loop
+    std::vector<Mask> rankUnion;
+    std::vector<Mask> suitUnion;
     std::vector<Meld> runPool;
     std::vector<Almost> almostPool;
     // scratch of the suit searches
@@ -636,7 +644,6 @@ struct Context {
     RunSet high;
     AlmostSet almostLow;
     AlmostSet almostHigh;
-    std::vector<Almost> merged;
 };
 
 bool BuildSuitEntries(Context& ctx, Group& g) {
@@ -646,7 +653,6 @@ bool BuildSuitEntries(Context& ctx, Group& g) {
     RunSet* high = &ctx.high;
     AlmostSet* almostLow = &ctx.almostLow;
     AlmostSet* almostHigh = &ctx.almostHigh;
-    std::vector<Almost>& merged = ctx.merged;
     for (std::uint32_t pattern = 0; pattern < (1u << g.nDual); ++pattern) {
         Code included[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
         const int n = g.Included(pattern, included);
@@ -654,7 +660,15 @@ bool BuildSuitEntries(Context& ctx, Group& g) {
         e.runBegin = static_cast<int>(ctx.runPool.size());
         e.almostBegin = static_cast<int>(ctx.almostPool.size());
         SequenceMeldsOfSuit(p, included, n, ctx.maxJokers, false, *low, *almostLow);
-        SequenceMeldsOfSuit(p, included, n, ctx.maxJokers, true, *high, *almostHigh);
+        // Without an ace both searches see the same values: the ace-high one
+        // would give the same runs, and its almost-runs the same list again.
+        const bool hasAce = std::any_of(included, included + n, [&](Code c) { return p.IsAce(c); });
+        if (hasAce) {
+            SequenceMeldsOfSuit(p, included, n, ctx.maxJokers, true, *high, *almostHigh);
+        } else {
+            high->n = 0;
+            almostHigh->n = 0;
+        }
         if (low->overflow || high->overflow || almostLow->overflow || almostHigh->overflow) {
             return false;
         }
@@ -669,7 +683,8 @@ bool BuildSuitEntries(Context& ctx, Group& g) {
         };
         const int a = lastWithAce(*low);
         const int b = lastWithAce(*high);
-        const bool takeLow = (a >= 0 && b >= 0 && high->len[b] < low->len[a]) || (a >= 0 && b < 0);
+        const bool takeLow =
+            !hasAce || (a >= 0 && b >= 0 && high->len[b] < low->len[a]) || (a >= 0 && b < 0);
         const RunSet& taken = takeLow ? *low : *high;
         for (int r = 0; r < taken.n; ++r) {
             Meld m;
@@ -680,26 +695,36 @@ bool BuildSuitEntries(Context& ctx, Group& g) {
         e.runCount = taken.n;
         // Almost-runs of the ace-high search first, each kept once; those
         // without an empty place can never be filled and are dropped.
-        merged.clear();
+        const Almost* kept[2 * kMaxAlmost];
+        int nKept = 0;
         for (const AlmostSet* source : {almostHigh, almostLow}) {
             for (int k = 0; k < source->n; ++k) {
                 const Almost& x = source->a[k];
+                if (x.slots == 0) continue;
                 bool seen = false;
-                for (const Almost& y : merged) seen = seen || y.SameElements(x);
-                if (!seen) merged.push_back(x);
+                for (int j = 0; j < nKept && !seen; ++j) {
+                    seen = kept[j]->nat == x.nat && kept[j]->SameElements(x);
+                }
+                if (!seen) kept[nKept++] = &x;
             }
         }
-        std::erase_if(merged, [](const Almost& x) { return x.slots == 0; });
         // Largest first; among equal sizes the order found (the sort is
         // stable by choice, here and for the merge across suits).
-        std::stable_sort(merged.begin(), merged.end(),
-                         [](const Almost& x, const Almost& y) { return x.size > y.size; });
-        for (Almost& x : merged) {
-            SetFilledShape(p, x);
-            e.unionNat |= x.nat;
-            ctx.almostPool.push_back(x);
+        for (int j = 1; j < nKept; ++j) {
+            const Almost* x = kept[j];
+            int k = j;
+            while (k > 0 && kept[k - 1]->size < x->size) {
+                kept[k] = kept[k - 1];
+                --k;
+            }
+            kept[k] = x;
         }
-        e.almostCount = static_cast<int>(merged.size());
+        for (int j = 0; j < nKept; ++j) {
+            e.unionNat |= kept[j]->nat;
+            ctx.almostPool.push_back(*kept[j]);
+        }
+        const int almostCount = nKept;
+        e.almostCount = almostCount;
         ctx.suitTable.push_back(e);
     }
     return true;
@@ -711,7 +736,8 @@ bool BuildRankEntries(Context& ctx, Group& g) {
         Code included[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
         const int n = g.Included(pattern, included);
         ctx.rankTable.emplace_back();
-        if (!BuildRankEntry(ctx.pool, included, n, ctx.maxJokers, ctx.rankTable.back())) return false;
+        if (!BuildRankEntry(ctx.pool, included, n, ctx.maxJokers, ctx.rankTable.back()))
+            return false;
     }
     return true;
 }
@@ -789,8 +815,8 @@ struct IgnoreList {
 
 // Joker placement and scoring of one assignment; arr holds its sets and runs
 // on entry and the finished arrangement on return.
-void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost,
-                 Arrangement& arr, IgnoreList& ignoreTwo) {
+void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost, Arrangement& arr,
+                 IgnoreList& ignoreTwo) {
     const Pool& p = ctx.pool;
     Mask ignored = 0;
     for (int i = 0; i < arr.n; ++i) ignored |= arr.melds[i].nat;
@@ -874,13 +900,14 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
         m.natScore = a->score;
         m.len = a->size;
         m.jokers = a->slots;
-        m.isRun = a->filledIsRun;
-        m.isSet = a->filledIsSet;
-        m.start = a->filledStart;
         for (int k = 0; k < a->size; ++k) {
-            m.cards[k] = a->elems[k] == kSlot ? static_cast<Code>(kJokerBase + nextJoker++)
-                                              : a->elems[k];
+            m.cards[k] =
+                a->elems[k] == kSlot ? static_cast<Code>(kJokerBase + nextJoker++) : a->elems[k];
         }
+        int start = 0;
+        m.isRun = CodesAreRun(p, m.cards, m.len, start);
+        m.start = static_cast<std::int8_t>(start);
+        m.isSet = !m.isRun && CodesAreSet(p, m.cards, m.len);
         ignored |= a->nat;
     }
 
@@ -1027,15 +1054,17 @@ void LogLimit(const char* what) {
 std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     const RummyCardList& availableCards, bool ignoreJokers) {
     std::vector<RummyCardList> result;
-    std::unique_ptr<Context> ctxOwner(new Context);
-    Context& ctx = *ctxOwner;
+    // All working state lives in this frame (about 60 KB of stack): the call
+    // allocates only its tables and its result.
+    Context ctx;
     Pool& p = ctx.pool;
 
     // Natural cards and jokers in input order; an entry equal to an earlier
     // one is left out (it stays in the deadwood).
     for (std::size_t i = 0; i < availableCards.size(); ++i) {
         const RummyCard& card = availableCards[i];
-        if (std::find(availableCards.begin(), availableCards.begin() + static_cast<std::ptrdiff_t>(i),
+        if (std::find(availableCards.begin(),
+                      availableCards.begin() + static_cast<std::ptrdiff_t>(i),
                       card) != availableCards.begin() + static_cast<std::ptrdiff_t>(i)) {
             continue;
         }
@@ -1044,7 +1073,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
                 LogLimit("more than 190 jokers");
                 return result;
             }
-            p.joker[p.nJokers] = card;
+            p.jokerAt[p.nJokers] = i;
             p.jokerIsAce[p.nJokers] = card.IsAce();
             ++p.nJokers;
             continue;
@@ -1054,7 +1083,8 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
             LogLimit("more than 64 natural cards");
             return result;
         }
-        p.natural[p.nNat] = card;
+        p.naturalAt[p.nNat] = i;
+        p.deck[p.nNat] = card.deck;
         p.rank[p.nNat] = static_cast<std::int8_t>(card.rank);
         p.suit[p.nNat] = static_cast<std::int8_t>(card.suit);
         p.score[p.nNat] = static_cast<std::int8_t>(card.ScoreValue());
@@ -1065,31 +1095,35 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
 
     // Dual-use cards: another suit's card of the same rank, and another card
     // of the suit within as many ranks as there are jokers.
+    // Ranks held per suit (the ace at 1 and at 14) and suits held per rank.
+    unsigned ranksOfSuit[5] = {};
+    unsigned suitsOfRank[14] = {};
+    for (int i = 0; i < p.nNat; ++i) {
+        ranksOfSuit[p.suit[i]] |= 1u << p.rank[i];
+        if (p.rank[i] == 1) ranksOfSuit[p.suit[i]] |= 1u << 14;
+        suitsOfRank[p.rank[i]] |= 1u << p.suit[i];
+    }
+    // Bits lo..hi of ranks 1..14.
+    auto window = [](int lo, int hi) {
+        lo = std::max(lo, 1);
+        hi = std::min(hi, 14);
+        return lo > hi ? 0u : ((2u << hi) - 1u) & ~((1u << lo) - 1u);
+    };
     int dualBitOf[MAX_NATURAL_CARDS];
     int nDual = 0;
+    const int reachRanks = ctx.maxJokers + 1;
     for (int i = 0; i < p.nNat; ++i) {
-        bool rankPartner = false;
-        bool suitNeighbour = false;
-        const int highI = p.rank[i] == 1 ? 14 : p.rank[i];
-        const int lowI = p.rank[i];
-        for (int e = 0; e < p.nNat; ++e) {
-            if (e == i) continue;
-            if (p.rank[e] == p.rank[i]) {
-                if (p.suit[e] != p.suit[i]) rankPartner = true;
-                continue;
-            }
-            if (p.suit[e] != p.suit[i]) continue;
-            const int highE = p.rank[e] == 1 ? 14 : p.rank[e];
-            const int lowE = p.rank[e];
-            if (std::abs(highI - lowE - 1) <= ctx.maxJokers ||
-                std::abs(highE - lowI - 1) <= ctx.maxJokers) {
-                suitNeighbour = true;
-            }
-        }
+        const int r = p.rank[i];
+        const bool rankPartner = (suitsOfRank[r] & ~(1u << p.suit[i])) != 0;
+        const unsigned own = r == 1 ? (1u << 1) | (1u << 14) : 1u << r;
+        unsigned near = window(r - reachRanks, r + reachRanks);
+        if (r == 1) near |= window(14 - reachRanks, 14);
+        const bool suitNeighbour = (ranksOfSuit[p.suit[i]] & near & ~own) != 0;
         dualBitOf[i] = (rankPartner && suitNeighbour) ? nDual++ : -1;
     }
     if (nDual > MAX_DUAL_USE_CARDS) {
-        RummyUtil::LogError("Cannot generate subsets for 32 or more elements using an int bitmask.");
+        RummyUtil::LogError(
+            "Cannot generate subsets for 32 or more elements using an int bitmask.");
         return result;
     }
 
@@ -1099,12 +1133,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         g.nCards = 0;
         g.nDual = 0;
         for (int i = 0; i < p.nNat; ++i) {
-            if (p.rank[i] != r) continue;
-            g.cards[g.nCards++] = static_cast<Code>(i);
-            if (dualBitOf[i] >= 0) {
-                g.dualCode[g.nDual] = static_cast<Code>(i);
-                g.dualBit[g.nDual++] = dualBitOf[i];
-            }
+            if (p.rank[i] == r) g.AddCard(static_cast<Code>(i), dualBitOf[i]);
         }
         if (g.nCards > 0) ++ctx.nRanks;
     }
@@ -1113,24 +1142,31 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         g.nCards = 0;
         g.nDual = 0;
         // card order within the suit: rank with the ace first, then deck
-        for (int r = 1; r <= 13; ++r) {
-            const int first = g.nCards;
-            for (int i = 0; i < p.nNat; ++i) {
-                if (p.suit[i] == suit && p.rank[i] == r) g.cards[g.nCards++] = static_cast<Code>(i);
+        Code sorted[MAX_NATURAL_CARDS];
+        int n = 0;
+        for (int i = 0; i < p.nNat; ++i) {
+            if (p.suit[i] != suit) continue;
+            const Code c = static_cast<Code>(i);
+            int k = n++;
+            while (k > 0 &&
+                   (p.rank[sorted[k - 1]] > p.rank[c] ||
+                    (p.rank[sorted[k - 1]] == p.rank[c] && p.deck[sorted[k - 1]] > p.deck[c]))) {
+                sorted[k] = sorted[k - 1];
+                --k;
             }
-            std::sort(g.cards + first, g.cards + g.nCards, [&](Code a, Code b) {
-                return p.natural[a].deck < p.natural[b].deck;
-            });
+            sorted[k] = c;
         }
-        for (int k = 0; k < g.nCards; ++k) {
-            const Code c = g.cards[k];
-            if (dualBitOf[c] >= 0) {
-                g.dualCode[g.nDual] = c;
-                g.dualBit[g.nDual++] = dualBitOf[c];
-            }
-        }
+        for (int k = 0; k < n; ++k) g.AddCard(sorted[k], dualBitOf[sorted[k]]);
         if (g.nCards > 0) ++ctx.nSuits;
     }
+    std::size_t rankEntries = 0;
+    std::size_t suitEntries = 0;
+    for (int g = 0; g < ctx.nRanks; ++g) rankEntries += std::size_t{1} << ctx.ranks[g].nDual;
+    for (int g = 0; g < ctx.nSuits; ++g) suitEntries += std::size_t{1} << ctx.suits[g].nDual;
+    ctx.rankTable.reserve(rankEntries);
+    ctx.suitTable.reserve(suitEntries);
+    ctx.runPool.reserve(suitEntries * 4);
+    ctx.almostPool.reserve(suitEntries * 16);
     for (int g = 0; g < ctx.nRanks; ++g) {
         if (!BuildRankEntries(ctx, ctx.ranks[g])) {
             LogLimit("so many copies of one card");
@@ -1149,37 +1185,108 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     // win, then the highest preference score, then the earliest assignment.
     // An assignment that cannot beat the best so far, even if every card of
     // its candidates and every joker were melded, is skipped.
-    std::unique_ptr<std::array<Arrangement, 2>> scratch(new std::array<Arrangement, 2>);
-    Arrangement* current = &(*scratch)[0];
-    Arrangement* best = &(*scratch)[1];
-    std::unique_ptr<IgnoreList> ignoreTwo(new IgnoreList);
+    Arrangement scratch[2];
+    Arrangement* current = &scratch[0];
+    Arrangement* best = &scratch[1];
+    IgnoreList ignoreTwo;
     const Almost* almost[kMaxAlmost];
     const RankEntry* rankSel[13];
     const SuitEntry* suitSel[4];
+
+    // Each dual-use card's place in the pattern of its rank and of its suit.
+    // A subset's rank pattern names the cards kept out of sets (those in the
+    // subset); its suit pattern the cards kept out of runs (the others).
+    int rankGroupOf[MAX_NATURAL_CARDS];
+    int rankBitOf[MAX_NATURAL_CARDS];
+    int suitGroupOf[MAX_NATURAL_CARDS];
+    int suitBitOf[MAX_NATURAL_CARDS];
+    std::uint32_t rankPattern[13] = {};
+    std::uint32_t suitPattern[4] = {};
+    for (int g = 0; g < ctx.nRanks; ++g) {
+        for (int j = 0; j < ctx.ranks[g].nDual; ++j) {
+            rankGroupOf[ctx.ranks[g].dualBit[j]] = g;
+            rankBitOf[ctx.ranks[g].dualBit[j]] = j;
+        }
+    }
+    for (int g = 0; g < ctx.nSuits; ++g) {
+        for (int j = 0; j < ctx.suits[g].nDual; ++j) {
+            suitGroupOf[ctx.suits[g].dualBit[j]] = g;
+            suitBitOf[ctx.suits[g].dualBit[j]] = j;
+        }
+        suitPattern[g] = (1u << ctx.suits[g].nDual) - 1u;
+    }
+    ctx.rankUnion.resize(ctx.rankTable.size());
+    ctx.suitUnion.resize(ctx.suitTable.size());
+    for (std::size_t i = 0; i < ctx.rankTable.size(); ++i)
+        ctx.rankUnion[i] = ctx.rankTable[i].unionNat;
+    for (std::size_t i = 0; i < ctx.suitTable.size(); ++i)
+        ctx.suitUnion[i] = ctx.suitTable[i].unionNat;
+    std::size_t rankIndex[13];
+    std::size_t suitIndex[4];
+    // Groups without dual-use cards never change.
+    Mask fixedReach = 0;
+    int changingRanks[13];
+    int nChangingRanks = 0;
+    int changingSuits[4];
+    int nChangingSuits = 0;
+    for (int g = 0; g < ctx.nRanks; ++g) {
+        rankIndex[g] = static_cast<std::size_t>(ctx.ranks[g].tableBegin);
+        if (ctx.ranks[g].nDual == 0) {
+            fixedReach |= ctx.rankUnion[rankIndex[g]];
+        } else {
+            changingRanks[nChangingRanks++] = g;
+        }
+    }
+    for (int g = 0; g < ctx.nSuits; ++g) {
+        suitIndex[g] = static_cast<std::size_t>(ctx.suits[g].tableBegin) + suitPattern[g];
+        if (ctx.suits[g].nDual == 0) {
+            fixedReach |= ctx.suitUnion[suitIndex[g]];
+        } else {
+            changingSuits[nChangingSuits++] = g;
+        }
+    }
+
+    // Every assignment of the dual-use cards, in the order of its bit mask
+    // (bit k set: dual-use card k goes to runs only). The most melded cards
+    // win, then the highest preference score, then the earliest assignment.
+    // An assignment that cannot beat the best so far, even if every card of
+    // its candidates and every joker were melded, is skipped.
     bool haveBest = false;
     const std::uint64_t total = std::uint64_t{1} << nDual;
     for (std::uint64_t subset = 0; subset < total; ++subset) {
-        Mask reach = 0;
-        for (int g = 0; g < ctx.nRanks; ++g) {
-            const Group& grp = ctx.ranks[g];
-            rankSel[g] = &ctx.rankTable[static_cast<std::size_t>(grp.tableBegin) + grp.Pattern(subset)];
-            reach |= rankSel[g]->unionNat;
-        }
-        for (int s = 0; s < ctx.nSuits; ++s) {
-            const Group& grp = ctx.suits[s];
-            suitSel[s] = &ctx.suitTable[static_cast<std::size_t>(grp.tableBegin) + grp.Pattern(~subset)];
-            reach |= suitSel[s]->unionNat;
+        if (subset != 0) {
+            // Counting up flips the lowest bits: move those cards between
+            // the set and the run patterns.
+            std::uint64_t flipped = subset ^ (subset - 1);
+            while (flipped != 0) {
+                const int k = std::countr_zero(flipped);
+                flipped &= flipped - 1;
+                const int rg = rankGroupOf[k];
+                const int sg = suitGroupOf[k];
+                rankPattern[rg] ^= 1u << rankBitOf[k];
+                suitPattern[sg] ^= 1u << suitBitOf[k];
+                rankIndex[rg] =
+                    static_cast<std::size_t>(ctx.ranks[rg].tableBegin) + rankPattern[rg];
+                suitIndex[sg] =
+                    static_cast<std::size_t>(ctx.suits[sg].tableBegin) + suitPattern[sg];
+            }
         }
         if (haveBest) {
+            Mask reach = fixedReach;
+            for (int i = 0; i < nChangingRanks; ++i)
+                reach |= ctx.rankUnion[rankIndex[changingRanks[i]]];
+            for (int i = 0; i < nChangingSuits; ++i)
+                reach |= ctx.suitUnion[suitIndex[changingSuits[i]]];
             const int bound = BitCount(reach) + (reach != 0 ? ctx.jokersAvailable : 0);
             if (bound < best->count) continue;
-            if (bound == best->count &&
-                bound * kScorePerCard + ScoreOf(p, reach) <= best->score) {
+            if (bound == best->count && bound * kScorePerCard + ScoreOf(p, reach) <= best->score) {
                 continue;
             }
         }
+        for (int g = 0; g < ctx.nRanks; ++g) rankSel[g] = &ctx.rankTable[rankIndex[g]];
+        for (int g = 0; g < ctx.nSuits; ++g) suitSel[g] = &ctx.suitTable[suitIndex[g]];
         const int nAlmost = AssembleCandidates(ctx, rankSel, suitSel, *current, almost);
-        PlaceJokers(ctx, almost, nAlmost, *current, *ignoreTwo);
+        PlaceJokers(ctx, almost, nAlmost, *current, ignoreTwo);
         if (!haveBest || current->count > best->count ||
             (current->count == best->count && current->score > best->score)) {
             std::swap(current, best);
@@ -1194,7 +1301,8 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     for (int i = 0; i < best->n; ++i) {
         RummyCardList meld;
         meld.reserve(best->melds[i].len);
-        for (int k = 0; k < best->melds[i].len; ++k) meld.push_back(p.CardOf(best->melds[i].cards[k]));
+        for (int k = 0; k < best->melds[i].len; ++k)
+            meld.push_back(availableCards[p.InputIndexOf(best->melds[i].cards[k])]);
         result.push_back(std::move(meld));
     }
     return result;

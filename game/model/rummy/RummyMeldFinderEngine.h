@@ -6,7 +6,8 @@
 // card-list operations of the finder step by step, but works on small card
 // codes and bit masks with fixed-size buffers, so the loop over the
 // assignments allocates nothing; the candidate sets and runs of each rank and
-// suit are worked out once per call and looked up in that loop.
+// suit are worked out once per call and looked up in that loop. Its working
+// state takes about 60 KB of stack.
 #include <vector>
 
 #include "game/model/rummy/RummyCardList.h"

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kMaxRunRank = RummyCard::RANK_ACE_HIGH;
 
-bool IsRunOrSet(const RummyCardList& cards) { return IsMeldRun(cards) || IsMeldSet(cards); }
+bool IsRunOrSet(const RummyCardList& cards) {
+    return IsMeldRun(cards) || IsMeldSet(cards);
+}
 
 void RemoveFirstEqual(RummyCardList& list, const RummyCard& card) {
     auto it = std::find(list.begin(), list.end(), card);
@@ -82,7 +84,8 @@ bool RunEndCandidates(const RummyCardList& run, bool after, int numFreeJokers,
         for (int k = 0; k <= numFreeJokers; ++k) {
             const int target = x.rank + trailing + 1 + k;
             if (target > kMaxRunRank) break;
-            candidates.push_back({RummyCard::Get(target == kMaxRunRank ? 1 : target, x.suit, 0), k});
+            candidates.push_back(
+                {RummyCard::Get(target == kMaxRunRank ? 1 : target, x.suit, 0), k});
         }
     } else {
         const int leading = index;
@@ -154,7 +157,8 @@ std::optional<RummyCardList> IdentifyNewOrExtendedMeldWithNewCard(const MeldArra
     if (!simple) return best;
     std::int32_t simpleMelded = 0;
     std::int32_t simpleDeadwood = 0;
-    GenerateComparisonDataFromMeldAndDeadwood(simple, melds, deadwood, simpleMelded, simpleDeadwood);
+    GenerateComparisonDataFromMeldAndDeadwood(simple, melds, deadwood, simpleMelded,
+                                              simpleDeadwood);
     if (!best || simpleMelded > bestMelded ||
         (simpleMelded == bestMelded && simpleDeadwood < bestDeadwood)) {
         return simple;
@@ -176,7 +180,8 @@ void GenerateComparisonDataFromMeldAndDeadwood(const std::optional<RummyCardList
     for (const RummyCard& card : *meld) RemoveFirstEqual(rest, card);
     MeldArrangement newMelds = melds;
     auto overlap = std::find_if(newMelds.begin(), newMelds.end(), [&](const RummyCardList& m) {
-        return std::any_of(m.begin(), m.end(), [&](const RummyCard& c) { return meld->Contains(c); });
+        return std::any_of(m.begin(), m.end(),
+                           [&](const RummyCard& c) { return meld->Contains(c); });
     });
     if (overlap != newMelds.end()) {
         *overlap = *meld;
@@ -193,8 +198,8 @@ std::optional<RummyCardList> FindBestSetFromDeadwoodUsingCard(const RummyCardLis
     RummyCardList jokers;
     SplitWork(deadwood, newCard, work, jokers);
     std::vector<AlmostMeld> almostSets;
-    const MeldArrangement sets = GetSetMelds(work, static_cast<int>(jokers.size()), almostSets,
-                                             nullptr, true, false);
+    const MeldArrangement sets =
+        GetSetMelds(work, static_cast<int>(jokers.size()), almostSets, nullptr, true, false);
     std::optional<RummyCardList> chosen;
     if (newCard.IsJoker()) {
         for (const RummyCardList& set : sets) {
@@ -207,8 +212,9 @@ std::optional<RummyCardList> FindBestSetFromDeadwoodUsingCard(const RummyCardLis
         }
         const AlmostMeld* bestAlmost = nullptr;
         for (const AlmostMeld& almost : almostSets) {
-            if (bestAlmost == nullptr || GetCommonSortValueFromCardList(almost.GetList()) >
-                                             GetCommonSortValueFromCardList(bestAlmost->GetList())) {
+            if (bestAlmost == nullptr ||
+                GetCommonSortValueFromCardList(almost.GetList()) >
+                    GetCommonSortValueFromCardList(bestAlmost->GetList())) {
                 bestAlmost = &almost;
             }
         }
@@ -294,7 +300,8 @@ std::optional<RummyCardList> FindBestSequenceFromDeadwoodUsingCard(const RummyCa
             jokers.pop_back();
         }
     }
-    if (std::find(chosen->begin(), chosen->end(), std::nullopt) != chosen->end()) return std::nullopt;
+    if (std::find(chosen->begin(), chosen->end(), std::nullopt) != chosen->end())
+        return std::nullopt;
     RummyCardList run = WithoutSlots(*chosen);
     if (run.size() < static_cast<std::size_t>(MIN_CARDS_REQUIRED_FOR_MELD)) return std::nullopt;
     while (!jokers.empty() && run.size() <= 13) {
@@ -317,8 +324,7 @@ std::optional<RummyCardList> FindBestSetFromExistingMeldsUsingCard(const MeldArr
     const RummyCardList* best = nullptr;
     for (const RummyCardList& meld : melds) {
         if (!IsMeldSet(meld) || !CanCardExtendSet(newCard, meld)) continue;
-        if (best == nullptr ||
-            GetCommonRankFromCardList(meld) > GetCommonRankFromCardList(*best)) {
+        if (best == nullptr || GetCommonRankFromCardList(meld) > GetCommonRankFromCardList(*best)) {
             best = &meld;
         }
     }
@@ -451,9 +457,12 @@ std::vector<std::int32_t> GetValidMeldExtendingIndexesForCard(int firstMeldCardI
                                                               const RummyCard& card,
                                                               int indexOfCardToMove) {
     std::vector<std::int32_t> positions;
-    auto adjust = [&](int x) { return indexOfCardToMove != -1 && indexOfCardToMove < x ? x - 1 : x; };
+    auto adjust = [&](int x) {
+        return indexOfCardToMove != -1 && indexOfCardToMove < x ? x - 1 : x;
+    };
     auto add = [&](int x) {
-        if (std::find(positions.begin(), positions.end(), x) == positions.end()) positions.push_back(x);
+        if (std::find(positions.begin(), positions.end(), x) == positions.end())
+            positions.push_back(x);
     };
     const int size = static_cast<int>(meld.size());
     if (IsMeldRun(meld)) {

@@ -28,7 +28,8 @@ bool IsMeldSet(const RummyCardList& cards) {
         ++naturals;
     }
     const int distinctSuits = static_cast<int>(suitsSeen.size());
-    return naturals >= 2 && jokers <= static_cast<int>(RummyCard::NORMAL_SUITS.size()) - distinctSuits;
+    return naturals >= 2 &&
+           jokers <= static_cast<int>(RummyCard::NORMAL_SUITS.size()) - distinctSuits;
 }
 
 bool IsMeldRun(const RummyCardList& cards) {

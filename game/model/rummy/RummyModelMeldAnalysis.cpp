@@ -19,7 +19,9 @@ void Clear(Table& table) {
 }
 
 // The rank as a table index: the ace above the king is the ace.
-std::int32_t TableRank(std::int32_t rank) { return rank == kAceHigh ? 1 : rank; }
+std::int32_t TableRank(std::int32_t rank) {
+    return rank == kAceHigh ? 1 : rank;
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ RummyModelMeldAnalysis::RummyModelMeldAnalysis(int argNumberOfDecks,
     Clear(deadSequencesByDeck);
 }
 
-void RummyModelMeldAnalysis::Reanalyze(const RummyCardList& allCards, const RummyCardList* deadCards) {
+void RummyModelMeldAnalysis::Reanalyze(const RummyCardList& allCards,
+                                       const RummyCardList* deadCards) {
     Clear(allSetsByDeck);
     Clear(allSequencesByDeck);
     Clear(deadSetsByDeck);
@@ -50,7 +53,7 @@ void RummyModelMeldAnalysis::Reanalyze(const RummyCardList& allCards, const Rumm
 }
 
 RummyModelMeldAnalysis::CardResult RummyModelMeldAnalysis::AddOrRemoveCard(const RummyCard& card,
-                                                                            bool added) {
+                                                                           bool added) {
     CardResult result;
     result.isRankPreviouslyAPossibleSet = IsPartOfPossibleSet(card, 3);
     result.isCardPreviouslyAPossibleSequence = IsPartOfPossibleSequence(card, 3);
@@ -68,13 +71,15 @@ RummyModelMeldAnalysis::CardResult RummyModelMeldAnalysis::AddOrRemoveCard(const
 bool RummyModelMeldAnalysis::IsPresent(std::int32_t suit, std::int32_t rank) const {
     rank = TableRank(rank);
     if (suit < 1 || suit > 4 || rank < 1 || rank > kKing) return false;
-    return allSequencesByDeck.front()[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)];
+    return allSequencesByDeck
+        .front()[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)];
 }
 
 bool RummyModelMeldAnalysis::IsDead(std::int32_t suit, std::int32_t rank) const {
     rank = TableRank(rank);
     if (suit < 1 || suit > 4 || rank < 1 || rank > kKing) return false;
-    return deadSequencesByDeck.back()[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)];
+    return deadSequencesByDeck
+        .back()[static_cast<std::size_t>(suit)][static_cast<std::size_t>(rank)];
 }
 
 int RummyModelMeldAnalysis::HeldSuits(std::int32_t rank) const {
@@ -156,7 +161,8 @@ bool RummyModelMeldAnalysis::IsPartOfAGapTableRun(const RummyCard& card,
     return false;
 }
 
-float RummyModelMeldAnalysis::GetNumberOfConnections(const RummyCard& card, bool includeGaps) const {
+float RummyModelMeldAnalysis::GetNumberOfConnections(const RummyCard& card,
+                                                     bool includeGaps) const {
     if (IsInvalidComparisonCard(card) || !IsPresent(card.suit, card.rank)) return 0.0f;
     const std::int32_t s = card.suit;
     const std::int32_t r = card.rank;

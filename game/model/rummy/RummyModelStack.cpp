@@ -12,7 +12,9 @@ void RemoveFirstEqual(RummyCardList& list, const RummyCard& card) {
 
 }  // namespace
 
-void RummyModelStack::SetAllPlayable() { playableCards = allCards; }
+void RummyModelStack::SetAllPlayable() {
+    playableCards = allCards;
+}
 
 void RummyModelStack::SetAllPlayableExcept(const std::optional<RummyCard>& card) {
     playableCards = allCards;

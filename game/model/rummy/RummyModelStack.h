@@ -28,7 +28,9 @@ public:
     void SetTopPlayable();
 
     std::optional<RummyCard> GetTopCard() const { return allCards.GetTopCard(); }
-    std::optional<RummyCard> GetCardFromTop(int depth) const { return allCards.GetCardFromTop(depth); }
+    std::optional<RummyCard> GetCardFromTop(int depth) const {
+        return allCards.GetCardFromTop(depth);
+    }
 
     // Changes of the cards; unless prevented each ends with Recalculate.
     // An absent card is ignored; removing a card that is not there changes

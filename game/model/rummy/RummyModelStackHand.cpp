@@ -83,7 +83,8 @@ bool RummyModelStackHand::RecalculateMelds(bool useAutoSort) {
         result = RummyUtil::IdentifyMaxValueMelds(sortingOverride_->orderedHand, found, false,
                                                   !sortingOverride_->automaticallyUseJokers);
     } else {
-        result = RummyUtil::IdentifyMaxValueMelds(sortingOverride_->orderedHand, found, true, false);
+        result =
+            RummyUtil::IdentifyMaxValueMelds(sortingOverride_->orderedHand, found, true, false);
     }
     melds = std::move(result);
     deadwood = std::move(found);
@@ -125,7 +126,8 @@ void RummyModelStackHand::ClearSortingOverride() {
 bool RummyModelStackHand::UpdateOrderOfCardsInHand(const RummyCardList& newlyOrderedHand) {
     if (!sortingOverride_) return false;
     if (HasRepeatedCard(newlyOrderedHand) || HasRepeatedCard(allCards)) {
-        RummyUtil::LogErrorFormatAsException("Ordered hand rejected.\nDuplicates are seen in hand.");
+        RummyUtil::LogErrorFormatAsException(
+            "Ordered hand rejected.\nDuplicates are seen in hand.");
         allCards = DistinctCards(allCards);
         ClearSortingOverride();
         return false;

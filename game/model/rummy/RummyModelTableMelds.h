@@ -35,7 +35,9 @@ public:
     explicit RummyModelTableMelds(std::int32_t startingStackId);
 
     static std::int32_t STACK_IDX_FROM_MELD(std::int32_t meldIdx) { return meldIdx + STARTING_IDX; }
-    static std::int32_t MELD_IDX_FROM_STACK(std::int32_t stackIdx) { return stackIdx - STARTING_IDX; }
+    static std::int32_t MELD_IDX_FROM_STACK(std::int32_t stackIdx) {
+        return stackIdx - STARTING_IDX;
+    }
 
     // The meld stack of a stack index, or none.
     const RummyModelStackMeld* GetMeld(std::int32_t stackIdx) const;
@@ -59,11 +61,12 @@ public:
     std::vector<Location> GetAllPossibleJokerSwapLocations(const RummyCard& card) const;
     // On a set both ends have the same effect: its front is offered only with
     // includeSimilarImpactedSetPositions.
-    std::vector<Location> GetAllPossibleLayoffLocations(const RummyCard& card,
-                                                        bool includeSimilarImpactedSetPositions) const;
+    std::vector<Location> GetAllPossibleLayoffLocations(
+        const RummyCard& card, bool includeSimilarImpactedSetPositions) const;
     std::vector<Location> GetAllPossibleStackIdxLocation(const RummyCardList& cards) const;
 
-    std::optional<RummyCard> GetRecommendedJokerSwap(std::int32_t stackIdx, const RummyCard& swapCard,
+    std::optional<RummyCard> GetRecommendedJokerSwap(std::int32_t stackIdx,
+                                                     const RummyCard& swapCard,
                                                      int& cardPosition) const;
     bool GetAllRecommendedLayoffOnMeld(std::int32_t stackIdx, const RummyCard& card,
                                        int& cardPosition, std::vector<int>& allPositions) const;
@@ -87,6 +90,12 @@ public:
                                                                    bool connectionsOnly,
                                                                    std::int32_t& stackIdx,
                                                                    int& cardPosition) const;
+
+    // Which deadwood cards could be laid off, as chains, on which meld ends.
+    // The deadwood list is changed: its jokers go into a pool, its natural
+    // cards are sorted by value, and the jokers no chain used come back at
+    // its end. Nothing in the game calls it.
+    std::vector<LayoffChain> GetLayoffChains(RummyCardList* deadwood) const;
 
     std::vector<RummyModelStackMeld> melds;
 

@@ -12,7 +12,9 @@ using Rummy::Model::RummyModelStackHand;
 
 namespace {
 
-RummyCardList L(const char* text) { return RummyCardList::UnitTestFromString(text); }
+RummyCardList L(const char* text) {
+    return RummyCardList::UnitTestFromString(text);
+}
 
 std::string Melds(const RummyModelStackHand& hand) {
     return hand.melds ? RummyCardList::ListToString(*hand.melds) : "unknown";
@@ -113,7 +115,8 @@ TEST(RummyHandTest, PlayerOrderMustHoldExactlyTheHandsCards) {
         hand.SetSortingOverrideEnabled(true, true);
         hand.SetSortingOverrideMakeMelds(true, true);
         RummyCardList order = L(c.order);
-        if (c.changedIndex >= 0) order[static_cast<std::size_t>(c.changedIndex)].deck = c.changedDeck;
+        if (c.changedIndex >= 0)
+            order[static_cast<std::size_t>(c.changedIndex)].deck = c.changedDeck;
         EXPECT_EQ(hand.UpdateOrderOfCardsInHand(order), c.error == nullptr) << c.order;
         EXPECT_EQ(hand.allCards, cards) << c.order;
         ASSERT_TRUE(hand.sortingOverrideEnabled());
@@ -149,7 +152,8 @@ TEST(RummyHandTest, Texts) {
     hand.deadwood = L("Kd 9c");
     EXPECT_EQ(hand.ToString(), "As 2s 3s, 7h 7d 7c,  : Kd 9c");
 
-    hand.allCards = {RummyCard(1, RummyCard::SUIT_SPADES, 0), RummyCard(10, RummyCard::SUIT_HEARTS, 1),
+    hand.allCards = {RummyCard(1, RummyCard::SUIT_SPADES, 0),
+                     RummyCard(10, RummyCard::SUIT_HEARTS, 1),
                      RummyCard(3, RummyCard::SUIT_JOKERS, 0)};
     EXPECT_EQ(hand.GetOrderedHandString(), "As0 Th1 3t0");
     hand.SetSortingOverrideEnabled(true, true);

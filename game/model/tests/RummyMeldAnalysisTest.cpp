@@ -11,8 +11,12 @@ using Rummy::Model::RummyModelTableMelds;
 
 namespace {
 
-RummyCardList L(const char* text) { return RummyCardList::UnitTestFromString(text); }
-RummyCard C(const char* text) { return L(text).front(); }
+RummyCardList L(const char* text) {
+    return RummyCardList::UnitTestFromString(text);
+}
+RummyCard C(const char* text) {
+    return L(text).front();
+}
 
 constexpr std::size_t kHearts = RummyCard::SUIT_HEARTS;
 
@@ -76,7 +80,7 @@ TEST(RummyMeldAnalysisTest, PossibleSetsAndRuns) {
     EXPECT_FALSE(analysis.IsPartOfPossibleSequence(C("2h"), 3));
     EXPECT_TRUE(analysis.IsPartOfPossibleSequence(C("Kh"), 2));
     EXPECT_FALSE(analysis.IsPartOfPossibleSequence(C("3h"), 2));  // not held
-    EXPECT_TRUE(analysis.IsPartOfPossibleSet(C("9c"), 2));          // own suit need not be held
+    EXPECT_TRUE(analysis.IsPartOfPossibleSet(C("9c"), 2));        // own suit need not be held
     EXPECT_FALSE(analysis.IsPartOfPossibleSet(C("9c"), 3));
     const RummyCardList dead = L("9h 9c");
     analysis.Reanalyze(L("9s 9d"), &dead);

@@ -13,7 +13,9 @@ namespace Util = Rummy::Model::RummyUtil;
 
 namespace {
 
-RummyCardList L(const char* text) { return RummyCardList::UnitTestFromString(text); }
+RummyCardList L(const char* text) {
+    return RummyCardList::UnitTestFromString(text);
+}
 
 std::string Text(const std::vector<RummyCardList>& melds) {
     return RummyCardList::ListToString(melds);
@@ -53,7 +55,8 @@ TEST(RummyMeldCandidatesTest, SetsOfOneRankFromTwoDecks) {
 
     // Ignored cards and jokers take no part; pairs become almost-sets.
     const RummyCardList ignored = L("7c");
-    EXPECT_EQ(Text(Util::GetSetMelds(L("9h At 7h 9c 7d 7c"), 2, almost, &ignored, false, false)), "");
+    EXPECT_EQ(Text(Util::GetSetMelds(L("9h At 7h 9c 7d 7c"), 2, almost, &ignored, false, false)),
+              "");
     EXPECT_EQ(Texts(almost), (std::vector<std::string>{"9h 9c __", "7h 7d __"}));
 }
 
@@ -65,9 +68,9 @@ TEST(RummyMeldCandidatesTest, RunsOfOneSuit) {
     } cases[] = {
         {"3s 4s 5s 6s 7s 8s 6s", "3s 4s 5s 6s; 6s 7s 8s"},  // a second copy splits
         {"5s 6s 7s 7s", "5s 6s 7s"},
-        {"As 2s 3s Qs Ks", "Qs Ks As"},                     // the ace high run is kept
-        {"As 2s 3s 4s Qs Ks", "As 2s 3s 4s"},               // unless the low one is longer
-        {"4s 5s 6s 4s 5s 6s", "4s 5s 6s; 4s 5s 6s"},       // runs of the second copies
+        {"As 2s 3s Qs Ks", "Qs Ks As"},               // the ace high run is kept
+        {"As 2s 3s 4s Qs Ks", "As 2s 3s 4s"},         // unless the low one is longer
+        {"4s 5s 6s 4s 5s 6s", "4s 5s 6s; 4s 5s 6s"},  // runs of the second copies
         {"Kc Qc Jc 9h Th Jh 2s 3s 4s 5d 6d 7d", "Jc Qc Kc; 9h Th Jh; 2s 3s 4s; 5d 6d 7d"},
     };
     for (const auto& c : cases) {
@@ -106,8 +109,9 @@ TEST(RummyMeldCandidatesTest, NeighbourScan) {
     const RummyCardList cards = L("4h 5h 6h Kc 7h");
     for (bool fromEnd : {false, true}) {
         for (bool split : {false, true}) {
-            EXPECT_EQ(Text(Util::IdentifySpecificTypeOfMeldsInOrder(cards, nullptr, fromEnd, split)),
-                      "4h 5h 6h");
+            EXPECT_EQ(
+                Text(Util::IdentifySpecificTypeOfMeldsInOrder(cards, nullptr, fromEnd, split)),
+                "4h 5h 6h");
         }
     }
     // Two jokers side by side: parted only when asked, and only when the
@@ -121,8 +125,9 @@ TEST(RummyMeldCandidatesTest, NeighbourScan) {
     EXPECT_EQ(Text(Util::IdentifySpecificTypeOfMeldsInOrder(apart, nullptr, false, false)),
               "7h 8h At 2t");
     // A meld is found from the end as well; ignored cards break melds.
-    EXPECT_EQ(Text(Util::IdentifySpecificTypeOfMeldsInOrder(L("2c 9s 9h 9d"), nullptr, true, false)),
-              "9s 9h 9d");
+    EXPECT_EQ(
+        Text(Util::IdentifySpecificTypeOfMeldsInOrder(L("2c 9s 9h 9d"), nullptr, true, false)),
+        "9s 9h 9d");
     const RummyCardList ignored = L("5h");
     EXPECT_EQ(Text(Util::IdentifySpecificTypeOfMeldsInOrder(cards, &ignored, false, false)), "");
 }

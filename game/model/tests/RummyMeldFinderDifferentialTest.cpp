@@ -84,7 +84,10 @@ bool SameAsReference(const RummyCardList& hand, bool ignoreJokers, int h) {
         Util::GetPreferenceScore(melds) == Util::GetPreferenceScore(reference) &&
         deadwood.TotalScoreValueWithJokerPenalty() ==
             referenceDeadwood.TotalScoreValueWithJokerPenalty() &&
-        melds == reference && deadwood == referenceDeadwood;
+        melds == reference && deadwood == referenceDeadwood &&
+        // every card in a meld or in the deadwood
+        Util::GetTotalCountOfMeldedCards(melds) + static_cast<int>(deadwood.size()) ==
+            static_cast<int>(hand.size());
     if (!same) {
         ADD_FAILURE() << "hand " << h << ": " << hand.ToStringWithDeck()
                       << (ignoreJokers ? " (jokers ignored)" : "")

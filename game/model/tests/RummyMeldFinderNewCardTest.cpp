@@ -14,25 +14,34 @@ namespace Util = Rummy::Model::RummyUtil;
 
 namespace {
 
-RummyCardList L(const char* text) { return RummyCardList::UnitTestFromString(text); }
-RummyCard C(const char* text) { return L(text).front(); }
+RummyCardList L(const char* text) {
+    return RummyCardList::UnitTestFromString(text);
+}
+RummyCard C(const char* text) {
+    return L(text).front();
+}
 
-std::string Text(const std::optional<RummyCardList>& meld) { return meld ? meld->ToString() : "none"; }
+std::string Text(const std::optional<RummyCardList>& meld) {
+    return meld ? meld->ToString() : "none";
+}
 
 }  // namespace
 
 TEST(RummyMeldFinderNewCardTest, BestMeldWithANewCard) {
     const MeldArrangement melds{L("7s 8s 9s")};
     const RummyCardList deadwood = L("Kh 2c");
-    const auto fromMelds = Util::FindBestSequenceFromExistingMeldsUsingCard(melds, deadwood, C("Ts"));
+    const auto fromMelds =
+        Util::FindBestSequenceFromExistingMeldsUsingCard(melds, deadwood, C("Ts"));
     EXPECT_EQ(Text(fromMelds), "7s 8s 9s Ts");
     std::int32_t melded = 0;
     std::int32_t value = 0;
     Util::GenerateComparisonDataFromMeldAndDeadwood(fromMelds, melds, deadwood, melded, value);
     EXPECT_EQ(melded, 4);
     EXPECT_EQ(value, 12);
-    EXPECT_EQ(Text(Util::IdentifySimpleMeldExtensionOrAddition(melds, deadwood, C("Ts"))), "7s 8s 9s Ts");
-    EXPECT_EQ(Text(Util::IdentifyNewOrExtendedMeldWithNewCard(melds, deadwood, C("Ts"))), "7s 8s 9s Ts");
+    EXPECT_EQ(Text(Util::IdentifySimpleMeldExtensionOrAddition(melds, deadwood, C("Ts"))),
+              "7s 8s 9s Ts");
+    EXPECT_EQ(Text(Util::IdentifyNewOrExtendedMeldWithNewCard(melds, deadwood, C("Ts"))),
+              "7s 8s 9s Ts");
     EXPECT_EQ(Text(Util::IdentifyNewOrExtendedMeldWithNewCard(melds, deadwood, C("5d"))), "none");
 
     Util::GenerateComparisonDataFromMeldAndDeadwood(std::nullopt, melds, deadwood, melded, value);
@@ -46,8 +55,10 @@ TEST(RummyMeldFinderNewCardTest, Candidates) {
     EXPECT_EQ(Text(Util::FindBestSetFromDeadwoodUsingCard(L("9h 9c 4d"), C("9s"))), "9h 9c 9s");
     EXPECT_EQ(Text(Util::FindBestSetFromDeadwoodUsingCard(L("9h 2t 4d"), C("9s"))), "9h 9s 2t");
     EXPECT_EQ(Text(Util::FindBestSetFromDeadwoodUsingCard(L("9h 4d"), C("9s"))), "none");
-    EXPECT_EQ(Text(Util::FindBestSequenceFromDeadwoodUsingCard(L("5h 6h Kc"), C("7h"))), "5h 6h 7h");
-    EXPECT_EQ(Text(Util::FindBestSequenceFromDeadwoodUsingCard(L("5h 2t Kc"), C("7h"))), "5h 2t 7h");
+    EXPECT_EQ(Text(Util::FindBestSequenceFromDeadwoodUsingCard(L("5h 6h Kc"), C("7h"))),
+              "5h 6h 7h");
+    EXPECT_EQ(Text(Util::FindBestSequenceFromDeadwoodUsingCard(L("5h 2t Kc"), C("7h"))),
+              "5h 2t 7h");
     // The first of the largest almost-runs: the empty place in front.
     EXPECT_EQ(Text(Util::FindBestSequenceFromDeadwoodUsingCard(L("5h 6h"), C("At"))), "At 5h 6h");
     EXPECT_EQ(Text(Util::FindBestSequenceFromDeadwoodUsingCard(L("2h 3h"), C("Ah"))), "none");
@@ -62,7 +73,8 @@ TEST(RummyMeldFinderNewCardTest, Candidates) {
     // A new arrangement of all the cards with the new one.
     EXPECT_EQ(Text(Util::FindNewMeldFromAddingNewCard({L("7s 8s 9s")}, L("Kh Kc 2d"), C("Kd"))),
               "Kh Kc Kd");
-    EXPECT_EQ(Text(Util::FindNewMeldFromAddingNewCard({L("7s 8s 9s")}, L("Kh 2d"), C("Ts"))), "none");
+    EXPECT_EQ(Text(Util::FindNewMeldFromAddingNewCard({L("7s 8s 9s")}, L("Kh 2d"), C("Ts"))),
+              "none");
 }
 
 TEST(RummyMeldFinderNewCardTest, RunEnds) {
@@ -107,9 +119,12 @@ TEST(RummyMeldFinderNewCardTest, JokerSwapsAndHandPositions) {
     EXPECT_FALSE(Util::CanJokerSwapForCard(C("2t"), run, 2));
 
     using Positions = std::vector<std::int32_t>;
-    EXPECT_EQ(Util::GetValidMeldExtendingIndexesForCard(5, L("4c 5c 6c"), C("7c"), 2), Positions{7});
-    EXPECT_EQ(Util::GetValidMeldExtendingIndexesForCard(5, L("4c 5c 6c"), C("3c"), 9), Positions{5});
-    EXPECT_EQ(Util::GetValidMeldExtendingIndexesForCard(5, L("4c 5c 6c"), C("5c"), -1), Positions{6});
+    EXPECT_EQ(Util::GetValidMeldExtendingIndexesForCard(5, L("4c 5c 6c"), C("7c"), 2),
+              Positions{7});
+    EXPECT_EQ(Util::GetValidMeldExtendingIndexesForCard(5, L("4c 5c 6c"), C("3c"), 9),
+              Positions{5});
+    EXPECT_EQ(Util::GetValidMeldExtendingIndexesForCard(5, L("4c 5c 6c"), C("5c"), -1),
+              Positions{6});
     EXPECT_EQ(Util::GetValidMeldExtendingIndexesForCard(0, L("7s 7h 7d"), C("7c"), -1),
               (Positions{0, 1, 2, 3}));
     EXPECT_TRUE(Util::GetValidMeldExtendingIndexesForCard(0, L("7s 7h 7d"), C("7s"), -1).empty());

@@ -57,7 +57,8 @@ struct Effective {
 inline Effective EffectiveOf(const MeldArrangement& allMelds, const AlmostMeld& almost) {
     Effective e{almost.GetSize(), almost.GetTotalDeadwoodScore()};
     std::size_t lesser = 0;
-    if (WouldAlmostMeldBeABetterAllowedMeldThanAnExistingSubset(allMelds, almost.GetList(), &lesser)) {
+    if (WouldAlmostMeldBeABetterAllowedMeldThanAnExistingSubset(allMelds, almost.GetList(),
+                                                                &lesser)) {
         e.size -= static_cast<int>(allMelds[lesser].size());
         e.score -= allMelds[lesser].TotalScoreValueIgnoreJokers();
     }
@@ -101,14 +102,16 @@ inline std::vector<AlmostMeld> SortAlmostMeldsByBestUseOfJokerSpaces(
     std::vector<AlmostMeld> result;
     SlotList ignoreTwo;
     for (const AlmostMeld& m : almostMeldsWithMultipleNulls) {
-        if (Util::IsAnyCardFromListInEitherIgnoreList(m.GetList(), subsetIgnored, ignoreTwo)) continue;
+        if (Util::IsAnyCardFromListInEitherIgnoreList(m.GetList(), subsetIgnored, ignoreTwo))
+            continue;
         const int k = m.GetNumberOfNulls();
         std::vector<AlmostMeld> taken;
         int sizeSum = 0;
         int scoreSum = 0;
         for (const AlmostMeld& o : almostMeldsWithOneNull) {
             if (static_cast<int>(taken.size()) >= k) break;
-            if (WouldAlmostMeldBeABetterAllowedMeldThanAnExistingSubset(allMelds, o.GetList(), nullptr) ||
+            if (WouldAlmostMeldBeABetterAllowedMeldThanAnExistingSubset(allMelds, o.GetList(),
+                                                                        nullptr) ||
                 !Util::IsAnyCardFromListInEitherIgnoreList(o.GetList(), subsetIgnored, ignoreTwo)) {
                 taken.push_back(o);
                 sizeSum += o.GetSize();
@@ -120,7 +123,8 @@ inline std::vector<AlmostMeld> SortAlmostMeldsByBestUseOfJokerSpaces(
             (m.GetSize() == sizeSum && m.GetTotalDeadwoodScore() < scoreSum)) {
             for (const AlmostMeld& o : taken) {
                 result.push_back(o);
-                auto it = std::find(almostMeldsWithOneNull.begin(), almostMeldsWithOneNull.end(), o);
+                auto it =
+                    std::find(almostMeldsWithOneNull.begin(), almostMeldsWithOneNull.end(), o);
                 if (it != almostMeldsWithOneNull.end()) almostMeldsWithOneNull.erase(it);
             }
         } else {
@@ -141,7 +145,8 @@ inline void AddOrSwitchAlmostMeldsIntoAllMelds(const std::vector<AlmostMeld>& al
     for (const AlmostMeld& almost : allAlmostMelds) {
         if (static_cast<int>(jokers.size()) < almost.GetNumberOfNulls()) continue;
         std::size_t lesser = 0;
-        if (WouldAlmostMeldBeABetterAllowedMeldThanAnExistingSubset(allMelds, almost.GetList(), &lesser)) {
+        if (WouldAlmostMeldBeABetterAllowedMeldThanAnExistingSubset(allMelds, almost.GetList(),
+                                                                    &lesser)) {
             const RummyCardList removed = allMelds[lesser];
             allMelds.erase(std::find(allMelds.begin(), allMelds.end(), removed));
         } else if (Util::DoesAnyCardInFirstListExistInSecond(almost.GetList(), subsetIgnored)) {
@@ -206,7 +211,8 @@ inline void AddFreeJokers(MeldArrangement& melds, RummyCardList& jokers) {
 
 inline MeldArrangement FindBestMeldsWithDualUseCards(const RummyCardList& dualUseCards,
                                                      const RummyCardList& sequenceOnlyCards,
-                                                     const RummyCardList& ignoredCards, int numJokers,
+                                                     const RummyCardList& ignoredCards,
+                                                     int numJokers,
                                                      const RummyCardList& availableCards,
                                                      bool ignoreJokers, bool iterateFromEnd) {
     RummyCardList setOnly;

@@ -16,7 +16,9 @@ namespace Util = Rummy::Model::RummyUtil;
 
 namespace {
 
-RummyCardList L(const char* text) { return RummyCardList::UnitTestFromString(text); }
+RummyCardList L(const char* text) {
+    return RummyCardList::UnitTestFromString(text);
+}
 
 struct Found {
     std::string melds;
@@ -25,7 +27,8 @@ struct Found {
 
 Found Find(const RummyCardList& cards, bool inOrder, bool ignoreJokers) {
     RummyCardList deadwood;
-    const MeldArrangement melds = Util::IdentifyMaxValueMelds(cards, deadwood, inOrder, ignoreJokers);
+    const MeldArrangement melds =
+        Util::IdentifyMaxValueMelds(cards, deadwood, inOrder, ignoreJokers);
     return {RummyCardList::ListToString(melds), deadwood.ToString()};
 }
 
@@ -65,12 +68,14 @@ TEST(RummyMeldFinderTest, BestArrangements) {
 }
 
 TEST(RummyMeldFinderTest, DualUseCards) {
-    EXPECT_EQ(Util::GetCardsWhichCanBeUsedInSetsAndSequences(L("7s 7h 7d 8d 9d Kc"), 0, false).ToString(),
-              "7d");
+    EXPECT_EQ(
+        Util::GetCardsWhichCanBeUsedInSetsAndSequences(L("7s 7h 7d 8d 9d Kc"), 0, false).ToString(),
+        "7d");
     // With jokers a card of the suit further away counts; second copies never do.
     EXPECT_EQ(Util::GetCardsWhichCanBeUsedInSetsAndSequences(L("7s 7h 9h 7h"), 1, false).ToString(),
               "7h 7h");
-    EXPECT_EQ(Util::GetCardsWhichCanBeUsedInSetsAndSequences(L("7s 7h 9h"), 0, false).ToString(), "");
+    EXPECT_EQ(Util::GetCardsWhichCanBeUsedInSetsAndSequences(L("7s 7h 9h"), 0, false).ToString(),
+              "");
     EXPECT_TRUE(Util::GetCardsWhichCanBeUsedInSetsAndSequences(L("7s 7h 8h"), 0, true).empty());
 }
 
@@ -88,30 +93,35 @@ TEST(RummyMeldFinderTest, SearchLimitsAndOddInput) {
     EXPECT_TRUE(Util::IdentifyMaxValueMelds(many, deadwood, false, false).empty());
     EXPECT_EQ(deadwood, many);
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_EQ(log.errors[0], "Cannot generate subsets for 32 or more elements using an int bitmask.");
+    EXPECT_EQ(log.errors[0],
+              "Cannot generate subsets for 32 or more elements using an int bitmask.");
 
     // A card listed twice is melded once; the other entry stays in the
     // deadwood, so no card is lost.
     const RummyCardList twice{RummyCard(5, 4), RummyCard(6, 4), RummyCard(7, 4), RummyCard(6, 4)};
-    EXPECT_EQ(RummyCardList::ListToString(Util::IdentifyMaxValueMelds(twice, deadwood, false, false)),
-              "5h 6h 7h");
+    EXPECT_EQ(
+        RummyCardList::ListToString(Util::IdentifyMaxValueMelds(twice, deadwood, false, false)),
+        "5h 6h 7h");
     EXPECT_EQ(deadwood, RummyCardList{RummyCard(6, 4)});
 }
 
 TEST(RummyMeldFinderTest, Subsets) {
     const RummyCardList three = L("As 2s 3s");
     std::vector<std::string> visited;
-    Util::ForEachSubset(three, [&](const RummyCardList& s) { visited.push_back(s.ToString()); }, 1, 2);
+    Util::ForEachSubset(
+        three, [&](const RummyCardList& s) { visited.push_back(s.ToString()); }, 1, 2);
     EXPECT_EQ(visited, (std::vector<std::string>{"As", "2s", "As 2s", "3s", "As 3s", "2s 3s"}));
     int empty = 0;
-    Util::ForEachSubset(RummyCardList(), [&](const RummyCardList& s) { empty += s.empty(); }, 0, 31);
+    Util::ForEachSubset(
+        RummyCardList(), [&](const RummyCardList& s) { empty += s.empty(); }, 0, 31);
     EXPECT_EQ(empty, 1);
 
     ModelLogCapture log;
     RummyCardList big;
     big.assign(32, RummyCard(2, 1));
     int calls = 0;
-    Util::ForEachSubset(big, [&](const RummyCardList&) { ++calls; }, 0, 31);
+    Util::ForEachSubset(
+        big, [&](const RummyCardList&) { ++calls; }, 0, 31);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(log.errors.size(), 1u);
 }
@@ -125,20 +135,24 @@ TEST(RummyMeldFinderTest, ChoosingAndRepairs) {
     EXPECT_EQ(Util::GetPreferredMelds({set, run, run}), run);
     // Nothing to choose from gives no melds.
     EXPECT_TRUE(Util::GetPreferredMelds({}).empty());
-    EXPECT_EQ(Util::FindBestMeldOptionsFromVariations({{}, set, {L("At 2t 3s 4s")}, run}).size(), 1u);
+    EXPECT_EQ(Util::FindBestMeldOptionsFromVariations({{}, set, {L("At 2t 3s 4s")}, run}).size(),
+              1u);
 
     // Two copies of one meld are both dropped, and the repair is reported.
     const RummyCardList hand = L("7d 8d 9d Kc");
     EXPECT_TRUE(Util::FixAnyDoubleUsedCardsInMelds({run[0], run[0]}, hand).empty());
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(log.errors[0].rfind("AUTO SORTING ERROR: (DOUBLE USE) bad melds 7d 8d 9d, accepted "
-                                  "melds  : 7d 8d 9d Kc", 0),
+                                  "melds  : 7d 8d 9d Kc",
+                                  0),
               0u);
     EXPECT_EQ(Util::FixAnyInvalidMelds({L("7d 8d Kc"), run[0]}, hand), run);
     ASSERT_EQ(log.errors.size(), 2u);
-    EXPECT_EQ(log.errors[1].rfind("AUTO SORTING ERROR: (INVALID) bad melds 7d 8d Kc, accepted melds "
-                                  "7d 8d 9d : 7d 8d 9d Kc", 0),
-              0u);
+    EXPECT_EQ(
+        log.errors[1].rfind("AUTO SORTING ERROR: (INVALID) bad melds 7d 8d Kc, accepted melds "
+                            "7d 8d 9d : 7d 8d 9d Kc",
+                            0),
+        0u);
     EXPECT_EQ(Util::GetUnusedCards(hand, run), L("Kc"));
 }
 
@@ -146,10 +160,12 @@ TEST(RummyMeldFinderTest, HandSortingSettings) {
     RummyModelStackHand hand(0);
     hand.AddCards(L("4h 5h 6h Kc 7h"), true);
     RummyCardList deadwood;
-    EXPECT_EQ(RummyCardList::ListToString(Util::IdentifyMaxValueMeldsWithHandSortingSettings(hand, deadwood)),
+    EXPECT_EQ(RummyCardList::ListToString(
+                  Util::IdentifyMaxValueMeldsWithHandSortingSettings(hand, deadwood)),
               "4h 5h 6h 7h");
     hand.SetSortingOverrideEnabled(true, true);
-    EXPECT_EQ(RummyCardList::ListToString(Util::IdentifyMaxValueMeldsWithHandSortingSettings(hand, deadwood)),
+    EXPECT_EQ(RummyCardList::ListToString(
+                  Util::IdentifyMaxValueMeldsWithHandSortingSettings(hand, deadwood)),
               "4h 5h 6h");
     EXPECT_EQ(deadwood, L("Kc 7h"));
 }

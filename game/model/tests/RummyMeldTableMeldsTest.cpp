@@ -11,8 +11,12 @@ using Location = RummyModelTableMelds::Location;
 
 namespace {
 
-RummyCardList L(const char* text) { return RummyCardList::UnitTestFromString(text); }
-RummyCard C(const char* text) { return L(text).front(); }
+RummyCardList L(const char* text) {
+    return RummyCardList::UnitTestFromString(text);
+}
+RummyCard C(const char* text) {
+    return L(text).front();
+}
 
 }  // namespace
 
@@ -92,8 +96,10 @@ TEST(RummyMeldTableMeldsTest, LayoffsAndJokerSwaps) {
     RummyCardList secondDeck = L("3c 4c 5c");
     for (RummyCard& card : secondDeck) card.deck = 1;
     table.AddCards(11, secondDeck, 0, false);
-    EXPECT_EQ(table.GetAllPossibleStackIdxLocation(L("6c")), (std::vector<Location>{{9, 2}, {11, 4}}));
-    EXPECT_EQ(table.GetAllPossibleStackIdxLocation(L("7c")), (std::vector<Location>{{10, 0}, {10, 4}}));
+    EXPECT_EQ(table.GetAllPossibleStackIdxLocation(L("6c")),
+              (std::vector<Location>{{9, 2}, {11, 4}}));
+    EXPECT_EQ(table.GetAllPossibleStackIdxLocation(L("7c")),
+              (std::vector<Location>{{10, 0}, {10, 4}}));
 
     // Swapping: the card goes in, the joker comes out.
     table.AddCards(9, L("6c"), 2, false);
@@ -114,7 +120,8 @@ TEST(RummyMeldTableMeldsTest, RefusedAndFullTable) {
     for (int stack = 6; stack <= 25; ++stack) table.GetMeld(stack)->allCards = L("5h 6h 7h");
     EXPECT_EQ(table.GetSuggestedStackIdxForNewMeld(), -1);
     ASSERT_EQ(log.errors.size(), 4u);
-    EXPECT_EQ(log.errors[3].rfind("CRITICAL GAMEPLAY ERROR, there are no available melds for gameplay.", 0),
+    EXPECT_EQ(log.errors[3].rfind(
+                  "CRITICAL GAMEPLAY ERROR, there are no available melds for gameplay.", 0),
               0u);
     EXPECT_TRUE(table.GetAllPossibleStackIdxLocation(L("9s 9h 9d")).empty());
 }
@@ -149,4 +156,41 @@ TEST(RummyMeldTableMeldsTest, DeadwoodLayoffs) {
     EXPECT_FALSE(table.GetLayoffForDeadwoodCard(C("Qd"), stack, position));
     EXPECT_EQ(stack, 25);
     EXPECT_EQ(position, -1);
+}
+
+TEST(RummyMeldTableMeldsTest, LayoffChains) {
+    RummyModelTableMelds table(6);
+    table.AddCards(6, L("5h 6h 7h"), 0, false);
+    table.AddCards(7, L("Ks Kh Kd"), 0, false);
+    table.AddCards(8, L("4c 5c 6c"), 0, false);
+    RummyCardList deadwood = L("9h Kc 2c At 2t");
+    const auto chains = table.GetLayoffChains(&deadwood);
+    ASSERT_EQ(chains.size(), 3u);
+    // The nine of hearts a joker beyond the run; the two of clubs a joker
+    // before the other run (nearest card first); the king of clubs on the set.
+    EXPECT_EQ(chains[0].toIndex, 6);
+    EXPECT_EQ(chains[0].toPosition, 4);
+    EXPECT_EQ(chains[0].chain.ToString(), "At 9h");
+    EXPECT_EQ(chains[1].toIndex, 8);
+    EXPECT_EQ(chains[1].toPosition, 0);
+    EXPECT_EQ(chains[1].chain.ToString(), "2t 2c");
+    EXPECT_EQ(chains[2].toIndex, 7);
+    EXPECT_EQ(chains[2].toPosition, 4);
+    EXPECT_EQ(chains[2].chain.ToString(), "Kc");
+    // The deadwood: natural cards by value, no joker left over.
+    EXPECT_EQ(deadwood.ToString(), "2c 9h Kc");
+
+    // A joker no chain needs lengthens the first chain, and one left over
+    // returns to the deadwood.
+    RummyModelTableMelds run(6);
+    run.AddCards(6, L("9h Th Jh"), 0, false);
+    deadwood = L("Qh At 2t 3t");
+    const auto grown = run.GetLayoffChains(&deadwood);
+    ASSERT_EQ(grown.size(), 1u);
+    EXPECT_EQ(grown[0].chain.ToString(), "Qh At 2t");
+    EXPECT_EQ(deadwood.ToString(), "Qh 3t");
+
+    RummyCardList none;
+    EXPECT_TRUE(table.GetLayoffChains(&none).empty());
+    EXPECT_TRUE(table.GetLayoffChains(nullptr).empty());
 }

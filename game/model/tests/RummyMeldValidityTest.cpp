@@ -10,7 +10,9 @@ namespace Util = Rummy::Model::RummyUtil;
 
 namespace {
 
-RummyCardList L(const char* text) { return RummyCardList::UnitTestFromString(text); }
+RummyCardList L(const char* text) {
+    return RummyCardList::UnitTestFromString(text);
+}
 
 struct MeldCase {
     const char* cards;
@@ -23,26 +25,24 @@ struct MeldCase {
 TEST(RummyMeldValidityTest, RunsAndSets) {
     // "At"/"2t" are jokers 1 and 2.
     const MeldCase cases[] = {
-        {"Qs Ks As", true, false},          // ace high after the king
-        {"As 2s 3s", true, false},          // ace low
-        {"Ks As 2s", false, false},         // no wrap-around
-        {"At 2t 3s 4s", true, false},       // jokers as ace and two
-        {"At 2t 2s 3s", false, false},      // nothing below an ace low
-        {"Qs Ks At", true, false},          // joker as the ace
-        {"Qs Ks At 2t", false, false},      // nothing above an ace high
-        {"Ks At As", false, false},         // the ace would be 15
-        {"At Ks As", true, false},          // joker as the queen
-        {"5h At 7h", true, false},          // inner gap
-        {"5h 6h", false, false},            // too short
-        {"5h 6h 7s", false, false},         // two suits
-        {"At 2t 5h", false, false},         // one natural card
-        {"7h 7c 7d", false, true},
-        {"7h 7c At 2t", false, true},       // two naturals, two jokers
-        {"7h 7h At", false, false},         // same suit twice (two decks)
-        {"7h 7c 7d At 2t", false, false},   // five cards
-        {"7h 7c 7d 7s At", false, false},   // no suit left for the joker
-        {"7h 8c At", false, false},
-        {"At 2t 3t", false, false},         // jokers only
+        {"Qs Ks As", true, false},      // ace high after the king
+        {"As 2s 3s", true, false},      // ace low
+        {"Ks As 2s", false, false},     // no wrap-around
+        {"At 2t 3s 4s", true, false},   // jokers as ace and two
+        {"At 2t 2s 3s", false, false},  // nothing below an ace low
+        {"Qs Ks At", true, false},      // joker as the ace
+        {"Qs Ks At 2t", false, false},  // nothing above an ace high
+        {"Ks At As", false, false},     // the ace would be 15
+        {"At Ks As", true, false},      // joker as the queen
+        {"5h At 7h", true, false},      // inner gap
+        {"5h 6h", false, false},        // too short
+        {"5h 6h 7s", false, false},     // two suits
+        {"At 2t 5h", false, false},     // one natural card
+        {"7h 7c 7d", false, true},        {"7h 7c At 2t", false, true},  // two naturals, two jokers
+        {"7h 7h At", false, false},        // same suit twice (two decks)
+        {"7h 7c 7d At 2t", false, false},  // five cards
+        {"7h 7c 7d 7s At", false, false},  // no suit left for the joker
+        {"7h 8c At", false, false},       {"At 2t 3t", false, false},  // jokers only
     };
     for (const MeldCase& c : cases) {
         EXPECT_EQ(Util::IsMeldRun(L(c.cards)), c.isRun) << c.cards;
@@ -77,8 +77,8 @@ TEST(RummyMeldValidityTest, SmallListTests) {
     EXPECT_FALSE(Util::DoesHandContainAJoker(L("9h 9s")));
 
     const std::pair<const char*, bool> connected[] = {
-        {"9h Th", true}, {"Th 9h", false}, {"9h Jh", false}, {"9h 9s", true},
-        {"9h", false},   {"Kc 2d 9h 5s Th", true},
+        {"9h Th", true}, {"Th 9h", false}, {"9h Jh", false},
+        {"9h 9s", true}, {"9h", false},    {"Kc 2d 9h 5s Th", true},
     };
     for (const auto& [cards, expected] : connected) {
         EXPECT_EQ(Util::ContainsTwoConnectedNonJokerCards(L(cards)), expected) << cards;

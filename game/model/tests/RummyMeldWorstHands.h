@@ -29,16 +29,19 @@ inline Rummy::Model::RummyCardList Next(KVT::Common::KVTRandom& rng) {
         for (int deck = 0; deck < 2; ++deck) {
             for (int s = 0; s < suitCount; ++s) {
                 for (int r = lowRank; r < lowRank + width; ++r) {
-                    pool.push_back(RummyCard(r == 14 ? 1 : r, suits[static_cast<std::size_t>(s)], deck));
+                    pool.push_back(
+                        RummyCard(r == 14 ? 1 : r, suits[static_cast<std::size_t>(s)], deck));
                 }
             }
         }
         KVT::Extensions::Shuffle(pool, rng.Next());
         RummyCardList hand;
-        for (int j = 0; j < 4; ++j) hand.push_back(RummyCard(j / 2 + 1, RummyCard::SUIT_JOKERS, j % 2));
+        for (int j = 0; j < 4; ++j)
+            hand.push_back(RummyCard(j / 2 + 1, RummyCard::SUIT_JOKERS, j % 2));
         for (int k = 0; k < 8; ++k) hand.push_back(pool[static_cast<std::size_t>(k)]);
         KVT::Extensions::Shuffle(hand, rng.Next());
-        const auto dual = Rummy::Model::RummyUtil::GetCardsWhichCanBeUsedInSetsAndSequences(hand, 4, false);
+        const auto dual =
+            Rummy::Model::RummyUtil::GetCardsWhichCanBeUsedInSetsAndSequences(hand, 4, false);
         if (static_cast<int>(dual.size()) >= kMinDualUseCards) return hand;
     }
 }

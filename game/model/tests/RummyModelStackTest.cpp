@@ -11,7 +11,9 @@ using Rummy::Model::RummyModelStackMeld;
 
 namespace {
 
-RummyCardList L(const char* text) { return RummyCardList::UnitTestFromString(text); }
+RummyCardList L(const char* text) {
+    return RummyCardList::UnitTestFromString(text);
+}
 
 }  // namespace
 

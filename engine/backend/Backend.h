@@ -1,0 +1,58 @@
+#pragma once
+// What the frame loop needs of a platform: a drawing surface, this frame's
+// input, presenting the frame, and screenshots. Two backends: headless (no
+// window, input from a script) and a real SDL window.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend/Input.h"
+#include "engine/backend/InputScript.h"
+
+namespace Engine {
+
+class RenderDevice;
+
+struct BackendConfig {
+    int width = 1280;
+    int height = 720;
+    // Dots per inch to report; 0 asks the display (the SDL window). A backend
+    // reports 0 when neither says: callers apply their own fallback.
+    float dpi = 0;
+    std::string title = "Rummy";
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual bool IsHeadless() const = 0;
+    // Reads the input due for this frame into `input` (the caller has begun the
+    // frame on it). `time` is the frame's time since start. Returns false once
+    // the user has asked to quit.
+    virtual bool PollEvents(Input& input, double time) = 0;
+    // Size of the drawing area in pixels (changes when a window is resized).
+    // A change of the window's focus seen by the last PollEvents, once.
+    virtual std::optional<bool> TakeFocusChange() { return std::nullopt; }
+
+    virtual int PixelWidth() const = 0;
+    virtual int PixelHeight() const = 0;
+    virtual float Dpi() const = 0;
+
+    // The device to draw this frame with, then the frame shown.
+    virtual RenderDevice& Device() = 0;
+    virtual void Present() = 0;
+    // Writes the last drawn frame as a PNG.
+    virtual bool Screenshot(const std::filesystem::path& path, std::string* error) = 0;
+};
+
+// Headless: draws into an offscreen image with our CPU rasteriser; input
+// from the script, when one is given.
+std::unique_ptr<Backend> CreateHeadlessBackend(const BackendConfig& config,
+                                               std::unique_ptr<InputScript> script = nullptr);
+// A real window (resizable, high-DPI aware) with mouse, touch and keys; the back
+// key on Escape. Null with a reason in *error when no display can be opened.
+std::unique_ptr<Backend> CreateSdlBackend(const BackendConfig& config, std::string* error);
+
+}  // namespace Engine

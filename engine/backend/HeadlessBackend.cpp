@@ -1,0 +1,44 @@
+#include <SDL.h>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/InputScript.h"
+#include "engine/render/RenderTarget.h"
+
+namespace Engine {
+namespace {
+
+class HeadlessBackend final : public Backend {
+public:
+    HeadlessBackend(const BackendConfig& config, std::unique_ptr<InputScript> script)
+        : frame_(config.width, config.height, "frame"),
+          dpi_(config.dpi > 0 ? config.dpi : 0),
+          script_(std::move(script)) {}
+
+    bool IsHeadless() const override { return true; }
+    bool PollEvents(Input& input, double time) override {
+        if (script_) script_->Deliver(time, input);
+        return true;
+    }
+    int PixelWidth() const override { return frame_.Width(); }
+    int PixelHeight() const override { return frame_.Height(); }
+    float Dpi() const override { return dpi_; }
+    RenderDevice& Device() override { return frame_.Device(); }
+    void Present() override { frame_.FinishDrawing(); }
+    bool Screenshot(const std::filesystem::path& path, std::string* error) override {
+        return frame_.SavePng(path, error);
+    }
+
+private:
+    RenderTarget frame_;
+    float dpi_;
+    std::unique_ptr<InputScript> script_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateHeadlessBackend(const BackendConfig& config,
+                                               std::unique_ptr<InputScript> script) {
+    return std::make_unique<HeadlessBackend>(config, std::move(script));
+}
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#include "engine/backend/Host.h"
+
+#include "engine/core/World.h"
+
+#include <optional>
+
+namespace Engine {
+
+Host::Host(std::unique_ptr<Backend> backend, World& world)
+    : backend_(std::move(backend)), world_(world) {
+    SyncScreen();
+}
+
+void Host::SyncScreen() {
+    Screen& screen = world_.GetScreen();
+    if (screen.Width() != backend_->PixelWidth() || screen.Height() != backend_->PixelHeight())
+        screen.SetSize(backend_->PixelWidth(), backend_->PixelHeight());
+    if (screen.Dpi() != backend_->Dpi()) screen.SetDpi(backend_->Dpi());
+}
+
+const Input& Host::GetInput() const {
+    return world_.GetInput();
+}
+Input& Host::GetInput() {
+    return world_.GetInput();
+}
+
+bool Host::RunFrame(std::string* error) {
+    double step = kFixedStep;
+    if (!backend_->IsHeadless()) {
+        const auto now = std::chrono::steady_clock::now();
+        step = started_ ? std::chrono::duration<double>(now - lastFrame_).count() : 0.0;
+        lastFrame_ = now;
+    }
+    if (!started_) step = 0.0;  // the first frame has no step before it
+    started_ = true;
+
+    Input& input = world_.GetInput();
+    input.BeginFrame();
+    const double time = world_.Clock().TimeSinceStart() + step;
+    const bool keepGoing = backend_->PollEvents(input, time);
+    if (std::optional<bool> focused = backend_->TakeFocusChange()) world_.SendFocus(*focused);
+    SyncScreen();
+    world_.RunFrame(step);
+    stats_ = renderer_.Render(world_, backend_->Device());
+    backend_->Present();
+
+    const std::int64_t frame = world_.Clock().FrameCount();
+    for (const Screenshot& shot : screenshots_) {
+        if (shot.frame != frame) continue;
+        std::string reason;
+        if (!backend_->Screenshot(shot.file, &reason) && error) {
+            *error = "screenshot of frame " + std::to_string(frame) + " to " + shot.file.string() +
+                     ": " + reason;
+        }
+    }
+    if (!keepGoing) world_.SendQuit();
+    return keepGoing;
+}
+
+std::int64_t Host::Run(std::int64_t frames, std::string* error) {
+    std::int64_t ran = 0;
+    while (frames <= 0 || ran < frames) {
+        const bool keepGoing = RunFrame(error);
+        ++ran;
+        if (!keepGoing) break;
+    }
+    return ran;
+}
+
+}  // namespace Engine

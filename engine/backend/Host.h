@@ -1,0 +1,62 @@
+#pragma once
+// The frame loop around a world: each frame it begins the input frame, lets
+// the backend deliver events, keeps the world's screen facts in step with the
+// backend, runs the world's frame, draws it and presents it, and writes any
+// screenshot asked for that frame. The host executable and the app's main
+// drive it; tests drive it headless.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/Input.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace Engine {
+
+class World;
+
+struct Screenshot {
+    // The frame's number as the frame clock counts it (1 for the first).
+    std::int64_t frame = 1;
+    std::filesystem::path file;
+};
+
+class Host {
+public:
+    // Headless backends step the clock by a fixed amount each frame so runs
+    // repeat exactly; windows use the measured time between frames.
+    static constexpr double kFixedStep = 1.0 / 60.0;
+
+    Host(std::unique_ptr<Backend> backend, World& world);
+
+    Backend& GetBackend() { return *backend_; }
+    World& GetWorld() { return world_; }
+    // The world's input state, which this host feeds.
+    const Input& GetInput() const;
+    Input& GetInput();
+    const RenderStats& LastStats() const { return stats_; }
+
+    void AddScreenshot(Screenshot shot) { screenshots_.push_back(std::move(shot)); }
+    // One frame; false once the user has asked to quit. A screenshot that cannot
+    // be written is reported in *error and the frame still counts.
+    bool RunFrame(std::string* error = nullptr);
+    // Frames until `frames` have run (0: until quit); returns how many ran.
+    std::int64_t Run(std::int64_t frames, std::string* error = nullptr);
+
+private:
+    void SyncScreen();
+
+    std::unique_ptr<Backend> backend_;
+    World& world_;
+    SceneRenderer renderer_;
+    RenderStats stats_;
+    std::vector<Screenshot> screenshots_;
+    std::chrono::steady_clock::time_point lastFrame_;
+    bool started_ = false;
+};
+
+}  // namespace Engine

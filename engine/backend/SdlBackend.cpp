@@ -1,0 +1,234 @@
+#include <SDL.h>
+#include <utility>
+
+#include "engine/backend/Backend.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+Key KeyFromSdl(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_F1 && code <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    switch (code) {
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        default:
+            return Key::Unknown;
+    }
+}
+
+class SdlBackend final : public Backend {
+public:
+    ~SdlBackend() override {
+        device_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    bool Open(const BackendConfig& config, std::string* error) {
+        // Touches arrive as touches and the mouse as the mouse, never one as the other.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(error);
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, config.width, config.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) return Fail(error);
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return Fail(error);
+        device_ = std::make_unique<SdlRenderDevice>(renderer_);
+        dpi_ = config.dpi;
+        if (dpi_ <= 0) {
+            float diagonal = 0;
+            int display = SDL_GetWindowDisplayIndex(window_);
+            if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) == 0)
+                dpi_ = diagonal;
+        }
+        if (!(dpi_ > 0)) dpi_ = 0;
+        UpdateSize();
+        return true;
+    }
+
+    bool IsHeadless() const override { return false; }
+    int PixelWidth() const override { return pixelWidth_; }
+    int PixelHeight() const override { return pixelHeight_; }
+    float Dpi() const override { return dpi_; }
+    RenderDevice& Device() override { return *device_; }
+
+    std::optional<bool> TakeFocusChange() override {
+        return std::exchange(focusChange_, std::nullopt);
+    }
+
+    bool PollEvents(Input& input, double) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    quit_ = true;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        input.Reset();
+                        focusChange_ = false;
+                    }
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChange_ = true;
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                    input.MouseMoved(ToPixelX(static_cast<float>(e.motion.x)),
+                                     ToPixelY(static_cast<float>(e.motion.y)));
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP: {
+                    if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                    MouseButton button = e.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right
+                                         : e.button.button == SDL_BUTTON_MIDDLE
+                                             ? MouseButton::Middle
+                                             : MouseButton::Left;
+                    if (e.button.button > SDL_BUTTON_RIGHT) break;
+                    input.MouseButtonChanged(button, e.type == SDL_MOUSEBUTTONDOWN,
+                                             ToPixelX(static_cast<float>(e.button.x)),
+                                             ToPixelY(static_cast<float>(e.button.y)));
+                    break;
+                }
+                case SDL_MOUSEWHEEL:
+                    if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                    input.MouseWheel(e.wheel.preciseX, e.wheel.preciseY);
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                       : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                : TouchPhase::Moved;
+                    // Finger positions come normalised to the window.
+                    input.TouchChanged(static_cast<int>(e.tfinger.fingerId), phase,
+                                       e.tfinger.x * static_cast<float>(pixelWidth_),
+                                       (1.0f - e.tfinger.y) * static_cast<float>(pixelHeight_));
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    if (e.key.repeat) break;
+                    Key key = KeyFromSdl(e.key.keysym.sym);
+                    bool down = e.type == SDL_KEYDOWN;
+                    input.KeyChanged(key, down);
+                    if (key == Key::Escape) input.KeyChanged(Key::Back, down);
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        return !quit_;
+    }
+
+    void Present() override {
+        device_->Flush();
+        device_->EndFrame();
+        SDL_RenderPresent(renderer_);
+    }
+
+    bool Screenshot(const std::filesystem::path& path, std::string* error) override {
+        Texture shot(pixelWidth_, pixelHeight_, "screenshot");
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.Pixels().data(),
+                                 pixelWidth_ * 4) != 0)
+            return Fail(error);
+        return shot.SavePng(path, error);
+    }
+
+private:
+    std::optional<bool> focusChange_;
+    bool Fail(std::string* error) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+
+    void UpdateSize() {
+        SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
+        SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    }
+    // Window coordinates (points, y down) to pixels with y up.
+    float ToPixelX(float x) const {
+        return windowWidth_ > 0
+                   ? x * static_cast<float>(pixelWidth_) / static_cast<float>(windowWidth_)
+                   : x;
+    }
+    float ToPixelY(float y) const {
+        float scale = windowHeight_ > 0
+                          ? static_cast<float>(pixelHeight_) / static_cast<float>(windowHeight_)
+                          : 1.0f;
+        return static_cast<float>(pixelHeight_) - y * scale;
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderDevice> device_;
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
+    float dpi_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(const BackendConfig& config, std::string* error) {
+    auto backend = std::make_unique<SdlBackend>();
+    if (!backend->Open(config, error)) return nullptr;
+    return backend;
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+// The command line of the engine host:
+//   engine-host --scene FILE [--headless] [--frames N] [--input-script FILE]
+//               [--screenshot FRAME:FILE]... [--size WxH] [--dpi N] [--data-dir DIR]
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct HostOptions {
+    std::filesystem::path scene;
+    bool headless = false;
+    // 0: until the window closes (headless: until the last screenshot, at least one frame).
+    std::int64_t frames = 0;
+    std::filesystem::path inputScript;
+    struct Shot {
+        std::int64_t frame;
+        std::filesystem::path file;
+    };
+    std::vector<Shot> screenshots;
+    int width = 1280;
+    int height = 720;
+    float dpi = 0;
+    std::filesystem::path dataDir;
+
+    // Null with a reason in *error for a bad or incomplete command line.
+    static std::optional<HostOptions> Parse(const std::vector<std::string>& args,
+                                            std::string* error);
+    static const char* Usage();
+};
+
+}  // namespace Engine

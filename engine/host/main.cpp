@@ -1,0 +1,89 @@
+// engine-host: loads a scene file and shows it, in a window or headless. The
+// scene's folder is the resource folder its paths are read from.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/Host.h"
+#include "engine/backend/InputScript.h"
+#include "engine/core/SceneDataError.h"
+#include "engine/core/World.h"
+#include "engine/host/HostOptions.h"
+#include "engine/render/RenderTypes.h"
+#include "platform/prefs/KVTEnginePreferences.h"
+
+int main(int argc, char** argv) {
+    using namespace Engine;
+    std::string error;
+    auto options = HostOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!options) {
+        std::fprintf(stderr, "engine-host: %s\n%s", error.c_str(), HostOptions::Usage());
+        return 2;
+    }
+
+    BackendConfig config;
+    config.width = options->width;
+    config.height = options->height;
+    config.dpi = options->dpi;
+    config.title = options->scene.filename().string();
+
+    std::unique_ptr<Backend> backend;
+    if (options->headless) {
+        std::unique_ptr<InputScript> script;
+        if (!options->inputScript.empty()) {
+            auto loaded = InputScript::LoadFile(options->inputScript, &error);
+            if (!loaded) {
+                std::fprintf(stderr, "engine-host: %s\n", error.c_str());
+                return 2;
+            }
+            script = std::make_unique<InputScript>(std::move(*loaded));
+        }
+        backend = CreateHeadlessBackend(config, std::move(script));
+    } else {
+        if (!options->inputScript.empty())
+            std::fprintf(stderr, "engine-host: --input-script is for --headless; ignored\n");
+        backend = CreateSdlBackend(config, &error);
+        if (!backend) {
+            std::fprintf(stderr, "engine-host: cannot open a window: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    WorldSettings settings;
+    settings.resourceRoot =
+        options->scene.parent_path().empty() ? "." : options->scene.parent_path();
+    if (!options->dataDir.empty()) settings.filesFolder = options->dataDir;
+    World world(settings);
+    // The save store's fallback copy and bookkeeping go to the world's store.
+    KVT::Platform::KVTEnginePreferences::Install(world.SharedPreferences());
+    RegisterRenderTypes(world);
+    Host host(std::move(backend), world);
+    try {
+        world.LoadScene(options->scene, SceneLoadMode::Single);
+    } catch (const SceneDataError& e) {
+        std::fprintf(stderr, "engine-host: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "engine-host: cannot load %s: %s\n", options->scene.string().c_str(),
+                     e.what());
+        return 1;
+    }
+
+    std::int64_t frames = options->frames;
+    for (const auto& shot : options->screenshots) {
+        host.AddScreenshot({shot.frame, shot.file});
+        if (options->headless && options->frames == 0 && shot.frame > frames) frames = shot.frame;
+    }
+    if (options->headless && frames == 0) frames = 1;
+
+    int status = 0;
+    std::string shotError;
+    host.Run(frames, &shotError);
+    if (!shotError.empty()) {
+        std::fprintf(stderr, "engine-host: %s\n", shotError.c_str());
+        status = 1;
+    }
+    world.SendQuit();
+    return status;
+}

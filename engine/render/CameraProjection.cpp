@@ -1,0 +1,91 @@
+#include "engine/render/CameraProjection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+void CameraProjection::Update(const CameraSettings& settings, Vector3 position,
+                              const Quaternion& rotation, int targetWidth, int targetHeight) {
+    settings_ = settings;
+    settings_.nearClip = std::max(settings.nearClip, 1e-4f);
+    settings_.farClip = std::max(settings.farClip, settings_.nearClip + 1e-4f);
+    settings_.fieldOfView = std::clamp(settings.fieldOfView, 1e-3f, 179.0f);
+    targetWidth_ = std::max(targetWidth, 1);
+    targetHeight_ = std::max(targetHeight, 1);
+    const Rect& v = settings_.viewport;
+    // The viewport is clipped to the target.
+    float x0 = std::clamp(v.XMin(), 0.0f, 1.0f), x1 = std::clamp(v.XMax(), 0.0f, 1.0f);
+    float y0 = std::clamp(v.YMin(), 0.0f, 1.0f), y1 = std::clamp(v.YMax(), 0.0f, 1.0f);
+    pixelRect_ =
+        Rect::MinMax(x0 * targetWidth_, y0 * targetHeight_, x1 * targetWidth_, y1 * targetHeight_);
+    aspect_ = pixelRect_.height > 0 ? pixelRect_.width / pixelRect_.height : 1.0f;
+    if (!(aspect_ > 0)) aspect_ = 1.0f;
+    halfHeightAtUnitDepth_ = std::tan(settings_.fieldOfView * Math::DegToRad * 0.5f);
+    cameraToWorld_ = Matrix4x4::TRS(position, rotation.Normalized(), Vector3::One());
+    worldToCamera_ = cameraToWorld_.Inverse();
+    const float size = settings_.orthographicSize;
+    projection_ = settings_.orthographic
+                      ? Matrix4x4::Ortho(-size * aspect_, size * aspect_, -size, size,
+                                         settings_.nearClip, settings_.farClip)
+                      : Matrix4x4::Perspective(settings_.fieldOfView, aspect_, settings_.nearClip,
+                                               settings_.farClip);
+}
+
+Vector2 CameraProjection::ViewToNdc(Vector3 view) const {
+    if (settings_.orthographic) {
+        const float size = settings_.orthographicSize;
+        if (size == 0) return {};
+        return {view.x / (size * aspect_), view.y / size};
+    }
+    const float d = view.z * halfHeightAtUnitDepth_;
+    if (d == 0) return {};
+    return {view.x / (d * aspect_), view.y / d};
+}
+
+Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
+    Vector3 view = worldToCamera_.MultiplyPoint3x4(world);
+    Vector2 ndc = ViewToNdc(view);
+    return {(ndc.x + 1) * 0.5f, (ndc.y + 1) * 0.5f, view.z};
+}
+
+Vector3 CameraProjection::ViewportToView(Vector3 viewport) const {
+    const float nx = viewport.x * 2 - 1, ny = viewport.y * 2 - 1;
+    if (settings_.orthographic) {
+        const float size = settings_.orthographicSize;
+        return {nx * size * aspect_, ny * size, viewport.z};
+    }
+    const float d = viewport.z * halfHeightAtUnitDepth_;
+    return {nx * d * aspect_, ny * d, viewport.z};
+}
+
+Vector3 CameraProjection::ViewportToWorldPoint(Vector3 viewport) const {
+    return cameraToWorld_.MultiplyPoint3x4(ViewportToView(viewport));
+}
+
+Vector3 CameraProjection::ViewportToScreenPoint(Vector3 viewport) const {
+    return {pixelRect_.x + viewport.x * pixelRect_.width,
+            pixelRect_.y + viewport.y * pixelRect_.height, viewport.z};
+}
+
+Vector3 CameraProjection::ScreenToViewportPoint(Vector3 screen) const {
+    return {pixelRect_.width > 0 ? (screen.x - pixelRect_.x) / pixelRect_.width : 0,
+            pixelRect_.height > 0 ? (screen.y - pixelRect_.y) / pixelRect_.height : 0, screen.z};
+}
+
+Vector3 CameraProjection::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 CameraProjection::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray CameraProjection::ScreenPointToRay(Vector2 screen) const {
+    Vector3 vp = ScreenToViewportPoint({screen.x, screen.y, settings_.nearClip});
+    Vector3 origin = ViewportToWorldPoint(vp);
+    if (settings_.orthographic) return Ray(origin, Forward());
+    return Ray(origin, origin - Position());
+}
+
+}  // namespace Engine

@@ -1,0 +1,310 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderDevice.h"
+
+namespace Engine {
+namespace {
+
+Color32 ToBytes(const Color& c) {
+    return Color32(c);
+}
+
+// True when the triangle is skipped: signed area in normalised device space
+// (y up) is negative for clockwise, camera-facing corners.
+bool Culled(Vector2 a, Vector2 b, Vector2 c, CullMode cull) {
+    if (cull == CullMode::Off) return false;
+    const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return cull == CullMode::Back ? area >= 0 : area <= 0;
+}
+
+}  // namespace
+
+void DrawList::Begin(const CameraProjection& camera) {
+    camera_ = camera;
+    Clear();
+}
+
+void DrawList::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    items_.clear();
+    sequence_ = 0;
+}
+
+bool DrawList::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
+                       SortKey key, Color colour) {
+    return Add(mesh.Vertices(), {}, mesh.UVs(0), mesh.Colors(), mesh.Triangles(), localToWorld,
+               material, key, colour, material.Cull());
+}
+
+bool DrawList::AddGeometry(std::span<const Vector3> positions, std::span<const Vector2> uvs,
+                           std::span<const Color> colours, std::span<const int> indices,
+                           const Matrix4x4& localToWorld, const Material& material, SortKey key,
+                           Color colour, CullMode cull) {
+    return Add(positions, uvs, {}, colours, indices, localToWorld, material, key, colour, cull);
+}
+
+bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> uvs,
+                   std::span<const Vector4> uvs4, std::span<const Color> colours,
+                   std::span<const int> indices, const Matrix4x4& localToWorld,
+                   const Material& material, SortKey key, Color colour, CullMode cull) {
+    const size_t n = positions.size();
+    if (n == 0 || indices.size() < 3) return false;
+    const Material::DrawState& state = material.State();
+    const Color tint = state.tint * colour;
+    uvScale_ = state.scale;
+    uvOffset_ = state.offset;
+    hasTexture_ = state.texture != nullptr;
+    const Matrix4x4 modelView = camera_.WorldToCamera() * localToWorld;
+
+    scratch_.resize(n);
+    float depthSum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        ViewVertex& v = scratch_[i];
+        v.view = modelView.MultiplyPoint3x4(positions[i]);
+        v.ndc = camera_.ViewToNdc(v.view);
+        depthSum += v.view.z;
+        Vector2 uv = i < uvs.size()    ? uvs[i]
+                     : i < uvs4.size() ? Vector2(uvs4[i].x, uvs4[i].y)
+                                       : Vector2();
+        v.uv = {uv.x * uvScale_.x + uvOffset_.x, uv.y * uvScale_.y + uvOffset_.y};
+        v.colour = (i < colours.size() ? colours[i] : Color::White()) * tint;
+    }
+    const float nearZ = camera_.Settings().nearClip, farZ = camera_.Settings().farClip;
+    remap_.assign(n, -1);
+    const auto firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const int i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || static_cast<size_t>(i0) >= n ||
+            static_cast<size_t>(i1) >= n || static_cast<size_t>(i2) >= n)
+            continue;
+        const ViewVertex tri[3] = {scratch_[i0], scratch_[i1], scratch_[i2]};
+        int behind = 0, beyond = 0;
+        for (const ViewVertex& v : tri) {
+            behind += v.view.z < nearZ;
+            beyond += v.view.z > farZ;
+        }
+        if (behind == 3 || beyond == 3) continue;
+        if (behind > 0) {
+            EmitClipped(tri, cull);  // clipped against the near plane
+            continue;
+        }
+        if (Culled(tri[0].ndc, tri[1].ndc, tri[2].ndc, cull)) continue;
+        if (const int parts = Subdivisions(tri); parts > 1) {
+            EmitSubdivided(tri, parts);
+            continue;
+        }
+        for (int i : {i0, i1, i2}) {
+            if (remap_[i] < 0) remap_[i] = static_cast<int>(Emit(scratch_[i]));
+            indices_.push_back(remap_[i]);
+        }
+    }
+    if (indices_.size() == firstIndex) return false;
+    const float depth = depthSum / static_cast<float>(n);
+    FinishItem(firstVertex, firstIndex, depth, key, state.texture, state.blend);
+    if (state.hasAdd) {
+        // The additive colour: the same triangles again, untextured, added on top.
+        const auto addFirstVertex = static_cast<std::uint32_t>(vertices_.size());
+        const auto addFirstIndex = static_cast<std::uint32_t>(indices_.size());
+        const Color32 add = ToBytes(state.add);
+        for (std::uint32_t i = firstVertex; i < addFirstVertex; ++i) {
+            ScreenVertex v = vertices_[i];
+            v.colour =
+                Color32(add.r, add.g, add.b, static_cast<std::uint8_t>(add.a * v.colour.a / 255));
+            vertices_.push_back(v);
+        }
+        const std::uint32_t shift = addFirstVertex - firstVertex;
+        for (std::uint32_t i = firstIndex; i < addFirstIndex; ++i)
+            indices_.push_back(indices_[i] + static_cast<int>(shift));
+        Item item = items_.back();
+        item.sequence = sequence_++;
+        item.firstVertex = addFirstVertex;
+        item.firstIndex = addFirstIndex;
+        item.texture = nullptr;
+        item.blend = BlendMode::Additive;
+        items_.push_back(item);
+    }
+    return true;
+}
+
+std::uint32_t DrawList::Emit(const ViewVertex& v) {
+    const Rect& pr = camera_.PixelRect();
+    const Vector2 ndc = v.ndc;
+    ScreenVertex s;
+    s.x = pr.x + (ndc.x + 1) * 0.5f * pr.width;
+    s.y = static_cast<float>(camera_.TargetHeight()) - (pr.y + (ndc.y + 1) * 0.5f * pr.height);
+    s.colour = ToBytes(v.colour);
+    s.u = v.uv.x;
+    s.v = v.uv.y;
+    vertices_.push_back(s);
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+}
+
+void DrawList::EmitClipped(const ViewVertex* tri, CullMode cull) {
+    // Sutherland-Hodgman against z = near: at most four corners remain.
+    const float nearZ = camera_.Settings().nearClip;
+    ViewVertex poly[4];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const ViewVertex& a = tri[i];
+        const ViewVertex& b = tri[(i + 1) % 3];
+        const bool aIn = a.view.z >= nearZ, bIn = b.view.z >= nearZ;
+        if (aIn) poly[count++] = a;
+        if (aIn != bIn) {
+            const float t = (nearZ - a.view.z) / (b.view.z - a.view.z);
+            ViewVertex m;
+            m.view = Vector3::LerpUnclamped(a.view, b.view, t);
+            m.view.z = nearZ;
+            m.ndc = camera_.ViewToNdc(m.view);
+            m.uv = Vector2::LerpUnclamped(a.uv, b.uv, t);
+            m.colour = Color(a.colour.r + (b.colour.r - a.colour.r) * t,
+                             a.colour.g + (b.colour.g - a.colour.g) * t,
+                             a.colour.b + (b.colour.b - a.colour.b) * t,
+                             a.colour.a + (b.colour.a - a.colour.a) * t);
+            poly[count++] = m;
+        }
+    }
+    if (count < 3 || Culled(poly[0].ndc, poly[1].ndc, poly[2].ndc, cull)) return;
+    if (!camera_.Settings().orthographic) {
+        for (int i = 1; i + 1 < count; ++i) {
+            const ViewVertex part[3] = {poly[0], poly[i], poly[i + 1]};
+            EmitSubdivided(part, std::max(Subdivisions(part), 1));
+        }
+        return;
+    }
+    std::uint32_t ids[4];
+    for (int i = 0; i < count; ++i) ids[i] = Emit(poly[i]);
+    for (int i = 1; i + 1 < count; ++i) {
+        indices_.push_back(static_cast<int>(ids[0]));
+        indices_.push_back(static_cast<int>(ids[i]));
+        indices_.push_back(static_cast<int>(ids[i + 1]));
+    }
+}
+
+int DrawList::Subdivisions(const ViewVertex* tri) const {
+    if (camera_.Settings().orthographic) return 1;
+    // The rasteriser interpolates linearly on screen, which is right only at a
+    // constant depth. Splitting the triangle where depths differ keeps the error
+    // of each piece small: up to 8 x 8 pieces for a triangle spanning twice its
+    // nearest depth.
+    const float nearest = std::min({tri[0].view.z, tri[1].view.z, tri[2].view.z});
+    const float farthest = std::max({tri[0].view.z, tri[1].view.z, tri[2].view.z});
+    if (!(nearest > 0)) return 1;
+    const float ratio = farthest / nearest;
+    return std::clamp(static_cast<int>((ratio - 1.0f) * 16.0f), 1, 8);
+}
+
+void DrawList::EmitSubdivided(const ViewVertex* tri, int parts) {
+    // Points on a triangular grid of parts + 1 rows, interpolated in view space
+    // (where the attributes are linear), emitted row by row.
+    auto at = [&](int i, int j) {
+        const float b = static_cast<float>(i) / static_cast<float>(parts);
+        const float c = static_cast<float>(j) / static_cast<float>(parts);
+        const float a = 1.0f - b - c;
+        ViewVertex v;
+        v.view = tri[0].view * a + tri[1].view * b + tri[2].view * c;
+        v.ndc = camera_.ViewToNdc(v.view);
+        v.uv = tri[0].uv * a + tri[1].uv * b + tri[2].uv * c;
+        v.colour = tri[0].colour * a + tri[1].colour * b + tri[2].colour * c;
+        return v;
+    };
+    const auto first = static_cast<int>(vertices_.size());
+    // Row i holds parts - i + 1 points j = 0..parts - i.
+    auto index = [&](int i, int j) { return first + i * (parts + 1) - i * (i - 1) / 2 + j; };
+    for (int i = 0; i <= parts; ++i)
+        for (int j = 0; j <= parts - i; ++j) Emit(at(i, j));
+    for (int i = 0; i < parts; ++i) {
+        for (int j = 0; j < parts - i; ++j) {
+            indices_.insert(indices_.end(), {index(i, j), index(i + 1, j), index(i, j + 1)});
+            if (j + 1 < parts - i)
+                indices_.insert(indices_.end(),
+                                {index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)});
+        }
+    }
+}
+
+void DrawList::FinishItem(std::uint32_t firstVertex, std::uint32_t firstIndex, float depth,
+                          SortKey key, const Texture* texture, BlendMode blend) {
+    const auto lastVertex = static_cast<std::uint32_t>(vertices_.size());
+    if (texture) {
+        // The rasteriser takes UVs in [0, 1] only: geometry that lies within one
+        // repeat of the texture is shifted into it; anything wider is clamped.
+        float minU = INFINITY, maxU = -INFINITY, minV = INFINITY, maxV = -INFINITY;
+        for (std::uint32_t i = firstVertex; i < lastVertex; ++i) {
+            minU = std::min(minU, vertices_[i].u);
+            maxU = std::max(maxU, vertices_[i].u);
+            minV = std::min(minV, vertices_[i].v);
+            maxV = std::max(maxV, vertices_[i].v);
+        }
+        const float shiftU = maxU - std::floor(minU) <= 1.0f ? std::floor(minU) : 0.0f;
+        const float shiftV = maxV - std::floor(minV) <= 1.0f ? std::floor(minV) : 0.0f;
+        for (std::uint32_t i = firstVertex; i < lastVertex; ++i) {
+            ScreenVertex& v = vertices_[i];
+            v.u = std::clamp(v.u - shiftU, 0.0f, 1.0f);
+            // Our v runs up from the bottom of the image; the rasteriser's runs down.
+            v.v = 1.0f - std::clamp(v.v - shiftV, 0.0f, 1.0f);
+        }
+    } else {
+        for (std::uint32_t i = firstVertex; i < lastVertex; ++i)
+            vertices_[i].u = vertices_[i].v = 0;
+    }
+    Item item;
+    item.sortingLayer = key.sortingLayer;
+    item.sortingOrder = key.sortingOrder;
+    item.depth = depth;
+    item.sequence = sequence_++;
+    item.firstVertex = firstVertex;
+    item.vertexCount = lastVertex - firstVertex;
+    item.firstIndex = firstIndex;
+    item.indexCount = static_cast<std::uint32_t>(indices_.size()) - firstIndex;
+    item.texture = texture;
+    item.blend = blend;
+    items_.push_back(item);
+}
+
+void DrawList::Sort() {
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;  // farther first
+        return a.sequence < b.sequence;
+    });
+}
+
+int DrawList::Submit(RenderDevice& device) {
+    const Rect& pr = camera_.PixelRect();
+    const int top = camera_.TargetHeight() - static_cast<int>(std::lround(pr.y + pr.height));
+    device.SetClip(static_cast<int>(std::lround(pr.x)), top,
+                   static_cast<int>(std::lround(pr.width)),
+                   static_cast<int>(std::lround(pr.height)));
+    int calls = 0;
+    for (size_t i = 0; i < items_.size();) {
+        const Texture* texture = items_[i].texture;
+        const BlendMode blend = items_[i].blend;
+        batchVertices_.clear();
+        batchIndices_.clear();
+        size_t j = i;
+        for (; j < items_.size() && items_[j].texture == texture && items_[j].blend == blend; ++j) {
+            const Item& item = items_[j];
+            const int base =
+                static_cast<int>(batchVertices_.size()) - static_cast<int>(item.firstVertex);
+            batchVertices_.insert(batchVertices_.end(), vertices_.begin() + item.firstVertex,
+                                  vertices_.begin() + item.firstVertex + item.vertexCount);
+            for (std::uint32_t k = 0; k < item.indexCount; ++k)
+                batchIndices_.push_back(indices_[item.firstIndex + k] + base);
+        }
+        device.Draw(texture, blend, batchVertices_, batchIndices_);
+        ++calls;
+        i = j;
+    }
+    device.ResetClip();
+    return calls;
+}
+
+}  // namespace Engine

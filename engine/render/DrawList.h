@@ -1,0 +1,104 @@
+#pragma once
+// One camera's draw list: geometry is transformed on the CPU into the
+// camera's pixel space, each item keeps its sort key (sorting layer, order in
+// layer, then farther first), and the sorted items go to the device in
+// batches of the same texture and blend. Buffers keep their capacity between
+// frames, so a steady scene builds its list without allocating.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/CameraProjection.h"
+#include "engine/render/Material.h"
+#include "engine/render/ScreenVertex.h"
+
+namespace Engine {
+
+class Mesh;
+class RenderDevice;
+class Texture;
+
+struct SortKey {
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+};
+
+class DrawList {
+public:
+    // Starts a list for the camera; the target height flips y for the rasteriser.
+    void Begin(const CameraProjection& camera);
+
+    // A mesh under a world matrix with its material; `colour` multiplies the
+    // vertex colours (white leaves them). Returns false when nothing of it is
+    // in front of the camera.
+    bool AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
+                 SortKey key, Color colour = Color::White());
+    // Loose geometry in local space (sprites, particles): one colour for all
+    // vertices or one a vertex (`colours` empty means `colour`). Drawn from both
+    // sides unless asked.
+    bool AddGeometry(std::span<const Vector3> positions, std::span<const Vector2> uvs,
+                     std::span<const Color> colours, std::span<const int> indices,
+                     const Matrix4x4& localToWorld, const Material& material, SortKey key,
+                     Color colour = Color::White(), CullMode cull = CullMode::Off);
+
+    void Sort();
+    // Draws the sorted list; returns the number of device calls.
+    int Submit(RenderDevice& device);
+    void Clear();
+
+    std::size_t ItemCount() const { return items_.size(); }
+    std::size_t VertexCount() const { return vertices_.size(); }
+    std::size_t IndexCount() const { return indices_.size(); }
+
+private:
+    struct Item {
+        int sortingLayer;
+        int sortingOrder;
+        float depth;
+        std::uint32_t sequence;
+        std::uint32_t firstVertex;
+        std::uint32_t vertexCount;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+        const Texture* texture;
+        BlendMode blend;
+    };
+    // One vertex in view space before projection.
+    struct ViewVertex {
+        Vector3 view;
+        Vector2 ndc;
+        Vector2 uv;
+        Color colour;
+    };
+
+    bool Add(std::span<const Vector3> positions, std::span<const Vector2> uvs,
+             std::span<const Vector4> uvs4, std::span<const Color> colours,
+             std::span<const int> indices, const Matrix4x4& localToWorld, const Material& material,
+             SortKey key, Color colour, CullMode cull);
+    void EmitClipped(const ViewVertex* tri, CullMode cull);
+    int Subdivisions(const ViewVertex* tri) const;
+    void EmitSubdivided(const ViewVertex* tri, int parts);
+    std::uint32_t Emit(const ViewVertex& v);
+    void FinishItem(std::uint32_t firstVertex, std::uint32_t firstIndex, float depth, SortKey key,
+                    const Texture* texture, BlendMode blend);
+
+    CameraProjection camera_;
+    std::vector<ScreenVertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Item> items_;
+    std::vector<ViewVertex> scratch_;
+    std::vector<int> remap_;
+    std::vector<ScreenVertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    // Per item being built: UV mapping of the material's main texture.
+    Vector2 uvScale_{1, 1};
+    Vector2 uvOffset_;
+    bool hasTexture_ = false;
+    std::uint32_t sequence_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,106 @@
+#include "engine/render/Material.h"
+
+#include <algorithm>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+Material::Material(std::string shaderName, std::string name)
+    : shader_(std::move(shaderName)), name_(std::move(name)) {}
+
+template <typename T>
+const T* Material::Find(const std::vector<Property<T>>& list, std::string_view name) {
+    for (const auto& p : list) {
+        if (p.name == name) return &p.value;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T& Material::Upsert(std::vector<Property<T>>& list, std::string_view name, const T& init) {
+    for (auto& p : list) {
+        if (p.name == name) return p.value;
+    }
+    list.push_back({std::string(name), init});
+    return list.back().value;
+}
+
+void Material::SetBlend(BlendMode blend) {
+    blend_ = blend;
+    Touch();
+}
+
+bool Material::HasProperty(std::string_view name) const {
+    return Find(colors_, name) || Find(floats_, name) || Find(textures_, name);
+}
+
+void Material::SetColor(std::string_view name, Color value) {
+    Upsert(colors_, name, value) = value;
+    Touch();
+}
+
+Color Material::GetColor(std::string_view name, Color fallback) const {
+    const Color* c = Find(colors_, name);
+    return c ? *c : fallback;
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+    Upsert(floats_, name, value) = value;
+    Touch();
+}
+
+float Material::GetFloat(std::string_view name, float fallback) const {
+    const float* f = Find(floats_, name);
+    return f ? *f : fallback;
+}
+
+void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
+    Upsert(textures_, name, TextureSlot{}).texture = std::move(texture);
+    Touch();
+}
+
+std::shared_ptr<const Texture> Material::GetTexture(std::string_view name) const {
+    const TextureSlot* slot = Find(textures_, name);
+    return slot ? slot->texture : nullptr;
+}
+
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+    Upsert(textures_, name, TextureSlot{}).offset = offset;
+    Touch();
+}
+
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+    const TextureSlot* slot = Find(textures_, name);
+    return slot ? slot->offset : Vector2();
+}
+
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+    Upsert(textures_, name, TextureSlot{}).scale = scale;
+    Touch();
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+    const TextureSlot* slot = Find(textures_, name);
+    return slot ? slot->scale : Vector2(1, 1);
+}
+
+const Material::DrawState& Material::State() const {
+    if (!dirty_) return state_;
+    DrawState s;
+    if (const TextureSlot* main = Find(textures_, kMainTexture)) {
+        s.texture = main->texture.get();
+        s.offset = main->offset;
+        s.scale = main->scale;
+    }
+    s.tint = GetColor(kColor, Color(1, 1, 1, 1));
+    s.tint.a *= std::clamp(GetFloat(kAlpha, 1.0f), 0.0f, 1.0f);
+    s.add = GetColor(kColorAdd, Color(0, 0, 0, 0));
+    s.hasAdd = s.add.a > 0 && (s.add.r > 0 || s.add.g > 0 || s.add.b > 0);
+    s.blend = blend_;
+    state_ = s;
+    dirty_ = false;
+    return state_;
+}
+
+}  // namespace Engine

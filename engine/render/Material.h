@@ -1,0 +1,130 @@
+#pragma once
+// How a surface is drawn: a shader name (kept so code can swap and test it)
+// and named properties: colours, floats and textures with their offset and
+// scale. In place of shaders, the renderer applies a few built-in effects read
+// from these properties:
+//   "_MainTex"   texture, sampled at uv * scale + offset (set 0 of the mesh)
+//   "_Color"     tint, multiplied with the texture and the vertex colour (white)
+//   "_ColorAdd"  colour added on top, weighted by its alpha (none)
+//   "_Alpha"     alpha multiplier (1)
+// plus the blend mode. Other properties are stored for game code and ignored
+// by drawing. Copying a material makes an independent instance.
+//
+// Loadable by resource path from a ".material" file (JSON):
+//   {"shader": "Cards/Default", "blend": "alpha" | "additive" | "opaque",
+//    "cull": "back" | "off" | "front",
+//    "colors": {"_Color": [1, 1, 1, 1]}, "floats": {"_GleamSpeed": 2},
+//    "textures": {"_MainTex": "Cards/atlas"},
+//    "offsets": {"_MainTex": [0, 0]}, "scales": {"_MainTex": [1, 1]}}
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/ScreenVertex.h"
+
+namespace Engine {
+
+class Texture;
+
+class Material : public Asset {
+public:
+    static constexpr std::string_view kMainTexture = "_MainTex";
+    static constexpr std::string_view kColor = "_Color";
+    static constexpr std::string_view kColorAdd = "_ColorAdd";
+    static constexpr std::string_view kAlpha = "_Alpha";
+
+    explicit Material(std::string shaderName = "Default", std::string name = {});
+    Material(const Material& other) = default;
+    Material& operator=(const Material& other) = default;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& ShaderName() const { return shader_; }
+    void SetShaderName(std::string shader) {
+        shader_ = std::move(shader);
+        Touch();
+    }
+    BlendMode Blend() const { return blend_; }
+    void SetBlend(BlendMode blend);
+    // For meshes (sprites and particles draw both sides); back faces by default.
+    CullMode Cull() const { return cull_; }
+    void SetCull(CullMode cull) {
+        cull_ = cull;
+        Touch();
+    }
+
+    bool HasProperty(std::string_view name) const;
+
+    void SetColor(std::string_view name, Color value);
+    // The colour, or `fallback` when the material has no such colour.
+    Color GetColor(std::string_view name, Color fallback = Color(0, 0, 0, 0)) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name, float fallback = 0) const;
+    void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);
+    std::shared_ptr<const Texture> GetTexture(std::string_view name) const;
+    void SetTextureOffset(std::string_view name, Vector2 offset);
+    Vector2 GetTextureOffset(std::string_view name) const;
+    void SetTextureScale(std::string_view name, Vector2 scale);
+    Vector2 GetTextureScale(std::string_view name) const;
+
+    // The main texture and tint under their usual names.
+    void SetMainTexture(std::shared_ptr<const Texture> texture) {
+        SetTexture(kMainTexture, std::move(texture));
+    }
+    std::shared_ptr<const Texture> MainTexture() const { return GetTexture(kMainTexture); }
+    void SetMainColor(Color c) { SetColor(kColor, c); }
+    Color MainColor() const { return GetColor(kColor, Color(1, 1, 1, 1)); }
+
+    // What drawing uses, gathered once per change.
+    struct DrawState {
+        const Texture* texture = nullptr;
+        Vector2 offset;
+        Vector2 scale{1, 1};
+        Color tint{1, 1, 1, 1};
+        Color add{0, 0, 0, 0};
+        BlendMode blend = BlendMode::Alpha;
+        bool hasAdd = false;
+    };
+    const DrawState& State() const;
+    // Rises on every change.
+    std::uint64_t Version() const { return version_; }
+
+private:
+    struct TextureSlot {
+        std::shared_ptr<const Texture> texture;
+        Vector2 offset;
+        Vector2 scale{1, 1};
+    };
+    template <typename T>
+    struct Property {
+        std::string name;
+        T value;
+    };
+    template <typename T>
+    static const T* Find(const std::vector<Property<T>>& list, std::string_view name);
+    template <typename T>
+    static T& Upsert(std::vector<Property<T>>& list, std::string_view name, const T& init);
+
+    void Touch() {
+        dirty_ = true;
+        ++version_;
+    }
+
+    std::string shader_;
+    std::string name_;
+    std::uint64_t version_ = 0;
+    BlendMode blend_ = BlendMode::Alpha;
+    CullMode cull_ = CullMode::Back;
+    std::vector<Property<Color>> colors_;
+    std::vector<Property<float>> floats_;
+    std::vector<Property<TextureSlot>> textures_;
+    mutable DrawState state_;
+    mutable bool dirty_ = true;
+};
+
+}  // namespace Engine

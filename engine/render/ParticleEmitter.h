@@ -1,0 +1,110 @@
+#pragma once
+// A simple particle emitter: particles are born at a rate and in bursts,
+// inside a point, box or circle shape, fly out in a cone around the object's
+// up axis, fall under gravity, grow or shrink and fade from a start to an end
+// colour over their life, and are drawn as camera-facing quads in the xy plane
+// with the renderer's material. It advances on the world's frame clock and
+// draws from the world's shared random source.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/FieldTable.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+enum class EmitterShape : std::uint8_t { Point, Box, Circle };
+
+struct ParticleSettings {
+    // Length of one emission cycle in seconds; looping emitters start again.
+    float duration = 5;
+    bool loop = true;
+    // Starts as if it had already run a whole cycle.
+    bool prewarm = false;
+    bool playOnStart = true;
+    float lifetime = 1;
+    float speed = 5;
+    float startSize = 1;
+    float endSize = 1;
+    Color startColor = Color::White();
+    Color endColor = Color::White();
+    // Particles a second, and a burst at the start of each cycle.
+    float rate = 10;
+    int burst = 0;
+    int maxParticles = 1000;
+    Vector3 gravity;
+    EmitterShape shape = EmitterShape::Point;
+    // Box size, or circle radius in x.
+    Vector3 shapeSize{1, 1, 0};
+    // Full cone angle in degrees around the object's up axis (360: any way).
+    float spread = 30;
+    // World space: particles stay where they were born when the emitter moves.
+    bool worldSpace = true;
+};
+
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    float age = 0;
+    float lifetime = 1;
+};
+
+// Reads the settings from an object of named values.
+void ReadValue(const nlohmann::json& j, ParticleSettings& out, FieldReadContext& c);
+
+class ParticleEmitter : public Renderer {
+public:
+    // Data fields: those of Renderer and "settings" (an object with the
+    // names of ParticleSettings).
+    static void DescribeFields(FieldTable<ParticleEmitter>& t) {
+        Renderer::DescribeFields(t.As<Renderer>());
+        t.Field("settings", &ParticleEmitter::settings_);
+    }
+
+    ParticleSettings& Settings() { return settings_; }
+    const ParticleSettings& Settings() const { return settings_; }
+
+    // Play and Stop reach the emitters below this object too when asked.
+    void Play(bool withChildren = true);
+    // Stops emitting; live particles finish their lives unless cleared.
+    void Stop(bool withChildren = true, bool clear = false);
+    void Clear(bool withChildren = true);
+    // Emits particles now, whether playing or not.
+    void Emit(int count);
+    // Advances by `seconds` (what each frame does with the frame's step).
+    void Simulate(float seconds);
+
+    bool IsPlaying() const { return playing_; }
+    bool IsEmitting() const { return playing_ && emitting_; }
+    // Emitting, or particles still alive (here or below when asked).
+    bool IsAlive(bool withChildren = true) const;
+    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& Particles() const { return particles_; }
+
+    Bounds WorldBounds() const override;
+    bool AddTo(DrawList& list) const override;
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void Spawn(int count);
+    float Random01();
+    template <typename F>
+    void ForEach(bool withChildren, F f);
+
+    ParticleSettings settings_;
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    bool emitting_ = false;
+    float cycleTime_ = 0;
+    float emitDebt_ = 0;
+    mutable std::vector<Vector3> positions_;
+    mutable std::vector<Vector2> uvs_;
+    mutable std::vector<Color> colours_;
+    mutable std::vector<int> indices_;
+};
+
+}  // namespace Engine

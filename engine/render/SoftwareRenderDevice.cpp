@@ -1,0 +1,407 @@
+#include "engine/render/SoftwareRenderDevice.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+enum class Tint { White, Uniform, Varying };
+
+// Interpolated values of one triangle: texel coordinates and colour.
+struct Attributes {
+    float u, v, r, g, b, a;
+};
+
+inline std::uint8_t Div255(int x) {
+    return static_cast<std::uint8_t>((x + 127) / 255);
+}
+
+// The alpha byte of a pixel read as one 32-bit word (its last byte in memory).
+constexpr std::uint32_t kAlphaMask =
+    std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+
+// Texel coordinates in 16.16 fixed point.
+constexpr float kFixedOne = 65536.0f;
+
+inline Color32 SampleNearest(const Color32* tex, int w, int h, int u, int v) {
+    const int x = std::clamp(u >> 16, 0, w - 1);
+    const int y = std::clamp(v >> 16, 0, h - 1);
+    std::uint32_t word;  // one 32-bit load
+    std::memcpy(&word, tex + y * w + x, sizeof word);
+    return std::bit_cast<Color32>(word);
+}
+
+// Blends two pixels as words, two channels at a time: w of 256 is all q.
+inline std::uint32_t LerpWords(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
+    const std::uint32_t rb =
+        (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ga =
+        (((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+// At coordinates already moved back by half a texel; clamped to the edge texels.
+inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
+    const int ix = u >> 16, iy = v >> 16;  // arithmetic shifts round down
+    const auto wx = static_cast<std::uint32_t>((u >> 8) & 255),
+               wy = static_cast<std::uint32_t>((v >> 8) & 255);
+    const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
+    const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
+    auto word = [tex, w](int x, int y) {
+        std::uint32_t value;
+        std::memcpy(&value, tex + y * w + x, sizeof value);
+        return value;
+    };
+    const std::uint32_t top = LerpWords(word(x0, y0), word(x1, y0), wx);
+    const std::uint32_t bottom = LerpWords(word(x0, y1), word(x1, y1), wx);
+    return std::bit_cast<Color32>(LerpWords(top, bottom, wy));
+}
+
+// An interpolated colour channel as a byte (interpolation may overshoot a little).
+inline int Channel(float v) {
+    return std::clamp(static_cast<int>(v + 0.5f), 0, 255);
+}
+
+// floor and ceil for values well inside the int range, without a library call.
+inline int FloorInt(float x) {
+    return static_cast<int>(x + 1048576.0f) - 1048576;
+}
+inline int CeilInt(float x) {
+    return -FloorInt(-x);
+}
+
+template <BlendMode B>
+inline void Put(Color32& dst, Color32 src) {
+    if constexpr (B == BlendMode::Opaque) {
+        dst = src;
+    } else if constexpr (B == BlendMode::Additive) {
+        const int a = src.a;
+        dst.r = static_cast<std::uint8_t>(std::min(255, dst.r + Div255(src.r * a)));
+        dst.g = static_cast<std::uint8_t>(std::min(255, dst.g + Div255(src.g * a)));
+        dst.b = static_cast<std::uint8_t>(std::min(255, dst.b + Div255(src.b * a)));
+    } else {
+        const int a = src.a;
+        if (a == 255) {
+            dst = src;
+        } else if (a != 0) {
+            const int k = 255 - a;
+            dst.r = Div255(src.r * a + dst.r * k);
+            dst.g = Div255(src.g * a + dst.g * k);
+            dst.b = Div255(src.b * a + dst.b * k);
+            dst.a = static_cast<std::uint8_t>(a + Div255(dst.a * k));
+        }
+    }
+}
+
+// One row of pixels [x0, x1) with the attributes at the first pixel's centre.
+template <bool Textured, bool Bilinear, Tint T, BlendMode B>
+void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, const Color32* tex,
+          int tw, int th, Color32 uniform) {
+    const float shift = Bilinear ? 0.5f : 0.0f;
+    int u = static_cast<int>((at.u - shift) * kFixedOne),
+        v = static_cast<int>((at.v - shift) * kFixedOne);
+    const int du = static_cast<int>(dx.u * kFixedOne), dv = static_cast<int>(dx.v * kFixedOne);
+    if constexpr (Textured && Bilinear && T == Tint::White && B == BlendMode::Alpha) {
+        // Bilinear cards: when the four texels of both ends lie inside the
+        // texture, no read needs clamping.
+        const long n = x1 - x0 - 1;
+        const long uEnd = u + du * n, vEnd = v + dv * n;
+        const long uMax = static_cast<long>(tw - 1) << 16, vMax = static_cast<long>(th - 1) << 16;
+        if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
+            vEnd < vMax) {
+            for (int x = x0; x < x1; ++x) {
+                const Color32* p = tex + (v >> 16) * tw + (u >> 16);
+                const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
+                const auto wy = static_cast<std::uint32_t>((v >> 8) & 255);
+                u += du;
+                v += dv;
+                std::uint32_t q[4];
+                std::memcpy(&q[0], p, 8);
+                std::memcpy(&q[2], p + tw, 8);
+                const std::uint32_t word =
+                    LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
+                if ((word & kAlphaMask) == kAlphaMask) {
+                    std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
+                } else if ((word & kAlphaMask) != 0) {
+                    Put<B>(row[x], std::bit_cast<Color32>(word));
+                }
+            }
+            return;
+        }
+    }
+    if constexpr (Textured && !Bilinear && T == Tint::White) {
+        // The common card case. Coordinates run linearly along the row, so when
+        // both ends fall inside the texture every texel read does.
+        const long n = x1 - x0 - 1;
+        const long uEnd = u + du * n, vEnd = v + dv * n;
+        const long uMax = static_cast<long>(tw) << 16, vMax = static_cast<long>(th) << 16;
+        if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
+            vEnd < vMax) {
+            for (int x = x0; x < x1; ++x) {
+                // Texels and pixels move as whole 32-bit words (a byte struct is
+                // otherwise read and written a byte at a time).
+                std::uint32_t word;
+                std::memcpy(&word, tex + (v >> 16) * tw + (u >> 16), sizeof word);
+                u += du;
+                v += dv;
+                if constexpr (B == BlendMode::Alpha) {
+                    if ((word & kAlphaMask) == kAlphaMask) {
+                        std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
+                        continue;
+                    }
+                    if ((word & kAlphaMask) == 0) continue;
+                }
+                Put<B>(row[x], std::bit_cast<Color32>(word));
+            }
+            return;
+        }
+    }
+    for (int x = x0; x < x1; ++x) {
+        Color32 src;
+        if constexpr (Textured) {
+            src = Bilinear ? SampleBilinear(tex, tw, th, u, v) : SampleNearest(tex, tw, th, u, v);
+            if constexpr (T == Tint::Uniform) {
+                src = {Div255(src.r * uniform.r), Div255(src.g * uniform.g),
+                       Div255(src.b * uniform.b), Div255(src.a * uniform.a)};
+            } else if constexpr (T == Tint::Varying) {
+                src = {Div255(src.r * Channel(at.r)), Div255(src.g * Channel(at.g)),
+                       Div255(src.b * Channel(at.b)), Div255(src.a * Channel(at.a))};
+            }
+            u += du;
+            v += dv;
+        } else {
+            if constexpr (T == Tint::Varying) {
+                src = {static_cast<std::uint8_t>(Channel(at.r)),
+                       static_cast<std::uint8_t>(Channel(at.g)),
+                       static_cast<std::uint8_t>(Channel(at.b)),
+                       static_cast<std::uint8_t>(Channel(at.a))};
+            } else {
+                src = uniform;
+            }
+        }
+        if constexpr (T == Tint::Varying) {
+            at.r += dx.r;
+            at.g += dx.g;
+            at.b += dx.b;
+            at.a += dx.a;
+        }
+        Put<B>(row[x], src);
+    }
+}
+
+using SpanFn = void (*)(Color32*, int, int, Attributes, const Attributes&, const Color32*, int, int,
+                        Color32);
+
+template <bool Textured, bool Bilinear, Tint T>
+SpanFn PickBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Opaque:
+            return &Span<Textured, Bilinear, T, BlendMode::Opaque>;
+        case BlendMode::Additive:
+            return &Span<Textured, Bilinear, T, BlendMode::Additive>;
+        case BlendMode::Alpha:
+            break;
+    }
+    return &Span<Textured, Bilinear, T, BlendMode::Alpha>;
+}
+
+template <bool Textured, bool Bilinear>
+SpanFn PickTint(Tint tint, BlendMode blend) {
+    switch (tint) {
+        case Tint::White:
+            return PickBlend<Textured, Bilinear, Tint::White>(blend);
+        case Tint::Uniform:
+            return PickBlend<Textured, Bilinear, Tint::Uniform>(blend);
+        case Tint::Varying:
+            break;
+    }
+    return PickBlend<Textured, Bilinear, Tint::Varying>(blend);
+}
+
+// One edge a -> b of a triangle whose inside lies where the edge function is
+// positive: for a row, a bound on x.
+struct Edge {
+    float ax, ay, slope;  // x on the edge = ax + slope * (y - ay)
+    bool horizontal;
+    bool lower;    // the inside is to the right of the edge
+    bool topLeft;  // pixels exactly on it are drawn
+
+    Edge(float x0, float y0, float x1, float y1) : ax(x0), ay(y0) {
+        const float A = -(y1 - y0);  // d(edge function)/dx
+        horizontal = A == 0;
+        slope = horizontal ? 0 : (x1 - x0) / (y1 - y0);
+        lower = A > 0;
+        // With the inside to the right (a left edge), or below a horizontal edge
+        // (a top edge, in rows that grow downward).
+        topLeft = A > 0 || (horizontal && x1 - x0 > 0);
+    }
+};
+
+}  // namespace
+
+SoftwareRenderDevice::SoftwareRenderDevice(Texture& target) : target_(target) {}
+
+void SoftwareRenderDevice::OutputSize(int& width, int& height) const {
+    width = target_.Width();
+    height = target_.Height();
+}
+
+SoftwareRenderDevice::Clip SoftwareRenderDevice::Bounds() const {
+    Clip all{0, 0, target_.Width(), target_.Height()};
+    if (!clipped_) return all;
+    return {std::max(clip_.x0, 0), std::max(clip_.y0, 0), std::min(clip_.x1, all.x1),
+            std::min(clip_.y1, all.y1)};
+}
+
+void SoftwareRenderDevice::Clear(Color32 colour) {
+    target_.Fill(colour);
+}
+
+void SoftwareRenderDevice::FillRect(int x, int y, int width, int height, Color32 colour) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, target_.Width()),
+              y1 = std::min(y + height, target_.Height());
+    Color32* pixels = target_.Pixels().data();
+    for (int row = y0; row < y1; ++row)
+        std::fill(pixels + static_cast<size_t>(row) * target_.Width() + x0,
+                  pixels + static_cast<size_t>(row) * target_.Width() + x1, colour);
+}
+
+void SoftwareRenderDevice::SetClip(int x, int y, int width, int height) {
+    clipped_ = true;
+    clip_ = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
+}
+
+void SoftwareRenderDevice::ResetClip() {
+    clipped_ = false;
+}
+
+bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
+                                std::span<const ScreenVertex> vertices,
+                                std::span<const int> indices) {
+    const Clip clip = Bounds();
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return true;
+    const int n = static_cast<int>(vertices.size());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) return false;
+        DrawTriangle(vertices[a], vertices[b], vertices[c], texture, blend, clip);
+    }
+    return true;
+}
+
+void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVertex& v1in,
+                                        const ScreenVertex& v2in, const Texture* texture,
+                                        BlendMode blend, const Clip& clip) {
+    const ScreenVertex* p0 = &v0;
+    const ScreenVertex* p1 = &v1in;
+    const ScreenVertex* p2 = &v2in;
+    float area = (p1->x - p0->x) * (p2->y - p0->y) - (p1->y - p0->y) * (p2->x - p0->x);
+    if (!(std::fabs(area) > 1e-8f) || !std::isfinite(area)) return;  // degenerate or broken
+    if (area < 0) {
+        std::swap(p1, p2);
+        area = -area;
+    }
+    const ScreenVertex &a = *p0, &b = *p1, &c = *p2;
+    const Edge edges[3] = {Edge(a.x, a.y, b.x, b.y), Edge(b.x, b.y, c.x, c.y),
+                           Edge(c.x, c.y, a.x, a.y)};
+    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    if (!(minY < static_cast<float>(clip.y1) && maxY > static_cast<float>(clip.y0))) return;
+    const int rowStart = std::max(clip.y0, FloorInt(std::max(minY, -1.0f) - 0.5f));
+    const int rowEnd =
+        std::min(clip.y1, CeilInt(std::min(maxY, static_cast<float>(clip.y1) + 1) - 0.5f) + 1);
+    if (rowStart >= rowEnd) return;
+
+    // Attribute planes: value = at0 + d/dx * (x - a.x) + d/dy * (y - a.y).
+    const float tw = texture ? static_cast<float>(texture->Width()) : 0;
+    const float th = texture ? static_cast<float>(texture->Height()) : 0;
+    const Attributes va{a.u * tw,          a.v * th,          float(a.colour.r),
+                        float(a.colour.g), float(a.colour.b), float(a.colour.a)};
+    const Attributes vb{b.u * tw,          b.v * th,          float(b.colour.r),
+                        float(b.colour.g), float(b.colour.b), float(b.colour.a)};
+    const Attributes vc{c.u * tw,          c.v * th,          float(c.colour.r),
+                        float(c.colour.g), float(c.colour.b), float(c.colour.a)};
+    const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
+    auto ddx = [&](float f0, float f1, float f2) {
+        return ((f1 - f0) * e2y - (f2 - f0) * e1y) / area;
+    };
+    auto ddy = [&](float f0, float f1, float f2) {
+        return ((f2 - f0) * e1x - (f1 - f0) * e2x) / area;
+    };
+    const Attributes dx{ddx(va.u, vb.u, vc.u), ddx(va.v, vb.v, vc.v), ddx(va.r, vb.r, vc.r),
+                        ddx(va.g, vb.g, vc.g), ddx(va.b, vb.b, vc.b), ddx(va.a, vb.a, vc.a)};
+    const Attributes dy{ddy(va.u, vb.u, vc.u), ddy(va.v, vb.v, vc.v), ddy(va.r, vb.r, vc.r),
+                        ddy(va.g, vb.g, vc.g), ddy(va.b, vb.b, vc.b), ddy(va.a, vb.a, vc.a)};
+
+    const bool sameColour = a.colour == b.colour && b.colour == c.colour;
+    const Tint tint = !sameColour                                          ? Tint::Varying
+                      : a.colour == Color32(255, 255, 255, 255) && texture ? Tint::White
+                                                                           : Tint::Uniform;
+    SpanFn span;
+    if (!texture)
+        span = PickTint<false, false>(tint == Tint::White ? Tint::Uniform : tint, blend);
+    else if (texture->Filter() == TextureFilter::Bilinear)
+        span = PickTint<true, true>(tint, blend);
+    else
+        span = PickTint<true, false>(tint, blend);
+    const Color32* tex = texture ? texture->Pixels().data() : nullptr;
+    const int texW = texture ? texture->Width() : 0, texH = texture ? texture->Height() : 0;
+
+    Color32* pixels = target_.Pixels().data();
+    const int width = target_.Width();
+    // Rows outside a horizontal edge's inside are skipped up front; the other
+    // edges give x bounds that move by their slope from row to row.
+    int firstRow = rowStart, endRow = rowEnd;
+    float xAt[3];
+    int boundCount = 0;
+    const Edge* bounds[3];
+    for (const Edge& e : edges) {
+        if (e.horizontal) {
+            // A top edge (inside below, rows grow downward) includes its own row
+            // centre; a bottom edge does not.
+            if (e.topLeft)
+                firstRow = std::max(firstRow, CeilInt(e.ay - 0.5f));
+            else
+                endRow = std::min(endRow, CeilInt(e.ay - 0.5f));
+            continue;
+        }
+        xAt[boundCount] = e.ax + e.slope * (static_cast<float>(firstRow) + 0.5f - e.ay) - 0.5f;
+        bounds[boundCount++] = &e;
+    }
+    const float lowClip = static_cast<float>(clip.x0 - 1),
+                highClip = static_cast<float>(clip.x1 + 1);
+    const bool varying = tint == Tint::Varying;
+    for (int row = firstRow; row < endRow; ++row) {
+        int xStart = clip.x0, xEnd = clip.x1;
+        for (int k = 0; k < boundCount; ++k) {
+            const Edge& e = *bounds[k];
+            // In pixel-index units, kept near the clip so it converts safely.
+            const float t = std::clamp(xAt[k], lowClip, highClip);
+            xAt[k] += e.slope;
+            if (e.lower) {
+                xStart = std::max(xStart, e.topLeft ? CeilInt(t) : FloorInt(t) + 1);
+            } else {
+                xEnd = std::min(xEnd, e.topLeft ? FloorInt(t) + 1 : CeilInt(t));
+            }
+        }
+        if (xStart >= xEnd) continue;
+        const float ox = static_cast<float>(xStart) + 0.5f - a.x;
+        const float oy = static_cast<float>(row) + 0.5f - a.y;
+        Attributes at{va.u + dx.u * ox + dy.u * oy, va.v + dx.v * ox + dy.v * oy, 0, 0, 0, 0};
+        if (varying) {
+            at.r = va.r + dx.r * ox + dy.r * oy;
+            at.g = va.g + dx.g * ox + dy.g * oy;
+            at.b = va.b + dx.b * ox + dy.b * oy;
+            at.a = va.a + dx.a * ox + dy.a * oy;
+        }
+        span(pixels + static_cast<size_t>(row) * static_cast<size_t>(width), xStart, xEnd, at, dx,
+             tex, texW, texH, a.colour);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,179 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <limits>
+
+#include "engine/render/SdlRWops.h"
+
+namespace Engine {
+namespace {
+
+std::uint64_t NextTextureId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1);
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string name, std::string* error) {
+    SurfacePtr source(loaded);
+    if (!source) {
+        SetError(error, std::string("cannot read image: ") + IMG_GetError());
+        return nullptr;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        SetError(error, std::string("cannot convert image: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(name));
+    SDL_LockSurface(rgba.get());
+    auto* dst = reinterpret_cast<std::uint8_t*>(texture->Pixels().data());
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(dst + static_cast<size_t>(y) * rgba->w * 4,
+                    src + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba.get());
+    return texture;
+}
+
+// A surface that borrows the texture's pixels (no copy); valid while the texture lives.
+SurfacePtr BorrowSurface(const Texture& texture) {
+    auto* pixels = const_cast<Color32*>(texture.Pixels().data());
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.Width(), texture.Height(),
+                                                         32, texture.Width() * 4,
+                                                         SDL_PIXELFORMAT_RGBA32));
+}
+
+bool Encode(const Texture& texture, bool png, int quality, std::vector<std::uint8_t>& out,
+            std::string* error) {
+    SurfacePtr surface = BorrowSurface(texture);
+    if (!surface) {
+        SetError(error, SDL_GetError());
+        return false;
+    }
+    SDL_RWops* stream = Detail::OpenVectorWriter(out);
+    int rc = png ? IMG_SavePNG_RW(surface.get(), stream, 1)
+                 : IMG_SaveJPG_RW(surface.get(), stream, 1, std::clamp(quality, 1, 100));
+    if (rc != 0) {
+        SetError(error, std::string("cannot encode image: ") + IMG_GetError());
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+               std::string* error) {
+    SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "wb");
+    if (!file) {
+        SetError(error, "cannot open " + path.string() + " for writing: " + SDL_GetError());
+        return false;
+    }
+    size_t written = SDL_RWwrite(file, bytes.data(), 1, bytes.size());
+    bool closed = SDL_RWclose(file) == 0;
+    if (written != bytes.size() || !closed) {
+        SetError(error, "cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      name_(std::move(name)),
+      pixels_(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0)),
+      id_(NextTextureId()) {}
+
+Texture::Texture(const Texture& other)
+    : Asset(),
+      width_(other.width_),
+      height_(other.height_),
+      name_(other.name_),
+      filter_(other.filter_),
+      pixels_(other.pixels_),
+      id_(NextTextureId()) {}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path, std::string* error) {
+    auto texture = FromSurface(IMG_Load(path.string().c_str()), path.stem().string(), error);
+    if (!texture && error) *error = path.string() + ": " + *error;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::uint8_t> bytes,
+                                                 std::string name, std::string* error) {
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        SetError(error, "image data too large");
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromSurface(IMG_Load_RW(stream, 1), std::move(name), error);
+}
+
+std::vector<std::uint8_t> Texture::EncodePng() const {
+    std::vector<std::uint8_t> out;
+    Encode(*this, true, 0, out, nullptr);
+    return out;
+}
+
+std::vector<std::uint8_t> Texture::EncodeJpeg(int quality) const {
+    std::vector<std::uint8_t> out;
+    Encode(*this, false, quality, out, nullptr);
+    return out;
+}
+
+bool Texture::SavePng(const std::filesystem::path& path, std::string* error) const {
+    std::vector<std::uint8_t> out;
+    return Encode(*this, true, 0, out, error) && WriteFile(path, out, error);
+}
+
+bool Texture::SaveJpeg(const std::filesystem::path& path, int quality, std::string* error) const {
+    std::vector<std::uint8_t> out;
+    return Encode(*this, false, quality, out, error) && WriteFile(path, out, error);
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    if (filter_ != filter) {
+        filter_ = filter;
+        ++version_;
+    }
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Color32 colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = colour;
+}
+
+void Texture::Resize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    pixels_.assign(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0));
+    ++version_;
+}
+
+void Texture::Fill(Color32 colour) {
+    std::fill(pixels_.begin(), pixels_.end(), colour);
+}
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#pragma once
+// A 2D image held on the CPU in RGBA8. Renderers upload it to the GPU side on
+// demand and re-upload when its version changes (after Apply), so code may
+// write pixels and the next frame shows them. Loadable by resource path
+// (".png", ".jpg", ".jpeg").
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/math/Color.h"
+
+namespace Engine {
+
+enum class TextureFilter : std::uint8_t { Point, Bilinear };
+
+class Texture : public Asset {
+public:
+    // A texture of the given size, every pixel transparent black. Sizes below
+    // one become one.
+    Texture(int width, int height, std::string name = {});
+    ~Texture() override = default;
+    Texture(const Texture& other);
+    Texture& operator=(const Texture&) = delete;
+
+    // PNG or JPEG (any format SDL2_image reads) from a file or from memory;
+    // null with a reason in *error when the data cannot be read.
+    static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& path,
+                                             std::string* error = nullptr);
+    static std::shared_ptr<Texture> LoadFromMemory(std::span<const std::uint8_t> bytes,
+                                                   std::string name = {},
+                                                   std::string* error = nullptr);
+
+    bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
+    // quality 1..100 (clamped).
+    bool SaveJpeg(const std::filesystem::path& path, int quality = 90,
+                  std::string* error = nullptr) const;
+    std::vector<std::uint8_t> EncodePng() const;
+    std::vector<std::uint8_t> EncodeJpeg(int quality = 90) const;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    TextureFilter Filter() const { return filter_; }
+    void SetFilter(TextureFilter filter);
+
+    // Rows run from the top of the image down, like the files they come from.
+    // Out-of-range reads give transparent black; out-of-range writes are ignored.
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 colour);
+    std::span<Color32> Pixels() { return pixels_; }
+    std::span<const Color32> Pixels() const { return pixels_; }
+    // Resizes, keeping nothing of the old content.
+    virtual void Resize(int width, int height);
+    void Fill(Color32 colour);
+    // Marks the pixels as changed so renderers upload them again.
+    void Apply() { ++version_; }
+
+    // Unique per texture object for the life of the process; used as a cache key.
+    std::uint64_t Id() const { return id_; }
+    std::uint64_t Version() const { return version_; }
+
+private:
+    int width_;
+    int height_;
+    std::string name_;
+    TextureFilter filter_ = TextureFilter::Bilinear;
+    std::vector<Color32> pixels_;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/SceneDataError.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 40x40 target under an orthographic camera with one unit a pixel.
+struct Stage {
+    fs::path root =
+        fs::temp_directory_path() / ("engine-render-components-" + std::to_string(::getpid()));
+    World world{Settings(root)};
+    std::shared_ptr<RenderTarget> target = std::make_shared<RenderTarget>(40, 40);
+    Camera* camera = nullptr;
+    SceneRenderer renderer;
+
+    static WorldSettings Settings(const fs::path& root) {
+        fs::create_directories(root);
+        WorldSettings s;
+        s.randomSeed = 3;
+        s.resourceRoot = root;
+        s.filesFolder = root / "data";
+        return s;
+    }
+    Stage() {
+        RegisterRenderTypes(world);
+        Object& o = world.CreateObject("Camera");
+        o.GetTransform().SetLocalPosition({0, 0, -10});
+        camera = &o.Add<Camera>();
+        camera->SetOrthographicSize(20);
+        camera->SetTargetTexture(target);
+        camera->SetBackgroundColor(Color::Black());
+    }
+    ~Stage() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    Object& Square(const char* name, Color colour, int layer = 0, float size = 10) {
+        Object& o = world.CreateObject(name);
+        o.SetLayer(layer);
+        o.Add<MeshFilter>().SetQuad({size, size});
+        o.Add<MeshRenderer>().GetMaterial().SetMainColor(colour);
+        return o;
+    }
+    void Frame() {
+        world.RunFrame(1.0 / 60);
+        renderer.Render(world, target->Device());
+    }
+    Color32 Centre() const { return target->ReadPixel(20, 20); }
+    void Write(const char* path, const char* text) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    }
+};
+
+TEST(RenderComponents, CullingMaskActiveFlagsAndEnabledRenderers) {
+    Stage s;
+    Object& red = s.Square("red", Color::Red(), 0);
+    Object& blue = s.Square("blue", Color::Blue(), 5);
+    blue.Find<MeshRenderer>()->SetSortingOrder(1);
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(0, 0, 255));  // blue on top by order
+    s.camera->SetCullingMask(1u << 0);
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(255, 0, 0));  // layer 5 not seen
+    red.Find<MeshRenderer>()->SetEnabled(false);
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(0, 0, 0));
+    red.Find<MeshRenderer>()->SetEnabled(true);
+    red.SetActive(false);
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(0, 0, 0));
+    // A destroyed object's renderer is gone from the next frame.
+    red.SetActive(true);
+    s.camera->SetCullingMask(Camera::kAllLayers);
+    s.world.DestroyNow(blue);
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(255, 0, 0));
+}
+
+TEST(RenderComponents, OwnMaterialCopiesTheSharedOne) {
+    Stage s;
+    auto shared = std::make_shared<Material>();
+    shared->SetMainColor(Color::Green());
+    Object& a = s.Square("a", Color::White());
+    Object& b = s.Square("b", Color::White());
+    a.Find<MeshRenderer>()->SetSharedMaterial(shared);
+    b.Find<MeshRenderer>()->SetSharedMaterial(shared);
+    b.GetTransform().SetLocalPosition({0, 0, 5});  // behind a
+    b.Find<MeshRenderer>()->GetMaterial().SetMainColor(Color::Red());
+    EXPECT_EQ(shared->MainColor(), Color::Green());
+    EXPECT_NE(b.Find<MeshRenderer>()->SharedMaterial(), shared);
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(0, 255, 0));
+    a.GetTransform().SetLocalPosition({0, 0, 8});  // now behind b
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(255, 0, 0));
+    // World bounds follow the transform.
+    const Bounds bounds = a.Find<MeshRenderer>()->WorldBounds();
+    EXPECT_EQ(bounds.center, Vector3(0, 0, 8));
+    EXPECT_EQ(bounds.Size(), Vector3(10, 10, 0));
+}
+
+TEST(RenderComponents, SpriteRendererDrawsItsSpriteTinted) {
+    Stage s;
+    auto tex = std::make_shared<Texture>(8, 8);
+    tex->Fill(Color32(200, 200, 200));
+    Object& o = s.world.CreateObject("sprite");
+    auto& sprite = o.Add<SpriteRenderer>();
+    sprite.SetSprite(Sprite::FromTexture(tex, 1));  // 8x8 units
+    sprite.SetColor(Color(1, 0.5f, 0, 1));
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(200, 100, 0));
+    EXPECT_EQ(s.target->ReadPixel(25, 20), Color32(0, 0, 0));  // 8 wide: x 16..23
+    sprite.SetSize({12, 12});
+    sprite.SetFlip(true, false);  // still drawn: sprites show both sides
+    s.Frame();
+    EXPECT_EQ(s.target->ReadPixel(25, 20), Color32(200, 100, 0));
+    EXPECT_EQ(sprite.WorldBounds().Size(), Vector3(12, 12, 0));
+}
+
+TEST(RenderComponents, ParticlesBurstLiveAndDie) {
+    Stage s;
+    Object& o = s.world.CreateObject("sparks");
+    auto& e = o.Add<ParticleEmitter>();
+    ParticleSettings& p = e.Settings();
+    p.playOnStart = false;
+    p.loop = false;
+    p.duration = 0.5f;
+    p.rate = 0;
+    p.burst = 30;
+    p.maxParticles = 20;
+    p.lifetime = 0.25f;
+    p.speed = 0;
+    p.startSize = 4;
+    p.startColor = p.endColor = Color::Yellow();
+    Object& child = s.world.CreateObject("child", o);
+    auto& inner = child.Add<ParticleEmitter>();
+    inner.Settings() = p;
+    inner.Settings().burst = 2;
+    s.Frame();
+    EXPECT_FALSE(e.IsAlive());
+    e.Play();                          // with its children
+    EXPECT_EQ(e.ParticleCount(), 20);  // capped
+    EXPECT_EQ(inner.ParticleCount(), 2);
+    EXPECT_TRUE(e.IsPlaying());
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(Color::Yellow()));
+    for (int i = 0; i < 20; ++i) s.Frame();
+    EXPECT_EQ(e.ParticleCount(), 0);
+    EXPECT_TRUE(e.IsAlive());  // the half-second cycle still runs, emitting nothing
+    for (int i = 0; i < 20; ++i) s.Frame();
+    EXPECT_FALSE(e.IsAlive());
+    EXPECT_FALSE(e.IsPlaying());
+    EXPECT_EQ(s.Centre(), Color32(0, 0, 0));
+
+    // A steady stream: rate times time, drawn from the seeded source.
+    p.rate = 60;
+    p.burst = 0;
+    p.loop = true;
+    p.lifetime = 10;
+    p.maxParticles = 1000;
+    p.shape = EmitterShape::Circle;
+    p.shapeSize = {3, 0, 0};
+    e.Play(false);
+    for (int i = 0; i < 30; ++i) s.Frame();
+    EXPECT_NEAR(e.ParticleCount(), 30, 1);
+    for (const Particle& q : e.Particles()) EXPECT_LE(q.position.XY().Magnitude(), 3.0f + 1e-4f);
+    e.Stop(false, true);
+    EXPECT_EQ(e.ParticleCount(), 0);
+}
+
+TEST(RenderComponents, SceneDocumentsAndResourceFiles) {
+    Stage s;
+    s.Write("m/red.material",
+            R"({"shader": "Unlit", "colors": {"_Color": [1, 0, 0]}, "floats": {"_Gleam": 2}})");
+    s.Write("m/bad.material", R"({"shader": "Unlit", "colour": {}})");
+    s.Write("t/rt.rendertarget", R"({"width": 16, "height": 8})");
+    s.world.LoadSceneFromText(R"({"objects": [
+        {"name": "cam", "position": [0, 0, -10], "components": [
+            {"type": "Camera", "orthographicSize": 4, "targetTexture": "t/rt.rendertarget",
+             "backgroundColor": [0, 0, 1]}]},
+        {"name": "quad", "components": [
+            {"type": "MeshFilter", "quad": [100, 100]},
+            {"type": "MeshRenderer", "material": "m/red", "sortingOrder": 3}]},
+        {"name": "fx", "components": [
+            {"type": "ParticleEmitter", "settings": {"burst": 3, "lifetime": 2, "playOnStart": false}}]}
+    ]})",
+                              "doc.json", SceneLoadMode::Additive);
+    auto rt = s.world.GetResources().FindLoaded<RenderTarget>("t/rt.rendertarget");
+    ASSERT_TRUE(rt);
+    EXPECT_EQ(rt->Width(), 16);
+    auto* quad = s.world.FindComponent<MeshRenderer>();
+    ASSERT_TRUE(quad && quad->SharedMaterial());
+    EXPECT_EQ(quad->SortingOrder(), 3);
+    EXPECT_EQ(quad->SharedMaterial()->GetFloat("_Gleam"), 2);
+    EXPECT_EQ(s.world.FindComponent<ParticleEmitter>()->Settings().burst, 3);
+    s.Frame();
+    EXPECT_EQ(rt->ReadPixel(8, 4), Color32(255, 0, 0));
+
+    struct Case {
+        const char* components;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"([{"type": "MeshRenderer", "material": "m/bad"}])", "components/0/material"},
+        {R"([{"type": "MeshRenderer", "material": "m/none"}])", "components/0/material"},
+        {R"([{"type": "ParticleEmitter", "settings": {"burts": 3}}])",
+         "components/0/settings/burts"},
+        {R"([{"type": "Camera", "orthographicSize": "big"}])", "components/0/orthographicSize"},
+    };
+    for (const Case& c : cases) {
+        const std::string doc =
+            std::string(R"({"objects": [{"name": "x", "components": )") + c.components + "}]}";
+        try {
+            s.world.LoadSceneFromText(doc, "broken.json", SceneLoadMode::Additive);
+            ADD_FAILURE() << c.components;
+        } catch (const SceneDataError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("broken.json", 0), 0u) << what;
+            EXPECT_NE(what.find(c.expected), std::string::npos) << what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine

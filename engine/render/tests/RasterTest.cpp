@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color32 kBack(0, 0, 0, 255);
+
+ScreenVertex V(float x, float y, Color32 c = Color32(255, 255, 255, 255), float u = 0,
+               float v = 0) {
+    return {x, y, c, u, v};
+}
+
+// A quad from (x0, y0) to (x1, y1) as two triangles sharing a diagonal.
+void Quad(RenderDevice& d, float x0, float y0, float x1, float y1, Color32 c, BlendMode blend,
+          const Texture* tex = nullptr) {
+    const ScreenVertex v[] = {V(x0, y0, c, 0, 0), V(x1, y0, c, 1, 0), V(x1, y1, c, 1, 1),
+                              V(x0, y1, c, 0, 1)};
+    const int idx[] = {0, 1, 2, 0, 2, 3};
+    ASSERT_TRUE(d.Draw(tex, blend, v, idx));
+}
+
+int CountNot(const Texture& t, Color32 c) {
+    int n = 0;
+    for (Color32 p : t.Pixels()) n += !(p == c);
+    return n;
+}
+
+TEST(SoftwareRaster, CoversPixelCentresAndDrawsSharedEdgesOnce) {
+    RenderTarget target(16, 16);
+    target.Device().Clear(kBack);
+    // Half-transparent white: a pixel blended twice would come out brighter.
+    Quad(target.Device(), 2, 3, 10, 7, Color32(255, 255, 255, 128), BlendMode::Alpha);
+    EXPECT_EQ(CountNot(target, kBack), 8 * 4);  // exactly x 2..9, y 3..6
+    for (int y = 3; y < 7; ++y)
+        for (int x = 2; x < 10; ++x)
+            EXPECT_EQ(target.GetPixel(x, y), Color32(128, 128, 128, 255)) << x << "," << y;
+    // A fan of triangles around a centre: every pixel once.
+    target.Device().Clear(kBack);
+    const ScreenVertex fan[] = {
+        V(8, 8, Color32(255, 255, 255, 128)), V(1.3f, 1.7f, Color32(255, 255, 255, 128)),
+        V(14.6f, 2.2f, Color32(255, 255, 255, 128)), V(13.9f, 14.1f, Color32(255, 255, 255, 128)),
+        V(2.1f, 13.4f, Color32(255, 255, 255, 128))};
+    const int idx[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+    target.Device().Draw(nullptr, BlendMode::Alpha, fan, idx);
+    for (Color32 p : target.Pixels()) EXPECT_TRUE(p == kBack || p == Color32(128, 128, 128, 255));
+}
+
+TEST(SoftwareRaster, ClipWindingAndBadInput) {
+    RenderTarget target(16, 16);
+    target.Device().Clear(kBack);
+    target.Device().SetClip(4, 4, 4, 4);
+    Quad(target.Device(), -10, -10, 30, 30, Color32(255, 0, 0, 255), BlendMode::Opaque);
+    EXPECT_EQ(CountNot(target, kBack), 16);
+    EXPECT_EQ(target.GetPixel(4, 4), Color32(255, 0, 0, 255));
+    EXPECT_EQ(target.GetPixel(8, 8), kBack);
+    target.Device().ResetClip();
+    // Either winding draws (culling is the draw list's business).
+    target.Device().Clear(kBack);
+    const ScreenVertex ccw[] = {V(0, 0), V(0, 8), V(8, 0)};
+    const int one[] = {0, 1, 2};
+    target.Device().Draw(nullptr, BlendMode::Opaque, ccw, one);
+    EXPECT_GT(CountNot(target, kBack), 20);
+    // Out-of-range indices refuse the batch; degenerate and non-finite triangles draw nothing.
+    const int bad[] = {0, 1, 7};
+    EXPECT_FALSE(target.Device().Draw(nullptr, BlendMode::Opaque, ccw, bad));
+    target.Device().Clear(kBack);
+    const ScreenVertex flat[] = {V(0, 0), V(4, 4), V(8, 8), V(NAN, 1), V(3, 3), V(1e30f, -1e30f)};
+    const int tris[] = {0, 1, 2, 3, 4, 5};
+    EXPECT_TRUE(target.Device().Draw(nullptr, BlendMode::Opaque, flat, tris));
+    EXPECT_EQ(CountNot(target, kBack), 0);
+}
+
+TEST(SoftwareRaster, SamplingAndBlending) {
+    // A 4x1 texture: black, white, black, white; drawn 8 pixels wide.
+    auto tex = std::make_shared<Texture>(4, 1);
+    for (int x = 0; x < 4; ++x)
+        tex->SetPixel(x, 0, x % 2 ? Color32(255, 255, 255) : Color32(0, 0, 0));
+    RenderTarget target(8, 1);
+    tex->SetFilter(TextureFilter::Point);
+    Quad(target.Device(), 0, 0, 8, 1, Color32(255, 255, 255, 255), BlendMode::Opaque, tex.get());
+    const int nearest[] = {0, 0, 255, 255, 0, 0, 255, 255};
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(target.GetPixel(x, 0).r, nearest[x]) << x;
+    tex->SetFilter(TextureFilter::Bilinear);
+    Quad(target.Device(), 0, 0, 8, 1, Color32(255, 255, 255, 255), BlendMode::Opaque, tex.get());
+    // Pixel 1's centre lies a quarter of the way from texel 0's centre to texel 1's.
+    EXPECT_NEAR(target.GetPixel(1, 0).r, 64, 2);
+    EXPECT_NEAR(target.GetPixel(2, 0).r, 191, 2);
+    EXPECT_EQ(target.GetPixel(0, 0).r, 0);  // clamped at the edge
+
+    // Inside a larger texture (no edge clamping on the way): a 4x4 ramp in x,
+    // its middle half drawn 8 pixels wide.
+    auto ramp4 = std::make_shared<Texture>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            ramp4->SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 80), 0, 0));
+    RenderTarget eight(8, 8);
+    const Color32 w(255, 255, 255, 255);
+    const ScreenVertex mid[] = {V(0, 0, w, 0.25f, 0.25f), V(8, 0, w, 0.75f, 0.25f),
+                                V(8, 8, w, 0.75f, 0.75f), V(0, 8, w, 0.25f, 0.75f)};
+    const int quad[] = {0, 1, 2, 0, 2, 3};
+    eight.Device().Draw(ramp4.get(), BlendMode::Alpha, mid, quad);
+    // Pixel 3: u = 1.875 texels, 0.375 of the way from texel 1 (80) to texel 2 (160).
+    EXPECT_NEAR(eight.GetPixel(3, 3).r, 110, 2);
+    EXPECT_NEAR(eight.GetPixel(0, 5).r, 50, 2);   // u = 1.125: 0.625 of texel 0 -> 1
+    EXPECT_NEAR(eight.GetPixel(7, 1).r, 190, 2);  // u = 2.875: 0.375 of texel 2 -> 3
+
+    // Vertex colours interpolate; additive adds and saturates.
+    RenderTarget wide(9, 1);
+    wide.Device().Clear(kBack);
+    const ScreenVertex ramp[] = {V(0, 0, Color32(0, 0, 0, 255)), V(9, 0, Color32(255, 0, 0, 255)),
+                                 V(9, 1, Color32(255, 0, 0, 255)), V(0, 1, Color32(0, 0, 0, 255))};
+    const int idx[] = {0, 1, 2, 0, 2, 3};
+    wide.Device().Draw(nullptr, BlendMode::Opaque, ramp, idx);
+    EXPECT_NEAR(wide.GetPixel(4, 0).r, 128, 2);
+    EXPECT_LT(wide.GetPixel(0, 0).r, 20);
+    Quad(wide.Device(), 0, 0, 9, 1, Color32(200, 10, 0, 255), BlendMode::Additive);
+    EXPECT_EQ(wide.GetPixel(8, 0).r, 255);
+    EXPECT_EQ(wide.GetPixel(8, 0).g, 10);
+}
+
+}  // namespace
+}  // namespace Engine

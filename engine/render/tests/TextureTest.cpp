@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+Texture Checker(int w, int h) {
+    Texture t(w, h, "checker");
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            t.SetPixel(x, y,
+                       Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 40),
+                               (x + y) % 2 ? 255 : 0, static_cast<std::uint8_t>(100 + x)));
+    return t;
+}
+
+TEST(Texture, PngRoundTripKeepsEveryPixelAndAlpha) {
+    Texture source = Checker(5, 3);
+    std::vector<std::uint8_t> png = source.EncodePng();
+    ASSERT_FALSE(png.empty());
+    auto back = Texture::LoadFromMemory(png, "back");
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->Width(), 5);
+    ASSERT_EQ(back->Height(), 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(back->GetPixel(x, y), source.GetPixel(x, y)) << x << "," << y;
+}
+
+TEST(Texture, JpegRoundTripIsCloseAndOpaque) {
+    Texture source(16, 16);
+    source.Fill(Color32(200, 40, 90, 255));
+    auto back = Texture::LoadFromMemory(source.EncodeJpeg(95));
+    ASSERT_TRUE(back);
+    Color32 p = back->GetPixel(8, 8);
+    EXPECT_NEAR(p.r, 200, 4);
+    EXPECT_NEAR(p.g, 40, 4);
+    EXPECT_NEAR(p.b, 90, 4);
+    EXPECT_EQ(p.a, 255);
+}
+
+TEST(Texture, FilesSaveAndLoadAndBadDataIsReported) {
+    auto dir = std::filesystem::temp_directory_path() / "engine_render_texture_test";
+    std::filesystem::create_directories(dir);
+    Texture source = Checker(4, 4);
+    std::string error;
+    ASSERT_TRUE(source.SavePng(dir / "c.png", &error)) << error;
+    ASSERT_TRUE(source.SaveJpeg(dir / "c.jpg", 80, &error)) << error;
+    auto png = Texture::LoadFile(dir / "c.png", &error);
+    ASSERT_TRUE(png) << error;
+    EXPECT_EQ(png->Name(), "c");
+    EXPECT_EQ(png->GetPixel(3, 2), source.GetPixel(3, 2));
+    EXPECT_TRUE(Texture::LoadFile(dir / "c.jpg", &error)) << error;
+
+    EXPECT_FALSE(Texture::LoadFile(dir / "missing.png", &error));
+    EXPECT_NE(error.find("missing.png"), std::string::npos);
+    const std::uint8_t junk[] = {1, 2, 3, 4, 5};
+    EXPECT_FALSE(Texture::LoadFromMemory(junk, "junk", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(source.SavePng(dir / "no" / "such" / "dir.png", &error));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Texture, EditsOutsideTheImageAreIgnoredAndApplyBumpsVersion) {
+    Texture t(2, 2);
+    EXPECT_EQ(t.GetPixel(0, 0), Color32(0, 0, 0, 0));
+    t.SetPixel(-1, 0, Color32(1, 2, 3));
+    t.SetPixel(2, 0, Color32(1, 2, 3));
+    EXPECT_EQ(t.GetPixel(5, 5), Color32(0, 0, 0, 0));
+    auto v = t.Version();
+    t.Apply();
+    EXPECT_GT(t.Version(), v);
+    Texture other(0, -3);
+    EXPECT_EQ(other.Width(), 1);
+    EXPECT_EQ(other.Height(), 1);
+    EXPECT_NE(other.Id(), t.Id());
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+// Every action a Rummy round reports. The kind names the action's exact
+// class, so the round's frequent "what was the latest action" tests are a
+// switch rather than a chain of casts; the class tests of the turn model
+// (is-a, exact class) keep their meaning.
+#include <cstdint>
+
+#include "game/model/turn/TBXIModelAction.h"
+
+namespace Rummy::Model {
+
+enum class RummyModelActionKind : std::uint8_t {
+    DealUpcard,
+    ChangeTurn,
+    DeckSearchRequest,
+    DeckSearchSkipped,
+    DeckFlip,
+    MoveDraw,
+    MoveNewMeld,
+    MoveLayoff,
+    MoveJokerSwap,
+    MoveDiscard,
+    GoOut,
+    GoRummy,
+    WaitingForInput,
+    RoundComplete,
+};
+
+// A new meld, a lay-off or a joker swap.
+constexpr bool IsTableMoveKind(RummyModelActionKind kind) {
+    return kind == RummyModelActionKind::MoveNewMeld || kind == RummyModelActionKind::MoveLayoff ||
+           kind == RummyModelActionKind::MoveJokerSwap;
+}
+// A going out, Go Rummy included.
+constexpr bool IsGoOutKind(RummyModelActionKind kind) {
+    return kind == RummyModelActionKind::GoOut || kind == RummyModelActionKind::GoRummy;
+}
+
+class RummyIModelAction : public virtual TBX::Model::TBXIModelAction {
+public:
+    virtual RummyModelActionKind GetActionKind() const = 0;
+};
+
+// The Rummy action behind a turn-model action; none for another game's.
+inline const RummyIModelAction* AsRummyAction(const TBX::Model::TBXIModelAction* action) {
+    return dynamic_cast<const RummyIModelAction*>(action);
+}
+
+}  // namespace Rummy::Model

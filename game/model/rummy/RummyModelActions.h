@@ -1,0 +1,18 @@
+#pragma once
+// All the action records of a Rummy round.
+#include "game/model/rummy/RummyIModelAction.h"
+#include "game/model/rummy/RummyModelActionChangeTurn.h"
+#include "game/model/rummy/RummyModelActionDealUpcard.h"
+#include "game/model/rummy/RummyModelActionDeckFlip.h"
+#include "game/model/rummy/RummyModelActionDeckSearchRequest.h"
+#include "game/model/rummy/RummyModelActionDeckSearchSkipped.h"
+#include "game/model/rummy/RummyModelActionGoOut.h"
+#include "game/model/rummy/RummyModelActionGoRummy.h"
+#include "game/model/rummy/RummyModelActionMoveDiscard.h"
+#include "game/model/rummy/RummyModelActionMoveDraw.h"
+#include "game/model/rummy/RummyModelActionMoveJokerSwap.h"
+#include "game/model/rummy/RummyModelActionMoveLayoff.h"
+#include "game/model/rummy/RummyModelActionMoveNewMeld.h"
+#include "game/model/rummy/RummyModelActionMoveTable.h"
+#include "game/model/rummy/RummyModelActionRoundComplete.h"
+#include "game/model/rummy/RummyModelActionWaitingForInput.h"

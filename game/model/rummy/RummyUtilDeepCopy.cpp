@@ -1,0 +1,48 @@
+#include "game/model/rummy/RummyUtilDeepCopy.h"
+
+#include <exception>
+
+#include "game/model/rummy/RummyModelGame.h"
+#include "game/model/rummy/RummyUtilLog.h"
+
+namespace Rummy::Model::RummyUtil {
+
+std::unique_ptr<RummyModelGame> GetDeepCopyOfModel(RummyModelGame* model) {
+    try {
+        if (model == nullptr) throw std::invalid_argument("no model");
+        const RummyModelGameInput* sourceInput = model->GetRummyGameInput();
+        RummyModelRoundInput* sourceRoundInput = model->GetRummyRoundInput();
+        const RummyModelRound* sourceRound = model->currentRound();
+        if (sourceInput == nullptr || sourceRoundInput == nullptr || sourceRound == nullptr) {
+            throw std::invalid_argument("the model has no round in play");
+        }
+
+        auto gameInput = std::make_shared<RummyModelGameInput>();
+        gameInput->PopulateWithData(*sourceInput);
+        auto copy = std::make_unique<RummyModelGame>();
+        copy->LoadGame(gameInput);
+        copy->ToggleLogs(false);
+        copy->doesGenerateAnalysis = false;
+
+        const int appUser = sourceInput->appUserIndex;
+        const RummyCardList* ordered = nullptr;
+        if (appUser >= 0 && appUser < static_cast<int>(sourceRound->hands.size())) {
+            ordered = sourceRound->hands[static_cast<std::size_t>(appUser)].TryGetOrderedHand();
+        }
+        sourceRoundInput->optionalPlayerOrderedHand =
+            ordered ? std::optional<RummyCardList>(*ordered) : std::nullopt;
+        auto roundInput = std::make_shared<RummyModelRoundInput>();
+        roundInput->PopulateWithData(*sourceRoundInput);
+
+        copy->LoadRoundWithInput(roundInput, sourceRound->GetAllInputs());
+        copy->ToggleLogs(model->DoesTraceLogs());
+        return copy;
+    } catch (const std::exception& exception) {
+        LogError("Failed to make a deep copy of the model. {0}", exception.what());
+    } catch (...) {
+        LogError("Failed to make a deep copy of the model. ");
+    }
+    return nullptr;
+}
+
+}  // namespace Rummy::Model::RummyUtil

@@ -1,0 +1,566 @@
+#pragma once
+// Shared by the round, game and simulation tests and the round benchmark:
+// games and rounds from a seed, advancing a round, a text of a round's whole
+// state (histories, stacks, counters) for exact comparisons, a check that
+// every card of the legal deck is in exactly one place, and a random legal
+// player that picks any input the round accepts with a seeded generator.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundations/extensions/ListExtensions.h"
+#include "foundations/util/KVTRandom.h"
+#include "game/model/rummy/RummyMeldValidity.h"
+#include "game/model/rummy/RummyModelActions.h"
+#include "game/model/rummy/RummyModelConsts.h"
+#include "game/model/rummy/RummyModelGame.h"
+#include "game/model/rummy/RummyModelPhaseDeckSearch.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/model/rummy/RummyModelPhasePlay.h"
+#include "game/model/rummy/RummyModelRound.h"
+
+namespace RummyTest {
+
+using namespace Rummy::Model;
+
+inline std::shared_ptr<RummyModelRules> MakeRules(int players, int decks, int jokers,
+                                                  bool restrict = false, bool flipping = true,
+                                                  int target = 0) {
+    auto rules = std::make_shared<RummyModelRules>();
+    rules->numberOfPlayers = players;
+    rules->numberOfDecks = decks;
+    rules->numberOfJokers = jokers;
+    rules->numberOfStartingCards = RummyModelConsts::GetHandSizeForPlayers(players, decks);
+    rules->scoreRequirement =
+        target > 0 ? target : RummyModelConsts::GetDefaultWinScoreForPlayers(players);
+    rules->doesRestrictFirstTablePlay = restrict;
+    rules->allowFlippingTheDiscardWhenDrawIsEmpty = flipping;
+    return rules;
+}
+
+// The 130-card master order shuffled by the seed, as the controller deals it.
+inline std::shared_ptr<RummyCardList> ShuffledFullDeck(int seed) {
+    auto deck = std::make_shared<RummyCardList>(RummyCard::GetFullDeck());
+    KVT::Extensions::Shuffle(*deck, seed);
+    return deck;
+}
+
+inline std::shared_ptr<RummyModelRoundInput> MakeRoundInput(std::shared_ptr<RummyCardList> deck,
+                                                            int seed, int dealer, int ordinal) {
+    auto input = std::make_shared<RummyModelRoundInput>();
+    input->seed = seed;
+    input->dealerIndex = dealer;
+    input->numberOfRounds = ordinal;
+    input->deck = std::move(deck);
+    return input;
+}
+
+inline std::unique_ptr<RummyModelGame> MakeGame(std::shared_ptr<RummyModelRules> rules) {
+    auto game = std::make_unique<RummyModelGame>();
+    game->LoadGame(RummyModelGameInput::CreateWithRules(std::move(rules)));
+    return game;
+}
+
+// Advances until the round waits for input or is over.
+inline void Advance(RummyModelRound& round) {
+    for (int guard = 0; guard < 64; ++guard) {
+        if (round.IsWaitingForInput() || round.IsRoundOver()) return;
+        if (!round.DetermineNextAction()) throw std::logic_error("the round gave no next action");
+    }
+    throw std::logic_error("the round does not come to a wait");
+}
+
+inline std::shared_ptr<RummyModelInput> Input(RummyCardList cards, int from, int to,
+                                              int position = 0,
+                                              int type = RummyModelConsts::MOVE_DEFAULT) {
+    return std::make_shared<RummyModelInput>(std::move(cards), from, to, position, type);
+}
+inline std::shared_ptr<RummyModelInput> TypeInput(int type) {
+    return std::make_shared<RummyModelInput>(std::nullopt, 0, 0, 0, type);
+}
+
+inline std::string Text(const RummyCardList& cards) {
+    return cards.ToStringWithDeck();
+}
+
+inline std::string DescribeAction(const TBX::Model::TBXIModelAction& action) {
+    const auto* rummy = AsRummyAction(&action);
+    if (rummy == nullptr) return "?";
+    auto num = [](int v) { return std::to_string(v); };
+    switch (rummy->GetActionKind()) {
+        case RummyModelActionKind::DealUpcard:
+            return "upcard " +
+                   dynamic_cast<const RummyModelActionDealUpcard&>(action).card.ToString();
+        case RummyModelActionKind::ChangeTurn: {
+            const auto& a = dynamic_cast<const RummyModelActionChangeTurn&>(action);
+            return "turn " + num(a.fromPlayer) + ">" + num(a.toPlayer);
+        }
+        case RummyModelActionKind::DeckSearchRequest:
+            return "search " + dynamic_cast<const RummyModelActionDeckSearchRequest&>(action)
+                                   .cardToTheTop.ToString();
+        case RummyModelActionKind::DeckSearchSkipped:
+            return "search skipped";
+        case RummyModelActionKind::DeckFlip:
+            return "flip " +
+                   Text(dynamic_cast<const RummyModelActionDeckFlip&>(action).drawStackOrder);
+        case RummyModelActionKind::MoveDraw: {
+            const auto& a = dynamic_cast<const RummyModelActionMoveDraw&>(action);
+            return "draw " + num(a.player) + " " + a.card.ToString() + num(a.card.deck) + " from " +
+                   num(a.fromStack ? a.fromStack->id : -1) +
+                   (a.isFromDeckSearchRequest ? " req" : "") + " n" + num(a.numberOfCardsInHand);
+        }
+        case RummyModelActionKind::MoveNewMeld:
+        case RummyModelActionKind::MoveLayoff:
+        case RummyModelActionKind::MoveJokerSwap: {
+            const auto& a = dynamic_cast<const RummyModelActionMoveTable&>(action);
+            std::string text = rummy->GetActionKind() == RummyModelActionKind::MoveNewMeld ? "meld "
+                               : rummy->GetActionKind() == RummyModelActionKind::MoveLayoff
+                                   ? "layoff "
+                                   : "swap ";
+            text += num(a.player) + " " + Text(a.cards) + " to " + num(a.toStackIdx);
+            if (const auto* swap = dynamic_cast<const RummyModelActionMoveJokerSwap*>(&action)) {
+                text += " joker " + swap->joker.ToString() + num(swap->joker.deck);
+            }
+            return text;
+        }
+        case RummyModelActionKind::MoveDiscard: {
+            const auto& a = dynamic_cast<const RummyModelActionMoveDiscard&>(action);
+            return "discard " + num(a.player) + " " + a.card.ToString() + num(a.card.deck);
+        }
+        case RummyModelActionKind::GoOut:
+            return "out " + num(dynamic_cast<const RummyModelActionGoOut&>(action).player);
+        case RummyModelActionKind::GoRummy:
+            return "rummy " + num(dynamic_cast<const RummyModelActionGoOut&>(action).player);
+        case RummyModelActionKind::WaitingForInput: {
+            const auto& a = dynamic_cast<const RummyModelActionWaitingForInput&>(action);
+            return "wait " + num(a.fromPlayer) + " " + a.type.name();
+        }
+        case RummyModelActionKind::RoundComplete: {
+            const auto& a = dynamic_cast<const RummyModelActionRoundComplete&>(action);
+            std::string text = "complete w" + num(a.result ? a.result->winnerIndex : -9);
+            if (a.result) {
+                for (const auto& p : a.result->playerResults) {
+                    text += " " + num(p.finalScore) + (p.wonViaRummy ? "R" : "");
+                }
+            }
+            return text;
+        }
+    }
+    return "?";
+}
+
+inline std::string DescribeHistory(const RummyModelRound& round) {
+    std::string text;
+    for (const auto& action : round.GetAllActions()) text += DescribeAction(*action) + "\n";
+    return text;
+}
+
+// The round's whole observable state: histories, counters, seats, stacks,
+// hands with their melds, the table.
+inline std::string DescribeRound(const RummyModelRound& round) {
+    auto num = [](int v) { return std::to_string(v); };
+    std::string text = DescribeHistory(round);
+    text += "inputs";
+    const auto& inputs = round.GetAllInputs();
+    for (const auto& input : inputs)
+        text += " [" + input->ToString() + " t" + num(input->moveType) + "]";
+    text += "\nturn " + num(round.GetCurrentTurnPlayerIndex()) + " phase " +
+            num(round.GetCurrentPhaseIndex()) + "\n";
+    text += "counts " + num(round.GetNumberOfOccurrences<RummyModelActionMoveDraw>()) + " " +
+            num(round.GetNumberOfOccurrences<RummyModelActionMoveDiscard>()) + " " +
+            num(round.GetNumberOfOccurrences<RummyModelActionMoveNewMeld>()) + " " +
+            num(round.GetNumberOfOccurrences<RummyModelActionMoveLayoff>()) + " " +
+            num(round.GetNumberOfOccurrences<RummyModelActionMoveJokerSwap>()) + " " +
+            num(round.GetNumberOfOccurrences<RummyModelActionWaitingForInput>()) + " " +
+            num(round.GetNumberOfOccurrences<RummyModelActionChangeTurn>()) + "\n";
+    for (int p = 0; p < static_cast<int>(round.hands.size()); ++p) {
+        text +=
+            "seat " + num(p) + " " +
+            num(round.GetNumberOfOccurrencesOfPlayerAction<RummyModelActionMoveDraw>(p)) + " " +
+            num(round.GetNumberOfOccurrencesOfPlayerAction<RummyModelActionMoveDiscard>(p)) + " " +
+            num(round.GetNumberOfOccurrencesOfPlayerAction<RummyModelActionMoveNewMeld>(p)) + "\n";
+    }
+    text += "stock " + Text(round.drawStack.allCards) + " | " +
+            Text(round.drawStack.playableCards) + "\n";
+    text += "discard " + Text(round.discardStack.allCards) + " | " +
+            Text(round.discardStack.playableCards) + "\n";
+    for (const auto& hand : round.hands) {
+        text += "hand " + num(hand.id) + " " + Text(hand.allCards) + " | " +
+                Text(hand.playableCards) + " | " + hand.ToString() + " u" +
+                num(hand.unluckyDrawsTracker) + "\n";
+    }
+    for (const auto& meld : round.meldTable.melds) {
+        if (!meld.allCards.empty())
+            text += "meld " + num(meld.id) + " " + Text(meld.allCards) + "\n";
+    }
+    return text;
+}
+
+// A hash of everything DescribeRound shows, without building the text: for
+// the frequent "changed nothing" and "same state" checks; DescribeRound
+// tells what differs when they fail.
+class RoundFingerprint {
+public:
+    static std::uint64_t Of(const RummyModelRound& round) {
+        RoundFingerprint f;
+        for (std::size_t i = 0; i < round.GetAllActions().size(); ++i) {
+            f.Action(round.GetRummyActionAt(i));
+        }
+        for (const auto& input : round.GetAllInputs()) {
+            f.Cards(input->Cards());
+            f.Mix(input->inputCards.has_value(), input->fromStackIdx, input->toStackIdx,
+                  input->cardPosition, input->moveType);
+        }
+        f.Mix(round.GetCurrentTurnPlayerIndex(), round.GetCurrentPhaseIndex(),
+              round.GetNumberOfOccurrences<RummyModelActionMoveDraw>(),
+              round.GetNumberOfOccurrences<RummyModelActionMoveDiscard>(),
+              round.GetNumberOfOccurrences<RummyModelActionMoveNewMeld>(),
+              round.GetNumberOfOccurrences<RummyModelActionWaitingForInput>());
+        for (int p = 0; p < static_cast<int>(round.hands.size()); ++p) {
+            f.Mix(round.GetNumberOfOccurrencesOfPlayerAction<RummyModelActionMoveDraw>(p),
+                  round.GetNumberOfOccurrencesOfPlayerAction<RummyModelActionMoveDiscard>(p),
+                  round.GetNumberOfOccurrencesOfPlayerAction<RummyModelActionMoveNewMeld>(p));
+        }
+        f.Cards(round.drawStack.allCards);
+        f.Cards(round.drawStack.playableCards);
+        f.Cards(round.discardStack.allCards);
+        f.Cards(round.discardStack.playableCards);
+        for (const auto& hand : round.hands) {
+            f.Cards(hand.allCards);
+            f.Cards(hand.playableCards);
+            f.Mix(hand.unluckyDrawsTracker, hand.melds.has_value(), hand.deadwood.has_value(),
+                  hand.sortingOverrideEnabled());
+            if (hand.melds) {
+                for (const auto& meld : *hand.melds) f.Cards(meld);
+            }
+            if (hand.deadwood) f.Cards(*hand.deadwood);
+            if (const auto* ordered = hand.TryGetOrderedHand()) f.Cards(*ordered);
+        }
+        for (const auto& meld : round.meldTable.melds) f.Cards(meld.allCards);
+        return f.hash_;
+    }
+
+private:
+    template <typename... Ints>
+    void Mix(Ints... values) {
+        for (const std::int64_t v : {static_cast<std::int64_t>(values)...}) {
+            hash_ ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull;
+            hash_ *= 0x100000001B3ull;
+        }
+    }
+    void Cards(const RummyCardList& cards) {
+        Mix(-1, cards.Count());
+        for (const RummyCard& c : cards) Mix(c.GetHashCode());
+    }
+    void Action(const RummyIModelAction& action) {
+        const RummyIModelAction* rummy = &action;
+        const RummyModelActionKind kind = rummy->GetActionKind();
+        Mix(static_cast<int>(kind));
+        switch (kind) {
+            case RummyModelActionKind::DealUpcard:
+                return Mix(
+                    static_cast<const RummyModelActionDealUpcard*>(rummy)->card.GetHashCode());
+            case RummyModelActionKind::ChangeTurn: {
+                const auto* a = static_cast<const RummyModelActionChangeTurn*>(rummy);
+                return Mix(a->fromPlayer, a->toPlayer);
+            }
+            case RummyModelActionKind::DeckSearchRequest:
+                return Mix(static_cast<const RummyModelActionDeckSearchRequest*>(rummy)
+                               ->cardToTheTop.GetHashCode());
+            case RummyModelActionKind::DeckSearchSkipped:
+                return;
+            case RummyModelActionKind::DeckFlip:
+                return Cards(static_cast<const RummyModelActionDeckFlip*>(rummy)->drawStackOrder);
+            case RummyModelActionKind::MoveDraw: {
+                const auto* a = static_cast<const RummyModelActionMoveDraw*>(rummy);
+                return Mix(a->player, a->card.GetHashCode(), a->fromStack ? a->fromStack->id : -1,
+                           a->isFromDeckSearchRequest, a->numberOfCardsInHand);
+            }
+            case RummyModelActionKind::MoveNewMeld:
+            case RummyModelActionKind::MoveLayoff:
+            case RummyModelActionKind::MoveJokerSwap: {
+                const auto* a = static_cast<const RummyModelActionMoveTable*>(rummy);
+                Mix(a->player, a->toStackIdx);
+                Cards(a->cards);
+                if (kind == RummyModelActionKind::MoveJokerSwap) {
+                    Mix(static_cast<const RummyModelActionMoveJokerSwap*>(a)->joker.GetHashCode());
+                }
+                return;
+            }
+            case RummyModelActionKind::MoveDiscard: {
+                const auto* a = static_cast<const RummyModelActionMoveDiscard*>(rummy);
+                return Mix(a->player, a->card.GetHashCode());
+            }
+            case RummyModelActionKind::GoOut:
+            case RummyModelActionKind::GoRummy:
+                return Mix(static_cast<const RummyModelActionGoOut*>(rummy)->player);
+            case RummyModelActionKind::WaitingForInput: {
+                const auto* a = static_cast<const RummyModelActionWaitingForInput*>(rummy);
+                const int phase = a->type == typeid(RummyModelPhaseDraw)         ? 0
+                                  : a->type == typeid(RummyModelPhasePlay)       ? 1
+                                  : a->type == typeid(RummyModelPhaseDeckSearch) ? 2
+                                                                                 : 3;
+                return Mix(a->fromPlayer, phase);
+            }
+            case RummyModelActionKind::RoundComplete: {
+                const auto* a = static_cast<const RummyModelActionRoundComplete*>(rummy);
+                if (!a->result) return Mix(-2);
+                Mix(a->result->winnerIndex);
+                for (const auto& p : a->result->playerResults) {
+                    Mix(p.index, p.finalScore, p.wonViaRummy);
+                    Cards(p.allCards);
+                }
+                return;
+            }
+        }
+    }
+
+    std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+// Every card of the legal deck lies in exactly one place; "" or the fault.
+inline std::string CheckCardsInOnePlace(const RummyModelRound& round, const RummyCardList& legal) {
+    std::array<int, 2 * 6 * 16> expected{};
+    std::array<int, 2 * 6 * 16> found{};
+    auto slot = [](const RummyCard& c) -> int {
+        if (c.deck < 0 || c.deck > 1 || c.suit < 0 || c.suit > 5 || c.rank < 0 || c.rank > 15)
+            return -1;
+        return (c.deck * 6 + c.suit) * 16 + c.rank;
+    };
+    for (const RummyCard& c : legal) {
+        const int s = slot(c);
+        if (s < 0) return "bad legal card " + c.ToString();
+        ++expected[static_cast<std::size_t>(s)];
+    }
+    auto count = [&](const RummyCardList& cards) -> bool {
+        for (const RummyCard& c : cards) {
+            const int s = slot(c);
+            if (s < 0) return false;
+            ++found[static_cast<std::size_t>(s)];
+        }
+        return true;
+    };
+    bool ok = count(round.drawStack.allCards) && count(round.discardStack.allCards);
+    for (const auto& hand : round.hands) ok = ok && count(hand.allCards);
+    for (const auto& meld : round.meldTable.melds) ok = ok && count(meld.allCards);
+    if (!ok) return "a card outside the deck";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i] != found[i]) {
+            return "card slot " + std::to_string(i) + " held " + std::to_string(found[i]) +
+                   " times, expected " + std::to_string(expected[i]);
+        }
+    }
+    return "";
+}
+
+// A player that picks, with a seeded generator, any input the round accepts
+// now: any deck-search choice; any legal draw or the deck flip; any discard,
+// any lay-off or joker swap the table offers, any meld of the hand's best
+// arrangement (or three cards of it) on any empty meld stack. Table plays are
+// preferred over the discard with one chance, and discards from the deadwood
+// with another, so that rounds reach going out as played rounds do.
+class RandomLegalPlayer {
+public:
+    explicit RandomLegalPlayer(int seed, double tablePlayChance = 0.7,
+                               double deadwoodDiscardChance = 0.8)
+        : rng(seed),
+          tablePlayChance_(tablePlayChance),
+          deadwoodDiscardChance_(deadwoodDiscardChance) {}
+
+    // Every input worth trying now; the round's own test picks the accepted.
+    std::vector<std::shared_ptr<RummyModelInput>> Candidates(const RummyModelRound& round) {
+        std::vector<std::shared_ptr<RummyModelInput>> list;
+        const int seat = round.GetCurrentTurnPlayerIndex();
+        const int handStack = RummyModelConsts::STACK_TYPE_HAND(seat);
+        if (round.IsWaitingForInputOfType<RummyModelPhaseDeckSearch>()) {
+            list.push_back(TypeInput(RummyModelConsts::MOVE_DECK_SEARCH));
+            const auto& stock = round.drawStack.allCards;
+            if (!stock.empty()) {
+                const int index = rng.Next(0, stock.Count());
+                list.push_back(Input(RummyCardList{stock[static_cast<std::size_t>(index)]}, 4, 4,
+                                     index, RummyModelConsts::MOVE_DECK_SEARCH));
+            }
+            return list;
+        }
+        if (round.IsWaitingForInputOfType<RummyModelPhaseDraw>()) {
+            if (auto top = round.drawStack.GetTopCard())
+                list.push_back(Input({*top}, 4, handStack));
+            if (auto next = round.GetNextDrawCard()) list.push_back(Input({*next}, 4, handStack));
+            if (auto top = round.discardStack.GetTopCard())
+                list.push_back(Input({*top}, 5, handStack));
+            list.push_back(TypeInput(RummyModelConsts::MOVE_FLIP_THE_DECK));
+            return list;
+        }
+        if (!round.IsWaitingForInputOfType<RummyModelPhasePlay>()) return list;
+        const RummyModelStackHand* hand = round.GetActiveHand();
+        if (hand == nullptr) return list;
+        const auto& table = round.meldTable;
+        std::vector<int> empty;
+        for (const auto& meld : table.melds) {
+            if (meld.allCards.empty()) empty.push_back(meld.id);
+        }
+        if (hand->melds && !empty.empty()) {
+            for (const auto& meld : *hand->melds) {
+                const int target =
+                    empty[static_cast<std::size_t>(rng.Next(0, static_cast<int>(empty.size())))];
+                list.push_back(Input(meld, handStack, target));
+                if (meld.size() > 3) {
+                    const int start = rng.Next(0, meld.Count() - 2);
+                    list.push_back(
+                        Input(RummyCardList(meld.begin() + start, meld.begin() + start + 3),
+                              handStack, target));
+                }
+            }
+        }
+        // Lay-offs at both ends and joker swaps of every card that shares the
+        // rank or the suit of a meld's first natural card (jokers anywhere);
+        // the round judges them.
+        for (const auto& meld : table.melds) {
+            if (meld.allCards.empty()) continue;
+            const int rank = Rummy::Model::RummyUtil::GetCommonRankFromCardList(meld.allCards);
+            const int suit = Rummy::Model::RummyUtil::GetCommonSuitFromCardList(meld.allCards);
+            for (const RummyCard& card : hand->allCards) {
+                if (!card.IsJoker() && card.rank != rank && card.suit != suit) continue;
+                list.push_back(Input({card}, handStack, meld.id, 0));
+                list.push_back(Input({card}, handStack, meld.id, meld.allCards.Count() + 1));
+                if (card.IsJoker()) continue;
+                for (int p = 0; p < meld.allCards.Count(); ++p) {
+                    if (meld.allCards[static_cast<std::size_t>(p)].IsJoker()) {
+                        list.push_back(Input({card}, handStack, meld.id, p + 1));
+                    }
+                }
+            }
+        }
+        tableCandidates_ = list.size();
+        // Never the card just taken from the discard pile (refused, and
+        // logged).
+        const auto taken = round.GetDiscardCardDrawnThisTurn();
+        for (const RummyCard& card : hand->allCards) {
+            if (hand->allCards.size() > 1 && taken && *taken == card) continue;
+            list.push_back(Input({card}, handStack, RummyModelConsts::STACK_TYPE_DISCARD));
+        }
+        return list;
+    }
+
+    // An input the round accepts now, or none when it accepts none of the
+    // candidates (never in a round that waits).
+    std::shared_ptr<RummyModelInput> Choose(const RummyModelRound& round) {
+        tableCandidates_ = 0;
+        auto list = Candidates(round);
+        const int seat = round.GetCurrentTurnPlayerIndex();
+        const bool play = round.IsWaitingForInputOfType<RummyModelPhasePlay>();
+        // Sometimes the greedy going-out plan, when it has one the round takes.
+        const RummyModelStackHand* active = round.GetActiveHand();
+        if (play && active && active->deadwood && active->deadwood->size() <= 3 &&
+            rng.NextDouble() < goOutPlanChance) {
+            auto plan = round.GetGreedyGoOutInputsIfPossible(seat, rng.Next(0, 2) == 1);
+            if (auto next = plan.Dequeue(); next && round.CheckMoveValidity(next.get(), seat)) {
+                return next;
+            }
+        }
+        std::vector<std::shared_ptr<RummyModelInput>> tablePlays;
+        for (std::size_t i = 0; i < tableCandidates_; ++i) {
+            if (round.CheckMoveValidity(list[i].get(), seat)) tablePlays.push_back(list[i]);
+        }
+        // A joker stolen this turn is played on rather than discarded, as the
+        // bots do (the discard would be taken, and logged).
+        const bool holdsStolen = play && !round.GetStolenJokersInCurrentPlayerActiveHand().empty();
+        const bool others = list.size() > tableCandidates_;
+        if (!tablePlays.empty() &&
+            (!others || holdsStolen || rng.NextDouble() < tablePlayChance_)) {
+            return Pick(tablePlays);
+        }
+        // The other candidates in a random order; the first accepted one. A
+        // discard mostly comes from the deadwood, as players keep their melds.
+        std::vector<std::shared_ptr<RummyModelInput>> rest(
+            list.begin() + static_cast<std::ptrdiff_t>(tableCandidates_), list.end());
+        KVT::Extensions::Shuffle(rest, rng.Next());
+        const RummyModelStackHand* hand = round.GetActiveHand();
+        if (play && hand && hand->deadwood && rng.NextDouble() < deadwoodDiscardChance_) {
+            std::stable_partition(rest.begin(), rest.end(), [&](const auto& input) {
+                return hand->deadwood->Contains(input->Cards().front());
+            });
+        }
+        for (const auto& input : rest) {
+            if (round.CheckMoveValidity(input.get(), seat)) return input;
+        }
+        return tablePlays.empty() ? nullptr : Pick(tablePlays);
+    }
+
+    // An input that is very likely refused now: a card the seat does not
+    // hold, an input of another phase, a broken meld, a wrong stack.
+    std::shared_ptr<RummyModelInput> Bad(const RummyModelRound& round) {
+        const int seat = round.GetCurrentTurnPlayerIndex();
+        const int handStack = RummyModelConsts::STACK_TYPE_HAND(seat);
+        const int other = (seat + 1) % static_cast<int>(round.hands.size());
+        const auto& otherHand = round.hands[static_cast<std::size_t>(other)].allCards;
+        const RummyModelStackHand* hand = round.GetActiveHand();
+        switch (rng.Next(0, 7)) {
+            case 0:  // another seat's card to the discard pile
+                if (!otherHand.empty()) return Input({otherHand.front()}, handStack, 5);
+                break;
+            case 1:  // a draw input while playing, or a stock card deep down
+                if (round.drawStack.allCards.size() > 2) {
+                    return Input({round.drawStack.allCards.front()}, 4, handStack);
+                }
+                break;
+            case 2:  // three unrelated cards as a meld
+                if (hand && hand->allCards.size() >= 3) {
+                    return Input(RummyCardList(hand->allCards.begin(), hand->allCards.begin() + 3),
+                                 handStack, 6 + rng.Next(0, 20));
+                }
+                break;
+            case 3:  // a card to a hand or the stock
+                if (hand && !hand->allCards.empty()) {
+                    return Input({hand->allCards.back()}, handStack, rng.Next(0, 5));
+                }
+                break;
+            case 4:  // a deck flip
+                return TypeInput(RummyModelConsts::MOVE_FLIP_THE_DECK);
+            case 5:  // the same card twice as a meld
+                if (hand && !hand->allCards.empty()) {
+                    const RummyCard c = hand->allCards.front();
+                    return Input({c, c, c}, handStack, 6 + rng.Next(0, 20));
+                }
+                break;
+            default:  // two cards on an occupied meld, or past the table
+                if (hand && hand->allCards.size() >= 2) {
+                    return Input(RummyCardList(hand->allCards.begin(), hand->allCards.begin() + 2),
+                                 handStack, 26);
+                }
+                break;
+        }
+        return Input({RummyCard(1, 1, 1)}, handStack, 27);
+    }
+
+    KVT::Common::KVTRandom rng;
+    // The chance to follow the round's greedy going-out plan in a play.
+    double goOutPlanChance = 0.0;
+
+private:
+    std::shared_ptr<RummyModelInput> Pick(
+        const std::vector<std::shared_ptr<RummyModelInput>>& from) {
+        return from[static_cast<std::size_t>(rng.Next(0, static_cast<int>(from.size())))];
+    }
+
+    double tablePlayChance_;
+    double deadwoodDiscardChance_;
+    std::size_t tableCandidates_ = 0;
+};
+
+// Plays the round to its end with the player for every seat.
+inline void PlayRoundToEnd(RummyModelRound& round, RandomLegalPlayer& player) {
+    Advance(round);
+    for (int guard = 0; !round.IsRoundOver(); ++guard) {
+        if (guard > 5000) throw std::logic_error("the round does not end");
+        auto input = player.Choose(round);
+        if (!input || !round.HandleInput(input)) throw std::logic_error("no accepted input");
+        Advance(round);
+    }
+}
+
+}  // namespace RummyTest
