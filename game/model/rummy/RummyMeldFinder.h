@@ -28,8 +28,11 @@ namespace Rummy::Model::RummyUtil {
 using MeldArrangement = std::vector<RummyCardList>;
 
 // The best arrangement of the cards; deadwood receives the cards of the input
-// in no meld, in input order. With ignoreJokers in free mode the jokers take
-// no part and all end in the deadwood.
+// in no meld, in input order, so every card is in one or the other. With
+// ignoreJokers in free mode the jokers take no part and all end in the
+// deadwood. In free mode a card listed twice is melded at most once, and a
+// pool beyond the search's limits (RummyMeldFinderEngine) is logged and gives
+// no melds.
 MeldArrangement IdentifyMaxValueMelds(const RummyCardList& availableCards, RummyCardList& deadwood,
                                       bool inOrder, bool ignoreJokers);
 // The hand's own settings: its arranged order in in-order mode when it has a
