@@ -60,7 +60,8 @@ public:
                                      const Model::RummyModelStackHand& affectedPlayerHand,
                                      int leadingPlayerIndex, KVT::Common::KVTRandom& random,
                                      std::string& reasonLog) const;
-    bool IsHandAllowedWithPrediction(const Model::RummyModelGame& model, int playerIndex,
+    // Tries each candidate card on a deep copy of the model.
+    bool IsHandAllowedWithPrediction(Model::RummyModelGame& model, int playerIndex,
                                      const Model::RummyModelStackHand& playerHand,
                                      KVT::Common::KVTRandom& random, std::string& reasonLog) const;
 
