@@ -1,6 +1,8 @@
 #include "game/bots/rules/RummyBotRulesHandRater.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "game/model/rummy/RummyModelActions.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -139,19 +141,105 @@ float RummyBotRulesHandRater::GetNumberOfConnections(RummyCardList& allCards, co
     return connections;
 }
 
+namespace {
+
+// The connection counts of a caller's analysis, as they are.
+struct PlainConnections {
+    Model::RummyModelMeldAnalysis& analysis;
+
+    float Connections(const Model::RummyCard& card, bool includeGaps) const {
+        return analysis.GetNumberOfConnections(card, includeGaps);
+    }
+    void AddOrRemove(const Model::RummyCard& card, bool add) { analysis.AddOrRemoveCard(card, add); }
+};
+
+// The same counts, faster: the half point for a card that fills a gap next to
+// a table run depends only on the card, the table and the dead cards, which
+// stay fixed while a hand is rated, so it is worked out once per card instead
+// of scanning the table for every count. The analysis behind the other points
+// has no table. Only for cards that are among the analysed cards (a card that
+// is not gives 0 in both).
+class CachedConnections {
+public:
+    CachedConnections(const Model::RummyCardList& hand, const Model::RummyCardList& dead, int decks,
+                      const Model::RummyModelTableMelds* table)
+        : analysis_(decks, nullptr), gapCheck_(decks, table), table_(table) {
+        analysis_.Reanalyze(hand, &dead);
+        gapCheck_.Reanalyze(Model::RummyCardList(), &dead);
+        for (auto& row : gapFlags_) row.fill(kUnknown);
+    }
+
+    float Connections(const Model::RummyCard& card, bool includeGaps) {
+        float connections = analysis_.GetNumberOfConnections(card, includeGaps);
+        if (FillsTableGap(card)) connections += 0.5f;
+        return connections;
+    }
+    void AddOrRemove(const Model::RummyCard& card, bool add) { analysis_.AddOrRemoveCard(card, add); }
+
+private:
+    static constexpr std::int8_t kUnknown = -1;
+
+    bool FillsTableGap(const Model::RummyCard& card) {
+        if (table_ == nullptr || Model::RummyModelMeldAnalysis::IsInvalidComparisonCard(card)) {
+            return false;
+        }
+        std::int8_t& flag = gapFlags_[static_cast<std::size_t>(card.suit)][static_cast<std::size_t>(card.rank)];
+        if (flag == kUnknown) flag = gapCheck_.IsPartOfAGapTableRun(card, table_) ? 1 : 0;
+        return flag == 1;
+    }
+
+    Model::RummyModelMeldAnalysis analysis_;
+    Model::RummyModelMeldAnalysis gapCheck_;
+    const Model::RummyModelTableMelds* table_;
+    std::array<std::array<std::int8_t, 15>, 5> gapFlags_{};
+};
+
+template <typename Counts>
+float MeanConnections(const Model::RummyCardList& hand, bool includeGaps, Counts& counts) {
+    if (hand.empty()) return 0.0f;
+    float total = 0.0f;
+    for (const Model::RummyCard& card : hand) total += counts.Connections(card, includeGaps);
+    return total / static_cast<float>(hand.size());
+}
+
+template <typename Counts>
+float RateAgainstUnseen(Model::RummyCardList& hand, int recurseDepth,
+                        const Model::RummyCardList& unseenCards, bool includeGaps, Counts& counts) {
+    if (unseenCards.empty() || hand.empty()) return 0.0f;
+    const float base = MeanConnections(hand, includeGaps, counts);
+    float sum = 0.0f;
+    Model::RummyCardList remaining;
+    if (recurseDepth > 0) remaining.reserve(unseenCards.size());
+    for (std::size_t i = 0; i < unseenCards.size(); ++i) {
+        const Model::RummyCard& unseen = unseenCards[i];
+        hand.push_back(unseen);
+        counts.AddOrRemove(unseen, true);
+        float delta = MeanConnections(hand, includeGaps, counts) - base;
+        if (recurseDepth > 0) {
+            remaining.assign(unseenCards.begin(), unseenCards.end());
+            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+            delta = (delta + RateAgainstUnseen(hand, recurseDepth - 1, remaining, includeGaps, counts)) *
+                    0.5f;
+        }
+        sum += delta;
+        counts.AddOrRemove(unseen, false);
+        hand.pop_back();
+    }
+    return base + sum / static_cast<float>(unseenCards.size());
+}
+
+}  // namespace
+
 float RummyBotRulesHandRater::RateHand(const RummyCardList& hand, const RummyCardList& deadCards,
                                        bool includeGaps, int decks, const TableMelds* tableMelds,
                                        Analysis* analysis) {
     if (hand.empty()) return 0.0f;
-    std::optional<Analysis> own;
-    if (analysis == nullptr) {
-        own.emplace(decks, tableMelds);
-        own->Reanalyze(hand, &deadCards);
-        analysis = &*own;
+    if (analysis != nullptr) {
+        PlainConnections counts{*analysis};
+        return MeanConnections(hand, includeGaps, counts);
     }
-    float total = 0.0f;
-    for (const RummyCard& card : hand) total += analysis->GetNumberOfConnections(card, includeGaps);
-    return total / static_cast<float>(hand.size());
+    CachedConnections counts(hand, deadCards, decks, tableMelds);
+    return MeanConnections(hand, includeGaps, counts);
 }
 
 float RummyBotRulesHandRater::RateHandAgainstRemainingUnseenCards(
@@ -159,34 +247,12 @@ float RummyBotRulesHandRater::RateHandAgainstRemainingUnseenCards(
     const RummyCardList& deadCards, bool includeGaps, int decks, const TableMelds* tableMelds,
     Analysis* analysis) {
     if (unseenCards.empty() || hand.empty()) return 0.0f;
-    std::optional<Analysis> own;
-    if (analysis == nullptr) {
-        own.emplace(decks, tableMelds);
-        own->Reanalyze(hand, &deadCards);
-        analysis = &*own;
+    if (analysis != nullptr) {
+        PlainConnections counts{*analysis};
+        return RateAgainstUnseen(hand, recurseDepth, unseenCards, includeGaps, counts);
     }
-    const float base = RateHand(hand, deadCards, includeGaps, decks, tableMelds, analysis);
-    float sum = 0.0f;
-    RummyCardList remaining;
-    if (recurseDepth > 0) remaining.reserve(unseenCards.size());
-    for (std::size_t i = 0; i < unseenCards.size(); ++i) {
-        const RummyCard& unseen = unseenCards[i];
-        hand.push_back(unseen);
-        analysis->AddOrRemoveCard(unseen, true);
-        float delta = RateHand(hand, deadCards, includeGaps, decks, tableMelds, analysis) - base;
-        if (recurseDepth > 0) {
-            remaining.assign(unseenCards.begin(), unseenCards.end());
-            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
-            delta = (delta + RateHandAgainstRemainingUnseenCards(hand, recurseDepth - 1, remaining,
-                                                                 deadCards, includeGaps, decks,
-                                                                 tableMelds, analysis)) *
-                    0.5f;
-        }
-        sum += delta;
-        analysis->AddOrRemoveCard(unseen, false);
-        hand.pop_back();
-    }
-    return base + sum / static_cast<float>(unseenCards.size());
+    CachedConnections counts(hand, deadCards, decks, tableMelds);
+    return RateAgainstUnseen(hand, recurseDepth, unseenCards, includeGaps, counts);
 }
 
 float RummyBotRulesHandRater::CalculateRatingOfHand(const RummyCardList& hand,

@@ -463,3 +463,35 @@ TEST(RummyBotHandRaterTest, KnownCardsOfTheNextPlayerFollowTheHistory) {
     EXPECT_TRUE(
         RummyBotRulesHandRater::GetKnownHandCardsForNextPlayer(*table.game).Equals(Cards("Js")));
 }
+
+TEST(RummyBotHandRaterTest, RatingsMatchThoseOfAFullAnalysis) {
+    // The rater works the table-gap half points out once per card; the
+    // ratings must equal, bit for bit, those of an analysis that scans the
+    // table for every count.
+    Table table(4, 2, 2);
+    table.SetMeld(0, "5h 6h 7h");
+    table.SetMeld(1, "9c Tc Jc Qc");
+    table.SetMeld(2, "4s 4d 4c");
+    RummyCardList pool = RummyCard::GetDeck(2, 2);
+    for (int trial = 0; trial < 40; ++trial) {
+        KVT::Extensions::Shuffle(pool, trial);
+        RummyCardList hand(pool.begin(), pool.begin() + 9 + trial % 4);
+        const RummyCardList dead(pool.begin() + 20, pool.begin() + 20 + trial % 7);
+        const RummyCardList unseen(pool.begin() + 40, pool.begin() + 40 + 12 + trial % 9);
+        const bool gaps = trial % 2 == 0;
+        const auto* melds = &table.round().meldTable;
+        for (int depth : {0, 1}) {
+            Rummy::Model::RummyModelMeldAnalysis full(2, melds);
+            full.Reanalyze(hand, &dead);
+            const float expected = RummyBotRulesHandRater::RateHandAgainstRemainingUnseenCards(
+                hand, depth, unseen, dead, gaps, 2, melds, &full);
+            const float fast = RummyBotRulesHandRater::RateHandAgainstRemainingUnseenCards(
+                hand, depth, unseen, dead, gaps, 2, melds, nullptr);
+            EXPECT_EQ(fast, expected) << trial << " " << depth;
+        }
+        Rummy::Model::RummyModelMeldAnalysis full(2, melds);
+        full.Reanalyze(hand, &dead);
+        EXPECT_EQ(RummyBotRulesHandRater::RateHand(hand, dead, gaps, 2, melds, nullptr),
+                  RummyBotRulesHandRater::RateHand(hand, dead, gaps, 2, melds, &full));
+    }
+}
