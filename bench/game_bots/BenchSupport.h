@@ -19,7 +19,8 @@ inline Rummy::Model::RummyModelRules Rules(int players, int decks) {
     rules.numberOfPlayers = players;
     rules.numberOfDecks = decks;
     rules.numberOfJokers = 2;
-    rules.numberOfStartingCards = Rummy::Model::RummyModelConsts::GetHandSizeForPlayers(players, decks);
+    rules.numberOfStartingCards =
+        Rummy::Model::RummyModelConsts::GetHandSizeForPlayers(players, decks);
     rules.scoreRequirement = Rummy::Model::RummyModelConsts::GetDefaultWinScoreForPlayers(players);
     return rules;
 }

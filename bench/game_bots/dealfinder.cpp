@@ -43,12 +43,13 @@ void Search(benchmark::State& state, const RummyDealFilters& filters) {
         std::int32_t seed = 0;
         std::optional<RummyCardList> deck;
         const auto start = std::chrono::steady_clock::now();
-        found += finder.AttemptToFindDeal(*input, 0, 1, &filters, shuffle, [&] { return next++; },
-                                          seed, deck)
+        found += finder.AttemptToFindDeal(
+                     *input, 0, 1, &filters, shuffle, [&] { return next++; }, seed, deck)
                      ? 1
                      : 0;
         const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         worst = std::max(worst, ms);
         total += ms;
         rolls += static_cast<std::int64_t>(finder.lastResult().attemptedDeals.size());
@@ -61,10 +62,14 @@ void Search(benchmark::State& state, const RummyDealFilters& filters) {
     state.counters["maximum_rolls"] = filters.maximumRolls;
 }
 
-void BM_DealSearchRelaxed(benchmark::State& state) { Search(state, *Library()->relaxedDeals->filters); }
+void BM_DealSearchRelaxed(benchmark::State& state) {
+    Search(state, *Library()->relaxedDeals->filters);
+}
 BENCHMARK(BM_DealSearchRelaxed)->Unit(benchmark::kMillisecond);
 
-void BM_DealSearchHard(benchmark::State& state) { Search(state, *Library()->hardDeals->filters); }
+void BM_DealSearchHard(benchmark::State& state) {
+    Search(state, *Library()->hardDeals->filters);
+}
 BENCHMARK(BM_DealSearchHard)->Unit(benchmark::kMillisecond);
 
 void BM_DealFullRoll(benchmark::State& state) {

@@ -83,7 +83,8 @@ LateStates CollectStates() {
                 bot->SetSeed(seed * 7 + seat);
                 states.bots.push_back(std::move(bot));
             }
-            if (!round.HandleInput(seats[static_cast<std::size_t>(seat)]->DecideMove(*game, false))) break;
+            if (!round.HandleInput(seats[static_cast<std::size_t>(seat)]->DecideMove(*game, false)))
+                break;
         }
     }
     return states;
@@ -107,7 +108,9 @@ void BM_HardDecisionLateRound(benchmark::State& state) {
     state.counters["median_us"] = micros.empty() ? 0 : micros[micros.size() / 2];
     state.counters["worst_us"] = micros.empty() ? 0 : micros.back();
     state.counters["actions_first"] =
-        states.models.empty() ? 0 : static_cast<double>(states.models.front()->currentRound()->GetAllActions().size());
+        states.models.empty()
+            ? 0
+            : static_cast<double>(states.models.front()->currentRound()->GetAllActions().size());
 }
 BENCHMARK(BM_HardDecisionLateRound)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "game/model/rummy/RummyModelActions.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -150,7 +152,9 @@ struct PlainConnections {
     float Connections(const Model::RummyCard& card, bool includeGaps) const {
         return analysis.GetNumberOfConnections(card, includeGaps);
     }
-    void AddOrRemove(const Model::RummyCard& card, bool add) { analysis.AddOrRemoveCard(card, add); }
+    void AddOrRemove(const Model::RummyCard& card, bool add) {
+        analysis.AddOrRemoveCard(card, add);
+    }
 };
 
 // The same counts, faster: the half point for a card that fills a gap next to
@@ -174,7 +178,9 @@ public:
         if (FillsTableGap(card)) connections += 0.5f;
         return connections;
     }
-    void AddOrRemove(const Model::RummyCard& card, bool add) { analysis_.AddOrRemoveCard(card, add); }
+    void AddOrRemove(const Model::RummyCard& card, bool add) {
+        analysis_.AddOrRemoveCard(card, add);
+    }
 
 private:
     static constexpr std::int8_t kUnknown = -1;
@@ -183,7 +189,8 @@ private:
         if (table_ == nullptr || Model::RummyModelMeldAnalysis::IsInvalidComparisonCard(card)) {
             return false;
         }
-        std::int8_t& flag = gapFlags_[static_cast<std::size_t>(card.suit)][static_cast<std::size_t>(card.rank)];
+        std::int8_t& flag =
+            gapFlags_[static_cast<std::size_t>(card.suit)][static_cast<std::size_t>(card.rank)];
         if (flag == kUnknown) flag = gapCheck_.IsPartOfAGapTableRun(card, table_) ? 1 : 0;
         return flag == 1;
     }
@@ -202,24 +209,73 @@ float MeanConnections(const Model::RummyCardList& hand, bool includeGaps, Counts
     return total / static_cast<float>(hand.size());
 }
 
+// Whether adding the card can change the connection count of a card of the
+// hand: the count reads only the card's own rank in every suit, the ranks
+// next to it, and its own suit (runs through it). A joker changes nothing.
+bool CanChange(const Model::RummyCard& added, const Model::RummyCard& held) {
+    if (added.IsJoker() || held.IsJoker()) return false;
+    if (added.suit == held.suit) return true;
+    const int distance = added.rank - held.rank;
+    return distance >= -1 && distance <= 1;
+}
+
+// The hand's rating plus the mean change each unseen card brings. Counts of
+// cards that an added card cannot change are taken from the hand before the
+// addition, and at the last level two copies of one card (two decks) give the
+// same change; both keep every sum's terms and order, so the result is the
+// one of counting everything again.
 template <typename Counts>
 float RateAgainstUnseen(Model::RummyCardList& hand, int recurseDepth,
                         const Model::RummyCardList& unseenCards, bool includeGaps, Counts& counts) {
     if (unseenCards.empty() || hand.empty()) return 0.0f;
-    const float base = MeanConnections(hand, includeGaps, counts);
+    const std::size_t held = hand.size();
+    std::vector<float> before(held);
+    float baseTotal = 0.0f;
+    for (std::size_t j = 0; j < held; ++j) {
+        before[j] = counts.Connections(hand[j], includeGaps);
+        baseTotal += before[j];
+    }
+    const float base = baseTotal / static_cast<float>(held);
+
+    // The change per card at the last level, by suit and rank.
+    std::array<std::array<float, 16>, 6> known{};
+    std::array<std::array<bool, 16>, 6> isKnown{};
+    const auto keyOf = [](const Model::RummyCard& card) {
+        const auto suit =
+            static_cast<std::size_t>(card.suit >= 0 && card.suit <= 5 ? card.suit : 0);
+        const auto rank =
+            static_cast<std::size_t>(card.rank >= 0 && card.rank <= 15 ? card.rank : 0);
+        return std::pair<std::size_t, std::size_t>(suit, rank);
+    };
+
     float sum = 0.0f;
     Model::RummyCardList remaining;
     if (recurseDepth > 0) remaining.reserve(unseenCards.size());
     for (std::size_t i = 0; i < unseenCards.size(); ++i) {
         const Model::RummyCard& unseen = unseenCards[i];
+        const auto [suit, rank] = keyOf(unseen);
+        if (recurseDepth == 0 && isKnown[suit][rank]) {
+            sum += known[suit][rank];
+            continue;
+        }
         hand.push_back(unseen);
         counts.AddOrRemove(unseen, true);
-        float delta = MeanConnections(hand, includeGaps, counts) - base;
+        float total = 0.0f;
+        for (std::size_t j = 0; j < held; ++j) {
+            total +=
+                CanChange(unseen, hand[j]) ? counts.Connections(hand[j], includeGaps) : before[j];
+        }
+        total += counts.Connections(unseen, includeGaps);
+        float delta = total / static_cast<float>(held + 1) - base;
         if (recurseDepth > 0) {
             remaining.assign(unseenCards.begin(), unseenCards.end());
             remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
-            delta = (delta + RateAgainstUnseen(hand, recurseDepth - 1, remaining, includeGaps, counts)) *
+            delta = (delta +
+                     RateAgainstUnseen(hand, recurseDepth - 1, remaining, includeGaps, counts)) *
                     0.5f;
+        } else {
+            known[suit][rank] = delta;
+            isKnown[suit][rank] = true;
         }
         sum += delta;
         counts.AddOrRemove(unseen, false);

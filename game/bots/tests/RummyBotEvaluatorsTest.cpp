@@ -464,34 +464,77 @@ TEST(RummyBotHandRaterTest, KnownCardsOfTheNextPlayerFollowTheHistory) {
         RummyBotRulesHandRater::GetKnownHandCardsForNextPlayer(*table.game).Equals(Cards("Js")));
 }
 
-TEST(RummyBotHandRaterTest, RatingsMatchThoseOfAFullAnalysis) {
-    // The rater works the table-gap half points out once per card; the
-    // ratings must equal, bit for bit, those of an analysis that scans the
-    // table for every count.
+namespace {
+
+// The ratings as described, counting every card again at every step on an
+// analysis that scans the table.
+float ReferenceRate(const RummyCardList& hand, Rummy::Model::RummyModelMeldAnalysis& analysis,
+                    bool gaps) {
+    if (hand.empty()) return 0.0f;
+    float total = 0.0f;
+    for (const auto& card : hand) total += analysis.GetNumberOfConnections(card, gaps);
+    return total / static_cast<float>(hand.size());
+}
+
+float ReferenceAgainstUnseen(RummyCardList& hand, int depth, const RummyCardList& unseen,
+                             Rummy::Model::RummyModelMeldAnalysis& analysis, bool gaps) {
+    if (unseen.empty() || hand.empty()) return 0.0f;
+    const float base = ReferenceRate(hand, analysis, gaps);
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < unseen.size(); ++i) {
+        hand.push_back(unseen[i]);
+        analysis.AddOrRemoveCard(unseen[i], true);
+        float delta = ReferenceRate(hand, analysis, gaps) - base;
+        if (depth > 0) {
+            RummyCardList rest = unseen;
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+            delta = (delta + ReferenceAgainstUnseen(hand, depth - 1, rest, analysis, gaps)) * 0.5f;
+        }
+        sum += delta;
+        analysis.AddOrRemoveCard(unseen[i], false);
+        hand.pop_back();
+    }
+    return base + sum / static_cast<float>(unseen.size());
+}
+
+}  // namespace
+
+TEST(RummyBotHandRaterTest, RatingsMatchTheDescribedCounting) {
+    // The rater reuses counts that an added card cannot change, works the
+    // table-gap half points out once per card and reuses the change of a
+    // second copy; its ratings must equal, bit for bit, those of counting
+    // everything again.
     Table table(4, 2, 2);
     table.SetMeld(0, "5h 6h 7h");
     table.SetMeld(1, "9c Tc Jc Qc");
     table.SetMeld(2, "4s 4d 4c");
     RummyCardList pool = RummyCard::GetDeck(2, 2);
+    const auto* melds = &table.round().meldTable;
     for (int trial = 0; trial < 40; ++trial) {
         KVT::Extensions::Shuffle(pool, trial);
         RummyCardList hand(pool.begin(), pool.begin() + 9 + trial % 4);
         const RummyCardList dead(pool.begin() + 20, pool.begin() + 20 + trial % 7);
-        const RummyCardList unseen(pool.begin() + 40, pool.begin() + 40 + 12 + trial % 9);
+        // Distinct cards of two decks: second copies occur among the unseen.
+        const RummyCardList unseen(pool.begin() + 40, pool.begin() + 40 + 14 + trial % 9);
         const bool gaps = trial % 2 == 0;
-        const auto* melds = &table.round().meldTable;
         for (int depth : {0, 1}) {
-            Rummy::Model::RummyModelMeldAnalysis full(2, melds);
-            full.Reanalyze(hand, &dead);
-            const float expected = RummyBotRulesHandRater::RateHandAgainstRemainingUnseenCards(
-                hand, depth, unseen, dead, gaps, 2, melds, &full);
-            const float fast = RummyBotRulesHandRater::RateHandAgainstRemainingUnseenCards(
-                hand, depth, unseen, dead, gaps, 2, melds, nullptr);
-            EXPECT_EQ(fast, expected) << trial << " " << depth;
+            Rummy::Model::RummyModelMeldAnalysis reference(2, melds);
+            reference.Reanalyze(hand, &dead);
+            const float expected = ReferenceAgainstUnseen(hand, depth, unseen, reference, gaps);
+            Rummy::Model::RummyModelMeldAnalysis given(2, melds);
+            given.Reanalyze(hand, &dead);
+            EXPECT_EQ(RummyBotRulesHandRater::RateHandAgainstRemainingUnseenCards(
+                          hand, depth, unseen, dead, gaps, 2, melds, &given),
+                      expected)
+                << trial << " " << depth;
+            EXPECT_EQ(RummyBotRulesHandRater::RateHandAgainstRemainingUnseenCards(
+                          hand, depth, unseen, dead, gaps, 2, melds, nullptr),
+                      expected)
+                << trial << " " << depth;
         }
-        Rummy::Model::RummyModelMeldAnalysis full(2, melds);
-        full.Reanalyze(hand, &dead);
+        Rummy::Model::RummyModelMeldAnalysis reference(2, melds);
+        reference.Reanalyze(hand, &dead);
         EXPECT_EQ(RummyBotRulesHandRater::RateHand(hand, dead, gaps, 2, melds, nullptr),
-                  RummyBotRulesHandRater::RateHand(hand, dead, gaps, 2, melds, &full));
+                  ReferenceRate(hand, reference, gaps));
     }
 }
