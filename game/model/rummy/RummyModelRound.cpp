@@ -36,6 +36,7 @@ void RummyModelRound::Init(TBX::Model::TBXIModelGame& argGame, int argSeed) {
 }
 
 void RummyModelRound::PopulatePhases() {
+    // In the order of kDrawPhaseIndex, kPlayPhaseIndex, kDeckSearchPhaseIndex.
     phases.push_back(std::make_unique<RummyModelPhaseDraw>());
     phases.push_back(std::make_unique<RummyModelPhasePlay>());
     phases.push_back(std::make_unique<RummyModelPhaseDeckSearch>());
@@ -114,7 +115,7 @@ void RummyModelRound::DealCards(const RummyCardList& deck) {
     drawStack.Recalculate(drawStack.allCards, true);
 
     currentTurnPlayerIndex = dealer;
-    SwitchPhase(0);
+    SwitchPhase(kDrawPhaseIndex);
 
     cachedsStartingHands.clear();
     cachedsStartingHands.reserve(hands.size());

@@ -229,8 +229,8 @@ public:
     int GetPlayerIndexWhoPlacedJokerInMeld(const RummyModelActionMoveJokerSwap& jokerSwap) const;
     // The player of the latest new meld on the stack; -1.
     int GetPlayerIndexWhoOwnsMeldAtStackIdx(int stackIdx) const;
-    // The joker was placed in a new meld by the player whose turn just
-    // ended, in that turn or the one before.
+    // The joker went to the table in a new meld of the player whose turn
+    // ended last, in that player's latest turn.
     bool WasJokerPlacedInPreviousTurn(const RummyModelActionMoveJokerSwap& jokerSwap) const;
 
     // --- Round statistics ------------------------------------------------
@@ -277,8 +277,6 @@ protected:
     ActionPtr AddAction(ActionPtr action) override;
 
 private:
-    // The index of the first action of this turn.
-    std::size_t TurnStartIndex() const;
     // Calls the visitor with the kind and index of each action of this turn,
     // newest first, until it answers false.
     template <typename Visitor>

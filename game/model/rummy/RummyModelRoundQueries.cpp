@@ -10,13 +10,6 @@
 
 namespace Rummy::Model {
 
-std::size_t RummyModelRound::TurnStartIndex() const {
-    for (std::size_t i = actionKinds.size(); i > 0; --i) {
-        if (actionKinds[i - 1] == RummyModelActionKind::ChangeTurn) return i;
-    }
-    return 0;
-}
-
 int RummyModelRound::EndedTurnOf(const TBX::Model::TBXIModelActionChangeTurn& change) {
     const auto* typed = dynamic_cast<const RummyModelActionChangeTurn*>(&change);
     return typed ? typed->fromPlayer : -1;

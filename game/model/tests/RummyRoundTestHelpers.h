@@ -65,6 +65,32 @@ inline std::unique_ptr<RummyModelGame> MakeGame(std::shared_ptr<RummyModelRules>
     return game;
 }
 
+// A card order that deals the given cards: each hand's cards in seat order
+// (block dealing), then the stock from its top down (the first is the
+// up-card), then every other card of the rules' decks. Cards are named by
+// their short text ("As 2s 3s"; jokers "At 2t"); a second copy of a card
+// in one text is deck 1.
+inline std::shared_ptr<RummyCardList> ScriptedDeck(const RummyModelRules& rules,
+                                                   const std::vector<std::string>& hands,
+                                                   const std::string& stockFromTop) {
+    auto deck = std::make_shared<RummyCardList>();
+    std::string all;
+    for (const auto& hand : hands) all += hand + " ";
+    all += stockFromTop;
+    *deck = RummyCardList::UnitTestFromString(all);
+    for (const RummyCard& card : RummyCard::GetDeck(rules.numberOfDecks, rules.numberOfJokers)) {
+        if (!deck->Contains(card)) deck->push_back(card);
+    }
+    return deck;
+}
+
+inline RummyCardList Cards(const std::string& text) {
+    return RummyCardList::UnitTestFromString(text);
+}
+inline RummyCard Card(const std::string& text) {
+    return RummyCardList::UnitTestFromString(text).front();
+}
+
 // Advances until the round waits for input or is over.
 inline void Advance(RummyModelRound& round) {
     for (int guard = 0; guard < 64; ++guard) {
@@ -322,6 +348,61 @@ private:
     std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
+// A round dealt from a scripted card order, advanced to its first wait, with
+// short ways to send the usual inputs of the seat on turn. Each send returns
+// the action (none when refused) and, when taken, advances to the next wait.
+struct ScriptedRound {
+    using ActionPtr = std::shared_ptr<TBX::Model::TBXIModelAction>;
+
+    ScriptedRound(std::shared_ptr<RummyModelRules> argRules, const std::vector<std::string>& hands,
+                  const std::string& stockFromTop, int dealer, int seed = 1)
+        : rules(std::move(argRules)) {
+        game = MakeGame(rules);
+        input = MakeRoundInput(ScriptedDeck(*rules, hands, stockFromTop), seed, dealer, 1);
+        game->StartNewRound(input);
+        Advance(round());
+    }
+
+    RummyModelRound& round() const { return *game->currentRound(); }
+    int seat() const { return round().GetCurrentTurnPlayerIndex(); }
+    RummyModelStackHand& hand(int s) const { return round().hands[static_cast<std::size_t>(s)]; }
+
+    ActionPtr Send(const std::shared_ptr<RummyModelInput>& in) {
+        ActionPtr action = round().HandleInput(in);
+        if (action) Advance(round());
+        return action;
+    }
+    ActionPtr SkipSearch() { return Send(TypeInput(RummyModelConsts::MOVE_DECK_SEARCH)); }
+    ActionPtr Search(const std::string& card) {
+        const RummyCard c = Card(card);
+        const auto& stock = round().drawStack.allCards;
+        const int index =
+            static_cast<int>(std::find(stock.begin(), stock.end(), c) - stock.begin());
+        return Send(Input({c}, 4, 4, index, RummyModelConsts::MOVE_DECK_SEARCH));
+    }
+    ActionPtr DrawStock() { return Send(Input({*round().drawStack.GetTopCard()}, 4, seat())); }
+    ActionPtr DrawDiscard() { return Send(Input({*round().discardStack.GetTopCard()}, 5, seat())); }
+    ActionPtr Discard(const std::string& card) { return Send(Input(Cards(card), seat(), 5)); }
+    ActionPtr Meld(const std::string& cards, int stack) {
+        return Send(Input(Cards(cards), seat(), stack));
+    }
+    ActionPtr Play(const std::string& card, int stack, int position) {
+        return Send(Input(Cards(card), seat(), stack, position));
+    }
+    // Skips the search (when it is asked for), draws from the stock and
+    // discards the drawn card.
+    void PassTurn() {
+        if (round().IsWaitingForInputOfType<RummyModelPhaseDeckSearch>()) SkipSearch();
+        DrawStock();
+        const auto& cards = hand(seat()).allCards;
+        Send(Input({cards.back()}, seat(), 5));
+    }
+
+    std::shared_ptr<RummyModelRules> rules;
+    std::unique_ptr<RummyModelGame> game;
+    std::shared_ptr<RummyModelRoundInput> input;
+};
+
 // Every card of the legal deck lies in exactly one place; "" or the fault.
 inline std::string CheckCardsInOnePlace(const RummyModelRound& round, const RummyCardList& legal) {
     std::array<int, 2 * 6 * 16> expected{};
@@ -462,17 +543,24 @@ public:
                 return next;
             }
         }
-        std::vector<std::shared_ptr<RummyModelInput>> tablePlays;
-        for (std::size_t i = 0; i < tableCandidates_; ++i) {
-            if (round.CheckMoveValidity(list[i].get(), seat)) tablePlays.push_back(list[i]);
+        // The table plays in a random order: the first one accepted is a
+        // uniform pick among the accepted ones.
+        std::vector<std::shared_ptr<RummyModelInput>> tablePlays(
+            list.begin(), list.begin() + static_cast<std::ptrdiff_t>(tableCandidates_));
+        KVT::Extensions::Shuffle(tablePlays, rng.Next());
+        std::shared_ptr<RummyModelInput> tablePlay;
+        for (const auto& input : tablePlays) {
+            if (round.CheckMoveValidity(input.get(), seat)) {
+                tablePlay = input;
+                break;
+            }
         }
         // A joker stolen this turn is played on rather than discarded, as the
         // bots do (the discard would be taken, and logged).
         const bool holdsStolen = play && !round.GetStolenJokersInCurrentPlayerActiveHand().empty();
         const bool others = list.size() > tableCandidates_;
-        if (!tablePlays.empty() &&
-            (!others || holdsStolen || rng.NextDouble() < tablePlayChance_)) {
-            return Pick(tablePlays);
+        if (tablePlay && (!others || holdsStolen || rng.NextDouble() < tablePlayChance_)) {
+            return tablePlay;
         }
         // The other candidates in a random order; the first accepted one. A
         // discard mostly comes from the deadwood, as players keep their melds.
@@ -488,7 +576,7 @@ public:
         for (const auto& input : rest) {
             if (round.CheckMoveValidity(input.get(), seat)) return input;
         }
-        return tablePlays.empty() ? nullptr : Pick(tablePlays);
+        return tablePlay;
     }
 
     // An input that is very likely refused now: a card the seat does not
@@ -542,11 +630,6 @@ public:
     double goOutPlanChance = 0.0;
 
 private:
-    std::shared_ptr<RummyModelInput> Pick(
-        const std::vector<std::shared_ptr<RummyModelInput>>& from) {
-        return from[static_cast<std::size_t>(rng.Next(0, static_cast<int>(from.size())))];
-    }
-
     double tablePlayChance_;
     double deadwoodDiscardChance_;
     std::size_t tableCandidates_ = 0;

@@ -1,0 +1,235 @@
+#include "game/base/data/KVTDealBase.h"
+
+#include "foundations/extensions/ListExtensions.h"
+#include "foundations/extensions/StringExtensions.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/data/KVTGameWonResult.h"
+
+namespace KVT::Common {
+
+using Card::KVTCardRankSuit;
+
+KVTDealBase::KVTDealBase(Type argType, System::DateTime argDate)
+    : type(argType), date(argDate.Date()) {
+    cardOrderList.reserve(CARD_ORDER_CAPACITY);
+    KVTDealBase::CreateLeaderboardsForDeal();
+}
+
+void KVTDealBase::CreateLeaderboardsForDeal() {
+    numLeaderboardSlotsDefinedByServer = false;
+    using Kind = KVTWinDealLeaderboard::LeaderboardType;
+    scoreLeaderboard = std::make_unique<KVTWinDealLeaderboard>(Kind::BestScore);
+    movesLeaderboard = std::make_unique<KVTWinDealLeaderboard>(Kind::BestMoves);
+    firstPlayLeaderboard = std::make_unique<KVTWinDealLeaderboard>(Kind::FirstPlay);
+}
+
+void KVTDealBase::CreateRandomShuffle(std::int32_t seed) {
+    cardOrderList.clear();
+    if (const Card::KVTIDeck* deck = GetDeck()) {
+        deck->AppendCardOrder(cardOrderList);
+    } else {
+        KVTLogger::LogError("KVTDealBase.CreateRandomShuffle: the deal has no deck to shuffle");
+    }
+    randomSeed = seed;
+    Shuffle(seed);
+}
+
+void KVTDealBase::CreateRandomShuffle() {
+    CreateRandomShuffle(Extensions::GetAutomaticSeed());
+}
+
+void KVTDealBase::Shuffle(std::int32_t seed) {
+    Extensions::Shuffle(cardOrderList, seed);
+}
+
+void KVTDealBase::Shuffle() {
+    Shuffle(Extensions::GetAutomaticSeed());
+}
+
+std::string KVTDealBase::GetEncodedDealOrder() const {
+    std::string encoded;
+    encoded.reserve(cardOrderList.size() * 2);
+    for (const auto& entry : cardOrderList) AppendEncodedEntry(entry, encoded);
+    return encoded;
+}
+
+bool KVTDealBase::LoadEncodedDealOrderIntoList(std::string_view encodedOrder,
+                                               std::vector<CardRankSuit>& list) {
+    std::size_t length = 0;
+    for (char c : encodedOrder) length += (c != ' ');
+    if (length % 2 != 0) return false;
+    bool allKnown = true;
+    char pending = 0;
+    bool havePending = false;
+    for (char c : encodedOrder) {
+        if (c == ' ') continue;
+        if (!havePending) {
+            pending = c;
+            havePending = true;
+            continue;
+        }
+        allKnown = allKnown && KVTCardRankSuit::IsKnownCode(pending, c);
+        list.emplace_back(pending, c);
+        havePending = false;
+    }
+    return allKnown;
+}
+
+bool KVTDealBase::LoadEncodedDealOrder(std::string_view encodedOrder) {
+    cardOrderList.clear();
+    if (LoadEncodedDealOrderIntoList(encodedOrder, cardOrderList)) return true;
+    cardOrderList.clear();
+    KVTLogger::LogErrorFormat(
+        "KVTDealBase: refused a card order that is not whole two-character cards of known "
+        "ranks and suits: \"{0}\"",
+        encodedOrder);
+    return false;
+}
+
+bool KVTDealBase::IsValidDeal() const {
+    return type != Type::Invalid && !cardOrderList.empty();
+}
+
+Card::KVTICard* KVTDealBase::GetCard(std::size_t dealOrderIndex) const {
+    const Card::KVTIDeck* deck = GetDeck();
+    if (deck == nullptr || dealOrderIndex >= cardOrderList.size()) return nullptr;
+    const auto& entry = cardOrderList[dealOrderIndex];
+    return deck->FindCard(entry.rank, entry.suit);
+}
+
+namespace {
+
+bool HasTables(KVTDealBase::Type t) {
+    using T = KVTDealBase::Type;
+    return t == T::Winning || t == T::Daily || t == T::Numbered;
+}
+bool HasSeed(KVTDealBase::Type t) {
+    using T = KVTDealBase::Type;
+    return t == T::Random || t == T::Numbered || t == T::SpecialEvent;
+}
+bool IsEventDeal(KVTDealBase::Type t) {
+    using T = KVTDealBase::Type;
+    return t == T::WeeklyEvent || t == T::HolidayEvent || t == T::TravelEvent ||
+           t == T::TravelSouvenirEvent;
+}
+
+}  // namespace
+
+void KVTDealBase::SaveMyData(KVTIStorageWriter& writer) {
+    if (type == Type::Invalid) return;
+    writer.SetInt(typeIdKey(), static_cast<std::int32_t>(type));
+    writer.SetInt(layoutIdKey(), layoutId);
+    writer.SetBool(IS_DEBUG_KEY, isDebugDeal);
+    writer.SetBool(IS_REPLAY_KEY, isDealReplay);
+    writer.SetBool(FROM_CACHE_KEY, isFromCache);
+    writer.SetString(cardOrderListIdKey(), GetEncodedDealOrder());
+    if (HasTables(type)) {
+        writer.SetInt(GAME_ID_KEY, gameId);
+        writer.SetString(SOLUTION_KEY, solution);
+        writer.SetBool(NUM_SLOTS_SERVER_DEFINED_KEY, numLeaderboardSlotsDefinedByServer);
+        if (scoreLeaderboard) writer.SaveMyDataWithPrefix(*scoreLeaderboard, SCORE_LEADERBOARD_KEY);
+        if (movesLeaderboard) writer.SaveMyDataWithPrefix(*movesLeaderboard, MOVES_LEADERBOARD_KEY);
+        if (firstPlayLeaderboard) {
+            writer.SaveMyDataWithPrefix(*firstPlayLeaderboard, FIRST_PLAY_LEADERBOARD_KEY);
+        }
+        if (type == Type::Daily) writer.SetDateTime(DATE_KEY, date);
+    }
+    if (HasSeed(type)) writer.SetInt(RANDOM_SEED, randomSeed);
+    if (IsEventDeal(type)) writer.SetInt(GAME_ID_KEY, gameId);
+    writer.SetString(DEAL_ENTRY_POINT, dealEntryPoint);
+}
+
+void KVTDealBase::LoadMyData(KVTIStorageReader& reader) {
+    type = static_cast<Type>(reader.GetInt(typeIdKey(), 0));
+    if (type == Type::Invalid) return;
+    layoutId = reader.GetInt(layoutIdKey(), layoutId);
+    const std::string encoded = reader.GetString(cardOrderListIdKey(), std::string()).value_or("");
+    if (!LoadEncodedDealOrder(encoded)) {
+        // A damaged card order is no deal: nothing else of it is read.
+        type = Type::Invalid;
+        return;
+    }
+    isDebugDeal = reader.GetBool(IS_DEBUG_KEY, false);
+    isDealReplay = reader.GetBool(IS_REPLAY_KEY, false);
+    isFromCache = reader.GetBool(FROM_CACHE_KEY, false);
+    if (HasTables(type)) {
+        gameId = reader.GetInt(GAME_ID_KEY, 0);
+        solution = reader.GetString(SOLUTION_KEY, std::string()).value_or("");
+        numLeaderboardSlotsDefinedByServer = reader.GetBool(NUM_SLOTS_SERVER_DEFINED_KEY, false);
+        if (scoreLeaderboard) reader.LoadMyDataWithPrefix(*scoreLeaderboard, SCORE_LEADERBOARD_KEY);
+        if (movesLeaderboard) reader.LoadMyDataWithPrefix(*movesLeaderboard, MOVES_LEADERBOARD_KEY);
+        if (firstPlayLeaderboard) {
+            reader.LoadMyDataWithPrefix(*firstPlayLeaderboard, FIRST_PLAY_LEADERBOARD_KEY);
+        }
+        if (type == Type::Daily) date = reader.GetDateTime(DATE_KEY, date);
+    }
+    if (HasSeed(type)) randomSeed = reader.GetInt(RANDOM_SEED, randomSeed);
+    if (IsEventDeal(type)) gameId = reader.GetInt(GAME_ID_KEY, 0);
+    dealEntryPoint = reader.GetString(DEAL_ENTRY_POINT, std::string()).value_or("");
+}
+
+void KVTDealBase::LoadParsedWinDeal(KVTWinDealParserResult* parsed) {
+    if (type == Type::Invalid) {
+        KVTLogger::LogError(
+            "KVTDealBase.LoadParsedWinDeal : Error - you must set the deal type prior to calling "
+            "this method");
+        return;
+    }
+    if (parsed == nullptr) return;
+    LoadEncodedDealOrder(parsed->deck);
+    gameId = parsed->gameId;
+    solution = parsed->solution;
+    AssignLeaderboardsFromWinDealParseResults(*parsed);
+    auto it = parsed->extraKeyValues.find(std::string(NUM_SLOTS_PARSED_KEY));
+    if (it != parsed->extraKeyValues.end()) {
+        SetNumLeaderboardSlots(Extensions::ToInt32(it->second, 0));
+        numLeaderboardSlotsDefinedByServer = true;
+    } else {
+        SetNumLeaderboardSlots(type == Type::Daily ? DEFAULT_DAILY_LEADERBOARD_SLOT
+                                                   : DEFAULT_WINNING_LEADERBOARD_SLOTS);
+        numLeaderboardSlotsDefinedByServer = false;
+    }
+}
+
+void KVTDealBase::AssignLeaderboardsFromWinDealParseResults(KVTWinDealParserResult& parsed) {
+    scoreLeaderboard = std::move(parsed.scoreLeaderboard);
+    movesLeaderboard = std::move(parsed.movesLeaderboard);
+    firstPlayLeaderboard = std::move(parsed.firstPlayLeaderboard);
+}
+
+void KVTDealBase::SetNumLeaderboardSlots(std::int32_t count) {
+    for (auto* table :
+         {scoreLeaderboard.get(), movesLeaderboard.get(), firstPlayLeaderboard.get()}) {
+        if (table) table->numSlots = count;
+    }
+}
+
+KVTWinningDealLeaderboardResults KVTDealBase::UpdateLeaderboards(
+    const KVTGameWonResult& result, const std::vector<std::string>& aliases) {
+    std::int32_t scoreRank =
+        scoreLeaderboard ? scoreLeaderboard->UpdateWithResults(result, aliases) : -1;
+    std::int32_t timeRank = -1;
+    if (scoreRank != -1) {
+        timeRank = scoreLeaderboard->GetTimeRank(aliases);
+        if (timeRank > scoreLeaderboard->numSlots) timeRank = -1;
+    }
+    const std::int32_t movesRank =
+        movesLeaderboard ? movesLeaderboard->UpdateWithResults(result, aliases) : -1;
+    const std::int32_t firstPlayRank =
+        (result.wasReplay || !firstPlayLeaderboard)
+            ? -1
+            : firstPlayLeaderboard->UpdateWithResults(result, aliases);
+    return KVTWinningDealLeaderboardResults(scoreRank, timeRank, movesRank, firstPlayRank);
+}
+
+bool KVTDealBase::CanViewShowMeHowToWin() const {
+    return HasTables(type);
+}
+
+bool KVTDealBase::CanViewLeaderboard() const {
+    return HasTables(type);
+}
+
+}  // namespace KVT::Common
