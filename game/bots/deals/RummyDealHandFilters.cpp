@@ -10,10 +10,9 @@
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelMeldAnalysis.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelRules.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/model/rummy/RummyUtilDeepCopy.h"
-
-#include "game/model/rummy/RummyModelRules.h"
 
 namespace Rummy::Bots {
 
