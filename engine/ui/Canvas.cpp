@@ -366,8 +366,9 @@ void Canvas::Raycast(const Ray& ray, std::vector<UiRaycastHit>& hits) {
         const Rect r = e.rect->GetRect();
         if (local.x < r.XMin() || local.x > r.XMax() || local.y < r.YMin() || local.y > r.YMax())
             continue;
-        if (e.hasClip && e.graphic->Maskable() && (point.x < e.clip.XMin() || point.x > e.clip.XMax() ||
-                          point.y < e.clip.YMin() || point.y > e.clip.YMax()))
+        if (e.hasClip && e.graphic->Maskable() &&
+            (point.x < e.clip.XMin() || point.x > e.clip.XMax() || point.y < e.clip.YMin() ||
+             point.y > e.clip.YMax()))
             continue;
         if (!e.graphic->IsRaycastLocationValid(local)) continue;
         UiRaycastHit hit;

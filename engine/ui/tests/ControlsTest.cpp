@@ -337,8 +337,8 @@ TEST_F(InputFieldTest, TheCaretBlinksAtTheCaretPlaceWhileFocused) {
     ASSERT_NE(fonts.AddDefaultFont(), nullptr);
     ui.services->fonts = &fonts;
     label.SetFontSize(20);
-    Object& caretObject = ui.Element("Caret", &label.GetObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
-                                     {2, 24});
+    Object& caretObject =
+        ui.Element("Caret", &label.GetObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {2, 24});
     caretObject.Add<Image>();
     field.SetCaret(caretObject.Find<RectTransform>());
     EXPECT_FALSE(caretObject.IsActiveSelf()) << "hidden until focused";
@@ -349,11 +349,11 @@ TEST_F(InputFieldTest, TheCaretBlinksAtTheCaretPlaceWhileFocused) {
     EXPECT_TRUE(caretObject.IsActiveSelf());
     const auto& glyphs = label.Layout().Glyphs();
     ASSERT_EQ(glyphs.size(), 2u);
-    EXPECT_NEAR(caretObject.GetTransform().LocalPosition().x, glyphs[1].origin.x + glyphs[1].advance,
-                1e-3);
+    EXPECT_NEAR(caretObject.GetTransform().LocalPosition().x,
+                glyphs[1].origin.x + glyphs[1].advance, 1e-3);
     field.SetCaretPosition(1);
-    EXPECT_NEAR(caretObject.GetTransform().LocalPosition().x, glyphs[0].origin.x + glyphs[0].advance,
-                1e-3);
+    EXPECT_NEAR(caretObject.GetTransform().LocalPosition().x,
+                glyphs[0].origin.x + glyphs[0].advance, 1e-3);
 
     for (int i = 0; i < 36; ++i) ui.Step();  // 0.6 s
     EXPECT_FALSE(caretObject.IsActiveSelf()) << "blinked off";
