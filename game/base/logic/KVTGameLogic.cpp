@@ -1,0 +1,270 @@
+#include "game/base/logic/KVTGameLogic.h"
+
+#include <cmath>
+
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/timers/KVTCountdownTimer.h"
+#include "foundations/timers/KVTCountupTimer.h"
+#include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameManagerBase.h"
+
+namespace KVT::Common {
+
+KVTGameLogic::KVTGameLogic() : onNewDeal_(std::make_shared<const NewDealList>()) {
+    winningSequencesQueue_.onSequenceStarted = [this](KVTIWinningSequence* s) {
+        OnWinningSequenceStarted(s);
+    };
+    winningSequencesQueue_.onSequenceEnded = [this](KVTIWinningSequence* s) {
+        OnWinningSequenceEnded(s);
+    };
+    winningSequencesQueue_.onAllSequencesCompleted = [this] { OnWinningSequencesCompleted(); };
+}
+
+KVTGameLogic::~KVTGameLogic() {
+    // The timer manager may still hold these timers; their callbacks reach this object.
+    for (auto* timer : {dealAnimationFailSafeTimer.get(), shuffleSoundTimer.get()})
+        if (timer) timer->Stop();
+}
+
+KVTGameLogicState* KVTGameLogic::logicStateBase() const {
+    return IsGameBeingReplayed() ? replayLogicStateBase() : playerLogicStateBase();
+}
+std::int32_t KVTGameLogic::totalMovesMade() const {
+    auto* s = logicStateBase();
+    return s ? static_cast<std::int32_t>(s->totalMovesDataStack.size()) : 0;
+}
+std::int32_t KVTGameLogic::totalMovesMadeNoUndos() const {
+    auto* s = logicStateBase();
+    return s ? static_cast<std::int32_t>(s->moveDataStack.size()) : 0;
+}
+KVTDealBase* KVTGameLogic::currDealBase() const {
+    auto* s = logicStateBase();
+    return s ? s->currDealBase() : nullptr;
+}
+std::string KVTGameLogic::currDealDescription() const {
+    auto* s = logicStateBase();
+    return s ? s->GetCurrentDealDescription() : std::string();
+}
+float KVTGameLogic::gameplayTime() const {
+    auto* s = logicStateBase();
+    return s && s->gameplayTimer ? s->gameplayTimer->time() : 0.0f;
+}
+
+void KVTGameLogic::Start() {
+    if (playfieldBase() == nullptr) {
+        KVTLogger::LogError("CRITICAL ERROR - No playfield on GameLogic!");
+    } else if (!playfieldBase()->HasDeck()) {
+        KVTLogger::LogError("CRITICAL ERROR - No deck on GameLogic!");
+    }
+    if (cardFaceDefinitions.empty()) {
+        KVTLogger::LogError(
+            "CRITICAL ERROR - cardFaceDefinitions on GameLogic is empty - there are no card faces "
+            "to work with!");
+    }
+    CreateReplayer();
+}
+
+void KVTGameLogic::DoFirstUpdate() {
+    if (auto* p = playfieldBase()) p->DoFirstUpdate();
+    if (auto* h = hintManagerBase()) h->DoFirstUpdate();
+}
+
+void KVTGameLogic::DoUpdate(KVTTimeVals timeVals) {
+    if (animateDealNextUpdate) {
+        animateDealNextUpdate = false;
+        cardsWaitingToAnimate = false;
+        AnimateCardsIntoDealPosition();
+    }
+    if (auto* p = playfieldBase()) p->DoUpdate(timeVals);
+    if (auto* h = hintManagerBase()) h->DoUpdate(timeVals);
+    UpdateGameTimeLabel(false);
+    winningSequencesQueue_.DoUpdate(timeVals);
+    if (replayer) replayer->DoUpdate(timeVals);
+    UpdateUndoButton(timeVals);
+}
+
+void KVTGameLogic::HandleScreenSizeChanged() {
+    auto* playfield = playfieldBase();
+    if (playfield == nullptr || !playfield->UpdatePlayfield()) return;
+    if (IsGameInProgress()) {
+        if (!delayResumeDeal && !cardsWaitingToAnimate) {
+            if (gameState_ == State::Dealing) HandleDealFinished();
+            playfield->PositionAllCards();
+        } else {
+            playfield->PrepareCardsForDeal();
+        }
+        if (IsGameBeingReplayed() &&
+            replayer->state() == KVTIGameLogicReplayer::State::WaitingForMove)
+            replayer->OnMovePerformed();
+        if (IsWaitingOnAnimationForGameWon()) OnGameWon();
+    }
+    if (auto* h = hintManagerBase()) h->UpdateHintCardDimensions();
+    AdvancePuzzlePieceAwardSequence(true);
+    auto* ui = KVTUIManagerBase::instance();
+    if (ui && ui->IsTapToSkipWinAnimEnabled()) {
+        AttemptToSkipEndGameAnimations();
+    } else {
+        CancelWinningAnimations();
+    }
+}
+
+void KVTGameLogic::OnTouch(float, float, float) {
+    if (auto* gm = KVTGameManagerBase::instance()) gm->ResetFrameRateLimiterTimer(1.0f);
+}
+
+void KVTGameLogic::OnTouchStarted(float, float, float) {
+    AdvancePuzzlePieceAwardSequence(false);
+    auto* ui = KVTUIManagerBase::instance();
+    if (ui && ui->IsTapToSkipWinAnimEnabled()) {
+        if (AttemptToSkipEndGameAnimations()) {
+            UpdateTapToSkipDate();
+            ++tapToSkipDailyUses;
+        }
+    } else {
+        CancelWinningAnimations();
+    }
+    if (auto* h = hintManagerBase()) h->ScheduleCancelHints();
+    if (auto* gm = KVTGameManagerBase::instance()) gm->ResetFrameRateLimiterTimer(1.0f);
+}
+
+void KVTGameLogic::OnTouchEnded(float, float, float) {
+    if (auto* gm = KVTGameManagerBase::instance()) gm->ResetFrameRateLimiterTimer(1.0f);
+}
+
+bool KVTGameLogic::CanCardsBeTouchedRightNow() const {
+    if (gameState_ != State::Normal || !IsGameInProgress() || IsWaitingOnAnimationForGameWon())
+        return false;
+    if (IsGameBeingReplayed()) return false;
+    auto* ui = KVTUIManagerBase::instance();
+    if (ui && ui->IsViewDisplayed()) return false;
+    return !isAutoCompleteRunning;
+}
+
+bool KVTGameLogic::AttemptToSkipEndGameAnimations() {
+    auto* step = winningSequencesQueue_.currentSequence();
+    if (step == nullptr) return false;
+    auto kind = SequenceKindOf(step);
+    // Crown, trophy and goal steps handle a tap themselves.
+    if (kind == KVTWinningSequenceKind::Crown || kind == KVTWinningSequenceKind::Trophy ||
+        kind == KVTWinningSequenceKind::GoalCompleted) {
+        auto* timed = dynamic_cast<KVTTimedSequence*>(step);
+        return timed && timed->PerformTapToSkip();
+    }
+    CancelWinningAnimations();
+    // Level-up, objective and puzzle steps are not counted as a tap-to-skip.
+    return kind != KVTWinningSequenceKind::LevelUp &&
+           kind != KVTWinningSequenceKind::ObjectiveAchieved &&
+           kind != KVTWinningSequenceKind::PuzzlePieceAward;
+}
+
+void KVTGameLogic::AdvancePuzzlePieceAwardSequence(bool isScreenSizeChange) {
+    auto* step = winningSequencesQueue_.currentSequence();
+    if (SequenceKindOf(step) != KVTWinningSequenceKind::PuzzlePieceAward) return;
+    if (auto* timed = dynamic_cast<KVTTimedSequence*>(step))
+        timed->AdvanceAnimation(isScreenSizeChange);
+}
+
+void KVTGameLogic::UpdateTapToSkipDate() {
+    auto now = KVTDateTime::Now();
+    if (now.Date() != lastTapToSkipTime.Date()) tapToSkipDailyUses = 0;
+    lastTapToSkipTime = now;
+}
+void KVTGameLogic::RecordTapToSkip() {
+    UpdateTapToSkipDate();
+    ++tapToSkipDailyUses;
+}
+std::int32_t KVTGameLogic::GetDailyTapToSkips() {
+    UpdateTapToSkipDate();
+    return tapToSkipDailyUses;
+}
+void KVTGameLogic::UpdatePlayMenuOpenedDate() {
+    lastPlayMenuOpenedDate = KVTDateTime::Now();
+}
+
+void KVTGameLogic::StartGameplayTimerIfNeeded() {
+    auto* s = logicStateBase();
+    if (s == nullptr || !s->gameplayTimer) return;
+    auto& timer = *s->gameplayTimer;
+    using States = Timer::KVTTimerBase::States;
+    if (timer.currentState() == States::NotStarted) {
+        if (auto* tm = Timer::KVTTimerManager::instance()) {
+            tm->StartTimer(s->gameplayTimer);
+        } else {
+            timer.Start();
+        }
+    } else if (timer.currentState() == States::Paused) {
+        timer.Resume();
+    }
+}
+
+void KVTGameLogic::PauseGameplayTimerIfNeeded() {
+    auto* s = logicStateBase();
+    if (s && s->gameplayTimer &&
+        s->gameplayTimer->currentState() == Timer::KVTTimerBase::States::Running)
+        s->gameplayTimer->Pause();
+}
+
+void KVTGameLogic::AdjustGameplayTimerForResumedFocus() {
+    auto* ui = KVTUIManagerBase::instance();
+    if (ui && ui->WillAnyViewBeShowing()) return;
+    auto* s = logicStateBase();
+    if (s == nullptr || !s->gameplayTimer || !(s->gameplayTimer->time() > 0.0f)) return;
+    float t = s->gameplayTimer->time();
+    float whole = std::ceil(t);
+    s->gameplayTimer->SetTime(whole);
+    DoUpdate(KVTTimeVals(whole - t, 0.0f));
+}
+
+std::int32_t KVTGameLogic::AddOnNewDeal(OnNewDealCallback callback) {
+    std::int32_t id = nextNewDealId_++;
+    auto current = onNewDeal_.load();
+    for (;;) {
+        auto next = std::make_shared<NewDealList>(*current);
+        next->emplace_back(id, callback);
+        if (onNewDeal_.compare_exchange_weak(current, std::shared_ptr<const NewDealList>(next)))
+            return id;
+    }
+}
+
+void KVTGameLogic::RemoveOnNewDeal(std::int32_t id) {
+    auto current = onNewDeal_.load();
+    for (;;) {
+        auto next = std::make_shared<NewDealList>();
+        for (const auto& e : *current)
+            if (e.first != id) next->push_back(e);
+        if (onNewDeal_.compare_exchange_weak(current, std::shared_ptr<const NewDealList>(next)))
+            return;
+    }
+}
+
+void KVTGameLogic::RaiseOnNewDeal(KVTDealBase& deal, bool isReplay) {
+    auto snapshot = onNewDeal_.load();
+    for (const auto& e : *snapshot) {
+        try {
+            if (e.second) e.second(deal, isReplay);
+        } catch (...) {
+            KVTLogger::LogCurrentException("KVTGameLogic", "onNewDeal callback failed");
+        }
+    }
+}
+
+bool KVTGameLogic::IsGameInProgress() const {
+    auto* s = logicStateBase();
+    return s && s->gameInProgress;
+}
+bool KVTGameLogic::IsGameBeingReplayed() const {
+    return replayer && replayer->state() != KVTIGameLogicReplayer::State::Stopped;
+}
+bool KVTGameLogic::IsCurrGameReplay() const {
+    auto* s = logicStateBase();
+    return s && s->isCurrGameReplay;
+}
+const KVTMoveData* KVTGameLogic::GetLastMoveMadeData() const {
+    auto* s = playerLogicStateBase();
+    if (s == nullptr || s->totalMovesDataStack.empty()) return nullptr;
+    return &s->totalMovesDataStack.back();
+}
+
+}  // namespace KVT::Common

@@ -1,0 +1,361 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "foundations/engine_bound/KVTEngineContext.h"
+
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/timers/KVTCountdownTimer.h"
+#include "foundations/timers/KVTTimerManager.h"
+#include "foundations/util/KVTRandom.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameManagerBase.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace KVT::Common {
+
+using Platform::AnalyticsServices;
+using Platform::KVTIAnalyticsManager;
+
+void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
+    if (!isReplay) currReplayFromSMHTW = false;
+    if (KVTCloudSaveClient::IsAvailable()) KVTCloudSaveClient::instance()->LoadLatestCloud();
+    FinishDealAnimationImmediately();
+    if (KVTDailyStreakManager::IsFeatureAvailable())
+        KVTDailyStreakManager::instance()->OnGameDealt();
+    if (auto* sponsored = KVTSponsoredAdManager::instance()) sponsored->EvaluateCampaignActivity();
+    if (auto* ui = KVTUIManagerBase::instance()) {
+        ui->DismissResultsUI();
+        ui->SetUIForAfterGame();
+        ui->ShowHUD(true);
+    }
+    CancelOutOfMovesCheckTimer();
+    if (!deal || !deal->IsValidDeal()) {
+        KVTLogger::LogError("Attempting to deal a game with an invalid deal; exiting early.");
+        return;
+    }
+    if (!CanNewGameBeDealt(*deal)) {
+        KVTLogger::LogError("Could not deal the requested deal");
+        return;
+    }
+    if (auto* daily = KVTDailyChallengesManager::instance();
+        daily && deal->type == KVTDealBase::Type::Daily) {
+        daily->currentDailyChallengeIsReplay = daily->IsChallengeInProgress(deal->date);
+        daily->MarkChallengeViewed(deal->date);
+    }
+    if (auto* state = logicStateBase()) CheckForLostGame(*state, isReplay);
+    if (auto* current = currDealBase()) analyticsComparisonDealType = current->type;
+    if (auto* timed = KVTTimedEventLibraryManager::instance())
+        timed->UpdateActiveEventStatusIfNeeded();
+
+    PrepareGameLogicForNewDeal(deal, isReplay);
+    PrepareUIForNewDeal(*deal, isReplay);
+    PreparePlayfieldForNewDeal(*deal, isReplay);
+
+    deal->dealEntryPoint = pendingDealEntryPoint;
+    deal->PrepareForNewDeal(isReplay);
+    pendingDealEntryPoint.clear();
+
+    if (!IsGameBeingReplayed()) {
+        LogStatisticsForNewDeal(*deal, isReplay);
+        LogAnalyticsForNewDeal(*deal, isReplay);
+        RaiseOnNewDeal(*deal, isReplay);
+    }
+
+    std::string reason;
+    if (ShouldShowAdForDeal(*deal, isReplay, reason)) {
+        if (auto* ads = KVTAdManager::instance()) {
+            ads->DisplayAd([this] { OnAdShowStartedBeforeDeal(); }, [this] { ResumeDealAfterAd(); },
+                           [this] { ResumeDealAfterNoAd("AdManager"); });
+        } else {
+            ResumeDealAfterNoAd("AdManager");
+        }
+    } else {
+        ResumeDealAfterNoAd(reason);
+    }
+    // The deal animation starts on a later frame, so these run before it.
+    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->GameDealt();
+    if (KVTBrainTrainingEventsManager::IsFeatureAvailable() &&
+        KVTBrainTrainingEventsManager::instance()->IsPlayingEventDeal())
+        KVTBrainTrainingEventsManager::instance()->OnEventGameDealt();
+    if (deal->type == KVTDealBase::Type::TravelSouvenirEvent &&
+        KVTTravelSouvenirEventsManager::IsFeatureAvailable())
+        KVTTravelSouvenirEventsManager::instance()->AttachTokensToCards();
+    if (KVTDailyStreakManager::IsFeatureAvailable()) {
+        if (auto* ui = KVTUIManagerBase::instance()) ui->AttemptShowDailyStreakToast();
+    }
+    currGameWonDateTime.reset();
+}
+
+void KVTGameLogic::PrepareGameLogicForNewDeal(const std::shared_ptr<KVTDealBase>& deal,
+                                              bool isReplay) {
+    SetGameState(State::Dealing);
+    cardsWaitingToAnimate = true;
+    if (auto* s = logicStateBase()) s->PrepareForNewDeal(deal, isReplay);
+    animateDealNextUpdate = false;
+    gameWonResult_.reset();
+    wasDebugWin = false;
+    StopAutoComplete();
+}
+
+void KVTGameLogic::PreparePlayfieldForNewDeal(const KVTDealBase&, bool) {
+    if (auto* h = hintManagerBase()) h->ClearHints();
+    if (KVTBrainTrainingEventsManager::IsFeatureAvailable())
+        KVTBrainTrainingEventsManager::instance()->OnEventDealReset(false);
+}
+
+void KVTGameLogic::SetGameState(State newState) {
+    if (gameState_ != newState) gameState_ = newState;
+}
+
+bool KVTGameLogic::ShouldShowAdForDeal(const KVTDealBase&, bool, std::string& reason) {
+    reason.clear();
+    if (dontShowNextInterstitialAd) {
+        dontShowNextInterstitialAd = false;
+        reason = "RecentNativeClick";
+        return false;
+    }
+    auto* ads = KVTAdManager::instance();
+    if (ads && ads->ShouldShowInterstitial()) {
+        if (IsSpecialGameDealt()) {
+            reason = "SpecialGame";
+            return false;
+        }
+        return true;
+    }
+    reason = "RecentRewardedAd";
+    return false;
+}
+
+void KVTGameLogic::OnAdShowStartedBeforeDeal() {
+    if (auto* ui = KVTUIManagerBase::instance()) ui->DismissAllViewsImmediately();
+}
+
+void KVTGameLogic::ResumeDealAfterAd() {
+    ShowPromptForDeal(true);
+    if (!delayResumeDeal) ResumeDeal();
+}
+
+void KVTGameLogic::ResumeDealAfterNoAd(std::string_view reason) {
+    auto* gm = KVTGameManagerBase::instance();
+    auto* analytics = KVTIAnalyticsManager::Instance();
+    if (gm && gm->optInAdSuppressionAnalytics && analytics) {
+        Platform::AnalyticsParameters p{{"ad_suppressed_reason", std::string(reason)}};
+        analytics->LogEvent(AnalyticsServices::TreasureData, "Ad Suppressed", &p);
+    }
+    ShowPromptForDeal(false);
+    if (!delayResumeDeal) ResumeDeal();
+}
+
+void KVTGameLogic::ResumeDeal() {
+    if (gameState_ != State::Dealing) return;
+    PlayShuffleSound([this] {
+        if (gameState_ == State::Dealing) animateDealNextUpdate = true;
+    });
+}
+
+void KVTGameLogic::PlayShuffleSound(std::function<void()> onComplete) {
+    auto* gm = KVTGameManagerBase::instance();
+    auto* audio = KVTAudioManager::instance();
+    bool audioOff = gm && !gm->baseSettings.isAudioEnabled;
+    if (audioOff || IsCurrGameReplay() || audio == nullptr) {
+        if (onComplete) onComplete();
+        return;
+    }
+    audio->PlayCoreSound(KVTAudioManager::SHUFFLE_SOUND, {}, 0.0f, 1.0f);
+    audio->PlayCoreSound(KVTAudioManager::GAME_FLOURISH_SOUND, {}, 0.0f, 1.0f);
+    // The deal waits for the shuffle to be heard, at most two seconds.
+    float wait = std::clamp(audio->GetHookClipLength(KVTAudioManager::SHUFFLE_SOUND), 0.0f, 2.0f);
+    auto* tm = Timer::KVTTimerManager::instance();
+    if (wait <= 0.0f || tm == nullptr) {
+        if (onComplete) onComplete();
+        return;
+    }
+    shuffleSoundTimer = std::make_shared<Timer::KVTCountdownTimer>(
+        wait, [done = std::move(onComplete)](Timer::KVTTimerBase&) {
+            if (done) done();
+        });
+    tm->StartTimer(shuffleSoundTimer);
+}
+
+void KVTGameLogic::AnimateCardsIntoDealPosition() {
+    dealAnimationFailSafeTimer = std::make_shared<Timer::KVTCountdownTimer>(
+        GetDealAnimationFailSafeDuration(), [this](Timer::KVTTimerBase&) { HandleDealFinished(); });
+    if (auto* tm = Timer::KVTTimerManager::instance()) {
+        tm->StartTimer(dealAnimationFailSafeTimer);
+    } else {
+        dealAnimationFailSafeTimer->Start();
+    }
+    if (IsGameBeingReplayed()) {
+        if (auto* ui = KVTUIManagerBase::instance()) ui->DismissAllViewsImmediately();
+    }
+    if (auto* deal = currDealBase(); deal && deal->type == KVTDealBase::Type::WeeklyEvent) {
+        if (auto* ui = KVTUIManagerBase::instance()) ui->PrepareForObjectiveIntroAnimation();
+    }
+}
+
+void KVTGameLogic::FinishDealAnimationImmediately() {
+    if (gameState_ != State::Dealing) return;
+    HandleDealFinished();
+    if (auto* p = playfieldBase()) p->PositionAllCards();
+}
+
+void KVTGameLogic::HandleDealFinished() {
+    if (gameState_ != State::Dealing) return;
+    SetGameState(State::Normal);
+    cardsWaitingToAnimate = false;
+    if (auto* p = playfieldBase()) p->PositionAllCards();
+    if (dealAnimationFailSafeTimer) {
+        dealAnimationFailSafeTimer->Stop();
+        dealAnimationFailSafeTimer.reset();
+    }
+    if (!IsPlayingMultiplayerMatch()) {
+        PrepareWinningAnimation();
+        if (auto* gm = KVTGameManagerBase::instance()) gm->ScheduleMemoryCleanup(1);
+    }
+    if (auto* h = hintManagerBase()) h->ScheduleAutoHints();
+    auto* deal = currDealBase();
+    bool objectiveIntro =
+        (deal && (deal->type == KVTDealBase::Type::WeeklyEvent ||
+                  deal->type == KVTDealBase::Type::HolidayEvent)) ||
+        (KVTTravelEventsManager::IsFeatureAvailable() &&
+         KVTTravelEventsManager::instance()->ShouldPlayObjectiveIntroAnimation()) ||
+        (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
+         KVTTravelSouvenirEventsManager::instance()->ShouldPlayObjectiveIntroAnimation());
+    if (auto* ui = KVTUIManagerBase::instance(); ui && objectiveIntro)
+        ui->PlayObjectiveIntroAnimation(ui->reduceHeaderIntroAnimSpeedByPercentage);
+    if (KVTEventsHubManager::IsFeatureAvailable())
+        KVTEventsHubManager::instance()->SetPlayfieldButtonInteractable(true);
+    if (KVTJigsawEventsManager::IsFeatureAvailable() &&
+        KVTJigsawEventsManager::instance()->ShouldShowJigsawToast())
+        KVTJigsawEventsManager::instance()->ShowPlayfieldButtonToast();
+}
+
+std::int32_t KVTGameLogic::GetRandomSeedFromAdParams() const {
+    auto* ads = KVTAdManager::instance();
+    if (ads && ads->GetAdParamBool(AD_PARAMS_KEY_RANDOM_SEED_ENABLED, true)) {
+        auto range = GetRandomSeedDefaultRange();
+        std::int32_t min = ads->GetAdParamInt(AD_PARAMS_KEY_RANDOM_SEED_MIN_VALUE, range.first);
+        std::int32_t max = ads->GetAdParamInt(AD_PARAMS_KEY_RANDOM_SEED_MAX_VALUE, range.second);
+        // A reversed remote range is a configuration fault: take its bounds in order.
+        if (max < min) std::swap(min, max);
+        if (max == min) return min;
+        KVTRandom random(static_cast<std::int32_t>(KVTDateTime::UtcNow().Ticks()));
+        return random.Next(min, max);
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(KVTDateTime::UtcNow().Ticks()));
+}
+
+KVTGameLogic::AnalyticsParameters KVTGameLogic::GameDealtAnalyticsParameters(
+    const KVTDealBase& deal, bool) {
+    AnalyticsParameters p;
+    p["shuffle"] = GetShuffleTypeString(deal);
+    auto* ui = KVTUIManagerBase::instance();
+    p["orientation"] = ui ? ui->GetCurrentDeviceAndOrientationString() : std::string();
+    p["layout"] = deal.GetAnalyticsNameForLayout();
+    p["parameter_random_seed"] = std::to_string(deal.randomSeed);
+    if (auto* jigsaw = KVTJigsawEventsManager::instance();
+        KVTJigsawEventsManager::IsFeatureAvailable() && jigsaw->activeEvent &&
+        jigsaw->IsPlayingEventDeal())
+        for (auto& [k, v] : jigsaw->CreateJigsawAnalyticsParams()) p[k] = v;
+    return p;
+}
+
+KVTGameLogic::AnalyticsParameters KVTGameLogic::GameEndAnalyticsParameters(
+    const KVTDealBase& deal, const KVTGameWonResult* result) {
+    auto* s = logicStateBase();
+    bool isReplay = result ? result->wasReplay : (s && s->isCurrGameReplay);
+    AnalyticsParameters p = GameDealtAnalyticsParameters(deal, isReplay);
+    if (result) {
+        p["Undos"] = std::to_string(result->undosUsed);
+        p["Hints"] = std::to_string(result->hintsUsed);
+        p["deal_time"] = std::to_string(result->time);
+        p["parameter_moves"] = std::to_string(result->moves);
+    } else if (s) {
+        p["Undos"] = std::to_string(s->undosUsed);
+        p["Hints"] = std::to_string(s->hintsUsed);
+        p["deal_time"] = std::to_string(static_cast<std::int32_t>(gameplayTime()));
+        p["parameter_moves"] = std::to_string(s->movesMade);
+    }
+    return p;
+}
+
+void KVTGameLogic::AddCustomTreasureDataDealParameters(AnalyticsParameters& p,
+                                                       const KVTDealBase& deal, bool) {
+    p["deal_entry_point"] = deal.dealEntryPoint;
+}
+
+void KVTGameLogic::AddCustomTreasureDataEndGameParameters(AnalyticsParameters& p,
+                                                          const KVTDealBase& deal,
+                                                          const KVTGameWonResult*) {
+    p["deal_entry_point"] = deal.dealEntryPoint;
+}
+
+void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay) {
+    auto* analytics = KVTIAnalyticsManager::Instance();
+    if (analytics == nullptr) return;
+    bool daily = deal.type == KVTDealBase::Type::Daily;
+    AnalyticsParameters p = GameDealtAnalyticsParameters(deal, isReplay);
+    if (daily) {
+        // The day it was played, as month/day/year whatever the device's culture.
+        auto now = KVTDateTime::Now();
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d", now.Month(), now.Day(), now.Year());
+        p["DailyChallengeDate"] = text;
+    }
+    analytics->LogEvent(AnalyticsServices::Flurry, "Game dealt", &p);
+    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->AddGoalsParameters(p);
+    if (auto* puzzle = KVTPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p);
+    AddCustomTreasureDataDealParameters(p, deal, isReplay);
+    analytics->LogEvent(AnalyticsServices::TreasureData, "Game dealt", &p);
+    if (shouldSendFirebaseDealEvents)
+        analytics->LogEvent(AnalyticsServices::Firebase, "Game dealt", &p);
+    if (daily) {
+        auto* dc = KVTDailyChallengesManager::instance();
+        Platform::AnalyticsParameters d{
+            {"Notifications", dc && dc->notificationsEnabled ? "On" : "Off"},
+            {"isReplay", isReplay ? "Yes" : "No"}};
+        analytics->LogEvent(AnalyticsServices::Flurry, "DailyDealDealt", &d);
+    }
+    if (analyticsComparisonDealType == KVTDealBase::Type::Daily) {
+        const char* name = deal.type == KVTDealBase::Type::Random    ? "RD_after_DC"
+                           : deal.type == KVTDealBase::Type::Winning ? "WD_after_DC"
+                           : daily                                   ? "DC_after_DC"
+                                                                     : nullptr;
+        if (name) analytics->LogEvent(AnalyticsServices::Flurry, name, nullptr);
+    }
+    if (auto* stats = statisticsBase()) {
+        Platform::AnalyticsParameters c{{"count", std::to_string(stats->numGamesEverStarted)}};
+        analytics->LogEvent(AnalyticsServices::AppsFlyer, "GamesDealt", &c);
+    }
+}
+
+bool KVTGameLogic::DoesDeviceMeetMemoryFeatureThreshold() const {
+    double gigabytes = 4.0;
+    if (auto* ads = KVTAdManager::instance()) {
+        // Machine data: read in the C locale.
+        if (auto text = ads->GetAdParam("LowMemoryFeatureThreshold"); text && !text->empty()) {
+            double value = 0.0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+            if (ec == std::errc() && end == text->data() + text->size() && std::isfinite(value))
+                gigabytes = value;
+        }
+    }
+    double threshold = std::nearbyint(gigabytes * 1024.0);  // halves to even
+    return KVTEngineContext::SystemInfo().systemMemorySizeMB >= threshold;
+}
+
+bool KVTGameLogic::IsPlayfieldBannerAdFeatureSupported() const {
+    auto* ui = KVTUIManagerBase::instance();
+    return ui && ui->ArePlayfieldBannerAdsEnabledForAnyLayout();
+}
+
+void KVTGameLogic::LogStatisticsForNewDeal(const KVTDealBase& deal, bool isReplay) {
+    if (auto* stats = statisticsBase()) stats->UpdateGameStartedStatistics(deal, isReplay);
+    if (auto* ads = KVTAdManager::instance()) ads->IncrementNumberOfGamesSinceLastAd();
+}
+
+}  // namespace KVT::Common

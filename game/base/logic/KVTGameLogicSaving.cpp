@@ -1,0 +1,118 @@
+#include "foundations/storage/KVTDataMergeReader.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTGameLogicServices.h"
+
+namespace KVT::Common {
+
+void KVTGameLogic::SettlePendingGameWon() {
+    if (IsWaitingOnAnimationForGameWon()) OnGameWon();
+}
+
+void KVTGameLogic::SaveMyData(KVTIStorageWriter& writer) {
+    // The game manager settles a pending win before it takes the writer; this
+    // covers a save run without it. A save the won flow asks for meanwhile is
+    // held back by the game manager, never run inside this one.
+    SettlePendingGameWon();
+    if (auto* stats = statisticsBase()) stats->SaveMyData(writer);
+    writer.SetString(LAST_GAME_SCORE_INFO_KEY, lastGameScoreInfo);
+    writer.SetInt(NUM_PROMPTS_TO_USER, numHoldUndoPromptsShown);
+    writer.SetInt(TAP_TO_SKIP_DAILY_USES_KEY, tapToSkipDailyUses);
+    writer.SetDateTime(TAP_TO_SKIP_LAST_TIME_KEY, lastTapToSkipTime);
+    writer.SetDateTime(LAST_PLAY_MENU_OPENED_DATE_KEY, lastPlayMenuOpenedDate);
+    SaveCustomizationData(writer);
+    SaveGameInProgress(writer);
+    SaveGameState(writer);
+}
+
+void KVTGameLogic::SaveGameInProgress(KVTIStorageWriter& writer) {
+    auto* state = playerLogicStateBase();
+    if (state == nullptr) return;
+    if (auto* deal = state->currDealBase())
+        writer.SaveMyDataWithPrefix(*deal, CURR_DEAL_PREFIX_KEY);
+}
+
+void KVTGameLogic::LoadMyData(KVTIStorageReader& reader) {
+    lastGameScoreInfo = reader.GetString(LAST_GAME_SCORE_INFO_KEY, std::string());
+    numHoldUndoPromptsShown = reader.GetInt(NUM_PROMPTS_TO_USER, 0);
+    tapToSkipDailyUses = reader.GetInt(TAP_TO_SKIP_DAILY_USES_KEY, 0);
+    lastTapToSkipTime = reader.GetDateTime(TAP_TO_SKIP_LAST_TIME_KEY, System::DateTime());
+    lastPlayMenuOpenedDate = reader.GetDateTime(LAST_PLAY_MENU_OPENED_DATE_KEY, System::DateTime());
+    LoadCustomizationData(reader);
+    LoadGameInProgress(reader);
+    LoadDeal(reader);
+    LoadStatistics(reader);
+}
+
+namespace {
+// The cloud selection rule: an unchanged cloud value keeps the local one.
+template <typename T>
+std::shared_ptr<T> Select(std::shared_ptr<T> current, std::shared_ptr<T> fresh,
+                          std::shared_ptr<T> prev) {
+    if (prev && fresh && prev->uniqueId == fresh->uniqueId) return current;
+    return fresh;
+}
+
+template <typename T>
+std::shared_ptr<T> Stored(const KVTIStorageReader& r, std::string_view key,
+                          const std::vector<std::shared_ptr<T>>& list,
+                          std::optional<std::int32_t> absentId) {
+    if (!r.HasKey(key) && !absentId) return nullptr;
+    return FindDefinition(list, r.GetInt(key, absentId.value_or(0)));
+}
+
+template <typename T>
+bool Mergeable(const std::shared_ptr<T>& current, const std::shared_ptr<T>& fresh) {
+    return current && fresh && current->uniqueId >= 0 && fresh->uniqueId >= 0;
+}
+}  // namespace
+
+void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData) {
+    if (auto* stats = statisticsBase()) stats->MergeNewDataFromCloud(newData, prevData);
+
+    bool changed = false;
+    auto newFace = Stored(newData, CURRENT_CARD_FACE_CHOICE, cardFaceDefinitions, std::nullopt);
+    auto prevFace = Stored(prevData, CURRENT_CARD_FACE_CHOICE, cardFaceDefinitions, std::nullopt);
+    if (Mergeable(currentCardFace, newFace) && (!prevFace || prevFace->uniqueId >= 0)) {
+        auto picked = Select(currentCardFace, newFace, prevFace);
+        changed |= picked != currentCardFace;
+        currentCardFace = picked;
+    }
+    auto newBack = Stored(newData, CURRENT_CARD_BACK_CHOICE, cardBackDefinitions, 0);
+    auto prevBack = Stored(prevData, CURRENT_CARD_BACK_CHOICE, cardBackDefinitions, 0);
+    if (Mergeable(currentCardBack, newBack) && (!prevBack || prevBack->uniqueId >= 0)) {
+        auto picked = Select(currentCardBack, newBack, prevBack);
+        changed |= picked != currentCardBack;
+        currentCardBack = picked;
+    }
+    auto newBg = Stored(newData, CURRENT_BACKGROUND_CHOICE, backgroundDefinitions, std::nullopt);
+    auto prevBg = Stored(prevData, CURRENT_BACKGROUND_CHOICE, backgroundDefinitions, std::nullopt);
+    if (Mergeable(currentBackground, newBg) && (!prevBg || prevBg->uniqueId >= 0)) {
+        currentBackground = Select(currentBackground, newBg, prevBg);
+        ChangeBackground(currentBackground);
+    }
+    if (changed) ChangeCardVisuals(currentCardFace, currentCardBack, true);
+}
+
+void KVTGameLogic::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {
+    if (auto* stats = statisticsBase()) stats->SaveFreeToGallionCloudData(writer);
+}
+
+void KVTGameLogic::ResetPlayerAccountData() {
+    if (auto* stats = statisticsBase()) stats->ResetPlayerAccountData();
+    auto orFirst = [](auto found, const auto& list) {
+        return found ? found : (list.empty() ? nullptr : list.front());
+    };
+    currentBackground = lastSavedBackground = orFirst(
+        FindDefinition(backgroundDefinitions, GetDefaultBackgroundId()), backgroundDefinitions);
+    currentCardFace = lastSavedCardFace =
+        orFirst(FindDefinition(cardFaceDefinitions, GetDefaultCardFaceId()), cardFaceDefinitions);
+    currentCardBack = lastSavedCardBack =
+        orFirst(FindDefinition(cardBackDefinitions, 0), cardBackDefinitions);
+    currentCardSpot = orFirst(FindDefinition(cardSpotDefinitions, 1), cardSpotDefinitions);
+    ChangeBackground(currentBackground);
+    ChangeCardVisuals(currentCardFace, currentCardBack, false);
+}
+
+}  // namespace KVT::Common

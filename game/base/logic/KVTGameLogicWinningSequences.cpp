@@ -1,0 +1,357 @@
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTTextFormat.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameManagerBase.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace KVT::Common {
+
+using DealType = KVTDealBase::Type;
+using Kind = KVTWinningSequenceKind;
+using Steps = std::vector<std::shared_ptr<KVTIWinningSequence>>;
+
+namespace {
+bool IsEventDealType(const KVTDealBase* deal) {
+    return deal &&
+           (deal->type == DealType::WeeklyEvent || deal->type == DealType::HolidayEvent ||
+            deal->type == DealType::TravelEvent || deal->type == DealType::TravelSouvenirEvent);
+}
+bool IsVictoryKind(Kind k) {
+    return k == Kind::Victory || k == Kind::QuickVictory;
+}
+constexpr float OBJECTIVE_ACHIEVED_DEFAULT_DELAY = 0.0f;
+}  // namespace
+
+void KVTGameLogic::QueueWinningSequences(const KVTDealBase* deal,
+                                         const KVTDailyChallengeResults& dc) {
+    QueueWinningSequences(GetWinningSequences(deal, gameWonResult_.get(), dc, false),
+                          [this] { OnWinningSequencesCompleted(); });
+}
+
+void KVTGameLogic::QueueWinningSequences(Steps steps, std::function<void()> onComplete) {
+    QueueWinningSequences(
+        std::move(steps), std::move(onComplete),
+        [this](KVTIWinningSequence* s) { OnWinningSequenceStarted(s); },
+        [this](KVTIWinningSequence* s) { OnWinningSequenceEnded(s); });
+}
+
+void KVTGameLogic::QueueWinningSequences(Steps steps, std::function<void()> onComplete,
+                                         KVTWinningSequenceQueue::StepCallback onStart,
+                                         KVTWinningSequenceQueue::StepCallback onEnd) {
+    winningSequencesQueue_.CancelAll();
+    for (auto& step : steps) winningSequencesQueue_.QueueSequence(std::move(step));
+    winningSequencesQueue_.onAllSequencesCompleted = std::move(onComplete);
+    winningSequencesQueue_.onSequenceStarted = std::move(onStart);
+    winningSequencesQueue_.onSequenceEnded = std::move(onEnd);
+}
+
+std::shared_ptr<KVTIWinningSequence> KVTGameLogic::ConfigureVictorySequenceInstance(
+    const std::string& header, const std::string& subHeader, bool gotNewRecord,
+    const std::string& collectionName, float collectionDelay) {
+    victorySequenceInstance =
+        CreateVictorySequence(header, subHeader, gotNewRecord, collectionName, collectionDelay);
+    return victorySequenceInstance;
+}
+
+Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWonResult* result,
+                                        const KVTDailyChallengeResults& dc,
+                                        bool skipGoalAnimations) {
+    Steps steps;
+    if (auto* objective = GetObjectiveEventWinManager()) {
+        auto step = std::make_shared<KVTTimedSequence>(Kind::ObjectiveAchieved, 0.0f);
+        step->delay = objective->GetObjectiveWinningSequenceDelay();
+        steps.push_back(step);
+    }
+    if (KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+        deal->type == DealType::WeeklyEvent) {
+        auto step = std::make_shared<KVTTimedSequence>(Kind::ObjectiveAchieved, 0.0f);
+        step->delay = OBJECTIVE_ACHIEVED_DEFAULT_DELAY;
+        steps.push_back(step);
+    }
+
+    auto* ui = KVTUIManagerBase::instance();
+    bool quick = ui && ui->ShouldUseQuickVictoryAnimation();
+    std::string header = quick ? GetQuickVictoryHeader(deal, result) : GetVictoryHeader(result);
+    std::string subHeader =
+        quick ? GetQuickVictorySubHeader(deal, result) : GetVictorySubHeader(deal, result);
+    bool newRecord = ShouldUseAlternateVictoryColor(result);
+    auto victory =
+        ConfigureVictorySequenceInstance(header, subHeader, newRecord, std::string(), 0.0f);
+
+    auto* gm = KVTGameManagerBase::instance();
+    if (gm && gm->baseSettings.skipWinningCardAnimations) {
+        steps.push_back(victory);
+        if (quick)
+            steps.push_back(std::make_shared<KVTTimedSequence>(
+                Kind::WinningAnimationEmpty, QUICK_VICTORY_SKIP_WINNING_ANIM_DURATION, true, true));
+    } else {
+        auto animation = cachedWinningAnimation ? cachedWinningAnimation : CreateWinningAnimation();
+        if (animation) {
+            animation->Initialize(header, subHeader, newRecord, std::string(), 0.0f);
+            if (quick) {
+                if (animation->ignoreAnimationDelay()) {
+                    if (auto* q = dynamic_cast<KVTQuickVictorySequence*>(victory.get()))
+                        q->cardAnimationDelay = 0.0f;
+                    animation->SetTimeLimit(QUICK_VICTORY_ANIM_DURATION);
+                } else {
+                    animation->SetTimeLimit(QUICK_VICTORY_ANIM_DURATION -
+                                            ui->GetQuickVictoryCardAnimationDelay());
+                }
+                animation->centerOnRectParameters = true;
+            }
+        }
+        showingCollectionPopupFlag = false;
+        if (animation && IsCollectingWinningAnimations()) {
+            auto name = animation->cachedAnimationName();
+            if (HandleWinningAnimationPlayed(name) && ShouldShowWinningAnimationPopup()) {
+                showingCollectionPopupFlag = true;
+                victory = ConfigureVictorySequenceInstance(header, subHeader, newRecord, name,
+                                                           animation->timeLimit);
+            }
+        }
+        steps.push_back(victory);
+        steps.push_back(animation);
+        if (showingCollectionPopupFlag)
+            steps.push_back(
+                std::make_shared<KVTTimedSequence>(Kind::WinningAnimationEmpty, 1.0f, true, true));
+        cachedWinningAnimation.reset();
+    }
+
+    const KVTGameWonExpResult* exp = wonFeatures_.expResult ? &*wonFeatures_.expResult : nullptr;
+    for (auto& step : GetProgressionWinningSequences(exp, victory))
+        steps.push_back(std::move(step));
+    for (auto& step : GetFeaturesWinningSequences(dc)) steps.push_back(std::move(step));
+
+    auto* puzzle = KVTPuzzleManager::instance();
+    if (puzzle && gm && gm->PuzzleFeaturesEnabled() && !(deal && deal->type == DealType::Daily) &&
+        wonFeatures_.puzzleResult && wonFeatures_.puzzleResult->pieceAdded &&
+        puzzle->ShouldShowPuzzlePieceVisuals())
+        steps.push_back(std::make_shared<KVTTimedSequence>(Kind::PuzzlePieceAward, 0.0f));
+
+    if (KVTJigsawEventsManager::IsFeatureAvailable() &&
+        KVTJigsawEventsManager::instance()->activeEvent) {
+        if (KVTJigsawEventsManager::instance()->ShouldShowJigsawWinningSequence(false))
+            steps.push_back(std::make_shared<KVTTimedSequence>(Kind::JigsawEarned, 0.0f));
+        if (auto* hub = KVTEventsHubManager::instance()) hub->RefreshPlayfieldButtonBadge();
+    }
+
+    if (deal && deal->type == DealType::Daily && dc.DidEarnCrown() && ui) {
+        steps.push_back(ui->CreateCrownVictorySequence(*deal));
+        if (dc.DidEarnTrophy()) steps.push_back(ui->CreateTrophyVictorySequence(*deal));
+    }
+    if (!skipGoalAnimations) AddGoalWinningSequences(steps);
+    return steps;
+}
+
+void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
+    auto* goals = KVTGoalsManager::instance();
+    if (!KVTGoalsManager::IsGoalsEnabled() || !goals->AreDailyGoalsAvailable()) return;
+    if (goals->goalAnimationsEnabled) {
+        if (goals->IsAnyGoalAwarded())
+            steps.push_back(std::make_shared<KVTTimedSequence>(Kind::GoalCompleted, 0.0f));
+        return;
+    }
+    // Without goal animations the goal deltas are taken off the queues silently.
+    steps.push_back(std::make_shared<KVTSequenceableAction>(
+        [](std::function<void()> done) {
+            if (auto* g = KVTGoalsManager::instance()) {
+                while (!g->goalsProgressionDeltas.empty()) {
+                    g->goalsProgressionDeltas.pop_front();
+                    if (auto* p = KVTProgressionManager::instance())
+                        p->DequeueProgressionDeltaQueue();
+                }
+                g->MarkAllAwardedGoalsAsShown();
+            }
+            done();
+        },
+        false, false));
+}
+
+Steps KVTGameLogic::GetProgressionWinningSequences(
+    const KVTGameWonExpResult* exp, const std::shared_ptr<KVTIWinningSequence>& victory) {
+    auto* progression = KVTProgressionManager::instance();
+    auto* ui = KVTUIManagerBase::instance();
+    if (!KVTProgressionManager::IsProgressionEnabled() || exp == nullptr || ui == nullptr)
+        return {};
+    bool goalsOn = KVTGoalsManager::IsGoalsEnabled();
+    bool willLevel = progression->GetDeltaWillLevel() &&
+                     (!goalsOn || KVTGoalsManager::instance()->goalAnimationsEnabled);
+    bool hideUI = ui->CanHideProgressionUIBetweenWinningSequences() && !willLevel &&
+                  !ShouldShowDailyStreakWinningSequence();
+    bool showLevelUp =
+        willLevel &&
+        !(goalsOn && KVTGoalsManager::instance()->ShouldSkipFirstSequenceIfGoalsWillLevelUp(
+                         progression->GetDeltaCurrentLevel()));
+    auto levelUp = [progression] {
+        auto step = std::make_shared<KVTTimedSequence>(Kind::LevelUp, 0.0f);
+        step->valueA = progression->GetDeltaNextLevel();
+        step->valueB = progression->GetDeltaCurrentLevel();
+        return step;
+    };
+    if (ui->ShouldUseQuickVictoryAnimation()) {
+        // The quick banner shows the experience itself.
+        if (auto* q = dynamic_cast<KVTQuickVictorySequence*>(victory.get())) {
+            if (!hideUI) q->PreventProgressionUIFromHiding();
+            q->xpEarned = exp->GetTotalExpApplied();
+            if (showLevelUp) q->PreventProgressionUIFromHiding();
+        }
+        if (showLevelUp) return {levelUp()};
+        return {};
+    }
+    auto experience = ui->CreateExperienceVictorySequence(exp->GetTotalExpApplied(),
+                                                          exp->HasExtraBonus(), hideUI);
+    if (showLevelUp) return {experience, levelUp()};
+    return {experience};
+}
+
+bool KVTGameLogic::ShouldShowDailyStreakWinningSequence() const {
+    if (!KVTDailyStreakManager::IsFeatureAvailable()) return false;
+    auto* streak = KVTDailyStreakManager::instance();
+    return !streak->HasSeenDailyStreakAnimationsToday() &&
+           streak->IsActivityLogged(KVTDateTime::Now());
+}
+
+Steps KVTGameLogic::GetFeaturesWinningSequences(const KVTDailyChallengeResults&) {
+    if (!ShouldShowDailyStreakWinningSequence()) return {};
+    return {std::make_shared<KVTTimedSequence>(Kind::DailyStreak, 0.0f)};
+}
+
+bool KVTGameLogic::ShouldShowPersonalBest(const KVTGameWonResult* result) const {
+    if (result == nullptr) return false;
+    const auto& f = wonFeatures_;
+    bool leaderboardBest =
+        f.winningDealLeaderboardResults && f.winningDealLeaderboardResults->newBestOnLeaderboards;
+    bool hasLocal = f.localLeaderboardResults && !f.localLeaderboardResults->empty();
+    return !leaderboardBest && result->newPersonalBest && !hasLocal;
+}
+
+std::string KVTGameLogic::GetVictoryHeader(const KVTGameWonResult* result) const {
+    return TranslateKey(ShouldShowPersonalBest(result) ? "NEW_BEST_ANIM_HEADER"
+                                                       : "CONGRATULATIONS_HEADER");
+}
+
+std::string KVTGameLogic::GetVictorySubHeader(const KVTDealBase* deal,
+                                              const KVTGameWonResult* result) const {
+    const auto& f = wonFeatures_;
+    if (f.winningDealLeaderboardResults && f.winningDealLeaderboardResults->newBestOnLeaderboards)
+        return GetLeaderboardRankMessage(result, deal);
+    if (f.localLeaderboardResults && !f.localLeaderboardResults->empty())
+        return GetLocalLeaderboardRankMessage(f.localLeaderboardResults);
+    return GetGameWonMessage(false, result);
+}
+
+std::string KVTGameLogic::GetQuickVictoryHeader(const KVTDealBase* deal,
+                                                const KVTGameWonResult* result) const {
+    if (IsEventDealType(deal)) return TranslateKey("HOLIDAY_EVENTS_CONGRATULATIONS_YOU_WON");
+    const auto& f = wonFeatures_;
+    if (f.winningDealLeaderboardResults && f.winningDealLeaderboardResults->newBestOnLeaderboards)
+        return GetLeaderboardRankMessage(result, deal);
+    if (f.localLeaderboardResults && !f.localLeaderboardResults->empty())
+        return GetLocalLeaderboardRankMessage(f.localLeaderboardResults);
+    if (result && result->newPersonalBest) return GetGameWonMessage(true, result);
+    if (f.expResult && f.expResult->HasExtraBonus()) return TranslateKey("BONUS_XP");
+    return TranslateKey("CONGRATULATIONS_YOU_WON");
+}
+
+std::string KVTGameLogic::GetQuickVictorySubHeader(const KVTDealBase*,
+                                                   const KVTGameWonResult*) const {
+    if (!wonFeatures_.expResult) return std::string();
+    return FormatLenient(TranslateKey("ADD_XP"),
+                         std::to_string(wonFeatures_.expResult->GetTotalExpApplied()));
+}
+
+std::string KVTGameLogic::GetLocalLeaderboardRankMessage(
+    const std::optional<std::vector<KVTLocalLeaderboardResult>>& results) const {
+    if (!results || results->empty()) return std::string();
+    using Scope = KVTLocalLeaderboardResult::TimeScope;
+    Scope scope = Scope::Week;
+    std::int32_t rank = -1;
+    for (const auto& r : *results) {
+        if (r.timeScope > scope) {
+            scope = r.timeScope;
+            rank = r.rank;
+        } else if (r.timeScope == scope && r.rank > rank) {
+            rank = r.rank;
+        }
+    }
+    const char* scopeKey = scope == Scope::Week    ? "LOCAL_LEADERBOARD_RANK_MESSAGE_WEEK"
+                           : scope == Scope::Month ? "LOCAL_LEADERBOARD_RANK_MESSAGE_MONTH"
+                                                   : "LOCAL_LEADERBOARD_RANK_MESSAGE_ALL_TIME";
+    return FormatLenient(TranslateKey("LOCAL_LEADERBOARD_RANK_MESSAGE"), std::to_string(rank),
+                         TranslateKey(scopeKey));
+}
+
+void KVTGameLogic::OnWinningSequenceEnded(KVTIWinningSequence* step) {
+    if (step == nullptr) return;
+    Kind kind = SequenceKindOf(step);
+    if (kind == Kind::WinningAnimation) victorySequenceInstance.reset();
+    if (kind == Kind::WinningAnimationEmpty) {
+        if (auto* ui = KVTUIManagerBase::instance()) ui->DismissWinningAnimationCollectionPopup();
+    }
+}
+
+void KVTGameLogic::OnWinningSequencesCompleted() {
+    winningSequencesQueue_.CancelAll();
+    auto* ui = KVTUIManagerBase::instance();
+    if (ui) ui->DismissWinningAnimationCollectionPopup();
+    HideAllCards();
+    showingCollectionPopupFlag = false;
+    if (KVTDailyStreakManager::IsFeatureAvailable())
+        KVTDailyStreakManager::instance()->OnWinningSequencesCompleted();
+    if (ui) ui->HideProgressionView();
+    auto* gm = KVTGameManagerBase::instance();
+    auto* deal = currDealBase();
+    if (ShouldSkipResultsScreen() || deal == nullptr) {
+        OnResultsScreenSkipped(true);
+    } else if ((gm == nullptr || gm->baseSettings.showResultsScreen) || IsEventDealType(deal)) {
+        ShowCongrats(gameWonResult_.get());
+    } else {
+        OnResultsScreenSkipped(true);
+    }
+    if (ui && ui->IsTapToSkipWinAnimEnabled()) ui->SetTapToSkipVisibility(false, false, 0.0f);
+    if (gm && !gm->shouldAlwaysSkipCloudSavePointDuringGameWon)
+        gm->SavePreferences(true, false, KVTGameManagerBase::CloudSaveType::SaveWithRules);
+}
+
+void KVTGameLogic::ForceCancelWinningSequences(bool showPlayMenu) {
+    winningSequencesQueue_.CancelAll();
+    OnResultsScreenSkipped(showPlayMenu);
+}
+
+void KVTGameLogic::CancelWinningAnimations() {
+    auto* ui = KVTUIManagerBase::instance();
+    if (ui && (ui->IsLevelUpViewShowing() ||
+               (KVTDailyStreakManager::IsFeatureAvailable() && ui->HasRewardPromptMessageBox())))
+        return;
+    auto* step = winningSequencesQueue_.currentSequence();
+    Kind kind = SequenceKindOf(step);
+    if (kind == Kind::WinningAnimation) {
+        if (ui && ui->IsTapToSkipWinAnimEnabled()) ui->DismissWinningAnimationCollectionPopup();
+        if (victorySequenceInstance) {
+            if (SequenceKindOf(victorySequenceInstance.get()) == Kind::QuickVictory &&
+                !victorySequenceInstance->canBeSkipped())
+                return;
+            victorySequenceInstance->CancelSequence(false, true);
+            victorySequenceInstance.reset();
+        }
+    } else {
+        Platform::AnalyticsParameters p{
+            {"parameter_SkipTime", std::to_string(winningSequencesQueue_.elapsedTime())}};
+        auto* analytics = Platform::KVTIAnalyticsManager::Instance();
+        if (step && analytics) {
+            if (IsVictoryKind(kind))
+                analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "SkipWinText", &p);
+            if (kind == Kind::VictoryExperience)
+                analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "SkipProgression",
+                                    &p);
+        }
+        if (kind == Kind::PuzzlePieceAward) return;  // never skipped by a touch
+        if (kind == Kind::GoalCompleted && step->canBeSkipped() && ui &&
+            ui->DoSimpleSkipOfGoalsAnimationsSequence())
+            return;
+    }
+    winningSequencesQueue_.SkipSequence();
+}
+
+}  // namespace KVT::Common

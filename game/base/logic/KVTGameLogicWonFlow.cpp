@@ -1,0 +1,274 @@
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/timers/KVTCountupTimer.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameManagerBase.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace KVT::Common {
+
+using Platform::AnalyticsServices;
+using DealType = KVTDealBase::Type;
+
+namespace {
+bool IsEventDealType(DealType t) {
+    return t == DealType::WeeklyEvent || t == DealType::HolidayEvent ||
+           t == DealType::TravelEvent || t == DealType::TravelSouvenirEvent;
+}
+template <typename Manager>
+Manager* PlayingEventManager() {
+    return Manager::IsFeatureAvailable() && Manager::instance()->IsPlayingEventDeal()
+               ? Manager::instance()
+               : nullptr;
+}
+bool IsTopViewShowing() {
+    auto* ui = KVTUIManagerBase::instance();
+    return ui && ui->IsViewDisplayed();
+}
+}  // namespace
+
+KVTIObjectiveEventManager* KVTGameLogic::GetObjectiveEventWinManager() const {
+    if (!KVTEventsHubManager::IsFeatureAvailable()) return nullptr;
+    auto* objective = dynamic_cast<KVTIObjectiveEventManager*>(
+        KVTEventsHubManager::instance()->GetEventManagerForDeal(currDealBase()));
+    if (objective && objective->IsFeatureEnabled() &&
+        objective->ShouldShowObjectiveWinningSequence())
+        return objective;
+    return nullptr;
+}
+
+bool KVTGameLogic::IsWeeklyEventDealInPlay() const {
+    auto* deal = currDealBase();
+    return KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+           deal->type == DealType::WeeklyEvent;
+}
+
+bool KVTGameLogic::CanGameBeLost(const KVTGameLogicState& state) const {
+    if (!state.gameInProgress) return false;
+    if (IsWeeklyEventDealInPlay() || PlayingEventManager<KVTHolidayEventsManager>() ||
+        PlayingEventManager<KVTTravelEventsManager>() ||
+        PlayingEventManager<KVTTravelSouvenirEventsManager>())
+        return true;
+    return state.movesMade > 0;
+}
+
+void KVTGameLogic::LoseGame(bool isReplay) {
+    auto* state = logicStateBase();
+    if (state == nullptr || !CanGameBeLost(*state)) return;
+    FinishDealAnimationImmediately();
+    CheckForLostGame(*state, isReplay);
+    HandleDataForGameLost();
+    if (auto* ui = KVTUIManagerBase::instance()) {
+        ui->SetUIForAfterGame();
+        ui->ShowHUD(true);
+    }
+    CancelOutOfMovesCheckTimer();
+    if (auto* holiday = PlayingEventManager<KVTHolidayEventsManager>();
+        holiday && !IsTopViewShowing()) {
+        holiday->ClearCurrDeal();
+        holiday->ShowEventFailedPopup();
+    }
+    if (IsWeeklyEventDealInPlay() && !IsTopViewShowing()) {
+        KVTWeeklyEventsManager::instance()->ClearCurrDeal();
+        if (auto* ui = KVTUIManagerBase::instance()) ui->ShowWeeklyEventObjectiveFailedPopup();
+    }
+}
+
+void KVTGameLogic::CheckForLostGame(const KVTGameLogicState& state, bool isReplayingSameDeal) {
+    auto* deal = currDealBase();
+    if (IsGameInProgress() && deal && deal->type == DealType::Multi && IsPlayingMultiplayerMatch())
+        OnMultiplayerMatchForfeited(true);
+    if (!CanGameBeLost(state)) return;
+    if (!isReplayingSameDeal) OnGameLost();
+    if ((!isReplayingSameDeal || ShouldSendDealCollectionReportOnReplay()) &&
+        ShouldSendDealCollectionReport())
+        SendDealCollectionReport(false, currDealBase());
+    if (KVTGoalsManager::IsGoalsEnabled())
+        KVTGoalsManager::instance()->GameLost(isReplayingSameDeal);
+    if (auto* m = PlayingEventManager<KVTHolidayEventsManager>())
+        m->OnEventDealReset(isReplayingSameDeal);
+    if (auto* m = PlayingEventManager<KVTTravelEventsManager>())
+        m->OnEventDealReset(isReplayingSameDeal);
+    if (auto* m = PlayingEventManager<KVTTravelSouvenirEventsManager>())
+        m->OnEventDealReset(isReplayingSameDeal);
+    if (auto* m = PlayingEventManager<KVTBrainTrainingEventsManager>())
+        m->OnEventDealReset(isReplayingSameDeal);
+    if (IsWeeklyEventDealInPlay())
+        KVTWeeklyEventsManager::instance()->OnEventDealReset(isReplayingSameDeal);
+}
+
+void KVTGameLogic::OnGameLost() {
+    auto* deal = currDealBase();
+    auto* analytics = Platform::KVTIAnalyticsManager::Instance();
+    if (deal && analytics) {
+        AnalyticsParameters p = GameEndAnalyticsParameters(*deal, nullptr);
+        if (KVTDailyStreakManager::IsFeatureAvailable())
+            p["parameter_current_daily_streak"] =
+                std::to_string(KVTDailyStreakManager::instance()->GetCurrentStreak());
+        p = AddCustomGameLostParams(std::move(p));
+        analytics->LogEvent(AnalyticsServices::Flurry, "Game lost", &p);
+        AddCustomTreasureDataEndGameParameters(p, *deal, nullptr);
+        analytics->LogEvent(AnalyticsServices::TreasureData, "Game lost", &p);
+        if (shouldSendFirebaseDealEvents)
+            analytics->LogEvent(AnalyticsServices::Firebase, "Game lost", &p);
+    }
+    if (auto* stats = statisticsBase(); stats && logicStateBase())
+        stats->UpdateGameLostStatistics(deal, *logicStateBase());
+    lastGameScoreInfo = std::string(LAST_GAME_INFO_LOST);
+    if (auto* h = hintManagerBase()) h->ClearCardHighlights();
+}
+
+namespace {
+void EndGameInProgress(KVTGameLogicState* state) {
+    if (state == nullptr) return;
+    state->gameInProgress = false;
+    if (state->gameplayTimer) state->gameplayTimer->Stop();
+}
+}  // namespace
+
+void KVTGameLogic::HandleDataForGameLost() {
+    EndGameInProgress(logicStateBase());
+}
+
+void KVTGameLogic::HandleDataForGameWon() {
+    // A won game is over: it is no longer resumed, and it counts as won.
+    EndGameInProgress(logicStateBase());
+    if (auto* stats = statisticsBase(); stats && logicStateBase())
+        stats->UpdateGameWonStatistics(currDealBase(), *logicStateBase());
+}
+
+bool KVTGameLogic::ShouldDoWinningSequence() const {
+    return !IsSpecialGameDealt() && IsGameInProgress();
+}
+
+void KVTGameLogic::PlayVictorySound() {
+    ++victorySoundsPlayed;
+    if (auto* objective = GetObjectiveEventWinManager()) {
+        objective->PlayObjectiveVictorySound();
+    } else if (auto* audio = KVTAudioManager::instance()) {
+        audio->PlayCoreSound(KVTAudioManager::VICTORY_SOUND, {}, 0.0f, 1.0f);
+    }
+}
+
+bool KVTGameLogic::ShouldAttemptToAwardPuzzlePieces() const {
+    auto* gm = KVTGameManagerBase::instance();
+    auto* deal = currDealBase();
+    if (KVTPuzzleManager::instance() == nullptr || gm == nullptr || !gm->PuzzleFeaturesEnabled())
+        return false;
+    if (deal == nullptr) return true;
+    return deal->type != DealType::Daily && deal->type != DealType::HolidayEvent &&
+           deal->type != DealType::TravelEvent && deal->type != DealType::TravelSouvenirEvent;
+}
+
+bool KVTGameLogic::ShouldSendDealCollectionReport() const {
+    auto* ads = KVTAdManager::instance();
+    return ads == nullptr || ads->GetAdParamBool("DealCollection_Enabled", true);
+}
+
+bool KVTGameLogic::HasWinningDealLeaderboards(const KVTDealBase* deal) const {
+    return deal && deal->CanViewShowMeHowToWin();
+}
+
+KVTIWinningDealsManagerBase* KVTGameLogic::GetWinningDealManagerForDeal(
+    const KVTDealBase* deal) const {
+    if (deal == nullptr) return nullptr;
+    if (deal->type == DealType::Daily) return KVTDailyChallengesManager::instance();
+    if (deal->type == DealType::Winning) return KVTPlayableWinningDealsManager::instance();
+    return nullptr;
+}
+
+void KVTGameLogic::UpdateWinningDealLeaderboardOnGameWon(const KVTDealBase* deal,
+                                                         const KVTGameWonResult* result) {
+    if (deal == nullptr || result == nullptr || !HasWinningDealLeaderboards(deal)) return;
+    auto* manager = GetWinningDealManagerForDeal(deal);
+    if (manager == nullptr) return;
+    wonFeatures_.winningDealLeaderboardResults = manager->UpdateWinningDealResults(*deal, *result);
+    // Without a nickname the new best is reported by the after-game nickname step.
+    auto* gm = KVTGameManagerBase::instance();
+    if (gm && gm->nickname.HasValidNickname()) manager->ReportWinningDealResults(*deal, *result);
+}
+
+KVTDailyChallengeStatus KVTGameLogic::GetDailyChallengeStatusForResult(
+    const KVTDealBase& deal, const KVTGameWonResult*) const {
+    auto* daily = KVTDailyChallengesManager::instance();
+    if (daily && daily->lastDailyChallengeDealtAtTime.Date() <= deal.date.Date())
+        return KVTDailyChallengeStatus::CompletedOnTime;
+    return KVTDailyChallengeStatus::CompletedLate;
+}
+
+KVTDailyChallengeResults KVTGameLogic::GetGameWonDailyChallengeResults(
+    const KVTDealBase* deal, const KVTGameWonResult* result) {
+    KVTDailyChallengeResults out{KVTDailyChallengeStatus::Viewed,
+                                 KVTDailyChallengeTrophyType::None};
+    auto* daily = KVTDailyChallengesManager::instance();
+    if (deal == nullptr || deal->type != DealType::Daily || daily == nullptr) return out;
+    bool wasCompleted = daily->archives.HasChallengeBeenCompleted(deal->date);
+    auto trophyBefore = daily->archives.GetNextTrophyForMonth(deal->date);
+    auto status = GetDailyChallengeStatusForResult(*deal, result);
+    daily->SetDataForDay(deal->date, status, result ? result->score : 0, result ? result->time : 0,
+                         result ? result->moves : 0);
+    daily->RefreshNotifications();
+    bool trophyUnchanged = daily->archives.GetNextTrophyForMonth(deal->date) == trophyBefore;
+    out.trophyEarned =
+        wasCompleted || trophyUnchanged ? KVTDailyChallengeTrophyType::None : trophyBefore;
+    daily->RemoveDealFromCache(*deal);
+    daily->FillCache();
+    out.crownEarned = wasCompleted ? KVTDailyChallengeStatus::Viewed : status;
+    return out;
+}
+
+void KVTGameLogic::OnGameWon() {
+    if (auto* ui = KVTUIManagerBase::instance()) ui->DismissToasts("GoalProgress");
+    // The streak counts every win, even one without an end-of-game sequence.
+    if (KVTDailyStreakManager::IsFeatureAvailable() &&
+        !KVTDailyStreakManager::instance()->ShouldAvoidLoggingStreakForCurrentDeal(currDealBase()))
+        KVTDailyStreakManager::instance()->LogDailyWinStreak(KVTDateTime::Now(), true, true);
+    if (!ShouldDoWinningSequence()) return;
+    if (ShouldPlayVictorySoundImmediately()) PlayVictorySound();
+    HandleDataForGameWon();
+    KVTDealBase* deal = currDealBase();
+    wonFeatures_ = {};
+    gameWonResult_ = GetGameWonResults(deal);
+    const KVTGameWonResult* result = gameWonResult_.get();
+    if (ShouldLogStatisticsOnGameWon()) {
+        UpdateWinningDealLeaderboardOnGameWon(deal, result);
+        if (deal && !IsEventDealType(deal->type)) UpdateLocalLeaderboardsOnGameWon(deal, result);
+        dailyChallengeResults = GetGameWonDailyChallengeResults(deal, result);
+        if (KVTProgressionManager::IsProgressionEnabled())
+            wonFeatures_.expResult =
+                KVTProgressionManager::instance()->AddExpForGameWon(deal, dailyChallengeResults);
+        if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->GameWon();
+        if (ShouldAttemptToAwardPuzzlePieces())
+            wonFeatures_.puzzleResult = KVTPuzzleManager::instance()->AwardNewPieceIfPossible();
+        if (auto* m = PlayingEventManager<KVTHolidayEventsManager>()) m->OnDealComplete();
+        if (auto* m = PlayingEventManager<KVTTravelEventsManager>()) m->OnDealComplete();
+        if (auto* m = PlayingEventManager<KVTTravelSouvenirEventsManager>()) m->OnDealComplete();
+        if (IsWeeklyEventDealInPlay()) KVTWeeklyEventsManager::instance()->OnDealComplete();
+        if (auto* m = PlayingEventManager<KVTJigsawEventsManager>()) m->OnDealComplete();
+        HandleGameWonForAdditionalGameFeatures();
+        if (auto* gm = KVTGameManagerBase::instance())
+            gm->SavePreferences(true, false, KVTGameManagerBase::CloudSaveType::DontSave);
+        if (deal && result) ReportGameWonAnalytics(*deal, *result, dailyChallengeResults);
+        if (auto* state = logicStateBase(); state && ShouldReportNewDealsOrSolutions(*state))
+            ReportNewDealOrSolution(*state, result);
+        if (ShouldSendDealCollectionReport()) SendDealCollectionReport(true, deal);
+    }
+    StopAutoComplete();
+    HandleUIForGameWon(deal, result, dailyChallengeResults);
+    if (auto* winning = KVTPlayableWinningDealsManager::instance()) winning->FillCache();
+    if (auto* timed = KVTTimedEventLibraryManager::instance()) timed->OnGameWon();
+    QueueWinningSequences(deal, dailyChallengeResults);
+    lastGameScoreInfo = std::string(LAST_GAME_INFO_WON);
+    currGameWonDateTime = KVTDateTime::Now();
+    if (auto* gm = KVTGameManagerBase::instance()) gm->PrepareAppRater();
+}
+
+void KVTGameLogic::HandleUIForGameWon(const KVTDealBase*, const KVTGameWonResult*,
+                                      const KVTDailyChallengeResults&) {
+    if (!IsObjectiveEventWin()) {
+        if (auto* ui = KVTUIManagerBase::instance()) ui->HidePlayfieldBannerAds(true);
+    }
+    if (auto* h = hintManagerBase()) h->ClearCardHighlights();
+}
+
+}  // namespace KVT::Common

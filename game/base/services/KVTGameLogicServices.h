@@ -1,0 +1,167 @@
+#pragma once
+// The managers above the card-game base that the game logic calls, each as
+// the least interface the logic relies on with a plain stand-in behaviour.
+// Each is a singleton; the logic tests that the instance exists before use,
+// so a scene without the manager simply skips that feature.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundations/core/KVTISaveable.h"
+#include "foundations/core/KVTSingletonBehaviour.h"
+#include "foundations/time/DateTime.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTGameWonFeatureServices.h"
+#include "game/base/services/KVTWinningSequenceSteps.h"
+
+namespace KVT::Common {
+
+class KVTGameLogicState;
+class KVTIStorageReader;
+class KVTIStorageWriter;
+
+// The statistics store: counts started, lost and won games and saves them.
+class KVTStatistics : public KVTISaveable {
+public:
+    static constexpr std::string_view GAMES_STARTED_KEY = "Stats.GamesStarted";
+    static constexpr std::string_view GAMES_WON_KEY = "Stats.GamesWon";
+    static constexpr std::string_view GAMES_LOST_KEY = "Stats.GamesLost";
+
+    virtual void UpdateGameStartedStatistics(const KVTDealBase& deal, bool isReplay);
+    virtual void UpdateGameLostStatistics(const KVTDealBase* deal, const KVTGameLogicState& state);
+    virtual void UpdateGameWonStatistics(const KVTDealBase* deal, const KVTGameLogicState& state);
+    void SaveMyData(KVTIStorageWriter& writer) override;
+    void LoadMyData(KVTIStorageReader& reader) override;
+    // Cloud merge: each count takes the larger of the local and the cloud value.
+    virtual void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData);
+    virtual void SaveFreeToGallionCloudData(KVTIStorageWriter& writer) { SaveMyData(writer); }
+    virtual void ResetPlayerAccountData() {
+        numGamesEverStarted = numGamesEverWon = numGamesLost = 0;
+    }
+
+    std::int32_t numGamesEverStarted = 0;
+    std::int32_t numGamesEverWon = 0;
+    std::int32_t numGamesLost = 0;
+};
+
+// The ad manager: whether an interstitial is due, showing it, the remote
+// "ad params".
+class KVTAdManager : public KVTSingletonBehaviour<KVTAdManager> {
+public:
+    virtual bool ShouldShowInterstitial() { return interstitialDue; }
+    // Calls onStarted and onShown when an ad is shown, else onNoAd.
+    virtual void DisplayAd(const std::function<void()>& onStarted,
+                           const std::function<void()>& onShown,
+                           const std::function<void()>& onNoAd);
+    virtual void IncrementNumberOfGamesSinceLastAd() { ++numGamesSinceLastAd; }
+    std::optional<std::string> GetAdParam(std::string_view key) const;
+    bool GetAdParamBool(std::string_view key, bool defaultValue) const;
+    std::int32_t GetAdParamInt(std::string_view key, std::int32_t defaultValue) const;
+
+    bool interstitialDue = false;
+    bool adAvailable = true;
+    std::int32_t numGamesSinceLastAd = 0;
+    std::int32_t numAdsShown = 0;
+    std::map<std::string, std::string, std::less<>> adParams;
+};
+
+// The UI manager: views, HUD and the victory presentation choices.
+class KVTUIManagerBase : public KVTSingletonBehaviour<KVTUIManagerBase> {
+public:
+    virtual bool IsViewDisplayed() const { return viewDisplayed; }
+    virtual bool WillAnyViewBeShowing() const { return viewDisplayed; }
+    virtual bool IsTapToSkipWinAnimEnabled() const { return tapToSkipWinAnim; }
+    virtual bool ShouldUseQuickVictoryAnimation() const { return quickVictory; }
+    virtual std::string GetCurrentDeviceAndOrientationString() const { return "Phone_Portrait"; }
+    virtual void DismissResultsUI() { calls.emplace_back("DismissResultsUI"); }
+    virtual void SetUIForAfterGame() { calls.emplace_back("SetUIForAfterGame"); }
+    virtual void ShowHUD(bool show) { calls.emplace_back(show ? "ShowHUD" : "HideHUD"); }
+    virtual void DismissAllViewsImmediately() { calls.emplace_back("DismissAllViewsImmediately"); }
+    virtual void ShowResultsScreen() { calls.emplace_back("ShowResultsScreen"); }
+    virtual void ShowMessage(std::string_view titleKey) { calls.emplace_back(titleKey); }
+    virtual void DismissToasts(std::string_view toastType) {
+        calls.emplace_back("DismissToasts:" + std::string(toastType));
+    }
+    virtual void HidePlayfieldBannerAds(bool collapse) {
+        calls.emplace_back(collapse ? "HidePlayfieldBannerAds:collapse" : "HidePlayfieldBannerAds");
+    }
+    virtual void ShowWeeklyEventObjectiveFailedPopup() {
+        calls.emplace_back("ShowWeeklyEventObjectiveFailedPopup");
+    }
+    // End-of-game presentation.
+    virtual bool IsLevelUpViewShowing() const { return levelUpViewShowing; }
+    virtual bool HasRewardPromptMessageBox() const { return rewardPromptShowing; }
+    virtual bool CanHideProgressionUIBetweenWinningSequences() const { return true; }
+    virtual float GetQuickVictoryCardAnimationDelay() const { return 1.0f; }
+    virtual std::shared_ptr<KVTIWinningSequence> CreateExperienceVictorySequence(
+        std::uint32_t totalExp, bool bonusClip, bool hideUI);
+    virtual std::shared_ptr<KVTIWinningSequence> CreateCrownVictorySequence(
+        const KVTDealBase& deal);
+    virtual std::shared_ptr<KVTIWinningSequence> CreateTrophyVictorySequence(
+        const KVTDealBase& deal);
+    virtual void DismissWinningAnimationCollectionPopup() {
+        calls.emplace_back("DismissWinningAnimationCollectionPopup");
+    }
+    virtual void HideProgressionView() { calls.emplace_back("HideProgressionView"); }
+    virtual void SetTapToSkipVisibility(bool visible, bool animate, float delay);
+    virtual void AttemptShowDailyStreakToast() {
+        calls.emplace_back("AttemptShowDailyStreakToast");
+    }
+    virtual bool ArePlayfieldBannerAdsEnabledForAnyLayout() const { return playfieldBannerAds; }
+    // The in-game header's objective intro, sped up by the given percentage.
+    virtual void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) {
+        (void)reduceSpeedByPercentage;
+        calls.emplace_back("PlayObjectiveIntroAnimation");
+    }
+    virtual void PrepareForObjectiveIntroAnimation() {
+        calls.emplace_back("PrepareForObjectiveIntroAnimation");
+    }
+    float reduceHeaderIntroAnimSpeedByPercentage = 0.0f;
+    bool playfieldBannerAds = false;
+    // The goals view's quick skip of its award animations; false without a goals view.
+    virtual bool DoSimpleSkipOfGoalsAnimationsSequence() {
+        if (!hasGoalsView) return false;
+        calls.emplace_back("DoSimpleSkipOfGoalsAnimationsSequence");
+        return true;
+    }
+
+    bool viewDisplayed = false;
+    bool tapToSkipWinAnim = true;
+    bool quickVictory = false;
+    bool levelUpViewShowing = false;
+    bool rewardPromptShowing = false;
+    bool hasGoalsView = false;
+    std::vector<std::string> calls;  // what the logic asked of the UI, in order
+};
+
+// The server-supplied winning deals.
+class KVTPlayableWinningDealsManager : public KVTSingletonBehaviour<KVTPlayableWinningDealsManager>,
+                                       public KVTStandInWinningDealLeaderboards {
+public:
+    using OnDealLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
+    virtual bool HasCachedDeals() const = 0;
+    virtual void GetWinningDealForGameID(std::int32_t gameId, const OnDealLoaded& reply) = 0;
+    virtual void FillCache() = 0;
+};
+
+// A limited-time event that deals its own games (weekly, holiday, travel...).
+// Its availability is the static presence of the instance and the event.
+class KVTEventDealsManager : public KVTSingletonBehaviour<KVTEventDealsManager> {
+public:
+    static bool IsFeatureAvailable() { return instance() != nullptr && instance()->available; }
+    virtual bool HasActiveEvent() const { return activeEvent; }
+    virtual bool IsEventCompleted() const { return eventCompleted; }
+    // The next event deal, or none when the event has none to give.
+    virtual std::shared_ptr<KVTDealBase> CreateEventDeal(KVTDealBase::Type type) = 0;
+
+    bool available = true;
+    bool activeEvent = true;
+    bool eventCompleted = false;
+};
+
+}  // namespace KVT::Common

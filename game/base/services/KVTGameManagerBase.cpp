@@ -1,0 +1,69 @@
+#include "game/base/services/KVTGameManagerBase.h"
+
+#include <algorithm>
+
+#include "foundations/storage/KVTStorageManager.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/logic/KVTGameLogic.h"
+
+namespace KVT::Common {
+
+KVTGameManagerBase::KVTGameManagerBase(std::string folder) : storageFolder(std::move(folder)) {}
+
+void KVTGameManagerBase::ResetFrameRateLimiterTimer(float seconds) {
+    frameRateLimiterHold = std::max(frameRateLimiterHold, seconds);
+}
+
+bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
+                                         bool ignoreInitializedRule, CloudSaveType) {
+    if (!isInitialized && !ignoreInitializedRule) return false;
+    if (isSaving_) {
+        // A save asked for from inside a save (by the won flow or a manager it
+        // reaches): run it after this one instead of resetting its writer.
+        saveRequestedWhileSaving_ = true;
+        return false;
+    }
+    auto now = KVTDateTime::UtcNow();
+    if (!ignoreMinTimeBetweenSavesRule && hasSaved_ && (now - lastSaveTime_).TotalSeconds() <= 1.0)
+        return false;
+    // The won flow itself saves; settle it before this save takes the writer.
+    isSaving_ = true;
+    if (auto* logic = gameLogicBase()) logic->SettlePendingGameWon();
+    bool written = SaveOnce();
+    while (saveRequestedWhileSaving_) {
+        saveRequestedWhileSaving_ = false;
+        written = SaveOnce() && written;
+    }
+    isSaving_ = false;
+    hasSaved_ = true;
+    lastSaveTime_ = now;
+    return written;
+}
+
+bool KVTGameManagerBase::SaveOnce() {
+    auto* storage = KVTStorageManager::instance();
+    if (storage == nullptr) return false;
+    KVTIStorageWriter& writer = storage->GetAndResetStorageWriter(storageFolder);
+    if (auto* logic = gameLogicBase()) logic->SaveMyData(writer);
+    for (auto* s : saveables)
+        if (s) s->SaveMyData(writer);
+    bool ok = storage->WriteStorageValues(storageFolder);
+    if (ok) ++savesWritten;
+    return ok;
+}
+
+KVTIStorageReader& KVTGameManagerBase::GetDefaultStorageReader() {
+    if (defaultReader_ == nullptr)
+        defaultReader_ = &KVTStorageManager::instance()->GetAndReloadStorageReader(storageFolder);
+    return *defaultReader_;
+}
+
+void KVTGameManagerBase::LoadAllData() {
+    if (KVTStorageManager::instance() == nullptr) return;
+    KVTIStorageReader& reader = GetDefaultStorageReader();
+    if (auto* logic = gameLogicBase()) logic->LoadMyData(reader);
+    for (auto* s : saveables)
+        if (s) s->LoadMyData(reader);
+}
+
+}  // namespace KVT::Common

@@ -1,0 +1,84 @@
+#pragma once
+// The game manager as the game logic sees it: the user settings it reads, the
+// logic it holds, the saveable managers it writes into the one save store, and
+// the small services (frame-rate limiter, memory clean-up, app rater).
+//
+// Saving is not re-entrant: a pending win is settled before the store's writer
+// is taken, and a save asked for while a save is writing (a feature reacting
+// to the won flow) does not reset the writer mid-chain; it runs once after the
+// current save has finished.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundations/core/KVTSingletonBehaviour.h"
+#include "foundations/time/DateTime.h"
+#include "game/base/data/services/KVTNickname.h"
+
+namespace KVT::Common {
+
+class KVTGameLogic;
+class KVTISaveable;
+class KVTIStorageReader;
+
+struct KVTUserSettings {
+    bool isAudioEnabled = true;
+    bool outOfMovesDetectionEnabled = true;
+    bool isAutoHintsEnabled = true;
+    bool skipWinningCardAnimations = false;
+    bool showResultsScreen = true;
+};
+
+class KVTGameManagerBase : public KVTSingletonBehaviour<KVTGameManagerBase> {
+public:
+    enum class CloudSaveType : std::int32_t {
+        DontSave = 0,
+        SaveWithRules = 1,
+        SaveWithoutRules = 2,
+        SaveWithoutLoading = 3,
+        SaveForAccountSwitch = 4,
+    };
+
+    explicit KVTGameManagerBase(std::string storageFolder);
+    ~KVTGameManagerBase() override = default;
+
+    virtual KVTGameLogic* gameLogicBase() const = 0;
+
+    // Writes every saveable (the game logic first) into the store and the store
+    // to disk; false when the save was not run or not written.
+    bool SavePreferences(bool ignoreMinTimeBetweenSavesRule, bool ignoreInitializedRule,
+                         CloudSaveType cloudRules);
+    // The store read back from disk on first use.
+    KVTIStorageReader& GetDefaultStorageReader();
+    // Loads every saveable (the game logic first) from the store.
+    void LoadAllData();
+
+    void AddSaveable(KVTISaveable* saveable) { saveables.push_back(saveable); }
+    void ResetFrameRateLimiterTimer(float seconds);
+    void ScheduleMemoryCleanup(std::int32_t frames) { pendingMemoryCleanupFrames = frames; }
+    void PrepareAppRater() { ++appRaterPrepared; }
+    virtual bool PuzzleFeaturesEnabled() const { return false; }
+
+    KVTUserSettings baseSettings;
+    KVTNickname nickname;  // the player's nickname (its manager's stand-in)
+    bool shouldAlwaysSkipCloudSavePointDuringGameWon = false;
+    bool isInitialized = true;
+    bool optInAdSuppressionAnalytics = false;
+    std::string storageFolder;
+    std::vector<KVTISaveable*> saveables;
+    float frameRateLimiterHold = 0.0f;
+    std::int32_t pendingMemoryCleanupFrames = 0;
+    std::int32_t appRaterPrepared = 0;
+    std::int32_t savesWritten = 0;
+
+private:
+    bool SaveOnce();
+
+    bool isSaving_ = false;
+    bool saveRequestedWhileSaving_ = false;
+    bool hasSaved_ = false;
+    System::DateTime lastSaveTime_;
+    KVTIStorageReader* defaultReader_ = nullptr;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,65 @@
+#include "game/base/services/KVTWinningSequenceSteps.h"
+
+namespace KVT::Common {
+
+KVTWinningSequenceKind SequenceKindOf(const KVTIWinningSequence* step) {
+    auto* kinded = dynamic_cast<const KVTIKindedSequence*>(step);
+    return kinded ? kinded->sequenceKind() : KVTWinningSequenceKind::Other;
+}
+
+KVTTimedSequence::KVTTimedSequence(KVTWinningSequenceKind kind, float seconds, bool skippable,
+                                   bool autoSkippable)
+    : kind_(kind), duration_(seconds), skippable_(skippable), autoSkippable_(autoSkippable) {}
+
+void KVTTimedSequence::StartSequence(std::function<void()> onComplete) {
+    started_ = true;
+    elapsed_ = 0.0f;
+    onComplete_ = std::move(onComplete);
+}
+
+void KVTTimedSequence::CancelSequence(bool performCallback, bool) {
+    cancelled_ = true;
+    if (performCallback) {
+        Finish();
+    } else {
+        onComplete_ = {};
+    }
+}
+
+void KVTTimedSequence::SkipSequence() {
+    skipped_ = true;
+    Finish();
+}
+
+bool KVTTimedSequence::PerformTapToSkip() {
+    if (!started_ || !onComplete_) return false;
+    CancelSequence(true, true);
+    return true;
+}
+
+void KVTTimedSequence::DoUpdate(KVTTimeVals timeVals) {
+    elapsed_ += timeVals.deltaGameTime();
+    if (elapsed_ >= duration_) Finish();
+}
+
+void KVTTimedSequence::Finish() {
+    // Called once: the callback is taken before it runs.
+    auto done = std::move(onComplete_);
+    onComplete_ = {};
+    if (done) done();
+}
+
+KVTSequenceableAction::KVTSequenceableAction(Action action, bool skippable, bool autoSkippable)
+    : KVTTimedSequence(KVTWinningSequenceKind::SequenceableAction, 0.0f, skippable, autoSkippable),
+      action_(std::move(action)) {}
+
+void KVTSequenceableAction::StartSequence(std::function<void()> onComplete) {
+    KVTTimedSequence::StartSequence(std::move(onComplete));
+    if (action_) {
+        action_([this] { Finish(); });
+    } else {
+        Finish();
+    }
+}
+
+}  // namespace KVT::Common

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/tests/StorageTestSupport.h"
+#include "foundations/timers/KVTTimerManager.h"
+#include "game/base/tests/GameLogicTestGame.h"
+
+using namespace GameLogicTest;
+using DealType = KVTDealBase::Type;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class GameLogicDealing : public StorageTest::StorageEnvironment {
+protected:
+    GameLogicDealing() : gm(folder) { gm.logic = &game; }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            timers.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+            game.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+        }
+    }
+    KVT::Timer::KVTTimerManager timers;
+    KVTUIManagerBase ui;
+    TestGame game;
+    TestGameManager gm;
+};
+
+TEST_F(GameLogicDealing, ADealTellsEveryPresentFeatureOnce) {
+    KVTCloudSaveClient cloud;
+    KVTDailyStreakManager streak;
+    KVTSponsoredAdManager sponsored;
+    KVTGoalsManager goals;
+    KVTBrainTrainingEventsManager brain;
+    brain.playingEventDeal = true;
+    KVTTravelSouvenirEventsManager souvenir;
+    KVTTimedEventLibraryManager timed;
+    KVTEventsHubManager hub;
+    KVTJigsawEventsManager jigsaw;
+    jigsaw.showToast = true;
+
+    game.DealGame(game.MakeDeal(9, DealType::TravelSouvenirEvent), false);
+    EXPECT_EQ(cloud.loadsRequested, 1);
+    EXPECT_EQ(streak.gamesDealt, 1);
+    EXPECT_EQ(sponsored.evaluations, 1);
+    EXPECT_EQ(goals.gamesDealt, 1);
+    EXPECT_EQ(brain.eventGamesDealt, 1);
+    EXPECT_EQ(brain.resets, (std::vector<bool>{false}));
+    EXPECT_EQ(souvenir.tokensAttached, 1);
+    EXPECT_EQ(timed.statusUpdates, 1);
+    EXPECT_FALSE(hub.playfieldButtonInteractable);
+    EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "AttemptShowDailyStreakToast"),
+              ui.calls.end());
+
+    game.FinishDealAnimationImmediately();  // the end of the deal
+    EXPECT_TRUE(hub.playfieldButtonInteractable);
+    EXPECT_EQ(jigsaw.toastsShown, 1);
+    EXPECT_EQ(game.animationsCreated, 1);  // the next win's animation is ready
+}
+
+class StandInDailyChallenges : public KVTDailyChallengesManager {
+public:
+    void GetChallengeForDay(KVT::System::DateTime, const OnChallengeLoaded& reply) override {
+        if (reply) reply(nullptr);
+    }
+};
+
+TEST_F(GameLogicDealing, ADailyDealIsMarkedViewedAndReportedWithItsReplayFlag) {
+    StandInDailyChallenges daily;
+    KVT::System::DateTime day(2024, 3, 5);
+    daily.challengeInProgress = day;
+    game.DealGame(game.MakeDeal(4, DealType::Daily, day), false);
+    EXPECT_TRUE(daily.currentDailyChallengeIsReplay);
+    EXPECT_EQ(daily.archives.GetStatusForDay(day), KVTDailyChallengeStatus::Viewed);
+    Strings names;
+    for (const auto& e : analytics->events) names.push_back(e.name);
+    EXPECT_EQ(names, (Strings{"Game dealt", "Game dealt", "DailyDealDealt", "GamesDealt"}));
+    EXPECT_EQ(analytics->events[0].parameters.at("DailyChallengeDate").size(), 10u);  // 03/07/2026
+    EXPECT_EQ(analytics->events[2].parameters.at("Notifications"), "Off");
+    // A random deal after the daily one is counted as such.
+    analytics->events.clear();
+    game.DealGame(game.MakeDeal(5), false);
+    EXPECT_EQ(analytics->events[2].name, "RD_after_DC");
+}
+
+TEST_F(GameLogicDealing, TheDealWaitsForTheShuffleSoundAtMostTwoSeconds) {
+    KVTAudioManager audio;
+    struct Case {
+        float clip;
+        bool audioOn;
+        int framesUntilAnimating;  // frames of 0.1 s before the deal animation may start
+    };
+    for (Case c :
+         {Case{0.5f, true, 6}, Case{9.0f, true, 21}, Case{0.0f, true, 1}, Case{0.5f, false, 1}}) {
+        audio.clipLengths["shuffleSound"] = c.clip;
+        audio.played.clear();
+        gm.baseSettings.isAudioEnabled = c.audioOn;
+        game.DealGame(game.MakeDeal(2), false);
+        int frames = 0;
+        while (!game.animateDealNextUpdate && frames < 40) {
+            timers.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+            ++frames;
+        }
+        EXPECT_NEAR(frames, c.framesUntilAnimating, 1) << c.clip << c.audioOn;
+        EXPECT_EQ(audio.played.size(), c.audioOn ? 2u : 0u);
+        game.FinishDealAnimationImmediately();
+    }
+}
+
+TEST_F(GameLogicDealing, MemoryThresholdFromTheRemoteParameter) {
+    KVTAdManager ads;
+    struct Case {
+        const char* gigabytes;  // null: no parameter
+        int memoryMB;
+        bool meets;
+    };
+    for (Case c : {Case{nullptr, 4096, true}, Case{nullptr, 4095, false}, Case{"2", 2048, true},
+                   Case{"1.5", 1535, false}, Case{"x", 4096, true}, Case{"", 4095, false},
+                   Case{"0.00048828125", 0, true},      // 0.5 MB rounds to even: 0
+                   Case{"0.00146484375", 1, false}}) {  // 1.5 MB rounds to even: 2
+        ads.adParams.clear();
+        if (c.gigabytes) ads.adParams["LowMemoryFeatureThreshold"] = c.gigabytes;
+        auto info = KVTEngineContext::SystemInfo();
+        info.systemMemorySizeMB = c.memoryMB;
+        KVTEngineContext::SetSystemInfo(info);
+        EXPECT_EQ(game.DoesDeviceMeetMemoryFeatureThreshold(), c.meets)
+            << (c.gigabytes ? c.gigabytes : "none") << " " << c.memoryMB;
+    }
+    KVTEngineContext::SetSystemInfo(KVTEngineSystemInfo::FromThisMachine());
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include "foundations/tests/StorageTestSupport.h"
+#include "foundations/timers/KVTTimerManager.h"
+#include "game/base/tests/GameLogicTestGame.h"
+
+using namespace GameLogicTest;
+using DealType = KVTDealBase::Type;
+using Kind = KVTWinningSequenceKind;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class GameLogicWonFlow : public StorageTest::StorageEnvironment {
+protected:
+    GameLogicWonFlow() : gm(folder) { gm.logic = &game; }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            timers.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+            game.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+        }
+    }
+    void Deal(DealType type = DealType::Random,
+              KVT::System::DateTime date = KVT::System::DateTime(2024, 3, 5)) {
+        game.DealGame(game.MakeDeal(3, type, date), false);
+        game.FinishDealAnimationImmediately();
+    }
+    // Deals and wins in one move, then plays the end of game out.
+    void Win(DealType type = DealType::Random,
+             KVT::System::DateTime date = KVT::System::DateTime(2024, 3, 5)) {
+        Deal(type, date);
+        game.steps.clear();
+        game.HandleMoveMade(KVTMoveData(0, 3, 52, 0, 0, false));
+        Frames(40);
+    }
+    Strings EventNames() const {
+        Strings names;
+        for (const auto& e : analytics->events) names.push_back(e.name);
+        return names;
+    }
+    // The steps the won flow would queue now, by name.
+    Strings StepNames(const KVTDealBase* deal, const KVTDailyChallengeResults& dc = {}) {
+        Strings names;
+        for (auto& s : game.GetWinningSequences(deal, game.gameWonResultBase(), dc, false))
+            names.push_back(StepName(s.get()));
+        return names;
+    }
+
+    KVT::Timer::KVTTimerManager timers;
+    KVTUIManagerBase ui;
+    TestGame game;
+    TestGameManager gm;
+};
+
+TEST_F(GameLogicWonFlow, AWinFeedsEveryPresentFeatureAndPlaysTheirStepsInOrder) {
+    KVTDailyStreakManager streak;
+    KVTProgressionManager progression;
+    progression.expPerWin = 100;  // one win is one level
+    KVTGoalsManager goals;
+    goals.goalAwarded = true;
+    KVTPuzzleManager puzzle;
+    KVTJigsawEventsManager jigsaw;
+    jigsaw.playingEventDeal = true;
+    KVTEventsHubManager hub;
+    KVTTimedEventLibraryManager timed;
+    KVTAudioManager audio;
+
+    Win();
+    EXPECT_EQ(game.steps, (Strings{"victory:NEW_BEST_ANIM_HEADER", "cards", "xp", "levelup",
+                                   "streak", "puzzle", "jigsaw", "goal", "results"}));
+    EXPECT_EQ(streak.loggedDays.size(), 1u);
+    ASSERT_TRUE(game.gameWonFeatureResults().expResult);
+    EXPECT_EQ(game.gameWonFeatureResults().expResult->GetTotalExpApplied(), 100u);
+    EXPECT_EQ(goals.gamesWon, 1);
+    EXPECT_EQ(puzzle.awardAttempts, 1);
+    EXPECT_EQ(jigsaw.dealsCompleted, 1);
+    EXPECT_EQ(hub.badgeRefreshes, 1);
+    EXPECT_EQ(timed.gamesWon, 1);
+    EXPECT_EQ(audio.played, (Strings{"shuffleSound", "playGameFlourish", "victorySound"}));
+    EXPECT_EQ(game.dealReports, (std::vector<bool>{true}));
+    EXPECT_EQ(game.localLeaderboardUpdates, 1);
+    EXPECT_EQ(game.lastGameScoreInfo, "Won");
+    EXPECT_FALSE(game.IsDoingWinningSequence());
+}
+
+TEST_F(GameLogicWonFlow, EventAndDailyDealsSkipLocalLeaderboardsAndPuzzlePiecesByType) {
+    KVTPuzzleManager puzzle;
+    struct Case {
+        DealType type;
+        bool localLeaderboards;
+        bool puzzlePiece;
+    };
+    for (Case c :
+         {Case{DealType::Random, true, true}, Case{DealType::WeeklyEvent, false, true},
+          Case{DealType::HolidayEvent, false, false}, Case{DealType::TravelEvent, false, false},
+          Case{DealType::TravelSouvenirEvent, false, false}, Case{DealType::Daily, true, false}}) {
+        int localBefore = game.localLeaderboardUpdates;
+        int piecesBefore = puzzle.awardAttempts;
+        Win(c.type);
+        EXPECT_EQ(game.localLeaderboardUpdates - localBefore, c.localLeaderboards ? 1 : 0)
+            << static_cast<int>(c.type);
+        EXPECT_EQ(puzzle.awardAttempts - piecesBefore, c.puzzlePiece ? 1 : 0)
+            << static_cast<int>(c.type);
+    }
+}
+
+class StandInDailyChallenges : public KVTDailyChallengesManager {
+public:
+    void GetChallengeForDay(KVT::System::DateTime, const OnChallengeLoaded& reply) override {
+        if (reply) reply(nullptr);
+    }
+};
+
+TEST_F(GameLogicWonFlow, ADailyChallengeEarnsItsCrownAndTrophyOnceButIsRecordedEachTime) {
+    StandInDailyChallenges daily;
+    KVT::System::DateTime day(2024, 3, 5);
+    daily.lastDailyChallengeDealtAtTime = KVT::System::DateTime(2024, 3, 4);
+
+    Win(DealType::Daily, day);
+    EXPECT_EQ(game.dailyChallengeResults.crownEarned, KVTDailyChallengeStatus::CompletedOnTime);
+    EXPECT_EQ(game.dailyChallengeResults.trophyEarned, KVTDailyChallengeTrophyType::Bronze);
+    EXPECT_EQ(game.steps,
+              (Strings{"victory:NEW_BEST_ANIM_HEADER", "cards", "crown", "trophy", "results"}));
+
+    Win(DealType::Daily, day);
+    EXPECT_EQ(game.dailyChallengeResults.crownEarned, KVTDailyChallengeStatus::Viewed);
+    EXPECT_EQ(game.dailyChallengeResults.trophyEarned, KVTDailyChallengeTrophyType::None);
+    EXPECT_EQ(daily.archives.days.at(day).timesRecorded, 2);
+    EXPECT_EQ(daily.cacheFills, 2);
+    // A challenge played after a later one was dealt is late.
+    daily.lastDailyChallengeDealtAtTime = KVT::System::DateTime(2024, 3, 9);
+    EXPECT_EQ(
+        game.GetDailyChallengeStatusForResult(*game.MakeDeal(1, DealType::Daily, day), nullptr),
+        KVTDailyChallengeStatus::CompletedLate);
+}
+
+TEST_F(GameLogicWonFlow, AWinWithoutANicknameUpdatesTheLeaderboardsButDoesNotReport) {
+    class Winning : public KVTPlayableWinningDealsManager {
+    public:
+        bool HasCachedDeals() const override { return false; }
+        void GetWinningDealForGameID(std::int32_t, const OnDealLoaded&) override {}
+        void FillCache() override {}
+    } winning;
+    winning.ranks = KVTWinningDealLeaderboardResults(1, 2, -1, -1);
+    for (const char* name : {"", ".", "Ann"}) {
+        gm.nickname.nickname = name;
+        int reportsBefore = winning.leaderboardReports;
+        Win(DealType::Winning);
+        ASSERT_TRUE(game.gameWonFeatureResults().winningDealLeaderboardResults) << name;
+        EXPECT_EQ(winning.leaderboardReports - reportsBefore, std::string(name) == "Ann" ? 1 : 0)
+            << name;
+        // A new best on the leaderboards replaces the personal best in the banner.
+        EXPECT_EQ(game.steps.front(), "victory:CONGRATULATIONS_HEADER");
+    }
+}
+
+TEST_F(GameLogicWonFlow, LostFlowOnlyForPlayedOrEventDealsAndReplaysSkipTheLoss) {
+    KVTGoalsManager goals;
+    KVTHolidayEventsManager holiday;
+
+    Deal();
+    game.LoseGame(false);  // no move made: not lost
+    EXPECT_EQ(EventNames(), (Strings{"Game dealt", "Game dealt", "GamesDealt"}));
+    EXPECT_EQ(game.stats.numGamesLost, 0);
+    EXPECT_TRUE(goals.lostCalls.empty());
+
+    game.HandleMoveMade(KVTMoveData(0, 1, 1, 0, 0, false));
+    analytics->events.clear();
+    game.CheckForLostGame(*game.logicStateBase(), true);  // replaying the same deal
+    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_EQ(game.stats.numGamesLost, 0);
+    EXPECT_EQ(goals.lostCalls, (std::vector<bool>{true}));
+    EXPECT_EQ(game.dealReports, (std::vector<bool>{false}));
+
+    game.LoseGame(false);
+    EXPECT_EQ(EventNames(), (Strings{"Game lost", "Game lost"}));
+    EXPECT_EQ(game.stats.numGamesLost, 1);
+    EXPECT_FALSE(game.IsGameInProgress());
+    EXPECT_EQ(game.lastGameScoreInfo, "lost");
+
+    // A holiday deal in play is lost even before a move, and shows its popup.
+    Deal(DealType::HolidayEvent);
+    holiday.playingEventDeal = true;
+    game.LoseGame(false);
+    EXPECT_EQ(holiday.resets, (std::vector<bool>{false}));
+    EXPECT_EQ(holiday.failedPopupsShown, 1);
+    EXPECT_FALSE(holiday.playingEventDeal);
+}
+
+TEST_F(GameLogicWonFlow, SkippingCardAnimationsLeavesTheBannerAndTheQuickWait) {
+    gm.baseSettings.skipWinningCardAnimations = true;
+    Deal();
+    auto* deal = game.currDealBase();
+    EXPECT_EQ(StepNames(deal), (Strings{"victory:CONGRATULATIONS_HEADER"}));
+    ui.quickVictory = true;
+    EXPECT_EQ(StepNames(deal), (Strings{"victory:CONGRATULATIONS_YOU_WON", "wait"}));
+    EXPECT_EQ(game.animationsCreated, 1);  // prepared at the end of the deal, not used
+}
+
+TEST_F(GameLogicWonFlow, AnObjectiveEventWinOfAWeeklyDealHasTwoObjectiveSteps) {
+    struct Objective : KVTIObjectiveEventManager {
+        bool IsFeatureEnabled() const override { return true; }
+        bool ShouldShowObjectiveWinningSequence() const override { return true; }
+        float GetObjectiveWinningSequenceDelay() const override { return 2.5f; }
+        void PlayObjectiveVictorySound() override { ++sounds; }
+        int sounds = 0;
+    } objective;
+    KVTEventsHubManager hub;
+    hub.dealOwner = &objective;
+    KVTWeeklyEventsManager weekly;
+    KVTAudioManager audio;
+    Win(DealType::WeeklyEvent);
+    EXPECT_EQ(game.steps, (Strings{"objective", "objective", "victory:NEW_BEST_ANIM_HEADER",
+                                   "cards", "results"}));
+    EXPECT_EQ(objective.sounds, 1);
+    EXPECT_EQ(audio.played, (Strings{"shuffleSound", "playGameFlourish"}));  // no victory sound
+    EXPECT_EQ(weekly.dealsCompleted, 1);
+}
+
+TEST_F(GameLogicWonFlow, BannerTexts) {
+    using Scope = KVTLocalLeaderboardResult::TimeScope;
+    using Results = std::vector<KVTLocalLeaderboardResult>;
+    // The larger rank number of the widest scope.
+    struct Translated : TestGame {
+        std::string TranslateKey(std::string_view key) const override {
+            if (key == "LOCAL_LEADERBOARD_RANK_MESSAGE") return "#{0} {1}";
+            if (key == "ADD_XP") return "+{0} XP";
+            return std::string(key.substr(key.rfind('_') + 1));
+        }
+    } t;
+    EXPECT_EQ(t.GetLocalLeaderboardRankMessage(Results{{3, 0, Scope::Week}, {7, 0, Scope::Week}}),
+              "#7 WEEK");
+    EXPECT_EQ(t.GetLocalLeaderboardRankMessage(
+                  Results{{3, 0, Scope::Week}, {7, 0, Scope::Week}, {1, 0, Scope::Month}}),
+              "#1 MONTH");
+    EXPECT_EQ(t.GetLocalLeaderboardRankMessage(std::nullopt), "");
+
+    KVTGameWonResult best(false, 10, 10, 10, 0, 0, true, false, false);
+    auto holiday = t.MakeDeal(1, DealType::HolidayEvent);
+    auto random = t.MakeDeal(1);
+    EXPECT_EQ(t.GetQuickVictoryHeader(holiday.get(), &best), "WON");  // events ignore bests
+    EXPECT_EQ(t.GetQuickVictoryHeader(random.get(), &best), "won");   // the game's best message
+    EXPECT_EQ(t.GetQuickVictorySubHeader(random.get(), &best), "");
+    t.gameWonFeatureResults().expResult = KVTGameWonExpResult{4000000000u, true};
+    EXPECT_EQ(t.GetQuickVictorySubHeader(random.get(), &best), "+4000000000 XP");
+}
+
+TEST_F(GameLogicWonFlow, ATouchSkipsTheBannerWithTheCardsButNeverThePuzzlePiece) {
+    KVTPuzzleManager puzzle;
+    game.winningAnimationSeconds = 100.0f;
+    Deal();
+    game.HandleMoveMade(KVTMoveData(0, 3, 52, 0, 0, false));
+    Frames(2);  // the won flow runs and the banner starts
+    ASSERT_EQ(SequenceKindOf(game.winningSequencesQueue().currentSequence()), Kind::Victory);
+    analytics->events.clear();
+    game.CancelWinningAnimations();
+    EXPECT_EQ(EventNames(), (Strings{"SkipWinText"}));
+    Frames(1);  // the card animation after the banner may be skipped with it
+    ASSERT_EQ(SequenceKindOf(game.winningSequencesQueue().currentSequence()),
+              Kind::PuzzlePieceAward);
+    auto* piece = game.winningSequencesQueue().currentSequence();
+    analytics->events.clear();
+    game.CancelWinningAnimations();
+    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_FALSE(static_cast<KVTTimedSequence*>(piece)->skipped());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameLogicWonFlow, TapToSkipCountsOnlyForStepsThatATapEnds) {
+    EXPECT_FALSE(game.AttemptToSkipEndGameAnimations());  // nothing running
+    struct Case {
+        Kind kind;
+        bool counts;
+        bool ends;
+    };
+    for (Case c : {Case{Kind::Victory, true, true}, Case{Kind::VictoryExperience, true, true},
+                   Case{Kind::LevelUp, false, true}, Case{Kind::ObjectiveAchieved, false, true},
+                   Case{Kind::PuzzlePieceAward, false, false}, Case{Kind::Crown, true, true},
+                   Case{Kind::Trophy, true, true}, Case{Kind::GoalCompleted, true, true}}) {
+        auto step = std::make_shared<KVTTimedSequence>(c.kind, 100.0f);
+        game.QueueWinningSequences({step}, {});
+        Frames(1);
+        ASSERT_EQ(game.winningSequencesQueue().currentSequence(), step.get());
+        EXPECT_EQ(game.AttemptToSkipEndGameAnimations(), c.counts) << static_cast<int>(c.kind);
+        Frames(1);
+        EXPECT_EQ(game.winningSequencesQueue().currentSequence() == nullptr, c.ends)
+            << static_cast<int>(c.kind);
+    }
+    // A touch moves the puzzle-piece animation on; the tap-to-skip count stays.
+    auto piece = std::make_shared<KVTTimedSequence>(Kind::PuzzlePieceAward, 100.0f);
+    game.QueueWinningSequences({piece}, {});
+    Frames(1);
+    int usesBefore = game.GetDailyTapToSkips();
+    game.OnTouchStarted(0, 0, 0);
+    EXPECT_EQ(piece->animationAdvances, 1);
+    EXPECT_EQ(game.GetDailyTapToSkips(), usesBefore);
+}
+
+}  // namespace
