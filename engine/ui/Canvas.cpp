@@ -299,7 +299,8 @@ void Canvas::BuildGeometry() {
         // Pixels per unit of the element's own space: the canvas's, times the
         // element's scale within the canvas.
         const float scale = e.toCanvas.MultiplyVector(Vector3::Up()).Magnitude();
-        mesh_.BeginGraphic(e.toCanvas, multiplier, e.hasClip ? &e.clip : nullptr,
+        const bool clipped = e.hasClip && e.graphic->Maskable();
+        mesh_.BeginGraphic(e.toCanvas, multiplier, clipped ? &e.clip : nullptr,
                            e.graphic->GetMaterial(), std::max(scaleFactor_ * scale, 0.01f));
         try {
             e.graphic->PopulateMesh(mesh_);
@@ -365,8 +366,9 @@ void Canvas::Raycast(const Ray& ray, std::vector<UiRaycastHit>& hits) {
         const Rect r = e.rect->GetRect();
         if (local.x < r.XMin() || local.x > r.XMax() || local.y < r.YMin() || local.y > r.YMax())
             continue;
-        if (e.hasClip && (point.x < e.clip.XMin() || point.x > e.clip.XMax() ||
-                          point.y < e.clip.YMin() || point.y > e.clip.YMax()))
+        if (e.hasClip && e.graphic->Maskable() &&
+            (point.x < e.clip.XMin() || point.x > e.clip.XMax() || point.y < e.clip.YMin() ||
+             point.y > e.clip.YMax()))
             continue;
         if (!e.graphic->IsRaycastLocationValid(local)) continue;
         UiRaycastHit hit;

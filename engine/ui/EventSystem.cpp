@@ -28,8 +28,12 @@ using namespace ExecuteEvents;
 // A later press on the same object within this time counts as a repeat.
 constexpr double kRepeatClickSeconds = 0.3;
 
-// Letters and digits spelled by the keys pressed this frame.
+// Letters and digits spelled by the keys pressed this frame (none while a
+// shortcut modifier is held).
 void AppendKeyText(const Input& input, std::string& out) {
+    if (input.GetKey(Key::LeftControl) || input.GetKey(Key::RightControl) ||
+        input.GetKey(Key::LeftAlt) || input.GetKey(Key::RightAlt))
+        return;
     const bool shift = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift);
     for (int k = static_cast<int>(Key::A); k <= static_cast<int>(Key::Z); ++k) {
         if (input.GetKeyDown(static_cast<Key>(k)))

@@ -8,12 +8,19 @@ namespace Engine::UI {
 void Graphic::DescribeFields(FieldTable<Graphic> t) {
     t.Property("color", &Graphic::GetColor, &Graphic::SetColor)
         .Field("raycastTarget", &Graphic::raycastTarget_)
+        .Property("maskable", &Graphic::Maskable, &Graphic::SetMaskable)
         .Property("material", &Graphic::GetMaterial, &Graphic::SetMaterial);
 }
 
 void Graphic::SetColor(Color colour) {
     if (colour == colour_) return;
     colour_ = colour;
+    SetVerticesDirty();
+}
+
+void Graphic::SetMaskable(bool value) {
+    if (value == maskable_) return;
+    maskable_ = value;
     SetVerticesDirty();
 }
 

@@ -6,7 +6,8 @@
 // colour that code or a tween sets), times the alpha of the canvas groups
 // above.
 //
-// Data fields: "color", "raycastTarget", "material" (a resource path).
+// Data fields: "color", "raycastTarget", "maskable" (clipped by the masks
+// above it; its children are clipped either way), "material" (a resource path).
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -28,6 +29,8 @@ public:
     void SetColor(Color colour);
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    bool Maskable() const { return maskable_; }
+    void SetMaskable(bool value);
     // Null: the plain UI material.
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material);
@@ -62,6 +65,7 @@ protected:
 private:
     Color colour_ = Color::White();
     bool raycastTarget_ = true;
+    bool maskable_ = true;
     std::shared_ptr<Material> material_;
     Color tint_ = Color::White();
     Color fadeFrom_ = Color::White();

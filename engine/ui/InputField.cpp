@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backend/Input.h"
 #include "engine/core/World.h"
@@ -68,7 +69,8 @@ void InputField::DescribeFields(FieldTable<InputField>& t) {
         .Property("characterLimit", &InputField::CharacterLimit, &InputField::SetCharacterLimit)
         .Property("contentType", &InputField::ContentType, &InputField::SetContentType)
         .Field("textComponent", &InputField::textComponent_)
-        .Field("placeholder", &InputField::placeholder_);
+        .Field("placeholder", &InputField::placeholder_)
+        .Field("caret", &InputField::caretRect_);
 }
 
 int InputField::Length() const {
@@ -179,8 +181,48 @@ void InputField::SetPlaceholder(Graphic* graphic) {
     Show();
 }
 
+void InputField::SetCaret(RectTransform* caret) {
+    caretRect_ = Handle<RectTransform>(caret);
+    PlaceCaret();
+}
+
 void InputField::SetCaretPosition(int position) {
     caret_ = std::clamp(position, 0, Length());
+    blink_ = 0;
+    PlaceCaret();
+}
+
+void InputField::PlaceCaret() {
+    RectTransform* caret = caretRect_.Get();
+    if (!caret) return;
+    // Half a second on, half a second off, starting on after every change.
+    const bool show = focused_ && std::fmod(blink_, 1.0f) < 0.5f;
+    Object& caretObject = caret->GetObject();
+    if (caretObject.IsActiveSelf() != show) caretObject.SetActive(show);
+    Label* label = textComponent_.Get();
+    if (!show || !label) return;
+    const Text::TextLayout& layout = label->Layout();
+    const auto& glyphs = layout.Glyphs();
+    const RectTransform* labelRect = label->GetRectTransform();
+    if (!labelRect) return;
+    const Rect r = labelRect->GetRect();
+    Vector2 at;
+    if (glyphs.empty()) {
+        const auto h = label->HorizontalAlignment();
+        at = {h == Text::HorizontalAlignment::Left    ? r.x
+              : h == Text::HorizontalAlignment::Right ? r.XMax()
+                                                      : r.Center().x,
+              r.Center().y};
+    } else {
+        const int n = std::min(caret_, static_cast<int>(glyphs.size()));
+        const Text::LaidGlyph& g = glyphs[static_cast<std::size_t>(n == 0 ? 0 : n - 1)];
+        at = {n == 0 ? g.origin.x : g.origin.x + g.advance, g.cell.Center().y};
+    }
+    const Vector3 world = label->GetTransform().TransformPoint({at.x, at.y, 0});
+    Transform& t = caretObject.GetTransform();
+    const Object* parent = caretObject.Parent();
+    const Vector3 local = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
+    t.SetLocalPosition({local.x, local.y, t.LocalPosition().z});
 }
 
 void InputField::InsertText(std::string_view utf8) {
@@ -220,6 +262,8 @@ void InputField::Show() {
 
 void InputField::Changed(bool notify) {
     Show();
+    blink_ = 0;
+    PlaceCaret();
     if (notify) onValueChanged.Invoke(text_);
 }
 
@@ -244,6 +288,7 @@ void InputField::DeactivateInputField() {
 void InputField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
+    PlaceCaret();
     onEndEdit.Invoke(text_);
 }
 
@@ -253,6 +298,8 @@ void InputField::OnSelect() {
     focused_ = true;
     original_ = text_;
     caret_ = Length();
+    blink_ = 0;
+    PlaceCaret();
 }
 
 void InputField::OnDeselect() {
@@ -301,6 +348,14 @@ void InputField::OnUpdateSelected(const Input& input, std::string_view typed) {
 void InputField::OnEnabled() {
     Selectable::OnEnabled();
     Show();
+    PlaceCaret();
+}
+
+void InputField::OnFrame() {
+    if (!focused_ || !caretRect_) return;
+    const bool before = std::fmod(blink_, 1.0f) < 0.5f;
+    blink_ += GetWorld().Clock().RealStepF();
+    if ((std::fmod(blink_, 1.0f) < 0.5f) != before) PlaceCaret();
 }
 
 void InputField::OnDisabled() {

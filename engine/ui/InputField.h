@@ -7,12 +7,14 @@
 // (code points) than its limit, however the text arrives: typed, pasted or
 // set in code. Its label shows the text as plain text (tags typed by the
 // player are not markup), as asterisks for passwords and PINs; the
-// placeholder shows while it is empty.
+// placeholder shows while it is empty. While focused, a caret object (a thin
+// image of the template's) blinks at the caret's place in the label.
 //
 // Data fields: those of Selectable, "text", "characterLimit" (0: none),
 // "contentType" (0 standard, 1 integer, 2 decimal, 3 alphanumeric, 4 name,
 // 5 e-mail address, 6 password, 7 PIN), "textComponent" (the id of an object
-// with a label), "placeholder" (the id of an object with a graphic).
+// with a label), "placeholder" (the id of an object with a graphic), "caret"
+// (the id of an object with a rectangle).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,6 +60,8 @@ public:
     void SetTextComponent(Label* label);
     Graphic* Placeholder() const { return placeholder_.Get(); }
     void SetPlaceholder(Graphic* graphic);
+    RectTransform* Caret() const { return caretRect_.Get(); }
+    void SetCaret(RectTransform* caret);
 
     bool IsFocused() const { return focused_; }
     void ActivateInputField();
@@ -79,6 +83,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnFrame() override;
 
 private:
     void Assign(std::string_view text, bool notify);
@@ -89,6 +94,7 @@ private:
     void Changed(bool notify);
     void EndEdit();
     std::size_t ByteOffset(int characters) const;
+    void PlaceCaret();
     int Length() const;
 
     std::string text_;
@@ -96,6 +102,8 @@ private:
     InputContentType contentType_ = InputContentType::Standard;
     Handle<Label> textComponent_;
     Handle<Graphic> placeholder_;
+    Handle<RectTransform> caretRect_;
+    float blink_ = 0;
     bool focused_ = false;
     int caret_ = 0;
     std::string original_;

@@ -197,6 +197,14 @@ TEST(Canvas, RectMaskClipsTheGeometryToItsRectangle) {
     for (const Vector3& p : ui.canvas->Mesh().Positions(ui.canvas->Mesh().Batches()[0]))
         maxX = std::max(maxX, p.x);
     EXPECT_NEAR(maxX, 40, 1e-3);
+
+    // A graphic that is not maskable is drawn whole.
+    half.Find<Image>()->SetMaskable(false);
+    ui.Step();
+    maxX = -1e9f;
+    for (const Vector3& p : ui.canvas->Mesh().Positions(ui.canvas->Mesh().Batches()[0]))
+        maxX = std::max(maxX, p.x);
+    EXPECT_NEAR(maxX, 100, 1e-3);
 }
 
 TEST(Canvas, GoesToTheDrawListOfTheCameraThatSeesIt) {

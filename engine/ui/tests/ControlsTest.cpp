@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -329,6 +330,38 @@ TEST_F(InputFieldTest, AClickFocusesItAndKeysEditSubmitAndCancel) {
     ui.Click(10, 10);
     EXPECT_FALSE(field.IsFocused());
     EXPECT_EQ(log, (std::vector<std::string>{"end aXc"}));
+}
+
+TEST_F(InputFieldTest, TheCaretBlinksAtTheCaretPlaceWhileFocused) {
+    Text::FontLibrary fonts;
+    ASSERT_NE(fonts.AddDefaultFont(), nullptr);
+    ui.services->fonts = &fonts;
+    label.SetFontSize(20);
+    Object& caretObject =
+        ui.Element("Caret", &label.GetObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {2, 24});
+    caretObject.Add<Image>();
+    field.SetCaret(caretObject.Find<RectTransform>());
+    EXPECT_FALSE(caretObject.IsActiveSelf()) << "hidden until focused";
+
+    field.ActivateInputField();
+    field.InsertText("ab");
+    ui.Step();
+    EXPECT_TRUE(caretObject.IsActiveSelf());
+    const auto& glyphs = label.Layout().Glyphs();
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_NEAR(caretObject.GetTransform().LocalPosition().x,
+                glyphs[1].origin.x + glyphs[1].advance, 1e-3);
+    field.SetCaretPosition(1);
+    EXPECT_NEAR(caretObject.GetTransform().LocalPosition().x,
+                glyphs[0].origin.x + glyphs[0].advance, 1e-3);
+
+    for (int i = 0; i < 36; ++i) ui.Step();  // 0.6 s
+    EXPECT_FALSE(caretObject.IsActiveSelf()) << "blinked off";
+    field.InsertText("c");
+    EXPECT_TRUE(caretObject.IsActiveSelf()) << "typing shows it again";
+    field.DeactivateInputField();
+    EXPECT_FALSE(caretObject.IsActiveSelf());
+    ui.services->fonts = nullptr;
 }
 
 }  // namespace
