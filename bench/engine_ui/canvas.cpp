@@ -4,11 +4,7 @@
 // changes, which must allocate nothing and lay out nothing.
 #include <benchmark/benchmark.h>
 
-// This file replaces the global allocator to count allocations; GCC pairs the
-// inlined replacement delete's free() with the callers' operator new and warns.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+#include "bench/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -32,7 +28,6 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -168,9 +163,9 @@ void BM_CanvasFrameWithoutChanges(benchmark::State& state) {
     }
     const auto passes = ui.canvas->LayoutPassCount();
     const auto builds = ui.canvas->GeometryBuildCount();
-    const long before = g_allocations.load();
+    const long before = Bench::g_allocations.load();
     for (auto _ : state) ui.Frame();
-    const long allocations = g_allocations.load() - before;
+    const long allocations = Bench::g_allocations.load() - before;
     state.counters["elements"] = ui.elements;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(allocations) / double(state.iterations()));
@@ -180,31 +175,3 @@ void BM_CanvasFrameWithoutChanges(benchmark::State& state) {
 BENCHMARK(BM_CanvasFrameWithoutChanges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
