@@ -3,11 +3,7 @@
 // Reports heap allocations per frame, which must be zero in steady state.
 #include <benchmark/benchmark.h>
 
-// This file replaces the global allocator to count allocations; GCC pairs the
-// inlined replacement delete's free() with the callers' operator new and warns.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+#include "bench/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -17,7 +13,6 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
 
 class Drift : public Engine::Component {
 protected:
@@ -51,40 +46,12 @@ void BM_Frame200Cards(benchmark::State& state) {
     }
     for (int i = 0; i < 3; ++i) world.RunFrame(1.0 / 60);  // warm up
 
-    const long before = g_allocations.load();
+    const long before = Bench::g_allocations.load();
     for (auto _ : state) world.RunFrame(1.0 / 60);
-    const long allocations = g_allocations.load() - before;
+    const long allocations = Bench::g_allocations.load() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(allocations) / double(state.iterations()));
 }
 BENCHMARK(BM_Frame200Cards);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}

@@ -4,11 +4,7 @@
 // allocations per frame, which must be zero.
 #include <benchmark/benchmark.h>
 
-// This file replaces the global allocator to count allocations; GCC pairs the
-// inlined replacement delete's free() with the callers' operator new and warns.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+#include "bench/AllocationCounter.h"
 
 #include <atomic>
 #include <charconv>
@@ -27,7 +23,6 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
 
 using namespace Engine::Text;
 
@@ -68,13 +63,13 @@ void RunLabel(benchmark::State& state, TextSettings settings, std::string_view p
         layout.Layout(settings, CounterText(buffer, prefix, counter++ * 7919, suffix), rect);
         layout.BuildMesh(mesh, 2.0f);
     }
-    const long before = g_allocations.load();
+    const long before = Bench::g_allocations.load();
     for (auto _ : state) {
         layout.Layout(settings, CounterText(buffer, prefix, counter++, suffix), rect);
         layout.BuildMesh(mesh, 2.0f);
         benchmark::DoNotOptimize(mesh.positions.data());
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = Bench::g_allocations.load() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(allocations) / double(state.iterations()));
     state.counters["quads"] = benchmark::Counter(double(mesh.QuadCount()));
@@ -109,31 +104,3 @@ void BM_CounterLabelRichText(benchmark::State& state) {
 BENCHMARK(BM_CounterLabelRichText);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}

@@ -7,6 +7,8 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -16,7 +18,6 @@
 
 namespace {
 
-std::atomic<long long> g_allocations{0};
 
 using namespace TableTest;
 using Suit = KVTCard::Suit;
@@ -65,11 +66,11 @@ void BM_HitTestOverTheDeck(benchmark::State& state) {
     const Engine::Vector2 screen = b.t.ScreenOf(world);
     KVTCard* hit = b.t.touch->GetCardHitByTouch(screen, world);
     if (hit == nullptr) state.SkipWithError("nothing hit");
-    const long long before = g_allocations.load();
+    const long long before = Bench::g_allocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(hit = b.t.touch->GetCardHitByTouch(screen, world));
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = Bench::g_allocations.load() - before;
     state.counters["cards"] = static_cast<double>(b.t.playfield->deck()->myCards().size());
     state.counters["allocs_per_hit_test"] = benchmark::Counter(
         static_cast<double>(allocations) / static_cast<double>(state.iterations()));
@@ -89,31 +90,3 @@ void BM_LayoutForNewScreenSize(benchmark::State& state) {
 BENCHMARK(BM_LayoutForNewScreenSize);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    operator delete(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    operator delete(p);
-}

@@ -8,11 +8,7 @@
 // BM_WorstHandsThroughput is the usual loop over the same hands.
 #include <benchmark/benchmark.h>
 
-// The allocation counter below replaces the global operator new with malloc
-// and free; GCC flags the pairing it then sees through inlining.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+#include "bench/AllocationCounter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,7 +23,6 @@
 
 namespace {
 
-std::int64_t gAllocations = 0;
 
 constexpr int kHands = 10000;
 constexpr int kCheckedHands = 300;
@@ -63,11 +58,11 @@ void BM_WorstHandsPerHand(benchmark::State& state) {
             double best = 1e18;
             for (int r = 0; r < kRepeats; ++r) {
                 Rummy::Model::RummyCardList deadwood;
-                const std::int64_t allocBefore = gAllocations;
+                const std::int64_t allocBefore = Bench::g_allocations.load();
                 const auto start = std::chrono::steady_clock::now();
                 auto melds = Util::IdentifyMaxValueMelds(hands[i], deadwood, false, false);
                 const auto stop = std::chrono::steady_clock::now();
-                const std::int64_t allocs = gAllocations - allocBefore;
+                const std::int64_t allocs = Bench::g_allocations.load() - allocBefore;
                 benchmark::DoNotOptimize(melds);
                 best =
                     std::min(best, std::chrono::duration<double, std::micro>(stop - start).count());
@@ -105,24 +100,3 @@ BENCHMARK(BM_WorstHandsThroughput)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Counts heap allocations so the benchmark can show how many one call makes.
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}

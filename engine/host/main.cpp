@@ -1,6 +1,7 @@
 // engine-host: loads a scene file and shows it, in a window or headless. The
 // scene's folder is the resource folder its paths are read from.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/host/HostOptions.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiServices.h"
+#include "engine/ui/UiTypes.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 
 int main(int argc, char** argv) {
@@ -58,7 +62,16 @@ int main(int argc, char** argv) {
     // The save store's fallback copy and bookkeeping go to the world's store.
     KVT::Platform::KVTEnginePreferences::Install(world.SharedPreferences());
     RegisterRenderTypes(world);
+    Engine::UI::RegisterUiTypes(world);
     Host host(std::move(backend), world);
+    // Labels draw with the default family; the event system reads the host's input.
+    Engine::Text::FontLibrary fonts;
+    std::string fontError;
+    if (!fonts.AddDefaultFont(&fontError))
+        std::fprintf(stderr, "engine-host: %s\n", fontError.c_str());
+    std::shared_ptr<Engine::UI::UiServices> uiServices = Engine::UI::UiServices::Install(world);
+    uiServices->fonts = &fonts;
+    uiServices->input = &host.GetInput();
     try {
         world.LoadScene(options->scene, SceneLoadMode::Single);
     } catch (const SceneDataError& e) {

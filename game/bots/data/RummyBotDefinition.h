@@ -1,0 +1,30 @@
+#pragma once
+// The data asset that describes one computer opponent: its unique id (by
+// which avatars and leagues find its record), its avatar picture id and the
+// parameter asset it plays with.
+#include <cstdint>
+#include <memory>
+
+#include "game/bots/data/RummyBotParametersObject.h"
+#include "game/bots/data/TBXIBotDefinition.h"
+
+namespace Rummy::Bots {
+
+class RummyBotDefinition : public TBX::Bots::TBXIBotDefinition {
+public:
+    std::int32_t GetUniqueId() const override { return uniqueID; }
+    const TBX::Bots::TBXIBotParameters* GetBotParameters() const override {
+        return botParams ? &botParams->parameters : nullptr;
+    }
+    // The parameters as the game's own class; none without a parameter asset.
+    const RummyBotParameters* GetRummyBotParameters() const {
+        return botParams ? &botParams->parameters : nullptr;
+    }
+
+    std::int32_t uniqueID = 0;
+    // Above 0: the avatar picture to show for this opponent.
+    std::int32_t avatarSpriteId = 0;
+    std::shared_ptr<const RummyBotParametersObject> botParams;
+};
+
+}  // namespace Rummy::Bots

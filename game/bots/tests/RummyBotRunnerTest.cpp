@@ -1,0 +1,147 @@
+// The simple bots, the bot game runner with its analysis records, seeded bot
+// series, and the strength ordering of the shipped tables.
+#include <gtest/gtest.h>
+
+#include "game/bots/data/RummyBotAssetReader.h"
+#include "game/bots/runner/RummyBotGameRunner.h"
+#include "game/bots/runner/RummyBotMatch.h"
+#include "game/bots/simple/RummyBotHighValue.h"
+#include "game/bots/simple/RummyBotOkay.h"
+#include "game/bots/simple/RummyBotRandom.h"
+#include "game/bots/tests/BotTableFixture.h"
+#include "game/bots/tests/BotTestSupport.h"
+#include "game/model/rummy/RummyUtilRandom.h"
+
+using namespace BotTest;
+using namespace Rummy::Bots;
+
+namespace {
+
+RummyBotMatchSettings HeadsUp(int games, int target) {
+    RummyBotMatchSettings settings;
+    settings.games = games;
+    settings.seed = 20240;
+    settings.rules.numberOfPlayers = 2;
+    settings.rules.numberOfDecks = 1;
+    settings.rules.numberOfJokers = 2;
+    settings.rules.numberOfStartingCards = 10;
+    settings.rules.scoreRequirement = target;
+    return settings;
+}
+
+std::vector<RummyBotMatchEntrant> Entrants(std::initializer_list<const char*> names) {
+    RummyBotAssetReader reader(AssetsFolder());
+    auto lookup = reader.LoadParametersLookup();
+    std::vector<RummyBotMatchEntrant> entrants;
+    for (const char* name : names)
+        entrants.push_back({name, RummyBotMatch::NamedBotFactory(name, lookup)});
+    return entrants;
+}
+
+}  // namespace
+
+TEST(RummySimpleBotsTest, NeverSearchTheStock) {
+    RummyBotHighValue highValue;
+    RummyBotOkay okay;
+    RummyBotRandom random;
+    for (RummyBotBase* bot : std::initializer_list<RummyBotBase*>{&highValue, &okay, &random}) {
+        Table table;
+        table.round().GetActiveHand()->unluckyDrawsTracker = 50;
+        auto input = bot->DecideMove(*table.game, false);
+        ASSERT_TRUE(input);
+        EXPECT_EQ(input->moveType, RummyModelConsts::MOVE_DECK_SEARCH);
+        EXPECT_EQ(input->CardCount(), 0);
+    }
+}
+
+TEST(RummySimpleBotsTest, OkayTakesTheDiscardOnlyWhenItStrictlyLowersTheDeadwood) {
+    struct Case {
+        const char* pile;
+        bool takes;
+    };
+    // Deadwood 32; after a take the best arrangement's highest loose card goes.
+    const Case cases[] = {{"9c", true}, {"Kh", false}};
+    for (const auto& c : cases) {
+        Table table;
+        table.ToDraw();
+        table.SetHand(table.seat(), "7c 8c 2d 5h Kd");
+        table.SetDiscardPile(c.pile);
+        RummyBotOkay okay;
+        EXPECT_EQ(okay.DecideWhetherToDrawTheDiscard(*table.game), c.takes) << c.pile;
+    }
+}
+
+TEST(RummyBotGameRunnerTest, SkippedGameplayOnlyDeals) {
+    LogCapture quiet;
+    RummyBotGameRunner runner(*MakeRules(3, 2, 2));
+    RummyBotRandom a, b, c;
+    std::vector<RummyBotBase*> bots{&a, &b, &c};
+    Rummy::Model::RummyUtil::SetRandomSeed(5);
+    EXPECT_FALSE(runner.RunNewGame(bots, nullptr, true));
+    ASSERT_TRUE(runner.GetModel().currentRound());
+    EXPECT_EQ(runner.GetModel().currentRound()->hands.size(), 3u);
+    EXPECT_EQ(runner.GetModel().currentRound()->hands[0].allCards.Count(), 10);
+    EXPECT_TRUE(runner.GetModel().currentRound()->GetAllActions().empty());
+}
+
+TEST(RummyBotGameRunnerTest, RecordsEveryMoveOfAGame) {
+    auto settings = HeadsUp(1, 50);
+    settings.recordAnalysis = true;
+    std::vector<KVT::Common::KVTJsonValue> records;
+    const auto result = RummyBotMatch::Play(
+        settings, Entrants({"Normal", "HighValue"}), [&](const RummyBotAnalysisGame& game) {
+            records.push_back(game.ToJson());
+            ASSERT_FALSE(game.rounds.empty());
+            for (const auto& round : game.rounds) {
+                EXPECT_FALSE(round.moves.empty());
+                EXPECT_EQ(round.roundScores.size(), 2u);
+            }
+            const auto& first = game.rounds.front().moves.front();
+            EXPECT_TRUE(first.bot.has_value() || first.decisionReason.empty());
+        });
+    ASSERT_EQ(records.size(), 1u);
+    const auto& game = records.front();
+    EXPECT_EQ(game["players"][0]["name"], "Normal");
+    EXPECT_EQ(game["players"][1]["name"], "High Value Bot");
+    EXPECT_EQ(game["gameScores"].size(), 2u);
+    EXPECT_EQ(result.games, 1);
+    int draws = 0;
+    for (const auto& round : game["rounds"]) {
+        for (const auto& move : round["moves"]) {
+            const std::string action = move["action"];
+            if (action == "DRAW STOCK" || action == "DRAW DISCARD") ++draws;
+        }
+    }
+    EXPECT_GT(draws, 0);
+}
+
+TEST(RummyBotMatchTest, SeriesRepeatsExactly) {
+    LogCapture quiet;  // the random bot's refused discards are logged
+    const auto settings = HeadsUp(4, 50);
+    const auto first = RummyBotMatch::Play(settings, Entrants({"Hard", "Random"}));
+    const auto second = RummyBotMatch::Play(settings, Entrants({"Hard", "Random"}));
+    ASSERT_EQ(first.entrants.size(), second.entrants.size());
+    for (std::size_t i = 0; i < first.entrants.size(); ++i) {
+        EXPECT_EQ(first.entrants[i].wins, second.entrants[i].wins);
+        EXPECT_EQ(first.entrants[i].roundPoints, second.entrants[i].roundPoints);
+        EXPECT_EQ(first.entrants[i].decisions, second.entrants[i].decisions);
+    }
+    EXPECT_EQ(first.rounds, second.rounds);
+}
+
+TEST(RummyBotMatchTest, HardBeatsNormalBeatsRandom) {
+    // A small fixed series to 50 points. The tables were tuned with the
+    // bot-tuner tool over 2,000 heads-up games to 150 points each (seed 1):
+    // Hard beat Normal in 80.8 % of games, Normal beat Random in 100 % and
+    // Normal beat HighValue in 69.8 %.
+    LogCapture quiet;
+    const auto hardNormal = RummyBotMatch::Play(HeadsUp(60, 50), Entrants({"Hard", "Normal"}));
+    EXPECT_GT(hardNormal.entrants[0].wins, hardNormal.entrants[1].wins);
+    EXPECT_GT(hardNormal.entrants[0].PointsPerRound(), hardNormal.entrants[1].PointsPerRound());
+    const auto normalRandom = RummyBotMatch::Play(HeadsUp(40, 50), Entrants({"Normal", "Random"}));
+    EXPECT_GT(normalRandom.entrants[0].wins, normalRandom.entrants[1].wins);
+    const auto normalHighValue =
+        RummyBotMatch::Play(HeadsUp(60, 50), Entrants({"Normal", "HighValue"}));
+    EXPECT_GT(normalHighValue.entrants[0].wins, normalHighValue.entrants[1].wins);
+    EXPECT_EQ(hardNormal.undecidedGames + normalRandom.undecidedGames, 0);
+}
