@@ -16,6 +16,24 @@ void KVTGameLogic::CreateReplayer() {
 void KVTGameLogic::DealReplay(bool fromSMHTW) {
     currReplayFromSMHTW = fromSMHTW;
     if (fromSMHTW) SetLastKnownEntryPoint(KVTDealReplayer::ENTRY_POINT_SHOW_ME_HOW_TO_WIN);
+    // An event playing its own deal replays it (or eases its objective) itself.
+    KVTEventManagerBase* event = nullptr;
+    if (KVTHolidayEventsManager::IsFeatureAvailable() &&
+        KVTHolidayEventsManager::instance()->IsPlayingEventDeal())
+        event = KVTHolidayEventsManager::instance();
+    else if (KVTTravelEventsManager::IsFeatureAvailable() &&
+             KVTTravelEventsManager::instance()->IsPlayingEventDeal())
+        event = KVTTravelEventsManager::instance();
+    else if (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
+             KVTTravelSouvenirEventsManager::instance()->IsPlayingEventDeal())
+        event = KVTTravelSouvenirEventsManager::instance();
+    else if (auto* deal = currDealBase(); KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+                                          deal->type == KVTDealBase::Type::WeeklyEvent)
+        event = KVTWeeklyEventsManager::instance();
+    if (event) {
+        event->ReplayOrEaseDealObjective();
+        return;
+    }
     DealGame(CurrentDealShared(), true);
 }
 

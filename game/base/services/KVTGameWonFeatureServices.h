@@ -322,6 +322,10 @@ public:
         resets.push_back(isReplayingSameDeal);
     }
     virtual void OnDealComplete() { ++dealsCompleted; }
+    // Deals the event deal again, or eases its objective and deals it; the
+    // event decides which.
+    virtual void ReplayOrEaseDealObjective() { ++replaysOrEases; }
+    std::int32_t replaysOrEases = 0;
     virtual void ClearCurrDeal() {
         playingEventDeal = false;
         ++dealsCleared;

@@ -210,3 +210,26 @@ TEST(GameLogicReplay, MultiplayerHooksStayDormantWithoutAMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dealing the deal again goes to the event that plays its own deal.
+TEST(GameLogicReplay, ReplayOfAnEventDealIsTheEventsOwn) {
+    ReplayWorld w;
+    w.DealSolved({});
+    KVTTravelEventsManager travel;
+    travel.playingEventDeal = true;
+    KVTDealBase* deal = w.game.currDealBase();
+    w.game.DealReplay();
+    EXPECT_EQ(travel.replaysOrEases, 1);
+    EXPECT_FALSE(w.game.IsCurrGameReplay());
+
+    travel.playingEventDeal = false;
+    w.game.DealReplay();
+    EXPECT_EQ(travel.replaysOrEases, 1);
+    EXPECT_EQ(w.game.currDealBase(), deal);
+    EXPECT_TRUE(w.game.IsCurrGameReplay());
+    EXPECT_FALSE(w.game.currReplayFromSMHTW);
+}
+
+}  // namespace
