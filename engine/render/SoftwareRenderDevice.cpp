@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -98,9 +102,53 @@ inline void Put(Color32& dst, Color32 src) {
     }
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time of a row whose texel reads all lie inside the
+// texture: texel indices computed four at once, texels written as one store
+// when all four are opaque. Leaves x, u and v at the first pixel not drawn.
+template <BlendMode B>
+inline void NearestRun4(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
+                        const Color32* tex, int tw) {
+    // Indices come from a 16-bit multiply-add: texel x and y fit in 15 bits.
+    if (tw > 32767 || x1 - x < 4) return;
+    const auto wrap = [](int a, unsigned k) {
+        return static_cast<int>(static_cast<unsigned>(a) * k);
+    };
+    __m128i us = _mm_setr_epi32(u, u + du, u + wrap(du, 2), u + wrap(du, 3));
+    __m128i vs = _mm_setr_epi32(v, v + dv, v + wrap(dv, 2), v + wrap(dv, 3));
+    const __m128i du4 = _mm_set1_epi32(wrap(du, 4)), dv4 = _mm_set1_epi32(wrap(dv, 4));
+    const __m128i rowStride = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tw) << 16) | 1u));
+    const __m128i opaqueBits = _mm_set1_epi32(0x00FFFFFF), all = _mm_set1_epi32(-1);
+    for (; x + 4 <= x1; x += 4) {
+        const __m128i packed =
+            _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
+        alignas(16) std::int32_t index[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, rowStride));
+        us = _mm_add_epi32(us, du4);
+        vs = _mm_add_epi32(vs, dv4);
+        std::uint32_t word[4];
+        for (int k = 0; k < 4; ++k) std::memcpy(&word[k], tex + index[k], sizeof word[k]);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(word));
+        if constexpr (B == BlendMode::Alpha) {
+            const __m128i opaque = _mm_cmpeq_epi32(_mm_or_si128(texels, opaqueBits), all);
+            if (_mm_movemask_epi8(opaque) != 0xFFFF) {
+                for (int k = 0; k < 4; ++k) {
+                    if ((word[k] & kAlphaMask) == 0) continue;
+                    Put<B>(row[x + k], std::bit_cast<Color32>(word[k]));
+                }
+                continue;
+            }
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), texels);
+    }
+    u = _mm_cvtsi128_si32(us);
+    v = _mm_cvtsi128_si32(vs);
+}
+#endif
+
 // One row of pixels [x0, x1) with the attributes at the first pixel's centre.
 template <bool Textured, bool Bilinear, Tint T, BlendMode B>
-void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, const Color32* tex,
+[[gnu::always_inline]] inline void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, const Color32* tex,
           int tw, int th, Color32 uniform) {
     const float shift = Bilinear ? 0.5f : 0.0f;
     int u = static_cast<int>((at.u - shift) * kFixedOne),
@@ -142,7 +190,11 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
         const long uMax = static_cast<long>(tw) << 16, vMax = static_cast<long>(th) << 16;
         if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
             vEnd < vMax) {
-            for (int x = x0; x < x1; ++x) {
+            int x = x0;
+#if defined(__SSE2__)
+            if constexpr (B != BlendMode::Additive) NearestRun4<B>(row, x, x1, u, v, du, dv, tex, tw);
+#endif
+            for (; x < x1; ++x) {
                 // Texels and pixels move as whole 32-bit words (a byte struct is
                 // otherwise read and written a byte at a time).
                 std::uint32_t word;
@@ -194,35 +246,6 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
     }
 }
 
-using SpanFn = void (*)(Color32*, int, int, Attributes, const Attributes&, const Color32*, int, int,
-                        Color32);
-
-template <bool Textured, bool Bilinear, Tint T>
-SpanFn PickBlend(BlendMode blend) {
-    switch (blend) {
-        case BlendMode::Opaque:
-            return &Span<Textured, Bilinear, T, BlendMode::Opaque>;
-        case BlendMode::Additive:
-            return &Span<Textured, Bilinear, T, BlendMode::Additive>;
-        case BlendMode::Alpha:
-            break;
-    }
-    return &Span<Textured, Bilinear, T, BlendMode::Alpha>;
-}
-
-template <bool Textured, bool Bilinear>
-SpanFn PickTint(Tint tint, BlendMode blend) {
-    switch (tint) {
-        case Tint::White:
-            return PickBlend<Textured, Bilinear, Tint::White>(blend);
-        case Tint::Uniform:
-            return PickBlend<Textured, Bilinear, Tint::Uniform>(blend);
-        case Tint::Varying:
-            break;
-    }
-    return PickBlend<Textured, Bilinear, Tint::Varying>(blend);
-}
-
 // One edge a -> b of a triangle whose inside lies where the edge function is
 // positive: for a row, a bound on x.
 struct Edge {
@@ -241,6 +264,86 @@ struct Edge {
         topLeft = A > 0 || (horizontal && x1 - x0 > 0);
     }
 };
+
+// A triangle set up for its rows: the x bounds of its non-horizontal edges at
+// the first row, and the attribute planes.
+struct Setup {
+    const Edge* bounds[3];
+    float xAt[3];
+    int boundCount;
+    int firstRow, endRow;
+    int clipX0, clipX1;
+    float ax, ay;
+    Attributes va, dx, dy;
+    Color32* pixels;
+    int width;
+    const Color32* tex;
+    int texW, texH;
+    Color32 uniform;
+};
+
+// Every row of a triangle, its spans drawn inline (one dispatch per triangle).
+template <bool Textured, bool Bilinear, Tint T, BlendMode B>
+void Rows(Setup& s) {
+    const float lowClip = static_cast<float>(s.clipX0 - 1),
+                highClip = static_cast<float>(s.clipX1 + 1);
+    const Attributes va = s.va, dx = s.dx, dy = s.dy;
+    for (int row = s.firstRow; row < s.endRow; ++row) {
+        int xStart = s.clipX0, xEnd = s.clipX1;
+        for (int k = 0; k < s.boundCount; ++k) {
+            const Edge& e = *s.bounds[k];
+            // In pixel-index units, kept near the clip so it converts safely.
+            const float t = std::clamp(s.xAt[k], lowClip, highClip);
+            s.xAt[k] += e.slope;
+            if (e.lower) {
+                xStart = std::max(xStart, e.topLeft ? CeilInt(t) : FloorInt(t) + 1);
+            } else {
+                xEnd = std::min(xEnd, e.topLeft ? FloorInt(t) + 1 : CeilInt(t));
+            }
+        }
+        if (xStart >= xEnd) continue;
+        const float ox = static_cast<float>(xStart) + 0.5f - s.ax;
+        const float oy = static_cast<float>(row) + 0.5f - s.ay;
+        Attributes at{va.u + dx.u * ox + dy.u * oy, va.v + dx.v * ox + dy.v * oy, 0, 0, 0, 0};
+        if constexpr (T == Tint::Varying) {
+            at.r = va.r + dx.r * ox + dy.r * oy;
+            at.g = va.g + dx.g * ox + dy.g * oy;
+            at.b = va.b + dx.b * ox + dy.b * oy;
+            at.a = va.a + dx.a * ox + dy.a * oy;
+        }
+        Span<Textured, Bilinear, T, B>(s.pixels + static_cast<size_t>(row) *
+                                                      static_cast<size_t>(s.width),
+                                       xStart, xEnd, at, dx, s.tex, s.texW, s.texH, s.uniform);
+    }
+}
+
+using SpanFn = void (*)(Setup&);
+
+template <bool Textured, bool Bilinear, Tint T>
+SpanFn PickBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Opaque:
+            return &Rows<Textured, Bilinear, T, BlendMode::Opaque>;
+        case BlendMode::Additive:
+            return &Rows<Textured, Bilinear, T, BlendMode::Additive>;
+        case BlendMode::Alpha:
+            break;
+    }
+    return &Rows<Textured, Bilinear, T, BlendMode::Alpha>;
+}
+
+template <bool Textured, bool Bilinear>
+SpanFn PickTint(Tint tint, BlendMode blend) {
+    switch (tint) {
+        case Tint::White:
+            return PickBlend<Textured, Bilinear, Tint::White>(blend);
+        case Tint::Uniform:
+            return PickBlend<Textured, Bilinear, Tint::Uniform>(blend);
+        case Tint::Varying:
+            break;
+    }
+    return PickBlend<Textured, Bilinear, Tint::Varying>(blend);
+}
 
 }  // namespace
 
@@ -266,10 +369,16 @@ void SoftwareRenderDevice::FillRect(int x, int y, int width, int height, Color32
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, target_.Width()),
               y1 = std::min(y + height, target_.Height());
+    if (x0 >= x1) return;
+    // Filled as 32-bit words, which the compiler turns into wide stores (a byte
+    // struct is otherwise written a byte at a time).
+    const auto word = std::bit_cast<std::uint32_t>(colour);
     Color32* pixels = target_.Pixels().data();
-    for (int row = y0; row < y1; ++row)
-        std::fill(pixels + static_cast<size_t>(row) * target_.Width() + x0,
-                  pixels + static_cast<size_t>(row) * target_.Width() + x1, colour);
+    for (int row = y0; row < y1; ++row) {
+        Color32* p = pixels + static_cast<size_t>(row) * target_.Width() + x0;
+        for (int i = 0, n = x1 - x0; i < n; ++i)
+            std::memcpy(static_cast<void*>(p + i), &word, sizeof word);
+    }
 }
 
 void SoftwareRenderDevice::SetClip(int x, int y, int width, int height) {
@@ -349,59 +458,42 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
         span = PickTint<true, true>(tint, blend);
     else
         span = PickTint<true, false>(tint, blend);
-    const Color32* tex = texture ? texture->Pixels().data() : nullptr;
-    const int texW = texture ? texture->Width() : 0, texH = texture ? texture->Height() : 0;
-
-    Color32* pixels = target_.Pixels().data();
-    const int width = target_.Width();
+    Setup s;
+    s.tex = texture ? texture->Pixels().data() : nullptr;
+    s.texW = texture ? texture->Width() : 0;
+    s.texH = texture ? texture->Height() : 0;
+    s.pixels = target_.Pixels().data();
+    s.width = target_.Width();
+    s.clipX0 = clip.x0;
+    s.clipX1 = clip.x1;
+    s.ax = a.x;
+    s.ay = a.y;
+    s.va = va;
+    s.dx = dx;
+    s.dy = dy;
+    s.uniform = a.colour;
     // Rows outside a horizontal edge's inside are skipped up front; the other
     // edges give x bounds that move by their slope from row to row.
-    int firstRow = rowStart, endRow = rowEnd;
-    float xAt[3];
-    int boundCount = 0;
-    const Edge* bounds[3];
+    s.firstRow = rowStart;
+    s.endRow = rowEnd;
+    s.boundCount = 0;
     for (const Edge& e : edges) {
         if (e.horizontal) {
             // A top edge (inside below, rows grow downward) includes its own row
             // centre; a bottom edge does not.
             if (e.topLeft)
-                firstRow = std::max(firstRow, CeilInt(e.ay - 0.5f));
+                s.firstRow = std::max(s.firstRow, CeilInt(e.ay - 0.5f));
             else
-                endRow = std::min(endRow, CeilInt(e.ay - 0.5f));
+                s.endRow = std::min(s.endRow, CeilInt(e.ay - 0.5f));
             continue;
         }
-        xAt[boundCount] = e.ax + e.slope * (static_cast<float>(firstRow) + 0.5f - e.ay) - 0.5f;
-        bounds[boundCount++] = &e;
+        s.bounds[s.boundCount++] = &e;
     }
-    const float lowClip = static_cast<float>(clip.x0 - 1),
-                highClip = static_cast<float>(clip.x1 + 1);
-    const bool varying = tint == Tint::Varying;
-    for (int row = firstRow; row < endRow; ++row) {
-        int xStart = clip.x0, xEnd = clip.x1;
-        for (int k = 0; k < boundCount; ++k) {
-            const Edge& e = *bounds[k];
-            // In pixel-index units, kept near the clip so it converts safely.
-            const float t = std::clamp(xAt[k], lowClip, highClip);
-            xAt[k] += e.slope;
-            if (e.lower) {
-                xStart = std::max(xStart, e.topLeft ? CeilInt(t) : FloorInt(t) + 1);
-            } else {
-                xEnd = std::min(xEnd, e.topLeft ? FloorInt(t) + 1 : CeilInt(t));
-            }
-        }
-        if (xStart >= xEnd) continue;
-        const float ox = static_cast<float>(xStart) + 0.5f - a.x;
-        const float oy = static_cast<float>(row) + 0.5f - a.y;
-        Attributes at{va.u + dx.u * ox + dy.u * oy, va.v + dx.v * ox + dy.v * oy, 0, 0, 0, 0};
-        if (varying) {
-            at.r = va.r + dx.r * ox + dy.r * oy;
-            at.g = va.g + dx.g * ox + dy.g * oy;
-            at.b = va.b + dx.b * ox + dy.b * oy;
-            at.a = va.a + dx.a * ox + dy.a * oy;
-        }
-        span(pixels + static_cast<size_t>(row) * static_cast<size_t>(width), xStart, xEnd, at, dx,
-             tex, texW, texH, a.colour);
+    for (int k = 0; k < s.boundCount; ++k) {
+        const Edge& e = *s.bounds[k];
+        s.xAt[k] = e.ax + e.slope * (static_cast<float>(s.firstRow) + 0.5f - e.ay) - 0.5f;
     }
+    span(s);
 }
 
 }  // namespace Engine
