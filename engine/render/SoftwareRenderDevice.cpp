@@ -146,6 +146,29 @@ inline void NearestRun4(Color32* row, int& x, int x1, int& u, int& v, int du, in
 }
 #endif
 
+#if defined(__SSE2__)
+// The bilinear blend of the texels at p, p + 1 and the two below, exactly as
+// LerpWords does it (each step rounds down), the channels side by side.
+inline std::uint32_t BilinearWord(const Color32* p, int tw, std::uint32_t wx, std::uint32_t wy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + tw));
+    const __m128i both = _mm_unpacklo_epi64(top, bottom);  // left, right of each row
+    const __m128i rights = _mm_srli_epi64(both, 32);
+    // Per row, each channel of the left texel beside the same of the right one.
+    const __m128i pairsTop = _mm_unpacklo_epi8(_mm_unpacklo_epi8(both, rights), zero);
+    const __m128i pairsBottom = _mm_unpacklo_epi8(_mm_unpackhi_epi8(both, rights), zero);
+    const __m128i weightX = _mm_set1_epi32(static_cast<int>((wx << 16) | (256 - wx)));
+    const __m128i rowTop = _mm_srli_epi32(_mm_madd_epi16(pairsTop, weightX), 8);
+    const __m128i rowBottom = _mm_srli_epi32(_mm_madd_epi16(pairsBottom, weightX), 8);
+    const __m128i weightY = _mm_set1_epi32(static_cast<int>((wy << 16) | (256 - wy)));
+    const __m128i blended = _mm_srli_epi32(
+        _mm_madd_epi16(_mm_or_si128(rowTop, _mm_slli_epi32(rowBottom, 16)), weightY), 8);
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(blended, zero), zero);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+}
+#endif
+
 // One row of pixels [x0, x1) with the attributes at the first pixel's centre.
 template <bool Textured, bool Bilinear, Tint T, BlendMode B>
 [[gnu::always_inline]] inline void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, const Color32* tex,
@@ -168,11 +191,15 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
                 const auto wy = static_cast<std::uint32_t>((v >> 8) & 255);
                 u += du;
                 v += dv;
+#if defined(__SSE2__)
+                const std::uint32_t word = BilinearWord(p, tw, wx, wy);
+#else
                 std::uint32_t q[4];
                 std::memcpy(&q[0], p, 8);
                 std::memcpy(&q[2], p + tw, 8);
                 const std::uint32_t word =
                     LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
+#endif
                 if ((word & kAlphaMask) == kAlphaMask) {
                     std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
                 } else if ((word & kAlphaMask) != 0) {
