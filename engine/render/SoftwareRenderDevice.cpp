@@ -102,30 +102,48 @@ inline void Put(Color32& dst, Color32 src) {
     }
 }
 
+// The per-pixel texel steps of a triangle in 16.16 fixed point, and for the
+// four-pixel runs the offsets of four neighbours and the step over four.
+struct Steps {
+    int du, dv;
+#if defined(__SSE2__)
+    __m128i offsetsU, offsetsV, du4, dv4;
+#endif
+    explicit Steps(const Attributes& dx)
+        : du(static_cast<int>(dx.u * kFixedOne)), dv(static_cast<int>(dx.v * kFixedOne)) {
+#if defined(__SSE2__)
+        const auto times = [](int a, unsigned k) {  // wraps: only in-range sums are used
+            return static_cast<int>(static_cast<unsigned>(a) * k);
+        };
+        offsetsU = _mm_setr_epi32(0, du, times(du, 2), times(du, 3));
+        offsetsV = _mm_setr_epi32(0, dv, times(dv, 2), times(dv, 3));
+        du4 = _mm_set1_epi32(times(du, 4));
+        dv4 = _mm_set1_epi32(times(dv, 4));
+#endif
+    }
+};
+
 #if defined(__SSE2__)
 // Four pixels at a time of a row whose texel reads all lie inside the
 // texture: texel indices computed four at once, texels written as one store
 // when all four are opaque. Leaves x, u and v at the first pixel not drawn.
 template <BlendMode B>
-inline void NearestRun4(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
+inline void NearestRun4(Color32* row, int& x, int x1, int& u, int& v, const Steps& steps,
                         const Color32* tex, int tw) {
     // Indices come from a 16-bit multiply-add: texel x and y fit in 15 bits.
     if (tw > 32767 || x1 - x < 4) return;
-    const auto wrap = [](int a, unsigned k) {
-        return static_cast<int>(static_cast<unsigned>(a) * k);
-    };
-    __m128i us = _mm_setr_epi32(u, u + du, u + wrap(du, 2), u + wrap(du, 3));
-    __m128i vs = _mm_setr_epi32(v, v + dv, v + wrap(dv, 2), v + wrap(dv, 3));
-    const __m128i du4 = _mm_set1_epi32(wrap(du, 4)), dv4 = _mm_set1_epi32(wrap(dv, 4));
-    const __m128i rowStride = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tw) << 16) | 1u));
+    __m128i us = _mm_add_epi32(_mm_set1_epi32(u), steps.offsetsU);
+    __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), steps.offsetsV);
+    const __m128i rowStride =
+        _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tw) << 16) | 1u));
     const __m128i opaqueBits = _mm_set1_epi32(0x00FFFFFF), all = _mm_set1_epi32(-1);
     for (; x + 4 <= x1; x += 4) {
         const __m128i packed =
             _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
         alignas(16) std::int32_t index[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, rowStride));
-        us = _mm_add_epi32(us, du4);
-        vs = _mm_add_epi32(vs, dv4);
+        us = _mm_add_epi32(us, steps.du4);
+        vs = _mm_add_epi32(vs, steps.dv4);
         std::uint32_t word[4];
         for (int k = 0; k < 4; ++k) std::memcpy(&word[k], tex + index[k], sizeof word[k]);
         const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(word));
@@ -171,12 +189,13 @@ inline std::uint32_t BilinearWord(const Color32* p, int tw, std::uint32_t wx, st
 
 // One row of pixels [x0, x1) with the attributes at the first pixel's centre.
 template <bool Textured, bool Bilinear, Tint T, BlendMode B>
-[[gnu::always_inline]] inline void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, const Color32* tex,
-          int tw, int th, Color32 uniform) {
+[[gnu::always_inline]] inline void Span(Color32* row, int x0, int x1, Attributes at,
+                                        const Attributes& dx, const Steps& steps,
+                                        const Color32* tex, int tw, int th, Color32 uniform) {
     const float shift = Bilinear ? 0.5f : 0.0f;
     int u = static_cast<int>((at.u - shift) * kFixedOne),
         v = static_cast<int>((at.v - shift) * kFixedOne);
-    const int du = static_cast<int>(dx.u * kFixedOne), dv = static_cast<int>(dx.v * kFixedOne);
+    const int du = steps.du, dv = steps.dv;
     if constexpr (Textured && Bilinear && T == Tint::White && B == BlendMode::Alpha) {
         // Bilinear cards: when the four texels of both ends lie inside the
         // texture, no read needs clamping.
@@ -219,7 +238,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
             vEnd < vMax) {
             int x = x0;
 #if defined(__SSE2__)
-            if constexpr (B != BlendMode::Additive) NearestRun4<B>(row, x, x1, u, v, du, dv, tex, tw);
+            if constexpr (B != BlendMode::Additive)
+                NearestRun4<B>(row, x, x1, u, v, steps, tex, tw);
 #endif
             for (; x < x1; ++x) {
                 // Texels and pixels move as whole 32-bit words (a byte struct is
@@ -315,6 +335,7 @@ void Rows(Setup& s) {
     const float lowClip = static_cast<float>(s.clipX0 - 1),
                 highClip = static_cast<float>(s.clipX1 + 1);
     const Attributes va = s.va, dx = s.dx, dy = s.dy;
+    const Steps steps(dx);
     for (int row = s.firstRow; row < s.endRow; ++row) {
         int xStart = s.clipX0, xEnd = s.clipX1;
         for (int k = 0; k < s.boundCount; ++k) {
@@ -338,9 +359,9 @@ void Rows(Setup& s) {
             at.b = va.b + dx.b * ox + dy.b * oy;
             at.a = va.a + dx.a * ox + dy.a * oy;
         }
-        Span<Textured, Bilinear, T, B>(s.pixels + static_cast<size_t>(row) *
-                                                      static_cast<size_t>(s.width),
-                                       xStart, xEnd, at, dx, s.tex, s.texW, s.texH, s.uniform);
+        Span<Textured, Bilinear, T, B>(
+            s.pixels + static_cast<size_t>(row) * static_cast<size_t>(s.width), xStart, xEnd, at,
+            dx, steps, s.tex, s.texW, s.texH, s.uniform);
     }
 }
 
