@@ -49,23 +49,6 @@ inline std::uint32_t LerpWords(std::uint32_t p, std::uint32_t q, std::uint32_t w
     return rb | ga;
 }
 
-// At coordinates already moved back by half a texel; clamped to the edge texels.
-inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
-    const int ix = u >> 16, iy = v >> 16;  // arithmetic shifts round down
-    const auto wx = static_cast<std::uint32_t>((u >> 8) & 255),
-               wy = static_cast<std::uint32_t>((v >> 8) & 255);
-    const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
-    const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
-    auto word = [tex, w](int x, int y) {
-        std::uint32_t value;
-        std::memcpy(&value, tex + y * w + x, sizeof value);
-        return value;
-    };
-    const std::uint32_t top = LerpWords(word(x0, y0), word(x1, y0), wx);
-    const std::uint32_t bottom = LerpWords(word(x0, y1), word(x1, y1), wx);
-    return std::bit_cast<Color32>(LerpWords(top, bottom, wy));
-}
-
 // An interpolated colour channel as a byte (interpolation may overshoot a little).
 inline int Channel(float v) {
     return std::clamp(static_cast<int>(v + 0.5f), 0, 255);
@@ -167,25 +150,115 @@ inline void NearestRun4(Color32* row, int& x, int x1, int& u, int& v, const Step
 #if defined(__SSE2__)
 // The bilinear blend of the texels at p, p + 1 and the two below, exactly as
 // LerpWords does it (each step rounds down), the channels side by side.
-inline std::uint32_t BilinearWord(const Color32* p, int tw, std::uint32_t wx, std::uint32_t wy) {
-    const __m128i zero = _mm_setzero_si128();
+inline __m128i BlendQuad(__m128i both, __m128i weightX, __m128i weightY);
+
+// The four channels of the blend as 32-bit lanes; weights hold w << 16 | (256 - w)
+// in every lane.
+inline __m128i BilinearBlend(const Color32* p, int tw, __m128i weightX, __m128i weightY) {
     const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
     const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + tw));
-    const __m128i both = _mm_unpacklo_epi64(top, bottom);  // left, right of each row
+    return BlendQuad(_mm_unpacklo_epi64(top, bottom), weightX, weightY);
+}
+
+// The same of four texels given as top left, top right, bottom left, bottom right.
+inline __m128i BlendQuad(__m128i both, __m128i weightX, __m128i weightY) {
+    const __m128i zero = _mm_setzero_si128();
     const __m128i rights = _mm_srli_epi64(both, 32);
     // Per row, each channel of the left texel beside the same of the right one.
     const __m128i pairsTop = _mm_unpacklo_epi8(_mm_unpacklo_epi8(both, rights), zero);
     const __m128i pairsBottom = _mm_unpacklo_epi8(_mm_unpackhi_epi8(both, rights), zero);
-    const __m128i weightX = _mm_set1_epi32(static_cast<int>((wx << 16) | (256 - wx)));
     const __m128i rowTop = _mm_srli_epi32(_mm_madd_epi16(pairsTop, weightX), 8);
     const __m128i rowBottom = _mm_srli_epi32(_mm_madd_epi16(pairsBottom, weightX), 8);
-    const __m128i weightY = _mm_set1_epi32(static_cast<int>((wy << 16) | (256 - wy)));
-    const __m128i blended = _mm_srli_epi32(
+    return _mm_srli_epi32(
         _mm_madd_epi16(_mm_or_si128(rowTop, _mm_slli_epi32(rowBottom, 16)), weightY), 8);
+}
+
+inline std::uint32_t BilinearWord(const Color32* p, int tw, std::uint32_t wx, std::uint32_t wy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i blended =
+        BilinearBlend(p, tw, _mm_set1_epi32(static_cast<int>((wx << 16) | (256 - wx))),
+                      _mm_set1_epi32(static_cast<int>((wy << 16) | (256 - wy))));
     const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(blended, zero), zero);
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
 }
+
+// BilinearWord for four pixels at a time of a row whose reads all lie inside
+// the texture, alpha-blended; leaves x, u and v at the first pixel not drawn.
+inline void BilinearRun4(Color32* row, int& x, int x1, int& u, int& v, const Steps& steps,
+                         const Color32* tex, int tw) {
+    if (tw > 32767 || x1 - x < 4) return;
+    __m128i us = _mm_add_epi32(_mm_set1_epi32(u), steps.offsetsU);
+    __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), steps.offsetsV);
+    const __m128i rowStride =
+        _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tw) << 16) | 1u));
+    const __m128i low = _mm_set1_epi32(255), full = _mm_set1_epi32(256);
+    const __m128i opaqueBits = _mm_set1_epi32(0x00FFFFFF), all = _mm_set1_epi32(-1);
+    const auto weights = [&](__m128i coords) {
+        const __m128i w = _mm_and_si128(_mm_srli_epi32(coords, 8), low);
+        return _mm_or_si128(_mm_slli_epi32(w, 16), _mm_sub_epi32(full, w));
+    };
+    for (; x + 4 <= x1; x += 4) {
+        const __m128i packed =
+            _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
+        alignas(16) std::int32_t index[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, rowStride));
+        const __m128i wx = weights(us), wy = weights(vs);
+        us = _mm_add_epi32(us, steps.du4);
+        vs = _mm_add_epi32(vs, steps.dv4);
+        const __m128i b0 = BilinearBlend(tex + index[0], tw, _mm_shuffle_epi32(wx, 0x00),
+                                         _mm_shuffle_epi32(wy, 0x00));
+        const __m128i b1 = BilinearBlend(tex + index[1], tw, _mm_shuffle_epi32(wx, 0x55),
+                                         _mm_shuffle_epi32(wy, 0x55));
+        const __m128i b2 = BilinearBlend(tex + index[2], tw, _mm_shuffle_epi32(wx, 0xAA),
+                                         _mm_shuffle_epi32(wy, 0xAA));
+        const __m128i b3 = BilinearBlend(tex + index[3], tw, _mm_shuffle_epi32(wx, 0xFF),
+                                         _mm_shuffle_epi32(wy, 0xFF));
+        const __m128i texels = _mm_packus_epi16(_mm_packs_epi32(b0, b1), _mm_packs_epi32(b2, b3));
+        const __m128i opaque = _mm_cmpeq_epi32(_mm_or_si128(texels, opaqueBits), all);
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), texels);
+            continue;
+        }
+        std::uint32_t word[4];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(word), texels);
+        for (int k = 0; k < 4; ++k) {
+            if ((word[k] & kAlphaMask) == 0) continue;
+            Put<BlendMode::Alpha>(row[x + k], std::bit_cast<Color32>(word[k]));
+        }
+    }
+    u = _mm_cvtsi128_si32(us);
+    v = _mm_cvtsi128_si32(vs);
+}
 #endif
+
+// At coordinates already moved back by half a texel; clamped to the edge texels.
+inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
+    const int ix = u >> 16, iy = v >> 16;  // arithmetic shifts round down
+    const auto wx = static_cast<std::uint32_t>((u >> 8) & 255),
+               wy = static_cast<std::uint32_t>((v >> 8) & 255);
+    const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
+    const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
+    auto word = [tex, w](int x, int y) {
+        std::uint32_t value;
+        std::memcpy(&value, tex + y * w + x, sizeof value);
+        return value;
+    };
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i quad =
+        _mm_setr_epi32(static_cast<int>(word(x0, y0)), static_cast<int>(word(x1, y0)),
+                       static_cast<int>(word(x0, y1)), static_cast<int>(word(x1, y1)));
+    const __m128i blended =
+        BlendQuad(quad, _mm_set1_epi32(static_cast<int>((wx << 16) | (256 - wx))),
+                  _mm_set1_epi32(static_cast<int>((wy << 16) | (256 - wy))));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(blended, zero), zero);
+    return std::bit_cast<Color32>(static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)));
+#else
+    const std::uint32_t top = LerpWords(word(x0, y0), word(x1, y0), wx);
+    const std::uint32_t bottom = LerpWords(word(x0, y1), word(x1, y1), wx);
+    return std::bit_cast<Color32>(LerpWords(top, bottom, wy));
+#endif
+}
 
 // One row of pixels [x0, x1) with the attributes at the first pixel's centre.
 template <bool Textured, bool Bilinear, Tint T, BlendMode B>
@@ -204,7 +277,11 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         const long uMax = static_cast<long>(tw - 1) << 16, vMax = static_cast<long>(th - 1) << 16;
         if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
             vEnd < vMax) {
-            for (int x = x0; x < x1; ++x) {
+            int x = x0;
+#if defined(__SSE2__)
+            BilinearRun4(row, x, x1, u, v, steps, tex, tw);
+#endif
+            for (; x < x1; ++x) {
                 const Color32* p = tex + (v >> 16) * tw + (u >> 16);
                 const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
                 const auto wy = static_cast<std::uint32_t>((v >> 8) & 255);
