@@ -40,7 +40,9 @@ inline Color32 SampleNearest(const Color32* tex, int w, int h, int u, int v) {
     return std::bit_cast<Color32>(word);
 }
 
-// Blends two pixels as words, two channels at a time: w of 256 is all q.
+#if !defined(__SSE2__)
+// Blends two pixels as words, two channels at a time: w of 256 is all q (the
+// SSE2 blends below round the same way).
 inline std::uint32_t LerpWords(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
     const std::uint32_t rb =
         (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
@@ -48,6 +50,7 @@ inline std::uint32_t LerpWords(std::uint32_t p, std::uint32_t q, std::uint32_t w
         (((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
     return rb | ga;
 }
+#endif
 
 // An interpolated colour channel as a byte (interpolation may overshoot a little).
 inline int Channel(float v) {
