@@ -263,6 +263,25 @@ inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
 #endif
 }
 
+// Narrows [first, end) to the steps k where a + d * k lies in [0, limit).
+inline void InsideRun(std::int64_t a, std::int64_t d, std::int64_t limit, std::int64_t& first,
+                      std::int64_t& end) {
+    std::int64_t lo, hi;  // the steps inside, [lo, hi)
+    if (d == 0) {
+        lo = 0;
+        hi = a >= 0 && a < limit ? end : 0;
+    } else if (d > 0) {
+        lo = a >= 0 ? 0 : (-a + d - 1) / d;
+        hi = a >= limit ? 0 : (limit - a + d - 1) / d;
+    } else {
+        const std::int64_t e = -d;
+        lo = a < limit ? 0 : (a - limit) / e + 1;
+        hi = a < 0 ? 0 : a / e + 1;
+    }
+    first = std::max(first, lo);
+    end = std::min(end, hi);
+}
+
 // One row of pixels [x0, x1) with the attributes at the first pixel's centre.
 template <bool Textured, bool Bilinear, Tint T, BlendMode B>
 [[gnu::always_inline]] inline void Span(Color32* row, int x0, int x1, Attributes at,
@@ -273,47 +292,60 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         v = static_cast<int>((at.v - shift) * kFixedOne);
     const int du = steps.du, dv = steps.dv;
     if constexpr (Textured && Bilinear && T == Tint::White && B == BlendMode::Alpha) {
-        // Bilinear cards: when the four texels of both ends lie inside the
-        // texture, no read needs clamping.
-        const long n = x1 - x0 - 1;
-        const long uEnd = u + du * n, vEnd = v + dv * n;
-        const long uMax = static_cast<long>(tw - 1) << 16, vMax = static_cast<long>(th - 1) << 16;
-        if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
-            vEnd < vMax) {
-            int x = x0;
-#if defined(__SSE2__)
-            BilinearRun4(row, x, x1, u, v, steps, tex, tw);
-#endif
-            for (; x < x1; ++x) {
-                const Color32* p = tex + (v >> 16) * tw + (u >> 16);
-                const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
-                const auto wy = static_cast<std::uint32_t>((v >> 8) & 255);
+        // Bilinear cards: where the four texels of a pixel lie inside the
+        // texture no read needs clamping. Coordinates run linearly along the
+        // row, so those pixels form one run; the pixels either side of it
+        // (a texture's edge texels) take the clamped reads.
+        const std::int64_t uMax = static_cast<std::int64_t>(tw - 1) << 16,
+                           vMax = static_cast<std::int64_t>(th - 1) << 16;
+        std::int64_t first = 0, end = x1 - x0;
+        InsideRun(u, du, uMax, first, end);
+        InsideRun(v, dv, vMax, first, end);
+        if (first >= end) first = end = 0;
+        auto clamped = [&](int xa, int xb) {
+            for (int x = xa; x < xb; ++x) {
+                Put<B>(row[x], SampleBilinear(tex, tw, th, u, v));
                 u += du;
                 v += dv;
-#if defined(__SSE2__)
-                const std::uint32_t word = BilinearWord(p, tw, wx, wy);
-#else
-                std::uint32_t q[4];
-                std::memcpy(&q[0], p, 8);
-                std::memcpy(&q[2], p + tw, 8);
-                const std::uint32_t word =
-                    LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
-#endif
-                if ((word & kAlphaMask) == kAlphaMask) {
-                    std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
-                } else if ((word & kAlphaMask) != 0) {
-                    Put<B>(row[x], std::bit_cast<Color32>(word));
-                }
             }
-            return;
+        };
+        clamped(x0, x0 + static_cast<int>(first));
+        int x = x0 + static_cast<int>(first);
+        const int insideEnd = x0 + static_cast<int>(end);
+#if defined(__SSE2__)
+        BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw);
+#endif
+        for (; x < insideEnd; ++x) {
+            const Color32* p = tex + (v >> 16) * tw + (u >> 16);
+            const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
+            const auto wy = static_cast<std::uint32_t>((v >> 8) & 255);
+            u += du;
+            v += dv;
+#if defined(__SSE2__)
+            const std::uint32_t word = BilinearWord(p, tw, wx, wy);
+#else
+            std::uint32_t q[4];
+            std::memcpy(&q[0], p, 8);
+            std::memcpy(&q[2], p + tw, 8);
+            const std::uint32_t word =
+                LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
+#endif
+            if ((word & kAlphaMask) == kAlphaMask) {
+                std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
+            } else if ((word & kAlphaMask) != 0) {
+                Put<B>(row[x], std::bit_cast<Color32>(word));
+            }
         }
+        clamped(insideEnd, x1);
+        return;
     }
     if constexpr (Textured && !Bilinear && T == Tint::White) {
         // The common card case. Coordinates run linearly along the row, so when
         // both ends fall inside the texture every texel read does.
-        const long n = x1 - x0 - 1;
-        const long uEnd = u + du * n, vEnd = v + dv * n;
-        const long uMax = static_cast<long>(tw) << 16, vMax = static_cast<long>(th) << 16;
+        const std::int64_t n = x1 - x0 - 1;
+        const std::int64_t uEnd = u + du * n, vEnd = v + dv * n;
+        const std::int64_t uMax = static_cast<std::int64_t>(tw) << 16,
+                           vMax = static_cast<std::int64_t>(th) << 16;
         if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
             vEnd < vMax) {
             int x = x0;

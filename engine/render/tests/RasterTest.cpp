@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/RenderTarget.h"
@@ -139,18 +140,20 @@ TEST(SoftwareRaster, WideSpansMatchThePerPixelRule) {
             const std::uint8_t a = kind == 0 ? 0 : kind == 1 ? byte(0) : 255;
             tex->SetPixel(x, y, Color32(byte(24), byte(16), byte(8), a));
         }
-    auto at = [&](int x, int y) { return tex->GetPixel(std::min(x, kW - 1), std::min(y, kH - 1)); };
+    auto at = [&](int x, int y) {
+        return tex->GetPixel(std::clamp(x, 0, kW - 1), std::min(y, kH - 1));
+    };
     auto lerp = [](int p, int q, int w) { return (p * (256 - w) + q * w) >> 8; };
     auto over = [](Color32 s) {  // alpha blend over opaque black
         if (s.a == 0) return kBack;
         const auto mix = [&](int c) { return static_cast<std::uint8_t>((c * s.a + 127) / 255); };
         return s.a == 255 ? s : Color32(mix(s.r), mix(s.g), mix(s.b), 255);
     };
-    // Pixel (i, j)'s centre lands at texel coordinates (i / 2 + 0.6, j + 1.1).
+    // Pixel (i, j)'s centre lands at texel coordinates (i / 2 + 0.1, j + 1.1).
     const Color32 w(255, 255, 255, 255);
     const ScreenVertex v[] = {
-        V(0, 0, w, 0.35f / kW, 0.6f / kH), V(2 * kW, 0, w, 16.35f / kW, 0.6f / kH),
-        V(2 * kW, kH, w, 16.35f / kW, 8.6f / kH), V(0, kH, w, 0.35f / kW, 8.6f / kH)};
+        V(0, 0, w, -0.15f / kW, 0.6f / kH), V(2 * kW, 0, w, 15.85f / kW, 0.6f / kH),
+        V(2 * kW, kH, w, 15.85f / kW, 8.6f / kH), V(0, kH, w, -0.15f / kW, 8.6f / kH)};
     const int quad[] = {0, 1, 2, 0, 2, 3};
     for (TextureFilter filter : {TextureFilter::Point, TextureFilter::Bilinear}) {
         tex->SetFilter(filter);
@@ -159,10 +162,10 @@ TEST(SoftwareRaster, WideSpansMatchThePerPixelRule) {
         ASSERT_TRUE(target.Device().Draw(tex.get(), BlendMode::Alpha, v, quad));
         for (int j = 0; j < kH; ++j)
             for (int i = 0; i < 2 * kW; ++i) {
-                Color32 src = at((i + 1) / 2, j + 1);
+                Color32 src = at(i / 2, j + 1);
                 if (filter == TextureFilter::Bilinear) {
-                    // Less half a texel: (i / 2 + 0.1, j + 0.6), weights in 256ths.
-                    const int x = i / 2, wx = i % 2 ? 153 : 25, wy = 153;
+                    // Less half a texel: (i / 2 - 0.4, j + 0.6), weights in 256ths.
+                    const int x = i % 2 ? i / 2 : i / 2 - 1, wx = i % 2 ? 25 : 153, wy = 153;
                     const Color32 q[] = {at(x, j), at(x + 1, j), at(x, j + 1), at(x + 1, j + 1)};
                     auto channel = [&](std::uint8_t Color32::*c) {
                         return static_cast<std::uint8_t>(
