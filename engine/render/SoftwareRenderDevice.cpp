@@ -115,9 +115,9 @@ struct Steps {
 // when all four are opaque. Leaves x, u and v at the first pixel not drawn.
 template <BlendMode B>
 inline void NearestRun4(Color32* row, int& x, int x1, int& u, int& v, const Steps& steps,
-                        const Color32* tex, int tw) {
+                        const Color32* tex, int tw, int th) {
     // Indices come from a 16-bit multiply-add: texel x and y fit in 15 bits.
-    if (tw > 32767 || x1 - x < 4) return;
+    if (tw > 32767 || th > 32767 || x1 - x < 4) return;
     __m128i us = _mm_add_epi32(_mm_set1_epi32(u), steps.offsetsU);
     __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), steps.offsetsV);
     const __m128i rowStride =
@@ -188,8 +188,8 @@ inline std::uint32_t BilinearWord(const Color32* p, int tw, std::uint32_t wx, st
 // BilinearWord for four pixels at a time of a row whose reads all lie inside
 // the texture, alpha-blended; leaves x, u and v at the first pixel not drawn.
 inline void BilinearRun4(Color32* row, int& x, int x1, int& u, int& v, const Steps& steps,
-                         const Color32* tex, int tw) {
-    if (tw > 32767 || x1 - x < 4) return;
+                         const Color32* tex, int tw, int th) {
+    if (tw > 32767 || th > 32767 || x1 - x < 4) return;  // as NearestRun4
     __m128i us = _mm_add_epi32(_mm_set1_epi32(u), steps.offsetsU);
     __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), steps.offsetsV);
     const __m128i rowStride =
@@ -313,7 +313,7 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         int x = x0 + static_cast<int>(first);
         const int insideEnd = x0 + static_cast<int>(end);
 #if defined(__SSE2__)
-        BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw);
+        BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw, th);
 #endif
         for (; x < insideEnd; ++x) {
             const Color32* p = tex + (v >> 16) * tw + (u >> 16);
@@ -351,7 +351,7 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
             int x = x0;
 #if defined(__SSE2__)
             if constexpr (B != BlendMode::Additive)
-                NearestRun4<B>(row, x, x1, u, v, steps, tex, tw);
+                NearestRun4<B>(row, x, x1, u, v, steps, tex, tw, th);
 #endif
             for (; x < x1; ++x) {
                 // Texels and pixels move as whole 32-bit words (a byte struct is
