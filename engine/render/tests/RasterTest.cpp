@@ -51,6 +51,25 @@ TEST(SoftwareRaster, CoversPixelCentresAndDrawsSharedEdgesOnce) {
     for (Color32 p : target.Pixels()) EXPECT_TRUE(p == kBack || p == Color32(128, 128, 128, 255));
 }
 
+// The corners' order does not change which pixels a triangle covers, also
+// when a horizontal top edge comes after a sloped one.
+TEST(SoftwareRaster, CoverageIgnoresCornerOrder) {
+    const ScreenVertex tri[] = {V(1, 2.2f), V(12, 2.2f), V(3, 13.7f), V(14.5f, 9.3f)};
+    const int triangles[][3] = {{0, 1, 2}, {1, 3, 2}};
+    for (const auto& t : triangles) {
+        std::vector<Color32> first;
+        for (int turn = 0; turn < 3; ++turn) {
+            const int order[] = {t[turn], t[(turn + 1) % 3], t[(turn + 2) % 3]};
+            RenderTarget target(16, 16);
+            target.Device().Clear(kBack);
+            ASSERT_TRUE(target.Device().Draw(nullptr, BlendMode::Opaque, tri, order));
+            const std::vector<Color32> pixels(target.Pixels().begin(), target.Pixels().end());
+            if (turn == 0) first = pixels;
+            EXPECT_TRUE(pixels == first) << t[0] << t[1] << t[2] << " turned " << turn;
+        }
+    }
+}
+
 TEST(SoftwareRaster, ClipWindingAndBadInput) {
     RenderTarget target(16, 16);
     target.Device().Clear(kBack);
