@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -36,7 +40,9 @@ inline Color32 SampleNearest(const Color32* tex, int w, int h, int u, int v) {
     return std::bit_cast<Color32>(word);
 }
 
-// Blends two pixels as words, two channels at a time: w of 256 is all q.
+#if !defined(__SSE2__)
+// Blends two pixels as words, two channels at a time: w of 256 is all q (the
+// SSE2 blends below round the same way).
 inline std::uint32_t LerpWords(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
     const std::uint32_t rb =
         (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
@@ -44,23 +50,7 @@ inline std::uint32_t LerpWords(std::uint32_t p, std::uint32_t q, std::uint32_t w
         (((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
     return rb | ga;
 }
-
-// At coordinates already moved back by half a texel; clamped to the edge texels.
-inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
-    const int ix = u >> 16, iy = v >> 16;  // arithmetic shifts round down
-    const auto wx = static_cast<std::uint32_t>((u >> 8) & 255),
-               wy = static_cast<std::uint32_t>((v >> 8) & 255);
-    const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
-    const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
-    auto word = [tex, w](int x, int y) {
-        std::uint32_t value;
-        std::memcpy(&value, tex + y * w + x, sizeof value);
-        return value;
-    };
-    const std::uint32_t top = LerpWords(word(x0, y0), word(x1, y0), wx);
-    const std::uint32_t bottom = LerpWords(word(x0, y1), word(x1, y1), wx);
-    return std::bit_cast<Color32>(LerpWords(top, bottom, wy));
-}
+#endif
 
 // An interpolated colour channel as a byte (interpolation may overshoot a little).
 inline int Channel(float v) {
@@ -98,51 +88,272 @@ inline void Put(Color32& dst, Color32 src) {
     }
 }
 
+// The per-pixel texel steps of a triangle in 16.16 fixed point, and for the
+// four-pixel runs the offsets of four neighbours and the step over four.
+struct Steps {
+    int du, dv;
+#if defined(__SSE2__)
+    __m128i offsetsU, offsetsV, du4, dv4;
+#endif
+    explicit Steps(const Attributes& dx)
+        : du(static_cast<int>(dx.u * kFixedOne)), dv(static_cast<int>(dx.v * kFixedOne)) {
+#if defined(__SSE2__)
+        const auto times = [](int a, unsigned k) {  // wraps: only in-range sums are used
+            return static_cast<int>(static_cast<unsigned>(a) * k);
+        };
+        offsetsU = _mm_setr_epi32(0, du, times(du, 2), times(du, 3));
+        offsetsV = _mm_setr_epi32(0, dv, times(dv, 2), times(dv, 3));
+        du4 = _mm_set1_epi32(times(du, 4));
+        dv4 = _mm_set1_epi32(times(dv, 4));
+#endif
+    }
+};
+
+#if defined(__SSE2__)
+// Four pixels at a time of a row whose texel reads all lie inside the
+// texture: texel indices computed four at once, texels written as one store
+// when all four are opaque. Leaves x, u and v at the first pixel not drawn.
+template <BlendMode B>
+inline void NearestRun4(Color32* row, int& x, int x1, int& u, int& v, const Steps& steps,
+                        const Color32* tex, int tw, int th) {
+    // Indices come from a 16-bit multiply-add: texel x and y fit in 15 bits.
+    if (tw > 32767 || th > 32767 || x1 - x < 4) return;
+    __m128i us = _mm_add_epi32(_mm_set1_epi32(u), steps.offsetsU);
+    __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), steps.offsetsV);
+    const __m128i rowStride =
+        _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tw) << 16) | 1u));
+    const __m128i opaqueBits = _mm_set1_epi32(0x00FFFFFF), all = _mm_set1_epi32(-1);
+    for (; x + 4 <= x1; x += 4) {
+        const __m128i packed =
+            _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
+        alignas(16) std::int32_t index[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, rowStride));
+        us = _mm_add_epi32(us, steps.du4);
+        vs = _mm_add_epi32(vs, steps.dv4);
+        std::uint32_t word[4];
+        for (int k = 0; k < 4; ++k) std::memcpy(&word[k], tex + index[k], sizeof word[k]);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(word));
+        if constexpr (B == BlendMode::Alpha) {
+            const __m128i opaque = _mm_cmpeq_epi32(_mm_or_si128(texels, opaqueBits), all);
+            if (_mm_movemask_epi8(opaque) != 0xFFFF) {
+                for (int k = 0; k < 4; ++k) {
+                    if ((word[k] & kAlphaMask) == 0) continue;
+                    Put<B>(row[x + k], std::bit_cast<Color32>(word[k]));
+                }
+                continue;
+            }
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), texels);
+    }
+    u = _mm_cvtsi128_si32(us);
+    v = _mm_cvtsi128_si32(vs);
+}
+#endif
+
+#if defined(__SSE2__)
+// The bilinear blend of the texels at p, p + 1 and the two below, exactly as
+// LerpWords does it (each step rounds down), the channels side by side.
+inline __m128i BlendQuad(__m128i both, __m128i weightX, __m128i weightY);
+
+// The four channels of the blend as 32-bit lanes; weights hold w << 16 | (256 - w)
+// in every lane.
+inline __m128i BilinearBlend(const Color32* p, int tw, __m128i weightX, __m128i weightY) {
+    const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + tw));
+    return BlendQuad(_mm_unpacklo_epi64(top, bottom), weightX, weightY);
+}
+
+// The same of four texels given as top left, top right, bottom left, bottom right.
+inline __m128i BlendQuad(__m128i both, __m128i weightX, __m128i weightY) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rights = _mm_srli_epi64(both, 32);
+    // Per row, each channel of the left texel beside the same of the right one.
+    const __m128i pairsTop = _mm_unpacklo_epi8(_mm_unpacklo_epi8(both, rights), zero);
+    const __m128i pairsBottom = _mm_unpacklo_epi8(_mm_unpackhi_epi8(both, rights), zero);
+    const __m128i rowTop = _mm_srli_epi32(_mm_madd_epi16(pairsTop, weightX), 8);
+    const __m128i rowBottom = _mm_srli_epi32(_mm_madd_epi16(pairsBottom, weightX), 8);
+    return _mm_srli_epi32(
+        _mm_madd_epi16(_mm_or_si128(rowTop, _mm_slli_epi32(rowBottom, 16)), weightY), 8);
+}
+
+inline std::uint32_t BilinearWord(const Color32* p, int tw, std::uint32_t wx, std::uint32_t wy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i blended =
+        BilinearBlend(p, tw, _mm_set1_epi32(static_cast<int>((wx << 16) | (256 - wx))),
+                      _mm_set1_epi32(static_cast<int>((wy << 16) | (256 - wy))));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(blended, zero), zero);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+}
+
+// BilinearWord for four pixels at a time of a row whose reads all lie inside
+// the texture, alpha-blended; leaves x, u and v at the first pixel not drawn.
+inline void BilinearRun4(Color32* row, int& x, int x1, int& u, int& v, const Steps& steps,
+                         const Color32* tex, int tw, int th) {
+    if (tw > 32767 || th > 32767 || x1 - x < 4) return;  // as NearestRun4
+    __m128i us = _mm_add_epi32(_mm_set1_epi32(u), steps.offsetsU);
+    __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), steps.offsetsV);
+    const __m128i rowStride =
+        _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tw) << 16) | 1u));
+    const __m128i low = _mm_set1_epi32(255), full = _mm_set1_epi32(256);
+    const __m128i opaqueBits = _mm_set1_epi32(0x00FFFFFF), all = _mm_set1_epi32(-1);
+    const auto weights = [&](__m128i coords) {
+        const __m128i w = _mm_and_si128(_mm_srli_epi32(coords, 8), low);
+        return _mm_or_si128(_mm_slli_epi32(w, 16), _mm_sub_epi32(full, w));
+    };
+    for (; x + 4 <= x1; x += 4) {
+        const __m128i packed =
+            _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
+        alignas(16) std::int32_t index[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, rowStride));
+        const __m128i wx = weights(us), wy = weights(vs);
+        us = _mm_add_epi32(us, steps.du4);
+        vs = _mm_add_epi32(vs, steps.dv4);
+        const __m128i b0 = BilinearBlend(tex + index[0], tw, _mm_shuffle_epi32(wx, 0x00),
+                                         _mm_shuffle_epi32(wy, 0x00));
+        const __m128i b1 = BilinearBlend(tex + index[1], tw, _mm_shuffle_epi32(wx, 0x55),
+                                         _mm_shuffle_epi32(wy, 0x55));
+        const __m128i b2 = BilinearBlend(tex + index[2], tw, _mm_shuffle_epi32(wx, 0xAA),
+                                         _mm_shuffle_epi32(wy, 0xAA));
+        const __m128i b3 = BilinearBlend(tex + index[3], tw, _mm_shuffle_epi32(wx, 0xFF),
+                                         _mm_shuffle_epi32(wy, 0xFF));
+        const __m128i texels = _mm_packus_epi16(_mm_packs_epi32(b0, b1), _mm_packs_epi32(b2, b3));
+        const __m128i opaque = _mm_cmpeq_epi32(_mm_or_si128(texels, opaqueBits), all);
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), texels);
+            continue;
+        }
+        std::uint32_t word[4];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(word), texels);
+        for (int k = 0; k < 4; ++k) {
+            if ((word[k] & kAlphaMask) == 0) continue;
+            Put<BlendMode::Alpha>(row[x + k], std::bit_cast<Color32>(word[k]));
+        }
+    }
+    u = _mm_cvtsi128_si32(us);
+    v = _mm_cvtsi128_si32(vs);
+}
+#endif
+
+// At coordinates already moved back by half a texel; clamped to the edge texels.
+inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
+    const int ix = u >> 16, iy = v >> 16;  // arithmetic shifts round down
+    const auto wx = static_cast<std::uint32_t>((u >> 8) & 255),
+               wy = static_cast<std::uint32_t>((v >> 8) & 255);
+    const int x0 = std::clamp(ix, 0, w - 1), x1 = std::clamp(ix + 1, 0, w - 1);
+    const int y0 = std::clamp(iy, 0, h - 1), y1 = std::clamp(iy + 1, 0, h - 1);
+    auto word = [tex, w](int x, int y) {
+        std::uint32_t value;
+        std::memcpy(&value, tex + y * w + x, sizeof value);
+        return value;
+    };
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i quad =
+        _mm_setr_epi32(static_cast<int>(word(x0, y0)), static_cast<int>(word(x1, y0)),
+                       static_cast<int>(word(x0, y1)), static_cast<int>(word(x1, y1)));
+    const __m128i blended =
+        BlendQuad(quad, _mm_set1_epi32(static_cast<int>((wx << 16) | (256 - wx))),
+                  _mm_set1_epi32(static_cast<int>((wy << 16) | (256 - wy))));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(blended, zero), zero);
+    return std::bit_cast<Color32>(static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)));
+#else
+    const std::uint32_t top = LerpWords(word(x0, y0), word(x1, y0), wx);
+    const std::uint32_t bottom = LerpWords(word(x0, y1), word(x1, y1), wx);
+    return std::bit_cast<Color32>(LerpWords(top, bottom, wy));
+#endif
+}
+
+// Narrows [first, end) to the steps k where a + d * k lies in [0, limit).
+inline void InsideRun(std::int64_t a, std::int64_t d, std::int64_t limit, std::int64_t& first,
+                      std::int64_t& end) {
+    std::int64_t lo, hi;  // the steps inside, [lo, hi)
+    if (d == 0) {
+        lo = 0;
+        hi = a >= 0 && a < limit ? end : 0;
+    } else if (d > 0) {
+        lo = a >= 0 ? 0 : (-a + d - 1) / d;
+        hi = a >= limit ? 0 : (limit - a + d - 1) / d;
+    } else {
+        const std::int64_t e = -d;
+        lo = a < limit ? 0 : (a - limit) / e + 1;
+        hi = a < 0 ? 0 : a / e + 1;
+    }
+    first = std::max(first, lo);
+    end = std::min(end, hi);
+}
+
 // One row of pixels [x0, x1) with the attributes at the first pixel's centre.
 template <bool Textured, bool Bilinear, Tint T, BlendMode B>
-void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, const Color32* tex,
-          int tw, int th, Color32 uniform) {
+[[gnu::always_inline]] inline void Span(Color32* row, int x0, int x1, Attributes at,
+                                        const Attributes& dx, const Steps& steps,
+                                        const Color32* tex, int tw, int th, Color32 uniform) {
     const float shift = Bilinear ? 0.5f : 0.0f;
     int u = static_cast<int>((at.u - shift) * kFixedOne),
         v = static_cast<int>((at.v - shift) * kFixedOne);
-    const int du = static_cast<int>(dx.u * kFixedOne), dv = static_cast<int>(dx.v * kFixedOne);
+    const int du = steps.du, dv = steps.dv;
     if constexpr (Textured && Bilinear && T == Tint::White && B == BlendMode::Alpha) {
-        // Bilinear cards: when the four texels of both ends lie inside the
-        // texture, no read needs clamping.
-        const long n = x1 - x0 - 1;
-        const long uEnd = u + du * n, vEnd = v + dv * n;
-        const long uMax = static_cast<long>(tw - 1) << 16, vMax = static_cast<long>(th - 1) << 16;
-        if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
-            vEnd < vMax) {
-            for (int x = x0; x < x1; ++x) {
-                const Color32* p = tex + (v >> 16) * tw + (u >> 16);
-                const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
-                const auto wy = static_cast<std::uint32_t>((v >> 8) & 255);
+        // Bilinear cards: where the four texels of a pixel lie inside the
+        // texture no read needs clamping. Coordinates run linearly along the
+        // row, so those pixels form one run; the pixels either side of it
+        // (a texture's edge texels) take the clamped reads.
+        const std::int64_t uMax = static_cast<std::int64_t>(tw - 1) << 16,
+                           vMax = static_cast<std::int64_t>(th - 1) << 16;
+        std::int64_t first = 0, end = x1 - x0;
+        InsideRun(u, du, uMax, first, end);
+        InsideRun(v, dv, vMax, first, end);
+        if (first >= end) first = end = 0;
+        auto clamped = [&](int xa, int xb) {
+            for (int x = xa; x < xb; ++x) {
+                Put<B>(row[x], SampleBilinear(tex, tw, th, u, v));
                 u += du;
                 v += dv;
-                std::uint32_t q[4];
-                std::memcpy(&q[0], p, 8);
-                std::memcpy(&q[2], p + tw, 8);
-                const std::uint32_t word =
-                    LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
-                if ((word & kAlphaMask) == kAlphaMask) {
-                    std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
-                } else if ((word & kAlphaMask) != 0) {
-                    Put<B>(row[x], std::bit_cast<Color32>(word));
-                }
             }
-            return;
+        };
+        clamped(x0, x0 + static_cast<int>(first));
+        int x = x0 + static_cast<int>(first);
+        const int insideEnd = x0 + static_cast<int>(end);
+#if defined(__SSE2__)
+        BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw, th);
+#endif
+        for (; x < insideEnd; ++x) {
+            const Color32* p = tex + (v >> 16) * tw + (u >> 16);
+            const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
+            const auto wy = static_cast<std::uint32_t>((v >> 8) & 255);
+            u += du;
+            v += dv;
+#if defined(__SSE2__)
+            const std::uint32_t word = BilinearWord(p, tw, wx, wy);
+#else
+            std::uint32_t q[4];
+            std::memcpy(&q[0], p, 8);
+            std::memcpy(&q[2], p + tw, 8);
+            const std::uint32_t word =
+                LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
+#endif
+            if ((word & kAlphaMask) == kAlphaMask) {
+                std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
+            } else if ((word & kAlphaMask) != 0) {
+                Put<B>(row[x], std::bit_cast<Color32>(word));
+            }
         }
+        clamped(insideEnd, x1);
+        return;
     }
     if constexpr (Textured && !Bilinear && T == Tint::White) {
         // The common card case. Coordinates run linearly along the row, so when
         // both ends fall inside the texture every texel read does.
-        const long n = x1 - x0 - 1;
-        const long uEnd = u + du * n, vEnd = v + dv * n;
-        const long uMax = static_cast<long>(tw) << 16, vMax = static_cast<long>(th) << 16;
+        const std::int64_t n = x1 - x0 - 1;
+        const std::int64_t uEnd = u + du * n, vEnd = v + dv * n;
+        const std::int64_t uMax = static_cast<std::int64_t>(tw) << 16,
+                           vMax = static_cast<std::int64_t>(th) << 16;
         if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
             vEnd < vMax) {
-            for (int x = x0; x < x1; ++x) {
+            int x = x0;
+#if defined(__SSE2__)
+            if constexpr (B != BlendMode::Additive)
+                NearestRun4<B>(row, x, x1, u, v, steps, tex, tw, th);
+#endif
+            for (; x < x1; ++x) {
                 // Texels and pixels move as whole 32-bit words (a byte struct is
                 // otherwise read and written a byte at a time).
                 std::uint32_t word;
@@ -194,35 +405,6 @@ void Span(Color32* row, int x0, int x1, Attributes at, const Attributes& dx, con
     }
 }
 
-using SpanFn = void (*)(Color32*, int, int, Attributes, const Attributes&, const Color32*, int, int,
-                        Color32);
-
-template <bool Textured, bool Bilinear, Tint T>
-SpanFn PickBlend(BlendMode blend) {
-    switch (blend) {
-        case BlendMode::Opaque:
-            return &Span<Textured, Bilinear, T, BlendMode::Opaque>;
-        case BlendMode::Additive:
-            return &Span<Textured, Bilinear, T, BlendMode::Additive>;
-        case BlendMode::Alpha:
-            break;
-    }
-    return &Span<Textured, Bilinear, T, BlendMode::Alpha>;
-}
-
-template <bool Textured, bool Bilinear>
-SpanFn PickTint(Tint tint, BlendMode blend) {
-    switch (tint) {
-        case Tint::White:
-            return PickBlend<Textured, Bilinear, Tint::White>(blend);
-        case Tint::Uniform:
-            return PickBlend<Textured, Bilinear, Tint::Uniform>(blend);
-        case Tint::Varying:
-            break;
-    }
-    return PickBlend<Textured, Bilinear, Tint::Varying>(blend);
-}
-
 // One edge a -> b of a triangle whose inside lies where the edge function is
 // positive: for a row, a bound on x.
 struct Edge {
@@ -241,6 +423,87 @@ struct Edge {
         topLeft = A > 0 || (horizontal && x1 - x0 > 0);
     }
 };
+
+// A triangle set up for its rows: the x bounds of its non-horizontal edges at
+// the first row, and the attribute planes.
+struct Setup {
+    const Edge* bounds[3];
+    float xAt[3];
+    int boundCount;
+    int firstRow, endRow;
+    int clipX0, clipX1;
+    float ax, ay;
+    Attributes va, dx, dy;
+    Color32* pixels;
+    int width;
+    const Color32* tex;
+    int texW, texH;
+    Color32 uniform;
+};
+
+// Every row of a triangle, its spans drawn inline (one dispatch per triangle).
+template <bool Textured, bool Bilinear, Tint T, BlendMode B>
+void Rows(Setup& s) {
+    const float lowClip = static_cast<float>(s.clipX0 - 1),
+                highClip = static_cast<float>(s.clipX1 + 1);
+    const Attributes va = s.va, dx = s.dx, dy = s.dy;
+    const Steps steps(dx);
+    for (int row = s.firstRow; row < s.endRow; ++row) {
+        int xStart = s.clipX0, xEnd = s.clipX1;
+        for (int k = 0; k < s.boundCount; ++k) {
+            const Edge& e = *s.bounds[k];
+            // In pixel-index units, kept near the clip so it converts safely.
+            const float t = std::clamp(s.xAt[k], lowClip, highClip);
+            s.xAt[k] += e.slope;
+            if (e.lower) {
+                xStart = std::max(xStart, e.topLeft ? CeilInt(t) : FloorInt(t) + 1);
+            } else {
+                xEnd = std::min(xEnd, e.topLeft ? FloorInt(t) + 1 : CeilInt(t));
+            }
+        }
+        if (xStart >= xEnd) continue;
+        const float ox = static_cast<float>(xStart) + 0.5f - s.ax;
+        const float oy = static_cast<float>(row) + 0.5f - s.ay;
+        Attributes at{va.u + dx.u * ox + dy.u * oy, va.v + dx.v * ox + dy.v * oy, 0, 0, 0, 0};
+        if constexpr (T == Tint::Varying) {
+            at.r = va.r + dx.r * ox + dy.r * oy;
+            at.g = va.g + dx.g * ox + dy.g * oy;
+            at.b = va.b + dx.b * ox + dy.b * oy;
+            at.a = va.a + dx.a * ox + dy.a * oy;
+        }
+        Span<Textured, Bilinear, T, B>(
+            s.pixels + static_cast<size_t>(row) * static_cast<size_t>(s.width), xStart, xEnd, at,
+            dx, steps, s.tex, s.texW, s.texH, s.uniform);
+    }
+}
+
+using SpanFn = void (*)(Setup&);
+
+template <bool Textured, bool Bilinear, Tint T>
+SpanFn PickBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Opaque:
+            return &Rows<Textured, Bilinear, T, BlendMode::Opaque>;
+        case BlendMode::Additive:
+            return &Rows<Textured, Bilinear, T, BlendMode::Additive>;
+        case BlendMode::Alpha:
+            break;
+    }
+    return &Rows<Textured, Bilinear, T, BlendMode::Alpha>;
+}
+
+template <bool Textured, bool Bilinear>
+SpanFn PickTint(Tint tint, BlendMode blend) {
+    switch (tint) {
+        case Tint::White:
+            return PickBlend<Textured, Bilinear, Tint::White>(blend);
+        case Tint::Uniform:
+            return PickBlend<Textured, Bilinear, Tint::Uniform>(blend);
+        case Tint::Varying:
+            break;
+    }
+    return PickBlend<Textured, Bilinear, Tint::Varying>(blend);
+}
 
 }  // namespace
 
@@ -266,10 +529,16 @@ void SoftwareRenderDevice::FillRect(int x, int y, int width, int height, Color32
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, target_.Width()),
               y1 = std::min(y + height, target_.Height());
+    if (x0 >= x1) return;
+    // Filled as 32-bit words, which the compiler turns into wide stores (a byte
+    // struct is otherwise written a byte at a time).
+    const auto word = std::bit_cast<std::uint32_t>(colour);
     Color32* pixels = target_.Pixels().data();
-    for (int row = y0; row < y1; ++row)
-        std::fill(pixels + static_cast<size_t>(row) * target_.Width() + x0,
-                  pixels + static_cast<size_t>(row) * target_.Width() + x1, colour);
+    for (int row = y0; row < y1; ++row) {
+        Color32* p = pixels + static_cast<size_t>(row) * target_.Width() + x0;
+        for (int i = 0, n = x1 - x0; i < n; ++i)
+            std::memcpy(static_cast<void*>(p + i), &word, sizeof word);
+    }
 }
 
 void SoftwareRenderDevice::SetClip(int x, int y, int width, int height) {
@@ -349,59 +618,42 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
         span = PickTint<true, true>(tint, blend);
     else
         span = PickTint<true, false>(tint, blend);
-    const Color32* tex = texture ? texture->Pixels().data() : nullptr;
-    const int texW = texture ? texture->Width() : 0, texH = texture ? texture->Height() : 0;
-
-    Color32* pixels = target_.Pixels().data();
-    const int width = target_.Width();
+    Setup s;
+    s.tex = texture ? texture->Pixels().data() : nullptr;
+    s.texW = texture ? texture->Width() : 0;
+    s.texH = texture ? texture->Height() : 0;
+    s.pixels = target_.Pixels().data();
+    s.width = target_.Width();
+    s.clipX0 = clip.x0;
+    s.clipX1 = clip.x1;
+    s.ax = a.x;
+    s.ay = a.y;
+    s.va = va;
+    s.dx = dx;
+    s.dy = dy;
+    s.uniform = a.colour;
     // Rows outside a horizontal edge's inside are skipped up front; the other
     // edges give x bounds that move by their slope from row to row.
-    int firstRow = rowStart, endRow = rowEnd;
-    float xAt[3];
-    int boundCount = 0;
-    const Edge* bounds[3];
+    s.firstRow = rowStart;
+    s.endRow = rowEnd;
+    s.boundCount = 0;
     for (const Edge& e : edges) {
         if (e.horizontal) {
             // A top edge (inside below, rows grow downward) includes its own row
             // centre; a bottom edge does not.
             if (e.topLeft)
-                firstRow = std::max(firstRow, CeilInt(e.ay - 0.5f));
+                s.firstRow = std::max(s.firstRow, CeilInt(e.ay - 0.5f));
             else
-                endRow = std::min(endRow, CeilInt(e.ay - 0.5f));
+                s.endRow = std::min(s.endRow, CeilInt(e.ay - 0.5f));
             continue;
         }
-        xAt[boundCount] = e.ax + e.slope * (static_cast<float>(firstRow) + 0.5f - e.ay) - 0.5f;
-        bounds[boundCount++] = &e;
+        s.bounds[s.boundCount++] = &e;
     }
-    const float lowClip = static_cast<float>(clip.x0 - 1),
-                highClip = static_cast<float>(clip.x1 + 1);
-    const bool varying = tint == Tint::Varying;
-    for (int row = firstRow; row < endRow; ++row) {
-        int xStart = clip.x0, xEnd = clip.x1;
-        for (int k = 0; k < boundCount; ++k) {
-            const Edge& e = *bounds[k];
-            // In pixel-index units, kept near the clip so it converts safely.
-            const float t = std::clamp(xAt[k], lowClip, highClip);
-            xAt[k] += e.slope;
-            if (e.lower) {
-                xStart = std::max(xStart, e.topLeft ? CeilInt(t) : FloorInt(t) + 1);
-            } else {
-                xEnd = std::min(xEnd, e.topLeft ? FloorInt(t) + 1 : CeilInt(t));
-            }
-        }
-        if (xStart >= xEnd) continue;
-        const float ox = static_cast<float>(xStart) + 0.5f - a.x;
-        const float oy = static_cast<float>(row) + 0.5f - a.y;
-        Attributes at{va.u + dx.u * ox + dy.u * oy, va.v + dx.v * ox + dy.v * oy, 0, 0, 0, 0};
-        if (varying) {
-            at.r = va.r + dx.r * ox + dy.r * oy;
-            at.g = va.g + dx.g * ox + dy.g * oy;
-            at.b = va.b + dx.b * ox + dy.b * oy;
-            at.a = va.a + dx.a * ox + dy.a * oy;
-        }
-        span(pixels + static_cast<size_t>(row) * static_cast<size_t>(width), xStart, xEnd, at, dx,
-             tex, texW, texH, a.colour);
+    for (int k = 0; k < s.boundCount; ++k) {
+        const Edge& e = *s.bounds[k];
+        s.xAt[k] = e.ax + e.slope * (static_cast<float>(s.firstRow) + 0.5f - e.ay) - 0.5f;
     }
+    span(s);
 }
 
 }  // namespace Engine

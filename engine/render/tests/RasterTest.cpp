@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/RenderTarget.h"
@@ -48,6 +49,25 @@ TEST(SoftwareRaster, CoversPixelCentresAndDrawsSharedEdgesOnce) {
     const int idx[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
     target.Device().Draw(nullptr, BlendMode::Alpha, fan, idx);
     for (Color32 p : target.Pixels()) EXPECT_TRUE(p == kBack || p == Color32(128, 128, 128, 255));
+}
+
+// The corners' order does not change which pixels a triangle covers, also
+// when a horizontal top edge comes after a sloped one.
+TEST(SoftwareRaster, CoverageIgnoresCornerOrder) {
+    const ScreenVertex tri[] = {V(1, 2.2f), V(12, 2.2f), V(3, 13.7f), V(14.5f, 9.3f)};
+    const int triangles[][3] = {{0, 1, 2}, {1, 3, 2}};
+    for (const auto& t : triangles) {
+        std::vector<Color32> first;
+        for (int turn = 0; turn < 3; ++turn) {
+            const int order[] = {t[turn], t[(turn + 1) % 3], t[(turn + 2) % 3]};
+            RenderTarget target(16, 16);
+            target.Device().Clear(kBack);
+            ASSERT_TRUE(target.Device().Draw(nullptr, BlendMode::Opaque, tri, order));
+            const std::vector<Color32> pixels(target.Pixels().begin(), target.Pixels().end());
+            if (turn == 0) first = pixels;
+            EXPECT_TRUE(pixels == first) << t[0] << t[1] << t[2] << " turned " << turn;
+        }
+    }
 }
 
 TEST(SoftwareRaster, ClipWindingAndBadInput) {
@@ -121,6 +141,62 @@ TEST(SoftwareRaster, SamplingAndBlending) {
     Quad(wide.Device(), 0, 0, 9, 1, Color32(200, 10, 0, 255), BlendMode::Additive);
     EXPECT_EQ(wide.GetPixel(8, 0).r, 255);
     EXPECT_EQ(wide.GetPixel(8, 0).g, 10);
+}
+
+// Every pixel of a wide textured quad, which the rasteriser draws several
+// pixels at a time, against the per-pixel rule: point takes the texel the
+// centre falls in, bilinear blends its four neighbours (each step rounding
+// down, edges clamped); translucent and clear texels blend over black.
+TEST(SoftwareRaster, WideSpansMatchThePerPixelRule) {
+    constexpr int kW = 16, kH = 8;  // drawn twice as wide
+    auto tex = std::make_shared<Texture>(kW, kH);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto byte = [&](int shift) { return static_cast<std::uint8_t>(seed >> shift); };
+            const int kind = (x * 7 + y * 3) % 11;  // mostly opaque, some clear or translucent
+            const std::uint8_t a = kind == 0 ? 0 : kind == 1 ? byte(0) : 255;
+            tex->SetPixel(x, y, Color32(byte(24), byte(16), byte(8), a));
+        }
+    auto at = [&](int x, int y) {
+        return tex->GetPixel(std::clamp(x, 0, kW - 1), std::min(y, kH - 1));
+    };
+    auto lerp = [](int p, int q, int w) { return (p * (256 - w) + q * w) >> 8; };
+    auto over = [](Color32 s) {  // alpha blend over opaque black
+        if (s.a == 0) return kBack;
+        const auto mix = [&](int c) { return static_cast<std::uint8_t>((c * s.a + 127) / 255); };
+        return s.a == 255 ? s : Color32(mix(s.r), mix(s.g), mix(s.b), 255);
+    };
+    // Pixel (i, j)'s centre lands at texel coordinates (i / 2 + 0.1, j + 1.1).
+    const Color32 w(255, 255, 255, 255);
+    const ScreenVertex v[] = {
+        V(0, 0, w, -0.15f / kW, 0.6f / kH), V(2 * kW, 0, w, 15.85f / kW, 0.6f / kH),
+        V(2 * kW, kH, w, 15.85f / kW, 8.6f / kH), V(0, kH, w, -0.15f / kW, 8.6f / kH)};
+    const int quad[] = {0, 1, 2, 0, 2, 3};
+    for (TextureFilter filter : {TextureFilter::Point, TextureFilter::Bilinear}) {
+        tex->SetFilter(filter);
+        RenderTarget target(2 * kW, kH);
+        target.Device().Clear(kBack);
+        ASSERT_TRUE(target.Device().Draw(tex.get(), BlendMode::Alpha, v, quad));
+        for (int j = 0; j < kH; ++j)
+            for (int i = 0; i < 2 * kW; ++i) {
+                Color32 src = at(i / 2, j + 1);
+                if (filter == TextureFilter::Bilinear) {
+                    // Less half a texel: (i / 2 - 0.4, j + 0.6), weights in 256ths.
+                    const int x = i % 2 ? i / 2 : i / 2 - 1, wx = i % 2 ? 25 : 153, wy = 153;
+                    const Color32 q[] = {at(x, j), at(x + 1, j), at(x, j + 1), at(x + 1, j + 1)};
+                    auto channel = [&](std::uint8_t Color32::*c) {
+                        return static_cast<std::uint8_t>(
+                            lerp(lerp(q[0].*c, q[1].*c, wx), lerp(q[2].*c, q[3].*c, wx), wy));
+                    };
+                    src = Color32(channel(&Color32::r), channel(&Color32::g), channel(&Color32::b),
+                                  channel(&Color32::a));
+                }
+                EXPECT_EQ(target.GetPixel(i, j), over(src))
+                    << (filter == TextureFilter::Point ? "point " : "bilinear ") << i << "," << j;
+            }
+    }
 }
 
 }  // namespace
