@@ -18,21 +18,24 @@ const std::uint8_t* Bytes(std::string_view s) {
 }
 
 std::optional<std::string> DecodeBase64With(std::string_view text, bool url) {
-    std::string padded(text);
-    if (url) {
-        while (padded.size() % 4 != 0) padded += '=';
+    // Only the URL-safe form may leave its padding out; add it back there.
+    std::string padded;
+    if (url && text.size() % 4 != 0) {
+        padded.assign(text);
+        padded.append(4 - text.size() % 4, '=');
+        text = padded;
     }
-    if (padded.size() % 4 != 0) return std::nullopt;
+    if (text.size() % 4 != 0) return std::nullopt;
     base64_decode_ctx ctx;
     if (url) {
         base64url_decode_init(&ctx);
     } else {
         base64_decode_init(&ctx);
     }
-    std::string out(BASE64_DECODE_LENGTH(padded.size()), '\0');
+    std::string out(BASE64_DECODE_LENGTH(text.size()), '\0');
     std::size_t outLen = out.size();
     if (!base64_decode_update(&ctx, &outLen, reinterpret_cast<std::uint8_t*>(out.data()),
-                              padded.size(), padded.data())) {
+                              text.size(), text.data())) {
         return std::nullopt;
     }
     if (!base64_decode_final(&ctx)) return std::nullopt;
