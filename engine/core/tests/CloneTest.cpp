@@ -63,8 +63,8 @@ TEST(CloneTest, CopiesTheSubtreeAndPointsInnerHandlesAtTheCopies) {
 
     // The unregistered component is left out, with an error naming the object.
     EXPECT_EQ(copyFace.Find<Probe>(), nullptr);
-    ASSERT_EQ(log.errorLines.size(), 1u);
-    EXPECT_NE(log.errorLines[0].find("\"face\""), std::string::npos);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("\"face\""), std::string::npos);
 
     // Without a parent the copy keeps the original's world pose.
     Object& loose = world.Clone(face);

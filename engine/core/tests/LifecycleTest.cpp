@@ -101,16 +101,16 @@ TEST(LifecycleTest, AnExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     world.RunFrame(0.016);
     EXPECT_EQ(j.Take(), (Lines{"B start", "F start", "B frame", "F frame", "B end", "F end",
                                "B frame", "F frame", "B end", "F end"}));
-    ASSERT_EQ(log.exceptionLines.size(), 2u);
-    EXPECT_NE(log.exceptionLines[0].find("OnFrame of object \"faulty\""), std::string::npos)
-        << log.exceptionLines[0];
-    EXPECT_NE(log.exceptionLines[0].find("boom"), std::string::npos);
+    ASSERT_EQ(log.exceptions.size(), 2u);
+    EXPECT_NE(log.exceptions[0].find("OnFrame of object \"faulty\""), std::string::npos)
+        << log.exceptions[0];
+    EXPECT_NE(log.exceptions[0].find("boom"), std::string::npos);
 
     // Not even a non-standard exception escapes, and destruction completes.
     Handle<Object> h = o;
     DestroyNow(o);
     EXPECT_FALSE(h);
-    EXPECT_EQ(log.exceptionLines.size(), 3u);
+    EXPECT_EQ(log.exceptions.size(), 3u);
 }
 
 TEST(LifecycleTest, FrameClockCountsFramesAndRealTime) {

@@ -56,12 +56,12 @@ TEST(ResourcesTest, SharedWhileHeldAndReleasedAfterTheLastHandle) {
 
     LogCapture log;
     EXPECT_EQ(res.Load<TextAsset>("config/none"), nullptr);  // missing: null, quietly
-    EXPECT_TRUE(log.errorLines.empty() && log.exceptionLines.empty());
+    EXPECT_TRUE(log.errors.empty() && log.exceptions.empty());
     for (const char* bad : {"../secret", "config/../../x", "/etc/passwd", "a\\b", ""})
         EXPECT_EQ(res.Load<TextAsset>(bad), nullptr) << bad;
-    EXPECT_EQ(log.errorLines.size(), 5u);
+    EXPECT_EQ(log.errors.size(), 5u);
     EXPECT_EQ(res.Load<Picture>("art/broken"), nullptr);
-    EXPECT_EQ(log.exceptionLines.size(), 1u);
+    EXPECT_EQ(log.exceptions.size(), 1u);
 }
 
 TEST(PreferencesTest, ChangesReachTheFileOnlyWhenFlushed) {

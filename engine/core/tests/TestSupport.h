@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
 #include "platform/log/KVTEngineLog.h"
@@ -58,32 +59,7 @@ private:
     std::function<void(Probe&)> actions_[std::size(kHooks)];
 };
 
-// Collects what the logger reports while it lives, keeping the engine's
-// error log off the console.
-class LogCapture {
-public:
-    LogCapture() {
-        previousSink_ = KVT::Platform::SetEngineLogSink([](std::string_view) {});
-        errors_ = KVT::Common::KVTLogger::AddErrorListener(
-            [this](const std::string& t) { errorLines.push_back(t); });
-        exceptions_ = KVT::Common::KVTLogger::AddExceptionListener(
-            [this](const KVT::Common::KVTLogger::QVException& e) {
-                exceptionLines.push_back(e.Message);
-            });
-    }
-    ~LogCapture() {
-        KVT::Common::KVTLogger::RemoveErrorListener(errors_);
-        KVT::Common::KVTLogger::RemoveExceptionListener(exceptions_);
-        KVT::Platform::SetEngineLogSink(previousSink_);
-    }
-    std::vector<std::string> errorLines;
-    std::vector<std::string> exceptionLines;
-
-private:
-    KVT::Common::KVTLogger::ListenerId errors_;
-    KVT::Common::KVTLogger::ListenerId exceptions_;
-    KVT::Platform::EngineLogSink previousSink_;
-};
+using KVT::Testing::LogCapture;
 
 // A fresh folder under the system temp folder, removed afterwards.
 class TempFolder {

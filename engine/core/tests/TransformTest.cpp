@@ -103,7 +103,7 @@ TEST(TransformTest, ReparentingIntoItsOwnSubtreeIsRefused) {
     EXPECT_FALSE(a.SetParent(&a));
     EXPECT_EQ(a.Parent(), nullptr);
     EXPECT_EQ(c.Parent(), &b);
-    EXPECT_EQ(log.errorLines.size(), 2u);
+    EXPECT_EQ(log.errors.size(), 2u);
 }
 
 TEST(TransformTest, SiblingOrder) {
@@ -174,5 +174,5 @@ TEST(TransformTest, LayersAreClampedAndTagsCompared) {
     EXPECT_EQ(o.Layer(), 31);
     o.SetLayer(-1);
     EXPECT_EQ(o.Layer(), 0);
-    EXPECT_EQ(log.errorLines.size(), 2u);
+    EXPECT_EQ(log.errors.size(), 2u);
 }

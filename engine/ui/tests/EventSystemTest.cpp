@@ -229,7 +229,7 @@ TEST_F(EventTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
     button.onClick.AddListener([&] { ++after; });
     ui.Click(400, 300);
     EXPECT_EQ(after, 1);
-    EXPECT_EQ(capture.exceptionLines.size(), 1u);
+    EXPECT_EQ(capture.exceptions.size(), 1u);
     // Input handling is not left stuck.
     ui.Click(400, 300);
     EXPECT_EQ(after, 2);

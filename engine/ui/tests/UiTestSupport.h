@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "engine/backend/Input.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -100,32 +101,7 @@ struct UiWorld {
     }
 };
 
-// Collects what the logger reports while it lives, keeping the engine's
-// error log off the console.
-class LogCapture {
-public:
-    LogCapture() {
-        previousSink_ = KVT::Platform::SetEngineLogSink([](std::string_view) {});
-        errors_ = KVT::Common::KVTLogger::AddErrorListener(
-            [this](const std::string& t) { errorLines.push_back(t); });
-        exceptions_ = KVT::Common::KVTLogger::AddExceptionListener(
-            [this](const KVT::Common::KVTLogger::QVException& e) {
-                exceptionLines.push_back(e.Message);
-            });
-    }
-    ~LogCapture() {
-        KVT::Common::KVTLogger::RemoveErrorListener(errors_);
-        KVT::Common::KVTLogger::RemoveExceptionListener(exceptions_);
-        KVT::Platform::SetEngineLogSink(previousSink_);
-    }
-    std::vector<std::string> errorLines;
-    std::vector<std::string> exceptionLines;
-
-private:
-    KVT::Common::KVTLogger::ListenerId errors_;
-    KVT::Common::KVTLogger::ListenerId exceptions_;
-    KVT::Platform::EngineLogSink previousSink_;
-};
+using KVT::Testing::LogCapture;
 
 // A graphic that draws nothing but takes raycasts (a plain hit area).
 class HitArea : public Graphic {
