@@ -10,20 +10,20 @@ void SpriteRenderer::DescribeFields(FieldTable<SpriteRenderer>& t) {
     t.Property(
          "texture", [](const SpriteRenderer& r) { return r.source_.texture; },
          [](SpriteRenderer& r, std::shared_ptr<Texture> v) {
-             r.SetSource(&Source::texture, std::move(v));
+             r.SetSource(&SpriteSource::texture, std::move(v));
          })
         .Property(
             "rect", [](const SpriteRenderer& r) { return r.source_.rect; },
-            [](SpriteRenderer& r, Rect v) { r.SetSource(&Source::rect, v); })
+            [](SpriteRenderer& r, Rect v) { r.SetSource(&SpriteSource::rect, v); })
         .Property(
             "pivot", [](const SpriteRenderer& r) { return r.source_.pivot; },
-            [](SpriteRenderer& r, Vector2 v) { r.SetSource(&Source::pivot, v); })
+            [](SpriteRenderer& r, Vector2 v) { r.SetSource(&SpriteSource::pivot, v); })
         .Property(
             "pixelsPerUnit", [](const SpriteRenderer& r) { return r.source_.pixelsPerUnit; },
-            [](SpriteRenderer& r, float v) { r.SetSource(&Source::pixelsPerUnit, v); })
+            [](SpriteRenderer& r, float v) { r.SetSource(&SpriteSource::pixelsPerUnit, v); })
         .Property(
             "border", [](const SpriteRenderer& r) { return r.source_.border; },
-            [](SpriteRenderer& r, Vector4 v) { r.SetSource(&Source::border, v); })
+            [](SpriteRenderer& r, Vector4 v) { r.SetSource(&SpriteSource::border, v); })
         .Field("color", &SpriteRenderer::colour_)
         .Property("drawMode", &SpriteRenderer::DrawMode, &SpriteRenderer::SetDrawMode)
         .Property("size", &SpriteRenderer::Size, [](SpriteRenderer& r, Vector2 v) { r.SetSize(v); })
@@ -34,7 +34,7 @@ void SpriteRenderer::DescribeFields(FieldTable<SpriteRenderer>& t) {
 }
 
 template <typename V>
-void SpriteRenderer::SetSource(V Source::*member, V value) {
+void SpriteRenderer::SetSource(V SpriteSource::*member, V value) {
     source_.*member = std::move(value);
     spriteDirty_ = true;
     dirty_ = true;
@@ -42,16 +42,7 @@ void SpriteRenderer::SetSource(V Source::*member, V value) {
 
 const std::optional<Sprite>& SpriteRenderer::GetSprite() const {
     if (spriteDirty_) {
-        sprite_.reset();
-        if (source_.texture) {
-            const Texture& t = *source_.texture;
-            const Rect rect =
-                source_.rect.width != 0 && source_.rect.height != 0
-                    ? source_.rect
-                    : Rect(0, 0, static_cast<float>(t.Width()), static_cast<float>(t.Height()));
-            sprite_.emplace(source_.texture, rect, source_.pivot, source_.pixelsPerUnit,
-                            source_.border);
-        }
+        sprite_ = source_.Build();
         spriteDirty_ = false;
     }
     return sprite_;
@@ -60,14 +51,7 @@ const std::optional<Sprite>& SpriteRenderer::GetSprite() const {
 void SpriteRenderer::SetSprite(std::optional<Sprite> sprite) {
     sprite_ = std::move(sprite);
     spriteDirty_ = false;
-    source_ = Source();
-    if (sprite_) {
-        source_.texture = std::const_pointer_cast<Texture>(sprite_->GetTexture());
-        source_.rect = sprite_->TextureRect();
-        source_.pivot = sprite_->Pivot();
-        source_.pixelsPerUnit = sprite_->PixelsPerUnit();
-        source_.border = sprite_->Border();
-    }
+    source_ = SpriteSource::Of(sprite_);
     dirty_ = true;
 }
 

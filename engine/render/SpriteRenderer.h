@@ -11,6 +11,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -39,19 +40,11 @@ public:
     bool AddTo(DrawList& list) const override;
 
 private:
-    // What the sprite is made of, as data gives it.
-    struct Source {
-        std::shared_ptr<Texture> texture;
-        Rect rect;
-        Vector2 pivot{0.5f, 0.5f};
-        float pixelsPerUnit = 100;
-        Vector4 border;
-    };
     template <typename V>
-    void SetSource(V Source::*member, V value);
+    void SetSource(V SpriteSource::*member, V value);
     void Rebuild() const;
 
-    Source source_;
+    SpriteSource source_;
     mutable std::optional<Sprite> sprite_;
     mutable bool spriteDirty_ = false;
     Color colour_ = Color::White();

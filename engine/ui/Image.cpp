@@ -11,16 +11,16 @@ void Image::DescribeFields(FieldTable<Image>& t) {
     Graphic::DescribeFields(t.As<Graphic>());
     t.Property(
          "texture", [](const Image& i) { return i.source_.texture; },
-         [](Image& i, std::shared_ptr<Texture> v) { i.SetSource(&Source::texture, std::move(v)); })
+         [](Image& i, std::shared_ptr<Texture> v) { i.SetSource(&SpriteSource::texture, std::move(v)); })
         .Property(
             "spriteRect", [](const Image& i) { return i.source_.rect; },
-            [](Image& i, Rect v) { i.SetSource(&Source::rect, v); })
+            [](Image& i, Rect v) { i.SetSource(&SpriteSource::rect, v); })
         .Property(
             "spritePixelsPerUnit", [](const Image& i) { return i.source_.pixelsPerUnit; },
-            [](Image& i, float v) { i.SetSource(&Source::pixelsPerUnit, v); })
+            [](Image& i, float v) { i.SetSource(&SpriteSource::pixelsPerUnit, v); })
         .Property(
             "spriteBorder", [](const Image& i) { return i.source_.border; },
-            [](Image& i, Vector4 v) { i.SetSource(&Source::border, v); })
+            [](Image& i, Vector4 v) { i.SetSource(&SpriteSource::border, v); })
         .Property("imageType", &Image::Type, &Image::SetType)
         .Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
         .Property("fillOrigin", &Image::FillOrigin, &Image::SetFillOrigin)
@@ -32,7 +32,7 @@ void Image::DescribeFields(FieldTable<Image>& t) {
 }
 
 template <typename V>
-void Image::SetSource(V Source::*member, V value) {
+void Image::SetSource(V SpriteSource::*member, V value) {
     source_.*member = std::move(value);
     spriteDirty_ = true;
     SetLayoutDirty();
@@ -41,16 +41,7 @@ void Image::SetSource(V Source::*member, V value) {
 const std::optional<Sprite>& Image::GetSprite() const {
     if (spriteDirty_) {
         spriteDirty_ = false;
-        if (!source_.texture) {
-            sprite_.reset();
-        } else {
-            Rect r = source_.rect;
-            if (r.width <= 0 || r.height <= 0)
-                r = Rect(0, 0, static_cast<float>(source_.texture->Width()),
-                         static_cast<float>(source_.texture->Height()));
-            sprite_.emplace(source_.texture, r, Vector2{0.5f, 0.5f}, source_.pixelsPerUnit,
-                            source_.border);
-        }
+        sprite_ = source_.Build();
     }
     return sprite_;
 }
@@ -58,13 +49,10 @@ const std::optional<Sprite>& Image::GetSprite() const {
 void Image::SetSprite(std::optional<Sprite> sprite) {
     sprite_ = std::move(sprite);
     spriteDirty_ = false;
-    source_ = Source();
-    if (sprite_) {
-        source_.texture = std::const_pointer_cast<Texture>(sprite_->GetTexture());
-        source_.rect = sprite_->TextureRect();
-        source_.pixelsPerUnit = sprite_->PixelsPerUnit();
-        source_.border = sprite_->Border();
-    }
+    source_ = SpriteSource::Of(sprite_);
+    // An image places its sprite by its rectangle: a rebuilt sprite keeps the
+    // centre pivot, whatever pivot the given sprite had.
+    source_.pivot = Vector2{0.5f, 0.5f};
     SetLayoutDirty();
 }
 

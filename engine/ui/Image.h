@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -66,21 +67,15 @@ public:
     float PreferredHeight() const override;
 
 private:
-    struct Source {
-        std::shared_ptr<Texture> texture;
-        Rect rect;
-        float pixelsPerUnit = 100;
-        Vector4 border;
-    };
     template <typename V>
-    void SetSource(V Source::*member, V value);
+    void SetSource(V SpriteSource::*member, V value);
     float PreferredSize(int axis) const;
     void Quad(UiMeshSink& sink, Rect r, Rect uv) const;
     void Sliced(UiMeshSink& sink, Rect r) const;
     void Filled(UiMeshSink& sink, Rect r, Rect uv) const;
     Rect AspectFitted(Rect r) const;
 
-    Source source_;
+    SpriteSource source_;
     mutable std::optional<Sprite> sprite_;
     mutable bool spriteDirty_ = false;
     ImageType type_ = ImageType::Simple;
