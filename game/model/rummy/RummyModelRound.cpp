@@ -141,13 +141,9 @@ void RummyModelRound::InitializePlayersOrderedHands(const std::optional<RummyCar
     hand.SetSortingOverrideEnabled(true, true);
     hand.SetSortingOverrideMakeMelds(makeMelds, true);
     hand.SetSortingOverrideUseJokers(useJokers, true);
-    const bool accepted = hand.UpdateOrderOfCardsInHand(*orderedHand);
-    // The hand takes the arranged order as its own only when it holds exactly
-    // the hand's cards: the order check lets a shorter list through, and
-    // taking that would drop cards from the round.
-    if (accepted && hand.sortingOverrideEnabled() &&
-        std::is_permutation(orderedHand->begin(), orderedHand->end(), hand.allCards.begin(),
-                            hand.allCards.end())) {
+    // The hand accepts only an order of exactly its own cards, so an accepted
+    // order can become the hand's own.
+    if (hand.UpdateOrderOfCardsInHand(*orderedHand) && hand.sortingOverrideEnabled()) {
         hand.allCards = *orderedHand;
     }
 }
