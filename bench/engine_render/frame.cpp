@@ -4,11 +4,7 @@
 // frame once the scene is warm (the goal is none outside the raster step).
 #include <benchmark/benchmark.h>
 
-// This file replaces the global allocator to count allocations; GCC pairs the
-// inlined replacement delete's free() with the callers' operator new and warns.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+#include "bench/AllocationCounter.h"
 
 #include <atomic>
 #include <cmath>
@@ -22,40 +18,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -179,26 +141,26 @@ void Report(benchmark::State& state, long allocations) {
 
 void BM_Update(benchmark::State& state) {
     Table table;
-    const long before = gAllocations.load();
+    const long before = Bench::g_allocations.load();
     for (auto _ : state) table.Update();
-    Report(state, gAllocations.load() - before);
+    Report(state, Bench::g_allocations.load() - before);
 }
 BENCHMARK(BM_Update)->Unit(benchmark::kMillisecond);
 
 void BM_BuildDrawList(benchmark::State& state) {
     Table table;
-    const long before = gAllocations.load();
+    const long before = Bench::g_allocations.load();
     for (auto _ : state) table.BuildList();
-    Report(state, gAllocations.load() - before);
+    Report(state, Bench::g_allocations.load() - before);
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
 
 // Everything but the raster step: update, transform, sort, draw-list build.
 void BM_FrameWithoutRaster(benchmark::State& state) {
     Table table;
-    const long before = gAllocations.load();
+    const long before = Bench::g_allocations.load();
     for (auto _ : state) table.Frame(false);
-    Report(state, gAllocations.load() - before);
+    Report(state, Bench::g_allocations.load() - before);
 }
 BENCHMARK(BM_FrameWithoutRaster)->Unit(benchmark::kMillisecond);
 
@@ -206,9 +168,9 @@ BENCHMARK(BM_FrameWithoutRaster)->Unit(benchmark::kMillisecond);
 // atlas sampled point-wise (0) or bilinearly (1).
 void BM_FrameOffscreen(benchmark::State& state) {
     Table table(state.range(0) ? TextureFilter::Bilinear : TextureFilter::Point);
-    const long before = gAllocations.load();
+    const long before = Bench::g_allocations.load();
     for (auto _ : state) table.Frame(true);
-    Report(state, gAllocations.load() - before);
+    Report(state, Bench::g_allocations.load() - before);
 }
 BENCHMARK(BM_FrameOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
