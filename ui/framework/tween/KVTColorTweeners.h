@@ -8,14 +8,12 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Graphic.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine {
 class Material;
 class Mesh;
-namespace UI {
-class Graphic;
-}
 }  // namespace Engine
 
 namespace KVT::UI {

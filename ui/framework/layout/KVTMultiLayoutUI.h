@@ -1,0 +1,194 @@
+#pragma once
+// A screen controller with one element per layout kind. At Init it builds the
+// elements this device can ever need from its element templates (JSON
+// documents), shows the one that matches the current layout, and switches
+// elements on a screen change without building anything.
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/engine_bound/KVTUtilScreen.h"
+#include "foundations/logging/KVTLogger.h"
+#include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
+
+namespace KVT::UI {
+
+namespace MultiLayoutDetail {
+// The "layoutType" a template's root object declares in any of its
+// components; any layout when none does.
+KVTLayout TemplateLayoutType(const Engine::ObjectTemplate& objectTemplate);
+// Fits the rectangle to the safe area (canvas units), or fills its anchors.
+void FitRect(Engine::UI::RectTransform& rect, bool constrainToSafeArea);
+}  // namespace MultiLayoutDetail
+
+template <typename LayoutType>
+class KVTMultiLayoutUI : public Engine::Component, public virtual KVTIMultiLayoutUI {
+public:
+    using TemplatePtr = Engine::ResourceHandle<Engine::ObjectTemplate>;
+
+    static void DescribeFields(Engine::FieldTable<KVTMultiLayoutUI>& t) {
+        t.Field("layoutPrefabs", &KVTMultiLayoutUI::layoutPrefabs);
+    }
+
+    void DoFirstUpdate() override {}
+    void DoUpdate(Common::KVTTimeVals) override {}
+
+    void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override {
+        CreateElementsForLayout(&currentLayout, &supportedLayouts);
+        ShowLayout(currentLayout);
+    }
+    void HandleScreenSizeChanged(const KVTLayout& currentLayout) override {
+        ShowLayout(currentLayout);
+    }
+    bool ShouldDoSpecialFullscreenDim() final {
+        auto* full = dynamic_cast<KVTIMultiLayoutElementFull*>(currentlyDisplayedElement);
+        return Common::KVTUtil::DeviceHasSafeArea() && full &&
+               dynamic_cast<KVTIDimmableView*>(this) && full->isCovering() &&
+               full->constrainToSafeArea();
+    }
+
+    LayoutType* GetMatchingLayout(const KVTLayout& layout, bool hideMismatches = false) {
+        LayoutType* found = nullptr;
+        for (LayoutType* element : instancedLayouts) {
+            if (!found && KVTLayout::IsMatch(&element->layoutType(), &layout)) {
+                found = element;
+            } else if (hideMismatches) {
+                element->GetObject().SetActive(false);
+            }
+        }
+        if (!found && !instancedLayouts.empty()) found = instancedLayouts.back();
+        return found;
+    }
+    const std::vector<LayoutType*>& GetInstancedLayouts() const { return instancedLayouts; }
+    void ForEachLayout(const std::function<void(LayoutType&)>& action) {
+        if (!action) return;
+        for (LayoutType* element : instancedLayouts) action(*element);
+    }
+    // For every element that is a T; any other element is logged.
+    template <typename T>
+    void ForEachLayout(const std::function<void(T&)>& action) {
+        if (!action) return;
+        for (LayoutType* element : instancedLayouts) {
+            if (auto* t = dynamic_cast<T*>(element)) {
+                action(*t);
+            } else {
+                Common::KVTLogger::LogErrorFormat("'{0}' is not '{1}'", element->GetObject().Name(),
+                                                  std::string(typeid(T).name()));
+            }
+        }
+    }
+
+    LayoutType* currentlyDisplayedElement = nullptr;
+    std::vector<TemplatePtr> layoutPrefabs;
+
+protected:
+    virtual void CreateLayoutInstance(const TemplatePtr& elementTemplate) {
+        Engine::Object* object = GetWorld().Instantiate(*elementTemplate, &GetObject());
+        if (!object) return;
+        if (auto* element = object->template Find<LayoutType>())
+            instancedLayouts.push_back(element);
+    }
+    virtual void UpdateRectTransformSize(KVTIMultiLayoutElementFull& element) {
+        if (auto* rect = Engine::UI::RectTransform::Of(GetObject()))
+            MultiLayoutDetail::FitRect(*rect, element.constrainToSafeArea());
+    }
+
+    void CreateElementsForLayout(const KVTLayout* currentLayout,
+                                 const KVTLayout* supportedLayouts) {
+        if (currentLayout && supportedLayouts) {
+            for (int i = static_cast<int>(layoutPrefabs.size()) - 1; i >= 0; --i) {
+                const TemplatePtr t = layoutPrefabs[static_cast<std::size_t>(i)];
+                bool taken = false;
+                if (t) {
+                    const KVTLayout type = MultiLayoutDetail::TemplateLayoutType(*t);
+                    taken = KVTLayout::IsMatch(type.device, supportedLayouts->device) &&
+                            KVTLayout::IsMatch(type.platform, currentLayout->platform);
+                }
+                if (taken) {
+                    CreateLayoutInstance(t);
+                } else if (layoutPrefabs.size() > 1) {
+                    layoutPrefabs.erase(layoutPrefabs.begin() + i);
+                }
+            }
+        }
+        if (instancedLayouts.empty() && !layoutPrefabs.empty() && layoutPrefabs.back())
+            CreateLayoutInstance(layoutPrefabs.back());
+    }
+
+    void ShowLayout(const KVTLayout& layout) {
+        LayoutType* element = GetMatchingLayout(layout, true);
+        currentlyDisplayedElement = element;
+        if (!element) return;
+        if (auto* full = dynamic_cast<KVTIMultiLayoutElementFull*>(element))
+            UpdateRectTransformSize(*full);
+        element->GetObject().SetActive(true);
+    }
+
+    std::vector<LayoutType*> instancedLayouts;
+};
+
+// Elements that are already part of the controller are used as they are.
+template <typename LayoutType>
+class KVTEmbeddedMultiLayoutUI : public KVTMultiLayoutUI<LayoutType> {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTEmbeddedMultiLayoutUI>& t) {
+        KVTMultiLayoutUI<LayoutType>::DescribeFields(t.template As<KVTMultiLayoutUI<LayoutType>>());
+        t.Field("embeddedLayouts", &KVTEmbeddedMultiLayoutUI::embeddedLayouts);
+    }
+
+    // Child elements taken as they are: the matching rule of the templates
+    // applies to them in the same backward walk.
+    std::vector<Engine::Handle<LayoutType>> embeddedLayouts;
+
+    void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override {
+        for (int i = static_cast<int>(embeddedLayouts.size()) - 1; i >= 0; --i) {
+            LayoutType* element = embeddedLayouts[static_cast<std::size_t>(i)].Get();
+            if (element && element->GetObject().IsChildOf(this->GetObject()) &&
+                KVTLayout::IsMatch(element->layoutType().device, supportedLayouts.device) &&
+                KVTLayout::IsMatch(element->layoutType().platform, currentLayout.platform))
+                this->instancedLayouts.push_back(element);
+        }
+        KVTMultiLayoutUI<LayoutType>::Init(currentLayout, supportedLayouts);
+    }
+};
+
+// Instantiates a controller template under the root canvas (or `parent`)
+// and initialises it with the manager's layouts; the caller shows it.
+template <typename UIType>
+UIType* InstantiateMultiLayoutUI(KVTUIManagerBaseCore& manager,
+                                 const Engine::ObjectTemplate& controllerTemplate,
+                                 Engine::Object* parent = nullptr) {
+    if (!parent) {
+        if (auto* canvas = manager.GetUIRootCanvas()) parent = &canvas->GetObject();
+    }
+    Engine::World* world = parent ? &parent->GetWorld() : Common::KVTEngineContext::World();
+    if (!world) return nullptr;
+    Engine::Object* object = world->Instantiate(controllerTemplate, parent);
+    UIType* controller = object ? object->template Find<UIType>() : nullptr;
+    if (controller)
+        controller->Init(KVTUIManagerBaseCore::currentLayout(), manager.supportedLayouts());
+    return controller;
+}
+
+// The same from a resource path; none when nothing is given or found.
+template <typename UIType>
+UIType* InstantiateMultiLayoutUI(KVTUIManagerBaseCore& manager, Engine::World& world,
+                                 const std::string& path, Engine::Object* parent = nullptr) {
+    if (path.empty()) return nullptr;
+    auto controllerTemplate = world.GetResources().template Load<Engine::ObjectTemplate>(path);
+    if (!controllerTemplate) return nullptr;
+    return InstantiateMultiLayoutUI<UIType>(manager, *controllerTemplate, parent);
+}
+
+}  // namespace KVT::UI
