@@ -2,6 +2,7 @@
 // The kind of screen a layout element is made for: device, orientation,
 // aspect ratio and platform, each a set of flags with -1 meaning any value.
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace KVT::UI {
@@ -19,6 +20,7 @@ public:
 
     // The one-field rule: a shared flag, or either value negative (any).
     template <typename Enum>
+    requires std::is_enum_v<Enum>
     static bool IsMatch(Enum a, Enum b) {
         const auto x = static_cast<std::int64_t>(a);
         const auto y = static_cast<std::int64_t>(b);

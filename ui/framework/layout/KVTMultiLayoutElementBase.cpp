@@ -2,7 +2,7 @@
 
 namespace KVT::UI {
 
-void KVTMultiLayoutElementBase::DescribeFields(Engine::FieldTable<KVTMultiLayoutElementBase>& t) {
+void KVTMultiLayoutElementBase::DescribeFields(Engine::FieldTable<KVTMultiLayoutElementBase> t) {
     t.Field("layoutType", &KVTMultiLayoutElementBase::_layoutType)
         .Field("presentationTarget", &KVTMultiLayoutElementBase::presentationTarget)
         .Property(

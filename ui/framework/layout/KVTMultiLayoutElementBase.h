@@ -32,7 +32,7 @@ class KVTMultiLayoutElementBase : public Engine::Component, public KVTIMultiLayo
 public:
     static constexpr int BANNER_TOP_CENTER = 1;
 
-    static void DescribeFields(Engine::FieldTable<KVTMultiLayoutElementBase>& t);
+    static void DescribeFields(Engine::FieldTable<KVTMultiLayoutElementBase> t);
 
     const KVTLayout& layoutType() const override { return _layoutType; }
     Engine::Object* GetPresentationTarget() override { return presentationTarget.Get(); }

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
@@ -37,7 +38,7 @@ class KVTMultiLayoutUI : public Engine::Component, public virtual KVTIMultiLayou
 public:
     using TemplatePtr = Engine::ResourceHandle<Engine::ObjectTemplate>;
 
-    static void DescribeFields(Engine::FieldTable<KVTMultiLayoutUI>& t) {
+    static void DescribeFields(Engine::FieldTable<KVTMultiLayoutUI> t) {
         t.Field("layoutPrefabs", &KVTMultiLayoutUI::layoutPrefabs);
     }
 
@@ -142,7 +143,7 @@ protected:
 template <typename LayoutType>
 class KVTEmbeddedMultiLayoutUI : public KVTMultiLayoutUI<LayoutType> {
 public:
-    static void DescribeFields(Engine::FieldTable<KVTEmbeddedMultiLayoutUI>& t) {
+    static void DescribeFields(Engine::FieldTable<KVTEmbeddedMultiLayoutUI> t) {
         KVTMultiLayoutUI<LayoutType>::DescribeFields(t.template As<KVTMultiLayoutUI<LayoutType>>());
         t.Field("embeddedLayouts", &KVTEmbeddedMultiLayoutUI::embeddedLayouts);
     }

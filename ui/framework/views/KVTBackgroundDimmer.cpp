@@ -18,6 +18,15 @@ bool AlphaIsZero(float a) {
 }
 }  // namespace
 
+void KVTBackgroundDimmer::DescribeFields(Engine::FieldTable<KVTBackgroundDimmer> t) {
+    t.Field("useCustomEndColor", &KVTBackgroundDimmer::useCustomEndColor)
+        .Field("endColor", &KVTBackgroundDimmer::endColor)
+        .Field("tweenDuration", &KVTBackgroundDimmer::tweenDuration)
+        .Field("tweenDelay", &KVTBackgroundDimmer::tweenDelay)
+        .Field("tweenEasingTypeIn", &KVTBackgroundDimmer::tweenEasingTypeIn)
+        .Field("tweenEasingTypeOut", &KVTBackgroundDimmer::tweenEasingTypeOut);
+}
+
 void KVTBackgroundDimmer::SetTarget(Engine::UI::Graphic* graphic) {
     _target = graphic;
     hooked = false;

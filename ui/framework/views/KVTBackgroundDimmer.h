@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
@@ -27,6 +28,8 @@ public:
 
     static constexpr Engine::Color DEFAULT_GLOBAL_END_COLOR{0.0f, 0.0f, 0.0f, 0.75f};
     static constexpr float OVER_SIZE_DIM_SCALE = 2.0f;
+
+    static void DescribeFields(Engine::FieldTable<KVTBackgroundDimmer> t);
 
     // The graphic defaults to one on the dimmer's own object.
     void SetTarget(Engine::UI::Graphic* graphic);
@@ -71,6 +74,9 @@ private:
 class KVTBackgroundDimmerShared : public KVTBackgroundDimmer {
 public:
     using OnTouch = std::function<void()>;
+    static void DescribeFields(Engine::FieldTable<KVTBackgroundDimmerShared>& t) {
+        KVTBackgroundDimmer::DescribeFields(t.As<KVTBackgroundDimmer>());
+    }
     struct DimUser {
         KVTIDimmableViewShared* user = nullptr;
         int uiDepth = 0;

@@ -1,0 +1,17 @@
+#include "ui/framework/KVTUIFrameworkTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+
+namespace KVT::UI {
+
+void RegisterUiFrameworkTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<KVTMultiLayoutElementBase>("KVTMultiLayoutElementBase");
+    r.Register<KVTBackgroundDimmer>("KVTBackgroundDimmer");
+    r.Register<KVTBackgroundDimmerShared>("KVTBackgroundDimmerShared");
+}
+
+}  // namespace KVT::UI

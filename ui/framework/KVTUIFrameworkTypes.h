@@ -1,0 +1,13 @@
+#pragma once
+// Makes the framework's component types known to a world under their data
+// names, so screen templates can use them: "KVTMultiLayoutElementBase",
+// "KVTBackgroundDimmer", "KVTBackgroundDimmerShared".
+namespace Engine {
+class World;
+}
+
+namespace KVT::UI {
+
+void RegisterUiFrameworkTypes(Engine::World& world);
+
+}  // namespace KVT::UI
