@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
@@ -12,6 +13,8 @@ void RegisterUiFrameworkTypes(Engine::World& world) {
     r.Register<KVTMultiLayoutElementBase>("KVTMultiLayoutElementBase");
     r.Register<KVTBackgroundDimmer>("KVTBackgroundDimmer");
     r.Register<KVTBackgroundDimmerShared>("KVTBackgroundDimmerShared");
+    r.Register<KVTBadge>("KVTBadge");
+    r.Register<KVTBadgeOptions>("KVTBadgeOptions");
 }
 
 }  // namespace KVT::UI

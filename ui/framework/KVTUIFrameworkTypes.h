@@ -1,7 +1,8 @@
 #pragma once
 // Makes the framework's component types known to a world under their data
 // names, so screen templates can use them: "KVTMultiLayoutElementBase",
-// "KVTBackgroundDimmer", "KVTBackgroundDimmerShared".
+// "KVTBackgroundDimmer", "KVTBackgroundDimmerShared", "KVTBadge",
+// "KVTBadgeOptions".
 namespace Engine {
 class World;
 }
