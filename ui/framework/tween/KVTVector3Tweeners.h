@@ -9,14 +9,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine {
 class Object;
-namespace UI {
-class RectTransform;
 }
-}  // namespace Engine
 
 namespace KVT::UI {
 
