@@ -59,7 +59,8 @@ public:
     const KVTPresentationParams* GetPresentationParams() override {
         return hasParams ? &params : nullptr;
     }
-    Engine::Object* GetPresentationTarget() override { return nullptr; }
+    Engine::Object* GetPresentationTarget() override { return presentationTarget; }
+    Engine::Object* presentationTarget = nullptr;
     bool IsCovering() override { return covering; }
     KVTBackgroundDimmer* dimmer() override { return viewDimmer; }
     bool onlyDimTablet() override { return false; }
