@@ -125,11 +125,10 @@ void KVTGameLogic::LoadForLayout(std::function<void(bool)> onConfigured) {
 void KVTGameLogic::OnInitialCardConfigure(bool) {
     auto* p = playfieldBase();
     if (p != nullptr) {
-        if (auto* deck = p->deck()) {
-            const std::vector<KVTCard*> cards = deck->myCards();
-            for (KVTCard* card : cards)
-                if (card) card->GetWorld().Destroy(card->GetObject());
-        }
+        // The stacks let go of the cards first, so none keeps a destroyed
+        // card; destroying the cards also makes the next build certain to run.
+        p->ClearAllStacks();
+        if (auto* deck = p->deck()) deck->DestroyAllCards();
         const auto suits = supportedSuits();
         const auto ranks = supportedRanks();
         p->InitializeDeck(SceneCardLoader(), suits, ranks);
