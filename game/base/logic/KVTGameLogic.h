@@ -333,7 +333,12 @@ public:
     virtual void LoadGameInProgress(KVTIStorageReader& reader) = 0;
     virtual void LoadDeal(KVTIStorageReader& reader) = 0;
     virtual void LoadStatistics(KVTIStorageReader& reader) = 0;
-    virtual void ResumeSavedGame() = 0;
+    // Puts the loaded game in progress back on the table; false when there was
+    // none to resume.
+    virtual bool ResumeSavedGame() = 0;
+    // Resumes the loaded game, or deals the next game when there is none to
+    // resume or its saved deal was refused at load; true when it resumed.
+    bool ResumeSavedGameOrDealNext();
     void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData) override;
     void SaveFreeToGallionCloudData(KVTIStorageWriter& writer) override;
     virtual void ResetPlayerAccountData();
@@ -677,6 +682,10 @@ private:
 
     State gameState_ = State::Normal;
     void SubscribeToCardLoader();
+    // A game in progress whose saved deal is missing or damaged is not
+    // resumed: logged, no longer in progress, and never counted as a loss.
+    void RefuseDamagedSavedGame();
+    bool savedGameRefused_ = false;
     void StopAllTimers();
 
     // Expires with this object: event subscriptions and callbacks handed to

@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDataMergeReader.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -43,7 +46,29 @@ void KVTGameLogic::LoadMyData(KVTIStorageReader& reader) {
     LoadCustomizationData(reader);
     LoadGameInProgress(reader);
     LoadDeal(reader);
+    RefuseDamagedSavedGame();
     LoadStatistics(reader);
+}
+
+void KVTGameLogic::RefuseDamagedSavedGame() {
+    auto* state = playerLogicStateBase();
+    if (state == nullptr || !state->gameInProgress) return;
+    const KVTDealBase* deal = state->currDealBase();
+    if (deal && deal->IsValidDeal()) return;
+    KVTLogger::LogError(
+        "KVTGameLogic: the saved game in progress has no valid deal; it is not resumed and a new "
+        "deal starts");
+    state->gameInProgress = false;
+    state->SetCurrDealBase(nullptr);
+    dealInPlay_.reset();
+    savedGameRefused_ = true;
+}
+
+bool KVTGameLogic::ResumeSavedGameOrDealNext() {
+    const bool refused = std::exchange(savedGameRefused_, false);
+    if (!refused && ResumeSavedGame()) return true;
+    DealNextGame();
+    return false;
 }
 
 namespace {
