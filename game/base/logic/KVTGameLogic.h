@@ -518,8 +518,28 @@ public:
     virtual bool ShouldShowWinningAnimationPopup() const { return false; }
     // Whether the chooser counts the animation as newly collected.
     virtual bool HandleWinningAnimationPlayed(const std::string& /*name*/) { return false; }
-    // Hides every card of the table (after the end of game).
-    virtual void HideAllCards() {}
+    // Hides every card of the table's deck (after the end of game).
+    void HideAllCards();
+    // The preview of a winning animation: every card shown face up (rotation
+    // only) without its shadow, centred just below the visible table; the
+    // reset lays the table out again and shows the cards while a game is on.
+    virtual void PrepareCardsForWinningAnimationPreview();
+    virtual void ResetCardsAfterWinningAnimationPreview();
+    // The experience animation's clip: the long bonus clip for an extra bonus.
+    enum class ClipType : std::int32_t { Standard = 0, BonusLong = 1 };
+    static ClipType GetWinningSequenceClip(const KVTGameWonExpResult* exp) {
+        return exp && exp->HasExtraBonus() ? ClipType::BonusLong : ClipType::Standard;
+    }
+    // A support link that unlocks the first packs of winning animations: the
+    // hash must be the MD5 of the packs text followed by the salt setting
+    // WINNING_ANIM_PACKS_RESTORE_MD5_SALT_SETTING of the app configuration.
+    void AttemptWinningAnimPackRestoreFromUrl(const std::string& packs, const std::string& hash);
+    static constexpr std::string_view WINNING_ANIM_PACKS_RESTORE_MD5_SALT_SETTING =
+        "WinningAnimPacksRestoreMD5Salt";
+    // The winning-animation collection: how many packs it has, and unlocking
+    // every animation of the first n packs; the collection's owner supplies them.
+    virtual std::int32_t GetNumWinningAnimationPacks() const { return 0; }
+    virtual void RestoreAllAnimsUpToPack(std::int32_t /*numPacks*/) {}
 
     // --- Results screen and after-game prompts -------------------------------
     using ResultButtonConfigs = std::array<KVTResultButtonConfig, 2>;

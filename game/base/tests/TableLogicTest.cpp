@@ -5,9 +5,11 @@
 
 #include "engine/core/Input.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTFeatureManagers.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/TableFixture.h"
+#include "platform/config/KVTAppConfiguration.h"
 
 using Engine::TouchPhase;
 using Engine::Vector2;
@@ -30,7 +32,10 @@ public:
     std::vector<KVTCard::Suit> supportedSuits() const override {
         return {kSuits.begin(), kSuits.end()};
     }
+    std::int32_t GetNumWinningAnimationPacks() const override { return 3; }
+    void RestoreAllAnimsUpToPack(std::int32_t n) override { restoredPacks = n; }
     TableTest::TestPlayfield* table = nullptr;
+    std::int32_t restoredPacks = 0;
 };
 
 // The game manager of the table, holding the logic; runs tweens, touch input
@@ -263,6 +268,51 @@ TEST(TableLogic, ElevenCardsUnderOnePointGrowTheHitBufferOnce) {
     EXPECT_EQ(lt.touch->raycastHits().size(), 15u);
     EXPECT_EQ(lt.touch->GetAllCardsHit(lt.touch->raycastHits()).size(), 12u)
         << "the eleven and the pile's own card; empty entries are skipped";
+}
+
+TEST(TableLogic, EndOfGameHidesTheCardsAndThePreviewShowsThemBelowTheTable) {
+    LogicTable lt;
+    const auto& cards = lt.t.playfield->deck()->myCards();
+    lt.logic.OnWinningSequencesCompleted();
+    EXPECT_TRUE(
+        std::none_of(cards.begin(), cards.end(), [](KVTCard* c) { return c->GetVisibility(); }));
+
+    lt.logic.PrepareCardsForWinningAnimationPreview();
+    const Engine::Rect camera = lt.t.playfield->GetCameraRect();
+    for (KVTCard* c : cards) {
+        ASSERT_TRUE(c->GetVisibility());
+        EXPECT_EQ(c->GetTransform().LocalRotation(), c->GetRotationForSide(KVTCard::Side::Front));
+        EXPECT_FLOAT_EQ(c->GetTransform().Position().x, camera.x + camera.width / 2);
+        EXPECT_LT(c->GetTransform().Position().y, camera.y);
+    }
+    lt.logic.ResetCardsAfterWinningAnimationPreview();
+    EXPECT_TRUE(std::all_of(cards.begin(), cards.end(), [](KVTCard* c) {
+        return c->GetVisibility();
+    })) << "a game is in progress";
+}
+
+TEST(TableLogic, PackRestoreLinksNeedTheSaltedHashAndAPackCountInRange) {
+    KVT::Testing::LogCapture log;
+    KVT::Platform::KVTAppConfiguration config;
+    config.SetString(KVT::Common::KVTGameLogic::WINNING_ANIM_PACKS_RESTORE_MD5_SALT_SETTING,
+                     "0123456789abcd");
+    KVT::Platform::KVTAppConfiguration::Install(config);
+    TableLogic logic;
+    auto hash = [](const std::string& packs) {
+        return KVT::Common::KVTUtil::CalcMD5(packs + "0123456789abcd");
+    };
+    logic.AttemptWinningAnimPackRestoreFromUrl("2", hash("3"));
+    EXPECT_EQ(logic.restoredPacks, 0);
+    EXPECT_NE(log.All().find("Pack restore hash code does not match"), std::string::npos);
+    for (const char* out : {"0", "4", "x"}) {
+        logic.AttemptWinningAnimPackRestoreFromUrl(out, hash(out));
+        EXPECT_EQ(logic.restoredPacks, 0) << out;
+    }
+    EXPECT_NE(log.All().find("out of range"), std::string::npos);
+    logic.AttemptWinningAnimPackRestoreFromUrl("2", hash("2"));
+    EXPECT_EQ(logic.restoredPacks, 2);
+    EXPECT_TRUE(logic.hasShownWinningAnimationCollectionNewFeaturePrompt);
+    KVT::Platform::KVTAppConfiguration::Install({});
 }
 
 }  // namespace
