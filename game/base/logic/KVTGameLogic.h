@@ -124,6 +124,9 @@ public:
     static constexpr std::string_view CURRENT_BACKGROUND_CHOICE =
         "KVTGameLogic.CurrentBackgroundID";
     static constexpr std::string_view CURRENT_CARDSPOT_CHOICE = "KVTGameLogic.CurrentCardSpotID";
+    static constexpr std::string_view LAST_BACKGROUND_CHOICE = "KVTGameLogic.LastBackgroundID";
+    static constexpr std::string_view LAST_CARD_FACE_CHOICE = "KVTGameLogic.LastCardFaceID";
+    static constexpr std::string_view LAST_CARD_BACK_CHOICE = "KVTGameLogic.LastCardBackID";
     static constexpr float TOUCH_CARD_Z = 3.0f;
     static constexpr float CARDS_Z_ORDER_OFFSET = 0.1f;
     static constexpr float FAIL_SAFE_TIMER_DURATION = 2.0f;
@@ -342,6 +345,10 @@ public:
     void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData) override;
     void SaveFreeToGallionCloudData(KVTIStorageWriter& writer) override;
     virtual void ResetPlayerAccountData();
+    // Makes the winning-animation collection (none here: the results layer's
+    // game logic supplies it); the load then initialises and loads it.
+    virtual void CreateWinningAnimations() {}
+    std::unique_ptr<KVTIWinningAnimationCollection> winningAnimations;
     // Settles a won game still waiting on its animation, so that it is never
     // saved as unfinished. The game manager calls it before it takes the writer.
     void SettlePendingGameWon();
@@ -349,7 +356,30 @@ public:
     // --- Table visuals --------------------------------------------------------
     virtual void SaveCustomizationData(KVTIStorageWriter& writer);
     virtual void LoadCustomizationData(KVTIStorageReader& reader);
-    virtual std::int32_t GetDefaultCardFaceId() const { return DEFAULT_PHONE_FACE_ID; }
+    // DEFAULT_TABLET_FACE_ID on a tablet (the UI manager's isTablet), else DEFAULT_PHONE_FACE_ID.
+    virtual std::int32_t GetDefaultCardFaceId() const;
+    // A background by id: the options' one, else (for an id other than 0) a
+    // downloaded one; none when neither has it.
+    std::shared_ptr<KVTBackgroundDefinition> FindBackground(std::int32_t id) const;
+    // The background, face and back stored under the keys; see LoadCustomizationData.
+    std::shared_ptr<KVTBackgroundDefinition> LoadBackground(std::string_view key,
+                                                            const KVTIStorageReader& reader) const;
+    std::shared_ptr<KVTCardFaceDefinition> LoadCardFace(std::string_view key,
+                                                        const KVTIStorageReader& reader,
+                                                        bool shouldReturnDefault) const;
+    std::shared_ptr<KVTCardBackDefinition> LoadCardBack(std::string_view key,
+                                                        const KVTIStorageReader& reader,
+                                                        bool shouldReturnDefault) const;
+    // Switches the dark-mode setting off when the table no longer shows the
+    // whole dark-mode look.
+    void UpdateDarkModeSettingState();
+    bool darkModeAvailable() const {
+        return darkModeBackground && darkModeCardFace && darkModeCardBack;
+    }
+    // The customization options' dark-mode look; dark mode is available with all three.
+    std::shared_ptr<KVTBackgroundDefinition> darkModeBackground;
+    std::shared_ptr<KVTCardFaceDefinition> darkModeCardFace;
+    std::shared_ptr<KVTCardBackDefinition> darkModeCardBack;
     virtual std::int32_t GetDefaultBackgroundId() const { return DEFAULT_BACKGROUND_ID; }
     virtual void ChangeCardVisuals(std::shared_ptr<KVTCardFaceDefinition> face,
                                    std::shared_ptr<KVTCardBackDefinition> back, bool forceReload);
@@ -359,6 +389,8 @@ public:
         return currentCardBack.get();
     }
     virtual void ChangeBackground(std::shared_ptr<KVTBackgroundDefinition> background);
+    // A two-second cross-fade from the current background (a plain change without one).
+    virtual void TransitionBackground(std::shared_ptr<KVTBackgroundDefinition> background);
     // Card art: the game manager's card loader builds the chosen art.
     virtual void ConfigureCardLoader();
     virtual void LoadForLayout(std::function<void(bool)> onConfigured);
@@ -370,7 +402,8 @@ public:
     virtual std::vector<KVTCard::Rank> supportedRanks() const {
         return {KVTCard::allRanks.begin(), KVTCard::allRanks.end()};
     }
-    virtual void ApplyGivenBackgroundToPlayfield(const KVTBackgroundDefinition&) {}
+    // Hands the background to the playfield.
+    virtual void ApplyGivenBackgroundToPlayfield(const KVTBackgroundDefinition& background);
     // A background picked at random among the ones the player may be given;
     // never the player's own photo, and nothing changes when there is none.
     void ChangeToRandomBackground(std::uint32_t seed);

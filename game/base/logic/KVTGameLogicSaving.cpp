@@ -7,6 +7,7 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameManagerBase.h"
 
 namespace KVT::Common {
 
@@ -17,7 +18,8 @@ void KVTGameLogic::SettlePendingGameWon() {
 void KVTGameLogic::SaveMyData(KVTIStorageWriter& writer) {
     // The game manager settles a pending win before it takes the writer; this
     // covers a save run without it. A save the won flow asks for meanwhile is
-    // held back by the game manager, never run inside this one.
+    // held until this one has written, never run inside it.
+    KVTGameManagerBase::SaveHold hold(KVTGameManagerBase::instance());
     SettlePendingGameWon();
     if (auto* stats = statisticsBase()) stats->SaveMyData(writer);
     writer.SetString(LAST_GAME_SCORE_INFO_KEY, lastGameScoreInfo);
@@ -28,6 +30,7 @@ void KVTGameLogic::SaveMyData(KVTIStorageWriter& writer) {
     SaveCustomizationData(writer);
     SaveGameInProgress(writer);
     SaveGameState(writer);
+    if (winningAnimations) winningAnimations->SaveMyData(writer);
 }
 
 void KVTGameLogic::SaveGameInProgress(KVTIStorageWriter& writer) {
@@ -48,6 +51,11 @@ void KVTGameLogic::LoadMyData(KVTIStorageReader& reader) {
     LoadDeal(reader);
     RefuseDamagedSavedGame();
     LoadStatistics(reader);
+    CreateWinningAnimations();
+    if (winningAnimations) {
+        winningAnimations->Initialize();
+        winningAnimations->LoadMyData(reader);
+    }
 }
 
 void KVTGameLogic::RefuseDamagedSavedGame() {
@@ -94,8 +102,25 @@ bool Mergeable(const std::shared_ptr<T>& current, const std::shared_ptr<T>& fres
 }
 }  // namespace
 
+namespace {
+// The feature managers whose data travels with the logic's, in the merge and
+// export order: goals, weekly events, the events hub, the daily streak.
+std::vector<KVTILogicCloudData*> FeatureCloudData() {
+    std::vector<KVTILogicCloudData*> list;
+    if (auto* goals = KVTGoalsManager::instance()) list.push_back(goals);
+    if (KVTWeeklyEventsManager::IsFeatureAvailable())
+        list.push_back(KVTWeeklyEventsManager::instance());
+    if (KVTEventsHubManager::IsFeatureAvailable()) list.push_back(KVTEventsHubManager::instance());
+    if (KVTDailyStreakManager::IsFeatureAvailable())
+        list.push_back(KVTDailyStreakManager::instance());
+    return list;
+}
+}  // namespace
+
 void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData) {
     if (auto* stats = statisticsBase()) stats->MergeNewDataFromCloud(newData, prevData);
+    for (auto* feature : FeatureCloudData()) feature->MergeNewDataFromCloud(newData, prevData);
+    if (winningAnimations) winningAnimations->MergeNewDataFromCloud(newData, prevData);
 
     bool changed = false;
     auto newFace = Stored(newData, CURRENT_CARD_FACE_CHOICE, cardFaceDefinitions, std::nullopt);
@@ -112,8 +137,8 @@ void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorage
         changed |= picked != currentCardBack;
         currentCardBack = picked;
     }
-    auto newBg = Stored(newData, CURRENT_BACKGROUND_CHOICE, backgroundDefinitions, std::nullopt);
-    auto prevBg = Stored(prevData, CURRENT_BACKGROUND_CHOICE, backgroundDefinitions, std::nullopt);
+    auto newBg = LoadBackground(CURRENT_BACKGROUND_CHOICE, newData);
+    auto prevBg = LoadBackground(CURRENT_BACKGROUND_CHOICE, prevData);
     if (Mergeable(currentBackground, newBg) && (!prevBg || prevBg->UniqueId >= 0)) {
         currentBackground = Select(currentBackground, newBg, prevBg);
         ChangeBackground(currentBackground);
@@ -135,10 +160,15 @@ void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorage
 
 void KVTGameLogic::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {
     if (auto* stats = statisticsBase()) stats->SaveFreeToGallionCloudData(writer);
+    for (auto* feature : FeatureCloudData()) feature->SaveFreeToGallionCloudData(writer);
+    if (winningAnimations) winningAnimations->SaveFreeToGallionCloudData(writer);
 }
 
 void KVTGameLogic::ResetPlayerAccountData() {
     if (auto* stats = statisticsBase()) stats->ResetPlayerAccountData();
+    if (KVTDailyStreakManager::IsFeatureAvailable())
+        KVTDailyStreakManager::instance()->ResetPlayerAccountData();
+    if (winningAnimations) winningAnimations->ResetPlayerAccountData();
     auto orFirst = [](auto found, const auto& list) {
         return found ? found : (list.empty() ? nullptr : list.front());
     };
