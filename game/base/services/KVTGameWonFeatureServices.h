@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundations/core/KVTICloudSaveable.h"
+#include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/data/KVTDealBase.h"
@@ -79,8 +81,26 @@ struct KVTGameWonFeatureResults {
     std::optional<KVTPuzzleUpdateResult> puzzleResult;
 };
 
+// A feature manager whose saved data the game logic carries through the cloud
+// merge, the export copy and the account reset; each feature supplies its own.
+class KVTILogicCloudData : public KVTICloudSaveable {
+public:
+    void MergeNewDataFromCloud(KVTIStorageReader&, KVTIStorageReader&) override {}
+    void SaveFreeToGallionCloudData(KVTIStorageWriter&) override {}
+    virtual void ResetPlayerAccountData() {}
+};
+
+// The collection of card winning animations the player has seen, saved with
+// the game logic's data; the results layer supplies it.
+class KVTIWinningAnimationCollection : public KVTISaveable, public KVTILogicCloudData {
+public:
+    // Takes the list of every winning animation and pack.
+    virtual void Initialize() = 0;
+};
+
 class KVTDailyStreakManager : public KVTSingletonBehaviour<KVTDailyStreakManager>,
-                              public KVTPromptOffers {
+                              public KVTPromptOffers,
+                              public KVTILogicCloudData {
 public:
     virtual bool AttemptToShowDailyStreakNotification() { return Offer("DailyStreakNotification"); }
     static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
@@ -189,6 +209,8 @@ public:
     virtual bool IsChallengeInProgress(System::DateTime day) const;
     // A day's challenge without a status becomes viewed.
     virtual void MarkChallengeViewed(System::DateTime day);
+    // A day's challenge that was only viewed (or never opened) becomes attempted.
+    virtual void MarkChallengeAttempted(System::DateTime day);
     virtual void RemoveDealFromCache(const KVTDealBase&) { ++dealsRemovedFromCache; }
     virtual void FillCache() { ++cacheFills; }
 
@@ -232,7 +254,7 @@ public:
     std::deque<KVTProgressionDelta> deltas;
 };
 
-class KVTGoalsManager : public KVTSingletonBehaviour<KVTGoalsManager> {
+class KVTGoalsManager : public KVTSingletonBehaviour<KVTGoalsManager>, public KVTILogicCloudData {
 public:
     static bool IsGoalsEnabled() { return instance() != nullptr && instance()->goalsAvailable; }
     virtual bool AreDailyGoalsAvailable() const { return dailyGoalsAvailable; }
@@ -247,6 +269,11 @@ public:
     }
     virtual void GameWon() { ++gamesWon; }
     virtual void GameLost(bool isReplayingSameDeal) { lostCalls.push_back(isReplayingSameDeal); }
+    // A move was recorded on the move stacks, then performed.
+    virtual void MoveRecorded() { ++movesRecorded; }
+    virtual void MovePerformed() { ++movesPerformed; }
+    std::int32_t movesRecorded = 0;
+    std::int32_t movesPerformed = 0;
     virtual bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) {
         return skipFirstLevelUp;
     }
@@ -307,7 +334,7 @@ public:
 };
 
 // The shared part of the event managers that deal their own games.
-class KVTEventManagerBase : public KVTIEventManager {
+class KVTEventManagerBase : public KVTIEventManager, public KVTILogicCloudData {
 public:
     bool IsFeatureEnabled() const override { return featureEnabled; }
     virtual bool IsPlayingEventDeal() const { return playingEventDeal; }
@@ -332,6 +359,8 @@ public:
     }
     // Whether the header plays the objective intro at the start of the deal.
     virtual bool ShouldPlayObjectiveIntroAnimation() const { return playObjectiveIntro; }
+    // Whether the objective of the event's current deal lets auto-complete run.
+    virtual bool ShouldAutoCompleteForCurrDealObjective() const { return true; }
     bool playObjectiveIntro = false;
 
     bool featureEnabled = true;
@@ -390,7 +419,8 @@ public:
 // The weekly events: their deals are the WeeklyEvent deals.
 class KVTWeeklyEventsManager : public KVTEventManagerKind<KVTWeeklyEventsManager> {};
 
-class KVTEventsHubManager : public KVTSingletonBehaviour<KVTEventsHubManager> {
+class KVTEventsHubManager : public KVTSingletonBehaviour<KVTEventsHubManager>,
+                            public KVTILogicCloudData {
 public:
     static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
     // The event manager that owns the deal, or null.
