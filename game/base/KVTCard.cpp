@@ -10,8 +10,11 @@
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "game/base/services/KVTTweenManager.h"
-#include "game/base/services/KVTTweeners.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
+#include "ui/framework/tween/KVTCurveTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Common {
 
@@ -101,13 +104,13 @@ std::shared_ptr<KVTTweenerBase> KVTCard::FlipToSide(Side side, bool animate, flo
     const Vector3 narrow(normalScale * 0.1f, normalScale * midYScale, 1.0f);
     Engine::Handle<KVTCard> self(this);
     auto first = UI::KVTScaleTweener::GetPooledTween(
-        GetTransform().LocalScale(), narrow, GetObject(), half, delay, firstHalf,
+        GetTransform().LocalScale(), narrow, &GetObject(), false, half, delay, firstHalf,
         [self, target] {
             if (KVTCard* c = self.Get()) c->GetTransform().SetLocalRotation(target);
         },
         KVTTweenerBase::PlayStyle::Once);
     auto second = UI::KVTScaleTweener::GetPooledTween(
-        narrow, GetNormalScale(), GetObject(), half, half + delay, secondHalf,
+        narrow, GetNormalScale(), &GetObject(), false, half, half + delay, secondHalf,
         [self] {
             if (KVTCard* c = self.Get()) {
                 c->animatingFlip = false;
@@ -118,7 +121,7 @@ std::shared_ptr<KVTTweenerBase> KVTCard::FlipToSide(Side side, bool animate, flo
     for (int i = 0; i < 2; ++i) {
         auto& tween = i == 0 ? first : second;
         KVTTweenerBase* raw = tween.get();
-        tween->onTweenCleanup.push_back([self, i, raw](KVTTweenerBase&) {
+        tween->cleanupCallbacks.Add([self, i, raw](KVTTweenerBase&) {
             KVTCard* c = self.Get();
             if (c && c->flipTweeners[i].get() == raw) c->flipTweeners[i].reset();
         });
@@ -141,7 +144,7 @@ void KVTCard::DoInvalidMoveShake(bool bringToFront) {
         belowZ = stack->Item(below)->GetTransform().LocalPosition().z;
     }
     if (KVTTweenManager* tweens = KVTTweenManager::instance()) {
-        tweens->RemoveTweenersForTarget(GetObject(), true, true);
+        tweens->RemoveTweenersForTarget(&GetObject(), true, true);
     }
     if (bringToFront) {
         Vector3 p = GetTransform().LocalPosition();
@@ -153,7 +156,7 @@ void KVTCard::DoInvalidMoveShake(bool bringToFront) {
     Engine::Handle<KVTCard> self(this);
     auto shake = UI::KVTShakeTween::GetPooledTween(
         NUMBER_OF_TIMES_TO_SHAKE, Vector3(d * GetTransform().LocalScale().x, 0.0f, 0.0f),
-        GetObject(), SHAKE_DURATION, 0.0f, TweenEasing::Linear,
+        &GetObject(), SHAKE_DURATION, 0.0f, TweenEasing::Linear,
         [self, bringToFront] {
             KVTCard* c = self.Get();
             if (!bringToFront || c == nullptr) return;
@@ -282,7 +285,7 @@ void KVTCard::OverrideOrderInLayer(int order) {
 
 void KVTCard::CancelAllAnimations(bool tweenValueToEnd, bool callOnComplete) {
     if (KVTTweenManager* tweens = KVTTweenManager::instance()) {
-        tweens->RemoveTweenersForTarget(GetObject(), tweenValueToEnd, callOnComplete);
+        tweens->RemoveTweenersForTarget(&GetObject(), tweenValueToEnd, callOnComplete);
     }
     ResetScaleToNormal();
     animatingFlip = false;
@@ -301,7 +304,7 @@ bool KVTCard::IsMoving() const {
     const KVTTweenManager* tweens = KVTTweenManager::instance();
     if (tweens == nullptr) return false;
     bool moving = false;
-    tweens->VisitTweenersForTarget(GetObject(), [&](KVTTweenerBase& t) {
+    tweens->VisitTweenersForTarget(&GetObject(), [&](KVTTweenerBase& t) {
         moving = !t.tweenCompleted() && dynamic_cast<UI::KVTPositionTweener*>(&t) != nullptr;
         return moving;
     });
@@ -312,7 +315,7 @@ Vector3 KVTCard::GetLocalPositionAfterAnimationCompletes() const {
     Vector3 result = GetTransform().LocalPosition();
     const KVTTweenManager* tweens = KVTTweenManager::instance();
     if (tweens == nullptr) return result;
-    tweens->VisitTweenersForTarget(GetObject(), [&](KVTTweenerBase& t) {
+    tweens->VisitTweenersForTarget(&GetObject(), [&](KVTTweenerBase& t) {
         auto* p = dynamic_cast<UI::KVTPositionTweener*>(&t);
         if (p == nullptr || t.tweenCompleted()) return false;
         if (t.style == KVTTweenerBase::PlayStyle::Once) {

@@ -23,7 +23,7 @@
 #include "game/base/KVTMeshComponents.h"
 #include "game/base/data/KVTCardVocabulary.h"
 #include "game/base/data/KVTICard.h"
-#include "game/base/services/KVTTweenerBase.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::Common {
 

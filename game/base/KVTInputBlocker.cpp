@@ -3,8 +3,11 @@
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "game/base/services/KVTTweeners.h"
 #include "game/base/services/KVTUIStandIns.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
+#include "ui/framework/tween/KVTCurveTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Common {
 
@@ -63,11 +66,16 @@ void KVTInputBlocker::SetDimmed(bool argDimmed, std::function<void()> onAnimatio
             if (onAnimationCompleteAction) onAnimationCompleteAction();
             return;
         }
-        auto tween = UI::KVTUIGraphicColorTweener::GetPooledTween(
-            Engine::Color::Clear(), DIM_COLOR, *image, DIM_ANIM_IN_TIME, 0.0f,
-            UI::KVTTweenerBase::TweenEasing::Linear, nullptr, UI::KVTTweenerBase::PlayStyle::Once);
+        Engine::Handle<UI::KVTUIImage> target(image);
+        auto tween = std::make_shared<UI::KVTGenericTweener>(
+            [target, dim = DIM_COLOR](float f, bool) {
+                if (UI::KVTUIImage* i = target.Get())
+                    i->color = Engine::Color::Clear() + (dim - Engine::Color::Clear()) * f;
+            },
+            DIM_ANIM_IN_TIME, 0.0f, UI::KVTTweenerBase::TweenEasing::Linear, nullptr,
+            UI::KVTTweenerBase::PlayStyle::Once);
         UI::KVTTweenerBase* raw = tween.get();
-        tween->onTweenCompleted.push_back([this, raw, cb = std::move(onAnimationCompleteAction)] {
+        tween->completeCallbacks.Add([this, raw, cb = std::move(onAnimationCompleteAction)] {
             if (cb) cb();
             if (dimTweener.get() == raw) dimTweener.reset();
         });

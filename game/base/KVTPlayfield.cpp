@@ -9,7 +9,10 @@
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "game/base/services/KVTTweeners.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
+#include "ui/framework/tween/KVTCurveTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Playfield {
 

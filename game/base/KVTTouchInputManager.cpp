@@ -16,7 +16,10 @@
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "game/base/services/KVTTweeners.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
+#include "ui/framework/tween/KVTCurveTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Common {
 
@@ -534,7 +537,8 @@ void KVTTouchInputManager::MoveCardGroupToDestStack(KVTTouchCardGroup& group, KV
         const Vector3 from = card->GetTransform().LocalPosition();
         Engine::Handle<KVTCard> handle(card);
         auto tween = UI::KVTPositionTweener::GetPooledTween(
-            from, Vector3(slot.x, slot.y, from.z), card->GetObject(), false, duration, 0.0f, easing,
+            from, Vector3(slot.x, slot.y, from.z), &card->GetObject(), false, duration, 0.0f,
+            easing,
             [handle, slot] {
                 if (KVTCard* c = handle.Get()) {
                     Vector3 p = c->GetTransform().LocalPosition();

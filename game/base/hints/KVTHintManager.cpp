@@ -22,10 +22,12 @@
 #include "game/base/hints/KVTHintCardGlow.h"
 #include "game/base/hints/KVTIDealObjectiveHolder.h"
 #include "game/base/hints/KVTIHintHost.h"
-#include "game/base/hints/KVTMeshColorTweener.h"
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTFeatureManagers.h"
-#include "game/base/services/KVTTweeners.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
+#include "ui/framework/tween/KVTCurveTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Hints {
 
@@ -277,23 +279,35 @@ void KVTHintManager::UpdateHintCardDimensions() {
         if (destination == nullptr) continue;
         for (const Tween& tween : hintTweeners) {
             auto* move = dynamic_cast<UI::KVTPositionTweener*>(tween.get());
-            if (move == nullptr || move->target().Get() != &hintCard->GetObject() ||
+            if (move == nullptr || move->target() != &hintCard->GetObject() ||
                 !move->tweenRunning()) {
                 continue;
             }
-            move->SetFrom(WithZ(card->GetTransform().LocalPosition(), HINT_CARD_Z));
-            move->SetTo(WithZ(destination->GetTransform().LocalPosition(), HINT_CARD_Z));
+            move->setFrom(WithZ(card->GetTransform().LocalPosition(), HINT_CARD_Z));
+            move->setTo(WithZ(destination->GetTransform().LocalPosition(), HINT_CARD_Z));
         }
     }
 }
 
 // ---- Hint animations ----
 
+namespace {
+// A vertex-colour fade of one mesh (a ghost card or its glow); none without a mesh.
+std::shared_ptr<UI::KVTVertexColorTweener> MeshColorTween(Engine::Color from, Engine::Color to,
+                                                          Engine::MeshFilter& filter,
+                                                          float duration, float delay,
+                                                          KVTTweenerBase::PlayStyle style) {
+    if (!filter.SharedMesh()) return nullptr;
+    return std::make_shared<UI::KVTVertexColorTweener>(from, to, filter.SharedMesh(), duration,
+                                                       delay, Easing::IOSEaseInOut, nullptr, style);
+}
+}  // namespace
+
 void KVTHintManager::StartHintTweener(const Tween& tween) {
     if (!tween) return;
     hintTweeners.push_back(tween);
     std::weak_ptr<bool> alive = _alive;
-    tween->onTweenCleanup.push_back([this, alive](KVTTweenerBase& released) {
+    tween->cleanupCallbacks.Add([this, alive](KVTTweenerBase& released) {
         if (auto a = alive.lock(); !a || !*a) return;
         std::erase_if(hintTweeners, [&](const Tween& t) { return t.get() == &released; });
     });
@@ -316,9 +330,8 @@ void KVTHintManager::FadeCardGlowIn(float fadeTime, KVTHintCard& card) {
     KVTHintCardGlow* glow = card.hintGlow.Get();
     if (glow == nullptr || glow->glowFilter.Get() == nullptr) return;
     if (auto* r = glow->glowRenderer.Get()) r->SetEnabled(true);
-    StartHintTweener(std::make_shared<KVTMeshColorTweener>(CLEAR_WHITE, OPAQUE_WHITE,
-                                                           *glow->glowFilter, fadeTime, 0.0f,
-                                                           Easing::IOSEaseInOut, PlayStyle::Once));
+    StartHintTweener(MeshColorTween(CLEAR_WHITE, OPAQUE_WHITE, *glow->glowFilter, fadeTime, 0.0f,
+                                    PlayStyle::Once));
 }
 
 void KVTHintManager::FadeCardOut(float duration, float delay,
@@ -326,15 +339,13 @@ void KVTHintManager::FadeCardOut(float duration, float delay,
     for (KVTHintCard* card : cards) {
         if (card == nullptr) continue;
         if (Engine::MeshFilter* f = card->cardComponents.filter()) {
-            StartHintTweener(std::make_shared<KVTMeshColorTweener>(
-                OPAQUE_WHITE, CLEAR_WHITE, *f, duration, delay, Easing::IOSEaseInOut,
-                PlayStyle::Once));
+            StartHintTweener(
+                MeshColorTween(OPAQUE_WHITE, CLEAR_WHITE, *f, duration, delay, PlayStyle::Once));
         }
         KVTHintCardGlow* glow = card->hintGlow.Get();
         if (glow != nullptr && glow->glowFilter.Get() != nullptr) {
-            StartHintTweener(std::make_shared<KVTMeshColorTweener>(
-                OPAQUE_WHITE, CLEAR_WHITE, *glow->glowFilter, duration, delay, Easing::IOSEaseInOut,
-                PlayStyle::Once));
+            StartHintTweener(MeshColorTween(OPAQUE_WHITE, CLEAR_WHITE, *glow->glowFilter, duration,
+                                            delay, PlayStyle::Once));
         }
     }
 }
@@ -347,9 +358,10 @@ void KVTHintManager::FadeCardGlowInAndOut(float pingPongDuration, float delay,
         if (glow == nullptr || glow->glowFilter.Get() == nullptr) continue;
         if (auto* r = glow->glowRenderer.Get()) r->SetEnabled(true);
         SetColor(glow->glowFilter.Get(), CLEAR_WHITE);
-        StartHintTweener(std::make_shared<KVTMeshColorTweener>(
-            CLEAR_WHITE, OPAQUE_WHITE, *glow->glowFilter, pingPongDuration, delay,
-            Easing::IOSEaseInOut, PlayStyle::PingPong, runTimeLimit));
+        auto glowTween = MeshColorTween(CLEAR_WHITE, OPAQUE_WHITE, *glow->glowFilter,
+                                        pingPongDuration, delay, PlayStyle::PingPong);
+        if (glowTween) glowTween->runtimeLimit = runTimeLimit;
+        StartHintTweener(glowTween);
     }
 }
 
@@ -357,7 +369,7 @@ void KVTHintManager::MoveCardToDestination(float duration, float delay, KVTHintC
                                            Vector3 destination, float depthOffset) {
     const float z = HINT_CARD_Z - depthOffset;
     StartHintTweener(UI::KVTPositionTweener::GetPooledTween(
-        WithZ(card.GetTransform().LocalPosition(), z), WithZ(destination, z), card.GetObject(),
+        WithZ(card.GetTransform().LocalPosition(), z), WithZ(destination, z), &card.GetObject(),
         false, duration, delay, Easing::IOSEaseInOut, nullptr, PlayStyle::Once));
 }
 
@@ -395,9 +407,9 @@ void KVTHintManager::MoveCardToDestinationWithRotationAndScale(float duration, f
                                                                float depthOffset) {
     MoveCardToDestination(duration, delay, card, position, depthOffset);
     Engine::Transform& t = card.GetTransform();
-    StartHintTweener(UI::KVTScaleTweener::GetPooledTween(t.LocalScale(), scale, card.GetObject(),
-                                                         duration, delay, Easing::IOSEaseInOut,
-                                                         nullptr, PlayStyle::Once));
+    StartHintTweener(UI::KVTScaleTweener::GetPooledTween(
+        t.LocalScale(), scale, &card.GetObject(), false, duration, delay, Easing::IOSEaseInOut,
+        nullptr, PlayStyle::Once));
     const Engine::Quaternion from = t.LocalRotation();
     const Engine::Quaternion to = Engine::Quaternion::Euler(eulerDegrees);
     Engine::Handle<Engine::Object> target = card.GetObject();

@@ -19,7 +19,7 @@
 #include "foundations/core/KVTIUpdatable.h"
 #include "foundations/events/KVTEvent.h"
 #include "game/base/data/KVTMoveData.h"
-#include "game/base/services/KVTTweenerBase.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine {
 class Material;

@@ -9,8 +9,11 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTTweeners.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
+#include "ui/framework/tween/KVTCurveTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Common {
 
@@ -108,7 +111,7 @@ void KVTGameLogic::PulseCard(KVTCard* card) {
     if (card == nullptr) return;
     const Engine::Vector3 from = card->GetTransform().LocalScale();
     UI::KVTScaleTweener::GetPooledTween(
-        from, {from.x * 1.2f, from.y * 1.2f, from.z}, card->GetObject(), 0.075f, 0.0f,
+        from, {from.x * 1.2f, from.y * 1.2f, from.z}, &card->GetObject(), false, 0.075f, 0.0f,
         UI::KVTTweenerBase::TweenEasing::Linear, {}, UI::KVTTweenerBase::PlayStyle::PingPongOnce)
         ->Start();
 }

@@ -7,7 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
-#include "game/base/services/KVTTweenerBase.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine {
 class Camera;

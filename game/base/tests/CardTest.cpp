@@ -5,8 +5,11 @@
 #include "game/base/KVTCardStackBackground.h"
 #include "game/base/KVTCardToken.h"
 #include "game/base/KVTSplayedCardStack.h"
-#include "game/base/services/KVTTweeners.h"
 #include "game/base/tests/TableFixture.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
+#include "ui/framework/tween/KVTCurveTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 using namespace TableTest;
 using Engine::Color;
@@ -132,7 +135,7 @@ TEST(Card, CancelAndShakeReturnToRest) {
     card.OverrideOrderInLayer(7);
     card.FlipToSide(Side::Back, true);
     auto move = KVT::UI::KVTPositionTweener::GetPooledTween(
-        {10, 0, 0}, {50, 0, 0}, card.GetObject(), false, 1.0f, 0, KVTCard::TweenEasing::Linear,
+        {10, 0, 0}, {50, 0, 0}, &card.GetObject(), false, 1.0f, 0, KVTCard::TweenEasing::Linear,
         nullptr, KVT::UI::KVTTweenerBase::PlayStyle::Once);
     move->Start();
     EXPECT_TRUE(card.IsMoving());

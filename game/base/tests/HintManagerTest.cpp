@@ -19,8 +19,11 @@
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTFeatureManagers.h"
 #include "game/base/services/KVTResourceDefinitions.h"
-#include "game/base/services/KVTTweenManager.h"
-#include "game/base/services/KVTTweeners.h"
+#include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
+#include "ui/framework/tween/KVTCurveTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace {
 

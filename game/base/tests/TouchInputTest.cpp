@@ -2,8 +2,11 @@
 
 #include "engine/core/Input.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "game/base/services/KVTTweeners.h"
 #include "game/base/tests/TableFixture.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
+#include "ui/framework/tween/KVTCurveTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 using namespace TableTest;
 using Engine::TouchPhase;
@@ -242,7 +245,7 @@ TEST(TouchInput, MovingCardsVoidTheTouch) {
     const Vector2 at = tt.ScreenOfCard(*card);
     auto slide = KVT::UI::KVTPositionTweener::GetPooledTween(
         card->GetTransform().LocalPosition(), card->GetTransform().LocalPosition(),
-        card->GetObject(), false, 5.0f, 0, KVTCard::TweenEasing::Linear, nullptr,
+        &card->GetObject(), false, 5.0f, 0, KVTCard::TweenEasing::Linear, nullptr,
         KVT::UI::KVTTweenerBase::PlayStyle::Once);
     slide->Start();
     const int starts = tt.t.game->touchStarts, ends = tt.t.game->touchEnds;

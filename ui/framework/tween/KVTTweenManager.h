@@ -58,7 +58,18 @@ public:
             RemoveTweener(t, tweenValueToEnd, callOnComplete);
     }
 
+    // The same walk as GetTweenersForTarget without a list; stops when the
+    // visitor answers true.
+    template <typename TargetType, typename Visit>
+    bool VisitTweenersForTarget(const TargetType* target, Visit&& visit) const {
+        return VisitForTarget(target, [&](const KVTTweenerPtr& t) { return visit(*t); });
+    }
+
     int ManagedCount() const { return managedTweeners.Count(); }
+    // Managed and waiting to start.
+    std::size_t RunningCount() const {
+        return static_cast<std::size_t>(managedTweeners.Count() + tweenersToAdd.Count());
+    }
 
 private:
     template <typename TargetType, typename Visit>
