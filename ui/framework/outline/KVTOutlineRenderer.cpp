@@ -17,9 +17,16 @@ int RoundHalfEven(float v) {
 // Per texel, the index of its nearest seed (or -1), by jump flooding with
 // one-axis steps from the largest power of two below the reach down to 1.
 void JumpFlood(std::vector<int>& nearest, int w, int h, float reach) {
-    auto dist2 = [w](int a, int b) {
-        const int ax = a % w, ay = a / w, bx = b % w, by = b / w;
-        return static_cast<float>((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
+    // Coordinates by index, so the distance test needs no division.
+    std::vector<int> xs(nearest.size()), ys(nearest.size());
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+        xs[i] = static_cast<int>(i) % w;
+        ys[i] = static_cast<int>(i) / w;
+    }
+    auto dist2 = [&xs, &ys](int a, int b) {
+        const int dx = xs[static_cast<std::size_t>(a)] - xs[static_cast<std::size_t>(b)];
+        const int dy = ys[static_cast<std::size_t>(a)] - ys[static_cast<std::size_t>(b)];
+        return static_cast<float>(dx * dx + dy * dy);
     };
     std::vector<int> next(nearest.size());
     for (int k = static_cast<int>(std::ceil(std::log2(reach + 1.0f))) - 1; k >= 0; --k) {

@@ -64,8 +64,8 @@ bool KVTTweenerBase::tweenRunning() const {
     if (_tweenCompleted) return false;
     if (_tweenStarted) return true;
     auto* manager = KVTTweenManager::instance();
-    return manager && manager->IsTweenerWaitingToStart(
-                          std::const_pointer_cast<KVTTweenerBase>(shared_from_this()));
+    auto self = std::const_pointer_cast<KVTTweenerBase>(weak_from_this().lock());
+    return manager && self && manager->IsTweenerWaitingToStart(self);
 }
 
 void KVTTweenerBase::Play(bool playForwards) {
