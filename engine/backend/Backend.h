@@ -43,7 +43,8 @@ public:
     // The device to draw this frame with, then the frame shown.
     virtual RenderDevice& Device() = 0;
     virtual void Present() = 0;
-    // Writes the last drawn frame as a PNG.
+    // Writes the frame drawn since the last Present as a PNG (the host asks
+    // before presenting it).
     virtual bool Screenshot(const std::filesystem::path& path, std::string* error) = 0;
 };
 

@@ -1,4 +1,7 @@
 #include <SDL.h>
+
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/backend/Backend.h"
@@ -64,6 +67,24 @@ Key KeyFromSdl(SDL_Keycode code) {
     }
 }
 
+// SDL falls back to video drivers that show nothing when it finds no display;
+// a window there runs unseen. Those count only when named in SDL_VIDEODRIVER
+// (a comma-separated list), as tests do.
+bool IsUnseenDriverNotAskedFor(const char* driver) {
+    if (!driver ||
+        (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0))
+        return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::string_view list = asked ? asked : "";
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string name(list.substr(0, comma));
+        if (SDL_strcasecmp(name.c_str(), driver) == 0) return false;
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return true;
+}
+
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
@@ -78,6 +99,13 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(error);
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (IsUnseenDriverNotAskedFor(driver)) {
+            if (error)
+                *error = std::string("no display to show a window on (SDL found only its \"") +
+                         driver + "\" video driver)";
+            return false;
+        }
         window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, config.width, config.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -1,6 +1,7 @@
 #include "engine/host/HostOptions.h"
 
 #include <charconv>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -70,6 +71,11 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
         }
     }
     if (o.scene.empty()) return fail("--scene is required");
+    for (const Shot& shot : o.screenshots) {
+        if (o.frames > 0 && shot.frame > o.frames)
+            return fail("--screenshot of frame " + std::to_string(shot.frame) +
+                        " is past the last frame (--frames " + std::to_string(o.frames) + ")");
+    }
     return o;
 }
 
