@@ -98,6 +98,8 @@ public:
         // Touches arrive as touches and the mouse as the mouse, never one as the other.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // Compositions of any length come whole, not cut at 32 bytes.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(error);
         const char* driver = SDL_GetCurrentVideoDriver();
         if (IsUnseenDriverNotAskedFor(driver)) {
@@ -115,6 +117,7 @@ public:
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return Fail(error);
         device_ = std::make_unique<SdlRenderDevice>(renderer_);
+        SDL_StartTextInput();
         dpi_ = config.dpi;
         if (dpi_ <= 0) {
             float diagonal = 0;
@@ -138,9 +141,21 @@ public:
     }
 
     bool PollEvents(Input& input, double) override {
+        input.SetPlatformTextInput(true);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
+                case SDL_TEXTINPUT:
+                    input.TextTyped(e.text.text);
+                    break;
+                case SDL_TEXTEDITING:
+                    input.TextComposing(e.edit.text, e.edit.start, e.edit.length);
+                    break;
+                case SDL_TEXTEDITING_EXT:
+                    input.TextComposing(e.editExt.text ? e.editExt.text : "", e.editExt.start,
+                                        e.editExt.length);
+                    SDL_free(e.editExt.text);
+                    break;
                 case SDL_QUIT:
                     quit_ = true;
                     break;
