@@ -13,6 +13,13 @@
 namespace Engine {
 
 class RenderDevice;
+class Texture;
+
+// How a window shows its frames: through SDL's renderer (the GPU where there
+// is one), or drawn by our own raster and streamed to the window as one
+// texture. Auto takes the raster where SDL's renderer draws on the CPU (no
+// accelerated renderer, or a software GL stack such as Mesa's llvmpipe).
+enum class WindowDrawing { Auto, SdlRenderer, OwnRaster };
 
 struct BackendConfig {
     int width = 1280;
@@ -21,6 +28,7 @@ struct BackendConfig {
     // reports 0 when neither says: callers apply their own fallback.
     float dpi = 0;
     std::string title = "Rummy";
+    WindowDrawing windowDrawing = WindowDrawing::Auto;
 };
 
 class Backend {
@@ -43,9 +51,14 @@ public:
     // The device to draw this frame with, then the frame shown.
     virtual RenderDevice& Device() = 0;
     virtual void Present() = 0;
-    // Writes the frame drawn since the last Present as a PNG (the host asks
-    // before presenting it).
-    virtual bool Screenshot(const std::filesystem::path& path, std::string* error) = 0;
+    // Whether frames are drawn by our own raster (headless always; a window
+    // by its WindowDrawing choice).
+    virtual bool ShowsOwnRaster() const { return true; }
+    // The pixels drawn since the last Present (the host reads before
+    // presenting), rows from the top; `out` takes the frame's size.
+    virtual bool ReadFrame(Texture& out, std::string* error) = 0;
+    // The same frame written as a PNG.
+    virtual bool Screenshot(const std::filesystem::path& path, std::string* error);
 };
 
 // Headless: draws into an offscreen image with our CPU rasteriser; input

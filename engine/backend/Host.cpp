@@ -29,7 +29,7 @@ Input& Host::GetInput() {
 
 bool Host::RunFrame(std::string* error) {
     double step = kFixedStep;
-    if (!backend_->IsHeadless()) {
+    if (!backend_->IsHeadless() && !fixedStep_) {
         const auto now = std::chrono::steady_clock::now();
         step = started_ ? std::chrono::duration<double>(now - lastFrame_).count() : 0.0;
         lastFrame_ = now;

@@ -54,6 +54,10 @@ public:
     void SetHttpClient(Net::HttpClient* client) { http_ = client; }
     void SetSoundPlayer(Audio::SoundPlayer* player) { sound_ = player; }
 
+    // Steps the clock by kFixedStep in a window too, for runs that must
+    // repeat exactly (headless backends always do).
+    void SetFixedStep(bool fixed) { fixedStep_ = fixed; }
+
     void AddScreenshot(Screenshot shot) { screenshots_.push_back(std::move(shot)); }
     // One frame; false once the user has asked to quit. A screenshot that cannot
     // be written is reported in *error and the frame still counts.
@@ -73,6 +77,7 @@ private:
     std::vector<Screenshot> screenshots_;
     std::chrono::steady_clock::time_point lastFrame_;
     bool started_ = false;
+    bool fixedStep_ = false;
 };
 
 }  // namespace Engine

@@ -1,10 +1,12 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/backend/Backend.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/Texture.h"
 
@@ -85,10 +87,33 @@ bool IsUnseenDriverNotAskedFor(const char* driver) {
     return true;
 }
 
+// Whether a renderer draws on the CPU: SDL's own software renderer, or a GL
+// stack that runs on the CPU (Mesa's llvmpipe and softpipe, as under a virtual
+// display), which SDL reports as accelerated.
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if (!(info.flags & SDL_RENDERER_ACCELERATED)) return true;
+    const std::string_view name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return false;
+    // The renderer's GL context is current on this thread once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text =
+        getString && SDL_GL_GetCurrentContext() ? getString(kGlRenderer) : nullptr;
+    if (!text) return false;
+    const std::string_view gl = reinterpret_cast<const char*>(text);
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
+
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
         device_.reset();
+        if (stream_) SDL_DestroyTexture(stream_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -114,9 +139,18 @@ public:
         if (!window_) return Fail(error);
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const bool cpu = !renderer_ || DrawsOnTheCpu(renderer_);
+        ownRaster_ = config.windowDrawing == WindowDrawing::OwnRaster ||
+                     (config.windowDrawing == WindowDrawing::Auto && cpu);
+        if (cpu && renderer_ && ownRaster_) {
+            // A CPU GL stack only copies our frame: SDL's software renderer
+            // does that with less work.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return Fail(error);
-        device_ = std::make_unique<SdlRenderDevice>(renderer_);
+        if (!ownRaster_) device_ = std::make_unique<SdlRenderDevice>(renderer_);
         SDL_StartTextInput();
         dpi_ = config.dpi;
         if (dpi_ <= 0) {
@@ -127,14 +161,19 @@ public:
         }
         if (!(dpi_ > 0)) dpi_ = 0;
         UpdateSize();
+        if (ownRaster_ && !frame_) return Fail(error);
         return true;
     }
+
+    bool ShowsOwnRaster() const override { return ownRaster_; }
 
     bool IsHeadless() const override { return false; }
     int PixelWidth() const override { return pixelWidth_; }
     int PixelHeight() const override { return pixelHeight_; }
     float Dpi() const override { return dpi_; }
-    RenderDevice& Device() override { return *device_; }
+    RenderDevice& Device() override {
+        return ownRaster_ ? frame_->Device() : static_cast<RenderDevice&>(*device_);
+    }
 
     std::optional<bool> TakeFocusChange() override {
         return std::exchange(focusChange_, std::nullopt);
@@ -218,17 +257,29 @@ public:
     }
 
     void Present() override {
-        device_->Flush();
-        device_->EndFrame();
+        if (ownRaster_) {
+            // The raster's frame goes to the window as one streamed texture.
+            frame_->FinishDrawing();
+            SDL_UpdateTexture(stream_, nullptr, frame_->Pixels().data(), frame_->Width() * 4);
+            SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);
+        } else {
+            device_->Flush();
+            device_->EndFrame();
+        }
         SDL_RenderPresent(renderer_);
     }
 
-    bool Screenshot(const std::filesystem::path& path, std::string* error) override {
-        Texture shot(pixelWidth_, pixelHeight_, "screenshot");
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.Pixels().data(),
+    bool ReadFrame(Texture& out, std::string* error) override {
+        if (ownRaster_) {
+            out.Resize(frame_->Width(), frame_->Height());
+            std::copy(frame_->Pixels().begin(), frame_->Pixels().end(), out.Pixels().begin());
+            return true;
+        }
+        out.Resize(pixelWidth_, pixelHeight_);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Pixels().data(),
                                  pixelWidth_ * 4) != 0)
             return Fail(error);
-        return shot.SavePng(path, error);
+        return true;
     }
 
 private:
@@ -241,6 +292,19 @@ private:
     void UpdateSize() {
         SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
         SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+        if (!ownRaster_ || pixelWidth_ < 1 || pixelHeight_ < 1) return;
+        if (frame_ && frame_->Width() == pixelWidth_ && frame_->Height() == pixelHeight_) return;
+        if (stream_) SDL_DestroyTexture(stream_);
+        stream_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                    pixelWidth_, pixelHeight_);
+        if (!stream_) {
+            frame_.reset();
+            return;
+        }
+        if (frame_)
+            frame_->Resize(pixelWidth_, pixelHeight_);
+        else
+            frame_ = std::make_unique<RenderTarget>(pixelWidth_, pixelHeight_, "window");
     }
     // Window coordinates (points, y down) to pixels with y up.
     float ToPixelX(float x) const {
@@ -257,7 +321,11 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // SDL's own drawing, or our raster's frame shown through a streamed texture.
+    bool ownRaster_ = false;
     std::unique_ptr<SdlRenderDevice> device_;
+    std::unique_ptr<RenderTarget> frame_;
+    SDL_Texture* stream_ = nullptr;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     int windowWidth_ = 0;

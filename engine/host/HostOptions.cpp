@@ -17,7 +17,8 @@ bool Number(std::string_view text, T& out) {
 const char* HostOptions::Usage() {
     return "usage: engine-host --scene FILE [--headless] [--frames N] [--input-script FILE]\n"
            "                   [--screenshot FRAME:FILE]... [--size WxH] [--dpi N] [--data-dir "
-           "DIR]\n";
+           "DIR]\n"
+           "                   [--window-drawing auto|sdl|raster]\n";
 }
 
 std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& args,
@@ -63,6 +64,16 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--dpi") {
             if (!value(v) || !Number(v, o.dpi) || !(o.dpi > 0))
                 return fail("--dpi needs a positive number");
+        } else if (a == "--window-drawing") {
+            value(v);
+            if (v == "auto")
+                o.windowDrawing = WindowDrawing::Auto;
+            else if (v == "sdl")
+                o.windowDrawing = WindowDrawing::SdlRenderer;
+            else if (v == "raster")
+                o.windowDrawing = WindowDrawing::OwnRaster;
+            else
+                return fail("--window-drawing needs auto, sdl or raster");
         } else if (a == "--data-dir") {
             if (!value(v)) return fail("--data-dir needs a folder");
             o.dataDir = v;

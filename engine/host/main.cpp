@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     config.height = options->height;
     config.dpi = options->dpi;
     config.title = options->scene.filename().string();
+    config.windowDrawing = options->windowDrawing;
 
     std::unique_ptr<Backend> backend;
     if (options->headless) {

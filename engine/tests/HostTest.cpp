@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/host/HostOptions.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
 
@@ -21,11 +22,11 @@ namespace {
 
 TEST(HostOptions, ParsesTheCommandLine) {
     std::string error;
-    auto o =
-        HostOptions::Parse({"--scene", "a/b.json", "--headless", "--frames", "5", "--input-script",
-                            "in.txt", "--screenshot", "2:x.png", "--screenshot", "5:dir/y.png",
-                            "--size", "800x600", "--dpi", "326", "--data-dir", "d"},
-                           &error);
+    auto o = HostOptions::Parse(
+        {"--scene", "a/b.json", "--headless", "--frames", "5", "--input-script", "in.txt",
+         "--screenshot", "2:x.png", "--screenshot", "5:dir/y.png", "--size", "800x600", "--dpi",
+         "326", "--data-dir", "d", "--window-drawing", "raster"},
+        &error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->scene, "a/b.json");
     EXPECT_TRUE(o->headless);
@@ -38,6 +39,10 @@ TEST(HostOptions, ParsesTheCommandLine) {
     EXPECT_EQ(o->height, 600);
     EXPECT_EQ(o->dpi, 326);
     EXPECT_EQ(o->dataDir, "d");
+    EXPECT_EQ(o->windowDrawing, WindowDrawing::OwnRaster);
+    EXPECT_EQ(
+        HostOptions::Parse({"--scene", "s", "--window-drawing", "sdl"}, &error)->windowDrawing,
+        WindowDrawing::SdlRenderer);
 
     const std::vector<std::vector<std::string>> bad = {
         {},                                                            // no scene
@@ -51,6 +56,7 @@ TEST(HostOptions, ParsesTheCommandLine) {
         {"--scene", "s", "--size", "0x600"},                           // empty
         {"--scene", "s", "--dpi", "-1"},                               // not positive
         {"--scene", "s", "--window"},                                  // unknown
+        {"--scene", "s", "--window-drawing", "gpu"},                   // not a drawing path
         {"--scene", "s", "--frames", "2", "--screenshot", "3:x.png"},  // past the last frame
     };
     for (const auto& args : bad) {
@@ -139,6 +145,42 @@ TEST(Host, FramesDeliverHttpRepliesAndAdvanceTheSoundPlayer) {
     EXPECT_EQ(finished, 1);
     host.SetHttpClient(nullptr);
     host.SetSoundPlayer(nullptr);
+}
+
+// Records the order in which the host uses a backend.
+class RecordingBackend final : public Backend {
+public:
+    explicit RecordingBackend(std::vector<std::string>& log) : log_(log) {}
+    bool IsHeadless() const override { return true; }
+    bool PollEvents(Input&, double) override { return true; }
+    int PixelWidth() const override { return 4; }
+    int PixelHeight() const override { return 4; }
+    float Dpi() const override { return 0; }
+    RenderDevice& Device() override {
+        log_.push_back("draw");
+        return frame_.Device();
+    }
+    void Present() override { log_.push_back("present"); }
+    bool ReadFrame(Texture& out, std::string*) override {
+        log_.push_back("read");
+        out.Resize(4, 4);
+        return true;
+    }
+
+private:
+    std::vector<std::string>& log_;
+    RenderTarget frame_{4, 4};
+};
+
+TEST(Host, AScreenshotReadsTheFrameBeforeItIsPresented) {
+    std::vector<std::string> log;
+    World world;
+    Host host(std::make_unique<RecordingBackend>(log), world);
+    const auto file = Demo::PrivateFolder() / "order.png";
+    host.AddScreenshot({2, file});
+    host.Run(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"draw", "present", "draw", "read", "present"}));
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 // Runs the host executable with its output, as a person's shell would.

@@ -58,7 +58,7 @@ struct WindowTextEntry : ::testing::Test {
     std::vector<std::string> submitted;
 
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         std::string error;
         BackendConfig config;
         config.width = 800;
