@@ -144,9 +144,11 @@ public:
                      (config.windowDrawing == WindowDrawing::Auto && cpu);
         if (cpu && renderer_ && ownRaster_) {
             // A CPU GL stack only copies our frame: SDL's software renderer
-            // does that with less work.
+            // does that with less work, straight into the window's surface
+            // (not through GL, which SDL would otherwise put under it).
             SDL_DestroyRenderer(renderer_);
             renderer_ = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return Fail(error);
@@ -260,7 +262,14 @@ public:
         if (ownRaster_) {
             // The raster's frame goes to the window as one streamed texture.
             frame_->FinishDrawing();
-            SDL_UpdateTexture(stream_, nullptr, frame_->Pixels().data(), frame_->Width() * 4);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(stream_, nullptr, &pixels, &pitch) == 0) {
+                SDL_ConvertPixels(frame_->Width(), frame_->Height(), SDL_PIXELFORMAT_RGBA32,
+                                  frame_->Pixels().data(), frame_->Width() * 4, streamFormat_,
+                                  pixels, pitch);
+                SDL_UnlockTexture(stream_);
+            }
             SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);
         } else {
             device_->Flush();
@@ -295,12 +304,19 @@ private:
         if (!ownRaster_ || pixelWidth_ < 1 || pixelHeight_ < 1) return;
         if (frame_ && frame_->Width() == pixelWidth_ && frame_->Height() == pixelHeight_) return;
         if (stream_) SDL_DestroyTexture(stream_);
-        stream_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+        // The window's own format (when it is a plain 32-bit one) makes the
+        // copy to the window a straight one; the frame is opaque, so the
+        // stream replaces what is there rather than blending.
+        streamFormat_ = SDL_GetWindowPixelFormat(window_);
+        if (SDL_BYTESPERPIXEL(streamFormat_) != 4 || SDL_ISPIXELFORMAT_FOURCC(streamFormat_))
+            streamFormat_ = SDL_PIXELFORMAT_ARGB8888;
+        stream_ = SDL_CreateTexture(renderer_, streamFormat_, SDL_TEXTUREACCESS_STREAMING,
                                     pixelWidth_, pixelHeight_);
         if (!stream_) {
             frame_.reset();
             return;
         }
+        SDL_SetTextureBlendMode(stream_, SDL_BLENDMODE_NONE);
         if (frame_)
             frame_->Resize(pixelWidth_, pixelHeight_);
         else
@@ -326,6 +342,7 @@ private:
     std::unique_ptr<SdlRenderDevice> device_;
     std::unique_ptr<RenderTarget> frame_;
     SDL_Texture* stream_ = nullptr;
+    Uint32 streamFormat_ = SDL_PIXELFORMAT_ARGB8888;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     int windowWidth_ = 0;
