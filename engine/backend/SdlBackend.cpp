@@ -170,8 +170,9 @@ public:
     bool ShowsOwnRaster() const override { return ownRaster_; }
 
     bool IsHeadless() const override { return false; }
-    int PixelWidth() const override { return pixelWidth_; }
-    int PixelHeight() const override { return pixelHeight_; }
+    // A raster window draws at its frame's size.
+    int PixelWidth() const override { return ownRaster_ ? frame_->Width() : pixelWidth_; }
+    int PixelHeight() const override { return ownRaster_ ? frame_->Height() : pixelHeight_; }
     float Dpi() const override { return dpi_; }
     RenderDevice& Device() override {
         return ownRaster_ ? frame_->Device() : static_cast<RenderDevice&>(*device_);
@@ -303,19 +304,18 @@ private:
         SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
         if (!ownRaster_ || pixelWidth_ < 1 || pixelHeight_ < 1) return;
         if (frame_ && frame_->Width() == pixelWidth_ && frame_->Height() == pixelHeight_) return;
-        if (stream_) SDL_DestroyTexture(stream_);
         // The window's own format (when it is a plain 32-bit one) makes the
         // copy to the window a straight one; the frame is opaque, so the
         // stream replaces what is there rather than blending.
-        streamFormat_ = SDL_GetWindowPixelFormat(window_);
-        if (SDL_BYTESPERPIXEL(streamFormat_) != 4 || SDL_ISPIXELFORMAT_FOURCC(streamFormat_))
-            streamFormat_ = SDL_PIXELFORMAT_ARGB8888;
-        stream_ = SDL_CreateTexture(renderer_, streamFormat_, SDL_TEXTUREACCESS_STREAMING,
-                                    pixelWidth_, pixelHeight_);
-        if (!stream_) {
-            frame_.reset();
-            return;
-        }
+        Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_FOURCC(format))
+            format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_Texture* stream = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING,
+                                                pixelWidth_, pixelHeight_);
+        if (!stream) return;  // the frame keeps its size, stretched to the window
+        if (stream_) SDL_DestroyTexture(stream_);
+        stream_ = stream;
+        streamFormat_ = format;
         SDL_SetTextureBlendMode(stream_, SDL_BLENDMODE_NONE);
         if (frame_)
             frame_->Resize(pixelWidth_, pixelHeight_);
