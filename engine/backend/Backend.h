@@ -40,10 +40,10 @@ public:
     // frame on it). `time` is the frame's time since start. Returns false once
     // the user has asked to quit.
     virtual bool PollEvents(Input& input, double time) = 0;
-    // Size of the drawing area in pixels (changes when a window is resized).
     // A change of the window's focus seen by the last PollEvents, once.
     virtual std::optional<bool> TakeFocusChange() { return std::nullopt; }
 
+    // Size of the drawing area in pixels (changes when a window is resized).
     virtual int PixelWidth() const = 0;
     virtual int PixelHeight() const = 0;
     virtual float Dpi() const = 0;
@@ -65,8 +65,10 @@ public:
 // from the script, when one is given.
 std::unique_ptr<Backend> CreateHeadlessBackend(const BackendConfig& config,
                                                std::unique_ptr<InputScript> script = nullptr);
-// A real window (resizable, high-DPI aware) with mouse, touch and keys; the back
-// key on Escape. Null with a reason in *error when no display can be opened.
+// A real window (resizable, high-DPI aware) with mouse, touch, keys and typed
+// text; the back key on Escape. Null with a reason in *error when no display
+// can be opened, also when SDL finds only its offscreen or dummy video driver
+// and SDL_VIDEODRIVER does not name it.
 std::unique_ptr<Backend> CreateSdlBackend(const BackendConfig& config, std::string* error);
 
 }  // namespace Engine
