@@ -11,6 +11,7 @@
 #include "DemoFolder.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
+#include "engine/backend/tests/WindowPathSupport.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
@@ -38,6 +39,7 @@ TEST(WindowDrawing, OurRasterWhereSdlWouldDrawOnTheCpuAndEitherPathOnRequest) {
     EXPECT_TRUE(Window("dummy", WindowDrawing::OwnRaster)->ShowsOwnRaster());
 
     // GL that SDL calls accelerated but that runs on the CPU.
+    const WindowPath::GlLeaksIgnored ignored;
     auto gl = Window("offscreen", WindowDrawing::SdlRenderer);
     ASSERT_TRUE(gl);
     if (!SDL_GL_GetCurrentContext()) GTEST_SKIP() << "no GL on SDL's offscreen driver here";

@@ -20,7 +20,36 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_WINDOW_PATH_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_WINDOW_PATH_LSAN 1
+#endif
+#endif
+#ifdef ENGINE_WINDOW_PATH_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Engine::WindowPath {
+
+// Mesa's GL libraries keep allocations they never free; in sanitizer builds
+// what is allocated while one of these lives is not reported as a leak.
+class GlLeaksIgnored {
+public:
+#ifdef ENGINE_WINDOW_PATH_LSAN
+    GlLeaksIgnored() {
+        __lsan_disable();
+    }
+    ~GlLeaksIgnored() {
+        __lsan_enable();
+    }
+#else
+    GlLeaksIgnored() {}
+#endif
+    GlLeaksIgnored(const GlLeaksIgnored&) = delete;
+    GlLeaksIgnored& operator=(const GlLeaksIgnored&) = delete;
+};
 
 struct Drawn {
     std::shared_ptr<Texture> frame;
@@ -30,6 +59,7 @@ struct Drawn {
 
 // The world as it stands (no frame runs), at its screen's size.
 inline Drawn DrawThroughSdl(World& world) {
+    const GlLeaksIgnored gl;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     BackendConfig config;
     config.width = world.GetScreen().Width();
