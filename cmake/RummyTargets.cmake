@@ -10,6 +10,8 @@ function(rummy_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # Name and folder of every library, for the dependency-list check.
+  set_property(GLOBAL APPEND PROPERTY RUMMY_LIBRARIES "${name}=${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()
 
 # The folder's tests/: one GoogleTest executable per library.

@@ -13,6 +13,13 @@
 namespace Engine {
 
 class RenderDevice;
+class Texture;
+
+// How a window shows its frames: through SDL's renderer (the GPU where there
+// is one), or drawn by our own raster and streamed to the window as one
+// texture. Auto takes the raster where SDL's renderer draws on the CPU (no
+// accelerated renderer, or a software GL stack such as Mesa's llvmpipe).
+enum class WindowDrawing { Auto, SdlRenderer, OwnRaster };
 
 struct BackendConfig {
     int width = 1280;
@@ -21,6 +28,7 @@ struct BackendConfig {
     // reports 0 when neither says: callers apply their own fallback.
     float dpi = 0;
     std::string title = "Rummy";
+    WindowDrawing windowDrawing = WindowDrawing::Auto;
 };
 
 class Backend {
@@ -32,10 +40,10 @@ public:
     // frame on it). `time` is the frame's time since start. Returns false once
     // the user has asked to quit.
     virtual bool PollEvents(Input& input, double time) = 0;
-    // Size of the drawing area in pixels (changes when a window is resized).
     // A change of the window's focus seen by the last PollEvents, once.
     virtual std::optional<bool> TakeFocusChange() { return std::nullopt; }
 
+    // Size of the drawing area in pixels (changes when a window is resized).
     virtual int PixelWidth() const = 0;
     virtual int PixelHeight() const = 0;
     virtual float Dpi() const = 0;
@@ -43,16 +51,24 @@ public:
     // The device to draw this frame with, then the frame shown.
     virtual RenderDevice& Device() = 0;
     virtual void Present() = 0;
-    // Writes the last drawn frame as a PNG.
-    virtual bool Screenshot(const std::filesystem::path& path, std::string* error) = 0;
+    // Whether frames are drawn by our own raster (headless always; a window
+    // by its WindowDrawing choice).
+    virtual bool ShowsOwnRaster() const { return true; }
+    // The pixels drawn since the last Present (the host reads before
+    // presenting), rows from the top; `out` takes the frame's size.
+    virtual bool ReadFrame(Texture& out, std::string* error) = 0;
+    // The same frame written as a PNG.
+    virtual bool Screenshot(const std::filesystem::path& path, std::string* error);
 };
 
 // Headless: draws into an offscreen image with our CPU rasteriser; input
 // from the script, when one is given.
 std::unique_ptr<Backend> CreateHeadlessBackend(const BackendConfig& config,
                                                std::unique_ptr<InputScript> script = nullptr);
-// A real window (resizable, high-DPI aware) with mouse, touch and keys; the back
-// key on Escape. Null with a reason in *error when no display can be opened.
+// A real window (resizable, high-DPI aware) with mouse, touch, keys and typed
+// text; the back key on Escape. Null with a reason in *error when no display
+// can be opened, also when SDL finds only its offscreen or dummy video driver
+// and SDL_VIDEODRIVER does not name it.
 std::unique_ptr<Backend> CreateSdlBackend(const BackendConfig& config, std::string* error);
 
 }  // namespace Engine

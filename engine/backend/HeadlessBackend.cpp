@@ -1,4 +1,4 @@
-#include <SDL.h>
+#include <algorithm>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/InputScript.h"
@@ -24,6 +24,11 @@ public:
     float Dpi() const override { return dpi_; }
     RenderDevice& Device() override { return frame_.Device(); }
     void Present() override { frame_.FinishDrawing(); }
+    bool ReadFrame(Texture& out, std::string*) override {
+        out.Resize(frame_.Width(), frame_.Height());
+        std::copy(frame_.Pixels().begin(), frame_.Pixels().end(), out.Pixels().begin());
+        return true;
+    }
     bool Screenshot(const std::filesystem::path& path, std::string* error) override {
         return frame_.SavePng(path, error);
     }

@@ -1,6 +1,8 @@
 #include "engine/backend/Host.h"
 
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/World.h"
+#include "engine/net/HttpClient.h"
 
 #include <optional>
 
@@ -27,7 +29,7 @@ Input& Host::GetInput() {
 
 bool Host::RunFrame(std::string* error) {
     double step = kFixedStep;
-    if (!backend_->IsHeadless()) {
+    if (!backend_->IsHeadless() && !fixedStep_) {
         const auto now = std::chrono::steady_clock::now();
         step = started_ ? std::chrono::duration<double>(now - lastFrame_).count() : 0.0;
         lastFrame_ = now;
@@ -41,10 +43,13 @@ bool Host::RunFrame(std::string* error) {
     const bool keepGoing = backend_->PollEvents(input, time);
     if (std::optional<bool> focused = backend_->TakeFocusChange()) world_.SendFocus(*focused);
     SyncScreen();
+    if (http_) http_->Update();
+    if (sound_) sound_->Update(step);
     world_.RunFrame(step);
     stats_ = renderer_.Render(world_, backend_->Device());
-    backend_->Present();
 
+    // Read before presenting: a window's back buffer holds nothing certain
+    // once it has been shown.
     const std::int64_t frame = world_.Clock().FrameCount();
     for (const Screenshot& shot : screenshots_) {
         if (shot.frame != frame) continue;
@@ -54,6 +59,7 @@ bool Host::RunFrame(std::string* error) {
                      ": " + reason;
         }
     }
+    backend_->Present();
     if (!keepGoing) world_.SendQuit();
     return keepGoing;
 }

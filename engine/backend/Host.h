@@ -1,9 +1,10 @@
 #pragma once
 // The frame loop around a world: each frame it begins the input frame, lets
 // the backend deliver events, keeps the world's screen facts in step with the
-// backend, runs the world's frame, draws it and presents it, and writes any
-// screenshot asked for that frame. The host executable and the app's main
-// drive it; tests drive it headless.
+// backend, delivers the HTTP replies that have arrived and advances the sound
+// player, runs the world's frame, draws it, writes any screenshot asked for
+// that frame and presents it. The host executable and the app's main drive
+// it; tests drive it headless.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,12 @@
 namespace Engine {
 
 class World;
+namespace Net {
+class HttpClient;
+}
+namespace Audio {
+class SoundPlayer;
+}
 
 struct Screenshot {
     // The frame's number as the frame clock counts it (1 for the first).
@@ -40,6 +47,17 @@ public:
     Input& GetInput();
     const RenderStats& LastStats() const { return stats_; }
 
+    // The HTTP client whose reply handlers and the sound player whose delays
+    // and callbacks run each frame, before the world's frame (the sound player
+    // on the frame's real-time step). Not owned: each must outlive the host or
+    // be detached with null first.
+    void SetHttpClient(Net::HttpClient* client) { http_ = client; }
+    void SetSoundPlayer(Audio::SoundPlayer* player) { sound_ = player; }
+
+    // Steps the clock by kFixedStep in a window too, for runs that must
+    // repeat exactly (headless backends always do).
+    void SetFixedStep(bool fixed) { fixedStep_ = fixed; }
+
     void AddScreenshot(Screenshot shot) { screenshots_.push_back(std::move(shot)); }
     // One frame; false once the user has asked to quit. A screenshot that cannot
     // be written is reported in *error and the frame still counts.
@@ -54,9 +72,12 @@ private:
     World& world_;
     SceneRenderer renderer_;
     RenderStats stats_;
+    Net::HttpClient* http_ = nullptr;
+    Audio::SoundPlayer* sound_ = nullptr;
     std::vector<Screenshot> screenshots_;
     std::chrono::steady_clock::time_point lastFrame_;
     bool started_ = false;
+    bool fixedStep_ = false;
 };
 
 }  // namespace Engine

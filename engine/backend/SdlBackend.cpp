@@ -1,7 +1,12 @@
 #include <SDL.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/backend/Backend.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/Texture.h"
 
@@ -64,10 +69,51 @@ Key KeyFromSdl(SDL_Keycode code) {
     }
 }
 
+// SDL falls back to video drivers that show nothing when it finds no display;
+// a window there runs unseen. Those count only when named in SDL_VIDEODRIVER
+// (a comma-separated list), as tests do.
+bool IsUnseenDriverNotAskedFor(const char* driver) {
+    if (!driver ||
+        (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0))
+        return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::string_view list = asked ? asked : "";
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string name(list.substr(0, comma));
+        if (SDL_strcasecmp(name.c_str(), driver) == 0) return false;
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return true;
+}
+
+// Whether a renderer draws on the CPU: SDL's own software renderer, or a GL
+// stack that runs on the CPU (Mesa's llvmpipe and softpipe, as under a virtual
+// display), which SDL reports as accelerated.
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if (!(info.flags & SDL_RENDERER_ACCELERATED)) return true;
+    const std::string_view name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return false;
+    // The renderer's GL context is current on this thread once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text =
+        getString && SDL_GL_GetCurrentContext() ? getString(kGlRenderer) : nullptr;
+    if (!text) return false;
+    const std::string_view gl = reinterpret_cast<const char*>(text);
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
+
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
         device_.reset();
+        if (stream_) SDL_DestroyTexture(stream_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -77,16 +123,37 @@ public:
         // Touches arrive as touches and the mouse as the mouse, never one as the other.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // Compositions of any length come whole, not cut at 32 bytes.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(error);
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (IsUnseenDriverNotAskedFor(driver)) {
+            if (error)
+                *error = std::string("no display to show a window on (SDL found only its \"") +
+                         driver + "\" video driver)";
+            return false;
+        }
         window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, config.width, config.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return Fail(error);
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const bool cpu = !renderer_ || DrawsOnTheCpu(renderer_);
+        ownRaster_ = config.windowDrawing == WindowDrawing::OwnRaster ||
+                     (config.windowDrawing == WindowDrawing::Auto && cpu);
+        if (cpu && renderer_ && ownRaster_) {
+            // A CPU GL stack only copies our frame: SDL's software renderer
+            // does that with less work, straight into the window's surface
+            // (not through GL, which SDL would otherwise put under it).
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return Fail(error);
-        device_ = std::make_unique<SdlRenderDevice>(renderer_);
+        if (!ownRaster_) device_ = std::make_unique<SdlRenderDevice>(renderer_);
+        SDL_StartTextInput();
         dpi_ = config.dpi;
         if (dpi_ <= 0) {
             float diagonal = 0;
@@ -96,23 +163,41 @@ public:
         }
         if (!(dpi_ > 0)) dpi_ = 0;
         UpdateSize();
+        if (ownRaster_ && !frame_) return Fail(error);
         return true;
     }
 
+    bool ShowsOwnRaster() const override { return ownRaster_; }
+
     bool IsHeadless() const override { return false; }
-    int PixelWidth() const override { return pixelWidth_; }
-    int PixelHeight() const override { return pixelHeight_; }
+    // A raster window draws at its frame's size.
+    int PixelWidth() const override { return ownRaster_ ? frame_->Width() : pixelWidth_; }
+    int PixelHeight() const override { return ownRaster_ ? frame_->Height() : pixelHeight_; }
     float Dpi() const override { return dpi_; }
-    RenderDevice& Device() override { return *device_; }
+    RenderDevice& Device() override {
+        return ownRaster_ ? frame_->Device() : static_cast<RenderDevice&>(*device_);
+    }
 
     std::optional<bool> TakeFocusChange() override {
         return std::exchange(focusChange_, std::nullopt);
     }
 
     bool PollEvents(Input& input, double) override {
+        input.SetPlatformTextInput(true);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
+                case SDL_TEXTINPUT:
+                    input.TextTyped(e.text.text);
+                    break;
+                case SDL_TEXTEDITING:
+                    input.TextComposing(e.edit.text, e.edit.start, e.edit.length);
+                    break;
+                case SDL_TEXTEDITING_EXT:
+                    input.TextComposing(e.editExt.text ? e.editExt.text : "", e.editExt.start,
+                                        e.editExt.length);
+                    SDL_free(e.editExt.text);
+                    break;
                 case SDL_QUIT:
                     quit_ = true;
                     break;
@@ -175,17 +260,36 @@ public:
     }
 
     void Present() override {
-        device_->Flush();
-        device_->EndFrame();
+        if (ownRaster_) {
+            // The raster's frame goes to the window as one streamed texture.
+            frame_->FinishDrawing();
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(stream_, nullptr, &pixels, &pitch) == 0) {
+                SDL_ConvertPixels(frame_->Width(), frame_->Height(), SDL_PIXELFORMAT_RGBA32,
+                                  frame_->Pixels().data(), frame_->Width() * 4, streamFormat_,
+                                  pixels, pitch);
+                SDL_UnlockTexture(stream_);
+            }
+            SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);
+        } else {
+            device_->Flush();
+            device_->EndFrame();
+        }
         SDL_RenderPresent(renderer_);
     }
 
-    bool Screenshot(const std::filesystem::path& path, std::string* error) override {
-        Texture shot(pixelWidth_, pixelHeight_, "screenshot");
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.Pixels().data(),
+    bool ReadFrame(Texture& out, std::string* error) override {
+        if (ownRaster_) {
+            out.Resize(frame_->Width(), frame_->Height());
+            std::copy(frame_->Pixels().begin(), frame_->Pixels().end(), out.Pixels().begin());
+            return true;
+        }
+        out.Resize(pixelWidth_, pixelHeight_);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Pixels().data(),
                                  pixelWidth_ * 4) != 0)
             return Fail(error);
-        return shot.SavePng(path, error);
+        return true;
     }
 
 private:
@@ -198,6 +302,25 @@ private:
     void UpdateSize() {
         SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
         SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+        if (!ownRaster_ || pixelWidth_ < 1 || pixelHeight_ < 1) return;
+        if (frame_ && frame_->Width() == pixelWidth_ && frame_->Height() == pixelHeight_) return;
+        // The window's own format (when it is a plain 32-bit one) makes the
+        // copy to the window a straight one; the frame is opaque, so the
+        // stream replaces what is there rather than blending.
+        Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_FOURCC(format))
+            format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_Texture* stream = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING,
+                                                pixelWidth_, pixelHeight_);
+        if (!stream) return;  // the frame keeps its size, stretched to the window
+        if (stream_) SDL_DestroyTexture(stream_);
+        stream_ = stream;
+        streamFormat_ = format;
+        SDL_SetTextureBlendMode(stream_, SDL_BLENDMODE_NONE);
+        if (frame_)
+            frame_->Resize(pixelWidth_, pixelHeight_);
+        else
+            frame_ = std::make_unique<RenderTarget>(pixelWidth_, pixelHeight_, "window");
     }
     // Window coordinates (points, y down) to pixels with y up.
     float ToPixelX(float x) const {
@@ -214,7 +337,12 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // SDL's own drawing, or our raster's frame shown through a streamed texture.
+    bool ownRaster_ = false;
     std::unique_ptr<SdlRenderDevice> device_;
+    std::unique_ptr<RenderTarget> frame_;
+    SDL_Texture* stream_ = nullptr;
+    Uint32 streamFormat_ = SDL_PIXELFORMAT_ARGB8888;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     int windowWidth_ = 0;

@@ -29,18 +29,21 @@ Resources& FieldReadContext::GetResources() const {
     return *resources_;
 }
 
-FieldReadContext::Scope::Scope(FieldReadContext& c, std::string_view key)
-    : context_(c), length_(c.path_.size()) {
-    // A JSON pointer: '~' and '/' inside a key are written "~0" and "~1".
-    c.path_ += '/';
+void FieldReadContext::AppendPointerKey(std::string& path, std::string_view key) {
     for (char ch : key) {
         if (ch == '~')
-            c.path_ += "~0";
+            path += "~0";
         else if (ch == '/')
-            c.path_ += "~1";
+            path += "~1";
         else
-            c.path_ += ch;
+            path += ch;
     }
+}
+
+FieldReadContext::Scope::Scope(FieldReadContext& c, std::string_view key)
+    : context_(c), length_(c.path_.size()) {
+    c.path_ += '/';
+    AppendPointerKey(c.path_, key);
 }
 
 FieldReadContext::Scope::Scope(FieldReadContext& c, std::size_t index)

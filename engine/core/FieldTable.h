@@ -48,6 +48,9 @@ public:
     std::string Where() const;
     Resources& GetResources() const;
 
+    // Appends a key to a JSON pointer: '~' and '/' are written "~0" and "~1".
+    static void AppendPointerKey(std::string& path, std::string_view key);
+
     // Enters a key or array index of the path for the lifetime of the scope.
     class Scope {
     public:

@@ -22,6 +22,7 @@ void Input::BeginFrame() {
     pressed_.reset();
     released_.reset();
     wheelX_ = wheelY_ = 0;
+    typed_.clear();
     if (pendingRelease_.any()) {
         released_ = pendingRelease_ & held_;
         held_ &= ~pendingRelease_;
@@ -37,6 +38,8 @@ void Input::Reset() {
     released_.reset();
     pendingRelease_.reset();
     wheelX_ = wheelY_ = 0;
+    typed_.clear();
+    TextComposing({}, 0, 0);
 }
 
 void Input::MouseMoved(float x, float y) {
@@ -57,7 +60,35 @@ void Input::MouseWheel(float dx, float dy) {
 
 void Input::KeyChanged(Key key, bool down) {
     if (key == Key::Unknown || key == Key::Count) return;
+    if (down && !held_[Bit(key)]) SpellKey(key);
     Change(Bit(key), down);
+}
+
+// Without platform text, a key press types the letter, digit or space it
+// stands for (none while a shortcut modifier is held).
+void Input::SpellKey(Key key) {
+    if (platformText_ || GetKey(Key::LeftControl) || GetKey(Key::RightControl) ||
+        GetKey(Key::LeftAlt) || GetKey(Key::RightAlt))
+        return;
+    const int k = static_cast<int>(key);
+    if (k >= static_cast<int>(Key::A) && k <= static_cast<int>(Key::Z)) {
+        const bool shift = GetKey(Key::LeftShift) || GetKey(Key::RightShift);
+        typed_.push_back(static_cast<char>((shift ? 'A' : 'a') + (k - static_cast<int>(Key::A))));
+    } else if (k >= static_cast<int>(Key::Digit0) && k <= static_cast<int>(Key::Digit9)) {
+        typed_.push_back(static_cast<char>('0' + (k - static_cast<int>(Key::Digit0))));
+    } else if (key == Key::Space) {
+        typed_.push_back(' ');
+    }
+}
+
+void Input::TextTyped(std::string_view utf8) {
+    typed_.append(utf8);
+}
+
+void Input::TextComposing(std::string_view utf8, int cursor, int selectionLength) {
+    composition_.assign(utf8);
+    compositionCursor_ = cursor > 0 ? cursor : 0;
+    compositionSelection_ = selectionLength > 0 ? selectionLength : 0;
 }
 
 void Input::BackPressed() {

@@ -8,9 +8,16 @@
 //
 // A press and its release inside one frame are both seen: the release is held
 // back to the next frame, so code that polls "is it down" never misses a tap.
+//
+// Typed text is text, not keys: a window's platform delivers what the person
+// typed (any script, after an input method's composition) and the text being
+// composed. Where no platform text comes (headless runs, scripted keys), the
+// letter, digit and space keys spell their text instead.
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Key.h"
@@ -47,6 +54,14 @@ public:
     void KeyChanged(Key key, bool down);
     // The platform's back action (Escape on desktops): a Back key press.
     void BackPressed();
+    // Text the person typed (UTF-8), appended to this frame's typed text.
+    void TextTyped(std::string_view utf8);
+    // The text an input method is composing (empty once it is done), with its
+    // cursor and the length of its selection in characters. It stays until
+    // the platform reports a change.
+    void TextComposing(std::string_view utf8, int cursor, int selectionLength);
+    // Set by a platform that delivers typed text: keys then spell none.
+    void SetPlatformTextInput(bool delivers) { platformText_ = delivers; }
 
     // Touches in the order they began.
     int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -67,12 +82,19 @@ public:
     bool IsBackPressed() const { return GetKeyDown(Key::Back); }
     bool AnyKeyDown() const { return pressed_.any(); }
 
+    // This frame's typed text in the order it came (UTF-8).
+    std::string_view TypedText() const { return typed_; }
+    std::string_view CompositionText() const { return composition_; }
+    int CompositionCursor() const { return compositionCursor_; }
+    int CompositionSelectionLength() const { return compositionSelection_; }
+
 private:
     static constexpr size_t kButtonBase = static_cast<size_t>(Key::Count);
     static constexpr size_t kBits = kButtonBase + static_cast<size_t>(MouseButton::Count);
     static size_t Bit(Key key) { return static_cast<size_t>(key); }
     static size_t Bit(MouseButton b) { return kButtonBase + static_cast<size_t>(b); }
     void Change(size_t bit, bool down);
+    void SpellKey(Key key);
 
     struct PendingEnd {
         int fingerId;
@@ -92,6 +114,11 @@ private:
     std::bitset<kBits> pressed_;
     std::bitset<kBits> released_;
     std::bitset<kBits> pendingRelease_;
+    std::string typed_;
+    std::string composition_;
+    int compositionCursor_ = 0;
+    int compositionSelection_ = 0;
+    bool platformText_ = false;
 };
 
 }  // namespace Engine

@@ -1,6 +1,5 @@
 // Building object trees from scene and template documents.
 #include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -18,10 +17,87 @@ using nlohmann::json;
 
 namespace {
 
+// Outside documents are refused beyond these: the tree builder recurses once
+// per level, and a document is held whole in memory.
+constexpr std::size_t kMaxDocumentBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxNesting = 256;
+
+// Checks a document before it is parsed into a tree: its nesting stays within
+// kMaxNesting, its numbers fit a double and its syntax holds, each fault named
+// with the JSON pointer of its place.
+class DocumentChecker {
+public:
+    explicit DocumentChecker(const std::string& fileName) : fileName_(fileName) {}
+
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(json::number_integer_t) { return Value(); }
+    bool number_unsigned(json::number_unsigned_t) { return Value(); }
+    bool number_float(json::number_float_t, const json::string_t&) { return Value(); }
+    bool string(json::string_t&) { return Value(); }
+    bool binary(json::binary_t&) { return Value(); }
+    bool start_object(std::size_t) { return Open(false); }
+    bool key(json::string_t& key) {
+        levels_.back().key = key;
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(true); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) {
+        // 406: a number the parser read but a double cannot hold, such as 1e400.
+        if (e.id == 406) Fail("number out of range: " + token);
+        throw SceneDataError(fileName_ + ": not valid JSON: " + e.what());
+    }
+
+private:
+    struct Level {
+        bool isArray;
+        std::size_t index = 0;
+        std::string key;
+    };
+
+    bool Open(bool isArray) {
+        if (levels_.size() >= kMaxNesting)
+            Fail("nested deeper than " + std::to_string(kMaxNesting) + " levels");
+        levels_.push_back(Level{isArray, 0, {}});
+        return true;
+    }
+    bool Close() {
+        levels_.pop_back();
+        return Value();
+    }
+    // A value ended: the next one of an array has the next index.
+    bool Value() {
+        if (!levels_.empty() && levels_.back().isArray) ++levels_.back().index;
+        return true;
+    }
+    // "<file>: <pointer>: <message>", the pointer naming the value being read.
+    [[noreturn]] void Fail(const std::string& message) const {
+        std::string path;
+        for (const Level& l : levels_) {
+            path += '/';
+            if (l.isArray)
+                path += std::to_string(l.index);
+            else
+                FieldReadContext::AppendPointerKey(path, l.key);
+        }
+        throw SceneDataError(fileName_ + ": " + (path.empty() ? "" : path + ": ") + message);
+    }
+
+    const std::string& fileName_;
+    std::vector<Level> levels_;
+};
+
 json ParseDocument(std::string_view text, const std::string& fileName) {
+    if (text.size() > kMaxDocumentBytes)
+        throw SceneDataError(fileName + ": larger than the limit of " +
+                             std::to_string(kMaxDocumentBytes / (1024 * 1024)) + " MB");
+    DocumentChecker checker(fileName);
+    json::sax_parse(text.begin(), text.end(), &checker);
     try {
         return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw SceneDataError(fileName + ": not valid JSON: " + e.what());
     }
 }
@@ -222,11 +298,19 @@ void RegisterBuiltInAssets(Resources& resources) {
 // --- World's scene loading ---
 
 Scene& World::LoadScene(const std::filesystem::path& file, SceneLoadMode mode) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw SceneDataError(file.string() + ": is a folder, not a scene file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneDataError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadSceneFromText(text.str(), file.string(), mode);
+    // Reads at most one byte past the limit, so a huge file is refused
+    // without being held in memory.
+    std::string text;
+    char chunk[64 * 1024];
+    while (text.size() <= kMaxDocumentBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) throw SceneDataError(file.string() + ": cannot be read");
+    return LoadSceneFromText(text, file.string(), mode);
 }
 
 Scene& World::LoadSceneFromText(std::string_view text, std::string_view fileName,

@@ -1,6 +1,7 @@
 #include "engine/host/HostOptions.h"
 
 #include <charconv>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -16,7 +17,8 @@ bool Number(std::string_view text, T& out) {
 const char* HostOptions::Usage() {
     return "usage: engine-host --scene FILE [--headless] [--frames N] [--input-script FILE]\n"
            "                   [--screenshot FRAME:FILE]... [--size WxH] [--dpi N] [--data-dir "
-           "DIR]\n";
+           "DIR]\n"
+           "                   [--window-drawing auto|sdl|raster]\n";
 }
 
 std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& args,
@@ -62,6 +64,16 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--dpi") {
             if (!value(v) || !Number(v, o.dpi) || !(o.dpi > 0))
                 return fail("--dpi needs a positive number");
+        } else if (a == "--window-drawing") {
+            value(v);
+            if (v == "auto")
+                o.windowDrawing = WindowDrawing::Auto;
+            else if (v == "sdl")
+                o.windowDrawing = WindowDrawing::SdlRenderer;
+            else if (v == "raster")
+                o.windowDrawing = WindowDrawing::OwnRaster;
+            else
+                return fail("--window-drawing needs auto, sdl or raster");
         } else if (a == "--data-dir") {
             if (!value(v)) return fail("--data-dir needs a folder");
             o.dataDir = v;
@@ -70,6 +82,11 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
         }
     }
     if (o.scene.empty()) return fail("--scene is required");
+    for (const Shot& shot : o.screenshots) {
+        if (o.frames > 0 && shot.frame > o.frames)
+            return fail("--screenshot of frame " + std::to_string(shot.frame) +
+                        " is past the last frame (--frames " + std::to_string(o.frames) + ")");
+    }
     return o;
 }
 

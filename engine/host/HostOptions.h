@@ -2,11 +2,14 @@
 // The command line of the engine host:
 //   engine-host --scene FILE [--headless] [--frames N] [--input-script FILE]
 //               [--screenshot FRAME:FILE]... [--size WxH] [--dpi N] [--data-dir DIR]
+//               [--window-drawing auto|sdl|raster]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/backend/Backend.h"
 
 namespace Engine {
 
@@ -25,6 +28,8 @@ struct HostOptions {
     int height = 720;
     float dpi = 0;
     std::filesystem::path dataDir;
+    // A window's drawing path: SDL's renderer, our raster, or chosen by the machine.
+    WindowDrawing windowDrawing = WindowDrawing::Auto;
 
     // Null with a reason in *error for a bad or incomplete command line.
     static std::optional<HostOptions> Parse(const std::vector<std::string>& args,

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     config.height = options->height;
     config.dpi = options->dpi;
     config.title = options->scene.filename().string();
+    config.windowDrawing = options->windowDrawing;
 
     std::unique_ptr<Backend> backend;
     if (options->headless) {
@@ -49,7 +50,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "engine-host: --input-script is for --headless; ignored\n");
         backend = CreateSdlBackend(config, &error);
         if (!backend) {
-            std::fprintf(stderr, "engine-host: cannot open a window: %s\n", error.c_str());
+            std::fprintf(stderr,
+                         "engine-host: cannot open a window: %s\n"
+                         "engine-host: add --headless to run without a window\n",
+                         error.c_str());
             return 1;
         }
     }
@@ -95,6 +99,15 @@ int main(int argc, char** argv) {
     host.Run(frames, &shotError);
     if (!shotError.empty()) {
         std::fprintf(stderr, "engine-host: %s\n", shotError.c_str());
+        status = 1;
+    }
+    // A window closed early leaves later screenshots untaken.
+    const std::int64_t last = world.Clock().FrameCount();
+    for (const auto& shot : options->screenshots) {
+        if (shot.frame <= last) continue;
+        std::fprintf(stderr,
+                     "engine-host: no screenshot of frame %lld: the run ended at frame %lld\n",
+                     static_cast<long long>(shot.frame), static_cast<long long>(last));
         status = 1;
     }
     world.SendQuit();

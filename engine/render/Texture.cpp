@@ -27,12 +27,96 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string name, std::string* error) {
-    SurfacePtr source(loaded);
-    if (!source) {
-        SetError(error, std::string("cannot read image: ") + IMG_GetError());
+// Big-endian 16 and 32-bit numbers read from a stream; false at its end.
+bool ReadBigEndian(SDL_RWops* stream, int bytes, std::uint32_t& out) {
+    std::uint8_t b[4];
+    if (SDL_RWread(stream, b, 1, static_cast<size_t>(bytes)) != static_cast<size_t>(bytes))
+        return false;
+    out = 0;
+    for (int i = 0; i < bytes; ++i) out = (out << 8) | b[i];
+    return true;
+}
+
+// The size a PNG says it has: the IHDR chunk comes first, after the signature.
+bool PngSize(SDL_RWops* stream, std::uint32_t& width, std::uint32_t& height) {
+    std::uint32_t length = 0, type = 0;
+    return SDL_RWseek(stream, 8, RW_SEEK_CUR) >= 0 && ReadBigEndian(stream, 4, length) &&
+           ReadBigEndian(stream, 4, type) && type == 0x49484452 /* IHDR */ &&
+           ReadBigEndian(stream, 4, width) && ReadBigEndian(stream, 4, height);
+}
+
+// The size of a JPEG's first frame, from the start-of-frame segment that
+// precedes the image data; other segments are skipped by their length.
+bool JpegSize(SDL_RWops* stream, std::uint32_t& width, std::uint32_t& height) {
+    std::uint32_t marker = 0;
+    if (!ReadBigEndian(stream, 2, marker) || marker != 0xFFD8) return false;
+    for (;;) {
+        std::uint32_t byte = 0;
+        if (!ReadBigEndian(stream, 1, byte)) return false;
+        if (byte != 0xFF) continue;
+        do {
+            if (!ReadBigEndian(stream, 1, byte)) return false;
+        } while (byte == 0xFF);
+        if (byte == 0x00 || byte == 0x01 || (byte >= 0xD0 && byte <= 0xD8)) continue;
+        if (byte == 0xD9 || byte == 0xDA) return false;  // image data or end before a frame
+        std::uint32_t length = 0;
+        if (!ReadBigEndian(stream, 2, length) || length < 2) return false;
+        const bool frame = byte >= 0xC0 && byte <= 0xCF && byte != 0xC4 && byte != 0xC8 &&
+                           byte != 0xCC;  // not the tables and arithmetic-coding markers
+        if (frame) {
+            std::uint32_t precision = 0;
+            return ReadBigEndian(stream, 1, precision) && ReadBigEndian(stream, 2, height) &&
+                   ReadBigEndian(stream, 2, width);
+        }
+        if (SDL_RWseek(stream, static_cast<Sint64>(length) - 2, RW_SEEK_CUR) < 0) return false;
+    }
+}
+
+// Decodes a PNG or JPEG once its header shows a size within the cap, so a
+// small file that claims a huge image never gets its pixels allocated.
+// Closes the stream.
+SDL_Surface* DecodeCapped(SDL_RWops* stream, std::string* error) {
+    struct Closer {
+        SDL_RWops* s;
+        ~Closer() {
+            if (s) SDL_RWclose(s);
+        }
+    } closer{stream};
+    if (!stream) {
+        SetError(error, std::string("cannot read image: ") + SDL_GetError());
         return nullptr;
     }
+    const bool png = IMG_isPNG(stream) != 0;
+    const bool jpeg = !png && IMG_isJPG(stream) != 0;
+    if (!png && !jpeg) {
+        SetError(error, "cannot read image: not a PNG or JPEG image");
+        return nullptr;
+    }
+    const Sint64 start = SDL_RWtell(stream);
+    std::uint32_t width = 0, height = 0;
+    const bool sized = png ? PngSize(stream, width, height) : JpegSize(stream, width, height);
+    if (!sized || width == 0 || height == 0) {
+        SetError(error, "cannot read image: its header gives no size");
+        return nullptr;
+    }
+    if (width > Texture::kMaxDecodedSize || height > Texture::kMaxDecodedSize) {
+        const std::string cap = std::to_string(Texture::kMaxDecodedSize);
+        SetError(error, "cannot read image: " + std::to_string(width) + "x" +
+                            std::to_string(height) + " pixels is larger than " + cap + "x" + cap);
+        return nullptr;
+    }
+    if (SDL_RWseek(stream, start, RW_SEEK_SET) < 0) {
+        SetError(error, std::string("cannot read image: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* surface = png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    if (!surface) SetError(error, std::string("cannot read image: ") + IMG_GetError());
+    return surface;
+}
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string name, std::string* error) {
+    SurfacePtr source(loaded);
+    if (!source) return nullptr;  // the decoder said why
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         SetError(error, std::string("cannot convert image: ") + SDL_GetError());
@@ -111,7 +195,8 @@ Texture::Texture(const Texture& other)
       id_(NextTextureId()) {}
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path, std::string* error) {
-    auto texture = FromSurface(IMG_Load(path.string().c_str()), path.stem().string(), error);
+    auto texture = FromSurface(DecodeCapped(SDL_RWFromFile(path.string().c_str(), "rb"), error),
+                               path.stem().string(), error);
     if (!texture && error) *error = path.string() + ": " + *error;
     return texture;
 }
@@ -123,7 +208,7 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::uint8_t> b
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return FromSurface(IMG_Load_RW(stream, 1), std::move(name), error);
+    return FromSurface(DecodeCapped(stream, error), std::move(name), error);
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {

@@ -26,8 +26,13 @@ public:
     Texture(const Texture& other);
     Texture& operator=(const Texture&) = delete;
 
-    // PNG or JPEG (any format SDL2_image reads) from a file or from memory;
-    // null with a reason in *error when the data cannot be read.
+    // Images wider or taller than this are refused before they are decoded,
+    // the same cap as render targets.
+    static constexpr std::uint32_t kMaxDecodedSize = 8192;
+
+    // PNG or JPEG from a file or from memory; null with a reason in *error
+    // when the data cannot be read, is another format, or its header gives a
+    // size beyond kMaxDecodedSize.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& path,
                                              std::string* error = nullptr);
     static std::shared_ptr<Texture> LoadFromMemory(std::span<const std::uint8_t> bytes,

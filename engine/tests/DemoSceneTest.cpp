@@ -6,6 +6,7 @@
 #include "DemoFolder.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
+#include "engine/backend/tests/WindowPathSupport.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
@@ -168,6 +169,18 @@ TEST(DemoScene, RendersTheSameSceneAtTwoSizes) {
         };
         EXPECT_GT(covered(88), covered(40) + 4);
     }
+}
+
+TEST(DemoScene, TheWindowsSdlRendererDrawsWhatTheRasterDraws) {
+    const fs::path dir = Demo::PrivateFolder();
+    DemoRun run(640, 360, dir, dir / "shot-window.png");
+    Texture raster(1, 1);
+    ASSERT_TRUE(run.host.GetBackend().ReadFrame(raster, nullptr));
+    const WindowPath::Drawn sdl = WindowPath::DrawThroughSdl(run.world);
+    if (!sdl.frame) GTEST_SKIP() << sdl.missing;
+    const WindowPath::Difference d = WindowPath::Compare(raster, *sdl.frame);
+    EXPECT_LE(d.differing, 0.03);
+    EXPECT_LE(d.far, 0.001);
 }
 
 TEST(DemoFolder, WriteForTheHost) {

@@ -28,24 +28,6 @@ using namespace ExecuteEvents;
 // A later press on the same object within this time counts as a repeat.
 constexpr double kRepeatClickSeconds = 0.3;
 
-// Letters and digits spelled by the keys pressed this frame (none while a
-// shortcut modifier is held).
-void AppendKeyText(const Input& input, std::string& out) {
-    if (input.GetKey(Key::LeftControl) || input.GetKey(Key::RightControl) ||
-        input.GetKey(Key::LeftAlt) || input.GetKey(Key::RightAlt))
-        return;
-    const bool shift = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift);
-    for (int k = static_cast<int>(Key::A); k <= static_cast<int>(Key::Z); ++k) {
-        if (input.GetKeyDown(static_cast<Key>(k)))
-            out.push_back(static_cast<char>((shift ? 'A' : 'a') + (k - static_cast<int>(Key::A))));
-    }
-    for (int k = static_cast<int>(Key::Digit0); k <= static_cast<int>(Key::Digit9); ++k) {
-        if (input.GetKeyDown(static_cast<Key>(k)))
-            out.push_back(static_cast<char>('0' + (k - static_cast<int>(Key::Digit0))));
-    }
-    if (input.GetKeyDown(Key::Space)) out.push_back(' ');
-}
-
 // Topmost first: a later camera, a higher sorting layer, a higher order,
 // then what the canvas draws later.
 bool Above(const UiRaycastHit& a, const UiRaycastHit& b) {
@@ -333,8 +315,7 @@ void EventSystem::ProcessTouches() {
 }
 
 void EventSystem::ProcessSelected() {
-    typed_.clear();
-    AppendKeyText(*frameInput_, typed_);
+    typed_.assign(frameInput_->TypedText());
     typed_.append(pendingText_);
     pendingText_.clear();
     if (Object* selected = selected_.Get()) {

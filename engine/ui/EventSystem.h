@@ -64,8 +64,8 @@ public:
     // Every hit at a screen point over all active canvases, topmost first.
     void RaycastAll(Vector2 screenPoint, std::vector<UiRaycastHit>& hits);
 
-    // Text typed this frame from the platform's text input (UTF-8), given to
-    // the selected object with what the keys spell.
+    // Text to give the selected object this frame after the input's typed
+    // text (UTF-8), for text that arrives other than through the input.
     void AddTypedText(std::string_view utf8) { pendingText_.append(utf8); }
 
     // The first active event system of the world, or null.

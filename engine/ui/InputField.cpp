@@ -214,7 +214,7 @@ void InputField::PlaceCaret() {
                                                       : r.Center().x,
               r.Center().y};
     } else {
-        const int n = std::min(caret_, static_cast<int>(glyphs.size()));
+        const int n = std::min(caret_ + compositionCursor_, static_cast<int>(glyphs.size()));
         const Text::LaidGlyph& g = glyphs[static_cast<std::size_t>(n == 0 ? 0 : n - 1)];
         at = {n == 0 ? g.origin.x : g.origin.x + g.advance, g.cell.Center().y};
     }
@@ -248,10 +248,17 @@ void InputField::InsertText(std::string_view utf8) {
 
 void InputField::Show() {
     if (Label* label = textComponent_.Get()) {
-        // What the player typed is shown as it is, never read as tags.
+        // What the player typed is shown as it is, never read as tags; text
+        // being composed shows at the caret until it is typed.
         label->SetRichText(false);
         if (contentType_ == InputContentType::Password || contentType_ == InputContentType::Pin) {
-            shown_.assign(static_cast<std::size_t>(Length()), '*');
+            shown_.assign(static_cast<std::size_t>(Length() + CountCodePoints(composition_)), '*');
+            label->SetText(shown_);
+        } else if (!composition_.empty()) {
+            const std::size_t at = ByteOffset(caret_);
+            shown_.assign(text_, 0, at);
+            shown_.append(composition_);
+            shown_.append(text_, at, std::string::npos);
             label->SetText(shown_);
         } else {
             label->SetText(text_);
@@ -288,6 +295,7 @@ void InputField::DeactivateInputField() {
 void InputField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
+    SetComposition({}, 0);
     PlaceCaret();
     onEndEdit.Invoke(text_);
 }
@@ -316,6 +324,24 @@ void InputField::OnPointerClick(PointerEventData&) {}
 
 void InputField::OnUpdateSelected(const Input& input, std::string_view typed) {
     if (!focused_ || !IsInteractable()) return;
+    // While an input method composes, the editing keys are its own (Return
+    // takes the composed text, Backspace edits it): the field reads none of
+    // them until the composition is over.
+    if (composition_.empty()) EditWithKeys(input);
+    if (!focused_) return;
+    InsertText(typed);
+    SetComposition(input.CompositionText(), input.CompositionCursor());
+}
+
+void InputField::SetComposition(std::string_view text, int cursor) {
+    if (text == composition_ && cursor == compositionCursor_) return;
+    composition_.assign(text);
+    compositionCursor_ = std::clamp(cursor, 0, CountCodePoints(composition_));
+    Show();
+    PlaceCaret();
+}
+
+void InputField::EditWithKeys(const Input& input) {
     if (input.GetKeyDown(Key::Escape)) {
         const std::string original = original_;
         Assign(original, true);
@@ -342,7 +368,6 @@ void InputField::OnUpdateSelected(const Input& input, std::string_view typed) {
     if (input.GetKeyDown(Key::Right)) SetCaretPosition(caret_ + 1);
     if (input.GetKeyDown(Key::Home)) SetCaretPosition(0);
     if (input.GetKeyDown(Key::End)) SetCaretPosition(Length());
-    InsertText(typed);
 }
 
 void InputField::OnEnabled() {

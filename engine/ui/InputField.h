@@ -2,7 +2,9 @@
 // A one-line text entry. A click focuses it (it becomes the selected
 // object); while focused it takes typed text at its caret and the editing
 // keys (Backspace, Delete, Left, Right, Home, End), Return submits and ends
-// the edit, Escape ends it and puts back the text it started with. What it
+// the edit, Escape ends it and puts back the text it started with. Text an
+// input method is composing shows at the caret, and the editing keys are the
+// input method's, until it is typed. What it
 // accepts depends on its content type, and it never holds more characters
 // (code points) than its limit, however the text arrives: typed, pasted or
 // set in code. Its label shows the text as plain text (tags typed by the
@@ -86,6 +88,9 @@ protected:
     void OnFrame() override;
 
 private:
+    void EditWithKeys(const Input& input);
+    // The input method's text in progress, shown at the caret but not held.
+    void SetComposition(std::string_view text, int cursor);
     void Assign(std::string_view text, bool notify);
     // Appends `c` to `out` when the content type accepts it after `out`.
     bool Accept(char32_t c, std::string& out, std::size_t position) const;
@@ -107,6 +112,8 @@ private:
     bool focused_ = false;
     int caret_ = 0;
     std::string original_;
+    std::string composition_;
+    int compositionCursor_ = 0;
     std::string scratch_;
     std::string shown_;
 };

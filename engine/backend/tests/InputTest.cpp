@@ -68,6 +68,42 @@ TEST(Input, PressAndReleaseInOneFrameAreBothSeen) {
     EXPECT_TRUE(in.GetKeyUp(Key::Back));
 }
 
+TEST(Input, TypedTextComesFromThePlatformOrElseFromTheKeys) {
+    Input in;
+    in.BeginFrame();
+    // No platform text: keys spell letters, digits and spaces in the order pressed.
+    in.KeyChanged(Key::H, true);
+    in.KeyChanged(Key::LeftShift, true);
+    in.KeyChanged(Key::I, true);
+    in.KeyChanged(Key::LeftShift, false);
+    in.KeyChanged(Key::Space, true);
+    in.KeyChanged(Key::Digit7, true);
+    in.KeyChanged(Key::Return, true);
+    EXPECT_EQ(in.TypedText(), "hI 7");
+    in.BeginFrame();
+    EXPECT_EQ(in.TypedText(), "");
+    in.KeyChanged(Key::LeftControl, true);
+    in.KeyChanged(Key::C, true);  // a shortcut, not a letter
+    EXPECT_EQ(in.TypedText(), "");
+    in.KeyChanged(Key::LeftControl, false);
+
+    // A platform that types text: its text, once, and keys spell nothing.
+    in.BeginFrame();
+    in.SetPlatformTextInput(true);
+    in.KeyChanged(Key::A, true);
+    in.TextTyped("a");
+    in.TextTyped("\xC3\xA9@\xE6\x97\xA5");
+    EXPECT_EQ(in.TypedText(), "a\xC3\xA9@\xE6\x97\xA5");
+    // A composition stays across frames until the platform changes it.
+    in.TextComposing("\xE3\x81\xAB", 1, 0);
+    in.BeginFrame();
+    EXPECT_EQ(in.TypedText(), "");
+    EXPECT_EQ(in.CompositionText(), "\xE3\x81\xAB");
+    EXPECT_EQ(in.CompositionCursor(), 1);
+    in.TextComposing("", 0, 0);
+    EXPECT_EQ(in.CompositionText(), "");
+}
+
 TEST(InputScript, ParsesEveryKindAndDeliversByTime) {
     std::string error;
     auto script = InputScript::Parse(

@@ -140,6 +140,72 @@ TEST(SceneDataTest, BadDocumentsNameTheFileAndThePlaceAndLeaveNothingBehind) {
     }
 }
 
+namespace {
+// A scene whose first object holds `levels` objects nested in "children".
+std::string NestedScene(int levels) {
+    std::string doc = R"({"objects":[)";
+    for (int i = 0; i < levels; ++i) doc += R"({"name":"n","children":[)";
+    for (int i = 0; i < levels; ++i) doc += "]}";
+    return doc + "]}";
+}
+
+std::string LoadError(World& world, const std::string& doc) {
+    try {
+        world.LoadSceneFromText(doc, "scene.json", SceneLoadMode::Single);
+    } catch (const SceneDataError& e) {
+        return e.what();
+    }
+    return "loaded";
+}
+}  // namespace
+
+TEST(SceneDataTest, OutsideDocumentsAreHeldToSizeNestingAndNumberLimits) {
+    World world(TestSettings());
+    RegisterTestTypes(world);
+    // Numbers no double holds are refused where they stand, in scenes and templates.
+    EXPECT_EQ(LoadError(world, R"({"objects":[{"position":[0,1e400,0]}]})"),
+              "scene.json: /objects/0/position/1: number out of range: 1e400");
+    EXPECT_EQ(
+        LoadError(world, R"({"objects":[{"components":[{"type":"Spinner","speed":-1e999}]}]})"),
+        "scene.json: /objects/0/components/0/speed: number out of range: -1e999");
+    EXPECT_THROW(ObjectTemplate::FromText(R"({"objects":[{"scale":[1e400,1,1]}]})", "t.json"),
+                 SceneDataError);
+
+    // 256 levels of nesting at most: the document, "objects", then an object
+    // and its "children" per level, so 127 nested objects fit and 128 do not.
+    world.LoadSceneFromText(NestedScene(127), "deep.json", SceneLoadMode::Single);
+    const std::string tooDeep = LoadError(world, NestedScene(128));
+    EXPECT_EQ(tooDeep.rfind("scene.json: /objects/0/children/0/children/0/", 0), 0u) << tooDeep;
+    EXPECT_NE(tooDeep.find("/children/0: nested deeper than 256 levels"), std::string::npos);
+    // Far deeper documents are refused the same way, not by running out of stack.
+    EXPECT_NE(LoadError(world, NestedScene(20000)).find("nested deeper than 256 levels"),
+              std::string::npos);
+    std::string deepTemplate(300, '[');
+    EXPECT_THROW(ObjectTemplate::FromText(deepTemplate, "t.json"), SceneDataError);
+
+    // 16 MB at most, from text and from files, which are not read beyond that.
+    const std::string scene = R"({"objects":[]})";
+    std::string big = scene + std::string(16 * 1024 * 1024 - scene.size(), ' ');
+    world.LoadSceneFromText(big, "big.json", SceneLoadMode::Single);
+    big += ' ';
+    EXPECT_EQ(LoadError(world, big), "scene.json: larger than the limit of 16 MB");
+    TempFolder folder;
+    WriteFile(folder.Path() / "big.json", big);
+    try {
+        world.LoadScene(folder.Path() / "big.json", SceneLoadMode::Single);
+        ADD_FAILURE();
+    } catch (const SceneDataError& e) {
+        EXPECT_EQ(e.what(),
+                  (folder.Path() / "big.json").string() + ": larger than the limit of 16 MB");
+    }
+    try {
+        world.LoadScene(folder.Path(), SceneLoadMode::Single);
+        ADD_FAILURE();
+    } catch (const SceneDataError& e) {
+        EXPECT_EQ(e.what(), folder.Path().string() + ": is a folder, not a scene file");
+    }
+}
+
 TEST(SceneDataTest, SingleLoadsReplaceAndAdditiveLoadsJoin) {
     TempFolder folder;
     WriteFile(folder.Path() / "loading.json", R"({"objects":[{"name":"Loader"}]})");

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 #include "engine/render/Texture.h"
 
@@ -62,6 +66,39 @@ TEST(Texture, FilesSaveAndLoadAndBadDataIsReported) {
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(source.SavePng(dir / "no" / "such" / "dir.png", &error));
     std::filesystem::remove_all(dir);
+}
+
+TEST(Texture, ImagesBeyondTheDecodeCapAreRefusedFromTheirHeader) {
+    // Up to 8192 pixels a side decode; one more is refused, in both formats.
+    const Texture wide(8192, 1), wider(8193, 1), tall(8, 8192), taller(8, 8193);
+    std::string error;
+    EXPECT_TRUE(Texture::LoadFromMemory(wide.EncodePng(), "", &error)) << error;
+    EXPECT_TRUE(Texture::LoadFromMemory(tall.EncodeJpeg(), "", &error)) << error;
+    EXPECT_FALSE(Texture::LoadFromMemory(wider.EncodePng(), "", &error));
+    EXPECT_NE(error.find("8193x1 pixels is larger than 8192x8192"), std::string::npos) << error;
+    EXPECT_FALSE(Texture::LoadFromMemory(taller.EncodeJpeg(), "", &error));
+    EXPECT_NE(error.find("8x8193 pixels is larger than 8192x8192"), std::string::npos) << error;
+
+    // A few bytes claiming 20000x20000: refused without decoding, from memory and files.
+    std::vector<std::uint8_t> claim = Texture(1, 1).EncodePng();
+    for (int i : {16, 20}) {
+        claim[i] = 0;
+        claim[i + 1] = 0;
+        claim[i + 2] = 0x4E;
+        claim[i + 3] = 0x20;
+    }
+    EXPECT_FALSE(Texture::LoadFromMemory(claim, "", &error));
+    EXPECT_NE(error.find("20000x20000"), std::string::npos) << error;
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("engine-texture-claim-" + std::to_string(::getpid()) + ".png");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(claim.data()),
+                  static_cast<std::streamsize>(claim.size()));
+    }
+    EXPECT_FALSE(Texture::LoadFile(file, &error));
+    EXPECT_NE(error.find("20000x20000"), std::string::npos) << error;
+    std::filesystem::remove(file);
 }
 
 TEST(Texture, EditsOutsideTheImageAreIgnoredAndApplyBumpsVersion) {

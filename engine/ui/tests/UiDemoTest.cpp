@@ -14,6 +14,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
 #include "engine/backend/InputScript.h"
+#include "engine/backend/tests/WindowPathSupport.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
@@ -290,6 +291,21 @@ TEST(UiDemo, ClickDragAndTwoScreenSizesInOffscreenRenders) {
         const Vector3 card = run.mainCamera->WorldToScreenPoint({-1.6f, -1.8f, 0});
         EXPECT_TRUE(Near(before.At({card.x, card.y}), kCardFace));
         EXPECT_TRUE(Near(before.At({size.width / 2.0f, 3}), Bytes(Color(0.1f, 0.3f, 0.15f, 1))));
+    }
+}
+
+TEST(UiDemo, TheWindowsSdlRendererDrawsWhatTheRasterDraws) {
+    const fs::path dir = OutputFolder();
+    WriteFolder(dir);
+    for (const auto& [width, height] : {std::pair{640, 360}, std::pair{1024, 768}}) {
+        DemoRun run(width, height, dir, "", {}, 3);
+        Texture raster(1, 1);
+        ASSERT_TRUE(run.host.GetBackend().ReadFrame(raster, nullptr));
+        const WindowPath::Drawn sdl = WindowPath::DrawThroughSdl(run.world);
+        if (!sdl.frame) GTEST_SKIP() << sdl.missing;
+        const WindowPath::Difference d = WindowPath::Compare(raster, *sdl.frame);
+        EXPECT_LE(d.differing, 0.03) << width << "x" << height;
+        EXPECT_LE(d.far, 0.001) << width << "x" << height;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
 #include "engine/backend/InputScript.h"
+#include "engine/backend/tests/WindowPathSupport.h"
 #include "engine/render/Texture.h"
 #include "game/base/tests/TableFixture.h"
 
@@ -140,4 +141,20 @@ TEST(TableRender, ScriptedDragMovesACardOntoAnotherPile) {
     EXPECT_NEAR(slot.y, 0.6f * 480 - 3 * 37.5f, 0.01f);
     EXPECT_TRUE(Near(r.At(slot - Vector2(0, 0.4f * 150)), KVTCardLoader::FRONT_COLOR));
     EXPECT_TRUE(Near(r.At({200, 240}), kTable)) << Text(r.At({200, 240}));
+}
+
+TEST(TableRender, TheWindowsSdlRendererDrawsWhatTheRasterDraws) {
+    for (const bool dragged : {false, true}) {
+        // The table at rest, and in the middle of a drag with the card lifted.
+        const std::string script =
+            dragged ? "0.02 touch begin 0 200 240\n0.04 touch move 0 320 200\n" : "";
+        RenderedTable r(800, 480, script);
+        r.Run(4);
+        ASSERT_TRUE(r.shot);
+        const Engine::WindowPath::Drawn sdl = Engine::WindowPath::DrawThroughSdl(r.t.world);
+        if (!sdl.frame) GTEST_SKIP() << sdl.missing;
+        const Engine::WindowPath::Difference d = Engine::WindowPath::Compare(*r.shot, *sdl.frame);
+        EXPECT_LE(d.differing, 0.03) << "dragged " << dragged;
+        EXPECT_LE(d.far, 0.001) << "dragged " << dragged;
+    }
 }

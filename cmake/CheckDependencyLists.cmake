@@ -1,0 +1,88 @@
+# Checks that each listed library names among its CMake dependencies exactly
+# the project libraries (and the JSON library) whose headers its own sources
+# include: a library that reaches a header only through another library's
+# list breaks when that list changes, and a listed library it never includes
+# links in for nothing.
+#
+# Run as: cmake -DTABLE=<file> -P CheckDependencyLists.cmake, where the file
+# sets RUMMY_SOURCE_ROOT, RUMMY_ALL (name=folder entries of every project
+# library), RUMMY_CHECKED (the libraries to check) and, for each checked
+# library, RUMMY_DEPS_<name> (its direct link libraries).
+cmake_minimum_required(VERSION 3.20)
+include(${TABLE})
+
+# The library an include path belongs to: the one with the longest folder
+# that holds it, or the JSON library's target for its headers.
+function(owner_of include out)
+  if(include MATCHES "^nlohmann/")
+    set(${out} nlohmann_json::nlohmann_json PARENT_SCOPE)
+    return()
+  endif()
+  set(best "")
+  set(bestLength 0)
+  foreach(entry IN LISTS RUMMY_ALL)
+    string(REGEX REPLACE "=.*" "" name "${entry}")
+    string(REGEX REPLACE "^[^=]*=" "" dir "${entry}")
+    file(RELATIVE_PATH rel "${RUMMY_SOURCE_ROOT}" "${dir}")
+    string(LENGTH "${rel}/" length)
+    string(FIND "${include}" "${rel}/" at)
+    if(at EQUAL 0 AND length GREATER bestLength)
+      set(best ${name})
+      set(bestLength ${length})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+set(names "")
+foreach(entry IN LISTS RUMMY_ALL)
+  string(REGEX REPLACE "=.*" "" name "${entry}")
+  list(APPEND names ${name})
+endforeach()
+list(APPEND names nlohmann_json::nlohmann_json)
+
+set(faults "")
+foreach(lib IN LISTS RUMMY_CHECKED)
+  set(dir "")
+  foreach(entry IN LISTS RUMMY_ALL)
+    if(entry MATCHES "^${lib}=(.*)$")
+      set(dir "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE sources "${dir}/*.cpp" "${dir}/*.h")
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  set(used "")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" path "${line}")
+      owner_of("${path}" owner)
+      if(owner AND NOT owner STREQUAL lib)
+        list(APPEND used ${owner})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES used)
+  set(listed "")
+  foreach(dep IN LISTS RUMMY_DEPS_${lib})
+    if(dep IN_LIST names)
+      list(APPEND listed ${dep})
+    endif()
+  endforeach()
+  foreach(dep IN LISTS used)
+    if(NOT dep IN_LIST listed)
+      string(APPEND faults "${lib} includes headers of ${dep} but does not list it\n")
+    endif()
+  endforeach()
+  foreach(dep IN LISTS listed)
+    if(NOT dep IN_LIST used)
+      string(APPEND faults "${lib} lists ${dep} but includes none of its headers\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "dependency lists out of step:\n${faults}")
+endif()
+list(LENGTH RUMMY_CHECKED count)
+message(STATUS "dependency lists of ${count} libraries match their includes")
