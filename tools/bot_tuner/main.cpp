@@ -184,11 +184,11 @@ int main(int argc, char** argv) {
             [&](const RummyBotAnalysisGame& game) { analysis.push_back(game.ToJson()); });
 
         std::printf(
-            "%d games, %d rounds (%d cancelled), %d undecided; %d players, %d decks, %d "
-            "jokers, %d cards, target %d, deals %s, seed %d\n",
-            result.games, result.rounds, result.cancelledRounds, result.undecidedGames, players,
-            decks, jokers, settings.rules.numberOfStartingCards, settings.rules.scoreRequirement,
-            deals.c_str(), settings.seed);
+            "%d games, %d rounds (%d cancelled, %d stalled), %d undecided; %d players, %d decks, "
+            "%d jokers, %d cards, target %d, deals %s, seed %d\n",
+            result.games, result.rounds, result.cancelledRounds, result.stalledRounds,
+            result.undecidedGames, players, decks, jokers, settings.rules.numberOfStartingCards,
+            settings.rules.scoreRequirement, deals.c_str(), settings.seed);
         std::printf("%-24s %8s %9s %12s %10s %14s %12s\n", "bot", "wins", "win rate",
                     "points/round", "go rummy", "us/decision", "worst us");
         for (const auto& stats : result.entrants) {

@@ -113,11 +113,94 @@ private:
     std::string path_;
 };
 
+// Walks a document that is known to parse and stops at the first key that an
+// object holds twice, keeping its JSON path: a parsed value keeps only one of
+// the two, so a copied block with an edited twin would pass unseen.
+class DuplicateKeyFinder {
+public:
+    using number_integer_t = KVTJsonValue::number_integer_t;
+    using number_unsigned_t = KVTJsonValue::number_unsigned_t;
+    using number_float_t = KVTJsonValue::number_float_t;
+    using string_t = KVTJsonValue::string_t;
+    using binary_t = KVTJsonValue::binary_t;
+
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(number_integer_t) { return Value(); }
+    bool number_unsigned(number_unsigned_t) { return Value(); }
+    bool number_float(number_float_t, const string_t&) { return Value(); }
+    bool string(string_t&) { return Value(); }
+    bool binary(binary_t&) { return Value(); }
+    bool start_object(std::size_t) {
+        Value();
+        frames_.push_back(Frame{true, {}, {}, 0});
+        return true;
+    }
+    bool key(string_t& key) {
+        Frame& frame = frames_.back();
+        frame.current = key;
+        if (!frame.keys.insert(key).second) {
+            duplicatePath_ = Path();
+            return false;
+        }
+        return true;
+    }
+    bool end_object() {
+        frames_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        Value();
+        frames_.push_back(Frame{false, {}, {}, 0});
+        return true;
+    }
+    bool end_array() {
+        frames_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+    const std::optional<std::string>& duplicatePath() const { return duplicatePath_; }
+
+private:
+    struct Frame {
+        bool isObject;
+        std::set<std::string, std::less<>> keys;
+        std::string current;
+        std::size_t elements;
+    };
+
+    // Counts an element of the enclosing array.
+    bool Value() {
+        if (!frames_.empty() && !frames_.back().isObject) ++frames_.back().elements;
+        return true;
+    }
+    std::string Path() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            path += '/';
+            path += frame.isObject ? frame.current : std::to_string(frame.elements - 1);
+        }
+        return path;
+    }
+
+    std::vector<Frame> frames_;
+    std::optional<std::string> duplicatePath_;
+};
+
 KVTJsonValue ParseDocument(std::string_view text, std::string_view name) {
     std::string error;
     auto parsed = KVT::Common::ParseJsonSafely(text, &error);
     if (!parsed) {
         throw RummyBotAssetError(std::string(name) + ": not valid JSON: " + error);
+    }
+    DuplicateKeyFinder finder;
+    KVTJsonValue::sax_parse(text.begin(), text.end(), &finder);
+    if (finder.duplicatePath()) {
+        throw RummyBotAssetError(std::string(name) + ": " + *finder.duplicatePath() +
+                                 ": this key is given twice");
     }
     return std::move(*parsed);
 }
@@ -284,7 +367,14 @@ std::shared_ptr<const RummyDealFiltersObject> ReadFiltersObject(const Node& node
         RummyDealFilters filters;
         if (auto name = field->OptionalField("name")) filters.name = name->String();
         filters.applyRulesToAllPlayers = field->Field("applyRulesToAllPlayers").Bool();
-        filters.maximumRolls = field->Field("maximumRolls").Int();
+        const Node rolls = field->Field("maximumRolls");
+        filters.maximumRolls = rolls.Int();
+        // Every roll deals a whole round: a mistyped large count would hold
+        // up a deal for minutes.
+        if (filters.maximumRolls > RummyDealFilters::MAX_ROLLS) {
+            rolls.Fail("at most " + std::to_string(RummyDealFilters::MAX_ROLLS) +
+                       " rolls are allowed");
+        }
         if (auto rules = field->OptionalField("opponentRules"); rules && !rules->IsNull()) {
             filters.opponentRules = ReadHandFilters(*rules);
         }

@@ -16,7 +16,10 @@ public:
     // False: fairness tests the opponents (seats 1 to 3) and help the person
     // (seat 0); true: both test every seat.
     bool applyRulesToAllPlayers = false;
+    // 0 or less makes no roll (the deal goes unfiltered). The asset reader
+    // refuses more than MAX_ROLLS.
     std::int32_t maximumRolls = 0;
+    static constexpr std::int32_t MAX_ROLLS = 100;
     // The filters of every test; without them the first complete round
     // passes.
     std::optional<RummyDealHandFilters> opponentRules;

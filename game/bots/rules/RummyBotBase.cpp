@@ -1,5 +1,6 @@
 #include "game/bots/rules/RummyBotBase.h"
 
+#include <algorithm>
 #include <typeindex>
 
 #include "foundations/logging/KVTLogger.h"
@@ -7,6 +8,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"
+#include "game/model/rummy/RummyMeldFinder.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -36,6 +38,37 @@ bool IsWaitingFor(const RummyModelRound& round, const std::type_info& phase) {
 const RummyCardList& DeadwoodOf(const Model::RummyModelStackHand& hand) {
     static const RummyCardList none;
     return hand.deadwood ? *hand.deadwood : none;
+}
+
+// A new meld of the hand that holds the card: the meld of the hand's best
+// arrangement that holds it, else the card with two other cards of the hand
+// (loose cards first, so the hand's melds stay whole), in an order the table
+// accepts on the given empty stack.
+std::optional<RummyCardList> NewMeldHoldingCard(const Model::RummyModelStackHand& hand,
+                                                const RummyCard& card,
+                                                const Model::RummyModelTableMelds& table,
+                                                int stackIdx) {
+    RummyCardList deadwood;
+    const auto arrangement =
+        Model::RummyUtil::IdentifyMaxValueMelds(hand.allCards, deadwood, false, false);
+    for (const RummyCardList& meld : arrangement) {
+        if (meld.Contains(card) && table.CanCreateNewMeld(stackIdx, meld)) return meld;
+    }
+    RummyCardList others = deadwood;
+    for (const RummyCard& c : hand.allCards) {
+        if (!others.Contains(c)) others.push_back(c);
+    }
+    std::erase(others, card);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        for (std::size_t j = i + 1; j < others.size(); ++j) {
+            RummyCardList trial{others[i], others[j], card};
+            std::sort(trial.begin(), trial.end());
+            do {
+                if (table.CanCreateNewMeld(stackIdx, trial)) return trial;
+            } while (std::next_permutation(trial.begin(), trial.end()));
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -121,11 +154,15 @@ RummyBotBase::InputPtr RummyBotBase::DecideMove(RummyModelGame& model, bool useD
 
     InputPtr input = DecideInputForWaitingPhase(*working);
     if (input) input = AvoidStolenJokerDiscard(round, std::move(input));
-    if (input &&
-        (DiscardsTheCardTakenThisTurn(round, *input) || !round.CheckInputValidity(input.get()))) {
-        KVT::Common::KVTLogger::LogErrorFormat(
-            "Bot {0} input refused by the round, playing a legal move instead: {1}", uniqueId,
-            input->ToString());
+    // No answer, or one the round would refuse: a legal move keeps the round
+    // going, so a bot never stalls a game while it has a move.
+    if (!input || DiscardsTheCardTakenThisTurn(round, *input) ||
+        !round.CheckInputValidity(input.get())) {
+        if (input) {
+            KVT::Common::KVTLogger::LogErrorFormat(
+                "Bot {0} input refused by the round, playing a legal move instead: {1}", uniqueId,
+                input->ToString());
+        }
         input = LegalFallbackInput(round);
         if (input && !round.CheckInputValidity(input.get())) input = nullptr;
     }
@@ -157,7 +194,9 @@ RummyBotBase::InputPtr RummyBotBase::DecideInputForWaitingPhase(RummyModelGame& 
     }
 
     if (IsWaitingFor(round, typeid(Model::RummyModelPhaseDraw))) {
-        if (DecideWhetherToDrawTheDiscard(model)) {
+        // A strategy that asks for the discard while the pile is empty (just
+        // after a deck flip) draws from the stock: the turn must go on.
+        if (DecideWhetherToDrawTheDiscard(model) && !round.discardStack.allCards.empty()) {
             return CreateCardDecision(round.discardStack.GetTopCard(), &round.discardStack, hand);
         }
         if (round.drawStack.allCards.empty()) {
@@ -206,6 +245,18 @@ RummyBotBase::InputPtr RummyBotBase::PlaceStolenJoker(RummyModelRound& round) co
             return CreateTableDecision(RummyCardList{joker}, hand, stackIdx, position);
         }
     }
+    // No lay-off takes it: a new meld that holds it.
+    const int newMeldStack = round.meldTable.GetSuggestedStackIdxForNewMeld();
+    if (newMeldStack == -1) return nullptr;
+    for (const RummyCard& joker : round.GetStolenJokersInCurrentPlayerActiveHand()) {
+        if (auto meld = NewMeldHoldingCard(*hand, joker, round.meldTable, newMeldStack)) {
+            KVT::Common::KVTLogger::LogErrorFormat(
+                "Bot {0} was about to discard holding {1}, a joker taken this turn; melding it "
+                "first",
+                uniqueId, joker.ToString());
+            return CreateTableDecision(meld, hand, newMeldStack, 0);
+        }
+    }
     return nullptr;
 }
 
@@ -227,12 +278,14 @@ RummyBotBase::InputPtr RummyBotBase::LegalFallbackInput(RummyModelRound& round) 
                                                  RummyModelConsts::MOVE_DECK_SEARCH);
     }
     if (IsWaitingFor(round, typeid(Model::RummyModelPhaseDraw))) {
-        if (round.drawStack.allCards.empty()) {
-            if (!round.IsDeckFlippingAllowed()) return nullptr;
+        if (!round.drawStack.allCards.empty()) {
+            return CreateCardDecision(round.drawStack.GetTopCard(), &round.drawStack, hand);
+        }
+        if (round.IsDeckFlippingAllowed()) {
             return std::make_shared<RummyModelInput>(std::nullopt, 0, 0, 0,
                                                      RummyModelConsts::MOVE_FLIP_THE_DECK);
         }
-        return CreateCardDecision(round.drawStack.GetTopCard(), &round.drawStack, hand);
+        return CreateCardDecision(round.discardStack.GetTopCard(), &round.discardStack, hand);
     }
     if (IsWaitingFor(round, typeid(Model::RummyModelPhasePlay)) && hand != nullptr) {
         for (const RummyCard& card : hand->playableCards) {

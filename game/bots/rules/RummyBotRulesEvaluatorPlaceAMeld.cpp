@@ -250,7 +250,9 @@ std::optional<RummyCardList> RummyBotRulesEvaluatorPlaceAMeld::AttemptToFindJoke
     const std::vector<RummyCardList>& handMelds = hand->melds ? *hand->melds : noMelds;
 
     for (const RummyCard& card : deadwood) {
-        const int others = CountPossibleRankLayoffs(model, deadwood, card);
+        // Counted only once a swap place needs it: most cards have none, and
+        // the count asks the table about every other loose card.
+        std::optional<int> others;
         RummyCardList scratch = hand->deadwood ? *hand->deadwood : RummyCardList();
         for (const auto& [s, p] : table.GetAllPossibleJokerSwapLocations(card)) {
             stackIdx = s;
@@ -267,7 +269,9 @@ std::optional<RummyCardList> RummyBotRulesEvaluatorPlaceAMeld::AttemptToFindJoke
             const int places =
                 static_cast<int>(table.GetAllPossibleLayoffLocations(*joker, false).size());
             if (wasThere) scratch.insert(scratch.begin() + index, card);
-            if (meldable || others + stolenCount < places) return RummyCardList{card};
+            if (meldable) return RummyCardList{card};
+            if (!others) others = CountPossibleRankLayoffs(model, deadwood, card);
+            if (*others + stolenCount < places) return RummyCardList{card};
         }
     }
     stackIdx = -1;

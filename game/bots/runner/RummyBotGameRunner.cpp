@@ -96,6 +96,7 @@ RummyBotGameRunner::ResultPtr RummyBotGameRunner::RunNewRound(std::span<RummyBot
     input->numberOfRounds = (model->numberOfRounds() < 0 ? 0 : model->numberOfRounds()) + 1;
     model->StartNewRound(input);
     roundEndRecorded_ = false;
+    lastRoundStalled_ = false;
     if (doesGenerateAnalysis_) {
         if (!analysis_) {
             analysis_.emplace();
@@ -110,6 +111,7 @@ RummyBotGameRunner::ResultPtr RummyBotGameRunner::RunNewRound(std::span<RummyBot
 
 RummyBotGameRunner::ResultPtr RummyBotGameRunner::PlayRound(std::span<RummyBotBase* const> bots) {
     Model::RummyModelRound* round = model->currentRound();
+    lastRoundStalled_ = false;
     if (round == nullptr) return nullptr;
     for (;;) {
         if (round->IsRoundOver()) break;
@@ -125,6 +127,7 @@ RummyBotGameRunner::ResultPtr RummyBotGameRunner::PlayRound(std::span<RummyBotBa
                                 : nullptr;
         if (bot == nullptr || !PlayAutomatedMove(*bot)) {
             KVT::Common::KVTLogger::LogError("Game ended due to invalid bot move.");
+            lastRoundStalled_ = true;
             break;
         }
         if (round->GetNumberOfOccurrences<Model::RummyModelActionMoveDraw>() >=

@@ -53,6 +53,10 @@ public:
     bool PlayAutomatedMove(RummyBotBase& bot);
     void NotifyModelActionOccurred(const ActionPtr& action);
 
+    // Whether the last round played stopped because a bot had no move the
+    // round accepted (it is left unfinished).
+    bool lastRoundStalled() const { return lastRoundStalled_; }
+
     bool doesGenerateAnalysis() const { return doesGenerateAnalysis_; }
     void doesGenerateAnalysis(bool value);
     // The recording of the current game; none unless analysis is on.
@@ -85,6 +89,7 @@ private:
     bool doesGenerateAnalysis_ = false;
     std::optional<RummyBotAnalysisGame> analysis_;
     bool roundEndRecorded_ = false;
+    bool lastRoundStalled_ = false;
     std::vector<SeatTiming> seatTimings_;
 };
 

@@ -94,6 +94,7 @@ RummyBotMatchResult RummyBotMatch::Play(
         Model::RummyModelGame& model = runner.GetModel();
         auto countRound = [&](const std::shared_ptr<Model::RummyModelRoundResult>& r) {
             ++result.rounds;
+            if (runner.lastRoundStalled()) ++result.stalledRounds;
             if (!r) return;
             if (r->cancelledDueToExcessiveDraws) ++result.cancelledRounds;
             for (const auto& player : r->playerResults) {

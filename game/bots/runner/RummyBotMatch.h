@@ -70,6 +70,8 @@ struct RummyBotMatchResult {
     int undecidedGames = 0;
     int rounds = 0;
     int cancelledRounds = 0;
+    // Rounds left unfinished because a bot gave no move the round accepted.
+    int stalledRounds = 0;
 };
 
 class RummyBotMatch {

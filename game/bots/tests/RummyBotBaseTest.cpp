@@ -172,6 +172,42 @@ TEST(RummyBotBaseTest, AJokerTakenThisTurnIsPlayedOrKeptNeverDiscarded) {
     EXPECT_TRUE(log.Contains("a joker taken this turn"));
 }
 
+TEST(RummyBotBaseTest, AJokerTakenThisTurnThatNoMeldTakesGoesIntoANewMeld) {
+    Table table;
+    table.ToDraw();
+    const int seat = table.seat();
+    // A full set gives its joker up and takes no joker back.
+    table.SetMeld(0, "5c 5d 5h At");
+    table.SetStock("Qc Jh 3d");
+    table.SetHand(seat, "5s 9c 9d Kd 2c 4s");
+    table.DrawStock();
+    table.Send(Input(Cards("5s"), seat, 6, 4));
+    ASSERT_TRUE(table.round().GetActiveHand()->allCards.Contains(Card("At")));
+    ScriptedBot bot;
+    bot.discard = Card("Kd");
+    LogCapture log;
+    auto meld = bot.DecideMove(*table.game, false);
+    ASSERT_TRUE(meld);
+    EXPECT_TRUE(meld->Cards().Contains(Card("At"))) << meld->ToString();
+    EXPECT_EQ(meld->CardCount(), 3);
+    EXPECT_TRUE(table.round().CheckInputValidity(meld.get())) << meld->ToString();
+    table.Send(meld);
+    EXPECT_FALSE(table.round().IsActivePlayerHoldingOrDiscardingAStolenJoker(std::nullopt));
+}
+
+TEST(RummyBotBaseTest, AStrategyAskingForAnEmptyDiscardPileDrawsFromTheStock) {
+    Table table;
+    table.ToDraw();
+    table.SetDiscardPile("");
+    ScriptedBot bot;
+    bot.takeDiscard = true;
+    auto draw = bot.DecideMove(*table.game, false);
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(draw->fromStackIdx, 4);
+    EXPECT_EQ(draw->Cards().front(), *table.round().drawStack.GetTopCard());
+    EXPECT_TRUE(table.round().CheckInputValidity(draw.get()));
+}
+
 TEST(RummyBotBaseTest, ReasonTextWrapsByWordCount) {
     ScriptedBot bot;
     EXPECT_EQ(bot.GetReasonForLastPlay(), "");

@@ -180,6 +180,44 @@ TEST(RummyBotAssetReaderTest, ErrorsNameTheFileAndTheJsonPath) {
     }
 }
 
+TEST(RummyBotAssetReaderTest, DuplicateKeysAndHugeRollCountsAreRefused) {
+    auto errorOf = [](const std::string& text) -> std::string {
+        try {
+            RummyBotAssetReader::ParseDealFiltersLibrary(text, "deals.json");
+        } catch (const RummyBotAssetError& e) {
+            return e.what();
+        }
+        return "";
+    };
+    auto library = [](const std::string& filters) {
+        return R"({"leaguesDealsByTier": [null, {"filters": )" + filters + "}]}";
+    };
+    auto filters = [](int rolls, const std::string& extra = "") {
+        return R"({"applyRulesToAllPlayers": false, "maximumRolls": )" + std::to_string(rolls) +
+               extra +
+               R"(, "opponentRules": {"blocksJokers": {"enabled": true, "likelihood": 0}}})";
+    };
+    // The values the filters define keep their meaning: no rolls, and a
+    // likelihood outside 1..99 that always fires.
+    EXPECT_EQ(errorOf(library(filters(0))), "");
+    EXPECT_EQ(errorOf(library(filters(-3))), "");
+    EXPECT_EQ(errorOf(library(filters(100))), "");
+    EXPECT_EQ(errorOf(library(filters(101))),
+              "deals.json: /leaguesDealsByTier/1/filters/maximumRolls: at most 100 rolls are "
+              "allowed");
+    EXPECT_EQ(errorOf(library(filters(5, R"(, "maximumRolls": 100000)"))),
+              "deals.json: /leaguesDealsByTier/1/filters/maximumRolls: this key is given twice");
+    EXPECT_EQ(errorOf(R"({"hardDeals": null, "relaxedDeals": null, "hardDeals": null})"),
+              "deals.json: /hardDeals: this key is given twice");
+    // The same key in different objects is no duplicate.
+    EXPECT_EQ(errorOf(R"({"hardDeals": {"filters": null}, "relaxedDeals": {"filters": null}})"),
+              "");
+    EXPECT_THROW(RummyBotAssetReader::ParseRulesData(
+                     R"({"checksGaps": {"enabled": true, "enabled": false, "likelihood": 1}})",
+                     "rules.json"),
+                 RummyBotAssetError);
+}
+
 TEST(RummyBotAssetReaderTest, DefinitionListsAndReferencesAreChecked) {
     const auto folder = std::filesystem::temp_directory_path() / "rummy_bot_assets_test";
     std::filesystem::remove_all(folder);

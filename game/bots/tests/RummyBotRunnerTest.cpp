@@ -2,6 +2,8 @@
 // series, and the strength ordering of the shipped tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/bots/runner/RummyBotGameRunner.h"
 #include "game/bots/runner/RummyBotMatch.h"
@@ -129,19 +131,75 @@ TEST(RummyBotMatchTest, SeriesRepeatsExactly) {
     EXPECT_EQ(first.rounds, second.rounds);
 }
 
-TEST(RummyBotMatchTest, HardBeatsNormalBeatsRandom) {
-    // A small fixed series to 50 points. The tables were tuned with the
-    // bot-tuner tool over 2,000 heads-up games to 150 points each (seed 1):
-    // Hard beat Normal in 80.8 % of games, Normal beat Random in 100 % and
-    // Normal beat HighValue in 69.8 %.
+// Lower end of the 95 % Wilson score interval of a win rate.
+double WinRateLowerBound(int wins, int games) {
+    const double z = 1.96;
+    const double n = games;
+    const double p = wins / n;
+    const double centre = p + z * z / (2 * n);
+    const double spread = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
+    return (centre - spread) / (1 + z * z / n);
+}
+
+TEST(RummyBotMatchTest, HardBeatsNormalBeatsHighValueByClearMargins) {
+    // Enough games for the margins to mean something, still in seconds. The
+    // tables were tuned with the bot-tuner tool over 2,000 heads-up games to
+    // 150 points each (seed 1): Hard beat Normal in 80.8 % of games, Normal
+    // beat Random in 100 % and Normal beat HighValue in 69.8 %.
     LogCapture quiet;
-    const auto hardNormal = RummyBotMatch::Play(HeadsUp(60, 50), Entrants({"Hard", "Normal"}));
-    EXPECT_GT(hardNormal.entrants[0].wins, hardNormal.entrants[1].wins);
-    EXPECT_GT(hardNormal.entrants[0].PointsPerRound(), hardNormal.entrants[1].PointsPerRound());
-    const auto normalRandom = RummyBotMatch::Play(HeadsUp(40, 50), Entrants({"Normal", "Random"}));
-    EXPECT_GT(normalRandom.entrants[0].wins, normalRandom.entrants[1].wins);
-    const auto normalHighValue =
-        RummyBotMatch::Play(HeadsUp(60, 50), Entrants({"Normal", "HighValue"}));
-    EXPECT_GT(normalHighValue.entrants[0].wins, normalHighValue.entrants[1].wins);
-    EXPECT_EQ(hardNormal.undecidedGames + normalRandom.undecidedGames, 0);
+    struct Series {
+        const char* stronger;
+        const char* weaker;
+        int games;
+        int target;
+        double lowerBoundAbove;
+    };
+    const Series series[] = {
+        {"Hard", "Normal", 150, 100, 0.60},
+        {"Normal", "HighValue", 200, 150, 0.55},
+        {"Normal", "Random", 20, 50, 0.80},
+    };
+    for (const Series& s : series) {
+        const auto result =
+            RummyBotMatch::Play(HeadsUp(s.games, s.target), Entrants({s.stronger, s.weaker}));
+        const int wins = result.entrants[0].wins;
+        EXPECT_GT(WinRateLowerBound(wins, s.games), s.lowerBoundAbove)
+            << s.stronger << " won " << wins << " of " << s.games << " against " << s.weaker;
+        EXPECT_GT(result.entrants[0].PointsPerRound(), result.entrants[1].PointsPerRound());
+        EXPECT_EQ(result.stalledRounds, 0) << s.stronger << " against " << s.weaker;
+        EXPECT_EQ(result.undecidedGames, 0);
+    }
+}
+
+// A bot that has nothing to say.
+class SilentBot : public RummyBotRandom {
+public:
+    InputPtr DecideMove(Rummy::Model::RummyModelGame&, bool) override { return nullptr; }
+};
+
+TEST(RummyBotMatchTest, StalledRoundsAreCountedAndTheSimpleBotsNeverStall) {
+    LogCapture quiet;
+    // Four seats on one deck run the stock out and flip the pile, which
+    // leaves the discard pile empty at a draw.
+    RummyBotMatchSettings settings;
+    settings.games = 30;
+    settings.seed = 3;
+    settings.rules.numberOfDecks = 1;
+    settings.rules.numberOfJokers = 2;
+    settings.rules.numberOfStartingCards = 7;
+    settings.rules.scoreRequirement = 100;
+    const auto random =
+        RummyBotMatch::Play(settings, Entrants({"Random", "Random", "Random", "Random"}));
+    EXPECT_GT(random.rounds, 0);
+    EXPECT_EQ(random.stalledRounds, 0);
+
+    settings.games = 1;
+    settings.maxRoundsPerGame = 2;
+    std::vector<RummyBotMatchEntrant> silent = Entrants({"Random"});
+    silent.push_back({"Silent", [] { return std::make_unique<SilentBot>(); }});
+    settings.rotateSeats = false;
+    const auto stalled = RummyBotMatch::Play(settings, silent);
+    EXPECT_EQ(stalled.rounds, 2);
+    EXPECT_EQ(stalled.stalledRounds, 2);
+    EXPECT_TRUE(quiet.Contains("Game ended due to invalid bot move."));
 }
