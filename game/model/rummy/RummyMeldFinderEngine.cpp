@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "game/model/rummy/RummyUtilLog.h"
 
@@ -32,14 +33,6 @@ constexpr std::array<std::int32_t, 4> kRunSuitOrder = {
 
 bool IsJokerOrSlot(Code c) {
     return c >= kJokerBase;
-}
-
-// Bit count without relying on a popcount instruction being enabled.
-int BitCount(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555ull);
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
 // Meld and Almost are plain data, filled in full wherever one is made, so
@@ -168,7 +161,7 @@ bool CodesAreSet(const Pool& p, const Code* c, int len) {
         suitsSeen |= bit;
         ++naturals;
     }
-    return naturals >= 2 && jokers <= 4 - BitCount(suitsSeen);
+    return naturals >= 2 && jokers <= 4 - std::popcount(suitsSeen);
 }
 
 // Fills a meld's summary from its cards; false when it does not fit.
@@ -623,6 +616,104 @@ bool BuildRankEntry(const Pool& p, const Code* included, int n, int maxJokers, R
     return true;
 }
 
+// The number of bits set, kept inline on the hot path: without a popcount
+// instruction enabled, std::popcount becomes a library call.
+int CountBits(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+int ScoreOf(const Pool& p, Mask m) {
+    int total = 0;
+    while (m != 0) {
+        total += p.score[std::countr_zero(m)];
+        m &= m - 1;
+    }
+    return total;
+}
+
+// What an arrangement achieves: melded cards, then preference score.
+struct Outcome {
+    int count;
+    int score;
+
+    bool Beats(const Outcome& o) const {
+        return count > o.count || (count == o.count && score > o.score);
+    }
+    bool operator==(const Outcome&) const = default;
+};
+
+// Key of an outcome for the bounds: melded cards first, then score. A score
+// stays below 8192 (at most 254 cards of 15 and 64 naturals of 11), so keys
+// order outcomes as the comparison above does.
+constexpr std::int32_t kCardKey = 8192;
+std::int32_t KeyOf(const Outcome& o) {
+    return o.count * kCardKey + o.score;
+}
+// What melding these natural cards adds to a key: each card counts kCardKey
+// and its 15, and its score value.
+std::int32_t KeyOfCards(const Pool& p, Mask cards) {
+    return CountBits(cards) * (kCardKey + kScorePerCard) + ScoreOf(p, cards);
+}
+
+// One candidate entry's share of an upper bound on what an assignment can
+// achieve. The sets and runs are melded as they are; beyond them only the
+// almost melds that the jokers can fill bring new natural cards, each at
+// least one joker, and the cards they bring never overlap. So an
+// arrangement melds at most the sets and runs, the jokers, and either all
+// the almost melds' other cards or those of the richest almost melds, one
+// per joker.
+struct EntryBound {
+    Mask base = 0;
+    Mask almost = 0;
+    int count = 0;
+    int score = 0;
+    // the keys of the new cards of the two richest almost melds
+    std::int32_t gain1 = 0;
+    std::int32_t gain2 = 0;
+
+    void AddGain(std::int32_t g) {
+        if (g > gain1) {
+            gain2 = gain1;
+            gain1 = g;
+        } else if (g > gain2) {
+            gain2 = g;
+        }
+    }
+    void Add(const EntryBound& o) {
+        base |= o.base;
+        almost |= o.almost;
+        count += o.count;
+        score += o.score;
+        AddGain(o.gain1);
+        AddGain(o.gain2);
+    }
+    void AddMeld(const Meld& m) {
+        base |= m.nat;
+        count += m.len;
+        score += m.natScore;
+    }
+    // After the sets or runs: the new cards are those they leave out.
+    void AddAlmost(const Pool& p, const Almost& a, int jokers) {
+        if (a.slots == 0 || a.slots > jokers) return;
+        almost |= a.nat;
+        AddGain(KeyOfCards(p, a.nat & ~base));
+    }
+    std::int32_t BaseKey() const { return count * (kCardKey + kScorePerCard) + score; }
+    // The most the almost melds can add with this many jokers.
+    std::int32_t AlmostKey(const Pool& p, int jokers) const {
+        if (jokers == 0) return 0;
+        const std::int32_t richest = gain1 + (jokers - 1) * gain2;
+        return std::min(KeyOfCards(p, almost & ~base), richest);
+    }
+    // The bound itself; without jokers it is the outcome.
+    std::int32_t Key(const Pool& p, int jokers) const {
+        return BaseKey() + jokers * (kCardKey + kScorePerCard) + AlmostKey(p, jokers);
+    }
+};
+
 // Everything worked out once per call.
 struct Context {
     Pool pool;
@@ -634,9 +725,9 @@ struct Context {
     int nSuits = 0;
     std::vector<RankEntry> rankTable;
     std::vector<SuitEntry> suitTable;
-    // unionNat of each entry, packed for the bound of the subset loop
-    std::vector<Mask> rankUnion;
-    std::vector<Mask> suitUnion;
+    // each entry's share of the bound of the subset loop
+    std::vector<EntryBound> rankBound;
+    std::vector<EntryBound> suitBound;
     std::vector<Meld> runPool;
     std::vector<Almost> almostPool;
     // scratch of the suit searches
@@ -645,6 +736,28 @@ struct Context {
     AlmostSet almostLow;
     AlmostSet almostHigh;
 };
+
+// An entry's share of the bound; almost melds are added after the sets or
+// runs, as their new cards are counted against them.
+EntryBound BoundOfRankEntry(const Context& ctx, const RankEntry& e) {
+    EntryBound b;
+    for (int s = 0; s < e.nSets1; ++s) b.AddMeld(e.sets1[s]);
+    if (e.hasSet2) b.AddMeld(e.set2);
+    if (e.hasAlmost1) b.AddAlmost(ctx.pool, e.almost1, ctx.jokersAvailable);
+    if (e.hasAlmost2) b.AddAlmost(ctx.pool, e.almost2, ctx.jokersAvailable);
+    return b;
+}
+
+EntryBound BoundOfSuitEntry(const Context& ctx, const SuitEntry& e) {
+    EntryBound b;
+    for (int r = 0; r < e.runCount; ++r)
+        b.AddMeld(ctx.runPool[static_cast<std::size_t>(e.runBegin + r)]);
+    for (int a = 0; a < e.almostCount; ++a) {
+        b.AddAlmost(ctx.pool, ctx.almostPool[static_cast<std::size_t>(e.almostBegin + a)],
+                    ctx.jokersAvailable);
+    }
+    return b;
+}
 
 bool BuildSuitEntries(Context& ctx, Group& g) {
     const Pool& p = ctx.pool;
@@ -964,15 +1077,6 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
     arr.score = arr.count * kScorePerCard + natural;
 }
 
-int ScoreOf(const Pool& p, Mask m) {
-    int total = 0;
-    while (m != 0) {
-        total += p.score[std::countr_zero(m)];
-        m &= m - 1;
-    }
-    return total;
-}
-
 struct PassRef {
     int pos;
     const RankEntry* e;
@@ -1044,6 +1148,229 @@ int AssembleCandidates(const Context& ctx, const RankEntry* const* rankSel,
     }
     return nAlmost;
 }
+
+// Branch and bound over the assignments of the dual-use cards. Bit k of an
+// assignment (its mask) set gives dual-use card k to runs only, clear to
+// sets only. The most melded cards win, then the highest preference score,
+// then the lowest mask, exactly as if every mask were tried in turn.
+//
+// The walk fixes the bits from the highest down, so a node is a prefix of
+// the mask, and each rank and suit group knows which of its dual-use cards
+// are placed. A node's bound takes, per group, the best keys of the entries
+// that agree with the placed cards (EntryBound); a node that cannot beat the
+// best arrangement so far, or equal it with a lower mask, is skipped. The
+// more promising child is visited first, so that strong arrangements are
+// found early; the lowest-mask rule among equals makes the order of the
+// visits irrelevant to the result.
+class AssignmentSearch {
+public:
+    AssignmentSearch(const Context& ctx, int nDual) : ctx_(ctx), nDual_(nDual) {
+        nGroups_ = ctx.nRanks + ctx.nSuits;
+        for (int g = 0; g < ctx.nRanks; ++g) {
+            groups_[g] = &ctx.ranks[g];
+            bounds_[g] = &ctx.rankBound[static_cast<std::size_t>(ctx.ranks[g].tableBegin)];
+            for (int j = 0; j < ctx.ranks[g].nDual; ++j) {
+                rankGroupOf_[ctx.ranks[g].dualBit[j]] = g;
+                rankBitOf_[ctx.ranks[g].dualBit[j]] = j;
+            }
+        }
+        for (int s = 0; s < ctx.nSuits; ++s) {
+            const int g = ctx.nRanks + s;
+            groups_[g] = &ctx.suits[s];
+            bounds_[g] = &ctx.suitBound[static_cast<std::size_t>(ctx.suits[s].tableBegin)];
+            for (int j = 0; j < ctx.suits[s].nDual; ++j) {
+                suitGroupOf_[ctx.suits[s].dualBit[j]] = g;
+                suitBitOf_[ctx.suits[s].dualBit[j]] = j;
+            }
+        }
+        jokers_ = ctx.jokersAvailable;
+        perfectCount_ = ctx.pool.nNat + jokers_;
+        BuildLevelKeys();
+    }
+
+    void Run() {
+        Keys keys{0, 0, 0};
+        for (int g = 0; g < nGroups_; ++g) keys += LevelKeys(g, 0, 0);
+        Visit(nDual_ - 1, 0, keys);
+    }
+
+    Arrangement* best = &scratch_[1];
+
+private:
+    // A node's keys: the sums over the groups of their best base key and
+    // best key with all their almost melds' new cards, and the richest
+    // almost meld's new cards over the groups.
+    struct Keys {
+        std::int32_t base;
+        std::int32_t reach;
+        std::int32_t gain;
+        Keys& operator+=(const Keys& o) {
+            base += o.base;
+            reach += o.reach;
+            gain = std::max(gain, o.gain);
+            return *this;
+        }
+    };
+
+    std::int32_t BoundOf(std::int32_t base, std::int32_t reach, std::int32_t gain) const {
+        const std::int32_t jokers = jokers_ * (kCardKey + kScorePerCard);
+        return jokers + std::min(base + jokers_ * gain, reach);
+    }
+
+    // keys_[begin + level * 2^n + placed]: the best keys of the group's
+    // entries whose pattern agrees with the placed bits, where level counts
+    // the group's dual-use cards placed (those of the highest mask bits).
+    void BuildLevelKeys() {
+        std::size_t size = 0;
+        for (int g = 0; g < nGroups_; ++g) {
+            keyBegin_[g] = size;
+            size += static_cast<std::size_t>(groups_[g]->nDual + 1) << groups_[g]->nDual;
+        }
+        constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::min() / 4;
+        keys_.assign(size, Keys{kNone, kNone, 0});
+        for (int g = 0; g < nGroups_; ++g) {
+            const int n = groups_[g]->nDual;
+            // The group's dual-use cards by falling mask bit.
+            int order[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+            for (int j = 0; j < n; ++j) order[j] = j;
+            std::sort(order, order + n, [&](int a, int b) {
+                return groups_[g]->dualBit[a] > groups_[g]->dualBit[b];
+            });
+            std::uint32_t placedBits = 0;
+            for (int level = 0; level <= n; ++level) {
+                if (level > 0) placedBits |= 1u << order[level - 1];
+                Keys* row = &keys_[keyBegin_[g] + (static_cast<std::size_t>(level) << n)];
+                for (std::uint32_t pattern = 0; pattern < (1u << n); ++pattern) {
+                    Keys& slot = row[pattern & placedBits];
+                    const EntryBound& e = bounds_[g][pattern];
+                    slot.base = std::max(slot.base, e.BaseKey());
+                    slot.reach = std::max(slot.reach,
+                                          e.BaseKey() + KeyOfCards(ctx_.pool, e.almost & ~e.base));
+                    slot.gain = std::max(slot.gain, e.gain1);
+                }
+            }
+        }
+    }
+
+    const Keys& LevelKeys(int g, int level, std::uint32_t placed) const {
+        return keys_[keyBegin_[g] + (static_cast<std::size_t>(level) << groups_[g]->nDual) +
+                     placed];
+    }
+
+    // Places bit b (and those below it) under the prefix mask.
+    void Visit(int b, std::uint64_t mask, const Keys& keys) {
+        if (b < 0) {
+            Leaf(mask);
+            return;
+        }
+        const int rg = rankGroupOf_[b];
+        const int sg = suitGroupOf_[b];
+        const std::uint32_t rankBit = 1u << rankBitOf_[b];
+        const std::uint32_t suitBit = 1u << suitBitOf_[b];
+        const Keys& rankNow = LevelKeys(rg, level_[rg], placed_[rg]);
+        const Keys& suitNow = LevelKeys(sg, level_[sg], placed_[sg]);
+        const std::int32_t base = keys.base - rankNow.base - suitNow.base;
+        const std::int32_t reach = keys.reach - rankNow.reach - suitNow.reach;
+        // The richest almost meld of the other groups.
+        std::int32_t gain = 0;
+        if (jokers_ > 0) {
+            for (int g = 0; g < nGroups_; ++g) {
+                if (g != rg && g != sg)
+                    gain = std::max(gain, LevelKeys(g, level_[g], placed_[g]).gain);
+            }
+        }
+        // Bit clear: to sets, so kept out of runs (the suit pattern's bit).
+        Keys keysSets{base, reach, gain};
+        keysSets += LevelKeys(rg, level_[rg] + 1, placed_[rg]);
+        keysSets += LevelKeys(sg, level_[sg] + 1, placed_[sg] | suitBit);
+        Keys keysRuns{base, reach, gain};
+        keysRuns += LevelKeys(rg, level_[rg] + 1, placed_[rg] | rankBit);
+        keysRuns += LevelKeys(sg, level_[sg] + 1, placed_[sg]);
+        const std::int32_t boundSets = BoundOf(keysSets.base, keysSets.reach, keysSets.gain);
+        const std::int32_t boundRuns = BoundOf(keysRuns.base, keysRuns.reach, keysRuns.gain);
+        ++level_[rg];
+        ++level_[sg];
+        const std::uint64_t runsMask = mask | (std::uint64_t{1} << b);
+        const bool runsFirst = boundRuns > boundSets;
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool runs = (pass == 0) == runsFirst;
+            const std::uint64_t child = runs ? runsMask : mask;
+            if (!Promising(child, runs ? boundRuns : boundSets)) continue;
+            const std::uint32_t savedRank = placed_[rg];
+            const std::uint32_t savedSuit = placed_[sg];
+            if (runs) {
+                placed_[rg] |= rankBit;
+            } else {
+                placed_[sg] |= suitBit;
+            }
+            Visit(b - 1, child, runs ? keysRuns : keysSets);
+            placed_[rg] = savedRank;
+            placed_[sg] = savedSuit;
+        }
+        --level_[rg];
+        --level_[sg];
+    }
+
+    // Whether an assignment of at least this mask with at most this key may
+    // become the best.
+    bool Promising(std::uint64_t mask, std::int32_t key) const {
+        if (!haveBest_) return true;
+        // Every card melded: nothing can do better, only as well.
+        if (mask >= bestMask_ && best->count == perfectCount_) return false;
+        const std::int32_t held = KeyOf({best->count, best->score});
+        return key > held || (key == held && mask < bestMask_);
+    }
+
+    void Leaf(std::uint64_t mask) {
+        EntryBound bound;
+        for (int g = 0; g < nGroups_; ++g) bound.Add(bounds_[g][placed_[g]]);
+        if (!Promising(mask, bound.Key(ctx_.pool, jokers_))) return;
+        for (int g = 0; g < ctx_.nRanks; ++g) {
+            rankSel_[g] =
+                &ctx_.rankTable[static_cast<std::size_t>(groups_[g]->tableBegin) + placed_[g]];
+        }
+        for (int s = 0; s < ctx_.nSuits; ++s) {
+            const int g = ctx_.nRanks + s;
+            suitSel_[s] =
+                &ctx_.suitTable[static_cast<std::size_t>(groups_[g]->tableBegin) + placed_[g]];
+        }
+        const int nAlmost = AssembleCandidates(ctx_, rankSel_, suitSel_, *current_, almost_);
+        PlaceJokers(ctx_, almost_, nAlmost, *current_, ignoreTwo_);
+        if (!haveBest_ || Promising(mask, KeyOf({current_->count, current_->score}))) {
+            std::swap(current_, best);
+            bestMask_ = mask;
+            haveBest_ = true;
+        }
+    }
+
+    const Context& ctx_;
+    int nDual_;
+    int nGroups_ = 0;
+    int jokers_ = 0;
+    int perfectCount_ = 0;
+    // ranks first, then suits
+    const Group* groups_[17];
+    const EntryBound* bounds_[17];
+    std::size_t keyBegin_[17];
+    std::vector<Keys> keys_;
+    int level_[17] = {};
+    // the pattern bits placed so far (a rank pattern's bit: out of sets; a
+    // suit pattern's bit: out of runs)
+    std::uint32_t placed_[17] = {};
+    int rankGroupOf_[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int rankBitOf_[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int suitGroupOf_[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int suitBitOf_[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+
+    Arrangement scratch_[2];
+    Arrangement* current_ = &scratch_[0];
+    bool haveBest_ = false;
+    std::uint64_t bestMask_ = 0;
+    IgnoreList ignoreTwo_;
+    const Almost* almost_[kMaxAlmost];
+    const RankEntry* rankSel_[13];
+    const SuitEntry* suitSel_[4];
+};
 
 void LogLimit(const char* what) {
     RummyUtil::LogError("The meld finder cannot search {0}; no melds were found.", what);
@@ -1180,123 +1507,13 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         }
     }
 
-    // Every assignment of the dual-use cards, in the order of its bit mask
-    // (bit k set: dual-use card k goes to runs only). The most melded cards
-    // win, then the highest preference score, then the earliest assignment.
-    // An assignment that cannot beat the best so far, even if every card of
-    // its candidates and every joker were melded, is skipped.
-    Arrangement scratch[2];
-    Arrangement* current = &scratch[0];
-    Arrangement* best = &scratch[1];
-    IgnoreList ignoreTwo;
-    const Almost* almost[kMaxAlmost];
-    const RankEntry* rankSel[13];
-    const SuitEntry* suitSel[4];
-
-    // Each dual-use card's place in the pattern of its rank and of its suit.
-    // A subset's rank pattern names the cards kept out of sets (those in the
-    // subset); its suit pattern the cards kept out of runs (the others).
-    int rankGroupOf[MAX_NATURAL_CARDS];
-    int rankBitOf[MAX_NATURAL_CARDS];
-    int suitGroupOf[MAX_NATURAL_CARDS];
-    int suitBitOf[MAX_NATURAL_CARDS];
-    std::uint32_t rankPattern[13] = {};
-    std::uint32_t suitPattern[4] = {};
-    for (int g = 0; g < ctx.nRanks; ++g) {
-        for (int j = 0; j < ctx.ranks[g].nDual; ++j) {
-            rankGroupOf[ctx.ranks[g].dualBit[j]] = g;
-            rankBitOf[ctx.ranks[g].dualBit[j]] = j;
-        }
-    }
-    for (int g = 0; g < ctx.nSuits; ++g) {
-        for (int j = 0; j < ctx.suits[g].nDual; ++j) {
-            suitGroupOf[ctx.suits[g].dualBit[j]] = g;
-            suitBitOf[ctx.suits[g].dualBit[j]] = j;
-        }
-        suitPattern[g] = (1u << ctx.suits[g].nDual) - 1u;
-    }
-    ctx.rankUnion.resize(ctx.rankTable.size());
-    ctx.suitUnion.resize(ctx.suitTable.size());
-    for (std::size_t i = 0; i < ctx.rankTable.size(); ++i)
-        ctx.rankUnion[i] = ctx.rankTable[i].unionNat;
-    for (std::size_t i = 0; i < ctx.suitTable.size(); ++i)
-        ctx.suitUnion[i] = ctx.suitTable[i].unionNat;
-    std::size_t rankIndex[13];
-    std::size_t suitIndex[4];
-    // Groups without dual-use cards never change.
-    Mask fixedReach = 0;
-    int changingRanks[13];
-    int nChangingRanks = 0;
-    int changingSuits[4];
-    int nChangingSuits = 0;
-    for (int g = 0; g < ctx.nRanks; ++g) {
-        rankIndex[g] = static_cast<std::size_t>(ctx.ranks[g].tableBegin);
-        if (ctx.ranks[g].nDual == 0) {
-            fixedReach |= ctx.rankUnion[rankIndex[g]];
-        } else {
-            changingRanks[nChangingRanks++] = g;
-        }
-    }
-    for (int g = 0; g < ctx.nSuits; ++g) {
-        suitIndex[g] = static_cast<std::size_t>(ctx.suits[g].tableBegin) + suitPattern[g];
-        if (ctx.suits[g].nDual == 0) {
-            fixedReach |= ctx.suitUnion[suitIndex[g]];
-        } else {
-            changingSuits[nChangingSuits++] = g;
-        }
-    }
-
-    // Every assignment of the dual-use cards, in the order of its bit mask
-    // (bit k set: dual-use card k goes to runs only). The most melded cards
-    // win, then the highest preference score, then the earliest assignment.
-    // An assignment that cannot beat the best so far, even if every card of
-    // its candidates and every joker were melded, is skipped.
-    bool haveBest = false;
-    const std::uint64_t total = std::uint64_t{1} << nDual;
-    for (std::uint64_t subset = 0; subset < total; ++subset) {
-        if (subset != 0) {
-            // Counting up flips the lowest bits: move those cards between
-            // the set and the run patterns.
-            std::uint64_t flipped = subset ^ (subset - 1);
-            while (flipped != 0) {
-                const int k = std::countr_zero(flipped);
-                flipped &= flipped - 1;
-                const int rg = rankGroupOf[k];
-                const int sg = suitGroupOf[k];
-                rankPattern[rg] ^= 1u << rankBitOf[k];
-                suitPattern[sg] ^= 1u << suitBitOf[k];
-                rankIndex[rg] =
-                    static_cast<std::size_t>(ctx.ranks[rg].tableBegin) + rankPattern[rg];
-                suitIndex[sg] =
-                    static_cast<std::size_t>(ctx.suits[sg].tableBegin) + suitPattern[sg];
-            }
-        }
-        if (haveBest) {
-            Mask reach = fixedReach;
-            for (int i = 0; i < nChangingRanks; ++i)
-                reach |= ctx.rankUnion[rankIndex[changingRanks[i]]];
-            for (int i = 0; i < nChangingSuits; ++i)
-                reach |= ctx.suitUnion[suitIndex[changingSuits[i]]];
-            const int bound = BitCount(reach) + (reach != 0 ? ctx.jokersAvailable : 0);
-            if (bound < best->count) continue;
-            if (bound == best->count && bound * kScorePerCard + ScoreOf(p, reach) <= best->score) {
-                continue;
-            }
-        }
-        for (int g = 0; g < ctx.nRanks; ++g) rankSel[g] = &ctx.rankTable[rankIndex[g]];
-        for (int g = 0; g < ctx.nSuits; ++g) suitSel[g] = &ctx.suitTable[suitIndex[g]];
-        const int nAlmost = AssembleCandidates(ctx, rankSel, suitSel, *current, almost);
-        PlaceJokers(ctx, almost, nAlmost, *current, ignoreTwo);
-        if (!haveBest || current->count > best->count ||
-            (current->count == best->count && current->score > best->score)) {
-            std::swap(current, best);
-            haveBest = true;
-            // Every card melded: nothing later can do better, only as well.
-            if (best->count == p.nNat + ctx.jokersAvailable) break;
-        }
-    }
-
-    if (!haveBest) return result;
+    ctx.rankBound.reserve(ctx.rankTable.size());
+    ctx.suitBound.reserve(ctx.suitTable.size());
+    for (const RankEntry& e : ctx.rankTable) ctx.rankBound.push_back(BoundOfRankEntry(ctx, e));
+    for (const SuitEntry& e : ctx.suitTable) ctx.suitBound.push_back(BoundOfSuitEntry(ctx, e));
+    AssignmentSearch search(ctx, nDual);
+    search.Run();
+    const Arrangement* best = search.best;
     result.reserve(static_cast<std::size_t>(best->n));
     for (int i = 0; i < best->n; ++i) {
         RummyCardList meld;
