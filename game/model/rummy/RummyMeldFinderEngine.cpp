@@ -714,7 +714,23 @@ struct EntryBound {
     }
 };
 
-// Everything worked out once per call.
+// The keys of a node of the assignment walk: the sums over the rank and
+// suit groups of their best base key and best key with all their almost
+// melds' new cards, and the richest almost meld's new cards over the groups.
+struct BoundKeys {
+    std::int32_t base;
+    std::int32_t reach;
+    std::int32_t gain;
+    BoundKeys& operator+=(const BoundKeys& o) {
+        base += o.base;
+        reach += o.reach;
+        gain = std::max(gain, o.gain);
+        return *this;
+    }
+};
+
+// Everything worked out once per call. One per thread is kept and reused,
+// so that its tables keep their capacity from call to call.
 struct Context {
     Pool pool;
     int maxJokers = 0;
@@ -735,6 +751,26 @@ struct Context {
     RunSet high;
     AlmostSet almostLow;
     AlmostSet almostHigh;
+    // the level keys of the assignment walk
+    std::vector<BoundKeys> levelKeys;
+
+    void Reset() {
+        pool.nNat = 0;
+        pool.nJokers = 0;
+        maxJokers = 0;
+        jokersAvailable = 0;
+        nRanks = 0;
+        nSuits = 0;
+        rankTable.clear();
+        suitTable.clear();
+        rankBound.clear();
+        suitBound.clear();
+        runPool.clear();
+        almostPool.clear();
+        levelKeys.clear();
+        for (RunSet* r : {&low, &high}) r->overflow = false;
+        for (AlmostSet* a : {&almostLow, &almostHigh}) a->overflow = false;
+    }
 };
 
 // An entry's share of the bound; almost melds are added after the sets or
@@ -1164,7 +1200,8 @@ int AssembleCandidates(const Context& ctx, const RankEntry* const* rankSel,
 // visits irrelevant to the result.
 class AssignmentSearch {
 public:
-    AssignmentSearch(const Context& ctx, int nDual) : ctx_(ctx), nDual_(nDual) {
+    AssignmentSearch(const Context& ctx, int nDual, std::vector<BoundKeys>& levelKeys)
+        : ctx_(ctx), nDual_(nDual), keys_(levelKeys) {
         nGroups_ = ctx.nRanks + ctx.nSuits;
         for (int g = 0; g < ctx.nRanks; ++g) {
             groups_[g] = &ctx.ranks[g];
@@ -1189,7 +1226,7 @@ public:
     }
 
     void Run() {
-        Keys keys{0, 0, 0};
+        BoundKeys keys{0, 0, 0};
         for (int g = 0; g < nGroups_; ++g) keys += LevelKeys(g, 0, 0);
         Visit(nDual_ - 1, 0, keys);
     }
@@ -1197,21 +1234,6 @@ public:
     Arrangement* best = &scratch_[1];
 
 private:
-    // A node's keys: the sums over the groups of their best base key and
-    // best key with all their almost melds' new cards, and the richest
-    // almost meld's new cards over the groups.
-    struct Keys {
-        std::int32_t base;
-        std::int32_t reach;
-        std::int32_t gain;
-        Keys& operator+=(const Keys& o) {
-            base += o.base;
-            reach += o.reach;
-            gain = std::max(gain, o.gain);
-            return *this;
-        }
-    };
-
     std::int32_t BoundOf(std::int32_t base, std::int32_t reach, std::int32_t gain) const {
         const std::int32_t jokers = jokers_ * (kCardKey + kScorePerCard);
         return jokers + std::min(base + jokers_ * gain, reach);
@@ -1227,7 +1249,7 @@ private:
             size += static_cast<std::size_t>(groups_[g]->nDual + 1) << groups_[g]->nDual;
         }
         constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::min() / 4;
-        keys_.assign(size, Keys{kNone, kNone, 0});
+        keys_.assign(size, BoundKeys{kNone, kNone, 0});
         for (int g = 0; g < nGroups_; ++g) {
             const int n = groups_[g]->nDual;
             // The group's dual-use cards by falling mask bit.
@@ -1239,9 +1261,9 @@ private:
             std::uint32_t placedBits = 0;
             for (int level = 0; level <= n; ++level) {
                 if (level > 0) placedBits |= 1u << order[level - 1];
-                Keys* row = &keys_[keyBegin_[g] + (static_cast<std::size_t>(level) << n)];
+                BoundKeys* row = &keys_[keyBegin_[g] + (static_cast<std::size_t>(level) << n)];
                 for (std::uint32_t pattern = 0; pattern < (1u << n); ++pattern) {
-                    Keys& slot = row[pattern & placedBits];
+                    BoundKeys& slot = row[pattern & placedBits];
                     const EntryBound& e = bounds_[g][pattern];
                     slot.base = std::max(slot.base, e.BaseKey());
                     slot.reach = std::max(slot.reach,
@@ -1252,13 +1274,13 @@ private:
         }
     }
 
-    const Keys& LevelKeys(int g, int level, std::uint32_t placed) const {
+    const BoundKeys& LevelKeys(int g, int level, std::uint32_t placed) const {
         return keys_[keyBegin_[g] + (static_cast<std::size_t>(level) << groups_[g]->nDual) +
                      placed];
     }
 
     // Places bit b (and those below it) under the prefix mask.
-    void Visit(int b, std::uint64_t mask, const Keys& keys) {
+    void Visit(int b, std::uint64_t mask, const BoundKeys& keys) {
         if (b < 0) {
             Leaf(mask);
             return;
@@ -1267,8 +1289,8 @@ private:
         const int sg = suitGroupOf_[b];
         const std::uint32_t rankBit = 1u << rankBitOf_[b];
         const std::uint32_t suitBit = 1u << suitBitOf_[b];
-        const Keys& rankNow = LevelKeys(rg, level_[rg], placed_[rg]);
-        const Keys& suitNow = LevelKeys(sg, level_[sg], placed_[sg]);
+        const BoundKeys& rankNow = LevelKeys(rg, level_[rg], placed_[rg]);
+        const BoundKeys& suitNow = LevelKeys(sg, level_[sg], placed_[sg]);
         const std::int32_t base = keys.base - rankNow.base - suitNow.base;
         const std::int32_t reach = keys.reach - rankNow.reach - suitNow.reach;
         // The richest almost meld of the other groups.
@@ -1280,10 +1302,10 @@ private:
             }
         }
         // Bit clear: to sets, so kept out of runs (the suit pattern's bit).
-        Keys keysSets{base, reach, gain};
+        BoundKeys keysSets{base, reach, gain};
         keysSets += LevelKeys(rg, level_[rg] + 1, placed_[rg]);
         keysSets += LevelKeys(sg, level_[sg] + 1, placed_[sg] | suitBit);
-        Keys keysRuns{base, reach, gain};
+        BoundKeys keysRuns{base, reach, gain};
         keysRuns += LevelKeys(rg, level_[rg] + 1, placed_[rg] | rankBit);
         keysRuns += LevelKeys(sg, level_[sg] + 1, placed_[sg]);
         const std::int32_t boundSets = BoundOf(keysSets.base, keysSets.reach, keysSets.gain);
@@ -1352,7 +1374,7 @@ private:
     const Group* groups_[17];
     const EntryBound* bounds_[17];
     std::size_t keyBegin_[17];
-    std::vector<Keys> keys_;
+    std::vector<BoundKeys>& keys_;
     int level_[17] = {};
     // the pattern bits placed so far (a rank pattern's bit: out of sets; a
     // suit pattern's bit: out of runs)
@@ -1381,9 +1403,11 @@ void LogLimit(const char* what) {
 std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     const RummyCardList& availableCards, bool ignoreJokers) {
     std::vector<RummyCardList> result;
-    // All working state lives in this frame (about 60 KB of stack): the call
-    // allocates only its tables and its result.
-    Context ctx;
+    // The working state (about 60 KB) is the thread's own and reused: once
+    // its tables have grown, a call allocates only its result.
+    thread_local Context threadContext;
+    Context& ctx = threadContext;
+    ctx.Reset();
     Pool& p = ctx.pool;
 
     // Natural cards and jokers in input order; an entry equal to an earlier
@@ -1511,7 +1535,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     ctx.suitBound.reserve(ctx.suitTable.size());
     for (const RankEntry& e : ctx.rankTable) ctx.rankBound.push_back(BoundOfRankEntry(ctx, e));
     for (const SuitEntry& e : ctx.suitTable) ctx.suitBound.push_back(BoundOfSuitEntry(ctx, e));
-    AssignmentSearch search(ctx, nDual);
+    AssignmentSearch search(ctx, nDual, ctx.levelKeys);
     search.Run();
     const Arrangement* best = search.best;
     result.reserve(static_cast<std::size_t>(best->n));
