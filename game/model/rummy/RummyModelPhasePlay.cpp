@@ -38,21 +38,27 @@ bool RummyModelPhasePlay::EvaluateIsInvalidInput(const RummyModelInput& input) c
 
     if (target == RummyModelConsts::STACK_TYPE_DISCARD) {
         if (hand == nullptr || cards.size() != 1) return false;
+        // Probes of a move (bots, hints) report nothing; an input handed to
+        // the round reports once.
+        const bool report = round->IsHandlingInput();
         const RummyCard& card = cards.front();
         if (!hand->allCards.Contains(card)) {
-            RummyUtil::LogErrorFormatAsException("Attempting to discard a card not owned!");
+            if (report)
+                RummyUtil::LogErrorFormatAsException("Attempting to discard a card not owned!");
             return false;
         }
         if (hand->allCards.size() > 1) {
             if (const auto taken = round->GetDiscardCardDrawnThisTurn(); taken && *taken == card) {
-                RummyUtil::LogErrorFormatAsException("Attempting to discard a drawn discard!");
+                if (report) {
+                    RummyUtil::LogErrorFormatAsException("Attempting to discard a drawn discard!");
+                }
                 return false;
             }
         }
         // Kept as the replays of played rounds expect: the discard of a joker
         // stolen this turn is taken and only reported. The person's table
         // refuses it before the model sees it.
-        if (round->IsActivePlayerHoldingOrDiscardingAStolenJoker(card)) {
+        if (report && round->IsActivePlayerHoldingOrDiscardingAStolenJoker(card)) {
             if (player != RummyModelConsts::PLAYER_APP_USER) {
                 RummyUtil::LogErrorFormatAsException(
                     "Non-App User is attempting to discard a stolen joker! {0}", hand->ToString());

@@ -58,6 +58,13 @@ void RummyModelStackHand::AddCard(const std::optional<RummyCard>& card, bool pre
     RummyModelStack::AddCard(card, preventCalculations);
 }
 
+void RummyModelStackHand::AddCards(const RummyCardList& cards, bool preventCalculations) {
+    // Added cards join the player's order too, or the melds found over that
+    // order would leave them out of both the melds and the deadwood.
+    if (sortingOverride_) sortingOverride_->orderedHand.AddRange(cards);
+    RummyModelStack::AddCards(cards, preventCalculations);
+}
+
 void RummyModelStackHand::RemoveCard(const RummyCard& card, bool preventCalculations) {
     if (sortingOverride_) RemoveFirstEqual(sortingOverride_->orderedHand, card);
     RummyModelStack::RemoveCard(card, preventCalculations);
