@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/model/rummy/RummyMeldFinder.h"
 #include "game/model/rummy/RummyMeldFinderNewCard.h"
 #include "game/model/rummy/RummyModelActions.h"
 #include "game/model/rummy/RummyModelConsts.h"
@@ -24,6 +25,25 @@ bool HandHoldsEach(const RummyCardList& hand, const RummyCardList& cards) {
         }
     }
     return true;
+}
+
+// Whether the discarded card would make or extend a meld with the hand's
+// melds and deadwood. A hand the player has arranged is judged by the melds
+// its cards make in any order: the arrangement of the moment is recorded
+// nowhere, so a replay of the round (a resumed game, a model copy) could not
+// count these discards the same way otherwise.
+bool DiscardWouldMakeOrExtendAMeld(const RummyModelStackHand& hand, const RummyCard& card) {
+    if (hand.sortingOverrideEnabled()) {
+        RummyCardList deadwood;
+        const auto melds = RummyUtil::IdentifyMaxValueMelds(hand.allCards, deadwood, false, false);
+        return RummyUtil::IdentifyNewOrExtendedMeldWithNewCard(melds, deadwood, card).has_value();
+    }
+    const RummyUtil::MeldArrangement noMelds;
+    const RummyCardList noDeadwood;
+    return RummyUtil::IdentifyNewOrExtendedMeldWithNewCard(
+               hand.melds ? *hand.melds : noMelds, hand.deadwood ? *hand.deadwood : noDeadwood,
+               card)
+        .has_value();
 }
 
 }  // namespace
@@ -104,15 +124,8 @@ std::shared_ptr<TBX::Model::TBXIModelAction> RummyModelPhasePlay::EvaluateHandle
                     ++seat->numberTimesDiscardedCardCouldBeJokerSwapped;
                 } else if (!table.GetAllPossibleLayoffLocations(card, true).empty()) {
                     ++seat->numberTimesDiscardedCardCouldBeLaidOff;
-                } else {
-                    const RummyModelStackHand& userHand = round->hands.front();
-                    const RummyUtil::MeldArrangement noMelds;
-                    const RummyCardList noDeadwood;
-                    if (RummyUtil::IdentifyNewOrExtendedMeldWithNewCard(
-                            userHand.melds ? *userHand.melds : noMelds,
-                            userHand.deadwood ? *userHand.deadwood : noDeadwood, card)) {
-                        ++seat->numberTimesDiscardedCardCouldBreakMeld;
-                    }
+                } else if (DiscardWouldMakeOrExtendAMeld(round->hands.front(), card)) {
+                    ++seat->numberTimesDiscardedCardCouldBreakMeld;
                 }
             }
         }

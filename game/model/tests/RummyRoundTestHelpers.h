@@ -185,8 +185,25 @@ inline std::string DescribeHistory(const RummyModelRound& round) {
     return text;
 }
 
+// A hand's cards as the round's state has them: in the hand's order, or, for
+// a hand the player has arranged, in a fixed order (that order is the
+// player's arrangement's business, and a rebuilt round takes it).
+inline RummyCardList HandCards(const RummyModelStackHand& hand) {
+    if (!hand.sortingOverrideEnabled()) return hand.allCards;
+    RummyCardList cards = hand.allCards;
+    std::sort(cards.begin(), cards.end(), [](const RummyCard& a, const RummyCard& b) {
+        return a.GetHashCode() < b.GetHashCode();
+    });
+    return cards;
+}
+
+inline std::string ArrangementSwitches(const RummyModelStackHand& hand) {
+    return std::string(hand.automaticallyMakeMeldsEnabled() ? "m" : "-") +
+           (hand.automaticallyUseJokersEnabled() ? "j" : "-");
+}
+
 // The round's whole observable state: histories, counters, seats, stacks,
-// hands with their melds, the table.
+// hands with their melds and arrangements, the table.
 inline std::string DescribeRound(const RummyModelRound& round) {
     auto num = [](int v) { return std::to_string(v); };
     std::string text = DescribeHistory(round);
@@ -215,9 +232,13 @@ inline std::string DescribeRound(const RummyModelRound& round) {
     text += "discard " + Text(round.discardStack.allCards) + " | " +
             Text(round.discardStack.playableCards) + "\n";
     for (const auto& hand : round.hands) {
-        text += "hand " + num(hand.id) + " " + Text(hand.allCards) + " | " +
+        text += "hand " + num(hand.id) + " " + Text(HandCards(hand)) + " | " +
                 Text(hand.playableCards) + " | " + hand.ToString() + " u" +
-                num(hand.unluckyDrawsTracker) + "\n";
+                num(hand.unluckyDrawsTracker) + " " + ArrangementSwitches(hand) + "\n";
+        if (hand.sortingOverrideEnabled()) {
+            text += "  melds " + (hand.melds ? RummyCardList::ListToString(*hand.melds) : "?") +
+                    " : " + (hand.deadwood ? Text(*hand.deadwood) : "?") + "\n";
+        }
     }
     for (const auto& meld : round.meldTable.melds) {
         if (!meld.allCards.empty())
@@ -256,10 +277,11 @@ public:
         f.Cards(round.discardStack.allCards);
         f.Cards(round.discardStack.playableCards);
         for (const auto& hand : round.hands) {
-            f.Cards(hand.allCards);
+            f.Cards(HandCards(hand));
             f.Cards(hand.playableCards);
             f.Mix(hand.unluckyDrawsTracker, hand.melds.has_value(), hand.deadwood.has_value(),
-                  hand.sortingOverrideEnabled());
+                  hand.sortingOverrideEnabled(), hand.automaticallyMakeMeldsEnabled(),
+                  hand.automaticallyUseJokersEnabled());
             if (hand.melds) {
                 for (const auto& meld : *hand.melds) f.Cards(meld);
             }
