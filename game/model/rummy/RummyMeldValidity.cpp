@@ -7,34 +7,55 @@
 
 namespace Rummy::Model::RummyUtil {
 
-bool IsMeldSet(const RummyCardList& cards) {
+namespace {
+
+std::int32_t CommonRank(std::span<const RummyCard> cards) {
+    for (const RummyCard& card : cards) {
+        if (!card.IsJoker()) return card.rank;
+    }
+    return -1;
+}
+
+std::int32_t CommonSuit(std::span<const RummyCard> cards) {
+    for (const RummyCard& card : cards) {
+        if (!card.IsJoker()) return card.suit;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool IsMeldSet(std::span<const RummyCard> cards) {
     if (cards.size() <= 2) return false;
-    const std::int32_t rank = GetCommonRankFromCardList(cards);
+    const std::int32_t rank = CommonRank(cards);
     if (rank < RummyCard::GetMinRank()) return false;
+    constexpr int kSuits = static_cast<int>(RummyCard::NORMAL_SUITS.size());
     int jokers = 0;
     int naturals = 0;
-    std::vector<std::int32_t> suitsSeen;
-    suitsSeen.reserve(cards.size());
+    // More distinct suits than there are would leave no room for any
+    // joker count, so a few are all that need remembering.
+    std::int32_t suitsSeen[kSuits];
+    int distinctSuits = 0;
     for (const RummyCard& card : cards) {
         if (card.IsJoker()) {
             ++jokers;
             continue;
         }
         if (card.rank != rank) return false;
-        if (std::find(suitsSeen.begin(), suitsSeen.end(), card.suit) != suitsSeen.end()) {
+        if (std::find(suitsSeen, suitsSeen + distinctSuits, card.suit) !=
+            suitsSeen + distinctSuits) {
             return false;
         }
-        suitsSeen.push_back(card.suit);
+        if (distinctSuits == kSuits) return false;
+        suitsSeen[distinctSuits++] = card.suit;
         ++naturals;
     }
-    const int distinctSuits = static_cast<int>(suitsSeen.size());
-    return naturals >= 2 &&
-           jokers <= static_cast<int>(RummyCard::NORMAL_SUITS.size()) - distinctSuits;
+    return naturals >= 2 && jokers <= kSuits - distinctSuits;
 }
 
-bool IsMeldRun(const RummyCardList& cards) {
+bool IsMeldRun(std::span<const RummyCard> cards) {
     if (cards.size() <= 2) return false;
-    const std::int32_t suit = GetCommonSuitFromCardList(cards);
+    const std::int32_t suit = CommonSuit(cards);
     if (suit == -1) return false;
     // expected rank, last value and implied start; unset until the first
     // natural card
