@@ -1205,7 +1205,9 @@ public:
         nGroups_ = ctx.nRanks + ctx.nSuits;
         for (int g = 0; g < ctx.nRanks; ++g) {
             groups_[g] = &ctx.ranks[g];
-            bounds_[g] = &ctx.rankBound[static_cast<std::size_t>(ctx.ranks[g].tableBegin)];
+            bounds_[g] = nDual > 0
+                             ? &ctx.rankBound[static_cast<std::size_t>(ctx.ranks[g].tableBegin)]
+                             : nullptr;
             for (int j = 0; j < ctx.ranks[g].nDual; ++j) {
                 rankGroupOf_[ctx.ranks[g].dualBit[j]] = g;
                 rankBitOf_[ctx.ranks[g].dualBit[j]] = j;
@@ -1214,7 +1216,9 @@ public:
         for (int s = 0; s < ctx.nSuits; ++s) {
             const int g = ctx.nRanks + s;
             groups_[g] = &ctx.suits[s];
-            bounds_[g] = &ctx.suitBound[static_cast<std::size_t>(ctx.suits[s].tableBegin)];
+            bounds_[g] = nDual > 0
+                             ? &ctx.suitBound[static_cast<std::size_t>(ctx.suits[s].tableBegin)]
+                             : nullptr;
             for (int j = 0; j < ctx.suits[s].nDual; ++j) {
                 suitGroupOf_[ctx.suits[s].dualBit[j]] = g;
                 suitBitOf_[ctx.suits[s].dualBit[j]] = j;
@@ -1222,10 +1226,11 @@ public:
         }
         jokers_ = ctx.jokersAvailable;
         perfectCount_ = ctx.pool.nNat + jokers_;
-        BuildLevelKeys();
+        if (nDual_ > 0) BuildLevelKeys();
     }
 
     void Run() {
+        if (nDual_ == 0) return Leaf(0);
         BoundKeys keys{0, 0, 0};
         for (int g = 0; g < nGroups_; ++g) keys += LevelKeys(g, 0, 0);
         Visit(nDual_ - 1, 0, keys);
@@ -1344,9 +1349,11 @@ private:
     }
 
     void Leaf(std::uint64_t mask) {
-        EntryBound bound;
-        for (int g = 0; g < nGroups_; ++g) bound.Add(bounds_[g][placed_[g]]);
-        if (!Promising(mask, bound.Key(ctx_.pool, jokers_))) return;
+        if (haveBest_) {
+            EntryBound bound;
+            for (int g = 0; g < nGroups_; ++g) bound.Add(bounds_[g][placed_[g]]);
+            if (!Promising(mask, bound.Key(ctx_.pool, jokers_))) return;
+        }
         for (int g = 0; g < ctx_.nRanks; ++g) {
             rankSel_[g] =
                 &ctx_.rankTable[static_cast<std::size_t>(groups_[g]->tableBegin) + placed_[g]];
@@ -1394,15 +1401,20 @@ private:
     const SuitEntry* suitSel_[4];
 };
 
+// No melds: the search could not run.
+void Fail(std::vector<RummyCardList>& result) {
+    result.clear();
+}
+
 void LogLimit(const char* what) {
     RummyUtil::LogError("The meld finder cannot search {0}; no melds were found.", what);
 }
 
 }  // namespace
 
-std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
-    const RummyCardList& availableCards, bool ignoreJokers) {
-    std::vector<RummyCardList> result;
+void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCards,
+                                                bool ignoreJokers,
+                                                std::vector<RummyCardList>& result) {
     // The working state (about 60 KB) is the thread's own and reused: once
     // its tables have grown, a call allocates only its result.
     thread_local Context threadContext;
@@ -1422,7 +1434,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         if (card.IsJoker()) {
             if (p.nJokers >= MAX_JOKERS) {
                 LogLimit("more than 190 jokers");
-                return result;
+                return Fail(result);
             }
             p.jokerAt[p.nJokers] = i;
             p.jokerIsAce[p.nJokers] = card.IsAce();
@@ -1432,7 +1444,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         if (card.rank < 1 || card.rank > 13 || card.suit < 1 || card.suit > 4) continue;
         if (p.nNat >= MAX_NATURAL_CARDS) {
             LogLimit("more than 64 natural cards");
-            return result;
+            return Fail(result);
         }
         p.naturalAt[p.nNat] = i;
         p.deck[p.nNat] = card.deck;
@@ -1475,7 +1487,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     if (nDual > MAX_DUAL_USE_CARDS) {
         RummyUtil::LogError(
             "Cannot generate subsets for 32 or more elements using an int bitmask.");
-        return result;
+        return Fail(result);
     }
 
     // Groups: the ranks present, and the suits present in the run order.
@@ -1521,32 +1533,34 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     for (int g = 0; g < ctx.nRanks; ++g) {
         if (!BuildRankEntries(ctx, ctx.ranks[g])) {
             LogLimit("so many copies of one card");
-            return result;
+            return Fail(result);
         }
     }
     for (int g = 0; g < ctx.nSuits; ++g) {
         if (!BuildSuitEntries(ctx, ctx.suits[g])) {
             LogLimit("so many runs of one suit");
-            return result;
+            return Fail(result);
         }
     }
 
-    ctx.rankBound.reserve(ctx.rankTable.size());
-    ctx.suitBound.reserve(ctx.suitTable.size());
-    for (const RankEntry& e : ctx.rankTable) ctx.rankBound.push_back(BoundOfRankEntry(ctx, e));
-    for (const SuitEntry& e : ctx.suitTable) ctx.suitBound.push_back(BoundOfSuitEntry(ctx, e));
+    // Without dual-use cards there is one assignment and nothing to bound.
+    if (nDual > 0) {
+        ctx.rankBound.reserve(ctx.rankTable.size());
+        ctx.suitBound.reserve(ctx.suitTable.size());
+        for (const RankEntry& e : ctx.rankTable) ctx.rankBound.push_back(BoundOfRankEntry(ctx, e));
+        for (const SuitEntry& e : ctx.suitTable) ctx.suitBound.push_back(BoundOfSuitEntry(ctx, e));
+    }
     AssignmentSearch search(ctx, nDual, ctx.levelKeys);
     search.Run();
     const Arrangement* best = search.best;
-    result.reserve(static_cast<std::size_t>(best->n));
+    // Into the lists the result already holds, keeping their storage.
+    result.resize(static_cast<std::size_t>(best->n));
     for (int i = 0; i < best->n; ++i) {
-        RummyCardList meld;
-        meld.reserve(best->melds[i].len);
+        RummyCardList& meld = result[static_cast<std::size_t>(i)];
+        meld.clear();
         for (int k = 0; k < best->melds[i].len; ++k)
             meld.push_back(availableCards[p.InputIndexOf(best->melds[i].cards[k])]);
-        result.push_back(std::move(meld));
     }
-    return result;
 }
 
 }  // namespace Rummy::Model

@@ -28,9 +28,10 @@ public:
     // rank, suit and deck) is melded at most once; cards that are neither a
     // joker nor a natural card of rank 1-13 and suit 1-4 take no part. Never
     // throws; an input beyond the limits above logs an error and gives no
-    // melds.
-    static std::vector<RummyCardList> FindBestArrangement(const RummyCardList& availableCards,
-                                                          bool ignoreJokers);
+    // melds. The melds are written into result, whose lists keep their
+    // storage.
+    static void FindBestArrangement(const RummyCardList& availableCards, bool ignoreJokers,
+                                    std::vector<RummyCardList>& result);
 };
 
 }  // namespace Rummy::Model

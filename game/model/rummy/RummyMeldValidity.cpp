@@ -9,25 +9,33 @@ namespace Rummy::Model::RummyUtil {
 
 namespace {
 
-std::int32_t CommonRank(std::span<const RummyCard> cards) {
-    for (const RummyCard& card : cards) {
-        if (!card.IsJoker()) return card.rank;
+// The tests below read their cards through an indexable view, so that a
+// meld with one more card at an end can be judged without copying it.
+struct SpanCards {
+    std::span<const RummyCard> cards;
+    std::size_t size() const { return cards.size(); }
+    const RummyCard& operator[](std::size_t i) const { return cards[i]; }
+};
+
+struct CardsWithOneMore {
+    std::span<const RummyCard> cards;
+    const RummyCard& card;
+    bool atFront;
+    std::size_t size() const { return cards.size() + 1; }
+    const RummyCard& operator[](std::size_t i) const {
+        if (atFront) return i == 0 ? card : cards[i - 1];
+        return i == cards.size() ? card : cards[i];
     }
-    return -1;
-}
+};
 
-std::int32_t CommonSuit(std::span<const RummyCard> cards) {
-    for (const RummyCard& card : cards) {
-        if (!card.IsJoker()) return card.suit;
+template <typename Cards>
+bool IsSet(const Cards& cards) {
+    const std::size_t count = cards.size();
+    if (count <= 2) return false;
+    std::int32_t rank = -1;
+    for (std::size_t i = 0; i < count && rank == -1; ++i) {
+        if (!cards[i].IsJoker()) rank = cards[i].rank;
     }
-    return -1;
-}
-
-}  // namespace
-
-bool IsMeldSet(std::span<const RummyCard> cards) {
-    if (cards.size() <= 2) return false;
-    const std::int32_t rank = CommonRank(cards);
     if (rank < RummyCard::GetMinRank()) return false;
     constexpr int kSuits = static_cast<int>(RummyCard::NORMAL_SUITS.size());
     int jokers = 0;
@@ -36,7 +44,8 @@ bool IsMeldSet(std::span<const RummyCard> cards) {
     // joker count, so a few are all that need remembering.
     std::int32_t suitsSeen[kSuits];
     int distinctSuits = 0;
-    for (const RummyCard& card : cards) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const RummyCard& card = cards[i];
         if (card.IsJoker()) {
             ++jokers;
             continue;
@@ -53,9 +62,14 @@ bool IsMeldSet(std::span<const RummyCard> cards) {
     return naturals >= 2 && jokers <= kSuits - distinctSuits;
 }
 
-bool IsMeldRun(std::span<const RummyCard> cards) {
-    if (cards.size() <= 2) return false;
-    const std::int32_t suit = CommonSuit(cards);
+template <typename Cards>
+bool IsRun(const Cards& cards) {
+    const std::size_t size = cards.size();
+    if (size <= 2) return false;
+    std::int32_t suit = -1;
+    for (std::size_t i = 0; i < size && suit == -1; ++i) {
+        if (!cards[i].IsJoker()) suit = cards[i].suit;
+    }
     if (suit == -1) return false;
     // expected rank, last value and implied start; unset until the first
     // natural card
@@ -64,7 +78,7 @@ bool IsMeldRun(std::span<const RummyCard> cards) {
     std::int32_t lastValue = 0;
     std::int32_t start = 0;
     int naturals = 0;
-    const int count = static_cast<int>(cards.size());
+    const int count = static_cast<int>(size);
     for (int index = 0; index < count; ++index) {
         const RummyCard& card = cards[static_cast<std::size_t>(index)];
         if (card.IsJoker()) {
@@ -88,6 +102,21 @@ bool IsMeldRun(std::span<const RummyCard> cards) {
         lastValue = card.GetRankValueConsideringDesiredRank(expected);
     }
     return seenNatural && lastValue <= RummyCard::RANK_ACE_HIGH && start >= 1 && naturals >= 2;
+}
+
+}  // namespace
+
+bool IsMeldSet(std::span<const RummyCard> cards) {
+    return IsSet(SpanCards{cards});
+}
+
+bool IsMeldRun(std::span<const RummyCard> cards) {
+    return IsRun(SpanCards{cards});
+}
+
+bool IsMeldWithCardAdded(std::span<const RummyCard> cards, const RummyCard& card, bool atFront) {
+    const CardsWithOneMore view{cards, card, atFront};
+    return IsRun(view) || IsSet(view);
 }
 
 bool CanCardExtendSet(const RummyCard& card, const RummyCardList& set) {

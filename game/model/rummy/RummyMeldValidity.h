@@ -32,6 +32,9 @@ bool IsMeldRun(std::span<const RummyCard> cards);
 inline bool IsMeldRun(const RummyCardList& cards) {
     return IsMeldRun(std::span<const RummyCard>(cards));
 }
+// Whether the cards with the card added in front (or at the end) are a run
+// or a set; nothing is copied.
+bool IsMeldWithCardAdded(std::span<const RummyCard> cards, const RummyCard& card, bool atFront);
 // Whether the card makes the set bigger. A set of fewer than 3 cards is an
 // error and answers false.
 bool CanCardExtendSet(const RummyCard& card, const RummyCardList& set);

@@ -1,8 +1,6 @@
 #include "game/model/rummy/RummyModelTableMelds.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 
 #include "foundations/logging/KVTLogger.h"
 #include "game/model/rummy/RummyMeldFinderNewCard.h"
@@ -77,24 +75,7 @@ bool RummyModelTableMelds::CanLayoffCardOnMeld(std::int32_t stackIdx, const Rumm
     if (meld == nullptr) return false;
     const RummyCardList& cards = meld->allCards;
     if (position != 0 && position != static_cast<int>(cards.size()) + 1) return false;
-    // The meld with the card at that end, built on the stack: the table
-    // asks this for many cards and places in a turn.
-    constexpr std::size_t kOnStack = 32;
-    if (cards.size() >= kOnStack) {
-        RummyCardList trial = cards;
-        trial.insert(position == 0 ? trial.begin() : trial.end(), card);
-        return IsRunOrSet(trial);
-    }
-    std::array<RummyCard, kOnStack> trial;
-    if (position == 0) {
-        trial[0] = card;
-        std::copy(cards.begin(), cards.end(), trial.begin() + 1);
-    } else {
-        std::copy(cards.begin(), cards.end(), trial.begin());
-        trial[cards.size()] = card;
-    }
-    const std::span<const RummyCard> view(trial.data(), cards.size() + 1);
-    return RummyUtil::IsMeldRun(view) || RummyUtil::IsMeldSet(view);
+    return RummyUtil::IsMeldWithCardAdded(cards, card, position == 0);
 }
 
 bool RummyModelTableMelds::CanJokerSwap(std::int32_t stackIdx, const RummyCard& swapCard,
