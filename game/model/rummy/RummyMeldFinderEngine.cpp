@@ -1424,13 +1424,27 @@ void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCa
 
     // Natural cards and jokers in input order; an entry equal to an earlier
     // one is left out (it stays in the deadwood).
+    // A bit per rank, suit and deck marks the usual cards already met; any
+    // other card is searched for among those before it.
+    std::uint64_t met[8] = {};
+    auto metBefore = [&](std::size_t i) {
+        const RummyCard& card = availableCards[i];
+        if (card.deck >= 0 && card.deck < 4 && card.suit >= 0 && card.suit < 8 && card.rank >= 0 &&
+            card.rank < 16) {
+            const unsigned key =
+                static_cast<unsigned>((card.deck * 8 + card.suit) * 16 + card.rank);
+            const std::uint64_t bit = std::uint64_t{1} << (key & 63u);
+            const bool before = (met[key >> 6] & bit) != 0;
+            met[key >> 6] |= bit;
+            return before;
+        }
+        const auto first = availableCards.begin();
+        const auto here = first + static_cast<std::ptrdiff_t>(i);
+        return std::find(first, here, card) != here;
+    };
     for (std::size_t i = 0; i < availableCards.size(); ++i) {
         const RummyCard& card = availableCards[i];
-        if (std::find(availableCards.begin(),
-                      availableCards.begin() + static_cast<std::ptrdiff_t>(i),
-                      card) != availableCards.begin() + static_cast<std::ptrdiff_t>(i)) {
-            continue;
-        }
+        if (metBefore(i)) continue;
         if (card.IsJoker()) {
             if (p.nJokers >= MAX_JOKERS) {
                 LogLimit("more than 190 jokers");
@@ -1491,14 +1505,19 @@ void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCa
     }
 
     // Groups: the ranks present, and the suits present in the run order.
+    // The ranks present in rising order, then each card into its rank's
+    // group in input order.
+    int groupOfRank[14];
     for (int r = 1; r <= 13; ++r) {
+        groupOfRank[r] = -1;
+        if (suitsOfRank[r] == 0) continue;
         Group& g = ctx.ranks[ctx.nRanks];
         g.nCards = 0;
         g.nDual = 0;
-        for (int i = 0; i < p.nNat; ++i) {
-            if (p.rank[i] == r) g.AddCard(static_cast<Code>(i), dualBitOf[i]);
-        }
-        if (g.nCards > 0) ++ctx.nRanks;
+        groupOfRank[r] = ctx.nRanks++;
+    }
+    for (int i = 0; i < p.nNat; ++i) {
+        ctx.ranks[groupOfRank[p.rank[i]]].AddCard(static_cast<Code>(i), dualBitOf[i]);
     }
     for (std::int32_t suit : kRunSuitOrder) {
         Group& g = ctx.suits[ctx.nSuits];
