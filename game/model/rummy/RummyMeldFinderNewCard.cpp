@@ -166,6 +166,18 @@ std::optional<RummyCardList> IdentifyNewOrExtendedMeldWithNewCard(const MeldArra
     return best;
 }
 
+bool DoesNewCardMakeOrExtendAMeld(const MeldArrangement& melds, const RummyCardList& deadwood,
+                                  const RummyCard& newCard) {
+    // The same candidates as above, in the same order; any one is a meld.
+    return FindBestSetFromDeadwoodUsingCard(deadwood, newCard) ||
+           FindBestSequenceFromDeadwoodUsingCard(deadwood, newCard) ||
+           FindBestSetFromExistingMeldsUsingCard(melds, newCard) ||
+           FindBestSequenceFromExistingMeldsUsingCard(melds, deadwood, newCard) ||
+           FindJokeSwapMeld(melds, deadwood, newCard) ||
+           FindNewMeldFromAddingNewCard(melds, deadwood, newCard) ||
+           IdentifySimpleMeldExtensionOrAddition(melds, deadwood, newCard);
+}
+
 void GenerateComparisonDataFromMeldAndDeadwood(const std::optional<RummyCardList>& meld,
                                                const MeldArrangement& melds,
                                                const RummyCardList& deadwood,

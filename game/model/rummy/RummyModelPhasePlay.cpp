@@ -36,14 +36,12 @@ bool DiscardWouldMakeOrExtendAMeld(const RummyModelStackHand& hand, const RummyC
     if (hand.sortingOverrideEnabled()) {
         RummyCardList deadwood;
         const auto melds = RummyUtil::IdentifyMaxValueMelds(hand.allCards, deadwood, false, false);
-        return RummyUtil::IdentifyNewOrExtendedMeldWithNewCard(melds, deadwood, card).has_value();
+        return RummyUtil::DoesNewCardMakeOrExtendAMeld(melds, deadwood, card);
     }
     const RummyUtil::MeldArrangement noMelds;
     const RummyCardList noDeadwood;
-    return RummyUtil::IdentifyNewOrExtendedMeldWithNewCard(
-               hand.melds ? *hand.melds : noMelds, hand.deadwood ? *hand.deadwood : noDeadwood,
-               card)
-        .has_value();
+    return RummyUtil::DoesNewCardMakeOrExtendAMeld(
+        hand.melds ? *hand.melds : noMelds, hand.deadwood ? *hand.deadwood : noDeadwood, card);
 }
 
 }  // namespace
