@@ -638,16 +638,11 @@ int ScoreOf(const Pool& p, Mask m) {
 struct Outcome {
     int count;
     int score;
-
-    bool Beats(const Outcome& o) const {
-        return count > o.count || (count == o.count && score > o.score);
-    }
-    bool operator==(const Outcome&) const = default;
 };
 
-// Key of an outcome for the bounds: melded cards first, then score. A score
-// stays below 8192 (at most 254 cards of 15 and 64 naturals of 11), so keys
-// order outcomes as the comparison above does.
+// Key of an outcome: more melded cards first, then the higher score. A score
+// stays below 8192 (at most 254 cards of 15 and 64 naturals of 11), so the
+// keys order outcomes exactly so.
 constexpr std::int32_t kCardKey = 8192;
 std::int32_t KeyOf(const Outcome& o) {
     return o.count * kCardKey + o.score;

@@ -1,13 +1,17 @@
 // The production meld finder against the plain reference of its free mode on
 // seeded random hands: 1 or 2 decks, 0 to 4 jokers, 7 to 13 cards, half of
 // them drawn from a narrow window of ranks and suits so that many cards fit
-// both a set and a run. Both order equal candidates the same way (stable, in
-// the order produced), so beyond the melded count, the melds' preference
-// value and the deadwood value, the melds themselves must be identical.
+// both a set and a run; and the benchmark's hard hands (narrow-window two-deck
+// hands with as many dual-use cards as each size allows, by 0 to 4 jokers,
+// and the slowest hands found). Both order equal candidates the same way
+// (stable, in the order produced), so beyond the melded count, the melds'
+// preference value and the deadwood value, the melds themselves must be
+// identical.
 //
 // The default size keeps the test to a few seconds; RUMMY_MELD_DIFF_HANDS sets
-// the number of hands (100000 or more for a full run) and RUMMY_MELD_DIFF_SEED
-// the seed.
+// the number of random hands (100000 or more for a full run),
+// RUMMY_MELD_DIFF_HARD_HANDS the hard hands per size and joker count, and
+// RUMMY_MELD_DIFF_SEED the seed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
