@@ -551,9 +551,7 @@ std::optional<RummyCard> CanJokerSwapForCard(const RummyCard& card, const RummyC
     if (position < 1 || position > static_cast<int>(list.size())) return std::nullopt;
     const std::size_t index = static_cast<std::size_t>(position - 1);
     if (!list[index].IsJoker()) return std::nullopt;
-    RummyCardList probe = list;
-    probe[index] = card;
-    if (!IsRunOrSet(probe)) return std::nullopt;
+    if (!IsMeldWithCardReplaced(list, index, card)) return std::nullopt;
     return list[index];
 }
 

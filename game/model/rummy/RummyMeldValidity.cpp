@@ -17,15 +17,26 @@ struct SpanCards {
     const RummyCard& operator[](std::size_t i) const { return cards[i]; }
 };
 
+template <bool atFront>
 struct CardsWithOneMore {
     std::span<const RummyCard> cards;
     const RummyCard& card;
-    bool atFront;
     std::size_t size() const { return cards.size() + 1; }
     const RummyCard& operator[](std::size_t i) const {
-        if (atFront) return i == 0 ? card : cards[i - 1];
-        return i == cards.size() ? card : cards[i];
+        if constexpr (atFront) {
+            return i == 0 ? card : cards[i - 1];
+        } else {
+            return i == cards.size() ? card : cards[i];
+        }
     }
+};
+
+struct CardsWithOneReplaced {
+    std::span<const RummyCard> cards;
+    std::size_t index;
+    const RummyCard& card;
+    std::size_t size() const { return cards.size(); }
+    const RummyCard& operator[](std::size_t i) const { return i == index ? card : cards[i]; }
 };
 
 template <typename Cards>
@@ -115,7 +126,17 @@ bool IsMeldRun(std::span<const RummyCard> cards) {
 }
 
 bool IsMeldWithCardAdded(std::span<const RummyCard> cards, const RummyCard& card, bool atFront) {
-    const CardsWithOneMore view{cards, card, atFront};
+    if (atFront) {
+        const CardsWithOneMore<true> view{cards, card};
+        return IsRun(view) || IsSet(view);
+    }
+    const CardsWithOneMore<false> view{cards, card};
+    return IsRun(view) || IsSet(view);
+}
+
+bool IsMeldWithCardReplaced(std::span<const RummyCard> cards, std::size_t index,
+                            const RummyCard& card) {
+    const CardsWithOneReplaced view{cards, index, card};
     return IsRun(view) || IsSet(view);
 }
 

@@ -35,6 +35,10 @@ inline bool IsMeldRun(const RummyCardList& cards) {
 // Whether the cards with the card added in front (or at the end) are a run
 // or a set; nothing is copied.
 bool IsMeldWithCardAdded(std::span<const RummyCard> cards, const RummyCard& card, bool atFront);
+// Whether the cards with the one at index replaced by the card are a run or
+// a set; nothing is copied.
+bool IsMeldWithCardReplaced(std::span<const RummyCard> cards, std::size_t index,
+                            const RummyCard& card);
 // Whether the card makes the set bigger. A set of fewer than 3 cards is an
 // error and answers false.
 bool CanCardExtendSet(const RummyCard& card, const RummyCardList& set);
