@@ -957,20 +957,21 @@ struct IgnoreList {
     }
 };
 
-// Joker placement and scoring of one assignment; arr holds its sets and runs
-// on entry and the finished arrangement on return.
-void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost, Arrangement& arr,
-                 IgnoreList& ignoreTwo) {
-    const Pool& p = ctx.pool;
-    Mask ignored = 0;
-    for (int i = 0; i < arr.n; ++i) ignored |= arr.melds[i].nat;
-
-    // Almost melds with one empty place and with several, each ordered by
-    // the use they make of the joker spaces.
+// The almost melds of one assignment split by their empty places and each
+// group put in joker-space order.
+struct NullGroups {
     Candidate one[kMaxAlmost];
     Candidate multi[kMaxAlmost];
     int nOne = 0;
     int nMulti = 0;
+};
+
+// SortAlmostMeldsIntoNullGroups: the almost melds with one empty place and
+// with several, each ordered by the use they make of the joker spaces.
+void SortAlmostMeldsIntoNullGroups(const Arrangement& arr, const Almost* const* allAlmost,
+                                   int nAlmost, NullGroups& groups) {
+    groups.nOne = 0;
+    groups.nMulti = 0;
     for (int i = 0; i < nAlmost; ++i) {
         const Almost* a = allAlmost[i];
         const int lesser = FindLesser(arr, a->nat);
@@ -980,21 +981,25 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
             c.effScore -= arr.melds[lesser].natScore;
         }
         if (a->slots == 1) {
-            one[nOne++] = c;
+            groups.one[groups.nOne++] = c;
         } else if (a->slots >= 2) {
-            multi[nMulti++] = c;
+            groups.multi[groups.nMulti++] = c;
         }
     }
-    SortCandidates(one, nOne);
-    SortCandidates(multi, nMulti);
+    SortCandidates(groups.one, groups.nOne);
+    SortCandidates(groups.multi, groups.nMulti);
+}
 
-    // Each multi-place almost meld against the one-place ones it would use
-    // the jokers of.
-    const Almost* order[kMaxAlmost];
+// SortAlmostMeldsByBestUseOfJokerSpaces: each multi-place almost meld against
+// the one-place ones it would use the jokers of; the order to fill them in.
+int SortAlmostMeldsByBestUseOfJokerSpaces(NullGroups& groups, Mask ignored, IgnoreList& ignoreTwo,
+                                          const Almost** order) {
+    Candidate* one = groups.one;
+    int& nOne = groups.nOne;
     int nOrder = 0;
     ignoreTwo.n = 0;
-    for (int mi = 0; mi < nMulti; ++mi) {
-        const Almost* m = multi[mi].a;
+    for (int mi = 0; mi < groups.nMulti; ++mi) {
+        const Almost* m = groups.multi[mi].a;
         if ((m->nat & (ignored | ignoreTwo.Searchable())) != 0) continue;
         int taken[kMaxAlmost];
         int nTaken = 0;
@@ -1025,8 +1030,15 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
         }
     }
     for (int oi = 0; oi < nOne; ++oi) order[nOrder++] = one[oi].a;
+    return nOrder;
+}
 
-    // Fill the chosen almost melds with jokers, replacing a meld they contain.
+// AddOrSwitchAlmostMeldsIntoAllMelds: fills the chosen almost melds with
+// jokers, in order, each replacing a meld it contains; answers the next
+// joker left.
+int AddOrSwitchAlmostMeldsIntoAllMelds(const Context& ctx, const Almost* const* order, int nOrder,
+                                       Mask ignored, Arrangement& arr) {
+    const Pool& p = ctx.pool;
     int nextJoker = 0;
     const int nJokers = ctx.jokersAvailable;
     for (int i = 0; i < nOrder && arr.n < kMaxMelds; ++i) {
@@ -1054,8 +1066,13 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
         m.isSet = !m.isRun && CodesAreSet(p, m.cards, m.len);
         ignored |= a->nat;
     }
+    return nextJoker;
+}
 
-    // Free jokers: on runs first, then on sets.
+// AddFreeJokers: the jokers still free go on runs first, then on sets.
+void AddFreeJokers(const Context& ctx, int nextJoker, Arrangement& arr) {
+    const Pool& p = ctx.pool;
+    const int nJokers = ctx.jokersAvailable;
     bool placed = true;
     while (nextJoker < nJokers && placed) {
         placed = false;
@@ -1098,7 +1115,11 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
             }
         }
     }
+}
 
+// The melded cards and the preference score (GetTotalCountOfMeldedCards,
+// GetPreferenceScore) of a finished arrangement.
+void ScoreArrangement(Arrangement& arr) {
     arr.count = 0;
     int natural = 0;
     for (int i = 0; i < arr.n; ++i) {
@@ -1106,6 +1127,20 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
         natural += arr.melds[i].natScore;
     }
     arr.score = arr.count * kScorePerCard + natural;
+}
+
+// Joker placement and scoring of one assignment; arr holds its sets and runs
+// on entry and the finished arrangement on return.
+void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost, Arrangement& arr,
+                 IgnoreList& ignoreTwo, NullGroups& groups) {
+    Mask ignored = 0;
+    for (int i = 0; i < arr.n; ++i) ignored |= arr.melds[i].nat;
+    SortAlmostMeldsIntoNullGroups(arr, allAlmost, nAlmost, groups);
+    const Almost* order[kMaxAlmost];
+    const int nOrder = SortAlmostMeldsByBestUseOfJokerSpaces(groups, ignored, ignoreTwo, order);
+    const int nextJoker = AddOrSwitchAlmostMeldsIntoAllMelds(ctx, order, nOrder, ignored, arr);
+    AddFreeJokers(ctx, nextJoker, arr);
+    ScoreArrangement(arr);
 }
 
 struct PassRef {
@@ -1359,7 +1394,7 @@ private:
                 &ctx_.suitTable[static_cast<std::size_t>(groups_[g]->tableBegin) + placed_[g]];
         }
         const int nAlmost = AssembleCandidates(ctx_, rankSel_, suitSel_, *current_, almost_);
-        PlaceJokers(ctx_, almost_, nAlmost, *current_, ignoreTwo_);
+        PlaceJokers(ctx_, almost_, nAlmost, *current_, ignoreTwo_, nullGroups_);
         if (!haveBest_ || Promising(mask, KeyOf({current_->count, current_->score}))) {
             std::swap(current_, best);
             bestMask_ = mask;
@@ -1391,6 +1426,7 @@ private:
     bool haveBest_ = false;
     std::uint64_t bestMask_ = 0;
     IgnoreList ignoreTwo_;
+    NullGroups nullGroups_;
     const Almost* almost_[kMaxAlmost];
     const RankEntry* rankSel_[13];
     const SuitEntry* suitSel_[4];
