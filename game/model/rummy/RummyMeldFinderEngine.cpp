@@ -1,3 +1,25 @@
+// The free-mode meld search, in this order:
+//   1. Card codes and masks: Meld, Almost, Pool; the set and run tests over
+//      codes (CodesAreRun, CodesAreSet).
+//   2. Runs of one suit (GetSequenceMeldsOfSpecificSuit): PrepareSuitCards,
+//      FindMaximalRuns, AddRunsOfDuplicates, SplitRunsWithDuplicates,
+//      FindAlmostRuns, put together in SequenceMeldsOfSuit.
+//   3. Candidate tables: the sets of a rank (BuildRankEntry) and the runs of
+//      a suit (BuildSuitEntries) for every choice of the group's dual-use
+//      cards.
+//   4. Bounds: Outcome keys and EntryBound, an entry's share of what an
+//      assignment can achieve at most.
+//   5. Joker placement: SortAlmostMeldsIntoNullGroups,
+//      SortAlmostMeldsByBestUseOfJokerSpaces,
+//      AddOrSwitchAlmostMeldsIntoAllMelds, AddFreeJokers (PlaceJokers).
+//   6. One assignment's arrangement: AssembleCandidates and the joker
+//      placement (FindBestMeldsWithDualUseCards).
+//   7. The walk over the assignments (AssignmentSearch): the branch and
+//      bound that gives the result of EvaluateMaxValueMeldOptionsOverAllSubsets
+//      followed by GetPreferredMelds.
+//   8. The call: BuildPool, GetCardsWhichCanBeUsedInSetsAndSequences,
+//      BuildGroups, BuildCandidateTables, the walk, the result
+//      (FindBestArrangement).
 #include "game/model/rummy/RummyMeldFinderEngine.h"
 
 #include <algorithm>
@@ -319,18 +341,10 @@ void ScanNeighboursForward(const Pool& p, const Code* c, int count, RunSet& out)
     if (open && len > 2) out.Add(meld, len);
 }
 
-// Runs of one suit's cards (sorted by rank, then deck) with the ace low or
-// high, and the almost-runs.
-void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bool aceHigh,
-                         RunSet& runs, AlmostSet& almost) {
-    runs.n = 0;
-    almost.n = 0;
-    if (n == 0) return;
+// The maximal runs of the prepared cards (the first step of
+// GetSequenceMeldsOfSpecificSuit); a second copy of a rank goes to dups.
+void FindMaximalRuns(const Pool& p, bool aceHigh, CodeList& list, CodeList& dups, RunSet& runs) {
     auto rv = [&](Code c) { return RankValue(p, c, aceHigh); };
-
-    CodeList list;
-    list.n = PrepareSuitCards(p, in, n, aceHigh, list.c);
-    CodeList dups;
     int runStart = -1;
     int i = 0;
     while (i + 1 < list.n) {
@@ -354,18 +368,22 @@ void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bo
         ++i;
     }
     if (runStart >= 0 && list.n - runStart >= 3) runs.Add(list.c + runStart, list.n - runStart);
+}
 
-    // Runs among the second copies.
-    {
-        RunSet dupRuns;
-        ScanNeighboursForward(p, dups.c, dups.n, dupRuns);
-        for (int r = 0; r < dupRuns.n; ++r) {
-            runs.Add(dupRuns.cards[r], dupRuns.len[r]);
-            for (int k = 0; k < dupRuns.len[r]; ++k) dups.EraseFirst(dupRuns.cards[r][k]);
-        }
+// The runs among the second copies, by the neighbour scan; their cards leave
+// dups.
+void AddRunsOfDuplicates(const Pool& p, CodeList& dups, RunSet& runs) {
+    RunSet dupRuns;
+    ScanNeighboursForward(p, dups.c, dups.n, dupRuns);
+    for (int r = 0; r < dupRuns.n; ++r) {
+        runs.Add(dupRuns.cards[r], dupRuns.len[r]);
+        for (int k = 0; k < dupRuns.len[r]; ++k) dups.EraseFirst(dupRuns.cards[r][k]);
     }
+}
 
-    // A second copy inside a run splits it into two runs sharing the rank.
+// A second copy inside a run splits it into two runs sharing the rank.
+void SplitRunsWithDuplicates(const Pool& p, bool aceHigh, CodeList& dups, RunSet& runs) {
+    auto rv = [&](Code c) { return RankValue(p, c, aceHigh); };
     int j = 0;
     while (j < dups.n) {
         const Code c = dups.c[j];
@@ -415,10 +433,14 @@ void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bo
         }
         j = didSplit ? 0 : j + 1;
     }
+}
 
-    if (maxJokers <= 0) return;
-
-    // Almost-runs among the cards left out of every run.
+// The almost-runs among the cards left out of every run: gaps a joker budget
+// can fill, pairs with a place at either end, and cards a few ranks from a
+// run's ends.
+void FindAlmostRuns(const Pool& p, const Code* in, int n, int maxJokers, bool aceHigh,
+                    const RunSet& runs, AlmostSet& almost) {
+    auto rv = [&](Code c) { return RankValue(p, c, aceHigh); };
     Code rest[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
     int nRest = 0;
     for (int k = 0; k < n; ++k) {
@@ -488,6 +510,22 @@ void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bo
             }
         }
     }
+}
+
+// GetSequenceMeldsOfSpecificSuit: the runs of one suit's cards (sorted by
+// rank, then deck) with the ace low or high, and the almost-runs.
+void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bool aceHigh,
+                         RunSet& runs, AlmostSet& almost) {
+    runs.n = 0;
+    almost.n = 0;
+    if (n == 0) return;
+    CodeList list;
+    list.n = PrepareSuitCards(p, in, n, aceHigh, list.c);
+    CodeList dups;
+    FindMaximalRuns(p, aceHigh, list, dups, runs);
+    AddRunsOfDuplicates(p, dups, runs);
+    SplitRunsWithDuplicates(p, aceHigh, dups, runs);
+    if (maxJokers > 0) FindAlmostRuns(p, in, n, maxJokers, aceHigh, runs, almost);
 }
 
 // The candidate sets of one rank for one choice of excluded cards.
@@ -1228,6 +1266,16 @@ int AssembleCandidates(const Context& ctx, const RankEntry* const* rankSel,
 // more promising child is visited first, so that strong arrangements are
 // found early; the lowest-mask rule among equals makes the order of the
 // visits irrelevant to the result.
+// FindBestMeldsWithDualUseCards: the arrangement of one assignment, its
+// entries chosen per rank and suit: their sets and runs, then the jokers.
+void FindBestMeldsWithDualUseCards(const Context& ctx, const RankEntry* const* rankSel,
+                                   const SuitEntry* const* suitSel, Arrangement& arr,
+                                   const Almost** almost, IgnoreList& ignoreTwo,
+                                   NullGroups& groups) {
+    const int nAlmost = AssembleCandidates(ctx, rankSel, suitSel, arr, almost);
+    PlaceJokers(ctx, almost, nAlmost, arr, ignoreTwo, groups);
+}
+
 class AssignmentSearch {
 public:
     AssignmentSearch(const Context& ctx, int nDual, std::vector<BoundKeys>& levelKeys)
@@ -1393,8 +1441,8 @@ private:
             suitSel_[s] =
                 &ctx_.suitTable[static_cast<std::size_t>(groups_[g]->tableBegin) + placed_[g]];
         }
-        const int nAlmost = AssembleCandidates(ctx_, rankSel_, suitSel_, *current_, almost_);
-        PlaceJokers(ctx_, almost_, nAlmost, *current_, ignoreTwo_, nullGroups_);
+        FindBestMeldsWithDualUseCards(ctx_, rankSel_, suitSel_, *current_, almost_, ignoreTwo_,
+                                      nullGroups_);
         if (!haveBest_ || Promising(mask, KeyOf({current_->count, current_->score}))) {
             std::swap(current_, best);
             bestMask_ = mask;
@@ -1441,20 +1489,12 @@ void LogLimit(const char* what) {
     RummyUtil::LogError("The meld finder cannot search {0}; no melds were found.", what);
 }
 
-}  // namespace
-
-void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCards,
-                                                bool ignoreJokers,
-                                                std::vector<RummyCardList>& result) {
-    // The working state (about 60 KB) is the thread's own and reused: once
-    // its tables have grown, a call allocates only its result.
-    thread_local Context threadContext;
-    Context& ctx = threadContext;
-    ctx.Reset();
-    Pool& p = ctx.pool;
-
-    // Natural cards and jokers in input order; an entry equal to an earlier
-    // one is left out (it stays in the deadwood).
+// The natural cards and jokers of the input in input order; an entry equal to
+// an earlier one is left out (it stays in the deadwood). False (logged) past
+// the search's limits.
+bool BuildPool(const RummyCardList& availableCards, Pool& p) {
+    constexpr int MAX_JOKERS = RummyMeldFinderEngine::MAX_JOKERS;
+    constexpr int MAX_NATURAL_CARDS = RummyMeldFinderEngine::MAX_NATURAL_CARDS;
     // A bit per rank, suit and deck marks the usual cards already met; any
     // other card is searched for among those before it.
     std::uint64_t met[8] = {};
@@ -1479,7 +1519,7 @@ void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCa
         if (card.IsJoker()) {
             if (p.nJokers >= MAX_JOKERS) {
                 LogLimit("more than 190 jokers");
-                return Fail(result);
+                return false;
             }
             p.jokerAt[p.nJokers] = i;
             p.jokerIsAce[p.nJokers] = card.IsAce();
@@ -1489,7 +1529,7 @@ void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCa
         if (card.rank < 1 || card.rank > 13 || card.suit < 1 || card.suit > 4) continue;
         if (p.nNat >= MAX_NATURAL_CARDS) {
             LogLimit("more than 64 natural cards");
-            return Fail(result);
+            return false;
         }
         p.naturalAt[p.nNat] = i;
         p.deck[p.nNat] = card.deck;
@@ -1498,14 +1538,18 @@ void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCa
         p.score[p.nNat] = static_cast<std::int8_t>(card.ScoreValue());
         ++p.nNat;
     }
-    ctx.maxJokers = ignoreJokers ? 0 : p.nJokers;
-    ctx.jokersAvailable = ignoreJokers ? 0 : p.nJokers;
+    return true;
+}
 
-    // Dual-use cards: another suit's card of the same rank, and another card
-    // of the suit within as many ranks as there are jokers.
+// GetCardsWhichCanBeUsedInSetsAndSequences: the natural cards with another
+// suit's card of the same rank and another card of the suit within as many
+// ranks as there are jokers get a bit each (dualBitOf, -1 for the others);
+// answers how many.
+int GetCardsWhichCanBeUsedInSetsAndSequences(const Context& ctx, unsigned* suitsOfRank,
+                                             int* dualBitOf) {
+    const Pool& p = ctx.pool;
     // Ranks held per suit (the ace at 1 and at 14) and suits held per rank.
     unsigned ranksOfSuit[5] = {};
-    unsigned suitsOfRank[14] = {};
     for (int i = 0; i < p.nNat; ++i) {
         ranksOfSuit[p.suit[i]] |= 1u << p.rank[i];
         if (p.rank[i] == 1) ranksOfSuit[p.suit[i]] |= 1u << 14;
@@ -1517,7 +1561,6 @@ void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCa
         hi = std::min(hi, 14);
         return lo > hi ? 0u : ((2u << hi) - 1u) & ~((1u << lo) - 1u);
     };
-    int dualBitOf[MAX_NATURAL_CARDS];
     int nDual = 0;
     const int reachRanks = ctx.maxJokers + 1;
     for (int i = 0; i < p.nNat; ++i) {
@@ -1529,13 +1572,15 @@ void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCa
         const bool suitNeighbour = (ranksOfSuit[p.suit[i]] & near & ~own) != 0;
         dualBitOf[i] = (rankPartner && suitNeighbour) ? nDual++ : -1;
     }
-    if (nDual > MAX_DUAL_USE_CARDS) {
-        RummyUtil::LogError(
-            "Cannot generate subsets for 32 or more elements using an int bitmask.");
-        return Fail(result);
-    }
+    return nDual;
+}
 
-    // Groups: the ranks present, and the suits present in the run order.
+// The groups whose candidates the assignments choose among: the ranks
+// present in rising order, each with its cards in input order, and the suits
+// present in the run order, each with its cards in card order.
+void BuildGroups(Context& ctx, const unsigned* suitsOfRank, const int* dualBitOf) {
+    const Pool& p = ctx.pool;
+    constexpr int MAX_NATURAL_CARDS = RummyMeldFinderEngine::MAX_NATURAL_CARDS;
     // The ranks present in rising order, then each card into its rank's
     // group in input order.
     int groupOfRank[14];
@@ -1572,6 +1617,12 @@ void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCa
         for (int k = 0; k < n; ++k) g.AddCard(sorted[k], dualBitOf[sorted[k]]);
         if (g.nCards > 0) ++ctx.nSuits;
     }
+}
+
+// The candidate sets of every rank and runs of every suit, for every choice
+// of the group's dual-use cards (GetSetMelds and GetSequenceMelds per group).
+// False (logged) past the search's limits.
+bool BuildCandidateTables(Context& ctx) {
     std::size_t rankEntries = 0;
     std::size_t suitEntries = 0;
     for (int g = 0; g < ctx.nRanks; ++g) rankEntries += std::size_t{1} << ctx.ranks[g].nDual;
@@ -1583,17 +1634,47 @@ void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCa
     for (int g = 0; g < ctx.nRanks; ++g) {
         if (!BuildRankEntries(ctx, ctx.ranks[g])) {
             LogLimit("so many copies of one card");
-            return Fail(result);
+            return false;
         }
     }
     for (int g = 0; g < ctx.nSuits; ++g) {
         if (!BuildSuitEntries(ctx, ctx.suits[g])) {
             LogLimit("so many runs of one suit");
-            return Fail(result);
+            return false;
         }
     }
+    return true;
+}
 
-    // Without dual-use cards there is one assignment and nothing to bound.
+}  // namespace
+
+void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCards,
+                                                bool ignoreJokers,
+                                                std::vector<RummyCardList>& result) {
+    // The working state (about 60 KB) is the thread's own and reused: once
+    // its tables have grown, a call allocates only its result.
+    thread_local Context threadContext;
+    Context& ctx = threadContext;
+    ctx.Reset();
+    const Pool& p = ctx.pool;
+    if (!BuildPool(availableCards, ctx.pool)) return Fail(result);
+    ctx.maxJokers = ignoreJokers ? 0 : p.nJokers;
+    ctx.jokersAvailable = ignoreJokers ? 0 : p.nJokers;
+
+    unsigned suitsOfRank[14] = {};
+    int dualBitOf[MAX_NATURAL_CARDS];
+    const int nDual = GetCardsWhichCanBeUsedInSetsAndSequences(ctx, suitsOfRank, dualBitOf);
+    if (nDual > MAX_DUAL_USE_CARDS) {
+        RummyUtil::LogError(
+            "Cannot generate subsets for 32 or more elements using an int bitmask.");
+        return Fail(result);
+    }
+    BuildGroups(ctx, suitsOfRank, dualBitOf);
+    if (!BuildCandidateTables(ctx)) return Fail(result);
+
+    // EvaluateMaxValueMeldOptionsOverAllSubsets and GetPreferredMelds: the
+    // walk over the assignments. Without dual-use cards there is one
+    // assignment and nothing to bound.
     if (nDual > 0) {
         ctx.rankBound.reserve(ctx.rankTable.size());
         ctx.suitBound.reserve(ctx.suitTable.size());
