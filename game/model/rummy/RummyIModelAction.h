@@ -39,11 +39,22 @@ constexpr bool IsGoOutKind(RummyModelActionKind kind) {
 class RummyIModelAction : public virtual TBX::Model::TBXIModelAction {
 public:
     virtual RummyModelActionKind GetActionKind() const = 0;
+
+    // What AsGameAction answers to for a Rummy action.
+    static const void* Tag() {
+        static const char tag = 0;
+        return &tag;
+    }
+    const void* AsGameAction(const void* gameTag) const final {
+        return gameTag == Tag() ? static_cast<const RummyIModelAction*>(this) : nullptr;
+    }
 };
 
-// The Rummy action behind a turn-model action; none for another game's.
+// The Rummy action behind a turn-model action; none for another game's. One
+// virtual call: the round asks it for every action it records.
 inline const RummyIModelAction* AsRummyAction(const TBX::Model::TBXIModelAction* action) {
-    return dynamic_cast<const RummyIModelAction*>(action);
+    if (action == nullptr) return nullptr;
+    return static_cast<const RummyIModelAction*>(action->AsGameAction(RummyIModelAction::Tag()));
 }
 
 }  // namespace Rummy::Model

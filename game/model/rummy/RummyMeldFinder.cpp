@@ -27,9 +27,8 @@ bool HasDoubleUsedCard(const MeldArrangement& arrangement) {
 
 }  // namespace
 
-MeldArrangement IdentifyMaxValueMelds(const RummyCardList& availableCards, RummyCardList& deadwood,
-                                      bool inOrder, bool ignoreJokers) {
-    MeldArrangement arrangement;
+void IdentifyMaxValueMeldsInto(const RummyCardList& availableCards, MeldArrangement& melds,
+                               RummyCardList& deadwood, bool inOrder, bool ignoreJokers) {
     if (inOrder) {
         // The player's order: neighbours only, scanned four ways.
         const RummyCardList noneIgnored;
@@ -39,21 +38,35 @@ MeldArrangement IdentifyMaxValueMelds(const RummyCardList& availableCards, Rummy
             variations.push_back(IdentifySpecificTypeOfMeldsInOrder(availableCards, &noneIgnored,
                                                                     fromEnd, splitJokers));
         }
-        arrangement = GetPreferredMelds(FindBestMeldOptionsFromVariations(variations));
+        melds = GetPreferredMelds(FindBestMeldOptionsFromVariations(variations));
     } else {
-        arrangement = RummyMeldFinderEngine::FindBestArrangement(availableCards, ignoreJokers);
+        RummyMeldFinderEngine::FindBestArrangement(availableCards, ignoreJokers, melds);
     }
     // The repairs copy the arrangement; they run only when there is
     // something to repair.
-    if (HasDoubleUsedCard(arrangement)) {
-        arrangement = FixAnyDoubleUsedCardsInMelds(arrangement, availableCards);
-    }
-    if (std::any_of(arrangement.begin(), arrangement.end(),
+    if (HasDoubleUsedCard(melds)) melds = FixAnyDoubleUsedCardsInMelds(melds, availableCards);
+    if (std::any_of(melds.begin(), melds.end(),
                     [](const RummyCardList& m) { return !IsMeldRun(m) && !IsMeldSet(m); })) {
-        arrangement = FixAnyInvalidMelds(arrangement, availableCards);
+        melds = FixAnyInvalidMelds(melds, availableCards);
     }
-    deadwood = GetUnusedCards(availableCards, arrangement);
-    return arrangement;
+    // The cards less, for every card of every meld, the first equal card.
+    deadwood.assign(availableCards.begin(), availableCards.end());
+    for (const RummyCardList& meld : melds) {
+        for (const RummyCard& card : meld) {
+            auto it = std::find(deadwood.begin(), deadwood.end(), card);
+            if (it != deadwood.end()) deadwood.erase(it);
+        }
+    }
+}
+
+MeldArrangement IdentifyMaxValueMelds(const RummyCardList& availableCards, RummyCardList& deadwood,
+                                      bool inOrder, bool ignoreJokers) {
+    // Fresh lists, so that deadwood may be the caller's input list too.
+    MeldArrangement melds;
+    RummyCardList unused;
+    IdentifyMaxValueMeldsInto(availableCards, melds, unused, inOrder, ignoreJokers);
+    deadwood = std::move(unused);
+    return melds;
 }
 
 MeldArrangement IdentifyMaxValueMeldsWithHandSortingSettings(const RummyModelStackHand& hand,

@@ -35,6 +35,11 @@ using MeldArrangement = std::vector<RummyCardList>;
 // no melds.
 MeldArrangement IdentifyMaxValueMelds(const RummyCardList& availableCards, RummyCardList& deadwood,
                                       bool inOrder, bool ignoreJokers);
+// The same into lists the caller keeps, whose storage is reused: for the
+// hand, which finds its melds again after every change. Neither list may be
+// availableCards itself.
+void IdentifyMaxValueMeldsInto(const RummyCardList& availableCards, MeldArrangement& melds,
+                               RummyCardList& deadwood, bool inOrder, bool ignoreJokers);
 // The hand's own settings: its arranged order in in-order mode when it has a
 // sorting override, else all its cards in free mode; jokers always used.
 MeldArrangement IdentifyMaxValueMeldsWithHandSortingSettings(const RummyModelStackHand& hand,

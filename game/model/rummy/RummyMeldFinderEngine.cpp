@@ -1,3 +1,25 @@
+// The free-mode meld search, in this order:
+//   1. Card codes and masks: Meld, Almost, Pool; the set and run tests over
+//      codes (CodesAreRun, CodesAreSet).
+//   2. Runs of one suit (GetSequenceMeldsOfSpecificSuit): PrepareSuitCards,
+//      FindMaximalRuns, AddRunsOfDuplicates, SplitRunsWithDuplicates,
+//      FindAlmostRuns, put together in SequenceMeldsOfSuit.
+//   3. Candidate tables: the sets of a rank (BuildRankEntry) and the runs of
+//      a suit (BuildSuitEntries) for every choice of the group's dual-use
+//      cards.
+//   4. Bounds: Outcome keys and EntryBound, an entry's share of what an
+//      assignment can achieve at most.
+//   5. Joker placement: SortAlmostMeldsIntoNullGroups,
+//      SortAlmostMeldsByBestUseOfJokerSpaces,
+//      AddOrSwitchAlmostMeldsIntoAllMelds, AddFreeJokers (PlaceJokers).
+//   6. One assignment's arrangement: AssembleCandidates and the joker
+//      placement (FindBestMeldsWithDualUseCards).
+//   7. The walk over the assignments (AssignmentSearch): the branch and
+//      bound that gives the result of EvaluateMaxValueMeldOptionsOverAllSubsets
+//      followed by GetPreferredMelds.
+//   8. The call: BuildPool, GetCardsWhichCanBeUsedInSetsAndSequences,
+//      BuildGroups, BuildCandidateTables, the walk, the result
+//      (FindBestArrangement).
 #include "game/model/rummy/RummyMeldFinderEngine.h"
 
 #include <algorithm>
@@ -5,6 +27,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "game/model/rummy/RummyUtilLog.h"
 
@@ -32,14 +55,6 @@ constexpr std::array<std::int32_t, 4> kRunSuitOrder = {
 
 bool IsJokerOrSlot(Code c) {
     return c >= kJokerBase;
-}
-
-// Bit count without relying on a popcount instruction being enabled.
-int BitCount(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555ull);
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
 
 // Meld and Almost are plain data, filled in full wherever one is made, so
@@ -168,7 +183,7 @@ bool CodesAreSet(const Pool& p, const Code* c, int len) {
         suitsSeen |= bit;
         ++naturals;
     }
-    return naturals >= 2 && jokers <= 4 - BitCount(suitsSeen);
+    return naturals >= 2 && jokers <= 4 - std::popcount(suitsSeen);
 }
 
 // Fills a meld's summary from its cards; false when it does not fit.
@@ -326,18 +341,10 @@ void ScanNeighboursForward(const Pool& p, const Code* c, int count, RunSet& out)
     if (open && len > 2) out.Add(meld, len);
 }
 
-// Runs of one suit's cards (sorted by rank, then deck) with the ace low or
-// high, and the almost-runs.
-void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bool aceHigh,
-                         RunSet& runs, AlmostSet& almost) {
-    runs.n = 0;
-    almost.n = 0;
-    if (n == 0) return;
+// The maximal runs of the prepared cards (the first step of
+// GetSequenceMeldsOfSpecificSuit); a second copy of a rank goes to dups.
+void FindMaximalRuns(const Pool& p, bool aceHigh, CodeList& list, CodeList& dups, RunSet& runs) {
     auto rv = [&](Code c) { return RankValue(p, c, aceHigh); };
-
-    CodeList list;
-    list.n = PrepareSuitCards(p, in, n, aceHigh, list.c);
-    CodeList dups;
     int runStart = -1;
     int i = 0;
     while (i + 1 < list.n) {
@@ -361,18 +368,22 @@ void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bo
         ++i;
     }
     if (runStart >= 0 && list.n - runStart >= 3) runs.Add(list.c + runStart, list.n - runStart);
+}
 
-    // Runs among the second copies.
-    {
-        RunSet dupRuns;
-        ScanNeighboursForward(p, dups.c, dups.n, dupRuns);
-        for (int r = 0; r < dupRuns.n; ++r) {
-            runs.Add(dupRuns.cards[r], dupRuns.len[r]);
-            for (int k = 0; k < dupRuns.len[r]; ++k) dups.EraseFirst(dupRuns.cards[r][k]);
-        }
+// The runs among the second copies, by the neighbour scan; their cards leave
+// dups.
+void AddRunsOfDuplicates(const Pool& p, CodeList& dups, RunSet& runs) {
+    RunSet dupRuns;
+    ScanNeighboursForward(p, dups.c, dups.n, dupRuns);
+    for (int r = 0; r < dupRuns.n; ++r) {
+        runs.Add(dupRuns.cards[r], dupRuns.len[r]);
+        for (int k = 0; k < dupRuns.len[r]; ++k) dups.EraseFirst(dupRuns.cards[r][k]);
     }
+}
 
-    // A second copy inside a run splits it into two runs sharing the rank.
+// A second copy inside a run splits it into two runs sharing the rank.
+void SplitRunsWithDuplicates(const Pool& p, bool aceHigh, CodeList& dups, RunSet& runs) {
+    auto rv = [&](Code c) { return RankValue(p, c, aceHigh); };
     int j = 0;
     while (j < dups.n) {
         const Code c = dups.c[j];
@@ -422,10 +433,14 @@ void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bo
         }
         j = didSplit ? 0 : j + 1;
     }
+}
 
-    if (maxJokers <= 0) return;
-
-    // Almost-runs among the cards left out of every run.
+// The almost-runs among the cards left out of every run: gaps a joker budget
+// can fill, pairs with a place at either end, and cards a few ranks from a
+// run's ends.
+void FindAlmostRuns(const Pool& p, const Code* in, int n, int maxJokers, bool aceHigh,
+                    const RunSet& runs, AlmostSet& almost) {
+    auto rv = [&](Code c) { return RankValue(p, c, aceHigh); };
     Code rest[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
     int nRest = 0;
     for (int k = 0; k < n; ++k) {
@@ -495,6 +510,22 @@ void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bo
             }
         }
     }
+}
+
+// GetSequenceMeldsOfSpecificSuit: the runs of one suit's cards (sorted by
+// rank, then deck) with the ace low or high, and the almost-runs.
+void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bool aceHigh,
+                         RunSet& runs, AlmostSet& almost) {
+    runs.n = 0;
+    almost.n = 0;
+    if (n == 0) return;
+    CodeList list;
+    list.n = PrepareSuitCards(p, in, n, aceHigh, list.c);
+    CodeList dups;
+    FindMaximalRuns(p, aceHigh, list, dups, runs);
+    AddRunsOfDuplicates(p, dups, runs);
+    SplitRunsWithDuplicates(p, aceHigh, dups, runs);
+    if (maxJokers > 0) FindAlmostRuns(p, in, n, maxJokers, aceHigh, runs, almost);
 }
 
 // The candidate sets of one rank for one choice of excluded cards.
@@ -623,7 +654,116 @@ bool BuildRankEntry(const Pool& p, const Code* included, int n, int maxJokers, R
     return true;
 }
 
-// Everything worked out once per call.
+// The number of bits set, kept inline on the hot path: without a popcount
+// instruction enabled, std::popcount becomes a library call.
+int CountBits(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+int ScoreOf(const Pool& p, Mask m) {
+    int total = 0;
+    while (m != 0) {
+        total += p.score[std::countr_zero(m)];
+        m &= m - 1;
+    }
+    return total;
+}
+
+// What an arrangement achieves: melded cards, then preference score.
+struct Outcome {
+    int count;
+    int score;
+};
+
+// Key of an outcome: more melded cards first, then the higher score. A score
+// stays below 8192 (at most 254 cards of 15 and 64 naturals of 11), so the
+// keys order outcomes exactly so.
+constexpr std::int32_t kCardKey = 8192;
+std::int32_t KeyOf(const Outcome& o) {
+    return o.count * kCardKey + o.score;
+}
+// What melding these natural cards adds to a key: each card counts kCardKey
+// and its 15, and its score value.
+std::int32_t KeyOfCards(const Pool& p, Mask cards) {
+    return CountBits(cards) * (kCardKey + kScorePerCard) + ScoreOf(p, cards);
+}
+
+// One candidate entry's share of an upper bound on what an assignment can
+// achieve. The sets and runs are melded as they are; beyond them only the
+// almost melds that the jokers can fill bring new natural cards, each at
+// least one joker, and the cards they bring never overlap. So an
+// arrangement melds at most the sets and runs, the jokers, and either all
+// the almost melds' other cards or those of the richest almost melds, one
+// per joker.
+struct EntryBound {
+    Mask base = 0;
+    Mask almost = 0;
+    int count = 0;
+    int score = 0;
+    // the keys of the new cards of the two richest almost melds
+    std::int32_t gain1 = 0;
+    std::int32_t gain2 = 0;
+
+    void AddGain(std::int32_t g) {
+        if (g > gain1) {
+            gain2 = gain1;
+            gain1 = g;
+        } else if (g > gain2) {
+            gain2 = g;
+        }
+    }
+    void Add(const EntryBound& o) {
+        base |= o.base;
+        almost |= o.almost;
+        count += o.count;
+        score += o.score;
+        AddGain(o.gain1);
+        AddGain(o.gain2);
+    }
+    void AddMeld(const Meld& m) {
+        base |= m.nat;
+        count += m.len;
+        score += m.natScore;
+    }
+    // After the sets or runs: the new cards are those they leave out.
+    void AddAlmost(const Pool& p, const Almost& a, int jokers) {
+        if (a.slots == 0 || a.slots > jokers) return;
+        almost |= a.nat;
+        AddGain(KeyOfCards(p, a.nat & ~base));
+    }
+    std::int32_t BaseKey() const { return count * (kCardKey + kScorePerCard) + score; }
+    // The most the almost melds can add with this many jokers.
+    std::int32_t AlmostKey(const Pool& p, int jokers) const {
+        if (jokers == 0) return 0;
+        const std::int32_t richest = gain1 + (jokers - 1) * gain2;
+        return std::min(KeyOfCards(p, almost & ~base), richest);
+    }
+    // The bound itself; without jokers it is the outcome.
+    std::int32_t Key(const Pool& p, int jokers) const {
+        return BaseKey() + jokers * (kCardKey + kScorePerCard) + AlmostKey(p, jokers);
+    }
+};
+
+// The keys of a node of the assignment walk: the sums over the rank and
+// suit groups of their best base key and best key with all their almost
+// melds' new cards, and the richest almost meld's new cards over the groups.
+struct BoundKeys {
+    std::int32_t base;
+    std::int32_t reach;
+    std::int32_t gain;
+    BoundKeys& operator+=(const BoundKeys& o) {
+        base += o.base;
+        reach += o.reach;
+        gain = std::max(gain, o.gain);
+        return *this;
+    }
+};
+
+// Everything worked out once per call. One per thread is kept and reused,
+// so that its tables keep their capacity from call to call.
 struct Context {
     Pool pool;
     int maxJokers = 0;
@@ -634,9 +774,9 @@ struct Context {
     int nSuits = 0;
     std::vector<RankEntry> rankTable;
     std::vector<SuitEntry> suitTable;
-    // unionNat of each entry, packed for the bound of the subset loop
-    std::vector<Mask> rankUnion;
-    std::vector<Mask> suitUnion;
+    // each entry's share of the bound of the subset loop
+    std::vector<EntryBound> rankBound;
+    std::vector<EntryBound> suitBound;
     std::vector<Meld> runPool;
     std::vector<Almost> almostPool;
     // scratch of the suit searches
@@ -644,7 +784,49 @@ struct Context {
     RunSet high;
     AlmostSet almostLow;
     AlmostSet almostHigh;
+    // the level keys of the assignment walk
+    std::vector<BoundKeys> levelKeys;
+
+    void Reset() {
+        pool.nNat = 0;
+        pool.nJokers = 0;
+        maxJokers = 0;
+        jokersAvailable = 0;
+        nRanks = 0;
+        nSuits = 0;
+        rankTable.clear();
+        suitTable.clear();
+        rankBound.clear();
+        suitBound.clear();
+        runPool.clear();
+        almostPool.clear();
+        levelKeys.clear();
+        for (RunSet* r : {&low, &high}) r->overflow = false;
+        for (AlmostSet* a : {&almostLow, &almostHigh}) a->overflow = false;
+    }
 };
+
+// An entry's share of the bound; almost melds are added after the sets or
+// runs, as their new cards are counted against them.
+EntryBound BoundOfRankEntry(const Context& ctx, const RankEntry& e) {
+    EntryBound b;
+    for (int s = 0; s < e.nSets1; ++s) b.AddMeld(e.sets1[s]);
+    if (e.hasSet2) b.AddMeld(e.set2);
+    if (e.hasAlmost1) b.AddAlmost(ctx.pool, e.almost1, ctx.jokersAvailable);
+    if (e.hasAlmost2) b.AddAlmost(ctx.pool, e.almost2, ctx.jokersAvailable);
+    return b;
+}
+
+EntryBound BoundOfSuitEntry(const Context& ctx, const SuitEntry& e) {
+    EntryBound b;
+    for (int r = 0; r < e.runCount; ++r)
+        b.AddMeld(ctx.runPool[static_cast<std::size_t>(e.runBegin + r)]);
+    for (int a = 0; a < e.almostCount; ++a) {
+        b.AddAlmost(ctx.pool, ctx.almostPool[static_cast<std::size_t>(e.almostBegin + a)],
+                    ctx.jokersAvailable);
+    }
+    return b;
+}
 
 bool BuildSuitEntries(Context& ctx, Group& g) {
     const Pool& p = ctx.pool;
@@ -813,20 +995,21 @@ struct IgnoreList {
     }
 };
 
-// Joker placement and scoring of one assignment; arr holds its sets and runs
-// on entry and the finished arrangement on return.
-void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost, Arrangement& arr,
-                 IgnoreList& ignoreTwo) {
-    const Pool& p = ctx.pool;
-    Mask ignored = 0;
-    for (int i = 0; i < arr.n; ++i) ignored |= arr.melds[i].nat;
-
-    // Almost melds with one empty place and with several, each ordered by
-    // the use they make of the joker spaces.
+// The almost melds of one assignment split by their empty places and each
+// group put in joker-space order.
+struct NullGroups {
     Candidate one[kMaxAlmost];
     Candidate multi[kMaxAlmost];
     int nOne = 0;
     int nMulti = 0;
+};
+
+// SortAlmostMeldsIntoNullGroups: the almost melds with one empty place and
+// with several, each ordered by the use they make of the joker spaces.
+void SortAlmostMeldsIntoNullGroups(const Arrangement& arr, const Almost* const* allAlmost,
+                                   int nAlmost, NullGroups& groups) {
+    groups.nOne = 0;
+    groups.nMulti = 0;
     for (int i = 0; i < nAlmost; ++i) {
         const Almost* a = allAlmost[i];
         const int lesser = FindLesser(arr, a->nat);
@@ -836,21 +1019,25 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
             c.effScore -= arr.melds[lesser].natScore;
         }
         if (a->slots == 1) {
-            one[nOne++] = c;
+            groups.one[groups.nOne++] = c;
         } else if (a->slots >= 2) {
-            multi[nMulti++] = c;
+            groups.multi[groups.nMulti++] = c;
         }
     }
-    SortCandidates(one, nOne);
-    SortCandidates(multi, nMulti);
+    SortCandidates(groups.one, groups.nOne);
+    SortCandidates(groups.multi, groups.nMulti);
+}
 
-    // Each multi-place almost meld against the one-place ones it would use
-    // the jokers of.
-    const Almost* order[kMaxAlmost];
+// SortAlmostMeldsByBestUseOfJokerSpaces: each multi-place almost meld against
+// the one-place ones it would use the jokers of; the order to fill them in.
+int SortAlmostMeldsByBestUseOfJokerSpaces(NullGroups& groups, Mask ignored, IgnoreList& ignoreTwo,
+                                          const Almost** order) {
+    Candidate* one = groups.one;
+    int& nOne = groups.nOne;
     int nOrder = 0;
     ignoreTwo.n = 0;
-    for (int mi = 0; mi < nMulti; ++mi) {
-        const Almost* m = multi[mi].a;
+    for (int mi = 0; mi < groups.nMulti; ++mi) {
+        const Almost* m = groups.multi[mi].a;
         if ((m->nat & (ignored | ignoreTwo.Searchable())) != 0) continue;
         int taken[kMaxAlmost];
         int nTaken = 0;
@@ -881,8 +1068,15 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
         }
     }
     for (int oi = 0; oi < nOne; ++oi) order[nOrder++] = one[oi].a;
+    return nOrder;
+}
 
-    // Fill the chosen almost melds with jokers, replacing a meld they contain.
+// AddOrSwitchAlmostMeldsIntoAllMelds: fills the chosen almost melds with
+// jokers, in order, each replacing a meld it contains; answers the next
+// joker left.
+int AddOrSwitchAlmostMeldsIntoAllMelds(const Context& ctx, const Almost* const* order, int nOrder,
+                                       Mask ignored, Arrangement& arr) {
+    const Pool& p = ctx.pool;
     int nextJoker = 0;
     const int nJokers = ctx.jokersAvailable;
     for (int i = 0; i < nOrder && arr.n < kMaxMelds; ++i) {
@@ -910,8 +1104,13 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
         m.isSet = !m.isRun && CodesAreSet(p, m.cards, m.len);
         ignored |= a->nat;
     }
+    return nextJoker;
+}
 
-    // Free jokers: on runs first, then on sets.
+// AddFreeJokers: the jokers still free go on runs first, then on sets.
+void AddFreeJokers(const Context& ctx, int nextJoker, Arrangement& arr) {
+    const Pool& p = ctx.pool;
+    const int nJokers = ctx.jokersAvailable;
     bool placed = true;
     while (nextJoker < nJokers && placed) {
         placed = false;
@@ -954,7 +1153,11 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
             }
         }
     }
+}
 
+// The melded cards and the preference score (GetTotalCountOfMeldedCards,
+// GetPreferenceScore) of a finished arrangement.
+void ScoreArrangement(Arrangement& arr) {
     arr.count = 0;
     int natural = 0;
     for (int i = 0; i < arr.n; ++i) {
@@ -964,13 +1167,18 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
     arr.score = arr.count * kScorePerCard + natural;
 }
 
-int ScoreOf(const Pool& p, Mask m) {
-    int total = 0;
-    while (m != 0) {
-        total += p.score[std::countr_zero(m)];
-        m &= m - 1;
-    }
-    return total;
+// Joker placement and scoring of one assignment; arr holds its sets and runs
+// on entry and the finished arrangement on return.
+void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost, Arrangement& arr,
+                 IgnoreList& ignoreTwo, NullGroups& groups) {
+    Mask ignored = 0;
+    for (int i = 0; i < arr.n; ++i) ignored |= arr.melds[i].nat;
+    SortAlmostMeldsIntoNullGroups(arr, allAlmost, nAlmost, groups);
+    const Almost* order[kMaxAlmost];
+    const int nOrder = SortAlmostMeldsByBestUseOfJokerSpaces(groups, ignored, ignoreTwo, order);
+    const int nextJoker = AddOrSwitchAlmostMeldsIntoAllMelds(ctx, order, nOrder, ignored, arr);
+    AddFreeJokers(ctx, nextJoker, arr);
+    ScoreArrangement(arr);
 }
 
 struct PassRef {
@@ -1045,33 +1253,273 @@ int AssembleCandidates(const Context& ctx, const RankEntry* const* rankSel,
     return nAlmost;
 }
 
+// Branch and bound over the assignments of the dual-use cards. Bit k of an
+// assignment (its mask) set gives dual-use card k to runs only, clear to
+// sets only. The most melded cards win, then the highest preference score,
+// then the lowest mask, exactly as if every mask were tried in turn.
+//
+// The walk fixes the bits from the highest down, so a node is a prefix of
+// the mask, and each rank and suit group knows which of its dual-use cards
+// are placed. A node's bound takes, per group, the best keys of the entries
+// that agree with the placed cards (EntryBound); a node that cannot beat the
+// best arrangement so far, or equal it with a lower mask, is skipped. The
+// more promising child is visited first, so that strong arrangements are
+// found early; the lowest-mask rule among equals makes the order of the
+// visits irrelevant to the result.
+// FindBestMeldsWithDualUseCards: the arrangement of one assignment, its
+// entries chosen per rank and suit: their sets and runs, then the jokers.
+void FindBestMeldsWithDualUseCards(const Context& ctx, const RankEntry* const* rankSel,
+                                   const SuitEntry* const* suitSel, Arrangement& arr,
+                                   const Almost** almost, IgnoreList& ignoreTwo,
+                                   NullGroups& groups) {
+    const int nAlmost = AssembleCandidates(ctx, rankSel, suitSel, arr, almost);
+    PlaceJokers(ctx, almost, nAlmost, arr, ignoreTwo, groups);
+}
+
+class AssignmentSearch {
+public:
+    AssignmentSearch(const Context& ctx, int nDual, std::vector<BoundKeys>& levelKeys)
+        : ctx_(ctx), nDual_(nDual), keys_(levelKeys) {
+        nGroups_ = ctx.nRanks + ctx.nSuits;
+        for (int g = 0; g < ctx.nRanks; ++g) {
+            groups_[g] = &ctx.ranks[g];
+            bounds_[g] = nDual > 0
+                             ? &ctx.rankBound[static_cast<std::size_t>(ctx.ranks[g].tableBegin)]
+                             : nullptr;
+            for (int j = 0; j < ctx.ranks[g].nDual; ++j) {
+                rankGroupOf_[ctx.ranks[g].dualBit[j]] = g;
+                rankBitOf_[ctx.ranks[g].dualBit[j]] = j;
+            }
+        }
+        for (int s = 0; s < ctx.nSuits; ++s) {
+            const int g = ctx.nRanks + s;
+            groups_[g] = &ctx.suits[s];
+            bounds_[g] = nDual > 0
+                             ? &ctx.suitBound[static_cast<std::size_t>(ctx.suits[s].tableBegin)]
+                             : nullptr;
+            for (int j = 0; j < ctx.suits[s].nDual; ++j) {
+                suitGroupOf_[ctx.suits[s].dualBit[j]] = g;
+                suitBitOf_[ctx.suits[s].dualBit[j]] = j;
+            }
+        }
+        jokers_ = ctx.jokersAvailable;
+        perfectCount_ = ctx.pool.nNat + jokers_;
+        if (nDual_ > 0) BuildLevelKeys();
+    }
+
+    void Run() {
+        if (nDual_ == 0) return Leaf(0);
+        BoundKeys keys{0, 0, 0};
+        for (int g = 0; g < nGroups_; ++g) keys += LevelKeys(g, 0, 0);
+        Visit(nDual_ - 1, 0, keys);
+    }
+
+    Arrangement* best = &scratch_[1];
+
+private:
+    std::int32_t BoundOf(std::int32_t base, std::int32_t reach, std::int32_t gain) const {
+        const std::int32_t jokers = jokers_ * (kCardKey + kScorePerCard);
+        return jokers + std::min(base + jokers_ * gain, reach);
+    }
+
+    // keys_[begin + level * 2^n + placed]: the best keys of the group's
+    // entries whose pattern agrees with the placed bits, where level counts
+    // the group's dual-use cards placed (those of the highest mask bits).
+    void BuildLevelKeys() {
+        std::size_t size = 0;
+        for (int g = 0; g < nGroups_; ++g) {
+            keyBegin_[g] = size;
+            size += static_cast<std::size_t>(groups_[g]->nDual + 1) << groups_[g]->nDual;
+        }
+        constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::min() / 4;
+        keys_.assign(size, BoundKeys{kNone, kNone, 0});
+        for (int g = 0; g < nGroups_; ++g) {
+            const int n = groups_[g]->nDual;
+            // The group's dual-use cards by falling mask bit.
+            int order[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+            for (int j = 0; j < n; ++j) order[j] = j;
+            std::sort(order, order + n, [&](int a, int b) {
+                return groups_[g]->dualBit[a] > groups_[g]->dualBit[b];
+            });
+            std::uint32_t placedBits = 0;
+            for (int level = 0; level <= n; ++level) {
+                if (level > 0) placedBits |= 1u << order[level - 1];
+                BoundKeys* row = &keys_[keyBegin_[g] + (static_cast<std::size_t>(level) << n)];
+                for (std::uint32_t pattern = 0; pattern < (1u << n); ++pattern) {
+                    BoundKeys& slot = row[pattern & placedBits];
+                    const EntryBound& e = bounds_[g][pattern];
+                    slot.base = std::max(slot.base, e.BaseKey());
+                    slot.reach = std::max(slot.reach,
+                                          e.BaseKey() + KeyOfCards(ctx_.pool, e.almost & ~e.base));
+                    slot.gain = std::max(slot.gain, e.gain1);
+                }
+            }
+        }
+    }
+
+    const BoundKeys& LevelKeys(int g, int level, std::uint32_t placed) const {
+        return keys_[keyBegin_[g] + (static_cast<std::size_t>(level) << groups_[g]->nDual) +
+                     placed];
+    }
+
+    // Places bit b (and those below it) under the prefix mask.
+    void Visit(int b, std::uint64_t mask, const BoundKeys& keys) {
+        if (b < 0) {
+            Leaf(mask);
+            return;
+        }
+        const int rg = rankGroupOf_[b];
+        const int sg = suitGroupOf_[b];
+        const std::uint32_t rankBit = 1u << rankBitOf_[b];
+        const std::uint32_t suitBit = 1u << suitBitOf_[b];
+        const BoundKeys& rankNow = LevelKeys(rg, level_[rg], placed_[rg]);
+        const BoundKeys& suitNow = LevelKeys(sg, level_[sg], placed_[sg]);
+        const std::int32_t base = keys.base - rankNow.base - suitNow.base;
+        const std::int32_t reach = keys.reach - rankNow.reach - suitNow.reach;
+        // The richest almost meld of the other groups.
+        std::int32_t gain = 0;
+        if (jokers_ > 0) {
+            for (int g = 0; g < nGroups_; ++g) {
+                if (g != rg && g != sg)
+                    gain = std::max(gain, LevelKeys(g, level_[g], placed_[g]).gain);
+            }
+        }
+        // Bit clear: to sets, so kept out of runs (the suit pattern's bit).
+        BoundKeys keysSets{base, reach, gain};
+        keysSets += LevelKeys(rg, level_[rg] + 1, placed_[rg]);
+        keysSets += LevelKeys(sg, level_[sg] + 1, placed_[sg] | suitBit);
+        BoundKeys keysRuns{base, reach, gain};
+        keysRuns += LevelKeys(rg, level_[rg] + 1, placed_[rg] | rankBit);
+        keysRuns += LevelKeys(sg, level_[sg] + 1, placed_[sg]);
+        const std::int32_t boundSets = BoundOf(keysSets.base, keysSets.reach, keysSets.gain);
+        const std::int32_t boundRuns = BoundOf(keysRuns.base, keysRuns.reach, keysRuns.gain);
+        ++level_[rg];
+        ++level_[sg];
+        const std::uint64_t runsMask = mask | (std::uint64_t{1} << b);
+        const bool runsFirst = boundRuns > boundSets;
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool runs = (pass == 0) == runsFirst;
+            const std::uint64_t child = runs ? runsMask : mask;
+            if (!Promising(child, runs ? boundRuns : boundSets)) continue;
+            const std::uint32_t savedRank = placed_[rg];
+            const std::uint32_t savedSuit = placed_[sg];
+            if (runs) {
+                placed_[rg] |= rankBit;
+            } else {
+                placed_[sg] |= suitBit;
+            }
+            Visit(b - 1, child, runs ? keysRuns : keysSets);
+            placed_[rg] = savedRank;
+            placed_[sg] = savedSuit;
+        }
+        --level_[rg];
+        --level_[sg];
+    }
+
+    // Whether an assignment of at least this mask with at most this key may
+    // become the best.
+    bool Promising(std::uint64_t mask, std::int32_t key) const {
+        if (!haveBest_) return true;
+        // Every card melded: nothing can do better, only as well.
+        if (mask >= bestMask_ && best->count == perfectCount_) return false;
+        const std::int32_t held = KeyOf({best->count, best->score});
+        return key > held || (key == held && mask < bestMask_);
+    }
+
+    void Leaf(std::uint64_t mask) {
+        if (haveBest_) {
+            EntryBound bound;
+            for (int g = 0; g < nGroups_; ++g) bound.Add(bounds_[g][placed_[g]]);
+            if (!Promising(mask, bound.Key(ctx_.pool, jokers_))) return;
+        }
+        for (int g = 0; g < ctx_.nRanks; ++g) {
+            rankSel_[g] =
+                &ctx_.rankTable[static_cast<std::size_t>(groups_[g]->tableBegin) + placed_[g]];
+        }
+        for (int s = 0; s < ctx_.nSuits; ++s) {
+            const int g = ctx_.nRanks + s;
+            suitSel_[s] =
+                &ctx_.suitTable[static_cast<std::size_t>(groups_[g]->tableBegin) + placed_[g]];
+        }
+        FindBestMeldsWithDualUseCards(ctx_, rankSel_, suitSel_, *current_, almost_, ignoreTwo_,
+                                      nullGroups_);
+        if (!haveBest_ || Promising(mask, KeyOf({current_->count, current_->score}))) {
+            std::swap(current_, best);
+            bestMask_ = mask;
+            haveBest_ = true;
+        }
+    }
+
+    const Context& ctx_;
+    int nDual_;
+    int nGroups_ = 0;
+    int jokers_ = 0;
+    int perfectCount_ = 0;
+    // ranks first, then suits
+    const Group* groups_[17];
+    const EntryBound* bounds_[17];
+    std::size_t keyBegin_[17];
+    std::vector<BoundKeys>& keys_;
+    int level_[17] = {};
+    // the pattern bits placed so far (a rank pattern's bit: out of sets; a
+    // suit pattern's bit: out of runs)
+    std::uint32_t placed_[17] = {};
+    int rankGroupOf_[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int rankBitOf_[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int suitGroupOf_[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+    int suitBitOf_[RummyMeldFinderEngine::MAX_NATURAL_CARDS];
+
+    Arrangement scratch_[2];
+    Arrangement* current_ = &scratch_[0];
+    bool haveBest_ = false;
+    std::uint64_t bestMask_ = 0;
+    IgnoreList ignoreTwo_;
+    NullGroups nullGroups_;
+    const Almost* almost_[kMaxAlmost];
+    const RankEntry* rankSel_[13];
+    const SuitEntry* suitSel_[4];
+};
+
+// No melds: the search could not run.
+void Fail(std::vector<RummyCardList>& result) {
+    result.clear();
+}
+
 void LogLimit(const char* what) {
     RummyUtil::LogError("The meld finder cannot search {0}; no melds were found.", what);
 }
 
-}  // namespace
-
-std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
-    const RummyCardList& availableCards, bool ignoreJokers) {
-    std::vector<RummyCardList> result;
-    // All working state lives in this frame (about 60 KB of stack): the call
-    // allocates only its tables and its result.
-    Context ctx;
-    Pool& p = ctx.pool;
-
-    // Natural cards and jokers in input order; an entry equal to an earlier
-    // one is left out (it stays in the deadwood).
+// The natural cards and jokers of the input in input order; an entry equal to
+// an earlier one is left out (it stays in the deadwood). False (logged) past
+// the search's limits.
+bool BuildPool(const RummyCardList& availableCards, Pool& p) {
+    constexpr int MAX_JOKERS = RummyMeldFinderEngine::MAX_JOKERS;
+    constexpr int MAX_NATURAL_CARDS = RummyMeldFinderEngine::MAX_NATURAL_CARDS;
+    // A bit per rank, suit and deck marks the usual cards already met; any
+    // other card is searched for among those before it.
+    std::uint64_t met[8] = {};
+    auto metBefore = [&](std::size_t i) {
+        const RummyCard& card = availableCards[i];
+        if (card.deck >= 0 && card.deck < 4 && card.suit >= 0 && card.suit < 8 && card.rank >= 0 &&
+            card.rank < 16) {
+            const unsigned key =
+                static_cast<unsigned>((card.deck * 8 + card.suit) * 16 + card.rank);
+            const std::uint64_t bit = std::uint64_t{1} << (key & 63u);
+            const bool before = (met[key >> 6] & bit) != 0;
+            met[key >> 6] |= bit;
+            return before;
+        }
+        const auto first = availableCards.begin();
+        const auto here = first + static_cast<std::ptrdiff_t>(i);
+        return std::find(first, here, card) != here;
+    };
     for (std::size_t i = 0; i < availableCards.size(); ++i) {
         const RummyCard& card = availableCards[i];
-        if (std::find(availableCards.begin(),
-                      availableCards.begin() + static_cast<std::ptrdiff_t>(i),
-                      card) != availableCards.begin() + static_cast<std::ptrdiff_t>(i)) {
-            continue;
-        }
+        if (metBefore(i)) continue;
         if (card.IsJoker()) {
             if (p.nJokers >= MAX_JOKERS) {
                 LogLimit("more than 190 jokers");
-                return result;
+                return false;
             }
             p.jokerAt[p.nJokers] = i;
             p.jokerIsAce[p.nJokers] = card.IsAce();
@@ -1081,7 +1529,7 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         if (card.rank < 1 || card.rank > 13 || card.suit < 1 || card.suit > 4) continue;
         if (p.nNat >= MAX_NATURAL_CARDS) {
             LogLimit("more than 64 natural cards");
-            return result;
+            return false;
         }
         p.naturalAt[p.nNat] = i;
         p.deck[p.nNat] = card.deck;
@@ -1090,14 +1538,18 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         p.score[p.nNat] = static_cast<std::int8_t>(card.ScoreValue());
         ++p.nNat;
     }
-    ctx.maxJokers = ignoreJokers ? 0 : p.nJokers;
-    ctx.jokersAvailable = ignoreJokers ? 0 : p.nJokers;
+    return true;
+}
 
-    // Dual-use cards: another suit's card of the same rank, and another card
-    // of the suit within as many ranks as there are jokers.
+// GetCardsWhichCanBeUsedInSetsAndSequences: the natural cards with another
+// suit's card of the same rank and another card of the suit within as many
+// ranks as there are jokers get a bit each (dualBitOf, -1 for the others);
+// answers how many.
+int GetCardsWhichCanBeUsedInSetsAndSequences(const Context& ctx, unsigned* suitsOfRank,
+                                             int* dualBitOf) {
+    const Pool& p = ctx.pool;
     // Ranks held per suit (the ace at 1 and at 14) and suits held per rank.
     unsigned ranksOfSuit[5] = {};
-    unsigned suitsOfRank[14] = {};
     for (int i = 0; i < p.nNat; ++i) {
         ranksOfSuit[p.suit[i]] |= 1u << p.rank[i];
         if (p.rank[i] == 1) ranksOfSuit[p.suit[i]] |= 1u << 14;
@@ -1109,7 +1561,6 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         hi = std::min(hi, 14);
         return lo > hi ? 0u : ((2u << hi) - 1u) & ~((1u << lo) - 1u);
     };
-    int dualBitOf[MAX_NATURAL_CARDS];
     int nDual = 0;
     const int reachRanks = ctx.maxJokers + 1;
     for (int i = 0; i < p.nNat; ++i) {
@@ -1121,21 +1572,28 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         const bool suitNeighbour = (ranksOfSuit[p.suit[i]] & near & ~own) != 0;
         dualBitOf[i] = (rankPartner && suitNeighbour) ? nDual++ : -1;
     }
-    if (nDual > MAX_DUAL_USE_CARDS) {
-        RummyUtil::LogError(
-            "Cannot generate subsets for 32 or more elements using an int bitmask.");
-        return result;
-    }
+    return nDual;
+}
 
-    // Groups: the ranks present, and the suits present in the run order.
+// The groups whose candidates the assignments choose among: the ranks
+// present in rising order, each with its cards in input order, and the suits
+// present in the run order, each with its cards in card order.
+void BuildGroups(Context& ctx, const unsigned* suitsOfRank, const int* dualBitOf) {
+    const Pool& p = ctx.pool;
+    constexpr int MAX_NATURAL_CARDS = RummyMeldFinderEngine::MAX_NATURAL_CARDS;
+    // The ranks present in rising order, then each card into its rank's
+    // group in input order.
+    int groupOfRank[14];
     for (int r = 1; r <= 13; ++r) {
+        groupOfRank[r] = -1;
+        if (suitsOfRank[r] == 0) continue;
         Group& g = ctx.ranks[ctx.nRanks];
         g.nCards = 0;
         g.nDual = 0;
-        for (int i = 0; i < p.nNat; ++i) {
-            if (p.rank[i] == r) g.AddCard(static_cast<Code>(i), dualBitOf[i]);
-        }
-        if (g.nCards > 0) ++ctx.nRanks;
+        groupOfRank[r] = ctx.nRanks++;
+    }
+    for (int i = 0; i < p.nNat; ++i) {
+        ctx.ranks[groupOfRank[p.rank[i]]].AddCard(static_cast<Code>(i), dualBitOf[i]);
     }
     for (std::int32_t suit : kRunSuitOrder) {
         Group& g = ctx.suits[ctx.nSuits];
@@ -1159,6 +1617,12 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
         for (int k = 0; k < n; ++k) g.AddCard(sorted[k], dualBitOf[sorted[k]]);
         if (g.nCards > 0) ++ctx.nSuits;
     }
+}
+
+// The candidate sets of every rank and runs of every suit, for every choice
+// of the group's dual-use cards (GetSetMelds and GetSequenceMelds per group).
+// False (logged) past the search's limits.
+bool BuildCandidateTables(Context& ctx) {
     std::size_t rankEntries = 0;
     std::size_t suitEntries = 0;
     for (int g = 0; g < ctx.nRanks; ++g) rankEntries += std::size_t{1} << ctx.ranks[g].nDual;
@@ -1170,142 +1634,64 @@ std::vector<RummyCardList> RummyMeldFinderEngine::FindBestArrangement(
     for (int g = 0; g < ctx.nRanks; ++g) {
         if (!BuildRankEntries(ctx, ctx.ranks[g])) {
             LogLimit("so many copies of one card");
-            return result;
+            return false;
         }
     }
     for (int g = 0; g < ctx.nSuits; ++g) {
         if (!BuildSuitEntries(ctx, ctx.suits[g])) {
             LogLimit("so many runs of one suit");
-            return result;
+            return false;
         }
     }
+    return true;
+}
 
-    // Every assignment of the dual-use cards, in the order of its bit mask
-    // (bit k set: dual-use card k goes to runs only). The most melded cards
-    // win, then the highest preference score, then the earliest assignment.
-    // An assignment that cannot beat the best so far, even if every card of
-    // its candidates and every joker were melded, is skipped.
-    Arrangement scratch[2];
-    Arrangement* current = &scratch[0];
-    Arrangement* best = &scratch[1];
-    IgnoreList ignoreTwo;
-    const Almost* almost[kMaxAlmost];
-    const RankEntry* rankSel[13];
-    const SuitEntry* suitSel[4];
+}  // namespace
 
-    // Each dual-use card's place in the pattern of its rank and of its suit.
-    // A subset's rank pattern names the cards kept out of sets (those in the
-    // subset); its suit pattern the cards kept out of runs (the others).
-    int rankGroupOf[MAX_NATURAL_CARDS];
-    int rankBitOf[MAX_NATURAL_CARDS];
-    int suitGroupOf[MAX_NATURAL_CARDS];
-    int suitBitOf[MAX_NATURAL_CARDS];
-    std::uint32_t rankPattern[13] = {};
-    std::uint32_t suitPattern[4] = {};
-    for (int g = 0; g < ctx.nRanks; ++g) {
-        for (int j = 0; j < ctx.ranks[g].nDual; ++j) {
-            rankGroupOf[ctx.ranks[g].dualBit[j]] = g;
-            rankBitOf[ctx.ranks[g].dualBit[j]] = j;
-        }
-    }
-    for (int g = 0; g < ctx.nSuits; ++g) {
-        for (int j = 0; j < ctx.suits[g].nDual; ++j) {
-            suitGroupOf[ctx.suits[g].dualBit[j]] = g;
-            suitBitOf[ctx.suits[g].dualBit[j]] = j;
-        }
-        suitPattern[g] = (1u << ctx.suits[g].nDual) - 1u;
-    }
-    ctx.rankUnion.resize(ctx.rankTable.size());
-    ctx.suitUnion.resize(ctx.suitTable.size());
-    for (std::size_t i = 0; i < ctx.rankTable.size(); ++i)
-        ctx.rankUnion[i] = ctx.rankTable[i].unionNat;
-    for (std::size_t i = 0; i < ctx.suitTable.size(); ++i)
-        ctx.suitUnion[i] = ctx.suitTable[i].unionNat;
-    std::size_t rankIndex[13];
-    std::size_t suitIndex[4];
-    // Groups without dual-use cards never change.
-    Mask fixedReach = 0;
-    int changingRanks[13];
-    int nChangingRanks = 0;
-    int changingSuits[4];
-    int nChangingSuits = 0;
-    for (int g = 0; g < ctx.nRanks; ++g) {
-        rankIndex[g] = static_cast<std::size_t>(ctx.ranks[g].tableBegin);
-        if (ctx.ranks[g].nDual == 0) {
-            fixedReach |= ctx.rankUnion[rankIndex[g]];
-        } else {
-            changingRanks[nChangingRanks++] = g;
-        }
-    }
-    for (int g = 0; g < ctx.nSuits; ++g) {
-        suitIndex[g] = static_cast<std::size_t>(ctx.suits[g].tableBegin) + suitPattern[g];
-        if (ctx.suits[g].nDual == 0) {
-            fixedReach |= ctx.suitUnion[suitIndex[g]];
-        } else {
-            changingSuits[nChangingSuits++] = g;
-        }
-    }
+void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCards,
+                                                bool ignoreJokers,
+                                                std::vector<RummyCardList>& result) {
+    // The working state (about 60 KB) is the thread's own and reused: once
+    // its tables have grown, a call allocates only its result.
+    thread_local Context threadContext;
+    Context& ctx = threadContext;
+    ctx.Reset();
+    const Pool& p = ctx.pool;
+    if (!BuildPool(availableCards, ctx.pool)) return Fail(result);
+    ctx.maxJokers = ignoreJokers ? 0 : p.nJokers;
+    ctx.jokersAvailable = ignoreJokers ? 0 : p.nJokers;
 
-    // Every assignment of the dual-use cards, in the order of its bit mask
-    // (bit k set: dual-use card k goes to runs only). The most melded cards
-    // win, then the highest preference score, then the earliest assignment.
-    // An assignment that cannot beat the best so far, even if every card of
-    // its candidates and every joker were melded, is skipped.
-    bool haveBest = false;
-    const std::uint64_t total = std::uint64_t{1} << nDual;
-    for (std::uint64_t subset = 0; subset < total; ++subset) {
-        if (subset != 0) {
-            // Counting up flips the lowest bits: move those cards between
-            // the set and the run patterns.
-            std::uint64_t flipped = subset ^ (subset - 1);
-            while (flipped != 0) {
-                const int k = std::countr_zero(flipped);
-                flipped &= flipped - 1;
-                const int rg = rankGroupOf[k];
-                const int sg = suitGroupOf[k];
-                rankPattern[rg] ^= 1u << rankBitOf[k];
-                suitPattern[sg] ^= 1u << suitBitOf[k];
-                rankIndex[rg] =
-                    static_cast<std::size_t>(ctx.ranks[rg].tableBegin) + rankPattern[rg];
-                suitIndex[sg] =
-                    static_cast<std::size_t>(ctx.suits[sg].tableBegin) + suitPattern[sg];
-            }
-        }
-        if (haveBest) {
-            Mask reach = fixedReach;
-            for (int i = 0; i < nChangingRanks; ++i)
-                reach |= ctx.rankUnion[rankIndex[changingRanks[i]]];
-            for (int i = 0; i < nChangingSuits; ++i)
-                reach |= ctx.suitUnion[suitIndex[changingSuits[i]]];
-            const int bound = BitCount(reach) + (reach != 0 ? ctx.jokersAvailable : 0);
-            if (bound < best->count) continue;
-            if (bound == best->count && bound * kScorePerCard + ScoreOf(p, reach) <= best->score) {
-                continue;
-            }
-        }
-        for (int g = 0; g < ctx.nRanks; ++g) rankSel[g] = &ctx.rankTable[rankIndex[g]];
-        for (int g = 0; g < ctx.nSuits; ++g) suitSel[g] = &ctx.suitTable[suitIndex[g]];
-        const int nAlmost = AssembleCandidates(ctx, rankSel, suitSel, *current, almost);
-        PlaceJokers(ctx, almost, nAlmost, *current, ignoreTwo);
-        if (!haveBest || current->count > best->count ||
-            (current->count == best->count && current->score > best->score)) {
-            std::swap(current, best);
-            haveBest = true;
-            // Every card melded: nothing later can do better, only as well.
-            if (best->count == p.nNat + ctx.jokersAvailable) break;
-        }
+    unsigned suitsOfRank[14] = {};
+    int dualBitOf[MAX_NATURAL_CARDS];
+    const int nDual = GetCardsWhichCanBeUsedInSetsAndSequences(ctx, suitsOfRank, dualBitOf);
+    if (nDual > MAX_DUAL_USE_CARDS) {
+        RummyUtil::LogError(
+            "Cannot generate subsets for 32 or more elements using an int bitmask.");
+        return Fail(result);
     }
+    BuildGroups(ctx, suitsOfRank, dualBitOf);
+    if (!BuildCandidateTables(ctx)) return Fail(result);
 
-    if (!haveBest) return result;
-    result.reserve(static_cast<std::size_t>(best->n));
+    // EvaluateMaxValueMeldOptionsOverAllSubsets and GetPreferredMelds: the
+    // walk over the assignments. Without dual-use cards there is one
+    // assignment and nothing to bound.
+    if (nDual > 0) {
+        ctx.rankBound.reserve(ctx.rankTable.size());
+        ctx.suitBound.reserve(ctx.suitTable.size());
+        for (const RankEntry& e : ctx.rankTable) ctx.rankBound.push_back(BoundOfRankEntry(ctx, e));
+        for (const SuitEntry& e : ctx.suitTable) ctx.suitBound.push_back(BoundOfSuitEntry(ctx, e));
+    }
+    AssignmentSearch search(ctx, nDual, ctx.levelKeys);
+    search.Run();
+    const Arrangement* best = search.best;
+    // Into the lists the result already holds, keeping their storage.
+    result.resize(static_cast<std::size_t>(best->n));
     for (int i = 0; i < best->n; ++i) {
-        RummyCardList meld;
-        meld.reserve(best->melds[i].len);
+        RummyCardList& meld = result[static_cast<std::size_t>(i)];
+        meld.clear();
         for (int k = 0; k < best->melds[i].len; ++k)
             meld.push_back(availableCards[p.InputIndexOf(best->melds[i].cards[k])]);
-        result.push_back(std::move(meld));
     }
-    return result;
 }
 
 }  // namespace Rummy::Model

@@ -166,6 +166,18 @@ std::optional<RummyCardList> IdentifyNewOrExtendedMeldWithNewCard(const MeldArra
     return best;
 }
 
+bool DoesNewCardMakeOrExtendAMeld(const MeldArrangement& melds, const RummyCardList& deadwood,
+                                  const RummyCard& newCard) {
+    // The same candidates as above, in the same order; any one is a meld.
+    return FindBestSetFromDeadwoodUsingCard(deadwood, newCard) ||
+           FindBestSequenceFromDeadwoodUsingCard(deadwood, newCard) ||
+           FindBestSetFromExistingMeldsUsingCard(melds, newCard) ||
+           FindBestSequenceFromExistingMeldsUsingCard(melds, deadwood, newCard) ||
+           FindJokeSwapMeld(melds, deadwood, newCard) ||
+           FindNewMeldFromAddingNewCard(melds, deadwood, newCard) ||
+           IdentifySimpleMeldExtensionOrAddition(melds, deadwood, newCard);
+}
+
 void GenerateComparisonDataFromMeldAndDeadwood(const std::optional<RummyCardList>& meld,
                                                const MeldArrangement& melds,
                                                const RummyCardList& deadwood,
@@ -539,9 +551,7 @@ std::optional<RummyCard> CanJokerSwapForCard(const RummyCard& card, const RummyC
     if (position < 1 || position > static_cast<int>(list.size())) return std::nullopt;
     const std::size_t index = static_cast<std::size_t>(position - 1);
     if (!list[index].IsJoker()) return std::nullopt;
-    RummyCardList probe = list;
-    probe[index] = card;
-    if (!IsRunOrSet(probe)) return std::nullopt;
+    if (!IsMeldWithCardReplaced(list, index, card)) return std::nullopt;
     return list[index];
 }
 

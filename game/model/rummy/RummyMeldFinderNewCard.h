@@ -21,6 +21,10 @@ namespace Rummy::Model::RummyUtil {
 std::optional<RummyCardList> IdentifyNewOrExtendedMeldWithNewCard(const MeldArrangement& melds,
                                                                   const RummyCardList& deadwood,
                                                                   const RummyCard& newCard);
+// Whether IdentifyNewOrExtendedMeldWithNewCard gives a meld, without
+// choosing among the candidates: it stops at the first one.
+bool DoesNewCardMakeOrExtendAMeld(const MeldArrangement& melds, const RummyCardList& deadwood,
+                                  const RummyCard& newCard);
 // How a candidate meld leaves the hand: melded cards when it replaces the
 // first meld it overlaps (or joins the melds), and the natural value of the
 // deadwood without its cards. No candidate gives the lowest count and the

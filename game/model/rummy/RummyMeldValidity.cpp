@@ -7,34 +7,80 @@
 
 namespace Rummy::Model::RummyUtil {
 
-bool IsMeldSet(const RummyCardList& cards) {
-    if (cards.size() <= 2) return false;
-    const std::int32_t rank = GetCommonRankFromCardList(cards);
+namespace {
+
+// The tests below read their cards through an indexable view, so that a
+// meld with one more card at an end can be judged without copying it.
+struct SpanCards {
+    std::span<const RummyCard> cards;
+    std::size_t size() const { return cards.size(); }
+    const RummyCard& operator[](std::size_t i) const { return cards[i]; }
+};
+
+template <bool atFront>
+struct CardsWithOneMore {
+    std::span<const RummyCard> cards;
+    const RummyCard& card;
+    std::size_t size() const { return cards.size() + 1; }
+    const RummyCard& operator[](std::size_t i) const {
+        if constexpr (atFront) {
+            return i == 0 ? card : cards[i - 1];
+        } else {
+            return i == cards.size() ? card : cards[i];
+        }
+    }
+};
+
+struct CardsWithOneReplaced {
+    std::span<const RummyCard> cards;
+    std::size_t index;
+    const RummyCard& card;
+    std::size_t size() const { return cards.size(); }
+    const RummyCard& operator[](std::size_t i) const { return i == index ? card : cards[i]; }
+};
+
+template <typename Cards>
+bool IsSet(const Cards& cards) {
+    const std::size_t count = cards.size();
+    if (count <= 2) return false;
+    std::int32_t rank = -1;
+    for (std::size_t i = 0; i < count && rank == -1; ++i) {
+        if (!cards[i].IsJoker()) rank = cards[i].rank;
+    }
     if (rank < RummyCard::GetMinRank()) return false;
+    constexpr int kSuits = static_cast<int>(RummyCard::NORMAL_SUITS.size());
     int jokers = 0;
     int naturals = 0;
-    std::vector<std::int32_t> suitsSeen;
-    suitsSeen.reserve(cards.size());
-    for (const RummyCard& card : cards) {
+    // More distinct suits than there are would leave no room for any
+    // joker count, so a few are all that need remembering.
+    std::int32_t suitsSeen[kSuits];
+    int distinctSuits = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const RummyCard& card = cards[i];
         if (card.IsJoker()) {
             ++jokers;
             continue;
         }
         if (card.rank != rank) return false;
-        if (std::find(suitsSeen.begin(), suitsSeen.end(), card.suit) != suitsSeen.end()) {
+        if (std::find(suitsSeen, suitsSeen + distinctSuits, card.suit) !=
+            suitsSeen + distinctSuits) {
             return false;
         }
-        suitsSeen.push_back(card.suit);
+        if (distinctSuits == kSuits) return false;
+        suitsSeen[distinctSuits++] = card.suit;
         ++naturals;
     }
-    const int distinctSuits = static_cast<int>(suitsSeen.size());
-    return naturals >= 2 &&
-           jokers <= static_cast<int>(RummyCard::NORMAL_SUITS.size()) - distinctSuits;
+    return naturals >= 2 && jokers <= kSuits - distinctSuits;
 }
 
-bool IsMeldRun(const RummyCardList& cards) {
-    if (cards.size() <= 2) return false;
-    const std::int32_t suit = GetCommonSuitFromCardList(cards);
+template <typename Cards>
+bool IsRun(const Cards& cards) {
+    const std::size_t size = cards.size();
+    if (size <= 2) return false;
+    std::int32_t suit = -1;
+    for (std::size_t i = 0; i < size && suit == -1; ++i) {
+        if (!cards[i].IsJoker()) suit = cards[i].suit;
+    }
     if (suit == -1) return false;
     // expected rank, last value and implied start; unset until the first
     // natural card
@@ -43,7 +89,7 @@ bool IsMeldRun(const RummyCardList& cards) {
     std::int32_t lastValue = 0;
     std::int32_t start = 0;
     int naturals = 0;
-    const int count = static_cast<int>(cards.size());
+    const int count = static_cast<int>(size);
     for (int index = 0; index < count; ++index) {
         const RummyCard& card = cards[static_cast<std::size_t>(index)];
         if (card.IsJoker()) {
@@ -67,6 +113,31 @@ bool IsMeldRun(const RummyCardList& cards) {
         lastValue = card.GetRankValueConsideringDesiredRank(expected);
     }
     return seenNatural && lastValue <= RummyCard::RANK_ACE_HIGH && start >= 1 && naturals >= 2;
+}
+
+}  // namespace
+
+bool IsMeldSet(std::span<const RummyCard> cards) {
+    return IsSet(SpanCards{cards});
+}
+
+bool IsMeldRun(std::span<const RummyCard> cards) {
+    return IsRun(SpanCards{cards});
+}
+
+bool IsMeldWithCardAdded(std::span<const RummyCard> cards, const RummyCard& card, bool atFront) {
+    if (atFront) {
+        const CardsWithOneMore<true> view{cards, card};
+        return IsRun(view) || IsSet(view);
+    }
+    const CardsWithOneMore<false> view{cards, card};
+    return IsRun(view) || IsSet(view);
+}
+
+bool IsMeldWithCardReplaced(std::span<const RummyCard> cards, std::size_t index,
+                            const RummyCard& card) {
+    const CardsWithOneReplaced view{cards, index, card};
+    return IsRun(view) || IsSet(view);
 }
 
 bool CanCardExtendSet(const RummyCard& card, const RummyCardList& set) {

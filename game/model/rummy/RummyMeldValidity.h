@@ -21,11 +21,24 @@ inline constexpr int MAX_CARDS_IN_SET = 4;
 
 // 3 or 4 cards of one rank in different suits, at least 2 of them natural,
 // jokers standing for missing suits.
-bool IsMeldSet(const RummyCardList& cards);
+bool IsMeldSet(std::span<const RummyCard> cards);
+inline bool IsMeldSet(const RummyCardList& cards) {
+    return IsMeldSet(std::span<const RummyCard>(cards));
+}
 // 3 or more cards of one suit in ascending consecutive order; jokers fill
 // gaps or stand at either end; the ace is low (A-2-3) or high only as the last
 // card after the king; no wrap-around.
-bool IsMeldRun(const RummyCardList& cards);
+bool IsMeldRun(std::span<const RummyCard> cards);
+inline bool IsMeldRun(const RummyCardList& cards) {
+    return IsMeldRun(std::span<const RummyCard>(cards));
+}
+// Whether the cards with the card added in front (or at the end) are a run
+// or a set; nothing is copied.
+bool IsMeldWithCardAdded(std::span<const RummyCard> cards, const RummyCard& card, bool atFront);
+// Whether the cards with the one at index replaced by the card are a run or
+// a set; nothing is copied.
+bool IsMeldWithCardReplaced(std::span<const RummyCard> cards, std::size_t index,
+                            const RummyCard& card);
 // Whether the card makes the set bigger. A set of fewer than 3 cards is an
 // error and answers false.
 bool CanCardExtendSet(const RummyCard& card, const RummyCardList& set);

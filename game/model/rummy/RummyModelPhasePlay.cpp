@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/model/rummy/RummyMeldFinder.h"
 #include "game/model/rummy/RummyMeldFinderNewCard.h"
 #include "game/model/rummy/RummyModelActions.h"
 #include "game/model/rummy/RummyModelConsts.h"
@@ -26,6 +27,23 @@ bool HandHoldsEach(const RummyCardList& hand, const RummyCardList& cards) {
     return true;
 }
 
+// Whether the discarded card would make or extend a meld with the hand's
+// melds and deadwood. A hand the player has arranged is judged by the melds
+// its cards make in any order: the arrangement of the moment is recorded
+// nowhere, so a replay of the round (a resumed game, a model copy) could not
+// count these discards the same way otherwise.
+bool DiscardWouldMakeOrExtendAMeld(const RummyModelStackHand& hand, const RummyCard& card) {
+    if (hand.sortingOverrideEnabled()) {
+        RummyCardList deadwood;
+        const auto melds = RummyUtil::IdentifyMaxValueMelds(hand.allCards, deadwood, false, false);
+        return RummyUtil::DoesNewCardMakeOrExtendAMeld(melds, deadwood, card);
+    }
+    const RummyUtil::MeldArrangement noMelds;
+    const RummyCardList noDeadwood;
+    return RummyUtil::DoesNewCardMakeOrExtendAMeld(
+        hand.melds ? *hand.melds : noMelds, hand.deadwood ? *hand.deadwood : noDeadwood, card);
+}
+
 }  // namespace
 
 bool RummyModelPhasePlay::EvaluateIsInvalidInput(const RummyModelInput& input) const {
@@ -38,21 +56,27 @@ bool RummyModelPhasePlay::EvaluateIsInvalidInput(const RummyModelInput& input) c
 
     if (target == RummyModelConsts::STACK_TYPE_DISCARD) {
         if (hand == nullptr || cards.size() != 1) return false;
+        // Probes of a move (bots, hints) report nothing; an input handed to
+        // the round reports once.
+        const bool report = round->IsHandlingInput();
         const RummyCard& card = cards.front();
         if (!hand->allCards.Contains(card)) {
-            RummyUtil::LogErrorFormatAsException("Attempting to discard a card not owned!");
+            if (report)
+                RummyUtil::LogErrorFormatAsException("Attempting to discard a card not owned!");
             return false;
         }
         if (hand->allCards.size() > 1) {
             if (const auto taken = round->GetDiscardCardDrawnThisTurn(); taken && *taken == card) {
-                RummyUtil::LogErrorFormatAsException("Attempting to discard a drawn discard!");
+                if (report) {
+                    RummyUtil::LogErrorFormatAsException("Attempting to discard a drawn discard!");
+                }
                 return false;
             }
         }
         // Kept as the replays of played rounds expect: the discard of a joker
         // stolen this turn is taken and only reported. The person's table
         // refuses it before the model sees it.
-        if (round->IsActivePlayerHoldingOrDiscardingAStolenJoker(card)) {
+        if (report && round->IsActivePlayerHoldingOrDiscardingAStolenJoker(card)) {
             if (player != RummyModelConsts::PLAYER_APP_USER) {
                 RummyUtil::LogErrorFormatAsException(
                     "Non-App User is attempting to discard a stolen joker! {0}", hand->ToString());
@@ -98,15 +122,8 @@ std::shared_ptr<TBX::Model::TBXIModelAction> RummyModelPhasePlay::EvaluateHandle
                     ++seat->numberTimesDiscardedCardCouldBeJokerSwapped;
                 } else if (!table.GetAllPossibleLayoffLocations(card, true).empty()) {
                     ++seat->numberTimesDiscardedCardCouldBeLaidOff;
-                } else {
-                    const RummyModelStackHand& userHand = round->hands.front();
-                    const RummyUtil::MeldArrangement noMelds;
-                    const RummyCardList noDeadwood;
-                    if (RummyUtil::IdentifyNewOrExtendedMeldWithNewCard(
-                            userHand.melds ? *userHand.melds : noMelds,
-                            userHand.deadwood ? *userHand.deadwood : noDeadwood, card)) {
-                        ++seat->numberTimesDiscardedCardCouldBreakMeld;
-                    }
+                } else if (DiscardWouldMakeOrExtendAMeld(round->hands.front(), card)) {
+                    ++seat->numberTimesDiscardedCardCouldBreakMeld;
                 }
             }
         }

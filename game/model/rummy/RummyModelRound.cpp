@@ -154,6 +154,16 @@ RummyModelRound::ActionPtr RummyModelRound::HandleInput(
     // The bot-analysis recorder is never built in this game, so there is
     // nothing to report before the turn model's handling.
     (void)optionalBot;
+    // A nested call leaves the flag to the outer one.
+    const bool outer = !handlingInput_;
+    handlingInput_ = true;
+    struct Reset {
+        bool& flag;
+        bool outer;
+        ~Reset() {
+            if (outer) flag = false;
+        }
+    } reset{handlingInput_, outer};
     return RummyModelRoundBase::HandleInput(input, nullptr);
 }
 

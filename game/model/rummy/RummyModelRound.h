@@ -92,6 +92,10 @@ public:
 
     ActionPtr HandleInput(const std::shared_ptr<TBX::Model::TBXIModelInput>& input,
                           const TBX::Model::TBXIModelBot* optionalBot = nullptr) override;
+    // Whether an input handed to the round is being judged or applied, as
+    // opposed to a validity probe (bots and hints probe their moves): the
+    // reports of a bad discard are made once per input, not once per probe.
+    bool IsHandlingInput() const { return handlingInput_; }
     // The next automatic action: the up-card, a change of turn, a wait for a
     // phase, a going out, the round's end.
     ActionPtr DetermineNextAction() override;
@@ -277,6 +281,8 @@ protected:
     ActionPtr AddAction(ActionPtr action) override;
 
 private:
+    bool handlingInput_ = false;
+
     // Calls the visitor with the kind and index of each action of this turn,
     // newest first, until it answers false.
     template <typename Visitor>

@@ -58,6 +58,13 @@ void RummyModelStackHand::AddCard(const std::optional<RummyCard>& card, bool pre
     RummyModelStack::AddCard(card, preventCalculations);
 }
 
+void RummyModelStackHand::AddCards(const RummyCardList& cards, bool preventCalculations) {
+    // Added cards join the player's order too, or the melds found over that
+    // order would leave them out of both the melds and the deadwood.
+    if (sortingOverride_) sortingOverride_->orderedHand.AddRange(cards);
+    RummyModelStack::AddCards(cards, preventCalculations);
+}
+
 void RummyModelStackHand::RemoveCard(const RummyCard& card, bool preventCalculations) {
     if (sortingOverride_) RemoveFirstEqual(sortingOverride_->orderedHand, card);
     RummyModelStack::RemoveCard(card, preventCalculations);
@@ -75,19 +82,18 @@ void RummyModelStackHand::Recalculate(const RummyCardList& /*cards*/, bool /*did
 }
 
 bool RummyModelStackHand::RecalculateMelds(bool useAutoSort) {
-    RummyCardList found;
-    std::vector<RummyCardList> result;
+    // Found into the lists the hand holds, reusing their storage.
+    if (!melds) melds.emplace();
+    if (!deadwood) deadwood.emplace();
     if (!sortingOverride_) {
-        result = RummyUtil::IdentifyMaxValueMelds(allCards, found, false, false);
+        RummyUtil::IdentifyMaxValueMeldsInto(allCards, *melds, *deadwood, false, false);
     } else if (useAutoSort && sortingOverride_->automaticallyMakeMelds) {
-        result = RummyUtil::IdentifyMaxValueMelds(sortingOverride_->orderedHand, found, false,
-                                                  !sortingOverride_->automaticallyUseJokers);
+        RummyUtil::IdentifyMaxValueMeldsInto(sortingOverride_->orderedHand, *melds, *deadwood,
+                                             false, !sortingOverride_->automaticallyUseJokers);
     } else {
-        result =
-            RummyUtil::IdentifyMaxValueMelds(sortingOverride_->orderedHand, found, true, false);
+        RummyUtil::IdentifyMaxValueMeldsInto(sortingOverride_->orderedHand, *melds, *deadwood, true,
+                                             false);
     }
-    melds = std::move(result);
-    deadwood = std::move(found);
     return true;
 }
 

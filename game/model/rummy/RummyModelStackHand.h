@@ -45,6 +45,7 @@ public:
     // With an override the player's order follows: an added card goes to its
     // end, a removed card leaves it.
     void AddCard(const std::optional<RummyCard>& card, bool preventCalculations) override;
+    void AddCards(const RummyCardList& cards, bool preventCalculations) override;
     void RemoveCard(const RummyCard& card, bool preventCalculations) override;
     void RemoveCards(const RummyCardList& cards, bool preventCalculations) override;
     void Recalculate(const RummyCardList& cards, bool didAddCard) override;

@@ -73,15 +73,9 @@ bool RummyModelTableMelds::CanLayoffCardOnMeld(std::int32_t stackIdx, const Rumm
                                                int position) const {
     const RummyModelStackMeld* meld = GetMeld(stackIdx);
     if (meld == nullptr) return false;
-    RummyCardList trial = meld->allCards;
-    if (position == 0) {
-        trial.insert(trial.begin(), card);
-    } else if (position == static_cast<int>(trial.size()) + 1) {
-        trial.push_back(card);
-    } else {
-        return false;
-    }
-    return IsRunOrSet(trial);
+    const RummyCardList& cards = meld->allCards;
+    if (position != 0 && position != static_cast<int>(cards.size()) + 1) return false;
+    return RummyUtil::IsMeldWithCardAdded(cards, card, position == 0);
 }
 
 bool RummyModelTableMelds::CanJokerSwap(std::int32_t stackIdx, const RummyCard& swapCard,

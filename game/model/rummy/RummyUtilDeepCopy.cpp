@@ -3,9 +3,24 @@
 #include <exception>
 
 #include "game/model/rummy/RummyModelGame.h"
+#include "game/model/rummy/RummyModelStackHand.h"
 #include "game/model/rummy/RummyUtilLog.h"
 
 namespace Rummy::Model::RummyUtil {
+namespace {
+
+// The replay rebuilds the person's arranged order, but neither the switches
+// as the hand has them now nor how its melds were last found: the table may
+// have regrouped them (automatic sorting), or dropped the arrangement while
+// its melds stayed. The copy's hand takes the arrangement with its
+// switches, the melds and the deadwood as they are.
+void CopyArrangement(const RummyModelStackHand& from, RummyModelStackHand& to) {
+    to.sortingOverride(from.sortingOverride());
+    to.melds = from.melds;
+    to.deadwood = from.deadwood;
+}
+
+}  // namespace
 
 std::unique_ptr<RummyModelGame> GetDeepCopyOfModel(RummyModelGame* model) {
     try {
@@ -25,16 +40,20 @@ std::unique_ptr<RummyModelGame> GetDeepCopyOfModel(RummyModelGame* model) {
         copy->doesGenerateAnalysis = false;
 
         const int appUser = sourceInput->appUserIndex;
-        const RummyCardList* ordered = nullptr;
+        const RummyModelStackHand* userHand = nullptr;
         if (appUser >= 0 && appUser < static_cast<int>(sourceRound->hands.size())) {
-            ordered = sourceRound->hands[static_cast<std::size_t>(appUser)].TryGetOrderedHand();
+            userHand = &sourceRound->hands[static_cast<std::size_t>(appUser)];
         }
+        const RummyCardList* ordered = userHand ? userHand->TryGetOrderedHand() : nullptr;
         sourceRoundInput->optionalPlayerOrderedHand =
             ordered ? std::optional<RummyCardList>(*ordered) : std::nullopt;
         auto roundInput = std::make_shared<RummyModelRoundInput>();
         roundInput->PopulateWithData(*sourceRoundInput);
 
         copy->LoadRoundWithInput(roundInput, sourceRound->GetAllInputs());
+        if (userHand)
+            CopyArrangement(*userHand,
+                            copy->currentRound()->hands[static_cast<std::size_t>(appUser)]);
         copy->ToggleLogs(model->DoesTraceLogs());
         return copy;
     } catch (const std::exception& exception) {

@@ -70,6 +70,11 @@ TEST(RummyHandTest, SortingOverride) {
     hand.AddCard(RummyCard(8, RummyCard::SUIT_HEARTS), false);
     EXPECT_EQ(hand.TryGetOrderedHand()->back(), RummyCard(8, RummyCard::SUIT_HEARTS));
     EXPECT_EQ(Melds(hand), "4h 5h 6h");
+    // So do several cards at once, each in a meld or in the deadwood.
+    hand.AddCards(L("Jc Qc"), false);
+    EXPECT_EQ(*hand.TryGetOrderedHand(), L("4h 5h 6h Kc 7h 2d 9s 8h Jc Qc"));
+    EXPECT_EQ(hand.deadwood, L("Kc 7h 2d 9s 8h Jc Qc"));
+    hand.RemoveCards(L("Jc Qc"), false);
     hand.RemoveCard(RummyCard(2, RummyCard::SUIT_DIAMONDS), false);
     EXPECT_EQ(*hand.TryGetOrderedHand(), L("4h 5h 6h Kc 7h 9s 8h"));
 

@@ -1,13 +1,17 @@
 // The production meld finder against the plain reference of its free mode on
 // seeded random hands: 1 or 2 decks, 0 to 4 jokers, 7 to 13 cards, half of
 // them drawn from a narrow window of ranks and suits so that many cards fit
-// both a set and a run. Both order equal candidates the same way (stable, in
-// the order produced), so beyond the melded count, the melds' preference
-// value and the deadwood value, the melds themselves must be identical.
+// both a set and a run; and the benchmark's hard hands (narrow-window two-deck
+// hands with as many dual-use cards as each size allows, by 0 to 4 jokers,
+// and the slowest hands found). Both order equal candidates the same way
+// (stable, in the order produced), so beyond the melded count, the melds'
+// preference value and the deadwood value, the melds themselves must be
+// identical.
 //
 // The default size keeps the test to a few seconds; RUMMY_MELD_DIFF_HANDS sets
-// the number of hands (100000 or more for a full run) and RUMMY_MELD_DIFF_SEED
-// the seed.
+// the number of random hands (100000 or more for a full run),
+// RUMMY_MELD_DIFF_HARD_HANDS the hard hands per size and joker count, and
+// RUMMY_MELD_DIFF_SEED the seed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +21,7 @@
 #include "foundations/util/KVTRandom.h"
 #include "game/model/rummy/RummyMeldFinder.h"
 #include "game/model/tests/RummyMeldFinderReference.h"
-#include "game/model/tests/RummyMeldWorstHands.h"
+#include "game/model/tests/RummyMeldHardHands.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ using Rummy::Model::RummyCardList;
 namespace Util = Rummy::Model::RummyUtil;
 
 constexpr int kDefaultHands = 2500;
-constexpr int kDefaultWorstHands = 200;
+constexpr int kDefaultHardHandsPerCell = 6;
 constexpr int kDefaultSeed = 20240611;
 
 int EnvOr(const char* name, int fallback) {
@@ -110,14 +114,23 @@ TEST(RummyMeldFinderDifferentialTest, FreeModeMatchesTheReference) {
     }
 }
 
-// The benchmark's hands: 12 cards, two decks, four jokers, many dual-use cards.
-TEST(RummyMeldFinderDifferentialTest, WorstHandsMatchTheReference) {
-    const int count = EnvOr("RUMMY_MELD_DIFF_WORST_HANDS", kDefaultWorstHands);
-    const auto hands =
-        RummyMeldWorstHands::Make(count, EnvOr("RUMMY_MELD_DIFF_SEED", kDefaultSeed));
+// The benchmark's hands: narrow-window two-deck hands with as many dual-use
+// cards as each size allows, 7 to 13 cards by 0 to 4 jokers, and the slowest
+// hands found so far.
+TEST(RummyMeldFinderDifferentialTest, HardHandsMatchTheReference) {
+    const int perCell = EnvOr("RUMMY_MELD_DIFF_HARD_HANDS", kDefaultHardHandsPerCell);
+    const int seed = EnvOr("RUMMY_MELD_DIFF_SEED", kDefaultSeed);
     int mismatches = 0;
-    for (int h = 0; h < count && mismatches < 5; ++h) {
-        if (!SameAsReference(hands[static_cast<std::size_t>(h)], false, h)) ++mismatches;
+    for (int size = 7; size <= 13; ++size) {
+        for (int jokers = 0; jokers <= 4; ++jokers) {
+            const auto hands = RummyMeldHardHands::Make(size, jokers, perCell, seed);
+            for (int h = 0; h < perCell && mismatches < 5; ++h) {
+                if (!SameAsReference(hands[static_cast<std::size_t>(h)], false, h)) ++mismatches;
+            }
+        }
+    }
+    for (const auto& text : RummyMeldHardHands::HardFixtures()) {
+        if (!SameAsReference(RummyMeldHardHands::Parse(text), false, -1)) ++mismatches;
     }
 }
 

@@ -33,6 +33,8 @@ TEST(RummyMeldValidityTest, RunsAndSets) {
         {"Qs Ks At", true, false},      // joker as the ace
         {"Qs Ks At 2t", false, false},  // nothing above an ace high
         {"Ks At As", false, false},     // the ace would be 15
+        {"Qs Ks As At", false, false},  // an ace high ends the run
+        {"At Ks As 2t", false, false},  // the same with a joker in front
         {"At Ks As", true, false},      // joker as the queen
         {"5h At 7h", true, false},      // inner gap
         {"5h 6h", false, false},        // too short

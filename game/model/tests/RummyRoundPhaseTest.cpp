@@ -133,6 +133,11 @@ TEST(RummyRoundPhaseTest, TheDiscardJustTakenMayOnlyBeDiscardedAsTheLastCard) {
     s.SkipSearch();
     s.DrawDiscard();  // Kd
     EXPECT_EQ(s.round().GetActiveHand()->playableCards, Cards("5h 6h 7h 8h"));
+    // Probing the move, as bots and hints do, reports nothing; the input
+    // handed to the round reports once.
+    const auto probe = Input(Cards("Kd"), s.seat(), 5);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(s.round().CheckMoveValidity(probe.get(), s.seat()));
+    EXPECT_TRUE(log.errors.empty());
     EXPECT_FALSE(s.Discard("Kd"));
     EXPECT_EQ(log.errors, std::vector<std::string>{"Attempting to discard a drawn discard!"});
     EXPECT_EQ(log.crash->reports.size(), 1u);
@@ -172,7 +177,10 @@ TEST(RummyRoundPhaseTest, TablePlaysNeedHeldCardsAndTheRightStack) {
         EXPECT_EQ(RoundFingerprint::Of(round), before) << c.name;
     }
     EXPECT_TRUE(log.errors.empty());
-    // A card not held goes to the discard pile: refused and reported.
+    // A card not held goes to the discard pile: refused, and reported when
+    // the input is handed to the round, not when it is probed.
+    EXPECT_FALSE(round.CheckMoveValidity(Input(Cards("4c"), 0, 5).get(), 0));
+    EXPECT_TRUE(log.errors.empty());
     EXPECT_FALSE(s.Send(Input(Cards("4c"), 0, 5)));
     EXPECT_EQ(log.errors, std::vector<std::string>{"Attempting to discard a card not owned!"});
     EXPECT_EQ(log.crash->reports.size(), 1u);
@@ -237,6 +245,9 @@ TEST(RummyRoundPhaseTest, JokerSwapGivesTheJokerToTheHandAndItsDiscardIsOnlyRepo
         EXPECT_EQ(s.round().GetPlayerIndexWhoPlacedJokerInMeld(*swap), 1 - swapperSeat);
         EXPECT_TRUE(s.round().WasJokerPlacedInPreviousTurn(*swap));
 
+        const auto probe = Input(Cards("At"), swapperSeat, 5);
+        EXPECT_TRUE(s.round().CheckMoveValidity(probe.get(), swapperSeat));
+        EXPECT_TRUE(log.errors.empty());
         ASSERT_TRUE(s.Discard("At"));
         ASSERT_EQ(log.errors.size(), 1u);
         EXPECT_EQ(log.errors[0].rfind(c.expected, 0), 0u) << log.errors[0];

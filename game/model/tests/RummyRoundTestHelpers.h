@@ -185,8 +185,25 @@ inline std::string DescribeHistory(const RummyModelRound& round) {
     return text;
 }
 
+// A hand's cards as the round's state has them: in the hand's order, or, for
+// a hand the player has arranged, in a fixed order (that order is the
+// player's arrangement's business, and a rebuilt round takes it).
+inline RummyCardList HandCards(const RummyModelStackHand& hand) {
+    if (!hand.sortingOverrideEnabled()) return hand.allCards;
+    RummyCardList cards = hand.allCards;
+    std::sort(cards.begin(), cards.end(), [](const RummyCard& a, const RummyCard& b) {
+        return a.GetHashCode() < b.GetHashCode();
+    });
+    return cards;
+}
+
+inline std::string ArrangementSwitches(const RummyModelStackHand& hand) {
+    return std::string(hand.automaticallyMakeMeldsEnabled() ? "m" : "-") +
+           (hand.automaticallyUseJokersEnabled() ? "j" : "-");
+}
+
 // The round's whole observable state: histories, counters, seats, stacks,
-// hands with their melds, the table.
+// hands with their melds and arrangements, the table.
 inline std::string DescribeRound(const RummyModelRound& round) {
     auto num = [](int v) { return std::to_string(v); };
     std::string text = DescribeHistory(round);
@@ -215,9 +232,13 @@ inline std::string DescribeRound(const RummyModelRound& round) {
     text += "discard " + Text(round.discardStack.allCards) + " | " +
             Text(round.discardStack.playableCards) + "\n";
     for (const auto& hand : round.hands) {
-        text += "hand " + num(hand.id) + " " + Text(hand.allCards) + " | " +
+        text += "hand " + num(hand.id) + " " + Text(HandCards(hand)) + " | " +
                 Text(hand.playableCards) + " | " + hand.ToString() + " u" +
-                num(hand.unluckyDrawsTracker) + "\n";
+                num(hand.unluckyDrawsTracker) + " " + ArrangementSwitches(hand) + "\n";
+        if (hand.sortingOverrideEnabled()) {
+            text += "  melds " + (hand.melds ? RummyCardList::ListToString(*hand.melds) : "?") +
+                    " : " + (hand.deadwood ? Text(*hand.deadwood) : "?") + "\n";
+        }
     }
     for (const auto& meld : round.meldTable.melds) {
         if (!meld.allCards.empty())
@@ -256,10 +277,11 @@ public:
         f.Cards(round.discardStack.allCards);
         f.Cards(round.discardStack.playableCards);
         for (const auto& hand : round.hands) {
-            f.Cards(hand.allCards);
+            f.Cards(HandCards(hand));
             f.Cards(hand.playableCards);
             f.Mix(hand.unluckyDrawsTracker, hand.melds.has_value(), hand.deadwood.has_value(),
-                  hand.sortingOverrideEnabled());
+                  hand.sortingOverrideEnabled(), hand.automaticallyMakeMeldsEnabled(),
+                  hand.automaticallyUseJokersEnabled());
             if (hand.melds) {
                 for (const auto& meld : *hand.melds) f.Cards(meld);
             }
@@ -452,86 +474,11 @@ public:
           tablePlayChance_(tablePlayChance),
           deadwoodDiscardChance_(deadwoodDiscardChance) {}
 
-    // Every input worth trying now; the round's own test picks the accepted.
-    std::vector<std::shared_ptr<RummyModelInput>> Candidates(const RummyModelRound& round) {
-        std::vector<std::shared_ptr<RummyModelInput>> list;
-        const int seat = round.GetCurrentTurnPlayerIndex();
-        const int handStack = RummyModelConsts::STACK_TYPE_HAND(seat);
-        if (round.IsWaitingForInputOfType<RummyModelPhaseDeckSearch>()) {
-            list.push_back(TypeInput(RummyModelConsts::MOVE_DECK_SEARCH));
-            const auto& stock = round.drawStack.allCards;
-            if (!stock.empty()) {
-                const int index = rng.Next(0, stock.Count());
-                list.push_back(Input(RummyCardList{stock[static_cast<std::size_t>(index)]}, 4, 4,
-                                     index, RummyModelConsts::MOVE_DECK_SEARCH));
-            }
-            return list;
-        }
-        if (round.IsWaitingForInputOfType<RummyModelPhaseDraw>()) {
-            if (auto top = round.drawStack.GetTopCard())
-                list.push_back(Input({*top}, 4, handStack));
-            if (auto next = round.GetNextDrawCard()) list.push_back(Input({*next}, 4, handStack));
-            if (auto top = round.discardStack.GetTopCard())
-                list.push_back(Input({*top}, 5, handStack));
-            list.push_back(TypeInput(RummyModelConsts::MOVE_FLIP_THE_DECK));
-            return list;
-        }
-        if (!round.IsWaitingForInputOfType<RummyModelPhasePlay>()) return list;
-        const RummyModelStackHand* hand = round.GetActiveHand();
-        if (hand == nullptr) return list;
-        const auto& table = round.meldTable;
-        std::vector<int> empty;
-        for (const auto& meld : table.melds) {
-            if (meld.allCards.empty()) empty.push_back(meld.id);
-        }
-        if (hand->melds && !empty.empty()) {
-            for (const auto& meld : *hand->melds) {
-                const int target =
-                    empty[static_cast<std::size_t>(rng.Next(0, static_cast<int>(empty.size())))];
-                list.push_back(Input(meld, handStack, target));
-                if (meld.size() > 3) {
-                    const int start = rng.Next(0, meld.Count() - 2);
-                    list.push_back(
-                        Input(RummyCardList(meld.begin() + start, meld.begin() + start + 3),
-                              handStack, target));
-                }
-            }
-        }
-        // Lay-offs at both ends and joker swaps of every card that shares the
-        // rank or the suit of a meld's first natural card (jokers anywhere);
-        // the round judges them.
-        for (const auto& meld : table.melds) {
-            if (meld.allCards.empty()) continue;
-            const int rank = Rummy::Model::RummyUtil::GetCommonRankFromCardList(meld.allCards);
-            const int suit = Rummy::Model::RummyUtil::GetCommonSuitFromCardList(meld.allCards);
-            for (const RummyCard& card : hand->allCards) {
-                if (!card.IsJoker() && card.rank != rank && card.suit != suit) continue;
-                list.push_back(Input({card}, handStack, meld.id, 0));
-                list.push_back(Input({card}, handStack, meld.id, meld.allCards.Count() + 1));
-                if (card.IsJoker()) continue;
-                for (int p = 0; p < meld.allCards.Count(); ++p) {
-                    if (meld.allCards[static_cast<std::size_t>(p)].IsJoker()) {
-                        list.push_back(Input({card}, handStack, meld.id, p + 1));
-                    }
-                }
-            }
-        }
-        tableCandidates_ = list.size();
-        // Never the card just taken from the discard pile (refused, and
-        // logged).
-        const auto taken = round.GetDiscardCardDrawnThisTurn();
-        for (const RummyCard& card : hand->allCards) {
-            if (hand->allCards.size() > 1 && taken && *taken == card) continue;
-            list.push_back(Input({card}, handStack, RummyModelConsts::STACK_TYPE_DISCARD));
-        }
-        return list;
-    }
-
     // An input the round accepts now, or none when it accepts none of the
     // candidates (never in a round that waits).
     std::shared_ptr<RummyModelInput> Choose(const RummyModelRound& round) {
         tableCandidates_ = 0;
-        auto list = Candidates(round);
+        Candidates(round);
         const int seat = round.GetCurrentTurnPlayerIndex();
         const bool play = round.IsWaitingForInputOfType<RummyModelPhasePlay>();
         // Sometimes the greedy going-out plan, when it has one the round takes.
@@ -544,39 +491,39 @@ public:
             }
         }
         // The table plays in a random order: the first one accepted is a
-        // uniform pick among the accepted ones.
-        std::vector<std::shared_ptr<RummyModelInput>> tablePlays(
-            list.begin(), list.begin() + static_cast<std::ptrdiff_t>(tableCandidates_));
-        KVT::Extensions::Shuffle(tablePlays, rng.Next());
-        std::shared_ptr<RummyModelInput> tablePlay;
-        for (const auto& input : tablePlays) {
-            if (round.CheckMoveValidity(input.get(), seat)) {
-                tablePlay = input;
+        // uniform pick among the accepted ones. The moves are only described
+        // until one is picked, and tried through one reused input.
+        tablePlays_.assign(moves_.begin(),
+                           moves_.begin() + static_cast<std::ptrdiff_t>(tableCandidates_));
+        KVT::Extensions::Shuffle(tablePlays_, rng.Next());
+        const Move* tablePlay = nullptr;
+        for (const Move& move : tablePlays_) {
+            if (round.CheckMoveValidity(&Probe(round, move), seat)) {
+                tablePlay = &move;
                 break;
             }
         }
         // A joker stolen this turn is played on rather than discarded, as the
         // bots do (the discard would be taken, and logged).
         const bool holdsStolen = play && !round.GetStolenJokersInCurrentPlayerActiveHand().empty();
-        const bool others = list.size() > tableCandidates_;
+        const bool others = moves_.size() > tableCandidates_;
         if (tablePlay && (!others || holdsStolen || rng.NextDouble() < tablePlayChance_)) {
-            return tablePlay;
+            return Make(round, *tablePlay);
         }
         // The other candidates in a random order; the first accepted one. A
         // discard mostly comes from the deadwood, as players keep their melds.
-        std::vector<std::shared_ptr<RummyModelInput>> rest(
-            list.begin() + static_cast<std::ptrdiff_t>(tableCandidates_), list.end());
-        KVT::Extensions::Shuffle(rest, rng.Next());
+        rest_.assign(moves_.begin() + static_cast<std::ptrdiff_t>(tableCandidates_), moves_.end());
+        KVT::Extensions::Shuffle(rest_, rng.Next());
         const RummyModelStackHand* hand = round.GetActiveHand();
         if (play && hand && hand->deadwood && rng.NextDouble() < deadwoodDiscardChance_) {
-            std::stable_partition(rest.begin(), rest.end(), [&](const auto& input) {
-                return hand->deadwood->Contains(input->Cards().front());
+            std::stable_partition(rest_.begin(), rest_.end(), [&](const Move& move) {
+                return hand->deadwood->Contains(move.card);
             });
         }
-        for (const auto& input : rest) {
-            if (round.CheckMoveValidity(input.get(), seat)) return input;
+        for (const Move& move : rest_) {
+            if (round.CheckMoveValidity(&Probe(round, move), seat)) return Make(round, move);
         }
-        return tablePlay;
+        return tablePlay ? Make(round, *tablePlay) : nullptr;
     }
 
     // An input that is very likely refused now: a card the seat does not
@@ -630,9 +577,153 @@ public:
     double goOutPlanChance = 0.0;
 
 private:
+    // An input described without building it: one card, or cards of the
+    // active hand's meld (from start, count of them), or none.
+    struct Move {
+        RummyCard card;
+        int meld = -1;
+        int start = 0;
+        int count = 0;
+        bool hasCards = true;
+        int from = 0;
+        int to = 0;
+        int position = 0;
+        int type = RummyModelConsts::MOVE_DEFAULT;
+    };
+
+    static Move One(const RummyCard& card, int from, int to, int position = 0,
+                    int type = RummyModelConsts::MOVE_DEFAULT) {
+        Move move;
+        move.card = card;
+        move.from = from;
+        move.to = to;
+        move.position = position;
+        move.type = type;
+        return move;
+    }
+    static Move OfType(int type) {
+        Move move;
+        move.hasCards = false;
+        move.type = type;
+        return move;
+    }
+    static Move OfMeld(int meld, int start, int count, int from, int to) {
+        Move move;
+        move.meld = meld;
+        move.start = start;
+        move.count = count;
+        move.from = from;
+        move.to = to;
+        return move;
+    }
+
+    // Every input worth trying now, into moves_; the round's own test picks
+    // the accepted. The table plays come first (tableCandidates_ of them).
+    void Candidates(const RummyModelRound& round) {
+        moves_.clear();
+        const int seat = round.GetCurrentTurnPlayerIndex();
+        const int handStack = RummyModelConsts::STACK_TYPE_HAND(seat);
+        if (round.IsWaitingForInputOfType<RummyModelPhaseDeckSearch>()) {
+            moves_.push_back(OfType(RummyModelConsts::MOVE_DECK_SEARCH));
+            const auto& stock = round.drawStack.allCards;
+            if (!stock.empty()) {
+                const int index = rng.Next(0, stock.Count());
+                moves_.push_back(One(stock[static_cast<std::size_t>(index)], 4, 4, index,
+                                     RummyModelConsts::MOVE_DECK_SEARCH));
+            }
+            return;
+        }
+        if (round.IsWaitingForInputOfType<RummyModelPhaseDraw>()) {
+            if (auto top = round.drawStack.GetTopCard()) moves_.push_back(One(*top, 4, handStack));
+            if (auto next = round.GetNextDrawCard()) moves_.push_back(One(*next, 4, handStack));
+            if (auto top = round.discardStack.GetTopCard())
+                moves_.push_back(One(*top, 5, handStack));
+            moves_.push_back(OfType(RummyModelConsts::MOVE_FLIP_THE_DECK));
+            return;
+        }
+        if (!round.IsWaitingForInputOfType<RummyModelPhasePlay>()) return;
+        const RummyModelStackHand* hand = round.GetActiveHand();
+        if (hand == nullptr) return;
+        const auto& table = round.meldTable;
+        empty_.clear();
+        for (const auto& meld : table.melds) {
+            if (meld.allCards.empty()) empty_.push_back(meld.id);
+        }
+        if (hand->melds && !empty_.empty()) {
+            for (std::size_t m = 0; m < hand->melds->size(); ++m) {
+                const RummyCardList& meld = (*hand->melds)[m];
+                const int target =
+                    empty_[static_cast<std::size_t>(rng.Next(0, static_cast<int>(empty_.size())))];
+                moves_.push_back(OfMeld(static_cast<int>(m), 0, meld.Count(), handStack, target));
+                if (meld.size() > 3) {
+                    const int start = rng.Next(0, meld.Count() - 2);
+                    moves_.push_back(OfMeld(static_cast<int>(m), start, 3, handStack, target));
+                }
+            }
+        }
+        // Lay-offs at both ends and joker swaps of every card that shares the
+        // rank or the suit of a meld's first natural card (jokers anywhere);
+        // the round judges them.
+        for (const auto& meld : table.melds) {
+            if (meld.allCards.empty()) continue;
+            const int rank = Rummy::Model::RummyUtil::GetCommonRankFromCardList(meld.allCards);
+            const int suit = Rummy::Model::RummyUtil::GetCommonSuitFromCardList(meld.allCards);
+            for (const RummyCard& card : hand->allCards) {
+                if (!card.IsJoker() && card.rank != rank && card.suit != suit) continue;
+                moves_.push_back(One(card, handStack, meld.id, 0));
+                moves_.push_back(One(card, handStack, meld.id, meld.allCards.Count() + 1));
+                if (card.IsJoker()) continue;
+                for (int p = 0; p < meld.allCards.Count(); ++p) {
+                    if (meld.allCards[static_cast<std::size_t>(p)].IsJoker()) {
+                        moves_.push_back(One(card, handStack, meld.id, p + 1));
+                    }
+                }
+            }
+        }
+        tableCandidates_ = moves_.size();
+        // Never the card just taken from the discard pile (refused, and
+        // logged).
+        const auto taken = round.GetDiscardCardDrawnThisTurn();
+        for (const RummyCard& card : hand->allCards) {
+            if (hand->allCards.size() > 1 && taken && *taken == card) continue;
+            moves_.push_back(One(card, handStack, RummyModelConsts::STACK_TYPE_DISCARD));
+        }
+    }
+
+    // The reused input, filled with the move.
+    const RummyModelInput& Probe(const RummyModelRound& round, const Move& move) {
+        RummyModelInput& probe = move.hasCards ? probe_ : probeWithoutCards_;
+        if (move.hasCards) {
+            RummyCardList& cards = *probe.inputCards;
+            cards.clear();
+            if (move.meld < 0) {
+                cards.push_back(move.card);
+            } else {
+                const RummyCardList& meld =
+                    (*round.GetActiveHand()->melds)[static_cast<std::size_t>(move.meld)];
+                cards.insert(cards.end(), meld.begin() + move.start,
+                             meld.begin() + move.start + move.count);
+            }
+        }
+        probe.fromStackIdx = move.from;
+        probe.toStackIdx = move.to;
+        probe.cardPosition = move.position;
+        probe.moveType = move.type;
+        return probe;
+    }
+    std::shared_ptr<RummyModelInput> Make(const RummyModelRound& round, const Move& move) {
+        return std::make_shared<RummyModelInput>(Probe(round, move));
+    }
+
     double tablePlayChance_;
     double deadwoodDiscardChance_;
     std::size_t tableCandidates_ = 0;
+    std::vector<Move> moves_;
+    std::vector<Move> tablePlays_;
+    std::vector<Move> rest_;
+    std::vector<int> empty_;
+    RummyModelInput probe_{RummyCardList{}, 0, 0};
+    RummyModelInput probeWithoutCards_{std::nullopt, 0, 0};
 };
 
 // Plays the round to its end with the player for every seat.

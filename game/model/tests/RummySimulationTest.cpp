@@ -5,7 +5,12 @@
 // its scores reached the game once. Every other round, replaying its inputs
 // into a new game gives the identical history and state; in the rounds
 // between, a deep copy taken at a random input (or at the end) equals the
-// round it was made from.
+// round it was made from. In half the games the person (seat 0) arranges the
+// hand at random as the table lets them: an order of its cards, the two
+// switches, and in the rounds that are copied also the melds regrouped by
+// automatic sorting or the arrangement dropped; copies and replays must
+// keep the arrangement, the melds and deadwood and the seat's discard
+// counters.
 //
 // RUMMY_SIMULATION_ROUNDS sets the number of rounds of all shards together
 // (5000 by default).
@@ -31,6 +36,37 @@ int RoundsToPlay() {
     return 5000;
 }
 
+// The seats' counters of inefficient discards, for the round-end analytics.
+std::string DiscardCounters(RummyModelGame& game) {
+    std::string text;
+    for (int s = 0; s < game.players().Count(); ++s) {
+        const auto& p = *game.players()[static_cast<std::size_t>(s)];
+        text += std::to_string(p.numberTimesDiscardedCardCouldBeJokerSwapped) + "/" +
+                std::to_string(p.numberTimesDiscardedCardCouldBreakMeld) + "/" +
+                std::to_string(p.numberTimesDiscardedCardCouldBeLaidOff) + " ";
+    }
+    return text;
+}
+
+// The person rearranging the hand: the cards in a random order and the two
+// switches at random; where regrouping is allowed, sometimes the melds found
+// again as automatic sorting does, or the arrangement dropped (its melds stay
+// until the next change).
+void ArrangeSeatZero(RummyModelStackHand& hand, KVT::Common::KVTRandom& rng, bool mayRegroup) {
+    if (hand.allCards.empty()) return;
+    if (mayRegroup && hand.sortingOverrideEnabled() && rng.Next(0, 8) == 0) {
+        hand.SetSortingOverrideEnabled(false, false);
+        return;
+    }
+    hand.SetSortingOverrideEnabled(true, false);
+    hand.SetSortingOverrideMakeMelds(rng.Next(0, 2) == 1, false);
+    hand.SetSortingOverrideUseJokers(rng.Next(0, 2) == 1, false);
+    RummyCardList order = hand.allCards;
+    KVT::Extensions::Shuffle(order, rng.Next());
+    EXPECT_TRUE(hand.UpdateOrderOfCardsInHand(order));
+    if (mayRegroup && rng.Next(0, 3) == 0) hand.RecalculateMelds(true);
+}
+
 // A deep copy of the model is a separate game in the same state.
 void ExpectCopyEqualsModel(RummyModelGame& game, const std::string& where, int& copiesChecked) {
     auto copy = Rummy::Model::RummyUtil::GetDeepCopyOfModel(&game);
@@ -43,6 +79,7 @@ void ExpectCopyEqualsModel(RummyModelGame& game, const std::string& where, int& 
     for (int s = 0; s < game.players().Count(); ++s) {
         ASSERT_EQ(copy->GetPlayerScore(s).totalScore, game.GetPlayerScore(s).totalScore) << where;
     }
+    ASSERT_EQ(DiscardCounters(*copy), DiscardCounters(game)) << where;
     ++copiesChecked;
 }
 
@@ -113,6 +150,8 @@ TEST_P(RummySimulationTest, RandomLegalPlayersKeepEveryInvariant) {
         auto game = MakeGame(rules);
         RandomLegalPlayer player(options.Next(), 0.3 + 0.6 * options.NextDouble());
         player.goOutPlanChance = options.NextDouble() < 0.5 ? 0.0 : 0.8;
+        const bool arranges = options.Next(0, 2) == 1;
+        KVT::Common::KVTRandom arrangeRng(options.Next());
         ++games;
 
         for (int ordinal = 1; played < rounds && !game->HasGameBeenWon() && ordinal <= 40;
@@ -153,6 +192,9 @@ TEST_P(RummySimulationTest, RandomLegalPlayersKeepEveryInvariant) {
                             << where << " " << bad->ToString();
                         ++refusedChecked;
                     }
+                }
+                if (arranges && arrangeRng.Next(0, 5) == 0) {
+                    ArrangeSeatZero(round.hands.front(), arrangeRng, copyRound);
                 }
                 auto input = player.Choose(round);
                 ASSERT_TRUE(input) << where;
@@ -196,9 +238,19 @@ TEST_P(RummySimulationTest, RandomLegalPlayersKeepEveryInvariant) {
                 ++played;
                 continue;
             }
+            // The arranged hand travels in the round input, as a resumed game
+            // passes it; an emptied hand has no order left to keep.
+            RummyModelStackHand& arranged = round.hands.front();
+            if (const RummyCardList* order = arranged.TryGetOrderedHand()) {
+                roundInput->optionalPlayerOrderedHand = *order;
+                roundInput->autoMakeMelds = arranged.automaticallyMakeMeldsEnabled();
+                roundInput->autoUseJokers = arranged.automaticallyUseJokersEnabled();
+                if (order->empty()) arranged.SetSortingOverrideEnabled(false, true);
+            }
             RummyModelGame replay;
             replay.LoadGame(before);
             replay.LoadRoundWithInput(roundInput, round.GetAllInputs());
+            EXPECT_EQ(DiscardCounters(replay), DiscardCounters(*game)) << where;
             if (RoundFingerprint::Of(*replay.currentRound()) != RoundFingerprint::Of(round)) {
                 ASSERT_EQ(DescribeRound(*replay.currentRound()), DescribeRound(round)) << where;
             }

@@ -197,10 +197,19 @@ public:
         return dynamic_cast<TParticipant*>(
             &game->GetParticipants().GetAtIndex(currentTurnPlayerIndex));
     }
-    // The rules of the game's game input; nothing without one.
+    // The rules of the game's game input; nothing without one. The phases
+    // ask for them at every input they judge, so the cast is kept for as
+    // long as the input holds the same rules object (held here, so that its
+    // address cannot be reused by another).
     TRules* GetRules() const {
         auto input = game ? game->GetGameInput() : nullptr;
-        return input ? dynamic_cast<TRules*>(input->GetRules().get()) : nullptr;
+        if (!input) return nullptr;
+        const std::shared_ptr<TBXIModelRules>& rules = input->GetRules();
+        if (rules != rulesSeen_) {
+            rulesSeen_ = rules;
+            rulesTyped_ = dynamic_cast<TRules*>(rules.get());
+        }
+        return rulesTyped_;
     }
 
     // The newest action that is a T and passes the predicate, through the
@@ -423,6 +432,9 @@ protected:
     std::vector<std::unique_ptr<TPhase>> phases;
 
 private:
+    mutable std::shared_ptr<TBXIModelRules> rulesSeen_;
+    mutable TRules* rulesTyped_ = nullptr;
+
     static bool IsWaitAction(const TBXIModelAction* action) {
         return action != nullptr && action->AsWaitingForInput() != nullptr;
     }

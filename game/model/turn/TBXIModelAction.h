@@ -21,6 +21,13 @@ public:
     virtual const TBXIModelActionChangeTurn* AsChangeTurn() const { return nullptr; }
     virtual const TBXIModelActionRoundComplete* AsRoundComplete() const { return nullptr; }
     virtual const TBXIModelActionPlayer* AsPlayer() const { return nullptr; }
+    // The game's own action interface behind this action, when gameTag is
+    // the tag that interface answers to (the game casts the pointer back to
+    // it); null otherwise. The game's interface overrides it.
+    virtual const void* AsGameAction(const void* gameTag) const {
+        (void)gameTag;
+        return nullptr;
+    }
 };
 
 }  // namespace TBX::Model
