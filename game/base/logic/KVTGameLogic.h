@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -626,11 +627,35 @@ public:
     virtual void PopulatePlayerData(KVTPlayerData& data);
 
     // --- Feature deal entry points -------------------------------------------
+    // Callbacks receive whether a deal was dealt; any may be empty.
     virtual void DealNewWinningGame();
-    virtual void DealWinningGame(std::int32_t gameId, std::function<void(bool)> onFinished);
+    virtual void DealWinningGame(std::int32_t gameId, std::function<void(bool)> onFinished,
+                                 bool cancellable);
+    // The day's challenge once the rewarded video of the entry point was watched.
+    virtual void DealDailyChallengeAfterRV(System::DateTime day, std::string entryPoint,
+                                           std::function<void(bool)> callback);
     virtual void DealDailyChallenge(System::DateTime day, std::function<void(bool)> callback);
+    // The daily network message: no deal (false) or a random deal (true).
     virtual void OnLoadDailyChallengeFailed(std::function<void(bool)> callback);
-    virtual void DealEventGame(KVTDealBase::Type type);
+    virtual void LoadChallengeForDay(System::DateTime day,
+                                     std::function<void(std::shared_ptr<KVTDealBase>)> onLoaded,
+                                     std::function<void()> onFailed);
+    virtual void DealGameForDealDescriptions(std::span<const KVTDealDescription> descriptions);
+    virtual void DealGameForDealDescription(const KVTDealDescription& description);
+    // A date in the description deals that day; "Today" or no date asks the
+    // server time first.
+    virtual void DealDailyChallengeBasedOnDescriptionDate(const KVTDealDescription& description,
+                                                          bool replayLatestIfAllComplete);
+    virtual void DealGameForSpecialEvent() {}
+    virtual void DealClassicGameForSpecialEvent() {}
+    // The event deals: the base prepares the header's objective intro; the
+    // game deals.
+    virtual void DealHolidayEventGame();
+    virtual void DealWeeklyEventGame();
+    virtual void DealTravelEventGame();
+    virtual void DealTravelSouvenirEventGame();
+    // A daily deal whose day was attempted before is dealt as a replay.
+    bool IsDailyChallengeReplay(const KVTDealBase& deal) const;
 
     // --- Fields ----------------------------------------------------------------
     std::vector<std::shared_ptr<KVTCardFaceDefinition>> cardFaceDefinitions;

@@ -201,28 +201,6 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
     DealNextGame();
 }
 
-void KVTGameLogic::DealClassicGameAfterDaily() {
-    auto* winning = KVTPlayableWinningDealsManager::instance();
-    if (winning && winning->HasCachedDeals()) {
-        DealNewWinningGame();
-        return;
-    }
-    if (winning) winning->FillCache();
-    DealNewRandomGame();
-}
-
-void KVTGameLogic::DealNextDailyChallenge(System::DateTime currentDate,
-                                          std::function<void(bool)> callback) {
-    auto* daily = KVTDailyChallengesManager::instance();
-    const System::DateTime day = currentDate.Date().AddDays(1);
-    if (daily && !daily->archives.HasChallengeBeenCompleted(day)) {
-        DealDailyChallenge(day, std::move(callback));
-        return;
-    }
-    DealClassicGameAfterDaily();
-    if (callback) callback(false);
-}
-
 void KVTGameLogic::OnEndGameFlowFinished() {
     if (auto* ui = KVTUIManagerBase::instance()) {
         ui->DismissResultsUI();

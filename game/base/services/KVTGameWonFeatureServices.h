@@ -169,7 +169,20 @@ public:
         std::int32_t time = 0;
         std::int32_t moves = 0;
         std::int32_t timesRecorded = 0;
+        std::int32_t attempts = 0;
     };
+    // The first day after `from`, up to `current`, whose challenge is not
+    // completed; `from` when none is left.
+    virtual System::DateTime GetNextAvailableDailyChallengeDate(System::DateTime from,
+                                                                System::DateTime current) const;
+    // Up to `count` days from `from` to `current` (both included) whose
+    // challenge is not completed and that are not ignored.
+    virtual std::vector<System::DateTime> GetNextAvailableDailyChallengeDates(
+        System::DateTime from, System::DateTime current, std::int32_t count,
+        const std::vector<System::DateTime>& ignored) const;
+    // How often the day's deal was attempted.
+    virtual std::int32_t GetNumTimesDealAttempted(System::DateTime day,
+                                                  bool useCurrentDealType) const;
     std::map<System::DateTime, DayData> days;  // by calendar date
     // Days completed on time with a perfect game.
     virtual std::int32_t GetNumJeweledCrowns() const;
@@ -191,6 +204,8 @@ public:
     virtual bool ShouldShowFutureDCEndGamePopup(const KVTDealBase&) const {
         return futureDaysPopup;
     }
+    // Whether the day's challenge is unlocked by watching a rewarded video.
+    virtual bool ShouldShowRVForDate(System::DateTime) const { return false; }
     bool futureDaysPopup = false;
     virtual bool AttemptToShowLateCrownPrompt(System::DateTime) { return Offer("LateCrownPrompt"); }
     virtual bool AttemptToShowNonPerfectCrownPrompt(System::DateTime) {
@@ -202,7 +217,8 @@ public:
     }
     using OnChallengeLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
     // The reply carries no deal when the challenge could not be fetched.
-    virtual void GetChallengeForDay(System::DateTime day, const OnChallengeLoaded& reply) = 0;
+    virtual void GetChallengeForDay(System::DateTime day, System::DateTime currentTime,
+                                    const OnChallengeLoaded& reply) = 0;
     virtual void SetDataForDay(System::DateTime day, KVTDailyChallengeStatus status,
                                std::int32_t score, std::int32_t time, std::int32_t moves);
     virtual void RefreshNotifications() { ++notificationRefreshes; }
@@ -361,10 +377,13 @@ public:
     virtual bool ShouldPlayObjectiveIntroAnimation() const { return playObjectiveIntro; }
     // Whether the objective of the event's current deal lets auto-complete run.
     virtual bool ShouldAutoCompleteForCurrDealObjective() const { return true; }
+    // Whether the header prepares the objective intro before the event's deal.
+    virtual bool ShouldPrepareForObjectiveIntroAnimation() const { return playObjectiveIntro; }
     bool playObjectiveIntro = false;
 
     bool featureEnabled = true;
     bool activeEvent = true;
+    bool eventCompleted = false;
     bool playingEventDeal = false;
     std::vector<bool> resets;
     std::int32_t dealsCompleted = 0;
