@@ -13,6 +13,8 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/KVTRectUtil.h"
 #include "game/base/services/KVTFeatureManagers.h"
+#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
@@ -159,7 +161,7 @@ void KVTTouchInputManager::DoUpdate(KVTTimeVals) {
         down = input.GetMouseButton(Engine::MouseButton::Left);
         s = {input.MouseX(), input.MouseY()};
     }
-    if (const KVTIAdManager* ads = KVTIAdManager::instance();
+    if (const KVTAdManager* ads = KVTAdManager::instance();
         ads && ads->ShouldIgnoreInputBelowAd()) {
         down = false;
     }
@@ -301,7 +303,7 @@ void KVTTouchInputManager::TouchMove(Vector2 s, Vector3 w) {
             OnCardsDragMoved(w, *touchingCardGroup);
         }
     }
-    if (KVTIAdManager* ads = KVTIAdManager::instance()) ads->OnTouchCheckCancelAdShowing();
+    if (KVTAdManager* ads = KVTAdManager::instance()) ads->OnTouchCheckCancelAdShowing();
     OnTouch(w);
     lastWorldTouchPos = w;
 }
@@ -425,9 +427,9 @@ void KVTTouchInputManager::OnTouchEnded(Vector3 w) {
 
 void KVTTouchInputManager::OnCardsDragStarted(Vector3, KVTTouchCardGroup& group) {
     CancelAnimationsOnTouchStart(group);
-    auto* souvenirs = KVTITravelSouvenirEventsManager::instance();
-    if (souvenirs && souvenirs->IsFeatureAvailable() && souvenirs->IsPlayingEventDeal()) {
-        souvenirs->OnCardsDragStarted(group);
+    if (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
+        KVTTravelSouvenirEventsManager::instance()->IsPlayingEventDeal()) {
+        KVTTravelSouvenirEventsManager::instance()->OnCardsDragStarted(group);
     }
 }
 
@@ -469,15 +471,16 @@ void KVTTouchInputManager::OnCardsTapped(Vector3, KVTTouchCardGroup& group) {
     KVTCardStack* dest = source;
     KVTIGameLogicBase* logic = GameLogic();
     if (logic && logic->IsGameInProgress()) {
-        auto* holiday = KVTIHolidayEventsManager::instance();
-        if (holiday && holiday->IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
+        auto* holiday = KVTHolidayEventsManager::instance();
+        if (KVTHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
             holiday->AttemptOverrideTapToMoveLogic(*logic, group)) {
             return;
         }
         const KVTDealBase* deal = logic->currentDeal();
-        auto* weekly = KVTIWeeklyEventsManager::instance();
-        if (deal && deal->type == KVTDealBase::Type::WeeklyEvent && weekly &&
-            weekly->IsFeatureAvailable() && weekly->AttemptOverrideTapToMoveLogic(*logic, group)) {
+        auto* weekly = KVTWeeklyEventsManager::instance();
+        if (deal && deal->type == KVTDealBase::Type::WeeklyEvent &&
+            KVTWeeklyEventsManager::IsFeatureAvailable() &&
+            weekly->AttemptOverrideTapToMoveLogic(*logic, group)) {
             return;
         }
     }

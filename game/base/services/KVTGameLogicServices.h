@@ -62,6 +62,10 @@ public:
 class KVTAdManager : public KVTSingletonBehaviour<KVTAdManager> {
 public:
     virtual bool ShouldShowInterstitial() { return interstitialDue; }
+    // True while an ad covers the table: touch input treats the pointer as up.
+    virtual bool ShouldIgnoreInputBelowAd() const { return false; }
+    // Called on every frame with the pointer down: a touch ends the ad-showing state.
+    virtual void OnTouchCheckCancelAdShowing() {}
     // Calls onStarted and onShown when an ad is shown, else onNoAd.
     virtual void DisplayAd(const std::function<void()>& onStarted,
                            const std::function<void()>& onShown,

@@ -26,6 +26,8 @@
 namespace KVT::Common {
 
 class KVTGameWonResult;
+class KVTIGameLogicBase;
+class KVTTouchCardGroup;
 
 enum class KVTDailyChallengeStatus : std::int32_t {
     NeverAttempted = 0,
@@ -377,6 +379,12 @@ public:
     virtual bool ShouldPlayObjectiveIntroAnimation() const { return playObjectiveIntro; }
     // Whether the objective of the event's current deal lets auto-complete run.
     virtual bool ShouldAutoCompleteForCurrDealObjective() const { return true; }
+    // The objective of the event's current deal may take a tap move over;
+    // true when it handled the tap itself.
+    virtual bool AttemptOverrideTapToMoveLogic(KVTIGameLogicBase& /*gameLogic*/,
+                                               KVTTouchCardGroup& /*group*/) {
+        return false;
+    }
     // Whether the header prepares the objective intro before the event's deal.
     virtual bool ShouldPrepareForObjectiveIntroAnimation() const { return playObjectiveIntro; }
     bool playObjectiveIntro = false;
@@ -411,6 +419,10 @@ public:
 class KVTTravelEventsManager : public KVTEventManagerKind<KVTTravelEventsManager> {};
 class KVTTravelSouvenirEventsManager : public KVTEventManagerKind<KVTTravelSouvenirEventsManager> {
 public:
+    // A drag of the souvenir deal's cards has started.
+    virtual void OnCardsDragStarted(KVTTouchCardGroup& /*group*/) {}
+    // Removes every card token; the pool is cleared when asked.
+    virtual void RemoveAllTokens(bool /*clearPool*/) {}
     virtual void AttachTokensToCards() { ++tokensAttached; }
     std::int32_t tokensAttached = 0;
 };
