@@ -141,7 +141,6 @@ public:
     virtual void SetUIForAfterGame() { calls.emplace_back("SetUIForAfterGame"); }
     virtual void ShowHUD(bool show) { calls.emplace_back(show ? "ShowHUD" : "HideHUD"); }
     virtual void DismissAllViewsImmediately() { calls.emplace_back("DismissAllViewsImmediately"); }
-    virtual void ShowMessage(std::string_view titleKey) { calls.emplace_back(titleKey); }
     // The results view with its tween-in callback; the stand-in keeps the
     // callback for the test to run.
     virtual KVTResultsView* ShowResultsUI(bool newRecordAnimations, std::function<void()> onShown) {
