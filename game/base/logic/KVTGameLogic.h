@@ -586,6 +586,9 @@ public:
     virtual void ConfigureResultsScreen(const KVTGameWonResult* result, KVTResultsView& view) = 0;
     // The jigsaw event's part of the results view; the game's presentation.
     virtual void ConfigureJigsawResults(KVTResultsView& /*view*/) {}
+    // From the results screen's jigsaw button: the puzzle of the active jigsaw
+    // event, else the events hub.
+    void ShowPuzzleUIFromResults();
     virtual void OnResultsScreenMenuButtonPressed();
     virtual void OnResultScreenNewDealButtonPressed();
     virtual void OnResultScreenDailyNextButtonPressed();
