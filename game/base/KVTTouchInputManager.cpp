@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
@@ -13,6 +14,8 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/KVTRectUtil.h"
 #include "game/base/services/KVTFeatureManagers.h"
+#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
@@ -162,7 +165,7 @@ void KVTTouchInputManager::DoUpdate(KVTTimeVals) {
         down = input.GetMouseButton(Engine::MouseButton::Left);
         s = {input.MouseX(), input.MouseY()};
     }
-    if (const KVTIAdManager* ads = KVTIAdManager::instance();
+    if (const KVTAdManager* ads = KVTAdManager::instance();
         ads && ads->ShouldIgnoreInputBelowAd()) {
         down = false;
     }
@@ -304,7 +307,7 @@ void KVTTouchInputManager::TouchMove(Vector2 s, Vector3 w) {
             OnCardsDragMoved(w, *touchingCardGroup);
         }
     }
-    if (KVTIAdManager* ads = KVTIAdManager::instance()) ads->OnTouchCheckCancelAdShowing();
+    if (KVTAdManager* ads = KVTAdManager::instance()) ads->OnTouchCheckCancelAdShowing();
     OnTouch(w);
     lastWorldTouchPos = w;
 }
@@ -428,9 +431,9 @@ void KVTTouchInputManager::OnTouchEnded(Vector3 w) {
 
 void KVTTouchInputManager::OnCardsDragStarted(Vector3, KVTTouchCardGroup& group) {
     CancelAnimationsOnTouchStart(group);
-    auto* souvenirs = KVTITravelSouvenirEventsManager::instance();
-    if (souvenirs && souvenirs->IsFeatureAvailable() && souvenirs->IsPlayingEventDeal()) {
-        souvenirs->OnCardsDragStarted(group);
+    if (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
+        KVTTravelSouvenirEventsManager::instance()->IsPlayingEventDeal()) {
+        KVTTravelSouvenirEventsManager::instance()->OnCardsDragStarted(group);
     }
 }
 
@@ -445,10 +448,13 @@ std::vector<KVTCardStack*> KVTTouchInputManager::GetOverlappingCardStacksList() 
         const float area = IntersectionArea(stack->GetHitRect(), groupRect);
         if (area > 0.0f) overlaps.push_back({stack, area});
     }
-    // Largest first; equal areas keep the table's order.
+    // Largest first; areas equal within a relative 1e-6 keep the table's order.
     std::stable_sort(overlaps.begin(), overlaps.end(),
                      [](const KVTCardStackIntersection& a, const KVTCardStackIntersection& b) {
-                         return a.area > b.area;
+                         const float tolerance =
+                             std::max(1e-6f * std::max(std::fabs(a.area), std::fabs(b.area)),
+                                      8.0f * std::numeric_limits<float>::denorm_min());
+                         return a.area - b.area > tolerance;
                      });
     std::vector<KVTCardStack*> stacks;
     stacks.reserve(overlaps.size());
@@ -472,15 +478,16 @@ void KVTTouchInputManager::OnCardsTapped(Vector3, KVTTouchCardGroup& group) {
     KVTCardStack* dest = source;
     KVTIGameLogicBase* logic = GameLogic();
     if (logic && logic->IsGameInProgress()) {
-        auto* holiday = KVTIHolidayEventsManager::instance();
-        if (holiday && holiday->IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
+        auto* holiday = KVTHolidayEventsManager::instance();
+        if (KVTHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
             holiday->AttemptOverrideTapToMoveLogic(*logic, group)) {
             return;
         }
         const KVTDealBase* deal = logic->currentDeal();
-        auto* weekly = KVTIWeeklyEventsManager::instance();
-        if (deal && deal->type == KVTDealBase::Type::WeeklyEvent && weekly &&
-            weekly->IsFeatureAvailable() && weekly->AttemptOverrideTapToMoveLogic(*logic, group)) {
+        auto* weekly = KVTWeeklyEventsManager::instance();
+        if (deal && deal->type == KVTDealBase::Type::WeeklyEvent &&
+            KVTWeeklyEventsManager::IsFeatureAvailable() &&
+            weekly->AttemptOverrideTapToMoveLogic(*logic, group)) {
             return;
         }
     }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -552,7 +553,7 @@ public:
     // Whether the chooser counts the animation as newly collected.
     virtual bool HandleWinningAnimationPlayed(const std::string& /*name*/) { return false; }
     // Hides every card of the table's deck (after the end of game).
-    void HideAllCards();
+    virtual void HideAllCards();
     // The preview of a winning animation: every card shown face up (rotation
     // only) without its shadow, centred just below the visible table; the
     // reset lays the table out again and shows the cards while a game is on.
@@ -585,6 +586,9 @@ public:
     virtual void ConfigureResultsScreen(const KVTGameWonResult* result, KVTResultsView& view) = 0;
     // The jigsaw event's part of the results view; the game's presentation.
     virtual void ConfigureJigsawResults(KVTResultsView& /*view*/) {}
+    // From the results screen's jigsaw button: the puzzle of the active jigsaw
+    // event, else the events hub.
+    void ShowPuzzleUIFromResults();
     virtual void OnResultsScreenMenuButtonPressed();
     virtual void OnResultScreenNewDealButtonPressed();
     virtual void OnResultScreenDailyNextButtonPressed();
@@ -626,11 +630,35 @@ public:
     virtual void PopulatePlayerData(KVTPlayerData& data);
 
     // --- Feature deal entry points -------------------------------------------
+    // Callbacks receive whether a deal was dealt; any may be empty.
     virtual void DealNewWinningGame();
-    virtual void DealWinningGame(std::int32_t gameId, std::function<void(bool)> onFinished);
+    virtual void DealWinningGame(std::int32_t gameId, std::function<void(bool)> onFinished,
+                                 bool cancellable);
+    // The day's challenge once the rewarded video of the entry point was watched.
+    virtual void DealDailyChallengeAfterRV(System::DateTime day, std::string entryPoint,
+                                           std::function<void(bool)> callback);
     virtual void DealDailyChallenge(System::DateTime day, std::function<void(bool)> callback);
+    // The daily network message: no deal (false) or a random deal (true).
     virtual void OnLoadDailyChallengeFailed(std::function<void(bool)> callback);
-    virtual void DealEventGame(KVTDealBase::Type type);
+    virtual void LoadChallengeForDay(System::DateTime day,
+                                     std::function<void(std::shared_ptr<KVTDealBase>)> onLoaded,
+                                     std::function<void()> onFailed);
+    virtual void DealGameForDealDescriptions(std::span<const KVTDealDescription> descriptions);
+    virtual void DealGameForDealDescription(const KVTDealDescription& description);
+    // A date in the description deals that day; "Today" or no date asks the
+    // server time first.
+    virtual void DealDailyChallengeBasedOnDescriptionDate(const KVTDealDescription& description,
+                                                          bool replayLatestIfAllComplete);
+    virtual void DealGameForSpecialEvent() {}
+    virtual void DealClassicGameForSpecialEvent() {}
+    // The event deals: the base prepares the header's objective intro; the
+    // game deals.
+    virtual void DealHolidayEventGame();
+    virtual void DealWeeklyEventGame();
+    virtual void DealTravelEventGame();
+    virtual void DealTravelSouvenirEventGame();
+    // A daily deal whose day was attempted before is dealt as a replay.
+    bool IsDailyChallengeReplay(const KVTDealBase& deal) const;
 
     // --- Fields ----------------------------------------------------------------
     std::vector<std::shared_ptr<KVTCardFaceDefinition>> cardFaceDefinitions;

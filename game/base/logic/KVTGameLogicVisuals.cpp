@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTRandom.h"
@@ -42,8 +43,11 @@ void KVTGameLogic::SaveCustomizationData(KVTIStorageWriter& writer) {
 }
 
 std::int32_t KVTGameLogic::GetDefaultCardFaceId() const {
+    // The UI manager keeps the device's tablet answer; before it exists the
+    // screen rule itself decides.
     auto* ui = UI::KVTIUIManager::instance();
-    return ui && ui->isTablet() ? DEFAULT_TABLET_FACE_ID : DEFAULT_PHONE_FACE_ID;
+    const bool tablet = ui ? ui->isTablet() : KVTUtil::IsDeviceTablet();
+    return tablet ? DEFAULT_TABLET_FACE_ID : DEFAULT_PHONE_FACE_ID;
 }
 
 std::shared_ptr<KVTBackgroundDefinition> KVTGameLogic::FindBackground(std::int32_t id) const {

@@ -26,6 +26,8 @@
 namespace KVT::Common {
 
 class KVTGameWonResult;
+class KVTIGameLogicBase;
+class KVTTouchCardGroup;
 
 enum class KVTDailyChallengeStatus : std::int32_t {
     NeverAttempted = 0,
@@ -169,7 +171,20 @@ public:
         std::int32_t time = 0;
         std::int32_t moves = 0;
         std::int32_t timesRecorded = 0;
+        std::int32_t attempts = 0;
     };
+    // The first day after `from`, up to `current`, whose challenge is not
+    // completed; `from` when none is left.
+    virtual System::DateTime GetNextAvailableDailyChallengeDate(System::DateTime from,
+                                                                System::DateTime current) const;
+    // Up to `count` days from `from` to `current` (both included) whose
+    // challenge is not completed and that are not ignored.
+    virtual std::vector<System::DateTime> GetNextAvailableDailyChallengeDates(
+        System::DateTime from, System::DateTime current, std::int32_t count,
+        const std::vector<System::DateTime>& ignored) const;
+    // How often the day's deal was attempted.
+    virtual std::int32_t GetNumTimesDealAttempted(System::DateTime day,
+                                                  bool useCurrentDealType) const;
     std::map<System::DateTime, DayData> days;  // by calendar date
     // Days completed on time with a perfect game.
     virtual std::int32_t GetNumJeweledCrowns() const;
@@ -191,6 +206,8 @@ public:
     virtual bool ShouldShowFutureDCEndGamePopup(const KVTDealBase&) const {
         return futureDaysPopup;
     }
+    // Whether the day's challenge is unlocked by watching a rewarded video.
+    virtual bool ShouldShowRVForDate(System::DateTime) const { return false; }
     bool futureDaysPopup = false;
     virtual bool AttemptToShowLateCrownPrompt(System::DateTime) { return Offer("LateCrownPrompt"); }
     virtual bool AttemptToShowNonPerfectCrownPrompt(System::DateTime) {
@@ -202,7 +219,8 @@ public:
     }
     using OnChallengeLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
     // The reply carries no deal when the challenge could not be fetched.
-    virtual void GetChallengeForDay(System::DateTime day, const OnChallengeLoaded& reply) = 0;
+    virtual void GetChallengeForDay(System::DateTime day, System::DateTime currentTime,
+                                    const OnChallengeLoaded& reply) = 0;
     virtual void SetDataForDay(System::DateTime day, KVTDailyChallengeStatus status,
                                std::int32_t score, std::int32_t time, std::int32_t moves);
     virtual void RefreshNotifications() { ++notificationRefreshes; }
@@ -361,10 +379,19 @@ public:
     virtual bool ShouldPlayObjectiveIntroAnimation() const { return playObjectiveIntro; }
     // Whether the objective of the event's current deal lets auto-complete run.
     virtual bool ShouldAutoCompleteForCurrDealObjective() const { return true; }
+    // The objective of the event's current deal may take a tap move over;
+    // true when it handled the tap itself.
+    virtual bool AttemptOverrideTapToMoveLogic(KVTIGameLogicBase& /*gameLogic*/,
+                                               KVTTouchCardGroup& /*group*/) {
+        return false;
+    }
+    // Whether the header prepares the objective intro before the event's deal.
+    virtual bool ShouldPrepareForObjectiveIntroAnimation() const { return playObjectiveIntro; }
     bool playObjectiveIntro = false;
 
     bool featureEnabled = true;
     bool activeEvent = true;
+    bool eventCompleted = false;
     bool playingEventDeal = false;
     std::vector<bool> resets;
     std::int32_t dealsCompleted = 0;
@@ -392,6 +419,10 @@ public:
 class KVTTravelEventsManager : public KVTEventManagerKind<KVTTravelEventsManager> {};
 class KVTTravelSouvenirEventsManager : public KVTEventManagerKind<KVTTravelSouvenirEventsManager> {
 public:
+    // A drag of the souvenir deal's cards has started.
+    virtual void OnCardsDragStarted(KVTTouchCardGroup& /*group*/) {}
+    // Removes every card token; the pool is cleared when asked.
+    virtual void RemoveAllTokens(bool /*clearPool*/) {}
     virtual void AttachTokensToCards() { ++tokensAttached; }
     std::int32_t tokensAttached = 0;
 };
@@ -411,6 +442,8 @@ public:
         return {{"parameter_jigsaw_event", "Active"}};
     }
     virtual bool ShouldShowJigsawToast() const { return showToast; }
+    // Shows the jigsaw puzzle view, opened from the given place.
+    virtual void ShowPuzzleView(std::string_view /*entryPoint*/) {}
     virtual void ShowPlayfieldButtonToast() { ++toastsShown; }
     bool showWinningSequence = true;
     bool showToast = false;
@@ -426,6 +459,8 @@ public:
     // The event manager that owns the deal, or null.
     virtual KVTIEventManager* GetEventManagerForDeal(const KVTDealBase*) const { return dealOwner; }
     virtual void RefreshPlayfieldButtonBadge() { ++badgeRefreshes; }
+    // Shows the events hub, animated unless instant; onClose runs when it closes.
+    virtual void ShowEventsHub(bool /*instant*/, std::function<void()> /*onClose*/) {}
     // The hub's button on the table, when the scene has one.
     virtual void SetPlayfieldButtonInteractable(bool interactable) {
         if (hasPlayfieldButton) playfieldButtonInteractable = interactable;

@@ -165,10 +165,20 @@ TEST_F(GameLogicFlow, FeatureDealsWithoutTheirManagersDealTheNextGame) {
     World w(folder);
     using Entry = std::function<void(TestGame&)>;
     const std::vector<std::pair<const char*, Entry>> entries = {
-        {"winning", [](TestGame& g) { g.DealNewWinningGame(); }},
-        {"winning id", [](TestGame& g) { g.DealWinningGame(12, {}); }},
+        {"winning id", [](TestGame& g) { g.DealWinningGame(12, {}, false); }},
         {"daily", [](TestGame& g) { g.DealDailyChallenge(KVT::System::DateTime(2024, 1, 2), {}); }},
-        {"weekly", [](TestGame& g) { g.DealEventGame(KVTDealBase::Type::WeeklyEvent); }},
+        {"weekly",
+         [](TestGame& g) {
+             g.DealGameForDealDescription({KVTDealBase::Type::WeeklyEvent, ""});
+         }},
+        {"holiday",
+         [](TestGame& g) {
+             g.DealGameForDealDescription({KVTDealBase::Type::HolidayEvent, ""});
+         }},
+        {"tutorial",
+         [](TestGame& g) {
+             g.DealGameForDealDescription({KVTDealBase::Type::Tutorial, ""});
+         }},
     };
     for (const auto& [name, deal] : entries) {
         int before = w.game.nextGamesDealt;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/tests/StorageTestSupport.h"
@@ -166,6 +168,29 @@ TEST(GameLogicVisualChoices, LastSavedChoicesRoundTripAndDefaultsFollowTheDevice
         EXPECT_EQ(again.lastSavedCardFace->UniqueId, 1);
         EXPECT_EQ(again.lastSavedCardBack->UniqueId, 7);
         EXPECT_EQ(again.lastSavedBackground->UniqueId, 6);
+    }
+}
+
+TEST(GameLogicVisualChoices, WithoutAUIManagerTheScreenRuleDecidesTheDefaultFace) {
+    struct Case {
+        const char* platform;
+        int w, h;
+        float dpi;
+        std::int32_t face;
+    };
+    for (const Case& c :
+         {Case{"Android", 1536, 2048, 320.0f, 1}, Case{"Android", 1080, 2400, 400.0f, 6},
+          Case{"Linux", 1536, 2048, 320.0f, 6}}) {
+        Engine::World world;
+        world.GetScreen().SetSize(c.w, c.h);
+        world.GetScreen().SetDpi(c.dpi);
+        world.GetScreen().SetPlatform(c.platform);
+        KVTEngineContext::SetWorld(&world);
+        KVTUtil::ResetScreenCaches();
+        TestGame game;
+        EXPECT_EQ(game.GetDefaultCardFaceId(), c.face) << c.platform << " " << c.w;
+        KVTEngineContext::SetWorld(nullptr);
+        KVTUtil::ResetScreenCaches();
     }
 }
 

@@ -38,10 +38,14 @@ public:
     std::int32_t restoredPacks = 0;
 };
 
-// The game manager of the table, holding the logic; runs tweens, touch input
-// and the logic each frame, in that order.
-class LogicManager : public Engine::Component, public KVT::Common::KVTIGameManagerBase {
+// The game manager of the table, holding the logic, as both the table and the
+// logic see it (one accessor answers both); runs tweens, touch input and the
+// logic each frame, in that order.
+class LogicManager : public Engine::Component,
+                     public KVT::Common::KVTIGameManagerBase,
+                     public KVT::Common::KVTGameManagerBase {
 public:
+    LogicManager() : KVTGameManagerBase("/tmp") {}
     Engine::Camera* gameCamera() const override { return camera; }
     std::span<const Engine::Handle<KVT::Common::KVTCardStack>> GetAllStacksArray() const override {
         return logic->table->allStacks();
@@ -51,7 +55,7 @@ public:
         return KVT::UI::KVTTweenerBase::TweenEasing::Linear;
     }
     void HandleSupportGameCameras() override {}
-    KVT::Common::KVTIGameLogicBase* gameLogicBase() const override { return logic; }
+    TableLogic* gameLogicBase() const override { return logic; }
 
     TableLogic* logic = nullptr;
     Engine::Camera* camera = nullptr;
@@ -106,8 +110,7 @@ struct LogicTable {
         manager->camera = camera;
         touch = &root.Add<OptionTouch>();
         manager->touch = touch;
-        gm.logic = &logic;
-        gm.cardLoader = &t.loader;
+        manager->cardLoader = &t.loader;
         logic.DoFirstUpdate();
         touch->DoFirstUpdate();
         t.Deal(1);
@@ -134,7 +137,6 @@ struct LogicTable {
     KVT::Common::KVTUIManagerBase ui;
     TableLogic logic;  // outlives the table, whose manager holds it
     TableTest::Table t;
-    GameLogicTest::TestGameManager gm{"/tmp"};
     LogicManager* manager = nullptr;
     OptionTouch* touch = nullptr;
 };
@@ -157,6 +159,11 @@ TEST(TableLogic, TouchInputDrivesTheLogicAndItsGatesHoldTheCards) {
     EXPECT_EQ(mini.ends, 1);
     EXPECT_NE(std::find(lt.ui.calls.begin(), lt.ui.calls.end(), "DismissCurrentToast"),
               lt.ui.calls.end());
+    static int flips = 0;
+    lt.logic.onCardFlipped += [](KVTCard*) { ++flips; };
+    card->FlipToSide(KVTCard::Side::Back, false);
+    EXPECT_EQ(flips, 1) << "a card's flip reaches the logic's event";
+    card->FlipToSide(KVTCard::Side::Front, false);
 
     // Each gate of the logic keeps the next touch off the cards.
     struct Gate {
