@@ -6,8 +6,8 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
+#include "foundations/storage/KVTSavePlaces.h"
 #include "platform/config/KVTAppFolders.h"
-#include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
@@ -16,7 +16,7 @@ namespace {
 using Platform::KVTFileError;
 
 Platform::KVTIPreferenceStore& EnginePrefs() {
-    return Platform::KVTEnginePreferences::Get();
+    return KVTSavePlaces::EnginePrefs();
 }
 
 std::string Join(std::string_view folder, std::string_view name) {
@@ -159,7 +159,7 @@ bool KVTFileSaveLoad::AttemptSave(std::string_view blob) {
     if (defaultDirectory && !defaultDirectory->empty()) {
         written = SaveIntoFolder(*defaultDirectory, blob);
     }
-    const std::string& persistent = Platform::KVTAppFolders::PersistentDataPath();
+    const std::string persistent = KVTSavePlaces::PersistentDataPath();
     if (!persistent.empty() && (!defaultDirectory || !SameFolder(*defaultDirectory, persistent))) {
         auto other = SaveIntoFolder(persistent, blob);
         if (!written) written = std::move(other);
@@ -254,6 +254,12 @@ bool KVTFileSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
         }
         store.SetString(LAST_SAVE_FILE_KEY, path);
         loadedPath_ = path;
+        // The file read first was missing or damaged: the next save goes to
+        // its place, so the copy just read stays as the last good one until a
+        // newer save is complete.
+        if (path != paths.front() && EnginePrefs().HasKey(LAST_SAVE_FILE_KEY)) {
+            EnginePrefs().SetString(LAST_SAVE_FILE_KEY, path);
+        }
         return true;
     }
     if (EnginePrefs().HasKey(LAST_SAVE_FILE_KEY) && !paths.empty()) {
