@@ -162,14 +162,87 @@ TEST_F(FileSaveLoad, ADamagedLastFileFallsBackToItsTwinAndTheNextSaveIsComplete)
         EXPECT_EQ(store.GetString("KVT_LastSaveFile", ""), PathA());
         EXPECT_TRUE(store.dictionaryChanged());
 
-        // The next save writes the complete data it loaded, never a damaged copy.
+        // The next save writes the complete data it loaded, never a damaged
+        // copy, and into the damaged file's place: the good file stays.
+        const std::string goodFile = ReadFile(PathA());
         ASSERT_TRUE(Save(store));
+        EXPECT_EQ(ReadFile(PathA()), goodFile);
+        EXPECT_EQ(EnginePrefs().GetString("KVT_LastSaveFile"), PathB());
         EXPECT_EQ(LoadedVersion(), 1);
         EXPECT_EQ(AllLoggedText().find("s3cretValue"), std::string::npos);
         EXPECT_EQ(AllLoggedText().find(StorageTest::kTestKeyHex), std::string::npos);
         if (c.content.size() > 4) {
             EXPECT_EQ(AllLoggedText().find(c.content), std::string::npos);
         }
+    }
+}
+
+// Damage that still decrypts and parses (a cipher block that decrypts to other
+// text) is found by the digest: no flip gives a store that differs from one of
+// the two saves.
+TEST_F(FileSaveLoad, EverySingleBitFlipOfTheNewestFileFallsBackOrLoadsTheSameData) {
+    ASSERT_TRUE(SaveVersion(1, 6));  // A
+    ASSERT_TRUE(SaveVersion(2, 6));  // B, the newest
+    const std::string prefsPath = folder + "/engine_prefs.txt";
+    const std::string prefsText = ReadFile(prefsPath);
+    const std::string newest = ReadFile(PathB());
+    auto loadedText = [&] {
+        WriteFile(prefsPath, prefsText);
+        ReopenEnginePrefs();
+        KVTPlayerPrefs s(folder);
+        s.LoadPrefs();
+        s.DeleteKey("KVT_LastSaveFile");
+        ClearRecords();
+        return s.Serialize();
+    };
+    const std::string second = loadedText();
+    WriteFile(PathB(), "");
+    const std::string first = loadedText();
+    ASSERT_NE(first, second);
+    ASSERT_NE(first.find("v1-5"), std::string::npos);
+
+    int fellBack = 0;
+    for (std::size_t bit = 0; bit < newest.size() * 8; ++bit) {
+        std::string damaged = newest;
+        damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+        WriteFile(PathB(), damaged);
+        const std::string loaded = loadedText();
+        if (loaded == first) {
+            ++fellBack;
+        } else {
+            ASSERT_EQ(loaded, second) << "bit " << bit;
+        }
+    }
+    EXPECT_GT(fellBack, 0);
+}
+
+TEST_F(FileSaveLoad, ADigestThatDoesNotMatchIsDamageAndAStoreWithoutOneStillLoads) {
+    KVTPlayerPrefs s;
+    s.SetInt("version", 4);
+    s.SetString("name", "x");
+    const std::string withDigest = KVTPlayerPrefs::WithDigest(s.Serialize());
+    ASSERT_EQ(withDigest.rfind("KVT_SaveDigest : ", 0), 0u);
+
+    struct Case {
+        const char* name;
+        std::string text;
+        bool reads;
+    } cases[] = {
+        {"with its digest", withDigest, true},
+        {"without a digest", s.Serialize(), true},
+        {"a value changed", withDigest.substr(0, withDigest.size() - 20) + "y : System.String",
+         false},
+        {"a key renamed", std::string(withDigest).replace(withDigest.find("version"), 7, "VERSION"),
+         false},
+        {"the digest's tag changed",
+         std::string(withDigest).replace(withDigest.find("System.String"), 6, "Sistem"), false},
+    };
+    for (const auto& c : cases) {
+        KVTPlayerPrefs back;
+        EXPECT_EQ(back.DecryptAndDeserialize(KVTPlayerPrefs::Encrypt(c.text)), c.reads) << c.name;
+        EXPECT_EQ(back.GetInt("version", 0), c.reads ? 4 : 0) << c.name;
+        // The digest is not an entry of the store.
+        EXPECT_FALSE(back.HasKey("KVT_SaveDigest")) << c.name;
     }
 }
 
