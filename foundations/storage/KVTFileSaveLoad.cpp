@@ -1,5 +1,6 @@
 #include "foundations/storage/KVTFileSaveLoad.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -166,18 +167,34 @@ bool KVTFileSaveLoad::AttemptSave(std::string_view blob) {
     }
     if (!written) return false;
 
+    // The save files' folders are flushed once, after the record: where the
+    // engine preference file shares their folder, its flush serves both.
     auto& prefs = EnginePrefs();
     try {
         prefs.SetString(LAST_SAVE_FILE_KEY, *written);
         prefs.SetString(KVTPlayerPrefs::LAST_SAVE_METHOD_KEY, FILE_SAVE_METHOD_VALUE);
         if (!prefs.Save()) throw std::runtime_error("the engine preference store was not flushed");
     } catch (const std::exception& e) {
+        SyncWrittenFolders({});
         KVTPlayerPrefs::LogFailure(
             "FilePlayerPrefsException",
             "Saving the save file location into the engine's preference store failed", &e);
         return false;
     }
+    SyncWrittenFolders(prefs.FolderOnDisk());
     return true;
+}
+
+void KVTFileSaveLoad::SyncWrittenFolders(std::string_view flushedFolder) {
+    std::vector<std::string> synced;
+    for (const std::string& path : unsyncedFiles_) {
+        const std::string folder = Platform::FolderOf(path);
+        if (!flushedFolder.empty() && SameFolder(folder, flushedFolder)) continue;
+        if (std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
+        Platform::SyncFolderOf(path);
+        synced.push_back(folder);
+    }
+    unsyncedFiles_.clear();
 }
 
 std::optional<std::string> KVTFileSaveLoad::SaveIntoFolder(std::string_view folder,
@@ -190,8 +207,12 @@ std::optional<std::string> KVTFileSaveLoad::SaveIntoFolder(std::string_view fold
 }
 
 bool KVTFileSaveLoad::WriteOneFile(const std::string& path, std::string_view blob) {
-    Platform::KVTFileResult r = Platform::WriteFileAtomically(path, blob);
-    if (r.ok()) return true;
+    Platform::KVTFileResult r =
+        Platform::WriteFileAtomically(path, blob, Platform::KVTFolderSync::Deferred);
+    if (r.ok()) {
+        unsyncedFiles_.push_back(path);
+        return true;
+    }
     std::string_view type;
     std::string description;
     switch (r.error) {

@@ -54,10 +54,16 @@ std::string CipherKey() {
 }
 
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        if (c == '\\' || c == ';' || c == ':') out += '\\';
-        out += c;
+    // Runs without a character to escape are appended whole.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\' && c != ';' && c != ':') continue;
+        out.append(text.data() + run, i - run);
+        out += '\\';
+        run = i;
     }
+    out.append(text.data() + run, text.size() - run);
 }
 
 // Replaces every non-overlapping `from`, searched left to right, by `to`.
@@ -338,6 +344,12 @@ void KVTPlayerPrefs::SafeSplit(std::string_view text, std::string_view separator
 
 std::string KVTPlayerPrefs::Serialize() const {
     std::string out;
+    SerializeInto(out);
+    return out;
+}
+
+void KVTPlayerPrefs::SerializeInto(std::string& out) const {
+    out.clear();
     std::size_t estimate = 0;
     for (const auto& e : dictionary) {
         estimate += e.key.size() + 24;
@@ -353,7 +365,6 @@ std::string KVTPlayerPrefs::Serialize() const {
         out += kPartSeparator;
         AppendValueAndTag(out, e.value);
     }
-    return out;
 }
 
 KVTStorageValue KVTPlayerPrefs::GetTypeValue(std::string_view typeTag, std::string_view valueText,

@@ -86,6 +86,8 @@ public:
 
     // Inner steps.
     std::string Serialize() const;
+    // The same text into `out` (cleared first), reusing its memory.
+    void SerializeInto(std::string& out) const;
     // The text with its digest entry in front; empty text stays empty.
     static std::string WithDigest(std::string_view text);
     // Adds the entries of the text. A text that begins with a digest entry
@@ -171,6 +173,10 @@ private:
     std::optional<std::string> defaultDirectory_;
     std::int64_t saveCounter_ = 0;
     std::shared_ptr<KVTSaveWriter::Ticket> saveTicket_ = std::make_shared<KVTSaveWriter::Ticket>();
+    // The text buffer of the last save, handed back by the writer: reusing its
+    // memory spares the main thread the page faults of a new large buffer.
+    struct SpareText;
+    std::shared_ptr<SpareText> spareText_;
 };
 
 }  // namespace KVT::Common

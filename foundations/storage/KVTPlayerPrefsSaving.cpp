@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 
@@ -42,6 +43,19 @@ std::int64_t KVTPlayerPrefs::StoredSaveCounter() const {
     return counter ? *counter : 0;
 }
 
+struct KVTPlayerPrefs::SpareText {
+    std::string Take() {
+        std::lock_guard lock(mutex);
+        return std::move(text);
+    }
+    void Give(std::string used) {
+        std::lock_guard lock(mutex);
+        text = std::move(used);
+    }
+    std::mutex mutex;
+    std::string text;
+};
+
 bool KVTPlayerPrefs::SavePrefs() {
     KVTSaveWriter::DeliverReports();
     if (!dictionaryChanged()) return true;
@@ -57,10 +71,11 @@ bool KVTPlayerPrefs::SavePrefs() {
         dictionary.Remove(SAVE_DIGEST_KEY);
     }
 
-    std::string text;
+    if (!spareText_) spareText_ = std::make_shared<SpareText>();
+    std::string text = spareText_->Take();
     std::string cipherKey;
     try {
-        text = Serialize();
+        SerializeInto(text);
         cipherKey = ReadCipherKey();
     } catch (const std::exception& e) {
         LogFailure("SaveSerializationException", "Exception thrown when serializing data", &e);
@@ -68,12 +83,15 @@ bool KVTPlayerPrefs::SavePrefs() {
     }
 
     // The writer runs the rest against the places of this moment.
-    KVTSaveWriter::Submit(saveTicket_,
-                          [text = std::move(text), cipherKey = std::move(cipherKey),
-                           folder = defaultDirectory_, empty, places = KVTSavePlaces::Capture()] {
-                              KVTSavePlaces::Scope scope(places);
-                              return WriteSnapshot(text, cipherKey, folder, empty);
-                          });
+    KVTSaveWriter::Submit(
+        saveTicket_,
+        [text = std::move(text), cipherKey = std::move(cipherKey), folder = defaultDirectory_,
+         empty, places = KVTSavePlaces::Capture(), spare = spareText_]() mutable {
+            KVTSavePlaces::Scope scope(places);
+            const bool written = WriteSnapshot(text, cipherKey, folder, empty);
+            spare->Give(std::move(text));
+            return written;
+        });
     dictionaryChanged_ = false;
     return true;
 }

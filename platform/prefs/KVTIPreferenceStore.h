@@ -28,6 +28,9 @@ public:
     virtual bool Save() = 0;
     // Whether Save reaches the disk; false for a store kept in memory only.
     virtual bool PersistsToDisk() const = 0;
+    // The folder of the store's file, which every successful Save flushes
+    // (making other renames in it durable too); empty when there is none.
+    virtual std::string FolderOnDisk() const { return {}; }
 };
 
 }  // namespace KVT::Platform

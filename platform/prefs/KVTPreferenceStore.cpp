@@ -143,6 +143,10 @@ bool KVTPreferenceStore::Save() {
     return true;
 }
 
+std::string KVTPreferenceStore::FolderOnDisk() const {
+    return filePath_ ? FolderOf(*filePath_) : std::string();
+}
+
 std::string KVTPreferenceStore::ToFileText() const {
     std::lock_guard lock(entriesMutex_);
     return ToFileTextLocked();

@@ -31,6 +31,7 @@ public:
     void DeleteAll() override;
     bool Save() override;
     bool PersistsToDisk() const override { return filePath_.has_value(); }
+    std::string FolderOnDisk() const override;
 
     // The file's text form of the entries, and the reader of that form.
     std::string ToFileText() const;
