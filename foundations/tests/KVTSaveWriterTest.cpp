@@ -34,7 +34,10 @@ public:
             changed_.wait(lock, [&] { return open_; });
             waiting_ = false;
         }
-        return KVTPreferenceStore::Save();
+        const bool saved = KVTPreferenceStore::Save();
+        std::lock_guard lock(mutex_);
+        ++finished_;
+        return saved;
     }
     void Close() {
         std::lock_guard lock(mutex_);
@@ -53,6 +56,10 @@ public:
         std::lock_guard lock(mutex_);
         return flushes;
     }
+    int FinishedFlushes() {
+        std::lock_guard lock(mutex_);
+        return finished_;
+    }
 
 private:
     std::mutex mutex_;
@@ -60,6 +67,7 @@ private:
     bool open_ = true;
     bool waiting_ = false;
     int flushes = 0;
+    int finished_ = 0;
 };
 
 class SaveWriter : public StorageTest::StorageEnvironment {
@@ -92,6 +100,27 @@ TEST_F(SaveWriter, SavesAskedForWhileOneIsWrittenCoalesceIntoOneMore) {
     back.LoadPrefs();
     EXPECT_EQ(back.GetInt("n", 0), 4);
     EXPECT_TRUE(FailureTypes().empty());
+}
+
+TEST_F(SaveWriter, AStoreThatGoesAwayWaitsForItsLastSave) {
+    std::thread opener;
+    {
+        KVTPlayerPrefs store(folder);
+        gate->Close();
+        store.SetInt("n", 7);
+        ASSERT_TRUE(store.SavePrefs());
+        gate->WaitUntilHeld();
+        opener = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            gate->Open();
+        });
+    }  // as when the app quits: the save is complete once the store is gone
+    EXPECT_EQ(gate->FinishedFlushes(), 1);
+    opener.join();
+    ReopenEnginePrefs();
+    KVTPlayerPrefs back(folder);
+    back.LoadPrefs();
+    EXPECT_EQ(back.GetInt("n", 0), 7);
 }
 
 TEST_F(SaveWriter, ASaveThatReachesNoDiskFailsAndItsReportsArriveOnTheMainThread) {
