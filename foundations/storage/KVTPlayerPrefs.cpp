@@ -349,13 +349,18 @@ std::string KVTPlayerPrefs::Serialize() const {
 }
 
 void KVTPlayerPrefs::SerializeInto(std::string& out) const {
+    // A buffer used before has about the right size already; a new one is
+    // sized by a first pass (one walk over the entries less when reused).
+    const bool reused = out.capacity() > std::string().capacity();
     out.clear();
-    std::size_t estimate = 0;
-    for (const auto& e : dictionary) {
-        estimate += e.key.size() + 24;
-        if (const auto* s = std::get_if<std::string>(&e.value)) estimate += s->size();
+    if (!reused) {
+        std::size_t estimate = 0;
+        for (const auto& e : dictionary) {
+            estimate += e.key.size() + 24;
+            if (const auto* s = std::get_if<std::string>(&e.value)) estimate += s->size();
+        }
+        out.reserve(estimate);
     }
-    out.reserve(estimate);
     bool first = true;
     for (const auto& e : dictionary) {
         if (std::holds_alternative<std::monostate>(e.value)) continue;
