@@ -1,6 +1,9 @@
 // Save then load of the save store with 1k, 5k and 20k mixed entries:
 // serialise, encrypt, Base64 and write the files; read, decrypt and
 // deserialise them back. The parts are measured on their own as well.
+// BM_SaveOnMainThread is what a save costs the frame: the text taken and
+// handed to the save writer (its writing is waited for outside the timing);
+// BM_SaveWritten is the whole save, writer included.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -75,13 +78,36 @@ void BM_SaveThenLoad(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         store.SetInt("tick", static_cast<int>(state.iterations()));
-        if (!store.SavePrefs()) state.SkipWithError("save failed");
+        if (!store.SavePrefs() || !store.WaitForSaves()) state.SkipWithError("save failed");
         KVTPlayerPrefs loaded(env.folder);
         loaded.LoadPrefs();
         bytes = loaded.GetDictionary().Size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["entries"] = static_cast<double>(bytes);
+}
+
+void BM_SaveOnMainThread(benchmark::State& state) {
+    Environment env;
+    KVTPlayerPrefs store(env.folder);
+    Fill(store, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        store.SetInt("tick", static_cast<int>(state.iterations()));
+        if (!store.SavePrefs()) state.SkipWithError("save failed");
+        state.PauseTiming();
+        if (!store.WaitForSaves()) state.SkipWithError("save not written");
+        state.ResumeTiming();
+    }
+}
+
+void BM_SaveWritten(benchmark::State& state) {
+    Environment env;
+    KVTPlayerPrefs store(env.folder);
+    Fill(store, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        store.SetInt("tick", static_cast<int>(state.iterations()));
+        if (!store.SavePrefs() || !store.WaitForSaves()) state.SkipWithError("save failed");
+    }
 }
 
 void BM_SerializeAndEncrypt(benchmark::State& state) {
@@ -142,6 +168,13 @@ void BM_SerializeAndCompress(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SaveThenLoad)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOnMainThread)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWritten)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SerializeAndEncrypt)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecryptAndDeserialize)
     ->Arg(1000)

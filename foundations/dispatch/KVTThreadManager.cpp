@@ -14,26 +14,41 @@
 namespace KVT::Common {
 namespace {
 
-// First in, first out; the lock guards the queue only. Actions are taken out
+// First in, first out; the lock guards the queues only. Actions are taken out
 // under the lock and run outside it, so a thread that queues never waits for
 // an action to finish, and an action may queue more work without deadlock.
+//
+// A drain runs the actions waiting when it starts and those the draining
+// (main) thread adds while it runs; what other threads queue meanwhile waits
+// for the next drain, so a worker that keeps queuing cannot hold a frame.
 class ExecutionQueue {
 public:
     void Enqueue(KVTThreadManager::Action action) {
         std::lock_guard lock(mutex_);
-        actions_.push_back(std::move(action));
+        const bool fromDrainer = draining_ && drainer_ == std::this_thread::get_id();
+        (fromDrainer ? running_ : waiting_).push_back(std::move(action));
     }
 
-    // Runs actions until the queue is empty, including those queued meanwhile
-    // (an action queued by a running action runs in this same drain).
     void Drain(std::string_view failureFormat) {
+        {
+            std::lock_guard lock(mutex_);
+            // An action that drains again from inside a drain finds its actions
+            // already in the running drain.
+            if (draining_) return;
+            running_.swap(waiting_);
+            draining_ = true;
+            drainer_ = std::this_thread::get_id();
+        }
         for (;;) {
             KVTThreadManager::Action action;
             {
                 std::lock_guard lock(mutex_);
-                if (actions_.empty()) return;
-                action = std::move(actions_.front());
-                actions_.pop_front();
+                if (running_.empty()) {
+                    draining_ = false;
+                    return;
+                }
+                action = std::move(running_.front());
+                running_.pop_front();
             }
             try {
                 action();
@@ -48,7 +63,12 @@ public:
 
 private:
     std::mutex mutex_;
-    std::deque<KVTThreadManager::Action> actions_;
+    // Queued for the next drain, and the actions of the running drain. The two
+    // are swapped, never copied, so a drain allocates nothing of its own.
+    std::deque<KVTThreadManager::Action> waiting_;
+    std::deque<KVTThreadManager::Action> running_;
+    bool draining_ = false;
+    std::thread::id drainer_;
 };
 
 ExecutionQueue& OnKvtUpdateExecutionQueue() {

@@ -25,13 +25,14 @@ public:
     static void ExecuteOnMainThreadThroughEngineUpdateLoop(Action action);
 
     void DoFirstUpdate() override {}
-    // Drains the game-loop queue.
+    // Drains the game-loop queue: the actions waiting when it starts and those
+    // the main thread adds while it runs; other threads' later ones wait.
     void DoUpdate(KVTTimeVals timeVals) override;
     void LoadMyData(KVTIStorageReader&) override {}
     void SaveMyData(KVTIStorageWriter&) override {}
 
     // The engine's per-frame callback of the manager's scene object: drains the
-    // engine-loop queue.
+    // engine-loop queue in the same way.
     void EngineUpdate();
 };
 

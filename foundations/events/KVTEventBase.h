@@ -7,6 +7,7 @@
 // nothing once the event has been used. Main thread only.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace KVT::Common {
@@ -27,19 +28,21 @@ public:
     KVTEventBase& operator=(KVTEventBase&&) = default;
 
     void Subscribe(const Delegate& listener) {
-        if (!Holds(listener)) {
-            registeredDelegates.push_back(listener);
+        if (!state_) state_ = std::make_shared<State>();
+        if (!state_->Holds(listener)) {
+            state_->registeredDelegates.push_back(listener);
         } else if (logMultipleSubscribes) {
             EventsDetail::WarnAlreadySubscribed();
         }
     }
 
     void Unsubscribe(const Delegate& listener) {
-        auto it = std::find(registeredDelegates.begin(), registeredDelegates.end(), listener);
-        if (it != registeredDelegates.end()) registeredDelegates.erase(it);
+        if (state_) state_->Remove(listener);
     }
 
-    void ClearAll() { registeredDelegates.clear(); }
+    void ClearAll() {
+        if (state_) state_->registeredDelegates.clear();
+    }
 
 protected:
     ~KVTEventBase() = default;
@@ -47,25 +50,31 @@ protected:
     // False when nobody is subscribed; otherwise refills the snapshot in
     // subscription order.
     bool PrepareForCall() {
-        if (registeredDelegates.empty()) return false;
-        delegatesToCall.assign(registeredDelegates.begin(), registeredDelegates.end());
+        if (!state_ || state_->registeredDelegates.empty()) return false;
+        state_->delegatesToCall.assign(state_->registeredDelegates.begin(),
+                                       state_->registeredDelegates.end());
         return true;
     }
 
     // Calls the snapshot. The list and its length are read afresh at every step,
     // because a listener may trigger this event again, which refills the
-    // snapshot; the outer call then goes on from its next position.
+    // snapshot; the outer call then goes on from its next position. The call
+    // holds the subscribers and the snapshot itself, and never touches the event
+    // object after the first listener ran: a listener may destroy the event's
+    // owner (a dismissed view deleting itself), and the rest of the snapshot is
+    // still called.
     template <typename... Args>
     void CallSnapshot(const Args&... args) {
         if (!PrepareForCall()) return;
-        for (std::size_t i = 0; i < delegatesToCall.size(); ++i) {
-            const Delegate& entry = delegatesToCall[i];
+        const std::shared_ptr<State> state = state_;
+        for (std::size_t i = 0; i < state->delegatesToCall.size(); ++i) {
+            const Delegate& entry = state->delegatesToCall[i];
             if (!entry) {
                 EventsDetail::WarnNullDelegate(i);
             } else if (entry.isOwnerGone()) {
                 EventsDetail::WarnOwnerGone();
-                Unsubscribe(entry);
-            } else if (Holds(entry)) {
+                state->Remove(entry);
+            } else if (state->Holds(entry)) {
                 // Called through a copy: the listener may refill the snapshot
                 // (or drop its own last reference) while it runs.
                 const Delegate call = entry;
@@ -74,15 +83,30 @@ protected:
         }
     }
 
-    bool Holds(const Delegate& listener) const {
-        return std::find(registeredDelegates.begin(), registeredDelegates.end(), listener) !=
-               registeredDelegates.end();
-    }
+    bool Holds(const Delegate& listener) const { return state_ && state_->Holds(listener); }
 
-    // Kept in subscription order.
-    std::vector<Delegate> registeredDelegates;
-    std::vector<Delegate> delegatesToCall;
     bool logMultipleSubscribes = true;
+
+private:
+    // The subscribers, kept in subscription order, and the reused snapshot of
+    // one call. Shared with a running call, which keeps it alive.
+    struct State {
+        std::vector<Delegate> registeredDelegates;
+        std::vector<Delegate> delegatesToCall;
+
+        bool Holds(const Delegate& listener) const {
+            return std::find(registeredDelegates.begin(), registeredDelegates.end(), listener) !=
+                   registeredDelegates.end();
+        }
+        void Remove(const Delegate& listener) {
+            auto it = std::find(registeredDelegates.begin(), registeredDelegates.end(), listener);
+            if (it != registeredDelegates.end()) registeredDelegates.erase(it);
+        }
+    };
+
+    // Made on the first subscription, so an event nobody subscribes to costs
+    // one empty reference.
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace KVT::Common

@@ -1,13 +1,14 @@
 #include "foundations/storage/KVTFileSaveLoad.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
+#include "foundations/storage/KVTSavePlaces.h"
 #include "platform/config/KVTAppFolders.h"
-#include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
@@ -16,7 +17,7 @@ namespace {
 using Platform::KVTFileError;
 
 Platform::KVTIPreferenceStore& EnginePrefs() {
-    return Platform::KVTEnginePreferences::Get();
+    return KVTSavePlaces::EnginePrefs();
 }
 
 std::string Join(std::string_view folder, std::string_view name) {
@@ -159,25 +160,41 @@ bool KVTFileSaveLoad::AttemptSave(std::string_view blob) {
     if (defaultDirectory && !defaultDirectory->empty()) {
         written = SaveIntoFolder(*defaultDirectory, blob);
     }
-    const std::string& persistent = Platform::KVTAppFolders::PersistentDataPath();
+    const std::string persistent = KVTSavePlaces::PersistentDataPath();
     if (!persistent.empty() && (!defaultDirectory || !SameFolder(*defaultDirectory, persistent))) {
         auto other = SaveIntoFolder(persistent, blob);
         if (!written) written = std::move(other);
     }
     if (!written) return false;
 
+    // The save files' folders are flushed once, after the record: where the
+    // engine preference file shares their folder, its flush serves both.
     auto& prefs = EnginePrefs();
     try {
         prefs.SetString(LAST_SAVE_FILE_KEY, *written);
         prefs.SetString(KVTPlayerPrefs::LAST_SAVE_METHOD_KEY, FILE_SAVE_METHOD_VALUE);
         if (!prefs.Save()) throw std::runtime_error("the engine preference store was not flushed");
     } catch (const std::exception& e) {
+        SyncWrittenFolders({});
         KVTPlayerPrefs::LogFailure(
             "FilePlayerPrefsException",
             "Saving the save file location into the engine's preference store failed", &e);
         return false;
     }
+    SyncWrittenFolders(prefs.FolderOnDisk());
     return true;
+}
+
+void KVTFileSaveLoad::SyncWrittenFolders(std::string_view flushedFolder) {
+    std::vector<std::string> synced;
+    for (const std::string& path : unsyncedFiles_) {
+        const std::string folder = Platform::FolderOf(path);
+        if (!flushedFolder.empty() && SameFolder(folder, flushedFolder)) continue;
+        if (std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
+        Platform::SyncFolderOf(path);
+        synced.push_back(folder);
+    }
+    unsyncedFiles_.clear();
 }
 
 std::optional<std::string> KVTFileSaveLoad::SaveIntoFolder(std::string_view folder,
@@ -190,8 +207,12 @@ std::optional<std::string> KVTFileSaveLoad::SaveIntoFolder(std::string_view fold
 }
 
 bool KVTFileSaveLoad::WriteOneFile(const std::string& path, std::string_view blob) {
-    Platform::KVTFileResult r = Platform::WriteFileAtomically(path, blob);
-    if (r.ok()) return true;
+    Platform::KVTFileResult r =
+        Platform::WriteFileAtomically(path, blob, Platform::KVTFolderSync::Deferred);
+    if (r.ok()) {
+        unsyncedFiles_.push_back(path);
+        return true;
+    }
     std::string_view type;
     std::string description;
     switch (r.error) {
@@ -254,6 +275,12 @@ bool KVTFileSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
         }
         store.SetString(LAST_SAVE_FILE_KEY, path);
         loadedPath_ = path;
+        // The file read first was missing or damaged: the next save goes to
+        // its place, so the copy just read stays as the last good one until a
+        // newer save is complete.
+        if (path != paths.front() && EnginePrefs().HasKey(LAST_SAVE_FILE_KEY)) {
+            EnginePrefs().SetString(LAST_SAVE_FILE_KEY, path);
+        }
         return true;
     }
     if (EnginePrefs().HasKey(LAST_SAVE_FILE_KEY) && !paths.empty()) {

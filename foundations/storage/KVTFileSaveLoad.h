@@ -51,11 +51,16 @@ public:
 private:
     std::optional<std::string> SaveIntoFolder(std::string_view folder, std::string_view blob);
     bool WriteOneFile(const std::string& path, std::string_view blob);
+    // Flushes the folders of the files written, but for the one the engine
+    // preference store's own flush already made durable.
+    void SyncWrittenFolders(std::string_view flushedFolder);
     bool LoadOneFile(KVTPlayerPrefs& store, const std::string& path);
 
     std::optional<std::string> defaultDirectory;
     bool useFileAFirst;
     std::optional<std::string> loadedPath_;
+    // The files a save wrote whose folder is not yet flushed.
+    std::vector<std::string> unsyncedFiles_;
 };
 
 }  // namespace KVT::Common

@@ -54,10 +54,16 @@ std::string CipherKey() {
 }
 
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        if (c == '\\' || c == ';' || c == ':') out += '\\';
-        out += c;
+    // Runs without a character to escape are appended whole.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\' && c != ';' && c != ':') continue;
+        out.append(text.data() + run, i - run);
+        out += '\\';
+        run = i;
     }
+    out.append(text.data() + run, text.size() - run);
 }
 
 // Replaces every non-overlapping `from`, searched left to right, by `to`.
@@ -220,6 +226,45 @@ std::string LoggableTag(std::string_view tag) {
     return "(unreadable tag of " + std::to_string(tag.size()) + " characters)";
 }
 
+std::string Sha256Hex(std::string_view text) {
+    const auto digest = Platform::Sha256(text);
+    return Platform::ToHexLower(digest.data(), digest.size());
+}
+
+bool IsDigestText(std::string_view value) {
+    if (value.size() != 64) return false;
+    for (char c : value) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+enum class DigestCheck { Absent, Matches, Damaged };
+
+// Checks the digest entry that begins the text, and gives the rest of the text
+// in `body` when it matches. The entry is known by its key, or, should damage
+// have changed the key, by a value that is the digest of the rest. A text
+// whose first entry is neither has no digest (a save of an older version).
+DigestCheck CheckDigest(std::string_view text, std::string_view& body) {
+    const std::size_t end = text.find(kEntrySeparator);
+    const std::string_view first = text.substr(0, end);
+    const bool namedDigest =
+        first.substr(0, KVTPlayerPrefs::SAVE_DIGEST_KEY.size() + kPartSeparator.size()) ==
+        std::string(KVTPlayerPrefs::SAVE_DIGEST_KEY) + std::string(kPartSeparator);
+    std::vector<std::string_view> parts;
+    KVTPlayerPrefs::SafeSplit(first, kPartSeparator, parts, KVTPlayerPrefs::SplitOptions::None);
+    const bool wellFormed = parts.size() == 3 && parts[2] == kTagString && IsDigestText(parts[1]);
+    if (!namedDigest && !wellFormed) return DigestCheck::Absent;
+    if (wellFormed && end != std::string_view::npos) {
+        const std::string_view rest = text.substr(end + kEntrySeparator.size());
+        if (Sha256Hex(rest) == parts[1]) {
+            body = rest;
+            return DigestCheck::Matches;
+        }
+    }
+    return namedDigest ? DigestCheck::Damaged : DigestCheck::Absent;
+}
+
 bool HasBackslash(std::string_view s) {
     return s.find('\\') != std::string_view::npos;
 }
@@ -234,7 +279,13 @@ std::string_view StripByteOrderMark(std::string_view text) {
 KVTPlayerPrefs::KVTPlayerPrefs(std::optional<std::string> defaultDirectory)
     : defaultDirectory_(std::move(defaultDirectory)) {}
 
-KVTPlayerPrefs::~KVTPlayerPrefs() = default;
+KVTPlayerPrefs::~KVTPlayerPrefs() {
+    KVTSaveWriter::Wait(*saveTicket_);
+}
+
+bool KVTPlayerPrefs::dictionaryChanged() const {
+    return dictionaryChanged_ || KVTSaveWriter::LastSaveFailed(*saveTicket_);
+}
 
 bool KVTPlayerPrefs::SetValue(std::string_view key, KVTStorageValue value) {
     bool stored = KVTDictionaryStorage::SetValue(key, std::move(value));
@@ -293,12 +344,23 @@ void KVTPlayerPrefs::SafeSplit(std::string_view text, std::string_view separator
 
 std::string KVTPlayerPrefs::Serialize() const {
     std::string out;
-    std::size_t estimate = 0;
-    for (const auto& e : dictionary) {
-        estimate += e.key.size() + 24;
-        if (const auto* s = std::get_if<std::string>(&e.value)) estimate += s->size();
+    SerializeInto(out);
+    return out;
+}
+
+void KVTPlayerPrefs::SerializeInto(std::string& out) const {
+    // A buffer used before has about the right size already; a new one is
+    // sized by a first pass (one walk over the entries less when reused).
+    const bool reused = out.capacity() > std::string().capacity();
+    out.clear();
+    if (!reused) {
+        std::size_t estimate = 0;
+        for (const auto& e : dictionary) {
+            estimate += e.key.size() + 24;
+            if (const auto* s = std::get_if<std::string>(&e.value)) estimate += s->size();
+        }
+        out.reserve(estimate);
     }
-    out.reserve(estimate);
     bool first = true;
     for (const auto& e : dictionary) {
         if (std::holds_alternative<std::monostate>(e.value)) continue;
@@ -308,7 +370,6 @@ std::string KVTPlayerPrefs::Serialize() const {
         out += kPartSeparator;
         AppendValueAndTag(out, e.value);
     }
-    return out;
 }
 
 KVTStorageValue KVTPlayerPrefs::GetTypeValue(std::string_view typeTag, std::string_view valueText,
@@ -333,7 +394,26 @@ bool KVTPlayerPrefs::Deserialize(std::string_view text) {
     return DeserializeImpl(text, true);
 }
 
-bool KVTPlayerPrefs::DeserializeImpl(std::string_view text, bool report) {
+std::string KVTPlayerPrefs::WithDigest(std::string_view text) {
+    if (text.empty()) return {};
+    std::string out;
+    out.reserve(text.size() + 100);
+    out += SAVE_DIGEST_KEY;
+    out += kPartSeparator;
+    out += Sha256Hex(text);
+    out += kPartSeparator;
+    out += kTagString;
+    out += kEntrySeparator;
+    out += text;
+    return out;
+}
+
+bool KVTPlayerPrefs::DeserializeImpl(std::string_view fullText, bool report) {
+    std::string_view text = fullText;
+    if (CheckDigest(fullText, text) == DigestCheck::Damaged) {
+        if (report) KVTLogger::LogError("The save data does not match its integrity digest.");
+        return false;
+    }
     KVTStorageDictionary parsed;
     std::vector<std::string_view> parts;
     parts.reserve(4);
@@ -395,9 +475,17 @@ bool KVTPlayerPrefs::DeserializeImpl(std::string_view text, bool report) {
 
 // ---- blobs ----
 
+std::string KVTPlayerPrefs::ReadCipherKey() {
+    return CipherKey();
+}
+
 std::string KVTPlayerPrefs::Encrypt(std::string_view text) {
+    return EncryptWithKey(text, CipherKey());
+}
+
+std::string KVTPlayerPrefs::EncryptWithKey(std::string_view text, const std::string& cipherKey) {
     if (text.empty()) return {};
-    auto cipher = Platform::DesCbcEncrypt(text, CipherKey());
+    auto cipher = Platform::DesCbcEncrypt(text, cipherKey);
     if (!cipher) throw KVTStorageException("The save data could not be encrypted.");
     return Platform::Base64Encode(*cipher);
 }
@@ -445,7 +533,7 @@ std::string KVTPlayerPrefs::Decompress(std::string_view blob) {
 }
 
 std::string KVTPlayerPrefs::SerializeAndEncrypt() const {
-    return Encrypt(Serialize());
+    return Encrypt(WithDigest(Serialize()));
 }
 
 std::string KVTPlayerPrefs::SerializeAndCompress() const {
@@ -495,15 +583,19 @@ std::optional<std::int64_t> KVTPlayerPrefs::PeekSaveCounter(std::string_view blo
         for (std::size_t i = 0; i < 8; ++i) {
             (*plain)[i] = static_cast<char>((*plain)[i] ^ key[i] ^ previous[i]);
         }
-        std::string_view text = *plain;
-        constexpr std::string_view kTail = " : System.Int64";
-        const std::string head = std::string(" ; ") + std::string(SAVE_COUNTER_KEY) + " : ";
-        std::size_t at = text.rfind(head);
-        if (at == std::string_view::npos || text.substr(text.size() - kTail.size()) != kTail) {
+        // The last entry, split as the reader splits it: the counter's key, a
+        // value of digits and the 64-bit tag, or no counter.
+        const std::string_view text = *plain;
+        const std::size_t at = text.rfind(kEntrySeparator);
+        if (at == std::string_view::npos) return std::nullopt;
+        std::vector<std::string_view> parts;
+        SafeSplit(text.substr(at + kEntrySeparator.size()), kPartSeparator, parts,
+                  SplitOptions::None);
+        if (parts.size() != 3 || parts[0] != SAVE_COUNTER_KEY || parts[2] != kTagInt64 ||
+            parts[1].empty()) {
             return std::nullopt;
         }
-        std::string_view digits = text.substr(at + head.size());
-        digits.remove_suffix(kTail.size());
+        const std::string_view digits = parts[1];
         std::int64_t counter = 0;
         auto res = std::from_chars(digits.data(), digits.data() + digits.size(), counter);
         if (res.ec != std::errc() || res.ptr != digits.data() + digits.size()) return std::nullopt;

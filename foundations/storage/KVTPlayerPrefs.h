@@ -3,7 +3,8 @@
 // since it was last written, turns its entries into one escaped text, and that
 // text into the encrypted blob written to disk or the compressed blob that
 // cloud save uploads. Writing and reading through the chain of save places is
-// SavePrefs / LoadPrefs.
+// SavePrefs / LoadPrefs; the encryption and the writes of a save run on the
+// save writer (KVTSaveWriter), off the main thread.
 //
 // Text form: entries in insertion order joined by " ; ", each entry the
 // escaped key, the escaped value text and the type tag joined by " : ".
@@ -12,15 +13,23 @@
 //
 // The cipher key is the app configuration setting "SaveStoreCipherKey"
 // (16 hexadecimal digits), read before each encryption and decryption.
+//
+// An encrypted blob begins with an integrity digest of the rest of its text,
+// an entry of its own ("KVT_SaveDigest", the SHA-256 of the text after it in
+// lower-case hexadecimal), so that damage that still decrypts and parses is
+// found; readers that ignore unknown keys read the blob as before. Texts
+// without the digest (older saves) are read as they are.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/storage/KVTSaveWriter.h"
 
 namespace KVT::Common {
 
@@ -40,6 +49,8 @@ public:
     // The number of the last save in the engine preferences, so that a store
     // that saves before it has loaded still numbers its save above the others.
     static constexpr std::string_view LAST_SAVE_COUNTER_KEY = "KVT_LastSaveCounter";
+    // The first entry of an encrypted blob: the digest of the text after it.
+    static constexpr std::string_view SAVE_DIGEST_KEY = "KVT_SaveDigest";
     // A compressed blob that would unpack to more than this is refused.
     static constexpr std::size_t MAX_DECOMPRESSED_SIZE = std::size_t{16} << 20;
     static inline bool logDiskFullExceptionsToCrashlytics = true;
@@ -48,17 +59,21 @@ public:
 
     // No folder: a store that is never written to disk (cloud copies).
     explicit KVTPlayerPrefs(std::optional<std::string> defaultDirectory = std::nullopt);
+    // Waits for the store's saves that are still being written.
     ~KVTPlayerPrefs() override;
 
     bool SetValue(std::string_view key, KVTStorageValue value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
-    bool dictionaryChanged() const { return dictionaryChanged_; }
+    // Also true while the last save handed to the writer failed, so that the
+    // next SavePrefs writes again.
+    bool dictionaryChanged() const;
     const std::optional<std::string>& defaultDirectory() const { return defaultDirectory_; }
 
-    // The two blob forms of the current entries. Throw KVTStorageException
-    // when the cipher key setting is missing or malformed.
+    // The two blob forms of the current entries (the encrypted one with its
+    // digest). Throw KVTStorageException when the cipher key setting is
+    // missing or malformed.
     std::string SerializeAndEncrypt() const;
     std::string SerializeAndCompress() const;
     static std::string Compress(std::string_view originalString);
@@ -71,7 +86,13 @@ public:
 
     // Inner steps.
     std::string Serialize() const;
-    // Adds the entries of the text. A piece without three parts is reported
+    // The same text into `out` (cleared first), reusing its memory.
+    void SerializeInto(std::string& out) const;
+    // The text with its digest entry in front; empty text stays empty.
+    static std::string WithDigest(std::string_view text);
+    // Adds the entries of the text. A text that begins with a digest entry
+    // that does not match the rest is damaged: false, logged, nothing added. A piece without three
+    // parts is reported
     // ("DeserializeFail") and makes the read fail: false, nothing added. A
     // value that does not convert or a key already present throws
     // KVTStorageException, nothing added.
@@ -93,9 +114,15 @@ public:
     static KVTStorageValue GetTypeValue(std::string_view typeTag, std::string_view valueText,
                                         std::string_view keyForErrors = {});
 
-    // Writes the store through the save chain when it changed. False when it
-    // could not be written anywhere (the change flag then stays set).
+    // Saves the store when it changed: takes the text of the entries here and
+    // hands it to the save writer, which encrypts it and writes it through the
+    // save chain after the saves handed over before. False when the save could
+    // not be made (no cipher key); whether it reached a place is known from
+    // WaitForSaves. A save that reached no place keeps the store changed.
     bool SavePrefs();
+    // Waits until the store's saves are written and delivers their reports;
+    // true when the last one reached a save place (or there was none).
+    bool WaitForSaves();
     // Fills the store from the first source of the load chain that reads
     // completely, then from a newer complete copy if another place holds one;
     // leaves it empty when no source reads.
@@ -103,14 +130,21 @@ public:
 
     // The one failure report: crash reporter, and the analytics event
     // "load_save_failed" when an analytics manager is present.
+    // Made on the save writer, the reports are delivered on the main thread.
     static void LogFailure(std::string_view failureType, std::string_view description,
                            const std::exception* exception);
+    // Error logs and exception reports of the save chain, delivered the same way.
+    static void ReportError(std::string_view message);
+    static void ReportException(const std::exception& exception);
 
     static bool DoesPlayerPrefsDataExist(std::string_view folder);
-    // Deletes the save files of the folder and empties the engine preferences.
+    // Deletes the save files of the folder and of every other known folder and
+    // empties the engine preferences. Saves not yet written are dropped and
+    // the one being written is waited for, so nothing deleted comes back.
     static void ClearAllPlayerPrefsSaveData(std::string_view folder);
     // Deletes the record of the last save file and the save files of the
-    // folder; a failure throws std::filesystem::filesystem_error.
+    // folder, after dropping the saves not yet written (as above); a failure
+    // throws std::filesystem::filesystem_error.
     static void DeleteAllFilesOnDisk(std::string_view folder);
 
     // Reads a blob without logging or reporting anything (for comparing the
@@ -123,6 +157,14 @@ public:
     static std::optional<std::int64_t> PeekSaveCounter(std::string_view blob);
 
 private:
+    // The save writer's part of a save.
+    static bool WriteSnapshot(const std::string& text, const std::string& cipherKey,
+                              const std::optional<std::string>& folder, bool deleteFilesFirst);
+    static std::string EncryptWithKey(std::string_view text, const std::string& cipherKey);
+    // The cipher key setting as 8 bytes; throws KVTStorageException when it is
+    // missing or malformed.
+    static std::string ReadCipherKey();
+    static void DeleteFilesOfFolder(std::string_view folder);
     bool DeserializeImpl(std::string_view text, bool report);
     std::int64_t StoredSaveCounter() const;
     void PreferNewestSource(const KVTSaveLoadChain* loadedBy, const std::string* loadedPath);
@@ -130,6 +172,11 @@ private:
     bool dictionaryChanged_ = false;
     std::optional<std::string> defaultDirectory_;
     std::int64_t saveCounter_ = 0;
+    std::shared_ptr<KVTSaveWriter::Ticket> saveTicket_ = std::make_shared<KVTSaveWriter::Ticket>();
+    // The text buffer of the last save, handed back by the writer: reusing its
+    // memory spares the main thread the page faults of a new large buffer.
+    struct SpareText;
+    std::shared_ptr<SpareText> spareText_;
 };
 
 }  // namespace KVT::Common

@@ -4,16 +4,20 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
-#include "platform/prefs/KVTEnginePreferences.h"
+#include "foundations/storage/KVTSavePlaces.h"
 
 namespace KVT::Common {
 
 bool KVTPlayerPrefsSaveLoad::AttemptSave(std::string_view blob) {
-    auto& prefs = Platform::KVTEnginePreferences::Get();
+    auto& prefs = KVTSavePlaces::EnginePrefs();
     try {
         prefs.SetString(PLAYER_PREFS_SAVE_KEY, blob);
         prefs.SetString(KVTPlayerPrefs::LAST_SAVE_METHOD_KEY, PLAYER_PREFS_METHOD_VALUE);
         if (!prefs.Save()) throw std::runtime_error("the engine preference store was not flushed");
+        // Kept for this run, but nothing reached the disk: not a save.
+        if (!prefs.PersistsToDisk()) {
+            throw std::runtime_error("the engine preference store is kept in memory only");
+        }
     } catch (const std::exception& e) {
         KVTPlayerPrefs::LogFailure("PlayerPrefsSaveException",
                                    "An exception was thrown while saving into the engine's "
@@ -26,7 +30,7 @@ bool KVTPlayerPrefsSaveLoad::AttemptSave(std::string_view blob) {
 
 bool KVTPlayerPrefsSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
     store.DeleteAll();
-    auto& prefs = Platform::KVTEnginePreferences::Get();
+    auto& prefs = KVTSavePlaces::EnginePrefs();
     std::string blob = prefs.GetString(PLAYER_PREFS_SAVE_KEY);
     if (blob.empty()) return false;
     constexpr std::string_view kDescription =
@@ -42,12 +46,12 @@ bool KVTPlayerPrefsSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
 }
 
 bool KVTPlayerPrefsSaveLoad::DoesPlayerPrefsSaveDataExist() {
-    return !Platform::KVTEnginePreferences::Get().GetString(PLAYER_PREFS_SAVE_KEY).empty();
+    return !KVTSavePlaces::EnginePrefs().GetString(PLAYER_PREFS_SAVE_KEY).empty();
 }
 
 void KVTPlayerPrefsSaveLoad::DeleteKnownPlayerDataFromPlayerPrefs() {
     try {
-        auto& prefs = Platform::KVTEnginePreferences::Get();
+        auto& prefs = KVTSavePlaces::EnginePrefs();
         prefs.DeleteAll();
         // Deleted data must stay deleted also if the app ends right after.
         prefs.Save();

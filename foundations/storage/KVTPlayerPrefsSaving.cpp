@@ -3,21 +3,25 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTFileSaveLoad.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/storage/KVTPlayerPrefsSaveLoad.h"
 #include "foundations/storage/KVTSaveLoadFailed.h"
+#include "foundations/storage/KVTSavePlaces.h"
+#include "foundations/storage/KVTSaveWriter.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
 namespace {
 
 Platform::KVTIPreferenceStore& EnginePrefs() {
-    return Platform::KVTEnginePreferences::Get();
+    return KVTSavePlaces::EnginePrefs();
 }
 
 std::string FullText(const std::exception& e) {
@@ -39,50 +43,97 @@ std::int64_t KVTPlayerPrefs::StoredSaveCounter() const {
     return counter ? *counter : 0;
 }
 
+struct KVTPlayerPrefs::SpareText {
+    std::string Take() {
+        std::lock_guard lock(mutex);
+        return std::move(text);
+    }
+    void Give(std::string used) {
+        std::lock_guard lock(mutex);
+        text = std::move(used);
+    }
+    std::mutex mutex;
+    std::string text;
+};
+
 bool KVTPlayerPrefs::SavePrefs() {
-    if (!dictionaryChanged_) return true;
-    if (dictionary.Empty()) {
-        if (defaultDirectory_) {
-            try {
-                DeleteAllFilesOnDisk(*defaultDirectory_);
-            } catch (const std::exception& e) {
-                KVTLogger::LogException(e);
-            }
-        }
-    } else {
+    KVTSaveWriter::DeliverReports();
+    if (!dictionaryChanged()) return true;
+    const bool empty = dictionary.Empty();
+    if (!empty) {
         saveCounter_ = std::max({saveCounter_, StoredSaveCounter(), RecordedSaveCounter()}) + 1;
         // Always the last entry, so other copies can be compared by their tail.
         dictionary.Remove(SAVE_COUNTER_KEY);
         dictionary.Set(SAVE_COUNTER_KEY, saveCounter_);
         // Flushed by whichever place takes the save, with its own record.
         EnginePrefs().SetString(LAST_SAVE_COUNTER_KEY, std::to_string(saveCounter_));
+        // The digest is made for each blob; one kept from an older writer is stale.
+        dictionary.Remove(SAVE_DIGEST_KEY);
     }
 
+    if (!spareText_) spareText_ = std::make_shared<SpareText>();
+    std::string text = spareText_->Take();
+    std::string cipherKey;
+    try {
+        SerializeInto(text);
+        cipherKey = ReadCipherKey();
+    } catch (const std::exception& e) {
+        LogFailure("SaveSerializationException", "Exception thrown when serializing data", &e);
+        return false;
+    }
+
+    // The writer runs the rest against the places of this moment.
+    KVTSaveWriter::Submit(
+        saveTicket_,
+        [text = std::move(text), cipherKey = std::move(cipherKey), folder = defaultDirectory_,
+         empty, places = KVTSavePlaces::Capture(), spare = spareText_]() mutable {
+            KVTSavePlaces::Scope scope(places);
+            const bool written = WriteSnapshot(text, cipherKey, folder, empty);
+            spare->Give(std::move(text));
+            return written;
+        });
+    dictionaryChanged_ = false;
+    return true;
+}
+
+bool KVTPlayerPrefs::WaitForSaves() {
+    return KVTSaveWriter::Wait(*saveTicket_);
+}
+
+bool KVTPlayerPrefs::WriteSnapshot(const std::string& text, const std::string& cipherKey,
+                                   const std::optional<std::string>& folder,
+                                   bool deleteFilesFirst) {
+    if (deleteFilesFirst && folder) {
+        try {
+            DeleteFilesOfFolder(*folder);
+        } catch (const std::exception& e) {
+            ReportException(e);
+        }
+    }
     std::string blob;
     try {
-        blob = SerializeAndEncrypt();
+        blob = EncryptWithKey(WithDigest(text), cipherKey);
     } catch (const std::exception& e) {
         LogFailure("SaveSerializationException", "Exception thrown when serializing data", &e);
         return false;
     }
 
     auto chain = std::make_unique<KVTFileSaveLoad>(
-        std::make_unique<KVTPlayerPrefsSaveLoad>(std::make_unique<KVTSaveLoadFailed>()),
-        defaultDirectory_, KVTFileSaveLoad::SaveUsesFileAFirst());
+        std::make_unique<KVTPlayerPrefsSaveLoad>(std::make_unique<KVTSaveLoadFailed>()), folder,
+        KVTFileSaveLoad::SaveUsesFileAFirst());
     for (KVTSaveLoadChain* link = chain.get(); link != nullptr; link = link->nextChain()) {
         try {
-            if (link->Save(blob)) {
-                dictionaryChanged_ = false;
-                return true;
-            }
+            if (link->Save(blob)) return true;
         } catch (const std::exception& e) {
-            KVTLogger::LogError("Failed to save data! Moving to next chain!\n" + FullText(e));
+            ReportError("Failed to save data! Moving to next chain!\n" + FullText(e));
         }
     }
     return false;
 }
 
 void KVTPlayerPrefs::LoadPrefs() {
+    // The files must hold every save handed over before.
+    KVTSaveWriter::WaitForAll();
     const bool enginePrefsFirst = EnginePrefs().GetString(LAST_SAVE_METHOD_KEY) ==
                                   KVTPlayerPrefsSaveLoad::PLAYER_PREFS_METHOD_VALUE;
     auto last = std::make_unique<KVTSaveLoadFailed>();
@@ -157,7 +208,13 @@ void KVTPlayerPrefs::PreferNewestSource(const KVTSaveLoadChain* loadedBy,
     if (!winner) return;
 
     dictionary = std::move(winner->dictionary);
-    if (winnerPath) dictionary.Set(KVTFileSaveLoad::LAST_SAVE_FILE_KEY, *winnerPath);
+    if (winnerPath) {
+        dictionary.Set(KVTFileSaveLoad::LAST_SAVE_FILE_KEY, *winnerPath);
+        // The next save goes to the other file, keeping this newest copy.
+        if (EnginePrefs().HasKey(KVTFileSaveLoad::LAST_SAVE_FILE_KEY)) {
+            EnginePrefs().SetString(KVTFileSaveLoad::LAST_SAVE_FILE_KEY, *winnerPath);
+        }
+    }
     dictionaryChanged_ = true;
     KVTLogger::LogWarning("A newer complete save was found in " +
                           (winnerPath ? *winnerPath : std::string("the engine preferences")) +
@@ -166,6 +223,16 @@ void KVTPlayerPrefs::PreferNewestSource(const KVTSaveLoadChain* loadedBy,
 
 void KVTPlayerPrefs::LogFailure(std::string_view failureType, std::string_view description,
                                 const std::exception* exception) {
+    if (KVTSaveWriter::OnWriterThread()) {
+        std::optional<std::string> what;
+        if (exception != nullptr) what = exception->what();
+        KVTSaveWriter::DeferReport([type = std::string(failureType),
+                                    text = std::string(description), what = std::move(what)] {
+            const std::runtime_error error(what.value_or(std::string()));
+            LogFailure(type, text, what ? &error : nullptr);
+        });
+        return;
+    }
     if (!logDiskFullExceptionsToCrashlytics && exception != nullptr &&
         std::string_view(exception->what()).find("Disk full") != std::string_view::npos) {
         KVTLogger::LogError(exception->what());
@@ -183,12 +250,38 @@ void KVTPlayerPrefs::LogFailure(std::string_view failureType, std::string_view d
     }
 }
 
+void KVTPlayerPrefs::ReportError(std::string_view message) {
+    if (KVTSaveWriter::DeferReport([text = std::string(message)] { KVTLogger::LogError(text); })) {
+        return;
+    }
+    KVTLogger::LogError(message);
+}
+
+void KVTPlayerPrefs::ReportException(const std::exception& exception) {
+    const std::string what = exception.what();
+    if (KVTSaveWriter::DeferReport([what] { KVTLogger::LogException(std::runtime_error(what)); })) {
+        return;
+    }
+    KVTLogger::LogException(exception);
+}
+
 bool KVTPlayerPrefs::DoesPlayerPrefsDataExist(std::string_view folder) {
     return KVTFileSaveLoad::DoPlayerPrefsFilesExist(folder, true) ||
            KVTPlayerPrefsSaveLoad::DoesPlayerPrefsSaveDataExist();
 }
 
 void KVTPlayerPrefs::ClearAllPlayerPrefsSaveData(std::string_view folder) {
+    KVTSaveWriter::CancelPendingAndWait();
+    // Every copy goes: a copy left in another folder would be loaded again.
+    for (const std::string& path : KVTFileSaveLoad::GetPossibleFilePaths(
+             folder.empty() ? std::nullopt : std::optional(folder), true)) {
+        for (const std::string& p : {path, Platform::TemporaryPathFor(path)}) {
+            std::error_code ec;
+            std::filesystem::remove(p, ec);
+            if (ec) KVTLogger::LogException(std::filesystem::filesystem_error("delete", p, ec));
+        }
+    }
+    KVTFileSaveLoad::DeleteAllFilesOnDiskInKnownDirectories();
     DeleteAllFilesOnDisk(folder);
     auto& prefs = EnginePrefs();
     prefs.DeleteAll();
@@ -197,6 +290,11 @@ void KVTPlayerPrefs::ClearAllPlayerPrefsSaveData(std::string_view folder) {
 }
 
 void KVTPlayerPrefs::DeleteAllFilesOnDisk(std::string_view folder) {
+    if (!KVTSaveWriter::OnWriterThread()) KVTSaveWriter::CancelPendingAndWait();
+    DeleteFilesOfFolder(folder);
+}
+
+void KVTPlayerPrefs::DeleteFilesOfFolder(std::string_view folder) {
     EnginePrefs().DeleteKey(KVTFileSaveLoad::LAST_SAVE_FILE_KEY);
     // An unknown folder is not taken for the current working folder.
     if (folder.empty()) return;

@@ -3,13 +3,12 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/storage/KVTPlayerPrefsSaveLoad.h"
-#include "platform/prefs/KVTEnginePreferences.h"
+#include "foundations/storage/KVTSavePlaces.h"
 
 namespace KVT::Common {
 
 bool KVTSaveLoadFailed::AttemptLoad(KVTPlayerPrefs&) {
-    if (Platform::KVTEnginePreferences::Get().HasKey(
-            KVTPlayerPrefsSaveLoad::PLAYER_PREFS_SAVE_KEY)) {
+    if (KVTSavePlaces::EnginePrefs().HasKey(KVTPlayerPrefsSaveLoad::PLAYER_PREFS_SAVE_KEY)) {
         KVTPlayerPrefs::LogFailure(
             "FailedToLoadAll", "No file was loaded, and player prefs could not be loaded either.",
             nullptr);
@@ -18,7 +17,7 @@ bool KVTSaveLoadFailed::AttemptLoad(KVTPlayerPrefs&) {
 }
 
 bool KVTSaveLoadFailed::AttemptSave(std::string_view) {
-    KVTLogger::LogError("All attempts to save has failed!");
+    KVTPlayerPrefs::ReportError("All attempts to save has failed!");
     return false;
 }
 

@@ -4,6 +4,10 @@
 
 namespace KVT::Common {
 
+void KVTStorageManager::DoUpdate(KVTTimeVals) {
+    KVTSaveWriter::DeliverReports();
+}
+
 KVTPlayerPrefs& KVTStorageManager::Store(std::string_view directory) {
     Initialize(directory);
     return *thePlayerPrefs_;

@@ -14,7 +14,8 @@ namespace KVT::Common {
 class KVTStorageManager : public KVTSingletonManagerBehaviour<KVTStorageManager> {
 public:
     void DoFirstUpdate() override {}
-    void DoUpdate(KVTTimeVals) override {}
+    // Delivers the reports of saves the save writer has finished.
+    void DoUpdate(KVTTimeVals) override;
     void LoadMyData(KVTIStorageReader&) override {}
     void SaveMyData(KVTIStorageWriter&) override {}
 
@@ -24,7 +25,7 @@ public:
     // Empties the store and returns it, for a full save.
     KVTIStorageWriter& GetAndResetStorageWriter(std::string_view directory);
     KVTIStorageWriter& GetStorageWriter(std::string_view directory);
-    // Writes the store through the save chain; false when no place took it.
+    // Hands the store to the save writer (SavePrefs); false when it could not.
     bool WriteStorageValues(std::string_view directory);
     // Fills the store from the save places and returns it.
     KVTIStorageReader& GetAndReloadStorageReader(std::string_view directory);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -188,4 +189,25 @@ TEST_F(EventTest, ArgumentsOfEachArityArePassed) {
     two.Trigger(true, false);
     three.Trigger(&thing, Side::Left, 2.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"10", "7-125"}));
+}
+
+TEST_F(EventTest, ListenerThatDestroysTheEventsOwnerLeavesTheRestOfTheCallIntact) {
+    // A view whose own listener deletes it when it is dismissed. The view lives
+    // in storage that is scribbled over once it is destroyed, so any later use of
+    // its event's memory goes wrong at once.
+    struct View {
+        KVTEvent<int> onDismissed;
+    };
+    alignas(View) unsigned char storage[sizeof(View)];
+    View* view = new (storage) View;
+    view->onDismissed += [&](int v) { calls.push_back("before" + std::to_string(v)); };
+    view->onDismissed += [&](int) {
+        calls.push_back("delete");
+        view->~View();
+        std::memset(storage, 0xA5, sizeof storage);
+    };
+    view->onDismissed += [&](int v) { calls.push_back("after" + std::to_string(v)); };
+    view->onDismissed.Trigger(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before4", "delete", "after4"}));
+    EXPECT_TRUE(warnings.empty());
 }

@@ -45,6 +45,10 @@ void WriteFile(const std::string& path, const std::string& content) {
 
 class FileSaveLoad : public StorageTest::StorageEnvironment {
 protected:
+    // A save as the callers that need its outcome make it: handed to the
+    // writer, then waited for.
+    static bool Save(KVTPlayerPrefs& s) { return s.SavePrefs() && s.WaitForSaves(); }
+
     std::string PathA() const { return folder + "/KVTPlayerPrefsA.txt"; }
     std::string PathB() const { return folder + "/KVTPlayerPrefsB.txt"; }
 
@@ -62,7 +66,7 @@ protected:
         KVTPlayerPrefs s(folder);
         s.DeleteAll();
         FillVersion(s, version, entries);
-        return s.SavePrefs();
+        return Save(s);
     }
     // The version a fresh start loads, checking that every entry of it came back.
     int LoadedVersion(int entries = 20) {
@@ -101,7 +105,7 @@ TEST_F(FileSaveLoad, AFreshInstallLoadsEmptyQuietlyAndSavesAlternateBetweenTheFi
 
     for (const auto& expected : {PathA(), PathB(), PathA()}) {
         store.SetInt("n", store.GetInt("n", 0) + 1);
-        ASSERT_TRUE(store.SavePrefs());
+        ASSERT_TRUE(Save(store));
         EXPECT_FALSE(store.dictionaryChanged());
         EXPECT_EQ(EnginePrefs().GetString("KVT_LastSaveFile"), expected);
         EXPECT_EQ(EnginePrefs().GetString("KVT_LastSaveMethod"), "FileSave");
@@ -114,7 +118,7 @@ TEST_F(FileSaveLoad, AFreshInstallLoadsEmptyQuietlyAndSavesAlternateBetweenTheFi
     // A save without changes writes nothing.
     const std::string before = ReadFile(PathA());
     fs::remove(PathB());
-    EXPECT_TRUE(store.SavePrefs());
+    EXPECT_TRUE(Save(store));
     EXPECT_FALSE(fs::exists(PathB()));
     EXPECT_EQ(ReadFile(PathA()), before);
     EXPECT_TRUE(FailureTypes().empty());
@@ -158,14 +162,87 @@ TEST_F(FileSaveLoad, ADamagedLastFileFallsBackToItsTwinAndTheNextSaveIsComplete)
         EXPECT_EQ(store.GetString("KVT_LastSaveFile", ""), PathA());
         EXPECT_TRUE(store.dictionaryChanged());
 
-        // The next save writes the complete data it loaded, never a damaged copy.
-        ASSERT_TRUE(store.SavePrefs());
+        // The next save writes the complete data it loaded, never a damaged
+        // copy, and into the damaged file's place: the good file stays.
+        const std::string goodFile = ReadFile(PathA());
+        ASSERT_TRUE(Save(store));
+        EXPECT_EQ(ReadFile(PathA()), goodFile);
+        EXPECT_EQ(EnginePrefs().GetString("KVT_LastSaveFile"), PathB());
         EXPECT_EQ(LoadedVersion(), 1);
         EXPECT_EQ(AllLoggedText().find("s3cretValue"), std::string::npos);
         EXPECT_EQ(AllLoggedText().find(StorageTest::kTestKeyHex), std::string::npos);
         if (c.content.size() > 4) {
             EXPECT_EQ(AllLoggedText().find(c.content), std::string::npos);
         }
+    }
+}
+
+// Damage that still decrypts and parses (a cipher block that decrypts to other
+// text) is found by the digest: no flip gives a store that differs from one of
+// the two saves.
+TEST_F(FileSaveLoad, EverySingleBitFlipOfTheNewestFileFallsBackOrLoadsTheSameData) {
+    ASSERT_TRUE(SaveVersion(1, 6));  // A
+    ASSERT_TRUE(SaveVersion(2, 6));  // B, the newest
+    const std::string prefsPath = folder + "/engine_prefs.txt";
+    const std::string prefsText = ReadFile(prefsPath);
+    const std::string newest = ReadFile(PathB());
+    auto loadedText = [&] {
+        WriteFile(prefsPath, prefsText);
+        ReopenEnginePrefs();
+        KVTPlayerPrefs s(folder);
+        s.LoadPrefs();
+        s.DeleteKey("KVT_LastSaveFile");
+        ClearRecords();
+        return s.Serialize();
+    };
+    const std::string second = loadedText();
+    WriteFile(PathB(), "");
+    const std::string first = loadedText();
+    ASSERT_NE(first, second);
+    ASSERT_NE(first.find("v1-5"), std::string::npos);
+
+    int fellBack = 0;
+    for (std::size_t bit = 0; bit < newest.size() * 8; ++bit) {
+        std::string damaged = newest;
+        damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+        WriteFile(PathB(), damaged);
+        const std::string loaded = loadedText();
+        if (loaded == first) {
+            ++fellBack;
+        } else {
+            ASSERT_EQ(loaded, second) << "bit " << bit;
+        }
+    }
+    EXPECT_GT(fellBack, 0);
+}
+
+TEST_F(FileSaveLoad, ADigestThatDoesNotMatchIsDamageAndAStoreWithoutOneStillLoads) {
+    KVTPlayerPrefs s;
+    s.SetInt("version", 4);
+    s.SetString("name", "x");
+    const std::string withDigest = KVTPlayerPrefs::WithDigest(s.Serialize());
+    ASSERT_EQ(withDigest.rfind("KVT_SaveDigest : ", 0), 0u);
+
+    struct Case {
+        const char* name;
+        std::string text;
+        bool reads;
+    } cases[] = {
+        {"with its digest", withDigest, true},
+        {"without a digest", s.Serialize(), true},
+        {"a value changed", withDigest.substr(0, withDigest.size() - 20) + "y : System.String",
+         false},
+        {"a key renamed", std::string(withDigest).replace(withDigest.find("version"), 7, "VERSION"),
+         false},
+        {"the digest's tag changed",
+         std::string(withDigest).replace(withDigest.find("System.String"), 6, "Sistem"), false},
+    };
+    for (const auto& c : cases) {
+        KVTPlayerPrefs back;
+        EXPECT_EQ(back.DecryptAndDeserialize(KVTPlayerPrefs::Encrypt(c.text)), c.reads) << c.name;
+        EXPECT_EQ(back.GetInt("version", 0), c.reads ? 4 : 0) << c.name;
+        // The digest is not an entry of the store.
+        EXPECT_FALSE(back.HasKey("KVT_SaveDigest")) << c.name;
     }
 }
 
@@ -176,7 +253,7 @@ TEST_F(FileSaveLoad, ADefaultFolderOtherThanThePersistentOneGetsTheSameFiles) {
     KVT::Platform::KVTAppFolders::SetPersistentDataPath(p);
     KVTPlayerPrefs store(d);
     FillVersion(store, 1);
-    ASSERT_TRUE(store.SavePrefs());
+    ASSERT_TRUE(Save(store));
     EXPECT_EQ(ReadFile(d + "/KVTPlayerPrefsA.txt"), ReadFile(p + "/KVTPlayerPrefsA.txt"));
     EXPECT_FALSE(ReadFile(d + "/KVTPlayerPrefsA.txt").empty());
     EXPECT_EQ(EnginePrefs().GetString("KVT_LastSaveFile"), d + "/KVTPlayerPrefsA.txt");
@@ -194,7 +271,7 @@ TEST_F(FileSaveLoad, WhenNoFileCanBeWrittenTheEnginePreferencesHoldTheSaveAndAre
     KVT::Platform::KVTAppFolders::SetPersistentDataPath(missing);
     KVTPlayerPrefs store(missing);
     FillVersion(store, 1);
-    ASSERT_TRUE(store.SavePrefs());
+    ASSERT_TRUE(Save(store));
     EXPECT_EQ(FailureTypes(), std::vector<std::string>(2, "FileSaveDirectoryNotFoundException"));
     EXPECT_EQ(EnginePrefs().GetString("PlayerPrefsStorage"), store.SerializeAndEncrypt());
     EXPECT_EQ(EnginePrefs().GetString("KVT_LastSaveMethod"),
@@ -220,7 +297,7 @@ TEST_F(FileSaveLoad, WhenEveryPlaceFailsTheSaveReportsFailureAndStaysPending) {
 
     KVTPlayerPrefs store(missing);
     FillVersion(store, 1);
-    EXPECT_FALSE(store.SavePrefs());
+    EXPECT_FALSE(Save(store));
     EXPECT_TRUE(store.dictionaryChanged());
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(AllLoggedText().find("All attempts to save has failed!"), std::string::npos);
@@ -230,7 +307,7 @@ TEST_F(FileSaveLoad, WhenEveryPlaceFailsTheSaveReportsFailureAndStaysPending) {
     // Once a place works again, the pending change is written.
     fs::create_directory(missing);
     prefs->failSaves = false;
-    EXPECT_TRUE(store.SavePrefs());
+    EXPECT_TRUE(Save(store));
     EXPECT_FALSE(store.dictionaryChanged());
     EXPECT_TRUE(fs::exists(missing + "/KVTPlayerPrefsA.txt"));
 }
@@ -241,7 +318,7 @@ TEST_F(FileSaveLoad, SavingAnEmptyStoreDeletesTheFilesFirst) {
     KVTPlayerPrefs store(folder);
     store.LoadPrefs();
     store.DeleteAll();
-    ASSERT_TRUE(store.SavePrefs());
+    ASSERT_TRUE(Save(store));
     EXPECT_EQ(ReadFile(PathA()), "");
     EXPECT_FALSE(fs::exists(PathB()));
     EXPECT_EQ(EnginePrefs().GetString("KVT_LastSaveFile"), PathA());
@@ -305,7 +382,7 @@ TEST_F(FileSaveLoad, TheNewestCompleteCopyWinsOverAStaleRecord) {
     {
         KVTPlayerPrefs s(missing);
         FillVersion(s, 1);
-        ASSERT_TRUE(s.SavePrefs());  // into the engine preferences only
+        ASSERT_TRUE(Save(s));  // into the engine preferences only
     }
     const std::string prefsWithFallback = ReadFile(folder + "/engine_prefs.txt");
     fs::create_directory(missing);
@@ -314,7 +391,7 @@ TEST_F(FileSaveLoad, TheNewestCompleteCopyWinsOverAStaleRecord) {
         s.LoadPrefs();
         s.DeleteAll();
         FillVersion(s, 2);
-        ASSERT_TRUE(s.SavePrefs());  // into a file
+        ASSERT_TRUE(Save(s));  // into a file
     }
     WriteFile(folder + "/engine_prefs.txt", prefsWithFallback);
     ReopenEnginePrefs();
@@ -324,7 +401,7 @@ TEST_F(FileSaveLoad, TheNewestCompleteCopyWinsOverAStaleRecord) {
 
     // And an older fallback copy never wins over the newer file.
     ReopenEnginePrefs();
-    ASSERT_TRUE(s.SavePrefs());
+    ASSERT_TRUE(Save(s));
     KVTPlayerPrefs again(missing);
     again.LoadPrefs();
     EXPECT_EQ(again.GetInt("version", 0), 2);
@@ -362,7 +439,7 @@ TEST_F(FileSaveLoad, ACrashAtAnyInstantOfASaveLeavesTheLastCompleteSaveLoadable)
                 limit, limit
             };
             ::setrlimit(RLIMIT_FSIZE, &size);
-            ::_exit(s.SavePrefs() ? 0 : 3);
+            ::_exit(Save(s) ? 0 : 3);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);

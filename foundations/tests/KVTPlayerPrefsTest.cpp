@@ -338,9 +338,22 @@ TEST_F(PlayerPrefsText, TheSaveCounterIsReadFromTheLastBlocksAtEveryAlignment) {
         store.SetInt("after", 1);
         EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(store.SerializeAndEncrypt()), std::nullopt);
     }
-    KVTPlayerPrefs small;
-    small.SetLong(KVTPlayerPrefs::SAVE_COUNTER_KEY, 5);
-    EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(small.SerializeAndEncrypt()), std::nullopt);
+    // A tail whose counter entry has no value, an empty one or no number.
+    const std::string data = "data : " + std::string(150, 'x') + " : System.String ; ";
+    for (const std::string tail :
+         {"KVT_SaveCounter : System.Int64", "KVT_SaveCounter :  : System.Int64",
+          "KVT_SaveCounter : - : System.Int64", "KVT_SaveCounter : 5 : System.Int32",
+          "KVT_SaveCounter : 5 :  : System.Int64", ": System.Int64"}) {
+        EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(KVTPlayerPrefs::Encrypt(data + tail)),
+                  std::nullopt)
+            << tail;
+    }
+    EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(
+                  KVTPlayerPrefs::Encrypt(data + "KVT_SaveCounter : 5 : System.Int64")),
+              5);
+    EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(KVTPlayerPrefs::Encrypt("KVT_SaveCounter : 5 : "
+                                                                      "System.Int64")),
+              std::nullopt);
     EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(std::string(400, '!')), std::nullopt);
 }
 
@@ -384,9 +397,10 @@ TEST_F(PlayerPrefsText, TheEncryptedBlobIsStandardDesCbc) {
     const std::string plain = folder + "/plain.txt";
     ASSERT_EQ(std::system(("base64 -d " + blob + " | " + kOpenSslDes + " -d > " + plain).c_str()),
               0);
-    EXPECT_EQ(ReadFile(plain), store.Serialize());
+    // The text behind its digest entry.
+    EXPECT_EQ(ReadFile(plain), KVTPlayerPrefs::WithDigest(store.Serialize()));
 
-    // And the other way: the store reads what the tool encrypts.
+    // And the other way: the store reads what the tool encrypts (with no digest).
     const std::string text = WriteTemp("text.txt", "a : 1 : System.Int32 ; b : x : System.String");
     const std::string made = folder + "/made.txt";
     ASSERT_EQ(std::system(

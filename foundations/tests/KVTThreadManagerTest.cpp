@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -92,7 +93,7 @@ TEST_F(ThreadManagerTest, FailingActionIsLoggedAndTheRestStillRun) {
                  std::logic_error);
 }
 
-TEST_F(ThreadManagerTest, WorkerIsNotBlockedWhileAnActionRuns) {
+TEST_F(ThreadManagerTest, WorkerQueuingDuringADrainIsNotBlockedAndWaitsForTheNextOne) {
     std::future<void> queued;
     KVTThreadManager::ExecuteOnNextDoUpdateRegardlessOfCurrentThread([&] {
         // While this action runs, a worker queues; it must not wait for the drain.
@@ -101,9 +102,29 @@ TEST_F(ThreadManagerTest, WorkerIsNotBlockedWhileAnActionRuns) {
         });
         const bool done = queued.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
         order.push_back(done ? "worker done" : "worker blocked");
+        // The main thread's own addition still runs in this drain.
+        KVTThreadManager::ExecuteOnNextDoUpdateRegardlessOfCurrentThread(
+            [&] { order.push_back("main requeued"); });
     });
     manager.DoUpdate(KVTTimeVals::ONE);
-    EXPECT_EQ(order, (std::vector<std::string>{"worker done", "from worker"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"worker done", "main requeued"}));
+    manager.DoUpdate(KVTTimeVals::ONE);
+    EXPECT_EQ(order, (std::vector<std::string>{"worker done", "main requeued", "from worker"}));
+}
+
+TEST_F(ThreadManagerTest, AWorkerThatKeepsQueuingCannotHoldADrain) {
+    // Each action makes a worker queue the next one: a drain that took
+    // everything would run them all at once.
+    std::atomic<int> ran{0};
+    std::function<void()> next = [&] {
+        if (++ran < 100) std::thread([&] { KVTThreadManager::ExecuteOnMainThread(next); }).join();
+    };
+    OnWorker([&] { KVTThreadManager::ExecuteOnMainThread(next); });
+    for (int frame = 1; frame <= 3; ++frame) {
+        manager.DoUpdate(KVTTimeVals::ONE);
+        EXPECT_EQ(ran, frame);
+    }
+    while (ran < 100) manager.DoUpdate(KVTTimeVals::ONE);
 }
 
 TEST(ThreadManagerBeforeCreation, EveryCallQueuesUntilTheManagerRuns) {

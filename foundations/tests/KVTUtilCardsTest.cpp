@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <list>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,4 +82,24 @@ TEST(KVTUtilCards, SmallGenericFunctions) {
     std::string a = "a", b = "b";
     KVTUtil::Swap(a, b);
     EXPECT_EQ(a + b, "ba");
+}
+
+TEST(KVTUtilCards, RandomEnumValuesComeFromTheListInUnsignedOrder) {
+    enum class Side : int { Left = -1, None = 0, Right = 1 };
+    KVTUtil::GetSharedRandom().Reseed(99);
+    std::set<Side> seen;
+    for (int i = 0; i < 200; ++i)
+        seen.insert(KVTUtil::GetRandomEnumValue({Side::Right, Side::Left}));
+    EXPECT_EQ(seen, (std::set<Side>{Side::Left, Side::Right}));
+
+    // The pick depends on the values, not on the order they were listed in:
+    // unsigned, -1 sorts after 0 and 1.
+    for (int seed : {1, 2, 3, 4, 5}) {
+        KVTUtil::GetSharedRandom().Reseed(seed);
+        const int index = KVTUtil::GetRandomIndex(3);
+        const Side byIndex = std::array{Side::None, Side::Right, Side::Left}[index];
+        KVTUtil::GetSharedRandom().Reseed(seed);
+        EXPECT_EQ(KVTUtil::GetRandomEnumValue({Side::Left, Side::Right, Side::None}), byIndex);
+    }
+    EXPECT_THROW(KVTUtil::GetRandomEnumValue(std::span<const Side>()), std::invalid_argument);
 }

@@ -28,9 +28,15 @@ using Params = std::map<std::string, std::optional<std::string>>;
 TEST(KVTUtilHashing, Md5OfTextIsLowerHexOfItsAsciiForm) {
     EXPECT_EQ(KVTUtil::CalcMD5(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(KVTUtil::CalcMD5("37"), "a5bfc9e07964f8dddeb95fc584cd965d");
-    // Each non-ASCII character, whatever its length in bytes, hashes as one '?'.
+    // One '?' per 16-bit unit of each non-ASCII character: one for the basic
+    // plane (and for a byte that starts no character), two beyond it.
     EXPECT_EQ(KVTUtil::CalcMD5("caf\xC3\xA9"), "333027b148fc48b3494f9b895f9c857a");
-    EXPECT_EQ(KVTUtil::CalcMD5("caf\xF0\x9F\x98\x80"), KVTUtil::CalcMD5("caf?"));
+    EXPECT_EQ(KVTUtil::CalcMD5("\xE2\x82\xAC"
+                               "1"),
+              KVTUtil::CalcMD5("?1"));
+    EXPECT_EQ(KVTUtil::CalcMD5("caf\xF0\x9F\x98\x80"
+                               "x"),
+              KVTUtil::CalcMD5("caf??x"));
     EXPECT_EQ(KVTUtil::CalcMD5("caf\xFF"), KVTUtil::CalcMD5("caf?"));
 }
 

@@ -4,13 +4,17 @@
 // (KVTUtilHashing.cpp), text codecs and stored-array texts (KVTUtilCodecs.cpp),
 // card numbers and random picks (KVTUtilCards.cpp), and the JSON object reader
 // (foundations/json/KVTJSonObjectDictionary.h).
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -216,6 +220,27 @@ namespace KVTUtil {
     int GetRandomCardSuitByColor(int argSuitColor);
     int GetRandomCardRank(int argMin, int argMax);
     int GetRandomCardSuitColor();
+    // A uniform index in [0, count); count must be positive.
+    int GetRandomIndex(int count);
+    // A uniform float in [argMinVal, argMaxVal], both bounds included.
+    float GetRandomFloatInclusive(float argMinVal, float argMaxVal);
+    // One of the given values of an enumeration, at a uniform index of the
+    // values ordered by their unsigned binary value (the order does not depend
+    // on how the caller listed them). An empty list throws std::invalid_argument.
+    template <typename E>
+    E GetRandomEnumValue(std::span<const E> values) {
+        static_assert(std::is_enum_v<E>, "GetRandomEnumValue picks among enumeration values");
+        if (values.empty()) throw std::invalid_argument("GetRandomEnumValue: no values given");
+        using Bits = std::make_unsigned_t<std::underlying_type_t<E>>;
+        std::vector<E> ordered(values.begin(), values.end());
+        std::sort(ordered.begin(), ordered.end(),
+                  [](E a, E b) { return static_cast<Bits>(a) < static_cast<Bits>(b); });
+        return ordered[static_cast<std::size_t>(GetRandomIndex(static_cast<int>(ordered.size())))];
+    }
+    template <typename E>
+    E GetRandomEnumValue(std::initializer_list<E> values) {
+        return GetRandomEnumValue(std::span<const E>(values.begin(), values.size()));
+    }
     // The app's shared general generator, clock-seeded on first use; the engine's
     // shared random source reseeds it (tests too).
     KVTRandom& GetSharedRandom();

@@ -2,6 +2,7 @@
 // ranks and colours.
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/util/KVTRandom.h"
@@ -67,6 +68,17 @@ int KVTUtil::GetRandomCardRank(int argMin, int argMax) {
 
 int KVTUtil::GetRandomCardSuitColor() {
     return GetSharedRandom().Next(kBlack, kRed + 1);
+}
+
+int KVTUtil::GetRandomIndex(int count) {
+    if (count <= 0) throw std::invalid_argument("GetRandomIndex: the count must be positive");
+    return GetSharedRandom().Next(0, count);
+}
+
+float KVTUtil::GetRandomFloatInclusive(float argMinVal, float argMaxVal) {
+    // A 32-bit draw over 2^32 - 1 steps reaches both ends of [0, 1].
+    const double t = static_cast<double>(GetSharedRandom().NextU32()) / 4294967295.0;
+    return static_cast<float>(argMinVal + (static_cast<double>(argMaxVal) - argMinVal) * t);
 }
 
 }  // namespace KVT::Common

@@ -17,13 +17,18 @@
 namespace KVT::Common {
 
 std::string KVTUtil::CalcMD5(std::string_view text) {
-    // One byte per character: ASCII as it is, any other character (or a byte that
-    // starts no valid sequence) as '?'.
+    // One byte per 16-bit unit of the text, as the servers compute it: ASCII as
+    // it is, any other character of the basic plane (or a byte that starts no
+    // valid sequence) as one '?', a character beyond it (two units) as "??".
     std::string ascii;
     ascii.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto c = Utf8::DecodeAt(text, i);
-        ascii += (c.valid && c.value < 0x80) ? static_cast<char>(c.value) : '?';
+        if (c.valid && c.value < 0x80) {
+            ascii += static_cast<char>(c.value);
+        } else {
+            ascii.append(c.valid && c.value > 0xFFFF ? 2 : 1, '?');
+        }
         i += c.length;
     }
     return KVT::Platform::Md5Hex(ascii);

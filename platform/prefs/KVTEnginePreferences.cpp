@@ -16,6 +16,10 @@ KVTIPreferenceStore& KVTEnginePreferences::Get() {
     return *Installed();
 }
 
+std::shared_ptr<KVTIPreferenceStore> KVTEnginePreferences::Shared() {
+    return Installed();
+}
+
 std::shared_ptr<KVTIPreferenceStore> KVTEnginePreferences::Install(
     std::shared_ptr<KVTIPreferenceStore> store) {
     if (!store) store = std::make_shared<KVTPreferenceStore>();

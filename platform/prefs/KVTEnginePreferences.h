@@ -11,6 +11,9 @@ namespace KVT::Platform {
 class KVTEnginePreferences {
 public:
     static KVTIPreferenceStore& Get();
+    // The installed store, shared: work that outlives the call (the save
+    // writer) keeps the store it started with alive. Main thread only.
+    static std::shared_ptr<KVTIPreferenceStore> Shared();
     // Installs `store` and returns the one it replaces; null installs a new
     // empty in-memory store. Main thread only.
     static std::shared_ptr<KVTIPreferenceStore> Install(std::shared_ptr<KVTIPreferenceStore> store);

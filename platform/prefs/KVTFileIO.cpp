@@ -30,6 +30,8 @@ KVTFileError OpenErrorOf(int errorNumber) {
     }
 }
 
+}  // namespace
+
 std::string FolderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -37,16 +39,14 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// Makes the rename itself durable. A failure here leaves a complete file
-// under one of the two names, so it is not reported.
-void SyncFolder(const std::string& path) {
+// A failure here leaves a complete file under one of the two names, so it is
+// not reported.
+void SyncFolderOf(const std::string& path) {
     int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
-
-}  // namespace
 
 std::string KVTFileResult::Describe() const {
     if (ok()) return "no error";
@@ -61,7 +61,8 @@ std::string TemporaryPathFor(std::string_view path) {
     return tmp;
 }
 
-KVTFileResult WriteFileAtomically(const std::string& path, std::string_view content) {
+KVTFileResult WriteFileAtomically(const std::string& path, std::string_view content,
+                                  KVTFolderSync folderSync) {
     const std::string tmp = TemporaryPathFor(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) {
@@ -98,7 +99,7 @@ KVTFileResult WriteFileAtomically(const std::string& path, std::string_view cont
         ::unlink(tmp.c_str());
         return Fail(KVTFileError::RenameFailed, e);
     }
-    SyncFolder(path);
+    if (folderSync == KVTFolderSync::Now) SyncFolderOf(path);
     return {};
 }
 

@@ -33,9 +33,21 @@ struct KVTFileResult {
 // The temporary file a write of `path` goes through.
 std::string TemporaryPathFor(std::string_view path);
 
+// Whether a write makes its rename durable at once (a flush of the folder), or
+// leaves that to the caller, who writes more files into the same folder and
+// flushes it once for all of them (SyncFolderOf). Until then a crash may keep
+// the old content under the name; it never leaves a partial file.
+enum class KVTFolderSync { Now, Deferred };
+
 // Replaces the file at `path` with `content` as described above. The new file
 // is readable and writable by its owner only.
-KVTFileResult WriteFileAtomically(const std::string& path, std::string_view content);
+KVTFileResult WriteFileAtomically(const std::string& path, std::string_view content,
+                                  KVTFolderSync folderSync = KVTFolderSync::Now);
+
+// The folder part of a path ("." for a bare name), and the flush of that folder
+// that makes the renames in it durable.
+std::string FolderOf(const std::string& path);
+void SyncFolderOf(const std::string& path);
 
 // Reads the whole file; `out` is left untouched on failure.
 KVTFileResult ReadWholeFile(const std::string& path, std::string& out);

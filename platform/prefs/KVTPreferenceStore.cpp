@@ -76,11 +76,13 @@ KVTPreferenceStore::KVTPreferenceStore(std::string filePath) : filePath_(std::mo
 }
 
 bool KVTPreferenceStore::HasKey(std::string_view key) const {
+    std::lock_guard lock(entriesMutex_);
     return entries_.find(key) != entries_.end();
 }
 
 std::string KVTPreferenceStore::GetString(std::string_view key,
                                           std::string_view defaultValue) const {
+    std::lock_guard lock(entriesMutex_);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         if (auto* s = std::get_if<std::string>(&it->second)) return *s;
@@ -89,10 +91,14 @@ std::string KVTPreferenceStore::GetString(std::string_view key,
 }
 
 void KVTPreferenceStore::SetString(std::string_view key, std::string_view value) {
-    entries_.insert_or_assign(std::string(key), Value(std::string(value)));
+    Value v{std::string(value)};
+    std::string k(key);
+    std::lock_guard lock(entriesMutex_);
+    entries_.insert_or_assign(std::move(k), std::move(v));
 }
 
 std::int32_t KVTPreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    std::lock_guard lock(entriesMutex_);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         if (auto* i = std::get_if<std::int32_t>(&it->second)) return *i;
@@ -101,29 +107,52 @@ std::int32_t KVTPreferenceStore::GetInt(std::string_view key, std::int32_t defau
 }
 
 void KVTPreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    std::lock_guard lock(entriesMutex_);
     entries_.insert_or_assign(std::string(key), Value(value));
 }
 
 void KVTPreferenceStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(entriesMutex_);
     auto it = entries_.find(key);
     if (it != entries_.end()) entries_.erase(it);
 }
 
 void KVTPreferenceStore::DeleteAll() {
+    std::lock_guard lock(entriesMutex_);
     entries_.clear();
 }
 
 bool KVTPreferenceStore::Save() {
     if (!filePath_) return true;
-    KVTFileResult r = WriteFileAtomically(*filePath_, ToFileText());
+    std::string text;
+    std::uint64_t number = 0;
+    {
+        std::lock_guard lock(entriesMutex_);
+        text = ToFileTextLocked();
+        number = ++textsTaken_;
+    }
+    std::lock_guard lock(fileMutex_);
+    // A flush that took its text later has already written everything.
+    if (number < textOnDisk_) return true;
+    KVTFileResult r = WriteFileAtomically(*filePath_, text);
     if (!r.ok()) {
         EngineLogError("Preference store: saving failed (" + r.Describe() + ").");
         return false;
     }
+    textOnDisk_ = number;
     return true;
 }
 
+std::string KVTPreferenceStore::FolderOnDisk() const {
+    return filePath_ ? FolderOf(*filePath_) : std::string();
+}
+
 std::string KVTPreferenceStore::ToFileText() const {
+    std::lock_guard lock(entriesMutex_);
+    return ToFileTextLocked();
+}
+
+std::string KVTPreferenceStore::ToFileTextLocked() const {
     std::string out;
     for (const auto& [key, value] : entries_) {
         if (auto* s = std::get_if<std::string>(&value)) {
@@ -145,6 +174,7 @@ std::string KVTPreferenceStore::ToFileText() const {
 }
 
 void KVTPreferenceStore::ReadFileText(std::string_view text) {
+    std::lock_guard lock(entriesMutex_);
     std::size_t lineNumber = 0;
     int damaged = 0;
     while (!text.empty()) {

@@ -1,7 +1,11 @@
 #pragma once
 // The preference store kept in one file (or only in memory when it has none).
-// The file is read once at construction; Save replaces it crash-safely.
+// The file is read once at construction; Save replaces it crash-safely. Safe
+// to use from several threads; a flush never blocks the others while it
+// writes, and an older text never replaces a newer one on disk.
+#include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
@@ -26,6 +30,8 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    bool PersistsToDisk() const override { return filePath_.has_value(); }
+    std::string FolderOnDisk() const override;
 
     // The file's text form of the entries, and the reader of that form.
     std::string ToFileText() const;
@@ -33,8 +39,16 @@ public:
 
 private:
     using Value = std::variant<std::string, std::int32_t>;
+    std::string ToFileTextLocked() const;
+
+    mutable std::mutex entriesMutex_;
     std::map<std::string, Value, std::less<>> entries_;
-    std::optional<std::string> filePath_;
+    const std::optional<std::string> filePath_;
+    // Each flush numbers its text; the file is written under its own lock, and
+    // only with a text newer than the one it holds.
+    std::uint64_t textsTaken_ = 0;  // guarded by entriesMutex_
+    std::mutex fileMutex_;
+    std::uint64_t textOnDisk_ = 0;  // guarded by fileMutex_
 };
 
 }  // namespace KVT::Platform
