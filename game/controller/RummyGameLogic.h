@@ -1,0 +1,316 @@
+#pragma once
+// The controller of a game of Rummy: it owns the model game in progress, the
+// seats with their bots, the score settings, the deal of the round and the
+// logic state saved with the game, and sits between the model (which decides
+// every rule) and the table (which only shows cards).
+//
+// Index of the operations, by source file:
+//   RummyGameLogic.cpp           construction, accessors, queries, first and
+//                                per-frame update, the framework's abstract
+//                                operations this controller answers
+//   RummyGameLogicDealing.cpp    new games and rounds, seats and bots, deal
+//                                choice and seeds, the deal hooks, the deal
+//                                animation and clean-ups
+//   RummyGameLogicAds.cpp        the ad decision before a deal, remote values
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/base/services/KVTGameLogicServices.h"
+#include "game/bots/data/RummyBotDefinition.h"
+#include "game/bots/deals/RummyDealFinder.h"
+#include "game/controller/RummyAdLossCadence.h"
+#include "game/controller/RummyGameLogicState.h"
+#include "game/controller/RummyGameSerializedData.h"
+#include "game/controller/RummyGameState.h"
+#include "game/controller/deals/RummyDeal.h"
+#include "game/controller/players/RummyPlayer.h"
+#include "game/controller/players/RummyScore.h"
+#include "game/controller/services/RummyIGameManager.h"
+#include "game/controller/tbx/TBXGameLogic.h"
+#include "game/model/rummy/RummyModelGame.h"
+
+namespace Rummy::Bots {
+class RummyBotBase;
+class RummyBotRules;
+}  // namespace Rummy::Bots
+
+namespace Rummy::Controller {
+
+class RummyHUDManager;
+class RummyPlayfield;
+
+class RummyGameLogic : public TBX::Common::TBXGameLogic {
+public:
+    enum class GameMode : std::int32_t { Relaxed = 0, Leagues = 1, Online = 2 };
+    enum class GameFlowState : std::int32_t { NoGame = 0, Playing = 1, Results = 2 };
+    using BotsDifficulty = RummyUserSettings::BotsDifficulty;
+    using BotDefinitionPtr = std::shared_ptr<const Bots::RummyBotDefinition>;
+    // Test seams: the source of random seeds and the shuffle of a bot pool.
+    using SeedSource = std::function<std::int32_t()>;
+    using BotPoolShuffle = std::function<void(std::vector<BotDefinitionPtr>&)>;
+
+    static constexpr std::array<KVT::Common::KVTCard::Suit, 5> AVAILABLE_SUITS = {
+        KVT::Common::KVTCard::Suit::Spades, KVT::Common::KVTCard::Suit::Diamonds,
+        KVT::Common::KVTCard::Suit::Clubs, KVT::Common::KVTCard::Suit::Hearts,
+        KVT::Common::KVTCard::Suit::Total};
+    static constexpr std::int32_t RUMMY_LAYOUT_ID = RummyDeal::RUMMY_LAYOUT_ID;
+    static constexpr float FRAME_LIMIT_CARD_PARTICLE_TIME = 1.75f;
+    static constexpr std::int32_t DEFAULT_PHONE_CARD_FACE_ID = 9;
+    static constexpr std::int32_t DEFAULT_TABLET_CARD_FACE_ID = 9;
+    static constexpr std::string_view AD_MERCY_CADENCE_KEY = "ad_mercy_cadence";
+    static constexpr std::int32_t DEADWOOD_THRESHOLD_FOR_MANY_SORT_AUDIO = 3;
+    static constexpr float PLAYER_BEFORE_MOVE_COUNTDOWN_SECONDS = 30.0f;
+    static constexpr std::int32_t MINIMUM_GAMES_WON_FOR_ONLINE_MODE_POPUP = 4;
+    static constexpr float FTUE_POPUP_DELAY = 1.0f;
+    static constexpr std::string_view ACTIVE_GAME_STORAGE_PATH_KEY = "";
+    static constexpr std::string_view SUSPENDED_GAME_STORAGE_PATH_KEY = "SuspendedLeaguesGame";
+    static constexpr std::string_view PLAYER_HAS_EVER_PLAYED_JOKER_MELD_KEY =
+        "PlayerHasEverPlayedJokerMeld";
+    static constexpr std::string_view NEEDS_TO_SEE_ONLINE_MODE_POPUP_KEY =
+        "NeedToSeeOnlineModePopup";
+    static constexpr std::string_view GO_RUMMY_EXPLANATION_PROMPT_SHOWN_KEY =
+        "GoRummyExplanationPromptShown";
+    static constexpr std::string_view SETTINGS_EXPLANATION_PROMPT_SHOWN_KEY =
+        "SettingsExplanationPromptShown";
+    static constexpr std::string_view WILL_START_WORLD_CUP_FLOW_KEY = "WillStartWorldCupFlow";
+    static constexpr std::string_view HAS_COMPLETED_WORLD_CUP_FLOW_KEY = "HasCompletedWorldCupFlow";
+
+    RummyGameLogic(RummyIGameManager& gameManager, RummyPlayfield* table, RummyHUDManager* hud);
+    ~RummyGameLogic() override;
+
+    // --- Accessors -------------------------------------------------------------
+    // The suits of the table deck: the five suits twice (130 cards).
+    static std::span<const KVT::Common::KVTCard::Suit> supportedSuitsArray();
+    std::vector<KVT::Common::KVTCard::Suit> supportedSuits() const override;
+    bool bringCardToFrontOnInvalidMoveShake() const override { return false; }
+    KVT::Playfield::KVTPlayfield* playfieldBase() const override;
+    RummyPlayfield* playfield() const { return playfield_; }
+    RummyHUDManager* hud() const { return hud_; }
+    KVT::Hints::KVTHintManager* hintManagerBase() const override { return hintManager; }
+    KVT::Common::KVTStatistics* statisticsBase() const override { return &stats; }
+    KVT::Common::KVTGameLogicState* playerLogicStateBase() const override {
+        return playerLogicState.get();
+    }
+    KVT::Common::KVTGameLogicState* replayLogicStateBase() const override {
+        return replayLogicState.get();
+    }
+    KVT::Common::KVTGameState* savedGameStateBase() const override { return savedGameState.get(); }
+    // Stores the state only when it is exactly a Rummy logic state.
+    void SetPlayerLogicStateBase(std::shared_ptr<KVT::Common::KVTGameLogicState> state);
+    void SetReplayLogicStateBase(std::shared_ptr<KVT::Common::KVTGameLogicState> state);
+    RummyGameLogicState* logicState() const;
+    RummyDeal* currDeal() const;
+    RummyScore* score() const { return score_.get(); }
+    Model::RummyModelGame& activeGameModel() const { return *model_; }
+    Model::RummyModelPlayer* activePlayerForView() const;
+    const KVT::Card::KVTIDeck* tableDeck() const;
+    RummyUserSettings& userSettings() const { return gm_.gameSettings(); }
+    RummyIGameManager& gm() const { return gm_; }
+
+    // --- Queries -----------------------------------------------------------------
+    GameFlowState GetCurrGameFlowState() const;
+    bool IsGameCompleted() const;
+    bool HasGameBeenWon() const override;
+    std::int32_t GetRummyCountThisGame(int seatIndex) const;
+    RummyPlayer* GetHumanPlayer() const;
+    const std::vector<std::shared_ptr<RummyPlayer>>& GetPlayers() const { return players; }
+    // Logs "Invalid playerIndex passed into GetPlayer() : " with the index
+    // for a seat outside the players.
+    RummyPlayer* GetPlayer(int seatIndex) const;
+    int GetPlayerIndex(const RummyPlayer* player) const;
+    std::uint32_t GetPlayerLevel() const { return 0; }
+    bool IsRoundResultsShowing() const;
+    bool IsLeaguesFTUEDeal() const;
+    bool WillShowVSIntroAnimation() const;
+    int GetHumanPlayerRoundPlacement() const;
+    std::int32_t GetAppUserIndex() const override { return 0; }
+
+    // --- First and per-frame update ----------------------------------------------
+    void DoFirstUpdate() override;
+    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
+
+    // --- Starting games and rounds -------------------------------------------------
+    void DealNewGame();
+    void DealNewLeaguesGame();
+    void DealNextRound();
+    void DealNewLeaguesRound();
+    void DealNewRandomGame() override;
+    void DealNextGame() override;
+    void DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bool isReplay) override;
+    void OnGameForfeited();
+    void CheckForGameForfeit();
+    void OnNewRummyGameStarted(GameMode mode, const Model::RummyModelRules* rulesOverride);
+    std::shared_ptr<RummyGameSerializedData> CreateSerializedDataFromCurrentState();
+    void StartNewGameFromData(const RummyGameSerializedData& data, bool isOnline);
+    void PrepareStateForGameFromData(const RummyGameSerializedData& data, bool isOnline);
+    void PopulateCurrentStateFromSerializedData(const RummyGameSerializedData& data);
+    // Four rule-table bots, one per possible seat. A difficulty's pool with
+    // fewer than three definitions is filled from the parameters lookup's
+    // default (logged), so that three different rivals can always be seated.
+    std::vector<std::shared_ptr<Bots::RummyBotRules>> SetupRulesBots(bool isLoading);
+    std::vector<BotDefinitionPtr> MergeAllBotDefinitions() const;
+    const std::vector<const TBX::Bots::TBXIBotDefinition*>& GetAllBotDefinitions();
+    BotDefinitionPtr GetPlayerBotDefinition() const { return playerHintsDefinition; }
+    const std::vector<BotDefinitionPtr>& GetBotDefinitionsForCurrDeal() const;
+    std::shared_ptr<RummyDeal> CreateFilteredRandomDeal();
+    std::shared_ptr<RummyDeal> CreateFilteredLeaguesDeal();
+    std::int32_t CreateFilteredDealSeed(const Bots::RummyDealFilters* filters);
+    // An unpredictable seed of the whole 32-bit range but its top value.
+    std::int32_t GetRandomSeed() const;
+    static PlayerPosition GetPlayerPositionFromIndex(int seat, int count) {
+        return RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(seat, count);
+    }
+    void PrepareStateForNewRound(RummyDeal& deal);
+    void PrepareGameLogicForNewDeal(const std::shared_ptr<KVT::Common::KVTDealBase>& deal,
+                                    bool isReplay) override;
+    void PrepareUIForNewDeal(const KVT::Common::KVTDealBase& deal, bool isReplay) override;
+    void PreparePlayfieldForNewDeal(const KVT::Common::KVTDealBase& deal, bool isReplay) override;
+    void SetUpPlayfieldAndPlayers(std::int32_t layoutId);
+    void AttachPlayersToHands();
+    Model::RummyModelPlayer* GetModelForPlayerIndex(int seat) const;
+    void RefreshAutomaticOrManualSorting();
+    void ResumeDeal() override;
+    void AnimateCardsIntoDealPosition() override;
+    void StartDealAnimationAndTimer();
+    void StartDealAnimation();
+    void HandleDealFinished() override;
+    void CleanupStateBeforeResumingGame();
+    void CleanupStateForRoundIsNotInProgress();
+    void CleanupGameToEmptyState() override;
+    void StopAllExecutionAndAnimations();
+    void CancelViewBlockedCallbacks() { viewBlockedCallback = nullptr; }
+    void ClearAllHandsAnimations();
+    void UpdateAvatarHighlighting(bool animate);
+    void SetAvatarsHighlightingToSpecificPlayerIndex(int seat, bool animate);
+    void UpdateTutorialDealToExitTutorial(bool wasGameCompleted);
+    bool IsRoundInProgress() const;
+
+    // Deal-kind queries about the current deal (false without one).
+    KVT::Common::KVTDealBase* GetCurrentDealBase() const { return currDealBase(); }
+    bool IsTutorialDeal() const;
+    bool IsLeaguesDeal() const;
+    bool DoesCurrentDealSupportLeaguesPoints() const;
+    bool IsScriptedDeal() const { return false; }
+    bool WillStartFirstTutorialGame() const { return true; }
+    std::int32_t GetForcedDealerIndex(const RummyDeal* deal) const;
+    bool ShouldRunReplyFtueUnlockThisGame() const { return false; }
+
+    // Asks the round for its automatic actions until it waits for an input
+    // or is over.
+    virtual void TriggerNextAction();
+
+    // --- Ads -------------------------------------------------------------------
+    bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
+                             std::string& reason) override;
+    bool ShowPromptForDeal(bool didShowAd) override;
+    void LoadFirebaseRemoteConfigData() override;
+    void AdjustAdTiming(bool userWon) { adCadence.AdjustAdTiming(userWon); }
+    bool ShouldSuppressAdDueToAdTimingLosses() const {
+        return adCadence.ShouldSuppressAdDueToAdTimingLosses();
+    }
+
+    // --- The framework's abstract operations --------------------------------------
+    void UpdateGameTimeLabel(bool) override {}
+    bool CanMoveBeMade(const KVT::Common::KVTMoveData&) const override { return true; }
+    bool IsOutOfMoves() const override { return false; }
+    std::int32_t CalculateGameScore() const override;
+    bool IsWaitingOnAnimationForGameWon() const override { return gameWonPendingAnim; }
+    std::unique_ptr<KVT::Common::KVTGameWonResult> GetGameWonResults(
+        const KVT::Common::KVTDealBase* deal) override;
+    void ReportNewDealOrSolution(const KVT::Common::KVTGameLogicState&,
+                                 const KVT::Common::KVTGameWonResult*) override {}
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& header, const std::string& subHeader, bool gotNewRecord,
+        const std::string& collectionName, float collectionDelay) override;
+    std::shared_ptr<KVT::Common::KVTIWinningAnimation> CreateWinningAnimation() override;
+    std::string GetGameWonMessage(bool, const KVT::Common::KVTGameWonResult*) const override {
+        return {};
+    }
+    std::string GetLeaderboardRankMessage(const KVT::Common::KVTGameWonResult*,
+                                          const KVT::Common::KVTDealBase*) const override {
+        return {};
+    }
+    void ConfigureResultsScreen(const KVT::Common::KVTGameWonResult*,
+                                KVT::Common::KVTResultsView&) override {}
+    void OnReplayCompleteNewDeal() override { DealNewGame(); }
+    void SaveGameState(KVT::Common::KVTIStorageWriter&) override {}
+    void LoadGameInProgress(KVT::Common::KVTIStorageReader&) override {}
+    void LoadDeal(KVT::Common::KVTIStorageReader&) override {}
+    void LoadStatistics(KVT::Common::KVTIStorageReader& reader) override { stats.LoadMyData(reader); }
+    void ResumeSavedGame() override {}
+    // The controller's own stored flags, after the framework's keys.
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+
+    // --- Test seams --------------------------------------------------------------
+    void SetSeedSource(SeedSource source) { seedSource_ = std::move(source); }
+    void SetBotPoolShuffle(BotPoolShuffle shuffle) { botPoolShuffle_ = std::move(shuffle); }
+    void SetScriptedOrderShuffle(RummyDeal::CodeShuffle shuffle) {
+        scriptedOrderShuffle = std::move(shuffle);
+    }
+    const Bots::RummyDealFinder& dealFinder() const { return dealFinder_; }
+
+    // --- Fields ------------------------------------------------------------------
+    std::function<void()> viewBlockedCallback;
+    std::vector<std::shared_ptr<RummyPlayer>> players;
+    std::vector<BotDefinitionPtr> allBotDefinitions;
+    BotDefinitionPtr playerHintsDefinition;
+    std::vector<BotDefinitionPtr> normalBotDefinitions;
+    std::vector<BotDefinitionPtr> hardBotDefinitions;
+    KVT::Hints::KVTHintManager* hintManager = nullptr;
+    mutable KVT::Common::KVTStatistics stats;
+    std::shared_ptr<RummyGameState> savedGameState;
+    std::shared_ptr<RummyGameLogicState> playerLogicState;
+    BotsDifficulty currentDealDifficulty = BotsDifficulty::Normal;
+    std::shared_ptr<RummyGameLogicState> replayLogicState;
+    bool isRunningRummyScoringFlow = false;
+    RummyAdLossCadence adCadence;
+    bool playerHasEverPlayedJokerMeld = false;
+    bool gameWonPendingAnim = false;
+    bool runningSilentGameWon = false;
+    bool resultsScreenTriggeredAtLaunchAfterScoringAnimations = false;
+    std::shared_ptr<RummyGameSerializedData> lastSerializedActiveGameData;
+    bool waitingForHowToPlayToShow = false;
+    bool needsToSeeOnlineModePopup = true;
+    bool goRummyExplanationPromptShown = false;
+    bool settingsExplanationPromptShown = false;
+    bool willStartWorldCupFlow = false;
+    bool hasCompletedWorldCupFlow = false;
+    bool hasStartupFtueBeenDismissed = false;
+    bool hasStartupFtueBeenShown = false;
+    bool hasWorldCupFlowStarted = false;
+    bool goingOut = false;
+    std::int32_t invalidMovesThisTurn = 0;
+    std::int32_t countPlayerCardLayoffThisTurn = 0;
+    bool isUndoRunning = false;
+    RummyDeal::CodeShuffle scriptedOrderShuffle;
+    // The number of won-flow starts that the pending flag led to (the won flow
+    // itself belongs to the round end).
+    std::int32_t wonFlowsStarted = 0;
+
+private:
+    std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;
+    // The pool padded to three definitions with the lookup's default.
+    std::vector<BotDefinitionPtr> UsablePool(const std::vector<BotDefinitionPtr>& pool) const;
+    void EnsureTableDeck();
+
+    RummyIGameManager& gm_;
+    RummyPlayfield* playfield_;
+    RummyHUDManager* hud_;
+    std::shared_ptr<RummyScore> score_;
+    std::unique_ptr<Model::RummyModelGame> model_;
+    std::vector<const TBX::Bots::TBXIBotDefinition*> cachedBotDefinitionArray;
+    bool hasCachedBotDefinitions_ = false;
+    Bots::RummyDealFinder dealFinder_;
+    SeedSource seedSource_;
+    BotPoolShuffle botPoolShuffle_;
+};
+
+}  // namespace Rummy::Controller
