@@ -32,6 +32,9 @@ RummyGameLogic::RummyGameLogic(RummyIGameManager& gameManager, RummyPlayfield* t
       playfield_(table),
       hud_(hudManager),
       model_(std::make_unique<Model::RummyModelGame>()) {
+    // A score from the settings from the start, so that a deal asked for
+    // before any game (a framework entry point) has rules to deal with.
+    score_ = std::make_shared<RummyScore>(gm_.gameSettings(), this);
     const Bots::RummyBotDefinitionsLibrary& bots = gm_.botDefinitions();
     playerHintsDefinition = bots.playerHintsDefinition;
     normalBotDefinitions = bots.normalBotDefinitions;
