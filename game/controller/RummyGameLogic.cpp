@@ -53,7 +53,9 @@ std::vector<KVT::Common::KVTCard::Suit> RummyGameLogic::supportedSuits() const {
     return {ALL_DECK_DOUBLED_SUITS.begin(), ALL_DECK_DOUBLED_SUITS.end()};
 }
 
-KVT::Playfield::KVTPlayfield* RummyGameLogic::playfieldBase() const { return playfield_; }
+KVT::Playfield::KVTPlayfield* RummyGameLogic::playfieldBase() const {
+    return playfield_;
+}
 
 void RummyGameLogic::SetPlayerLogicStateBase(std::shared_ptr<KVT::Common::KVTGameLogicState> s) {
     playerLogicState = s && typeid(*s) == typeid(RummyGameLogicState)

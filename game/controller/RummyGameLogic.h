@@ -243,7 +243,9 @@ public:
     void SaveGameState(KVT::Common::KVTIStorageWriter&) override {}
     void LoadGameInProgress(KVT::Common::KVTIStorageReader&) override {}
     void LoadDeal(KVT::Common::KVTIStorageReader&) override {}
-    void LoadStatistics(KVT::Common::KVTIStorageReader& reader) override { stats.LoadMyData(reader); }
+    void LoadStatistics(KVT::Common::KVTIStorageReader& reader) override {
+        stats.LoadMyData(reader);
+    }
     void ResumeSavedGame() override {}
     // The controller's own stored flags, after the framework's keys.
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;

@@ -56,8 +56,8 @@ void RummyGameLogic::DealNextRound() {
 void RummyGameLogic::DealNewLeaguesRound() {
     if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
     std::shared_ptr<RummyDeal> deal = CreateFilteredLeaguesDeal();
-    if (playerHintsDefinition && playerHintsDefinition->GetRummyBotParameters() && GetHumanPlayer() &&
-        GetHumanPlayer()->bot)
+    if (playerHintsDefinition && playerHintsDefinition->GetRummyBotParameters() &&
+        GetHumanPlayer() && GetHumanPlayer()->bot)
         GetHumanPlayer()->bot->SetParameters(*playerHintsDefinition->GetRummyBotParameters());
     DealGame(deal, false);
 }
@@ -275,7 +275,8 @@ std::shared_ptr<RummyDeal> RummyGameLogic::CreateFilteredRandomDeal() {
 std::shared_ptr<RummyDeal> RummyGameLogic::CreateFilteredLeaguesDeal() {
     EnsureTableDeck();
     const Bots::RummyDealFilters* filters = nullptr;
-    if (const auto* library = gm_.dealFiltersLibrary(); library && !library->leaguesDealsByTier.empty()) {
+    if (const auto* library = gm_.dealFiltersLibrary();
+        library && !library->leaguesDealsByTier.empty()) {
         // The leagues ladder's bot level picks the entry; without a leagues
         // manager the first tier is used.
         const auto& entry = library->leaguesDealsByTier.front();
@@ -289,15 +290,17 @@ std::int32_t RummyGameLogic::CreateFilteredDealSeed(const Bots::RummyDealFilters
     if (filters != nullptr) {
         try {
             const RummyGameLogicState* s = logicState();
-            auto input = model_->GetRummyGameInput()
-                             ? nullptr
-                             : Model::RummyModelGameInput::CreateWithRules(score_->GenerateModelConfig());
+            auto input =
+                model_->GetRummyGameInput()
+                    ? nullptr
+                    : Model::RummyModelGameInput::CreateWithRules(score_->GenerateModelConfig());
             const Model::RummyModelGameInput& gameInput =
                 input ? *input : *model_->GetRummyGameInput();
             std::int32_t seed = 0;
             std::optional<Model::RummyCardList> deck;
             const bool found = dealFinder_.AttemptToFindDeal(
-                gameInput, s ? s->currentRoundDealerIndex : 0, s ? s->currentRoundIndex : 0, filters,
+                gameInput, s ? s->currentRoundDealerIndex : 0, s ? s->currentRoundIndex : 0,
+                filters,
                 [](std::int32_t shuffleSeed, Model::RummyCardList& cards) {
                     KVT::Extensions::Shuffle(cards, shuffleSeed);
                 },
@@ -333,11 +336,10 @@ void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bo
             {"round", std::to_string(s ? s->currentRoundIndex : 0)}};
         // The deal being dealt names the kind.
         if (rummyDeal) {
-            p["parameter_deal_type"] = rummyDeal->type == RummyDeal::Type::Tutorial ? "Tutorial"
-                                       : rummyDeal->isLeaguesDeal                   ? "Leagues"
-                                       : rummyDeal->type == RummyDeal::Type::OnlineGame
-                                           ? "Online"
-                                           : "Random";
+            p["parameter_deal_type"] = rummyDeal->type == RummyDeal::Type::Tutorial     ? "Tutorial"
+                                       : rummyDeal->isLeaguesDeal                       ? "Leagues"
+                                       : rummyDeal->type == RummyDeal::Type::OnlineGame ? "Online"
+                                                                                        : "Random";
         }
         analytics->LogEvent(AnalyticsServices::FlurryAndTD, "RoundDealt", &p);
         analytics->LogEvent(AnalyticsServices::Firebase, "RoundDealt", &p);
@@ -378,15 +380,16 @@ void RummyGameLogic::PrepareStateForNewRound(RummyDeal&) {
     if (score_) score_->ResetForNewRound();
 }
 
-void RummyGameLogic::PrepareGameLogicForNewDeal(const std::shared_ptr<KVT::Common::KVTDealBase>& deal,
-                                                bool isReplay) {
+void RummyGameLogic::PrepareGameLogicForNewDeal(
+    const std::shared_ptr<KVT::Common::KVTDealBase>& deal, bool isReplay) {
     TBXGameLogic::PrepareGameLogicForNewDeal(deal, isReplay);
     gameWonPendingAnim = false;
     isRunningRummyScoringFlow = false;
     RummyGameLogicState& s = *logicState();
     auto* rummyDeal = dynamic_cast<RummyDeal*>(deal.get());
     if (!model_->HasActiveGame())
-        model_->LoadGame(Model::RummyModelGameInput::CreateWithRules(score_->GenerateModelConfig()));
+        model_->LoadGame(
+            Model::RummyModelGameInput::CreateWithRules(score_->GenerateModelConfig()));
     const int seats = model_->rules()->numberOfPlayers;
     const std::int32_t forced = GetForcedDealerIndex(rummyDeal);
     if (forced != -1 && forced < seats) {
@@ -446,7 +449,8 @@ void RummyGameLogic::SetUpPlayfieldAndPlayers(std::int32_t layoutId) {
 
 void RummyGameLogic::AttachPlayersToHands() {
     const Model::RummyModelRound* round = model_->currentRound();
-    if (playfield_ && playfield_->hasMeldStacks() && round) playfield_->BindMeldStacks(round->meldTable);
+    if (playfield_ && playfield_->hasMeldStacks() && round)
+        playfield_->BindMeldStacks(round->meldTable);
     for (std::size_t i = 0; i < players.size(); ++i)
         players[i]->SetModel(GetModelForPlayerIndex(static_cast<int>(i)));
     if (playfield_ == nullptr) return;
@@ -504,7 +508,9 @@ void RummyGameLogic::AnimateCardsIntoDealPosition() {
     intro->Animate(WillShowVSIntroAnimation(), false, [this] { StartDealAnimationAndTimer(); });
 }
 
-void RummyGameLogic::StartDealAnimationAndTimer() { StartDealAnimation(); }
+void RummyGameLogic::StartDealAnimationAndTimer() {
+    StartDealAnimation();
+}
 
 void RummyGameLogic::StartDealAnimation() {
     TBXGameLogic::AnimateCardsIntoDealPosition();
@@ -638,6 +644,8 @@ bool RummyGameLogic::DoesCurrentDealSupportLeaguesPoints() const {
     return false;
 }
 
-std::int32_t RummyGameLogic::GetForcedDealerIndex(const RummyDeal*) const { return -1; }
+std::int32_t RummyGameLogic::GetForcedDealerIndex(const RummyDeal*) const {
+    return -1;
+}
 
 }  // namespace Rummy::Controller

@@ -38,7 +38,8 @@ void RummyGameLogicState::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     writer.SetInt(UNDOS_USED_IN_PREVIOUS_ROUNDS_KEY, undosUsedInPreviousRounds);
     writer.SetInt(HINTS_USED_IN_PREVIOUS_ROUNDS_KEY, hintsUsedInPreviousRounds);
     writer.SetBool(HAS_MOVED_CARDS_POST_SORT_KEY, hasMovedAroundCardsPostSortThisRound);
-    writer.SetInt(RUMMY_COUNT_LENGTH_KEY, static_cast<std::int32_t>(rummyCountByPlayerThisGame.size()));
+    writer.SetInt(RUMMY_COUNT_LENGTH_KEY,
+                  static_cast<std::int32_t>(rummyCountByPlayerThisGame.size()));
     for (std::size_t i = 0; i < rummyCountByPlayerThisGame.size(); ++i) {
         writer.SetInt(std::string(RUMMY_COUNT_PREFIX_KEY) + std::to_string(i),
                       rummyCountByPlayerThisGame[i]);

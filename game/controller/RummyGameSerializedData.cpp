@@ -63,7 +63,8 @@ void RummyGameSerializedData::LoadMyData(KVT::Common::KVTIStorageReader& reader,
     if (!score->loadingError()) {
         for (int i = 0; i < score->numberOfPlayers; ++i) {
             auto player = std::make_shared<RummyPlayer>(
-                i == 0, RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(i, score->numberOfPlayers),
+                i == 0,
+                RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(i, score->numberOfPlayers),
                 std::make_shared<Bots::RummyBotRules>(), &logic);
             reader.LoadMyDataWithPrefix(
                 *player, BuildKey(std::string(PLAYERS_KEY_PREFIX) + std::to_string(i)));
@@ -73,10 +74,11 @@ void RummyGameSerializedData::LoadMyData(KVT::Common::KVTIStorageReader& reader,
         // Every seat has played the same rounds: histories of different
         // lengths cannot be rebuilt into one model game.
         for (const auto& p : players) {
-            const std::size_t a = p->lastSavedRoundScoreHistory
-                                      ? p->lastSavedRoundScoreHistory->size() : 0;
+            const std::size_t a =
+                p->lastSavedRoundScoreHistory ? p->lastSavedRoundScoreHistory->size() : 0;
             const std::size_t b = players[0]->lastSavedRoundScoreHistory
-                                      ? players[0]->lastSavedRoundScoreHistory->size() : 0;
+                                      ? players[0]->lastSavedRoundScoreHistory->size()
+                                      : 0;
             if (a != b) damaged = true;
         }
         if (logicState->rummyCountByPlayerThisGame.size() >

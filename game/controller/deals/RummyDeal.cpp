@@ -98,8 +98,7 @@ std::shared_ptr<RummyDeal> RummyDeal::CreateSeedDeal(Type argType, std::int32_t 
     return MakeShuffled(argType, seed, difficulty, leagues, tableDeck);
 }
 
-std::shared_ptr<RummyDeal> RummyDeal::CreateOnlineDeal(std::int32_t seed,
-                                                       BotsDifficulty difficulty,
+std::shared_ptr<RummyDeal> RummyDeal::CreateOnlineDeal(std::int32_t seed, BotsDifficulty difficulty,
                                                        const KVT::Card::KVTIDeck* tableDeck) {
     return CreateSeedDeal(Type::OnlineGame, seed, difficulty, false, 0, 0, tableDeck);
 }
@@ -261,7 +260,8 @@ bool RummyDeal::IsOrderExactlyTheDealtCards(const std::vector<CardRankSuit>& ord
     const std::vector<std::string> expected = GetExpectedCardsInDeal(rules);
     if (order.size() != expected.size()) return false;
     for (const auto& code : expected) {
-        const std::string encoded = KVT::Common::KVTDealScriptableObject::GetEncodedStringForDeal(code);
+        const std::string encoded =
+            KVT::Common::KVTDealScriptableObject::GetEncodedStringForDeal(code);
         ++wanted[CardRankSuit(encoded[0], encoded[1]).GetHashCode()];
     }
     for (const auto& entry : order) {

@@ -59,8 +59,7 @@ public:
                                                      BotsDifficulty difficulty, bool leagues,
                                                      std::int32_t decks, std::int32_t jokers,
                                                      const KVT::Card::KVTIDeck* tableDeck);
-    static std::shared_ptr<RummyDeal> CreateOnlineDeal(std::int32_t seed,
-                                                       BotsDifficulty difficulty,
+    static std::shared_ptr<RummyDeal> CreateOnlineDeal(std::int32_t seed, BotsDifficulty difficulty,
                                                        const KVT::Card::KVTIDeck* tableDeck);
 
     // At most 130 entries of the table deck in its own order, shuffled by the seed.

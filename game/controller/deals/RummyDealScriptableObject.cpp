@@ -11,7 +11,8 @@ using KVT::Common::KVTLogger;
 using Model::RummyModelConsts;
 
 std::string RummyDealScriptableObject::GetEncodedStringForDeal(const CodeShuffle& shuffle) const {
-    KVTLogger::LogErrorFormatAsException("WARNING, TRYING TO GENERATE SCRIPTED DEALS WITH REAL RULES");
+    KVTLogger::LogErrorFormatAsException(
+        "WARNING, TRYING TO GENERATE SCRIPTED DEALS WITH REAL RULES");
     return KVT::Common::KVTDealScriptableObject::GetEncodedStringForDeal(
         GetDealOrderWithRules(Model::RummyModelRules::Default(), shuffle));
 }
@@ -39,7 +40,8 @@ Model::RummyModelRules RummyDealScriptableObject::GenerateOverriddenRules(
             rules.scoreRequirement = scores[1];
         } else {
             KVTLogger::LogErrorFormatAsException(
-                "GetAvailableWinScoresForPlayers({0}) returned fewer than 2 scores", numberOfPlayers);
+                "GetAvailableWinScoresForPlayers({0}) returned fewer than 2 scores",
+                numberOfPlayers);
             if (!scores.empty()) rules.scoreRequirement = scores[0];
         }
         rules.numberOfStartingCards =
@@ -60,7 +62,8 @@ std::string RummyDealScriptableObject::GetDealOrderWithRules(const Model::RummyM
         upCard, &draws, shuffle);
 }
 
-std::vector<Model::RummyCardRankSuit> RummyDealScriptableObject::QueueOf(std::string_view text) const {
+std::vector<Model::RummyCardRankSuit> RummyDealScriptableObject::QueueOf(
+    std::string_view text) const {
     std::vector<Model::RummyCardRankSuit> queue;
     for (const auto& code : SplitString(text)) queue.push_back(GetCardFromFriendlyRankSuit(code));
     return queue;
@@ -69,30 +72,43 @@ std::vector<Model::RummyCardRankSuit> RummyDealScriptableObject::QueueOf(std::st
 std::vector<Model::RummyCardRankSuit> RummyDealScriptableObject::GetScriptedSearchQueueForPlayer(
     int seat) const {
     switch (seat) {
-        case 0: return QueueOf(playerOneSearchQueue);
-        case 1: return QueueOf(rivalOneSearchQueue);
-        case 2: return QueueOf(rivalTwoSearchQueue);
-        case 3: return QueueOf(rivalThreeSearchQueue);
-        default: return {};
+        case 0:
+            return QueueOf(playerOneSearchQueue);
+        case 1:
+            return QueueOf(rivalOneSearchQueue);
+        case 2:
+            return QueueOf(rivalTwoSearchQueue);
+        case 3:
+            return QueueOf(rivalThreeSearchQueue);
+        default:
+            return {};
     }
 }
 
 std::vector<Model::RummyCardRankSuit> RummyDealScriptableObject::GetScriptedDiscardQueueForPlayer(
     int seat) const {
     switch (seat) {
-        case 1: return QueueOf(rivalOneDiscardQueue);
-        case 2: return QueueOf(rivalTwoDiscardQueue);
-        case 3: return QueueOf(rivalThreeDiscardQueue);
-        default: return {};
+        case 1:
+            return QueueOf(rivalOneDiscardQueue);
+        case 2:
+            return QueueOf(rivalTwoDiscardQueue);
+        case 3:
+            return QueueOf(rivalThreeDiscardQueue);
+        default:
+            return {};
     }
 }
 
 bool RummyDealScriptableObject::DoesPlayerUseTheDiscardQueueFirst(int seat) const {
     switch (seat) {
-        case 1: return rivalOneDiscardsQueueFirst;
-        case 2: return rivalTwoDiscardsQueueFirst;
-        case 3: return rivalThreeDiscardsQueueFirst;
-        default: return false;
+        case 1:
+            return rivalOneDiscardsQueueFirst;
+        case 2:
+            return rivalTwoDiscardsQueueFirst;
+        case 3:
+            return rivalThreeDiscardsQueueFirst;
+        default:
+            return false;
     }
 }
 
@@ -121,8 +137,9 @@ std::optional<Model::RummyCard> RummyDealScriptableObject::IsAnyCardInDiscardQue
 Model::RummyCardRankSuit RummyDealScriptableObject::GetCardFromFriendlyRankSuit(
     std::string_view text) {
     const char rank = text.empty() ? '\0' : text[0];
-    const std::string suit = KVT::Common::KVTDealScriptableObject::ConvertFriendlySuitIntoEncodedSuit(
-        text.size() > 1 ? text[1] : '\0');
+    const std::string suit =
+        KVT::Common::KVTDealScriptableObject::ConvertFriendlySuitIntoEncodedSuit(
+            text.size() > 1 ? text[1] : '\0');
     return Model::RummyCardRankSuit(rank, suit.empty() ? '0' : suit[0]);
 }
 

@@ -30,7 +30,8 @@ public:
     std::string GetEncodedStringForDeal(const CodeShuffle& shuffle = {}) const;
     std::string GetEncodedStringForDealWithRules(const Model::RummyModelRules& currentRules,
                                                  const CodeShuffle& shuffle = {}) const;
-    Model::RummyModelRules GenerateOverriddenRules(const Model::RummyModelRules& currentRules) const;
+    Model::RummyModelRules GenerateOverriddenRules(
+        const Model::RummyModelRules& currentRules) const;
     // The friendly order text with the given rules.
     std::string GetDealOrderWithRules(const Model::RummyModelRules& rules,
                                       const CodeShuffle& shuffle = {}) const;

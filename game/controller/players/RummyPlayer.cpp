@@ -34,16 +34,19 @@ RummyPlayer::SerializableRoundScoreHistory::FromJson(std::string_view text) {
         }
     }
     if (auto it = j.find("lastRoundBonuses"); it != j.end() && it->is_array()) {
-        for (const auto& v : *it) record.lastRoundBonuses.push_back(v.is_boolean() && v.get<bool>());
+        for (const auto& v : *it)
+            record.lastRoundBonuses.push_back(v.is_boolean() && v.get<bool>());
     }
     return record;
 }
 
-RummyPlayer::RummyPlayer(bool human, PlayerPosition pos,
-                         std::shared_ptr<Bots::RummyBotBase> argBot, RummyGameLogic* logic)
+RummyPlayer::RummyPlayer(bool human, PlayerPosition pos, std::shared_ptr<Bots::RummyBotBase> argBot,
+                         RummyGameLogic* logic)
     : isHumanPlayer(human), bot(std::move(argBot)), position(pos), gameLogic(logic) {}
 
-RummyPlayer::~RummyPlayer() { StopAllExecutionAndAnimations(); }
+RummyPlayer::~RummyPlayer() {
+    StopAllExecutionAndAnimations();
+}
 
 PlayerPosition RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(int seat, int count) {
     if (count == 2 && seat == 1) return PlayerPosition::Top;
@@ -51,7 +54,9 @@ PlayerPosition RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(int seat, i
     return static_cast<PlayerPosition>(seat & 3);
 }
 
-int RummyPlayer::GetPlayerIndex() const { return gameLogic ? gameLogic->GetPlayerIndex(this) : -1; }
+int RummyPlayer::GetPlayerIndex() const {
+    return gameLogic ? gameLogic->GetPlayerIndex(this) : -1;
+}
 
 const Model::RummyModelPlayerScore* RummyPlayer::LiveScore() const {
     if (gameLogic == nullptr) return nullptr;
@@ -89,7 +94,9 @@ std::shared_ptr<Model::RummyModelPlayerScore> RummyPlayer::GetModelPlayerScore()
     return score;
 }
 
-std::int32_t RummyPlayer::GetUniqueID() const { return bot ? bot->GetUniqueID() : 0; }
+std::int32_t RummyPlayer::GetUniqueID() const {
+    return bot ? bot->GetUniqueID() : 0;
+}
 
 const Model::RummyModelStackHand* RummyPlayer::handModel() const {
     return hand ? hand->handModel() : nullptr;
@@ -167,8 +174,12 @@ void RummyPlayer::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
 }
 
 namespace {
-int Compare(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
-int PositionOf(const RummyPlayer& p) { return static_cast<int>(p.position); }
+int Compare(std::int32_t a, std::int32_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+int PositionOf(const RummyPlayer& p) {
+    return static_cast<int>(p.position);
+}
 }  // namespace
 
 int RummyPlayer::ComparisonRoundScores(const RummyPlayer& a, const RummyPlayer& b) {

@@ -40,7 +40,9 @@ public:
     void ReportGameWonAnalyticConversionEvent() override {}
 
     bool IsVariableRatioAdLoadEnabled() const { return adPacing.IsEnabled(); }
-    void SetVariableAdResetTimer(std::int32_t minutes) { adPacing.SetVariableAdResetTimer(minutes); }
+    void SetVariableAdResetTimer(std::int32_t minutes) {
+        adPacing.SetVariableAdResetTimer(minutes);
+    }
     void IncrementVariableRatioAdCounter() { adPacing.IncrementVariableRatioAdCounter(); }
     bool CanShowVariableRatioAd();
 

@@ -8,7 +8,9 @@ namespace TBX::Common::TBXUtil {
 using KVT::System::TimeSpan;
 
 namespace {
-std::string N(int value) { return std::to_string(std::max(value, 0)); }
+std::string N(int value) {
+    return std::to_string(std::max(value, 0));
+}
 }  // namespace
 
 std::string GetTimeUntilCurrentEndFormattedText_DayHourMinFlexible(TimeSpan left) {

@@ -71,15 +71,16 @@ TEST(AdLossCadence, EveryCadenceThLossInARowSuppressesTheAd) {
         cadence.AdjustAdTiming(won);
         suppressed.push_back(cadence.ShouldSuppressAdDueToAdTimingLosses());
     }
-    EXPECT_EQ(suppressed, (std::vector<bool>{false, false, true, false, false, false, false, true}));
+    EXPECT_EQ(suppressed,
+              (std::vector<bool>{false, false, true, false, false, false, false, true}));
 }
 
 TEST(AdLossCadence, RemoteCadencesAreBroughtIntoOneToTen) {
     struct Case {
         int remote, cadence;
     };
-    for (const Case c : {Case{-5, 1}, Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{10, 10}, Case{11, 10},
-                         Case{1000, 10}}) {
+    for (const Case c : {Case{-5, 1}, Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{10, 10},
+                         Case{11, 10}, Case{1000, 10}}) {
         RummyAdLossCadence cadence;
         cadence.SetCadence(c.remote);
         EXPECT_EQ(cadence.adMercyCadence, c.cadence) << c.remote;

@@ -23,9 +23,8 @@ using Rummy::Model::RummyModelRules;
 namespace {
 
 RummyCardList Sorted(RummyCardList cards) {
-    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) {
-        return a.GetHashCode() < b.GetHashCode();
-    });
+    std::sort(cards.begin(), cards.end(),
+              [](const auto& a, const auto& b) { return a.GetHashCode() < b.GetHashCode(); });
     return cards;
 }
 
@@ -162,11 +161,12 @@ TEST_F(GameStart, AScriptedDealDealsExactlyItsCards) {
     script.upCard = "kd";
     script.drawQueue = "QC JC";
     script.dealerIndex = 1;
-    const RummyModelRules rules = script.GenerateOverriddenRules(*game.score()->GenerateModelConfig());
+    const RummyModelRules rules =
+        script.GenerateOverriddenRules(*game.score()->GenerateModelConfig());
     const std::string encoded =
         script.GetEncodedStringForDealWithRules(rules, [](std::vector<std::string>&) {});
-    auto deal = RummyDeal::CreateLeaguesFTUEDeal(rules, encoded, RummyUserSettings::BotsDifficulty::Normal,
-                                                 game.tableDeck());
+    auto deal = RummyDeal::CreateLeaguesFTUEDeal(
+        rules, encoded, RummyUserSettings::BotsDifficulty::Normal, game.tableDeck());
     ASSERT_TRUE(deal->isLeaguesFTUEDeal);
     ASSERT_EQ(deal->cardOrderList.size(), 54u);
     game.OnNewRummyGameStarted(RummyGameLogic::GameMode::Leagues, &rules);
@@ -194,8 +194,8 @@ TEST_F(GameStart, AMalformedScriptedOrderBecomesAClockSeededDealOfTheSameKind) {
     tooMany.replace(0, 2, tooMany.substr(2, 2));  // two copies of one card in a one-deck game
     for (const std::string& bad : {unknown, tooMany, whole.substr(2), whole + "A1"}) {
         KVT::Testing::LogCapture log;
-        auto deal = RummyDeal::CreateLeaguesFTUEDeal(rules, bad, RummyUserSettings::BotsDifficulty::Hard,
-                                                     game.tableDeck());
+        auto deal = RummyDeal::CreateLeaguesFTUEDeal(
+            rules, bad, RummyUserSettings::BotsDifficulty::Hard, game.tableDeck());
         EXPECT_EQ(deal->type, RummyDeal::Type::Tutorial);
         EXPECT_TRUE(deal->isLeaguesDeal && deal->isLeaguesFTUEDeal);
         EXPECT_EQ(deal->botsDifficulty, RummyUserSettings::BotsDifficulty::Hard);
@@ -217,12 +217,15 @@ TEST_F(GameStart, TheSavedGameRecordUsesTheStoredKeyNames) {
     game.CreateSerializedDataFromCurrentState()->SaveMyData(store, "SuspendedLeaguesGame");
     for (const char* key :
          {"SuspendedLeaguesGameCurrentDealType", "SuspendedLeaguesGameCurrentDealbotsDifficulty",
-          "SuspendedLeaguesGameCurrentDealisLeaguesDeal", "SuspendedLeaguesGameLogicStateRoundInProgress",
+          "SuspendedLeaguesGameCurrentDealisLeaguesDeal",
+          "SuspendedLeaguesGameLogicStateRoundInProgress",
           "SuspendedLeaguesGameLogicStateCurrentRoundIndex",
           "SuspendedLeaguesGameLogicStateRummyCountByPlayerLength",
           "SuspendedLeaguesGameLogicStateRummyCountByPlayer_2",
-          "SuspendedLeaguesGameGameScoreNumOfPlayers", "SuspendedLeaguesGameGameScoreAppUserOrderedHandKey",
-          "SuspendedLeaguesGamePlayers_2TotalScore", "SuspendedLeaguesGamePlayers_0RoundScoreHistory",
+          "SuspendedLeaguesGameGameScoreNumOfPlayers",
+          "SuspendedLeaguesGameGameScoreAppUserOrderedHandKey",
+          "SuspendedLeaguesGamePlayers_2TotalScore",
+          "SuspendedLeaguesGamePlayers_0RoundScoreHistory",
           "SuspendedLeaguesGamePlayers_1HasDiscardedAJokerThisRound",
           "SuspendedLeaguesGameCurrentDealDifficulty", "SuspendedLeaguesGameNumberOfRounds",
           "SuspendedLeaguesGameSavedGameStateGameStateUndos"})

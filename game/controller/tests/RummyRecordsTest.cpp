@@ -56,8 +56,8 @@ TEST(RummyDealCards, ScriptedOrdersPlaceHandsUpCardAndDrawQueue) {
     const auto keep = [](std::vector<std::string>&) {};
     RummyDealScriptableObject script;
     script.drawQueue = "2C 3C";
-    auto codes = RummyDealScriptableObject::SplitString(
-        script.GetDealOrderWithRules(Rules(2, 1, 2), keep));
+    auto codes =
+        RummyDealScriptableObject::SplitString(script.GetDealOrderWithRules(Rules(2, 1, 2), keep));
     ASSERT_EQ(codes.size(), 54u);
     EXPECT_EQ(codes[20], "2C");  // turned up
     EXPECT_EQ(codes[21], "3C");  // the first card drawn
@@ -65,7 +65,8 @@ TEST(RummyDealCards, ScriptedOrdersPlaceHandsUpCardAndDrawQueue) {
     // two are withheld all the same, so the order is two cards short.
     script = {};
     script.playerHand = "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS";
-    codes = RummyDealScriptableObject::SplitString(script.GetDealOrderWithRules(Rules(2, 1, 2), keep));
+    codes =
+        RummyDealScriptableObject::SplitString(script.GetDealOrderWithRules(Rules(2, 1, 2), keep));
     EXPECT_EQ(codes.size(), 52u);
     EXPECT_EQ(codes[9], "TS");
     // Every number at -1 keeps the rules but still sets the meld restriction.
@@ -143,10 +144,10 @@ TEST_F(SavedRecord, ValuesTheRulesCannotHoldAreALoadingErrorAndNothingElseIsLost
 }
 
 TEST_F(SavedRecord, DamagedRoundHistoriesAreALoadingError) {
-    for (const char* history : {"{not json", "[1,2]", R"({"roundScoreHistory":"12"})",
-                                R"({"roundScoreHistory":[1,"a"]})",
-                                R"({"roundScoreHistory":[99999999999]})",
-                                R"({"roundScoreHistory":[5],"lastRoundBonuses":[]})"}) {
+    for (const char* history :
+         {"{not json", "[1,2]", R"({"roundScoreHistory":"12"})", R"({"roundScoreHistory":[1,"a"]})",
+          R"({"roundScoreHistory":[99999999999]})",
+          R"({"roundScoreHistory":[5],"lastRoundBonuses":[]})"}) {
         KVTDictionaryStorage store = SavedGame();
         store.SetString("Players_1RoundScoreHistory", std::string(history));
         EXPECT_TRUE(Load(store).loadingError()) << history;  // the last: lengths differ
