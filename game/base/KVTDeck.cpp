@@ -59,7 +59,7 @@ void KVTDeck::RepurposeCardsInTheDeckToNewSuits(std::span<const Suit> suits,
     }
     const KVTCardFaceDefinition* face = nullptr;
     if (KVTIGameManagerBase* manager = KVTIGameManagerBase::instance()) {
-        if (KVTIGameLogicBase* logic = manager->gameLogicBase()) face = logic->currentCardFace();
+        if (KVTIGameLogicBase* logic = manager->gameLogicBase()) face = logic->CurrentCardFace();
     }
     std::size_t k = 0;
     for (const auto& entry : Card::BuildDeckOrder(suits, ranks)) {

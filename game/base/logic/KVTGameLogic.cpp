@@ -6,11 +6,16 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTCountupTimer.h"
+#include "foundations/timers/KVTIntervalTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/KVTPlayfield.h"
+#include "game/base/KVTTouchCardGroup.h"
 #include "game/base/hints/KVTHintManager.h"
+#include "game/base/services/KVTCardLoader.h"
+#include "game/base/services/KVTFeatureManagers.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIUIManager.h"
 
 namespace KVT::Common {
 
@@ -25,8 +30,18 @@ KVTGameLogic::KVTGameLogic() : onNewDeal_(std::make_shared<const NewDealList>())
 }
 
 KVTGameLogic::~KVTGameLogic() {
-    // The timer manager may still hold these timers; their callbacks reach this object.
-    for (auto* timer : {dealAnimationFailSafeTimer.get(), shuffleSoundTimer.get()})
+    // The timer manager may outlive this object and still hold its timers;
+    // stopped timers never call back. Event subscriptions and the callbacks
+    // handed to other managers are bound to lifetime_ and expire with it.
+    StopAllTimers();
+}
+
+void KVTGameLogic::StopAllTimers() {
+    const std::shared_ptr<Timer::KVTTimerBase> timers[] = {
+        dealAnimationFailSafeTimer, shuffleSoundTimer,     outOfMovesCheckTimer,
+        stopUndoCountdownTimer,     autoCompleteMoveTimer,
+    };
+    for (const auto& timer : timers)
         if (timer) timer->Stop();
 }
 
@@ -69,11 +84,46 @@ void KVTGameLogic::Start() {
 }
 
 void KVTGameLogic::DoFirstUpdate() {
-    if (auto* p = playfieldBase()) p->DoFirstUpdate();
+    if (auto* ui = UI::KVTIUIManager::instance(); ui && !subscribedToScreenSize_) {
+        ui->DelHandleScreenSizeChanged +=
+            KVTDelegate<>(lifetime_, [this] { HandleScreenSizeChanged(); });
+        subscribedToScreenSize_ = true;
+    }
+    auto* playfield = playfieldBase();
+    if (playfield) {
+        playfield->DoFirstUpdate();
+        if (Engine::Camera* camera = playfield->gameCamera())
+            playfield->UpdateCameraOrthographicSize(*camera);
+    }
+    auto* gm = KVTGameManagerBase::instance();
+    if (KVTCardLoader* loader = gm ? gm->cardLoader : nullptr) {
+        if (playfield) {
+            InitCardLoader(
+                *loader, playfield->GetCardSizePixelsForOrientation(KVTLayoutOrientation::Portrait),
+                playfield->GetCardSizePixelsForOrientation(KVTLayoutOrientation::Landscape));
+        }
+        SubscribeToCardLoader();
+    }
     if (auto* h = hintManagerBase()) h->DoFirstUpdate();
 }
 
+void KVTGameLogic::InitCardLoader(KVTCardLoader&, Engine::Vector2 portraitPixels,
+                                  Engine::Vector2 landscapePixels) {
+    cardLoaderSizePortrait = portraitPixels;
+    cardLoaderSizeLandscape = landscapePixels;
+}
+
+void KVTGameLogic::ResetGame() {
+    LoadForLayout(Guarded([this](bool configured) { OnInitialCardConfigure(configured); }));
+}
+
 void KVTGameLogic::DoUpdate(KVTTimeVals timeVals) {
+    if (auto* gm = KVTGameManagerBase::instance();
+        gm && gm->cardLoader &&
+        CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(*gm->cardLoader)) {
+        needsRetryOfGeneratingCardAtlas = false;
+        ConfigureCardLoader();
+    }
     if (animateDealNextUpdate) {
         animateDealNextUpdate = false;
         cardsWaitingToAnimate = false;
@@ -111,13 +161,14 @@ void KVTGameLogic::HandleScreenSizeChanged() {
     } else {
         CancelWinningAnimations();
     }
+    LoadForLayout({});
 }
 
-void KVTGameLogic::OnTouch(float, float, float) {
+void KVTGameLogic::OnTouch(Engine::Vector3) {
     if (auto* gm = KVTGameManagerBase::instance()) gm->ResetFrameRateLimiterTimer(1.0f);
 }
 
-void KVTGameLogic::OnTouchStarted(float, float, float) {
+void KVTGameLogic::OnTouchStarted(Engine::Vector3 worldPoint) {
     AdvancePuzzlePieceAwardSequence(false);
     auto* ui = KVTUIManagerBase::instance();
     if (ui && ui->IsTapToSkipWinAnimEnabled()) {
@@ -129,18 +180,26 @@ void KVTGameLogic::OnTouchStarted(float, float, float) {
         CancelWinningAnimations();
     }
     if (auto* h = hintManagerBase()) h->ScheduleCancelHints();
+    if (ui) ui->DismissCurrentToast(false);
     if (auto* gm = KVTGameManagerBase::instance()) gm->ResetFrameRateLimiterTimer(1.0f);
+    if (auto* mini = KVTIMiniGameManager::instance()) mini->OnTouchStarted(worldPoint);
 }
 
-void KVTGameLogic::OnTouchEnded(float, float, float) {
+void KVTGameLogic::OnTouchEnded(Engine::Vector3 worldPoint) {
     if (auto* gm = KVTGameManagerBase::instance()) gm->ResetFrameRateLimiterTimer(1.0f);
+    if (auto* mini = KVTIMiniGameManager::instance()) mini->OnTouchEnded(worldPoint);
 }
 
 bool KVTGameLogic::CanCardsBeTouchedRightNow() const {
     if (gameState_ != State::Normal || !IsGameInProgress() || IsWaitingOnAnimationForGameWon())
         return false;
+    if (auto* layoutUi = UI::KVTIUIManager::instance();
+        layoutUi && layoutUi->IsObjectiveHeaderAnimationPlaying())
+        return false;
     if (IsGameBeingReplayed()) return false;
     if (multiplayerReplayer && !multiplayerReplayer->CanCardsBeTouchedRightNow()) return false;
+    if (auto* mini = KVTIMiniGameManager::instance(); mini && mini->IsMiniGameActive())
+        return false;
     auto* ui = KVTUIManagerBase::instance();
     if (ui && ui->IsViewDisplayed()) return false;
     return !isAutoCompleteRunning;

@@ -24,6 +24,7 @@
 #include "foundations/events/KVTEventTarget.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/KVTCard.h"
+#include "game/base/KVTHoldUndoBehavior.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/KVTDealDescription.h"
 #include "game/base/data/KVTGameLogicState.h"
@@ -37,6 +38,7 @@
 #include "game/base/services/KVTAfterGameServices.h"
 #include "game/base/services/KVTAnalyticsServices.h"
 #include "game/base/services/KVTGameWonFeatureServices.h"
+#include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTMultiplayerServices.h"
 #include "game/base/services/KVTWinningSequenceQueue.h"
 #include "game/base/services/KVTWinningSequenceSteps.h"
@@ -59,8 +61,10 @@ namespace KVT::Common {
 
 class KVTCardLoader;
 class KVTStatistics;
+struct KVTMessageBoxConfig;
 
-class KVTGameLogic : public KVTIUpdatable,
+class KVTGameLogic : public KVTIGameLogicBase,
+                     public KVTIUpdatable,
                      public KVTISaveable,
                      public KVTICloudSaveable,
                      public KVTIDealReplayerHost,
@@ -136,7 +140,7 @@ public:
     KVTGameLogic& operator=(const KVTGameLogic&) = delete;
 
     // --- Accessors the game supplies ---------------------------------------
-    virtual Playfield::KVTPlayfield* playfieldBase() const = 0;
+    Playfield::KVTPlayfield* playfieldBase() const override = 0;
     // The game's hint manager; it is made with this logic as its host.
     virtual Hints::KVTHintManager* hintManagerBase() const = 0;
     virtual KVTStatistics* statisticsBase() const = 0;
@@ -171,10 +175,13 @@ public:
     virtual void UpdateGameTimeLabel(bool forceUpdate) = 0;
     virtual void HandleScreenSizeChanged();
     void UpdateLayout() { HandleScreenSizeChanged(); }
-    virtual void OnTouch(float x, float y, float z);
-    virtual void OnTouchStarted(float x, float y, float z);
-    virtual void OnTouchEnded(float x, float y, float z);
-    virtual bool CanCardsBeTouchedRightNow() const;
+    // Touch notifications from the touch input manager, at the touch's world point.
+    void OnTouch(Engine::Vector3 worldPoint) override;
+    void OnTouchStarted(Engine::Vector3 worldPoint) override;
+    void OnTouchEnded(Engine::Vector3 worldPoint) override;
+    bool CanCardsBeTouchedRightNow() const override;
+    // Reloads the card art for the current layout and rebuilds the deck once it is loaded.
+    void ResetGame();
     // A tap-to-skip of the running end-of-game step; true when it counts as used.
     bool AttemptToSkipEndGameAnimations();
     void AdvancePuzzlePieceAwardSequence(bool isScreenSizeChange);
@@ -193,6 +200,13 @@ public:
 
     bool IsGameInProgress() const override;
     bool IsGameBeingReplayed() const override;
+    const KVTCardFaceDefinition* CurrentCardFace() const override { return currentCardFace.get(); }
+    const KVTCardBackDefinition* CurrentCardBack() const { return currentCardBack.get(); }
+    const KVTCardShadowDefinition* CurrentCardShadow() const { return currentCardShadow.get(); }
+    const KVTBackgroundDefinition* CurrentBackground() const { return currentBackground.get(); }
+    const KVTCardStackBackgroundDefinition* CurrentCardSpot() const {
+        return currentCardSpot.get();
+    }
     // --- What the deal replayer and the hint manager ask of the logic --------
     bool IsGameStateNormal() const override { return gameState_ == State::Normal; }
     void ShowSpecialEventPlayfieldUI(bool /*show*/) override {}
@@ -266,26 +280,50 @@ public:
     virtual void PerformMoveMade(const KVTMoveData& move, const OnMoveAttempted& callback);
     virtual void OnMoveCannotBePerformed(const KVTMoveData& move, const OnMoveAttempted& callback);
     virtual void PerformUndo();
+    // Raises a touched group above the table: depth TOUCH_CARD_Z, then each
+    // next card CARDS_Z_ORDER_OFFSET nearer.
+    void BringCardGroupToFront(KVTTouchCardGroup& group) override;
     void CheckHoldUndoMessage();
     virtual void PerformHints();
     void StartHoldUndoBehavior();
     void StopHoldUndoBehavior();
     virtual void UpdateUndoButton(KVTTimeVals timeVals);
+    bool IsPerformingChainUndo() const { return isPerformingHoldUndo; }
+    // The invalid-move shake (which also starts the gameplay clock).
+    virtual void ShakeCard(KVTCard& card, bool playSound);
+    // A quick scale pulse to 1.2 and back.
+    virtual void PulseCard(KVTCard* card);
     virtual bool IsOutOfMoves() const = 0;
     void CancelOutOfMovesCheckTimer();
     void ScheduleOutOfMovesCheck(float delay);
+    void CheckOutOfMoves();
     virtual void OnOutOfMoves();
     virtual bool AttemptToShowOutOfMovesMessage();
     virtual bool ShouldShowOutOfMovesMessage() const;
     virtual bool ShouldShowOutOfMovesMessageForDeal(const KVTDealBase& deal) const;
-    virtual void ShowOutOfMovesMessage();
+    virtual void ShowOutOfMovesMessage() { ShowOutOfMovesMessageWithGameOverYesAction({}, {}); }
+    void ShowOutOfMovesMessageWithGameOverYesAction(std::function<void()> gameOverYes,
+                                                    std::function<void()> onDismiss);
+    // The out-of-moves message: an event's own no-more-moves popup while that
+    // event plays its deal, else the standard box (no: onDismiss; yes: the
+    // entry point "OutOfMovesPrompt", then gameOverYes or the next deal).
+    KVTMessageBoxConfig CreateOutOfMovesMessage(std::function<void()> gameOverYes,
+                                                std::function<void()> onDismiss);
+    virtual bool CanUserDisableOutOfMovesDetection() const { return false; }
+    // A click on a named popup, for the analytics layer's popup report.
+    virtual void ReportPopupClicked(const std::string& /*popupName*/, std::string_view /*click*/) {}
     virtual bool IsGameReadyForAutoComplete() const { return false; }
-    virtual void AttemptToShowAutoCompletePopUp();
+    // Offers auto-complete when the game is ready for it; true when offered.
+    virtual bool AttemptToShowAutoCompletePopUp();
+    virtual void OnAutoCompleteReady();
     virtual void StartAutoComplete();
     virtual void StopAutoComplete();
-    // One auto-complete step; false when no step is left.
-    virtual bool AdvanceAutoComplete() { return false; }
+    // One auto-complete step, every AUTOCOMPLETE_INTERVAL_TIME; the base part
+    // stops auto-complete once the game is won or a ghost match has ended.
+    virtual void AdvanceAutoComplete();
     void SetDeclinedAutoComplete(bool declined);
+    // Clears a decline once the game is no longer ready, so the offer returns.
+    void RevalidateAutoComplete();
 
     // --- Saving, resuming, cloud merge ---------------------------------------
     void SaveMyData(KVTIStorageWriter& writer) override;
@@ -324,7 +362,9 @@ public:
     virtual void HandleCardAtlasChanged();
     // The suits and ranks the deck is built with; the game supplies them.
     virtual std::vector<KVTCard::Suit> supportedSuits() const { return {}; }
-    virtual std::vector<KVTCard::Rank> supportedRanks() const { return {}; }
+    virtual std::vector<KVTCard::Rank> supportedRanks() const {
+        return {KVTCard::allRanks.begin(), KVTCard::allRanks.end()};
+    }
     virtual void ApplyGivenBackgroundToPlayfield(const KVTBackgroundDefinition&) {}
     // A background picked at random among the ones the player may be given;
     // never the player's own photo, and nothing changes when there is none.
@@ -568,15 +608,11 @@ public:
     // Mirrors the analytics manager's switch for the deal events to Firebase.
     bool shouldSendFirebaseDealEvents = false;
 
-    // Hold-to-undo timing: first repeat after holdUndoFirstDelay, then every
-    // holdUndoRepeatInterval; the hint after more than individualUndoThreshold
-    // single undos in a row, at most numPromptsToUser times.
-    bool hasHoldUndoBehavior = true;
-    float holdUndoFirstDelay = 0.5f;
-    float holdUndoRepeatInterval = 0.15f;
-    float timeInSecUntilNextUndoClick = 0.2f;
-    std::int32_t individualUndoThreshold = 3;
-    std::int32_t numPromptsToUser = 2;
+    // The hold-to-undo timing asset (its curve, the single-undo threshold of
+    // the hint and how often the hint may show); none switches hold-to-undo
+    // and its hint off.
+    std::shared_ptr<const KVTHoldUndoBehavior> holdUndoBehavior =
+        std::make_shared<const KVTHoldUndoBehavior>();
     float holdUndoTimeUntilNextTrigger = 0.0f;
     float holdUndoTotalTime = -1.0f;
     bool isPerformingHoldUndo = false;
@@ -598,11 +634,33 @@ public:
     std::optional<System::DateTime> currGameWonDateTime;
     std::string pendingDealEntryPoint;
     std::int32_t victorySoundsPlayed = 0;
+    // The card sizes in pixels the card loader was given at the first update.
+    Engine::Vector2 cardLoaderSizePortrait;
+    Engine::Vector2 cardLoaderSizeLandscape;
+    // Set when the card atlas must be generated again (an invalid texture).
+    bool needsRetryOfGeneratingCardAtlas = false;
 
     KVTWinningSequenceQueue& winningSequencesQueue() { return winningSequencesQueue_; }
     const KVTWinningSequenceQueue& winningSequencesQueue() const { return winningSequencesQueue_; }
 
 protected:
+    // A callback that does nothing once this logic has been destroyed: every
+    // callback the logic hands to a timer, a view or another manager is one.
+    template <typename F>
+    auto Guarded(F f) const {
+        return [token = lifetime_.eventTargetToken(), f = std::move(f)](auto&&... args) {
+            if (!token.expired()) f(std::forward<decltype(args)>(args)...);
+        };
+    }
+    // Gives the card loader the table's card size in pixels for each
+    // orientation; the loader builds its atlas at those sizes.
+    virtual void InitCardLoader(KVTCardLoader& loader, Engine::Vector2 portraitPixels,
+                                Engine::Vector2 landscapePixels);
+    // Whether the loader found its last atlas invalid and asks to build it
+    // again; the frame update then clears the request and reconfigures.
+    virtual bool CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(const KVTCardLoader&) const {
+        return needsRetryOfGeneratingCardAtlas;
+    }
     void RaiseOnNewDeal(KVTDealBase& deal, bool isReplay);
     bool CheckForAnimationCollectionPopupOnGameWon();
     void ShowAndroidNotificationPromptIfNeeded();
@@ -618,10 +676,15 @@ private:
     using NewDealList = std::vector<std::pair<std::int32_t, OnNewDealCallback>>;
 
     State gameState_ = State::Normal;
-    // Ends the atlas subscription with this object.
-    struct AtlasListener : KVTEventTarget {};
-    AtlasListener atlasListener_;
+    void SubscribeToCardLoader();
+    void StopAllTimers();
+
+    // Expires with this object: event subscriptions and callbacks handed to
+    // other managers are bound to it and dropped once the logic is gone.
+    struct Lifetime : KVTEventTarget {};
+    Lifetime lifetime_;
     KVTCardLoader* subscribedLoader_ = nullptr;
+    bool subscribedToScreenSize_ = false;
     std::shared_ptr<KVTDealBase> dealInPlay_;
     std::unique_ptr<KVTGameWonResult> gameWonResult_;
     KVTGameWonFeatureResults wonFeatures_;

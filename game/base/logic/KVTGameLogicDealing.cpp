@@ -70,8 +70,9 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     std::string reason;
     if (ShouldShowAdForDeal(*deal, isReplay, reason)) {
         if (auto* ads = KVTAdManager::instance()) {
-            ads->DisplayAd([this] { OnAdShowStartedBeforeDeal(); }, [this] { ResumeDealAfterAd(); },
-                           [this] { ResumeDealAfterNoAd("AdManager"); });
+            ads->DisplayAd(Guarded([this] { OnAdShowStartedBeforeDeal(); }),
+                           Guarded([this] { ResumeDealAfterAd(); }),
+                           Guarded([this] { ResumeDealAfterNoAd("AdManager"); }));
         } else {
             ResumeDealAfterNoAd("AdManager");
         }
@@ -155,9 +156,9 @@ void KVTGameLogic::ResumeDealAfterNoAd(std::string_view reason) {
 
 void KVTGameLogic::ResumeDeal() {
     if (gameState_ != State::Dealing) return;
-    PlayShuffleSound([this] {
+    PlayShuffleSound(Guarded([this] {
         if (gameState_ == State::Dealing) animateDealNextUpdate = true;
-    });
+    }));
 }
 
 void KVTGameLogic::PlayShuffleSound(std::function<void()> onComplete) {
@@ -186,7 +187,8 @@ void KVTGameLogic::PlayShuffleSound(std::function<void()> onComplete) {
 
 void KVTGameLogic::AnimateCardsIntoDealPosition() {
     dealAnimationFailSafeTimer = std::make_shared<Timer::KVTCountdownTimer>(
-        GetDealAnimationFailSafeDuration(), [this](Timer::KVTTimerBase&) { HandleDealFinished(); });
+        GetDealAnimationFailSafeDuration(),
+        Guarded([this](Timer::KVTTimerBase&) { HandleDealFinished(); }));
     if (auto* tm = Timer::KVTTimerManager::instance()) {
         tm->StartTimer(dealAnimationFailSafeTimer);
     } else {

@@ -2,11 +2,14 @@
 #include "foundations/timers/KVTCountupTimer.h"
 #include "foundations/timers/KVTIntervalTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/KVTCardStack.h"
 #include "game/base/KVTPlayfield.h"
+#include "game/base/KVTTouchCardGroup.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTTweeners.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -19,7 +22,18 @@ void Run(const std::shared_ptr<Timer::KVTTimerBase>& timer) {
         timer->Start();
     }
 }
+
+void PlayCoreSound(std::string_view hook) {
+    if (auto* audio = KVTAudioManager::instance()) audio->PlayCoreSound(hook, {}, 0.0f, 1.0f);
+}
+
+void LogFlurryAndTD(std::string_view name) {
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, std::string(name), nullptr);
+}
 }  // namespace
+
+// --- Moves -------------------------------------------------------------------
 
 void KVTGameLogic::HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted& callback,
                                   bool countAsMove) {
@@ -29,24 +43,30 @@ void KVTGameLogic::HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted
     }
     RecordMoveMade(move, countAsMove);
     PerformMoveMade(move, callback);
+    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->MovePerformed();
     AttemptToShowAutoCompletePopUp();
 }
 
 void KVTGameLogic::RecordMoveMade(const KVTMoveData& move, bool countAsMove) {
     auto* s = logicStateBase();
     if (s == nullptr) return;
-    if (countAsMove) ++s->movesMade;
+    if (countAsMove && ++s->movesMade == 1) {
+        const KVTDealBase* deal = currDealBase();
+        auto* daily = KVTDailyChallengesManager::instance();
+        if (deal && deal->type == KVTDealBase::Type::Daily && daily)
+            daily->MarkChallengeAttempted(deal->date);
+    }
     StartGameplayTimerIfNeeded();
     if (!IsGameBeingReplayed()) RecordMoveMadeAnalytics(move, countAsMove);
     if (!move.isUndo) s->moveDataStack.push_back(move);
     s->totalMovesDataStack.push_back(move);
+    if (IsPlayingMultiplayerMatch()) multiplayerReplayer->HandlePlayerMove(move);
+    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->MoveRecorded();
 }
 
 void KVTGameLogic::RecordMoveMadeAnalytics(const KVTMoveData&, bool countAsMove) {
     auto* s = logicStateBase();
-    auto* analytics = Platform::KVTIAnalyticsManager::Instance();
-    if (analytics && s && countAsMove && s->movesMade == 1)
-        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, "Game first move", nullptr);
+    if (s && countAsMove && s->movesMade == 1) LogFlurryAndTD("Game first move");
 }
 
 void KVTGameLogic::PerformMoveMade(const KVTMoveData& move, const OnMoveAttempted&) {
@@ -54,25 +74,10 @@ void KVTGameLogic::PerformMoveMade(const KVTMoveData& move, const OnMoveAttempte
         numIndividualUndosPerformInRow = 0;
 }
 
+// A refused move changes nothing of the game: no counter, no stack, no clock.
+// The game reacts (a shake, which starts the clock itself) in its override.
 void KVTGameLogic::OnMoveCannotBePerformed(const KVTMoveData&, const OnMoveAttempted& callback) {
-    StartGameplayTimerIfNeeded();
     if (callback) callback();
-}
-
-void KVTGameLogic::PerformUndo() {
-    CheckHoldUndoMessage();
-}
-
-void KVTGameLogic::CheckHoldUndoMessage() {
-    if (isPerformingHoldUndo || holdUndoPromptedThisSession || !hasHoldUndoBehavior ||
-        IsPlayingMultiplayerMatch())
-        return;
-    if (numHoldUndoPromptsShown >= numPromptsToUser) return;
-    ++numIndividualUndosPerformInRow;
-    if (individualUndoThreshold >= numIndividualUndosPerformInRow) return;
-    if (auto* ui = KVTUIManagerBase::instance()) ui->ShowMessage("HOLD_UNDO_MESSAGE_TITLE");
-    holdUndoPromptedThisSession = true;
-    ++numHoldUndoPromptsShown;
 }
 
 void KVTGameLogic::PerformHints() {
@@ -80,36 +85,96 @@ void KVTGameLogic::PerformHints() {
     if (auto* h = hintManagerBase()) h->PerformHints();
 }
 
+void KVTGameLogic::BringCardGroupToFront(KVTTouchCardGroup& group) {
+    for (std::size_t i = 0; i < group.cards.size(); ++i) {
+        KVTCard* card = group.cards[i];
+        if (card == nullptr) continue;
+        Engine::Vector3 p = card->GetTransform().LocalPosition();
+        p.z = TOUCH_CARD_Z - static_cast<float>(i) * CARDS_Z_ORDER_OFFSET;
+        card->GetTransform().SetLocalPosition(p);
+    }
+}
+
+void KVTGameLogic::ShakeCard(KVTCard& card, bool playSound) {
+    StartGameplayTimerIfNeeded();
+    const KVTCardStack* stack = card.myStack.Get();
+    const bool onWaste = stack && stack->type == KVTCardStack::StackType::WASTE;
+    if (card.IsAnimatingFlip() && !onWaste) return;
+    card.DoInvalidMoveShake(bringCardToFrontOnInvalidMoveShake());
+    if (playSound) PlayCoreSound("errorSound");
+}
+
+void KVTGameLogic::PulseCard(KVTCard* card) {
+    if (card == nullptr) return;
+    const Engine::Vector3 from = card->GetTransform().LocalScale();
+    UI::KVTScaleTweener::GetPooledTween(
+        from, {from.x * 1.2f, from.y * 1.2f, from.z}, card->GetObject(), 0.075f, 0.0f,
+        UI::KVTTweenerBase::TweenEasing::Linear, {}, UI::KVTTweenerBase::PlayStyle::PingPongOnce)
+        ->Start();
+}
+
+// --- Undo and hold-to-undo -------------------------------------------------------
+
+void KVTGameLogic::PerformUndo() {
+    CheckHoldUndoMessage();
+}
+
+void KVTGameLogic::CheckHoldUndoMessage() {
+    if (isPerformingHoldUndo || holdUndoPromptedThisSession || !holdUndoBehavior ||
+        IsPlayingMultiplayerMatch())
+        return;
+    if (numHoldUndoPromptsShown >= holdUndoBehavior->numPromptsToUser) return;
+    ++numIndividualUndosPerformInRow;
+    if (holdUndoBehavior->individualUndoThreshold >= numIndividualUndosPerformInRow) return;
+    if (auto* ui = KVTUIManagerBase::instance()) {
+        KVTMessageBoxConfig box;
+        box.title = "HOLD_UNDO_MESSAGE_TITLE";
+        box.message = "HOLD_UNDO_MESSAGE_DESC";
+        box.button1 = {"CLOSE", {}, KVTMessageBoxButton::ButtonColor::Blue};
+        box.button2Hidden = true;
+        box.cancelable = false;
+        ui->ShowMessageBox(std::move(box));
+    }
+    holdUndoPromptedThisSession = true;
+    ++numHoldUndoPromptsShown;
+}
+
 void KVTGameLogic::StartHoldUndoBehavior() {
-    if (!hasHoldUndoBehavior || isPerformingHoldUndo) return;
-    holdUndoTimeUntilNextTrigger = holdUndoFirstDelay;
+    if (!holdUndoBehavior || isPerformingHoldUndo) return;
+    holdUndoTimeUntilNextTrigger = holdUndoBehavior->GetTimeUntilNextTrigger(0.0f);
     holdUndoTotalTime = 0.0f;
 }
 
 void KVTGameLogic::StopHoldUndoBehavior() {
     holdUndoTotalTime = -1.0f;
     if (isPerformingHoldUndo) {
+        if (stopUndoCountdownTimer) stopUndoCountdownTimer->Stop();
+        const float seconds = holdUndoBehavior ? holdUndoBehavior->timeInSecUntilNextUndoClick
+                                               : KVTHoldUndoBehavior().timeInSecUntilNextUndoClick;
         stopUndoCountdownTimer = std::make_shared<Timer::KVTCountdownTimer>(
-            timeInSecUntilNextUndoClick,
-            [this](Timer::KVTTimerBase&) { isPerformingHoldUndo = false; });
+            seconds, Guarded([this](Timer::KVTTimerBase&) { isPerformingHoldUndo = false; }));
         Run(stopUndoCountdownTimer);
     }
 }
 
 void KVTGameLogic::UpdateUndoButton(KVTTimeVals timeVals) {
-    if (holdUndoTotalTime < 0.0f) return;
+    if (holdUndoTotalTime < 0.0f || !holdUndoBehavior) return;
     holdUndoTotalTime += timeVals.deltaRealTime();
     holdUndoTimeUntilNextTrigger -= timeVals.deltaRealTime();
     if (holdUndoTimeUntilNextTrigger < 0.0f) {
         isPerformingHoldUndo = true;
-        if (!holdUndoPromptedThisSession && numHoldUndoPromptsShown < numPromptsToUser) {
+        // The player has found the feature, so the hint is spent.
+        if (!holdUndoPromptedThisSession &&
+            numHoldUndoPromptsShown < holdUndoBehavior->numPromptsToUser) {
             holdUndoPromptedThisSession = true;
             ++numHoldUndoPromptsShown;
         }
-        holdUndoTimeUntilNextTrigger = holdUndoRepeatInterval;
+        holdUndoTimeUntilNextTrigger = holdUndoBehavior->GetTimeUntilNextTrigger(holdUndoTotalTime);
         PerformUndo();
     }
 }
+
+// --- Out of moves ----------------------------------------------------------------
 
 void KVTGameLogic::CancelOutOfMovesCheckTimer() {
     if (outOfMovesCheckTimer) {
@@ -121,25 +186,28 @@ void KVTGameLogic::CancelOutOfMovesCheckTimer() {
 void KVTGameLogic::ScheduleOutOfMovesCheck(float delay) {
     CancelOutOfMovesCheckTimer();
     if (delay <= 0.0f) {
-        if (IsOutOfMoves()) OnOutOfMoves();
+        CheckOutOfMoves();
         return;
     }
-    outOfMovesCheckTimer =
-        std::make_shared<Timer::KVTCountupTimer>(delay, 0.0f, [this](Timer::KVTTimerBase&) {
-            if (IsOutOfMoves()) OnOutOfMoves();
-        });
+    outOfMovesCheckTimer = std::make_shared<Timer::KVTCountupTimer>(
+        delay, 0.0f, Guarded([this](Timer::KVTTimerBase&) { CheckOutOfMoves(); }));
     Run(outOfMovesCheckTimer);
+}
+
+void KVTGameLogic::CheckOutOfMoves() {
+    if (IsOutOfMoves()) OnOutOfMoves();
 }
 
 void KVTGameLogic::OnOutOfMoves() {
     CancelOutOfMovesCheckTimer();
     outOfMovesCheckTimer = std::make_shared<Timer::KVTCountupTimer>(
-        outOfMovesDelay, 0.0f, [this](Timer::KVTTimerBase&) { AttemptToShowOutOfMovesMessage(); });
+        outOfMovesDelay, 0.0f,
+        Guarded([this](Timer::KVTTimerBase&) { AttemptToShowOutOfMovesMessage(); }));
     Run(outOfMovesCheckTimer);
 }
 
 bool KVTGameLogic::AttemptToShowOutOfMovesMessage() {
-    bool show = ShouldShowOutOfMovesMessage();
+    const bool show = ShouldShowOutOfMovesMessage();
     if (show) ShowOutOfMovesMessage();
     return show;
 }
@@ -158,38 +226,152 @@ bool KVTGameLogic::ShouldShowOutOfMovesMessageForDeal(const KVTDealBase& deal) c
     return deal.type != KVTDealBase::Type::Daily && deal.type != KVTDealBase::Type::Multi;
 }
 
-void KVTGameLogic::ShowOutOfMovesMessage() {
+void KVTGameLogic::ShowOutOfMovesMessageWithGameOverYesAction(std::function<void()> gameOverYes,
+                                                              std::function<void()> onDismiss) {
     CancelOutOfMovesCheckTimer();
-    if (auto* ui = KVTUIManagerBase::instance()) ui->ShowMessage("OUT_OF_MOVES");
+    PlayCoreSound("windowInSound");
+    auto box = CreateOutOfMovesMessage(std::move(gameOverYes), std::move(onDismiss));
+    if (auto* ui = KVTUIManagerBase::instance()) ui->ShowMessageBox(std::move(box));
 }
 
-void KVTGameLogic::AttemptToShowAutoCompletePopUp() {
-    if (!isAutoCompleteRunning && !declinedAutoComplete && IsGameReadyForAutoComplete())
-        StartAutoComplete();
+namespace {
+template <typename Manager>
+bool PlaysEventDeal() {
+    return Manager::IsFeatureAvailable() && Manager::instance()->IsPlayingEventDeal();
+}
+}  // namespace
+
+KVTMessageBoxConfig KVTGameLogic::CreateOutOfMovesMessage(std::function<void()> gameOverYes,
+                                                          std::function<void()> onDismiss) {
+    enum class Kind { Weekly, Holiday, Travel, TravelSouvenir, Standard };
+    const KVTDealBase* deal = currDealBase();
+    Kind kind = Kind::Standard;
+    if (KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+        deal->type == KVTDealBase::Type::WeeklyEvent) {
+        kind = Kind::Weekly;
+    } else if (PlaysEventDeal<KVTHolidayEventsManager>()) {
+        kind = Kind::Holiday;
+    } else if (PlaysEventDeal<KVTTravelEventsManager>()) {
+        kind = Kind::Travel;
+    } else if (PlaysEventDeal<KVTTravelSouvenirEventsManager>()) {
+        kind = Kind::TravelSouvenir;
+    }
+
+    KVTMessageBoxConfig box;
+    switch (kind) {
+        case Kind::Weekly:
+            box.popupName = "EventObjectiveTryAgain_NoMoreMove";
+            break;
+        case Kind::Holiday:
+            box.popupName = "HolidayEventTryAgain_NoMoreMove";
+            break;
+        case Kind::Travel:
+        case Kind::TravelSouvenir:
+            box.popupName = "TravelEventTryAgain_NoMoreMove";
+            break;
+        case Kind::Standard: {
+            box.image = "Message Box Images/Img_Popup_Icon_MessageBox_ReplayWinningDeal_";
+            box.title = "GAME_OVER_TITLE";
+            box.message = "GAME_OVER_MAIN_TEXT";
+            box.button1 = {"GAME_OVER_NO", std::move(onDismiss),
+                           KVTMessageBoxButton::ButtonColor::Grey};
+            if (!gameOverYes) gameOverYes = Guarded([this] { DealNextGame(); });
+            box.button2 = {
+                "GAME_OVER_YES", Guarded([this, yes = std::move(gameOverYes)] {
+                    SetLastKnownEntryPoint(std::string(DealEntryPoint::OutOfMovesPrompt));
+                    yes();
+                }),
+                KVTMessageBoxButton::ButtonColor::Blue};
+            LogFlurryAndTD("NoMoreMovesPrompt");
+            break;
+        }
+    }
+    if (CanUserDisableOutOfMovesDetection()) {
+        box.checkBoxText = "DAILY_CHALLENGE_IN_GAME_REMINDER_OPT_OUT";
+        box.checkBoxChecked = false;
+        // The click is reported on the event popups by their names, not on
+        // the souvenir or standard message.
+        std::string reportedPopup =
+            kind == Kind::Weekly || kind == Kind::Holiday || kind == Kind::Travel ? box.popupName
+                                                                                  : std::string();
+        box.onDismissed = [reportedPopup](bool checked) {
+            if (!checked) return;
+            auto* gm = KVTGameManagerBase::instance();
+            if (gm) gm->baseSettings.outOfMovesDetectionEnabled = false;
+            if (!reportedPopup.empty() && gm && gm->gameLogicBase())
+                gm->gameLogicBase()->ReportPopupClicked(reportedPopup, "DoNotShowAgain");
+        };
+    }
+    return box;
+}
+
+// --- Auto-complete -----------------------------------------------------------------
+
+bool KVTGameLogic::AttemptToShowAutoCompletePopUp() {
+    if (isAutoCompleteRunning || declinedAutoComplete || HasGameBeenWon() || IsGameBeingReplayed())
+        return false;
+    if (PlaysEventDeal<KVTHolidayEventsManager>() &&
+        !KVTHolidayEventsManager::instance()->ShouldAutoCompleteForCurrDealObjective())
+        return false;
+    const KVTDealBase* deal = currDealBase();
+    if (deal && deal->type == KVTDealBase::Type::WeeklyEvent &&
+        KVTWeeklyEventsManager::IsFeatureAvailable() &&
+        !KVTWeeklyEventsManager::instance()->ShouldAutoCompleteForCurrDealObjective())
+        return false;
+    if (!IsGameReadyForAutoComplete()) return false;
+    OnAutoCompleteReady();
+    return true;
+}
+
+void KVTGameLogic::OnAutoCompleteReady() {
+    auto* ui = KVTUIManagerBase::instance();
+    if (ui == nullptr) return;
+    KVTMessageBoxConfig box;
+    box.title = "AUTO_COMPLETE";
+    box.image = "Message Box Images/Img_Popup_Icon_AutoComplete_";
+    box.message = "AUTO_COMPLETE_PROMPT";
+    auto decline = Guarded([this] { SetDeclinedAutoComplete(true); });
+    box.cancelAction = decline;
+    box.button1 = {"CANCEL", decline, KVTMessageBoxButton::ButtonColor::Grey};
+    box.button2 = {"COMPLETE", Guarded([this] { StartAutoComplete(); }),
+                   KVTMessageBoxButton::ButtonColor::Blue};
+    ui->ShowMessageBox(std::move(box));
 }
 
 void KVTGameLogic::StartAutoComplete() {
-    if (isAutoCompleteRunning) return;
-    isAutoCompleteRunning = true;
+    if (isAutoCompleteRunning || !IsGameReadyForAutoComplete()) return;
+    if (auto* ui = KVTUIManagerBase::instance()) ui->DismissToasts("GoalProgress");
     StartGameplayTimerIfNeeded();
+    isAutoCompleteRunning = true;
     autoCompleteMoveTimer = std::make_shared<Timer::KVTIntervalTimer>(
-        AUTOCOMPLETE_INTERVAL_TIME, [this](Timer::KVTTimerBase&) {
-            if (!AdvanceAutoComplete()) StopAutoComplete();
-        });
+        AUTOCOMPLETE_INTERVAL_TIME,
+        Guarded([this](Timer::KVTTimerBase&) { AdvanceAutoComplete(); }));
     Run(autoCompleteMoveTimer);
 }
 
+void KVTGameLogic::AdvanceAutoComplete() {
+    const bool matchOver = IsPlayingMultiplayerMatch() &&
+                           multiplayerReplayer->matchState() !=
+                               KVTMultiplayerGhostMatchReplayer::MatchState::PlayingMatch;
+    if (HasGameBeenWon() || matchOver) StopAutoComplete();
+}
+
 void KVTGameLogic::StopAutoComplete() {
-    isAutoCompleteRunning = false;
     if (autoCompleteMoveTimer) {
         autoCompleteMoveTimer->Stop();
         autoCompleteMoveTimer.reset();
     }
+    isAutoCompleteRunning = false;
+    declinedAutoComplete = false;
 }
 
 void KVTGameLogic::SetDeclinedAutoComplete(bool declined) {
     declinedAutoComplete = declined;
     if (declined) StartGameplayTimerIfNeeded();
+}
+
+void KVTGameLogic::RevalidateAutoComplete() {
+    if (declinedAutoComplete && !IsGameReadyForAutoComplete()) declinedAutoComplete = false;
 }
 
 }  // namespace KVT::Common

@@ -8,6 +8,7 @@
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIUIManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -93,15 +94,18 @@ KVTCardLoader* SceneCardLoader() {
 }
 }  // namespace
 
+void KVTGameLogic::SubscribeToCardLoader() {
+    auto* loader = SceneCardLoader();
+    // The atlas-changed event rebuilds the cards; subscribe once per loader.
+    if (loader == nullptr || subscribedLoader_ == loader) return;
+    loader->onCardAtlasChanged += KVTDelegate<>(lifetime_, [this] { HandleCardAtlasChanged(); });
+    subscribedLoader_ = loader;
+}
+
 void KVTGameLogic::ConfigureCardLoader() {
     auto* loader = SceneCardLoader();
     if (loader == nullptr) return;
-    // The atlas-changed event rebuilds the cards; subscribe once per loader.
-    if (subscribedLoader_ != loader) {
-        loader->onCardAtlasChanged +=
-            KVTDelegate<>(atlasListener_, [this] { HandleCardAtlasChanged(); });
-        subscribedLoader_ = loader;
-    }
+    SubscribeToCardLoader();
     loader->Configure(currentCardFace.get(), GetCurrentCardBackForPlayfield(),
                       currentCardShadow.get(), {});
 }
@@ -109,9 +113,9 @@ void KVTGameLogic::ConfigureCardLoader() {
 void KVTGameLogic::LoadForLayout(std::function<void(bool)> onConfigured) {
     auto* loader = SceneCardLoader();
     if (loader == nullptr) return;
-    auto* ui = KVTUIManagerBase::instance();
-    const bool portrait =
-        !ui || ui->GetCurrentDeviceAndOrientationString().find("Landscape") == std::string::npos;
+    // The orientation of the UI manager's current layout; portrait without one.
+    auto* ui = UI::KVTIUIManager::instance();
+    const bool portrait = !ui || ui->currentLayout().orientation != UI::KVTLayout::Landscape;
     loader->LoadForLayout(
         portrait ? KVTLayoutOrientation::Portrait : KVTLayoutOrientation::Landscape,
         currentCardFace.get(), GetCurrentCardBackForPlayfield(), currentCardShadow.get(),

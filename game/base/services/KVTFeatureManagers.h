@@ -3,6 +3,7 @@
 // the travel-souvenir, holiday and weekly events and the mini-game host. Each
 // feature's manager implements its interface and registers as its instance; a
 // feature whose manager is absent is skipped.
+#include "engine/math/Vector3.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 
 namespace KVT::Common {
@@ -62,6 +63,9 @@ protected:
 class KVTIMiniGameManager : public KVTSingletonBehaviour<KVTIMiniGameManager> {
 public:
     virtual bool IsMiniGameActive() const = 0;
+    // Touches on the table, at their world point, while a mini-game may use them.
+    virtual void OnTouchStarted(Engine::Vector3 worldPoint) = 0;
+    virtual void OnTouchEnded(Engine::Vector3 worldPoint) = 0;
 
 protected:
     KVTIMiniGameManager() = default;

@@ -77,6 +77,13 @@ void KVTDailyChallengesManager::MarkChallengeViewed(System::DateTime day) {
         data.status = KVTDailyChallengeStatus::Viewed;
 }
 
+void KVTDailyChallengesManager::MarkChallengeAttempted(System::DateTime day) {
+    auto& data = archives.days[day.Date()];
+    if (data.status == KVTDailyChallengeStatus::NeverAttempted ||
+        data.status == KVTDailyChallengeStatus::Viewed)
+        data.status = KVTDailyChallengeStatus::Attempted;
+}
+
 KVTGameWonExpResult KVTProgressionManager::AddExpForGameWon(const KVTDealBase*,
                                                             const KVTDailyChallengeResults&) {
     KVTProgressionDelta delta;

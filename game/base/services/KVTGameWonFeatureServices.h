@@ -189,6 +189,8 @@ public:
     virtual bool IsChallengeInProgress(System::DateTime day) const;
     // A day's challenge without a status becomes viewed.
     virtual void MarkChallengeViewed(System::DateTime day);
+    // A day's challenge that was only viewed (or never opened) becomes attempted.
+    virtual void MarkChallengeAttempted(System::DateTime day);
     virtual void RemoveDealFromCache(const KVTDealBase&) { ++dealsRemovedFromCache; }
     virtual void FillCache() { ++cacheFills; }
 
@@ -247,6 +249,11 @@ public:
     }
     virtual void GameWon() { ++gamesWon; }
     virtual void GameLost(bool isReplayingSameDeal) { lostCalls.push_back(isReplayingSameDeal); }
+    // A move was recorded on the move stacks, then performed.
+    virtual void MoveRecorded() { ++movesRecorded; }
+    virtual void MovePerformed() { ++movesPerformed; }
+    std::int32_t movesRecorded = 0;
+    std::int32_t movesPerformed = 0;
     virtual bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) {
         return skipFirstLevelUp;
     }
@@ -332,6 +339,8 @@ public:
     }
     // Whether the header plays the objective intro at the start of the deal.
     virtual bool ShouldPlayObjectiveIntroAnimation() const { return playObjectiveIntro; }
+    // Whether the objective of the event's current deal lets auto-complete run.
+    virtual bool ShouldAutoCompleteForCurrDealObjective() const { return true; }
     bool playObjectiveIntro = false;
 
     bool featureEnabled = true;

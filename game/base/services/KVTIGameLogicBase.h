@@ -27,13 +27,14 @@ public:
     virtual void BringCardGroupToFront(KVTTouchCardGroup& group) = 0;
     virtual bool CanCardsBeTouchedRightNow() const = 0;
     // The card face the table currently shows (none before one is chosen).
-    virtual const KVTCardFaceDefinition* currentCardFace() const = 0;
+    virtual const KVTCardFaceDefinition* CurrentCardFace() const = 0;
     virtual Playfield::KVTPlayfield* playfieldBase() const = 0;
     // The deal being played, or none.
     virtual const KVTDealBase* currentDeal() const = 0;
     virtual bool IsGameInProgress() const = 0;
 
-    // Raised when a card has finished turning to a side.
+    // Raised when a card has finished turning to a side; the weekly and
+    // holiday events subscribe.
     KVTEvent<KVTCard*> onCardFlipped;
 };
 

@@ -9,6 +9,7 @@
 
 #include "foundations/core/KVTIUpdatable.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
+#include "game/base/data/KVTMoveData.h"
 #include "game/base/data/services/KVTMultiplayerGhostMatch.h"
 
 namespace KVT::Common {
@@ -23,6 +24,10 @@ public:
     virtual void OnAppResume() {}
     virtual void OnMultiplayerMatchForfeited(bool /*silent*/) {}
     virtual bool CanCardsBeTouchedRightNow() const { return true; }
+    enum class MatchState : std::int32_t { NotStarted = 0, PlayingMatch = 1, MatchEnded = 2 };
+    virtual MatchState matchState() const { return MatchState::PlayingMatch; }
+    // The player's move, recorded alongside the opponent's game.
+    virtual void HandlePlayerMove(const KVTMoveData& /*move*/) {}
 };
 
 class KVTMultiplayerManager : public KVTSingletonBehaviour<KVTMultiplayerManager> {

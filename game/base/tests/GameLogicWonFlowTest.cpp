@@ -295,7 +295,7 @@ TEST_F(GameLogicWonFlow, TapToSkipCountsOnlyForStepsThatATapEnds) {
     game.QueueWinningSequences({piece}, {});
     Frames(1);
     int usesBefore = game.GetDailyTapToSkips();
-    game.OnTouchStarted(0, 0, 0);
+    game.OnTouchStarted(Engine::Vector3());
     EXPECT_EQ(piece->animationAdvances, 1);
     EXPECT_EQ(game.GetDailyTapToSkips(), usesBefore);
 }

@@ -185,7 +185,7 @@ public:
         }
     }
     bool CanCardsBeTouchedRightNow() const override { return touchable; }
-    const KVTCardFaceDefinition* currentCardFace() const override { return nullptr; }
+    const KVTCardFaceDefinition* CurrentCardFace() const override { return nullptr; }
     KVT::Playfield::KVTPlayfield* playfieldBase() const override { return playfield.Get(); }
     const KVTDealBase* currentDeal() const override { return deal; }
     bool IsGameInProgress() const override { return true; }
