@@ -12,6 +12,8 @@
 //                                choice and seeds, the deal hooks, the deal
 //                                animation and clean-ups
 //   RummyGameLogicAds.cpp        the ad decision before a deal, remote values
+//   RummyGameLogicTurns.cpp      inputs, the turn loop, actions, bot turns
+//   RummyGameLogicRoundEnd.cpp   scoring a round, the won flow, the results
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -34,6 +36,7 @@
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyIGameManager.h"
 #include "game/controller/tbx/TBXGameLogic.h"
+#include "game/controller/turns/RummyGameplayTimingParameters.h"
 #include "game/model/rummy/RummyModelGame.h"
 
 namespace Rummy::Bots {
@@ -45,6 +48,7 @@ namespace Rummy::Controller {
 
 class RummyHUDManager;
 class RummyPlayfield;
+class RummyResultsPresenter;
 
 class RummyGameLogic : public TBX::Common::TBXGameLogic {
 public:
@@ -202,9 +206,41 @@ public:
     std::int32_t GetForcedDealerIndex(const RummyDeal* deal) const;
     bool ShouldRunReplyFtueUnlockThisGame() const { return false; }
 
-    // Asks the round for its automatic actions until it waits for an input
-    // or is over.
+    // --- Turn flow ---------------------------------------------------------------
+    using ActionPtr = std::shared_ptr<TBX::Model::TBXIModelAction>;
+    void SendInput(std::shared_ptr<Model::RummyModelInput> input, int seat);
+    // Checks, applies and records one input; false when it changed nothing.
+    // A card position the move records cannot hold (outside 0..99) is
+    // refused before the model sees it. A bot input the model refuses is
+    // reported and replaced by a legal move of the awaited phase; the game
+    // is abandoned only when that is refused too.
+    bool HandleReceivedInput(std::shared_ptr<Model::RummyModelInput> input, int seat);
+    // Asks the round for its next action and hands it to HandleAction.
     virtual void TriggerNextAction();
+    void HandleAction(const ActionPtr& action);
+    void HandlePlayerWaitingForInput(int seat);
+    void PlayAutomatedDeckSearch(Bots::RummyBotBase& bot);
+    void PlayAutomatedMove(Bots::RummyBotBase& bot);
+    float GetBotMoveDelay();
+    // Starts the seat's part of the turn: a bot seat's move timer.
+    void StartTurn(RummyPlayer& player);
+    RummyPlayer* GetActivePlayer() const;
+    float GetCardMoveTime(bool isAppUser) const;
+    bool CanCardsBeTouchedRightNow() const override;
+    // A legal input of the awaited phase, chosen with the round's own checks:
+    // the stock's top (or the flip of an empty stock), or the first card the
+    // round accepts as a discard. None when the round accepts none.
+    std::shared_ptr<Model::RummyModelInput> LegalFallbackInput() const;
+    // The move records of the undo stack, oldest first, as the round's inputs.
+    static TBX::Model::TBXModelInputList<Model::RummyModelInput> ConvertMovesToInput(
+        const std::vector<KVT::Common::KVTMoveData>& stack);
+
+    // --- Round and game end -----------------------------------------------------
+    void ScoreRound();
+    void OnGameWon() override;
+    void HandleDataForGameWon() override;
+    void ShowCongrats(const KVT::Common::KVTGameWonResult* result) override;
+    int GetHumanPlayerGamePlacement() const;
 
     // --- Ads -------------------------------------------------------------------
     bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
@@ -258,6 +294,7 @@ public:
         scriptedOrderShuffle = std::move(shuffle);
     }
     const Bots::RummyDealFinder& dealFinder() const { return dealFinder_; }
+    void SetResultsPresenter(RummyResultsPresenter* presenter) { results_ = presenter; }
 
     // --- Fields ------------------------------------------------------------------
     std::function<void()> viewBlockedCallback;
@@ -293,6 +330,7 @@ public:
     std::int32_t countPlayerCardLayoffThisTurn = 0;
     bool isUndoRunning = false;
     RummyDeal::CodeShuffle scriptedOrderShuffle;
+    RummyGameplayTimingParameters gameplayTimingParameters;
     // The number of won-flow starts that the pending flag led to (the won flow
     // itself belongs to the round end).
     std::int32_t wonFlowsStarted = 0;
@@ -306,6 +344,7 @@ private:
     RummyIGameManager& gm_;
     RummyPlayfield* playfield_;
     RummyHUDManager* hud_;
+    RummyResultsPresenter* results_ = nullptr;
     std::shared_ptr<RummyScore> score_;
     std::unique_ptr<Model::RummyModelGame> model_;
     std::vector<const TBX::Bots::TBXIBotDefinition*> cachedBotDefinitionArray;

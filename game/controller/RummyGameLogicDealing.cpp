@@ -539,17 +539,6 @@ void RummyGameLogic::HandleDealFinished() {
     TriggerNextAction();
 }
 
-void RummyGameLogic::TriggerNextAction() {
-    Model::RummyModelRound* round = model_->currentRound();
-    // Automatic actions (the up-card, the change of turn) until the round
-    // waits for an input; the turn flow answers inputs.
-    constexpr int kMaxAutomaticActions = 64;
-    for (int i = 0; round && i < kMaxAutomaticActions; ++i) {
-        if (round->IsRoundOver() || round->IsWaitingForInput()) return;
-        if (!round->DetermineNextAction()) return;
-    }
-}
-
 // --- Clean-ups -----------------------------------------------------------------------
 
 void RummyGameLogic::StopAllExecutionAndAnimations() {

@@ -4,6 +4,7 @@
 // layout in use, the deal animation and the deal intro. The play screen
 // implements it; until then tests give a stand-in.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/base/KVTPlayfield.h"
@@ -29,6 +30,9 @@ public:
     virtual void ChangeLayout(std::int32_t layoutId) = 0;
     virtual void LayoutStacks() = 0;
     virtual void CancelAllCardAnimations(bool callOnComplete) = 0;
+    // Animates every card from where it was to where the stacks now hold it;
+    // the completion runs once when the cards have arrived.
+    virtual void MoveAllStacks(float duration, std::function<void()> onComplete) = 0;
     virtual RummyAnimationStacksDeal* dealAnimation() = 0;
     virtual RummyLeaguesVersusAnimationController* versusIntro() = 0;
 };

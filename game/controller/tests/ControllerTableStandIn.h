@@ -14,6 +14,7 @@
 #include "game/controller/table/RummyAnimationStacksDeal.h"
 #include "game/controller/table/RummyHandCardStack.h"
 #include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyResultsPresenter.h"
 
 namespace ControllerTest {
 
@@ -87,6 +88,10 @@ public:
     void ChangeLayout(std::int32_t id) override { layout = id; }
     void LayoutStacks() override {}
     void CancelAllCardAnimations(bool) override {}
+    void MoveAllStacks(float, std::function<void()> done) override {
+        ++cardMoves;
+        animations.pending.push_back(std::move(done));
+    }
     RummyAnimationStacksDeal* dealAnimation() override { return &animations; }
     RummyLeaguesVersusAnimationController* versusIntro() override { return &animations; }
 
@@ -94,6 +99,25 @@ public:
     NextFrameAnimations animations;
     std::int32_t layout = -1;
     int dealsAdded = 0;
+    int cardMoves = 0;
+};
+
+// The results screens: the scoring presentation ends on the next frame.
+class FakeResults : public RummyResultsPresenter {
+public:
+    explicit FakeResults(NextFrameAnimations& frames) : frames_(frames) {}
+    void PlayScoringPresentation(std::function<void()> done) override {
+        ++scoringPresentations;
+        frames_.pending.push_back(std::move(done));
+    }
+    void ShowRoundResults() override { ++roundResults; }
+    void ShowGameResults() override { ++gameResults; }
+    int scoringPresentations = 0;
+    int roundResults = 0;
+    int gameResults = 0;
+
+private:
+    NextFrameAnimations& frames_;
 };
 
 class FakeGameManager : public RummyIGameManager {

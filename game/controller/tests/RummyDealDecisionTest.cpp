@@ -94,7 +94,7 @@ TEST_F(DealDecision, VariableRatioPacingDecidesWhenOn) {
 TEST_F(DealDecision, ADealTheModelCannotDealLeavesAForfeitedGameWithNoRoundInProgress) {
     RummyGameLogic& game = MakeLogic(8);
     game.DealNewGame();
-    Frames(3);
+    Frames(6);
     auto broken = std::make_shared<RummyDeal>(RummyDeal::Type::Random, KVT::System::DateTime(),
                                               false, game.tableDeck());
     broken->cardOrderList.resize(
@@ -108,7 +108,7 @@ TEST_F(DealDecision, ADealTheModelCannotDealLeavesAForfeitedGameWithNoRoundInPro
     EXPECT_EQ(game.GetCurrGameFlowState(), RummyGameLogic::GameFlowState::NoGame);
     // A new game deals again.
     game.DealNewGame();
-    Frames(3);
+    Frames(6);
     EXPECT_TRUE(game.activeGameModel().currentRound()->IsWaitingForInput());
 }
 

@@ -78,7 +78,7 @@ TEST_F(GameStart, ASeededGameOfEachSizeDealsTheModelsRoundFromTheSameDeckSeedAnd
         RummyGameLogic& game = MakeLogic(c.seed);
         game.DealNewGame();
         EXPECT_EQ(game.gameState(), KVT::Common::KVTGameLogic::State::Dealing);
-        Frames(3);  // the deal, the intro and the deal animation, one frame each
+        Frames(6);  // the deal, the intro and the deal animation, one frame each
         ASSERT_EQ(game.gameState(), KVT::Common::KVTGameLogic::State::Normal);
         EXPECT_EQ(table->animations.dealers, std::vector<int>{1});
         EXPECT_FALSE(game.dealFinder().lastResult().attemptedDeals.empty());  // relaxed filters
@@ -109,7 +109,7 @@ TEST_F(GameStart, TheDealerRotatesFromGameToGameAndRoundDealtIsReported) {
     std::vector<int> dealers;
     for (int i = 0; i < 3; ++i) {
         game.DealNewGame();
-        Frames(3);
+        Frames(6);
         dealers.push_back(game.logicState()->currentRoundDealerIndex);
     }
     EXPECT_EQ(dealers, (std::vector<int>{1, 0, 1}));
@@ -145,7 +145,7 @@ TEST_F(GameStart, APoolOfFewerThanThreeBotsIsFilledFromTheDefaultParameters) {
     gm.settings.numberOfPlayersSetting = 4;
     RummyGameLogic& game = MakeLogic(9);
     game.DealNewGame();
-    Frames(3);
+    Frames(6);
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
         return e.find("fewer than three") != std::string::npos;
     }));
@@ -171,7 +171,7 @@ TEST_F(GameStart, AScriptedDealDealsExactlyItsCards) {
     ASSERT_EQ(deal->cardOrderList.size(), 54u);
     game.OnNewRummyGameStarted(RummyGameLogic::GameMode::Leagues, &rules);
     game.DealGame(deal, false);
-    Frames(3);
+    Frames(6);
     const RummyModelRound& round = *game.activeGameModel().currentRound();
     EXPECT_EQ(Sorted(round.hands[0].allCards),
               Sorted(RummyCardList::UnitTestFromString("As 2s 3s 4s 5s 6s 7s 8s 9s Ts")));
@@ -203,7 +203,7 @@ TEST_F(GameStart, AMalformedScriptedOrderBecomesAClockSeededDealOfTheSameKind) {
         EXPECT_NE(log.All().find("COULD NOT CREATE FTUE DEAL"), std::string::npos);
         game.OnNewRummyGameStarted(RummyGameLogic::GameMode::Leagues, nullptr);
         game.DealGame(deal, false);
-        Frames(3);
+        Frames(6);
         EXPECT_TRUE(game.activeGameModel().currentRound()->IsWaitingForInput());
     }
 }
@@ -212,7 +212,7 @@ TEST_F(GameStart, TheSavedGameRecordUsesTheStoredKeyNames) {
     gm.settings.numberOfPlayersSetting = 3;
     RummyGameLogic& game = MakeLogic(31);
     game.DealNewGame();
-    Frames(3);
+    Frames(6);
     KVT::Common::KVTDictionaryStorage store;
     game.CreateSerializedDataFromCurrentState()->SaveMyData(store, "SuspendedLeaguesGame");
     for (const char* key :

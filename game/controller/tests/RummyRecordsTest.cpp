@@ -99,7 +99,7 @@ protected:
     KVTDictionaryStorage SavedGame() {
         gm.settings.numberOfPlayersSetting = 3;
         MakeLogic(77).DealNewGame();
-        Frames(3);
+        Frames(6);
         KVTDictionaryStorage store;
         logic->CreateSerializedDataFromCurrentState()->SaveMyData(store, "");
         return store;
@@ -188,7 +188,7 @@ TEST_F(SavedRecord, ControllerQueriesBeforeAndAfterAGame) {
         return e.find("Invalid playerIndex passed into GetPlayer() : -1") != std::string::npos;
     }));
     game.DealNewGame();
-    Frames(3);
+    Frames(6);
     EXPECT_EQ(game.GetRummyCountThisGame(4), 0);
     EXPECT_EQ(game.GetPlayer(2), nullptr);
     game.logicState()->gameInProgress = false;  // the round has ended

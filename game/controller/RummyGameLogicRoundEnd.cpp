@@ -1,0 +1,84 @@
+// The end of every round and of the game: the round's scoring presentation,
+// the framework's won flow (run after every round, not only the last), the
+// loss-cadence ad rule, and the round or game results.
+#include "foundations/timers/KVTCountupTimer.h"
+#include "game/base/hints/KVTHintManager.h"
+#include "game/base/services/KVTGameManagerBase.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyResultsPresenter.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace Rummy::Controller {
+
+void RummyGameLogic::ScoreRound() {
+    RummyGameLogicState& s = *logicState();
+    if (s.gameplayTimer) s.gameplayTimer->Stop();
+    if (score_) {
+        score_->CalculateRoundScores();
+        score_->ClearOrderedHandString();
+    }
+    if (hintManager) hintManager->ClearHints();
+    SetAvatarsHighlightingToSpecificPlayerIndex(-1, true);
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (round) {
+        if (auto result = round->roundResult(); result && result->didTie()) {
+            if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+                analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, "Out_Of_Cards",
+                                    nullptr);
+        }
+    }
+    auto scored = [this] {
+        if (RummyGameLogicState* state = logicState()) state->roundInProgress = false;
+        gameWonPendingAnim = true;
+        isRunningRummyScoringFlow = false;
+        if (Model::RummyModelRound* r = model_->currentRound(); r && !r->hands.empty())
+            r->hands[0].SetSortingOverrideEnabled(false, true);
+    };
+    if (results_) {
+        results_->PlayScoringPresentation(scored);
+    } else {
+        scored();
+    }
+}
+
+void RummyGameLogic::HandleDataForGameWon() {
+    TBXGameLogic::HandleDataForGameWon();
+    gameWonPendingAnim = false;
+}
+
+int RummyGameLogic::GetHumanPlayerGamePlacement() const {
+    const RummyPlayer* human = GetHumanPlayer();
+    if (human == nullptr) return 0;
+    int placement = 0;
+    for (std::size_t i = 1; i < players.size(); ++i) {
+        if (players[i]->GetTotalScore() > human->GetTotalScore()) ++placement;
+    }
+    return placement;
+}
+
+void RummyGameLogic::OnGameWon() {
+    TBXGameLogic::OnGameWon();
+    std::string info;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i > 0) info += ", ";
+        info += "Player" + std::to_string(i) + ": " + std::to_string(players[i]->GetTotalScore());
+    }
+    lastGameScoreInfo = info;
+    if (RummyDeal* deal = currDeal()) deal->hasWonThisDeal = true;
+    const RummyPlayer* human = GetHumanPlayer();
+    if (!IsVariableRatioAdLoadEnabled()) AdjustAdTiming(human && human->GetRoundScore() != 0);
+    if (IsGameCompleted()) UpdateTutorialDealToExitTutorial(true);
+    if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
+        gm->SavePreferences(false, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+}
+
+void RummyGameLogic::ShowCongrats(const KVT::Common::KVTGameWonResult*) {
+    if (results_ == nullptr) return;
+    if (IsGameCompleted()) {
+        results_->ShowGameResults();
+    } else {
+        results_->ShowRoundResults();
+    }
+}
+
+}  // namespace Rummy::Controller
