@@ -180,11 +180,16 @@ void RummyGameLogic::DoFirstUpdate() {
     TBXGameLogic::DoFirstUpdate();
     EnsureTableDeck();
     allBotDefinitions = MergeAllBotDefinitions();
-    // A game saved when the app closed is resumed by the saved-game layer.
+    ResumeGameFromSerializedData(lastSerializedActiveGameData);
 }
 
 void RummyGameLogic::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
     TBXGameLogic::DoUpdate(timeVals);
+    if (afterTwoFrames && --framesToWait <= 0) {
+        auto callback = std::move(afterTwoFrames);
+        afterTwoFrames = nullptr;
+        callback();
+    }
     // The end of a round reaches the won flow here, on a later frame than the
     // input or animation that ended it.
     if (IsGameInProgress() && gameWonPendingAnim) {
@@ -220,26 +225,6 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameLogic::CreateVictoryS
 
 std::shared_ptr<KVT::Common::KVTIWinningAnimation> RummyGameLogic::CreateWinningAnimation() {
     return std::make_shared<KVT::Common::KVTIWinningAnimation>(0.0f);
-}
-
-void RummyGameLogic::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
-    TBXGameLogic::SaveMyData(writer);
-    writer.SetBool(NEEDS_TO_SEE_ONLINE_MODE_POPUP_KEY, needsToSeeOnlineModePopup);
-    writer.SetBool(GO_RUMMY_EXPLANATION_PROMPT_SHOWN_KEY, goRummyExplanationPromptShown);
-    writer.SetBool(SETTINGS_EXPLANATION_PROMPT_SHOWN_KEY, settingsExplanationPromptShown);
-    writer.SetBool(WILL_START_WORLD_CUP_FLOW_KEY, willStartWorldCupFlow);
-    writer.SetBool(HAS_COMPLETED_WORLD_CUP_FLOW_KEY, hasCompletedWorldCupFlow);
-    writer.SetBool(PLAYER_HAS_EVER_PLAYED_JOKER_MELD_KEY, playerHasEverPlayedJokerMeld);
-}
-
-void RummyGameLogic::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    TBXGameLogic::LoadMyData(reader);
-    needsToSeeOnlineModePopup = reader.GetBool(NEEDS_TO_SEE_ONLINE_MODE_POPUP_KEY, true);
-    goRummyExplanationPromptShown = reader.GetBool(GO_RUMMY_EXPLANATION_PROMPT_SHOWN_KEY, false);
-    settingsExplanationPromptShown = reader.GetBool(SETTINGS_EXPLANATION_PROMPT_SHOWN_KEY, false);
-    willStartWorldCupFlow = reader.GetBool(WILL_START_WORLD_CUP_FLOW_KEY, false);
-    hasCompletedWorldCupFlow = reader.GetBool(HAS_COMPLETED_WORLD_CUP_FLOW_KEY, false);
-    playerHasEverPlayedJokerMeld = reader.GetBool(PLAYER_HAS_EVER_PLAYED_JOKER_MELD_KEY, false);
 }
 
 }  // namespace Rummy::Controller

@@ -14,6 +14,7 @@
 //   RummyGameLogicAds.cpp        the ad decision before a deal, remote values
 //   RummyGameLogicTurns.cpp      inputs, the turn loop, actions, bot turns
 //   RummyGameLogicRoundEnd.cpp   scoring a round, the won flow, the results
+//   RummyGameLogicSaving.cpp     the saved game: save, load and resume
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -235,6 +236,17 @@ public:
     static TBX::Model::TBXModelInputList<Model::RummyModelInput> ConvertMovesToInput(
         const std::vector<KVT::Common::KVTMoveData>& stack);
 
+    // --- Saved game ----------------------------------------------------------------
+    // True when the saved game was taken over.
+    bool ResumeGameFromSerializedData(const std::shared_ptr<RummyGameSerializedData>& data);
+    bool LoadGameIntoAppFromSerializedData(const RummyGameSerializedData& data, bool isOnline);
+    void LoadModelAndPlayfieldForResume(const std::shared_ptr<RummyGameState>& gameState);
+    std::shared_ptr<RummyGameSerializedData> GetSerializationData() {
+        return CreateSerializedDataFromCurrentState();
+    }
+    // Calls the callback two frames later (the resume's hand-over to play).
+    void WaitTwoFrames(std::function<void()> callback);
+
     // --- Round and game end -----------------------------------------------------
     void ScoreRound();
     void OnGameWon() override;
@@ -329,6 +341,9 @@ public:
     std::int32_t invalidMovesThisTurn = 0;
     std::int32_t countPlayerCardLayoffThisTurn = 0;
     bool isUndoRunning = false;
+    // The callback of WaitTwoFrames and the frames it still waits.
+    std::function<void()> afterTwoFrames;
+    int framesToWait = 0;
     RummyDeal::CodeShuffle scriptedOrderShuffle;
     RummyGameplayTimingParameters gameplayTimingParameters;
     // The number of won-flow starts that the pending flag led to (the won flow

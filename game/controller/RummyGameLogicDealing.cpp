@@ -145,12 +145,13 @@ std::shared_ptr<RummyGameSerializedData> RummyGameLogic::CreateSerializedDataFro
     data->numberOfRounds = model_->numberOfRounds();
     data->logicState = playerLogicState;
     data->currentDealDifficulty = currentDealDifficulty;
-    if (playerLogicState && playerLogicState->gameInProgress && data->currDeal &&
-        playerLogicState->currDeal) {
+    // The move lists travel only while a game is in progress on a laid-out table.
+    if (playerLogicState && playerLogicState->gameInProgress && data->currDeal && playfield_ &&
+        playfield_->currLayoutId() != -1) {
         data->gameState = std::make_shared<RummyGameState>(
             std::vector<KVT::Common::KVTGameState::GameStateCard>(RummyDeal::MAX_TABLE_DECK_CARDS),
             playerLogicState->moveDataStack, playerLogicState->totalMovesDataStack);
-        data->gameState->layoutId = playfield_ ? playfield_->currLayoutId() : -1;
+        data->gameState->layoutId = playfield_->currLayoutId();
     }
     return data;
 }
@@ -174,8 +175,20 @@ void RummyGameLogic::PrepareStateForGameFromData(const RummyGameSerializedData& 
 }
 
 void RummyGameLogic::PopulateCurrentStateFromSerializedData(const RummyGameSerializedData& data) {
-    if (!data.players.empty()) players = data.players;
-    if (data.score) score_ = data.score;
+    if (!data.players.empty()) {
+        for (const auto& p : data.players) p->gameLogic = this;
+        players = data.players;
+    }
+    if (data.score) {
+        score_ = data.score;
+        score_->gameLogic = this;
+    }
+    if (data.logicState) playerLogicState = data.logicState;
+    savedGameState = data.gameState ? data.gameState : std::make_shared<RummyGameState>();
+    if (data.currDeal && playerLogicState) {
+        data.currDeal->SetDeck(tableDeck());
+        playerLogicState->currDeal = data.currDeal;
+    }
     currentDealDifficulty = data.currentDealDifficulty;
     AttachPlayersToHands();
 }

@@ -29,6 +29,15 @@ void RummyGameLogicState::ResetForNewRummyGame() {
     std::fill(rummyCountByPlayerThisGame.begin(), rummyCountByPlayerThisGame.end(), 0);
 }
 
+void RummyGameLogicState::ResetToBeginning() {
+    hasMovedAroundCardsPostSortThisRound = false;
+    undosUsedInPreviousRounds = undosUsed;
+    hintsUsedInPreviousRounds = hintsUsed;
+    TBXGameLogicState::ResetToBeginning();
+    undosUsed = undosUsedInPreviousRounds;
+    hintsUsed = hintsUsedInPreviousRounds;
+}
+
 void RummyGameLogicState::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     TBXGameLogicState::SaveMyData(writer);
     writer.SetBool(ROUND_IN_PROGRESS_KEY, roundInProgress);

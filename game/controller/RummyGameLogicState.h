@@ -33,6 +33,9 @@ public:
     void SetCurrDealBase(std::shared_ptr<KVT::Common::KVTDealBase> deal) override;
     std::string GetCurrentDealDescription() const override;
     void ResetForNewRummyGame();
+    // A new round's per-round counts start at 0 while the game's undo and
+    // hint totals carry on.
+    void ResetToBeginning() override;
 
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     // A stored Go Rummy length above the seats a game can have is a loading
