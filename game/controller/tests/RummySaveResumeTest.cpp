@@ -98,7 +98,9 @@ void ExpectSameGame(const RummyGameLogic& a, const RummyGameLogic& b) {
         const auto* meldA = ra.meldTable.GetMeld(stack);
         const auto* meldB = rb.meldTable.GetMeld(stack);
         ASSERT_EQ(meldA == nullptr, meldB == nullptr);
-        if (meldA) EXPECT_EQ(meldA->allCards, meldB->allCards) << "meld " << stack;
+        if (meldA) {
+            EXPECT_EQ(meldA->allCards, meldB->allCards) << "meld " << stack;
+        }
     }
     if (ra.IsWaitingForInput()) {
         EXPECT_TRUE(rb.IsWaitingForInput());
