@@ -15,6 +15,7 @@
 //   RummyGameLogicTurns.cpp      inputs, the turn loop, actions, bot turns
 //   RummyGameLogicRoundEnd.cpp   scoring a round, the won flow, the results
 //   RummyGameLogicSaving.cpp     the saved game: save, load and resume
+//   RummyGameLogicUndo.cpp       undo of the person's table plays
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -235,6 +236,16 @@ public:
     // The move records of the undo stack, oldest first, as the round's inputs.
     static TBX::Model::TBXModelInputList<Model::RummyModelInput> ConvertMovesToInput(
         const std::vector<KVT::Common::KVTMoveData>& stack);
+
+    // --- Undo ------------------------------------------------------------------
+    // Only in the person's play phase after a table play of this turn, never
+    // while going out, never after the discard.
+    bool IsUndoAvailable() const;
+    bool IsUndoAvailableForCurrentState() const { return !isUndoRunning && IsUndoAvailable(); }
+    void PerformUndo() override;
+    void OnDidPerformUndo();
+    // Rebuilds the round without the person's table plays of this turn.
+    void UndoLastAppUserMove(std::function<void()> completion);
 
     // --- Saved game ----------------------------------------------------------------
     // True when the saved game was taken over.
