@@ -237,6 +237,32 @@ public:
     static TBX::Model::TBXModelInputList<Model::RummyModelInput> ConvertMovesToInput(
         const std::vector<KVT::Common::KVTMoveData>& stack);
 
+    // --- Analytics ---------------------------------------------------------------
+    enum class RoundCompleteType : std::int32_t { LoseBig = 0, RoundCompleteNoWin = 1, Win = 2 };
+    AnalyticsParameters GameBaseAnalyticsParameters(const KVT::Common::KVTDealBase& deal,
+                                                    bool isReplay);
+    AnalyticsParameters GameDealtAnalyticsParameters(const KVT::Common::KVTDealBase& deal,
+                                                     bool isReplay) override;
+    AnalyticsParameters GameEndAnalyticsParameters(
+        const KVT::Common::KVTDealBase& deal, const KVT::Common::KVTGameWonResult* result) override;
+    void LogAnalyticsForNewDeal(const KVT::Common::KVTDealBase& deal, bool isReplay) override;
+    void LogStatisticsForNewDeal(const KVT::Common::KVTDealBase& deal, bool isReplay) override;
+    bool ShouldReportGameWonEvent() const override { return IsGameCompleted(); }
+    bool ShouldReportMilestoneGameWonEvents() const override;
+    void ReportGameWonAnalytics(const KVT::Common::KVTDealBase& deal,
+                                const KVT::Common::KVTGameWonResult& result,
+                                const KVT::Common::KVTDailyChallengeResults& dc) override;
+    std::string ReportWhichPlayerWonTheGame() const;
+    std::int32_t GetAppUserTotalScore() const;
+    std::int32_t GetOpponentsBestTotalScore() const;
+    std::int32_t GetAppUserRoundScore() const;
+    std::int32_t GetOpponentBestRoundScore() const;
+    // The round-end event, "RoundEnd" or "RoundEndAnalytics".
+    void LogRoundEndEvent(std::string_view eventName);
+    int GetNumberCardsDrawnFromDiscardPileForRound(int playerIndex) const;
+    int GetNumberOfAppUserTurnsForRound() const;
+    RoundCompleteType GetHumanPlayerRoundCompleteType() const;
+
     // --- Undo ------------------------------------------------------------------
     // Only in the person's play phase after a table play of this turn, never
     // while going out, never after the discard.

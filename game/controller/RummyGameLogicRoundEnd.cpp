@@ -28,6 +28,7 @@ void RummyGameLogic::ScoreRound() {
         }
     }
     auto scored = [this] {
+        LogRoundEndEvent("RoundEnd");
         if (RummyGameLogicState* state = logicState()) state->roundInProgress = false;
         gameWonPendingAnim = true;
         isRunningRummyScoringFlow = false;

@@ -5,6 +5,8 @@
 // bot input the round refuses.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/tests/ControllerTestSupport.h"
@@ -79,6 +81,18 @@ TEST_F(WholeGame, GamesOfEverySizeRunToTheirResult) {
         EXPECT_EQ(results->roundResults, rounds - 1);
         EXPECT_EQ(results->scoringPresentations, rounds);
         EXPECT_EQ(game.wonFlowsStarted, rounds);
+        std::map<std::string, int> events;
+        for (const auto& e : analytics->events) {
+            // The deal and won events go to several sinks: counted at the first.
+            const bool gameEvent = e.name == "Game dealt" || e.name == "Game won";
+            if (!gameEvent || e.services == KVT::Platform::AnalyticsServices::Flurry)
+                ++events[e.name];
+        }
+        EXPECT_EQ(events["RoundEnd"], rounds);
+        EXPECT_EQ(events["RoundEndAnalytics"], rounds);
+        EXPECT_EQ(events["RoundDealt"], 2 * rounds);
+        EXPECT_EQ(events["Game dealt"], 1);  // the deal of the game, not of each round
+        EXPECT_EQ(events["Game won"], 1);
         EXPECT_TRUE(game.activeGameModel().HasGameBeenWon());
         EXPECT_TRUE(game.IsGameCompleted());
         EXPECT_EQ(game.GetCurrGameFlowState(), RummyGameLogic::GameFlowState::NoGame);
