@@ -36,6 +36,7 @@
 #include "game/controller/deals/RummyDeal.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
+#include "game/controller/services/RummyAnalyticsFlags.h"
 #include "game/controller/services/RummyIGameManager.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "game/controller/turns/RummyGameplayTimingParameters.h"
@@ -220,6 +221,9 @@ public:
     // Asks the round for its next action and hands it to HandleAction.
     virtual void TriggerNextAction();
     void HandleAction(const ActionPtr& action);
+    // The bookkeeping of a table play (first-time events, the person's
+    // lay-off count, the person's melds after the play) around its animation.
+    void HandlePlayMeldOrLayoff(const Model::RummyIModelAction& play, std::function<void()> done);
     void HandlePlayerWaitingForInput(int seat);
     void PlayAutomatedDeckSearch(Bots::RummyBotBase& bot);
     void PlayAutomatedMove(Bots::RummyBotBase& bot);
@@ -383,6 +387,7 @@ public:
     int framesToWait = 0;
     RummyDeal::CodeShuffle scriptedOrderShuffle;
     RummyGameplayTimingParameters gameplayTimingParameters;
+    RummyAnalyticsFlags analyticsFlags;
     // The number of won-flow starts that the pending flag led to (the won flow
     // itself belongs to the round end).
     std::int32_t wonFlowsStarted = 0;

@@ -14,16 +14,19 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyHandCardStack.h"
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/controller/turns/RummyMoveRecords.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionGoOut.h"
+#include "game/model/rummy/RummyModelActionMoveTable.h"
 #include "game/model/rummy/RummyModelActionWaitingForInput.h"
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelPhasePlay.h"
 #include "game/model/turn/TBXIModelActionPlayer.h"
 #include "game/model/turn/TBXIModelActionWaitingForInput.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
 
@@ -164,16 +167,16 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
         case RummyModelActionKind::DeckSearchSkipped:
             next();
             return;
-        case RummyModelActionKind::MoveDraw:
-        case RummyModelActionKind::MoveDiscard:
         case RummyModelActionKind::MoveNewMeld:
         case RummyModelActionKind::MoveLayoff:
-        case RummyModelActionKind::MoveJokerSwap: {
+        case RummyModelActionKind::MoveJokerSwap:
+            HandlePlayMeldOrLayoff(*rummyAction, next);
+            return;
+        case RummyModelActionKind::MoveDraw:
+        case RummyModelActionKind::MoveDiscard: {
             const RummyPlayer* player = actor >= 0 ? GetPlayer(actor) : nullptr;
-            if (player && player->IsHumanPlayer() &&
-                rummyAction->GetActionKind() == RummyModelActionKind::MoveLayoff)
-                ++countPlayerCardLayoffThisTurn;
-            if (rummyAction->GetActionKind() == RummyModelActionKind::MoveDiscard)
+            if (rummyAction->GetActionKind() == RummyModelActionKind::MoveDiscard && player &&
+                player->IsHumanPlayer())
                 countPlayerCardLayoffThisTurn = 0;
             animate(GetCardMoveTime(player && player->IsControlledByAppUser()));
             return;
@@ -184,6 +187,12 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             return;
         case RummyModelActionKind::GoRummy: {
             const int seat = actor;
+            if (seat == 0 && !analyticsFlags.hasEverGoneRummy) {
+                analyticsFlags.hasEverGoneRummy = true;
+                if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+                    analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData,
+                                        "FirstGoRummy", nullptr);
+            }
             RummyGameLogicState& s = *logicState();
             const auto seats = static_cast<std::size_t>(model_->rules()->numberOfPlayers);
             if (s.rummyCountByPlayerThisGame.size() != seats)
@@ -215,6 +224,50 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
     }
     KVTLogger::LogErrorFormatAsException(
         "Next action undetermined, error in model. All cases must be defined");
+}
+
+void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
+                                            std::function<void()> done) {
+    const auto& table = static_cast<const Model::RummyModelActionMoveTable&>(play);
+    const int seat = table.GetPlayerOfAction();
+    const RummyPlayer* player = GetPlayer(seat);
+    const bool human = player && player->IsHumanPlayer();
+    auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();
+    auto first = [analytics](bool& flag, std::string_view event) {
+        if (flag) return;
+        flag = true;
+        if (analytics)
+            analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, event, nullptr);
+    };
+    if (play.GetActionKind() == RummyModelActionKind::MoveJokerSwap) {
+        if (seat == 0) first(analyticsFlags.hasEverJokerSwapped, "FirstJokerSwaped");
+    } else if (human && table.cards.Count() >= 2) {
+        first(analyticsFlags.hasEverPlayedAMeld, "FirstMeldPlayed");
+    } else if (human && table.cards.Count() == 1) {
+        first(analyticsFlags.hasEverLaidOffACard, "FirstCardLayoff");
+        if (table.cards.front().IsJoker())
+            first(analyticsFlags.hasEverLaidOffAJokerCard, "FirstJokerPlayed");
+        // Consecutive lay-offs of a turn climb through the landing sounds.
+        ++countPlayerCardLayoffThisTurn;
+    }
+    auto afterPlay = [this, seat, done = std::move(done)] {
+        if (seat == 0) {
+            if (Model::RummyModelRound* round = model_->currentRound();
+                round && !round->hands.empty())
+                round->hands[0].RecalculateMelds(true);
+            if (RummyPlayer* p = GetHumanPlayer(); p && p->hand) {
+                p->hand->UpdateHandOrder(false, true);
+                p->hand->UpdateMeldBars(false);
+            }
+        }
+        done();
+    };
+    const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
+    if (playfield_) {
+        playfield_->MoveAllStacks(duration, std::move(afterPlay));
+    } else {
+        afterPlay();
+    }
 }
 
 void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {

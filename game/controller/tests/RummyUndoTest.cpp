@@ -67,6 +67,12 @@ TEST_F(Undo, TakesBackTheTurnsMeldAndIsNotReplayedAfterASave) {
     Frames(2);
     ASSERT_FALSE(Holds(game, run));
     ASSERT_TRUE(game.IsUndoAvailable());
+    EXPECT_TRUE(game.analyticsFlags.hasEverPlayedAMeld);
+    auto firstMelds = [this] {
+        return std::count_if(analytics->events.begin(), analytics->events.end(),
+                             [](const auto& e) { return e.name == "FirstMeldPlayed"; });
+    };
+    EXPECT_EQ(firstMelds(), 1);
 
     game.PerformUndo();
     Frames(2);
@@ -84,6 +90,14 @@ TEST_F(Undo, TakesBackTheTurnsMeldAndIsNotReplayedAfterASave) {
     }
     EXPECT_EQ(game.logicState()->undosUsed, 1);
     EXPECT_FALSE(game.IsUndoAvailable());
+    // Played again, the meld is no longer the first.
+    ASSERT_TRUE(game.HandleReceivedInput(std::make_shared<RummyModelInput>(run, 0, 6, 0, 0), 0));
+    Frames(2);
+    EXPECT_EQ(firstMelds(), 1);
+    game.PerformUndo();
+    Frames(2);
+    EXPECT_TRUE(Holds(game, run));
+    EXPECT_EQ(game.logicState()->undosUsed, 2);
 
     // A new controller resumes the saved game without the undone meld.
     KVT::Common::KVTDictionaryStorage store;
