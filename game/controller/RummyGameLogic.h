@@ -192,7 +192,7 @@ public:
     void CleanupStateForRoundIsNotInProgress();
     void CleanupGameToEmptyState() override;
     void StopAllExecutionAndAnimations();
-    void CancelViewBlockedCallbacks() { viewBlockedCallback = nullptr; }
+    void CancelViewBlockedCallbacks() { viewBlockedCallback.clear(); }
     void ClearAllHandsAnimations();
     void UpdateAvatarHighlighting(bool animate);
     void SetAvatarsHighlightingToSpecificPlayerIndex(int seat, bool animate);
@@ -240,6 +240,19 @@ public:
     // The move records of the undo stack, oldest first, as the round's inputs.
     static TBX::Model::TBXModelInputList<Model::RummyModelInput> ConvertMovesToInput(
         const std::vector<KVT::Common::KVTMoveData>& stack);
+
+    // --- Hand sorting and card presentation ---------------------------------------
+    // Sorts the person's hand by the current suit or rank setting (melds
+    // first with automatic meld sorting); the number of cards moved.
+    int SortHandBasedOnCurrentSuitSetting(bool animate, bool playAudio, bool duringDeal);
+    void AnimateAllHandsScrunching(bool animated);
+    std::int32_t GetDefaultCardFaceId() const override { return DEFAULT_PHONE_CARD_FACE_ID; }
+    static std::string_view GetCardSuitFourColorDeckColor(KVT::Common::KVTCard::Suit suit);
+    // Runs the callback now, or holds it back while a view that must not be
+    // dismissed covers the table.
+    void AttemptViewBlockableCallback(std::function<void()> callback);
+    // The held-back callbacks run in the order they were added.
+    void OnBlockingViewDismissed();
 
     // --- Analytics ---------------------------------------------------------------
     enum class RoundCompleteType : std::int32_t { LoseBig = 0, RoundCompleteNoWin = 1, Win = 2 };
@@ -350,7 +363,7 @@ public:
     void SetResultsPresenter(RummyResultsPresenter* presenter) { results_ = presenter; }
 
     // --- Fields ------------------------------------------------------------------
-    std::function<void()> viewBlockedCallback;
+    std::vector<std::function<void()>> viewBlockedCallback;
     std::vector<std::shared_ptr<RummyPlayer>> players;
     std::vector<BotDefinitionPtr> allBotDefinitions;
     BotDefinitionPtr playerHintsDefinition;

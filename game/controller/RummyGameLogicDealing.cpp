@@ -339,7 +339,7 @@ std::int32_t RummyGameLogic::GetRandomSeed() const {
 
 void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bool isReplay) {
     auto rummyDeal = std::dynamic_pointer_cast<RummyDeal>(deal);
-    viewBlockedCallback = nullptr;
+    viewBlockedCallback.clear();
     if (hintManager) hintManager->ClearHints();
     if (rummyDeal) PrepareStateForNewRound(*rummyDeal);
 
@@ -451,8 +451,7 @@ void RummyGameLogic::PreparePlayfieldForNewDeal(const KVT::Common::KVTDealBase& 
     }
     // Every deal starts sorted by rank unless its scripted deal asks for suits.
     userSettings().isSortingBySuit = false;
-    if (RummyPlayer* human = GetHumanPlayer(); human && human->hand)
-        human->hand->SortHand(false, false, false, false);
+    SortHandBasedOnCurrentSuitSetting(false, false, true);
 }
 
 void RummyGameLogic::SetUpPlayfieldAndPlayers(std::int32_t layoutId) {
@@ -555,6 +554,7 @@ void RummyGameLogic::HandleDealFinished() {
 // --- Clean-ups -----------------------------------------------------------------------
 
 void RummyGameLogic::StopAllExecutionAndAnimations() {
+    CancelViewBlockedCallbacks();
     for (const auto& p : players) p->StopAllExecutionAndAnimations();
     goingOut = false;
 }

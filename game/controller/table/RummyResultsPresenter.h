@@ -12,6 +12,8 @@ public:
     virtual void PlayScoringPresentation(std::function<void()> onComplete) = 0;
     virtual void ShowRoundResults() = 0;
     virtual void ShowGameResults() = 0;
+    // A results view that the game flow must not dismiss is showing.
+    virtual bool IsNonDismissingViewDisplayed() const { return false; }
 };
 
 }  // namespace Rummy::Controller
