@@ -16,6 +16,7 @@
 //   RummyGameLogicRoundEnd.cpp   scoring a round, the won flow, the results
 //   RummyGameLogicSaving.cpp     the saved game: save, load and resume
 //   RummyGameLogicUndo.cpp       undo of the person's table plays
+//   RummyGameLogicReactions.cpp  the opponents' banter and emote reactions
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,7 @@
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyAnalyticsFlags.h"
 #include "game/controller/services/RummyIGameManager.h"
+#include "game/controller/services/RummyTableReactionServices.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "game/controller/turns/RummyGameplayTimingParameters.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -241,6 +243,25 @@ public:
     static TBX::Model::TBXModelInputList<Model::RummyModelInput> ConvertMovesToInput(
         const std::vector<KVT::Common::KVTMoveData>& stack);
 
+    // --- Table reactions -----------------------------------------------------------
+    void HandleDrawPhaseReactionsEmotes(const Model::RummyIModelAction& draw);
+    void HandleMeldOrLayoffPhaseReactionsEmotesDuringAnimation(int actingSeat);
+    void HandlePlayMeldPhaseReactionsEmotes(const Model::RummyIModelAction& meld);
+    void HandlePlayLayoffPhaseReactionsEmotes(const Model::RummyIModelAction& layoff);
+    void HandlePlayJokerSwapPhaseReactionsEmotes(const Model::RummyIModelAction& swap);
+    void HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(const Model::RummyIModelAction& d);
+    void HandleDiscardPhaseReactionsEmotes(const Model::RummyIModelAction& discard);
+    void HandleUndoReactionEmotes();
+    void HandleGoOutReactionEmotes();
+    bool TryPlayGoOutBanter();
+    bool PlayLotsOfCardsInATurnEmoteIfPossible(int actingSeat);
+    int GetNumberOfCardsDrawnFromOtherPlayers(int seat) const;
+    bool IsDrawnCardFirstCard(const Model::RummyCard& card) const;
+    void SetReactionServices(RummyBanterLogic* banter, RummyEmoteManager* emotes) {
+        banterLogic_ = banter;
+        emotes_ = emotes;
+    }
+
     // --- Hand sorting and card presentation ---------------------------------------
     // Sorts the person's hand by the current suit or rank setting (melds
     // first with automatic meld sorting); the number of cards moved.
@@ -415,6 +436,8 @@ private:
     RummyPlayfield* playfield_;
     RummyHUDManager* hud_;
     RummyResultsPresenter* results_ = nullptr;
+    RummyBanterLogic* banterLogic_ = nullptr;
+    RummyEmoteManager* emotes_ = nullptr;
     std::shared_ptr<RummyScore> score_;
     std::unique_ptr<Model::RummyModelGame> model_;
     std::vector<const TBX::Bots::TBXIBotDefinition*> cachedBotDefinitionArray;

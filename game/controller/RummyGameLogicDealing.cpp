@@ -341,6 +341,15 @@ void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bo
     auto rummyDeal = std::dynamic_pointer_cast<RummyDeal>(deal);
     viewBlockedCallback.clear();
     if (hintManager) hintManager->ClearHints();
+    if (emotes_) {
+        // The emote layer's round reset: its own marks and the seats' banter marks.
+        emotes_->ResetEmotesForNewRound();
+        for (const auto& p : players) {
+            p->hasLaidOffACardThisRound = p->hasSwappedAJokerCardThisRound = false;
+            p->hasMultipleTurnsWithNoTableActionThisRound = p->hasDiscardedAJokerThisRound = false;
+            p->numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound = 0;
+        }
+    }
     if (rummyDeal) PrepareStateForNewRound(*rummyDeal);
 
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {

@@ -170,15 +170,44 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
         case RummyModelActionKind::MoveNewMeld:
         case RummyModelActionKind::MoveLayoff:
         case RummyModelActionKind::MoveJokerSwap:
-            HandlePlayMeldOrLayoff(*rummyAction, next);
+            HandlePlayMeldOrLayoff(*rummyAction, [this, action, next] {
+                const auto& play = *dynamic_cast<const RummyIModelAction*>(action.get());
+                switch (play.GetActionKind()) {
+                    case RummyModelActionKind::MoveNewMeld:
+                        HandlePlayMeldPhaseReactionsEmotes(play);
+                        break;
+                    case RummyModelActionKind::MoveLayoff:
+                        HandlePlayLayoffPhaseReactionsEmotes(play);
+                        break;
+                    default:
+                        HandlePlayJokerSwapPhaseReactionsEmotes(play);
+                        break;
+                }
+                next();
+            });
             return;
         case RummyModelActionKind::MoveDraw:
         case RummyModelActionKind::MoveDiscard: {
             const RummyPlayer* player = actor >= 0 ? GetPlayer(actor) : nullptr;
-            if (rummyAction->GetActionKind() == RummyModelActionKind::MoveDiscard && player &&
-                player->IsHumanPlayer())
-                countPlayerCardLayoffThisTurn = 0;
-            animate(GetCardMoveTime(player && player->IsControlledByAppUser()));
+            const bool discard = rummyAction->GetActionKind() == RummyModelActionKind::MoveDiscard;
+            if (discard && player && player->IsHumanPlayer()) countPlayerCardLayoffThisTurn = 0;
+            if (discard) HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(*rummyAction);
+            // The reactions follow the card's landing; the action lives until then.
+            auto landed = [this, action, discard, next] {
+                const auto& shown = *dynamic_cast<const RummyIModelAction*>(action.get());
+                if (discard) {
+                    HandleDiscardPhaseReactionsEmotes(shown);
+                } else {
+                    HandleDrawPhaseReactionsEmotes(shown);
+                }
+                next();
+            };
+            const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
+            if (playfield_) {
+                playfield_->MoveAllStacks(duration, landed);
+            } else {
+                landed();
+            }
             return;
         }
         case RummyModelActionKind::DeckFlip:
@@ -250,6 +279,8 @@ void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
         // Consecutive lay-offs of a turn climb through the landing sounds.
         ++countPlayerCardLayoffThisTurn;
     }
+    if (play.GetActionKind() != RummyModelActionKind::MoveJokerSwap)
+        HandleMeldOrLayoffPhaseReactionsEmotesDuringAnimation(seat);
     auto afterPlay = [this, seat, done = std::move(done)] {
         if (seat == 0) {
             if (Model::RummyModelRound* round = model_->currentRound();

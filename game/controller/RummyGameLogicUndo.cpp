@@ -29,6 +29,7 @@ void RummyGameLogic::PerformUndo() {
     isUndoRunning = true;
     StopAllExecutionAndAnimations();
     if (hintManager) hintManager->ClearHints();
+    HandleUndoReactionEmotes();
     OnDidPerformUndo();
 }
 
