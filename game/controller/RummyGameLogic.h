@@ -17,6 +17,7 @@
 //   RummyGameLogicSaving.cpp     the saved game: save, load and resume
 //   RummyGameLogicUndo.cpp       undo of the person's table plays
 //   RummyGameLogicReactions.cpp  the opponents' banter and emote reactions
+//   RummyGameLogicPrompts.cpp    suspended leagues games, prompts, the tournament
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -243,6 +244,24 @@ public:
     static TBX::Model::TBXModelInputList<Model::RummyModelInput> ConvertMovesToInput(
         const std::vector<KVT::Common::KVTMoveData>& stack);
 
+    // --- Suspended leagues game, prompts, the special tournament flow ---------------
+    // Sets an unfinished leagues game aside (its record under the prefix
+    // "SuspendedLeaguesGame") and empties the table, so that it is neither
+    // lost nor counted as lost.
+    void SuspendLeaguesGame() override;
+    // Takes the suspended leagues game back to the table; false when none.
+    bool ResumeSuspendedLeaguesGame();
+    bool HasSuspendedLeaguesGame() const { return suspendedLeaguesGame != nullptr; }
+    bool ShouldShowOnlineModePopup() const { return false; }  // online play is not active
+    void ShowOnlineModePopup(const std::function<void()>& onRejection) const {
+        if (onRejection) onRejection();
+    }
+    // True when the settings explanation is owed now (it is then marked shown).
+    bool AttemptToShowSettingsFTUEPopup();
+    // The special tournament: a leagues game in progress is suspended first,
+    // then the table is emptied and the tournament's game is owed.
+    void StartWorldCupFlow();
+
     // --- Table reactions -----------------------------------------------------------
     void HandleDrawPhaseReactionsEmotes(const Model::RummyIModelAction& draw);
     void HandleMeldOrLayoffPhaseReactionsEmotesDuringAnimation(int actingSeat);
@@ -403,6 +422,7 @@ public:
     bool runningSilentGameWon = false;
     bool resultsScreenTriggeredAtLaunchAfterScoringAnimations = false;
     std::shared_ptr<RummyGameSerializedData> lastSerializedActiveGameData;
+    std::shared_ptr<RummyGameSerializedData> suspendedLeaguesGame;
     bool waitingForHowToPlayToShow = false;
     bool needsToSeeOnlineModePopup = true;
     bool goRummyExplanationPromptShown = false;

@@ -29,6 +29,11 @@ using KVT::Platform::AnalyticsServices;
 // --- Entry points ------------------------------------------------------------------
 
 void RummyGameLogic::DealNewGame() {
+    if (ShouldShowOnlineModePopup()) {
+        ShowOnlineModePopup([this] { DealNewGame(); });
+        return;
+    }
+    SuspendLeaguesGame();
     OnNewRummyGameStarted(GameMode::Relaxed, nullptr);
     DealNewRandomGame();
 }
@@ -595,12 +600,14 @@ void RummyGameLogic::CleanupStateForRoundIsNotInProgress() {
 
 void RummyGameLogic::CleanupGameToEmptyState() {
     if (RummyGameLogicState* s = logicState()) {
-        s->ResetState();
+        s->isCurrentGameInForfeitedState = true;
+        s->ResetToBeginning();
         s->roundInProgress = false;
-        s->currentRoundIndex = 0;
+        s->gameInProgress = false;
     }
-    CleanupStateBeforeResumingGame();
     for (const auto& p : players) p->ResetForNewGame();
+    HandleDealFinished();
+    CleanupStateBeforeResumingGame();
     CleanupStateForRoundIsNotInProgress();
 }
 

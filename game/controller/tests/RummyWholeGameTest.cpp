@@ -166,6 +166,14 @@ TEST_F(WholeGame, ACardPositionTheRecordsCannotHoldIsRefusedBeforeTheModel) {
     EXPECT_FALSE(game.HandleReceivedInput(draw, 0));
     EXPECT_EQ(game.logicState()->moveDataStack.size(), moves);
     EXPECT_EQ(game.invalidMovesThisTurn, 1);
+    EXPECT_EQ(game.logicState()->totalMovesDataStack.size(), moves);
+    // A card the person does not hold is refused and changes nothing.
+    const auto foreign = round->hands[1].allCards.front();
+    const auto handBefore = round->hands[0].allCards;
+    EXPECT_FALSE(game.HandleReceivedInput(
+        std::make_shared<RummyModelInput>(RummyCardList{foreign}, 0, 5, 0, 0), 0));
+    EXPECT_EQ(round->hands[0].allCards, handBefore);
+    EXPECT_EQ(game.logicState()->moveDataStack.size(), moves);
     draw->cardPosition = 0;
     EXPECT_TRUE(game.HandleReceivedInput(draw, 0));
     EXPECT_EQ(game.logicState()->moveDataStack.size(), moves + 1);
