@@ -16,22 +16,45 @@ std::string KVTDeck::CardObjectName(Rank rank, Suit suit) {
     return "Card_" + Card::GetRankName(rank) + "_Of_" + Card::GetSuitName(suit);
 }
 
-void KVTDeck::RebuildDeck(std::span<const Suit> suits, std::span<const Rank> ranks) {
-    if (hasConfiguredSuits && suits.data() == configuredSuitsData &&
-        suits.size() == configuredSuitsSize) {
-        return;
-    }
-    std::vector<KVTCard*> old = std::move(_myCards);
-    _myCards.clear();
-    myInitializingCardMapping.clear();
-    // Cards of an earlier build would stay on the table at the deck's origin.
-    for (KVTCard* card : old) Engine::DestroyNow(card->GetObject());
-    for (const auto& entry : Card::BuildDeckOrder(suits, ranks)) {
-        if (KVTCard* card = CreateCard(entry.rank, entry.suit)) _myCards.push_back(card);
-    }
-    configuredSuitsData = suits.data();
-    configuredSuitsSize = suits.size();
+bool KVTDeck::IsConfiguredFor(std::span<const Suit> suits, std::span<const Rank> ranks) const {
+    return hasConfiguredSuits &&
+           std::equal(suits.begin(), suits.end(), configuredSuits.begin(), configuredSuits.end()) &&
+           std::equal(ranks.begin(), ranks.end(), configuredRanks.begin(), configuredRanks.end());
+}
+
+void KVTDeck::RememberConfiguration(std::span<const Suit> suits, std::span<const Rank> ranks) {
+    configuredSuits.assign(suits.begin(), suits.end());
+    configuredRanks.assign(ranks.begin(), ranks.end());
     hasConfiguredSuits = true;
+}
+
+bool KVTDeck::AllCardsAlive() const {
+    return std::all_of(cardHandles_.begin(), cardHandles_.end(),
+                       [](const Engine::Handle<KVTCard>& h) { return h.IsAlive(); });
+}
+
+void KVTDeck::DestroyAllCards() {
+    // Cards of an earlier build would stay on the table at the deck's origin.
+    for (const auto& handle : cardHandles_)
+        if (KVTCard* card = handle.Get()) Engine::DestroyNow(card->GetObject());
+    _myCards.clear();
+    cardHandles_.clear();
+    myInitializingCardMapping.clear();
+    configuredSuits.clear();
+    configuredRanks.clear();
+    hasConfiguredSuits = false;
+}
+
+void KVTDeck::RebuildDeck(std::span<const Suit> suits, std::span<const Rank> ranks) {
+    if (IsConfiguredFor(suits, ranks) && AllCardsAlive()) return;
+    DestroyAllCards();
+    for (const auto& entry : Card::BuildDeckOrder(suits, ranks)) {
+        if (KVTCard* card = CreateCard(entry.rank, entry.suit)) {
+            _myCards.push_back(card);
+            cardHandles_.emplace_back(card);
+        }
+    }
+    RememberConfiguration(suits, ranks);
 }
 
 KVTCard* KVTDeck::CreateCard(Rank rank, Suit suit) {
@@ -47,10 +70,7 @@ KVTCard* KVTDeck::CreateCard(Rank rank, Suit suit) {
 
 void KVTDeck::RepurposeCardsInTheDeckToNewSuits(std::span<const Suit> suits,
                                                 std::span<const Rank> ranks) {
-    if (hasConfiguredSuits && suits.data() == configuredSuitsData &&
-        suits.size() == configuredSuitsSize) {
-        return;
-    }
+    if (IsConfiguredFor(suits, ranks)) return;
     if (_myCards.empty()) {
         KVTLogger::LogError(
             "CRITICAL ERROR - RepurposeCardsInTheDeckToNewSuit called without any cards in the "
@@ -72,9 +92,7 @@ void KVTDeck::RepurposeCardsInTheDeckToNewSuits(std::span<const Suit> suits,
             cardLoader->SetCardImage(*card, Card::KVTCardSide::Front, face, -1.0f, 1.0f);
         }
     }
-    configuredSuitsData = suits.data();
-    configuredSuitsSize = suits.size();
-    hasConfiguredSuits = true;
+    RememberConfiguration(suits, ranks);
 }
 
 KVTCard* KVTDeck::GetCard(Rank rank, Suit suit) const {
@@ -165,6 +183,7 @@ void KVTDeck::AppendCardOrder(std::vector<Card::KVTCardRankSuit>& order) const {
 
 void KVTDeck::OnDestroyed() {
     _myCards.clear();
+    cardHandles_.clear();
     myInitializingCardMapping.clear();
 }
 

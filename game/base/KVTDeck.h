@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTIUpdatable.h"
 #include "game/base/KVTCard.h"
@@ -31,15 +32,18 @@ public:
     void Init(KVTCardLoader* loader) { cardLoader = loader; }
     // With every rank, ace to king.
     void RebuildDeck(std::span<const Suit> suits) { RebuildDeck(suits, KVTCard::allRanks); }
-    // Nothing when `suits` is the very array last used. Otherwise one new card
-    // per suit and rank, suit by suit; the cards of the earlier build are
-    // destroyed.
+    // Nothing when the deck was last built or re-suited for the same suits and
+    // ranks and all its cards are alive. Otherwise one new card per suit and
+    // rank, suit by suit; the cards of the earlier build are destroyed.
     virtual void RebuildDeck(std::span<const Suit> suits, std::span<const Rank> ranks);
+    // Destroys every card object now and forgets the suits built for, so the
+    // next RebuildDeck always builds.
+    void DestroyAllCards();
     // A new card object "Card_{rank}_Of_{suit}" under the deck, built by the
     // card loader without art.
     virtual KVTCard* CreateCard(Rank rank, Suit suit);
     // Gives the existing cards, in order, the new suits and ranks with their
-    // names and front art. Nothing for the array last used; logged and nothing
+    // names and front art. Nothing for the suits last used; logged and nothing
     // for an empty deck.
     void RepurposeCardsInTheDeckToNewSuits(std::span<const Suit> suits,
                                            std::span<const Rank> ranks = KVTCard::allRanks);
@@ -90,13 +94,20 @@ protected:
 
 private:
     KVTCard* TakeFromMapping(Rank rank, Suit suit);
+    bool IsConfiguredFor(std::span<const Suit> suits, std::span<const Rank> ranks) const;
+    void RememberConfiguration(std::span<const Suit> suits, std::span<const Rank> ranks);
+    bool AllCardsAlive() const;
 
     KVTCardLoader* cardLoader = nullptr;
     std::vector<KVTCard*> _myCards;
+    // The same cards as handles: a card destroyed behind the deck's back is
+    // noticed (the next build replaces it) instead of read.
+    std::vector<Engine::Handle<KVTCard>> cardHandles_;
     std::vector<KVTCard*> myInitializingCardMapping;
-    // The suits array last built for, by identity.
-    const Suit* configuredSuitsData = nullptr;
-    std::size_t configuredSuitsSize = 0;
+    // A copy of the suits and ranks last built or re-suited for; the caller's
+    // array may be a temporary whose address is reused.
+    std::vector<Suit> configuredSuits;
+    std::vector<Rank> configuredRanks;
     bool hasConfiguredSuits = false;
 };
 

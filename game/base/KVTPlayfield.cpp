@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/base/services/KVTFeatureManagers.h"
+#include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
@@ -242,7 +243,7 @@ void KVTPlayfield::ClearAllStacks() {
     if (KVTDeck* d = deck()) {
         for (KVTCard* card : d->myCards()) card->SetVisibility(false, true);
     }
-    if (auto* souvenirs = Common::KVTITravelSouvenirEventsManager::instance()) {
+    if (auto* souvenirs = Common::KVTTravelSouvenirEventsManager::instance()) {
         const Common::KVTIGameManagerBase* manager = Common::KVTIGameManagerBase::instance();
         const Common::KVTIGameLogicBase* logic = manager ? manager->gameLogicBase() : nullptr;
         const Common::KVTDealBase* dealNow = logic ? logic->currentDeal() : nullptr;

@@ -13,6 +13,8 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/KVTRectUtil.h"
 #include "game/base/services/KVTFeatureManagers.h"
+#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
@@ -78,8 +80,40 @@ void SortByDepth(std::vector<KVTCard*>& cards) {
 
 }  // namespace
 
-KVTTouchInputManager::KVTTouchInputManager() {
+KVTTouchInputManager::KVTTouchInputManager() : nonAllocRaycastHits(START_MAX_RAYCASTHITS) {
     cardsHitByTouch.reserve(START_MAX_RAYCASTHITS);
+}
+
+bool KVTTouchInputManager::AllAlive(const std::vector<Engine::Handle<KVTCard>>& handles) {
+    return std::all_of(handles.begin(), handles.end(),
+                       [](const Engine::Handle<KVTCard>& h) { return h.IsAlive(); });
+}
+
+std::vector<Engine::Handle<KVTCard>> KVTTouchInputManager::HandlesOf(
+    const KVTTouchCardGroup& group) {
+    return {group.cards.begin(), group.cards.end()};
+}
+
+void KVTTouchInputManager::HoldTouchingGroup(std::unique_ptr<KVTTouchCardGroup> group) {
+    touchingCardGroup = std::move(group);
+    touchingHandles_ =
+        touchingCardGroup ? HandlesOf(*touchingCardGroup) : std::vector<Engine::Handle<KVTCard>>();
+}
+
+void KVTTouchInputManager::DropGroupsWithDestroyedCards() {
+    if (touchingCardGroup && !AllAlive(touchingHandles_)) {
+        // The touch can no longer act on cards; it ends as an invalid touch.
+        touchingCardGroup.reset();
+        touchingHandles_.clear();
+        isCurrTouchADrag = false;
+        _isTouchValid = false;
+    }
+    if (selectedCardGroup && !AllAlive(selectedHandles_)) {
+        for (const auto& handle : selectedHandles_)
+            if (KVTCard* card = handle.Get()) card->SetSelected(false);
+        selectedCardGroup.reset();
+        selectedHandles_.clear();
+    }
 }
 
 KVTTouchInputManager::~KVTTouchInputManager() = default;
@@ -115,6 +149,7 @@ double KVTTouchInputManager::FrameTime() const {
 }
 
 void KVTTouchInputManager::DoUpdate(KVTTimeVals) {
+    DropGroupsWithDestroyedCards();
     const Engine::Input& input = GetWorld().GetInput();
     bool down = false;
     Vector2 s;
@@ -126,7 +161,7 @@ void KVTTouchInputManager::DoUpdate(KVTTimeVals) {
         down = input.GetMouseButton(Engine::MouseButton::Left);
         s = {input.MouseX(), input.MouseY()};
     }
-    if (const KVTIAdManager* ads = KVTIAdManager::instance();
+    if (const KVTAdManager* ads = KVTAdManager::instance();
         ads && ads->ShouldIgnoreInputBelowAd()) {
         down = false;
     }
@@ -145,13 +180,13 @@ void KVTTouchInputManager::TouchStart(Vector2 s, Vector3 w) {
     currTouchStartPos = s;
     _isTouchValid = true;
     isCurrTouchADrag = false;
-    touchingCardGroup.reset();
+    HoldTouchingGroup(nullptr);
     touchingEmptyStack.Reset();
     if (CanCardsBeTouchedRightNow() && !IsTouchInsideGameUI(s)) {
         KVTCard* card = GetCardHitByTouch(s, w);
         currTouchStartCardHit = card;
         if (card != nullptr) {
-            touchingCardGroup = CreateCardGroupForCardTouched(w, *card);
+            HoldTouchingGroup(CreateCardGroupForCardTouched(w, *card));
             if (touchingCardGroup) {
                 KVTCardStack* source = touchingCardGroup->sourceStack();
                 isCurrTouchGroupRemovable = source && source->CanRemove(*touchingCardGroup);
@@ -193,14 +228,44 @@ void KVTTouchInputManager::AddValidCardsToCardGroup(Vector3, KVTTouchCardGroup& 
     for (int i = index; i < stack->Count(); ++i) group.cards.push_back(stack->Item(i));
 }
 
+std::size_t KVTTouchInputManager::CastIntoBuffer(Vector3 w) {
+    // The table's colliders are the card quads; the ray from the camera meets
+    // each card whose quad holds the point.
+    const KVTDeck* deck = TableDeck();
+    if (deck == nullptr) return 0;
+    std::size_t count = 0;
+    for (KVTCard* card : deck->myCards()) {
+        if (!CardColliderContains(*card, w.x, w.y)) continue;
+        if (count < nonAllocRaycastHits.size()) {
+            nonAllocRaycastHits[count] = {&card->GetObject(), card,
+                                          card->GetTransform().Position().z};
+        }
+        ++count;
+    }
+    return std::min(count, nonAllocRaycastHits.size());
+}
+
+std::vector<KVTCard*> KVTTouchInputManager::GetAllCardsHit(
+    const std::vector<KVTRaycastHit>& hits) const {
+    std::vector<KVTCard*> cards;
+    for (const KVTRaycastHit& hit : hits) {
+        if (hit.object && hit.card && hit.object->HasTag("Card") && hit.card->IsTouchable())
+            cards.push_back(hit.card);
+    }
+    return cards;
+}
+
 KVTCard* KVTTouchInputManager::GetCardHitByTouch(Vector2, Vector3 w) {
     cardsHitByTouch.clear();
-    const KVTDeck* deck = TableDeck();
-    if (deck == nullptr) return nullptr;
-    for (KVTCard* card : deck->myCards()) {
-        if (card->IsTouchable() && CardColliderContains(*card, w.x, w.y)) {
-            cardsHitByTouch.push_back(card);
-        }
+    // A full buffer may have lost hits: grow it and cast again until they fit.
+    std::size_t hits = CastIntoBuffer(w);
+    while (hits == nonAllocRaycastHits.size()) {
+        nonAllocRaycastHits.resize(hits + RAYCAST_HIT_RESIZE_AMT);
+        hits = CastIntoBuffer(w);
+    }
+    for (std::size_t i = 0; i < hits; ++i) {
+        KVTCard* card = nonAllocRaycastHits[i].card;
+        if (card && card->IsTouchable()) cardsHitByTouch.push_back(card);
     }
     if (cardsHitByTouch.empty()) return nullptr;
     SortByDepth(cardsHitByTouch);
@@ -227,7 +292,7 @@ void KVTTouchInputManager::TouchMove(Vector2 s, Vector3 w) {
                     BringCardGroupToFront(*touchingCardGroup);
                     ClearSelectedCardGroup();
                 } else {
-                    touchingCardGroup.reset();
+                    HoldTouchingGroup(nullptr);
                     touchingEmptyStack.Reset();
                     _isTouchValid = false;
                 }
@@ -238,7 +303,7 @@ void KVTTouchInputManager::TouchMove(Vector2 s, Vector3 w) {
             OnCardsDragMoved(w, *touchingCardGroup);
         }
     }
-    if (KVTIAdManager* ads = KVTIAdManager::instance()) ads->OnTouchCheckCancelAdShowing();
+    if (KVTAdManager* ads = KVTAdManager::instance()) ads->OnTouchCheckCancelAdShowing();
     OnTouch(w);
     lastWorldTouchPos = w;
 }
@@ -270,10 +335,11 @@ void KVTTouchInputManager::TouchEnd(Vector2 s, Vector3 w) {
                     OnCardsTapped(w, *touchingCardGroup);
                     ClearSelectedCardGroup();
                 } else {
+                    // A game's own end rule may accept a touch that ends on no card.
                     bool done = false;
-                    KVTCardStack* eStack = e->myStack.Get();
+                    KVTCardStack* eStack = e ? e->myStack.Get() : nullptr;
                     const bool isTop = eStack && eStack->GetTopCard() == e;
-                    if (FrameTime() - lastCardTouchedTime < DOUBLE_TAP_MAX_INTERVAL &&
+                    if (e && FrameTime() - lastCardTouchedTime < DOUBLE_TAP_MAX_INTERVAL &&
                         lastCardTouched.Get() == e && isTop && OnDoubleTapToFoundation(*e)) {
                         ClearSelectedCardGroup();
                         done = true;
@@ -282,13 +348,13 @@ void KVTTouchInputManager::TouchEnd(Vector2 s, Vector3 w) {
                         DoTapToMoveOnTouchingCardGroupEnded(w);
                     }
                 }
-                if (e->GetSideShown() == KVTCard::Side::Front) {
+                if (e && e->GetSideShown() == KVTCard::Side::Front) {
                     lastCardTouched = e;
                     lastCardTouchedTime = FrameTime();
                 }
             }
         }
-        touchingCardGroup.reset();
+        HoldTouchingGroup(nullptr);
     } else {
         if (KVTCardStack* empty = touchingEmptyStack.Get()) {
             if (RectContains(empty->GetHitRect(), w.x, w.y)) {
@@ -333,6 +399,7 @@ void KVTTouchInputManager::CancelAnimationsOnTouchStart(KVTTouchCardGroup& group
 }
 
 void KVTTouchInputManager::CancelTouchingCardGroup() {
+    DropGroupsWithDestroyedCards();
     if (touchingCardGroup && isCurrTouchADrag) {
         if (KVTCardStack* source = touchingCardGroup->sourceStack()) {
             const int n = source->Count() - touchingCardGroup->Count();
@@ -343,7 +410,7 @@ void KVTTouchInputManager::CancelTouchingCardGroup() {
             }
         }
     }
-    touchingCardGroup.reset();
+    HoldTouchingGroup(nullptr);
 }
 
 void KVTTouchInputManager::OnTouch(Vector3 w) {
@@ -360,9 +427,9 @@ void KVTTouchInputManager::OnTouchEnded(Vector3 w) {
 
 void KVTTouchInputManager::OnCardsDragStarted(Vector3, KVTTouchCardGroup& group) {
     CancelAnimationsOnTouchStart(group);
-    auto* souvenirs = KVTITravelSouvenirEventsManager::instance();
-    if (souvenirs && souvenirs->IsFeatureAvailable() && souvenirs->IsPlayingEventDeal()) {
-        souvenirs->OnCardsDragStarted(group);
+    if (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
+        KVTTravelSouvenirEventsManager::instance()->IsPlayingEventDeal()) {
+        KVTTravelSouvenirEventsManager::instance()->OnCardsDragStarted(group);
     }
 }
 
@@ -404,15 +471,16 @@ void KVTTouchInputManager::OnCardsTapped(Vector3, KVTTouchCardGroup& group) {
     KVTCardStack* dest = source;
     KVTIGameLogicBase* logic = GameLogic();
     if (logic && logic->IsGameInProgress()) {
-        auto* holiday = KVTIHolidayEventsManager::instance();
-        if (holiday && holiday->IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
+        auto* holiday = KVTHolidayEventsManager::instance();
+        if (KVTHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
             holiday->AttemptOverrideTapToMoveLogic(*logic, group)) {
             return;
         }
         const KVTDealBase* deal = logic->currentDeal();
-        auto* weekly = KVTIWeeklyEventsManager::instance();
-        if (deal && deal->type == KVTDealBase::Type::WeeklyEvent && weekly &&
-            weekly->IsFeatureAvailable() && weekly->AttemptOverrideTapToMoveLogic(*logic, group)) {
+        auto* weekly = KVTWeeklyEventsManager::instance();
+        if (deal && deal->type == KVTDealBase::Type::WeeklyEvent &&
+            KVTWeeklyEventsManager::IsFeatureAvailable() &&
+            weekly->AttemptOverrideTapToMoveLogic(*logic, group)) {
             return;
         }
     }
@@ -434,6 +502,7 @@ void KVTTouchInputManager::OnSelectCardGroup(Vector3, KVTTouchCardGroup& group) 
     KVTCardStack* source = group.sourceStack();
     if (source == nullptr || !source->CanRemove(group)) return;
     selectedCardGroup = std::make_unique<KVTTouchCardGroup>(group);
+    selectedHandles_ = HandlesOf(*selectedCardGroup);
     for (KVTCard* card : selectedCardGroup->cards) card->SetSelected(true);
 }
 
@@ -447,10 +516,12 @@ void KVTTouchInputManager::OnAttemptMoveSelectedCardGroup(Vector3, KVTTouchCardG
 }
 
 void KVTTouchInputManager::ClearSelectedCardGroup() {
+    DropGroupsWithDestroyedCards();
     if (selectedCardGroup) {
         for (KVTCard* card : selectedCardGroup->cards) card->SetSelected(false);
     }
     selectedCardGroup.reset();
+    selectedHandles_.clear();
 }
 
 void KVTTouchInputManager::MoveCardGroupToDestStack(KVTTouchCardGroup& group, KVTCardStack& dest) {
@@ -500,7 +571,8 @@ bool KVTTouchInputManager::CanToolbarBeToggledRightNow() const {
 }
 
 bool KVTTouchInputManager::IsTouchingCard(const KVTCard& card) const {
-    return touchingCardGroup && touchingCardGroup->Contains(&card);
+    const KVTTouchCardGroup* group = touchingGroup();
+    return group && group->Contains(&card);
 }
 
 bool KVTTouchInputManager::IsTouchInsideGameUI(Vector2 s) const {

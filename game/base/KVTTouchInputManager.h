@@ -41,6 +41,13 @@ public:
         KVTCardStack* cardStack = nullptr;
         float area = 0.0f;
     };
+    // One hit of the table's hit test: the object whose collider the ray met,
+    // the card component on it, and the distance along the ray.
+    struct KVTRaycastHit {
+        Engine::Object* object = nullptr;
+        KVTCard* card = nullptr;
+        float distance = 0.0f;
+    };
 
     KVTTouchInputManager();
     ~KVTTouchInputManager() override;
@@ -63,6 +70,8 @@ public:
     virtual void CancelAnimationsOnTouchStart(KVTTouchCardGroup& group);
     // The nearest touchable card under the screen point, or none.
     virtual KVTCard* GetCardHitByTouch(Engine::Vector2 screenPoint, Engine::Vector3 worldPoint);
+    // The touchable cards among the hits whose object is tagged "Card", in hit order.
+    virtual std::vector<KVTCard*> GetAllCardsHit(const std::vector<KVTRaycastHit>& hits) const;
     virtual void CancelTouchingCardGroup();
     virtual void OnTouch(Engine::Vector3 worldPoint);
     virtual void OnTouchStarted(Engine::Vector3 worldPoint);
@@ -97,12 +106,20 @@ public:
     virtual bool CanToolbarBeToggledRightNow() const;
 
     // --- Queries ---
-    bool IsTouchingCardGroup() const { return touchingCardGroup != nullptr; }
+    bool IsTouchingCardGroup() const { return touchingGroup() != nullptr; }
     bool IsTouchingCard(const KVTCard& card) const;
-    bool IsDraggingCardGroup() const { return touchingCardGroup != nullptr && isCurrTouchADrag; }
+    bool IsDraggingCardGroup() const { return touchingGroup() != nullptr && isCurrTouchADrag; }
     bool IsTouchInsideGameUI(Engine::Vector2 screenPoint) const;
-    const KVTTouchCardGroup* selectedGroup() const { return selectedCardGroup.get(); }
-    const KVTTouchCardGroup* touchingGroup() const { return touchingCardGroup.get(); }
+    // The groups held, or none once any of their cards has been destroyed.
+    const KVTTouchCardGroup* selectedGroup() const {
+        return AllAlive(selectedHandles_) ? selectedCardGroup.get() : nullptr;
+    }
+    const KVTTouchCardGroup* touchingGroup() const {
+        return AllAlive(touchingHandles_) ? touchingCardGroup.get() : nullptr;
+    }
+    // The reusable hit buffer: START_MAX_RAYCASTHITS entries, grown by
+    // RAYCAST_HIT_RESIZE_AMT whenever a cast fills it.
+    const std::vector<KVTRaycastHit>& raycastHits() const { return nonAllocRaycastHits; }
     KVTCardStack* touchedEmptyStack() const;
     bool isTouchValid() const { return _isTouchValid; }
 
@@ -129,6 +146,14 @@ private:
     void MoveDraggedCards(Engine::Vector3 w);
     Engine::Vector3 ToWorld(Engine::Vector2 screenPoint) const;
     double FrameTime() const;
+    // Casts the table's hit test into the buffer; the number of hits stored.
+    std::size_t CastIntoBuffer(Engine::Vector3 worldPoint);
+    void HoldTouchingGroup(std::unique_ptr<KVTTouchCardGroup> group);
+    // Forgets a held group as soon as one of its cards is gone (the deck was
+    // rebuilt during a touch or a selection), so no freed card is read.
+    void DropGroupsWithDestroyedCards();
+    static bool AllAlive(const std::vector<Engine::Handle<KVTCard>>& handles);
+    static std::vector<Engine::Handle<KVTCard>> HandlesOf(const KVTTouchCardGroup& group);
 
     bool wasTouchDownLastFrame = false;
     bool isCurrTouchADrag = false;
@@ -143,7 +168,10 @@ private:
     double lastCardTouchedTime = -1.0e9;
     bool _isTouchValid = false;
     bool subscribedToScreenSize = false;
+    std::vector<Engine::Handle<KVTCard>> touchingHandles_;
+    std::vector<Engine::Handle<KVTCard>> selectedHandles_;
     // Reused for every hit test.
+    std::vector<KVTRaycastHit> nonAllocRaycastHits;
     std::vector<KVTCard*> cardsHitByTouch;
 };
 

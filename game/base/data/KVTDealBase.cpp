@@ -1,5 +1,8 @@
 #include "game/base/data/KVTDealBase.h"
 
+#include <algorithm>
+#include <map>
+
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
@@ -79,13 +82,44 @@ bool KVTDealBase::LoadEncodedDealOrderIntoList(std::string_view encodedOrder,
 
 bool KVTDealBase::LoadEncodedDealOrder(std::string_view encodedOrder) {
     cardOrderList.clear();
-    if (LoadEncodedDealOrderIntoList(encodedOrder, cardOrderList)) return true;
+    if (!LoadEncodedDealOrderIntoList(encodedOrder, cardOrderList)) {
+        cardOrderList.clear();
+        KVTLogger::LogErrorFormat(
+            "KVTDealBase: refused a card order that is not whole two-character cards of known "
+            "ranks and suits: \"{0}\"",
+            encodedOrder);
+        return false;
+    }
+    std::string problem =
+        cardOrderList.empty() ? std::string("it is empty") : CheckOrderAgainstDeck(cardOrderList);
+    if (problem.empty()) return true;
     cardOrderList.clear();
     KVTLogger::LogErrorFormat(
-        "KVTDealBase: refused a card order that is not whole two-character cards of known "
-        "ranks and suits: \"{0}\"",
+        "KVTDealBase: refused a card order that the deck cannot deal ({0}): \"{1}\"", problem,
         encodedOrder);
     return false;
+}
+
+std::string KVTDealBase::CheckOrderAgainstDeck(const std::vector<CardRankSuit>& order) const {
+    const Card::KVTIDeck* deck = GetDeck();
+    if (deck == nullptr) return {};
+    std::vector<CardRankSuit> cards;
+    deck->AppendCardOrder(cards);
+    if (order.size() > cards.size()) return "more cards than the deck holds";
+    // Copies per card: the deck's count less the order's, never below zero.
+    std::map<std::pair<int, int>, int> copies;
+    std::vector<Card::KVTCardSuit> suits;
+    for (const auto& c : cards) {
+        ++copies[{static_cast<int>(c.rank), static_cast<int>(c.suit)}];
+        if (std::find(suits.begin(), suits.end(), c.suit) == suits.end()) suits.push_back(c.suit);
+    }
+    for (const auto& c : order) {
+        if (std::find(suits.begin(), suits.end(), c.suit) == suits.end())
+            return "a suit the deck does not have";
+        if (--copies[{static_cast<int>(c.rank), static_cast<int>(c.suit)}] < 0)
+            return "more copies of a card than the deck holds";
+    }
+    return {};
 }
 
 bool KVTDealBase::IsValidDeal() const {
@@ -142,15 +176,21 @@ void KVTDealBase::SaveMyData(KVTIStorageWriter& writer) {
 }
 
 void KVTDealBase::LoadMyData(KVTIStorageReader& reader) {
-    type = static_cast<Type>(reader.GetInt(typeIdKey(), 0));
-    if (type == Type::Invalid) return;
-    layoutId = reader.GetInt(layoutIdKey(), layoutId);
-    const std::string encoded = reader.GetString(cardOrderListIdKey(), std::string()).value_or("");
-    if (!LoadEncodedDealOrder(encoded)) {
-        // A damaged card order is no deal: nothing else of it is read.
-        type = Type::Invalid;
+    const auto storedType = static_cast<Type>(reader.GetInt(typeIdKey(), 0));
+    if (storedType == Type::Invalid) {
+        type = Type::Invalid;  // no stored deal: every other field stays
         return;
     }
+    // A damaged card order is no deal: it is refused and the deal keeps every
+    // field it had, its order included.
+    std::vector<CardRankSuit> previousOrder = cardOrderList;
+    const std::string encoded = reader.GetString(cardOrderListIdKey(), std::string()).value_or("");
+    if (!LoadEncodedDealOrder(encoded)) {
+        cardOrderList = std::move(previousOrder);
+        return;
+    }
+    type = storedType;
+    layoutId = reader.GetInt(layoutIdKey(), layoutId);
     isDebugDeal = reader.GetBool(IS_DEBUG_KEY, false);
     isDealReplay = reader.GetBool(IS_REPLAY_KEY, false);
     isFromCache = reader.GetBool(FROM_CACHE_KEY, false);
@@ -178,7 +218,11 @@ void KVTDealBase::LoadParsedWinDeal(KVTWinDealParserResult* parsed) {
         return;
     }
     if (parsed == nullptr) return;
-    LoadEncodedDealOrder(parsed->deck);
+    std::vector<CardRankSuit> previousOrder = cardOrderList;
+    if (!LoadEncodedDealOrder(parsed->deck)) {
+        cardOrderList = std::move(previousOrder);
+        return;
+    }
     gameId = parsed->gameId;
     solution = parsed->solution;
     AssignLeaderboardsFromWinDealParseResults(*parsed);

@@ -88,14 +88,19 @@ public:
     // The same with a seed from the app clock (low 32 bits of the UTC ticks).
     void CreateRandomShuffle();
     virtual std::string GetAnalyticsNameForLayout() const = 0;
-    // Replaces the card order with the decoded text. A text of odd length (spaces
-    // ignored) or with a character that names no rank or suit is refused: it is
-    // logged, the card order is left empty and false is returned.
+    // Replaces the card order with the decoded text. Refused, logged, with the
+    // card order left empty and false returned: a text of odd length (spaces
+    // ignored) or with a character that names no rank or suit, an empty order,
+    // and an order the deck (GetDeck) cannot deal: a suit it lacks, more cards
+    // than it holds or more copies of a card than it has.
     virtual bool LoadEncodedDealOrder(std::string_view encodedOrder);
+    // Why the deck cannot deal the order; empty when it can (or there is no deck).
+    std::string CheckOrderAgainstDeck(const std::vector<CardRankSuit>& order) const;
     // A type other than Invalid and a card order that is not empty.
     virtual bool IsValidDeal() const;
     // A parsed server deal: card order, id, solution, tables and slot counts.
-    // Nothing for an absent result; logged and ignored while the type is Invalid.
+    // Nothing for an absent result; logged and ignored while the type is Invalid,
+    // and while its deck text is refused (the deal is left as it was).
     virtual void LoadParsedWinDeal(KVTWinDealParserResult* parsed);
     // Takes over the parsed deal's three tables.
     virtual void AssignLeaderboardsFromWinDealParseResults(KVTWinDealParserResult& parsed);

@@ -24,7 +24,7 @@
 #include "game/base/hints/KVTIHintHost.h"
 #include "game/base/hints/KVTMeshColorTweener.h"
 #include "game/base/services/KVTCardLoader.h"
-#include "game/base/services/KVTFeatureManagers.h"
+#include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTTweeners.h"
 
 namespace KVT::Hints {
@@ -143,18 +143,18 @@ void KVTHintManager::UpdateHintCardVisuals(Common::KVTCardLoader& cardLoader,
 }
 
 KVTHintManager::MoveList KVTHintManager::GetUsefulObjectiveMoves(const MoveList& usefulMoves) {
-    using Common::KVTIHolidayEventsManager;
-    using Common::KVTIWeeklyEventsManager;
+    using Common::KVTHolidayEventsManager;
+    using Common::KVTWeeklyEventsManager;
     const KVTIDealObjectiveHolder* holder = nullptr;
     const bool inProgress = host.IsGameInProgress();
     const Common::KVTDealBase* deal = host.currentDeal();
-    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
-    KVTIHolidayEventsManager* holiday = KVTIHolidayEventsManager::instance();
+    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTHolidayEventsManager* holiday = KVTHolidayEventsManager::instance();
     if (inProgress && deal != nullptr && deal->type == Common::KVTDealBase::Type::WeeklyEvent &&
-        weekly != nullptr && weekly->IsFeatureAvailable()) {
+        KVTWeeklyEventsManager::IsFeatureAvailable()) {
         holder = dynamic_cast<const KVTIDealObjectiveHolder*>(weekly);
-    } else if (holiday != nullptr && holiday->IsFeatureAvailable() &&
-               holiday->IsPlayingEventDeal() && inProgress) {
+    } else if (KVTHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
+               inProgress) {
         holder = dynamic_cast<const KVTIDealObjectiveHolder*>(holiday);
     }
     KVTIObjectiveGoalHints* goal = holder != nullptr ? holder->currentDealObjectiveGoal() : nullptr;

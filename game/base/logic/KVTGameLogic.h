@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -124,6 +125,9 @@ public:
     static constexpr std::string_view CURRENT_BACKGROUND_CHOICE =
         "KVTGameLogic.CurrentBackgroundID";
     static constexpr std::string_view CURRENT_CARDSPOT_CHOICE = "KVTGameLogic.CurrentCardSpotID";
+    static constexpr std::string_view LAST_BACKGROUND_CHOICE = "KVTGameLogic.LastBackgroundID";
+    static constexpr std::string_view LAST_CARD_FACE_CHOICE = "KVTGameLogic.LastCardFaceID";
+    static constexpr std::string_view LAST_CARD_BACK_CHOICE = "KVTGameLogic.LastCardBackID";
     static constexpr float TOUCH_CARD_Z = 3.0f;
     static constexpr float CARDS_Z_ORDER_OFFSET = 0.1f;
     static constexpr float FAIL_SAFE_TIMER_DURATION = 2.0f;
@@ -333,10 +337,19 @@ public:
     virtual void LoadGameInProgress(KVTIStorageReader& reader) = 0;
     virtual void LoadDeal(KVTIStorageReader& reader) = 0;
     virtual void LoadStatistics(KVTIStorageReader& reader) = 0;
-    virtual void ResumeSavedGame() = 0;
+    // Puts the loaded game in progress back on the table; false when there was
+    // none to resume.
+    virtual bool ResumeSavedGame() = 0;
+    // Resumes the loaded game, or deals the next game when there is none to
+    // resume or its saved deal was refused at load; true when it resumed.
+    bool ResumeSavedGameOrDealNext();
     void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData) override;
     void SaveFreeToGallionCloudData(KVTIStorageWriter& writer) override;
     virtual void ResetPlayerAccountData();
+    // Makes the winning-animation collection (none here: the results layer's
+    // game logic supplies it); the load then initialises and loads it.
+    virtual void CreateWinningAnimations() {}
+    std::unique_ptr<KVTIWinningAnimationCollection> winningAnimations;
     // Settles a won game still waiting on its animation, so that it is never
     // saved as unfinished. The game manager calls it before it takes the writer.
     void SettlePendingGameWon();
@@ -344,7 +357,30 @@ public:
     // --- Table visuals --------------------------------------------------------
     virtual void SaveCustomizationData(KVTIStorageWriter& writer);
     virtual void LoadCustomizationData(KVTIStorageReader& reader);
-    virtual std::int32_t GetDefaultCardFaceId() const { return DEFAULT_PHONE_FACE_ID; }
+    // DEFAULT_TABLET_FACE_ID on a tablet (the UI manager's isTablet), else DEFAULT_PHONE_FACE_ID.
+    virtual std::int32_t GetDefaultCardFaceId() const;
+    // A background by id: the options' one, else (for an id other than 0) a
+    // downloaded one; none when neither has it.
+    std::shared_ptr<KVTBackgroundDefinition> FindBackground(std::int32_t id) const;
+    // The background, face and back stored under the keys; see LoadCustomizationData.
+    std::shared_ptr<KVTBackgroundDefinition> LoadBackground(std::string_view key,
+                                                            const KVTIStorageReader& reader) const;
+    std::shared_ptr<KVTCardFaceDefinition> LoadCardFace(std::string_view key,
+                                                        const KVTIStorageReader& reader,
+                                                        bool shouldReturnDefault) const;
+    std::shared_ptr<KVTCardBackDefinition> LoadCardBack(std::string_view key,
+                                                        const KVTIStorageReader& reader,
+                                                        bool shouldReturnDefault) const;
+    // Switches the dark-mode setting off when the table no longer shows the
+    // whole dark-mode look.
+    void UpdateDarkModeSettingState();
+    bool darkModeAvailable() const {
+        return darkModeBackground && darkModeCardFace && darkModeCardBack;
+    }
+    // The customization options' dark-mode look; dark mode is available with all three.
+    std::shared_ptr<KVTBackgroundDefinition> darkModeBackground;
+    std::shared_ptr<KVTCardFaceDefinition> darkModeCardFace;
+    std::shared_ptr<KVTCardBackDefinition> darkModeCardBack;
     virtual std::int32_t GetDefaultBackgroundId() const { return DEFAULT_BACKGROUND_ID; }
     virtual void ChangeCardVisuals(std::shared_ptr<KVTCardFaceDefinition> face,
                                    std::shared_ptr<KVTCardBackDefinition> back, bool forceReload);
@@ -354,6 +390,8 @@ public:
         return currentCardBack.get();
     }
     virtual void ChangeBackground(std::shared_ptr<KVTBackgroundDefinition> background);
+    // A two-second cross-fade from the current background (a plain change without one).
+    virtual void TransitionBackground(std::shared_ptr<KVTBackgroundDefinition> background);
     // Card art: the game manager's card loader builds the chosen art.
     virtual void ConfigureCardLoader();
     virtual void LoadForLayout(std::function<void(bool)> onConfigured);
@@ -365,7 +403,8 @@ public:
     virtual std::vector<KVTCard::Rank> supportedRanks() const {
         return {KVTCard::allRanks.begin(), KVTCard::allRanks.end()};
     }
-    virtual void ApplyGivenBackgroundToPlayfield(const KVTBackgroundDefinition&) {}
+    // Hands the background to the playfield.
+    virtual void ApplyGivenBackgroundToPlayfield(const KVTBackgroundDefinition& background);
     // A background picked at random among the ones the player may be given;
     // never the player's own photo, and nothing changes when there is none.
     void ChangeToRandomBackground(std::uint32_t seed);
@@ -513,8 +552,28 @@ public:
     virtual bool ShouldShowWinningAnimationPopup() const { return false; }
     // Whether the chooser counts the animation as newly collected.
     virtual bool HandleWinningAnimationPlayed(const std::string& /*name*/) { return false; }
-    // Hides every card of the table (after the end of game).
-    virtual void HideAllCards() {}
+    // Hides every card of the table's deck (after the end of game).
+    void HideAllCards();
+    // The preview of a winning animation: every card shown face up (rotation
+    // only) without its shadow, centred just below the visible table; the
+    // reset lays the table out again and shows the cards while a game is on.
+    virtual void PrepareCardsForWinningAnimationPreview();
+    virtual void ResetCardsAfterWinningAnimationPreview();
+    // The experience animation's clip: the long bonus clip for an extra bonus.
+    enum class ClipType : std::int32_t { Standard = 0, BonusLong = 1 };
+    static ClipType GetWinningSequenceClip(const KVTGameWonExpResult* exp) {
+        return exp && exp->HasExtraBonus() ? ClipType::BonusLong : ClipType::Standard;
+    }
+    // A support link that unlocks the first packs of winning animations: the
+    // hash must be the MD5 of the packs text followed by the salt setting
+    // WINNING_ANIM_PACKS_RESTORE_MD5_SALT_SETTING of the app configuration.
+    void AttemptWinningAnimPackRestoreFromUrl(const std::string& packs, const std::string& hash);
+    static constexpr std::string_view WINNING_ANIM_PACKS_RESTORE_MD5_SALT_SETTING =
+        "WinningAnimPacksRestoreMD5Salt";
+    // The winning-animation collection: how many packs it has, and unlocking
+    // every animation of the first n packs; the collection's owner supplies them.
+    virtual std::int32_t GetNumWinningAnimationPacks() const { return 0; }
+    virtual void RestoreAllAnimsUpToPack(std::int32_t /*numPacks*/) {}
 
     // --- Results screen and after-game prompts -------------------------------
     using ResultButtonConfigs = std::array<KVTResultButtonConfig, 2>;
@@ -568,11 +627,35 @@ public:
     virtual void PopulatePlayerData(KVTPlayerData& data);
 
     // --- Feature deal entry points -------------------------------------------
+    // Callbacks receive whether a deal was dealt; any may be empty.
     virtual void DealNewWinningGame();
-    virtual void DealWinningGame(std::int32_t gameId, std::function<void(bool)> onFinished);
+    virtual void DealWinningGame(std::int32_t gameId, std::function<void(bool)> onFinished,
+                                 bool cancellable);
+    // The day's challenge once the rewarded video of the entry point was watched.
+    virtual void DealDailyChallengeAfterRV(System::DateTime day, std::string entryPoint,
+                                           std::function<void(bool)> callback);
     virtual void DealDailyChallenge(System::DateTime day, std::function<void(bool)> callback);
+    // The daily network message: no deal (false) or a random deal (true).
     virtual void OnLoadDailyChallengeFailed(std::function<void(bool)> callback);
-    virtual void DealEventGame(KVTDealBase::Type type);
+    virtual void LoadChallengeForDay(System::DateTime day,
+                                     std::function<void(std::shared_ptr<KVTDealBase>)> onLoaded,
+                                     std::function<void()> onFailed);
+    virtual void DealGameForDealDescriptions(std::span<const KVTDealDescription> descriptions);
+    virtual void DealGameForDealDescription(const KVTDealDescription& description);
+    // A date in the description deals that day; "Today" or no date asks the
+    // server time first.
+    virtual void DealDailyChallengeBasedOnDescriptionDate(const KVTDealDescription& description,
+                                                          bool replayLatestIfAllComplete);
+    virtual void DealGameForSpecialEvent() {}
+    virtual void DealClassicGameForSpecialEvent() {}
+    // The event deals: the base prepares the header's objective intro; the
+    // game deals.
+    virtual void DealHolidayEventGame();
+    virtual void DealWeeklyEventGame();
+    virtual void DealTravelEventGame();
+    virtual void DealTravelSouvenirEventGame();
+    // A daily deal whose day was attempted before is dealt as a replay.
+    bool IsDailyChallengeReplay(const KVTDealBase& deal) const;
 
     // --- Fields ----------------------------------------------------------------
     std::vector<std::shared_ptr<KVTCardFaceDefinition>> cardFaceDefinitions;
@@ -677,6 +760,10 @@ private:
 
     State gameState_ = State::Normal;
     void SubscribeToCardLoader();
+    // A game in progress whose saved deal is missing or damaged is not
+    // resumed: logged, no longer in progress, and never counted as a loss.
+    void RefuseDamagedSavedGame();
+    bool savedGameRefused_ = false;
     void StopAllTimers();
 
     // Expires with this object: event subscriptions and callbacks handed to

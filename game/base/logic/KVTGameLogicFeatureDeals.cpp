@@ -1,82 +1,357 @@
+// The entry points that deal a game for a feature: a day's daily challenge
+// (possibly unlocked by a rewarded video), a server winning deal by id, a deal
+// description, and the event deals. The asynchronous ones show the loading
+// indicator; a reply after the player cancelled it is ignored entirely.
+#include <charconv>
+#include <optional>
+
+#include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/data/KVTDealDescription.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTServerTimeManager.h"
 
 namespace KVT::Common {
 
-// Every feature entry point tests that its manager is present; without it the
-// player still gets a game: the next one.
+namespace {
 
-void KVTGameLogic::DealNewWinningGame() {
-    auto* winning = KVTPlayableWinningDealsManager::instance();
-    if (winning == nullptr || !winning->HasCachedDeals()) {
-        if (winning) winning->FillCache();
-        DealNextGame();
-        return;
-    }
-    winning->GetWinningDealForGameID(-1, [this](std::shared_ptr<KVTDealBase> deal) {
-        if (deal && deal->IsValidDeal()) {
-            DealGame(std::move(deal), false);
-        } else {
-            DealNextGame();
-        }
-    });
+using Callback = std::function<void(bool)>;
+
+void Call(const Callback& callback, bool dealt) {
+    if (callback) callback(dealt);
 }
 
-void KVTGameLogic::DealWinningGame(std::int32_t gameId, std::function<void(bool)> onFinished) {
+System::DateTime ServerNow() {
+    auto* server = KVTServerTimeManager::instance();
+    return server ? server->currentTime() : KVTDateTime::Now();
+}
+
+// Shows the loading indicator; the flag stays true until the reply arrives or
+// the player cancels.
+std::shared_ptr<bool> StartLoading(bool cancellable) {
+    auto loading = std::make_shared<bool>(true);
+    if (auto* ui = KVTUIManagerBase::instance())
+        ui->StartLoading(0.5f, true, cancellable, [loading] { *loading = false; });
+    return loading;
+}
+
+// True when the reply still counts; the indicator is then stopped.
+bool FinishLoading(const std::shared_ptr<bool>& loading) {
+    if (!*loading) return false;
+    *loading = false;
+    if (auto* ui = KVTUIManagerBase::instance()) ui->StopLoading();
+    return true;
+}
+
+int Digits(std::string_view text, std::size_t at, std::size_t count, bool& ok) {
+    int value = 0;
+    if (at + count > text.size()) {
+        ok = false;
+        return 0;
+    }
+    auto [end, ec] = std::from_chars(text.data() + at, text.data() + at + count, value);
+    ok = ok && ec == std::errc() && end == text.data() + at + count;
+    return value;
+}
+
+// A date in the machine form "yyyy-MM-dd", optionally followed by a time
+// "HH:mm:ss" after a 'T' or a space; none for anything else.
+std::optional<System::DateTime> ParseDate(std::string_view text) {
+    bool ok = text.size() >= 10 && text[4] == '-' && text[7] == '-';
+    const int y = Digits(text, 0, 4, ok), mo = Digits(text, 5, 2, ok), d = Digits(text, 8, 2, ok);
+    int h = 0, mi = 0, s = 0;
+    if (text.size() > 10) {
+        ok = ok && text.size() == 19 && (text[10] == 'T' || text[10] == ' ') && text[13] == ':' &&
+             text[16] == ':';
+        h = Digits(text, 11, 2, ok), mi = Digits(text, 14, 2, ok), s = Digits(text, 17, 2, ok);
+    }
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    ok = ok && y >= 1 && mo >= 1 && mo <= 12 && d >= 1 && d <= kDays[mo - 1] && h < 24 && mi < 60 &&
+         s < 60;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (!ok || (mo == 2 && d == 29 && !leap)) return std::nullopt;
+    return System::DateTime(y, mo, d, h, mi, s);
+}
+
+template <typename Manager>
+bool HasOpenEvent() {
+    auto* m = Manager::instance();
+    return Manager::IsFeatureAvailable() && m->activeEvent && !m->eventCompleted;
+}
+
+}  // namespace
+
+void KVTGameLogic::DealNewWinningGame() {}
+
+void KVTGameLogic::DealClassicGameAfterDaily() {
+    auto* winning = KVTPlayableWinningDealsManager::instance();
+    if (winning && winning->HasCachedDeals()) {
+        DealNewWinningGame();
+        return;
+    }
+    if (winning) winning->FillCache();
+    DealNewRandomGame();
+}
+
+void KVTGameLogic::DealNextDailyChallenge(System::DateTime currentDate, Callback callback) {
+    if (auto* daily = KVTDailyChallengesManager::instance()) {
+        const System::DateTime day =
+            daily->archives.GetNextAvailableDailyChallengeDate(currentDate, ServerNow().Date());
+        if (!daily->archives.HasChallengeBeenCompleted(day)) {
+            if (!daily->ShouldShowRVForDate(day)) {
+                DealDailyChallenge(day, std::move(callback));
+                return;
+            }
+            if (pendingDealEntryPoint == DealEntryPoint::ResultsPlayFutureDC) {
+                DealDailyChallengeAfterRV(day, std::string(DealEntryPoint::ResultsPlayFutureDC),
+                                          std::move(callback));
+                return;
+            }
+        }
+    }
+    DealClassicGameAfterDaily();
+    Call(callback, false);
+}
+
+bool KVTGameLogic::IsDailyChallengeReplay(const KVTDealBase& deal) const {
+    auto* daily = KVTDailyChallengesManager::instance();
+    return daily && daily->archives.GetNumTimesDealAttempted(deal.date, false) > 0;
+}
+
+void KVTGameLogic::DealDailyChallengeAfterRV(System::DateTime day, std::string entryPoint,
+                                             Callback callback) {
+    auto onFailed = Guarded([this, callback] { OnLoadDailyChallengeFailed(callback); });
+    auto onLoaded = Guarded([this, entryPoint, callback](std::shared_ptr<KVTDealBase> deal) {
+        const bool isReplay = IsDailyChallengeReplay(*deal);
+        auto* ads = KVTAdManager::instance();
+        if (ads == nullptr) {
+            Call(callback, false);
+            return;
+        }
+        KVTAdManager::RewardedVideoParameters params{entryPoint, "FutureDC_1", 1};
+        ads->DisplayRewardedVideo(
+            {}, params,
+            Guarded([this, deal, isReplay, callback](KVTAdManager::RewardedVideoResult result) {
+                auto* adManager = KVTAdManager::instance();
+                switch (result) {
+                    case KVTAdManager::RewardedVideoResult::Rewarded:
+                        SetDontShowNextInterstitial();
+                        if (auto* ui = KVTUIManagerBase::instance())
+                            ui->DismissDailyChallengesView();
+                        DealGame(deal, isReplay);
+                        Call(callback, true);
+                        break;
+                    case KVTAdManager::RewardedVideoResult::Skipped:
+                        if (adManager)
+                            adManager->ShowNoSkippingMessage([callback] { Call(callback, false); });
+                        break;
+                    case KVTAdManager::RewardedVideoResult::NoAdShown:
+                        if (adManager)
+                            adManager->ShowAdNotAvailableMessage(
+                                [callback] { Call(callback, false); });
+                        break;
+                }
+            }));
+    });
+    LoadChallengeForDay(day, std::move(onLoaded), std::move(onFailed));
+}
+
+void KVTGameLogic::DealDailyChallenge(System::DateTime day, Callback callback) {
+    if (KVTDailyChallengesManager::instance() == nullptr) {
+        DealNextGame();
+        Call(callback, true);
+        return;
+    }
+    LoadChallengeForDay(day, Guarded([this, callback](std::shared_ptr<KVTDealBase> deal) {
+                            const bool isReplay = IsDailyChallengeReplay(*deal);
+                            if (auto* ui = KVTUIManagerBase::instance())
+                                ui->DismissDailyChallengesView();
+                            DealGame(std::move(deal), isReplay);
+                            Call(callback, true);
+                        }),
+                        Guarded([this, callback] { OnLoadDailyChallengeFailed(callback); }));
+}
+
+void KVTGameLogic::OnLoadDailyChallengeFailed(Callback callback) {
+    auto* ui = KVTUIManagerBase::instance();
+    if (ui == nullptr) {
+        Call(callback, false);
+        return;
+    }
+    ui->ShowDailyChallengeNetworkNotAvailableMessageBox(
+        [callback] { Call(callback, false); }, Guarded([this, callback] {
+            if (auto* u = KVTUIManagerBase::instance()) u->DismissDailyChallengesView();
+            DealNewRandomGame();
+            Call(callback, true);
+        }));
+}
+
+void KVTGameLogic::LoadChallengeForDay(System::DateTime day,
+                                       std::function<void(std::shared_ptr<KVTDealBase>)> onLoaded,
+                                       std::function<void()> onFailed) {
+    auto* daily = KVTDailyChallengesManager::instance();
+    if (daily == nullptr) {
+        if (onFailed) onFailed();
+        return;
+    }
+    auto loading = StartLoading(true);
+    daily->GetChallengeForDay(day, ServerNow(),
+                              [loading, onLoaded, onFailed](std::shared_ptr<KVTDealBase> deal) {
+                                  if (!FinishLoading(loading)) return;
+                                  if (!deal) {
+                                      if (onFailed) onFailed();
+                                  } else if (onLoaded) {
+                                      onLoaded(std::move(deal));
+                                  }
+                              });
+}
+
+void KVTGameLogic::DealWinningGame(std::int32_t gameId, Callback onFinished, bool cancellable) {
     auto* winning = KVTPlayableWinningDealsManager::instance();
     if (winning == nullptr) {
         DealNextGame();
-        if (onFinished) onFinished(true);
+        Call(onFinished, true);
         return;
     }
-    winning->GetWinningDealForGameID(gameId, [this, onFinished](std::shared_ptr<KVTDealBase> deal) {
-        bool ok = deal && deal->IsValidDeal();
-        if (ok) {
-            DealGame(std::move(deal), false);
-        } else if (auto* ui = KVTUIManagerBase::instance()) {
-            ui->ShowMessage("NETWORK_NOT_AVAILABLE");
-        }
-        if (onFinished) onFinished(ok);
-    });
+    auto loading = StartLoading(cancellable);
+    winning->GetWinningDealForGameID(
+        gameId, Guarded([this, loading, onFinished](std::shared_ptr<KVTDealBase> deal) {
+            if (!FinishLoading(loading)) return;
+            const bool ok = deal && deal->IsValidDeal();
+            if (ok) {
+                DealGame(std::move(deal), false);
+            } else if (auto* ui = KVTUIManagerBase::instance()) {
+                ui->ShowNetworkNotAvailableMessageBox({});
+            }
+            Call(onFinished, ok);
+        }));
 }
 
-void KVTGameLogic::DealDailyChallenge(System::DateTime day, std::function<void(bool)> callback) {
-    auto* daily = KVTDailyChallengesManager::instance();
-    if (daily == nullptr) {
-        DealNextGame();
-        if (callback) callback(true);
-        return;
-    }
-    daily->GetChallengeForDay(day, [this, callback](std::shared_ptr<KVTDealBase> deal) {
-        if (!deal) {
-            OnLoadDailyChallengeFailed(callback);
+void KVTGameLogic::DealGameForDealDescriptions(std::span<const KVTDealDescription> descriptions) {
+    DealGameForDealDescription(KVTDealDescription::GetCombinedDealDescription(descriptions));
+}
+
+void KVTGameLogic::DealGameForDealDescription(const KVTDealDescription& description) {
+    using Type = KVTDealBase::Type;
+    switch (description.dealType) {
+        case Type::Random:
+            DealNewRandomGame();
+            return;
+        case Type::Winning: {
+            const auto id = description.dealInfo.empty()
+                                ? std::nullopt
+                                : Extensions::TryParseInt32(description.dealInfo);
+            if (id) {
+                DealWinningGame(*id, {}, false);
+            } else {
+                DealNewWinningGame();
+            }
             return;
         }
-        DealGame(std::move(deal), false);
-        if (callback) callback(true);
+        case Type::Daily:
+            DealDailyChallengeBasedOnDescriptionDate(description, true);
+            return;
+        case Type::Multi:
+            RequestMultiplayerMatch();
+            return;
+        case Type::SpecialEvent:
+            DealGameForSpecialEvent();
+            return;
+        case Type::WeeklyEvent: {
+            auto* weekly = KVTWeeklyEventsManager::instance();
+            if (weekly == nullptr || weekly->eventCompleted) {
+                DealNextGame();
+            } else {
+                DealWeeklyEventGame();
+            }
+            return;
+        }
+        case Type::HolidayEvent:
+            HasOpenEvent<KVTHolidayEventsManager>() ? DealHolidayEventGame() : DealNextGame();
+            return;
+        case Type::TravelEvent:
+            HasOpenEvent<KVTTravelEventsManager>() ? DealTravelEventGame() : DealNextGame();
+            return;
+        case Type::TravelSouvenirEvent:
+            HasOpenEvent<KVTTravelSouvenirEventsManager>() ? DealTravelSouvenirEventGame()
+                                                           : DealNextGame();
+            return;
+        default:
+            DealNextGame();
+            return;
+    }
+}
+
+void KVTGameLogic::DealDailyChallengeBasedOnDescriptionDate(const KVTDealDescription& description,
+                                                            bool replayLatestIfAllComplete) {
+    const std::string& info = description.dealInfo;
+    if (!info.empty() && info != "Today") {
+        if (auto date = ParseDate(info)) {
+            DealDailyChallenge(*date, {});
+            return;
+        }
+    }
+    auto showFailure = Guarded([this] {
+        if (auto* ui = KVTUIManagerBase::instance())
+            ui->ShowDailyChallengeNetworkNotAvailableMessageBox(
+                {}, Guarded([this] { DealNewRandomGame(); }));
     });
-}
-
-void KVTGameLogic::OnLoadDailyChallengeFailed(std::function<void(bool)> callback) {
-    if (auto* ui = KVTUIManagerBase::instance())
-        ui->ShowMessage("DAILY_CHALLENGE_NETWORK_NOT_AVAILABLE");
-    if (callback) callback(false);
-}
-
-void KVTGameLogic::DealEventGame(KVTDealBase::Type type) {
-    auto* events = KVTEventDealsManager::instance();
-    if (!KVTEventDealsManager::IsFeatureAvailable() || !events->HasActiveEvent() ||
-        events->IsEventCompleted()) {
-        DealNextGame();
+    auto* server = KVTServerTimeManager::instance();
+    if (server == nullptr) {
+        showFailure();
         return;
     }
-    auto deal = events->CreateEventDeal(type);
-    if (!deal) {
-        DealNextGame();
-        return;
-    }
-    DealGame(std::move(deal), false);
+    auto loading = StartLoading(true);
+    server->PerformTimeDependentAction(
+        Guarded([this, loading, info, replayLatestIfAllComplete, showFailure](
+                    System::DateTime serverTime, bool succeeded) {
+            if (!FinishLoading(loading)) return;
+            const System::DateTime today = serverTime.Date();
+            if (succeeded && info == "Today") {
+                DealDailyChallenge(today, {});
+                return;
+            }
+            auto* daily = KVTDailyChallengesManager::instance();
+            if (succeeded && daily) {
+                const auto dates =
+                    daily->archives.GetNextAvailableDailyChallengeDates(today, today, 1, {});
+                if (!dates.empty()) {
+                    DealDailyChallenge(dates.front(), {});
+                    return;
+                }
+                if (replayLatestIfAllComplete) {
+                    DealDailyChallenge(today, {});
+                    return;
+                }
+            }
+            showFailure();
+        }));
+}
+
+void KVTGameLogic::DealHolidayEventGame() {
+    if (auto* ui = KVTUIManagerBase::instance()) ui->PrepareForObjectiveIntroAnimation();
+}
+
+void KVTGameLogic::DealWeeklyEventGame() {
+    if (auto* ui = KVTUIManagerBase::instance()) ui->PrepareForObjectiveIntroAnimation();
+}
+
+void KVTGameLogic::DealTravelEventGame() {
+    auto* travel = KVTTravelEventsManager::instance();
+    auto* ui = KVTUIManagerBase::instance();
+    if (KVTTravelEventsManager::IsFeatureAvailable() && ui &&
+        travel->ShouldPrepareForObjectiveIntroAnimation())
+        ui->PrepareForObjectiveIntroAnimation();
+}
+
+void KVTGameLogic::DealTravelSouvenirEventGame() {
+    auto* souvenir = KVTTravelSouvenirEventsManager::instance();
+    auto* ui = KVTUIManagerBase::instance();
+    if (KVTTravelSouvenirEventsManager::IsFeatureAvailable() && ui &&
+        souvenir->ShouldPrepareForObjectiveIntroAnimation())
+        ui->PrepareForObjectiveIntroAnimation();
 }
 
 }  // namespace KVT::Common

@@ -70,8 +70,8 @@ void KVTGameLogic::OnReplayCompleted(bool replayWasStopped) {
             box.title = "SMHTW_REPLAY_TITLE";
             box.message = "SMHTW_REPLAY_MESSAGE";
             box.image = "Message Box Images/Img_Popup_Icon_MessageBox_ReplayWinningDeal_";
-            box.button1 = {"MENU", [this] { OnReplayCompleteNewDeal(); }};
-            box.button2 = {"YES", [this] { OnReplayCompleteRedeal(); }};
+            box.button1 = {"MENU", Guarded([this] { OnReplayCompleteNewDeal(); })};
+            box.button2 = {"YES", Guarded([this] { OnReplayCompleteRedeal(); })};
         } else {
             box.title = "SMHTW_SOLUTION_ERROR_TITLE";
             box.message = "SMHTW_SOLUTION_ERROR_BODY";
@@ -137,9 +137,10 @@ void KVTGameLogic::RequestMultiplayerMatch() {
         KVTLogger::LogError("Requesting a multiplayer match with a NULL manager");
         return;
     }
-    manager->RequestMultiplayerMatch([this](std::optional<KVTMultiplayerGhostMatches> matches) {
-        OnMultiplayerMatchRequestCompleted(std::move(matches));
-    });
+    manager->RequestMultiplayerMatch(
+        Guarded([this](std::optional<KVTMultiplayerGhostMatches> matches) {
+            OnMultiplayerMatchRequestCompleted(std::move(matches));
+        }));
 }
 
 void KVTGameLogic::OnMultiplayerMatchRequestCompleted(

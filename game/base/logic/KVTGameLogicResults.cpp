@@ -58,8 +58,9 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
     const Type type = deal ? deal->type : Type::Invalid;
     if (type == Type::WeeklyEvent) {
         if (ui)
-            ui->ShowWeeklyEventGameWonPopup([this] { OnCongratsScreenShown(); },
-                                            [this] { OnResultsScreenMenuButtonPressed(); });
+            ui->ShowWeeklyEventGameWonPopup(
+                Guarded([this] { OnCongratsScreenShown(); }),
+                Guarded([this] { OnResultsScreenMenuButtonPressed(); }));
     } else if (type == Type::HolidayEvent) {
         if (auto* m = KVTHolidayEventsManager::instance()) m->ShowSagaMap(true, false);
     } else if (type == Type::TravelEvent) {
@@ -67,7 +68,8 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
     } else if (type == Type::TravelSouvenirEvent) {
         if (auto* m = KVTTravelSouvenirEventsManager::instance()) m->ShowSagaMap(true, true);
     } else if (ui) {
-        KVTResultsView* view = ui->ShowResultsUI(true, [this] { OnCongratsScreenShown(); });
+        KVTResultsView* view =
+            ui->ShowResultsUI(true, Guarded([this] { OnCongratsScreenShown(); }));
         if (view != nullptr) {
             auto* brain = KVTBrainTrainingEventsManager::instance();
             auto* jigsaw = KVTJigsawEventsManager::instance();
@@ -127,14 +129,14 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
 KVTGameLogic::ResultButtonConfigs KVTGameLogic::GetResultScreenButtonConfigs(
     const KVTDealBase* completedDeal) {
     ResultButtonConfigs configs;
-    configs[0] = {TranslateKey("MENU"), [this] { OnResultsScreenMenuButtonPressed(); }};
+    configs[0] = {TranslateKey("MENU"), Guarded([this] { OnResultsScreenMenuButtonPressed(); })};
     const Type type = completedDeal ? completedDeal->type : Type::Invalid;
     if (type == Type::Daily) {
         configs[1] = {TranslateKey("NEXT_DEAL"),
-                      [this] { OnResultScreenDailyNextButtonPressed(); }};
+                      Guarded([this] { OnResultScreenDailyNextButtonPressed(); })};
     } else {
         configs[1] = {TranslateKey(type == Type::Numbered ? "NEXT_DEAL" : "NEW_DEAL"),
-                      [this] { OnResultScreenNewDealButtonPressed(); }};
+                      Guarded([this] { OnResultScreenNewDealButtonPressed(); })};
     }
     return configs;
 }
@@ -173,15 +175,15 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
     if (daily && deal && ui && daily->ShouldShowFutureDCEndGamePopup(*deal)) {
         const System::DateTime day = deal->date;
         ui->ShowDailyChallengeFutureDaysMessageBox(
-            [this] {
+            Guarded([this] {
                 PlayCoreSound("defaultButtonTapSound");
                 if (auto* u = KVTUIManagerBase::instance()) u->CloseRVFutureDayPopUp();
                 OnEndGameFlowFinished();
                 DealClassicGameAfterDaily();
                 if (auto* n = KVTNotificationManager::instance())
                     n->FirePopupClickedEvent("DailyChallengeFutureDays", "Classic");
-            },
-            [this, day] {
+            }),
+            Guarded([this, day] {
                 SetLastKnownEntryPoint(std::string(DealEntryPoint::ResultsPlayFutureDC));
                 PlayCoreSound("uiButtonRV");
                 DealNextDailyChallenge(day, [](bool dealt) {
@@ -194,33 +196,11 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
                     if (auto* n = KVTNotificationManager::instance())
                         n->FirePopupClickedEvent("DailyChallengeFutureDays", "Future");
                 });
-            });
+            }));
         return;
     }
     OnEndGameFlowFinished();
     DealNextGame();
-}
-
-void KVTGameLogic::DealClassicGameAfterDaily() {
-    auto* winning = KVTPlayableWinningDealsManager::instance();
-    if (winning && winning->HasCachedDeals()) {
-        DealNewWinningGame();
-        return;
-    }
-    if (winning) winning->FillCache();
-    DealNewRandomGame();
-}
-
-void KVTGameLogic::DealNextDailyChallenge(System::DateTime currentDate,
-                                          std::function<void(bool)> callback) {
-    auto* daily = KVTDailyChallengesManager::instance();
-    const System::DateTime day = currentDate.Date().AddDays(1);
-    if (daily && !daily->archives.HasChallengeBeenCompleted(day)) {
-        DealDailyChallenge(day, std::move(callback));
-        return;
-    }
-    DealClassicGameAfterDaily();
-    if (callback) callback(false);
 }
 
 void KVTGameLogic::OnEndGameFlowFinished() {
@@ -241,7 +221,7 @@ void KVTGameLogic::OnResultsScreenSkipped(bool showPlayMenu) {
     OnEndGameFlowFinished();
     if (showPlayMenu) {
         if (auto* ui = KVTUIManagerBase::instance())
-            ui->ShowPlayMenu([this] { CheckForEndGamePrompts(); });
+            ui->ShowPlayMenu(Guarded([this] { CheckForEndGamePrompts(); }));
     }
 }
 

@@ -1,9 +1,13 @@
+#include <utility>
+
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDataMergeReader.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTGameManagerBase.h"
 
 namespace KVT::Common {
 
@@ -14,7 +18,8 @@ void KVTGameLogic::SettlePendingGameWon() {
 void KVTGameLogic::SaveMyData(KVTIStorageWriter& writer) {
     // The game manager settles a pending win before it takes the writer; this
     // covers a save run without it. A save the won flow asks for meanwhile is
-    // held back by the game manager, never run inside this one.
+    // held until this one has written, never run inside it.
+    KVTGameManagerBase::SaveHold hold(KVTGameManagerBase::instance());
     SettlePendingGameWon();
     if (auto* stats = statisticsBase()) stats->SaveMyData(writer);
     writer.SetString(LAST_GAME_SCORE_INFO_KEY, lastGameScoreInfo);
@@ -25,6 +30,7 @@ void KVTGameLogic::SaveMyData(KVTIStorageWriter& writer) {
     SaveCustomizationData(writer);
     SaveGameInProgress(writer);
     SaveGameState(writer);
+    if (winningAnimations) winningAnimations->SaveMyData(writer);
 }
 
 void KVTGameLogic::SaveGameInProgress(KVTIStorageWriter& writer) {
@@ -43,7 +49,34 @@ void KVTGameLogic::LoadMyData(KVTIStorageReader& reader) {
     LoadCustomizationData(reader);
     LoadGameInProgress(reader);
     LoadDeal(reader);
+    RefuseDamagedSavedGame();
     LoadStatistics(reader);
+    CreateWinningAnimations();
+    if (winningAnimations) {
+        winningAnimations->Initialize();
+        winningAnimations->LoadMyData(reader);
+    }
+}
+
+void KVTGameLogic::RefuseDamagedSavedGame() {
+    auto* state = playerLogicStateBase();
+    if (state == nullptr || !state->gameInProgress) return;
+    const KVTDealBase* deal = state->currDealBase();
+    if (deal && deal->IsValidDeal()) return;
+    KVTLogger::LogError(
+        "KVTGameLogic: the saved game in progress has no valid deal; it is not resumed and a new "
+        "deal starts");
+    state->gameInProgress = false;
+    state->SetCurrDealBase(nullptr);
+    dealInPlay_.reset();
+    savedGameRefused_ = true;
+}
+
+bool KVTGameLogic::ResumeSavedGameOrDealNext() {
+    const bool refused = std::exchange(savedGameRefused_, false);
+    if (!refused && ResumeSavedGame()) return true;
+    DealNextGame();
+    return false;
 }
 
 namespace {
@@ -69,8 +102,25 @@ bool Mergeable(const std::shared_ptr<T>& current, const std::shared_ptr<T>& fres
 }
 }  // namespace
 
+namespace {
+// The feature managers whose data travels with the logic's, in the merge and
+// export order: goals, weekly events, the events hub, the daily streak.
+std::vector<KVTILogicCloudData*> FeatureCloudData() {
+    std::vector<KVTILogicCloudData*> list;
+    if (auto* goals = KVTGoalsManager::instance()) list.push_back(goals);
+    if (KVTWeeklyEventsManager::IsFeatureAvailable())
+        list.push_back(KVTWeeklyEventsManager::instance());
+    if (KVTEventsHubManager::IsFeatureAvailable()) list.push_back(KVTEventsHubManager::instance());
+    if (KVTDailyStreakManager::IsFeatureAvailable())
+        list.push_back(KVTDailyStreakManager::instance());
+    return list;
+}
+}  // namespace
+
 void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData) {
     if (auto* stats = statisticsBase()) stats->MergeNewDataFromCloud(newData, prevData);
+    for (auto* feature : FeatureCloudData()) feature->MergeNewDataFromCloud(newData, prevData);
+    if (winningAnimations) winningAnimations->MergeNewDataFromCloud(newData, prevData);
 
     bool changed = false;
     auto newFace = Stored(newData, CURRENT_CARD_FACE_CHOICE, cardFaceDefinitions, std::nullopt);
@@ -87,8 +137,8 @@ void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorage
         changed |= picked != currentCardBack;
         currentCardBack = picked;
     }
-    auto newBg = Stored(newData, CURRENT_BACKGROUND_CHOICE, backgroundDefinitions, std::nullopt);
-    auto prevBg = Stored(prevData, CURRENT_BACKGROUND_CHOICE, backgroundDefinitions, std::nullopt);
+    auto newBg = LoadBackground(CURRENT_BACKGROUND_CHOICE, newData);
+    auto prevBg = LoadBackground(CURRENT_BACKGROUND_CHOICE, prevData);
     if (Mergeable(currentBackground, newBg) && (!prevBg || prevBg->UniqueId >= 0)) {
         currentBackground = Select(currentBackground, newBg, prevBg);
         ChangeBackground(currentBackground);
@@ -110,10 +160,15 @@ void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorage
 
 void KVTGameLogic::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {
     if (auto* stats = statisticsBase()) stats->SaveFreeToGallionCloudData(writer);
+    for (auto* feature : FeatureCloudData()) feature->SaveFreeToGallionCloudData(writer);
+    if (winningAnimations) winningAnimations->SaveFreeToGallionCloudData(writer);
 }
 
 void KVTGameLogic::ResetPlayerAccountData() {
     if (auto* stats = statisticsBase()) stats->ResetPlayerAccountData();
+    if (KVTDailyStreakManager::IsFeatureAvailable())
+        KVTDailyStreakManager::instance()->ResetPlayerAccountData();
+    if (winningAnimations) winningAnimations->ResetPlayerAccountData();
     auto orFirst = [](auto found, const auto& list) {
         return found ? found : (list.empty() ? nullptr : list.front());
     };

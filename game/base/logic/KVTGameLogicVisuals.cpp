@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "engine/core/World.h"
+#include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTRandom.h"
@@ -6,6 +9,7 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTCardLoader.h"
+#include "game/base/services/KVTDownloadableContentManager.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
@@ -33,24 +37,64 @@ void KVTGameLogic::SaveCustomizationData(KVTIStorageWriter& writer) {
     if (back) writer.SetInt(CURRENT_CARD_BACK_CHOICE, back->UniqueId);
     if (bg) writer.SetInt(CURRENT_BACKGROUND_CHOICE, bg->UniqueId);
     if (currentCardSpot) writer.SetInt(CURRENT_CARDSPOT_CHOICE, currentCardSpot->UniqueId);
+    if (lastSavedBackground) writer.SetInt(LAST_BACKGROUND_CHOICE, lastSavedBackground->UniqueId);
+    if (lastSavedCardFace) writer.SetInt(LAST_CARD_FACE_CHOICE, lastSavedCardFace->UniqueId);
+    if (lastSavedCardBack) writer.SetInt(LAST_CARD_BACK_CHOICE, lastSavedCardBack->UniqueId);
+}
+
+std::int32_t KVTGameLogic::GetDefaultCardFaceId() const {
+    // The UI manager keeps the device's tablet answer; before it exists the
+    // screen rule itself decides.
+    auto* ui = UI::KVTIUIManager::instance();
+    const bool tablet = ui ? ui->isTablet() : KVTUtil::IsDeviceTablet();
+    return tablet ? DEFAULT_TABLET_FACE_ID : DEFAULT_PHONE_FACE_ID;
+}
+
+std::shared_ptr<KVTBackgroundDefinition> KVTGameLogic::FindBackground(std::int32_t id) const {
+    if (auto found = FindDefinition(backgroundDefinitions, id)) return found;
+    auto* dlc = KVTIDownloadableContentManager::instance();
+    return id != 0 && dlc ? dlc->GetBackgroundForId(id) : nullptr;
+}
+
+std::shared_ptr<KVTBackgroundDefinition> KVTGameLogic::LoadBackground(
+    std::string_view key, const KVTIStorageReader& reader) const {
+    const std::int32_t id = reader.GetInt(key, -1);
+    return id == -1 ? nullptr : FindBackground(id);
+}
+
+std::shared_ptr<KVTCardFaceDefinition> KVTGameLogic::LoadCardFace(std::string_view key,
+                                                                  const KVTIStorageReader& reader,
+                                                                  bool shouldReturnDefault) const {
+    const std::int32_t id = reader.GetInt(key, -1);
+    if (id == -1 && !shouldReturnDefault) return nullptr;
+    auto face = FindDefinition(cardFaceDefinitions, id == -1 ? GetDefaultCardFaceId() : id);
+    return face || !shouldReturnDefault ? face : OrDefault(face, cardFaceDefinitions);
+}
+
+std::shared_ptr<KVTCardBackDefinition> KVTGameLogic::LoadCardBack(std::string_view key,
+                                                                  const KVTIStorageReader& reader,
+                                                                  bool shouldReturnDefault) const {
+    auto back = FindDefinition(cardBackDefinitions, reader.GetInt(key, 0));
+    return back || !shouldReturnDefault ? back : OrDefault(back, cardBackDefinitions);
+}
+
+void KVTGameLogic::UpdateDarkModeSettingState() {
+    auto* gm = KVTGameManagerBase::instance();
+    if (gm == nullptr || !darkModeAvailable() || !gm->baseSettings.isDarkModeEnabled) return;
+    if (currentBackground != darkModeBackground || currentCardFace != darkModeCardFace ||
+        currentCardBack != darkModeCardBack)
+        gm->baseSettings.isDarkModeEnabled = false;
 }
 
 void KVTGameLogic::LoadCustomizationData(KVTIStorageReader& reader) {
-    currentBackground =
-        reader.HasKey(CURRENT_BACKGROUND_CHOICE)
-            ? FindDefinition(backgroundDefinitions, reader.GetInt(CURRENT_BACKGROUND_CHOICE, 0))
-            : nullptr;
+    currentBackground = LoadBackground(CURRENT_BACKGROUND_CHOICE, reader);
     if (!currentBackground) {
         revertedBgToDefault = true;
         currentBackground = OrDefault(
             FindDefinition(backgroundDefinitions, GetDefaultBackgroundId()), backgroundDefinitions);
     }
-    std::int32_t faceId = reader.GetInt(CURRENT_CARD_FACE_CHOICE, -1);
-    currentCardFace = OrDefault(
-        FindDefinition(cardFaceDefinitions, faceId == -1 ? GetDefaultCardFaceId() : faceId),
-        cardFaceDefinitions);
-    currentCardBack =
-        FindDefinition(cardBackDefinitions, reader.GetInt(CURRENT_CARD_BACK_CHOICE, 0));
+    currentCardFace = LoadCardFace(CURRENT_CARD_FACE_CHOICE, reader, true);
+    currentCardBack = LoadCardBack(CURRENT_CARD_BACK_CHOICE, reader, false);
     if (!currentCardBack) {
         revertedCardBackToDefault = true;
         currentCardBack = OrDefault(FindDefinition(cardBackDefinitions, 0), cardBackDefinitions);
@@ -58,9 +102,13 @@ void KVTGameLogic::LoadCustomizationData(KVTIStorageReader& reader) {
     currentCardSpot =
         OrDefault(FindDefinition(cardSpotDefinitions, reader.GetInt(CURRENT_CARDSPOT_CHOICE, 0)),
                   cardSpotDefinitions);
-    lastSavedBackground = currentBackground;
-    lastSavedCardFace = currentCardFace;
-    lastSavedCardBack = currentCardBack;
+    lastSavedBackground = LoadBackground(LAST_BACKGROUND_CHOICE, reader);
+    if (!lastSavedBackground) lastSavedBackground = currentBackground;
+    lastSavedCardFace = LoadCardFace(LAST_CARD_FACE_CHOICE, reader, false);
+    if (!lastSavedCardFace) lastSavedCardFace = currentCardFace;
+    lastSavedCardBack = LoadCardBack(LAST_CARD_BACK_CHOICE, reader, false);
+    if (!lastSavedCardBack) lastSavedCardBack = currentCardBack;
+    UpdateDarkModeSettingState();
 }
 
 void KVTGameLogic::ChangeCardVisuals(std::shared_ptr<KVTCardFaceDefinition> face,
@@ -125,11 +173,10 @@ void KVTGameLogic::LoadForLayout(std::function<void(bool)> onConfigured) {
 void KVTGameLogic::OnInitialCardConfigure(bool) {
     auto* p = playfieldBase();
     if (p != nullptr) {
-        if (auto* deck = p->deck()) {
-            const std::vector<KVTCard*> cards = deck->myCards();
-            for (KVTCard* card : cards)
-                if (card) card->GetWorld().Destroy(card->GetObject());
-        }
+        // The stacks let go of the cards first, so none keeps a destroyed
+        // card; destroying the cards also makes the next build certain to run.
+        p->ClearAllStacks();
+        if (auto* deck = p->deck()) deck->DestroyAllCards();
         const auto suits = supportedSuits();
         const auto ranks = supportedRanks();
         p->InitializeDeck(SceneCardLoader(), suits, ranks);
@@ -155,6 +202,21 @@ void KVTGameLogic::ChangeBackground(std::shared_ptr<KVTBackgroundDefinition> bac
     if (!background) return;
     currentBackground = std::move(background);
     ApplyGivenBackgroundToPlayfield(*currentBackground);
+}
+
+void KVTGameLogic::ApplyGivenBackgroundToPlayfield(const KVTBackgroundDefinition& background) {
+    if (auto* p = playfieldBase()) p->ChangeBackground(&background);
+}
+
+void KVTGameLogic::TransitionBackground(std::shared_ptr<KVTBackgroundDefinition> background) {
+    if (!background) return;
+    if (!currentBackground) {
+        ChangeBackground(std::move(background));
+        return;
+    }
+    auto old = std::exchange(currentBackground, std::move(background));
+    if (auto* p = playfieldBase())
+        p->TransitionBackground(old.get(), currentBackground.get(), 2.0f);
 }
 
 void KVTGameLogic::ChangeToRandomBackground(std::uint32_t seed) {

@@ -1,9 +1,16 @@
+#include "foundations/extensions/StringExtensions.h"
+#include "foundations/flow/KVTSequenceableAction.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "foundations/util/KVTUtil.h"
+#include "game/base/KVTDeck.h"
+#include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/config/KVTAppConfiguration.h"
 
 namespace KVT::Common {
 
@@ -153,7 +160,7 @@ void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
         return;
     }
     // Without goal animations the goal deltas are taken off the queues silently.
-    steps.push_back(std::make_shared<KVTSequenceableAction>(
+    steps.push_back(std::make_shared<Sequences::KVTSequenceableAction>(
         [](std::function<void()> done) {
             if (auto* g = KVTGoalsManager::instance()) {
                 while (!g->goalsProgressionDeltas.empty()) {
@@ -165,7 +172,7 @@ void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
             }
             done();
         },
-        false, false));
+        nullptr, false, false));
 }
 
 Steps KVTGameLogic::GetProgressionWinningSequences(
@@ -312,6 +319,54 @@ void KVTGameLogic::OnWinningSequencesCompleted() {
     if (ui && ui->IsTapToSkipWinAnimEnabled()) ui->SetTapToSkipVisibility(false, false, 0.0f);
     if (gm && !gm->shouldAlwaysSkipCloudSavePointDuringGameWon)
         gm->SavePreferences(true, false, KVTGameManagerBase::CloudSaveType::SaveWithRules);
+}
+
+void KVTGameLogic::HideAllCards() {
+    auto* p = playfieldBase();
+    if (KVTDeck* deck = p ? p->deck() : nullptr) deck->SetCardsVisiblity(false);
+}
+
+void KVTGameLogic::PrepareCardsForWinningAnimationPreview() {
+    auto* p = playfieldBase();
+    KVTDeck* deck = p ? p->deck() : nullptr;
+    if (deck == nullptr) return;
+    const Engine::Rect camera = p->GetCameraRect();
+    const float cardHeight = p->GetCurrentCardRect().height;
+    for (KVTCard* card : deck->myCards()) {
+        card->SetVisibility(true, false);
+        card->SetShadowVisibility(false);
+        card->FlipToSideRotationOnly(KVTCard::Side::Front);
+        card->GetTransform().SetPosition(
+            {camera.x + camera.width / 2.0f, camera.y - cardHeight, 0.0f});
+    }
+}
+
+void KVTGameLogic::ResetCardsAfterWinningAnimationPreview() {
+    HandleScreenSizeChanged();
+    auto* p = playfieldBase();
+    if (KVTDeck* deck = p ? p->deck() : nullptr) deck->SetCardsVisiblity(IsGameInProgress());
+}
+
+void KVTGameLogic::AttemptWinningAnimPackRestoreFromUrl(const std::string& packs,
+                                                        const std::string& hash) {
+    const auto salt = Platform::KVTAppConfiguration::Current().GetString(
+        WINNING_ANIM_PACKS_RESTORE_MD5_SALT_SETTING);
+    if (!salt || hash != KVTUtil::CalcMD5(packs + *salt)) {
+        KVTLogger::LogErrorFormat(
+            "Pack restore hash code does not match. Packs to restore = {0}, restore hash = {1}.",
+            packs, hash);
+        return;
+    }
+    const std::int32_t n = Extensions::ToInt32(packs, -1);
+    if (n < 1 || n > GetNumWinningAnimationPacks()) {
+        KVTLogger::LogErrorFormat(
+            "Skipping Pack Restore: Number of packs to restore is out of range. Restore packs = "
+            "{0}.",
+            packs);
+        return;
+    }
+    RestoreAllAnimsUpToPack(n);
+    hasShownWinningAnimationCollectionNewFeaturePrompt = true;
 }
 
 void KVTGameLogic::ForceCancelWinningSequences(bool showPlayMenu) {

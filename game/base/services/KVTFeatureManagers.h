@@ -1,64 +1,13 @@
 #pragma once
-// What touch input and the playfield ask of optional features: the ad manager,
-// the travel-souvenir, holiday and weekly events and the mini-game host. Each
-// feature's manager implements its interface and registers as its instance; a
-// feature whose manager is absent is skipped.
+// What touch input and the game logic ask of the mini-game host. Its manager
+// implements the interface and registers as its instance; without it there
+// is no mini-game. The ad manager and the event managers that touch input
+// and the playfield also ask are the game logic's (KVTGameLogicServices.h,
+// KVTGameWonFeatureServices.h): one singleton per feature.
 #include "engine/math/Vector3.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 
 namespace KVT::Common {
-
-class KVTIGameLogicBase;
-class KVTTouchCardGroup;
-
-class KVTIAdManager : public KVTSingletonBehaviour<KVTIAdManager> {
-public:
-    // True while an ad covers the table: touch input treats the pointer as up.
-    virtual bool ShouldIgnoreInputBelowAd() const = 0;
-    // Called on every frame with the pointer down.
-    virtual void OnTouchCheckCancelAdShowing() = 0;
-
-protected:
-    KVTIAdManager() = default;
-};
-
-class KVTITravelSouvenirEventsManager
-    : public KVTSingletonBehaviour<KVTITravelSouvenirEventsManager> {
-public:
-    virtual bool IsFeatureAvailable() const = 0;
-    virtual bool IsPlayingEventDeal() const = 0;
-    virtual void OnCardsDragStarted(KVTTouchCardGroup& group) = 0;
-    // Removes every card token; the pool is cleared when asked.
-    virtual void RemoveAllTokens(bool clearPool) = 0;
-
-protected:
-    KVTITravelSouvenirEventsManager() = default;
-};
-
-// An event whose current deal objective may take over a tap move.
-class KVTIObjectiveTapMoveOverride {
-public:
-    virtual ~KVTIObjectiveTapMoveOverride() = default;
-    virtual bool IsFeatureAvailable() const = 0;
-    // True when the objective handled the tap itself.
-    virtual bool AttemptOverrideTapToMoveLogic(KVTIGameLogicBase& gameLogic,
-                                               KVTTouchCardGroup& group) = 0;
-};
-
-class KVTIHolidayEventsManager : public KVTSingletonBehaviour<KVTIHolidayEventsManager>,
-                                 public KVTIObjectiveTapMoveOverride {
-public:
-    virtual bool IsPlayingEventDeal() const = 0;
-
-protected:
-    KVTIHolidayEventsManager() = default;
-};
-
-class KVTIWeeklyEventsManager : public KVTSingletonBehaviour<KVTIWeeklyEventsManager>,
-                                public KVTIObjectiveTapMoveOverride {
-protected:
-    KVTIWeeklyEventsManager() = default;
-};
 
 class KVTIMiniGameManager : public KVTSingletonBehaviour<KVTIMiniGameManager> {
 public:

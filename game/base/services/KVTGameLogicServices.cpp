@@ -32,6 +32,21 @@ void KVTStatistics::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorag
     numGamesLost = std::max(numGamesLost, newData.GetInt(GAMES_LOST_KEY, 0));
 }
 
+void KVTAdManager::DisplayRewardedVideo(const std::function<void()>&,
+                                        const RewardedVideoParameters&,
+                                        const std::function<void(RewardedVideoResult)>& onResult) {
+    // Without an ad network there is no video to show.
+    if (onResult) onResult(RewardedVideoResult::NoAdShown);
+}
+
+void KVTAdManager::ShowNoSkippingMessage(const std::function<void()>& onConfirm) {
+    if (onConfirm) onConfirm();
+}
+
+void KVTAdManager::ShowAdNotAvailableMessage(const std::function<void()>& onConfirm) {
+    if (onConfirm) onConfirm();
+}
+
 void KVTAdManager::DisplayAd(const std::function<void()>& onStarted,
                              const std::function<void()>& onShown,
                              const std::function<void()>& onNoAd) {

@@ -62,11 +62,30 @@ public:
 class KVTAdManager : public KVTSingletonBehaviour<KVTAdManager> {
 public:
     virtual bool ShouldShowInterstitial() { return interstitialDue; }
+    // True while an ad covers the table: touch input treats the pointer as up.
+    virtual bool ShouldIgnoreInputBelowAd() const { return false; }
+    // Called on every frame with the pointer down: a touch ends the ad-showing state.
+    virtual void OnTouchCheckCancelAdShowing() {}
     // Calls onStarted and onShown when an ad is shown, else onNoAd.
     virtual void DisplayAd(const std::function<void()>& onStarted,
                            const std::function<void()>& onShown,
                            const std::function<void()>& onNoAd);
     virtual void IncrementNumberOfGamesSinceLastAd() { ++numGamesSinceLastAd; }
+    // A rewarded video with its analytics parameters (game location, reward
+    // type and amount); the result says whether it was watched to the end.
+    enum class RewardedVideoResult : std::int32_t { Rewarded = 0, Skipped = 1, NoAdShown = 2 };
+    struct RewardedVideoParameters {
+        std::string gameLocation;
+        std::string rewardType;
+        std::int32_t rewardAmount = 0;
+    };
+    virtual void DisplayRewardedVideo(const std::function<void()>& onShowStarted,
+                                      const RewardedVideoParameters& parameters,
+                                      const std::function<void(RewardedVideoResult)>& onResult);
+    // The messages after a skipped video and when no video is available;
+    // onConfirm runs when the player closes them.
+    virtual void ShowNoSkippingMessage(const std::function<void()>& onConfirm);
+    virtual void ShowAdNotAvailableMessage(const std::function<void()>& onConfirm);
     std::optional<std::string> GetAdParam(std::string_view key) const;
     bool GetAdParamBool(std::string_view key, bool defaultValue) const;
     std::int32_t GetAdParamInt(std::string_view key, std::int32_t defaultValue) const;
@@ -122,7 +141,6 @@ public:
     virtual void SetUIForAfterGame() { calls.emplace_back("SetUIForAfterGame"); }
     virtual void ShowHUD(bool show) { calls.emplace_back(show ? "ShowHUD" : "HideHUD"); }
     virtual void DismissAllViewsImmediately() { calls.emplace_back("DismissAllViewsImmediately"); }
-    virtual void ShowMessage(std::string_view titleKey) { calls.emplace_back(titleKey); }
     // The results view with its tween-in callback; the stand-in keeps the
     // callback for the test to run.
     virtual KVTResultsView* ShowResultsUI(bool newRecordAnimations, std::function<void()> onShown) {
@@ -149,6 +167,26 @@ public:
         (void)onDismiss;
         calls.emplace_back("ShowNetworkNotAvailableMessageBox");
     }
+    // The daily challenge could not be loaded: no deal, or a random deal.
+    virtual void ShowDailyChallengeNetworkNotAvailableMessageBox(
+        std::function<void()> onNoDeal, std::function<void()> onDealRandom) {
+        calls.emplace_back("ShowDailyChallengeNetworkNotAvailableMessageBox");
+        dailyNoDeal = std::move(onNoDeal);
+        dailyDealRandom = std::move(onDealRandom);
+    }
+    virtual void DismissDailyChallengesView() { calls.emplace_back("DismissDailyChallengesView"); }
+    // The loading indicator: shown after showDelay seconds; a cancellable one
+    // calls onCancelled when the player cancels it.
+    virtual void StartLoading(float showDelay, bool isAdPlacement, bool cancellable,
+                              std::function<void()> onCancelled) {
+        (void)showDelay, (void)isAdPlacement;
+        calls.emplace_back(cancellable ? "StartLoading:cancellable" : "StartLoading");
+        loadingCancelled = std::move(onCancelled);
+    }
+    virtual void StopLoading() { calls.emplace_back("StopLoading"); }
+    std::function<void()> dailyNoDeal;
+    std::function<void()> dailyDealRandom;
+    std::function<void()> loadingCancelled;
     virtual void ShowWinningAnimationCollectionNewFeaturePrompt() {
         calls.emplace_back("ShowWinningAnimationCollectionNewFeaturePrompt");
     }
@@ -246,21 +284,6 @@ public:
     virtual bool HasCachedDeals() const = 0;
     virtual void GetWinningDealForGameID(std::int32_t gameId, const OnDealLoaded& reply) = 0;
     virtual void FillCache() = 0;
-};
-
-// A limited-time event that deals its own games (weekly, holiday, travel...).
-// Its availability is the static presence of the instance and the event.
-class KVTEventDealsManager : public KVTSingletonBehaviour<KVTEventDealsManager> {
-public:
-    static bool IsFeatureAvailable() { return instance() != nullptr && instance()->available; }
-    virtual bool HasActiveEvent() const { return activeEvent; }
-    virtual bool IsEventCompleted() const { return eventCompleted; }
-    // The next event deal, or none when the event has none to give.
-    virtual std::shared_ptr<KVTDealBase> CreateEventDeal(KVTDealBase::Type type) = 0;
-
-    bool available = true;
-    bool activeEvent = true;
-    bool eventCompleted = false;
 };
 
 }  // namespace KVT::Common

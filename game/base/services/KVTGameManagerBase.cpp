@@ -17,7 +17,7 @@ void KVTGameManagerBase::ResetFrameRateLimiterTimer(float seconds) {
 bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
                                          bool ignoreInitializedRule, CloudSaveType) {
     if (!isInitialized && !ignoreInitializedRule) return false;
-    if (isSaving_) {
+    if (isSaving_ || saveHolds_ > 0) {
         // A save asked for from inside a save (by the won flow or a manager it
         // reaches): run it after this one instead of resetting its writer.
         saveRequestedWhileSaving_ = true;
@@ -38,6 +38,14 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
     hasSaved_ = true;
     lastSaveTime_ = now;
     return written;
+}
+
+KVTGameManagerBase::SaveHold::~SaveHold() {
+    if (manager_ == nullptr || --manager_->saveHolds_ > 0) return;
+    if (!manager_->isSaving_ && manager_->saveRequestedWhileSaving_) {
+        manager_->saveRequestedWhileSaving_ = false;
+        manager_->SavePreferences(true, true, CloudSaveType::DontSave);
+    }
 }
 
 bool KVTGameManagerBase::SaveOnce() {

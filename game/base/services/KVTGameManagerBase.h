@@ -29,6 +29,7 @@ struct KVTUserSettings {
     bool isAutoHintsEnabled = true;
     bool skipWinningCardAnimations = false;
     bool showResultsScreen = true;
+    bool isDarkModeEnabled = false;
 };
 
 class KVTGameManagerBase : public KVTSingletonBehaviour<KVTGameManagerBase>,
@@ -57,6 +58,20 @@ public:
     void LoadAllData();
 
     void AddSaveable(KVTISaveable* saveable) { saveables.push_back(saveable); }
+    // Holds every save asked for while it lives (a won flow settled inside a
+    // save writes nothing mid-chain); the last hold to end runs one held save.
+    class SaveHold {
+    public:
+        explicit SaveHold(KVTGameManagerBase* manager) : manager_(manager) {
+            if (manager_) ++manager_->saveHolds_;
+        }
+        ~SaveHold();
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+
+    private:
+        KVTGameManagerBase* manager_;
+    };
     void ResetFrameRateLimiterTimer(float seconds);
     void ScheduleMemoryCleanup(std::int32_t frames) { pendingMemoryCleanupFrames = frames; }
     void PrepareAppRater() { ++appRaterPrepared; }
@@ -96,6 +111,7 @@ private:
     bool SaveOnce();
 
     bool isSaving_ = false;
+    int saveHolds_ = 0;
     bool saveRequestedWhileSaving_ = false;
     bool hasSaved_ = false;
     System::DateTime lastSaveTime_;

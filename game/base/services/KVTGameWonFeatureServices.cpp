@@ -82,6 +82,33 @@ void KVTDailyChallengesManager::MarkChallengeAttempted(System::DateTime day) {
     if (data.status == KVTDailyChallengeStatus::NeverAttempted ||
         data.status == KVTDailyChallengeStatus::Viewed)
         data.status = KVTDailyChallengeStatus::Attempted;
+    ++data.attempts;
+}
+
+System::DateTime KVTDailyChallengesArchives::GetNextAvailableDailyChallengeDate(
+    System::DateTime from, System::DateTime current) const {
+    for (System::DateTime d = from.Date().AddDays(1); d <= current.Date(); d = d.AddDays(1))
+        if (!HasChallengeBeenCompleted(d)) return d;
+    return from;
+}
+
+std::vector<System::DateTime> KVTDailyChallengesArchives::GetNextAvailableDailyChallengeDates(
+    System::DateTime from, System::DateTime current, std::int32_t count,
+    const std::vector<System::DateTime>& ignored) const {
+    std::vector<System::DateTime> dates;
+    for (System::DateTime d = from.Date();
+         d <= current.Date() && static_cast<std::int32_t>(dates.size()) < count; d = d.AddDays(1)) {
+        if (HasChallengeBeenCompleted(d)) continue;
+        if (std::find(ignored.begin(), ignored.end(), d) != ignored.end()) continue;
+        dates.push_back(d);
+    }
+    return dates;
+}
+
+std::int32_t KVTDailyChallengesArchives::GetNumTimesDealAttempted(System::DateTime day,
+                                                                  bool) const {
+    auto it = days.find(day.Date());
+    return it == days.end() ? 0 : it->second.attempts;
 }
 
 KVTGameWonExpResult KVTProgressionManager::AddExpForGameWon(const KVTDealBase*,

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundations/core/KVTICloudSaveable.h"
+#include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/data/KVTDealBase.h"
@@ -24,6 +26,8 @@
 namespace KVT::Common {
 
 class KVTGameWonResult;
+class KVTIGameLogicBase;
+class KVTTouchCardGroup;
 
 enum class KVTDailyChallengeStatus : std::int32_t {
     NeverAttempted = 0,
@@ -79,8 +83,26 @@ struct KVTGameWonFeatureResults {
     std::optional<KVTPuzzleUpdateResult> puzzleResult;
 };
 
+// A feature manager whose saved data the game logic carries through the cloud
+// merge, the export copy and the account reset; each feature supplies its own.
+class KVTILogicCloudData : public KVTICloudSaveable {
+public:
+    void MergeNewDataFromCloud(KVTIStorageReader&, KVTIStorageReader&) override {}
+    void SaveFreeToGallionCloudData(KVTIStorageWriter&) override {}
+    virtual void ResetPlayerAccountData() {}
+};
+
+// The collection of card winning animations the player has seen, saved with
+// the game logic's data; the results layer supplies it.
+class KVTIWinningAnimationCollection : public KVTISaveable, public KVTILogicCloudData {
+public:
+    // Takes the list of every winning animation and pack.
+    virtual void Initialize() = 0;
+};
+
 class KVTDailyStreakManager : public KVTSingletonBehaviour<KVTDailyStreakManager>,
-                              public KVTPromptOffers {
+                              public KVTPromptOffers,
+                              public KVTILogicCloudData {
 public:
     virtual bool AttemptToShowDailyStreakNotification() { return Offer("DailyStreakNotification"); }
     static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
@@ -149,7 +171,20 @@ public:
         std::int32_t time = 0;
         std::int32_t moves = 0;
         std::int32_t timesRecorded = 0;
+        std::int32_t attempts = 0;
     };
+    // The first day after `from`, up to `current`, whose challenge is not
+    // completed; `from` when none is left.
+    virtual System::DateTime GetNextAvailableDailyChallengeDate(System::DateTime from,
+                                                                System::DateTime current) const;
+    // Up to `count` days from `from` to `current` (both included) whose
+    // challenge is not completed and that are not ignored.
+    virtual std::vector<System::DateTime> GetNextAvailableDailyChallengeDates(
+        System::DateTime from, System::DateTime current, std::int32_t count,
+        const std::vector<System::DateTime>& ignored) const;
+    // How often the day's deal was attempted.
+    virtual std::int32_t GetNumTimesDealAttempted(System::DateTime day,
+                                                  bool useCurrentDealType) const;
     std::map<System::DateTime, DayData> days;  // by calendar date
     // Days completed on time with a perfect game.
     virtual std::int32_t GetNumJeweledCrowns() const;
@@ -171,6 +206,8 @@ public:
     virtual bool ShouldShowFutureDCEndGamePopup(const KVTDealBase&) const {
         return futureDaysPopup;
     }
+    // Whether the day's challenge is unlocked by watching a rewarded video.
+    virtual bool ShouldShowRVForDate(System::DateTime) const { return false; }
     bool futureDaysPopup = false;
     virtual bool AttemptToShowLateCrownPrompt(System::DateTime) { return Offer("LateCrownPrompt"); }
     virtual bool AttemptToShowNonPerfectCrownPrompt(System::DateTime) {
@@ -182,7 +219,8 @@ public:
     }
     using OnChallengeLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
     // The reply carries no deal when the challenge could not be fetched.
-    virtual void GetChallengeForDay(System::DateTime day, const OnChallengeLoaded& reply) = 0;
+    virtual void GetChallengeForDay(System::DateTime day, System::DateTime currentTime,
+                                    const OnChallengeLoaded& reply) = 0;
     virtual void SetDataForDay(System::DateTime day, KVTDailyChallengeStatus status,
                                std::int32_t score, std::int32_t time, std::int32_t moves);
     virtual void RefreshNotifications() { ++notificationRefreshes; }
@@ -234,7 +272,7 @@ public:
     std::deque<KVTProgressionDelta> deltas;
 };
 
-class KVTGoalsManager : public KVTSingletonBehaviour<KVTGoalsManager> {
+class KVTGoalsManager : public KVTSingletonBehaviour<KVTGoalsManager>, public KVTILogicCloudData {
 public:
     static bool IsGoalsEnabled() { return instance() != nullptr && instance()->goalsAvailable; }
     virtual bool AreDailyGoalsAvailable() const { return dailyGoalsAvailable; }
@@ -314,7 +352,7 @@ public:
 };
 
 // The shared part of the event managers that deal their own games.
-class KVTEventManagerBase : public KVTIEventManager {
+class KVTEventManagerBase : public KVTIEventManager, public KVTILogicCloudData {
 public:
     bool IsFeatureEnabled() const override { return featureEnabled; }
     virtual bool IsPlayingEventDeal() const { return playingEventDeal; }
@@ -341,10 +379,19 @@ public:
     virtual bool ShouldPlayObjectiveIntroAnimation() const { return playObjectiveIntro; }
     // Whether the objective of the event's current deal lets auto-complete run.
     virtual bool ShouldAutoCompleteForCurrDealObjective() const { return true; }
+    // The objective of the event's current deal may take a tap move over;
+    // true when it handled the tap itself.
+    virtual bool AttemptOverrideTapToMoveLogic(KVTIGameLogicBase& /*gameLogic*/,
+                                               KVTTouchCardGroup& /*group*/) {
+        return false;
+    }
+    // Whether the header prepares the objective intro before the event's deal.
+    virtual bool ShouldPrepareForObjectiveIntroAnimation() const { return playObjectiveIntro; }
     bool playObjectiveIntro = false;
 
     bool featureEnabled = true;
     bool activeEvent = true;
+    bool eventCompleted = false;
     bool playingEventDeal = false;
     std::vector<bool> resets;
     std::int32_t dealsCompleted = 0;
@@ -372,6 +419,10 @@ public:
 class KVTTravelEventsManager : public KVTEventManagerKind<KVTTravelEventsManager> {};
 class KVTTravelSouvenirEventsManager : public KVTEventManagerKind<KVTTravelSouvenirEventsManager> {
 public:
+    // A drag of the souvenir deal's cards has started.
+    virtual void OnCardsDragStarted(KVTTouchCardGroup& /*group*/) {}
+    // Removes every card token; the pool is cleared when asked.
+    virtual void RemoveAllTokens(bool /*clearPool*/) {}
     virtual void AttachTokensToCards() { ++tokensAttached; }
     std::int32_t tokensAttached = 0;
 };
@@ -399,7 +450,8 @@ public:
 // The weekly events: their deals are the WeeklyEvent deals.
 class KVTWeeklyEventsManager : public KVTEventManagerKind<KVTWeeklyEventsManager> {};
 
-class KVTEventsHubManager : public KVTSingletonBehaviour<KVTEventsHubManager> {
+class KVTEventsHubManager : public KVTSingletonBehaviour<KVTEventsHubManager>,
+                            public KVTILogicCloudData {
 public:
     static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
     // The event manager that owns the deal, or null.

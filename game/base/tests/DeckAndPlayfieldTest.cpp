@@ -13,46 +13,6 @@ using Engine::Vector3;
 using Rank = KVTCard::Rank;
 using Suit = KVTCard::Suit;
 
-namespace {
-
-// The UI manager's sizes as a test sets them.
-class TestUI : public KVT::UI::KVTIUIManager {
-public:
-    bool isTablet() const override { return tablet; }
-    bool isLandscape() const override { return landscape; }
-    const KVT::UI::KVTLayout& currentLayout() const override { return layout; }
-    Vector2 GetCanvasSize() const override { return canvas; }
-    Vector2 GetCanvasSizeForOrientation(bool) const override { return canvas; }
-    float GetHeaderButtonWidth() const override { return 0; }
-    float GetTopPanelSize() const override { return top; }
-    float GetLeftPanelSize() const override { return left; }
-    float GetRightPanelSize() const override { return right; }
-    float GetBottomBarHeight() const override { return bottom; }
-    bool IsScreenPointBlockedByUI(Vector2 p) const override { return p.y < blockedBelowY; }
-    bool IsObjectiveHeaderAnimationPlaying() const override { return false; }
-    bool useQuickVictoryAnimation() const override { return quick; }
-    const std::string& backgroundFadeMaterialPath() const override { return fade; }
-    Engine::Object* uiRoot() const override { return root; }
-    Engine::Camera* uiCamera() const override { return camera; }
-    float rootCanvasPlaneDistance() const override { return 100; }
-    Rect uiRootWorldRect() const override { return rootWorld; }
-    Rect uiRootScreenRect() const override { return rootScreen; }
-    Vector2 ScreenPointToUIRootLocalPoint(Vector2 s, const Engine::Camera&) const override {
-        return s;
-    }
-
-    bool tablet = false, landscape = false, quick = false;
-    KVT::UI::KVTLayout layout;
-    Vector2 canvas{1080, 1920};
-    float top = 0, left = 0, right = 0, bottom = 0, blockedBelowY = -1;
-    std::string fade;
-    Engine::Object* root = nullptr;
-    Engine::Camera* camera = nullptr;
-    Rect rootWorld, rootScreen;
-};
-
-}  // namespace
-
 TEST(Deck, BuildsInSuitThenRankOrderOnce) {
     Table t;
     KVTDeck& deck = *t.playfield->deck();

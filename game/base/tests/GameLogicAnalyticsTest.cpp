@@ -73,7 +73,8 @@ TEST_F(GameLogicAnalytics, MilestonesAndConversionCountsByGamesWon) {
 TEST_F(GameLogicAnalytics, DailyWinCarriesTheReportDateStreakAndCrowns) {
     using Services = KVT::Platform::AnalyticsServices;
     struct Daily : KVTDailyChallengesManager {
-        void GetChallengeForDay(KVT::System::DateTime, const OnChallengeLoaded& r) override {
+        void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
+                                const OnChallengeLoaded& r) override {
             r(nullptr);
         }
     } daily;
@@ -133,7 +134,8 @@ TEST_F(GameLogicAnalytics, DealNamesByType) {
 // daily future flag, the tap-to-skip count, the banner switch and the streak.
 TEST_F(GameLogicAnalytics, PlayerDataOfTheDealInPlay) {
     struct Daily : KVTDailyChallengesManager {
-        void GetChallengeForDay(KVT::System::DateTime, const OnChallengeLoaded& r) override {
+        void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
+                                const OnChallengeLoaded& r) override {
             r(nullptr);
         }
     } daily;

@@ -60,7 +60,8 @@ TEST_F(GameLogicDealing, ADealTellsEveryPresentFeatureOnce) {
 
 class StandInDailyChallenges : public KVTDailyChallengesManager {
 public:
-    void GetChallengeForDay(KVT::System::DateTime, const OnChallengeLoaded& reply) override {
+    void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
+                            const OnChallengeLoaded& reply) override {
         if (reply) reply(nullptr);
     }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
@@ -119,14 +120,65 @@ TEST_F(GameLogicFlow, SavingSettlesAPendingWinWithoutNestedSaves) {
     EXPECT_EQ(r.GetInt(KVTStatistics::GAMES_WON_KEY, 0), 1);
 }
 
+TEST_F(GameLogicFlow, ADamagedSavedDealIsNotResumedNorCountedAsALoss) {
+    const std::string orderKey = std::string(KVTGameLogic::CURR_DEAL_PREFIX_KEY) +
+                                 std::string(KVTDealBase::CARD_ORDER_LIST_KEY);
+    const std::string typeKey =
+        std::string(KVTGameLogic::CURR_DEAL_PREFIX_KEY) + std::string(KVTDealBase::TYPE_KEY);
+    using Damage = std::function<void(KVT::Common::KVTDictionaryStorage&)>;
+    const std::vector<std::pair<const char*, Damage>> damages = {
+        {"garbled order", [&](auto& s) { s.SetString(orderKey, std::string("14zz")); }},
+        {"empty order", [&](auto& s) { s.SetString(orderKey, std::string()); }},
+        {"no deal type", [&](auto& s) { s.SetInt(typeKey, 0); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        KVT::Common::KVTDictionaryStorage store;
+        {
+            World w(folder);
+            w.game.DealGame(w.game.MakeDeal(8), false);
+            w.Frames(25);
+            w.game.HandleMoveMade(KVTMoveData(0, 1, 3, 0, 0, false));
+            w.game.SaveMyData(store);
+        }
+        damage(store);
+        errors.clear();
+        analytics->events.clear();
+        KVT::Timer::KVTTimerManager timers;
+        KVTUIManagerBase ui;
+        TestGame game;
+        TestGameManager gm(folder);
+        gm.logic = &game;
+        game.LoadMyData(store);
+        EXPECT_FALSE(game.IsGameInProgress()) << name;
+        ASSERT_FALSE(errors.empty()) << name;
+        EXPECT_FALSE(game.ResumeSavedGameOrDealNext()) << name;
+        EXPECT_EQ(game.nextGamesDealt, 1) << name << ": a new deal starts";
+        EXPECT_TRUE(game.IsGameInProgress()) << name;
+        EXPECT_EQ(game.stats.numGamesLost, 0) << name << ": never counted as lost";
+        EXPECT_TRUE(std::none_of(analytics->events.begin(), analytics->events.end(),
+                                 [](const auto& e) { return e.name == "Game lost"; }))
+            << name;
+    }
+}
+
 TEST_F(GameLogicFlow, FeatureDealsWithoutTheirManagersDealTheNextGame) {
     World w(folder);
     using Entry = std::function<void(TestGame&)>;
     const std::vector<std::pair<const char*, Entry>> entries = {
-        {"winning", [](TestGame& g) { g.DealNewWinningGame(); }},
-        {"winning id", [](TestGame& g) { g.DealWinningGame(12, {}); }},
+        {"winning id", [](TestGame& g) { g.DealWinningGame(12, {}, false); }},
         {"daily", [](TestGame& g) { g.DealDailyChallenge(KVT::System::DateTime(2024, 1, 2), {}); }},
-        {"weekly", [](TestGame& g) { g.DealEventGame(KVTDealBase::Type::WeeklyEvent); }},
+        {"weekly",
+         [](TestGame& g) {
+             g.DealGameForDealDescription({KVTDealBase::Type::WeeklyEvent, ""});
+         }},
+        {"holiday",
+         [](TestGame& g) {
+             g.DealGameForDealDescription({KVTDealBase::Type::HolidayEvent, ""});
+         }},
+        {"tutorial",
+         [](TestGame& g) {
+             g.DealGameForDealDescription({KVTDealBase::Type::Tutorial, ""});
+         }},
     };
     for (const auto& [name, deal] : entries) {
         int before = w.game.nextGamesDealt;

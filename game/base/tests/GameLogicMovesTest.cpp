@@ -109,7 +109,8 @@ TEST(GameLogicMoves, RefusedMoveCallsBackWithoutTouchingTheGame) {
 TEST(GameLogicMoves, FirstMoveOfADailyDealMarksTheDayAttemptedAndGoalsHearEveryMove) {
     Scene s;
     struct Daily : KVTDailyChallengesManager {
-        void GetChallengeForDay(KVT::System::DateTime, const OnChallengeLoaded&) override {}
+        void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
+                                const OnChallengeLoaded&) override {}
     } daily;
     KVTGoalsManager goals;
     const KVT::System::DateTime day(2024, 3, 5);

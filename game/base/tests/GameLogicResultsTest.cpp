@@ -46,7 +46,8 @@ protected:
     KVTNotificationManager notifications;
     KVTTimedEventLibraryManager timed;
     struct Daily : KVTDailyChallengesManager {
-        void GetChallengeForDay(KVT::System::DateTime, const OnChallengeLoaded& r) override {
+        void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
+                                const OnChallengeLoaded& r) override {
             r(nullptr);
         }
     } daily;

@@ -283,8 +283,10 @@ public:
         SetResumedDeal(deal);
     }
     void LoadStatistics(KVTIStorageReader& r) override { stats.LoadMyData(r); }
-    void ResumeSavedGame() override {
-        if (player.gameInProgress && player.deal) SetGameState(State::Normal);
+    bool ResumeSavedGame() override {
+        if (!player.gameInProgress || !player.deal) return false;
+        SetGameState(State::Normal);
+        return true;
     }
 
     KVT::Testing::PlainDeck deck;

@@ -107,7 +107,8 @@ TEST_F(GameLogicWonFlow, EventAndDailyDealsSkipLocalLeaderboardsAndPuzzlePiecesB
 
 class StandInDailyChallenges : public KVTDailyChallengesManager {
 public:
-    void GetChallengeForDay(KVT::System::DateTime, const OnChallengeLoaded& reply) override {
+    void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
+                            const OnChallengeLoaded& reply) override {
         if (reply) reply(nullptr);
     }
 };

@@ -17,7 +17,7 @@
 #include "game/base/hints/KVTIDealObjectiveHolder.h"
 #include "game/base/hints/KVTIHintHost.h"
 #include "game/base/services/KVTCardLoader.h"
-#include "game/base/services/KVTFeatureManagers.h"
+#include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 #include "game/base/services/KVTTweenManager.h"
 #include "game/base/services/KVTTweeners.h"
@@ -447,31 +447,18 @@ public:
     bool hasMoves;
 };
 
-class FakeWeeklyEvents : public KVT::Common::KVTIWeeklyEventsManager,
+class FakeWeeklyEvents : public KVT::Common::KVTWeeklyEventsManager,
                          public KVT::Hints::KVTIDealObjectiveHolder {
 public:
-    bool IsFeatureAvailable() const override { return available; }
-    bool AttemptOverrideTapToMoveLogic(KVT::Common::KVTIGameLogicBase&,
-                                       KVT::Common::KVTTouchCardGroup&) override {
-        return false;
-    }
     KVT::Hints::KVTIObjectiveGoalHints* currentDealObjectiveGoal() const override { return goal; }
-    bool available = true;
     KVT::Hints::KVTIObjectiveGoalHints* goal = nullptr;
 };
 
-class FakeHolidayEvents : public KVT::Common::KVTIHolidayEventsManager,
+class FakeHolidayEvents : public KVT::Common::KVTHolidayEventsManager,
                           public KVT::Hints::KVTIDealObjectiveHolder {
 public:
-    bool IsFeatureAvailable() const override { return available; }
-    bool IsPlayingEventDeal() const override { return playing; }
-    bool AttemptOverrideTapToMoveLogic(KVT::Common::KVTIGameLogicBase&,
-                                       KVT::Common::KVTTouchCardGroup&) override {
-        return false;
-    }
+    FakeHolidayEvents() { playingEventDeal = true; }
     KVT::Hints::KVTIObjectiveGoalHints* currentDealObjectiveGoal() const override { return goal; }
-    bool available = true;
-    bool playing = true;
     KVT::Hints::KVTIObjectiveGoalHints* goal = nullptr;
 };
 
@@ -503,8 +490,8 @@ TEST_F(HintManagerTest, ObjectiveMovesComeFromTheEventWhoseDealIsInPlay) {
                           Case{"no game", &weeklyDeal, true, true, false, 0}}) {
         host.deal = c.deal;
         host.inProgress = c.inProgress;
-        weekly.available = c.weeklyAvailable;
-        holiday.playing = c.holidayPlaying;
+        weekly.featureEnabled = c.weeklyAvailable;
+        holiday.playingEventDeal = c.holidayPlaying;
         const auto moves = hints.GetUsefulObjectiveMoves(useful);
         if (c.expectedTag == 0) {
             EXPECT_TRUE(moves.empty()) << c.name;
@@ -515,7 +502,7 @@ TEST_F(HintManagerTest, ObjectiveMovesComeFromTheEventWhoseDealIsInPlay) {
     }
     host.deal = &weeklyDeal;
     host.inProgress = true;
-    weekly.available = true;
+    weekly.featureEnabled = true;
     weekly.goal = &silentGoal;  // an objective that gives none
     EXPECT_TRUE(hints.GetUsefulObjectiveMoves(useful).empty());
 }

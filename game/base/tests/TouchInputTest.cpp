@@ -213,33 +213,10 @@ TEST(TouchInput, AutoTapWithoutAcceptingStackMovesNothing) {
 }
 
 TEST(TouchInput, ScreenChangeMidDragPutsCardsBack) {
-    class UI : public KVT::UI::KVTIUIManager {
-    public:
-        bool isTablet() const override { return false; }
-        bool isLandscape() const override { return true; }
-        const KVT::UI::KVTLayout& currentLayout() const override { return layout; }
-        Vector2 GetCanvasSize() const override { return {800, 480}; }
-        Vector2 GetCanvasSizeForOrientation(bool) const override { return {800, 480}; }
-        float GetHeaderButtonWidth() const override { return 0; }
-        float GetTopPanelSize() const override { return 0; }
-        float GetLeftPanelSize() const override { return 0; }
-        float GetRightPanelSize() const override { return 0; }
-        float GetBottomBarHeight() const override { return 0; }
-        bool IsScreenPointBlockedByUI(Vector2 p) const override { return p.y < 20; }
-        bool IsObjectiveHeaderAnimationPlaying() const override { return false; }
-        bool useQuickVictoryAnimation() const override { return false; }
-        const std::string& backgroundFadeMaterialPath() const override { return none; }
-        Engine::Object* uiRoot() const override { return nullptr; }
-        Engine::Camera* uiCamera() const override { return nullptr; }
-        float rootCanvasPlaneDistance() const override { return 0; }
-        Engine::Rect uiRootWorldRect() const override { return {}; }
-        Engine::Rect uiRootScreenRect() const override { return {}; }
-        Vector2 ScreenPointToUIRootLocalPoint(Vector2 s, const Engine::Camera&) const override {
-            return s;
-        }
-        KVT::UI::KVTLayout layout;
-        std::string none;
-    } ui;
+    TestUI ui;
+    ui.landscape = true;
+    ui.canvas = {800, 480};
+    ui.blockedBelowY = 20;
     TouchTable tt(kTwoPiles);
     tt.touch->DoFirstUpdate();  // subscribes to the UI manager's screen-size event
     KVTCard* card = tt.t.Stack(0).GetTopCard();

@@ -110,20 +110,63 @@ TEST(DealEncoding, MalformedOrdersAreRefusedAndNeverThrow) {
     }
 }
 
-TEST(DealStorage, StoredDealWithDamagedCardOrderLoadsAsNoDeal) {
-    for (const char* bad : {"3471J354926353K", "3471J35492635zK2"}) {
+TEST(DealStorage, StoredDealWithDamagedCardOrderLeavesThePreviousDeal) {
+    PlainDeck deck;
+    // Garbled, odd, empty, or more than the deck can deal.
+    const std::string twice = "14" + std::string("14");
+    std::string tooMany;
+    for (int i = 0; i < 53; ++i) tooMany += "22";
+    for (const std::string& bad : {std::string("3471J354926353K"), std::string("3471J35492635zK2"),
+                                   std::string(), twice, std::string("2225"), tooMany}) {
         LogCapture log;
         KVTDictionaryStorage store;
-        store.SetInt("Type", static_cast<int>(Type::Random));
+        store.SetInt("Type", static_cast<int>(Type::Daily));
         store.SetString("CardOrderList", bad);
-        store.SetInt("RandomSeed", 9);
-        PlainDeal deal;
+        store.SetInt("GameId", 9);
+        PlainDeal deal(Type::Random, &deck);
+        deal.cardOrderList = {{KVTCardRank::Two, KVTCardSuit::Spades}};
         EXPECT_NO_THROW(deal.LoadMyData(store));
-        EXPECT_EQ(deal.type, Type::Invalid) << bad;
-        EXPECT_TRUE(deal.cardOrderList.empty()) << bad;
-        EXPECT_EQ(deal.randomSeed, 0) << "nothing further is read";
+        EXPECT_EQ(deal.type, Type::Random) << bad;
+        ASSERT_EQ(deal.cardOrderList.size(), 1u) << bad;
+        EXPECT_EQ(deal.gameId, 0) << "nothing further is read";
         EXPECT_TRUE(Logged(log, "refused a card order")) << bad;
+
+        PlainDeal fresh(Type::Random, &deck);  // a deal read for a resume: no deal at all
+        fresh.LoadMyData(store);
+        EXPECT_FALSE(fresh.IsValidDeal()) << bad;
     }
+}
+
+TEST(DealEncoding, OrdersAreCheckedAgainstTheDeck) {
+    PlainDeck one;
+    PlainDeck two(2);
+    struct Case {
+        const PlainDeck* deck;
+        std::string order;
+        bool accepted;
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{&one, "1412", true, ""},
+          Case{&one, "1414", false, "more copies of a card than the deck holds"},
+          Case{&two, "1414", true, ""}, Case{&one, "15", false, "a suit the deck does not have"},
+          Case{&one, "", false, "it is empty"}}) {
+        LogCapture log;
+        PlainDeal deal(Type::Random, c.deck);
+        EXPECT_EQ(deal.LoadEncodedDealOrder(c.order), c.accepted) << c.order;
+        if (!c.accepted) {
+            EXPECT_TRUE(deal.cardOrderList.empty()) << c.order;
+            EXPECT_TRUE(Logged(log, c.why)) << c.order;
+        }
+    }
+    // A whole deck is accepted; one card more is not.
+    PlainDeal full(Type::Random, &one);
+    full.CreateRandomShuffle(3);
+    const std::string order = full.GetEncodedDealOrder();
+    EXPECT_TRUE(full.LoadEncodedDealOrder(order));
+    LogCapture log;
+    EXPECT_FALSE(full.LoadEncodedDealOrder(order + "22"));
+    EXPECT_TRUE(Logged(log, "more cards than the deck holds"));
 }
 
 TEST(DealStorage, SavesAndLoadsTheFieldsOfEachKind) {
@@ -316,6 +359,23 @@ TEST(WinningDeal, ParsedDealAndTableRanks) {
         EXPECT_EQ(deal.scoreLeaderboard->numSlots, slots);
         EXPECT_EQ(deal.firstPlayLeaderboard->numSlots, slots);
         EXPECT_EQ(deal.numLeaderboardSlotsDefinedByServer, serverDefined);
+    }
+    {
+        // A deck the deal's own deck cannot deal is refused: the deal stays as it was.
+        LogCapture log;
+        PlainDeck deck;
+        PlainDeal deal(Type::Winning, &deck);
+        deal.gameId = 5;
+        KVT::Common::KVTWinDealParserResult parsed;
+        parsed.deck = "1414";
+        parsed.gameId = 99;
+        parsed.scoreLeaderboard = std::make_unique<FixedTable>(Kind::BestScore, 3, 12);
+        const auto* offered = parsed.scoreLeaderboard.get();
+        deal.LoadParsedWinDeal(&parsed);
+        EXPECT_TRUE(deal.cardOrderList.empty());
+        EXPECT_EQ(deal.gameId, 5);
+        EXPECT_NE(deal.scoreLeaderboard.get(), offered);
+        EXPECT_TRUE(Logged(log, "more copies of a card"));
     }
 
     PlainDeal deal(Type::Winning);
