@@ -388,7 +388,8 @@ public:
     void LoadStatistics(KVT::Common::KVTIStorageReader& reader) override {
         stats.LoadMyData(reader);
     }
-    void ResumeSavedGame() override {}
+    // The saved game is resumed by the controller's first update, not here.
+    bool ResumeSavedGame() override { return false; }
     // The controller's own stored flags, after the framework's keys.
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
