@@ -43,7 +43,10 @@ RummyGameLogic::RummyGameLogic(RummyIGameManager& gameManager, RummyPlayfield* t
     Start();
 }
 
-RummyGameLogic::~RummyGameLogic() = default;
+// Pending timers hold callbacks into this controller: they stop with it.
+RummyGameLogic::~RummyGameLogic() {
+    StopAllExecutionAndAnimations();
+}
 
 std::span<const KVT::Common::KVTCard::Suit> RummyGameLogic::supportedSuitsArray() {
     return ALL_DECK_DOUBLED_SUITS;

@@ -45,6 +45,10 @@
 #include "game/controller/turns/RummyGameplayTimingParameters.h"
 #include "game/model/rummy/RummyModelGame.h"
 
+namespace KVT::Timer {
+class KVTCountdownTimer;
+}
+
 namespace Rummy::Bots {
 class RummyBotBase;
 class RummyBotRules;
@@ -234,6 +238,15 @@ public:
     // Starts the seat's part of the turn: a bot seat's move timer.
     void StartTurn(RummyPlayer& player);
     RummyPlayer* GetActivePlayer() const;
+    static constexpr float APP_USER_IDLE_PULSE_SECONDS = 8.0f;
+    // The idle pulse of the person's avatar, every 8 seconds of the person's
+    // turn without an input.
+    void StartAppUserInactivityTimer();
+    void StopAppUserInactivityTimer();
+    void PulseAppUserAvatarAndWiggleEmoteBubble();
+    // After the person's draw: 30 seconds without a move bring a banter line.
+    void StartPlayerBeforeMoveCountdown();
+    void CancelPlayerBeforeMoveCountdown();
     float GetCardMoveTime(bool isAppUser) const;
     bool CanCardsBeTouchedRightNow() const override;
     // A legal input of the awaited phase, chosen with the round's own checks:
@@ -446,6 +459,9 @@ public:
     // The number of won-flow starts that the pending flag led to (the won flow
     // itself belongs to the round end).
     std::int32_t wonFlowsStarted = 0;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> appUserIdleTimer;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> playerBeforeMoveTimer;
+    std::int32_t idlePulses = 0;
 
 private:
     std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;

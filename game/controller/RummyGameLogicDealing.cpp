@@ -562,6 +562,7 @@ void RummyGameLogic::HandleDealFinished() {
     }
     goingOut = false;
     if (hud_) hud_->UpdateGoOutButtonStatus(true);
+    StartAppUserInactivityTimer();
     TriggerNextAction();
 }
 
@@ -569,6 +570,8 @@ void RummyGameLogic::HandleDealFinished() {
 
 void RummyGameLogic::StopAllExecutionAndAnimations() {
     CancelViewBlockedCallbacks();
+    StopAppUserInactivityTimer();
+    CancelPlayerBeforeMoveCountdown();
     for (const auto& p : players) p->StopAllExecutionAndAnimations();
     goingOut = false;
 }

@@ -61,6 +61,7 @@ void RummyGameLogic::HandleDrawPhaseReactionsEmotes(const Model::RummyIModelActi
         }
         if (played) return;
     }
+    if (draw.player == GetAppUserIndex()) StartPlayerBeforeMoveCountdown();
     const RummyPlayer* player = GetPlayer(draw.player);
     if (emotes_ && player && fromDiscard) {
         const int taken = GetNumberOfCardsDrawnFromOtherPlayers(draw.player);

@@ -48,6 +48,7 @@ void RummyGameLogic::SendInput(std::shared_ptr<RummyModelInput> input, int seat)
 
 bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input, int seat) {
     Model::RummyModelRound* round = model_->currentRound();
+    if (round && round->IsAppUsersTurn()) StartAppUserInactivityTimer();
     if (!input || round == nullptr || round->IsRoundOver() ||
         seat != round->GetWaitingForInputPlayerIndex())
         return false;
@@ -160,6 +161,11 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             const auto& change =
                 static_cast<const Model::RummyModelActionChangeTurn&>(*rummyAction);
             SetAvatarsHighlightingToSpecificPlayerIndex(change.ToPlayer(), true);
+            if (change.ToPlayer() == GetAppUserIndex()) {
+                StartAppUserInactivityTimer();
+            } else {
+                StopAppUserInactivityTimer();
+            }
             next();
             return;
         }
@@ -191,7 +197,10 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             const RummyPlayer* player = actor >= 0 ? GetPlayer(actor) : nullptr;
             const bool discard = rummyAction->GetActionKind() == RummyModelActionKind::MoveDiscard;
             if (discard && player && player->IsHumanPlayer()) countPlayerCardLayoffThisTurn = 0;
-            if (discard) HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(*rummyAction);
+            if (discard) {
+                CancelPlayerBeforeMoveCountdown();
+                HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(*rummyAction);
+            }
             // The reactions follow the card's landing; the action lives until then.
             auto landed = [this, action, discard, next] {
                 const auto& shown = *dynamic_cast<const RummyIModelAction*>(action.get());
@@ -216,6 +225,7 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             return;
         case RummyModelActionKind::GoRummy: {
             const int seat = actor;
+            CancelPlayerBeforeMoveCountdown();
             if (seat == 0 && !analyticsFlags.hasEverGoneRummy) {
                 analyticsFlags.hasEverGoneRummy = true;
                 if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
@@ -232,6 +242,7 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             return;
         }
         case RummyModelActionKind::GoOut:
+            CancelPlayerBeforeMoveCountdown();
             next();
             return;
         case RummyModelActionKind::WaitingForInput: {
@@ -241,6 +252,8 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             return;
         }
         case RummyModelActionKind::RoundComplete:
+            CancelPlayerBeforeMoveCountdown();
+            StopAppUserInactivityTimer();
             goingOut = false;
             runningSilentGameWon = false;
             isRunningRummyScoringFlow = true;
@@ -257,6 +270,7 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
 
 void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
                                             std::function<void()> done) {
+    CancelPlayerBeforeMoveCountdown();
     const auto& table = static_cast<const Model::RummyModelActionMoveTable&>(play);
     const int seat = table.GetPlayerOfAction();
     const RummyPlayer* player = GetPlayer(seat);
@@ -371,6 +385,54 @@ RummyPlayer* RummyGameLogic::GetActivePlayer() const {
     const int seat = round->GetCurrentTurnPlayerIndex();
     if (seat < 0 || static_cast<std::size_t>(seat) >= players.size()) return nullptr;
     return players[static_cast<std::size_t>(seat)].get();
+}
+
+namespace {
+std::shared_ptr<KVT::Timer::KVTCountdownTimer> StartCountdown(float seconds,
+                                                              std::function<void()> done) {
+    auto timer = std::make_shared<KVT::Timer::KVTCountdownTimer>(
+        seconds, [done = std::move(done)](KVT::Timer::KVTTimerBase&) { done(); });
+    if (auto* timers = KVT::Timer::KVTTimerManager::instance()) {
+        timers->StartTimer(timer);
+    } else {
+        timer->Start();
+    }
+    return timer;
+}
+}  // namespace
+
+void RummyGameLogic::StartAppUserInactivityTimer() {
+    StopAppUserInactivityTimer();
+    const RummyPlayer* active = GetActivePlayer();
+    if (!model_->roundInProgress() || active == nullptr || !active->IsHumanPlayer()) return;
+    appUserIdleTimer = StartCountdown(APP_USER_IDLE_PULSE_SECONDS, [this] {
+        PulseAppUserAvatarAndWiggleEmoteBubble();
+        StartAppUserInactivityTimer();
+    });
+}
+
+void RummyGameLogic::StopAppUserInactivityTimer() {
+    if (appUserIdleTimer) appUserIdleTimer->Stop();
+    appUserIdleTimer.reset();
+}
+
+void RummyGameLogic::PulseAppUserAvatarAndWiggleEmoteBubble() {
+    ++idlePulses;
+    if (hud_) hud_->SetAvatarHighlight(0, true, true);
+}
+
+void RummyGameLogic::StartPlayerBeforeMoveCountdown() {
+    CancelPlayerBeforeMoveCountdown();
+    if (banterLogic_ == nullptr) return;
+    playerBeforeMoveTimer = StartCountdown(PLAYER_BEFORE_MOVE_COUNTDOWN_SECONDS, [this] {
+        playerBeforeMoveTimer.reset();
+        if (!model_->IsRoundOver() && banterLogic_) banterLogic_->PlayBanterBeforeMove();
+    });
+}
+
+void RummyGameLogic::CancelPlayerBeforeMoveCountdown() {
+    if (playerBeforeMoveTimer) playerBeforeMoveTimer->Stop();
+    playerBeforeMoveTimer.reset();
 }
 
 bool RummyGameLogic::CanCardsBeTouchedRightNow() const {

@@ -32,6 +32,7 @@ public:
         return false;
     }
     virtual bool PlayBanterOnUndo() { return false; }
+    virtual bool PlayBanterBeforeMove() { return false; }
 };
 
 class RummyEmoteManager {

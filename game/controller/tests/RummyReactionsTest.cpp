@@ -25,6 +25,39 @@ public:
 
 class Reactions : public ControllerFixture {};
 
+class CountingBanter : public RummyBanterLogic {
+public:
+    bool PlayBanterBeforeMove() override {
+        ++beforeMove;
+        return true;
+    }
+    int beforeMove = 0;
+};
+
+TEST_F(Reactions, ThePersonsTurnPulsesEveryEightSecondsAndBanterFollowsThirtySecondsAfterTheDraw) {
+    RummyGameLogic& game = MakeLogic(21);
+    CountingBanter banter;
+    game.SetReactionServices(&banter, nullptr);
+    game.DealNewGame();
+    Frames(8);
+    auto* round = game.activeGameModel().currentRound();
+    ASSERT_EQ(round->GetWaitingForInputPlayerIndex(), 0);
+    const int pulses = game.idlePulses;
+    Frames(400);  // 8 seconds of frames of 0.02 s
+    EXPECT_EQ(game.idlePulses, pulses + 1);
+    Frames(400);
+    EXPECT_EQ(game.idlePulses, pulses + 2);
+    ASSERT_TRUE(
+        game.HandleReceivedInput(std::make_shared<RummyModelInput>(
+                                     RummyCardList{*round->drawStack.GetTopCard()}, 4, 0, 0, 0),
+                                 0));
+    Frames(1400);  // 28 s: no banter yet, and the input restarted the pulse
+    EXPECT_EQ(banter.beforeMove, 0);
+    Frames(150);
+    EXPECT_EQ(banter.beforeMove, 1);
+    EXPECT_EQ(game.idlePulses, pulses + 2 + 3);
+}
+
 TEST_F(Reactions,
        ThePersonsFirstThreeDiscardPileDrawsEachMakeTheDiscarderReactAndTheFourthDoesNot) {
     RummyGameLogic& game = MakeLogic(21);
