@@ -113,6 +113,21 @@ TEST_F(WholeGame, GamesOfEverySizeRunToTheirResult) {
     }
 }
 
+TEST_F(WholeGame, BotDelaysFollowTheTimingsAndTheIntroductionDealsWaitExactly) {
+    RummyGameLogic& game = Start(2, 1, 57);
+    auto& t = game.gameplayTimingParameters;
+    t = {};
+    Frames(8);  // the person's seat waits for its draw
+    for (int i = 0; i < 50; ++i) {
+        const float delay = game.GetBotMoveDelay();
+        EXPECT_GE(delay, 0.25f);
+        EXPECT_LE(delay, 0.5f);
+    }
+    t.botDrawFTUE = 0.75f;
+    game.logicState()->currDeal->isLeaguesFTUEDeal = true;
+    EXPECT_EQ(game.GetBotMoveDelay(), 0.75f);
+}
+
 TEST(RummyMoveRecords, CardNumbersAndCodesReadBackToTheSameInputs) {
     using namespace Rummy::Controller::RummyMoveRecords;
     struct Card {
