@@ -360,6 +360,20 @@ public:
     void HandleDataForGameWon() override;
     void ShowCongrats(const KVT::Common::KVTGameWonResult* result) override;
     int GetHumanPlayerGamePlacement() const;
+    // The banner header's string-table key for the round or game end.
+    std::string_view GetRoundEndStatusKeyForResult() const;
+    std::string GetVictoryHeader(const KVT::Common::KVTGameWonResult* result) const override;
+    // Card winning animations only at the end of the game.
+    void HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
+                            const KVT::Common::KVTGameWonResult* result,
+                            const KVT::Common::KVTDailyChallengeResults& dc) override;
+    // A silent end flow (a resumed finished round) drains its steps at once.
+    void QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
+                               const KVT::Common::KVTDailyChallengeResults& dc) override;
+    using TBXGameLogic::QueueWinningSequences;
+    // The game results left: a new relaxed game.
+    void OnEndGameFlowFinished() override;
+    void OnGameLost() override;
 
     // --- Ads -------------------------------------------------------------------
     bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
