@@ -44,6 +44,7 @@
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "game/controller/turns/RummyGameplayTimingParameters.h"
 #include "game/model/rummy/RummyModelGame.h"
+#include "game/model/rummy/RummyModelGoOutPrediction.h"
 
 namespace KVT::Timer {
 class KVTCountdownTimer;
@@ -238,6 +239,11 @@ public:
     // Starts the seat's part of the turn: a bot seat's move timer.
     void StartTurn(RummyPlayer& player);
     RummyPlayer* GetActivePlayer() const;
+    // The go-out button's plan: kept only for a finish of at most one table
+    // move, or for a Go Rummy.
+    void UpdateGoOutInputs(bool onlyIfNeeded);
+    // The go-out button: starts sending the plan's inputs for the person.
+    void OnGoOutButtonPressed();
     static constexpr float APP_USER_IDLE_PULSE_SECONDS = 8.0f;
     // The idle pulse of the person's avatar, every 8 seconds of the person's
     // turn without an input.
@@ -461,6 +467,7 @@ public:
     bool hasStartupFtueBeenShown = false;
     bool hasWorldCupFlowStarted = false;
     bool goingOut = false;
+    Model::RummyModelGoOutPrediction goOutInputs;
     std::int32_t invalidMovesThisTurn = 0;
     std::int32_t countPlayerCardLayoffThisTurn = 0;
     bool isUndoRunning = false;

@@ -63,7 +63,9 @@ bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input,
     if (!action) {
         if (seat == GetAppUserIndex()) {
             ++invalidMovesThisTurn;
+            // A refused predicted input ends the go-out sequence.
             goingOut = false;
+            UpdateGoOutInputs(false);
             return false;
         }
         KVTLogger::LogErrorFormatAsException("Bot made critical error, invalid input: {0}",
@@ -328,6 +330,32 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
         return;
     }
     if (!player->isTakingTurn) StartTurn(*player);
+    if (!goingOut) {
+        UpdateGoOutInputs(false);
+    } else if (goOutInputs.CanGoOut() && player->IsHumanPlayer()) {
+        SendInput(goOutInputs.Dequeue(), seat);
+    } else {
+        goingOut = false;
+    }
+}
+
+void RummyGameLogic::UpdateGoOutInputs(bool onlyIfNeeded) {
+    if (goingOut) return;
+    if (onlyIfNeeded && goOutInputs.CanGoOut()) return;
+    if (Model::RummyModelRound* round = model_->currentRound()) {
+        goOutInputs =
+            round->GetGreedyGoOutInputsIfPossible(0, !userSettings().confirmLayoffsAndSwaps);
+        if (goOutInputs.tableMoves < 2 || goOutInputs.willGoRummy) return;
+    }
+    goOutInputs = {};
+}
+
+void RummyGameLogic::OnGoOutButtonPressed() {
+    if (isRunningRummyScoringFlow || gameWonPendingAnim || goingOut) return;
+    UpdateGoOutInputs(true);
+    if (!goOutInputs.CanGoOut()) return;
+    goingOut = true;
+    SendInput(goOutInputs.Dequeue(), GetAppUserIndex());
 }
 
 void RummyGameLogic::StartTurn(RummyPlayer& player) {

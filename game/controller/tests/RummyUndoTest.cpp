@@ -20,13 +20,13 @@ namespace {
 class Undo : public ControllerFixture {
 protected:
     // A game whose person holds a run of spades and plays first.
-    RummyGameLogic& DealScripted() {
+    RummyGameLogic& DealScripted(std::string hand = "AS 2S 3S 9H 9D 4C 6C 8C TC QC") {
         RummyGameLogic& game = MakeLogic(5);
         auto& t = game.gameplayTimingParameters;
         t.botDrawDelay = t.botPlayDelay = 0.3f;
         t.botDrawRandom = t.botPlayRandom = 0.0f;
         RummyDealScriptableObject script;
-        script.playerHand = "AS 2S 3S 9H 9D 4C 6C 8C TC QC";
+        script.playerHand = hand;
         const auto rules = script.GenerateOverriddenRules(*game.score()->GenerateModelConfig());
         auto deal = RummyDeal::CreateLeaguesFTUEDeal(
             rules, script.GetEncodedStringForDealWithRules(rules, [](auto&) {}),
@@ -117,6 +117,32 @@ TEST_F(Undo, TakesBackTheTurnsMeldAndIsNotReplayedAfterASave) {
     ASSERT_TRUE(game.HandleReceivedInput(
         std::make_shared<RummyModelInput>(RummyCardList{card}, 0, 5, 0, 0), 0));
     EXPECT_FALSE(game.IsUndoAvailable());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Undo, TheGoOutButtonSendsThePlanUntilThePersonIsOut) {
+    RummyGameLogic& game = DealScripted("AS 2S 3S 4S 4H 5H 6H 7C 8C 9C");
+    auto* round = game.activeGameModel().currentRound();
+    ASSERT_TRUE(
+        game.HandleReceivedInput(std::make_shared<RummyModelInput>(
+                                     RummyCardList{*round->drawStack.GetTopCard()}, 4, 0, 0, 0),
+                                 0));
+    Frames(2);
+    ASSERT_TRUE(Waits(game, typeid(Rummy::Model::RummyModelPhasePlay)));
+    ASSERT_TRUE(game.goOutInputs.CanGoOut());
+    EXPECT_TRUE(game.goOutInputs.willGoRummy);
+    game.OnGoOutButtonPressed();
+    EXPECT_TRUE(game.goingOut);
+    EXPECT_FALSE(game.IsUndoAvailable());  // never during the go-out sequence
+    for (int f = 0; f < 20 && !game.activeGameModel().currentRound()->IsRoundOver(); ++f) Frames(1);
+    round = game.activeGameModel().currentRound();
+    ASSERT_TRUE(round->IsRoundOver());
+    EXPECT_EQ(round->roundResult()->winnerIndex, 0);
+    EXPECT_EQ(game.GetRummyCountThisGame(0), 1);
+    EXPECT_FALSE(game.goingOut);
 }
 
 }  // namespace
