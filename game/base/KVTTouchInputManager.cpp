@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
@@ -444,10 +445,13 @@ std::vector<KVTCardStack*> KVTTouchInputManager::GetOverlappingCardStacksList() 
         const float area = IntersectionArea(stack->GetHitRect(), groupRect);
         if (area > 0.0f) overlaps.push_back({stack, area});
     }
-    // Largest first; equal areas keep the table's order.
+    // Largest first; areas equal within a relative 1e-6 keep the table's order.
     std::stable_sort(overlaps.begin(), overlaps.end(),
                      [](const KVTCardStackIntersection& a, const KVTCardStackIntersection& b) {
-                         return a.area > b.area;
+                         const float tolerance =
+                             std::max(1e-6f * std::max(std::fabs(a.area), std::fabs(b.area)),
+                                      8.0f * std::numeric_limits<float>::denorm_min());
+                         return a.area - b.area > tolerance;
                      });
     std::vector<KVTCardStack*> stacks;
     stacks.reserve(overlaps.size());

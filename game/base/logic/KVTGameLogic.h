@@ -553,7 +553,7 @@ public:
     // Whether the chooser counts the animation as newly collected.
     virtual bool HandleWinningAnimationPlayed(const std::string& /*name*/) { return false; }
     // Hides every card of the table's deck (after the end of game).
-    void HideAllCards();
+    virtual void HideAllCards();
     // The preview of a winning animation: every card shown face up (rotation
     // only) without its shadow, centred just below the visible table; the
     // reset lays the table out again and shows the cards while a game is on.
@@ -586,6 +586,9 @@ public:
     virtual void ConfigureResultsScreen(const KVTGameWonResult* result, KVTResultsView& view) = 0;
     // The jigsaw event's part of the results view; the game's presentation.
     virtual void ConfigureJigsawResults(KVTResultsView& /*view*/) {}
+    // From the results screen's jigsaw button: the puzzle of the active jigsaw
+    // event, else the events hub.
+    void ShowPuzzleUIFromResults();
     virtual void OnResultsScreenMenuButtonPressed();
     virtual void OnResultScreenNewDealButtonPressed();
     virtual void OnResultScreenDailyNextButtonPressed();

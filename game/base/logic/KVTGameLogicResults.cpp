@@ -203,6 +203,14 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
     DealNextGame();
 }
 
+void KVTGameLogic::ShowPuzzleUIFromResults() {
+    if (auto* jigsaw = KVTJigsawEventsManager::instance(); jigsaw && jigsaw->activeEvent) {
+        jigsaw->ShowPuzzleView("ResultsScreen");
+    } else if (auto* hub = KVTEventsHubManager::instance()) {
+        hub->ShowEventsHub(false, {});
+    }
+}
+
 void KVTGameLogic::OnEndGameFlowFinished() {
     if (auto* ui = KVTUIManagerBase::instance()) {
         ui->DismissResultsUI();

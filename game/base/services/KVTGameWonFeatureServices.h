@@ -442,6 +442,8 @@ public:
         return {{"parameter_jigsaw_event", "Active"}};
     }
     virtual bool ShouldShowJigsawToast() const { return showToast; }
+    // Shows the jigsaw puzzle view, opened from the given place.
+    virtual void ShowPuzzleView(std::string_view /*entryPoint*/) {}
     virtual void ShowPlayfieldButtonToast() { ++toastsShown; }
     bool showWinningSequence = true;
     bool showToast = false;
@@ -457,6 +459,8 @@ public:
     // The event manager that owns the deal, or null.
     virtual KVTIEventManager* GetEventManagerForDeal(const KVTDealBase*) const { return dealOwner; }
     virtual void RefreshPlayfieldButtonBadge() { ++badgeRefreshes; }
+    // Shows the events hub, animated unless instant; onClose runs when it closes.
+    virtual void ShowEventsHub(bool /*instant*/, std::function<void()> /*onClose*/) {}
     // The hub's button on the table, when the scene has one.
     virtual void SetPlayfieldButtonInteractable(bool interactable) {
         if (hasPlayfieldButton) playfieldButtonInteractable = interactable;

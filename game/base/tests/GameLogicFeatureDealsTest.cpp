@@ -212,4 +212,29 @@ TEST(FeatureDeals, DescriptionsDealByTypeAndDate) {
     }
 }
 
+TEST(ResultsJigsaw, ThePuzzleButtonOpensTheActiveJigsawOrElseTheHub) {
+    struct Jigsaw : KVTJigsawEventsManager {
+        void ShowPuzzleView(std::string_view from) override { opened.emplace_back(from); }
+        std::vector<std::string> opened;
+    };
+    struct Hub : KVTEventsHubManager {
+        void ShowEventsHub(bool instant, std::function<void()>) override {
+            shown.push_back(instant);
+        }
+        std::vector<bool> shown;
+    };
+    TestGame game;
+    Hub hub;
+    {
+        Jigsaw jigsaw;
+        game.ShowPuzzleUIFromResults();
+        EXPECT_EQ(jigsaw.opened, std::vector<std::string>{"ResultsScreen"});
+        jigsaw.activeEvent = false;
+        game.ShowPuzzleUIFromResults();
+        EXPECT_EQ(jigsaw.opened.size(), 1u);
+    }
+    game.ShowPuzzleUIFromResults();
+    EXPECT_EQ(hub.shown, (std::vector<bool>{false, false}));
+}
+
 }  // namespace

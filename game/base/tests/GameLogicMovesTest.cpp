@@ -125,6 +125,30 @@ TEST(GameLogicMoves, FirstMoveOfADailyDealMarksTheDayAttemptedAndGoalsHearEveryM
     EXPECT_EQ(s.game.player.totalMovesDataStack.size(), 2u);
 }
 
+TEST(GameLogicMoves, AGhostMatchGetsEachMoveAndItsEndStopsAutoComplete) {
+    struct Ghost : KVTMultiplayerGhostMatchReplayer {
+        MatchState matchState() const override { return state; }
+        void HandlePlayerMove(const KVTMoveData& m) override { moves.push_back(m.numCards); }
+        MatchState state = MatchState::PlayingMatch;
+        std::vector<int> moves;
+    };
+    Scene s;
+    s.DealAndSettle();
+    auto ghost = std::make_unique<Ghost>();
+    Ghost& g = *ghost;
+    s.game.multiplayerReplayer = std::move(ghost);
+    s.game.HandleMoveMade(KVTMoveData(0, 1, 4, 0, 0, false));
+    EXPECT_EQ(g.moves, std::vector<int>{4});
+    s.game.readyForAutoComplete = true;
+    s.game.StartAutoComplete();
+    s.Frames(2);
+    EXPECT_TRUE(s.game.isAutoCompleteRunning);
+    g.state = KVTMultiplayerGhostMatchReplayer::MatchState::MatchEnded;
+    s.Frames(3);
+    EXPECT_FALSE(s.game.isAutoCompleteRunning);
+    s.game.multiplayerReplayer.reset();
+}
+
 TEST(GameLogicMoves, BringCardGroupToFrontStepsTheDepths) {
     TestGame game;
     Engine::World& w = game.world;
