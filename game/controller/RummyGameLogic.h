@@ -280,6 +280,13 @@ public:
     // The special tournament: a leagues game in progress is suspended first,
     // then the table is emptied and the tournament's game is owed.
     void StartWorldCupFlow();
+    // At the end of the app's first update: the start-up tutorial belongs to
+    // the leagues introduction, which needs the leagues manager; without it
+    // an owed special tournament starts. True when the tutorial is coming.
+    bool ShowFTUEOnStartupIfNeeded();
+    // At the person's turn start in round 6 of the introduction game: the Go
+    // Rummy explanation, once, when the hand is close to a Go Rummy.
+    bool AttemptShowGoRummyExplanationPrompt(std::function<void()> onClosed);
 
     // --- Table reactions -----------------------------------------------------------
     void HandleDrawPhaseReactionsEmotes(const Model::RummyIModelAction& draw);

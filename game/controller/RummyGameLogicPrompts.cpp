@@ -43,4 +43,35 @@ void RummyGameLogic::StartWorldCupFlow() {
     hasCompletedWorldCupFlow = false;
 }
 
+bool RummyGameLogic::ShowFTUEOnStartupIfNeeded() {
+    if (willStartWorldCupFlow) StartWorldCupFlow();
+    return false;
+}
+
+bool RummyGameLogic::AttemptShowGoRummyExplanationPrompt(std::function<void()> onClosed) {
+    const RummyGameLogicState* s = logicState();
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (goRummyExplanationPromptShown || !IsLeaguesFTUEDeal() || s == nullptr ||
+        s->currentRoundIndex != 6 || round == nullptr)
+        return false;
+    const Model::RummyModelStackHand* hand = round->GetActiveHand();
+    if (hand == nullptr) return false;
+    const bool discarded = round->CountOf(Model::RummyModelActionKind::MoveDiscard, 0) > 0;
+    if (!round->IsPlayerStillEligibleToGoRummyInFutureAfterDraw(*hand) && discarded) return false;
+    UpdateGoOutInputs(true);
+    if (goOutInputs.CanGoOut()) return false;
+    int melded = 0;
+    if (hand->melds) {
+        for (const auto& meld : *hand->melds) melded += meld.Count();
+    }
+    if (melded < score_->numberOfStartingCards - 2) return false;
+    // The explanation's view belongs to the play screen; without it the
+    // explanation counts as shown and closed.
+    AttemptViewBlockableCallback([this, onClosed = std::move(onClosed)] {
+        goRummyExplanationPromptShown = true;
+        if (onClosed) onClosed();
+    });
+    return true;
+}
+
 }  // namespace Rummy::Controller

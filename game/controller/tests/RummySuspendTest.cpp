@@ -65,6 +65,24 @@ TEST_F(Suspend, TheSpecialTournamentSuspendsALeaguesGameInsteadOfWipingIt) {
     EXPECT_TRUE(game.IsGameInProgress());
 }
 
+TEST_F(Suspend, AnOwedSpecialTournamentStartsAtStartUp) {
+    RummyGameLogic& game = LeaguesGameUnderWay();
+    game.willStartWorldCupFlow = true;
+    EXPECT_FALSE(game.ShowFTUEOnStartupIfNeeded());
+    EXPECT_TRUE(game.hasWorldCupFlowStarted);
+    EXPECT_TRUE(game.HasSuspendedLeaguesGame());
+    game.DealNewLeaguesGame();  // the tournament's game
+    EXPECT_TRUE(game.score()->isWorldCupGame);
+    EXPECT_TRUE(game.hasCompletedWorldCupFlow);
+    EXPECT_FALSE(game.willStartWorldCupFlow);
+}
+
+TEST_F(Suspend, TheGoRummyExplanationNeedsTheIntroductionsSixthRound) {
+    RummyGameLogic& game = LeaguesGameUnderWay();
+    EXPECT_FALSE(game.AttemptShowGoRummyExplanationPrompt({}));  // not an introduction deal
+    EXPECT_FALSE(game.goRummyExplanationPromptShown);
+}
+
 TEST_F(Suspend, TheSettingsExplanationIsOfferedOnce) {
     RummyGameLogic& game = MakeLogic(1);
     EXPECT_TRUE(game.AttemptToShowSettingsFTUEPopup());
