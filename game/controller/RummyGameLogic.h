@@ -335,6 +335,8 @@ public:
     void ReportGameWonAnalytics(const KVT::Common::KVTDealBase& deal,
                                 const KVT::Common::KVTGameWonResult& result,
                                 const KVT::Common::KVTDailyChallengeResults& dc) override;
+    // "Game first move" at the person's first draw of a round without undo.
+    void RecordMoveMadeAnalytics(const KVT::Common::KVTMoveData& move, bool countAsMove) override;
     std::string ReportWhichPlayerWonTheGame() const;
     std::int32_t GetAppUserTotalScore() const;
     std::int32_t GetOpponentsBestTotalScore() const;

@@ -83,6 +83,18 @@ void RummyGameLogic::ReportGameWonAnalytics(const KVT::Common::KVTDealBase& deal
                             nullptr);
 }
 
+void RummyGameLogic::RecordMoveMadeAnalytics(const KVT::Common::KVTMoveData&, bool countAsMove) {
+    const RummyGameLogicState* s = logicState();
+    const Model::RummyModelRound* round = model_->currentRound();
+    const RummyPlayer* active = GetActivePlayer();
+    if (!countAsMove || s == nullptr || s->undosUsed != s->undosUsedInPreviousRounds ||
+        round == nullptr || active == nullptr || !active->IsHumanPlayer() ||
+        round->GetNumberOfActionsMadeByAppUser() != 1)
+        return;
+    if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(AnalyticsServices::FlurryAndTD, "Game first move", nullptr);
+}
+
 std::string RummyGameLogic::ReportWhichPlayerWonTheGame() const {
     if (!model_->rules()) return {};
     for (int seat = 0; seat < model_->rules()->numberOfPlayers; ++seat) {

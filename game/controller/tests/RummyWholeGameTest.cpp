@@ -93,6 +93,8 @@ TEST_F(WholeGame, GamesOfEverySizeRunToTheirResult) {
         EXPECT_EQ(events["RoundDealt"], 2 * rounds);
         EXPECT_EQ(events["Game dealt"], 1);  // the deal of the game, not of each round
         EXPECT_EQ(events["Game won"], 1);
+        EXPECT_GE(events["Game first move"], 1);  // the person's first draw of a round
+        EXPECT_LE(events["Game first move"], rounds);
         EXPECT_TRUE(game.activeGameModel().HasGameBeenWon());
         EXPECT_TRUE(game.IsGameCompleted());
         EXPECT_EQ(game.GetCurrGameFlowState(), RummyGameLogic::GameFlowState::NoGame);
