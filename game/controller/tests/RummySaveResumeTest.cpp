@@ -235,4 +235,40 @@ TEST_F(SaveResume, DamagedMoveListsGiveALoadingErrorAndAFreshStart) {
     }
 }
 
+TEST_F(SaveResume, AMoveListThatDoesNotReplayGivesAFreshGameWithoutCountingALoss) {
+    {
+        Session first(folder, 2, 1);
+        first.logic->DealNewGame();
+        for (int frame = 0; frame < 100; ++frame) {
+            first.PlayPerson();
+            first.Frame();
+        }
+        ASSERT_TRUE(first.Save());
+    }
+    {
+        KVT::Common::KVTStorageManager storage;
+        storage.Initialize(folder);
+        auto& writer = dynamic_cast<KVT::Common::KVTIStorageWriter&>(
+            storage.GetAndReloadStorageReader(folder));
+        // The first seat's deck search, then a discard where a draw is due.
+        const std::vector<KVT::Common::KVTMoveData> moves{
+            KVT::Common::KVTMoveData(-1, -1, -1, 0.0f, 1900, false),
+            KVT::Common::KVTMoveData(0, 5, 1, 0.0f, 1100, false)};
+        writer.SetString("SavedGameStateGameStateUndos",
+                         KVT::Common::KVTGameState::MovesList::Serialize(moves));
+        ASSERT_TRUE(storage.WriteStorageValues(folder));
+    }
+    ReopenEnginePrefs();
+    KVT::Testing::LogCapture log;
+    Session second(folder, 2, 1);
+    EXPECT_NE(log.All().find("Invalid input. All input must be accepted for a valid resume."),
+              std::string::npos);
+    EXPECT_FALSE(second.logic->IsGameInProgress());
+    EXPECT_TRUE(second.logic->logicState()->isCurrentGameInForfeitedState);
+    for (const auto& e : analytics->events) EXPECT_NE(e.name, "Game lost");
+    second.logic->DealNewGame();
+    for (int f = 0; f < 8; ++f) second.Frame();
+    EXPECT_TRUE(second.logic->IsGameInProgress());
+}
+
 }  // namespace
