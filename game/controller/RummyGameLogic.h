@@ -1,0 +1,517 @@
+#pragma once
+// The controller of a game of Rummy: it owns the model game in progress, the
+// seats with their bots, the score settings, the deal of the round and the
+// logic state saved with the game, and sits between the model (which decides
+// every rule) and the table (which only shows cards).
+//
+// Index of the operations, by source file:
+//   RummyGameLogic.cpp           construction, accessors, queries, first and
+//                                per-frame update, the framework's abstract
+//                                operations this controller answers
+//   RummyGameLogicDealing.cpp    new games and rounds, seats and bots, deal
+//                                choice and seeds, the deal hooks, the deal
+//                                animation and clean-ups
+//   RummyGameLogicAds.cpp        the ad decision before a deal, remote values
+//   RummyGameLogicTurns.cpp      inputs, the turn loop, actions, bot turns
+//   RummyGameLogicRoundEnd.cpp   scoring a round, the won flow, the results
+//   RummyGameLogicSaving.cpp     the saved game: save, load and resume
+//   RummyGameLogicUndo.cpp       undo of the person's table plays
+//   RummyGameLogicReactions.cpp  the opponents' banter and emote reactions
+//   RummyGameLogicPrompts.cpp    suspended leagues games, prompts, the tournament
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/base/services/KVTGameLogicServices.h"
+#include "game/bots/data/RummyBotDefinition.h"
+#include "game/bots/deals/RummyDealFinder.h"
+#include "game/controller/RummyAdLossCadence.h"
+#include "game/controller/RummyGameLogicState.h"
+#include "game/controller/RummyGameSerializedData.h"
+#include "game/controller/RummyGameState.h"
+#include "game/controller/deals/RummyDeal.h"
+#include "game/controller/players/RummyPlayer.h"
+#include "game/controller/players/RummyScore.h"
+#include "game/controller/services/RummyAnalyticsFlags.h"
+#include "game/controller/services/RummyIGameManager.h"
+#include "game/controller/services/RummyTableReactionServices.h"
+#include "game/controller/tbx/TBXGameLogic.h"
+#include "game/controller/turns/RummyGameplayTimingParameters.h"
+#include "game/model/rummy/RummyModelGame.h"
+#include "game/model/rummy/RummyModelGoOutPrediction.h"
+
+namespace KVT::Timer {
+class KVTCountdownTimer;
+}
+
+namespace Rummy::Bots {
+class RummyBotBase;
+class RummyBotRules;
+}  // namespace Rummy::Bots
+
+namespace Rummy::Controller {
+
+class RummyHUDManager;
+class RummyPlayfield;
+class RummyResultsPresenter;
+
+class RummyGameLogic : public TBX::Common::TBXGameLogic {
+public:
+    enum class GameMode : std::int32_t { Relaxed = 0, Leagues = 1, Online = 2 };
+    enum class GameFlowState : std::int32_t { NoGame = 0, Playing = 1, Results = 2 };
+    using BotsDifficulty = RummyUserSettings::BotsDifficulty;
+    using BotDefinitionPtr = std::shared_ptr<const Bots::RummyBotDefinition>;
+    // Test seams: the source of random seeds and the shuffle of a bot pool.
+    using SeedSource = std::function<std::int32_t()>;
+    using BotPoolShuffle = std::function<void(std::vector<BotDefinitionPtr>&)>;
+
+    static constexpr std::array<KVT::Common::KVTCard::Suit, 5> AVAILABLE_SUITS = {
+        KVT::Common::KVTCard::Suit::Spades, KVT::Common::KVTCard::Suit::Diamonds,
+        KVT::Common::KVTCard::Suit::Clubs, KVT::Common::KVTCard::Suit::Hearts,
+        KVT::Common::KVTCard::Suit::Total};
+    static constexpr std::int32_t RUMMY_LAYOUT_ID = RummyDeal::RUMMY_LAYOUT_ID;
+    static constexpr float FRAME_LIMIT_CARD_PARTICLE_TIME = 1.75f;
+    static constexpr std::int32_t DEFAULT_PHONE_CARD_FACE_ID = 9;
+    static constexpr std::int32_t DEFAULT_TABLET_CARD_FACE_ID = 9;
+    static constexpr std::string_view AD_MERCY_CADENCE_KEY = "ad_mercy_cadence";
+    static constexpr std::int32_t DEADWOOD_THRESHOLD_FOR_MANY_SORT_AUDIO = 3;
+    static constexpr float PLAYER_BEFORE_MOVE_COUNTDOWN_SECONDS = 30.0f;
+    static constexpr std::int32_t MINIMUM_GAMES_WON_FOR_ONLINE_MODE_POPUP = 4;
+    static constexpr float FTUE_POPUP_DELAY = 1.0f;
+    static constexpr std::string_view ACTIVE_GAME_STORAGE_PATH_KEY = "";
+    static constexpr std::string_view SUSPENDED_GAME_STORAGE_PATH_KEY = "SuspendedLeaguesGame";
+    static constexpr std::string_view PLAYER_HAS_EVER_PLAYED_JOKER_MELD_KEY =
+        "PlayerHasEverPlayedJokerMeld";
+    static constexpr std::string_view NEEDS_TO_SEE_ONLINE_MODE_POPUP_KEY =
+        "NeedToSeeOnlineModePopup";
+    static constexpr std::string_view GO_RUMMY_EXPLANATION_PROMPT_SHOWN_KEY =
+        "GoRummyExplanationPromptShown";
+    static constexpr std::string_view SETTINGS_EXPLANATION_PROMPT_SHOWN_KEY =
+        "SettingsExplanationPromptShown";
+    static constexpr std::string_view WILL_START_WORLD_CUP_FLOW_KEY = "WillStartWorldCupFlow";
+    static constexpr std::string_view HAS_COMPLETED_WORLD_CUP_FLOW_KEY = "HasCompletedWorldCupFlow";
+
+    RummyGameLogic(RummyIGameManager& gameManager, RummyPlayfield* table, RummyHUDManager* hud);
+    ~RummyGameLogic() override;
+
+    // --- Accessors -------------------------------------------------------------
+    // The suits of the table deck: the five suits twice (130 cards).
+    static std::span<const KVT::Common::KVTCard::Suit> supportedSuitsArray();
+    std::vector<KVT::Common::KVTCard::Suit> supportedSuits() const override;
+    bool bringCardToFrontOnInvalidMoveShake() const override { return false; }
+    KVT::Playfield::KVTPlayfield* playfieldBase() const override;
+    RummyPlayfield* playfield() const { return playfield_; }
+    RummyHUDManager* hud() const { return hud_; }
+    KVT::Hints::KVTHintManager* hintManagerBase() const override { return hintManager; }
+    KVT::Common::KVTStatistics* statisticsBase() const override { return &stats; }
+    KVT::Common::KVTGameLogicState* playerLogicStateBase() const override {
+        return playerLogicState.get();
+    }
+    KVT::Common::KVTGameLogicState* replayLogicStateBase() const override {
+        return replayLogicState.get();
+    }
+    KVT::Common::KVTGameState* savedGameStateBase() const override { return savedGameState.get(); }
+    // Stores the state only when it is exactly a Rummy logic state.
+    void SetPlayerLogicStateBase(std::shared_ptr<KVT::Common::KVTGameLogicState> state);
+    void SetReplayLogicStateBase(std::shared_ptr<KVT::Common::KVTGameLogicState> state);
+    RummyGameLogicState* logicState() const;
+    RummyDeal* currDeal() const;
+    RummyScore* score() const { return score_.get(); }
+    Model::RummyModelGame& activeGameModel() const { return *model_; }
+    Model::RummyModelPlayer* activePlayerForView() const;
+    const KVT::Card::KVTIDeck* tableDeck() const;
+    RummyUserSettings& userSettings() const { return gm_.gameSettings(); }
+    RummyIGameManager& gm() const { return gm_; }
+
+    // --- Queries -----------------------------------------------------------------
+    GameFlowState GetCurrGameFlowState() const;
+    bool IsGameCompleted() const;
+    bool HasGameBeenWon() const override;
+    std::int32_t GetRummyCountThisGame(int seatIndex) const;
+    RummyPlayer* GetHumanPlayer() const;
+    const std::vector<std::shared_ptr<RummyPlayer>>& GetPlayers() const { return players; }
+    // Logs "Invalid playerIndex passed into GetPlayer() : " with the index
+    // for a seat outside the players.
+    RummyPlayer* GetPlayer(int seatIndex) const;
+    int GetPlayerIndex(const RummyPlayer* player) const;
+    std::uint32_t GetPlayerLevel() const { return 0; }
+    bool IsRoundResultsShowing() const;
+    bool IsLeaguesFTUEDeal() const;
+    bool WillShowVSIntroAnimation() const;
+    int GetHumanPlayerRoundPlacement() const;
+    std::int32_t GetAppUserIndex() const override { return 0; }
+
+    // --- First and per-frame update ----------------------------------------------
+    void DoFirstUpdate() override;
+    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
+
+    // --- Starting games and rounds -------------------------------------------------
+    void DealNewGame();
+    void DealNewLeaguesGame();
+    void DealNextRound();
+    void DealNewLeaguesRound();
+    void DealNewRandomGame() override;
+    void DealNextGame() override;
+    void DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bool isReplay) override;
+    void OnGameForfeited();
+    void CheckForGameForfeit();
+    void OnNewRummyGameStarted(GameMode mode, const Model::RummyModelRules* rulesOverride);
+    std::shared_ptr<RummyGameSerializedData> CreateSerializedDataFromCurrentState();
+    void StartNewGameFromData(const RummyGameSerializedData& data, bool isOnline);
+    void PrepareStateForGameFromData(const RummyGameSerializedData& data, bool isOnline);
+    void PopulateCurrentStateFromSerializedData(const RummyGameSerializedData& data);
+    // Four rule-table bots, one per possible seat. A difficulty's pool with
+    // fewer than three definitions is filled from the parameters lookup's
+    // default (logged), so that three different rivals can always be seated.
+    std::vector<std::shared_ptr<Bots::RummyBotRules>> SetupRulesBots(bool isLoading);
+    std::vector<BotDefinitionPtr> MergeAllBotDefinitions() const;
+    const std::vector<const TBX::Bots::TBXIBotDefinition*>& GetAllBotDefinitions();
+    BotDefinitionPtr GetPlayerBotDefinition() const { return playerHintsDefinition; }
+    const std::vector<BotDefinitionPtr>& GetBotDefinitionsForCurrDeal() const;
+    std::shared_ptr<RummyDeal> CreateFilteredRandomDeal();
+    std::shared_ptr<RummyDeal> CreateFilteredLeaguesDeal();
+    std::int32_t CreateFilteredDealSeed(const Bots::RummyDealFilters* filters);
+    // An unpredictable seed of the whole 32-bit range but its top value.
+    std::int32_t GetRandomSeed() const;
+    static PlayerPosition GetPlayerPositionFromIndex(int seat, int count) {
+        return RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(seat, count);
+    }
+    void PrepareStateForNewRound(RummyDeal& deal);
+    void PrepareGameLogicForNewDeal(const std::shared_ptr<KVT::Common::KVTDealBase>& deal,
+                                    bool isReplay) override;
+    void PrepareUIForNewDeal(const KVT::Common::KVTDealBase& deal, bool isReplay) override;
+    void PreparePlayfieldForNewDeal(const KVT::Common::KVTDealBase& deal, bool isReplay) override;
+    void SetUpPlayfieldAndPlayers(std::int32_t layoutId);
+    void AttachPlayersToHands();
+    Model::RummyModelPlayer* GetModelForPlayerIndex(int seat) const;
+    void RefreshAutomaticOrManualSorting();
+    void ResumeDeal() override;
+    void AnimateCardsIntoDealPosition() override;
+    void StartDealAnimationAndTimer();
+    void StartDealAnimation();
+    void HandleDealFinished() override;
+    void CleanupStateBeforeResumingGame();
+    void CleanupStateForRoundIsNotInProgress();
+    void CleanupGameToEmptyState() override;
+    void StopAllExecutionAndAnimations();
+    void CancelViewBlockedCallbacks() { viewBlockedCallback.clear(); }
+    void ClearAllHandsAnimations();
+    void UpdateAvatarHighlighting(bool animate);
+    void SetAvatarsHighlightingToSpecificPlayerIndex(int seat, bool animate);
+    void UpdateTutorialDealToExitTutorial(bool wasGameCompleted);
+    bool IsRoundInProgress() const;
+
+    // Deal-kind queries about the current deal (false without one).
+    KVT::Common::KVTDealBase* GetCurrentDealBase() const { return currDealBase(); }
+    bool IsTutorialDeal() const;
+    bool IsLeaguesDeal() const;
+    bool DoesCurrentDealSupportLeaguesPoints() const;
+    bool IsScriptedDeal() const { return false; }
+    bool WillStartFirstTutorialGame() const { return true; }
+    std::int32_t GetForcedDealerIndex(const RummyDeal* deal) const;
+    bool ShouldRunReplyFtueUnlockThisGame() const { return false; }
+
+    // --- Turn flow ---------------------------------------------------------------
+    using ActionPtr = std::shared_ptr<TBX::Model::TBXIModelAction>;
+    void SendInput(std::shared_ptr<Model::RummyModelInput> input, int seat);
+    // Checks, applies and records one input; false when it changed nothing.
+    // A card position the move records cannot hold (outside 0..99) is
+    // refused before the model sees it. A bot input the model refuses is
+    // reported and replaced by a legal move of the awaited phase; the game
+    // is abandoned only when that is refused too.
+    bool HandleReceivedInput(std::shared_ptr<Model::RummyModelInput> input, int seat);
+    // Asks the round for its next action and hands it to HandleAction.
+    virtual void TriggerNextAction();
+    void HandleAction(const ActionPtr& action);
+    // The bookkeeping of a table play (first-time events, the person's
+    // lay-off count, the person's melds after the play) around its animation.
+    void HandlePlayMeldOrLayoff(const Model::RummyIModelAction& play, std::function<void()> done);
+    void HandlePlayerWaitingForInput(int seat);
+    void PlayAutomatedDeckSearch(Bots::RummyBotBase& bot);
+    void PlayAutomatedMove(Bots::RummyBotBase& bot);
+    float GetBotMoveDelay();
+    // Starts the seat's part of the turn: a bot seat's move timer.
+    void StartTurn(RummyPlayer& player);
+    RummyPlayer* GetActivePlayer() const;
+    // The go-out button's plan: kept only for a finish of at most one table
+    // move, or for a Go Rummy.
+    void UpdateGoOutInputs(bool onlyIfNeeded);
+    // The go-out button: starts sending the plan's inputs for the person.
+    void OnGoOutButtonPressed();
+    static constexpr float APP_USER_IDLE_PULSE_SECONDS = 8.0f;
+    // The idle pulse of the person's avatar, every 8 seconds of the person's
+    // turn without an input.
+    void StartAppUserInactivityTimer();
+    void StopAppUserInactivityTimer();
+    void PulseAppUserAvatarAndWiggleEmoteBubble();
+    // After the person's draw: 30 seconds without a move bring a banter line.
+    void StartPlayerBeforeMoveCountdown();
+    void CancelPlayerBeforeMoveCountdown();
+    float GetCardMoveTime(bool isAppUser) const;
+    bool CanCardsBeTouchedRightNow() const override;
+    // A legal input of the awaited phase, chosen with the round's own checks:
+    // the stock's top (or the flip of an empty stock), or the first card the
+    // round accepts as a discard. None when the round accepts none.
+    std::shared_ptr<Model::RummyModelInput> LegalFallbackInput() const;
+    // The move records of the undo stack, oldest first, as the round's inputs.
+    static TBX::Model::TBXModelInputList<Model::RummyModelInput> ConvertMovesToInput(
+        const std::vector<KVT::Common::KVTMoveData>& stack);
+
+    // --- Suspended leagues game, prompts, the special tournament flow ---------------
+    // Sets an unfinished leagues game aside (its record under the prefix
+    // "SuspendedLeaguesGame") and empties the table, so that it is neither
+    // lost nor counted as lost.
+    void SuspendLeaguesGame() override;
+    // Takes the suspended leagues game back to the table; false when none.
+    bool ResumeSuspendedLeaguesGame();
+    bool HasSuspendedLeaguesGame() const { return suspendedLeaguesGame != nullptr; }
+    bool ShouldShowOnlineModePopup() const { return false; }  // online play is not active
+    void ShowOnlineModePopup(const std::function<void()>& onRejection) const {
+        if (onRejection) onRejection();
+    }
+    // True when the settings explanation is owed now (it is then marked shown).
+    bool AttemptToShowSettingsFTUEPopup();
+    // The special tournament: a leagues game in progress is suspended first,
+    // then the table is emptied and the tournament's game is owed.
+    void StartWorldCupFlow();
+    // At the end of the app's first update: the start-up tutorial belongs to
+    // the leagues introduction, which needs the leagues manager; without it
+    // an owed special tournament starts. True when the tutorial is coming.
+    bool ShowFTUEOnStartupIfNeeded();
+    // At the person's turn start in round 6 of the introduction game: the Go
+    // Rummy explanation, once, when the hand is close to a Go Rummy.
+    bool AttemptShowGoRummyExplanationPrompt(std::function<void()> onClosed);
+
+    // --- Table reactions -----------------------------------------------------------
+    void HandleDrawPhaseReactionsEmotes(const Model::RummyIModelAction& draw);
+    void HandleMeldOrLayoffPhaseReactionsEmotesDuringAnimation(int actingSeat);
+    void HandlePlayMeldPhaseReactionsEmotes(const Model::RummyIModelAction& meld);
+    void HandlePlayLayoffPhaseReactionsEmotes(const Model::RummyIModelAction& layoff);
+    void HandlePlayJokerSwapPhaseReactionsEmotes(const Model::RummyIModelAction& swap);
+    void HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(const Model::RummyIModelAction& d);
+    void HandleDiscardPhaseReactionsEmotes(const Model::RummyIModelAction& discard);
+    void HandleUndoReactionEmotes();
+    void HandleGoOutReactionEmotes();
+    bool TryPlayGoOutBanter();
+    bool PlayLotsOfCardsInATurnEmoteIfPossible(int actingSeat);
+    int GetNumberOfCardsDrawnFromOtherPlayers(int seat) const;
+    bool IsDrawnCardFirstCard(const Model::RummyCard& card) const;
+    void SetReactionServices(RummyBanterLogic* banter, RummyEmoteManager* emotes) {
+        banterLogic_ = banter;
+        emotes_ = emotes;
+    }
+
+    // --- Hand sorting and card presentation ---------------------------------------
+    // Sorts the person's hand by the current suit or rank setting (melds
+    // first with automatic meld sorting); the number of cards moved.
+    int SortHandBasedOnCurrentSuitSetting(bool animate, bool playAudio, bool duringDeal);
+    void AnimateAllHandsScrunching(bool animated);
+    std::int32_t GetDefaultCardFaceId() const override { return DEFAULT_PHONE_CARD_FACE_ID; }
+    static std::string_view GetCardSuitFourColorDeckColor(KVT::Common::KVTCard::Suit suit);
+    // Runs the callback now, or holds it back while a view that must not be
+    // dismissed covers the table.
+    void AttemptViewBlockableCallback(std::function<void()> callback);
+    // The held-back callbacks run in the order they were added.
+    void OnBlockingViewDismissed();
+
+    // --- Analytics ---------------------------------------------------------------
+    enum class RoundCompleteType : std::int32_t { LoseBig = 0, RoundCompleteNoWin = 1, Win = 2 };
+    AnalyticsParameters GameBaseAnalyticsParameters(const KVT::Common::KVTDealBase& deal,
+                                                    bool isReplay);
+    AnalyticsParameters GameDealtAnalyticsParameters(const KVT::Common::KVTDealBase& deal,
+                                                     bool isReplay) override;
+    AnalyticsParameters GameEndAnalyticsParameters(
+        const KVT::Common::KVTDealBase& deal, const KVT::Common::KVTGameWonResult* result) override;
+    void LogAnalyticsForNewDeal(const KVT::Common::KVTDealBase& deal, bool isReplay) override;
+    void LogStatisticsForNewDeal(const KVT::Common::KVTDealBase& deal, bool isReplay) override;
+    bool ShouldReportGameWonEvent() const override { return IsGameCompleted(); }
+    bool ShouldReportMilestoneGameWonEvents() const override;
+    void ReportGameWonAnalytics(const KVT::Common::KVTDealBase& deal,
+                                const KVT::Common::KVTGameWonResult& result,
+                                const KVT::Common::KVTDailyChallengeResults& dc) override;
+    // "Game first move" at the person's first draw of a round without undo.
+    void RecordMoveMadeAnalytics(const KVT::Common::KVTMoveData& move, bool countAsMove) override;
+    std::string ReportWhichPlayerWonTheGame() const;
+    std::int32_t GetAppUserTotalScore() const;
+    std::int32_t GetOpponentsBestTotalScore() const;
+    std::int32_t GetAppUserRoundScore() const;
+    std::int32_t GetOpponentBestRoundScore() const;
+    // The round-end event, "RoundEnd" or "RoundEndAnalytics".
+    void LogRoundEndEvent(std::string_view eventName);
+    int GetNumberCardsDrawnFromDiscardPileForRound(int playerIndex) const;
+    int GetNumberOfAppUserTurnsForRound() const;
+    RoundCompleteType GetHumanPlayerRoundCompleteType() const;
+
+    // --- Undo ------------------------------------------------------------------
+    // Only in the person's play phase after a table play of this turn, never
+    // while going out, never after the discard.
+    bool IsUndoAvailable() const;
+    bool IsUndoAvailableForCurrentState() const { return !isUndoRunning && IsUndoAvailable(); }
+    void PerformUndo() override;
+    void OnDidPerformUndo();
+    // Rebuilds the round without the person's table plays of this turn.
+    void UndoLastAppUserMove(std::function<void()> completion);
+
+    // --- Saved game ----------------------------------------------------------------
+    // True when the saved game was taken over.
+    bool ResumeGameFromSerializedData(const std::shared_ptr<RummyGameSerializedData>& data);
+    bool LoadGameIntoAppFromSerializedData(const RummyGameSerializedData& data, bool isOnline);
+    void LoadModelAndPlayfieldForResume(const std::shared_ptr<RummyGameState>& gameState);
+    std::shared_ptr<RummyGameSerializedData> GetSerializationData() {
+        return CreateSerializedDataFromCurrentState();
+    }
+    // Calls the callback two frames later (the resume's hand-over to play).
+    void WaitTwoFrames(std::function<void()> callback);
+
+    // --- Round and game end -----------------------------------------------------
+    void ScoreRound();
+    void OnGameWon() override;
+    void HandleDataForGameWon() override;
+    void ShowCongrats(const KVT::Common::KVTGameWonResult* result) override;
+    int GetHumanPlayerGamePlacement() const;
+    // The banner header's string-table key for the round or game end.
+    std::string_view GetRoundEndStatusKeyForResult() const;
+    std::string GetVictoryHeader(const KVT::Common::KVTGameWonResult* result) const override;
+    // Card winning animations only at the end of the game.
+    void HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
+                            const KVT::Common::KVTGameWonResult* result,
+                            const KVT::Common::KVTDailyChallengeResults& dc) override;
+    // A silent end flow (a resumed finished round) drains its steps at once.
+    void QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
+                               const KVT::Common::KVTDailyChallengeResults& dc) override;
+    using TBXGameLogic::QueueWinningSequences;
+    // The game results left: a new relaxed game.
+    void OnEndGameFlowFinished() override;
+    void OnGameLost() override;
+
+    // --- Ads -------------------------------------------------------------------
+    bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
+                             std::string& reason) override;
+    bool ShowPromptForDeal(bool didShowAd) override;
+    void LoadFirebaseRemoteConfigData() override;
+    void AdjustAdTiming(bool userWon) { adCadence.AdjustAdTiming(userWon); }
+    bool ShouldSuppressAdDueToAdTimingLosses() const {
+        return adCadence.ShouldSuppressAdDueToAdTimingLosses();
+    }
+
+    // --- The framework's abstract operations --------------------------------------
+    void UpdateGameTimeLabel(bool) override {}
+    bool CanMoveBeMade(const KVT::Common::KVTMoveData&) const override { return true; }
+    bool IsOutOfMoves() const override { return false; }
+    std::int32_t CalculateGameScore() const override;
+    bool IsWaitingOnAnimationForGameWon() const override { return gameWonPendingAnim; }
+    std::unique_ptr<KVT::Common::KVTGameWonResult> GetGameWonResults(
+        const KVT::Common::KVTDealBase* deal) override;
+    void ReportNewDealOrSolution(const KVT::Common::KVTGameLogicState&,
+                                 const KVT::Common::KVTGameWonResult*) override {}
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& header, const std::string& subHeader, bool gotNewRecord,
+        const std::string& collectionName, float collectionDelay) override;
+    std::shared_ptr<KVT::Common::KVTIWinningAnimation> CreateWinningAnimation() override;
+    std::string GetGameWonMessage(bool, const KVT::Common::KVTGameWonResult*) const override {
+        return {};
+    }
+    std::string GetLeaderboardRankMessage(const KVT::Common::KVTGameWonResult*,
+                                          const KVT::Common::KVTDealBase*) const override {
+        return {};
+    }
+    void ConfigureResultsScreen(const KVT::Common::KVTGameWonResult*,
+                                KVT::Common::KVTResultsView&) override {}
+    void OnReplayCompleteNewDeal() override { DealNewGame(); }
+    void SaveGameState(KVT::Common::KVTIStorageWriter&) override {}
+    void LoadGameInProgress(KVT::Common::KVTIStorageReader&) override {}
+    void LoadDeal(KVT::Common::KVTIStorageReader&) override {}
+    void LoadStatistics(KVT::Common::KVTIStorageReader& reader) override {
+        stats.LoadMyData(reader);
+    }
+    // The saved game is resumed by the controller's first update, not here.
+    bool ResumeSavedGame() override { return false; }
+    // The controller's own stored flags, after the framework's keys.
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+
+    // --- Test seams --------------------------------------------------------------
+    void SetSeedSource(SeedSource source) { seedSource_ = std::move(source); }
+    void SetBotPoolShuffle(BotPoolShuffle shuffle) { botPoolShuffle_ = std::move(shuffle); }
+    void SetScriptedOrderShuffle(RummyDeal::CodeShuffle shuffle) {
+        scriptedOrderShuffle = std::move(shuffle);
+    }
+    const Bots::RummyDealFinder& dealFinder() const { return dealFinder_; }
+    void SetResultsPresenter(RummyResultsPresenter* presenter) { results_ = presenter; }
+
+    // --- Fields ------------------------------------------------------------------
+    std::vector<std::function<void()>> viewBlockedCallback;
+    std::vector<std::shared_ptr<RummyPlayer>> players;
+    std::vector<BotDefinitionPtr> allBotDefinitions;
+    BotDefinitionPtr playerHintsDefinition;
+    std::vector<BotDefinitionPtr> normalBotDefinitions;
+    std::vector<BotDefinitionPtr> hardBotDefinitions;
+    KVT::Hints::KVTHintManager* hintManager = nullptr;
+    mutable KVT::Common::KVTStatistics stats;
+    std::shared_ptr<RummyGameState> savedGameState;
+    std::shared_ptr<RummyGameLogicState> playerLogicState;
+    BotsDifficulty currentDealDifficulty = BotsDifficulty::Normal;
+    std::shared_ptr<RummyGameLogicState> replayLogicState;
+    bool isRunningRummyScoringFlow = false;
+    RummyAdLossCadence adCadence;
+    bool playerHasEverPlayedJokerMeld = false;
+    bool gameWonPendingAnim = false;
+    bool runningSilentGameWon = false;
+    bool resultsScreenTriggeredAtLaunchAfterScoringAnimations = false;
+    std::shared_ptr<RummyGameSerializedData> lastSerializedActiveGameData;
+    std::shared_ptr<RummyGameSerializedData> suspendedLeaguesGame;
+    bool waitingForHowToPlayToShow = false;
+    bool needsToSeeOnlineModePopup = true;
+    bool goRummyExplanationPromptShown = false;
+    bool settingsExplanationPromptShown = false;
+    bool willStartWorldCupFlow = false;
+    bool hasCompletedWorldCupFlow = false;
+    bool hasStartupFtueBeenDismissed = false;
+    bool hasStartupFtueBeenShown = false;
+    bool hasWorldCupFlowStarted = false;
+    bool goingOut = false;
+    Model::RummyModelGoOutPrediction goOutInputs;
+    std::int32_t invalidMovesThisTurn = 0;
+    std::int32_t countPlayerCardLayoffThisTurn = 0;
+    bool isUndoRunning = false;
+    // The callback of WaitTwoFrames and the frames it still waits.
+    std::function<void()> afterTwoFrames;
+    int framesToWait = 0;
+    RummyDeal::CodeShuffle scriptedOrderShuffle;
+    RummyGameplayTimingParameters gameplayTimingParameters;
+    RummyAnalyticsFlags analyticsFlags;
+    // The number of won-flow starts that the pending flag led to (the won flow
+    // itself belongs to the round end).
+    std::int32_t wonFlowsStarted = 0;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> appUserIdleTimer;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> playerBeforeMoveTimer;
+    std::int32_t idlePulses = 0;
+
+private:
+    std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;
+    // The pool padded to three definitions with the lookup's default.
+    std::vector<BotDefinitionPtr> UsablePool(const std::vector<BotDefinitionPtr>& pool) const;
+    void EnsureTableDeck();
+
+    RummyIGameManager& gm_;
+    RummyPlayfield* playfield_;
+    RummyHUDManager* hud_;
+    RummyResultsPresenter* results_ = nullptr;
+    RummyBanterLogic* banterLogic_ = nullptr;
+    RummyEmoteManager* emotes_ = nullptr;
+    std::shared_ptr<RummyScore> score_;
+    std::unique_ptr<Model::RummyModelGame> model_;
+    std::vector<const TBX::Bots::TBXIBotDefinition*> cachedBotDefinitionArray;
+    bool hasCachedBotDefinitions_ = false;
+    Bots::RummyDealFinder dealFinder_;
+    SeedSource seedSource_;
+    BotPoolShuffle botPoolShuffle_;
+};
+
+}  // namespace Rummy::Controller

@@ -1,0 +1,39 @@
+// The ad decision before a deal: the reasons Rummy shows no ad, then the
+// card-game layer's variable-ratio pacing or the loss-cadence mercy rule;
+// and the remote values the decision reads.
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/tbx/TBXRemoteConfig.h"
+
+namespace Rummy::Controller {
+
+bool RummyGameLogic::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
+                                         std::string& reason) {
+    reason.clear();
+    if (deal.type == KVT::Common::KVTDealBase::Type::Tutorial) {
+        reason = "TutorialDeal";
+        return false;
+    }
+    if (score_ && score_->isWorldCupGame && model_->numberOfRounds() == 1) {
+        reason = "WorldCupFirstDeal";
+        return false;
+    }
+    if (IsVariableRatioAdLoadEnabled() || adCadence.canShowAd)
+        return TBXGameLogic::ShouldShowAdForDeal(deal, isReplay, reason);
+    reason = "LossCadence";
+    return false;
+}
+
+bool RummyGameLogic::ShowPromptForDeal(bool didShowAd) {
+    if (IsSpecialGameDealt()) return false;
+    return TBXGameLogic::ShowPromptForDeal(didShowAd);
+}
+
+void RummyGameLogic::LoadFirebaseRemoteConfigData() {
+    TBXGameLogic::LoadFirebaseRemoteConfigData();
+    const auto* config = TBX::Common::FirebaseRemoteConfig::Instance();
+    adCadence.SetCadence(config ? config->GetRemoteConfigValueInt(
+                                      AD_MERCY_CADENCE_KEY, RummyAdLossCadence::DEFAULT_CADENCE)
+                                : RummyAdLossCadence::DEFAULT_CADENCE);
+}
+
+}  // namespace Rummy::Controller

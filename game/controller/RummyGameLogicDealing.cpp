@@ -1,0 +1,672 @@
+// Starting games and rounds: the mode and rules of a new game, the seats with
+// their bots, each round's deal (a seed, possibly filtered so that the
+// shuffle suits the difficulty), the dealer, the model's round, the table,
+// the deal animation and the hand-over to the turn flow; and the clean-ups
+// that bring the controller back to a known state.
+#include <algorithm>
+#include <exception>
+#include <random>
+
+#include "foundations/extensions/ListExtensions.h"
+#include "foundations/logging/KVTLogger.h"
+#include "game/base/hints/KVTHintManager.h"
+#include "game/base/services/KVTGameManagerBase.h"
+#include "game/bots/data/RummyBotParametersLookupObject.h"
+#include "game/bots/rules/RummyBotRules.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyAnimationStacksDeal.h"
+#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyPlayfield.h"
+#include "game/model/rummy/RummyModelGameInput.h"
+#include "game/model/rummy/RummyModelRoundInput.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace Rummy::Controller {
+
+using KVT::Common::KVTLogger;
+using KVT::Platform::AnalyticsServices;
+
+// --- Entry points ------------------------------------------------------------------
+
+void RummyGameLogic::DealNewGame() {
+    if (ShouldShowOnlineModePopup()) {
+        ShowOnlineModePopup([this] { DealNewGame(); });
+        return;
+    }
+    SuspendLeaguesGame();
+    OnNewRummyGameStarted(GameMode::Relaxed, nullptr);
+    DealNewRandomGame();
+}
+
+void RummyGameLogic::DealNewLeaguesGame() {
+    // Without a leagues manager there is no starting deal and no ladder: the
+    // game is a leagues game with the user's settings and the pool's bots.
+    OnNewRummyGameStarted(GameMode::Leagues, nullptr);
+    if (hud_) {
+        for (int seat = 0; seat < Model::RummyModelConsts::MAX_PLAYERS; ++seat)
+            hud_->SetPlayerActive(seat, seat < static_cast<int>(players.size()));
+    }
+    DealNewLeaguesRound();
+}
+
+void RummyGameLogic::DealNextRound() {
+    const RummyDeal* deal = currDeal();
+    if (deal && deal->isLeaguesDeal) {
+        DealNewLeaguesRound();
+    } else {
+        DealNewRandomGame();
+    }
+}
+
+void RummyGameLogic::DealNewLeaguesRound() {
+    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
+    std::shared_ptr<RummyDeal> deal = CreateFilteredLeaguesDeal();
+    if (playerHintsDefinition && playerHintsDefinition->GetRummyBotParameters() &&
+        GetHumanPlayer() && GetHumanPlayer()->bot)
+        GetHumanPlayer()->bot->SetParameters(*playerHintsDefinition->GetRummyBotParameters());
+    DealGame(deal, false);
+}
+
+void RummyGameLogic::DealNewRandomGame() {
+    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
+    DealGame(CreateFilteredRandomDeal(), false);
+}
+
+void RummyGameLogic::DealNextGame() {
+    KVTLogger::LogError(
+        "DealNextGame() is not supported in Rummy. Call either DealNewGame() or DealNextRound().");
+    DealNewGame();
+}
+
+void RummyGameLogic::OnGameForfeited() {
+    CheckForGameForfeit();
+    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
+    CleanupGameToEmptyState();
+}
+
+void RummyGameLogic::CheckForGameForfeit() {
+    const RummyGameLogicState* s = logicState();
+    if (s && s->gameInProgress && s->currentRoundIndex >= 1 && !model_->HasGameBeenWon()) {
+        OnGameLost();
+        if (KVT::Common::KVTGoalsManager::IsGoalsEnabled())
+            KVT::Common::KVTGoalsManager::instance()->GameLost(false);
+    }
+}
+
+// --- A new game ------------------------------------------------------------------------
+
+void RummyGameLogic::OnNewRummyGameStarted(GameMode mode,
+                                           const Model::RummyModelRules* rulesOverride) {
+    CheckForGameForfeit();
+    if (hintManager) hintManager->ClearHints();
+    ClearAllHandsAnimations();
+    currentDealDifficulty = userSettings().botsDifficultySetting;
+    std::vector<std::shared_ptr<Bots::RummyBotRules>> bots = SetupRulesBots(false);
+    for (std::size_t i = 0; i < players.size() && i < bots.size(); ++i) {
+        players[i]->ResetForNewGame();
+        players[i]->SetBot(bots[i]);
+    }
+    RummyGameLogicState& state = *logicState();
+    state.ResetForNewRummyGame();
+    score_ = std::make_shared<RummyScore>(userSettings(), this);
+    model_ = std::make_unique<Model::RummyModelGame>();
+    if (rulesOverride) {
+        score_ = RummyScore::CreateScoreObjectFromRules(*rulesOverride, userSettings(), this);
+    } else if (mode == GameMode::Online) {
+        score_ = RummyScore::CreateScoreObjectFromRules(Model::RummyModelRules::DefaultOnline(),
+                                                        userSettings(), this);
+    } else {
+        state.isCurrentGameRematch = false;  // no rematch tickets without a leagues manager
+    }
+    if (willStartWorldCupFlow) {
+        score_->isWorldCupGame = true;
+        willStartWorldCupFlow = false;
+        hasCompletedWorldCupFlow = true;
+    }
+    // The rules allow two to four seats; a score outside them is a fault of
+    // the settings, and four bots exist for the seats to take by index.
+    const int seats = std::clamp(score_->numberOfPlayers, 2, Model::RummyModelConsts::MAX_PLAYERS);
+    if (seats != score_->numberOfPlayers) {
+        KVTLogger::LogError("RummyGameLogic: the number of players must be 2 to 4");
+        score_->numberOfPlayers = seats;
+    }
+    players.clear();
+    for (int i = 0; i < seats; ++i) {
+        auto player = std::make_shared<RummyPlayer>(i == 0, GetPlayerPositionFromIndex(i, seats),
+                                                    bots[static_cast<std::size_t>(i)], this);
+        player->ResetForNewGame();
+        players.push_back(std::move(player));
+    }
+    state.rummyCountByPlayerThisGame.assign(static_cast<std::size_t>(seats), 0);
+    lastSerializedActiveGameData = CreateSerializedDataFromCurrentState();
+    StartNewGameFromData(*lastSerializedActiveGameData, mode == GameMode::Online);
+}
+
+std::shared_ptr<RummyGameSerializedData> RummyGameLogic::CreateSerializedDataFromCurrentState() {
+    auto data = std::make_shared<RummyGameSerializedData>();
+    data->players = players;
+    data->score = score_;
+    data->currDeal = playerLogicState ? playerLogicState->currDeal : nullptr;
+    data->numberOfRounds = model_->numberOfRounds();
+    data->logicState = playerLogicState;
+    data->currentDealDifficulty = currentDealDifficulty;
+    // The move lists travel only while a game is in progress on a laid-out table.
+    if (playerLogicState && playerLogicState->gameInProgress && data->currDeal && playfield_ &&
+        playfield_->currLayoutId() != -1) {
+        data->gameState = std::make_shared<RummyGameState>(
+            std::vector<KVT::Common::KVTGameState::GameStateCard>(RummyDeal::MAX_TABLE_DECK_CARDS),
+            playerLogicState->moveDataStack, playerLogicState->totalMovesDataStack);
+        data->gameState->layoutId = playfield_->currLayoutId();
+    }
+    return data;
+}
+
+void RummyGameLogic::StartNewGameFromData(const RummyGameSerializedData& data, bool isOnline) {
+    PrepareStateForGameFromData(data, isOnline);
+    if (hud_) hud_->HideAll();
+}
+
+void RummyGameLogic::PrepareStateForGameFromData(const RummyGameSerializedData& data,
+                                                 bool isOnline) {
+    CleanupStateBeforeResumingGame();
+    const RummyScore& source = data.score ? *data.score : *score_;
+    auto input = Model::RummyModelGameInput::CreateWithRules(source.GenerateModelConfig());
+    input->appUserIndex = 0;
+    for (std::size_t i = 0; i < data.players.size() && i < input->playerScores.size(); ++i)
+        input->playerScores[i] = data.players[i]->GetModelPlayerScore();
+    input->alwaysStartDealAtFirstPlayer = !isOnline;
+    model_->LoadGame(input);
+    PopulateCurrentStateFromSerializedData(data);
+}
+
+void RummyGameLogic::PopulateCurrentStateFromSerializedData(const RummyGameSerializedData& data) {
+    if (!data.players.empty()) {
+        for (const auto& p : data.players) p->gameLogic = this;
+        players = data.players;
+    }
+    if (data.score) {
+        score_ = data.score;
+        score_->gameLogic = this;
+    }
+    if (data.logicState) playerLogicState = data.logicState;
+    savedGameState = data.gameState ? data.gameState : std::make_shared<RummyGameState>();
+    if (data.currDeal && playerLogicState) {
+        data.currDeal->SetDeck(tableDeck());
+        playerLogicState->currDeal = data.currDeal;
+    }
+    currentDealDifficulty = data.currentDealDifficulty;
+    AttachPlayersToHands();
+}
+
+// --- Seats and bots ------------------------------------------------------------------
+
+std::vector<RummyGameLogic::BotDefinitionPtr> RummyGameLogic::UsablePool(
+    const std::vector<BotDefinitionPtr>& pool) const {
+    std::vector<BotDefinitionPtr> usable;
+    for (const auto& d : pool) {
+        if (d) usable.push_back(d);
+    }
+    if (usable.size() >= Bots::RummyBotDefinitionsLibrary::MIN_DEFINITIONS_PER_DIFFICULTY)
+        return usable;
+    KVTLogger::LogError(
+        "RummyGameLogic: the bot pool holds fewer than three definitions; filled with the default "
+        "parameters");
+    const auto& lookup = gm_.botDefinitions().allBotParametersLookup;
+    while (usable.size() < Bots::RummyBotDefinitionsLibrary::MIN_DEFINITIONS_PER_DIFFICULTY) {
+        auto filler = std::make_shared<Bots::RummyBotDefinition>();
+        filler->uniqueID = -static_cast<std::int32_t>(usable.size()) - 1;
+        if (lookup) filler->botParams = lookup->defaultParameters;
+        usable.push_back(std::move(filler));
+    }
+    return usable;
+}
+
+std::shared_ptr<Bots::RummyBotRules> RummyGameLogic::MakeRulesBot(
+    const BotDefinitionPtr& definition) const {
+    auto bot = std::make_shared<Bots::RummyBotRules>();
+    bot->SetParametersLookup(gm_.botDefinitions().allBotParametersLookup);
+    if (definition) bot->SetDefinition(*definition);
+    return bot;
+}
+
+std::vector<std::shared_ptr<Bots::RummyBotRules>> RummyGameLogic::SetupRulesBots(bool isLoading) {
+    std::vector<std::shared_ptr<Bots::RummyBotRules>> bots;
+    if (isLoading) {
+        for (int i = 0; i < Model::RummyModelConsts::MAX_PLAYERS; ++i)
+            bots.push_back(MakeRulesBot(nullptr));
+        return bots;
+    }
+    std::vector<BotDefinitionPtr> pool = UsablePool(GetBotDefinitionsForCurrDeal());
+    if (botPoolShuffle_) {
+        botPoolShuffle_(pool);
+    } else {
+        KVT::Extensions::Shuffle(pool);
+    }
+    bots.push_back(MakeRulesBot(playerHintsDefinition));
+    for (int i = 1; i < Model::RummyModelConsts::MAX_PLAYERS; ++i) {
+        BotDefinitionPtr last = pool.back();
+        pool.erase(std::find(pool.begin(), pool.end(), last));
+        bots.push_back(MakeRulesBot(last));
+    }
+    return bots;
+}
+
+std::vector<RummyGameLogic::BotDefinitionPtr> RummyGameLogic::MergeAllBotDefinitions() const {
+    std::vector<BotDefinitionPtr> all;
+    auto add = [&all](const BotDefinitionPtr& d) {
+        if (d && std::find(all.begin(), all.end(), d) == all.end()) all.push_back(d);
+    };
+    add(playerHintsDefinition);
+    for (const auto& d : normalBotDefinitions) add(d);
+    for (const auto& d : hardBotDefinitions) add(d);
+    return all;
+}
+
+const std::vector<const TBX::Bots::TBXIBotDefinition*>& RummyGameLogic::GetAllBotDefinitions() {
+    if (!hasCachedBotDefinitions_) {
+        for (const auto& d : allBotDefinitions) cachedBotDefinitionArray.push_back(d.get());
+        hasCachedBotDefinitions_ = true;
+    }
+    return cachedBotDefinitionArray;
+}
+
+const std::vector<RummyGameLogic::BotDefinitionPtr>& RummyGameLogic::GetBotDefinitionsForCurrDeal()
+    const {
+    return currentDealDifficulty == BotsDifficulty::Hard ? hardBotDefinitions
+                                                         : normalBotDefinitions;
+}
+
+// --- Deals and seeds ---------------------------------------------------------------------
+
+std::shared_ptr<RummyDeal> RummyGameLogic::CreateFilteredRandomDeal() {
+    EnsureTableDeck();
+    const Bots::RummyDealFilters* filters = nullptr;
+    if (const auto* library = gm_.dealFiltersLibrary()) {
+        const auto& entry = currentDealDifficulty == BotsDifficulty::Hard ? library->hardDeals
+                                                                          : library->relaxedDeals;
+        if (entry && entry->filters) filters = &*entry->filters;
+    }
+    return RummyDeal::CreateRandomDeal(CreateFilteredDealSeed(filters), currentDealDifficulty,
+                                       tableDeck());
+}
+
+std::shared_ptr<RummyDeal> RummyGameLogic::CreateFilteredLeaguesDeal() {
+    EnsureTableDeck();
+    const Bots::RummyDealFilters* filters = nullptr;
+    if (const auto* library = gm_.dealFiltersLibrary();
+        library && !library->leaguesDealsByTier.empty()) {
+        // The leagues ladder's bot level picks the entry; without a leagues
+        // manager the first tier is used.
+        const auto& entry = library->leaguesDealsByTier.front();
+        if (entry && entry->filters) filters = &*entry->filters;
+    }
+    return RummyDeal::CreateLeaguesDeal(CreateFilteredDealSeed(filters), currentDealDifficulty,
+                                        tableDeck());
+}
+
+std::int32_t RummyGameLogic::CreateFilteredDealSeed(const Bots::RummyDealFilters* filters) {
+    if (filters != nullptr) {
+        try {
+            const RummyGameLogicState* s = logicState();
+            auto input =
+                model_->GetRummyGameInput()
+                    ? nullptr
+                    : Model::RummyModelGameInput::CreateWithRules(score_->GenerateModelConfig());
+            const Model::RummyModelGameInput& gameInput =
+                input ? *input : *model_->GetRummyGameInput();
+            std::int32_t seed = 0;
+            std::optional<Model::RummyCardList> deck;
+            const bool found = dealFinder_.AttemptToFindDeal(
+                gameInput, s ? s->currentRoundDealerIndex : 0, s ? s->currentRoundIndex : 0,
+                filters,
+                [](std::int32_t shuffleSeed, Model::RummyCardList& cards) {
+                    KVT::Extensions::Shuffle(cards, shuffleSeed);
+                },
+                [this] { return GetRandomSeed(); }, seed, deck);
+            if (found && deck) return seed;
+        } catch (const std::exception& e) {
+            KVTLogger::LogException(e);
+        }
+    }
+    return GetRandomSeed();
+}
+
+std::int32_t RummyGameLogic::GetRandomSeed() const {
+    if (seedSource_) return seedSource_();
+    // The system's entropy, mapped onto [INT32_MIN, INT32_MAX).
+    std::random_device device;
+    const std::uint64_t span = 0xFFFFFFFFull;  // 2^32 - 1 values
+    const std::uint64_t value = static_cast<std::uint64_t>(device()) % span;
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(value) + INT32_MIN);
+}
+
+// --- Dealing a round ------------------------------------------------------------------
+
+void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bool isReplay) {
+    auto rummyDeal = std::dynamic_pointer_cast<RummyDeal>(deal);
+    viewBlockedCallback.clear();
+    if (hintManager) hintManager->ClearHints();
+    if (emotes_) {
+        // The emote layer's round reset: its own marks and the seats' banter marks.
+        emotes_->ResetEmotesForNewRound();
+        for (const auto& p : players) {
+            p->hasLaidOffACardThisRound = p->hasSwappedAJokerCardThisRound = false;
+            p->hasMultipleTurnsWithNoTableActionThisRound = p->hasDiscardedAJokerThisRound = false;
+            p->numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound = 0;
+        }
+    }
+    if (rummyDeal) PrepareStateForNewRound(*rummyDeal);
+
+    if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
+        RummyGameLogicState* s = logicState();
+        KVT::Platform::AnalyticsParameters p{
+            {"round", std::to_string(s ? s->currentRoundIndex : 0)}};
+        // The deal being dealt names the kind.
+        if (rummyDeal) {
+            p["parameter_deal_type"] = rummyDeal->type == RummyDeal::Type::Tutorial     ? "Tutorial"
+                                       : rummyDeal->isLeaguesDeal                       ? "Leagues"
+                                       : rummyDeal->type == RummyDeal::Type::OnlineGame ? "Online"
+                                                                                        : "Random";
+        }
+        analytics->LogEvent(AnalyticsServices::FlurryAndTD, "RoundDealt", &p);
+        analytics->LogEvent(AnalyticsServices::Firebase, "RoundDealt", &p);
+    }
+
+    try {
+        TBXGameLogic::DealGame(deal, isReplay);
+    } catch (const std::exception& e) {
+        KVTLogger::LogException(e);
+        if (RummyGameLogicState* s = logicState()) {
+            s->ResetState();
+            s->roundInProgress = false;
+            s->isCurrentGameInForfeitedState = true;
+        }
+        HandleDealFinished();
+        CleanupStateBeforeResumingGame();
+        CleanupStateForRoundIsNotInProgress();
+        return;
+    }
+    countPlayerCardLayoffThisTurn = 0;
+    if (hud_) hud_->RefreshPlayerScores();
+    if (score_ && score_->DoesAutoMakeMelds()) {
+        if (RummyPlayer* human = GetHumanPlayer(); human && human->hand) {
+            human->hand->SortHand(true, false, false, false);
+            human->hand->UpdateHandOrder(false, false);
+        }
+    }
+    if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
+        gm->SavePreferences(false, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+}
+
+void RummyGameLogic::PrepareStateForNewRound(RummyDeal&) {
+    RummyGameLogicState& s = *logicState();
+    s.roundInProgress = true;
+    ++s.currentRoundIndex;
+    for (const auto& p : players) p->ResetForNewRound();
+    ClearAllHandsAnimations();
+    if (score_) score_->ResetForNewRound();
+}
+
+void RummyGameLogic::PrepareGameLogicForNewDeal(
+    const std::shared_ptr<KVT::Common::KVTDealBase>& deal, bool isReplay) {
+    TBXGameLogic::PrepareGameLogicForNewDeal(deal, isReplay);
+    gameWonPendingAnim = false;
+    isRunningRummyScoringFlow = false;
+    RummyGameLogicState& s = *logicState();
+    auto* rummyDeal = dynamic_cast<RummyDeal*>(deal.get());
+    if (!model_->HasActiveGame())
+        model_->LoadGame(
+            Model::RummyModelGameInput::CreateWithRules(score_->GenerateModelConfig()));
+    const int seats = model_->rules()->numberOfPlayers;
+    const std::int32_t forced = GetForcedDealerIndex(rummyDeal);
+    if (forced != -1 && forced < seats) {
+        s.currentRoundDealerIndex = forced;
+    } else if (ShouldRunReplyFtueUnlockThisGame()) {
+        s.currentRoundDealerIndex = seats - 1;
+    } else {
+        // The dealer rotates from the previous round, across games too; a
+        // stored dealer outside the seats starts again from seat 0.
+        const int previous = std::max(s.currentRoundDealerIndex, -1);
+        s.currentRoundDealerIndex = (previous + 1) % seats;
+    }
+    auto input = std::make_shared<Model::RummyModelRoundInput>();
+    input->seed = deal->randomSeed;
+    input->deck = std::make_shared<Model::RummyCardList>(
+        Model::RummyCardList::FromCardRankSuits(deal->cardOrderList));
+    input->dealerIndex = s.currentRoundDealerIndex;
+    input->numberOfRounds = s.currentRoundIndex;
+    if (Model::RummyCardList ordered = score_->GetOrderedHand(); !ordered.empty())
+        input->optionalPlayerOrderedHand = std::move(ordered);
+    input->autoMakeMelds = score_->DoesAutoMakeMelds();
+    input->autoUseJokers = score_->DoesAutoUseJokers();
+    model_->StartNewRound(input);
+    UpdateAvatarHighlighting(true);
+    if (RummyPlayer* human = GetHumanPlayer(); human && human->hand) human->hand->ClearCardList();
+    RefreshAutomaticOrManualSorting();
+    if (playfield_) {
+        playfield_->CancelAllCardAnimations(false);
+        playfield_->PositionAllCards();
+    }
+}
+
+void RummyGameLogic::PrepareUIForNewDeal(const KVT::Common::KVTDealBase&, bool) {
+    if (hud_) hud_->SetSortAndUndoPanelsVisible(false, false);
+}
+
+void RummyGameLogic::PreparePlayfieldForNewDeal(const KVT::Common::KVTDealBase& deal,
+                                                bool isReplay) {
+    TBXGameLogic::PreparePlayfieldForNewDeal(deal, isReplay);
+    if (playfield_) {
+        playfield_->ClearAllStacks();
+        SetUpPlayfieldAndPlayers(deal.layoutId);
+        playfield_->LayoutStacks();
+        playfield_->PrepareCardsForDeal();
+        playfield_->AddDealCardsToStacks(deal);
+    }
+    // Every deal starts sorted by rank unless its scripted deal asks for suits.
+    userSettings().isSortingBySuit = false;
+    SortHandBasedOnCurrentSuitSetting(false, false, true);
+}
+
+void RummyGameLogic::SetUpPlayfieldAndPlayers(std::int32_t layoutId) {
+    if (playfield_) playfield_->ChangeLayout(layoutId);
+    AttachPlayersToHands();
+}
+
+void RummyGameLogic::AttachPlayersToHands() {
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (playfield_ && playfield_->hasMeldStacks() && round)
+        playfield_->BindMeldStacks(round->meldTable);
+    for (std::size_t i = 0; i < players.size(); ++i)
+        players[i]->SetModel(GetModelForPlayerIndex(static_cast<int>(i)));
+    if (playfield_ == nullptr) return;
+    const std::vector<RummyHandCardStack*> stacks = playfield_->handStacks();
+    if (stacks.size() >= players.size() && !players.empty() && players[0]->hand == nullptr) {
+        for (std::size_t i = 0; i < players.size(); ++i) players[i]->SetHandStack(stacks[i]);
+    }
+    for (std::size_t i = 0; i < players.size() && i < stacks.size(); ++i) {
+        const bool dealt = round && i < round->hands.size();
+        if (players[i]->hand) players[i]->hand->SetHandModel(dealt ? &round->hands[i] : nullptr);
+    }
+}
+
+Model::RummyModelPlayer* RummyGameLogic::GetModelForPlayerIndex(int seat) const {
+    auto& participants = model_->players();
+    if (seat < 0 || seat >= participants.Count()) return nullptr;
+    return participants[static_cast<std::size_t>(seat)].get();
+}
+
+void RummyGameLogic::RefreshAutomaticOrManualSorting() {
+    if (score_) score_->ClearOrderedHandString();
+    Model::RummyModelRound* round = model_->currentRound();
+    if (round == nullptr || round->hands.empty()) return;
+    Model::RummyModelStackHand& hand = round->hands[0];
+    hand.SetSortingOverrideEnabled(true, true);
+    hand.SetSortingOverrideMakeMelds(score_->DoesAutoMakeMelds(), true);
+    hand.SetSortingOverrideUseJokers(score_->DoesAutoUseJokers(), true);
+    hand.RecalculateMelds(false);
+    RummyPlayer* human = GetHumanPlayer();
+    if (human == nullptr || human->hand == nullptr) return;
+    if (!hand.sortingOverrideEnabled()) {
+        human->hand->SortHand(false, false, false, false);
+    } else if (hand.automaticallyMakeMeldsEnabled()) {
+        human->hand->UpdateHandOrder(true, false);
+    } else {
+        human->hand->UpdateHandOrder(false, false);
+    }
+}
+
+void RummyGameLogic::ResumeDeal() {
+    if (gameState() != State::Dealing) return;
+    TBXGameLogic::ResumeDeal();
+}
+
+void RummyGameLogic::AnimateCardsIntoDealPosition() {
+    if (score_ && score_->isWorldCupGame) {
+        StartDealAnimationAndTimer();
+        return;
+    }
+    auto* intro = playfield_ ? playfield_->versusIntro() : nullptr;
+    if (intro == nullptr) {
+        StartDealAnimationAndTimer();
+        return;
+    }
+    intro->Animate(WillShowVSIntroAnimation(), false, [this] { StartDealAnimationAndTimer(); });
+}
+
+void RummyGameLogic::StartDealAnimationAndTimer() {
+    StartDealAnimation();
+}
+
+void RummyGameLogic::StartDealAnimation() {
+    TBXGameLogic::AnimateCardsIntoDealPosition();
+    auto* animation = playfield_ ? playfield_->dealAnimation() : nullptr;
+    const RummyGameLogicState* s = logicState();
+    if (animation) {
+        animation->Animate(s ? s->currentRoundDealerIndex : 0, [this] { HandleDealFinished(); });
+    }
+}
+
+void RummyGameLogic::HandleDealFinished() {
+    if (gameState() != State::Dealing) return;
+    TBXGameLogic::HandleDealFinished();
+    for (const auto& p : players) {
+        if (p->hand) p->hand->SyncAllCardsSideAndOrientation();
+    }
+    if (hud_) {
+        hud_->SetVisibilityOfInGameplayHUDs(true, false);
+        hud_->SetSortAndUndoPanelsVisible(true, false);
+    }
+    for (const auto& p : players) {
+        if (p->hand) p->hand->UpdateMeldBars(true);
+    }
+    goingOut = false;
+    if (hud_) hud_->UpdateGoOutButtonStatus(true);
+    StartAppUserInactivityTimer();
+    TriggerNextAction();
+}
+
+// --- Clean-ups -----------------------------------------------------------------------
+
+void RummyGameLogic::StopAllExecutionAndAnimations() {
+    CancelViewBlockedCallbacks();
+    StopAppUserInactivityTimer();
+    CancelPlayerBeforeMoveCountdown();
+    for (const auto& p : players) p->StopAllExecutionAndAnimations();
+    goingOut = false;
+}
+
+void RummyGameLogic::CleanupStateBeforeResumingGame() {
+    if (hintManager) hintManager->ClearHints();
+    model_ = std::make_unique<Model::RummyModelGame>();
+    if (playfield_) playfield_->CancelAllCardAnimations(false);
+    StopAllExecutionAndAnimations();
+    if (hud_) {
+        hud_->SetVisibilityOfInGameplayHUDs(false, false);
+        hud_->SetVisibilityOfInGameplayHUDs(true, false);
+    }
+    gameWonPendingAnim = false;
+    isRunningRummyScoringFlow = false;
+    if (playfield_) {
+        playfield_->ClearAllStacks();
+        SetUpPlayfieldAndPlayers(RUMMY_LAYOUT_ID);
+        playfield_->LayoutStacks();
+    }
+}
+
+void RummyGameLogic::CleanupStateForRoundIsNotInProgress() {
+    ClearAllHandsAnimations();
+    if (playfield_) playfield_->SetCardVisibility(false);
+    if (hud_ && (IsGameCompleted() || gm_.isFreshInstall())) hud_->HideAll();
+    if (hintManager) hintManager->ClearHints();
+}
+
+void RummyGameLogic::CleanupGameToEmptyState() {
+    if (RummyGameLogicState* s = logicState()) {
+        s->isCurrentGameInForfeitedState = true;
+        s->ResetToBeginning();
+        s->roundInProgress = false;
+        s->gameInProgress = false;
+    }
+    for (const auto& p : players) p->ResetForNewGame();
+    HandleDealFinished();
+    CleanupStateBeforeResumingGame();
+    CleanupStateForRoundIsNotInProgress();
+}
+
+void RummyGameLogic::ClearAllHandsAnimations() {
+    if (playfield_ == nullptr) return;
+    for (RummyHandCardStack* stack : playfield_->handStacks()) {
+        if (stack) stack->ClearAllCardAnimationsAndAnimationData();
+    }
+}
+
+void RummyGameLogic::UpdateAvatarHighlighting(bool animate) {
+    const Model::RummyModelRound* round = model_->currentRound();
+    SetAvatarsHighlightingToSpecificPlayerIndex(round ? round->GetCurrentTurnPlayerIndex() : -1,
+                                                animate);
+}
+
+void RummyGameLogic::SetAvatarsHighlightingToSpecificPlayerIndex(int seat, bool animate) {
+    if (hud_ == nullptr) return;
+    for (int i = 0; i < Model::RummyModelConsts::MAX_PLAYERS; ++i)
+        hud_->SetAvatarHighlight(i, i == seat, animate);
+}
+
+void RummyGameLogic::UpdateTutorialDealToExitTutorial(bool wasGameCompleted) {
+    if (!IsTutorialDeal()) return;
+    auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();
+    if (analytics == nullptr) return;
+    if (wasGameCompleted) {
+        analytics->LogEvent(AnalyticsServices::TreasureData, "Tutorial_Completed", nullptr);
+    } else {
+        const RummyGameLogicState* s = logicState();
+        KVT::Platform::AnalyticsParameters p{
+            {"round", std::to_string(s ? s->currentRoundIndex : 0)}};
+        analytics->LogEvent(AnalyticsServices::TreasureData, "tutorial_skipped", &p);
+    }
+}
+
+// --- Deal-kind queries -------------------------------------------------------------------
+
+bool RummyGameLogic::IsTutorialDeal() const {
+    const RummyDeal* deal = currDeal();
+    return deal && deal->type == RummyDeal::Type::Tutorial;
+}
+
+bool RummyGameLogic::IsLeaguesDeal() const {
+    const RummyDeal* deal = currDeal();
+    return deal && deal->isLeaguesDeal;
+}
+
+bool RummyGameLogic::DoesCurrentDealSupportLeaguesPoints() const {
+    // Leagues are enabled only with a leagues manager, which this layer
+    // does not see yet.
+    return false;
+}
+
+std::int32_t RummyGameLogic::GetForcedDealerIndex(const RummyDeal*) const {
+    return -1;
+}
+
+}  // namespace Rummy::Controller

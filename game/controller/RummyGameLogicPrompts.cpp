@@ -1,0 +1,77 @@
+// A leagues game set aside and taken back, the one-time settings explanation
+// and the special tournament flow's start.
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "game/controller/RummyGameLogic.h"
+
+namespace Rummy::Controller {
+
+void RummyGameLogic::SuspendLeaguesGame() {
+    if (!IsLeaguesDeal() || !IsGameInProgress() || IsGameCompleted()) return;
+    // The record is written and read back, so that the suspended game shares
+    // nothing with the table that is emptied now.
+    KVT::Common::KVTDictionaryStorage store;
+    CreateSerializedDataFromCurrentState()->SaveMyData(store, SUSPENDED_GAME_STORAGE_PATH_KEY);
+    auto record = std::make_shared<RummyGameSerializedData>();
+    record->LoadMyData(store, SUSPENDED_GAME_STORAGE_PATH_KEY, *this);
+    suspendedLeaguesGame = std::move(record);
+    CleanupGameToEmptyState();
+}
+
+bool RummyGameLogic::ResumeSuspendedLeaguesGame() {
+    if (!suspendedLeaguesGame) return false;
+    CheckForGameForfeit();
+    auto record = std::move(suspendedLeaguesGame);
+    suspendedLeaguesGame.reset();
+    return ResumeGameFromSerializedData(record);
+}
+
+bool RummyGameLogic::AttemptToShowSettingsFTUEPopup() {
+    if (settingsExplanationPromptShown) return false;
+    settingsExplanationPromptShown = true;
+    return true;
+}
+
+void RummyGameLogic::StartWorldCupFlow() {
+    if (hasWorldCupFlowStarted) return;
+    hasWorldCupFlowStarted = true;
+    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissAllViewsImmediately();
+    // A leagues game in progress is set aside, not wiped.
+    SuspendLeaguesGame();
+    CleanupGameToEmptyState();
+    UpdateTutorialDealToExitTutorial(false);
+    willStartWorldCupFlow = true;
+    hasCompletedWorldCupFlow = false;
+}
+
+bool RummyGameLogic::ShowFTUEOnStartupIfNeeded() {
+    if (willStartWorldCupFlow) StartWorldCupFlow();
+    return false;
+}
+
+bool RummyGameLogic::AttemptShowGoRummyExplanationPrompt(std::function<void()> onClosed) {
+    const RummyGameLogicState* s = logicState();
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (goRummyExplanationPromptShown || !IsLeaguesFTUEDeal() || s == nullptr ||
+        s->currentRoundIndex != 6 || round == nullptr)
+        return false;
+    const Model::RummyModelStackHand* hand = round->GetActiveHand();
+    if (hand == nullptr) return false;
+    const bool discarded = round->CountOf(Model::RummyModelActionKind::MoveDiscard, 0) > 0;
+    if (!round->IsPlayerStillEligibleToGoRummyInFutureAfterDraw(*hand) && discarded) return false;
+    UpdateGoOutInputs(true);
+    if (goOutInputs.CanGoOut()) return false;
+    int melded = 0;
+    if (hand->melds) {
+        for (const auto& meld : *hand->melds) melded += meld.Count();
+    }
+    if (melded < score_->numberOfStartingCards - 2) return false;
+    // The explanation's view belongs to the play screen; without it the
+    // explanation counts as shown and closed.
+    AttemptViewBlockableCallback([this, onClosed = std::move(onClosed)] {
+        goRummyExplanationPromptShown = true;
+        if (onClosed) onClosed();
+    });
+    return true;
+}
+
+}  // namespace Rummy::Controller

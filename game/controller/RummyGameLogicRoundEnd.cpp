@@ -1,0 +1,145 @@
+// The end of every round and of the game: the round's scoring presentation,
+// the framework's won flow (run after every round, not only the last), the
+// loss-cadence ad rule, and the round or game results.
+#include "foundations/timers/KVTCountupTimer.h"
+#include "game/base/hints/KVTHintManager.h"
+#include "game/base/services/KVTGameManagerBase.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyResultsPresenter.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace Rummy::Controller {
+
+void RummyGameLogic::ScoreRound() {
+    RummyGameLogicState& s = *logicState();
+    if (s.gameplayTimer) s.gameplayTimer->Stop();
+    if (score_) {
+        score_->CalculateRoundScores();
+        score_->ClearOrderedHandString();
+    }
+    if (hintManager) hintManager->ClearHints();
+    SetAvatarsHighlightingToSpecificPlayerIndex(-1, true);
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (round) {
+        if (auto result = round->roundResult(); result && result->didTie()) {
+            if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+                analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, "Out_Of_Cards",
+                                    nullptr);
+        }
+    }
+    auto scored = [this] {
+        LogRoundEndEvent("RoundEnd");
+        if (RummyGameLogicState* state = logicState()) state->roundInProgress = false;
+        gameWonPendingAnim = true;
+        isRunningRummyScoringFlow = false;
+        if (Model::RummyModelRound* r = model_->currentRound(); r && !r->hands.empty())
+            r->hands[0].SetSortingOverrideEnabled(false, true);
+    };
+    if (results_) {
+        results_->PlayScoringPresentation(scored);
+    } else {
+        scored();
+    }
+}
+
+void RummyGameLogic::HandleDataForGameWon() {
+    TBXGameLogic::HandleDataForGameWon();
+    gameWonPendingAnim = false;
+}
+
+int RummyGameLogic::GetHumanPlayerGamePlacement() const {
+    const RummyPlayer* human = GetHumanPlayer();
+    if (human == nullptr) return 0;
+    int placement = 0;
+    for (std::size_t i = 1; i < players.size(); ++i) {
+        if (players[i]->GetTotalScore() > human->GetTotalScore()) ++placement;
+    }
+    return placement;
+}
+
+namespace {
+std::string ScoreInfo(const std::vector<std::shared_ptr<RummyPlayer>>& players) {
+    std::string info;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i > 0) info += ", ";
+        info += "Player" + std::to_string(i) + ": " + std::to_string(players[i]->GetTotalScore());
+    }
+    return info;
+}
+}  // namespace
+
+std::string_view RummyGameLogic::GetRoundEndStatusKeyForResult() const {
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (IsGameCompleted() || round == nullptr) {
+        const auto* ui = KVT::Common::KVTUIManagerBase::instance();
+        return ui && ui->ShouldUseQuickVictoryAnimation() ? "QUICK_VICTORY_GAME_COMPLETE"
+                                                          : "GAME_COMPLETE";
+    }
+    const auto result = round->roundResult();
+    if (!result) return "ROUND_COMPLETE";
+    if (result->didTie()) return "ROUND_END_TIED";
+    const auto* winner = result->winner();
+    if (result->winnerIndex != 0 || winner == nullptr) return "ROUND_COMPLETE";
+    if (winner->finalScore >= Model::RummyModelConsts::EXCELLENT_WIN_THRESHOLD)
+        return "ROUND_END_EXCELLENT";
+    if (winner->finalScore >= Model::RummyModelConsts::GREAT_WIN_THRESHOLD)
+        return "ROUND_END_GREAT";
+    if (winner->finalScore >= Model::RummyModelConsts::GOOD_WIN_THRESHOLD) return "ROUND_END_GOOD";
+    return "ROUND_COMPLETE";
+}
+
+std::string RummyGameLogic::GetVictoryHeader(const KVT::Common::KVTGameWonResult*) const {
+    return TranslateKey(GetRoundEndStatusKeyForResult());
+}
+
+void RummyGameLogic::HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
+                                        const KVT::Common::KVTGameWonResult* result,
+                                        const KVT::Common::KVTDailyChallengeResults& dc) {
+    TBXGameLogic::HandleUIForGameWon(deal, result, dc);
+    const bool gameEnd = IsGameCompleted();
+    if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
+        gm->baseSettings.skipWinningCardAnimations = !gameEnd;
+    if (gameEnd && hud_) hud_->HideAll();
+}
+
+void RummyGameLogic::QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
+                                           const KVT::Common::KVTDailyChallengeResults& dc) {
+    TBXGameLogic::QueueWinningSequences(deal, dc);
+    if (!runningSilentGameWon) return;
+    winningSequencesQueue().CancelAll();
+    OnWinningSequencesCompleted();
+    runningSilentGameWon = false;
+}
+
+void RummyGameLogic::OnEndGameFlowFinished() {
+    TBXGameLogic::OnEndGameFlowFinished();
+    DealNewGame();
+}
+
+void RummyGameLogic::OnGameLost() {
+    TBXGameLogic::OnGameLost();
+    lastGameScoreInfo = ScoreInfo(players);
+}
+
+void RummyGameLogic::OnGameWon() {
+    TBXGameLogic::OnGameWon();
+    lastGameScoreInfo = ScoreInfo(players);
+    if (RummyDeal* deal = currDeal()) deal->hasWonThisDeal = true;
+    const RummyPlayer* human = GetHumanPlayer();
+    if (!IsVariableRatioAdLoadEnabled()) AdjustAdTiming(human && human->GetRoundScore() != 0);
+    if (IsGameCompleted()) UpdateTutorialDealToExitTutorial(true);
+    if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
+        gm->SavePreferences(false, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+}
+
+void RummyGameLogic::ShowCongrats(const KVT::Common::KVTGameWonResult*) {
+    if (results_ == nullptr) return;
+    if (IsGameCompleted()) {
+        results_->ShowGameResults();
+    } else {
+        results_->ShowRoundResults();
+    }
+}
+
+}  // namespace Rummy::Controller

@@ -1,0 +1,167 @@
+// The saved game: the record of the current state is written on every save
+// of the app, read at start, and applied at the first update by rebuilding
+// the round from the deal's order and seed and replaying the standing moves.
+#include <exception>
+
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/hints/KVTHintManager.h"
+#include "game/bots/rules/RummyBotBase.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/turns/RummyMoveRecords.h"
+#include "game/model/rummy/RummyModelRoundInput.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace Rummy::Controller {
+
+using KVT::Common::KVTLogger;
+
+void RummyGameLogic::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
+    TBXGameLogic::SaveMyData(writer);
+    auto record = CreateSerializedDataFromCurrentState();
+    record->SaveMyData(writer, ACTIVE_GAME_STORAGE_PATH_KEY);
+    lastSerializedActiveGameData = record;
+    if (suspendedLeaguesGame)
+        suspendedLeaguesGame->SaveMyData(writer, SUSPENDED_GAME_STORAGE_PATH_KEY);
+    writer.SetBool(NEEDS_TO_SEE_ONLINE_MODE_POPUP_KEY, needsToSeeOnlineModePopup);
+    writer.SetBool(GO_RUMMY_EXPLANATION_PROMPT_SHOWN_KEY, goRummyExplanationPromptShown);
+    writer.SetBool(SETTINGS_EXPLANATION_PROMPT_SHOWN_KEY, settingsExplanationPromptShown);
+    writer.SetBool(WILL_START_WORLD_CUP_FLOW_KEY, willStartWorldCupFlow);
+    writer.SetBool(HAS_COMPLETED_WORLD_CUP_FLOW_KEY, hasCompletedWorldCupFlow);
+    writer.SetBool(PLAYER_HAS_EVER_PLAYED_JOKER_MELD_KEY, playerHasEverPlayedJokerMeld);
+}
+
+void RummyGameLogic::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
+    TBXGameLogic::LoadMyData(reader);
+    auto record = std::make_shared<RummyGameSerializedData>();
+    record->LoadMyData(reader, ACTIVE_GAME_STORAGE_PATH_KEY, *this);
+    lastSerializedActiveGameData = record;
+    PopulateCurrentStateFromSerializedData(*record);
+    suspendedLeaguesGame.reset();
+    if (reader.HasKey(std::string(SUSPENDED_GAME_STORAGE_PATH_KEY) +
+                      std::string(RummyGameSerializedData::LOGIC_STATE_KEY) +
+                      std::string(KVT::Common::KVTGameLogicState::GAME_IN_PROGRESS_KEY))) {
+        suspendedLeaguesGame = std::make_shared<RummyGameSerializedData>();
+        suspendedLeaguesGame->LoadMyData(reader, SUSPENDED_GAME_STORAGE_PATH_KEY, *this);
+    }
+    needsToSeeOnlineModePopup = reader.GetBool(NEEDS_TO_SEE_ONLINE_MODE_POPUP_KEY, true);
+    goRummyExplanationPromptShown = reader.GetBool(GO_RUMMY_EXPLANATION_PROMPT_SHOWN_KEY, false);
+    settingsExplanationPromptShown = reader.GetBool(SETTINGS_EXPLANATION_PROMPT_SHOWN_KEY, false);
+    willStartWorldCupFlow = reader.GetBool(WILL_START_WORLD_CUP_FLOW_KEY, false);
+    hasCompletedWorldCupFlow = reader.GetBool(HAS_COMPLETED_WORLD_CUP_FLOW_KEY, false);
+    playerHasEverPlayedJokerMeld = reader.GetBool(PLAYER_HAS_EVER_PLAYED_JOKER_MELD_KEY, false);
+}
+
+void RummyGameLogic::WaitTwoFrames(std::function<void()> callback) {
+    afterTwoFrames = std::move(callback);
+    framesToWait = 2;
+}
+
+bool RummyGameLogic::ResumeGameFromSerializedData(
+    const std::shared_ptr<RummyGameSerializedData>& data) {
+    if (!data) return false;
+    if (data->currDeal && data->currDeal->type == RummyDeal::Type::OnlineGame) {
+        CleanupGameToEmptyState();
+        return false;
+    }
+    if (!LoadGameIntoAppFromSerializedData(*data, false)) return false;
+    if (IsGameInProgress() && IsRoundInProgress()) WaitTwoFrames([this] { TriggerNextAction(); });
+    if (!IsGameCompleted() && !gm_.isFreshInstall()) {
+        if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+            analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, "Game resumed",
+                                nullptr);
+    }
+    return true;
+}
+
+bool RummyGameLogic::LoadGameIntoAppFromSerializedData(const RummyGameSerializedData& data,
+                                                       bool isOnline) {
+    RummyGameLogicState& s = *logicState();
+    if (!data.logicState || data.logicState->isCurrentGameInForfeitedState ||
+        data.logicState->currentRoundIndex < 1) {
+        s.ResetToBeginning();
+        s.roundInProgress = false;
+        CleanupStateBeforeResumingGame();
+        CleanupStateForRoundIsNotInProgress();
+        return false;
+    }
+    s.isCurrentGameInForfeitedState = false;
+    PrepareStateForGameFromData(data, isOnline);
+    LoadModelAndPlayfieldForResume(data.gameState);
+    RummyGameLogicState& now = *logicState();
+    if (!now.gameInProgress) {
+        CleanupStateForRoundIsNotInProgress();
+        return true;
+    }
+    if (model_->currentRound() && !model_->currentRound()->IsRoundOver()) {
+        if (hud_) hud_->RefreshPlayerScores();
+        if (hintManager) hintManager->ScheduleAutoHints();
+        AdjustGameplayTimerForResumedFocus();
+        RummyPlayer* human = GetHumanPlayer();
+        if (human && human->bot && playerHintsDefinition &&
+            playerHintsDefinition->GetRummyBotParameters())
+            human->bot->SetParameters(*playerHintsDefinition->GetRummyBotParameters());
+    } else {
+        // The round had ended and its end flow had not finished: the flow
+        // runs again without its presentation, and counts the round once.
+        runningSilentGameWon = true;
+        resultsScreenTriggeredAtLaunchAfterScoringAnimations = true;
+        now.roundInProgress = false;
+        gameWonPendingAnim = true;
+        if (playfield_) playfield_->SetCardVisibility(false);
+    }
+    return true;
+}
+
+void RummyGameLogic::LoadModelAndPlayfieldForResume(
+    const std::shared_ptr<RummyGameState>& gameState) {
+    RummyGameLogicState& s = *logicState();
+    if (!gameState || !s.gameInProgress) {
+        s.gameInProgress = false;
+        return;
+    }
+    try {
+        s.moveDataStack = gameState->movesStack;
+        s.totalMovesDataStack = gameState->totalMovesStack;
+        const RummyDeal* deal = s.currDeal.get();
+        if (deal == nullptr) throw std::runtime_error("the saved game has no deal");
+        auto input = std::make_shared<Model::RummyModelRoundInput>();
+        input->deck = std::make_shared<Model::RummyCardList>(
+            Model::RummyCardList::FromCardRankSuits(deal->cardOrderList));
+        input->seed = deal->randomSeed;
+        input->dealerIndex = s.currentRoundDealerIndex;
+        input->numberOfRounds = s.currentRoundIndex;
+        if (Model::RummyCardList ordered = score_->GetOrderedHand(); !ordered.empty())
+            input->optionalPlayerOrderedHand = std::move(ordered);
+        input->autoMakeMelds = score_->DoesAutoMakeMelds();
+        input->autoUseJokers = score_->DoesAutoUseJokers();
+        const auto inputs = RummyMoveRecords::ConvertMovesToInput(s.moveDataStack);
+        const bool trace = model_->DoesTraceLogs();
+        model_->ToggleLogs(false);
+        model_->LoadRoundWithInput(input, inputs);
+        model_->ToggleLogs(trace);
+        Model::RummyModelRound* round = model_->currentRound();
+        if (round && !round->hands.empty() && !round->hands[0].sortingOverrideEnabled())
+            score_->ClearOrderedHandString();
+        AttachPlayersToHands();
+        if (playfield_) {
+            playfield_->AddDealCardsToStacks(*deal);
+            playfield_->CancelAllCardAnimations(false);
+            playfield_->PositionAllCards();
+        }
+        UpdateAvatarHighlighting(false);
+    } catch (const std::exception& e) {
+        KVTLogger::LogException(e);
+        RummyGameLogicState& state = *logicState();
+        state.ResetToBeginning();
+        state.roundInProgress = false;
+        state.isCurrentGameInForfeitedState = true;
+        CleanupStateBeforeResumingGame();
+        CleanupStateForRoundIsNotInProgress();
+    }
+}
+
+}  // namespace Rummy::Controller

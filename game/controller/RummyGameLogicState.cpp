@@ -1,0 +1,82 @@
+#include "game/controller/RummyGameLogicState.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "game/model/rummy/RummyModelConsts.h"
+
+namespace Rummy::Controller {
+
+void RummyGameLogicState::SetCurrDealBase(std::shared_ptr<KVT::Common::KVTDealBase> deal) {
+    currDeal = std::dynamic_pointer_cast<RummyDeal>(std::move(deal));
+}
+
+std::string RummyGameLogicState::GetCurrentDealDescription() const {
+    if (currDeal && currDeal->isLeaguesDeal) return "Leagues";
+    return KVTGameLogicState::GetCurrentDealDescription();
+}
+
+void RummyGameLogicState::ResetForNewRummyGame() {
+    isCurrentGameInForfeitedState = false;
+    currentRoundIndex = 0;
+    undosUsed = 0;
+    hintsUsed = 0;
+    undosUsedInPreviousRounds = 0;
+    hintsUsedInPreviousRounds = 0;
+    hasMovedAroundCardsPostSortThisRound = false;
+    std::fill(rummyCountByPlayerThisGame.begin(), rummyCountByPlayerThisGame.end(), 0);
+}
+
+void RummyGameLogicState::ResetToBeginning() {
+    hasMovedAroundCardsPostSortThisRound = false;
+    undosUsedInPreviousRounds = undosUsed;
+    hintsUsedInPreviousRounds = hintsUsed;
+    TBXGameLogicState::ResetToBeginning();
+    undosUsed = undosUsedInPreviousRounds;
+    hintsUsed = hintsUsedInPreviousRounds;
+}
+
+void RummyGameLogicState::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
+    TBXGameLogicState::SaveMyData(writer);
+    writer.SetBool(ROUND_IN_PROGRESS_KEY, roundInProgress);
+    writer.SetInt(CURRENT_ROUND_INDEX_KEY, currentRoundIndex);
+    writer.SetInt(CURRENT_ROUND_DEALER_INDEX_KEY, currentRoundDealerIndex);
+    writer.SetBool(HAS_GAME_BEEN_FORFEITED_KEY, isCurrentGameInForfeitedState);
+    writer.SetInt(UNDOS_USED_IN_PREVIOUS_ROUNDS_KEY, undosUsedInPreviousRounds);
+    writer.SetInt(HINTS_USED_IN_PREVIOUS_ROUNDS_KEY, hintsUsedInPreviousRounds);
+    writer.SetBool(HAS_MOVED_CARDS_POST_SORT_KEY, hasMovedAroundCardsPostSortThisRound);
+    writer.SetInt(RUMMY_COUNT_LENGTH_KEY,
+                  static_cast<std::int32_t>(rummyCountByPlayerThisGame.size()));
+    for (std::size_t i = 0; i < rummyCountByPlayerThisGame.size(); ++i) {
+        writer.SetInt(std::string(RUMMY_COUNT_PREFIX_KEY) + std::to_string(i),
+                      rummyCountByPlayerThisGame[i]);
+    }
+}
+
+void RummyGameLogicState::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
+    TBXGameLogicState::LoadMyData(reader);
+    roundInProgress = reader.GetBool(ROUND_IN_PROGRESS_KEY, false);
+    currentRoundIndex = reader.GetInt(CURRENT_ROUND_INDEX_KEY, 0);
+    currentRoundDealerIndex = reader.GetInt(CURRENT_ROUND_DEALER_INDEX_KEY, 0);
+    isCurrentGameInForfeitedState = reader.GetBool(HAS_GAME_BEEN_FORFEITED_KEY, false);
+    undosUsedInPreviousRounds = reader.GetInt(UNDOS_USED_IN_PREVIOUS_ROUNDS_KEY, 0);
+    hintsUsedInPreviousRounds = reader.GetInt(HINTS_USED_IN_PREVIOUS_ROUNDS_KEY, 0);
+    hasMovedAroundCardsPostSortThisRound = reader.GetBool(HAS_MOVED_CARDS_POST_SORT_KEY, false);
+    rummyCountByPlayerThisGame.clear();
+    loadingError_ = false;
+    const std::int32_t length = reader.GetInt(RUMMY_COUNT_LENGTH_KEY, 0);
+    // The length comes from the store (and from cloud copies): a game has at
+    // most four seats, so a longer array is damage, never an allocation.
+    if (length > Model::RummyModelConsts::MAX_PLAYERS) {
+        loadingError_ = true;
+        return;
+    }
+    for (std::int32_t i = 0; i < length; ++i) {
+        rummyCountByPlayerThisGame.push_back(
+            reader.GetInt(std::string(RUMMY_COUNT_PREFIX_KEY) + std::to_string(i), 0));
+    }
+}
+
+}  // namespace Rummy::Controller

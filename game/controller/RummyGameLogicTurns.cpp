@@ -1,0 +1,472 @@
+// The turn loop: every input enters through SendInput, an accepted one is
+// recorded as move records and its action is handed to HandleAction, whose
+// handler animates it and then asks the round for the next action. A wait
+// for input makes the waiting seat act: the deck search is answered at once
+// by the seat's bot, a bot seat plays after its move delay, the person's
+// seat waits for a touch.
+#include <typeindex>
+
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/timers/KVTCountdownTimer.h"
+#include "foundations/timers/KVTTimerManager.h"
+#include "foundations/util/KVTRandom.h"
+#include "game/base/hints/KVTHintManager.h"
+#include "game/bots/rules/RummyBotBase.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/turns/RummyMoveRecords.h"
+#include "game/model/rummy/RummyModelActionChangeTurn.h"
+#include "game/model/rummy/RummyModelActionGoOut.h"
+#include "game/model/rummy/RummyModelActionMoveTable.h"
+#include "game/model/rummy/RummyModelActionWaitingForInput.h"
+#include "game/model/rummy/RummyModelPhaseDeckSearch.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/model/rummy/RummyModelPhasePlay.h"
+#include "game/model/turn/TBXIModelActionPlayer.h"
+#include "game/model/turn/TBXIModelActionWaitingForInput.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace Rummy::Controller {
+
+using KVT::Common::KVTLogger;
+using Model::RummyIModelAction;
+using Model::RummyModelActionKind;
+using Model::RummyModelInput;
+
+namespace {
+constexpr int kDrawStack = Model::RummyModelConsts::STACK_TYPE_DRAW;
+constexpr int kDiscardStack = Model::RummyModelConsts::STACK_TYPE_DISCARD;
+}  // namespace
+
+// --- Inputs --------------------------------------------------------------------------
+
+void RummyGameLogic::SendInput(std::shared_ptr<RummyModelInput> input, int seat) {
+    HandleReceivedInput(std::move(input), seat);
+}
+
+bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input, int seat) {
+    Model::RummyModelRound* round = model_->currentRound();
+    if (round && round->IsAppUsersTurn()) StartAppUserInactivityTimer();
+    if (!input || round == nullptr || round->IsRoundOver() ||
+        seat != round->GetWaitingForInputPlayerIndex())
+        return false;
+    // A card position the records cannot hold would be recorded as another
+    // position and the replay of a saved game would fail: it is refused here.
+    std::optional<std::vector<KVT::Common::KVTMoveData>> records;
+    ActionPtr action;
+    if (RummyMoveRecords::IsCardPositionRecordable(input->cardPosition)) {
+        records = RummyMoveRecords::ConvertInputToMove(*input, gameplayTime());
+        action = round->HandleInput(input, nullptr);
+    }
+    if (!action) {
+        if (seat == GetAppUserIndex()) {
+            ++invalidMovesThisTurn;
+            // A refused predicted input ends the go-out sequence.
+            goingOut = false;
+            UpdateGoOutInputs(false);
+            return false;
+        }
+        KVTLogger::LogErrorFormatAsException("Bot made critical error, invalid input: {0}",
+                                             input->IsValid() ? input->ToString() : "unknown");
+        // The bot's fault need not cost the person the game: a legal move of
+        // the awaited phase stands in for it.
+        input = LegalFallbackInput();
+        if (input) {
+            records = RummyMoveRecords::ConvertInputToMove(*input, gameplayTime());
+            action = round->HandleInput(input, nullptr);
+        }
+        if (!action) {
+            CleanupGameToEmptyState();
+            return false;
+        }
+    }
+    if (RummyPlayer* active = GetActivePlayer(); active && active->isTakingTurn) {
+        active->EndTurn();
+        if (active->IsControlledByAppUser() && hintManager) hintManager->ClearHints();
+    }
+    if (records) {
+        for (const auto& record : *records) KVTGameLogic::HandleMoveMade(record);
+    }
+    HandleAction(action);
+    invalidMovesThisTurn = 0;
+    return true;
+}
+
+std::shared_ptr<RummyModelInput> RummyGameLogic::LegalFallbackInput() const {
+    Model::RummyModelRound* round = model_->currentRound();
+    if (round == nullptr || !round->IsWaitingForInput()) return nullptr;
+    const int seat = round->GetWaitingForInputPlayerIndex();
+    std::vector<std::shared_ptr<RummyModelInput>> candidates;
+    if (round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDeckSearch))) {
+        candidates.push_back(std::make_shared<RummyModelInput>(std::nullopt, 0, 0, 0, 2));
+    } else if (round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw))) {
+        if (auto top = round->drawStack.GetTopCard()) {
+            candidates.push_back(std::make_shared<RummyModelInput>(Model::RummyCardList{*top},
+                                                                   kDrawStack, seat, 0, 0));
+        }
+        candidates.push_back(std::make_shared<RummyModelInput>(std::nullopt, 0, 0, 0, 3));
+    } else if (seat >= 0 && static_cast<std::size_t>(seat) < round->hands.size()) {
+        for (const auto& card : round->hands[static_cast<std::size_t>(seat)].allCards) {
+            candidates.push_back(std::make_shared<RummyModelInput>(Model::RummyCardList{card}, seat,
+                                                                   kDiscardStack, 0, 0));
+        }
+    }
+    for (auto& candidate : candidates) {
+        if (round->CheckMoveValidity(candidate.get(), seat)) return candidate;
+    }
+    return nullptr;
+}
+
+TBX::Model::TBXModelInputList<RummyModelInput> RummyGameLogic::ConvertMovesToInput(
+    const std::vector<KVT::Common::KVTMoveData>& stack) {
+    return RummyMoveRecords::ConvertMovesToInput(stack);
+}
+
+// --- The loop ----------------------------------------------------------------------------
+
+void RummyGameLogic::TriggerNextAction() {
+    Model::RummyModelRound* round = model_->currentRound();
+    const RummyGameLogicState* s = logicState();
+    if (round == nullptr || round->IsRoundOver() || s == nullptr || !s->roundInProgress) return;
+    ActionPtr action = round->DetermineNextAction();
+    if (!action) return;
+    HandleAction(action);
+}
+
+float RummyGameLogic::GetCardMoveTime(bool isAppUser) const {
+    return isAppUser ? gameplayTimingParameters.userCardMoveTime
+                     : gameplayTimingParameters.opponentCardMoveTime;
+}
+
+void RummyGameLogic::HandleAction(const ActionPtr& action) {
+    const auto* rummyAction = dynamic_cast<const RummyIModelAction*>(action.get());
+    if (rummyAction == nullptr) {
+        KVTLogger::LogErrorFormatAsException(
+            "Next action undetermined, error in model. All cases must be defined");
+        return;
+    }
+    const auto* byPlayer = dynamic_cast<const TBX::Model::TBXIModelActionPlayer*>(action.get());
+    const int actor = byPlayer ? byPlayer->GetPlayerOfAction() : -1;
+    auto next = [this] { TriggerNextAction(); };
+    // The table shows the move; the loop goes on when the cards have arrived.
+    auto animate = [this, next](float duration) {
+        if (playfield_) {
+            playfield_->MoveAllStacks(duration, next);
+        } else {
+            next();
+        }
+    };
+    switch (rummyAction->GetActionKind()) {
+        case RummyModelActionKind::ChangeTurn: {
+            const auto& change =
+                static_cast<const Model::RummyModelActionChangeTurn&>(*rummyAction);
+            SetAvatarsHighlightingToSpecificPlayerIndex(change.ToPlayer(), true);
+            if (change.ToPlayer() == GetAppUserIndex()) {
+                StartAppUserInactivityTimer();
+            } else {
+                StopAppUserInactivityTimer();
+            }
+            next();
+            return;
+        }
+        case RummyModelActionKind::DeckSearchRequest:
+        case RummyModelActionKind::DeckSearchSkipped:
+            next();
+            return;
+        case RummyModelActionKind::MoveNewMeld:
+        case RummyModelActionKind::MoveLayoff:
+        case RummyModelActionKind::MoveJokerSwap:
+            HandlePlayMeldOrLayoff(*rummyAction, [this, action, next] {
+                const auto& play = *dynamic_cast<const RummyIModelAction*>(action.get());
+                switch (play.GetActionKind()) {
+                    case RummyModelActionKind::MoveNewMeld:
+                        HandlePlayMeldPhaseReactionsEmotes(play);
+                        break;
+                    case RummyModelActionKind::MoveLayoff:
+                        HandlePlayLayoffPhaseReactionsEmotes(play);
+                        break;
+                    default:
+                        HandlePlayJokerSwapPhaseReactionsEmotes(play);
+                        break;
+                }
+                next();
+            });
+            return;
+        case RummyModelActionKind::MoveDraw:
+        case RummyModelActionKind::MoveDiscard: {
+            const RummyPlayer* player = actor >= 0 ? GetPlayer(actor) : nullptr;
+            const bool discard = rummyAction->GetActionKind() == RummyModelActionKind::MoveDiscard;
+            if (discard && player && player->IsHumanPlayer()) countPlayerCardLayoffThisTurn = 0;
+            if (discard) {
+                CancelPlayerBeforeMoveCountdown();
+                HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(*rummyAction);
+            }
+            // The reactions follow the card's landing; the action lives until then.
+            auto landed = [this, action, discard, next] {
+                const auto& shown = *dynamic_cast<const RummyIModelAction*>(action.get());
+                if (discard) {
+                    HandleDiscardPhaseReactionsEmotes(shown);
+                } else {
+                    HandleDrawPhaseReactionsEmotes(shown);
+                }
+                next();
+            };
+            const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
+            if (playfield_) {
+                playfield_->MoveAllStacks(duration, landed);
+            } else {
+                landed();
+            }
+            return;
+        }
+        case RummyModelActionKind::DeckFlip:
+        case RummyModelActionKind::DealUpcard:
+            animate(gameplayTimingParameters.opponentCardMoveTime);
+            return;
+        case RummyModelActionKind::GoRummy: {
+            const int seat = actor;
+            CancelPlayerBeforeMoveCountdown();
+            if (seat == 0 && !analyticsFlags.hasEverGoneRummy) {
+                analyticsFlags.hasEverGoneRummy = true;
+                if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+                    analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData,
+                                        "FirstGoRummy", nullptr);
+            }
+            RummyGameLogicState& s = *logicState();
+            const auto seats = static_cast<std::size_t>(model_->rules()->numberOfPlayers);
+            if (s.rummyCountByPlayerThisGame.size() != seats)
+                s.rummyCountByPlayerThisGame.assign(seats, 0);
+            if (seat >= 0 && static_cast<std::size_t>(seat) < seats)
+                ++s.rummyCountByPlayerThisGame[static_cast<std::size_t>(seat)];
+            next();
+            return;
+        }
+        case RummyModelActionKind::GoOut:
+            CancelPlayerBeforeMoveCountdown();
+            next();
+            return;
+        case RummyModelActionKind::WaitingForInput: {
+            const auto& wait =
+                dynamic_cast<const TBX::Model::TBXIModelActionWaitingForInput&>(*action);
+            HandlePlayerWaitingForInput(wait.FromPlayer());
+            return;
+        }
+        case RummyModelActionKind::RoundComplete:
+            CancelPlayerBeforeMoveCountdown();
+            StopAppUserInactivityTimer();
+            goingOut = false;
+            runningSilentGameWon = false;
+            isRunningRummyScoringFlow = true;
+            if (IsRoundInProgress()) {
+                ScoreRound();
+            } else {
+                gameWonPendingAnim = true;
+            }
+            return;
+    }
+    KVTLogger::LogErrorFormatAsException(
+        "Next action undetermined, error in model. All cases must be defined");
+}
+
+void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
+                                            std::function<void()> done) {
+    CancelPlayerBeforeMoveCountdown();
+    const auto& table = static_cast<const Model::RummyModelActionMoveTable&>(play);
+    const int seat = table.GetPlayerOfAction();
+    const RummyPlayer* player = GetPlayer(seat);
+    const bool human = player && player->IsHumanPlayer();
+    auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();
+    auto first = [analytics](bool& flag, std::string_view event) {
+        if (flag) return;
+        flag = true;
+        if (analytics)
+            analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, event, nullptr);
+    };
+    if (play.GetActionKind() == RummyModelActionKind::MoveJokerSwap) {
+        if (seat == 0) first(analyticsFlags.hasEverJokerSwapped, "FirstJokerSwaped");
+    } else if (human && table.cards.Count() >= 2) {
+        first(analyticsFlags.hasEverPlayedAMeld, "FirstMeldPlayed");
+    } else if (human && table.cards.Count() == 1) {
+        first(analyticsFlags.hasEverLaidOffACard, "FirstCardLayoff");
+        if (table.cards.front().IsJoker())
+            first(analyticsFlags.hasEverLaidOffAJokerCard, "FirstJokerPlayed");
+        // Consecutive lay-offs of a turn climb through the landing sounds.
+        ++countPlayerCardLayoffThisTurn;
+    }
+    if (play.GetActionKind() != RummyModelActionKind::MoveJokerSwap)
+        HandleMeldOrLayoffPhaseReactionsEmotesDuringAnimation(seat);
+    auto afterPlay = [this, seat, done = std::move(done)] {
+        if (seat == 0) {
+            if (Model::RummyModelRound* round = model_->currentRound();
+                round && !round->hands.empty())
+                round->hands[0].RecalculateMelds(true);
+            if (RummyPlayer* p = GetHumanPlayer(); p && p->hand) {
+                p->hand->UpdateHandOrder(false, true);
+                p->hand->UpdateMeldBars(false);
+            }
+        }
+        done();
+    };
+    const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
+    if (playfield_) {
+        playfield_->MoveAllStacks(duration, std::move(afterPlay));
+    } else {
+        afterPlay();
+    }
+}
+
+void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
+    RummyPlayer* player = GetPlayer(seat);
+    Model::RummyModelRound* round = model_->currentRound();
+    if (player == nullptr || round == nullptr) return;
+    if (round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDeckSearch))) {
+        if (player->bot) {
+            PlayAutomatedDeckSearch(*player->bot);
+        } else {
+            SendInput(std::make_shared<RummyModelInput>(std::nullopt, 0, 0, 0, 2), seat);
+        }
+        return;
+    }
+    if (!player->isTakingTurn) StartTurn(*player);
+    if (!goingOut) {
+        UpdateGoOutInputs(false);
+    } else if (goOutInputs.CanGoOut() && player->IsHumanPlayer()) {
+        SendInput(goOutInputs.Dequeue(), seat);
+    } else {
+        goingOut = false;
+    }
+}
+
+void RummyGameLogic::UpdateGoOutInputs(bool onlyIfNeeded) {
+    if (goingOut) return;
+    if (onlyIfNeeded && goOutInputs.CanGoOut()) return;
+    if (Model::RummyModelRound* round = model_->currentRound()) {
+        goOutInputs =
+            round->GetGreedyGoOutInputsIfPossible(0, !userSettings().confirmLayoffsAndSwaps);
+        if (goOutInputs.tableMoves < 2 || goOutInputs.willGoRummy) return;
+    }
+    goOutInputs = {};
+}
+
+void RummyGameLogic::OnGoOutButtonPressed() {
+    if (isRunningRummyScoringFlow || gameWonPendingAnim || goingOut) return;
+    UpdateGoOutInputs(true);
+    if (!goOutInputs.CanGoOut()) return;
+    goingOut = true;
+    SendInput(goOutInputs.Dequeue(), GetAppUserIndex());
+}
+
+void RummyGameLogic::StartTurn(RummyPlayer& player) {
+    if (model_->IsRoundOver()) return;
+    player.isTakingTurn = true;
+    if (player.IsHumanPlayer()) {
+        if (hintManager) hintManager->ScheduleAutoHints();
+        return;
+    }
+    const int seat = GetPlayerIndex(&player);
+    player.botMoveTimer = std::make_shared<KVT::Timer::KVTCountdownTimer>(
+        GetBotMoveDelay(), [this, seat](KVT::Timer::KVTTimerBase&) {
+            RummyPlayer* p = GetPlayer(seat);
+            if (p == nullptr) return;
+            p->botMoveTimer.reset();
+            if (p->bot) PlayAutomatedMove(*p->bot);
+        });
+    if (auto* timers = KVT::Timer::KVTTimerManager::instance()) {
+        timers->StartTimer(player.botMoveTimer);
+    } else {
+        player.botMoveTimer->Start();
+    }
+}
+
+void RummyGameLogic::PlayAutomatedDeckSearch(Bots::RummyBotBase& bot) {
+    Model::RummyModelRound* round = model_->currentRound();
+    if (round == nullptr) return;
+    const int seat = round->GetCurrentTurnPlayerIndex();
+    auto input = bot.DecideMove(*model_, true);
+    if (!input) input = std::make_shared<RummyModelInput>(std::nullopt, 0, 0, 0, 2);
+    SendInput(std::move(input), seat);
+}
+
+void RummyGameLogic::PlayAutomatedMove(Bots::RummyBotBase& bot) {
+    Model::RummyModelRound* round = model_->currentRound();
+    if (round == nullptr || round->IsRoundOver()) return;
+    SendInput(bot.DecideMove(*model_, true), round->GetCurrentTurnPlayerIndex());
+}
+
+float RummyGameLogic::GetBotMoveDelay() {
+    static thread_local KVT::Common::KVTRandom random(
+        static_cast<std::int32_t>(KVT::Common::KVTDateTime::UtcNow().Ticks()));
+    const Model::RummyModelRound* round = model_->currentRound();
+    const bool play = round && round->IsWaitingForInputOfType(typeid(Model::RummyModelPhasePlay));
+    const auto& t = gameplayTimingParameters;
+    if (IsLeaguesFTUEDeal()) return play ? t.botPlayFTUE : t.botDrawFTUE;
+    const float spread = play ? t.botPlayRandom : t.botDrawRandom;
+    const float extra = spread > 0.0f ? static_cast<float>(random.NextDouble()) * spread : 0.0f;
+    return (play ? t.botPlayDelay : t.botDrawDelay) + extra;
+}
+
+RummyPlayer* RummyGameLogic::GetActivePlayer() const {
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (round == nullptr) return nullptr;
+    const int seat = round->GetCurrentTurnPlayerIndex();
+    if (seat < 0 || static_cast<std::size_t>(seat) >= players.size()) return nullptr;
+    return players[static_cast<std::size_t>(seat)].get();
+}
+
+namespace {
+std::shared_ptr<KVT::Timer::KVTCountdownTimer> StartCountdown(float seconds,
+                                                              std::function<void()> done) {
+    auto timer = std::make_shared<KVT::Timer::KVTCountdownTimer>(
+        seconds, [done = std::move(done)](KVT::Timer::KVTTimerBase&) { done(); });
+    if (auto* timers = KVT::Timer::KVTTimerManager::instance()) {
+        timers->StartTimer(timer);
+    } else {
+        timer->Start();
+    }
+    return timer;
+}
+}  // namespace
+
+void RummyGameLogic::StartAppUserInactivityTimer() {
+    StopAppUserInactivityTimer();
+    const RummyPlayer* active = GetActivePlayer();
+    if (!model_->roundInProgress() || active == nullptr || !active->IsHumanPlayer()) return;
+    appUserIdleTimer = StartCountdown(APP_USER_IDLE_PULSE_SECONDS, [this] {
+        PulseAppUserAvatarAndWiggleEmoteBubble();
+        StartAppUserInactivityTimer();
+    });
+}
+
+void RummyGameLogic::StopAppUserInactivityTimer() {
+    if (appUserIdleTimer) appUserIdleTimer->Stop();
+    appUserIdleTimer.reset();
+}
+
+void RummyGameLogic::PulseAppUserAvatarAndWiggleEmoteBubble() {
+    ++idlePulses;
+    if (hud_) hud_->SetAvatarHighlight(0, true, true);
+}
+
+void RummyGameLogic::StartPlayerBeforeMoveCountdown() {
+    CancelPlayerBeforeMoveCountdown();
+    if (banterLogic_ == nullptr) return;
+    playerBeforeMoveTimer = StartCountdown(PLAYER_BEFORE_MOVE_COUNTDOWN_SECONDS, [this] {
+        playerBeforeMoveTimer.reset();
+        if (!model_->IsRoundOver() && banterLogic_) banterLogic_->PlayBanterBeforeMove();
+    });
+}
+
+void RummyGameLogic::CancelPlayerBeforeMoveCountdown() {
+    if (playerBeforeMoveTimer) playerBeforeMoveTimer->Stop();
+    playerBeforeMoveTimer.reset();
+}
+
+bool RummyGameLogic::CanCardsBeTouchedRightNow() const {
+    const auto* ui = KVT::Common::KVTUIManagerBase::instance();
+    return gameState() == State::Normal && IsGameInProgress() && !isRunningRummyScoringFlow &&
+           !IsWaitingOnAnimationForGameWon() && !(ui && ui->IsViewDisplayed()) && !goingOut;
+}
+
+}  // namespace Rummy::Controller

@@ -1,0 +1,137 @@
+// Undo of the person's table plays: every meld, lay-off and joker swap made
+// since the draw of the current turn is taken back by rebuilding the round
+// from the deal and the remaining move records, and the cards animate back.
+#include <algorithm>
+
+#include "game/base/hints/KVTHintManager.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/turns/RummyMoveRecords.h"
+#include "game/model/rummy/RummyModelRoundInput.h"
+#include "game/model/rummy/RummyModelUndoData.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace Rummy::Controller {
+
+bool RummyGameLogic::IsUndoAvailable() const {
+    const RummyGameLogicState* s = logicState();
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (s == nullptr || !s->gameInProgress || !s->roundInProgress || gameState() != State::Normal ||
+        s->moveDataStack.empty() || isRunningRummyScoringFlow || gameWonPendingAnim ||
+        round == nullptr || round->IsRoundOver() || !round->IsAppUsersTurn())
+        return false;
+    return !goingOut && !round->GetTableMoves().empty();
+}
+
+void RummyGameLogic::PerformUndo() {
+    if (isUndoRunning || !IsUndoAvailable()) return;
+    isUndoRunning = true;
+    StopAllExecutionAndAnimations();
+    if (hintManager) hintManager->ClearHints();
+    HandleUndoReactionEmotes();
+    OnDidPerformUndo();
+}
+
+void RummyGameLogic::OnDidPerformUndo() {
+    ++logicState()->undosUsed;
+    if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(KVT::Platform::AnalyticsServices::Flurry, "ToolbarUndo", nullptr);
+    UndoLastAppUserMove([this] {
+        RummyPlayer* human = GetHumanPlayer();
+        const Model::RummyModelRound* round = model_->currentRound();
+        if (human && human->hand && round && !round->hands.empty() &&
+            !round->hands[0].sortingOverrideEnabled())
+            human->hand->SortHand(false, false, false, false);
+        SetAvatarsHighlightingToSpecificPlayerIndex(0, true);
+        isUndoRunning = false;
+        TriggerNextAction();
+    });
+}
+
+void RummyGameLogic::UndoLastAppUserMove(std::function<void()> completion) {
+    goingOut = false;
+    Model::RummyModelRound* round = model_->currentRound();
+    std::optional<Model::RummyModelUndoData> undo;
+    if (model_->roundInProgress() && round && round->IsAppUsersTurn())
+        undo = round->UndoTableMoves();
+    if (!undo || undo->moves.empty() || undo->inputs.empty()) {
+        if (completion) completion();
+        return;
+    }
+    RummyGameLogicState& s = *logicState();
+    Model::RummyCardList returned;
+    std::vector<KVT::Common::KVTMoveData> undone;
+    for (const auto& input : undo->inputs) {
+        if (auto records = RummyMoveRecords::ConvertInputToMove(*input, gameplayTime()))
+            undone.insert(undone.end(), records->begin(), records->end());
+        if (input->fromStackIdx == 0) {
+            for (const auto& card : input->Cards()) {
+                if (std::find(returned.begin(), returned.end(), card) == returned.end())
+                    returned.push_back(card);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < undone.size() && !s.moveDataStack.empty(); ++i) {
+        const KVT::Common::KVTMoveData popped = s.moveDataStack.back();
+        s.moveDataStack.pop_back();
+        KVT::Common::KVTMoveData reversal = popped;
+        std::swap(reversal.fromStackIdx, reversal.toStackIdx);
+        reversal.isUndo = true;
+        reversal.gameplayTimestamp = 0.0f;
+        s.totalMovesDataStack.push_back(reversal);
+    }
+    auto gameInput = model_->GetGameInput();
+    auto roundInput =
+        std::dynamic_pointer_cast<Model::RummyModelRoundInput>(model_->GetRoundInput());
+    if (roundInput && roundInput->optionalPlayerOrderedHand)
+        roundInput->optionalPlayerOrderedHand = Model::RummyCardList();
+    auto rebuilt = std::make_unique<Model::RummyModelGame>();
+    rebuilt->LoadGame(gameInput);
+    const bool trace = rebuilt->DoesTraceLogs();
+    rebuilt->ToggleLogs(false);
+    rebuilt->LoadRoundWithInput(roundInput, RummyMoveRecords::ConvertMovesToInput(s.moveDataStack));
+    rebuilt->ToggleLogs(trace);
+    model_ = std::move(rebuilt);
+
+    AttachPlayersToHands();
+    if (playfield_) {
+        playfield_->ClearAllStacks();
+        SetUpPlayfieldAndPlayers(RUMMY_LAYOUT_ID);
+        playfield_->LayoutStacks();
+        if (const RummyDeal* deal = currDeal()) playfield_->AddDealCardsToStacks(*deal);
+    }
+    // The cards taken back come first, in the order they were played, then
+    // the rest of the hand.
+    Model::RummyModelRound* now = model_->currentRound();
+    if (now && !now->hands.empty()) {
+        Model::RummyModelStackHand& hand = now->hands[0];
+        const auto& held = hand.allCards;
+        returned.erase(std::remove_if(returned.begin(), returned.end(),
+                                      [&held](const Model::RummyCard& c) {
+                                          return std::find(held.begin(), held.end(), c) ==
+                                                 held.end();
+                                      }),
+                       returned.end());
+        for (const auto& card : held) {
+            if (std::find(returned.begin(), returned.end(), card) == returned.end())
+                returned.push_back(card);
+        }
+        RefreshAutomaticOrManualSorting();
+        hand.UpdateOrderOfCardsInHand(returned);
+        if (RummyPlayer* human = GetHumanPlayer(); human && human->hand) {
+            human->hand->SortHand(true, false, false, false);
+            human->hand->UpdateHandOrder(false, true);
+        }
+        hand.RecalculateMelds(false);
+    }
+    if (playfield_) {
+        playfield_->PositionAllCards();
+        playfield_->MoveAllStacks(gameplayTimingParameters.undoTweenDuration,
+                                  std::move(completion));
+    } else if (completion) {
+        completion();
+    }
+}
+
+}  // namespace Rummy::Controller

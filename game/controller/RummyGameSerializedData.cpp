@@ -1,0 +1,103 @@
+#include "game/controller/RummyGameSerializedData.h"
+
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "game/bots/rules/RummyBotRules.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/RummyGameLogicState.h"
+#include "game/controller/RummyGameState.h"
+#include "game/controller/deals/RummyDeal.h"
+#include "game/controller/players/RummyPlayer.h"
+#include "game/controller/players/RummyScore.h"
+
+namespace Rummy::Controller {
+
+std::string RummyGameSerializedData::BuildKey(std::string_view itemKey) const {
+    return currentStoragePathKey + std::string(itemKey);
+}
+
+void RummyGameSerializedData::SaveMyData(KVT::Common::KVTIStorageWriter& writer,
+                                         std::string_view storagePathKey) {
+    currentStoragePathKey = std::string(storagePathKey);
+    if (currDeal) writer.SaveMyDataWithPrefix(*currDeal, BuildKey(CURRENT_DEAL_KEY));
+    if (gameState && gameState->cards)
+        writer.SaveMyDataWithPrefix(*gameState, BuildKey(SAVED_GAME_STATE_KEY));
+    if (logicState) writer.SaveMyDataWithPrefix(*logicState, BuildKey(LOGIC_STATE_KEY));
+    if (score) writer.SaveMyDataWithPrefix(*score, BuildKey(GAME_SCORE_KEY));
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i])
+            writer.SaveMyDataWithPrefix(
+                *players[i], BuildKey(std::string(PLAYERS_KEY_PREFIX) + std::to_string(i)));
+    }
+    writer.SetInt(BuildKey(CURRENT_DEAL_DIFFICULTY_KEY),
+                  static_cast<std::int32_t>(currentDealDifficulty));
+    writer.SetInt(BuildKey(NUMBER_OF_ROUNDS_KEY), numberOfRounds);
+}
+
+void RummyGameSerializedData::LoadMyData(KVT::Common::KVTIStorageReader& reader,
+                                         std::string_view storagePathKey, RummyGameLogic& logic) {
+    currentStoragePathKey = std::string(storagePathKey);
+    loadingError_ = false;
+    logicState = std::make_shared<RummyGameLogicState>();
+    reader.LoadMyDataWithPrefix(*logicState, BuildKey(LOGIC_STATE_KEY));
+    if (logicState->gameInProgress) {
+        gameState = std::make_shared<RummyGameState>();
+        reader.LoadMyDataWithPrefix(*gameState, BuildKey(SAVED_GAME_STATE_KEY));
+        if (gameState->loadingError()) {
+            KVT::Common::KVTLogger::LogError("loading error");
+            logicState->gameInProgress = false;
+            gameState.reset();
+        }
+    }
+    auto deal = std::make_shared<RummyDeal>(logic.tableDeck());
+    reader.LoadMyDataWithPrefix(*deal, BuildKey(CURRENT_DEAL_KEY));
+    if (deal->type != RummyDeal::Type::Invalid) {
+        currDeal = deal;
+        logicState->currDeal = deal;
+    }
+    score = std::make_shared<RummyScore>(logic.userSettings(), &logic);
+    reader.LoadMyDataWithPrefix(*score, BuildKey(GAME_SCORE_KEY));
+    bool damaged = logicState->loadingError() || score->loadingError();
+    players.clear();
+    if (!score->loadingError()) {
+        for (int i = 0; i < score->numberOfPlayers; ++i) {
+            auto player = std::make_shared<RummyPlayer>(
+                i == 0,
+                RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(i, score->numberOfPlayers),
+                std::make_shared<Bots::RummyBotRules>(), &logic);
+            reader.LoadMyDataWithPrefix(
+                *player, BuildKey(std::string(PLAYERS_KEY_PREFIX) + std::to_string(i)));
+            damaged = damaged || player->loadingError();
+            players.push_back(std::move(player));
+        }
+        // Every seat has played the same rounds: histories of different
+        // lengths cannot be rebuilt into one model game.
+        for (const auto& p : players) {
+            const std::size_t a =
+                p->lastSavedRoundScoreHistory ? p->lastSavedRoundScoreHistory->size() : 0;
+            const std::size_t b = players[0]->lastSavedRoundScoreHistory
+                                      ? players[0]->lastSavedRoundScoreHistory->size()
+                                      : 0;
+            if (a != b) damaged = true;
+        }
+        if (logicState->rummyCountByPlayerThisGame.size() >
+            static_cast<std::size_t>(score->numberOfPlayers))
+            damaged = true;
+    }
+    const std::int32_t difficulty = reader.GetInt(BuildKey(CURRENT_DEAL_DIFFICULTY_KEY), 0);
+    currentDealDifficulty = difficulty == 1 ? RummyUserSettings::BotsDifficulty::Hard
+                                            : RummyUserSettings::BotsDifficulty::Normal;
+    numberOfRounds = reader.GetInt(BuildKey(NUMBER_OF_ROUNDS_KEY), 0);
+    if (damaged) {
+        KVT::Common::KVTLogger::LogError("loading error");
+        loadingError_ = true;
+        logicState->gameInProgress = false;
+        logicState->roundInProgress = false;
+        // Nothing is ever rebuilt from the damaged values.
+        logicState->isCurrentGameInForfeitedState = true;
+        gameState.reset();
+    }
+}
+
+}  // namespace Rummy::Controller

@@ -1,0 +1,57 @@
+#pragma once
+// The saved-game record of a game in progress: the deal, the move lists of
+// the round, the logic state, the score settings, the seats, the difficulty
+// and the number of rounds. The main saved game uses no key prefix; a
+// suspended leagues game uses "SuspendedLeaguesGame".
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundations/core/KVTISaveable.h"
+#include "game/controller/services/RummyUserSettings.h"
+
+namespace Rummy::Controller {
+
+class RummyDeal;
+class RummyGameLogic;
+class RummyGameLogicState;
+class RummyGameState;
+class RummyPlayer;
+class RummyScore;
+
+class RummyGameSerializedData {
+public:
+    static constexpr std::string_view CURRENT_DEAL_KEY = "CurrentDeal";
+    static constexpr std::string_view SAVED_GAME_STATE_KEY = "SavedGameState";
+    static constexpr std::string_view LOGIC_STATE_KEY = "LogicState";
+    static constexpr std::string_view GAME_SCORE_KEY = "GameScore";
+    static constexpr std::string_view PLAYERS_KEY_PREFIX = "Players_";
+    static constexpr std::string_view CURRENT_DEAL_DIFFICULTY_KEY = "CurrentDealDifficulty";
+    static constexpr std::string_view NUMBER_OF_ROUNDS_KEY = "NumberOfRounds";
+
+    std::string BuildKey(std::string_view itemKey) const;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer, std::string_view storagePathKey);
+    // Reads the record; what the rules cannot hold (see the records' own
+    // loading errors, and seats whose round histories differ in length) marks
+    // the logic state as no game in progress, as a missing layout does.
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader, std::string_view storagePathKey,
+                    RummyGameLogic& logic);
+    bool loadingError() const { return loadingError_; }
+
+    std::vector<std::shared_ptr<RummyPlayer>> players;
+    std::shared_ptr<RummyScore> score;
+    std::shared_ptr<RummyDeal> currDeal;
+    std::int32_t numberOfRounds = 0;
+    std::shared_ptr<RummyGameLogicState> logicState;
+    RummyUserSettings::BotsDifficulty currentDealDifficulty =
+        RummyUserSettings::BotsDifficulty::Normal;
+    std::shared_ptr<RummyGameState> gameState;
+    std::string currentStoragePathKey;
+
+private:
+    bool loadingError_ = false;
+};
+
+}  // namespace Rummy::Controller

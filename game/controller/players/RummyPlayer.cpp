@@ -1,0 +1,201 @@
+#include "game/controller/players/RummyPlayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/timers/KVTCountdownTimer.h"
+#include "game/bots/rules/RummyBotBase.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyHandCardStack.h"
+#include "game/model/rummy/RummyModelGame.h"
+
+namespace Rummy::Controller {
+
+std::string RummyPlayer::SerializableRoundScoreHistory::ToJson() const {
+    nlohmann::json j;
+    j["roundScoreHistory"] = roundScoreHistory;
+    j["lastRoundBonuses"] = lastRoundBonuses;
+    return j.dump();
+}
+
+std::optional<RummyPlayer::SerializableRoundScoreHistory>
+RummyPlayer::SerializableRoundScoreHistory::FromJson(std::string_view text) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    SerializableRoundScoreHistory record;
+    if (auto it = j.find("roundScoreHistory"); it != j.end() && !it->is_null()) {
+        if (!it->is_array()) return std::nullopt;
+        for (const auto& v : *it) {
+            if (!v.is_number_integer()) return std::nullopt;
+            const auto n = v.get<std::int64_t>();
+            if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+            record.roundScoreHistory.push_back(static_cast<std::int32_t>(n));
+        }
+    }
+    if (auto it = j.find("lastRoundBonuses"); it != j.end() && it->is_array()) {
+        for (const auto& v : *it)
+            record.lastRoundBonuses.push_back(v.is_boolean() && v.get<bool>());
+    }
+    return record;
+}
+
+RummyPlayer::RummyPlayer(bool human, PlayerPosition pos, std::shared_ptr<Bots::RummyBotBase> argBot,
+                         RummyGameLogic* logic)
+    : isHumanPlayer(human), bot(std::move(argBot)), position(pos), gameLogic(logic) {}
+
+RummyPlayer::~RummyPlayer() {
+    StopAllExecutionAndAnimations();
+}
+
+PlayerPosition RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(int seat, int count) {
+    if (count == 2 && seat == 1) return PlayerPosition::Top;
+    if (count == 3 && seat == 2) return PlayerPosition::Right;
+    return static_cast<PlayerPosition>(seat & 3);
+}
+
+int RummyPlayer::GetPlayerIndex() const {
+    return gameLogic ? gameLogic->GetPlayerIndex(this) : -1;
+}
+
+const Model::RummyModelPlayerScore* RummyPlayer::LiveScore() const {
+    if (gameLogic == nullptr) return nullptr;
+    const Model::RummyModelGame& model = gameLogic->activeGameModel();
+    const int seat = GetPlayerIndex();
+    if (seat < 0 || !model.HasActiveGame()) return nullptr;
+    return &model.GetPlayerScore(seat);
+}
+
+std::int32_t RummyPlayer::GetTotalScore() const {
+    if (const auto* s = LiveScore()) lastSavedTotalScore = s->totalScore;
+    return lastSavedTotalScore;
+}
+
+std::int32_t RummyPlayer::GetRoundScore() const {
+    if (const auto* s = LiveScore()) lastSavedRoundScore = s->GetLastRoundScore();
+    return lastSavedRoundScore;
+}
+
+std::optional<std::vector<std::int32_t>> RummyPlayer::GetRoundScoreHistory() const {
+    if (const auto* s = LiveScore()) lastSavedRoundScoreHistory = s->roundScoreHistory;
+    return lastSavedRoundScoreHistory;
+}
+
+std::optional<std::vector<std::int32_t>> RummyPlayer::GetRoundScoreHistory(
+    int seatIndex, const Model::RummyModelGame& model) {
+    if (seatIndex == -1 || !model.HasActiveGame()) return std::nullopt;
+    return model.GetPlayerScore(seatIndex).roundScoreHistory;
+}
+
+std::shared_ptr<Model::RummyModelPlayerScore> RummyPlayer::GetModelPlayerScore() const {
+    auto score = std::make_shared<Model::RummyModelPlayerScore>();
+    score->totalScore = GetTotalScore();
+    score->roundScoreHistory = GetRoundScoreHistory().value_or(std::vector<std::int32_t>{});
+    return score;
+}
+
+std::int32_t RummyPlayer::GetUniqueID() const {
+    return bot ? bot->GetUniqueID() : 0;
+}
+
+const Model::RummyModelStackHand* RummyPlayer::handModel() const {
+    return hand ? hand->handModel() : nullptr;
+}
+
+void RummyPlayer::SetHandStack(RummyHandCardStack* stack) {
+    hand = stack;
+    if (hand) hand->SetPlayer(this);
+}
+
+void RummyPlayer::ResetForNewRound() {
+    if (bot) bot->Reset();
+    StopAllExecutionAndAnimations();
+    lastSavedRoundScore = 0;
+}
+
+void RummyPlayer::ResetForNewGame() {
+    lastSavedRoundScoreHistory.reset();
+    lastSavedTotalScore = 0;
+    lastSavedRoundScore = 0;
+}
+
+void RummyPlayer::StopAllExecutionAndAnimations() {
+    isTakingTurn = false;
+    if (botMoveTimer) {
+        botMoveTimer->Stop();
+        botMoveTimer.reset();
+    }
+}
+
+void RummyPlayer::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
+    if (bot) writer.SaveMyDataWithPrefix(*bot, BOT_KEY);
+    std::optional<std::vector<std::int32_t>> history;
+    if (playerModel != nullptr) {
+        writer.SetBool(HAS_LAID_OFF_KEY, hasLaidOffACardThisRound);
+        writer.SetBool(HAS_SWAPPED_JOKER_KEY, hasSwappedAJokerCardThisRound);
+        writer.SetInt(TURNS_WITHOUT_TABLE_PLAY_KEY,
+                      numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound);
+        writer.SetBool(MULTIPLE_TURNS_NO_TABLE_KEY, hasMultipleTurnsWithNoTableActionThisRound);
+        writer.SetBool(HAS_DISCARDED_JOKER_KEY, hasDiscardedAJokerThisRound);
+        writer.SetInt(TOTAL_SCORE_KEY, GetTotalScore());
+        writer.SetInt(ROUND_SCORE_KEY, GetRoundScore());
+        history = GetRoundScoreHistory();
+    } else {
+        writer.SetInt(TOTAL_SCORE_KEY, lastSavedTotalScore);
+        writer.SetInt(ROUND_SCORE_KEY, lastSavedRoundScore);
+        history = lastSavedRoundScoreHistory;
+    }
+    SerializableRoundScoreHistory record;
+    record.roundScoreHistory = history.value_or(std::vector<std::int32_t>{});
+    writer.SetString(ROUND_SCORE_HISTORY_KEY, record.ToJson());
+}
+
+void RummyPlayer::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
+    if (bot) reader.LoadMyDataWithPrefix(*bot, BOT_KEY);
+    lastSavedTotalScore = reader.GetInt(TOTAL_SCORE_KEY, 0);
+    lastSavedRoundScore = reader.GetInt(ROUND_SCORE_KEY, 0);
+    hasLaidOffACardThisRound = reader.GetBool(HAS_LAID_OFF_KEY, false);
+    hasSwappedAJokerCardThisRound = reader.GetBool(HAS_SWAPPED_JOKER_KEY, false);
+    numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound =
+        reader.GetInt(TURNS_WITHOUT_TABLE_PLAY_KEY, 0);
+    hasMultipleTurnsWithNoTableActionThisRound = reader.GetBool(MULTIPLE_TURNS_NO_TABLE_KEY, false);
+    hasDiscardedAJokerThisRound = reader.GetBool(HAS_DISCARDED_JOKER_KEY, false);
+    loadingError_ = false;
+    const std::string text =
+        reader.GetString(ROUND_SCORE_HISTORY_KEY, std::string()).value_or(std::string());
+    if (!text.empty()) {
+        if (auto record = SerializableRoundScoreHistory::FromJson(text)) {
+            lastSavedRoundScoreHistory = std::move(record->roundScoreHistory);
+        } else {
+            loadingError_ = true;
+            lastSavedRoundScoreHistory.reset();
+        }
+    }
+}
+
+namespace {
+int Compare(std::int32_t a, std::int32_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+int PositionOf(const RummyPlayer& p) {
+    return static_cast<int>(p.position);
+}
+}  // namespace
+
+int RummyPlayer::ComparisonRoundScores(const RummyPlayer& a, const RummyPlayer& b) {
+    const int c = Compare(a.GetRoundScore(), b.GetRoundScore());
+    return c != 0 ? c : Compare(PositionOf(a), PositionOf(b));
+}
+
+int RummyPlayer::ComparisonPrevTotalScores(const RummyPlayer& a, const RummyPlayer& b) {
+    const int c =
+        Compare(a.GetTotalScore() - a.GetRoundScore(), b.GetTotalScore() - b.GetRoundScore());
+    return c != 0 ? c : Compare(PositionOf(a), PositionOf(b));
+}
+
+int RummyPlayer::ComparisonTotalScores(const RummyPlayer& a, const RummyPlayer& b) {
+    const int c = Compare(a.GetTotalScore(), b.GetTotalScore());
+    return c != 0 ? c : Compare(PositionOf(b), PositionOf(a));
+}
+
+}  // namespace Rummy::Controller

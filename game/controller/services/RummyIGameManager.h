@@ -1,0 +1,24 @@
+#pragma once
+// What the controller asks of the Rummy game manager: the user settings, the
+// deal filters library, the bot assets and the fresh-install flag. The app's
+// game manager implements it; tests give a small record.
+#include <memory>
+
+#include "game/bots/data/RummyBotDefinitionsLibrary.h"
+#include "game/bots/deals/RummyDealFiltersLibraryObject.h"
+#include "game/controller/services/RummyUserSettings.h"
+
+namespace Rummy::Controller {
+
+class RummyIGameManager {
+public:
+    virtual ~RummyIGameManager() = default;
+    virtual RummyUserSettings& gameSettings() = 0;
+    // None when the scene has no filters library: every deal is unfiltered.
+    virtual const Bots::RummyDealFiltersLibraryObject* dealFiltersLibrary() const = 0;
+    virtual const Bots::RummyBotDefinitionsLibrary& botDefinitions() const = 0;
+    virtual bool isFreshInstall() const { return false; }
+    virtual bool isInitialized() const { return true; }
+};
+
+}  // namespace Rummy::Controller

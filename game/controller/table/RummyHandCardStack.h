@@ -1,0 +1,30 @@
+#pragma once
+// A seat's hand as the controller reaches it on the table: the model hand it
+// shows, the player it belongs to and the hand operations that dealing and
+// sorting ask for. The play screen's hand view implements it.
+namespace Rummy::Model {
+class RummyModelStackHand;
+}
+
+namespace Rummy::Controller {
+
+class RummyPlayer;
+
+class RummyHandCardStack {
+public:
+    virtual ~RummyHandCardStack() = default;
+    virtual const Model::RummyModelStackHand* handModel() const = 0;
+    virtual void SetHandModel(const Model::RummyModelStackHand* model) = 0;
+    virtual void SetPlayer(RummyPlayer* player) = 0;
+    // Empties the view's list of card objects.
+    virtual void ClearCardList() = 0;
+    // The number of cards that changed place.
+    virtual int SortHand(bool sortOnlyMelds, bool sortBotHands, bool countNumCardsChangedPlaces,
+                         bool ignoreMeldedCards) = 0;
+    virtual void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) = 0;
+    virtual void UpdateMeldBars(bool shouldAnimate) = 0;
+    virtual void SyncAllCardsSideAndOrientation() = 0;
+    virtual void ClearAllCardAnimationsAndAnimationData() = 0;
+};
+
+}  // namespace Rummy::Controller

@@ -1,0 +1,45 @@
+#include "game/controller/tbx/TBXGameLogic.h"
+
+#include "foundations/time/KVTDateTime.h"
+#include "game/controller/tbx/TBXRemoteConfig.h"
+
+namespace TBX::Common {
+
+std::vector<std::string> TBXGameLogic::GetLocalNotificationsToSchedule() {
+    std::vector<std::string> list;
+    if (supportsGameInProgressNotifications()) AddGameInProgressNotifications(list);
+    return list;
+}
+
+void TBXGameLogic::LoadFirebaseRemoteConfigData() {
+    KVTGameLogic::LoadFirebaseRemoteConfigData();
+    const FirebaseRemoteConfig* config = FirebaseRemoteConfig::Instance();
+    const std::string pattern =
+        config ? config->GetRemoteConfigValueString(VARIABLE_RATIO_AD_PATTERN_KEY, "") : "";
+    const bool enabled =
+        config ? config->GetRemoteConfigValueBool(VARIABLE_RATIO_AD_ENABLED_KEY, false) : false;
+    adPacing.SetVariableAdPattern(pattern, enabled);
+    adPacing.SetVariableAdResetTimer(
+        config ? config->GetRemoteConfigValueInt(VARIABLE_RATIO_AD_RESET_KEY,
+                                                 TBXVariableRatioAdPacing::DEFAULT_RESET_MINUTES)
+               : TBXVariableRatioAdPacing::DEFAULT_RESET_MINUTES);
+}
+
+bool TBXGameLogic::CanShowVariableRatioAd() {
+    return adPacing.CanShowVariableRatioAd(KVT::Common::KVTDateTime::Now());
+}
+
+bool TBXGameLogic::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
+                                       std::string& reason) {
+    if (!KVTGameLogic::ShouldShowAdForDeal(deal, isReplay, reason)) return false;
+    if (!adPacing.IsEnabled() || CanShowVariableRatioAd()) return true;
+    reason = "VariableAd";
+    return false;
+}
+
+void TBXGameLogic::ResumeDealAfterAd() {
+    adPacing.IncrementVariableRatioAdCounter();
+    KVTGameLogic::ResumeDealAfterAd();
+}
+
+}  // namespace TBX::Common

@@ -1,0 +1,52 @@
+#pragma once
+// The card-game layer of the game controller, between the framework's game
+// logic and the game: the variable-ratio pacing of interstitials from remote
+// values and the ad decision before a deal, the local-notification hook, and
+// the abstract operations every multi-seat card game gives (emptying the
+// game, the app user's seat).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/controller/tbx/TBXVariableRatioAdPacing.h"
+
+namespace TBX::Common {
+
+class TBXGameLogic : public KVT::Common::KVTGameLogic {
+public:
+    static constexpr std::string_view VARIABLE_RATIO_AD_ENABLED_KEY = "variable_ratio_ad_enabled";
+    static constexpr std::string_view VARIABLE_RATIO_AD_PATTERN_KEY = "variable_ratio_ad_pattern";
+    static constexpr std::string_view VARIABLE_RATIO_AD_RESET_KEY =
+        "variable_ratio_ad_pattern_reset_time_in_min";
+    static constexpr std::string_view CUSTOMIZATION_DEFINITIONS_KEY = "CustomizationDefinitions";
+
+    // The notifications a game in progress asks for; none unless supported.
+    virtual std::vector<std::string> GetLocalNotificationsToSchedule();
+    virtual bool supportsGameInProgressNotifications() const { return false; }
+    virtual void AddGameInProgressNotifications(std::vector<std::string>&) {}
+    virtual void CleanupGameToEmptyState() = 0;
+    virtual void SuspendLeaguesGame() {}
+    virtual std::int32_t GetAppUserIndex() const = 0;
+    virtual void LoadFirebaseRemoteCallback(bool /*isFirstRun*/) {}
+
+    // The framework's hook, then the variable-ratio values.
+    void LoadFirebaseRemoteConfigData() override;
+    // The framework's answer, then the variable-ratio test.
+    bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
+                             std::string& reason) override;
+    void ResumeDealAfterAd() override;
+    void ReportGameWonAnalyticConversionEvent() override {}
+
+    bool IsVariableRatioAdLoadEnabled() const { return adPacing.IsEnabled(); }
+    void SetVariableAdResetTimer(std::int32_t minutes) {
+        adPacing.SetVariableAdResetTimer(minutes);
+    }
+    void IncrementVariableRatioAdCounter() { adPacing.IncrementVariableRatioAdCounter(); }
+    bool CanShowVariableRatioAd();
+
+    TBXVariableRatioAdPacing adPacing;
+};
+
+}  // namespace TBX::Common

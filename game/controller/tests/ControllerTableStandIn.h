@@ -1,0 +1,156 @@
+#pragma once
+// The controller's stand-in table for tests and benchmarks: the table deck in
+// an engine world, one hand stand-in per seat, deal animations that complete
+// on the next frame, and a game manager record with the shipped bot assets.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "game/base/KVTDeck.h"
+#include "game/bots/data/RummyBotAssetReader.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyAnimationStacksDeal.h"
+#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyResultsPresenter.h"
+
+namespace ControllerTest {
+
+using namespace Rummy::Controller;
+
+// The source tree, from this file's place.
+#if defined(RUMMY_SOURCE_DIR)
+#define RUMMY_CONTROLLER_SOURCE_DIR std::filesystem::path(RUMMY_SOURCE_DIR)
+#else
+#define RUMMY_CONTROLLER_SOURCE_DIR \
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
+#endif
+
+inline std::filesystem::path BotAssets() {
+    return Rummy::Bots::RummyBotAssetReader::SourceAssetsFolder(RUMMY_CONTROLLER_SOURCE_DIR);
+}
+
+class FakeHand : public RummyHandCardStack {
+public:
+    const Rummy::Model::RummyModelStackHand* handModel() const override { return model; }
+    void SetHandModel(const Rummy::Model::RummyModelStackHand* m) override { model = m; }
+    void SetPlayer(RummyPlayer* p) override { player = p; }
+    void ClearCardList() override {}
+    int SortHand(bool, bool, bool, bool) override { return 0; }
+    void UpdateHandOrder(bool, bool) override {}
+    void UpdateMeldBars(bool) override {}
+    void SyncAllCardsSideAndOrientation() override {}
+    void ClearAllCardAnimationsAndAnimationData() override {}
+    const Rummy::Model::RummyModelStackHand* model = nullptr;
+    RummyPlayer* player = nullptr;
+};
+
+// Animations of the stand-in table finish on the frame after they start.
+class NextFrameAnimations : public RummyAnimationStacksDeal,
+                            public RummyLeaguesVersusAnimationController {
+public:
+    void Animate(int dealer, std::function<void()> done) override {
+        dealers.push_back(dealer);
+        pending.push_back(std::move(done));
+    }
+    void Animate(bool showVersus, bool, std::function<void()> done) override {
+        versusShown.push_back(showVersus);
+        pending.push_back(std::move(done));
+    }
+    void Advance() {
+        auto due = std::move(pending);
+        pending.clear();
+        for (auto& f : due) f();
+    }
+    std::vector<int> dealers;
+    std::vector<bool> versusShown;
+    std::vector<std::function<void()>> pending;
+};
+
+class FakeTable : public RummyPlayfield {
+public:
+    KVT::Playfield::KVTPlayfieldPositioner* positioner() const override { return nullptr; }
+    void SetPositioner(std::unique_ptr<KVT::Playfield::KVTPlayfieldPositioner>) override {}
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override { animations.Advance(); }
+    void PositionAllCards() override {}
+    void AddDealCardsToStacks(const KVT::Common::KVTDealBase&) override { ++dealsAdded; }
+    std::vector<RummyHandCardStack*> handStacks() const override {
+        std::vector<RummyHandCardStack*> out;
+        for (auto& h : hands) out.push_back(h.get());
+        return out;
+    }
+    bool hasMeldStacks() const override { return false; }
+    void BindMeldStacks(const Rummy::Model::RummyModelTableMelds&) override {}
+    std::int32_t currLayoutId() const override { return layout; }
+    void ChangeLayout(std::int32_t id) override { layout = id; }
+    void LayoutStacks() override {}
+    void CancelAllCardAnimations(bool) override {}
+    void MoveAllStacks(float, std::function<void()> done) override {
+        ++cardMoves;
+        animations.pending.push_back(std::move(done));
+    }
+    RummyAnimationStacksDeal* dealAnimation() override { return &animations; }
+    RummyLeaguesVersusAnimationController* versusIntro() override { return &animations; }
+
+    std::vector<std::unique_ptr<FakeHand>> hands;
+    NextFrameAnimations animations;
+    std::int32_t layout = -1;
+    int dealsAdded = 0;
+    int cardMoves = 0;
+};
+
+// The results screens: the scoring presentation ends on the next frame.
+class FakeResults : public RummyResultsPresenter {
+public:
+    explicit FakeResults(NextFrameAnimations& frames) : frames_(frames) {}
+    void PlayScoringPresentation(std::function<void()> done) override {
+        ++scoringPresentations;
+        frames_.pending.push_back(std::move(done));
+    }
+    void ShowRoundResults() override { ++roundResults; }
+    void ShowGameResults() override { ++gameResults; }
+    int scoringPresentations = 0;
+    int roundResults = 0;
+    int gameResults = 0;
+
+private:
+    NextFrameAnimations& frames_;
+};
+
+class FakeGameManager : public RummyIGameManager {
+public:
+    FakeGameManager() {
+        Rummy::Bots::RummyBotAssetReader reader(BotAssets());
+        bots = reader.LoadDefinitions();
+        filters = reader.LoadDealFiltersLibrary();
+    }
+    RummyUserSettings& gameSettings() override { return settings; }
+    const Rummy::Bots::RummyDealFiltersLibraryObject* dealFiltersLibrary() const override {
+        return useFilters ? filters.get() : nullptr;
+    }
+    const Rummy::Bots::RummyBotDefinitionsLibrary& botDefinitions() const override { return bots; }
+
+    RummyUserSettings settings;
+    Rummy::Bots::RummyBotDefinitionsLibrary bots;
+    std::shared_ptr<const Rummy::Bots::RummyDealFiltersLibraryObject> filters;
+    bool useFilters = true;
+};
+
+// The table with its deck and four hands in a world of its own.
+struct StandInTable {
+    StandInTable() {
+        Engine::Object& tableObject = world.CreateObject("Table");
+        table = &tableObject.Add<FakeTable>();
+        Engine::Object& gameplay = world.CreateObject("Gameplay", tableObject);
+        table->SetFolders(&gameplay, &gameplay);
+        table->SetDeck(&world.CreateObject("Deck", gameplay).Add<KVT::Common::KVTDeck>());
+        for (int i = 0; i < 4; ++i) table->hands.push_back(std::make_unique<FakeHand>());
+    }
+    Engine::World world;
+    FakeTable* table = nullptr;
+};
+
+}  // namespace ControllerTest

@@ -1,0 +1,117 @@
+// The opponents' reactions: which seat shows which emote after the person's
+// draws from the discard pile, and the once-per-round emotes of an undo.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/controller/tests/ControllerTestSupport.h"
+#include "game/model/rummy/RummyModelPhaseDeckSearch.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+
+using namespace ControllerTest;
+using Rummy::Model::RummyCardList;
+using Rummy::Model::RummyModelInput;
+
+namespace {
+
+class RecordingEmotes : public RummyEmoteManager {
+public:
+    void TryPlayEmote(int seat, int id) override { shown.emplace_back(seat, id); }
+    int Count(int seat, int id) const {
+        return static_cast<int>(std::count(shown.begin(), shown.end(), std::make_pair(seat, id)));
+    }
+    std::vector<std::pair<int, int>> shown;
+};
+
+class Reactions : public ControllerFixture {};
+
+class CountingBanter : public RummyBanterLogic {
+public:
+    bool PlayBanterBeforeMove() override {
+        ++beforeMove;
+        return true;
+    }
+    int beforeMove = 0;
+};
+
+TEST_F(Reactions, ThePersonsTurnPulsesEveryEightSecondsAndBanterFollowsThirtySecondsAfterTheDraw) {
+    RummyGameLogic& game = MakeLogic(21);
+    CountingBanter banter;
+    game.SetReactionServices(&banter, nullptr);
+    game.DealNewGame();
+    Frames(8);
+    auto* round = game.activeGameModel().currentRound();
+    ASSERT_EQ(round->GetWaitingForInputPlayerIndex(), 0);
+    const int pulses = game.idlePulses;
+    Frames(400);  // 8 seconds of frames of 0.02 s
+    EXPECT_EQ(game.idlePulses, pulses + 1);
+    Frames(400);
+    EXPECT_EQ(game.idlePulses, pulses + 2);
+    ASSERT_TRUE(
+        game.HandleReceivedInput(std::make_shared<RummyModelInput>(
+                                     RummyCardList{*round->drawStack.GetTopCard()}, 4, 0, 0, 0),
+                                 0));
+    Frames(1400);  // 28 s: no banter yet, and the input restarted the pulse
+    EXPECT_EQ(banter.beforeMove, 0);
+    Frames(150);
+    EXPECT_EQ(banter.beforeMove, 1);
+    EXPECT_EQ(game.idlePulses, pulses + 2 + 3);
+}
+
+TEST_F(Reactions,
+       ThePersonsFirstThreeDiscardPileDrawsEachMakeTheDiscarderReactAndTheFourthDoesNot) {
+    RummyGameLogic& game = MakeLogic(21);
+    auto& t = game.gameplayTimingParameters;
+    t.botDrawDelay = t.botPlayDelay = t.botDrawRandom = t.botPlayRandom = 0.0f;
+    RecordingEmotes emotes;
+    game.SetReactionServices(nullptr, &emotes);
+    game.DealNewGame();
+    int takes = 0;
+    for (int frame = 0; frame < 5000 && takes < 5; ++frame) {
+        auto* round = game.activeGameModel().currentRound();
+        ASSERT_NE(round, nullptr);
+        ASSERT_FALSE(round->IsRoundOver());
+        if (round->GetWaitingForInputPlayerIndex() == 0 &&
+            !round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDeckSearch))) {
+            if (round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDraw))) {
+                // The person always takes the discard pile's top.
+                ASSERT_TRUE(game.HandleReceivedInput(
+                    std::make_shared<RummyModelInput>(
+                        RummyCardList{*round->discardStack.GetTopCard()}, 5, 0, 0, 0),
+                    0));
+                ++takes;
+            } else {
+                ASSERT_TRUE(game.HandleReceivedInput(game.LegalFallbackInput(), 0));
+            }
+        }
+        Frames(1);
+    }
+    ASSERT_EQ(takes, 5);
+    Frames(2);
+    EXPECT_EQ(emotes.Count(1, RummyEmotes::WorriedFace), 1);
+    EXPECT_EQ(emotes.Count(1, RummyEmotes::WearyFace), 1);
+    EXPECT_EQ(emotes.Count(1, RummyEmotes::FaceWithSpiralEyes), 1);
+    EXPECT_EQ(emotes.Count(0, RummyEmotes::WorriedFace), 0);
+}
+
+TEST_F(Reactions, AnUndoMakesOneBotRaiseAnEyebrowOncePerRound) {
+    RummyGameLogic& game = MakeLogic(21);
+    RecordingEmotes emotes;
+    game.SetReactionServices(nullptr, &emotes);
+    game.HandleUndoReactionEmotes();
+    game.HandleUndoReactionEmotes();
+    EXPECT_TRUE(emotes.shown.empty());  // no game: nobody to react
+    gm.settings.numberOfPlayersSetting = 3;
+    game.DealNewGame();
+    game.HandleUndoReactionEmotes();
+    game.HandleUndoReactionEmotes();
+    ASSERT_EQ(emotes.shown.size(), 1u);
+    EXPECT_EQ(emotes.shown[0].second, RummyEmotes::RaisedEyebrow);
+    EXPECT_GE(emotes.shown[0].first, 1);
+    EXPECT_LE(emotes.shown[0].first, 2);
+    game.DealNextRound();  // a new round may show it again
+    game.HandleUndoReactionEmotes();
+    EXPECT_EQ(emotes.shown.size(), 2u);
+}
+
+}  // namespace

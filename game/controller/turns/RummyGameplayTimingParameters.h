@@ -1,0 +1,23 @@
+#pragma once
+// The durations of the controller's card animations and bot delays, in
+// seconds (a data asset of the scene; these are a new asset's values).
+namespace Rummy::Controller {
+
+struct RummyGameplayTimingParameters {
+    float userCardMoveTime = 0.25f;
+    float userLastCardMoveTime = 0.25f;
+    float opponentCardMoveTime = 0.25f;
+    float opponentAdditionalCardDelayMoveTime = 0.25f;
+    float userAdditionalCardDelayMoveTime = 0.25f;
+    float botDrawDelay = 0.25f;
+    float botPlayDelay = 0.25f;
+    float botDrawFTUE = 0.25f;
+    float botPlayFTUE = 0.25f;
+    float botDrawRandom = 0.25f;
+    float botPlayRandom = 0.25f;
+    float cardScaleTweenDuration = 0.25f;
+    float handScrunchTime = 0.25f;
+    float undoTweenDuration = 1.0f;
+};
+
+}  // namespace Rummy::Controller
