@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/RenderTarget.h"
@@ -196,6 +199,114 @@ TEST(SoftwareRaster, WideSpansMatchThePerPixelRule) {
                 EXPECT_EQ(target.GetPixel(i, j), over(src))
                     << (filter == TextureFilter::Point ? "point " : "bilinear ") << i << "," << j;
             }
+    }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A scatter of overlapping rotated, scaled quads in one batch: opaque ones
+// (which hide what the batch drew under them), translucent ones and some
+// with vertex colours, over an opaque or a partly clear texture, every
+// sampling and blend. The batch must come out exactly as the same triangles
+// drawn one call each (where nothing can hide anything), also under a clip.
+TEST(SoftwareRaster, HiddenPixelsOfABatchAreSkippedWithoutChangingAny) {
+    constexpr int kW = 97, kH = 61;
+    std::uint32_t seed = 777;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    auto unit = [&] { return static_cast<float>(next() % 10000) / 10000.0f; };
+    Texture opaque(40, 24), holes(40, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const auto r = static_cast<std::uint8_t>(next()), g = static_cast<std::uint8_t>(next());
+            opaque.SetPixel(x, y, Color32(r, g, static_cast<std::uint8_t>(x * 6), 255));
+            holes.SetPixel(x, y, Color32(r, g, 9, (x / 4 + y / 4) % 5 == 0 ? 0 : 255));
+        }
+    struct Scene {
+        std::vector<ScreenVertex> vertices;
+        std::vector<int> indices;
+    };
+    // kind 0: opaque white corners; 1: one translucent corner; 2: varying opaque colours.
+    auto build = [&](const std::vector<int>& kinds, float size) {
+        Scene s;
+        for (int kind : kinds) {
+            const float cx = unit() * kW, cy = unit() * kH, angle = unit() * 6.283f;
+            const float hw = size * (4 + unit() * 20), hh = size * (4 + unit() * 14);
+            const float u0 = unit() * 0.5f, v0 = unit() * 0.5f, du = 0.1f + unit() * 0.5f,
+                        dv = 0.1f + unit() * 0.5f;
+            const float c = std::cos(angle), sn = std::sin(angle);
+            const int base = static_cast<int>(s.vertices.size());
+            const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+            const float uvs[4][2] = {{u0, v0}, {u0 + du, v0}, {u0 + du, v0 + dv}, {u0, v0 + dv}};
+            for (int k = 0; k < 4; ++k) {
+                Color32 colour(255, 255, 255, 255);
+                if (kind == 1 && k == 2) colour = Color32(200, 180, 90, 120);
+                if (kind == 2) colour = Color32(static_cast<std::uint8_t>(60 * k), 200, 90, 255);
+                s.vertices.push_back({cx + corners[k][0] * c - corners[k][1] * sn,
+                                      cy + corners[k][0] * sn + corners[k][1] * c, colour,
+                                      uvs[k][0], uvs[k][1]});
+            }
+            for (int k : {0, 1, 2, 0, 2, 3}) s.indices.push_back(base + k);
+        }
+        return s;
+    };
+    auto fill = [](RenderTarget& t) {
+        for (int y = 0; y < t.Height(); ++y)
+            for (int x = 0; x < t.Width(); ++x)
+                t.SetPixel(x, y,
+                           Color32(static_cast<std::uint8_t>(x * 2), 40,
+                                   static_cast<std::uint8_t>(y * 4), 200));
+    };
+    struct Mix {
+        std::vector<int> kinds;
+        float size;
+    };
+    const Mix mixes[] = {
+        {std::vector<int>(24, 0), 1},                                 // all hide
+        {{1, 0, 2, 0, 1, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0}, 1},        // a hiding tail
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 1},  // the last shows through
+        {std::vector<int>(300, 0), 0.2f},  // many small ones: rows of many pieces
+    };
+    int mixNumber = 0;
+    for (const Mix& mix : mixes) {
+        const Scene scene = build(mix.kinds, mix.size);
+        for (Texture* tex : {&opaque, &holes, static_cast<Texture*>(nullptr)}) {
+            for (TextureFilter filter : {TextureFilter::Point, TextureFilter::Bilinear}) {
+                if (tex) tex->SetFilter(filter);
+                for (BlendMode blend : {BlendMode::Alpha, BlendMode::Opaque}) {
+                    for (bool clipped : {false, true}) {
+                        RenderTarget batch(kW, kH), single(kW, kH);
+                        fill(batch);
+                        fill(single);
+                        if (clipped) {
+                            batch.Device().SetClip(7, 5, 70, 41);
+                            single.Device().SetClip(7, 5, 70, 41);
+                        }
+                        ASSERT_TRUE(batch.Device().Draw(tex, blend, scene.vertices, scene.indices));
+                        for (size_t t = 0; t < scene.indices.size(); t += 3) {
+                            ASSERT_TRUE(single.Device().Draw(
+                                tex, blend, scene.vertices,
+                                std::span<const int>(scene.indices).subspan(t, 3)));
+                        }
+                        int differing = 0;
+                        for (int y = 0; y < kH; ++y)
+                            for (int x = 0; x < kW; ++x)
+                                differing += !(batch.GetPixel(x, y) == single.GetPixel(x, y));
+                        EXPECT_EQ(differing, 0)
+                            << "mix " << mixNumber << (tex == &opaque ? " opaque" : " holes")
+                            << (tex ? "" : " untextured") << " filter " << static_cast<int>(filter)
+                            << " blend " << static_cast<int>(blend) << (clipped ? " clipped" : "");
+                    }
+                }
+            }
+        }
+        ++mixNumber;
     }
 }
 

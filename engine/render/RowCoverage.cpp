@@ -1,0 +1,30 @@
+#include "engine/render/RowCoverage.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void RowCoverage::Reset(int width, int height) {
+    wordsPerRow_ = (std::max(width, 0) + 63) >> 6;
+    const auto n =
+        static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(std::max(height, 0));
+    if (bits_.size() < n) bits_.resize(n);
+    std::fill_n(bits_.begin(), n, 0);
+}
+
+void RowCoverage::Add(int row, int x0, int x1) {
+    if (x0 >= x1) return;
+    std::uint64_t* bits = &bits_[static_cast<std::size_t>(row) * wordsPerRow_];
+    const int first = x0 >> 6, last = (x1 - 1) >> 6;
+    const std::uint64_t head = ~std::uint64_t{0} << (x0 & 63);
+    const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((x1 - 1) & 63));
+    if (first == last) {
+        bits[first] |= head & tail;
+        return;
+    }
+    bits[first] |= head;
+    for (int i = first + 1; i < last; ++i) bits[i] = ~std::uint64_t{0};
+    bits[last] |= tail;
+}
+
+}  // namespace Engine
