@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/render/RasterAvx2.h"
 #include "engine/render/RowCoverage.h"
 #include "engine/render/Texture.h"
 
@@ -382,6 +383,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         clamped(x0, x0 + static_cast<int>(first));
         int x = x0 + static_cast<int>(first);
         const int insideEnd = x0 + static_cast<int>(end);
+        if (Raster::Avx2Enabled() && tw <= 32767 && th <= 32767)
+            Raster::BilinearRunAvx2(row, x, insideEnd, u, v, du, dv, tex, tw);
 #if defined(__SSE2__)
         BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw, th);
 #endif

@@ -1,0 +1,144 @@
+#include "engine/render/RasterAvx2.h"
+
+#include <bit>
+#include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ENGINE_RASTER_AVX2 1
+#include <immintrin.h>
+#endif
+
+namespace Engine::Raster {
+namespace {
+bool g_allowed = true;  // main-thread test switch
+}
+
+void SetAvx2Allowed(bool allowed) {
+    g_allowed = allowed;
+}
+
+#if defined(ENGINE_RASTER_AVX2)
+
+bool Avx2Enabled() {
+    static const bool present = __builtin_cpu_supports("avx2");
+    return present && g_allowed;
+}
+
+namespace {
+
+#define AVX2 __attribute__((target("avx2")))
+
+// Two texels side by side at p and the two below, for four pixels: the top
+// pairs and the bottom pairs, each as [pixel 0, pixel 1 | pixel 2, pixel 3].
+AVX2 inline void LoadQuads(const Color32* tex, int tw, const std::int32_t* index, __m256i& top,
+                           __m256i& bottom) {
+    auto pair = [](const Color32* p) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    };
+    const Color32 *p0 = tex + index[0], *p1 = tex + index[1], *p2 = tex + index[2],
+                  *p3 = tex + index[3];
+    top = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(p0), pair(p1))),
+                                  _mm_unpacklo_epi64(pair(p2), pair(p3)), 1);
+    bottom = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_unpacklo_epi64(pair(p0 + tw), pair(p1 + tw))),
+        _mm_unpacklo_epi64(pair(p2 + tw), pair(p3 + tw)), 1);
+}
+
+// (left * (256 - w) + right * w) >> 8 in 16-bit lanes, for the pairs of four
+// pixels: exact, as the sum is at most 255 * 256.
+AVX2 inline __m256i LerpPairs(__m256i pairs, __m256i w, __m256i rest) {
+    const __m256i zero = _mm256_setzero_si256();
+    // [left 0, left 1, right 0, right 1] in each half, then widened.
+    const __m256i split = _mm256_shuffle_epi32(pairs, _MM_SHUFFLE(3, 1, 2, 0));
+    const __m256i left = _mm256_unpacklo_epi8(split, zero),
+                  right = _mm256_unpackhi_epi8(split, zero);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(left, rest), _mm256_mullo_epi16(right, w)), 8);
+}
+
+// The weights of four pixels, (c >> 8) & 255 of each 16.16 coordinate, spread
+// over the four channels of each pixel, and 256 minus them.
+AVX2 inline void Weights(__m128i coords, __m256i& w, __m256i& rest) {
+    __m128i low = _mm_and_si128(_mm_srli_epi32(coords, 8), _mm_set1_epi32(255));
+    low = _mm_or_si128(low, _mm_slli_epi32(low, 16));
+    w = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(low),
+                                    _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3));
+    rest = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
+}
+
+}  // namespace
+
+AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
+                          const Color32* tex, int tw) {
+    if (x1 - x < 4) return;
+    const auto times = [](int a, unsigned k) {  // wraps: only in-range sums are used
+        return static_cast<int>(static_cast<unsigned>(a) * k);
+    };
+    __m128i us =
+        _mm_add_epi32(_mm_set1_epi32(u), _mm_setr_epi32(0, du, times(du, 2), times(du, 3)));
+    __m128i vs =
+        _mm_add_epi32(_mm_set1_epi32(v), _mm_setr_epi32(0, dv, times(dv, 2), times(dv, 3)));
+    const __m128i du4 = _mm_set1_epi32(times(du, 4)), dv4 = _mm_set1_epi32(times(dv, 4));
+    // Texel indices from a 16-bit multiply-add: texel x and y fit in 15 bits.
+    const __m128i rowStride =
+        _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tw) << 16) | 1u));
+    const __m128i opaqueBits = _mm_set1_epi32(0x00FFFFFF), all = _mm_set1_epi32(-1);
+    for (; x + 4 <= x1; x += 4) {
+        const __m128i packed =
+            _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
+        alignas(16) std::int32_t index[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, rowStride));
+        __m256i wx, restX, wy, restY;
+        Weights(us, wx, restX);
+        Weights(vs, wy, restY);
+        us = _mm_add_epi32(us, du4);
+        vs = _mm_add_epi32(vs, dv4);
+        __m256i top, bottom;
+        LoadQuads(tex, tw, index, top, bottom);
+        const __m256i upper = LerpPairs(top, wx, restX), lower = LerpPairs(bottom, wx, restX);
+        const __m256i blended = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(upper, restY), _mm256_mullo_epi16(lower, wy)), 8);
+        const __m256i bytes = _mm256_packus_epi16(blended, blended);
+        const __m128i texels =
+            _mm_unpacklo_epi64(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
+        const __m128i opaque = _mm_cmpeq_epi32(_mm_or_si128(texels, opaqueBits), all);
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), texels);
+            continue;
+        }
+        // Straight alpha over the row, as the scalar blend does it.
+        alignas(16) std::uint8_t src[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(src), texels);
+        for (int k = 0; k < 4; ++k) {
+            const int a = src[4 * k + 3];
+            if (a == 0) continue;
+            Color32& dst = row[x + k];
+            if (a == 255) {
+                std::memcpy(static_cast<void*>(&dst), src + 4 * k, 4);
+                continue;
+            }
+            const int keep = 255 - a;
+            const auto div255 = [](int value) {
+                return static_cast<std::uint8_t>((value + 127) / 255);
+            };
+            dst.r = div255(src[4 * k] * a + dst.r * keep);
+            dst.g = div255(src[4 * k + 1] * a + dst.g * keep);
+            dst.b = div255(src[4 * k + 2] * a + dst.b * keep);
+            dst.a = static_cast<std::uint8_t>(a + div255(dst.a * keep));
+        }
+    }
+    u = _mm_cvtsi128_si32(us);
+    v = _mm_cvtsi128_si32(vs);
+}
+
+#else
+
+bool Avx2Enabled() {
+    return false;
+}
+
+void BilinearRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int) {}
+
+#endif
+
+}  // namespace Engine::Raster

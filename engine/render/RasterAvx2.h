@@ -1,0 +1,23 @@
+#pragma once
+// The rasteriser's bilinear inner loop in 256-bit AVX2 instructions, used
+// when the processor has them (checked at run time, so the program still runs
+// on any x86-64). It rounds exactly as the SSE2 and word blends do.
+#include <cstdint>
+
+#include "engine/math/Color.h"
+
+namespace Engine::Raster {
+
+// Whether the AVX2 loops may be used: the processor has AVX2, and it has not
+// been switched off (tests compare both paths).
+bool Avx2Enabled();
+void SetAvx2Allowed(bool allowed);
+
+// Bilinear texels of a row whose reads all lie inside the texture, alpha-
+// blended over the row four pixels at a time; u, v and their steps in 16.16
+// texels, already moved back by half a texel. Leaves x, u and v at the first
+// pixel not drawn. Textures up to 32767 texels a side.
+void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
+                     const Color32* tex, int tw);
+
+}  // namespace Engine::Raster
