@@ -66,43 +66,58 @@ AVX2 inline void Weights(__m128i coords, __m256i& w, __m256i& rest) {
     rest = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
 }
 
+// The blended texels of the four pixels whose 16.16 coordinates are us, vs.
+AVX2 inline __m128i Bilinear4(__m128i us, __m128i vs, const Color32* tex, int tw,
+                              __m128i rowStride) {
+    // Texel indices from a 16-bit multiply-add: texel x and y fit in 15 bits.
+    const __m128i packed =
+        _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
+    alignas(16) std::int32_t index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, rowStride));
+    __m256i wx, restX, wy, restY;
+    Weights(us, wx, restX);
+    Weights(vs, wy, restY);
+    __m256i top, bottom;
+    LoadQuads(tex, tw, index, top, bottom);
+    const __m256i upper = LerpPairs(top, wx, restX), lower = LerpPairs(bottom, wx, restX);
+    const __m256i blended = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(upper, restY), _mm256_mullo_epi16(lower, wy)), 8);
+    const __m256i bytes = _mm256_packus_epi16(blended, blended);
+    return _mm_unpacklo_epi64(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
+}
+
+AVX2 inline bool AllOpaque(__m128i texels) {
+    const __m128i opaque =
+        _mm_cmpeq_epi32(_mm_or_si128(texels, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(-1));
+    return _mm_movemask_epi8(opaque) == 0xFFFF;
+}
+
+inline int Times(int a, unsigned k) {  // wraps: only in-range sums are used
+    return static_cast<int>(static_cast<unsigned>(a) * k);
+}
+
+AVX2 inline __m128i Lanes(int start, int step) {
+    return _mm_add_epi32(_mm_set1_epi32(start),
+                         _mm_setr_epi32(0, step, Times(step, 2), Times(step, 3)));
+}
+
+AVX2 inline __m128i RowStride(int tw) {
+    return _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tw) << 16) | 1u));
+}
+
 }  // namespace
 
 AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
                           const Color32* tex, int tw) {
     if (x1 - x < 4) return;
-    const auto times = [](int a, unsigned k) {  // wraps: only in-range sums are used
-        return static_cast<int>(static_cast<unsigned>(a) * k);
-    };
-    __m128i us =
-        _mm_add_epi32(_mm_set1_epi32(u), _mm_setr_epi32(0, du, times(du, 2), times(du, 3)));
-    __m128i vs =
-        _mm_add_epi32(_mm_set1_epi32(v), _mm_setr_epi32(0, dv, times(dv, 2), times(dv, 3)));
-    const __m128i du4 = _mm_set1_epi32(times(du, 4)), dv4 = _mm_set1_epi32(times(dv, 4));
-    // Texel indices from a 16-bit multiply-add: texel x and y fit in 15 bits.
-    const __m128i rowStride =
-        _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(tw) << 16) | 1u));
-    const __m128i opaqueBits = _mm_set1_epi32(0x00FFFFFF), all = _mm_set1_epi32(-1);
+    __m128i us = Lanes(u, du), vs = Lanes(v, dv);
+    const __m128i du4 = _mm_set1_epi32(Times(du, 4)), dv4 = _mm_set1_epi32(Times(dv, 4));
+    const __m128i rowStride = RowStride(tw);
     for (; x + 4 <= x1; x += 4) {
-        const __m128i packed =
-            _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
-        alignas(16) std::int32_t index[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, rowStride));
-        __m256i wx, restX, wy, restY;
-        Weights(us, wx, restX);
-        Weights(vs, wy, restY);
+        const __m128i texels = Bilinear4(us, vs, tex, tw, rowStride);
         us = _mm_add_epi32(us, du4);
         vs = _mm_add_epi32(vs, dv4);
-        __m256i top, bottom;
-        LoadQuads(tex, tw, index, top, bottom);
-        const __m256i upper = LerpPairs(top, wx, restX), lower = LerpPairs(bottom, wx, restX);
-        const __m256i blended = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(upper, restY), _mm256_mullo_epi16(lower, wy)), 8);
-        const __m256i bytes = _mm256_packus_epi16(blended, blended);
-        const __m128i texels =
-            _mm_unpacklo_epi64(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
-        const __m128i opaque = _mm_cmpeq_epi32(_mm_or_si128(texels, opaqueBits), all);
-        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+        if (AllOpaque(texels)) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), texels);
             continue;
         }
@@ -131,6 +146,14 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
     v = _mm_cvtsi128_si32(vs);
 }
 
+AVX2 bool BilinearOpaque4Avx2(Color32* row, int x, int u, int v, int du, int dv, const Color32* tex,
+                              int tw) {
+    const __m128i texels = Bilinear4(Lanes(u, du), Lanes(v, dv), tex, tw, RowStride(tw));
+    if (!AllOpaque(texels)) return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), texels);
+    return true;
+}
+
 #else
 
 bool Avx2Enabled() {
@@ -138,6 +161,10 @@ bool Avx2Enabled() {
 }
 
 void BilinearRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int) {}
+
+bool BilinearOpaque4Avx2(Color32*, int, int, int, int, int, const Color32*, int) {
+    return false;
+}
 
 #endif
 

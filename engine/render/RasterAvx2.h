@@ -20,4 +20,10 @@ void SetAvx2Allowed(bool allowed);
 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
                      const Color32* tex, int tw);
 
+// The four pixels from x the same way, written only when all four come out
+// opaque (then drawing them again over themselves changes nothing); says
+// whether it wrote them.
+bool BilinearOpaque4Avx2(Color32* row, int x, int u, int v, int du, int dv, const Color32* tex,
+                         int tw);
+
 }  // namespace Engine::Raster

@@ -49,6 +49,8 @@ private:
 
     std::vector<std::uint64_t> bits_;
     int wordsPerRow_ = 0;
+    // Rows [dirtyBegin_, dirtyEnd_) may hold marks; Reset clears only those.
+    int dirtyBegin_ = 0, dirtyEnd_ = 0;
 };
 
 }  // namespace Engine

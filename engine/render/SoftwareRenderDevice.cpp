@@ -98,7 +98,12 @@ inline void Put(Color32& dst, Color32 src) {
 // wide stores (a byte struct is otherwise written a byte at a time).
 inline void FillWords(Color32* p, int n, Color32 colour) {
     const auto word = std::bit_cast<std::uint32_t>(colour);
-    for (int i = 0; i < n; ++i) std::memcpy(static_cast<void*>(p + i), &word, sizeof word);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(word));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
+#endif
+    for (; i < n; ++i) std::memcpy(static_cast<void*>(p + i), &word, sizeof word);
 }
 
 #if defined(__SSE2__)
@@ -328,7 +333,8 @@ inline void InsideRun(std::int64_t a, std::int64_t d, std::int64_t limit, std::i
 template <bool Textured, bool Bilinear, Tint T, BlendMode B>
 [[gnu::always_inline]] inline void Span(Color32* row, int start, int x0, int x1, Attributes at,
                                         const Attributes& dx, const Steps& steps,
-                                        const Color32* tex, int tw, int th, Color32 uniform) {
+                                        const Color32* tex, int tw, int th, Color32 uniform,
+                                        bool wide) {
     const float shift = Bilinear ? 0.5f : 0.0f;
     int u = static_cast<int>((at.u - shift) * kFixedOne),
         v = static_cast<int>((at.v - shift) * kFixedOne);
@@ -370,9 +376,15 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         const std::int64_t uMax = static_cast<std::int64_t>(tw - 1) << 16,
                            vMax = static_cast<std::int64_t>(th - 1) << 16;
         std::int64_t first = 0, end = x1 - x0;
-        InsideRun(u, du, uMax, first, end);
-        InsideRun(v, dv, vMax, first, end);
-        if (first >= end) first = end = 0;
+        const std::int64_t uLast = u + static_cast<std::int64_t>(du) * (end - 1),
+                           vLast = v + static_cast<std::int64_t>(dv) * (end - 1);
+        if (!(u >= 0 && v >= 0 && uLast >= 0 && vLast >= 0 && u < uMax && v < vMax &&
+              uLast < uMax && vLast < vMax)) {
+            // Some reads fall on the edge: find the run that does not.
+            InsideRun(u, du, uMax, first, end);
+            InsideRun(v, dv, vMax, first, end);
+            if (first >= end) first = end = 0;
+        }
         auto clamped = [&](int xa, int xb) {
             for (int x = xa; x < xb; ++x) {
                 Put<B>(row[x], SampleBilinear(tex, tw, th, u, v));
@@ -383,8 +395,24 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         clamped(x0, x0 + static_cast<int>(first));
         int x = x0 + static_cast<int>(first);
         const int insideEnd = x0 + static_cast<int>(end);
-        if (Raster::Avx2Enabled() && tw <= 32767 && th <= 32767)
+        if (wide) {
+            const int runStart = x;
             Raster::BilinearRunAvx2(row, x, insideEnd, u, v, du, dv, tex, tw);
+            // The last few pixels: the four ending the run, drawn again over
+            // ones already drawn when all four come out opaque.
+            const auto back = static_cast<unsigned>(4 - (insideEnd - x));
+            if (x < insideEnd && insideEnd - runStart >= 4 &&
+                Raster::BilinearOpaque4Avx2(
+                    row, insideEnd - 4,
+                    static_cast<int>(static_cast<unsigned>(u) - static_cast<unsigned>(du) * back),
+                    static_cast<int>(static_cast<unsigned>(v) - static_cast<unsigned>(dv) * back),
+                    du, dv, tex, tw)) {
+                const auto ahead = static_cast<unsigned>(insideEnd - x);
+                u = static_cast<int>(static_cast<unsigned>(u) + static_cast<unsigned>(du) * ahead);
+                v = static_cast<int>(static_cast<unsigned>(v) + static_cast<unsigned>(dv) * ahead);
+                x = insideEnd;
+            }
+        }
 #if defined(__SSE2__)
         BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw, th);
 #endif
@@ -513,6 +541,7 @@ struct Setup {
     int texW, texH;
     Color32 uniform;
     RowCoverage* coverage;
+    bool wide;  // the AVX2 loops may draw this triangle
 };
 
 // Every row of a triangle, its spans drawn inline (one dispatch per triangle).
@@ -548,11 +577,11 @@ void Rows(Setup& s) {
         Color32* pixels = s.pixels + static_cast<size_t>(row) * static_cast<size_t>(s.width);
         if constexpr (C == Cover::None) {
             Span<Textured, Bilinear, T, B>(pixels, xStart, xStart, xEnd, at, dx, steps, s.tex,
-                                           s.texW, s.texH, s.uniform);
+                                           s.texW, s.texH, s.uniform, s.wide);
         } else {
             s.coverage->ForEachGap(row, xStart, xEnd, [&](int a, int b) {
                 Span<Textured, Bilinear, T, B>(pixels, xStart, a, b, at, dx, steps, s.tex, s.texW,
-                                               s.texH, s.uniform);
+                                               s.texH, s.uniform, s.wide);
             });
             if constexpr (C == Cover::Masking) s.coverage->Add(row, xStart, xEnd);
         }
@@ -732,7 +761,17 @@ bool SoftwareRenderDevice::TexelsOpaque(const Texture& texture, int x0, int y0, 
                 std::uint32_t all = kAlphaMask;
                 for (int y = ty << kTileShift; y < ey; ++y) {
                     const Color32* row = texels + static_cast<size_t>(y) * tw;
-                    for (int x = tx << kTileShift; x < ex; ++x) {
+                    int x = tx << kTileShift;
+#if defined(__SSE2__)
+                    __m128i four = _mm_set1_epi32(-1);
+                    for (; x + 4 <= ex; x += 4)
+                        four = _mm_and_si128(
+                            four, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+                    four = _mm_and_si128(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(1, 0, 3, 2)));
+                    four = _mm_and_si128(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 3, 0, 1)));
+                    all &= static_cast<std::uint32_t>(_mm_cvtsi128_si32(four));
+#endif
+                    for (; x < ex; ++x) {
                         std::uint32_t word;
                         std::memcpy(&word, row + x, sizeof word);
                         all &= word;
@@ -816,6 +855,7 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
     s.dy = dy;
     s.uniform = a.colour;
     s.coverage = &coverage_;
+    s.wide = Raster::Avx2Enabled() && s.texW <= 32767 && s.texH <= 32767;
     // Rows outside a horizontal edge's inside are skipped up front; the other
     // edges give x bounds that move by their slope from row to row.
     s.firstRow = rowStart;
