@@ -6,7 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/RasterAvx2.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/RowCoverage.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -308,6 +310,115 @@ TEST(SoftwareRaster, HiddenPixelsOfABatchAreSkippedWithoutChangingAny) {
         }
         ++mixNumber;
     }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Solid fills, drawn several pixels at a time, against the straight-alpha
+// rule for every source alpha over a row of varied destinations.
+TEST(SoftwareRaster, SolidFillsBlendExactly) {
+    RenderTarget target(259, 1);  // not a multiple of four: the last pixels go one by one
+    auto destination = [](int x) {
+        return Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x),
+                       static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(x * 11 + 3));
+    };
+    const auto div255 = [](int v) { return (v + 127) / 255; };
+    for (int a = 0; a < 256; ++a) {
+        const Color32 src(200, static_cast<std::uint8_t>(a), 13, static_cast<std::uint8_t>(a));
+        for (int x = 0; x < 259; ++x) target.SetPixel(x, 0, destination(x));
+        Quad(target.Device(), 0, 0, 259, 1, src, BlendMode::Alpha);
+        for (int x = 0; x < 259; ++x) {
+            const Color32 d = destination(x);
+            const int k = 255 - a;
+            const Color32 expected =
+                a == 0 ? d
+                       : Color32(static_cast<std::uint8_t>(div255(src.r * a + d.r * k)),
+                                 static_cast<std::uint8_t>(div255(src.g * a + d.g * k)),
+                                 static_cast<std::uint8_t>(div255(src.b * a + d.b * k)),
+                                 static_cast<std::uint8_t>(a + div255(d.a * k)));
+            ASSERT_EQ(target.GetPixel(x, 0), expected) << "alpha " << a << " at " << x;
+        }
+    }
+}
+
+// The AVX2 bilinear loop, where the processor has it, draws what the SSE2 one
+// draws: rotated quads over a texture of opaque, clear and translucent texels.
+TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
+    if (!Raster::Avx2Enabled()) GTEST_SKIP() << "no AVX2 here";
+    Texture tex(64, 48);
+    std::uint32_t seed = 99;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int kind = (x / 8 + y / 8) % 4;  // whole areas of each kind, and mixed ones
+            const auto a = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? seed >> 24 : 255);
+            tex.SetPixel(
+                x, y,
+                Color32(static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
+                        static_cast<std::uint8_t>(seed), a));
+        }
+    tex.SetFilter(TextureFilter::Bilinear);
+    std::vector<ScreenVertex> v;
+    std::vector<int> idx;
+    for (int q = 0; q < 12; ++q) {
+        const float cx = 20.0f + 13.0f * q, cy = 30.0f + 5.0f * (q % 5), angle = 0.37f * q;
+        const float hw = 14 + q, hh = 20, c = std::cos(angle), s = std::sin(angle);
+        const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+        const float uvs[4][2] = {{0.05f, 0.1f}, {0.9f, 0.02f}, {0.95f, 0.97f}, {0.0f, 0.9f}};
+        const int base = static_cast<int>(v.size());
+        for (int k = 0; k < 4; ++k)
+            v.push_back({cx + corners[k][0] * c - corners[k][1] * s,
+                         cy + corners[k][0] * s + corners[k][1] * c, Color32(255, 255, 255, 255),
+                         uvs[k][0], uvs[k][1]});
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    auto draw = [&](bool wide) {
+        Raster::SetAvx2Allowed(wide);
+        RenderTarget target(180, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 180; ++x)
+                target.SetPixel(x, y,
+                                Color32(static_cast<std::uint8_t>(x), 90,
+                                        static_cast<std::uint8_t>(y * 3), 255));
+        EXPECT_TRUE(target.Device().Draw(&tex, BlendMode::Alpha, v, idx));
+        Raster::SetAvx2Allowed(true);
+        return std::vector<Color32>(target.Pixels().begin(), target.Pixels().end());
+    };
+    const std::vector<Color32> wide = draw(true), narrow = draw(false);
+    int differing = 0;
+    for (size_t i = 0; i < wide.size(); ++i) differing += !(wide[i] == narrow[i]);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(RowCoverage, GapsAreWhatWasNotAdded) {
+    RowCoverage cover;
+    cover.Reset(200, 3);
+    auto gaps = [&](int row, int x0, int x1) {
+        std::vector<std::pair<int, int>> out;
+        cover.ForEachGap(row, x0, x1, [&](int a, int b) { out.emplace_back(a, b); });
+        return out;
+    };
+    using Gaps = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(gaps(1, 0, 200), (Gaps{{0, 200}}));
+    cover.Add(1, 10, 70);    // across a word boundary
+    cover.Add(1, 64, 130);   // overlapping it, ending in the third word
+    cover.Add(1, 150, 151);  // a single pixel
+    cover.Add(1, 190, 200);  // up to the row's end
+    EXPECT_EQ(gaps(1, 0, 200), (Gaps{{0, 10}, {130, 150}, {151, 190}}));
+    EXPECT_EQ(gaps(1, 20, 140), (Gaps{{130, 140}}));
+    EXPECT_EQ(gaps(1, 20, 100), Gaps{});
+    EXPECT_EQ(gaps(0, 5, 9), (Gaps{{5, 9}}));  // other rows untouched
+    EXPECT_EQ(gaps(2, 0, 200), (Gaps{{0, 200}}));
+    cover.Reset(200, 3);
+    EXPECT_EQ(gaps(1, 0, 200), (Gaps{{0, 200}}));
+    cover.Reset(70, 2);  // another width
+    cover.Add(0, 0, 70);
+    EXPECT_EQ(gaps(0, 0, 70), Gaps{});
+    EXPECT_EQ(gaps(1, 0, 70), (Gaps{{0, 70}}));
 }
 
 }  // namespace
