@@ -47,22 +47,29 @@ AVX2 inline void LoadQuads(const Color32* tex, int tw, const std::int32_t* index
 // (left * (256 - w) + right * w) >> 8 in 16-bit lanes, for the pairs of four
 // pixels: exact, as the sum is at most 255 * 256.
 AVX2 inline __m256i LerpPairs(__m256i pairs, __m256i w, __m256i rest) {
-    const __m256i zero = _mm256_setzero_si256();
-    // [left 0, left 1, right 0, right 1] in each half, then widened.
-    const __m256i split = _mm256_shuffle_epi32(pairs, _MM_SHUFFLE(3, 1, 2, 0));
-    const __m256i left = _mm256_unpacklo_epi8(split, zero),
-                  right = _mm256_unpackhi_epi8(split, zero);
+    // Each half holds two pixels' left and right texels: widen the left ones
+    // and the right ones to 16-bit lanes with one byte shuffle each.
+    const char z = -128;  // a zero byte
+    const __m256i leftBytes =
+        _mm256_setr_epi8(0, z, 1, z, 2, z, 3, z, 8, z, 9, z, 10, z, 11, z, 0, z, 1, z, 2, z, 3, z,
+                         8, z, 9, z, 10, z, 11, z);
+    const __m256i rightBytes =
+        _mm256_setr_epi8(4, z, 5, z, 6, z, 7, z, 12, z, 13, z, 14, z, 15, z, 4, z, 5, z, 6, z, 7,
+                         z, 12, z, 13, z, 14, z, 15, z);
+    const __m256i left = _mm256_shuffle_epi8(pairs, leftBytes),
+                  right = _mm256_shuffle_epi8(pairs, rightBytes);
     return _mm256_srli_epi16(
         _mm256_add_epi16(_mm256_mullo_epi16(left, rest), _mm256_mullo_epi16(right, w)), 8);
 }
 
-// The weights of four pixels, (c >> 8) & 255 of each 16.16 coordinate, spread
-// over the four channels of each pixel, and 256 minus them.
+// The weights of four pixels, bits 8 to 15 of each 16.16 coordinate (its
+// second byte), spread over the four channels of each pixel, and 256 minus
+// them.
 AVX2 inline void Weights(__m128i coords, __m256i& w, __m256i& rest) {
-    __m128i low = _mm_and_si128(_mm_srli_epi32(coords, 8), _mm_set1_epi32(255));
-    low = _mm_or_si128(low, _mm_slli_epi32(low, 16));
-    w = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(low),
-                                    _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3));
+    const char z = -128;
+    const __m256i spread = _mm256_setr_epi8(1, z, 1, z, 1, z, 1, z, 5, z, 5, z, 5, z, 5, z, 9, z, 9,
+                                            z, 9, z, 9, z, 13, z, 13, z, 13, z, 13, z);
+    w = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(coords), spread);
     rest = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
 }
 
@@ -107,41 +114,48 @@ AVX2 inline __m128i RowStride(int tw) {
 
 }  // namespace
 
+// Straight alpha of four texels over the row, as the scalar blend does it;
+// kept out of the loop, which is for opaque texels.
+[[gnu::noinline]] static void BlendFour(Color32* dst, const std::uint8_t* src) {
+    for (int k = 0; k < 4; ++k, src += 4) {
+        const int a = src[3];
+        if (a == 0) continue;
+        Color32& d = dst[k];
+        if (a == 255) {
+            std::memcpy(static_cast<void*>(&d), src, 4);
+            continue;
+        }
+        const int keep = 255 - a;
+        const auto div255 = [](int value) {
+            return static_cast<std::uint8_t>((value + 127) / 255);
+        };
+        d.r = div255(src[0] * a + d.r * keep);
+        d.g = div255(src[1] * a + d.g * keep);
+        d.b = div255(src[2] * a + d.b * keep);
+        d.a = static_cast<std::uint8_t>(a + div255(d.a * keep));
+    }
+}
+
 AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
                           const Color32* tex, int tw) {
-    if (x1 - x < 4) return;
+    int at = x;  // a local: stores to the row cannot change it
+    if (x1 - at < 4) return;
     __m128i us = Lanes(u, du), vs = Lanes(v, dv);
     const __m128i du4 = _mm_set1_epi32(Times(du, 4)), dv4 = _mm_set1_epi32(Times(dv, 4));
     const __m128i rowStride = RowStride(tw);
-    for (; x + 4 <= x1; x += 4) {
+    for (; at + 4 <= x1; at += 4) {
         const __m128i texels = Bilinear4(us, vs, tex, tw, rowStride);
         us = _mm_add_epi32(us, du4);
         vs = _mm_add_epi32(vs, dv4);
-        if (AllOpaque(texels)) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), texels);
-            continue;
-        }
-        // Straight alpha over the row, as the scalar blend does it.
-        alignas(16) std::uint8_t src[16];
-        _mm_store_si128(reinterpret_cast<__m128i*>(src), texels);
-        for (int k = 0; k < 4; ++k) {
-            const int a = src[4 * k + 3];
-            if (a == 0) continue;
-            Color32& dst = row[x + k];
-            if (a == 255) {
-                std::memcpy(static_cast<void*>(&dst), src + 4 * k, 4);
-                continue;
-            }
-            const int keep = 255 - a;
-            const auto div255 = [](int value) {
-                return static_cast<std::uint8_t>((value + 127) / 255);
-            };
-            dst.r = div255(src[4 * k] * a + dst.r * keep);
-            dst.g = div255(src[4 * k + 1] * a + dst.g * keep);
-            dst.b = div255(src[4 * k + 2] * a + dst.b * keep);
-            dst.a = static_cast<std::uint8_t>(a + div255(dst.a * keep));
+        if (AllOpaque(texels)) [[likely]] {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + at), texels);
+        } else {
+            alignas(16) std::uint8_t src[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(src), texels);
+            BlendFour(row + at, src);
         }
     }
+    x = at;
     u = _mm_cvtsi128_si32(us);
     v = _mm_cvtsi128_si32(vs);
 }
