@@ -50,12 +50,10 @@ AVX2 inline __m256i LerpPairs(__m256i pairs, __m256i w, __m256i rest) {
     // Each half holds two pixels' left and right texels: widen the left ones
     // and the right ones to 16-bit lanes with one byte shuffle each.
     const char z = -128;  // a zero byte
-    const __m256i leftBytes =
-        _mm256_setr_epi8(0, z, 1, z, 2, z, 3, z, 8, z, 9, z, 10, z, 11, z, 0, z, 1, z, 2, z, 3, z,
-                         8, z, 9, z, 10, z, 11, z);
-    const __m256i rightBytes =
-        _mm256_setr_epi8(4, z, 5, z, 6, z, 7, z, 12, z, 13, z, 14, z, 15, z, 4, z, 5, z, 6, z, 7,
-                         z, 12, z, 13, z, 14, z, 15, z);
+    const __m256i leftBytes = _mm256_setr_epi8(0, z, 1, z, 2, z, 3, z, 8, z, 9, z, 10, z, 11, z, 0,
+                                               z, 1, z, 2, z, 3, z, 8, z, 9, z, 10, z, 11, z);
+    const __m256i rightBytes = _mm256_setr_epi8(4, z, 5, z, 6, z, 7, z, 12, z, 13, z, 14, z, 15, z,
+                                                4, z, 5, z, 6, z, 7, z, 12, z, 13, z, 14, z, 15, z);
     const __m256i left = _mm256_shuffle_epi8(pairs, leftBytes),
                   right = _mm256_shuffle_epi8(pairs, rightBytes);
     return _mm256_srli_epi16(
@@ -137,7 +135,7 @@ AVX2 inline __m128i RowStride(int tw) {
 }
 
 AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
-                          const Color32* tex, int tw) {
+                          const Color32* tex, int tw, bool opaqueTexels) {
     int at = x;  // a local: stores to the row cannot change it
     if (x1 - at < 4) return;
     __m128i us = Lanes(u, du), vs = Lanes(v, dv);
@@ -147,7 +145,7 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
         const __m128i texels = Bilinear4(us, vs, tex, tw, rowStride);
         us = _mm_add_epi32(us, du4);
         vs = _mm_add_epi32(vs, dv4);
-        if (AllOpaque(texels)) [[likely]] {
+        if (opaqueTexels || AllOpaque(texels)) [[likely]] {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + at), texels);
         } else {
             alignas(16) std::uint8_t src[16];
@@ -174,7 +172,7 @@ bool Avx2Enabled() {
     return false;
 }
 
-void BilinearRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int) {}
+void BilinearRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, bool) {}
 
 bool BilinearOpaque4Avx2(Color32*, int, int, int, int, int, const Color32*, int) {
     return false;

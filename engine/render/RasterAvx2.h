@@ -16,9 +16,10 @@ void SetAvx2Allowed(bool allowed);
 // Bilinear texels of a row whose reads all lie inside the texture, alpha-
 // blended over the row four pixels at a time; u, v and their steps in 16.16
 // texels, already moved back by half a texel. Leaves x, u and v at the first
-// pixel not drawn. Textures up to 32767 texels a side.
+// pixel not drawn. Textures up to 32767 texels a side. `opaqueTexels`: the
+// caller knows every texel read is opaque (no blending is needed).
 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
-                     const Color32* tex, int tw);
+                     const Color32* tex, int tw, bool opaqueTexels);
 
 // The four pixels from x the same way, written only when all four come out
 // opaque (then drawing them again over themselves changes nothing); says

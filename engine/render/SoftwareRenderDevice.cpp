@@ -330,11 +330,13 @@ inline void InsideRun(std::int64_t a, std::int64_t d, std::int64_t limit, std::i
 // The pixels [x0, x1) of a row that begins at `start` with the attributes at
 // that pixel's centre. Pixels before x0 are stepped over as drawing them
 // would step, so a row drawn in pieces comes out as the whole row would.
+// `wide`: the AVX2 loops may be used; `opaqueTexels`: every texel read is
+// known to be opaque.
 template <bool Textured, bool Bilinear, Tint T, BlendMode B>
 [[gnu::always_inline]] inline void Span(Color32* row, int start, int x0, int x1, Attributes at,
                                         const Attributes& dx, const Steps& steps,
                                         const Color32* tex, int tw, int th, Color32 uniform,
-                                        bool wide) {
+                                        bool wide, bool opaqueTexels) {
     const float shift = Bilinear ? 0.5f : 0.0f;
     int u = static_cast<int>((at.u - shift) * kFixedOne),
         v = static_cast<int>((at.v - shift) * kFixedOne);
@@ -397,7 +399,7 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         const int insideEnd = x0 + static_cast<int>(end);
         if (wide) {
             const int runStart = x;
-            Raster::BilinearRunAvx2(row, x, insideEnd, u, v, du, dv, tex, tw);
+            Raster::BilinearRunAvx2(row, x, insideEnd, u, v, du, dv, tex, tw, opaqueTexels);
             // The last few pixels: the four ending the run, drawn again over
             // ones already drawn when all four come out opaque.
             const auto back = static_cast<unsigned>(4 - (insideEnd - x));
@@ -577,11 +579,11 @@ void Rows(Setup& s) {
         Color32* pixels = s.pixels + static_cast<size_t>(row) * static_cast<size_t>(s.width);
         if constexpr (C == Cover::None) {
             Span<Textured, Bilinear, T, B>(pixels, xStart, xStart, xEnd, at, dx, steps, s.tex,
-                                           s.texW, s.texH, s.uniform, s.wide);
+                                           s.texW, s.texH, s.uniform, s.wide, false);
         } else {
             s.coverage->ForEachGap(row, xStart, xEnd, [&](int a, int b) {
                 Span<Textured, Bilinear, T, B>(pixels, xStart, a, b, at, dx, steps, s.tex, s.texW,
-                                               s.texH, s.uniform, s.wide);
+                                               s.texH, s.uniform, s.wide, C == Cover::Masking);
             });
             if constexpr (C == Cover::Masking) s.coverage->Add(row, xStart, xEnd);
         }
