@@ -153,17 +153,26 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
             BlendFour(row + at, src);
         }
     }
+    if (at < x1) {
+        // The last pixels: the four ending the run, drawn again over ones
+        // already drawn when all four come out opaque (then they come out as
+        // they were).
+        const int back = 4 - (x1 - at);
+        const __m128i lastU =
+                          _mm_sub_epi32(us, _mm_set1_epi32(Times(du, static_cast<unsigned>(back)))),
+                      lastV =
+                          _mm_sub_epi32(vs, _mm_set1_epi32(Times(dv, static_cast<unsigned>(back))));
+        const __m128i texels = Bilinear4(lastU, lastV, tex, tw, rowStride);
+        if (opaqueTexels || AllOpaque(texels)) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x1 - 4), texels);
+            us = _mm_add_epi32(lastU, du4);
+            vs = _mm_add_epi32(lastV, dv4);
+            at = x1;
+        }
+    }
     x = at;
     u = _mm_cvtsi128_si32(us);
     v = _mm_cvtsi128_si32(vs);
-}
-
-AVX2 bool BilinearOpaque4Avx2(Color32* row, int x, int u, int v, int du, int dv, const Color32* tex,
-                              int tw) {
-    const __m128i texels = Bilinear4(Lanes(u, du), Lanes(v, dv), tex, tw, RowStride(tw));
-    if (!AllOpaque(texels)) return false;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), texels);
-    return true;
 }
 
 #else
@@ -173,10 +182,6 @@ bool Avx2Enabled() {
 }
 
 void BilinearRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, bool) {}
-
-bool BilinearOpaque4Avx2(Color32*, int, int, int, int, int, const Color32*, int) {
-    return false;
-}
 
 #endif
 

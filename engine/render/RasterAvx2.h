@@ -14,17 +14,13 @@ bool Avx2Enabled();
 void SetAvx2Allowed(bool allowed);
 
 // Bilinear texels of a row whose reads all lie inside the texture, alpha-
-// blended over the row four pixels at a time; u, v and their steps in 16.16
+// blended over the row four pixels at a time (the last few as the four
+// ending the run, drawn again over drawn ones, when those come out opaque);
+// u, v and their steps in 16.16
 // texels, already moved back by half a texel. Leaves x, u and v at the first
 // pixel not drawn. Textures up to 32767 texels a side. `opaqueTexels`: the
 // caller knows every texel read is opaque (no blending is needed).
 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
                      const Color32* tex, int tw, bool opaqueTexels);
-
-// The four pixels from x the same way, written only when all four come out
-// opaque (then drawing them again over themselves changes nothing); says
-// whether it wrote them.
-bool BilinearOpaque4Avx2(Color32* row, int x, int u, int v, int du, int dv, const Color32* tex,
-                         int tw);
 
 }  // namespace Engine::Raster

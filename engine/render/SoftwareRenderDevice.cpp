@@ -397,24 +397,7 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         clamped(x0, x0 + static_cast<int>(first));
         int x = x0 + static_cast<int>(first);
         const int insideEnd = x0 + static_cast<int>(end);
-        if (wide) {
-            const int runStart = x;
-            Raster::BilinearRunAvx2(row, x, insideEnd, u, v, du, dv, tex, tw, opaqueTexels);
-            // The last few pixels: the four ending the run, drawn again over
-            // ones already drawn when all four come out opaque.
-            const auto back = static_cast<unsigned>(4 - (insideEnd - x));
-            if (x < insideEnd && insideEnd - runStart >= 4 &&
-                Raster::BilinearOpaque4Avx2(
-                    row, insideEnd - 4,
-                    static_cast<int>(static_cast<unsigned>(u) - static_cast<unsigned>(du) * back),
-                    static_cast<int>(static_cast<unsigned>(v) - static_cast<unsigned>(dv) * back),
-                    du, dv, tex, tw)) {
-                const auto ahead = static_cast<unsigned>(insideEnd - x);
-                u = static_cast<int>(static_cast<unsigned>(u) + static_cast<unsigned>(du) * ahead);
-                v = static_cast<int>(static_cast<unsigned>(v) + static_cast<unsigned>(dv) * ahead);
-                x = insideEnd;
-            }
-        }
+        if (wide) Raster::BilinearRunAvx2(row, x, insideEnd, u, v, du, dv, tex, tw, opaqueTexels);
 #if defined(__SSE2__)
         BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw, th);
 #endif
