@@ -327,6 +327,49 @@ inline void InsideRun(std::int64_t a, std::int64_t d, std::int64_t limit, std::i
     end = std::min(end, hi);
 }
 
+// Nearest texels of an untinted row: when both ends of the row fall inside
+// the texture every texel read does (coordinates run linearly along it), and
+// texels move as whole words, four at a time where they can; otherwise each
+// read is clamped to the edge.
+template <BlendMode B>
+inline void NearestWhiteSpan(Color32* row, int x0, int x1, int u, int v, const Steps& steps,
+                             const Color32* tex, int tw, int th) {
+    const int du = steps.du, dv = steps.dv;
+    const std::int64_t n = x1 - x0 - 1;
+    const std::int64_t uEnd = u + du * n, vEnd = v + dv * n;
+    const std::int64_t uMax = static_cast<std::int64_t>(tw) << 16,
+                       vMax = static_cast<std::int64_t>(th) << 16;
+    if (!(u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
+          vEnd < vMax)) {
+        for (int x = x0; x < x1; ++x) {
+            Put<B>(row[x], SampleNearest(tex, tw, th, u, v));
+            u += du;
+            v += dv;
+        }
+        return;
+    }
+    int x = x0;
+#if defined(__SSE2__)
+    if constexpr (B != BlendMode::Additive) NearestRun4<B>(row, x, x1, u, v, steps, tex, tw, th);
+#endif
+    for (; x < x1; ++x) {
+        // Texels and pixels move as whole 32-bit words (a byte struct is
+        // otherwise read and written a byte at a time).
+        std::uint32_t word;
+        std::memcpy(&word, tex + (v >> 16) * tw + (u >> 16), sizeof word);
+        u += du;
+        v += dv;
+        if constexpr (B == BlendMode::Alpha) {
+            if ((word & kAlphaMask) == kAlphaMask) {
+                std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
+                continue;
+            }
+            if ((word & kAlphaMask) == 0) continue;
+        }
+        Put<B>(row[x], std::bit_cast<Color32>(word));
+    }
+}
+
 // The pixels [x0, x1) of a row that begins at `start` with the attributes at
 // that pixel's centre. Pixels before x0 are stepped over as drawing them
 // would step, so a row drawn in pieces comes out as the whole row would.
@@ -371,6 +414,13 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         return;
     }
     if constexpr (Textured && Bilinear && T == Tint::White && B == BlendMode::Alpha) {
+        if ((du & 0xFFFF) == 0 && (dv & 0xFFFF) == 0 && (u & 0xFF00) == 0 && (v & 0xFF00) == 0) {
+            // Every weight of the row is 0 (texels one to a pixel, their centres
+            // on the pixels' centres, as text drawn at its size): each pixel is
+            // its first texel, which is what nearest sampling reads.
+            NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th);
+            return;
+        }
         // Bilinear cards: where the four texels of a pixel lie inside the
         // texture no read needs clamping. Coordinates run linearly along the
         // row, so those pixels form one run; the pixels either side of it
@@ -426,37 +476,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         return;
     }
     if constexpr (Textured && !Bilinear && T == Tint::White) {
-        // The common card case. Coordinates run linearly along the row, so when
-        // both ends fall inside the texture every texel read does.
-        const std::int64_t n = x1 - x0 - 1;
-        const std::int64_t uEnd = u + du * n, vEnd = v + dv * n;
-        const std::int64_t uMax = static_cast<std::int64_t>(tw) << 16,
-                           vMax = static_cast<std::int64_t>(th) << 16;
-        if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
-            vEnd < vMax) {
-            int x = x0;
-#if defined(__SSE2__)
-            if constexpr (B != BlendMode::Additive)
-                NearestRun4<B>(row, x, x1, u, v, steps, tex, tw, th);
-#endif
-            for (; x < x1; ++x) {
-                // Texels and pixels move as whole 32-bit words (a byte struct is
-                // otherwise read and written a byte at a time).
-                std::uint32_t word;
-                std::memcpy(&word, tex + (v >> 16) * tw + (u >> 16), sizeof word);
-                u += du;
-                v += dv;
-                if constexpr (B == BlendMode::Alpha) {
-                    if ((word & kAlphaMask) == kAlphaMask) {
-                        std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
-                        continue;
-                    }
-                    if ((word & kAlphaMask) == 0) continue;
-                }
-                Put<B>(row[x], std::bit_cast<Color32>(word));
-            }
-            return;
-        }
+        NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th);
+        return;
     }
     for (int x = x0; x < x1; ++x) {
         Color32 src;

@@ -394,6 +394,43 @@ TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
     EXPECT_EQ(differing, 0);
 }
 
+// A bilinear texture drawn at its size, texel centres on pixel centres,
+// shows each texel unblended with its neighbours, translucent ones blended
+// over what is under them, under any offset of whole pixels.
+TEST(SoftwareRaster, BilinearAtTheTexturesSizeShowsEachTexel) {
+    Texture tex(24, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 24; ++x)
+            tex.SetPixel(
+                x, y,
+                Color32(static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 40), 77,
+                        static_cast<std::uint8_t>(x % 3 == 0   ? 255
+                                                  : x % 3 == 1 ? 0
+                                                               : 100)));
+    tex.SetFilter(TextureFilter::Bilinear);
+    for (int offset : {0, 3}) {
+        RenderTarget target(32, 8);
+        target.Device().Clear(kBack);
+        const float x0 = static_cast<float>(offset), x1 = x0 + 24;
+        const Color32 w(255, 255, 255, 255);
+        const ScreenVertex v[] = {V(x0, 1, w, 0, 0), V(x1, 1, w, 1, 0), V(x1, 7, w, 1, 1),
+                                  V(x0, 7, w, 0, 1)};
+        const int quad[] = {0, 1, 2, 0, 2, 3};
+        ASSERT_TRUE(target.Device().Draw(&tex, BlendMode::Alpha, v, quad));
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const Color32 t = tex.GetPixel(x, y);
+                const auto mix = [&](int c) {
+                    return static_cast<std::uint8_t>((c * t.a + 127) / 255);
+                };
+                const Color32 expected = t.a == 255 ? t
+                                         : t.a == 0 ? kBack
+                                                    : Color32(mix(t.r), mix(t.g), mix(t.b), 255);
+                EXPECT_EQ(target.GetPixel(x + offset, y + 1), expected) << x << "," << y;
+            }
+    }
+}
+
 TEST(RowCoverage, GapsAreWhatWasNotAdded) {
     RowCoverage cover;
     cover.Reset(200, 3);
