@@ -9,19 +9,11 @@
 #endif
 
 namespace Engine::Raster {
-namespace {
-bool g_allowed = true;  // main-thread test switch
-}
-
-void SetAvx2Allowed(bool allowed) {
-    g_allowed = allowed;
-}
-
 #if defined(ENGINE_RASTER_AVX2)
 
-bool Avx2Enabled() {
+bool Avx2Available() {
     static const bool present = __builtin_cpu_supports("avx2");
-    return present && g_allowed;
+    return present;
 }
 
 namespace {
@@ -177,7 +169,7 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
 
 #else
 
-bool Avx2Enabled() {
+bool Avx2Available() {
     return false;
 }
 

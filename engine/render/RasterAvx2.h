@@ -8,10 +8,8 @@
 
 namespace Engine::Raster {
 
-// Whether the AVX2 loops may be used: the processor has AVX2, and it has not
-// been switched off (tests compare both paths).
-bool Avx2Enabled();
-void SetAvx2Allowed(bool allowed);
+// Whether the processor has AVX2 (and this build can use it).
+bool Avx2Available();
 
 // Bilinear texels of a row whose reads all lie inside the texture, alpha-
 // blended over the row four pixels at a time (the last few as the four

@@ -699,7 +699,8 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     // first, each skipping what the later ones cover, then the rest in order,
     // skipping all of that. The pixels come out as drawing in order gives.
     size_t firstHiding = count;
-    if (blend != BlendMode::Additive && count > 1) {
+    // (A target drawn into itself is drawn in order: reads see earlier writes.)
+    if (blend != BlendMode::Additive && count > 1 && texture != &target_) {
         ++opacityStamp_;
         while (firstHiding > 0 && Hides(corner(firstHiding - 1, 0), corner(firstHiding - 1, 1),
                                         corner(firstHiding - 1, 2), texture, blend))
@@ -861,7 +862,7 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
     s.dy = dy;
     s.uniform = a.colour;
     s.coverage = &coverage_;
-    s.wide = Raster::Avx2Enabled() && s.texW <= 32767 && s.texH <= 32767;
+    s.wide = wideAllowed_ && Raster::Avx2Available() && s.texW <= 32767 && s.texH <= 32767;
     // Rows outside a horizontal edge's inside are skipped up front; the other
     // edges give x bounds that move by their slope from row to row.
     s.firstRow = rowStart;

@@ -35,6 +35,10 @@ public:
     bool Draw(const Texture* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
               std::span<const int> indices) override;
 
+    // Whether the 256-bit AVX2 loops may draw where the processor has them
+    // (they draw the same pixels as the others; tests compare the two).
+    void AllowWideInstructions(bool allow) { wideAllowed_ = allow; }
+
 private:
     struct Clip {
         int x0, y0, x1, y1;  // pixels [x0, x1) x [y0, y1)
@@ -52,6 +56,7 @@ private:
     bool TexelsOpaque(const Texture& texture, int x0, int y0, int x1, int y1);
 
     Texture& target_;
+    bool wideAllowed_ = true;
     bool clipped_ = false;
     Clip clip_{0, 0, 0, 0};
     RowCoverage coverage_;

@@ -9,6 +9,7 @@
 #include "engine/render/RasterAvx2.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RowCoverage.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -348,7 +349,7 @@ TEST(SoftwareRaster, SolidFillsBlendExactly) {
 // The AVX2 bilinear loop, where the processor has it, draws what the SSE2 one
 // draws: rotated quads over a texture of opaque, clear and translucent texels.
 TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
-    if (!Raster::Avx2Enabled()) GTEST_SKIP() << "no AVX2 here";
+    if (!Raster::Avx2Available()) GTEST_SKIP() << "no AVX2 here";
     Texture tex(64, 48);
     std::uint32_t seed = 99;
     for (int y = 0; y < 48; ++y)
@@ -377,15 +378,15 @@ TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
     auto draw = [&](bool wide) {
-        Raster::SetAvx2Allowed(wide);
-        RenderTarget target(180, 64);
+        Texture target(180, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 180; ++x)
                 target.SetPixel(x, y,
                                 Color32(static_cast<std::uint8_t>(x), 90,
                                         static_cast<std::uint8_t>(y * 3), 255));
-        EXPECT_TRUE(target.Device().Draw(&tex, BlendMode::Alpha, v, idx));
-        Raster::SetAvx2Allowed(true);
+        SoftwareRenderDevice device(target);
+        device.AllowWideInstructions(wide);
+        EXPECT_TRUE(device.Draw(&tex, BlendMode::Alpha, v, idx));
         return std::vector<Color32>(target.Pixels().begin(), target.Pixels().end());
     };
     const std::vector<Color32> wide = draw(true), narrow = draw(false);
