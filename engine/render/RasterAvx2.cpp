@@ -63,22 +63,33 @@ AVX2 inline void Weights(__m128i coords, __m256i& w, __m256i& rest) {
     rest = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
 }
 
-// The blended texels of the four pixels whose 16.16 coordinates are us, vs.
-AVX2 inline __m128i Bilinear4(__m128i us, __m128i vs, const Color32* tex, int tw,
-                              __m128i rowStride) {
-    // Texel indices from a 16-bit multiply-add: texel x and y fit in 15 bits.
-    const __m128i packed =
-        _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
-    alignas(16) std::int32_t index[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_madd_epi16(packed, rowStride));
+// The blended channels, in 16-bit lanes, of the four pixels whose 16.16
+// coordinates are us, vs and whose top-left texels are at index.
+AVX2 inline __m256i Blend4(__m128i us, __m128i vs, const std::int32_t* index, const Color32* tex,
+                           int tw) {
     __m256i wx, restX, wy, restY;
     Weights(us, wx, restX);
     Weights(vs, wy, restY);
     __m256i top, bottom;
     LoadQuads(tex, tw, index, top, bottom);
     const __m256i upper = LerpPairs(top, wx, restX), lower = LerpPairs(bottom, wx, restX);
-    const __m256i blended = _mm256_srli_epi16(
+    return _mm256_srli_epi16(
         _mm256_add_epi16(_mm256_mullo_epi16(upper, restY), _mm256_mullo_epi16(lower, wy)), 8);
+}
+
+// Texel indices from a 16-bit multiply-add: texel x and y fit in 15 bits.
+AVX2 inline __m128i Indices(__m128i us, __m128i vs, __m128i rowStride) {
+    const __m128i packed =
+        _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
+    return _mm_madd_epi16(packed, rowStride);
+}
+
+// The blended texels of the four pixels whose 16.16 coordinates are us, vs.
+AVX2 inline __m128i Bilinear4(__m128i us, __m128i vs, const Color32* tex, int tw,
+                              __m128i rowStride) {
+    alignas(16) std::int32_t index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), Indices(us, vs, rowStride));
+    const __m256i blended = Blend4(us, vs, index, tex, tw);
     const __m256i bytes = _mm256_packus_epi16(blended, blended);
     return _mm_unpacklo_epi64(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
 }
@@ -133,6 +144,45 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
     __m128i us = Lanes(u, du), vs = Lanes(v, dv);
     const __m128i du4 = _mm_set1_epi32(Times(du, 4)), dv4 = _mm_set1_epi32(Times(dv, 4));
     const __m128i rowStride = RowStride(tw);
+    if (x1 - at >= 8) {
+        // Eight pixels a step: indices for all eight at once, one 256-bit store.
+        __m256i us8 =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(us), _mm_add_epi32(us, du4), 1);
+        __m256i vs8 =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(vs), _mm_add_epi32(vs, dv4), 1);
+        const __m256i du8 = _mm256_set1_epi32(Times(du, 8)), dv8 = _mm256_set1_epi32(Times(dv, 8));
+        const __m256i stride8 = _mm256_broadcastsi128_si256(rowStride);
+        const __m256i opaqueBits = _mm256_set1_epi32(0x00FFFFFF), all = _mm256_set1_epi32(-1);
+        for (; at + 8 <= x1; at += 8) {
+            const __m256i packed = _mm256_or_si256(
+                _mm256_srai_epi32(us8, 16), _mm256_slli_epi32(_mm256_srai_epi32(vs8, 16), 16));
+            alignas(32) std::int32_t index[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(index),
+                               _mm256_madd_epi16(packed, stride8));
+            const __m256i first =
+                Blend4(_mm256_castsi256_si128(us8), _mm256_castsi256_si128(vs8), index, tex, tw);
+            const __m256i second = Blend4(_mm256_extracti128_si256(us8, 1),
+                                          _mm256_extracti128_si256(vs8, 1), index + 4, tex, tw);
+            us8 = _mm256_add_epi32(us8, du8);
+            vs8 = _mm256_add_epi32(vs8, dv8);
+            // Packed as [0 1 4 5 | 2 3 6 7]: put back in order.
+            const __m256i texels = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second),
+                                                            _MM_SHUFFLE(3, 1, 2, 0));
+            const bool opaque =
+                opaqueTexels || _mm256_movemask_epi8(_mm256_cmpeq_epi32(
+                                    _mm256_or_si256(texels, opaqueBits), all)) == -1;
+            if (opaque) [[likely]] {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + at), texels);
+            } else {
+                alignas(32) std::uint8_t src[32];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(src), texels);
+                BlendFour(row + at, src);
+                BlendFour(row + at + 4, src + 16);
+            }
+        }
+        us = _mm256_castsi256_si128(us8);
+        vs = _mm256_castsi256_si128(vs8);
+    }
     for (; at + 4 <= x1; at += 4) {
         const __m128i texels = Bilinear4(us, vs, tex, tw, rowStride);
         us = _mm_add_epi32(us, du4);
