@@ -22,18 +22,20 @@ namespace {
 
 // Two texels side by side at p and the two below, for four pixels: the top
 // pairs and the bottom pairs, each as [pixel 0, pixel 1 | pixel 2, pixel 3].
-AVX2 inline void LoadQuads(const Color32* tex, int tw, const std::int32_t* index, __m256i& top,
+AVX2 inline void LoadQuads(const Color32* tex, int tw, __m128i index, __m256i& top,
                            __m256i& bottom) {
-    auto pair = [](const Color32* p) {
-        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    // Two 64-bit reads into one register: the low half, then the high half.
+    auto pairs = [](const Color32* p, const Color32* q) {
+        return _mm_castpd_si128(
+            _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                         reinterpret_cast<const double*>(q)));
     };
-    const Color32 *p0 = tex + index[0], *p1 = tex + index[1], *p2 = tex + index[2],
-                  *p3 = tex + index[3];
-    top = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(p0), pair(p1))),
-                                  _mm_unpacklo_epi64(pair(p2), pair(p3)), 1);
-    bottom = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_unpacklo_epi64(pair(p0 + tw), pair(p1 + tw))),
-        _mm_unpacklo_epi64(pair(p2 + tw), pair(p3 + tw)), 1);
+    // The indices stay in the register (a store and reloads would wait on each other).
+    const Color32 *p0 = tex + _mm_cvtsi128_si32(index), *p1 = tex + _mm_extract_epi32(index, 1),
+                  *p2 = tex + _mm_extract_epi32(index, 2), *p3 = tex + _mm_extract_epi32(index, 3);
+    top = _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(p0, p1)), pairs(p2, p3), 1);
+    bottom = _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(p0 + tw, p1 + tw)),
+                                     pairs(p2 + tw, p3 + tw), 1);
 }
 
 // (left * (256 - w) + right * w) >> 8 in 16-bit lanes, for the pairs of four
@@ -65,8 +67,7 @@ AVX2 inline void Weights(__m128i coords, __m256i& w, __m256i& rest) {
 
 // The blended channels, in 16-bit lanes, of the four pixels whose 16.16
 // coordinates are us, vs and whose top-left texels are at index.
-AVX2 inline __m256i Blend4(__m128i us, __m128i vs, const std::int32_t* index, const Color32* tex,
-                           int tw) {
+AVX2 inline __m256i Blend4(__m128i us, __m128i vs, __m128i index, const Color32* tex, int tw) {
     __m256i wx, restX, wy, restY;
     Weights(us, wx, restX);
     Weights(vs, wy, restY);
@@ -87,9 +88,7 @@ AVX2 inline __m128i Indices(__m128i us, __m128i vs, __m128i rowStride) {
 // The blended texels of the four pixels whose 16.16 coordinates are us, vs.
 AVX2 inline __m128i Bilinear4(__m128i us, __m128i vs, const Color32* tex, int tw,
                               __m128i rowStride) {
-    alignas(16) std::int32_t index[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(index), Indices(us, vs, rowStride));
-    const __m256i blended = Blend4(us, vs, index, tex, tw);
+    const __m256i blended = Blend4(us, vs, Indices(us, vs, rowStride), tex, tw);
     const __m256i bytes = _mm256_packus_epi16(blended, blended);
     return _mm_unpacklo_epi64(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
 }
@@ -156,13 +155,12 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
         for (; at + 8 <= x1; at += 8) {
             const __m256i packed = _mm256_or_si256(
                 _mm256_srai_epi32(us8, 16), _mm256_slli_epi32(_mm256_srai_epi32(vs8, 16), 16));
-            alignas(32) std::int32_t index[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(index),
-                               _mm256_madd_epi16(packed, stride8));
-            const __m256i first =
-                Blend4(_mm256_castsi256_si128(us8), _mm256_castsi256_si128(vs8), index, tex, tw);
-            const __m256i second = Blend4(_mm256_extracti128_si256(us8, 1),
-                                          _mm256_extracti128_si256(vs8, 1), index + 4, tex, tw);
+            const __m256i index = _mm256_madd_epi16(packed, stride8);
+            const __m256i first = Blend4(_mm256_castsi256_si128(us8), _mm256_castsi256_si128(vs8),
+                                         _mm256_castsi256_si128(index), tex, tw);
+            const __m256i second =
+                Blend4(_mm256_extracti128_si256(us8, 1), _mm256_extracti128_si256(vs8, 1),
+                       _mm256_extracti128_si256(index, 1), tex, tw);
             us8 = _mm256_add_epi32(us8, du8);
             vs8 = _mm256_add_epi32(vs8, dv8);
             // Packed as [0 1 4 5 | 2 3 6 7]: put back in order.
