@@ -18,26 +18,4 @@ void RowCoverage::Reset(int width, int height) {
     dirtyBegin_ = dirtyEnd_ = 0;
 }
 
-void RowCoverage::Add(int row, int x0, int x1) {
-    if (x0 >= x1) return;
-    if (dirtyBegin_ == dirtyEnd_) {
-        dirtyBegin_ = row;
-        dirtyEnd_ = row + 1;
-    } else {
-        dirtyBegin_ = std::min(dirtyBegin_, row);
-        dirtyEnd_ = std::max(dirtyEnd_, row + 1);
-    }
-    std::uint64_t* bits = &bits_[static_cast<std::size_t>(row) * wordsPerRow_];
-    const int first = x0 >> 6, last = (x1 - 1) >> 6;
-    const std::uint64_t head = ~std::uint64_t{0} << (x0 & 63);
-    const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((x1 - 1) & 63));
-    if (first == last) {
-        bits[first] |= head & tail;
-        return;
-    }
-    bits[first] |= head;
-    for (int i = first + 1; i < last; ++i) bits[i] = ~std::uint64_t{0};
-    bits[last] |= tail;
-}
-
 }  // namespace Engine

@@ -5,6 +5,7 @@
 // of a batch are never sampled. The record is exact: a pixel wrongly marked
 // would go undrawn, one wrongly left unmarked would be drawn over a later
 // triangle.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -31,7 +32,22 @@ public:
     }
 
     // Marks [x0, x1) of the row covered.
-    void Add(int row, int x0, int x1);
+    void Add(int row, int x0, int x1) {
+        if (x0 >= x1) return;
+        dirtyBegin_ = dirtyBegin_ == dirtyEnd_ ? row : std::min(dirtyBegin_, row);
+        dirtyEnd_ = std::max(dirtyEnd_, row + 1);
+        std::uint64_t* bits = &bits_[static_cast<std::size_t>(row) * wordsPerRow_];
+        const int first = x0 >> 6, last = (x1 - 1) >> 6;
+        const std::uint64_t head = ~std::uint64_t{0} << (x0 & 63);
+        const std::uint64_t tail = ~std::uint64_t{0} >> (63 - ((x1 - 1) & 63));
+        if (first == last) {
+            bits[first] |= head & tail;
+            return;
+        }
+        bits[first] |= head;
+        for (int i = first + 1; i < last; ++i) bits[i] = ~std::uint64_t{0};
+        bits[last] |= tail;
+    }
 
 private:
     // The first x in [x, limit) whose bit, flipped by `flip`, is set; limit if none.
