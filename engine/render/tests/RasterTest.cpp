@@ -94,6 +94,11 @@ TEST(SoftwareRaster, ClipWindingAndBadInput) {
     // Out-of-range indices refuse the batch; degenerate and non-finite triangles draw nothing.
     const int bad[] = {0, 1, 7};
     EXPECT_FALSE(target.Device().Draw(nullptr, BlendMode::Opaque, ccw, bad));
+    // A batch refused for a bad index draws none of it, good triangles before it neither.
+    target.Device().Clear(kBack);
+    const int goodThenBad[] = {0, 1, 2, 0, 1, 9};
+    EXPECT_FALSE(target.Device().Draw(nullptr, BlendMode::Opaque, ccw, goodThenBad));
+    EXPECT_EQ(CountNot(target, kBack), 0);
     target.Device().Clear(kBack);
     const ScreenVertex flat[] = {V(0, 0), V(4, 4), V(8, 8), V(NAN, 1), V(3, 3), V(1e30f, -1e30f)};
     const int tris[] = {0, 1, 2, 3, 4, 5};
