@@ -215,6 +215,34 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
     v = _mm_cvtsi128_si32(vs);
 }
 
+AVX2 void SolidBlendRunAvx2(Color32* row, int& x, int x1, Color32 src) {
+    const int a = src.a;
+    const auto lane = [](int value) {
+        return static_cast<short>(static_cast<std::uint16_t>(value));
+    };
+    const short r = lane(src.r * a), g = lane(src.g * a), b = lane(src.b * a), al = lane(a * 255);
+    const __m256i source = _mm256_setr_epi16(r, g, b, al, r, g, b, al, r, g, b, al, r, g, b, al);
+    const __m256i keep = _mm256_set1_epi16(lane(255 - a)), half = _mm256_set1_epi16(128);
+    const __m256i zero = _mm256_setzero_si256();
+    int at = x;
+    for (; at + 8 <= x1; at += 8) {
+        auto* p = reinterpret_cast<__m256i*>(row + at);
+        const __m256i dst = _mm256_loadu_si256(p);
+        // Div255(x) = (x + 128 + ((x + 128) >> 8)) >> 8 for x up to 255 * 255.
+        __m256i lo = _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), keep), source),
+            half);
+        __m256i hi = _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), keep), source),
+            half);
+        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
+        // Unpacking and packing both work within each 128-bit half: the order holds.
+        _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
+    }
+    x = at;
+}
+
 #else
 
 bool Avx2Available() {
@@ -222,6 +250,8 @@ bool Avx2Available() {
 }
 
 void BilinearRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, bool) {}
+
+void SolidBlendRunAvx2(Color32*, int&, int, Color32) {}
 
 #endif
 

@@ -21,4 +21,9 @@ bool Avx2Available();
 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
                      const Color32* tex, int tw, bool opaqueTexels);
 
+// One colour alpha-blended over a row eight pixels at a time, exactly as the
+// scalar blend (straight alpha; the colour's alpha neither 0 nor 255); leaves
+// x at the first pixel not drawn.
+void SolidBlendRunAvx2(Color32* row, int& x, int x1, Color32 src);
+
 }  // namespace Engine::Raster

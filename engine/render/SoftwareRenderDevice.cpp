@@ -407,6 +407,7 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         }
         if (uniform.a == 0) return;
         int x = x0;
+        if (wide) Raster::SolidBlendRunAvx2(row, x, x1, uniform);
 #if defined(__SSE2__)
         SolidBlendRun4(row, x, x1, uniform);
 #endif
@@ -862,7 +863,8 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
     s.dy = dy;
     s.uniform = a.colour;
     s.coverage = &coverage_;
-    s.wide = wideAllowed_ && Raster::Avx2Available() && s.texW <= 32767 && s.texH <= 32767;
+    s.wide = wideAllowed_ && Raster::Avx2Available() &&
+             (!texture || (s.texW <= 32767 && s.texH <= 32767));
     // Rows outside a horizontal edge's inside are skipped up front; the other
     // edges give x bounds that move by their slope from row to row.
     s.firstRow = rowStart;

@@ -327,26 +327,32 @@ namespace {
 // Solid fills, drawn several pixels at a time, against the straight-alpha
 // rule for every source alpha over a row of varied destinations.
 TEST(SoftwareRaster, SolidFillsBlendExactly) {
-    RenderTarget target(259, 1);  // not a multiple of four: the last pixels go one by one
-    auto destination = [](int x) {
-        return Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x),
-                       static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(x * 11 + 3));
-    };
-    const auto div255 = [](int v) { return (v + 127) / 255; };
-    for (int a = 0; a < 256; ++a) {
-        const Color32 src(200, static_cast<std::uint8_t>(a), 13, static_cast<std::uint8_t>(a));
-        for (int x = 0; x < 259; ++x) target.SetPixel(x, 0, destination(x));
-        Quad(target.Device(), 0, 0, 259, 1, src, BlendMode::Alpha);
-        for (int x = 0; x < 259; ++x) {
-            const Color32 d = destination(x);
-            const int k = 255 - a;
-            const Color32 expected =
-                a == 0 ? d
-                       : Color32(static_cast<std::uint8_t>(div255(src.r * a + d.r * k)),
-                                 static_cast<std::uint8_t>(div255(src.g * a + d.g * k)),
-                                 static_cast<std::uint8_t>(div255(src.b * a + d.b * k)),
-                                 static_cast<std::uint8_t>(a + div255(d.a * k)));
-            ASSERT_EQ(target.GetPixel(x, 0), expected) << "alpha " << a << " at " << x;
+    for (bool wide : {true, false}) {
+        Texture target(259, 1);  // not a multiple of four: the last pixels go one by one
+        SoftwareRenderDevice device(target);
+        device.AllowWideInstructions(wide);
+        auto destination = [](int x) {
+            return Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x),
+                           static_cast<std::uint8_t>(x * 37),
+                           static_cast<std::uint8_t>(x * 11 + 3));
+        };
+        const auto div255 = [](int v) { return (v + 127) / 255; };
+        for (int a = 0; a < 256; ++a) {
+            const Color32 src(200, static_cast<std::uint8_t>(a), 13, static_cast<std::uint8_t>(a));
+            for (int x = 0; x < 259; ++x) target.SetPixel(x, 0, destination(x));
+            Quad(device, 0, 0, 259, 1, src, BlendMode::Alpha);
+            for (int x = 0; x < 259; ++x) {
+                const Color32 d = destination(x);
+                const int k = 255 - a;
+                const Color32 expected =
+                    a == 0 ? d
+                           : Color32(static_cast<std::uint8_t>(div255(src.r * a + d.r * k)),
+                                     static_cast<std::uint8_t>(div255(src.g * a + d.g * k)),
+                                     static_cast<std::uint8_t>(div255(src.b * a + d.b * k)),
+                                     static_cast<std::uint8_t>(a + div255(d.a * k)));
+                ASSERT_EQ(target.GetPixel(x, 0), expected)
+                    << (wide ? "wide " : "narrow ") << "alpha " << a << " at " << x;
+            }
         }
     }
 }
