@@ -448,10 +448,13 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         clamped(x0, x0 + static_cast<int>(first));
         int x = x0 + static_cast<int>(first);
         const int insideEnd = x0 + static_cast<int>(end);
-        if (wide) Raster::BilinearRunAvx2(row, x, insideEnd, u, v, du, dv, tex, tw, opaqueTexels);
+        if (wide) {
+            Raster::BilinearRunAvx2(row, x, insideEnd, u, v, du, dv, tex, tw, opaqueTexels);
+        } else {
 #if defined(__SSE2__)
-        BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw, th);
+            BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw, th);
 #endif
+        }
         for (; x < insideEnd; ++x) {
             const Color32* p = tex + (v >> 16) * tw + (u >> 16);
             const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
