@@ -114,26 +114,27 @@ AVX2 inline __m128i RowStride(int tw) {
 
 }  // namespace
 
-// Straight alpha of four texels over the row, as the scalar blend does it;
-// kept out of the loop, which is for opaque texels.
-[[gnu::noinline]] static void BlendFour(Color32* dst, const std::uint8_t* src) {
-    for (int k = 0; k < 4; ++k, src += 4) {
-        const int a = src[3];
-        if (a == 0) continue;
-        Color32& d = dst[k];
-        if (a == 255) {
-            std::memcpy(static_cast<void*>(&d), src, 4);
-            continue;
-        }
-        const int keep = 255 - a;
-        const auto div255 = [](int value) {
-            return static_cast<std::uint8_t>((value + 127) / 255);
-        };
-        d.r = div255(src[0] * a + d.r * keep);
-        d.g = div255(src[1] * a + d.g * keep);
-        d.b = div255(src[2] * a + d.b * keep);
-        d.a = static_cast<std::uint8_t>(a + div255(d.a * keep));
-    }
+// Straight alpha of four texels over the row, as the scalar blend does it,
+// with no branches: each channel Div255(src * a + dst * (255 - a)) and the
+// alpha Div255(a * 255 + dstA * (255 - a)), which give dst for a of 0 and src
+// for 255. Div255(x) = (x + 128 + ((x + 128) >> 8)) >> 8 for x up to 255 * 255.
+AVX2 inline void BlendFour(Color32* dst, __m128i texels) {
+    const __m256i src = _mm256_cvtepu8_epi16(texels);
+    const __m256i under =
+        _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)));
+    // Each pixel's alpha in its four lanes.
+    const __m256i alphas = _mm256_shuffle_epi8(
+        src, _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6,
+                              7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
+    // The source's factor: its alpha, and 255 in the alpha lanes.
+    const __m256i factor = _mm256_blend_epi16(alphas, _mm256_set1_epi16(255), 0x88);
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), alphas);
+    __m256i t = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(src, factor), _mm256_mullo_epi16(under, keep)),
+        _mm256_set1_epi16(128));
+    t = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    const __m256i bytes = _mm256_packus_epi16(t, _mm256_permute2x128_si256(t, t, 0x01));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm256_castsi256_si128(bytes));
 }
 
 AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
@@ -172,10 +173,8 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
             if (opaque) [[likely]] {
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + at), texels);
             } else {
-                alignas(32) std::uint8_t src[32];
-                _mm256_store_si256(reinterpret_cast<__m256i*>(src), texels);
-                BlendFour(row + at, src);
-                BlendFour(row + at + 4, src + 16);
+                BlendFour(row + at, _mm256_castsi256_si128(texels));
+                BlendFour(row + at + 4, _mm256_extracti128_si256(texels, 1));
             }
         }
         us = _mm256_castsi256_si128(us8);
@@ -188,9 +187,7 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
         if (opaqueTexels || AllOpaque(texels)) [[likely]] {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + at), texels);
         } else {
-            alignas(16) std::uint8_t src[16];
-            _mm_store_si128(reinterpret_cast<__m128i*>(src), texels);
-            BlendFour(row + at, src);
+            BlendFour(row + at, texels);
         }
     }
     if (at < x1) {
