@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Collects the text-key names that the design documents cite.
+
+Usage: harvest.py DOCS_DIR OUT_CSV
+A name counts as a text key when it is written in backticks in upper case
+and is introduced as a key (LocKey.<set>.NAME, "key NAME", "text of NAME",
+"translated NAME", a title/body/button column ...) or carries a suffix that
+only text keys use, and is never given a value of its own (constants).
+Its set comes from the words around it ("framework key", "card-game key",
+"game key"), else from the layer of the section that cites it; a name cited
+by several layers belongs to the lowest one, which all layers above can read.
+The banter line keys are derived from the trigger tables.
+"""
+import collections, csv, glob, os, re, sys
+
+docs, out = sys.argv[1], sys.argv[2]
+ID = re.compile(r'`(?:LocKey\.(KVT|TBX|Game)\.)?([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*)`')
+CUE = re.compile(r'\b(LocKey|keys?|translated|translation|texts?|localized|localised|'
+                 r'title|body|button|label|header|heading|caption|message|toast|string)\b', re.I)
+SUFFIX = re.compile(r'_(TITLE|BODY|HEADER|BUTTON|MESSAGE|DESC|DESCRIPTION|TEXT|LABEL|PROMPT|'
+                    r'TOAST|HEADING|SUBTITLE|SUBHEADER|PLURAL|SINGULAR|CTA|TOOLTIP|BTN)(_\d+)?$')
+NOT_KEY = re.compile(r'(^|_)(KEY|KEYS|PATH|PREFIX|SUFFIX|FILENAME|FILE|URL|PREF|PREFS|SALT|'
+                     r'DURATION|DELAY|SECONDS|THRESHOLD|VERSION|STORAGE|SAVE|CONFIG|FIELD|'
+                     r'PARAM|PARAMS|LIMIT|SIZE|MS|SEC)(_|$)')
+# Words that stored names and numbers use too; they pass only in a list of keys.
+NOT_KEY_WEAK = re.compile(r'(^|_)(ID|IDS|COUNT|TIME|INDEX|NAME|TAG|MAX|MIN)(_|$)')
+SET_WORDS = [('TBX', re.compile(r'card-game (text )?keys?', re.I)),
+             ('KVT', re.compile(r'framework (text )?keys?', re.I)),
+             ('Game', re.compile(r'(?<!card-)\bgame (text )?keys?|game.s string table', re.I))]
+# Cited next to text keys but named as something else (settings, colours,
+# stored values, salts, environment): reviewed by hand.
+NOT_TEXT = {'ENV', 'EU_COUNTRIES', 'GALLION_CROSS_PROMO_RESULTS_TRAY_LAST_DATE_DISPLAYED', 'QVES_TABLE',
+            'RECORD_SEPARATOR_FIELDS', 'WINNING_ANIM_PACKS_RESTORE_MD5_SALT', 'COMPLETED_DEALS_DELIMITER',
+            'TRANSPARENT', 'HAS_SEEN_CHAMPIONS_TIER', 'RV_WATCHED_IN_CURRENT_GAME', 'DEMO_ADS_ENABLED',
+            'INVALID_KEY', 'KVT', 'TBX', 'GAME', 'SYSTEM_LANGUAGE_CODE',
+            'DECORATION_START_INDEX', 'HOLIDAY', 'ID', 'IN_COOLDOWN', 'NONE', 'ROW',
+            'PARAMETER_APP_USER_TOTAL_SCORE', 'FRIENDLY_SUIT_CLUBS', 'FRIENDLY_SUIT_SPADES'}
+LAYER_ORDER = {'KVT': 0, 'TBX': 1, 'Game': 2}
+
+def part_layer(text):
+    """The layer of a section: the prefix of the classes its opening names."""
+    counts = collections.Counter()
+    for m in re.finditer(r'`(KVT|TBX|Rummy)[A-Z]', text[:2500]):
+        counts[{'Rummy': 'Game'}.get(m.group(1), m.group(1))] += 1
+    return counts.most_common(1)[0][0] if counts else None
+
+found = collections.defaultdict(list)     # name -> [(piece, line)]
+sets = collections.defaultdict(set)       # name -> explicit sets
+layers = collections.defaultdict(set)     # name -> layers of citing sections
+consts = set()
+strong = set()                            # names introduced as keys at least once
+for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
+    piece = os.path.basename(path)[:-3]
+    lines = open(path, encoding='utf-8').read().split('\n')
+    layer = None
+    table_set = None
+    for ln, line in enumerate(lines, 1):
+        if line.startswith('# Part '):
+            layer = part_layer('\n'.join(lines[ln - 1:ln + 30]))
+        in_run = False; last_end = -1
+        # A mapping row onto one key set: "`Ace` -> `ACE`, ... of `LocKey.KVT`".
+        # The set named in a table row holds for the rows below it.
+        here = re.search(r'of `LocKey\.(KVT|TBX|Game)`', line)
+        if here:
+            table_set = here
+        elif not line.startswith('|'):
+            table_set = None
+        if table_set:
+            for m in re.finditer(r'(?:->|to) `([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*)`', line):
+                if m.group(1) != 'INVALID_KEY':
+                    found[m.group(1)].append((piece, ln))
+                    sets[m.group(1)].add(table_set.group(1))
+                    strong.add(m.group(1))
+            r = re.search(r'`RANK_(\d+)` to `RANK_(\d+)`', line)
+            if r:
+                for i in range(int(r.group(1)), int(r.group(2)) + 1):
+                    found[f'RANK_{i}'].append((piece, ln))
+                    sets[f'RANK_{i}'].add(table_set.group(1))
+                    strong.add(f'RANK_{i}')
+        for m in ID.finditer(line):
+            explicit, name = m.group(1), m.group(2)
+            # A list of names ("keys `A`, `B` and `C`") shares the cue of its first member.
+            gap = line[last_end:m.start()] if last_end >= 0 else None
+            in_run = in_run and gap is not None and re.fullmatch(r'(\s*\([^`()]*\))?(,\s*|\s+and\s+|\s+or\s+|\s*/\s*|,\s*and\s+)', gap) is not None
+            last_end = m.end()
+            post = line[m.end():m.end() + 30]
+            if re.match(r"\s*(=|\(|:|\|)?\s*(\"|'|-?[0-9]|text constant|int\b|float\b|bool\b|string\b|long\b)", post, re.I):
+                consts.add(name)
+                continue
+            pre = line[max(0, m.start() - 60):m.start()]
+            listed = bool(explicit or in_run or re.search(r'\bkeys?\b', pre, re.I))
+            if explicit or CUE.search(pre) or in_run:
+                in_run = True
+            elif not SUFFIX.search(name):
+                continue
+            if len(name) < 2 or (not explicit and (NOT_KEY.search(name) or (NOT_KEY_WEAK.search(name) and not listed))):
+                continue
+            found[name].append((piece, ln))
+            if listed:
+                strong.add(name)
+            if explicit:
+                sets[name].add(explicit)
+            else:
+                near = line[max(0, m.start() - 40):m.end() + 40]
+                for s, rx in SET_WORDS:
+                    if rx.search(near):
+                        sets[name].add(s)
+                        break
+            if layer:
+                layers[name].add(layer)
+
+# Names that a rule spells out with an ellipsis (month 1 to 12, numbers 0 to 20).
+MONTHS = ['JANUARY', 'FEBRUARY', 'MARCH', 'APRIL', 'MAY', 'JUNE', 'JULY', 'AUGUST',
+          'SEPTEMBER', 'OCTOBER', 'NOVEMBER', 'DECEMBER']
+NUMBERS = ['ZERO', 'ONE', 'TWO', 'THREE', 'FOUR', 'FIVE', 'SIX', 'SEVEN', 'EIGHT', 'NINE', 'TEN',
+           'ELEVEN', 'TWELVE', 'THIRTEEN', 'FOURTEEN', 'FIFTEEN', 'SIXTEEN', 'SEVENTEEN', 'EIGHTEEN',
+           'NINETEEN', 'TWENTY']
+for first, names in (('JANUARY', MONTHS), ('JANUARY_ABBREVIATION', [m + '_ABBREVIATION' for m in MONTHS]),
+                     ('NUMBER_STRING_ZERO', ['NUMBER_STRING_' + n for n in NUMBERS])):
+    if 'JANUARY' in found:
+        for n in names:
+            if n not in found:
+                found[n].append(found['JANUARY'][0] if first == 'JANUARY_ABBREVIATION' else found[first][0])
+                sets[n].add('KVT')
+
+# Banter line keys: RMY_EMOTE_TEXT_LINE_<trigger + n> for n = 1 .. lines.
+banter = {}
+for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
+    piece = os.path.basename(path)[:-3]
+    for ln, line in enumerate(open(path, encoding='utf-8'), 1):
+        m = re.match(r'\| (\d{5}) \| `EmoteTrigger_\w+` \| [^|]+ \| (\d+) \|', line)
+        if m:
+            banter[int(m.group(1))] = (int(m.group(2)), piece, ln)
+        if 'prefix `RMY_EMOTE_TEXT_LINE_`)' in line or 'bots\' replies use the reply triggers' in line:
+            for t, n in re.findall(r'(\d{4,5}) \((\d+)(?: lines)?\)', line):
+                banter[int(t)] = (int(n), piece, ln)
+            m2 = re.search(r'((?:\d{5}, )+\d{5} and \d{5}) \((\d+) each\)', line)
+            if m2:
+                for t in re.findall(r'\d{5}', m2.group(1)):
+                    banter[int(t)] = (int(m2.group(2)), piece, ln)
+
+rows = []
+for name in sorted(found):
+    if name in NOT_TEXT or (name in consts and not sets[name] and name not in strong):
+        continue
+    if sets[name]:
+        s = min(sets[name], key=LAYER_ORDER.get)
+    elif name.startswith('RMY_'):
+        s = 'Game'
+    elif layers[name]:
+        s = min(layers[name], key=LAYER_ORDER.get)
+    else:
+        s = 'KVT'
+    locs = ';'.join(f'{p}:{l}' for p, l in found[name][:6])
+    rows.append((name, s, locs))
+known = {r[0] for r in rows}
+for trig, (n, piece, ln) in sorted(banter.items()):
+    for i in range(1, n + 1):
+        name = f'RMY_EMOTE_TEXT_LINE_{trig + i}'
+        if name not in known:
+            rows.append((name, 'Game', f'{piece}:{ln}'))
+with open(out, 'w', newline='', encoding='utf-8') as f:
+    w = csv.writer(f, lineterminator='\n')
+    w.writerow(['name', 'set', 'found'])
+    w.writerows(rows)
+print(len(rows), 'names;', sum(1 for r in rows if r[0].startswith('RMY_EMOTE_TEXT_LINE_')), 'banter lines')
