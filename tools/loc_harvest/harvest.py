@@ -34,7 +34,8 @@ NOT_TEXT = {'ENV', 'EU_COUNTRIES', 'GALLION_CROSS_PROMO_RESULTS_TRAY_LAST_DATE_D
             'TRANSPARENT', 'HAS_SEEN_CHAMPIONS_TIER', 'RV_WATCHED_IN_CURRENT_GAME', 'DEMO_ADS_ENABLED',
             'INVALID_KEY', 'KVT', 'TBX', 'GAME', 'SYSTEM_LANGUAGE_CODE',
             'DECORATION_START_INDEX', 'HOLIDAY', 'ID', 'IN_COOLDOWN', 'NONE', 'ROW',
-            'PARAMETER_APP_USER_TOTAL_SCORE', 'FRIENDLY_SUIT_CLUBS', 'FRIENDLY_SUIT_SPADES'}
+            'PARAMETER_APP_USER_TOTAL_SCORE', 'FRIENDLY_SUIT_CLUBS', 'FRIENDLY_SUIT_SPADES',
+            'GALLION_CROSS_PROMO_RESULTS_TRAY_DISPLAY_COUNT_TODAY'}
 LAYER_ORDER = {'KVT': 0, 'TBX': 1, 'Game': 2}
 
 def part_layer(text):
@@ -87,6 +88,10 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
             if re.match(r"\s*(=|\(|:|\|)?\s*(\"|'|-?[0-9]|text constant|int\b|float\b|bool\b|string\b|long\b)", post, re.I):
                 consts.add(name)
                 continue
+            # "(K)", "(T)", "(G)" after a name mark its set where a section says so.
+            mark = re.match(r'\s*\((K|T|G|KVT|TBX)\)', post)
+            if mark:
+                explicit = {'K': 'KVT', 'T': 'TBX', 'G': 'Game'}.get(mark.group(1), mark.group(1))
             pre = line[max(0, m.start() - 60):m.start()]
             listed = bool(explicit or in_run or re.search(r'\bkeys?\b', pre, re.I))
             if explicit or CUE.search(pre) or in_run:
@@ -143,10 +148,10 @@ rows = []
 for name in sorted(found):
     if name in NOT_TEXT or (name in consts and not sets[name] and name not in strong):
         continue
-    if sets[name]:
-        s = min(sets[name], key=LAYER_ORDER.get)
-    elif name.startswith('RMY_'):
+    if name.startswith('RMY_'):
         s = 'Game'
+    elif sets[name]:
+        s = min(sets[name], key=LAYER_ORDER.get)
     elif layers[name]:
         s = min(layers[name], key=LAYER_ORDER.get)
     else:
