@@ -95,7 +95,8 @@ std::int32_t HashKey(KeySet set, std::string_view name) {
     return static_cast<std::int32_t>(v);
 }
 
-std::vector<CatalogueEntry> ReadCatalogue(std::string_view csv, std::vector<std::string>& errors) {
+std::vector<CatalogueEntry> ReadCatalogue(std::string_view csv, std::vector<std::string>& errors,
+                                          const KeyHasher& hash) {
     std::vector<CatalogueEntry> entries;
     std::size_t pos = 0;
     int line = 1;
@@ -130,7 +131,7 @@ std::vector<CatalogueEntry> ReadCatalogue(std::string_view csv, std::vector<std:
         }
         e.name = std::move(fields[1]);
         e.english = std::move(fields[2]);
-        e.value = HashKey(e.set, e.name);
+        e.value = hash(e.set, e.name);
         entries.push_back(std::move(e));
     }
 
