@@ -255,3 +255,32 @@ TEST_F(LocalizationTest, LocStringKeysAndNames) {
 }
 
 }  // namespace
+
+#include "content/localization/LocalizationServices.h"
+#include "foundations/engine_bound/KVTILocalizationTexts.h"
+
+namespace {
+
+using namespace LocTest;
+
+TEST(LocalizationServices, LowerLayersReadTheTablesWhileInstalled) {
+    LocEnvironment env;
+    env.tables["DE"] = Table("DE", {{Raw(LocKey::KVT::CARD_SUIT_HEARTS), "Herz"},
+                                    {Raw(LocKey::KVT::SEND_MAIL_CHOOSER_TITLE), "E-Mail senden mit..."}});
+    env.prefs->SetString("LANG", "DE");
+    env.Install();
+    {
+        LocalizationServices services;
+        EXPECT_EQ(KVT::Localization::KVTLocalization::GetTranslatedValue(KVT::Localization::LocKey::KVT::CARD_SUIT_HEARTS),
+                  "Herz");
+        EXPECT_EQ(KVT::Localization::KVTLocalization::GetTranslatedValue(KVT::Localization::LocKey::KVT::QUEEN), "Queen");
+        const auto* texts = KVT::Common::KVTILocalizationTexts::Instance();
+        ASSERT_NE(texts, nullptr);
+        EXPECT_EQ(texts->GetTranslatedValue("SEND_MAIL_CHOOSER_TITLE"), "E-Mail senden mit...");
+        EXPECT_EQ(texts->GetTranslatedValue("NOT_A_KEY"), "");
+        EXPECT_EQ(texts->CurrentLoadedLanguage(), "DE");
+    }
+    EXPECT_EQ(KVT::Common::KVTILocalizationTexts::Instance(), nullptr);
+}
+
+}  // namespace
