@@ -28,12 +28,14 @@ void BM_Lookup(benchmark::State& state) {
     std::size_t i = 0;
     const long long before = Bench::g_allocations.load();
     for (auto _ : state) {
-        const std::string& text = KVTLocalization::GetTranslatedValue(keys[i].value, LocKey::Type::KVT);
+        const std::string& text =
+            KVTLocalization::GetTranslatedValue(keys[i].value, LocKey::Type::KVT);
         benchmark::DoNotOptimize(text.data());
         if (++i == keys.size()) i = 0;
     }
     state.counters["allocs_per_lookup"] =
-        static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::g_allocations.load() - before) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Lookup);
 
@@ -49,8 +51,8 @@ void BM_CountdownText(benchmark::State& state) {
         benchmark::DoNotOptimize(builder.data());
         seconds = (seconds + 37) % 360000;
     }
-    state.counters["allocs_per_text"] =
-        static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_text"] = static_cast<double>(Bench::g_allocations.load() - before) /
+                                        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CountdownText);
 

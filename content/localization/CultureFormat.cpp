@@ -17,7 +17,8 @@ namespace {
 icu::Locale LocaleOf(std::string_view name) {
     if (name.empty()) return icu::Locale::getRoot();
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale l = icu::Locale::forLanguageTag(icu::StringPiece(name.data(), int32_t(name.size())), status);
+    icu::Locale l =
+        icu::Locale::forLanguageTag(icu::StringPiece(name.data(), int32_t(name.size())), status);
     return U_FAILURE(status) ? icu::Locale::getRoot() : l;
 }
 
@@ -38,7 +39,8 @@ icu::UnicodeString Unicode(std::string_view s) {
 }
 
 // Digits of a non-negative number in the C locale, with separators put in.
-std::string Localize(const std::string& cText, const std::string& group, const std::string& decimal) {
+std::string Localize(const std::string& cText, const std::string& group,
+                     const std::string& decimal) {
     const auto dot = cText.find('.');
     const std::string whole = cText.substr(0, dot);
     std::string out;
@@ -56,7 +58,9 @@ std::string Fixed(double value, int decimals) {
     return buf;
 }
 
-bool IsSpace(UChar32 c) { return c == ' ' || c == 0x00A0 || c == 0x202F; }
+bool IsSpace(UChar32 c) {
+    return c == ' ' || c == 0x00A0 || c == 0x202F;
+}
 
 }  // namespace
 
@@ -98,13 +102,17 @@ NumberFormat NumberFormatOf(std::string_view culture) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::DecimalFormatSymbols symbols(locale, status);
     if (U_SUCCESS(status)) {
-        f.decimalSeparator = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-        f.groupSeparator = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+        f.decimalSeparator =
+            Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+        f.groupSeparator =
+            Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
         f.percentSymbol = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kPercentSymbol));
     }
     status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> percent(icu::NumberFormat::createPercentInstance(locale, status));
-    if (auto* decimal = dynamic_cast<icu::DecimalFormat*>(percent.get()); decimal && U_SUCCESS(status)) {
+    std::unique_ptr<icu::NumberFormat> percent(
+        icu::NumberFormat::createPercentInstance(locale, status));
+    if (auto* decimal = dynamic_cast<icu::DecimalFormat*>(percent.get());
+        decimal && U_SUCCESS(status)) {
         icu::UnicodeString pattern;
         decimal->toPattern(pattern);
         const int32_t sign = pattern.indexOf(UChar('%'));
@@ -121,7 +129,8 @@ NumberFormat NumberFormatOf(std::string_view culture) {
             if (sign < firstDigit)
                 f.percentPositivePattern = IsSpace(pattern.char32At(sign + 1)) ? 3 : 2;
             else
-                f.percentPositivePattern = sign > lastDigit + 1 && IsSpace(pattern.char32At(lastDigit + 1)) ? 0 : 1;
+                f.percentPositivePattern =
+                    sign > lastDigit + 1 && IsSpace(pattern.char32At(lastDigit + 1)) ? 0 : 1;
         }
     }
     return f;
@@ -131,7 +140,8 @@ std::string FormatPercent(double fraction, const NumberFormat& format) {
     const double scaled = fraction * 100.0;
     std::string number = Localize(Fixed(std::fabs(scaled), format.percentDecimalDigits),
                                   format.groupSeparator, format.decimalSeparator);
-    if (scaled < 0 && std::stod(Fixed(-scaled, format.percentDecimalDigits)) != 0.0) number = "-" + number;
+    if (scaled < 0 && std::stod(Fixed(-scaled, format.percentDecimalDigits)) != 0.0)
+        number = "-" + number;
     const std::string& p = format.percentSymbol;
     switch (format.percentPositivePattern) {
         case 1:
@@ -148,13 +158,15 @@ std::string FormatPercent(double fraction, const NumberFormat& format) {
 std::string FormatGrouped(std::int64_t value, std::string_view culture) {
     const NumberFormat f = NumberFormatOf(culture);
     const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
-    const std::string digits = Localize(std::to_string(magnitude), f.groupSeparator, f.decimalSeparator);
+    const std::string digits =
+        Localize(std::to_string(magnitude), f.groupSeparator, f.decimalSeparator);
     return value < 0 ? "-" + digits : digits;
 }
 
 std::string FormatFixed(double value, int decimals, std::string_view culture) {
     const NumberFormat f = NumberFormatOf(culture);
-    const std::string digits = Localize(Fixed(std::fabs(value), decimals), f.groupSeparator, f.decimalSeparator);
+    const std::string digits =
+        Localize(Fixed(std::fabs(value), decimals), f.groupSeparator, f.decimalSeparator);
     return value < 0 && std::stod(Fixed(-value, decimals)) != 0.0 ? "-" + digits : digits;
 }
 

@@ -54,34 +54,35 @@ DeviceLanguage DeviceLanguageFromLocale(std::string_view locale) {
     }
     const std::string lang = tag.substr(0, tag.find('-'));
     if (lang == "zh") {
-        const bool traditional = tag.find("hant") != std::string::npos || tag.find("-tw") != std::string::npos ||
-                                 tag.find("-hk") != std::string::npos || tag.find("-mo") != std::string::npos;
+        const bool traditional =
+            tag.find("hant") != std::string::npos || tag.find("-tw") != std::string::npos ||
+            tag.find("-hk") != std::string::npos || tag.find("-mo") != std::string::npos;
         return traditional ? DeviceLanguage::ChineseTraditional : DeviceLanguage::ChineseSimplified;
     }
     static const std::pair<const char*, DeviceLanguage> kCodes[] = {
-        {"en", DeviceLanguage::English},     {"af", DeviceLanguage::Afrikaans},
-        {"ar", DeviceLanguage::Arabic},      {"eu", DeviceLanguage::Basque},
-        {"be", DeviceLanguage::Belarusian},  {"bg", DeviceLanguage::Bulgarian},
-        {"ca", DeviceLanguage::Catalan},     {"cs", DeviceLanguage::Czech},
-        {"da", DeviceLanguage::Danish},      {"nl", DeviceLanguage::Dutch},
-        {"et", DeviceLanguage::Estonian},    {"fo", DeviceLanguage::Faroese},
-        {"fi", DeviceLanguage::Finnish},     {"fr", DeviceLanguage::French},
-        {"de", DeviceLanguage::German},      {"el", DeviceLanguage::Greek},
-        {"he", DeviceLanguage::Hebrew},      {"iw", DeviceLanguage::Hebrew},
-        {"hi", DeviceLanguage::Hindi},       {"hu", DeviceLanguage::Hungarian},
-        {"is", DeviceLanguage::Icelandic},   {"id", DeviceLanguage::Indonesian},
-        {"in", DeviceLanguage::Indonesian},  {"it", DeviceLanguage::Italian},
-        {"ja", DeviceLanguage::Japanese},    {"ko", DeviceLanguage::Korean},
-        {"lv", DeviceLanguage::Latvian},     {"lt", DeviceLanguage::Lithuanian},
-        {"no", DeviceLanguage::Norwegian},   {"nb", DeviceLanguage::Norwegian},
-        {"nn", DeviceLanguage::Norwegian},   {"pl", DeviceLanguage::Polish},
-        {"pt", DeviceLanguage::Portuguese},  {"ro", DeviceLanguage::Romanian},
-        {"ru", DeviceLanguage::Russian},     {"sh", DeviceLanguage::SerboCroatian},
+        {"en", DeviceLanguage::English},       {"af", DeviceLanguage::Afrikaans},
+        {"ar", DeviceLanguage::Arabic},        {"eu", DeviceLanguage::Basque},
+        {"be", DeviceLanguage::Belarusian},    {"bg", DeviceLanguage::Bulgarian},
+        {"ca", DeviceLanguage::Catalan},       {"cs", DeviceLanguage::Czech},
+        {"da", DeviceLanguage::Danish},        {"nl", DeviceLanguage::Dutch},
+        {"et", DeviceLanguage::Estonian},      {"fo", DeviceLanguage::Faroese},
+        {"fi", DeviceLanguage::Finnish},       {"fr", DeviceLanguage::French},
+        {"de", DeviceLanguage::German},        {"el", DeviceLanguage::Greek},
+        {"he", DeviceLanguage::Hebrew},        {"iw", DeviceLanguage::Hebrew},
+        {"hi", DeviceLanguage::Hindi},         {"hu", DeviceLanguage::Hungarian},
+        {"is", DeviceLanguage::Icelandic},     {"id", DeviceLanguage::Indonesian},
+        {"in", DeviceLanguage::Indonesian},    {"it", DeviceLanguage::Italian},
+        {"ja", DeviceLanguage::Japanese},      {"ko", DeviceLanguage::Korean},
+        {"lv", DeviceLanguage::Latvian},       {"lt", DeviceLanguage::Lithuanian},
+        {"no", DeviceLanguage::Norwegian},     {"nb", DeviceLanguage::Norwegian},
+        {"nn", DeviceLanguage::Norwegian},     {"pl", DeviceLanguage::Polish},
+        {"pt", DeviceLanguage::Portuguese},    {"ro", DeviceLanguage::Romanian},
+        {"ru", DeviceLanguage::Russian},       {"sh", DeviceLanguage::SerboCroatian},
         {"sr", DeviceLanguage::SerboCroatian}, {"hr", DeviceLanguage::SerboCroatian},
-        {"sk", DeviceLanguage::Slovak},      {"sl", DeviceLanguage::Slovenian},
-        {"es", DeviceLanguage::Spanish},     {"sv", DeviceLanguage::Swedish},
-        {"th", DeviceLanguage::Thai},        {"tr", DeviceLanguage::Turkish},
-        {"uk", DeviceLanguage::Ukrainian},   {"vi", DeviceLanguage::Vietnamese},
+        {"sk", DeviceLanguage::Slovak},        {"sl", DeviceLanguage::Slovenian},
+        {"es", DeviceLanguage::Spanish},       {"sv", DeviceLanguage::Swedish},
+        {"th", DeviceLanguage::Thai},          {"tr", DeviceLanguage::Turkish},
+        {"uk", DeviceLanguage::Ukrainian},     {"vi", DeviceLanguage::Vietnamese},
     };
     for (const auto& [code, language] : kCodes)
         if (lang == code) return language;

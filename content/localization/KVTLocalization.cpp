@@ -14,7 +14,6 @@
 #include "engine/text/FontLibrary.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
-#include "platform/crypto/KVTCrypto.h"
 #include "platform/prefs/KVTIPreferenceStore.h"
 
 namespace KVT::Content {
@@ -91,14 +90,16 @@ std::shared_ptr<const LocalizationLanguageAsset> ReadTable(std::string_view code
     return std::make_shared<const LocalizationLanguageAsset>(std::move(*table));
 }
 
-std::shared_ptr<const LocalizationLanguageAsset> LoadLocalizationAsset(std::string_view code, bool fallbackFlag) {
+std::shared_ptr<const LocalizationLanguageAsset> LoadLocalizationAsset(std::string_view code,
+                                                                       bool fallbackFlag) {
     if (auto table = ReadTable(code)) return table;
-    KVTLogger::LogWarning("Found nothing when loading the localization files for " + std::string(code) +
-                          " language! Attempting to fallback to English.");
+    KVTLogger::LogWarning("Found nothing when loading the localization files for " +
+                          std::string(code) + " language! Attempting to fallback to English.");
     auto english = ReadTable(KVTLocalization::ENGLISH_LANGUAGE_CODE);
     if (!english) {
         KVTLogger::LogError(
-            "Was not able to find the English Localization file for English! Localization is likely not "
+            "Was not able to find the English Localization file for English! Localization is "
+            "likely not "
             "initialized");
         return nullptr;
     }
@@ -108,8 +109,9 @@ std::shared_ptr<const LocalizationLanguageAsset> LoadLocalizationAsset(std::stri
 
 void LogMiss(std::int32_t key, const LocalizationLanguageAsset& table) {
     KVTLogger::LogErrorFormat(
-        "There was no translation for {0} in the {1} language. Make sure your localization is up-to-date", key,
-        table._language);
+        "There was no translation for {0} in the {1} language. Make sure your localization is "
+        "up-to-date",
+        key, table._language);
 }
 
 // The non-empty text of a key in a table, else null; a key that is absent
@@ -123,7 +125,8 @@ const std::string* Lookup(const LocalizationLanguageAsset& table, std::int32_t k
     return text->empty() ? nullptr : text;
 }
 
-std::string ChooseCulture(std::string_view loadedCode, std::string_view resolvedCode, bool englishStoodIn) {
+std::string ChooseCulture(std::string_view loadedCode, std::string_view resolvedCode,
+                          bool englishStoodIn) {
     const std::string upper = Upper(loadedCode);
     if (upper == "ZH-HANS") return "zh-CN";  // culture 2052
     if (upper == "ZH-HANT") return "zh-HK";  // culture 3076
@@ -150,14 +153,18 @@ LocalizationEnvironment LocalizationEnvironment::Default() {
     LocalizationEnvironment env;
     env.readResource = [](const std::string& path) -> std::optional<std::string> {
         // Resource paths never climb out of the table folders.
-        if (path.find("..") != std::string::npos || path.empty() || path[0] == '/') return std::nullopt;
+        if (path.find("..") != std::string::npos || path.empty() || path[0] == '/')
+            return std::nullopt;
         for (const char* dir : {RUMMY_LOC_GENERATED_TABLES, RUMMY_LOC_ASSET_TABLES}) {
             std::string bytes;
-            if (!ReadFileIfAny(std::string(dir) + "/" + path + ".json", bytes).empty()) return bytes;
+            if (!ReadFileIfAny(std::string(dir) + "/" + path + ".json", bytes).empty())
+                return bytes;
         }
         return std::nullopt;
     };
-    env.deviceLanguage = [] { return DeviceLanguageFromLocale(icu::Locale::getDefault().getName()); };
+    env.deviceLanguage = [] {
+        return DeviceLanguageFromLocale(icu::Locale::getDefault().getName());
+    };
     env.deviceCountry = []() -> std::optional<std::string> {
         const char* country = icu::Locale::getDefault().getCountry();
         if (!country || !*country) return std::nullopt;
@@ -193,9 +200,10 @@ void KVTLocalization::EnsureStarted() {
     s.englishLanguageStrings = LoadLocalizationAsset(ENGLISH_LANGUAGE_CODE, false);
     s.currentLanguageStrings = s.englishLanguageStrings;
     // 4. The saved mode, "SYSTEM" by default.
-    const std::string saved = s.environment.preferences
-                                  ? s.environment.preferences->GetString(LANGUAGE_SAVE_KEY, SYSTEM_LANGUAGE_CODE)
-                                  : std::string(SYSTEM_LANGUAGE_CODE);
+    const std::string saved =
+        s.environment.preferences
+            ? s.environment.preferences->GetString(LANGUAGE_SAVE_KEY, SYSTEM_LANGUAGE_CODE)
+            : std::string(SYSTEM_LANGUAGE_CODE);
     SetLanguage(saved, true);
 }
 
@@ -222,15 +230,16 @@ void KVTLocalization::SetLanguage(std::string_view languageCode, bool save) {
     }
 
     s.englishFallbackWasLoaded = false;
-    s.currentLanguageStrings =
-        Upper(resolved) == ENGLISH_LANGUAGE_CODE && s.englishLanguageStrings ? s.englishLanguageStrings
-                                                                             : LoadLocalizationAsset(resolved, true);
-    if (auto* fonts = s.environment.fonts; fonts && s.currentLanguageStrings &&
-                                           !s.currentLanguageStrings->_fallbackFont.empty())
+    s.currentLanguageStrings = Upper(resolved) == ENGLISH_LANGUAGE_CODE && s.englishLanguageStrings
+                                   ? s.englishLanguageStrings
+                                   : LoadLocalizationAsset(resolved, true);
+    if (auto* fonts = s.environment.fonts;
+        fonts && s.currentLanguageStrings && !s.currentLanguageStrings->_fallbackFont.empty())
         fonts->SetDefaultFallbacks({s.currentLanguageStrings->_fallbackFont});
 
     s.currentLanguageMode = mode;
-    s.currentLoadedLanguage = s.englishFallbackWasLoaded ? std::string(ENGLISH_LANGUAGE_CODE) : resolved;
+    s.currentLoadedLanguage =
+        s.englishFallbackWasLoaded ? std::string(ENGLISH_LANGUAGE_CODE) : resolved;
     s.currentCulture = ChooseCulture(s.currentLoadedLanguage, resolved, s.englishFallbackWasLoaded);
     s.reusedPercentageNumberInfo.reset();
 
@@ -272,7 +281,9 @@ std::span<const std::string> KVTLocalization::GetSupportedLanguageCodes() {
     EnsureStarted();
     return S().supportedLanguageCodes;
 }
-bool KVTLocalization::IsLanguageEnglish() { return currentLoadedLanguage() == ENGLISH_LANGUAGE_CODE; }
+bool KVTLocalization::IsLanguageEnglish() {
+    return currentLoadedLanguage() == ENGLISH_LANGUAGE_CODE;
+}
 
 Common::KVTEvent<>& KVTLocalization::LanguageWillChange() {
     EnsureStarted();
@@ -286,7 +297,8 @@ Common::KVTEvent<>& KVTLocalization::LanguageChanged() {
 const std::string& KVTLocalization::GetEnglishString(std::int32_t key, LocKey::Type) {
     EnsureStarted();
     State& s = S();
-    if (!s.englishLanguageStrings) s.englishLanguageStrings = LoadLocalizationAsset(ENGLISH_LANGUAGE_CODE, false);
+    if (!s.englishLanguageStrings)
+        s.englishLanguageStrings = LoadLocalizationAsset(ENGLISH_LANGUAGE_CODE, false);
     if (!s.englishLanguageStrings) {
         KVTLogger::LogError("English strings are not initialized");
         return kEmpty;
@@ -295,7 +307,8 @@ const std::string& KVTLocalization::GetEnglishString(std::int32_t key, LocKey::T
     return text ? *text : kEmpty;
 }
 
-const std::string& KVTLocalization::GetFallbackStringForEnvironment(std::int32_t key, LocKey::Type type) {
+const std::string& KVTLocalization::GetFallbackStringForEnvironment(std::int32_t key,
+                                                                    LocKey::Type type) {
     return GetEnglishString(key, type);
 }
 
@@ -303,7 +316,8 @@ const std::string& KVTLocalization::GetTranslatedValue(std::int32_t key, LocKey:
     EnsureStarted();
     State& s = S();
     if (!s.currentLanguageStrings) {
-        KVTLogger::LogWarning("Current Language strings are not initialized: " + s.currentLanguageMode);
+        KVTLogger::LogWarning("Current Language strings are not initialized: " +
+                              s.currentLanguageMode);
     } else if (s.currentLanguageStrings != s.englishLanguageStrings) {
         if (const std::string* text = Lookup(*s.currentLanguageStrings, key)) return *text;
     }
@@ -329,23 +343,30 @@ const std::string& KVTLocalization::GetEnglishString(LocKey::Game key) {
     return GetEnglishString(Raw(key), LocKey::Type::Game);
 }
 
-std::string KVTLocalization::GetFormatted(std::int32_t key, LocKey::Type type, std::span<const std::string> args) {
+std::string KVTLocalization::GetFormatted(std::int32_t key, LocKey::Type type,
+                                          std::span<const std::string> args) {
     const std::string& text = GetTranslatedValue(key, type);
     return args.empty() ? text : Extensions::SafeFormat(text, args);
 }
 
-LocString KVTLocalization::GetLocString(LocKey::KVT key) { return LocString(key); }
-LocString KVTLocalization::GetLocString(LocKey::TBX key) { return LocString(key); }
-LocString KVTLocalization::GetLocString(LocKey::Game key) { return LocString(key); }
+LocString KVTLocalization::GetLocString(LocKey::KVT key) {
+    return LocString(key);
+}
+LocString KVTLocalization::GetLocString(LocKey::TBX key) {
+    return LocString(key);
+}
+LocString KVTLocalization::GetLocString(LocKey::Game key) {
+    return LocString(key);
+}
 
-bool KVTLocalization::TryGetStringFromLoc(std::string_view keyName, std::string& text, bool englishOnly) {
+bool KVTLocalization::TryGetStringFromLoc(std::string_view keyName, std::string& text,
+                                          bool englishOnly) {
     std::int32_t value = 0;
     try {
-        const auto digest = Platform::Md5("Game" + std::string(keyName));
-        value = static_cast<std::int32_t>(std::uint32_t(digest[0]) | std::uint32_t(digest[1]) << 8 |
-                                          std::uint32_t(digest[2]) << 16 | std::uint32_t(digest[3]) << 24);
+        value = HashLocKeyName(LocKey::Type::Game, keyName);
     } catch (const std::exception& e) {
-        KVTLogger::LogException("LocKeyHashFailed", "Exception trying to hash localization key name", &e);
+        KVTLogger::LogException("LocKeyHashFailed",
+                                "Exception trying to hash localization key name", &e);
         text.clear();
         return false;
     }
@@ -355,33 +376,41 @@ bool KVTLocalization::TryGetStringFromLoc(std::string_view keyName, std::string&
         return text.find_first_not_of(" \t\r\n\v\f") != std::string::npos;
     }
     if (!englishOnly)
-        KVTLogger::LogErrorFormatAsExceptionWithCurrentStackTrace("Invalid Banter with Key: {0}", keyName);
+        KVTLogger::LogErrorFormatAsExceptionWithCurrentStackTrace("Invalid Banter with Key: {0}",
+                                                                  keyName);
     text.clear();
     return false;
 }
 
 namespace {
 constexpr LocKey::KVT kMonths[] = {
-    LocKey::KVT::JANUARY, LocKey::KVT::FEBRUARY, LocKey::KVT::MARCH,     LocKey::KVT::APRIL,
-    LocKey::KVT::MAY,     LocKey::KVT::JUNE,     LocKey::KVT::JULY,      LocKey::KVT::AUGUST,
-    LocKey::KVT::SEPTEMBER, LocKey::KVT::OCTOBER, LocKey::KVT::NOVEMBER, LocKey::KVT::DECEMBER};
+    LocKey::KVT::JANUARY,   LocKey::KVT::FEBRUARY, LocKey::KVT::MARCH,    LocKey::KVT::APRIL,
+    LocKey::KVT::MAY,       LocKey::KVT::JUNE,     LocKey::KVT::JULY,     LocKey::KVT::AUGUST,
+    LocKey::KVT::SEPTEMBER, LocKey::KVT::OCTOBER,  LocKey::KVT::NOVEMBER, LocKey::KVT::DECEMBER};
 constexpr LocKey::KVT kMonthAbbreviations[] = {
-    LocKey::KVT::JANUARY_ABBREVIATION,   LocKey::KVT::FEBRUARY_ABBREVIATION, LocKey::KVT::MARCH_ABBREVIATION,
-    LocKey::KVT::APRIL_ABBREVIATION,     LocKey::KVT::MAY_ABBREVIATION,      LocKey::KVT::JUNE_ABBREVIATION,
-    LocKey::KVT::JULY_ABBREVIATION,      LocKey::KVT::AUGUST_ABBREVIATION,   LocKey::KVT::SEPTEMBER_ABBREVIATION,
-    LocKey::KVT::OCTOBER_ABBREVIATION,   LocKey::KVT::NOVEMBER_ABBREVIATION, LocKey::KVT::DECEMBER_ABBREVIATION};
+    LocKey::KVT::JANUARY_ABBREVIATION,   LocKey::KVT::FEBRUARY_ABBREVIATION,
+    LocKey::KVT::MARCH_ABBREVIATION,     LocKey::KVT::APRIL_ABBREVIATION,
+    LocKey::KVT::MAY_ABBREVIATION,       LocKey::KVT::JUNE_ABBREVIATION,
+    LocKey::KVT::JULY_ABBREVIATION,      LocKey::KVT::AUGUST_ABBREVIATION,
+    LocKey::KVT::SEPTEMBER_ABBREVIATION, LocKey::KVT::OCTOBER_ABBREVIATION,
+    LocKey::KVT::NOVEMBER_ABBREVIATION,  LocKey::KVT::DECEMBER_ABBREVIATION};
 constexpr LocKey::KVT kNumbers[] = {
-    LocKey::KVT::NUMBER_STRING_ZERO,      LocKey::KVT::NUMBER_STRING_ONE,       LocKey::KVT::NUMBER_STRING_TWO,
-    LocKey::KVT::NUMBER_STRING_THREE,     LocKey::KVT::NUMBER_STRING_FOUR,      LocKey::KVT::NUMBER_STRING_FIVE,
-    LocKey::KVT::NUMBER_STRING_SIX,       LocKey::KVT::NUMBER_STRING_SEVEN,     LocKey::KVT::NUMBER_STRING_EIGHT,
-    LocKey::KVT::NUMBER_STRING_NINE,      LocKey::KVT::NUMBER_STRING_TEN,       LocKey::KVT::NUMBER_STRING_ELEVEN,
-    LocKey::KVT::NUMBER_STRING_TWELVE,    LocKey::KVT::NUMBER_STRING_THIRTEEN,  LocKey::KVT::NUMBER_STRING_FOURTEEN,
-    LocKey::KVT::NUMBER_STRING_FIFTEEN,   LocKey::KVT::NUMBER_STRING_SIXTEEN,   LocKey::KVT::NUMBER_STRING_SEVENTEEN,
-    LocKey::KVT::NUMBER_STRING_EIGHTEEN,  LocKey::KVT::NUMBER_STRING_NINETEEN,  LocKey::KVT::NUMBER_STRING_TWENTY};
+    LocKey::KVT::NUMBER_STRING_ZERO,     LocKey::KVT::NUMBER_STRING_ONE,
+    LocKey::KVT::NUMBER_STRING_TWO,      LocKey::KVT::NUMBER_STRING_THREE,
+    LocKey::KVT::NUMBER_STRING_FOUR,     LocKey::KVT::NUMBER_STRING_FIVE,
+    LocKey::KVT::NUMBER_STRING_SIX,      LocKey::KVT::NUMBER_STRING_SEVEN,
+    LocKey::KVT::NUMBER_STRING_EIGHT,    LocKey::KVT::NUMBER_STRING_NINE,
+    LocKey::KVT::NUMBER_STRING_TEN,      LocKey::KVT::NUMBER_STRING_ELEVEN,
+    LocKey::KVT::NUMBER_STRING_TWELVE,   LocKey::KVT::NUMBER_STRING_THIRTEEN,
+    LocKey::KVT::NUMBER_STRING_FOURTEEN, LocKey::KVT::NUMBER_STRING_FIFTEEN,
+    LocKey::KVT::NUMBER_STRING_SIXTEEN,  LocKey::KVT::NUMBER_STRING_SEVENTEEN,
+    LocKey::KVT::NUMBER_STRING_EIGHTEEN, LocKey::KVT::NUMBER_STRING_NINETEEN,
+    LocKey::KVT::NUMBER_STRING_TWENTY};
 
 void CheckMonth(int month) {
     if (month < 1 || month > 12)
-        throw std::invalid_argument("Tried to get the name of an invalid month: " + std::to_string(month) + ".");
+        throw std::invalid_argument(
+            "Tried to get the name of an invalid month: " + std::to_string(month) + ".");
 }
 }  // namespace
 
@@ -397,7 +426,9 @@ LocKey::KVT KVTLocalization::GetMonthAbbrevLocKey(int month) {
     CheckMonth(month);
     return kMonthAbbreviations[month - 1];
 }
-std::string KVTLocalization::GetMonthAbbreviation(int month) { return GetTranslatedValue(GetMonthAbbrevLocKey(month)); }
+std::string KVTLocalization::GetMonthAbbreviation(int month) {
+    return GetTranslatedValue(GetMonthAbbrevLocKey(month));
+}
 
 std::string KVTLocalization::ToTimeString(std::int32_t seconds) {
     return Get(LocKey::KVT::TIME_VALUE_MINUTES, seconds / 60, seconds % 60);
@@ -433,7 +464,8 @@ void KVTLocalization::NonAllocNumberString(std::int32_t number, std::string& bui
 }
 
 std::string_view KVTLocalization::GetStringForDigit(int digit) {
-    static constexpr std::string_view kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    static constexpr std::string_view kDigits[] = {"0", "1", "2", "3", "4",
+                                                   "5", "6", "7", "8", "9"};
     return digit >= 1 && digit <= 9 ? kDigits[digit] : kDigits[0];
 }
 
@@ -448,7 +480,8 @@ std::string KVTLocalization::GetWrittenOutFormForInt(int number, bool lowerCase,
     return lowerCase ? Culture::ToLower(text, currentCulture()) : text;
 }
 
-std::string KVTLocalization::ToPercent(double value, int decimalPlaces, const std::string* cultureOverride) {
+std::string KVTLocalization::ToPercent(double value, int decimalPlaces,
+                                       const std::string* cultureOverride) {
     EnsureStarted();
     State& s = S();
     if (!cultureOverride && s.currentCulture.empty()) {
@@ -460,7 +493,8 @@ std::string KVTLocalization::ToPercent(double value, int decimalPlaces, const st
     if (cultureOverride) {
         format = Culture::NumberFormatOf(*cultureOverride);
     } else {
-        if (!s.reusedPercentageNumberInfo) s.reusedPercentageNumberInfo = Culture::NumberFormatOf(s.currentCulture);
+        if (!s.reusedPercentageNumberInfo)
+            s.reusedPercentageNumberInfo = Culture::NumberFormatOf(s.currentCulture);
         format = *s.reusedPercentageNumberInfo;
     }
     format.percentDecimalDigits = decimalPlaces;
@@ -473,7 +507,8 @@ void KVTLocalization::Add(const std::map<std::string, std::string>&) {
 }
 
 std::string KVTLocalization::Get(std::string_view textKey) {
-    KVTLogger::LogError("Localization via string is deprecated. Use the LocKey enums: " + std::string(textKey));
+    KVTLogger::LogError("Localization via string is deprecated. Use the LocKey enums: " +
+                        std::string(textKey));
     return {};
 }
 
@@ -482,7 +517,8 @@ std::string ToDelimitedString(std::int32_t value) {
     return Culture::FormatGrouped(value, KVTLocalization::currentCulture());
 }
 std::string ToDelimitedString(std::uint32_t value) {
-    return Culture::FormatGrouped(static_cast<std::int64_t>(value), KVTLocalization::currentCulture());
+    return Culture::FormatGrouped(static_cast<std::int64_t>(value),
+                                  KVTLocalization::currentCulture());
 }
 }  // namespace LocalizationExtensions
 
@@ -492,7 +528,9 @@ std::string KVTLocalizationFormatPair::ToString() const {
     int digits = -1;
     if (formatString.size() > 1) {
         digits = 0;
-        for (std::size_t i = 1; i < formatString.size() && std::isdigit(static_cast<unsigned char>(formatString[i])); ++i)
+        for (std::size_t i = 1;
+             i < formatString.size() && std::isdigit(static_cast<unsigned char>(formatString[i]));
+             ++i)
             digits = digits * 10 + (formatString[i] - '0');
     }
     switch (kind) {
@@ -504,8 +542,10 @@ std::string KVTLocalizationFormatPair::ToString() const {
             std::string out;
             for (char c : t) {
                 if (c == ',') continue;
-                if (c == '.') out += f.decimalSeparator;
-                else out += c;
+                if (c == '.')
+                    out += f.decimalSeparator;
+                else
+                    out += c;
             }
             return out;
         }

@@ -113,7 +113,7 @@ public:
     // The translated text, formatted with the arguments through the safe
     // formatter when there are any (a bad format is reported, the text shown).
     template <typename Key, typename... Args>
-        requires std::is_enum_v<Key>
+    requires std::is_enum_v<Key>
     static std::string Get(Key key, const Args&... args) {
         if constexpr (sizeof...(Args) == 0) {
             return GetTranslatedValue(key);
@@ -121,7 +121,8 @@ public:
             return Extensions::SafeFormat(GetTranslatedValue(key), args...);
         }
     }
-    static std::string GetFormatted(std::int32_t key, LocKey::Type type, std::span<const std::string> args);
+    static std::string GetFormatted(std::int32_t key, LocKey::Type type,
+                                    std::span<const std::string> args);
 
     static LocString GetLocString(LocKey::KVT key);
     static LocString GetLocString(LocKey::TBX key);
@@ -149,7 +150,8 @@ public:
     static std::string GetWrittenOutFormForInt(int number, bool lowerCase, bool english);
     // A fraction as percent text: 0.5 is fifty percent. The override is a
     // culture name whose number format is used instead of the current one.
-    static std::string ToPercent(double value, int decimalPlaces, const std::string* cultureOverride = nullptr);
+    static std::string ToPercent(double value, int decimalPlaces,
+                                 const std::string* cultureOverride = nullptr);
 
     static Common::KVTEvent<>& LanguageWillChange();
     static Common::KVTEvent<>& LanguageChanged();

@@ -21,9 +21,18 @@ std::span<const LocKeyEntry> LocKeyEntries(LocKey::Type type);
 bool IsLocKeyMember(LocKey::Type type, std::int32_t value);
 // The member's name; empty when the value is not a member.
 std::string_view LocKeyName(LocKey::Type type, std::int32_t value);
+// The value a key name has in a set: the first four bytes, little-endian, of
+// the MD5 of the set's prefix ("", "TBX", "Game") and the name.
+std::int32_t HashLocKeyName(LocKey::Type type, std::string_view name);
 
-constexpr std::int32_t Raw(LocKey::KVT key) { return static_cast<std::int32_t>(key); }
-constexpr std::int32_t Raw(LocKey::TBX key) { return static_cast<std::int32_t>(key); }
-constexpr std::int32_t Raw(LocKey::Game key) { return static_cast<std::int32_t>(key); }
+constexpr std::int32_t Raw(LocKey::KVT key) {
+    return static_cast<std::int32_t>(key);
+}
+constexpr std::int32_t Raw(LocKey::TBX key) {
+    return static_cast<std::int32_t>(key);
+}
+constexpr std::int32_t Raw(LocKey::Game key) {
+    return static_cast<std::int32_t>(key);
+}
 
 }  // namespace KVT::Content

@@ -70,7 +70,9 @@ std::string LocString::Get() const {
     return KVTLocalization::GetTranslatedValue(key, type);
 }
 
-std::string LocString::Get(std::span<const std::string> args) const { return FormatOrText(Get(), args); }
+std::string LocString::Get(std::span<const std::string> args) const {
+    return FormatOrText(Get(), args);
+}
 
 std::string LocString::GetEnglish() const {
     LocKey::Type type;
@@ -83,13 +85,16 @@ std::string LocString::GetEnglish(std::span<const std::string> args) const {
 }
 
 LocKey::KVT LocString::IdAsKVTKey(std::int32_t raw) {
-    return IsLocKeyMember(LocKey::Type::KVT, raw) ? static_cast<LocKey::KVT>(raw) : LocKey::KVT::INVALID_KEY;
+    return IsLocKeyMember(LocKey::Type::KVT, raw) ? static_cast<LocKey::KVT>(raw)
+                                                  : LocKey::KVT::INVALID_KEY;
 }
 LocKey::TBX LocString::IdAsTBXKey(std::int32_t raw) {
-    return IsLocKeyMember(LocKey::Type::TBX, raw) ? static_cast<LocKey::TBX>(raw) : LocKey::TBX::INVALID_KEY;
+    return IsLocKeyMember(LocKey::Type::TBX, raw) ? static_cast<LocKey::TBX>(raw)
+                                                  : LocKey::TBX::INVALID_KEY;
 }
 LocKey::Game LocString::IdAsGameKey(std::int32_t raw) {
-    return IsLocKeyMember(LocKey::Type::Game, raw) ? static_cast<LocKey::Game>(raw) : LocKey::Game::INVALID_KEY;
+    return IsLocKeyMember(LocKey::Type::Game, raw) ? static_cast<LocKey::Game>(raw)
+                                                   : LocKey::Game::INVALID_KEY;
 }
 
 std::string LocString::GetKeyName(std::int32_t raw) {
@@ -104,8 +109,9 @@ std::string LocString::GetKeyName(std::int32_t raw, LocKey::Type type) {
     const std::string_view name = LocKeyName(type, raw);
     if (name.empty()) {
         Common::KVTLogger::LogErrorFormat("Error getting LocKey name for key {0} of type {1}", raw,
-                                          TypeName(type).empty() ? std::to_string(static_cast<int>(type))
-                                                                 : std::string(TypeName(type)));
+                                          TypeName(type).empty()
+                                              ? std::to_string(static_cast<int>(type))
+                                              : std::string(TypeName(type)));
         return {};
     }
     return std::string(name);

@@ -4,7 +4,6 @@
 #include "content/localization/LocKeyNames.h"
 #include "foundations/engine_bound/KVTILocalizationTexts.h"
 #include "game/base/data/services/KVTLocalization.h"
-#include "platform/crypto/KVTCrypto.h"
 
 namespace KVT::Content {
 namespace {
@@ -58,26 +57,23 @@ class CardTexts final : public ::KVT::Localization::KVTLocalization {
 public:
     std::string Translate(CardKey key) const override {
         const LocKey::KVT k = ForCard(key);
-        return k == LocKey::KVT::INVALID_KEY ? std::string() : Content::KVTLocalization::GetTranslatedValue(k);
+        return k == LocKey::KVT::INVALID_KEY ? std::string()
+                                             : Content::KVTLocalization::GetTranslatedValue(k);
     }
 };
-
-std::int32_t FrameworkValue(std::string_view name) {
-    const auto d = Platform::Md5(name);
-    return static_cast<std::int32_t>(std::uint32_t(d[0]) | std::uint32_t(d[1]) << 8 | std::uint32_t(d[2]) << 16 |
-                                     std::uint32_t(d[3]) << 24);
-}
 
 }  // namespace
 
 class LocalizationServices::DeviceTexts final : public Common::KVTILocalizationTexts {
 public:
     std::string GetTranslatedValue(std::string_view frameworkKey) const override {
-        const std::int32_t value = FrameworkValue(frameworkKey);
+        const std::int32_t value = HashLocKeyName(LocKey::Type::KVT, frameworkKey);
         if (!IsLocKeyMember(LocKey::Type::KVT, value)) return {};
         return KVTLocalization::GetTranslatedValue(value, LocKey::Type::KVT);
     }
-    std::string CurrentLoadedLanguage() const override { return KVTLocalization::currentLoadedLanguage(); }
+    std::string CurrentLoadedLanguage() const override {
+        return KVTLocalization::currentLoadedLanguage();
+    }
 };
 
 LocalizationServices::LocalizationServices() : deviceTexts_(std::make_unique<DeviceTexts>()) {

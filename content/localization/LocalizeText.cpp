@@ -57,10 +57,12 @@ std::vector<std::string> LocalizeText::FindSizeTags(std::string_view text) {
     return tags;
 }
 
-std::string LocalizeText::ReplaceSizeTags(std::string_view text, const std::vector<std::string>& kept) {
+std::string LocalizeText::ReplaceSizeTags(std::string_view text,
+                                          const std::vector<std::string>& kept) {
     std::string out;
     std::size_t copied = 0, n = 0;
-    for (std::size_t at = FindSizeTag(text, 0); at != std::string_view::npos && n < kept.size(); ++n) {
+    for (std::size_t at = FindSizeTag(text, 0); at != std::string_view::npos && n < kept.size();
+         ++n) {
         const std::size_t end = TagEnd(text, at);
         out.append(text.substr(copied, at - copied));
         out += kept[n];
@@ -99,9 +101,12 @@ void LocalizeText::SetOverrideId(LocKey::Game key, std::vector<std::string> args
     Apply();
 }
 void LocalizeText::SetOverrideId(const LocString& text, std::vector<std::string> args) {
-    if (text.kvtLocKey != LocKey::KVT::INVALID_KEY) SetOverrideId(text.kvtLocKey, std::move(args));
-    else if (text.tbxLocKey != LocKey::TBX::INVALID_KEY) SetOverrideId(text.tbxLocKey, std::move(args));
-    else SetOverrideId(text.gameLocKey, std::move(args));
+    if (text.kvtLocKey != LocKey::KVT::INVALID_KEY)
+        SetOverrideId(text.kvtLocKey, std::move(args));
+    else if (text.tbxLocKey != LocKey::TBX::INVALID_KEY)
+        SetOverrideId(text.tbxLocKey, std::move(args));
+    else
+        SetOverrideId(text.gameLocKey, std::move(args));
 }
 
 void LocalizeText::RevertOverride() {
@@ -113,7 +118,8 @@ void LocalizeText::RevertOverride() {
 
 bool LocalizeText::HasValidKey() const {
     if (isOverriden)
-        return kvtOverrideId != LocKey::KVT::INVALID_KEY || tbxOverrideId != LocKey::TBX::INVALID_KEY ||
+        return kvtOverrideId != LocKey::KVT::INVALID_KEY ||
+               tbxOverrideId != LocKey::TBX::INVALID_KEY ||
                gameOverideId != LocKey::Game::INVALID_KEY;
     return kvtId != LocKey::KVT::INVALID_KEY || tbxId != LocKey::TBX::INVALID_KEY ||
            gameId != LocKey::Game::INVALID_KEY;
@@ -137,7 +143,8 @@ void LocalizeText::Apply() {
     Engine::UI::Label* label = targetText.Get();
     if (!label) label = GetObject().Find<Engine::UI::Label>();
     if (!label) {
-        Common::KVTLogger::LogWarning("LocalizeText on " + GetObject().Name() + " has no text label to write to.");
+        Common::KVTLogger::LogWarning("LocalizeText on " + GetObject().Name() +
+                                      " has no text label to write to.");
         return;
     }
     std::int32_t key = 0;
@@ -155,34 +162,43 @@ void LocalizeText::Apply() {
             type = LocKey::Type::Game;
         }
     };
-    if (over) pick(kvtOverrideId, tbxOverrideId, gameOverideId);
-    else pick(kvtId, tbxId, gameId);
+    if (over)
+        pick(kvtOverrideId, tbxOverrideId, gameOverideId);
+    else
+        pick(kvtId, tbxId, gameId);
     if (key == 0 && !over) return;
 
     const std::string& raw = alwaysUseEnglish ? KVTLocalization::GetEnglishString(key, type)
                                               : KVTLocalization::GetTranslatedValue(key, type);
     std::string text;
     if (over && !overrideParams.empty())
-        text = alwaysUseEnglish ? Common::FormatCompositeLenient(raw, overrideParams)
-                                : Extensions::SafeFormat(raw, std::span<const std::string>(overrideParams));
+        text = alwaysUseEnglish
+                   ? Common::FormatCompositeLenient(raw, overrideParams)
+                   : Extensions::SafeFormat(raw, std::span<const std::string>(overrideParams));
     else
         text = raw;
     label->SetText(Modify(std::move(text), *label));
 }
 
 void LocalizeText::OnBeforeSerialize() {
-    if (kvtId != LocKey::KVT::INVALID_KEY) localizeId = Raw(kvtId);
-    else if (tbxId != LocKey::TBX::INVALID_KEY) localizeId = Raw(tbxId);
-    else localizeId = Raw(gameId);
+    if (kvtId != LocKey::KVT::INVALID_KEY)
+        localizeId = Raw(kvtId);
+    else if (tbxId != LocKey::TBX::INVALID_KEY)
+        localizeId = Raw(tbxId);
+    else
+        localizeId = Raw(gameId);
 }
 
 void LocalizeText::OnAfterDeserialize() {
     kvtId = LocKey::KVT::INVALID_KEY;
     tbxId = LocKey::TBX::INVALID_KEY;
     gameId = LocKey::Game::INVALID_KEY;
-    if (IsLocKeyMember(LocKey::Type::KVT, localizeId)) kvtId = static_cast<LocKey::KVT>(localizeId);
-    else if (IsLocKeyMember(LocKey::Type::TBX, localizeId)) tbxId = static_cast<LocKey::TBX>(localizeId);
-    else if (IsLocKeyMember(LocKey::Type::Game, localizeId)) gameId = static_cast<LocKey::Game>(localizeId);
+    if (IsLocKeyMember(LocKey::Type::KVT, localizeId))
+        kvtId = static_cast<LocKey::KVT>(localizeId);
+    else if (IsLocKeyMember(LocKey::Type::TBX, localizeId))
+        tbxId = static_cast<LocKey::TBX>(localizeId);
+    else if (IsLocKeyMember(LocKey::Type::Game, localizeId))
+        gameId = static_cast<LocKey::Game>(localizeId);
 }
 
 }  // namespace KVT::Content

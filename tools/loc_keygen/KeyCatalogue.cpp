@@ -11,7 +11,8 @@ namespace {
 
 // One CSV record: fields split on commas, double quotes around a field that
 // holds commas, quotes ("" inside) or line breaks.
-bool NextRecord(std::string_view text, std::size_t& pos, std::vector<std::string>& fields, int& line) {
+bool NextRecord(std::string_view text, std::size_t& pos, std::vector<std::string>& fields,
+                int& line) {
     fields.clear();
     if (pos >= text.size()) return false;
     std::string field;
@@ -80,7 +81,9 @@ std::string_view SetName(KeySet set) {
     return "";
 }
 
-std::string_view SetPrefix(KeySet set) { return set == KeySet::KVT ? std::string_view() : SetName(set); }
+std::string_view SetPrefix(KeySet set) {
+    return set == KeySet::KVT ? std::string_view() : SetName(set);
+}
 
 std::int32_t HashKey(KeySet set, std::string_view name) {
     std::string text(SetPrefix(set));
@@ -117,16 +120,21 @@ std::vector<CatalogueEntry> ReadCatalogue(std::string_view csv, std::vector<std:
         }
         CatalogueEntry e;
         e.line = recordLine;
-        if (fields[0] == "KVT") e.set = KeySet::KVT;
-        else if (fields[0] == "TBX") e.set = KeySet::TBX;
-        else if (fields[0] == "Game") e.set = KeySet::Game;
+        if (fields[0] == "KVT")
+            e.set = KeySet::KVT;
+        else if (fields[0] == "TBX")
+            e.set = KeySet::TBX;
+        else if (fields[0] == "Game")
+            e.set = KeySet::Game;
         else {
-            errors.push_back("line " + std::to_string(recordLine) + ": unknown key set '" + fields[0] + "'");
+            errors.push_back("line " + std::to_string(recordLine) + ": unknown key set '" +
+                             fields[0] + "'");
             continue;
         }
         if (!ValidName(fields[1]) || fields[1] == "INVALID_KEY") {
             errors.push_back("line " + std::to_string(recordLine) + ": '" + fields[1] +
-                             "' is not a key name (upper-case letters, digits, underscores; INVALID_KEY is reserved)");
+                             "' is not a key name (upper-case letters, digits, underscores; "
+                             "INVALID_KEY is reserved)");
             continue;
         }
         e.name = std::move(fields[1]);
@@ -140,11 +148,13 @@ std::vector<CatalogueEntry> ReadCatalogue(std::string_view csv, std::vector<std:
     for (const auto& e : entries) {
         const auto [it, fresh] = byName.emplace(std::make_pair(e.set, e.name), &e);
         if (!fresh) {
-            errors.push_back("duplicate key name: " + Qualified(*it->second) + " and " + Qualified(e));
+            errors.push_back("duplicate key name: " + Qualified(*it->second) + " and " +
+                             Qualified(e));
             continue;
         }
         if (e.value == 0) {
-            errors.push_back("key " + Qualified(e) + " hashes to 0, the value of INVALID_KEY: rename it");
+            errors.push_back("key " + Qualified(e) +
+                             " hashes to 0, the value of INVALID_KEY: rename it");
             continue;
         }
         const auto [vit, freshValue] = byValue.emplace(e.value, &e);
@@ -165,14 +175,16 @@ std::string KeysHeader(const std::vector<CatalogueEntry>& entries) {
         "namespace KVT::Content {\n\n"
         "struct LocKey {\n";
     for (const KeySet set : kSets) {
-        out += "    enum class " + std::string(SetName(set)) + " : std::int32_t {\n        INVALID_KEY = 0,\n";
+        out += "    enum class " + std::string(SetName(set)) +
+               " : std::int32_t {\n        INVALID_KEY = 0,\n";
         for (const auto* e : OfSet(entries, set))
             out += "        " + e->name + " = " + std::to_string(e->value) + ",\n";
         out += "    };\n";
     }
-    out += "    // Which set a raw key belongs to.\n"
-           "    enum class Type : std::int32_t { KVT = 0, Game = 1, TBX = 2 };\n"
-           "};\n\n}  // namespace KVT::Content\n";
+    out +=
+        "    // Which set a raw key belongs to.\n"
+        "    enum class Type : std::int32_t { KVT = 0, Game = 1, TBX = 2 };\n"
+        "};\n\n}  // namespace KVT::Content\n";
     return out;
 }
 
@@ -183,14 +195,16 @@ std::string NamesSource(const std::vector<CatalogueEntry>& entries) {
         "namespace KVT::Content {\nnamespace {\n\n";
     for (const KeySet set : kSets) {
         auto list = OfSet(entries, set);
-        std::sort(list.begin(), list.end(),
-                  [](const CatalogueEntry* a, const CatalogueEntry* b) { return a->value < b->value; });
+        std::sort(list.begin(), list.end(), [](const CatalogueEntry* a, const CatalogueEntry* b) {
+            return a->value < b->value;
+        });
         out += "constexpr LocKeyEntry k" + std::string(SetName(set)) + "Entries[] = {\n";
         if (list.empty()) out += "    {0, \"INVALID_KEY\"},\n";
-        for (const auto* e : list) out += "    {" + std::to_string(e->value) + ", \"" + e->name + "\"},\n";
+        for (const auto* e : list)
+            out += "    {" + std::to_string(e->value) + ", \"" + e->name + "\"},\n";
         out += "};\n";
-        out += "constexpr std::size_t k" + std::string(SetName(set)) + "Count = " +
-               std::to_string(list.size()) + ";\n\n";
+        out += "constexpr std::size_t k" + std::string(SetName(set)) +
+               "Count = " + std::to_string(list.size()) + ";\n\n";
     }
     out +=
         "}  // namespace\n\n"

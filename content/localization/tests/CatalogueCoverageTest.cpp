@@ -33,7 +33,8 @@ bool Known(const std::string& set, const std::string& name) {
     return false;
 }
 
-std::vector<fs::path> Files(const fs::path& root, std::initializer_list<std::string_view> extensions) {
+std::vector<fs::path> Files(const fs::path& root,
+                            std::initializer_list<std::string_view> extensions) {
     std::vector<fs::path> out;
     if (!fs::exists(root)) return out;
     for (const auto& f : fs::recursive_directory_iterator(root)) {
@@ -48,13 +49,15 @@ TEST(KeyCatalogue, HoldsEveryKeyTheCodeAndTheAssetsName) {
     const fs::path root = RUMMY_SOURCE_DIR;
     std::set<std::string> missing;
     const std::regex inCode(R"(LocKey::(KVT|TBX|Game)::([A-Z][A-Z0-9_]*))");
-    for (const char* dir : {"content", "game", "engine", "foundations", "app", "ui", "player", "meta"}) {
+    for (const char* dir :
+         {"content", "game", "engine", "foundations", "app", "ui", "player", "meta"}) {
         for (const auto& file : Files(root / dir, {".h", ".cpp"})) {
             const std::string text = ReadAll(file);
             for (std::sregex_iterator it(text.begin(), text.end(), inCode), end; it != end; ++it) {
                 const std::string set = (*it)[1], name = (*it)[2];
                 if (name != "INVALID_KEY" && !Known(set, name))
-                    missing.insert(set + "." + name + " (" + fs::relative(file, root).string() + ")");
+                    missing.insert(set + "." + name + " (" + fs::relative(file, root).string() +
+                                   ")");
             }
         }
     }
@@ -69,22 +72,25 @@ TEST(KeyCatalogue, HoldsEveryKeyTheCodeAndTheAssetsName) {
                                fs::relative(file, root).string() + ")");
         for (std::sregex_iterator it(text.begin(), text.end(), byValue), end; it != end; ++it) {
             const auto v = static_cast<std::int32_t>(std::stoll((*it)[2]));
-            if (v != 0 && !IsLocKeyMember(LocKey::Type::KVT, v) && !IsLocKeyMember(LocKey::Type::TBX, v) &&
-                !IsLocKeyMember(LocKey::Type::Game, v))
+            if (v != 0 && !IsLocKeyMember(LocKey::Type::KVT, v) &&
+                !IsLocKeyMember(LocKey::Type::TBX, v) && !IsLocKeyMember(LocKey::Type::Game, v))
                 missing.insert(std::to_string(v) + " (" + fs::relative(file, root).string() + ")");
         }
     }
     std::string list;
     for (const auto& m : missing) list += "  " + m + "\n";
-    EXPECT_TRUE(missing.empty()) << "keys missing from assets/localization/catalogue.csv:\n" << list;
+    EXPECT_TRUE(missing.empty()) << "keys missing from assets/localization/catalogue.csv:\n"
+                                 << list;
 }
 
 // The key name with its underscores as spaces, upper case.
 std::string Spoken(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        else if (!out.empty() && out.back() != '_') out += '_';
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        else if (!out.empty() && out.back() != '_')
+            out += '_';
     }
     while (!out.empty() && out.back() == '_') out.pop_back();
     return out;

@@ -2,6 +2,11 @@
 
 #include "LocalizationTestSupport.h"
 #include "content/localization/LocString.h"
+#include "content/localization/LocalizationServices.h"
+#include "content/localization/ParsedLocalizationInformation.h"
+#include "content/localization/TBXLocStringConfiguration.h"
+#include "foundations/engine_bound/KVTILocalizationTexts.h"
+#include "game/base/data/services/KVTLocalization.h"
 
 namespace {
 
@@ -66,7 +71,8 @@ TEST_F(LocalizationTest, ChosenLanguageWithoutTableFallsBackToEnglish) {
 }
 
 TEST_F(LocalizationTest, MalformedTablesFallBackToEnglish) {
-    for (const std::string bad : {"{not json", R"({"keys": [1, 2], "translations": "x"})", R"([1, 2, 3])"}) {
+    for (const std::string bad :
+         {"{not json", R"({"keys": [1, 2], "translations": "x"})", R"([1, 2, 3])"}) {
         env.tables["DE"] = bad;
         env.prefs->SetString("LANG", "DE");
         env.Install();
@@ -120,8 +126,10 @@ TEST_F(LocalizationTest, SwitchingLanguageRaisesBothEventsAndSaves) {
     env.tables["DE"] = Table("DE", {{Raw(kJanuary), "Januar"}});
     env.Install();
     std::vector<std::string> seen;
-    KVTLocalization::LanguageWillChange() += [&] { seen.push_back("will:" + KVTLocalization::currentLoadedLanguage()); };
-    KVTLocalization::LanguageChanged() += [&] { seen.push_back("did:" + KVTLocalization::currentLoadedLanguage()); };
+    KVTLocalization::LanguageWillChange() +=
+        [&] { seen.push_back("will:" + KVTLocalization::currentLoadedLanguage()); };
+    KVTLocalization::LanguageChanged() +=
+        [&] { seen.push_back("did:" + KVTLocalization::currentLoadedLanguage()); };
     KVTLocalization::SetLanguage("DE", true);
     KVTLocalization::SetLanguage("DE", true);  // same mode: nothing
     EXPECT_EQ(seen, (std::vector<std::string>{"will:EN", "did:DE"}));
@@ -161,10 +169,12 @@ TEST_F(LocalizationTest, BanterLookupByNameAnswersFalseOnAnyMiss) {
 TEST_F(LocalizationTest, GetFormatsSafely) {
     env.Install();
     EXPECT_EQ(KVTLocalization::Get(LocKey::KVT::DEAL_NUMBER, 42), "Deal #42");
-    EXPECT_EQ(KVTLocalization::Get(LocKey::KVT::PAGE_COUNT, 2), "{0} of {1}");  // missing argument: reported
+    EXPECT_EQ(KVTLocalization::Get(LocKey::KVT::PAGE_COUNT, 2),
+              "{0} of {1}");  // missing argument: reported
     EXPECT_FALSE(log.exceptions.empty());
     EXPECT_EQ(KVTLocalization::Get("OLD_TEXT_KEY"), "");
-    EXPECT_TRUE(log.Contains("Localization via string is deprecated. Use the LocKey enums: OLD_TEXT_KEY"));
+    EXPECT_TRUE(
+        log.Contains("Localization via string is deprecated. Use the LocKey enums: OLD_TEXT_KEY"));
     KVTLocalization::Add({{"A", "B"}});
     EXPECT_TRUE(log.Contains("Adding to the localization at runtime is not supported!"));
 }
@@ -211,7 +221,7 @@ TEST_F(LocalizationTest, TimeTexts) {
 TEST_F(LocalizationTest, PercentFollowsTheCulture) {
     env.Install();
     const std::string german = "de-DE", turkish = "tr-TR";
-    EXPECT_EQ(KVTLocalization::ToPercent(0.255, 1, &german), "25,5%");  // sign after: no space
+    EXPECT_EQ(KVTLocalization::ToPercent(0.255, 1, &german), "25,5%");   // sign after: no space
     EXPECT_EQ(KVTLocalization::ToPercent(0.255, 1, &turkish), "%25,5");  // sign first
     env.country = "US";
     KVTLocalization::SetLanguage("EN", false);
@@ -226,7 +236,8 @@ TEST_F(LocalizationTest, DelimitedNumbersAndFormatPairs) {
     env.Install();
     EXPECT_EQ(KVTLocalization::currentCulture(), "de-DE");
     EXPECT_EQ(LocalizationExtensions::ToDelimitedString(1234567), "1.234.567");
-    EXPECT_EQ(LocalizationExtensions::ToDelimitedString(std::uint32_t{4000000000u}), "4.000.000.000");
+    EXPECT_EQ(LocalizationExtensions::ToDelimitedString(std::uint32_t{4000000000u}),
+              "4.000.000.000");
     EXPECT_EQ((KVTLocalizationFormatPair{1234.5, "N2"}.ToString()), "1.234,50");
 }
 
@@ -256,24 +267,25 @@ TEST_F(LocalizationTest, LocStringKeysAndNames) {
 
 }  // namespace
 
-#include "content/localization/LocalizationServices.h"
-#include "foundations/engine_bound/KVTILocalizationTexts.h"
-
 namespace {
 
 using namespace LocTest;
 
 TEST(LocalizationServices, LowerLayersReadTheTablesWhileInstalled) {
     LocEnvironment env;
-    env.tables["DE"] = Table("DE", {{Raw(LocKey::KVT::CARD_SUIT_HEARTS), "Herz"},
-                                    {Raw(LocKey::KVT::SEND_MAIL_CHOOSER_TITLE), "E-Mail senden mit..."}});
+    env.tables["DE"] =
+        Table("DE", {{Raw(LocKey::KVT::CARD_SUIT_HEARTS), "Herz"},
+                     {Raw(LocKey::KVT::SEND_MAIL_CHOOSER_TITLE), "E-Mail senden mit..."}});
     env.prefs->SetString("LANG", "DE");
     env.Install();
     {
         LocalizationServices services;
-        EXPECT_EQ(KVT::Localization::KVTLocalization::GetTranslatedValue(KVT::Localization::LocKey::KVT::CARD_SUIT_HEARTS),
+        EXPECT_EQ(KVT::Localization::KVTLocalization::GetTranslatedValue(
+                      KVT::Localization::LocKey::KVT::CARD_SUIT_HEARTS),
                   "Herz");
-        EXPECT_EQ(KVT::Localization::KVTLocalization::GetTranslatedValue(KVT::Localization::LocKey::KVT::QUEEN), "Queen");
+        EXPECT_EQ(KVT::Localization::KVTLocalization::GetTranslatedValue(
+                      KVT::Localization::LocKey::KVT::QUEEN),
+                  "Queen");
         const auto* texts = KVT::Common::KVTILocalizationTexts::Instance();
         ASSERT_NE(texts, nullptr);
         EXPECT_EQ(texts->GetTranslatedValue("SEND_MAIL_CHOOSER_TITLE"), "E-Mail senden mit...");
@@ -281,6 +293,31 @@ TEST(LocalizationServices, LowerLayersReadTheTablesWhileInstalled) {
         EXPECT_EQ(texts->CurrentLoadedLanguage(), "DE");
     }
     EXPECT_EQ(KVT::Common::KVTILocalizationTexts::Instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalizationAuthoring, SecondTextForALanguageIsRefused) {
+    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    KVT::Content::ParsedLocalizationInformation info;
+    info._key = "JOKER";
+    EXPECT_TRUE(info.AddLanguageValue("DE", "Joker"));
+    EXPECT_FALSE(info.AddLanguageValue("DE", "Narr"));
+    EXPECT_EQ(info._languageTranslations["DE"], "Joker");
+    EXPECT_TRUE(log.Contains(
+        "Trying to add a translation for DE to the 'JOKER' key when one already exists."));
+}
+
+TEST(LocalizationAuthoring, EmojiTextIsEmptyWithoutConfigurationOrKey) {
+    LocTest::LocEnvironment env;
+    env.Install();
+    TBX::Content::TBXLocStringConfiguration config;
+    EXPECT_EQ(TBX::Content::GameEmojiText(nullptr), "");
+    EXPECT_EQ(TBX::Content::GameEmojiText(&config), "");
+    config.gameEmojiRepresentation = KVT::Content::LocString(KVT::Content::LocKey::Game::APPTITLE);
+    EXPECT_EQ(TBX::Content::GameEmojiText(&config), "Rummy");
 }
 
 }  // namespace

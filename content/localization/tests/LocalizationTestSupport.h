@@ -3,8 +3,8 @@
 // tables given as text, a preference store in memory, and a device language
 // and country the test sets.
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/localization/KVTLocalization.h"
@@ -17,7 +17,8 @@ namespace LocTest {
 using namespace KVT::Content;
 
 // A table text with the given keys and texts.
-inline std::string Table(std::string_view language, const std::map<std::int32_t, std::string>& texts) {
+inline std::string Table(std::string_view language,
+                         const std::map<std::int32_t, std::string>& texts) {
     LocalizationLanguageAsset t;
     t._language = std::string(language);
     for (const auto& [k, v] : texts) {
@@ -29,7 +30,8 @@ inline std::string Table(std::string_view language, const std::map<std::int32_t,
 
 struct LocEnvironment {
     std::map<std::string, std::string> tables;  // by code ("DE")
-    std::shared_ptr<KVT::Platform::KVTPreferenceStore> prefs = std::make_shared<KVT::Platform::KVTPreferenceStore>();
+    std::shared_ptr<KVT::Platform::KVTPreferenceStore> prefs =
+        std::make_shared<KVT::Platform::KVTPreferenceStore>();
     DeviceLanguage device = DeviceLanguage::English;
     std::optional<std::string> country = "US";
     bool withEnglish = true;

@@ -21,9 +21,10 @@ Engine::WorldSettings Settings() {
 class LocalizeTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        env.tables["DE"] = Table("DE", {{Raw(LocKey::KVT::CONTINUE), "Weiter"},
-                                        {Raw(LocKey::KVT::ROYAL_GARDEN_EVENT_GARDEN_NUMBER),
-                                         "<size=20>Garten</size> <SIZE=30>{0}</size> <size=40>!</size>"}});
+        env.tables["DE"] =
+            Table("DE", {{Raw(LocKey::KVT::CONTINUE), "Weiter"},
+                         {Raw(LocKey::KVT::ROYAL_GARDEN_EVENT_GARDEN_NUMBER),
+                          "<size=20>Garten</size> <SIZE=30>{0}</size> <size=40>!</size>"}});
         env.Install();
     }
     // A label with the text and a LocalizeText beside it.
@@ -57,7 +58,8 @@ TEST_F(LocalizeTextTest, ShowsItsKeyInTheLanguageOrInEnglishWithTheCaseChange) {
 
 TEST_F(LocalizeTextTest, OverrideWithCardGameLocStringFillsItsArguments) {
     auto [label, loc] = Make();
-    loc->SetOverrideId(LocString::FromSerialized(Raw(LocKey::TBX::TBX_SPECIAL_OPPONENT_X_OF_Y)), {"Hat", "3"});
+    loc->SetOverrideId(LocString::FromSerialized(Raw(LocKey::TBX::TBX_SPECIAL_OPPONENT_X_OF_Y)),
+                       {"Hat", "3"});
     EXPECT_TRUE(loc->HasValidKey());
     EXPECT_EQ(label->GetText(), "Hat: win 3 games");
     loc->localizeId = Raw(LocKey::Game::JOKER);
@@ -79,8 +81,10 @@ TEST_F(LocalizeTextTest, TranslationKeepsTheTemplateSizesForAsManyTagsAsItHad) {
 }
 
 TEST_F(LocalizeTextTest, SizeTagRule) {
-    EXPECT_EQ(LocalizeText::FindSizeTags("a<size=1>b<Size=2>c"), (std::vector<std::string>{"<size=1", "<Size=2"}));
-    EXPECT_EQ(LocalizeText::ReplaceSizeTags("<size=9>x<size=8>y", {"<size=1"}), "<size=1>x<size=8>y");
+    EXPECT_EQ(LocalizeText::FindSizeTags("a<size=1>b<Size=2>c"),
+              (std::vector<std::string>{"<size=1", "<Size=2"}));
+    EXPECT_EQ(LocalizeText::ReplaceSizeTags("<size=9>x<size=8>y", {"<size=1"}),
+              "<size=1>x<size=8>y");
     EXPECT_EQ(LocalizeText::ReplaceSizeTags("<size=9", {"<size=1"}), "<size=1");  // no terminator
     EXPECT_EQ(LocalizeText::ReplaceSizeTags("plain", {"<size=1"}), "plain");
 }
@@ -105,7 +109,8 @@ TEST_F(LocalizeTextTest, WithoutLabelWarnsAndLeavesTheObjectAlone) {
     Engine::Object& o = world.CreateObject("Bare");
     auto& loc = o.Add<LocalizeText>();
     std::vector<std::string> warnings;
-    const auto id = KVT::Common::KVTLogger::AddWarningListener([&](const std::string& w) { warnings.push_back(w); });
+    const auto id = KVT::Common::KVTLogger::AddWarningListener(
+        [&](const std::string& w) { warnings.push_back(w); });
     loc.SetOverrideId(LocKey::KVT::CONTINUE);
     KVT::Common::KVTLogger::RemoveWarningListener(id);
     ASSERT_EQ(warnings.size(), 1u);
