@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "LocalizationTestSupport.h"
+#include "content/localization/LocalizationTypes.h"
 #include "content/localization/LocalizeText.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTypes.h"
 
 namespace {
 
@@ -125,6 +127,25 @@ TEST_F(LocalizeTextTest, SerialisationKeepsTheFirstKey) {
     loc->localizeId = 99;  // not a key of any set
     loc->OnAfterDeserialize();
     EXPECT_FALSE(loc->HasValidKey());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizeTextTest, ReadFromSceneDataItShowsItsKey) {
+    Engine::UI::RegisterUiTypes(world);
+    RegisterLocalizationTypes(world);
+    const std::string doc =
+        R"({"objects":[{"name":"Title","components":[{"type":"Label","text":"x"},)"
+        R"({"type":"LocalizeText","stringMod":1,"localizeId":)" +
+        std::to_string(Raw(LocKey::KVT::CONTINUE)) + "}]}]}";
+    Engine::Scene& scene =
+        world.LoadSceneFromText(doc, "title.json", Engine::SceneLoadMode::Single);
+    Engine::Object* title = scene.FindRoot("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Find<LocalizeText>()->kvtId, LocKey::KVT::CONTINUE);
+    EXPECT_EQ(title->Find<Engine::UI::Label>()->GetText(), "CONTINUE");
 }
 
 }  // namespace
