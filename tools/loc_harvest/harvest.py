@@ -35,7 +35,11 @@ NOT_TEXT = {'ENV', 'EU_COUNTRIES', 'GALLION_CROSS_PROMO_RESULTS_TRAY_LAST_DATE_D
             'INVALID_KEY', 'KVT', 'TBX', 'GAME', 'SYSTEM_LANGUAGE_CODE',
             'DECORATION_START_INDEX', 'HOLIDAY', 'ID', 'IN_COOLDOWN', 'NONE', 'ROW',
             'PARAMETER_APP_USER_TOTAL_SCORE', 'FRIENDLY_SUIT_CLUBS', 'FRIENDLY_SUIT_SPADES',
-            'GALLION_CROSS_PROMO_RESULTS_TRAY_DISPLAY_COUNT_TODAY'}
+            'GALLION_CROSS_PROMO_RESULTS_TRAY_DISPLAY_COUNT_TODAY', 'CURR_SURVEY_TAKEN',
+            'CURR_SURVEY_TIMES_PROMPTED', 'LAST_SURVEY_PROMPT_TIME'}
+KEY_COLUMN = re.compile(r'\b(keys?|text|title|body|button|label|header|message|caption|toast)\b', re.I)
+NOT_KEY_COLUMN = re.compile(r'\b(save|saved|stored|storage|preference|pref|suffix|analytics|event|image|'
+                            r'sound|prefab|path|record|field|type|value|default|name)\b', re.I)
 LAYER_ORDER = {'KVT': 0, 'TBX': 1, 'Game': 2}
 
 def part_layer(text):
@@ -55,7 +59,30 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
     lines = open(path, encoding='utf-8').read().split('\n')
     layer = None
     table_set = None
+    key_columns = set()                   # text-key columns of the table being read
     for ln, line in enumerate(lines, 1):
+        # A table column whose heading names text keys holds keys in every row.
+        if re.match(r'^\|\s*:?-{3,}', line) and ln >= 2:
+            heads = [h.strip() for h in lines[ln - 2].strip().strip('|').split('|')]
+            key_columns = {i for i, h in enumerate(heads) if KEY_COLUMN.search(h) and not NOT_KEY_COLUMN.search(h)}
+            continue
+        if not line.startswith('|'):
+            key_columns = set()
+        elif key_columns:
+            for i, cell in enumerate(line.strip().strip('|').split('|')):
+                if i not in key_columns:
+                    continue
+                for m in ID.finditer(cell):
+                    name = m.group(2)
+                    post = cell[m.end():m.end() + 30]
+                    if len(name) < 2 or name == 'INVALID_KEY' or NOT_KEY.search(name) or \
+                            re.match(r'\s*("|\'|-?[0-9])', post):
+                        continue
+                    found[name].append((piece, ln))
+                    if m.group(1):
+                        sets[name].add(m.group(1))
+                    if layer:
+                        layers[name].add(layer)
         if line.startswith('# Part '):
             layer = part_layer('\n'.join(lines[ln - 1:ln + 30]))
         in_run = False; last_end = -1
@@ -85,7 +112,11 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
             in_run = in_run and gap is not None and re.fullmatch(r'(\s*\([^`()]*\))?(,\s*|\s+and\s+|\s+or\s+|\s*/\s*|,\s*and\s+)', gap) is not None
             last_end = m.end()
             post = line[m.end():m.end() + 30]
-            if re.match(r"\s*(=|\(|:|\|)?\s*(\"|'|-?[0-9]|text constant|int\b|float\b|bool\b|string\b|long\b)", post, re.I):
+            # A constant gives its value next to its name; in a table only the
+            # first column names what the row defines.
+            first_cell = line.lstrip().startswith('| `' + name + '`')
+            if re.match(r"\s*(=|\(|:)?\s*(\"|'|-?[0-9]|text constant|int\b|float\b|bool\b|string\b|long\b)", post, re.I) \
+                    or (first_cell and re.match(r"\s*\|\s*(\"|'|-?[0-9]|text constant|int\b|float\b|bool\b|string\b|long\b)", post, re.I)):
                 consts.add(name)
                 continue
             # "(K)", "(T)", "(G)" after a name mark its set where a section says so.
