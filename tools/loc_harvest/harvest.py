@@ -16,17 +16,36 @@ import collections, csv, glob, os, re, sys
 docs, out = sys.argv[1], sys.argv[2]
 ID = re.compile(r'`(?:LocKey\.(KVT|TBX|Game)\.)?([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*)`')
 CUE = re.compile(r'\b(LocKey|keys?|translated|translation|texts?|localized|localised|'
-                 r'title|body|button|label|header|heading|caption|message|toast|string)\b', re.I)
+                 r'title|body|button|label|header|heading|caption|message|toast|string|warning|description|'
+                 r'tooltip|placeholder)\b', re.I)
 SUFFIX = re.compile(r'_(TITLE|BODY|HEADER|BUTTON|MESSAGE|DESC|DESCRIPTION|TEXT|LABEL|PROMPT|'
                     r'TOAST|HEADING|SUBTITLE|SUBHEADER|PLURAL|SINGULAR|CTA|TOOLTIP|BTN)(_\d+)?$')
-NOT_KEY = re.compile(r'(^|_)(KEY|KEYS|PATH|PREFIX|SUFFIX|FILENAME|FILE|URL|PREF|PREFS|SALT|'
-                     r'DURATION|DELAY|SECONDS|THRESHOLD|VERSION|STORAGE|SAVE|CONFIG|FIELD|'
-                     r'PARAM|PARAMS|LIMIT|SIZE|MS|SEC)(_|$)')
+# Names of stored keys, paths and settings, never of texts.
+NOT_KEY = re.compile(r'(_(KEY|KEYS|PATH|PREFIX|SUFFIX|FILENAME|FILE|URL|PREF|PREFS|SALT|VERSION|CONFIG|FIELD|'
+                     r'PARAM|PARAMS)$|^KEY_|^STORAGE_|MD5)')
 # Words that stored names and numbers use too; they pass only in a list of keys.
-NOT_KEY_WEAK = re.compile(r'(^|_)(ID|IDS|COUNT|TIME|INDEX|NAME|TAG|MAX|MIN)(_|$)')
-SET_WORDS = [('TBX', re.compile(r'card-game (text )?keys?', re.I)),
-             ('KVT', re.compile(r'framework (text )?keys?', re.I)),
-             ('Game', re.compile(r'(?<!card-)\bgame (text )?keys?|game.s string table', re.I))]
+NOT_KEY_WEAK = re.compile(r'(^|_)(ID|IDS|COUNT|TIME|INDEX|NAME|TAG|MAX|MIN|DURATION|DELAY|SECONDS|THRESHOLD|'
+                          r'LIMIT|SIZE|MS|SEC|SAVE|POSITION|OFFSET)(_|$)')
+SET_WORDS = [('TBX', re.compile(r'card-game (text )?(keys?|key set|set)\b', re.I)),
+             ('KVT', re.compile(r'framework (text )?(keys?|key set|set)\b', re.I)),
+             ('Game', re.compile(r'(?<!card-)\bgame (text )?(keys?|key set)\b|game.s string table', re.I))]
+
+
+def nearest_set(line, start, end):
+    """The set named just before the name ("the framework key `X`"), else just after it."""
+    best, best_at = None, -1
+    before = line[max(0, start - 30):start]
+    for s, rx in SET_WORDS:
+        for m in rx.finditer(before):
+            if m.start() > best_at:
+                best, best_at = s, m.start()
+    if best:
+        return best
+    after = line[end:end + 40]
+    for s, rx in SET_WORDS:
+        if rx.search(after):
+            return s
+    return None
 # Cited next to text keys but named as something else (settings, colours,
 # stored values, salts, environment): reviewed by hand.
 NOT_TEXT = {'ENV', 'EU_COUNTRIES', 'GALLION_CROSS_PROMO_RESULTS_TRAY_LAST_DATE_DISPLAYED', 'QVES_TABLE',
@@ -36,7 +55,7 @@ NOT_TEXT = {'ENV', 'EU_COUNTRIES', 'GALLION_CROSS_PROMO_RESULTS_TRAY_LAST_DATE_D
             'DECORATION_START_INDEX', 'HOLIDAY', 'ID', 'IN_COOLDOWN', 'NONE', 'ROW',
             'PARAMETER_APP_USER_TOTAL_SCORE', 'FRIENDLY_SUIT_CLUBS', 'FRIENDLY_SUIT_SPADES',
             'GALLION_CROSS_PROMO_RESULTS_TRAY_DISPLAY_COUNT_TODAY', 'CURR_SURVEY_TAKEN',
-            'CURR_SURVEY_TIMES_PROMPTED', 'LAST_SURVEY_PROMPT_TIME'}
+            'CURR_SURVEY_TIMES_PROMPTED', 'LAST_SURVEY_PROMPT_TIME', 'PLAY_SERVICES_INVALID'}
 KEY_COLUMN = re.compile(r'\b(keys?|text|title|body|button|label|header|message|caption|toast)\b', re.I)
 NOT_KEY_COLUMN = re.compile(r'\b(save|saved|stored|storage|preference|pref|suffix|analytics|event|image|'
                             r'sound|prefab|path|record|field|type|value|default|name)\b', re.I)
@@ -54,6 +73,7 @@ sets = collections.defaultdict(set)       # name -> explicit sets
 layers = collections.defaultdict(set)     # name -> layers of citing sections
 consts = set()
 strong = set()                            # names introduced as keys at least once
+marked = collections.defaultdict(set)     # name -> sets named right after its list
 for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
     piece = os.path.basename(path)[:-3]
     lines = open(path, encoding='utf-8').read().split('\n')
@@ -85,8 +105,14 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
                         layers[name].add(layer)
         if line.startswith('# Part '):
             layer = part_layer('\n'.join(lines[ln - 1:ln + 30]))
-        in_run = False; last_end = -1
+        in_run = False; last_end = -1; run_set = None
         # A mapping row onto one key set: "`Ace` -> `ACE`, ... of `LocKey.KVT`".
+        # "`A`, `B` and `C` (game key set)": the mark after a list holds for all of it.
+        for lm in re.finditer(r'((?:`[A-Z][A-Z0-9_]*`(?:,\s*(?:and\s+)?|\s+and\s+|\s+or\s+)?)+)\s*'
+                              r'\((framework|card-game|game) (?:text )?key set', line):
+            which = {'framework': 'KVT', 'card-game': 'TBX', 'game': 'Game'}[lm.group(2)]
+            for n in re.findall(r'`([A-Z][A-Z0-9_]*)`', lm.group(1)):
+                marked[n].add(which)
         # The set named in a table row holds for the rows below it.
         here = re.search(r'of `LocKey\.(KVT|TBX|Game)`', line)
         if here:
@@ -124,7 +150,9 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
             if mark:
                 explicit = {'K': 'KVT', 'T': 'TBX', 'G': 'Game'}.get(mark.group(1), mark.group(1))
             pre = line[max(0, m.start() - 60):m.start()]
-            listed = bool(explicit or in_run or re.search(r'\bkeys?\b', pre, re.I))
+            first_of_run = not in_run
+            listed = bool(explicit or in_run or
+                          re.search(r'\bkeys?\b|translated|texts? of|locali[sz]ed', pre, re.I))
             if explicit or CUE.search(pre) or in_run:
                 in_run = True
             elif not SUFFIX.search(name):
@@ -137,11 +165,13 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
             if explicit:
                 sets[name].add(explicit)
             else:
-                near = line[max(0, m.start() - 40):m.end() + 40]
-                for s, rx in SET_WORDS:
-                    if rx.search(near):
-                        sets[name].add(s)
-                        break
+                near = nearest_set(line, m.start(), m.end())
+                if first_of_run:
+                    run_set = near
+                elif not near:
+                    near = run_set
+                if near:
+                    sets[name].add(near)
             if layer:
                 layers[name].add(layer)
 
@@ -181,6 +211,8 @@ for name in sorted(found):
         continue
     if name.startswith('RMY_'):
         s = 'Game'
+    elif marked[name]:
+        s = min(marked[name], key=LAYER_ORDER.get)
     elif sets[name]:
         s = min(sets[name], key=LAYER_ORDER.get)
     elif layers[name]:
