@@ -205,6 +205,40 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
                 for t in re.findall(r'\d{5}', m2.group(1)):
                     banter[int(t)] = (int(m2.group(2)), piece, ln)
 
+# Second pass: a name beside a key of its own family on the same line
+# ("`TBX_TTO_HUB_TIMER_ENDS` when ..., else `TBX_TTO_HUB_TIMER_NEXT`") is a key
+# of that family and set.
+def family(name):
+    return '_'.join(name.split('_')[:2])
+
+accepted = {n for n in found if n not in NOT_TEXT and not (n in consts and not sets[n] and n not in strong)}
+for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
+    piece = os.path.basename(path)[:-3]
+    for ln, line in enumerate(open(path, encoding='utf-8'), 1):
+        names = [(m.group(2), m.end()) for m in ID.finditer(line)]
+        known = {family(n): n for n, _ in names if n in accepted and '_' in n}
+        for n, end in names:
+            if n in accepted or n in NOT_TEXT or n in consts or '_' not in n or family(n) not in known:
+                continue
+            post = line[end:end + 30]
+            if NOT_KEY.search(n) or NOT_KEY_WEAK.search(n) or re.match(r'\s*(=|\(|:)?\s*("|\'|-?[0-9])', post):
+                continue
+            sibling = known[family(n)]
+            found[n].append((piece, ln))
+            sets[n] |= sets[sibling]
+            marked[n] |= marked[sibling]
+            layers[n] |= layers[sibling]
+        # "`X_LOST_1`, `_2`, `_3`" spells out X_LOST_2 and X_LOST_3.
+        for sm in re.finditer(r'`([A-Z][A-Z0-9_]*_)\d+`((?:,?\s*(?:and\s+|or\s+)?`_\d+`)+)', line):
+            siblings = sorted(k for k in found if k.startswith(sm.group(1)) and k not in NOT_TEXT)
+            if siblings:
+                sibling = siblings[0]
+                for suffix in re.findall(r'`_(\d+)`', sm.group(2)):
+                    n = sm.group(1) + suffix
+                    found[n].append((piece, ln))
+                    sets[n] |= sets[sibling]
+                    layers[n] |= layers[sibling]
+
 rows = []
 for name in sorted(found):
     if name in NOT_TEXT or (name in consts and not sets[name] and name not in strong):
