@@ -146,14 +146,20 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
                 consts.add(name)
                 continue
             # "(K)", "(T)", "(G)" after a name mark its set where a section says so.
-            mark = re.match(r'\s*\((K|T|G|KVT|TBX)\)', post)
+            mark = re.match(r'\s*\((K|T|G|KVT|TBX)\)', post) or re.match(r'\s*\(`LocKey\.(KVT|TBX|Game)`', post)
             if mark:
                 explicit = {'K': 'KVT', 'T': 'TBX', 'G': 'Game'}.get(mark.group(1), mark.group(1))
             pre = line[max(0, m.start() - 60):m.start()]
             first_of_run = not in_run
             listed = bool(explicit or in_run or
-                          re.search(r'\bkeys?\b|translated|texts? of|locali[sz]ed', pre, re.I))
-            if explicit or CUE.search(pre) or in_run:
+                          re.search(r'\bkeys?\b|translated|texts? of|locali[sz]ed', pre, re.I) or
+                          # "the description text `X`", "`todayLabel` = `X`"
+                          re.search(r'\b(text|label|title|header|body|button)\s*=?\s*$', pre, re.I) or
+                          re.match(r'\s*(label|text|title|button)\b', post, re.I) or
+                          re.search(r'`[a-z]\w*(Label|Text|Title|Header|Body|Message)`\s*=\s*$', pre))
+            if re.search(r'`[a-z]\w*(Label|Text|Title|Header|Body|Message)`\s*=\s*$', pre):
+                in_run = True
+            if explicit or CUE.search(pre) or in_run or listed:
                 in_run = True
             elif not SUFFIX.search(name):
                 continue
