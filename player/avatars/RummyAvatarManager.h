@@ -56,6 +56,11 @@ public:
     // Active entries by display order, built once.
     const List& GetAvatars();
     const List& GetAvatarFlags();
+    // The cached flag list itself, for the picker that moves the region's flag first.
+    List& GetAvatarFlagsForReordering() {
+        GetAvatarFlags();
+        return *cachedSortedFlagDefinitions;
+    }
     // "WORLD_CUP_COUNTRY_NAME_" + the flag's name; empty without a flag.
     static std::string GetFlagCountryNameKey(const TBXAvatarDefinition* flag);
 
