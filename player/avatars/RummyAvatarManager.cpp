@@ -265,6 +265,36 @@ std::shared_ptr<Engine::Texture> RummyAvatarManager::RenderOnlineAvatarForData(
     return slot->sprite;
 }
 
+// ---- Hats and names ----
+
+std::string RummyAvatarManager::GetAvatarHatNameFromHatID(std::int32_t hatId) {
+    for (const auto& hat : options.onlineAvatarDefinitions.GetHats(false)) {
+        if (hat->uniqueId == hatId) return hat->name;
+    }
+    return std::string(NO_HAT_EQUIPPED_NAME);
+}
+
+void RummyAvatarManager::EquippedAvatarWithRewardedHat(std::int32_t hatId) {
+    TBXOnlineAvatarData data = usersOnlineAvatarData;
+    if (GetAvatarHatNameFromHatID(hatId) != NO_HAT_EQUIPPED_NAME) data.hatId = hatId;
+    SetUsersOnlineAvatarData(data);
+}
+
+std::string RummyAvatarManager::FilterNameInput(std::string_view typed) {
+    constexpr std::size_t kMaxLength = 16;
+    std::string out;
+    for (char c : typed) {
+        const bool ok =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ';
+        if (ok && out.size() < kMaxLength) out += c;
+    }
+    return out;
+}
+
+bool RummyAvatarManager::IsNameInputSubmittable(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") != std::string_view::npos;
+}
+
 // ---- Persistence ----
 
 void RummyAvatarManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {

@@ -129,6 +129,25 @@ public:
     std::shared_ptr<RummyPersistedAvatarDefinition> FindPersistedAvatarDefinitionById(
         std::int32_t id) const;
 
+    // The equipped hat for analytics: "None" without a hat or catalogue entry.
+    static constexpr std::string_view NO_HAT_EQUIPPED_NAME = "None";
+    std::string GetAvatarHatNameFromHatID(std::int32_t hatId);
+    std::string GetCurrentlyEquippedAvatarHat() {
+        return GetAvatarHatNameFromHatID(usersOnlineAvatarData.hatId);
+    }
+    void PopulatePlayerData(std::map<std::string, std::string>* data) {
+        if (data) (*data)["parameter_avatar_hat"] = GetCurrentlyEquippedAvatarHat();
+    }
+    // Puts a rewarded hat on the user's composed avatar (a hat missing from the
+    // catalogue leaves the hat as it was).
+    void EquippedAvatarWithRewardedHat(std::int32_t hatId);
+
+    // The name-entry box: letters A-Z and a-z, digits and the space, at most 16
+    // characters; other typed characters are dropped.
+    static std::string FilterNameInput(std::string_view typed);
+    // Blank or empty text cannot be submitted.
+    static bool IsNameInputSubmittable(std::string_view text);
+
     // A seat's composed avatar, rendered once per component combination.
     std::shared_ptr<Engine::Texture> RenderOnlineAvatarForData(
         TBX::Avatars::TBXOnlineAvatarData data, int seat, bool returnEmptyOnError);

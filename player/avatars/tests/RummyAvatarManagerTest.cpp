@@ -209,3 +209,27 @@ TEST_F(ManagerFixture, CloudMergeComparesCloudCopiesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManagerFixture, HatNamesRewardedHatsAndNameInput) {
+    auto hat = std::make_shared<TBX::Avatars::AvatarHat>();
+    hat->uniqueId = 5;
+    hat->name = "Crown";
+    options.onlineAvatarDefinitions.SetDefinitions({}, {}, {}, {}, {hat});
+    EXPECT_EQ(manager->GetAvatarHatNameFromHatID(-1), "None");
+    std::map<std::string, std::string> data;
+    manager->PopulatePlayerData(&data);
+    EXPECT_EQ(data["parameter_avatar_hat"], "None");
+    manager->EquippedAvatarWithRewardedHat(9);  // not in the catalogue
+    EXPECT_EQ(manager->GetUsersOnlineAvatarData().hatId, -1);
+    manager->EquippedAvatarWithRewardedHat(5);
+    EXPECT_EQ(manager->GetCurrentlyEquippedAvatarHat(), "Crown");
+
+    EXPECT_EQ(RummyAvatarManager::FilterNameInput("Ann Lee 2!é"), "Ann Lee 2");
+    EXPECT_EQ(RummyAvatarManager::FilterNameInput("abcdefghijklmnopq"), "abcdefghijklmnop");
+    EXPECT_FALSE(RummyAvatarManager::IsNameInputSubmittable("   "));
+    EXPECT_TRUE(RummyAvatarManager::IsNameInputSubmittable(" a "));
+}
+
+}  // namespace
