@@ -88,6 +88,22 @@ void KVTNicknameCustom::LoadMyData(KVTIStorageReader& reader) {
     _uuid = DetermineNicknameUUID();
 }
 
+void KVTNicknameGameCenterMigration::SaveMyData(KVTIStorageWriter& writer) {
+    KVTNicknameCustom::SaveMyData(writer);
+    writer.SetString(LAST_KNOWN_NICKNAME_KEY, lastKnownGameCenterNickname);
+    writer.SetBool(HAS_MIGRATED_NICKNAME, hasMigratedNickname);
+}
+
+void KVTNicknameGameCenterMigration::LoadMyData(KVTIStorageReader& reader) {
+    KVTNicknameCustom::LoadMyData(reader);
+    lastKnownGameCenterNickname = reader.GetString(LAST_KNOWN_NICKNAME_KEY, "").value_or("");
+    hasMigratedNickname = reader.GetBool(HAS_MIGRATED_NICKNAME, hasMigratedNickname);
+    if (!hasMigratedNickname && !lastKnownGameCenterNickname.empty()) {
+        SetUpdatedNickname(lastKnownGameCenterNickname);
+    }
+    hasMigratedNickname = true;
+}
+
 std::string KVTNicknameCustom::DetermineNicknameUUID() const {
     if (!_uuid.empty()) return _uuid;
     // A random (version 4) id: an identity, never replayed, so the system's

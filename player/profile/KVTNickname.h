@@ -86,6 +86,25 @@ public:
     using KVTNicknameCustom::KVTNicknameCustom;
 };
 
+// Takes over the nickname the other platform's game service knew, once.
+class KVTNicknameGameCenterMigration : public KVTNicknameCustom {
+public:
+    static constexpr std::string_view LAST_KNOWN_NICKNAME_KEY = "lastKnownGameCenterNickname";
+    static constexpr std::string_view HAS_MIGRATED_NICKNAME = "hasMigratedGameCenterNickname";
+    using KVTNicknameCustom::KVTNicknameCustom;
+
+    void SaveMyData(KVTIStorageWriter& writer) override;
+    void LoadMyData(KVTIStorageReader& reader) override;
+    void MigrateGameCenterNickname(std::string name) {
+        lastKnownGameCenterNickname = name;
+        SetUpdatedNickname(std::move(name));
+    }
+
+private:
+    std::string lastKnownGameCenterNickname;
+    bool hasMigratedNickname = false;
+};
+
 // The facade the game manager keeps.
 class KVTNickname : public KVTISaveable {
 public:

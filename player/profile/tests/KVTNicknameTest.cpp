@@ -108,3 +108,22 @@ TEST_F(ServerFixture, NothingIsSentWithoutAnAddressOverPlainHttpOrForNoName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KVTNickname, GameCenterNameIsTakenOverOnce) {
+    Engine::Net::HttpClient client;
+    auto server = std::make_shared<KVTNicknameCustomServer>(client);
+    KVT::Common::KVTDictionaryStorage store;
+    store.SetString("lastKnownGameCenterNickname", "Old");
+    KVTNicknameGameCenterMigration first(server);
+    first.LoadMyData(store);
+    EXPECT_EQ(first.nickname(), "Old");
+    first.SetUpdatedNickname("New");
+    first.SaveMyData(store);
+    KVTNicknameGameCenterMigration second(server);
+    second.LoadMyData(store);
+    EXPECT_EQ(second.nickname(), "New");  // migrated already: no second take-over
+}
+
+}  // namespace
