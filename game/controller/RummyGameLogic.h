@@ -509,6 +509,11 @@ private:
     std::unique_ptr<Model::RummyModelGame> model_;
     std::vector<const TBX::Bots::TBXIBotDefinition*> cachedBotDefinitionArray;
     bool hasCachedBotDefinitions_ = false;
+    // The round whose first move was reported: one draw can be recorded as
+    // several counted moves (a deck flip, then the draw), which would report it
+    // again while the person's action count is still one.
+    const Model::RummyModelRound* firstMoveReportedRound_ = nullptr;
+    std::int32_t firstMoveReportedRoundIndex_ = -1;
     Bots::RummyDealFinder dealFinder_;
     SeedSource seedSource_;
     BotPoolShuffle botPoolShuffle_;
