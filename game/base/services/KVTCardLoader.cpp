@@ -92,7 +92,8 @@ void KVTCardLoader::UpdateShadowMesh(const KVTCardShadowDefinition* shadow, floa
 
 std::string KVTCardLoader::GetFaceSpriteName(Card::KVTCardSuit suit, Card::KVTCardRank rank,
                                              const KVTCardFaceDefinition& face) {
-    const std::string suitName = Card::GetCardSuitName(suit);
+    // The suit's member name, never its translated one: sprite names are file names.
+    const std::string suitName = Card::GetSuitName(suit);
     std::string letter;
     if (!suitName.empty())
         letter = static_cast<char>(std::tolower(static_cast<unsigned char>(suitName[0])));
