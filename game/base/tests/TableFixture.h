@@ -296,8 +296,8 @@ struct Table {
     }
     // Deck of one standard pack, layout, deal of the deck's order (unshuffled).
     void Deal(int layoutId) {
-        playfield->InitializeDeck(&loader, standardSuits, KVTCard::allRanks);
-        playfield->RebuildDeckVisuals(&cardFace, &cardBack, &cardShadow);
+        playfield->InitializeDeck(dealLoader, standardSuits, KVTCard::allRanks);
+        playfield->RebuildDeckVisuals(dealFace, dealBack, dealShadow);
         playfield->ChangeLayout(layoutId);
         playfield->UpdatePlayfield();
         deal = std::make_unique<TableDeal>(playfield->deck());
@@ -330,6 +330,11 @@ struct Table {
     KVTCardFaceDefinition cardFace;
     KVTCardBackDefinition cardBack;
     KVTCardShadowDefinition cardShadow;
+    // What Deal builds the cards with; a test may swap in another loader and art.
+    KVTCardLoader* dealLoader = &loader;
+    const KVTCardFaceDefinition* dealFace = &cardFace;
+    const KVTCardBackDefinition* dealBack = &cardBack;
+    const KVTCardShadowDefinition* dealShadow = &cardShadow;
     TestGame* game = nullptr;
     TestPlayfield* playfield = nullptr;
     KVTTouchInputManager* touch = nullptr;
