@@ -83,4 +83,40 @@ std::vector<std::string> KVTCardFaceDefinition::GetResourceFileNames() const {
     return names;
 }
 
+float KVTBackgroundDefinition::GetPortraitCropOffset() const {
+    switch (horizontalJustification) {
+        case BgPortraitCropMode::Left:
+            return 0.0f;
+        case BgPortraitCropMode::Right:
+            return 1.0f;
+        default:
+            return 0.5f;
+    }
+}
+
+float KVTBackgroundDefinition::GetLandscapeCropOffset() const {
+    switch (verticalJustification) {
+        case BgLandscapeCropMode::Center:
+            return 0.5f;
+        case BgLandscapeCropMode::Top:
+            return 1.0f;
+        default:
+            return 0.0f;
+    }
+}
+
+Engine::Rect KVTBackgroundDefinition::GetUVRectForBackgroundAspectRatio(BgScaleMode mode,
+                                                                        float a) const {
+    if (mode == BgScaleMode::ScaleToFit) return {0, 0, 1, 1};
+    const float h = GetPortraitCropOffset(), v = GetLandscapeCropOffset();
+    if (a > 1) {
+        const float width = 1 / xScaleLandscape, height = 1 / (yScaleLandscape * a);
+        return {(1 - width) * (xCropPercentOffsetLandscape + h),
+                (1 - height) * (yCropPercentOffsetLandscape + v), width, height};
+    }
+    const float width = a / xScalePortrait, height = 1 / yScalePortrait;
+    return {(1 - width) * (xCropPercentOffsetPortrait + h),
+            (1 - height) * (yCropPercentOffsetPortrait + v), width, height};
+}
+
 }  // namespace KVT::Common

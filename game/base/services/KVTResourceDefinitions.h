@@ -99,9 +99,46 @@ class KVTCardBackDefinition : public KVTCardDefinition {};
 class KVTCustomCardImageDefinition : public KVTCardDefinition {};
 class KVTCardShadowDefinition : public KVTLayoutResourceDefinitionOf<KVTShadowLayoutDefinition> {};
 
+// A table background: its image, how it is cropped or stretched to the
+// view, and whether it turns in landscape.
 class KVTBackgroundDefinition : public KVTResourceDefinition {
 public:
+    enum class BgScaleMode : std::int32_t { Crop = 0, ScaleToFit = 1 };
+    enum class BgRotationMode : std::int32_t { DontRotate = 0, RotateInLandscape = 1 };
+    enum class BgPortraitCropMode : std::int32_t { Center = 0, Left = 1, Right = 2 };
+    enum class BgLandscapeCropMode : std::int32_t { Bottom = 0, Center = 1, Top = 2 };
+    static constexpr int PREVIEW_THUMBNAIL_WIDTH = 256;
+    static constexpr int PREVIEW_THUMBNAIL_HEIGHT = 256;
+
+    std::string miniAsset;
+    BgScaleMode scaleMode = BgScaleMode::Crop;
+    BgRotationMode rotationMode = BgRotationMode::DontRotate;
+    BgPortraitCropMode horizontalJustification = BgPortraitCropMode::Center;
+    BgLandscapeCropMode verticalJustification = BgLandscapeCropMode::Bottom;
+    float xCropPercentOffsetLandscape = 0, yCropPercentOffsetLandscape = 0;
+    float xScaleLandscape = 1, yScaleLandscape = 1;
+    float xCropPercentOffsetPortrait = 0, yCropPercentOffsetPortrait = 0;
+    float xScalePortrait = 1, yScalePortrait = 1;
     Engine::Color backgroundTint = Engine::Color::White();
+
+    virtual bool ShouldReloadBackground() const { return false; }
+    virtual Engine::Rect GetUVRectForBackground(float width, float height) const {
+        return GetUVRectForBackgroundAspectRatio(scaleMode, width / height);
+    }
+    virtual Engine::Rect GetUVRectForThumbnails(float width, float height) const {
+        return GetUVRectForBackgroundAspectRatio(scaleMode, width / height);
+    }
+    virtual Engine::Rect GetUVRectForThumbnailsAspectRatio(float aspect) const {
+        return GetUVRectForBackgroundAspectRatio(scaleMode, aspect);
+    }
+    float GetPortraitCropOffset() const;
+    float GetLandscapeCropOffset() const;
+    // The texture rectangle that fills a view of that width / height.
+    Engine::Rect GetUVRectForBackgroundAspectRatio(BgScaleMode mode, float aspect) const;
+    // Whether the background turns by -90 degrees on a view of that size.
+    bool ShouldRotate(float width, float height) const {
+        return rotationMode == BgRotationMode::RotateInLandscape && width > height;
+    }
 };
 
 enum class KVTLayoutOrientation : std::int32_t { Portrait = 1, Landscape = 2 };
