@@ -107,10 +107,17 @@ void KVTGameLogic::DoFirstUpdate() {
     if (auto* h = hintManagerBase()) h->DoFirstUpdate();
 }
 
-void KVTGameLogic::InitCardLoader(KVTCardLoader&, Engine::Vector2 portraitPixels,
+void KVTGameLogic::InitCardLoader(KVTCardLoader& loader, Engine::Vector2 portraitPixels,
                                   Engine::Vector2 landscapePixels) {
     cardLoaderSizePortrait = portraitPixels;
     cardLoaderSizeLandscape = landscapePixels;
+    loader.Init(portraitPixels, landscapePixels);
+}
+
+bool KVTGameLogic::CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(
+    const KVTCardLoader& loader) const {
+    return needsRetryOfGeneratingCardAtlas ||
+           KVTCardLoader::CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(loader.AppClock());
 }
 
 void KVTGameLogic::ResetGame() {
@@ -122,6 +129,7 @@ void KVTGameLogic::DoUpdate(KVTTimeVals timeVals) {
         gm && gm->cardLoader &&
         CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(*gm->cardLoader)) {
         needsRetryOfGeneratingCardAtlas = false;
+        KVTCardLoader::needsRetryOfGeneratingCardAtlas = false;
         ConfigureCardLoader();
     }
     if (animateDealNextUpdate) {

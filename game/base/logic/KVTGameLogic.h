@@ -744,9 +744,8 @@ protected:
                                 Engine::Vector2 landscapePixels);
     // Whether the loader found its last atlas invalid and asks to build it
     // again; the frame update then clears the request and reconfigures.
-    virtual bool CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(const KVTCardLoader&) const {
-        return needsRetryOfGeneratingCardAtlas;
-    }
+    virtual bool CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(
+        const KVTCardLoader& loader) const;
     void RaiseOnNewDeal(KVTDealBase& deal, bool isReplay);
     bool CheckForAnimationCollectionPopupOnGameWon();
     void ShowAndroidNotificationPromptIfNeeded();

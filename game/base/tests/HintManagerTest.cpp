@@ -16,7 +16,7 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/hints/KVTIDealObjectiveHolder.h"
 #include "game/base/hints/KVTIHintHost.h"
-#include "game/base/services/KVTCardLoader.h"
+#include "game/base/tests/RecordingCardLoader.h"
 #include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 #include "ui/framework/tween/KVTTweenManager.h"
@@ -322,7 +322,7 @@ TEST_F(HintManagerTest, GhostCardsComeFromThePoolAndThePoolNeverGrowsPastUse) {
     EXPECT_TRUE(again.GetObject().IsActiveSelf());
 
     // A face or back change reaches the ghosts in use.
-    KVT::Common::KVTCardLoader loader;
+    KVT::Common::RecordingCardLoader loader;
     KVT::Common::KVTCardFaceDefinition face;
     KVT::Common::KVTCardBackDefinition back;
     hints.UpdateHintCardVisuals(loader, &face, &back, 0.7f);
