@@ -4,20 +4,16 @@
 
 #include <fstream>
 
+#include "content/assets/tests/TestImages.h"
+
 #include "content/assets/KVTFileAssetLoader.h"
 
 namespace KVT::Assets {
 namespace {
 
 namespace fs = std::filesystem;
+using TestImages::WritePng;
 using Loader = KVTAssetBundleAssetLoader;
-
-void WritePng(const fs::path& path, int width) {
-    fs::create_directories(path.parent_path());
-    const auto bytes = Engine::Texture(width, 1).EncodePng();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 // A streaming folder with one bundle "cards" holding a texture, the same
 // image stored as bytes, and a text file.

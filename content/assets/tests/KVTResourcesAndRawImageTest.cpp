@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "content/assets/tests/TestImages.h"
+
 #include "content/assets/KVTRawImageResourceLoader.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -10,13 +12,7 @@ namespace KVT::Assets {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WritePng(const fs::path& path, int width) {
-    fs::create_directories(path.parent_path());
-    const auto bytes = Engine::Texture(width, 1).EncodePng();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
+using TestImages::WritePng;
 
 class ResourcesTest : public ::testing::Test {
 protected:

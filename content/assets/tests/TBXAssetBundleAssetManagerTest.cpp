@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "content/assets/tests/TestImages.h"
+
 #include "foundations/logging/KVTLogger.h"
 
 namespace TBX::Assets {
@@ -12,22 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 using KVT::Assets::KVTAssetBundleAssetLoader;
 using M = TBXAssetBundleAssetManager;
-
-void WritePng(const fs::path& path, int width) {
-    fs::create_directories(path.parent_path());
-    const auto bytes = Engine::Texture(width, 2).EncodePng();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
+namespace TestImages = KVT::Assets::TestImages;
 
 class BundleAssetManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("avatar_bundles_" + std::to_string(::getpid()));
         const fs::path bundles = root / "AssetBundles" / "Android";
-        WritePng(bundles / "avatars_leagues_modern.bundle" / "img_avatar_005.png", 5);
-        WritePng(bundles / "avatars_leagues_classic.bundle" / "img_avatar_005.png", 6);
-        WritePng(bundles / "avatars_relaxed_modern.bundle" / "img_avatar_0005.png", 7);
+        TestImages::WritePng(bundles / "avatars_leagues_modern.bundle" / "img_avatar_005.png", 5);
+        TestImages::WritePng(bundles / "avatars_leagues_classic.bundle" / "img_avatar_005.png", 6);
+        TestImages::WritePng(bundles / "avatars_relaxed_modern.bundle" / "img_avatar_0005.png", 7);
         KVTAssetBundleAssetLoader::SetStreamingAssetsPath(root);
         manager.SetModernStyleSource([this] { return modern; });
     }
