@@ -1,4 +1,5 @@
 #include "content/assets/KVTHotSwapper.h"
+#include "content/assets/KVTTextGraphicPair.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,33 @@ TEST(HotSwapMaterial, MaterialIndexIsLimitedAndTheTextureSet) {
     EXPECT_EQ(swapper.GetCurrentHotSwapImageIndex(), 1);
     swapper.setMaterialIndex(7);
     EXPECT_EQ(swapper.materialIndex(), 0) << "one material: index 0 is the highest";
+}
+
+TEST(HotSwapTextGraphic, SpriteWinsOverThePathAndTheCaptionIsTranslatedEachTime) {
+    Engine::World world;
+    Engine::Object& o = world.CreateObject("setting");
+    auto& raw = o.Add<Engine::UI::RawImage>();
+    auto& loader = o.Add<KVTRawImageResourceLoader>();
+    auto& label = o.Add<Engine::UI::Label>();
+    auto& pair = o.Add<KVTTextGraphicPair>();
+    pair.image = &loader;
+    pair.label = &label;
+    std::string language = "en";
+    pair.translate = [&](std::string_view key) { return language + ":" + std::string(key); };
+    auto& swapper = o.Add<KVTHotSwapTextGraphicPair>();
+    auto bank = std::make_shared<KVTHotSwapTextGraphicDefinitionBank>();
+    bank->Initialize(2);
+    bank->items[1]._sprite = Engine::Sprite::FromTexture(std::make_shared<Engine::Texture>(7, 1));
+    bank->items[1]._resourceTexture.setAssetPath("Resources/none.png");
+    bank->items[1]._text = "caption";
+    swapper.setBank(bank);
+    swapper.SwapTo(1);
+    ASSERT_TRUE(raw.GetTexture());
+    EXPECT_EQ(raw.GetTexture()->Width(), 7);
+    EXPECT_EQ(label.GetText(), "en:caption");
+    language = "fr";
+    swapper.SwapTo(1);
+    EXPECT_EQ(label.GetText(), "fr:caption");
 }
 
 }  // namespace
