@@ -5,6 +5,7 @@
 #include "content/assets/tests/TestImages.h"
 
 #include "content/assets/KVTRawImageResourceLoader.h"
+#include "content/assets/KVTResourceDefinition.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -102,6 +103,13 @@ TEST(ResourceDefinitions, IsSetAndEmptyNames) {
     path.setAssetPath("Assets/Resources/Art/felt.png");
     EXPECT_EQ(seen, "Assets/Resources/Art/felt.png");
     EXPECT_EQ(path.ResourcesPath(), "Art/felt");
+
+    KVTResourceDefinition option;
+    EXPECT_TRUE(option.IsActive());
+    EXPECT_EQ(option.GetDefaultAssetName(), "");
+    EXPECT_EQ(option.LoadDefaultAsset(), nullptr) << "an empty name loads nothing";
+    option._isPremiumOption = true;
+    EXPECT_TRUE(option.Clone()->IsPremiumOption());
 }
 
 }  // namespace
