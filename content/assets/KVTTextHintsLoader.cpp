@@ -2,17 +2,18 @@
 
 namespace KVT::Assets {
 
-KVTTextHintsLoader::KVTTextHintsLoader(KVTHintsPreferences& prefs, bool languageIsEnglish)
+KVTTextHintsLoader::KVTTextHintsLoader(Platform::KVTIPreferenceStore& prefs, bool languageIsEnglish)
     : prefs_(prefs), english_(languageIsEnglish) {
     if (!english_) {
         label.enabled = false;
         return;
     }
-    if (auto index = prefs_.GetInt(CurrentHintIndexKey)) hintIndex = *index;
-    if (auto text = prefs_.GetString(HintsTextKey)) {
+    if (prefs_.HasKey(CurrentHintIndexKey)) hintIndex = prefs_.GetInt(CurrentHintIndexKey);
+    if (prefs_.HasKey(HintsTextKey)) {
         hintsPresent = true;
+        const std::string text = prefs_.GetString(HintsTextKey);
         // Every piece counts, empty ones too.
-        std::string_view rest = *text;
+        std::string_view rest = text;
         for (;;) {
             const auto cut = rest.find(HintDelimiter);
             hints.emplace_back(rest.substr(0, cut));

@@ -3,21 +3,13 @@
 // params" during a run and are kept in the engine's preferences, so each start
 // shows the tips of an earlier run, one after the other. Downloaded tips are
 // shown on English devices only; otherwise a configured default tip may show.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace KVT::Assets {
+#include "platform/prefs/KVTIPreferenceStore.h"
 
-// The few engine preferences the tips read and write.
-class KVTHintsPreferences {
-public:
-    virtual ~KVTHintsPreferences() = default;
-    virtual std::optional<std::string> GetString(std::string_view key) const = 0;
-    virtual std::optional<int> GetInt(std::string_view key) const = 0;
-    virtual void SetInt(std::string_view key, int value) = 0;
-};
+namespace KVT::Assets {
 
 class KVTTextHintsLoader {
 public:
@@ -32,7 +24,8 @@ public:
         bool enabled = true;
     };
 
-    KVTTextHintsLoader(KVTHintsPreferences& prefs, bool languageIsEnglish);
+    // `prefs` is the engine's preference store.
+    KVTTextHintsLoader(Platform::KVTIPreferenceStore& prefs, bool languageIsEnglish);
 
     bool isShowingHint() const { return label.enabled; }
     void HideHint() { label.enabled = false; }
@@ -44,7 +37,7 @@ public:
     int hintIndex = 0;
 
 private:
-    KVTHintsPreferences& prefs_;
+    Platform::KVTIPreferenceStore& prefs_;
     bool english_;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include "platform/prefs/KVTPreferenceStore.h"
 
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/assets/KVTTextHintsLoader.h"
@@ -48,29 +48,19 @@ TEST(LoadingScreenDismissal, FadesOutOverFadeTimeAndOnlyAfterPermission) {
     EXPECT_EQ(screen.canvasAlpha(), 0.0f);
 }
 
-class MemoryPrefs : public KVTHintsPreferences {
-public:
-    std::map<std::string, std::string, std::less<>> strings;
-    std::map<std::string, int, std::less<>> ints;
-    std::optional<std::string> GetString(std::string_view key) const override {
-        auto it = strings.find(key);
-        return it == strings.end() ? std::nullopt : std::optional(it->second);
-    }
-    std::optional<int> GetInt(std::string_view key) const override {
-        auto it = ints.find(key);
-        return it == ints.end() ? std::nullopt : std::optional(it->second);
-    }
-    void SetInt(std::string_view key, int value) override { ints[std::string(key)] = value; }
+// The engine's store, kept in memory (never saved) for the test.
+struct MemoryPrefs : Platform::KVTPreferenceStore {
+    MemoryPrefs() : KVTPreferenceStore(::testing::TempDir() + "hints_prefs_unsaved.txt") {}
 };
 
 TEST(LoadingTips, StoredTipsShowInTurnAcrossStarts) {
     MemoryPrefs prefs;
-    prefs.strings["Hints"] = "A{B{C";
-    prefs.ints["Hint_Index"] = 5;
+    prefs.SetString("Hints", "A{B{C");
+    prefs.SetInt("Hint_Index", 5);
     KVTTextHintsLoader first(prefs, true);
     first.ShowHintIfAble(false, "");
     EXPECT_EQ(first.label.text, "A");
-    EXPECT_EQ(prefs.ints["Hint_Index"], 1);
+    EXPECT_EQ(prefs.GetInt("Hint_Index"), 1);
     KVTTextHintsLoader second(prefs, true);
     second.ShowHintIfAble(false, "");
     EXPECT_EQ(second.label.text, "B");
@@ -78,20 +68,20 @@ TEST(LoadingTips, StoredTipsShowInTurnAcrossStarts) {
 
 TEST(LoadingTips, EmptyTipsOrAnotherLanguageFallBackToTheDefault) {
     MemoryPrefs prefs;
-    prefs.strings["Hints"] = "";
+    prefs.SetString("Hints", "");
     KVTTextHintsLoader empty(prefs, true);
     empty.HideHint();
     empty.ShowHintIfAble(true, "Keep your melds in view.");
     EXPECT_EQ(empty.label.text, "Keep your melds in view.");
     EXPECT_TRUE(empty.isShowingHint());
 
-    prefs.strings["Hints"] = "A{B";
+    prefs.SetString("Hints", "A{B");
     KVTTextHintsLoader french(prefs, false);
     EXPECT_FALSE(french.isShowingHint());
     french.ShowHintIfAble(false, "");
     EXPECT_EQ(french.label.text, "");
     EXPECT_FALSE(french.isShowingHint());
-    EXPECT_FALSE(prefs.ints.contains("Hint_Index"));
+    EXPECT_FALSE(prefs.HasKey("Hint_Index"));
 }
 
 }  // namespace
