@@ -2,7 +2,41 @@
 
 #include <algorithm>
 
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
 namespace KVT::Assets {
+
+void KVTLoadingScreenController::SetTextSizes(float size, float margin) {
+    if (tipsLabel != nullptr) {
+        tipsLabel->SetMaxFontSize(size);
+        tipsLabel->SetFontSize(size);
+        if (auto* rect = tipsLabel->GetRectTransform()) {
+            rect->SetOffsetMin({margin, rect->OffsetMin().y});
+            rect->SetOffsetMax({-margin, rect->OffsetMax().y});
+        }
+    }
+    if (loadingText != nullptr) loadingText->SetMaxFontSize(size);
+}
+
+void KVTLoadingScreenController::SetLandscapeOrientation() {
+    if (canvasScaler != nullptr) {
+        canvasScaler->SetMatchWidthOrHeight(1.0f);
+        canvasScaler->SetReferenceResolution({2732.0f, 2048.0f});
+    }
+    SetTextSizes(isTablet ? 80.0f : 100.0f,
+                 isTablet ? tabletTipsLabelMargin : phoneLandscapeTipsLabelMargin);
+}
+
+void KVTLoadingScreenController::SetPortraitOrientation() {
+    if (canvasScaler != nullptr) {
+        canvasScaler->SetMatchWidthOrHeight(0.0f);
+        canvasScaler->SetReferenceResolution({2048.0f, 2732.0f});
+    }
+    SetTextSizes(isTablet ? 80.0f : 100.0f,
+                 isTablet ? tabletTipsLabelMargin : phonePortraitTipsLabelMargin);
+}
 
 void KVTLoadingScreenController::DismissLoadingScreen(double realTimeSinceStartup) {
     if (phase_ != Phase::Waiting) return;

@@ -7,10 +7,31 @@
 #include <cstddef>
 #include <deque>
 
+namespace Engine::UI {
+class CanvasScaler;
+class Label;
+}  // namespace Engine::UI
+
 namespace KVT::Assets {
 
 class KVTLoadingScreenController {
 public:
+    // The loading canvas's parts, set from the loading screen template.
+    Engine::UI::CanvasScaler* canvasScaler = nullptr;
+    Engine::UI::Label* loadingText = nullptr;
+    Engine::UI::Label* tipsLabel = nullptr;
+    bool isTablet = false;
+    float phonePortraitTipsLabelMargin = 0.0f;
+    float phoneLandscapeTipsLabelMargin = 0.0f;
+    float tabletTipsLabelMargin = 0.0f;
+
+    // Bound to orientation changes: the canvas matches height (landscape) or
+    // width (portrait) of its reference resolution, and the tip and loading
+    // text take the device's size (80 on tablets, 100 on phones) with the
+    // device's left and right tip margins.
+    void SetLandscapeOrientation();
+    void SetPortraitOrientation();
+
     enum class Phase { Waiting, Stabilizing, Fading, Done };
 
     float fadeTime = 1.0f;
@@ -35,6 +56,7 @@ public:
     static void ResetForTests() { _isLoadingScreenVisible = false; }
 
 private:
+    void SetTextSizes(float size, float margin);
     bool FramesSettled(float frameStep);
 
     static inline bool _isLoadingScreenVisible = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/assets/KVTLoadingScreenController.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
@@ -28,6 +29,20 @@ TEST(LoadingScreenTemplate, BuildsTheCanvasWithItsTipAndLoadingLabels) {
     for (Engine::Object& child : root->Children())
         if (child.Find<Engine::UI::Label>()) ++labels;
     EXPECT_EQ(labels, 2);
+
+    KVT::Assets::KVTLoadingScreenController controller;
+    controller.canvasScaler = root->Find<Engine::UI::CanvasScaler>();
+    controller.tipsLabel = root->Children()[2].Find<Engine::UI::Label>();
+    controller.phoneLandscapeTipsLabelMargin = 150;
+    controller.SetLandscapeOrientation();
+    EXPECT_EQ(scaler->ReferenceResolution().x, 2732.0f);
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 1.0f);
+    EXPECT_EQ(controller.tipsLabel->FontSize(), 100.0f);
+    EXPECT_EQ(controller.tipsLabel->GetRectTransform()->OffsetMin().x, 150.0f);
+    controller.isTablet = true;
+    controller.SetPortraitOrientation();
+    EXPECT_EQ(scaler->ReferenceResolution().x, 2048.0f);
+    EXPECT_EQ(controller.tipsLabel->FontSize(), 80.0f);
 }
 
 }  // namespace
