@@ -53,6 +53,22 @@ private:
     std::string _assetPath;
 };
 
+// A definition that knows the type it loads.
+template <typename T>
+class KVTAssetBundleResourceDefinitionTyped : public KVTAssetBundleResourceDefinition {
+public:
+    using KVTAssetBundleResourceDefinition::KVTAssetBundleResourceDefinition;
+    std::unique_ptr<KVTAssetBundleAsset<T>> LoadAsset() const {
+        return KVTAssetBundleResourceDefinition::LoadAsset<T>();
+    }
+};
+using KVTAssetBundleTextureResourceDefinition =
+    KVTAssetBundleResourceDefinitionTyped<Engine::Texture>;
+using KVTAssetBundleSpriteResourceDefinition =
+    KVTAssetBundleResourceDefinitionTyped<Engine::Sprite>;
+using KVTAssetBundleDataAssetResourceDefinition =
+    KVTAssetBundleResourceDefinitionTyped<Engine::TextAsset>;
+
 // The asset of a definition, loaded on first use and held until UnloadIfNeeded.
 template <typename T>
 class KVTAssetBundleResource {

@@ -7,6 +7,7 @@
 #include "content/assets/tests/TestImages.h"
 
 #include "content/assets/KVTFileAssetLoader.h"
+#include "content/assets/KVTResourceDefinitions.h"
 
 namespace KVT::Assets {
 namespace {
@@ -107,6 +108,25 @@ TEST_F(BundleLoaderTest, AllAssetsOfATypeHoldOneBundleReference) {
     Run(0.21f);
     EXPECT_EQ(Loader::OpenBundleCount(), 0u);
     EXPECT_EQ(Loader::LoadAllAssetsFromBundle<Engine::Sprite>("nope"), nullptr);
+}
+
+TEST_F(BundleLoaderTest, DefinitionsLoadByBundleAndResourceName) {
+    const KVTAssetBundleSpriteResourceDefinition face("cards", "faces/ace", "Assets/Art/ace.png");
+    auto sprite = face.LoadAsset();
+    ASSERT_TRUE(sprite && sprite->asset());
+    EXPECT_EQ(sprite->asset()->GetTexture()->Width(), 3);
+    sprite->Unload();
+
+    KVTAssetBundleResource<Engine::Texture> lazy;
+    const KVTAssetBundleResourceDefinition notes("cards", "notes.txt");
+    EXPECT_EQ(lazy.GetAsset(&notes), nullptr) << "an empty asset is no asset";
+    Run(0.3f);
+    EXPECT_EQ(Loader::OpenAssetCount(), 0u) << "and its handle was given back";
+    const KVTAssetBundleResourceDefinition ace("cards", "faces/ace");
+    auto first = lazy.GetAsset(&ace);
+    EXPECT_EQ(lazy.GetAsset(nullptr), first) << "loaded once, then held";
+    lazy.UnloadIfNeeded();
+    EXPECT_FALSE(lazy.isLoaded);
 }
 
 TEST(BundlePaths, ExtensionIsAppendedOnlyWhenMissing) {
