@@ -1,14 +1,15 @@
 #pragma once
-// Real seconds since start-up, unaffected by the game's time scale. The frame
-// loop advances it once a frame with the real step; the asset counters read it
-// to know when a released record may be destroyed.
+// Real seconds since start-up, unaffected by the game's time scale: the
+// running world's frame clock when the app has one, else a clock of its own
+// that tests advance. The asset counters read it to know when a released
+// record may be destroyed.
 
 namespace KVT::Assets {
 
 class KVTUnscaledTime {
 public:
-    static double Now() { return now_; }
-    // A negative step counts as zero.
+    static double Now();
+    // Advances the clock of its own (used while no world runs). A negative step counts as zero.
     static void Advance(double realSeconds) {
         if (realSeconds > 0.0) now_ += realSeconds;
     }

@@ -97,3 +97,25 @@ TEST(ReferenceCounterWithoutTimers, ChecksAtOnceOnRelease) {
 
 }  // namespace
 }  // namespace KVT::Assets
+
+#include "engine/core/World.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
+
+namespace KVT::Assets {
+namespace {
+
+TEST(UnscaledTime, FollowsTheRunningWorldsClock) {
+    KVTUnscaledTime::ResetForTests();
+    Engine::WorldSettings settings;
+    settings.filesFolder = ::testing::TempDir() + "unscaled_time_files";
+    Engine::World world{settings};
+    Common::KVTEngineContext::SetWorld(&world);
+    world.RunFrame(0.25);
+    world.RunFrame(0.25);
+    EXPECT_DOUBLE_EQ(KVTUnscaledTime::Now(), 0.5);
+    Common::KVTEngineContext::SetWorld(nullptr);
+    EXPECT_DOUBLE_EQ(KVTUnscaledTime::Now(), 0.0);
+}
+
+}  // namespace
+}  // namespace KVT::Assets
