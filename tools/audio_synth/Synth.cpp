@@ -14,12 +14,15 @@ double Envelope(double t, double attack, double decay) {
     return rise * std::exp(-std::max(0.0, t - attack) / decay);
 }
 
-void PutU32(std::ofstream& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
-void PutU16(std::ofstream& out, std::uint16_t v) {
-    out.put(static_cast<char>(v & 0xFF));
-    out.put(static_cast<char>(v >> 8));
+void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void PutText(std::vector<std::uint8_t>& out, const char* text) {
+    for (; *text != 0; ++text) out.push_back(static_cast<std::uint8_t>(*text));
 }
 
 }  // namespace
@@ -63,13 +66,13 @@ void Buffer::Normalise(double peak) {
     for (double& s : samples_) s *= peak / top;
 }
 
-bool Buffer::WriteWav(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary);
-    if (!out) return false;
+std::vector<std::uint8_t> Buffer::EncodeWav() const {
+    std::vector<std::uint8_t> out;
     const auto dataBytes = static_cast<std::uint32_t>(samples_.size() * 2);
-    out.write("RIFF", 4);
+    out.reserve(44 + dataBytes);
+    PutText(out, "RIFF");
     PutU32(out, 36 + dataBytes);
-    out.write("WAVEfmt ", 8);
+    PutText(out, "WAVEfmt ");
     PutU32(out, 16);
     PutU16(out, 1);  // PCM
     PutU16(out, 1);  // mono
@@ -77,12 +80,20 @@ bool Buffer::WriteWav(const std::string& path) const {
     PutU32(out, kSampleRate * 2);
     PutU16(out, 2);
     PutU16(out, 16);
-    out.write("data", 4);
+    PutText(out, "data");
     PutU32(out, dataBytes);
     for (double s : samples_) {
         const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767.0));
         PutU16(out, static_cast<std::uint16_t>(v));
     }
+    return out;
+}
+
+bool Buffer::WriteWav(const std::string& path) const {
+    const auto bytes = EncodeWav();
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 

@@ -24,6 +24,8 @@ public:
     // Scales the peak to `peak` (0..1).
     void Normalise(double peak);
     bool WriteWav(const std::string& path) const;
+    // The file as WriteWav would write it.
+    std::vector<std::uint8_t> EncodeWav() const;
     std::size_t Size() const { return samples_.size(); }
 
 private:

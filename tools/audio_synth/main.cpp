@@ -1,7 +1,14 @@
 // Generates every sound effect of the game into a folder, each as a few
 // variants ("card_slide_1.wav" ...) so that hooks with several sounds vary.
+//   rummy_audio_synth <folder>           writes the files
+//   rummy_audio_synth --check <folder>   fails when the files there differ
+//                                        (beyond a rounding step) from what it would write
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -90,12 +97,30 @@ const std::vector<Recipe>& Recipes() {
 
 }  // namespace
 
+// Same header, and every sample within two steps (floating-point rounding
+// may differ between compilers and libraries).
+bool SameSound(const std::vector<std::uint8_t>& made, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    if (file.size() != made.size() || !std::equal(made.begin(), made.begin() + 44, file.begin()))
+        return false;
+    for (std::size_t i = 44; i + 1 < made.size(); i += 2) {
+        const auto a = static_cast<std::int16_t>(made[i] | (made[i + 1] << 8));
+        const auto b = static_cast<std::int16_t>(file[i] | (file[i + 1] << 8));
+        if (std::abs(a - b) > 2) return false;
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    const bool check = argc == 3 && std::string(argv[1]) == "--check";
+    if (argc != 2 && !check) {
+        std::fprintf(stderr, "usage: %s [--check] <folder>\n", argv[0]);
         return 2;
     }
-    const std::string folder = argv[1];
+    const std::string folder = argv[argc - 1];
+    int failures = 0;
     for (const Recipe& recipe : Recipes()) {
         for (int v = 0; v < 3; ++v) {
             Buffer buffer(recipe.seconds);
@@ -103,11 +128,14 @@ int main(int argc, char** argv) {
             buffer.Normalise(0.8);
             const std::string path =
                 folder + "/" + recipe.name + "_" + std::to_string(v + 1) + ".wav";
-            if (!buffer.WriteWav(path)) {
-                std::fprintf(stderr, "cannot write %s\n", path.c_str());
-                return 1;
+            if (check ? !SameSound(buffer.EncodeWav(), path) : !buffer.WriteWav(path)) {
+                std::fprintf(
+                    stderr,
+                    check ? "%s differs from the synthesiser's output\n" : "cannot write %s\n",
+                    path.c_str());
+                ++failures;
             }
         }
     }
-    return 0;
+    return failures == 0 ? 0 : 1;
 }
