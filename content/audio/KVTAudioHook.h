@@ -23,6 +23,11 @@ public:
         : _clip(std::move(clip)),
           _reducedAudioClip(std::move(reduced)),
           _keepInMemory(keepInMemory) {}
+    // A hook that goes while it plays or waits to unload is first forgotten
+    // by the manager, so no request or wait is left pointing at it.
+    ~KVTAudioHook();
+    KVTAudioHook(const KVTAudioHook&) = delete;
+    KVTAudioHook& operator=(const KVTAudioHook&) = delete;
 
     // The clip for the current reduced-audio setting; null means silent.
     KVTAudioClip* clip() const;

@@ -33,6 +33,11 @@ KVTAudioClip* KVTAudioHook::clip() const {
     return reduced ? _reducedAudioClip.get() : _clip.get();
 }
 
+KVTAudioHook::~KVTAudioHook() {
+    if (requests_.empty() && unloadWait_ < 0.0f) return;
+    if (auto* manager = KVTAudioManager::instance()) manager->ForgetAudioHook(this);
+}
+
 bool KVTAudioHook::IsClipLoaded() const {
     const KVTAudioClip* c = clip();
     return c != nullptr && c->isLoaded();
@@ -191,6 +196,12 @@ void KVTAudioManager::CancelUnloadWait(KVTAudioHook* hook) {
 
 bool KVTAudioManager::IsWaitingToUnload(const KVTAudioHook* hook) const {
     return hook != nullptr && hook->unloadWait_ >= 0.0f;
+}
+
+void KVTAudioManager::ForgetAudioHook(KVTAudioHook* hook) {
+    if (hook == nullptr) return;
+    StopRequestsForAudioHook(hook, false);
+    CancelUnloadWait(hook);
 }
 
 void KVTAudioManager::OnRequestCompleted(KVTAudioRequest* request, bool callCompletion) {

@@ -55,6 +55,9 @@ public:
     Engine::Audio::AudioBackend& backend() { return *backend_; }
     std::size_t activeRequestCount() const { return activeRequests.size(); }
     bool IsWaitingToUnload(const KVTAudioHook* hook) const;
+    // Silences the hook's requests without their completions and drops its
+    // unload wait; called when a hook is destroyed.
+    void ForgetAudioHook(KVTAudioHook* hook);
 
 protected:
     virtual void DoPlayRequest(KVTAudioRequest& request);
