@@ -70,7 +70,10 @@ bool KVTCoreAudioHooks::Load(std::string_view json, const std::string& folder, s
             const bool keep = value.value("keepInMemory", false);
             Entry& entry = loaded[name];
             for (std::size_t i = 0; i < clips.size(); ++i) {
-                auto quiet = i < reduced.size() ? reduced[i] : nullptr;
+                // One quieter clip may serve every variant.
+                auto quiet = i < reduced.size()    ? reduced[i]
+                             : reduced.size() == 1 ? reduced[0]
+                                                   : nullptr;
                 entry.owned.push_back(std::make_unique<KVTAudioHook>(clips[i], quiet, keep));
                 entry.hooks.push_back(entry.owned.back().get());
             }

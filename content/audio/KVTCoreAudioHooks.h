@@ -3,7 +3,8 @@
 //   { "<layer>": { "<hook>": { "clips": ["sfx/a_1.wav", ...], "reduced": [...],
 //                              "keepInMemory": true }, ... }, ... }
 // A hook named with several clips is several hooks (played in a shuffled
-// order by the caller); Hook gives the first. Clip paths are relative to the
+// order by the caller); Hook gives the first. A single reduced clip serves
+// every variant of its hook. Clip paths are relative to the
 // data's folder and may not leave it. The framework set knows no feature
 // sub-sets; the card-game and game sets below add their layers.
 #include <map>

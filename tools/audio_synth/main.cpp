@@ -113,6 +113,14 @@ bool SameSound(const std::vector<std::uint8_t>& made, const std::string& path) {
     return true;
 }
 
+// Writes the file, or with `check` compares it; false (reported) on a fault.
+bool Emit(const Buffer& buffer, const std::string& path, bool check) {
+    if (check ? SameSound(buffer.EncodeWav(), path) : buffer.WriteWav(path)) return true;
+    std::fprintf(stderr, check ? "%s differs from the synthesiser's output\n" : "cannot write %s\n",
+                 path.c_str());
+    return false;
+}
+
 int main(int argc, char** argv) {
     const bool check = argc == 3 && std::string(argv[1]) == "--check";
     if (argc != 2 && !check) {
@@ -128,12 +136,11 @@ int main(int argc, char** argv) {
             buffer.Normalise(0.8);
             const std::string path =
                 folder + "/" + recipe.name + "_" + std::to_string(v + 1) + ".wav";
-            if (check ? !SameSound(buffer.EncodeWav(), path) : !buffer.WriteWav(path)) {
-                std::fprintf(
-                    stderr,
-                    check ? "%s differs from the synthesiser's output\n" : "cannot write %s\n",
-                    path.c_str());
-                ++failures;
+            if (!Emit(buffer, path, check)) ++failures;
+            // The reduced-audio setting's quieter take of each sound.
+            if (v == 0) {
+                buffer.Normalise(0.25);
+                if (!Emit(buffer, folder + "/" + recipe.name + "_soft.wav", check)) ++failures;
             }
         }
     }

@@ -151,8 +151,8 @@ TEST(RummyAudioManagerStatic, HookWithIndexIsClamped) {
     EXPECT_EQ(RummyAudioManager::GetAudioHookWithIndex(0, {}), nullptr);
 }
 
-// Every hook name the code can ask for has sounds, and every sound is a
-// readable 16-bit PCM WAV file.
+// Every hook name the code can ask for has sounds and a quieter take for the
+// reduced-audio setting, and every sound is a readable 16-bit PCM WAV file.
 TEST(AudioHookData, EveryHookOfEveryLayerMapsToAWavFile) {
     RummyAudioHooks hooks;
     std::string error;
@@ -166,14 +166,19 @@ TEST(AudioHookData, EveryHookOfEveryLayerMapsToAWavFile) {
             ++names;
             if (hooks.Hooks(name).empty()) missing.emplace_back(name);
             for (const KVTAudioHook* hook : hooks.Hooks(name)) {
-                std::ifstream in(hook->normalClip()->path(), std::ios::binary);
-                char header[36] = {};
-                in.read(header, sizeof header);
-                const bool wav = in && std::string_view(header, 4) == "RIFF" &&
-                                 std::string_view(header + 8, 8) == "WAVEfmt " && header[20] == 1 &&
-                                 header[34] == 16;
-                if (!wav)
-                    missing.push_back(std::string(name) + " -> " + hook->normalClip()->path());
+                if (hook->reducedAudioClip() == nullptr) {
+                    missing.push_back(std::string(name) + " has no reduced-audio clip");
+                    continue;
+                }
+                for (const KVTAudioClip* clip : {hook->normalClip(), hook->reducedAudioClip()}) {
+                    std::ifstream in(clip->path(), std::ios::binary);
+                    char header[36] = {};
+                    in.read(header, sizeof header);
+                    const bool wav = in && std::string_view(header, 4) == "RIFF" &&
+                                     std::string_view(header + 8, 8) == "WAVEfmt " &&
+                                     header[20] == 1 && header[34] == 16;
+                    if (!wav) missing.push_back(std::string(name) + " -> " + clip->path());
+                }
             }
         }
     }
