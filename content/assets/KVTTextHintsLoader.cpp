@@ -12,7 +12,7 @@ KVTTextHintsLoader::KVTTextHintsLoader(Platform::KVTIPreferenceStore& prefs, boo
     if (prefs_.HasKey(HintsTextKey)) {
         hintsPresent = true;
         const std::string text = prefs_.GetString(HintsTextKey);
-        // Every piece counts, empty ones too.
+        // Every tip between delimiters counts, empty ones too.
         std::string_view rest = text;
         for (;;) {
             const auto cut = rest.find(HintDelimiter);
