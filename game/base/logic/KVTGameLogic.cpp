@@ -13,9 +13,9 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTFeatureManagers.h"
-#include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
+#include "game/base/services/KVTUIManagerBase.h"
 
 namespace KVT::Common {
 

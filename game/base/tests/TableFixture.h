@@ -27,12 +27,13 @@
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "ui/framework/tween/KVTTweenManager.h"
 #include "game/base/services/KVTUIStandIns.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 
 namespace TableTest {
 
 using namespace KVT::Common;
+using namespace KVT::Testing;
 using KVT::Playfield::KVTLayoutPlayfield;
 using KVT::Playfield::KVTLayoutsReader;
 using KVT::Playfield::KVTPlayfieldPositioner;
