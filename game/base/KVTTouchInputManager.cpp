@@ -14,7 +14,7 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/KVTRectUtil.h"
 #include "game/base/services/KVTAdManager.h"
-#include "game/base/services/KVTFeatureManagers.h"
+#include "game/base/services/KVTIMiniGameManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"

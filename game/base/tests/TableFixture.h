@@ -27,7 +27,7 @@
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "game/base/services/KVTUIStandIns.h"
+#include "game/base/services/standins/KVTUIStandInTypes.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 
 namespace TableTest {

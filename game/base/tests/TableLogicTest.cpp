@@ -6,7 +6,7 @@
 #include "engine/core/Input.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/services/KVTFeatureManagers.h"
+#include "game/base/services/KVTIMiniGameManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/TableFixture.h"
 #include "game/base/tests/recorders/RecordingGameManager.h"

@@ -19,12 +19,10 @@ public:
             if (onNoAd) onNoAd();
             return;
         }
-        ++numAdsShown;
-        numGamesSinceLastAd = 0;
         if (onStarted) onStarted();
         if (onShown) onShown();
     }
-    void IncrementNumberOfGamesSinceLastAd() override { ++numGamesSinceLastAd; }
+    void IncrementNumberOfGamesSinceLastAd() override {}
     void DisplayRewardedVideo(const std::function<void()>&, const RewardedVideoParameters&,
                               const std::function<void(RewardedVideoResult)>& onResult) override {
         if (onResult) onResult(RewardedVideoResult::NoAdShown);
@@ -43,8 +41,6 @@ public:
 
     bool interstitialDue = false;
     bool adAvailable = true;
-    std::int32_t numGamesSinceLastAd = 0;
-    std::int32_t numAdsShown = 0;
     std::map<std::string, std::string, std::less<>> adParams;
 };
 

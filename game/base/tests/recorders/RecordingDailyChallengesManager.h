@@ -43,7 +43,7 @@ public:
         data.moves = moves;
         ++data.timesRecorded;
     }
-    void RefreshNotifications() override { ++notificationRefreshes; }
+    void RefreshNotifications() override {}
     bool IsChallengeInProgress(System::DateTime day) const override {
         return challengeInProgress && challengeInProgress->Date() == day.Date();
     }
@@ -57,15 +57,13 @@ public:
             data.status = Status::Attempted;
         ++data.attempts;
     }
-    void RemoveDealFromCache(const Common::KVTDealBase&) override { ++dealsRemovedFromCache; }
+    void RemoveDealFromCache(const Common::KVTDealBase&) override {}
     void FillCache() override { ++cacheFills; }
     const Common::KVTDailyChallengesArchives& archives() const override { return archivesData; }
 
     RecordingDailyChallengesArchives archivesData;
     bool futureDaysPopup = false;
     std::optional<System::DateTime> challengeInProgress;
-    std::int32_t notificationRefreshes = 0;
-    std::int32_t dealsRemovedFromCache = 0;
     std::int32_t cacheFills = 0;
 };
 

@@ -32,13 +32,12 @@ public:
     bool IsActivityLogged(System::DateTime day) const override {
         return std::find(loggedDays.begin(), loggedDays.end(), day.Date()) != loggedDays.end();
     }
-    void OnWinningSequencesCompleted() override { ++sequencesCompletedCalls; }
+    void OnWinningSequencesCompleted() override {}
 
     bool perfectWeek = false;
     std::int32_t currentStreak = 0;
     bool seenAnimationsToday = false;
     std::vector<System::DateTime> loggedDays;
-    std::int32_t sequencesCompletedCalls = 0;
     std::int32_t gamesDealt = 0;
 };
 

@@ -12,20 +12,13 @@ class RecordingEventManager : public WithoutCloudData<Kind> {
 public:
     bool IsFeatureEnabled() const override { return featureEnabled; }
     bool IsPlayingEventDeal() const override { return playingEventDeal; }
-    void ShowSagaMap(bool unlockNextLevel, bool withTransition) override {
-        sagaMapsShown.push_back(unlockNextLevel && withTransition ? "unlock+transition"
-                                : unlockNextLevel                 ? "unlock"
-                                                                  : "plain");
-    }
+    void ShowSagaMap(bool, bool) override {}
     void OnEventDealReset(bool isReplayingSameDeal) override {
         resets.push_back(isReplayingSameDeal);
     }
     void OnDealComplete() override { ++dealsCompleted; }
     void ReplayOrEaseDealObjective() override { ++replaysOrEases; }
-    void ClearCurrDeal() override {
-        playingEventDeal = false;
-        ++dealsCleared;
-    }
+    void ClearCurrDeal() override { playingEventDeal = false; }
     bool ShouldPlayObjectiveIntroAnimation() const override { return playObjectiveIntro; }
     bool ShouldAutoCompleteForCurrDealObjective() const override { return true; }
     bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase&,
@@ -37,11 +30,9 @@ public:
     bool featureEnabled = true;
     bool playingEventDeal = false;
     bool playObjectiveIntro = false;
-    std::vector<std::string> sagaMapsShown;
     std::vector<bool> resets;
     std::int32_t replaysOrEases = 0;
     std::int32_t dealsCompleted = 0;
-    std::int32_t dealsCleared = 0;
 };
 
 }  // namespace KVT::Testing

@@ -11,10 +11,7 @@ class RecordingGoalsManager : public WithoutCloudData<Common::KVTGoalsManager> {
 public:
     bool AreDailyGoalsAvailable() const override { return dailyGoalsAvailable; }
     bool IsAnyGoalAwarded() const override { return goalAwarded; }
-    void MarkAllAwardedGoalsAsShown() override {
-        goalAwarded = false;
-        ++markedShown;
-    }
+    void MarkAllAwardedGoalsAsShown() override { goalAwarded = false; }
     void GameDealt() override { ++gamesDealt; }
     void AddGoalsParameters(std::map<std::string, std::string, std::less<>>& p) const override {
         p["parameter_goals_active"] = std::to_string(goalsProgressionDeltas.size());
@@ -32,7 +29,6 @@ public:
     bool skipFirstLevelUp = false;
     std::int32_t movesRecorded = 0;
     std::int32_t movesPerformed = 0;
-    std::int32_t markedShown = 0;
     std::int32_t gamesWon = 0;
     std::int32_t gamesDealt = 0;
     std::vector<bool> lostCalls;

@@ -10,9 +10,8 @@ public:
         ++requests;
         if (reply) reply(std::nullopt);
     }
-    void ClearCachedMatches() override { ++cacheClears; }
+    void ClearCachedMatches() override {}
     int requests = 0;
-    int cacheClears = 0;
 };
 
 }  // namespace KVT::Testing

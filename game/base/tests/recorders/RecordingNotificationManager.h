@@ -18,14 +18,11 @@ public:
         if (onResult) onResult(grantOnRegister);
     }
     void RefreshLocalNotifications() override { ++refreshes; }
-    void FirePopupClickedEvent(std::string_view popup, std::string_view choice) override {
-        popupClicks.push_back(std::string(popup) + ":" + std::string(choice));
-    }
+    void FirePopupClickedEvent(std::string_view, std::string_view) override {}
     PermissionStatus permissionStatus = PermissionStatus::NotRequested;
     bool grantOnRegister = true;
     std::int32_t registrations = 0;
     std::int32_t refreshes = 0;
-    std::vector<std::string> popupClicks;
 };
 
 }  // namespace KVT::Testing

@@ -14,9 +14,7 @@ public:
         return Offer("FirstPieceEarnedExplanationPopup");
     }
     bool AttemptToShowEndOfContentPrompt() override { return Offer("EndOfContentPrompt"); }
-    void ShowPuzzleGallery(std::string_view analyticsName) override {
-        galleriesShown.emplace_back(analyticsName);
-    }
+    void ShowPuzzleGallery(std::string_view) override {}
     Common::KVTPuzzleUpdateResult AwardNewPieceIfPossible() override {
         ++awardAttempts;
         return {pieceAvailable};
@@ -28,7 +26,6 @@ public:
     }
 
     bool suppressPrompt = false;
-    std::vector<std::string> galleriesShown;
     bool puzzleDeal = false;
     bool pieceAvailable = true;
     bool showVisuals = true;

@@ -11,7 +11,6 @@ class RecordingWinningDealLeaderboards : public Interface {
 public:
     Common::KVTWinningDealLeaderboardResults UpdateWinningDealResults(
         const Common::KVTDealBase&, const Common::KVTGameWonResult&) override {
-        ++leaderboardUpdates;
         return ranks;
     }
     void ReportWinningDealResults(const Common::KVTDealBase&,
@@ -19,7 +18,6 @@ public:
         ++leaderboardReports;
     }
     Common::KVTWinningDealLeaderboardResults ranks{-1, -1, -1, -1};
-    std::int32_t leaderboardUpdates = 0;
     std::int32_t leaderboardReports = 0;
 };
 

@@ -1,10 +1,6 @@
-#include "game/base/services/KVTUIStandIns.h"
+#include "game/base/services/standins/KVTBoxCollider2D.h"
 
-#include <cmath>
-
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
 
 namespace KVT::UI {
 
@@ -20,13 +16,6 @@ Engine::Bounds KVTBoxCollider2D::bounds() const {
         hi = i == 0 ? w : Engine::Vector3::Max(hi, w);
     }
     return Engine::Bounds((lo + hi) * 0.5f, hi - lo);
-}
-
-void RegisterUIStandInTypes(Engine::World& world) {
-    world.Registry().Register<KVTUIImage>("KVTUIImage");
-    world.Registry().Register<KVTWorldText>("KVTWorldText");
-    world.Registry().Register<KVTBoxCollider2D>("KVTBoxCollider2D");
-    world.Registry().Register<KVTEventTrigger>("KVTEventTrigger");
 }
 
 }  // namespace KVT::UI

@@ -1,9 +1,7 @@
 #pragma once
 // What touch input and the game logic ask of the mini-game host. Its manager
 // implements the interface and registers as its instance; without it there
-// is no mini-game. The ad manager and the event managers that touch input
-// and the playfield also ask are the game logic's (KVTGameLogicServices.h,
-// KVTGameWonFeatureServices.h): one singleton per feature.
+// is no mini-game.
 #include "engine/math/Vector3.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 

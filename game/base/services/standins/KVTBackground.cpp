@@ -1,4 +1,4 @@
-#include "game/base/services/KVTBackground.h"
+#include "game/base/services/standins/KVTBackground.h"
 
 #include <memory>
 
