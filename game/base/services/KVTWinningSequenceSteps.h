@@ -91,19 +91,6 @@ private:
     std::function<void()> onComplete_;
 };
 
-// A step that runs one action when the queue starts it; the action receives
-// the completion callback and calls it when done.
-class KVTSequenceableAction : public KVTTimedSequence {
-public:
-    using Action = std::function<void(std::function<void()> done)>;
-    KVTSequenceableAction(Action action, bool skippable, bool autoSkippable);
-    void StartSequence(std::function<void()> onComplete) override;
-    void DoUpdate(KVTTimeVals) override {}
-
-private:
-    Action action_;
-};
-
 // A card winning animation as the logic configures it.
 class KVTIWinningAnimation : public KVTTimedSequence {
 public:
