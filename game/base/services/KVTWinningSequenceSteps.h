@@ -119,10 +119,9 @@ class KVTQuickVictorySequence : public KVTTimedSequence {
 public:
     explicit KVTQuickVictorySequence(float seconds, bool skippable = true)
         : KVTTimedSequence(KVTWinningSequenceKind::QuickVictory, seconds, skippable) {}
-    virtual void PreventProgressionUIFromHiding() { ++preventHidingCalls; }
+    virtual void PreventProgressionUIFromHiding() {}
     float cardAnimationDelay = 1.0f;
     std::uint32_t xpEarned = 0;
-    std::int32_t preventHidingCalls = 0;
 };
 
 }  // namespace KVT::Common
