@@ -1,9 +1,9 @@
-#include "game/model/rummy/RummyMeldFinderNewCard.h"
+#include "game/model/meldsearch/RummyMeldFinderNewCard.h"
 
 #include <algorithm>
 
 #include "foundations/logging/KVTLogger.h"
-#include "game/model/rummy/RummyMeldCandidates.h"
+#include "game/model/meldsearch/RummyMeldCandidates.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyUtilLog.h"
 

@@ -17,7 +17,7 @@
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/util/KVTRandom.h"
 #include "game/model/rummy/RummyCardList.h"
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 
 namespace RummyMeldHardHands {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "game/model/rummy/RummyCardList.h"
-#include "game/model/rummy/RummyMeldCandidates.h"
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldCandidates.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 
 namespace RummyMeldFinderReference {

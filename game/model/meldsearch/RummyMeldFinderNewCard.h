@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/model/rummy/RummyCardList.h"
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 
 namespace Rummy::Model::RummyUtil {
 

@@ -1,10 +1,10 @@
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 
 #include <algorithm>
 
 #include "foundations/logging/KVTLogger.h"
-#include "game/model/rummy/RummyMeldCandidates.h"
-#include "game/model/rummy/RummyMeldFinderEngine.h"
+#include "game/model/meldsearch/RummyMeldCandidates.h"
+#include "game/model/meldsearch/RummyMeldFinderEngine.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 
 namespace Rummy::Model::RummyUtil {

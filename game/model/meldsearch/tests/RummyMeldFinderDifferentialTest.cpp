@@ -19,9 +19,9 @@
 
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/util/KVTRandom.h"
-#include "game/model/rummy/RummyMeldFinder.h"
-#include "game/model/tests/RummyMeldFinderReference.h"
-#include "game/model/tests/RummyMeldHardHands.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
+#include "game/model/meldsearch/tests/RummyMeldFinderReference.h"
+#include "game/model/meldsearch/tests/RummyMeldHardHands.h"
 
 namespace {
 

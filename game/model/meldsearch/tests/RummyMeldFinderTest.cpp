@@ -1,12 +1,12 @@
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ModelLogCapture.h"
 #include "game/model/rummy/RummyModelStackHand.h"
+#include "game/model/tests/ModelLogCapture.h"
 
 using Rummy::Model::RummyCard;
 using Rummy::Model::RummyCardList;

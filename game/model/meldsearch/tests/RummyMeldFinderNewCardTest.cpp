@@ -1,11 +1,11 @@
-#include "game/model/rummy/RummyMeldFinderNewCard.h"
+#include "game/model/meldsearch/RummyMeldFinderNewCard.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "ModelLogCapture.h"
+#include "game/model/tests/ModelLogCapture.h"
 
 using Rummy::Model::RummyCard;
 using Rummy::Model::RummyCardList;

@@ -1,4 +1,4 @@
-#include "game/model/rummy/RummyMeldCandidates.h"
+#include "game/model/meldsearch/RummyMeldCandidates.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 //   8. The call: BuildPool, GetCardsWhichCanBeUsedInSetsAndSequences,
 //      BuildGroups, BuildCandidateTables, the walk, the result
 //      (FindBestArrangement).
-#include "game/model/rummy/RummyMeldFinderEngine.h"
+#include "game/model/meldsearch/RummyMeldFinderEngine.h"
 
 #include <algorithm>
 #include <array>
