@@ -15,6 +15,7 @@
 #include "foundations/time/DateTime.h"
 #include "game/base/data/services/KVTNickname.h"
 #include "game/base/services/KVTCardLoader.h"
+#include "game/base/services/KVTUserSettings.h"
 
 namespace KVT::Common {
 
@@ -22,15 +23,6 @@ class KVTCardLoader;
 class KVTGameLogic;
 class KVTISaveable;
 class KVTIStorageReader;
-
-struct KVTUserSettings {
-    bool isAudioEnabled = true;
-    bool outOfMovesDetectionEnabled = true;
-    bool isAutoHintsEnabled = true;
-    bool skipWinningCardAnimations = false;
-    bool showResultsScreen = true;
-    bool isDarkModeEnabled = false;
-};
 
 class KVTGameManagerBase : public KVTSingletonBehaviour<KVTGameManagerBase> {
 public:
