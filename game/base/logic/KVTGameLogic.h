@@ -42,17 +42,13 @@
 #include "game/base/services/KVTGameWonExpResult.h"
 #include "game/base/services/KVTGameWonFeatureResults.h"
 #include "game/base/services/KVTIGameLogicBase.h"
-#include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIWinningAnimationCollection.h"
-#include "game/base/services/KVTIWinningDealsManagerBase.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTMultiplayerGhostMatchReplayer.h"
 #include "game/base/services/KVTMultiplayerManager.h"
 #include "game/base/services/KVTPlayerData.h"
 #include "game/base/services/KVTResultButtonConfig.h"
-#include "game/base/services/KVTResultsView.h"
-#include "game/base/services/KVTStatistics.h"
 #include "game/base/services/KVTWinningSequenceQueue.h"
 #include "game/base/services/KVTWinningSequenceSteps.h"
 
@@ -73,6 +69,9 @@ class KVTPlayfield;
 namespace KVT::Common {
 
 class KVTCardLoader;
+class KVTIObjectiveEventManager;
+class KVTIWinningDealsManagerBase;
+class KVTResultsView;
 class KVTStatistics;
 struct KVTMessageBoxConfig;
 

@@ -16,6 +16,7 @@
 #include "game/base/services/KVTPlayerData.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
+#include "game/base/services/KVTStatistics.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 

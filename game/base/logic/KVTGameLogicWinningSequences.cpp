@@ -13,6 +13,7 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGameWonExpResult.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
 #include "game/base/services/KVTProgressionManager.h"

@@ -2,6 +2,7 @@
 
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTPlayableWinningDealsManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
