@@ -28,7 +28,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/bots/deals/RummyDealFinder.h"
 #include "game/controller/RummyAdLossCadence.h"

@@ -14,6 +14,7 @@
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/KVTCard.h"
+#include "game/base/KVTDeck.h"
 
 namespace fs = std::filesystem;
 using namespace KVT::Common;
@@ -171,8 +172,9 @@ TEST_F(AtlasLogic, CardSidesShowTheirSpritesAndAMissingOneLeavesTheCard) {
     KVTEngineContext::SetWorld(&world);
     auto& logic = Make({102, 152}, {102, 152});
     logic.Configure(face(), back(), shadow(), {}, nullptr);
-    auto& card = world.CreateObject("card").Add<KVTCard>();
-    card.SetRankAndSuit(KVTCard::Rank::King, KVTCard::Suit::Hearts);
+    // The deck writes a card's rank and suit; it has no loader of its own here.
+    auto& deck = world.CreateObject("deck").Add<KVTDeck>();
+    auto& card = *deck.CreateCard(KVTCard::Rank::King, KVTCard::Suit::Hearts);
     loader->CreateCard(card, face(), back(), -1, 1);
     const Engine::Mesh* mesh = card.cardComponents.mesh();
     ASSERT_NE(mesh, nullptr);

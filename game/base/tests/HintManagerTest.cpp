@@ -16,13 +16,15 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/hints/KVTIDealObjectiveHolder.h"
 #include "game/base/hints/KVTIHintHost.h"
+#include "game/base/services/KVTCardLoader.h"
 #include "game/base/tests/RecordingCardLoader.h"
-#include "game/base/services/KVTGameWonFeatureServices.h"
 #include "game/base/services/KVTResourceDefinitions.h"
-#include "ui/framework/tween/KVTTweenManager.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
+#include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace {
@@ -450,14 +452,14 @@ public:
     bool hasMoves;
 };
 
-class FakeWeeklyEvents : public KVT::Common::KVTWeeklyEventsManager,
+class FakeWeeklyEvents : public KVT::Testing::RecordingWeeklyEventsManager,
                          public KVT::Hints::KVTIDealObjectiveHolder {
 public:
     KVT::Hints::KVTIObjectiveGoalHints* currentDealObjectiveGoal() const override { return goal; }
     KVT::Hints::KVTIObjectiveGoalHints* goal = nullptr;
 };
 
-class FakeHolidayEvents : public KVT::Common::KVTHolidayEventsManager,
+class FakeHolidayEvents : public KVT::Testing::RecordingHolidayEventsManager,
                           public KVT::Hints::KVTIDealObjectiveHolder {
 public:
     FakeHolidayEvents() { playingEventDeal = true; }

@@ -26,13 +26,14 @@
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "game/base/services/KVTUIStandIns.h"
+#include "game/base/services/standins/KVTUIStandInTypes.h"
 #include "game/base/tests/RecordingCardLoader.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 
 namespace TableTest {
 
 using namespace KVT::Common;
+using namespace KVT::Testing;
 using KVT::Playfield::KVTLayoutPlayfield;
 using KVT::Playfield::KVTLayoutsReader;
 using KVT::Playfield::KVTPlayfieldPositioner;
