@@ -1,0 +1,23 @@
+#include "ui/controls/KVTUIControlsTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "ui/controls/buttons/KVTLongPress.h"
+#include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
+
+namespace KVT::UI {
+
+void RegisterUiControlsTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<KVTButton>("KVTButton");
+    r.Register<KVTTMPButton>("KVTTMPButton");
+    r.Register<KVTLongPressButton>("KVTLongPressButton");
+    r.Register<KVTLongPressTMPButton>("KVTLongPressTMPButton");
+    r.Register<KVTPressReleaseTMPButton>("KVTPressReleaseTMPButton");
+    r.Register<KVTMessageBoxButtonStyleData>("KVTMessageBoxButtonStyleData");
+    r.Register<KVTMessageBoxElements>("KVTMessageBoxElements");
+    r.Register<KVTMessageBoxController>("KVTMessageBoxController");
+}
+
+}  // namespace KVT::UI
