@@ -5,6 +5,7 @@
 #include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/toasts/KVTToastController.h"
 
 namespace KVT::UI {
 
@@ -18,6 +19,8 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTMessageBoxButtonStyleData>("KVTMessageBoxButtonStyleData");
     r.Register<KVTMessageBoxElements>("KVTMessageBoxElements");
     r.Register<KVTMessageBoxController>("KVTMessageBoxController");
+    r.Register<KVTToastElement>("KVTToastElement");
+    r.Register<KVTToastController>("KVTToastController");
 }
 
 }  // namespace KVT::UI
