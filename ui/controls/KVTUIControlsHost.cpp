@@ -24,4 +24,9 @@ KVTUIManagerBaseCore* KVTUIControlsHost::UIManager() {
     return host ? host->uiManager : nullptr;
 }
 
+void KVTUIControlsHost::PlayAudioHook(std::string_view hook) {
+    auto* host = instance();
+    if (host && host->playAudioHook) host->playAudioHook(hook);
+}
+
 }  // namespace KVT::UI

@@ -26,12 +26,15 @@ public:
     std::function<int(FrameRateBlocker)> addFrameRateBlocker;
     std::function<void(int id)> removeFrameRateBlocker;
     KVTUIManagerBaseCore* uiManager = nullptr;
+    // Plays a named audio hook.
+    std::function<void(std::string_view hook)> playAudioHook;
 
     static std::string Text(std::string_view key);
     // 0 when there is no host or limiter.
     static int AddFrameRateBlocker(FrameRateBlocker blocker);
     static void RemoveFrameRateBlocker(int id);
     static KVTUIManagerBaseCore* UIManager();
+    static void PlayAudioHook(std::string_view hook);
 };
 
 }  // namespace KVT::UI

@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
+#include "ui/controls/loading/KVTCountdownView.h"
+#include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/toasts/KVTToastController.h"
 
@@ -19,6 +21,8 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTMessageBoxButtonStyleData>("KVTMessageBoxButtonStyleData");
     r.Register<KVTMessageBoxElements>("KVTMessageBoxElements");
     r.Register<KVTMessageBoxController>("KVTMessageBoxController");
+    r.Register<KVTLoadingIndicator>("KVTLoadingIndicator");
+    r.Register<KVTCountdownView>("KVTCountdownView");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
 }
