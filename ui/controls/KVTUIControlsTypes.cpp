@@ -7,6 +7,7 @@
 #include "ui/controls/loading/KVTCountdownView.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTToastController.h"
 
 namespace KVT::UI {
@@ -23,6 +24,8 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTMessageBoxController>("KVTMessageBoxController");
     r.Register<KVTLoadingIndicator>("KVTLoadingIndicator");
     r.Register<KVTCountdownView>("KVTCountdownView");
+    r.Register<KVTSafeAreaOffset>("KVTSafeAreaOffset");
+    r.Register<KVTSafeAreaPadding>("KVTSafeAreaPadding");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
 }

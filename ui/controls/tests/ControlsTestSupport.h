@@ -51,7 +51,9 @@ struct ControlsFixture : UiFrameworkTest::TweenFixture {
         Engine::Object& root = world.CreateObject("Canvas");
         ui->uiRoot = &root.Add<Engine::UI::RectTransform>();
         ui->uiRootCanvas.first = &root.Add<Engine::UI::Canvas>();
-        ui->uiRootCanvas.second = &root.Add<Engine::UI::CanvasScaler>();
+        auto& scaler = root.Add<Engine::UI::CanvasScaler>();
+        scaler.SetScaleMode(Engine::UI::CanvasScaleMode::ScaleWithScreenSize);
+        ui->uiRootCanvas.second = &scaler;
         ui->eventSystem = &world.CreateObject("EventSystem").Add<Engine::UI::EventSystem>();
         canvasObject = &root;
         host.productName = "Rummy Test";
