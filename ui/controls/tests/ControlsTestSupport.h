@@ -7,12 +7,14 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/engine_bound/KVTIUICanvas.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -31,13 +33,25 @@ inline Engine::WorldSettings AssetSettings() {
     return s;
 }
 
+// The UI manager as the canvas service of the foundations.
+struct ManagerCanvas : KVT::Common::KVTIUICanvas {
+    TestUIManager* manager = nullptr;
+    Engine::Vector2 GetCanvasSize() const override { return manager->GetCanvasSize(); }
+    Engine::Vector2 GetCanvasScaleFactor() const override {
+        return manager->GetCanvasScaleFactor();
+    }
+    const Engine::UI::Canvas* rootCanvas() const override { return manager->GetUIRootCanvas(); }
+};
+
 struct ControlsFixture : UiFrameworkTest::TweenFixture {
+    ManagerCanvas managerCanvas;
     KVT::Timer::KVTTimerManager timers;
     KVT::Platform::RecordingAnalyticsManager analytics;
     KVTUIControlsHost host;
     Engine::World world{AssetSettings()};
     std::unique_ptr<TestUIManager> ui;
     Engine::Object* canvasObject = nullptr;
+    Engine::Camera* camera = nullptr;
 
     explicit ControlsFixture(int width = 1080, int height = 1920) {
         world.GetScreen().SetSize(width, height);
@@ -56,12 +70,23 @@ struct ControlsFixture : UiFrameworkTest::TweenFixture {
         ui->uiRootCanvas.second = &scaler;
         ui->eventSystem = &world.CreateObject("EventSystem").Add<Engine::UI::EventSystem>();
         canvasObject = &root;
+        // A camera whose world units are screen pixels, centred on the canvas.
+        Engine::Object& cam = world.CreateObject("UiCamera");
+        cam.GetTransform().SetLocalPosition({0, 0, -100});
+        camera = &cam.Add<Engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(static_cast<float>(height) / 2);
+        camera->SetBackgroundColor({0, 0, 0, 1});
+        ui->uiRootCanvas.first->SetWorldCamera(camera);
+        managerCanvas.manager = ui.get();
+        KVT::Common::KVTIUICanvas::SetInstance(&managerCanvas);
         host.productName = "Rummy Test";
         host.uiManager = ui.get();
         ui->DoFirstUpdate();
         ui->DoUpdate({0, 0});
     }
     ~ControlsFixture() {
+        KVT::Common::KVTIUICanvas::SetInstance(nullptr);
         KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
         KVT::Common::KVTEngineContext::SetWorld(nullptr);
     }

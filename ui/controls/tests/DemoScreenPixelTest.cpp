@@ -32,7 +32,6 @@ struct Device {
 };
 
 struct DemoFixture : ControlsFixture {
-    Engine::Camera* camera = nullptr;
     std::unique_ptr<KVTToastManager> toasts;
     KVTLoadingIndicator* indicator = nullptr;
     Engine::Texture frame;
@@ -47,13 +46,6 @@ struct DemoFixture : ControlsFixture {
         screen.SetSafeArea(d.safeArea);
         KVTUIManagerBaseCore::ResetTabletCheck();
         Engine::UI::UiServices::Install(world);
-        Engine::Object& cam = world.CreateObject("UiCamera");
-        cam.GetTransform().SetLocalPosition({0, 0, -100});
-        camera = &cam.Add<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(static_cast<float>(d.height) / 2);
-        camera->SetBackgroundColor({0, 0, 0, 1});
-        ui->uiRootCanvas.first->SetWorldCamera(camera);
         ui->DoFirstUpdate();
         ui->DoUpdate({0, 0});
 
