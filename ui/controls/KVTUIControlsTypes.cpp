@@ -9,6 +9,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTToastController.h"
+#include "ui/controls/toggles/KVTToggleGroup.h"
 
 namespace KVT::UI {
 
@@ -26,6 +27,8 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTCountdownView>("KVTCountdownView");
     r.Register<KVTSafeAreaOffset>("KVTSafeAreaOffset");
     r.Register<KVTSafeAreaPadding>("KVTSafeAreaPadding");
+    r.Register<KVTToggle>("KVTToggle");
+    r.Register<KVTToggleGroup>("KVTToggleGroup");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
 }
