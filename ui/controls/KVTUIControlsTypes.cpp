@@ -7,6 +7,7 @@
 #include "ui/controls/loading/KVTCountdownView.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/popups/KVTNicknamePopupController.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
@@ -29,6 +30,8 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTSafeAreaPadding>("KVTSafeAreaPadding");
     r.Register<KVTToggle>("KVTToggle");
     r.Register<KVTToggleGroup>("KVTToggleGroup");
+    r.Register<KVTNicknamePopupElement>("KVTNicknamePopupElement");
+    r.Register<KVTNicknamePopupController>("KVTNicknamePopupController");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
 }
