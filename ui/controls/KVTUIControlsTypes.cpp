@@ -8,6 +8,7 @@
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/popups/KVTNicknamePopupController.h"
+#include "ui/controls/popups/KVTPaginatedPopupController.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
@@ -32,6 +33,9 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTToggleGroup>("KVTToggleGroup");
     r.Register<KVTNicknamePopupElement>("KVTNicknamePopupElement");
     r.Register<KVTNicknamePopupController>("KVTNicknamePopupController");
+    r.Register<KVTPaginatedPopupPage>("KVTPaginatedPopupPage");
+    r.Register<KVTPaginatedPopupElements>("KVTPaginatedPopupElements");
+    r.Register<KVTPaginatedPopupController>("KVTPaginatedPopupController");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
 }
