@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
+#include "ui/controls/effects/KVTUIGenieEffect.h"
 #include "ui/controls/loading/KVTCountdownView.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
@@ -36,6 +37,7 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTPaginatedPopupPage>("KVTPaginatedPopupPage");
     r.Register<KVTPaginatedPopupElements>("KVTPaginatedPopupElements");
     r.Register<KVTPaginatedPopupController>("KVTPaginatedPopupController");
+    r.Register<KVTUIGenieEffect>("KVTUIGenieEffect");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
 }
