@@ -7,6 +7,7 @@
 #include "ui/controls/effects/KVTUIGenieEffect.h"
 #include "ui/controls/loading/KVTCountdownView.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/controls/loading/KVTUIRectTransformSnapshotData.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/popups/KVTNicknamePopupController.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
@@ -28,6 +29,7 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTMessageBoxController>("KVTMessageBoxController");
     r.Register<KVTLoadingIndicator>("KVTLoadingIndicator");
     r.Register<KVTCountdownView>("KVTCountdownView");
+    r.Register<KVTUIRectTransformSnapshotData>("KVTUIRectTransformSnapshotData");
     r.Register<KVTSafeAreaOffset>("KVTSafeAreaOffset");
     r.Register<KVTSafeAreaPadding>("KVTSafeAreaPadding");
     r.Register<KVTToggle>("KVTToggle");

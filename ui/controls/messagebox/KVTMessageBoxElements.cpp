@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "ui/controls/loading/KVTUIRectTransformSnapshotData.h"
 #include "ui/controls/messagebox/KVTMessageBoxButtonStyleData.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
@@ -139,9 +140,10 @@ void KVTMessageBoxElements::ChangeImageSize(float multiplier, float aspect) {
 }
 
 Engine::Vector2 KVTMessageBoxElements::GetMainImageSize() const {
+    // The size the template records, not the current one.
     auto* image = mainImage.Get();
-    auto* rect = image ? Engine::UI::RectTransform::Of(image->GetObject()) : nullptr;
-    return rect ? rect->Size() : Engine::Vector2{};
+    auto* record = image ? image->GetObject().Find<KVTUIRectTransformSnapshotData>() : nullptr;
+    return record ? Engine::Vector2{record->width(), record->height()} : Engine::Vector2{};
 }
 
 void KVTMessageBoxElements::SetCheckBox(const std::string& label, bool checked,

@@ -148,11 +148,13 @@ TEST(MessageBox, ImageSizesByOrientation) {
     for (auto* e : box.GetInstancedLayouts()) {
         const bool landscape =
             e->layoutType().orientation == KVTLayout::LayoutOrientations::Landscape;
-        const Engine::Vector2 size = e->GetMainImageSize();
+        const Engine::Vector2 size =
+            Engine::UI::RectTransform::Of(e->mainImage->GetObject())->SizeDelta();
         EXPECT_FLOAT_EQ(size.x, landscape ? 240.0f : 480.0f);
         EXPECT_FLOAT_EQ(size.y, landscape ? 120.0f : 240.0f);
     }
-    EXPECT_FLOAT_EQ(box.GetMainImageSizeForLayout(KVTLayout::LayoutDevices::Phone).x, 480.0f);
+    // The design size recorded in the templates.
+    EXPECT_FLOAT_EQ(box.GetMainImageSizeForLayout(KVTLayout::LayoutDevices::Phone).x, 200.0f);
     EXPECT_FLOAT_EQ(box.GetMainImageSizeForLayout(KVTLayout::LayoutDevices::Tablet).x, 0.0f);
 }
 
