@@ -9,8 +9,10 @@
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/loading/KVTUIRectTransformSnapshotData.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/popups/KVTGenderPickerController.h"
 #include "ui/controls/popups/KVTNicknamePopupController.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
+#include "ui/controls/popups/KVTTextBlockMenuController.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
@@ -40,6 +42,10 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTPaginatedPopupElements>("KVTPaginatedPopupElements");
     r.Register<KVTPaginatedPopupController>("KVTPaginatedPopupController");
     r.Register<KVTUIGenieEffect>("KVTUIGenieEffect");
+    r.Register<KVTGenderPickerElements>("KVTGenderPickerElements");
+    r.Register<KVTGenderPickerController>("KVTGenderPickerController");
+    r.Register<KVTTextBlockMenuElements>("KVTTextBlockMenuElements");
+    r.Register<KVTTextBlockMenuController>("KVTTextBlockMenuController");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
 }
