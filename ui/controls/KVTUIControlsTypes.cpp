@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
+#include "ui/controls/effects/KVTEngineParticles.h"
 #include "ui/controls/effects/KVTUIGenieEffect.h"
 #include "ui/controls/loading/KVTCountdownView.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
@@ -42,6 +43,7 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTPaginatedPopupElements>("KVTPaginatedPopupElements");
     r.Register<KVTPaginatedPopupController>("KVTPaginatedPopupController");
     r.Register<KVTUIGenieEffect>("KVTUIGenieEffect");
+    r.Register<Effects::KVTEngineParticles>("KVTEngineParticles");
     r.Register<KVTGenderPickerElements>("KVTGenderPickerElements");
     r.Register<KVTGenderPickerController>("KVTGenderPickerController");
     r.Register<KVTTextBlockMenuElements>("KVTTextBlockMenuElements");
