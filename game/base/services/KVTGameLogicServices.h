@@ -19,7 +19,7 @@
 #include "game/base/services/KVTAfterGameServices.h"
 #include "game/base/services/KVTAnalyticsServices.h"
 #include "game/base/services/KVTGameWonFeatureServices.h"
-#include "game/base/services/KVTWinningSequenceSteps.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Common {
 

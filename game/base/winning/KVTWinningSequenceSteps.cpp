@@ -1,4 +1,4 @@
-#include "game/base/services/KVTWinningSequenceSteps.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Common {
 
@@ -49,9 +49,22 @@ void KVTTimedSequence::Finish() {
     if (done) done();
 }
 
-KVTSequenceableAction::KVTSequenceableAction(Action action, bool skippable, bool autoSkippable)
+KVTSequenceableAction::KVTSequenceableAction(Action action, bool skippable, bool autoSkippable,
+                                             CleanUp cleanUp)
     : KVTTimedSequence(KVTWinningSequenceKind::SequenceableAction, 0.0f, skippable, autoSkippable),
-      action_(std::move(action)) {}
+      action_(std::move(action)),
+      cleanUp_(std::move(cleanUp)) {}
+
+void KVTSequenceableAction::CancelSequence(bool performCallback, bool immediate) {
+    interrupted_ = true;
+    KVTTimedSequence::CancelSequence(performCallback, immediate);
+    if (!performCallback && cleanUp_) cleanUp_(true);
+}
+
+void KVTSequenceableAction::SkipSequence() {
+    KVTTimedSequence::SkipSequence();
+    if (cleanUp_) cleanUp_(true);
+}
 
 void KVTSequenceableAction::StartSequence(std::function<void()> onComplete) {
     KVTTimedSequence::StartSequence(std::move(onComplete));

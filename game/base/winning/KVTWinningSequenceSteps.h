@@ -92,16 +92,24 @@ private:
 };
 
 // A step that runs one action when the queue starts it; the action receives
-// the completion callback and calls it when done.
+// the completion callback and calls it when done. Cancelled without its
+// callback, or dropped unplayed, it runs its clean-up (with true) instead, so
+// the screen is left as the action would have left it.
 class KVTSequenceableAction : public KVTTimedSequence {
 public:
     using Action = std::function<void(std::function<void()> done)>;
-    KVTSequenceableAction(Action action, bool skippable, bool autoSkippable);
+    using CleanUp = std::function<void(bool interrupted)>;
+    KVTSequenceableAction(Action action, bool skippable, bool autoSkippable, CleanUp cleanUp = {});
     void StartSequence(std::function<void()> onComplete) override;
+    void CancelSequence(bool performCallback, bool immediate) override;
+    void SkipSequence() override;
     void DoUpdate(KVTTimeVals) override {}
+    bool interrupted() const { return interrupted_; }
 
 private:
     Action action_;
+    CleanUp cleanUp_;
+    bool interrupted_ = false;
 };
 
 // A card winning animation as the logic configures it.
