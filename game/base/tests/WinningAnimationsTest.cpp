@@ -9,6 +9,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/base/tests/TableFixture.h"
+#include "game/base/winning/KVTWinningAnimationCascade.h"
 #include "game/base/winning/KVTWinningAnimationPath.h"
 #include "game/base/winning/KVTWinningAnimations.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
@@ -305,6 +306,88 @@ TEST_F(PathFixture, SortsPlacesOnCirclesAndWaitsEmpty) {
     int completions = 0;
     empty.StartSequence([&] { ++completions; });
     EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A ring of every card of the deck.
+class RingFigure : public KVTWinningAnimationCascade {
+public:
+    RingFigure(KVTDeck* deck, Engine::Rect playfield, Engine::Rect screen, Engine::Rect card)
+        : KVTWinningAnimationCascade(deck, playfield, screen, card) {
+        const auto n = cards().size();
+        for (std::size_t i = 0; i < n; ++i) {
+            KVTWinningAnimationCardDestination d;
+            d.card = cards()[i];
+            d.PlaceOnCircle({0, 0, 0}, 4.0f,
+                            360.0f * static_cast<float>(i) / static_cast<float>(n));
+            cardDestinations.push_back(d);
+        }
+    }
+    int performanceUpdates = 0;
+
+protected:
+    void DoPerformanceUpdate(float, float) override { ++performanceUpdates; }
+};
+
+struct CascadeFixture : PathFixture {};
+
+TEST_F(CascadeFixture, PhasesRunOnGameTimeAndCompleteOnceAtTheirEnd) {
+    RingFigure ring(deck(), playfield, screen, card);
+    EXPECT_FLOAT_EQ(ring.GetDuration(), 8.0f);
+    int completions = 0;
+    ring.StartSequence([&] { ++completions; });
+    for (int i = 0; i < 79; ++i) ring.DoUpdate(KVTTimeVals(0.1f, 0.0f));  // 7.9 s of game time
+    EXPECT_TRUE(ring.beginAnimationComplete());
+    EXPECT_TRUE(ring.endAnimationStarted());
+    EXPECT_GT(ring.performanceUpdates, 50);
+    EXPECT_EQ(completions, 0);
+    ring.DoUpdate(KVTTimeVals(0.11f, 0.0f));
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(ring.endAnimationComplete());
+    ring.CancelSequence(true, true);  // a repeated ending calls nobody
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(CascadeFixture, FitsTheFigureToThePlayfield) {
+    // A flat figure 10 x 4 on a portrait playfield of 6 x 9: 0.95 x 6 / 10.
+    RingFigure ring(deck(), {0, 0, 6, 9}, {0, 0, 6, 9}, {0, 0, 0, 0});
+    ring.cardDestinations.resize(2);
+    ring.cardDestinations[0].position = {-5, -2, 0};
+    ring.cardDestinations[1].position = {5, 2, 0};
+    ring.StartSequence({});
+    EXPECT_NEAR(ring.figureScale(), 0.57f, 1e-5f);
+    EXPECT_EQ(ring.figureOffset().x, 0.0f);  // centred on the world origin
+    RingFigure centred(deck(), {0, 0, 6, 9}, {0, 0, 6, 9}, {0, 0, 0, 0});
+    centred.cardDestinations.resize(1);
+    centred.setCenterOnRectParameters(true);
+    centred.StartSequence({});
+    EXPECT_EQ(centred.FittedPosition(centred.cardDestinations[0]).x, 3.0f);
+    EXPECT_EQ(centred.FittedPosition(centred.cardDestinations[0]).y, 4.5f);
+}
+
+TEST_F(CascadeFixture, CancelDuringThePerformanceExitsOnRealTimeOrAtOnce) {
+    RingFigure ring(deck(), playfield, screen, card);
+    int completions = 0;
+    ring.StartSequence([&] { ++completions; });
+    for (int i = 0; i < 30; ++i) ring.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+    ring.CancelSequence(true, false);
+    EXPECT_EQ(completions, 0);
+    ring.CancelSequence(true, false);  // during the exit wait: nothing
+    for (int i = 0; i < 9; ++i) ring.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+    EXPECT_EQ(completions, 0);
+    ring.DoUpdate(KVTTimeVals(0.1f, 0.11f));
+    EXPECT_EQ(completions, 1);
+
+    RingFigure skipped(deck(), playfield, screen, card);
+    int skippedCompletions = 0;
+    skipped.StartSequence([&] { ++skippedCompletions; });
+    skipped.DoUpdate(KVTTimeVals(0.5f, 0.5f));
+    skipped.CancelSequence(false, true);  // the queue's skip
+    EXPECT_TRUE(skipped.endAnimationComplete());
+    EXPECT_EQ(skippedCompletions, 0);
 }
 
 }  // namespace
