@@ -4,7 +4,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/KVTDeck.h"
-#include "game/base/services/KVTWinningSequenceSteps.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/table/RummyPlayfield.h"
 

@@ -107,7 +107,7 @@ void RummyGameLogic::QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
                                            const KVT::Common::KVTDailyChallengeResults& dc) {
     TBXGameLogic::QueueWinningSequences(deal, dc);
     if (!runningSilentGameWon) return;
-    winningSequencesQueue().CancelAll();
+    winningSequencesQueue().CancelAllSequences(false);
     OnWinningSequencesCompleted();
     runningSilentGameWon = false;
 }

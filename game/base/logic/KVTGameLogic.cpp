@@ -19,15 +19,7 @@
 
 namespace KVT::Common {
 
-KVTGameLogic::KVTGameLogic() : onNewDeal_(std::make_shared<const NewDealList>()) {
-    winningSequencesQueue_.onSequenceStarted = [this](KVTIWinningSequence* s) {
-        OnWinningSequenceStarted(s);
-    };
-    winningSequencesQueue_.onSequenceEnded = [this](KVTIWinningSequence* s) {
-        OnWinningSequenceEnded(s);
-    };
-    winningSequencesQueue_.onAllSequencesCompleted = [this] { OnWinningSequencesCompleted(); };
-}
+KVTGameLogic::KVTGameLogic() : onNewDeal_(std::make_shared<const NewDealList>()) {}
 
 KVTGameLogic::~KVTGameLogic() {
     // The timer manager may outlive this object and still hold its timers;
@@ -214,7 +206,7 @@ bool KVTGameLogic::CanCardsBeTouchedRightNow() const {
 }
 
 bool KVTGameLogic::AttemptToSkipEndGameAnimations() {
-    auto* step = winningSequencesQueue_.currentSequence();
+    auto* step = winningSequencesQueue_.currWinningSequence();
     if (step == nullptr) return false;
     auto kind = SequenceKindOf(step);
     // Crown, trophy and goal steps handle a tap themselves.
@@ -231,7 +223,7 @@ bool KVTGameLogic::AttemptToSkipEndGameAnimations() {
 }
 
 void KVTGameLogic::AdvancePuzzlePieceAwardSequence(bool isScreenSizeChange) {
-    auto* step = winningSequencesQueue_.currentSequence();
+    auto* step = winningSequencesQueue_.currWinningSequence();
     if (SequenceKindOf(step) != KVTWinningSequenceKind::PuzzlePieceAward) return;
     if (auto* timed = dynamic_cast<KVTTimedSequence*>(step))
         timed->AdvanceAnimation(isScreenSizeChange);

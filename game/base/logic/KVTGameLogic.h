@@ -49,8 +49,8 @@
 #include "game/base/services/KVTMultiplayerManager.h"
 #include "game/base/services/KVTPlayerData.h"
 #include "game/base/services/KVTResultButtonConfig.h"
-#include "game/base/services/KVTWinningSequenceQueue.h"
-#include "game/base/services/KVTWinningSequenceSteps.h"
+#include "game/base/winning/KVTWinningSequenceQueue.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Timer {
 class KVTTimerBase;
@@ -509,8 +509,8 @@ public:
                                std::function<void()> onComplete);
     void QueueWinningSequences(std::vector<std::shared_ptr<KVTIWinningSequence>> steps,
                                std::function<void()> onComplete,
-                               KVTWinningSequenceQueue::StepCallback onStart,
-                               KVTWinningSequenceQueue::StepCallback onEnd);
+                               KVTWinningSequenceQueue::WinningSequenceHandler onStart,
+                               KVTWinningSequenceQueue::WinningSequenceHandler onEnd);
     virtual std::vector<std::shared_ptr<KVTIWinningSequence>> GetWinningSequences(
         const KVTDealBase* deal, const KVTGameWonResult* result, const KVTDailyChallengeResults& dc,
         bool skipGoalAnimations);
@@ -558,7 +558,7 @@ public:
     void ForceCancelWinningSequences(bool showPlayMenu);
     virtual bool ShouldSkipResultsScreen() const { return false; }
     virtual void CancelWinningAnimations();
-    virtual bool IsDoingWinningSequence() const { return winningSequencesQueue().IsRunning(); }
+    virtual bool IsDoingWinningSequence() const { return winningSequencesQueue().IsSequencePlaying(); }
     virtual bool IsCollectingWinningAnimations() const { return false; }
     virtual bool ShouldShowWinningAnimationPopup() const { return false; }
     // Whether the chooser counts the animation as newly collected.

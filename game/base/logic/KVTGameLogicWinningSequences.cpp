@@ -20,7 +20,7 @@
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
-#include "game/base/services/KVTWinningSequenceQueue.h"
+#include "game/base/winning/KVTWinningSequenceQueue.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 
@@ -56,13 +56,12 @@ void KVTGameLogic::QueueWinningSequences(Steps steps, std::function<void()> onCo
 }
 
 void KVTGameLogic::QueueWinningSequences(Steps steps, std::function<void()> onComplete,
-                                         KVTWinningSequenceQueue::StepCallback onStart,
-                                         KVTWinningSequenceQueue::StepCallback onEnd) {
-    winningSequencesQueue_.CancelAll();
-    for (auto& step : steps) winningSequencesQueue_.QueueSequence(std::move(step));
-    winningSequencesQueue_.onAllSequencesCompleted = std::move(onComplete);
-    winningSequencesQueue_.onSequenceStarted = std::move(onStart);
-    winningSequencesQueue_.onSequenceEnded = std::move(onEnd);
+                                         KVTWinningSequenceQueue::WinningSequenceHandler onStart,
+                                         KVTWinningSequenceQueue::WinningSequenceHandler onEnd) {
+    winningSequencesQueue_.CancelAllSequences(false);
+    winningSequencesQueue_.Enqueue(steps);
+    winningSequencesQueue_.BeginSequences(std::move(onComplete), std::move(onStart),
+                                          std::move(onEnd));
 }
 
 std::shared_ptr<KVTIWinningSequence> KVTGameLogic::ConfigureVictorySequenceInstance(
@@ -311,7 +310,7 @@ void KVTGameLogic::OnWinningSequenceEnded(KVTIWinningSequence* step) {
 }
 
 void KVTGameLogic::OnWinningSequencesCompleted() {
-    winningSequencesQueue_.CancelAll();
+    winningSequencesQueue_.CancelAllSequences(false);
     auto* ui = KVTUIManagerBase::instance();
     if (ui) ui->DismissWinningAnimationCollectionPopup();
     HideAllCards();
@@ -382,7 +381,7 @@ void KVTGameLogic::AttemptWinningAnimPackRestoreFromUrl(const std::string& packs
 }
 
 void KVTGameLogic::ForceCancelWinningSequences(bool showPlayMenu) {
-    winningSequencesQueue_.CancelAll();
+    winningSequencesQueue_.CancelAllSequences(false);
     OnResultsScreenSkipped(showPlayMenu);
 }
 
@@ -391,7 +390,7 @@ void KVTGameLogic::CancelWinningAnimations() {
     if (ui && (ui->IsLevelUpViewShowing() ||
                (KVTDailyStreakManager::IsFeatureAvailable() && ui->HasRewardPromptMessageBox())))
         return;
-    auto* step = winningSequencesQueue_.currentSequence();
+    auto* step = winningSequencesQueue_.currWinningSequence();
     Kind kind = SequenceKindOf(step);
     if (kind == Kind::WinningAnimation) {
         if (ui && ui->IsTapToSkipWinAnimEnabled()) ui->DismissWinningAnimationCollectionPopup();
@@ -404,7 +403,7 @@ void KVTGameLogic::CancelWinningAnimations() {
         }
     } else {
         Platform::AnalyticsParameters p{
-            {"parameter_SkipTime", std::to_string(winningSequencesQueue_.elapsedTime())}};
+            {"parameter_SkipTime", std::to_string(winningSequencesQueue_.ElapsedSeconds())}};
         auto* analytics = Platform::KVTIAnalyticsManager::Instance();
         if (step && analytics) {
             if (IsVictoryKind(kind))

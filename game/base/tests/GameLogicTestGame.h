@@ -49,9 +49,10 @@ public:
 // The victory banner of the test game, with the header it was given.
 class TestVictory : public KVTTimedSequence {
 public:
-    TestVictory(std::string h, bool quick)
+    TestVictory(std::string h, bool quick, float seconds = 0.0f)
         : KVTTimedSequence(
-              quick ? KVTWinningSequenceKind::QuickVictory : KVTWinningSequenceKind::Victory, 0.0f),
+              quick ? KVTWinningSequenceKind::QuickVictory : KVTWinningSequenceKind::Victory,
+              seconds),
           header(std::move(h)) {}
     std::string header;
 };
@@ -222,7 +223,8 @@ public:
                                                                const std::string&, bool,
                                                                const std::string&, float) override {
         auto* ui = RecordingUIManager::instance();
-        return std::make_shared<TestVictory>(header, ui && ui->ShouldUseQuickVictoryAnimation());
+        return std::make_shared<TestVictory>(header, ui && ui->ShouldUseQuickVictoryAnimation(),
+                                             victorySeconds);
     }
     std::shared_ptr<KVTIWinningAnimation> CreateWinningAnimation() override {
         ++animationsCreated;
@@ -312,6 +314,7 @@ public:
     std::vector<bool> dealReports;
     int newDealReports = 0;
     float winningAnimationSeconds = 0.0f;
+    float victorySeconds = 0.0f;
     std::vector<std::string> steps;
 };
 

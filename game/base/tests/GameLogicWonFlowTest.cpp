@@ -265,17 +265,18 @@ TEST_F(GameLogicWonFlow, BannerTexts) {
 TEST_F(GameLogicWonFlow, ATouchSkipsTheBannerWithTheCardsButNeverThePuzzlePiece) {
     RecordingPuzzleManager puzzle;
     game.winningAnimationSeconds = 100.0f;
+    game.victorySeconds = 100.0f;
     Deal();
     game.HandleMoveMade(KVTMoveData(0, 3, 52, 0, 0, false));
     Frames(2);  // the won flow runs and the banner starts
-    ASSERT_EQ(SequenceKindOf(game.winningSequencesQueue().currentSequence()), Kind::Victory);
+    ASSERT_EQ(SequenceKindOf(game.winningSequencesQueue().currWinningSequence()), Kind::Victory);
     analytics->events.clear();
     game.CancelWinningAnimations();
     EXPECT_EQ(EventNames(), (Strings{"SkipWinText"}));
-    Frames(1);  // the card animation after the banner may be skipped with it
-    ASSERT_EQ(SequenceKindOf(game.winningSequencesQueue().currentSequence()),
+    // The card animation after the banner is dropped with it; the next runs at once.
+    ASSERT_EQ(SequenceKindOf(game.winningSequencesQueue().currWinningSequence()),
               Kind::PuzzlePieceAward);
-    auto* piece = game.winningSequencesQueue().currentSequence();
+    auto* piece = game.winningSequencesQueue().currWinningSequence();
     analytics->events.clear();
     game.CancelWinningAnimations();
     EXPECT_TRUE(analytics->events.empty());
@@ -300,10 +301,10 @@ TEST_F(GameLogicWonFlow, TapToSkipCountsOnlyForStepsThatATapEnds) {
         auto step = std::make_shared<KVTTimedSequence>(c.kind, 100.0f);
         game.QueueWinningSequences({step}, {});
         Frames(1);
-        ASSERT_EQ(game.winningSequencesQueue().currentSequence(), step.get());
+        ASSERT_EQ(game.winningSequencesQueue().currWinningSequence(), step.get());
         EXPECT_EQ(game.AttemptToSkipEndGameAnimations(), c.counts) << static_cast<int>(c.kind);
         Frames(1);
-        EXPECT_EQ(game.winningSequencesQueue().currentSequence() == nullptr, c.ends)
+        EXPECT_EQ(game.winningSequencesQueue().currWinningSequence() == nullptr, c.ends)
             << static_cast<int>(c.kind);
     }
     // A touch moves the puzzle-piece animation on; the tap-to-skip count stays.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/base/services/KVTUIManagerBase.h"
-#include "game/base/services/KVTWinningSequenceSteps.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/base/tests/recorders/RecordingResultsView.h"
 
 namespace KVT::Testing {

@@ -1,4 +1,4 @@
-#include "game/base/services/KVTWinningSequenceSteps.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Common {
 

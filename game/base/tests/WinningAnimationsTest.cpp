@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "game/base/tests/TableFixture.h"
+#include "game/base/winning/KVTWinningAnimationCascade.h"
+#include "game/base/winning/KVTWinningAnimationPath.h"
+#include "game/base/winning/KVTWinningAnimations.h"
+#include "platform/analytics/RecordingAnalyticsManager.h"
+
+using namespace KVT::Common;
+
+namespace {
+
+using Object = KVTWinningAnimationObject;
+
+// Collects the errors logged while it lives.
+struct ErrorLog {
+    ErrorLog()
+        : id(KVTLogger::AddErrorListener([this](const std::string& e) { errors.push_back(e); })) {}
+    ~ErrorLog() { KVTLogger::RemoveErrorListener(id); }
+    std::vector<std::string> errors;
+    KVTLogger::ListenerId id;
+};
+
+std::string Wrap(const std::string& animation) {
+    return R"({"animations":[)" + animation + "]}";
+}
+
+TEST(WinningAnimationsList, MalformedDataIsRefusedNamingFileAndPath) {
+    struct Case {
+        std::string text, expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"not json", "f.json: /: "},
+             {R"({"animations":{}})", "f.json: /animations: missing array"},
+             {Wrap(R"({"name":"a","animType":"WOBBLE"})"),
+              "f.json: /animations/0: unknown animType \"WOBBLE\""},
+             {Wrap(R"({"name":"a","animType":"PATH_SHAPE","sideCount":3,"weight":-1})"),
+              "f.json: /animations/0: negative weight"},
+             {Wrap(R"({"animType":"PATH_SHAPE","sideCount":3})"),
+              "f.json: /animations/0: missing field \"name\""},
+             {Wrap(R"({"name":"a","animType":"HARD_CODED"})"),
+              "f.json: /animations/0: missing field \"hardCodedAnimType\""},
+             {Wrap(R"({"name":"a","animType":"PATH_SHAPE","sideCount":0})"),
+              "f.json: /animations/0: PATH_SHAPE needs \"sideCount\" of 1 or more"},
+             {R"({"animations":[],"packs":[{"packName":"p","animations":["ghost"]}]})",
+              "f.json: /packs/0/animations/0: unknown animation"},
+         }) {
+        std::string error;
+        EXPECT_EQ(KVTWinningAnimationsList::FromJson(c.text, "f.json", &error), nullptr) << c.text;
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+    }
+}
+
+TEST(WinningAnimationsList, TheShippedListReadsAndABadFileFallsBackToTheDefaults) {
+    auto shipped = KVTWinningAnimationsList::LoadOrDefault(
+        std::string(RUMMY_SOURCE_DIR) + "/assets/results/winning_animations.json");
+    ASSERT_EQ(shipped->winningAnimationObjects().size(), 7u);
+    EXPECT_EQ(shipped->winningAnimationPacks().at(1).winningAnimations.at(1)->name, "PathStar");
+
+    const std::string bad = ::testing::TempDir() + "bad_winning_animations.json";
+    std::ofstream(bad) << Wrap(R"({"name":"a","animType":"PATH_SHAPE","weight":-3})");
+    ErrorLog log;
+    auto fallback = KVTWinningAnimationsList::LoadOrDefault(bad);
+    EXPECT_EQ(fallback->winningAnimationObjects().size(),
+              KVTWinningAnimationsList::Default()->winningAnimationObjects().size());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(bad + ": /animations/0"), std::string::npos);
+}
+
+std::shared_ptr<KVTWinningAnimationsList> ListOf(std::vector<std::pair<std::string, bool>> items,
+                                                 std::size_t firstPackSize = 0) {
+    auto list = std::make_shared<KVTWinningAnimationsList>();
+    for (auto& [name, needsFoundations] : items) {
+        auto o = std::make_shared<Object>();
+        o->name = name;
+        o->requiresFoundationStack = needsFoundations;
+        list->mutableObjects().push_back(o);
+    }
+    if (firstPackSize) {
+        KVTWinningAnimationPack first{"first", {}}, second{"second", {}};
+        for (std::size_t i = 0; i < list->winningAnimationObjects().size(); ++i)
+            (i < firstPackSize ? first : second)
+                .winningAnimations.push_back(list->winningAnimationObjects()[i]);
+        second.winningAnimations.push_back(nullptr);
+        list->mutablePacks() = {first, second};
+    }
+    return list;
+}
+
+TEST(WinningAnimations, FoundationAnimationsWeighZeroForTheRunAndAllZeroPicksTheFirst) {
+    KVTWinningAnimations collection;
+    collection.Initialize(ListOf({{"needs", true}, {"free", false}}));
+    for (int i = 0; i < 20; ++i) {
+        collection.CreateRandomAnimation(nullptr, nullptr, {}, {}, {});
+        EXPECT_EQ(collection.cachedAnimationName, "free");
+    }
+    std::vector<KVTCardStack*> foundations{nullptr};
+    collection.CreateRandomAnimation(&foundations, nullptr, {}, {}, {});
+    EXPECT_EQ(collection.weightedWinningAnimations()
+                  .
+                  operator const std::vector<KVTWinningAnimations::ObjectPtr>&()[0]
+                  ->weight(),
+              0);
+    EXPECT_NE(KVTWinningAnimations::lastAnimationPlayedDescription.find("(HARD_CODED)"),
+              std::string::npos);
+
+    KVTWinningAnimations allZero;
+    allZero.Initialize(ListOf({{"first", true}, {"second", true}}));
+    allZero.CreateRandomAnimation(nullptr, nullptr, {}, {}, {});
+    EXPECT_EQ(allZero.cachedAnimationName, "first");
+
+    KVTWinningAnimations empty;
+    empty.Initialize(std::make_shared<KVTWinningAnimationsList>());
+    auto triangle = empty.CreateRandomAnimation(nullptr, nullptr, {}, {}, {});
+    auto* shape = dynamic_cast<KVTWinningAnimationPathShape*>(triangle.get());
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->sideCount(), 3);
+}
+
+TEST(WinningAnimations, UnlocksPersistMergeAndCountPacks) {
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    KVTWinningAnimations collection(ListOf({{"a", false}, {"b", false}, {"c", false}}, 2));
+    collection.Initialize();
+    collection.isCollecting = [] { return true; };
+    EXPECT_EQ(collection.GetCurrentWinningAnimationPackIndex(), 0);
+    EXPECT_TRUE(collection.HandleWinningAnimationPlayed("a"));
+    EXPECT_FALSE(collection.HandleWinningAnimationPlayed("a"));
+    EXPECT_EQ(collection.numWinsSinceLastWinningAnimationUnlock, 1);
+    EXPECT_TRUE(collection.HandleWinningAnimationPlayed("b"));
+    ASSERT_EQ(analytics.events.size(), 3u);
+    EXPECT_EQ(analytics.events[2].name, "StepCompleted");
+    EXPECT_EQ(analytics.events[2].parameters.at("stepcompleted"), "animationpack_1");
+    EXPECT_EQ(collection.GetCurrentWinningAnimationPackIndex(), 1);
+    EXPECT_EQ(collection.GetWinningAnimationsCollectedDescription(), "2/3");
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+
+    KVTDictionaryStorage saved;
+    collection.SaveMyData(saved);
+    EXPECT_EQ(saved.GetString(KVTWinningAnimations::UNLOCKED_WINNING_ANIMATIONS_KEY, ""), "a,b,");
+    saved.SetString(KVTWinningAnimations::UNLOCKED_WINNING_ANIMATIONS_KEY, ",,c,,a,");
+    collection.LoadMyData(saved);
+    EXPECT_EQ(collection.unlockedWinningAnimations(), (std::set<std::string>{"a", "c"}));
+
+    // Every pack complete: the last pack's index on both sides of the slash.
+    collection.RestoreAllAnimsUpToPack(2);
+    EXPECT_EQ(collection.GetCurrentWinningAnimationPackIndex(), 1);
+    EXPECT_EQ(collection.GetAnimationPacksCollectedDescription(), "2/2");
+
+    // A cloud copy only adds names and never clears the prompt flag.
+    collection.hasShownWinningAnimationCollectionNewFeaturePrompt = true;
+    KVTDictionaryStorage cloud, previous;
+    cloud.SetString(KVTWinningAnimations::UNLOCKED_WINNING_ANIMATIONS_KEY, "z,");
+    collection.MergeNewDataFromCloud(cloud, previous);
+    EXPECT_EQ(collection.unlockedWinningAnimations().size(), 4u);
+    EXPECT_TRUE(collection.hasShownWinningAnimationCollectionNewFeaturePrompt);
+
+    // Not collecting: nothing is written, and a load forgets the set.
+    collection.isCollecting = [] { return false; };
+    KVTDictionaryStorage untouched;
+    collection.SaveMyData(untouched);
+    EXPECT_FALSE(untouched.HasKey(KVTWinningAnimations::UNLOCKED_WINNING_ANIMATIONS_KEY));
+    collection.LoadMyData(saved);
+    EXPECT_TRUE(collection.unlockedWinningAnimations().empty());
+}
+
+TEST(WinningAnimationObject, FactoryBuildsThePathsAndFallsBackToTheZPath) {
+    ErrorLog log;
+    auto build = [](Object::AnimType type, Object::HardCodedAnimType hard, int sides = 0) {
+        Object o;
+        o.animType = type;
+        o.hardCodedAnimType = hard;
+        o.sideCount = sides;
+        return o.GetWinningAnimation(nullptr, nullptr, {}, {}, {});
+    };
+    using A = Object::AnimType;
+    using H = Object::HardCodedAnimType;
+    EXPECT_TRUE(
+        dynamic_cast<KVTWinningAnimationPathEight*>(build(A::HARD_CODED, H::PATH_EIGHT).get()));
+    EXPECT_TRUE(
+        dynamic_cast<KVTWinningAnimationPathSquare*>(build(A::HARD_CODED, H::PATH_SQUARE).get()));
+    EXPECT_TRUE(
+        dynamic_cast<KVTWinningAnimationPathShape*>(build(A::PATH_SHAPE, H::PATH_Z, 5).get()));
+    EXPECT_TRUE(dynamic_cast<KVTWinningAnimationPathZ*>(build(A::HARD_CODED, H::PATH_Z).get()));
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(
+        dynamic_cast<KVTWinningAnimationPathZ*>(build(static_cast<A>(42), H::PATH_Z).get()));
+    EXPECT_TRUE(
+        dynamic_cast<KVTWinningAnimationPathZ*>(build(A::HARD_CODED, static_cast<H>(99)).get()));
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("Invalid AnimType (42)"), std::string::npos);
+    EXPECT_NE(log.errors[1].find("Invalid HardCodedAnimType (99)"), std::string::npos);
+}
+
+// A landscape playfield of 10 x 6 with cards of 1 x 1.5 around (0, 0).
+struct PathFixture : ::testing::Test {
+    PathFixture() {
+        table.playfield->InitializeDeck(&table.loader, TableTest::Table::standardSuits,
+                                        KVTCard::allRanks);
+    }
+    KVTDeck* deck() { return table.playfield->deck(); }
+    const Engine::Rect playfield{-5, -3, 10, 6};
+    const Engine::Rect screen{-6, -4, 12, 8};
+    const Engine::Rect card{0, 0, 1, 1.5f};
+    TableTest::Table table;
+
+    static std::vector<int> Walk(const KVTWinningAnimationPath& path, int steps) {
+        std::vector<int> corners{0};
+        for (int i = 0; i < steps; ++i) corners.push_back(path.NextCorner(corners.back()));
+        return corners;
+    }
+};
+
+TEST_F(PathFixture, CornerRulesOfTheFourPaths) {
+    KVTWinningAnimationPathShape star(deck(), playfield, screen, card, 5, 2);
+    EXPECT_EQ(Walk(star, 5), (std::vector<int>{0, 2, 4, 1, 3, 0}));
+    KVTWinningAnimationPathZ z(deck(), playfield, screen, card);
+    EXPECT_EQ(Walk(z, 6), (std::vector<int>{0, 2, 1, 4, 5, 3, 0}));
+    KVTWinningAnimationPathEight eight(deck(), playfield, screen, card);
+    EXPECT_EQ(Walk(eight, 6), (std::vector<int>{0, 1, 5, 4, 3, 7, 0}));
+    // Pentagon: the first corner on top, then counter-clockwise; radius from
+    // the height in landscape, centred on the playfield.
+    KVTWinningAnimationPathShape pentagon(deck(), playfield, screen, card, 5, 1);
+    ASSERT_EQ(pentagon.path().size(), 5u);
+    EXPECT_NEAR(pentagon.path()[0].x, 0.0f, 1e-4f);
+    EXPECT_LT(pentagon.path()[1].x, 0.0f);
+    float top = -1e9f, bottom = 1e9f;
+    for (auto p : pentagon.path()) top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+    EXPECT_NEAR((top + bottom) / 2.0f, 0.0f, 1e-4f);
+    EXPECT_NEAR(top - pentagon.path()[0].y, 0.0f, 1e-4f);
+    KVTWinningAnimationPathSquare square(deck(), playfield, screen, card);
+    EXPECT_EQ(square.path()[0], (Engine::Vector2{-4.5f, 2.25f}));
+    EXPECT_EQ(square.path()[2], (Engine::Vector2{4.5f, -2.25f}));
+    // No sides to run: the triangle serves in place of a division by zero.
+    KVTWinningAnimationPathShape none(deck(), playfield, screen, card, 0, 4);
+    EXPECT_EQ(none.path().size(), 3u);
+    EXPECT_EQ(Walk(none, 3), (std::vector<int>{0, 1, 2, 0}));
+}
+
+TEST_F(PathFixture, RunsUntilEightSecondsThenFliesOffAndCompletesOnce) {
+    KVTWinningAnimationPathSquare square(deck(), playfield, screen, card);
+    square.setDisplayingPreview(true);  // card visibility changes while a game is open
+    int completions = 0;
+    square.StartSequence([&] { ++completions; });
+    EXPECT_TRUE(square.isRunning);
+    EXPECT_TRUE(square.cards()[0]->GetVisibility());
+    EXPECT_EQ(square.cards()[0]->rank, KVTCard::Rank::King);  // kings first, in front
+    for (int i = 0; i < 100 && completions == 0; ++i) square.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(square.isRunning);
+    EXPECT_FALSE(square.cards()[0]->GetVisibility());
+    EXPECT_GT(square.animCount(), 52);
+    square.CancelSequence(true, true);  // a second ending calls nobody
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PathFixture, ImmediateCancelPutsCardsAtTheExitAndCompletesAtOnce) {
+    KVTWinningAnimationPathZ z(deck(), playfield, screen, card);
+    int completions = 0;
+    z.StartSequence([&] { ++completions; });
+    z.DoUpdate(KVTTimeVals(0.5f, 0.5f));
+    z.CancelSequence(true, true);
+    EXPECT_EQ(completions, 1);
+    const auto p = z.cards()[7]->GetTransform().LocalPosition();
+    EXPECT_NEAR(p.x, (-10.0f - 1.0f) * 0.53f, 1e-4f);
+    EXPECT_NEAR(p.y, (6.0f + 1.5f) * 0.53f, 1e-4f);
+}
+
+TEST_F(PathFixture, TimeLimitAtOrBelowTheExitEndsAtTheFirstUpdate) {
+    KVTWinningAnimationPathShape shape(deck(), playfield, screen, card, 4, 1);
+    shape.timeLimit = 0.2f;
+    int completions = 0;
+    shape.StartSequence([&] { ++completions; });
+    shape.DoUpdate(KVTTimeVals(0.01f, 0.01f));  // the limit cancels; the exit begins
+    EXPECT_FALSE(shape.isRunning);
+    EXPECT_EQ(completions, 0);
+    for (int i = 0; i < 5; ++i) shape.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PathFixture, SortsPlacesOnCirclesAndWaitsEmpty) {
+    KVTWinningAnimationPathZ z(deck(), playfield, screen, card);
+    z.SortCardsByRank();
+    EXPECT_EQ(z.cards()[0]->rank, KVTCard::Rank::King);
+    EXPECT_EQ(z.cards()[0]->suit, KVTCard::Suit::Spades);
+    EXPECT_EQ(z.cards()[1]->suit, KVTCard::Suit::Diamonds);
+    EXPECT_EQ(z.cards()[51]->rank, KVTCard::Rank::Ace);
+    EXPECT_EQ(z.cards()[51]->suit, KVTCard::Suit::Hearts);
+
+    Engine::Vector3 position;
+    Engine::Quaternion rotation;
+    KVTWinningAnimationCardDestination::PlaceOnCircle({1, 1, 5}, 2, 90, position, rotation);
+    EXPECT_NEAR(position.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(position.y, 1.0f, 1e-5f);
+    EXPECT_EQ(position.z, 0.0f);
+
+    KVTWinningAnimationEmpty empty(deck(), 0.0f);
+    int completions = 0;
+    empty.StartSequence([&] { ++completions; });
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A ring of every card of the deck.
+class RingFigure : public KVTWinningAnimationCascade {
+public:
+    RingFigure(KVTDeck* deck, Engine::Rect playfield, Engine::Rect screen, Engine::Rect card)
+        : KVTWinningAnimationCascade(deck, playfield, screen, card) {
+        const auto n = cards().size();
+        for (std::size_t i = 0; i < n; ++i) {
+            KVTWinningAnimationCardDestination d;
+            d.card = cards()[i];
+            d.PlaceOnCircle({0, 0, 0}, 4.0f,
+                            360.0f * static_cast<float>(i) / static_cast<float>(n));
+            cardDestinations.push_back(d);
+        }
+    }
+    int performanceUpdates = 0;
+
+protected:
+    void DoPerformanceUpdate(float, float) override { ++performanceUpdates; }
+};
+
+struct CascadeFixture : PathFixture {};
+
+TEST_F(CascadeFixture, PhasesRunOnGameTimeAndCompleteOnceAtTheirEnd) {
+    RingFigure ring(deck(), playfield, screen, card);
+    EXPECT_FLOAT_EQ(ring.GetDuration(), 8.0f);
+    int completions = 0;
+    ring.StartSequence([&] { ++completions; });
+    for (int i = 0; i < 79; ++i) ring.DoUpdate(KVTTimeVals(0.1f, 0.0f));  // 7.9 s of game time
+    EXPECT_TRUE(ring.beginAnimationComplete());
+    EXPECT_TRUE(ring.endAnimationStarted());
+    EXPECT_GT(ring.performanceUpdates, 50);
+    EXPECT_EQ(completions, 0);
+    ring.DoUpdate(KVTTimeVals(0.11f, 0.0f));
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(ring.endAnimationComplete());
+    ring.CancelSequence(true, true);  // a repeated ending calls nobody
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(CascadeFixture, FitsTheFigureToThePlayfield) {
+    // A flat figure 10 x 4 on a portrait playfield of 6 x 9: 0.95 x 6 / 10.
+    RingFigure ring(deck(), {0, 0, 6, 9}, {0, 0, 6, 9}, {0, 0, 0, 0});
+    ring.cardDestinations.resize(2);
+    ring.cardDestinations[0].position = {-5, -2, 0};
+    ring.cardDestinations[1].position = {5, 2, 0};
+    ring.StartSequence({});
+    EXPECT_NEAR(ring.figureScale(), 0.57f, 1e-5f);
+    EXPECT_EQ(ring.figureOffset().x, 0.0f);  // centred on the world origin
+    RingFigure centred(deck(), {0, 0, 6, 9}, {0, 0, 6, 9}, {0, 0, 0, 0});
+    centred.cardDestinations.resize(1);
+    centred.setCenterOnRectParameters(true);
+    centred.StartSequence({});
+    EXPECT_EQ(centred.FittedPosition(centred.cardDestinations[0]).x, 3.0f);
+    EXPECT_EQ(centred.FittedPosition(centred.cardDestinations[0]).y, 4.5f);
+}
+
+TEST_F(CascadeFixture, CancelDuringThePerformanceExitsOnRealTimeOrAtOnce) {
+    RingFigure ring(deck(), playfield, screen, card);
+    int completions = 0;
+    ring.StartSequence([&] { ++completions; });
+    for (int i = 0; i < 30; ++i) ring.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+    ring.CancelSequence(true, false);
+    EXPECT_EQ(completions, 0);
+    ring.CancelSequence(true, false);  // during the exit wait: nothing
+    for (int i = 0; i < 9; ++i) ring.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+    EXPECT_EQ(completions, 0);
+    ring.DoUpdate(KVTTimeVals(0.1f, 0.11f));
+    EXPECT_EQ(completions, 1);
+
+    RingFigure skipped(deck(), playfield, screen, card);
+    int skippedCompletions = 0;
+    skipped.StartSequence([&] { ++skippedCompletions; });
+    skipped.DoUpdate(KVTTimeVals(0.5f, 0.5f));
+    skipped.CancelSequence(false, true);  // the queue's skip
+    EXPECT_TRUE(skipped.endAnimationComplete());
+    EXPECT_EQ(skippedCompletions, 0);
+}
+
+}  // namespace

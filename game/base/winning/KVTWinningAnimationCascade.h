@@ -1,0 +1,85 @@
+#pragma once
+// The base of the figure animations: a subclass lists where each card sits in
+// its figure; the cascade flies the cards there one after another (begin),
+// lets the subclass animate the figure (performance), then flies the cards
+// off the playfield's upper-left corner (end) and completes. Phases follow
+// the game time step; the exit wait after a cancel follows real time.
+//
+// The figure is fitted once per start: its bounds (each card's rectangle at
+// its destination) are centred and scaled to the playfield, and every frame
+// a card that has arrived follows its destination through that fit, so a
+// performance moves the cards by moving their destinations.
+#include <vector>
+
+#include "game/base/winning/KVTWinningAnimationBase.h"
+
+namespace KVT::Common {
+
+class KVTWinningAnimationCascade : public KVTWinningAnimationBase {
+public:
+    static constexpr float DEFAULT_BEGIN_DURATION = 1.5f;
+    static constexpr float DEFAULT_PERFORMANCE_DURATION = 5.5f;
+    static constexpr float DEFAULT_END_DURATION = 1.0f;
+
+    using KVTWinningAnimationBase::KVTWinningAnimationBase;
+
+    void StartSequence(std::function<void()> onComplete) override;
+    void CancelSequence(bool performCallback, bool immediate) override;
+    void Cleanup(bool performCallback) override;
+    void DoUpdate(KVTTimeVals timeVals) override;
+    float GetDuration() const override { return totalDuration(); }
+    float GetCancelDuration() const override { return endDuration; }
+
+    float totalDuration() const { return beginDuration + performanceDuration + endDuration; }
+    float availablePerformanceDuration() const;
+
+    float beginInBetweenCardDelay = 0.019f;
+    float beginCardDuration = 0.6f;
+    float beginDuration = DEFAULT_BEGIN_DURATION;
+    float performanceDuration = DEFAULT_PERFORMANCE_DURATION;
+    float endDuration = DEFAULT_END_DURATION;
+    bool autoAdjustCoordScale = true;
+    bool useDestinationZFor2DAnimation = false;
+
+    std::vector<KVTWinningAnimationCardDestination> cardDestinations;
+    bool beginAnimationComplete() const { return beginComplete_; }
+    bool endAnimationStarted() const { return endStarted_; }
+    bool endAnimationComplete() const { return endComplete_; }
+    float elapsedTime() const { return elapsedTime_; }
+    // The fit of the figure: local position = offset + scale x destination.
+    float figureScale() const { return scale_; }
+    Engine::Vector3 figureOffset() const { return offset_; }
+    // Where the destination's card sits on the table through the fit.
+    Engine::Vector3 FittedPosition(const KVTWinningAnimationCardDestination& d) const;
+
+protected:
+    virtual void PositionCardsForBeginning() {}
+    virtual void DoPerformanceAnimation() {}
+    virtual void DoPerformanceUpdate(float deltaTime, float elapsedPerformanceTime) {
+        (void)deltaTime, (void)elapsedPerformanceTime;
+    }
+    virtual void DoEndAnimation();
+
+private:
+    struct CardMotion {
+        Engine::Vector3 fromPosition;
+        Engine::Quaternion fromRotation;
+        Engine::Vector3 fromScale;
+        float delay = 0.0f;
+    };
+    void FitFigure();
+    void PlaceCards();
+    void OnEndAnimationComplete(bool performCallback);
+
+    float elapsedTime_ = 0.0f;
+    float endElapsed_ = 0.0f;
+    bool beginComplete_ = false;
+    bool endStarted_ = false;
+    bool endComplete_ = false;
+    float scale_ = 1.0f;
+    Engine::Vector3 offset_{0.0f, 0.0f, 0.0f};
+    std::vector<CardMotion> motions_;
+    KVTWinningAnimationCountdown exitTimer_;
+};
+
+}  // namespace KVT::Common

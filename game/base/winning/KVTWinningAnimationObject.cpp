@@ -1,0 +1,119 @@
+#include "game/base/winning/KVTWinningAnimationObject.h"
+
+#include <array>
+#include <string_view>
+
+#include "foundations/logging/KVTLogger.h"
+#include "game/base/winning/KVTWinningAnimationPath.h"
+
+namespace KVT::Common {
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kAnimTypeNames{
+    "HARD_CODED", "PATH_SHAPE", "SVG_LEGACY",      "MODEL_3D",
+    "SVG_PATH",   "PARTICLES",  "RIGGED_3D_MODEL", "MULTIPLE_RIGGED_3D_MODELS",
+    "SVG"};
+
+constexpr std::array<std::string_view, 27> kHardCodedNames{"PATH_Z",
+                                                           "PATH_EIGHT",
+                                                           "PATH_SQUARE",
+                                                           "OUTSIDE_CYLINDER",
+                                                           "INSIDE_CYLINDER",
+                                                           "BOUNCE_TRAILS_SEPARATE",
+                                                           "BOUNCE_TRAILS",
+                                                           "FLAG",
+                                                           "BOUNCING_BALLS",
+                                                           "GEARS",
+                                                           "NESTED_CIRCLES",
+                                                           "HOUSE_OF_CARDS",
+                                                           "FALL_DOWN",
+                                                           "FALL_ZIGZAG",
+                                                           "FANS",
+                                                           "SQUARE_ZOOM_IN",
+                                                           "BOUNCE",
+                                                           "RANDOM_POINTS",
+                                                           "RANDOM_ZOOM_OUT",
+                                                           "SPIDER",
+                                                           "SIMPLE_CASTLE",
+                                                           "CASTLE_COLLAPSE",
+                                                           "SPACE_INVADERS",
+                                                           "PACMAN",
+                                                           "BREAKOUT",
+                                                           "SATURN",
+                                                           "SIMPLE_PARTICLE_EXPLOSION"};
+
+template <class Enum, std::size_t N>
+bool ParseName(const std::array<std::string_view, N>& names, const std::string& text, Enum& out) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i] == text) {
+            out = static_cast<Enum>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <std::size_t N>
+std::string NameOf(const std::array<std::string_view, N>& names, std::int32_t value) {
+    if (value < 0 || static_cast<std::size_t>(value) >= N) return {};
+    return std::string(names[static_cast<std::size_t>(value)]);
+}
+
+}  // namespace
+
+std::string KVTWinningAnimationObject::AnimTypeName(AnimType type) {
+    return NameOf(kAnimTypeNames, static_cast<std::int32_t>(type));
+}
+std::string KVTWinningAnimationObject::HardCodedAnimTypeName(HardCodedAnimType type) {
+    return NameOf(kHardCodedNames, static_cast<std::int32_t>(type));
+}
+bool KVTWinningAnimationObject::ParseAnimType(const std::string& text, AnimType& out) {
+    return ParseName(kAnimTypeNames, text, out);
+}
+bool KVTWinningAnimationObject::ParseHardCodedAnimType(const std::string& text,
+                                                       HardCodedAnimType& out) {
+    return ParseName(kHardCodedNames, text, out);
+}
+
+std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAnimation(
+    const std::vector<KVTCardStack*>*, KVTDeck* deck, Engine::Rect playfieldRect,
+    Engine::Rect screenRect, Engine::Rect cardRect) const {
+    std::shared_ptr<KVTWinningAnimationBase> built;
+    switch (animType) {
+        case AnimType::HARD_CODED:
+            switch (hardCodedAnimType) {
+                case HardCodedAnimType::PATH_Z:
+                    break;  // the fallback below
+                case HardCodedAnimType::PATH_EIGHT:
+                    built = std::make_shared<KVTWinningAnimationPathEight>(deck, playfieldRect,
+                                                                           screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::PATH_SQUARE:
+                    built = std::make_shared<KVTWinningAnimationPathSquare>(deck, playfieldRect,
+                                                                            screenRect, cardRect);
+                    break;
+                default:
+                    if (HardCodedAnimTypeName(hardCodedAnimType).empty())
+                        KVTLogger::LogErrorFormat("Invalid HardCodedAnimType ({0})",
+                                                  static_cast<std::int32_t>(hardCodedAnimType));
+                    break;
+            }
+            break;
+        case AnimType::PATH_SHAPE:
+            built = std::make_shared<KVTWinningAnimationPathShape>(deck, playfieldRect, screenRect,
+                                                                   cardRect, sideCount, skipCount);
+            break;
+        default:
+            if (AnimTypeName(animType).empty())
+                KVTLogger::LogErrorFormat("Invalid AnimType ({0})",
+                                          static_cast<std::int32_t>(animType));
+            break;
+    }
+    if (!built)
+        built =
+            std::make_shared<KVTWinningAnimationPathZ>(deck, playfieldRect, screenRect, cardRect);
+    return built;
+}
+
+}  // namespace KVT::Common

@@ -1,0 +1,90 @@
+#pragma once
+// The description of one card winning animation (its family, its settings and
+// its weight in the random choice) and the factory that builds it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+
+namespace KVT::Common {
+
+class KVTCardStack;
+class KVTDeck;
+class KVTWinningAnimationBase;
+
+class KVTWinningAnimationObject {
+public:
+    enum class AnimType : std::int32_t {
+        HARD_CODED = 0,
+        PATH_SHAPE = 1,
+        SVG_LEGACY = 2,
+        MODEL_3D = 3,
+        SVG_PATH = 4,
+        PARTICLES = 5,
+        RIGGED_3D_MODEL = 6,
+        MULTIPLE_RIGGED_3D_MODELS = 7,
+        SVG = 8,
+    };
+    enum class HardCodedAnimType : std::int32_t {
+        PATH_Z = 0,
+        PATH_EIGHT,
+        PATH_SQUARE,
+        OUTSIDE_CYLINDER,
+        INSIDE_CYLINDER,
+        BOUNCE_TRAILS_SEPARATE,
+        BOUNCE_TRAILS,
+        FLAG,
+        BOUNCING_BALLS,
+        GEARS,
+        NESTED_CIRCLES,
+        HOUSE_OF_CARDS,
+        FALL_DOWN,
+        FALL_ZIGZAG,
+        FANS,
+        SQUARE_ZOOM_IN,
+        BOUNCE,
+        RANDOM_POINTS,
+        RANDOM_ZOOM_OUT,
+        SPIDER,
+        SIMPLE_CASTLE,
+        CASTLE_COLLAPSE,
+        SPACE_INVADERS,
+        PACMAN,
+        BREAKOUT,
+        SATURN,
+        SIMPLE_PARTICLE_EXPLOSION,
+    };
+
+    // The names of the values, as the data files spell them; empty for a
+    // value outside the enumeration.
+    static std::string AnimTypeName(AnimType type);
+    static std::string HardCodedAnimTypeName(HardCodedAnimType type);
+    static bool ParseAnimType(const std::string& text, AnimType& out);
+    static bool ParseHardCodedAnimType(const std::string& text, HardCodedAnimType& out);
+
+    // Identifies the animation in the unlocked set, in analytics and in the
+    // description of the last animation.
+    std::string name;
+    AnimType animType = AnimType::HARD_CODED;
+    HardCodedAnimType hardCodedAnimType = HardCodedAnimType::PATH_Z;
+    bool requiresFoundationStack = false;
+    std::int32_t sideCount = 0;  // PATH_SHAPE: corners of the polygon
+    std::int32_t skipCount = 1;  // PATH_SHAPE: corners advanced per step
+
+    std::int32_t weight() const { return weight_; }
+    void setWeight(std::int32_t w) { weight_ = w; }
+
+    // Builds a new animation of this definition for the deck and rectangles.
+    // Families this build has no animation for, and values outside the
+    // enumerations, fall back to the Z path.
+    std::shared_ptr<KVTWinningAnimationBase> GetWinningAnimation(
+        const std::vector<KVTCardStack*>* foundationStacks, KVTDeck* deck,
+        Engine::Rect playfieldRect, Engine::Rect screenRect, Engine::Rect cardRect) const;
+
+private:
+    std::int32_t weight_ = 10;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,35 @@
+#include "game/results/RummyResultsContent.h"
+
+#include <algorithm>
+
+namespace Rummy::Results {
+
+std::string FormatSignedScore(std::int32_t score) {
+    if (score > 0) return "+" + std::to_string(score);
+    return std::to_string(score);
+}
+
+std::vector<RummySeatScore> OrderByTotals(std::vector<RummySeatScore> seats) {
+    std::stable_sort(seats.begin(), seats.end(),
+                     [](const RummySeatScore& a, const RummySeatScore& b) {
+                         if (a.totalScore != b.totalScore) return a.totalScore > b.totalScore;
+                         return a.position < b.position;
+                     });
+    return seats;
+}
+
+RummyResultsContent BuildRoundResults(const std::vector<RummySeatScore>& seats,
+                                      std::int32_t roundNumber, std::int32_t targetScore,
+                                      bool tiedAboveTarget) {
+    RummyResultsContent c;
+    c.headerKey = "ROUND_RESULTS_HEADER";
+    c.roundNumber = roundNumber;
+    c.endingKey = tiedAboveTarget ? "ROUND_RESULTS_TIED_GAME" : "FIRST_TO_BLANK_WINS";
+    c.targetScore = targetScore;
+    for (const auto& s : OrderByTotals(seats))
+        c.boxes.push_back(
+            {s.seat, s.human, FormatSignedScore(s.roundScore), std::to_string(s.totalScore)});
+    return c;
+}
+
+}  // namespace Rummy::Results

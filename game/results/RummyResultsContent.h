@@ -1,0 +1,44 @@
+#pragma once
+// What the round results and game results screens show, worked out from the
+// seats' scores: the boxes in the order of the totals with their texts, the
+// header and the line that says what ends the game.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Rummy::Results {
+
+struct RummySeatScore {
+    int seat = 0;
+    int position = 0;  // bottom 0, left 1, top 2, right 3
+    bool human = false;
+    std::int32_t roundScore = 0;
+    std::int32_t totalScore = 0;
+};
+
+struct RummyScoreBoxContent {
+    int seat = 0;
+    bool showArrow = false;  // marks the person's box
+    std::string roundScoreText;
+    std::string totalScoreText;
+};
+
+struct RummyResultsContent {
+    std::string headerKey;
+    std::int32_t roundNumber = 0;
+    std::string endingKey;  // "ROUND_RESULTS_TIED_GAME" or "FIRST_TO_BLANK_WINS"
+    std::int32_t targetScore = 0;
+    std::vector<RummyScoreBoxContent> boxes;  // in display order
+};
+
+// "+#;-#;0": a plus sign before a positive score, a minus before a negative.
+std::string FormatSignedScore(std::int32_t score);
+
+// Highest total first; equal totals by seat position (bottom, left, top, right).
+std::vector<RummySeatScore> OrderByTotals(std::vector<RummySeatScore> seats);
+
+RummyResultsContent BuildRoundResults(const std::vector<RummySeatScore>& seats,
+                                      std::int32_t roundNumber, std::int32_t targetScore,
+                                      bool tiedAboveTarget);
+
+}  // namespace Rummy::Results

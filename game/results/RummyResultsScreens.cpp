@@ -1,0 +1,69 @@
+#include "game/results/RummyResultsScreens.h"
+
+#include "foundations/logging/KVTLogger.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/model/rummy/RummyModelRound.h"
+
+namespace Rummy::Results {
+
+RummyResultsScreens::RummyResultsScreens(Controller::RummyGameLogic& game,
+                                         RummyRoundResultsTimingParameters timing)
+    : game_(game), timing_(timing) {}
+
+void RummyResultsScreens::PlayScoringPresentation(std::function<void()> onComplete) {
+    ++scoringPresentations_;
+    // The scoring presentation on the table has no steps to show here: the
+    // round end flow carries straight on.
+    if (onComplete) onComplete();
+}
+
+std::vector<RummySeatScore> RummyResultsScreens::Seats() const {
+    std::vector<RummySeatScore> seats;
+    for (const auto& p : game_.GetPlayers()) {
+        if (!p) continue;
+        seats.push_back({game_.GetPlayerIndex(p.get()), static_cast<int>(p->position),
+                         p->IsHumanPlayer(), p->GetRoundScore(), p->GetTotalScore()});
+    }
+    return seats;
+}
+
+void RummyResultsScreens::ShowRoundResults() {
+    const auto* state = game_.logicState();
+    const auto* score = game_.score();
+    content_ = BuildRoundResults(Seats(), state ? state->currentRoundIndex : 0,
+                                 score ? score->pointThreshold : 0,
+                                 score && score->IsGameTiedAbovePointThreshold());
+    countUp_.clear();
+    const auto* round = game_.activeGameModel().currentRound();
+    const auto result = round ? round->roundResult() : nullptr;
+    if (!result) {
+        KVT::Common::KVTLogger::LogError(
+            "Could not Perform Round Results Animation, no round results available.");
+    } else if (!result->didTie()) {
+        if (const auto* winner = game_.GetPlayer(result->winnerIndex)) {
+            const auto history = winner->GetRoundScoreHistory();
+            const std::int32_t last = history && !history->empty() ? history->back() : 0;
+            countUp_ = CountUpSteps(last, winner->GetTotalScore(), timing_.pointsPerAnimationPulse);
+        }
+    }
+    alreadyPressedNextButton_ = false;
+    showing_ = Showing::RoundResults;
+}
+
+void RummyResultsScreens::ShowGameResults() {
+    const auto* score = game_.score();
+    content_ = BuildRoundResults(Seats(), 0, score ? score->pointThreshold : 0, false);
+    content_.headerKey.clear();
+    content_.endingKey.clear();
+    countUp_.clear();
+    showing_ = Showing::GameResults;
+}
+
+void RummyResultsScreens::OnNextButton() {
+    if (showing_ != Showing::RoundResults || alreadyPressedNextButton_) return;
+    alreadyPressedNextButton_ = true;
+    showing_ = Showing::None;
+    game_.DealNextRound();
+}
+
+}  // namespace Rummy::Results

@@ -1,0 +1,53 @@
+#pragma once
+// The results side of a round end as the controller reaches it: the scoring
+// presentation, then the round results (with the winner's count-up) or, at
+// the end of the game, the game results. Next on the round results deals the
+// next round through the controller.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/controller/table/RummyResultsPresenter.h"
+#include "game/results/RummyResultsContent.h"
+#include "game/results/RummyRoundResultsTiming.h"
+
+namespace Rummy::Controller {
+class RummyGameLogic;
+}
+
+namespace Rummy::Results {
+
+class RummyResultsScreens : public Controller::RummyResultsPresenter {
+public:
+    enum class Showing { None, RoundResults, GameResults };
+
+    RummyResultsScreens(Controller::RummyGameLogic& game,
+                        RummyRoundResultsTimingParameters timing = {});
+
+    void PlayScoringPresentation(std::function<void()> onComplete) override;
+    void ShowRoundResults() override;
+    void ShowGameResults() override;
+
+    // Next on the round results: deals the next round, once per showing.
+    void OnNextButton();
+
+    Showing showing() const { return showing_; }
+    const RummyResultsContent& content() const { return content_; }
+    // The winner's count-up of the round results shown last; empty without
+    // a winner.
+    const std::vector<RummyCountUpStep>& countUp() const { return countUp_; }
+    int scoringPresentations() const { return scoringPresentations_; }
+
+private:
+    std::vector<RummySeatScore> Seats() const;
+
+    Controller::RummyGameLogic& game_;
+    RummyRoundResultsTimingParameters timing_;
+    Showing showing_ = Showing::None;
+    RummyResultsContent content_;
+    std::vector<RummyCountUpStep> countUp_;
+    bool alreadyPressedNextButton_ = false;
+    int scoringPresentations_ = 0;
+};
+
+}  // namespace Rummy::Results

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/base/winning/KVTWinningSequenceSteps.h"
+#include "game/bots/rules/RummyBotBase.h"
+#include "game/controller/tests/ControllerTestSupport.h"
+#include "game/model/rummy/RummyModelPhaseDeckSearch.h"
+#include "game/results/RummyResultsScreens.h"
+
+using namespace Rummy::Results;
+using Rummy::Controller::RummyGameLogic;
+
+namespace {
+
+TEST(RummyResultsContent, BoxesFollowTheTotalsWithSignedRoundScores) {
+    // Equal totals: bottom, left, top, right.
+    std::vector<RummySeatScore> seats{
+        {0, 0, true, 0, 40}, {1, 1, false, 27, 95}, {2, 2, false, -5, 40}, {3, 3, false, 0, 120}};
+    auto c = BuildRoundResults(seats, 3, 250, false);
+    EXPECT_EQ(c.headerKey, "ROUND_RESULTS_HEADER");
+    EXPECT_EQ(c.roundNumber, 3);
+    EXPECT_EQ(c.endingKey, "FIRST_TO_BLANK_WINS");
+    ASSERT_EQ(c.boxes.size(), 4u);
+    std::vector<int> order;
+    for (const auto& b : c.boxes) order.push_back(b.seat);
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 0, 2}));
+    EXPECT_EQ(c.boxes[1].roundScoreText, "+27");
+    EXPECT_EQ(c.boxes[2].roundScoreText, "0");
+    EXPECT_EQ(c.boxes[3].roundScoreText, "-5");
+    EXPECT_EQ(c.boxes[0].totalScoreText, "120");
+    EXPECT_TRUE(c.boxes[2].showArrow);
+    EXPECT_FALSE(c.boxes[0].showArrow);
+    EXPECT_EQ(BuildRoundResults(seats, 3, 100, true).endingKey, "ROUND_RESULTS_TIED_GAME");
+}
+
+TEST(RummyCountUp, StepsOfThePulseAndOneStepWithoutAPulse) {
+    struct Case {
+        int round, total, pulse;
+        std::vector<int> moved, totals;
+    };
+    for (const Case& c : std::vector<Case>{{27, 127, 10, {10, 10, 7}, {110, 120, 127}},
+                                           {27, 127, 0, {27}, {127}},
+                                           {27, 127, -4, {27}, {127}},
+                                           {0, 50, 10, {}, {}},
+                                           {-12, 8, 5, {-5, -5, -2}, {15, 10, 8}}}) {
+        std::vector<int> moved, totals;
+        for (auto s : CountUpSteps(c.round, c.total, c.pulse)) {
+            moved.push_back(s.moved);
+            totals.push_back(s.totalShown);
+        }
+        EXPECT_EQ(moved, c.moved) << c.round << "/" << c.pulse;
+        EXPECT_EQ(totals, c.totals) << c.round << "/" << c.pulse;
+    }
+}
+
+TEST(RummyRoundResultsTiming, TheShippedTimingReadsAndBadTextKeepsTheDefaults) {
+    std::string error;
+    auto t = RummyRoundResultsTimingParameters::FromJson(
+        R"({"pointsPerAnimationPulse": 5, "scoreMoveDuration": 0.2})", "t.json", &error);
+    EXPECT_EQ(t.pointsPerAnimationPulse, 5);
+    EXPECT_FLOAT_EQ(t.scoreMoveDuration, 0.2f);
+    EXPECT_TRUE(error.empty());
+    auto bad = RummyRoundResultsTimingParameters::FromJson("{", "t.json", &error);
+    EXPECT_EQ(bad.pointsPerAnimationPulse, 10);
+    EXPECT_EQ(error.rfind("t.json: /: ", 0), 0u);
+}
+
+// A scripted two-seat game through the controller with these screens: every
+// round end runs the scoring presentation, the end-of-round steps in order,
+// then the round results; Next deals the next round; the game ends on the
+// game results.
+class ScriptedRound : public ControllerTest::ControllerFixture {
+protected:
+    using Kind = KVT::Common::KVTWinningSequenceKind;
+    RummyGameLogic& Start(std::int32_t seed) {
+        gm.settings.numberOfPlayersSetting = 2;
+        gm.settings.numberOfDecksSetting = 1;
+        gm.settings.winScorePointsSetting =
+            Rummy::Model::RummyModelConsts::GetDefaultWinScoreForPlayers(2);
+        RummyGameLogic& game = MakeLogic(seed);
+        std::int32_t next = seed;
+        game.SetSeedSource([next]() mutable { return next++; });
+        game.gameplayTimingParameters = {};
+        auto& t = game.gameplayTimingParameters;
+        t.botDrawDelay = t.botPlayDelay = t.botDrawRandom = t.botPlayRandom = 0.0f;
+        screens = std::make_unique<RummyResultsScreens>(game);
+        game.SetResultsPresenter(screens.get());
+        game.DealNewGame();
+        return game;
+    }
+    void PlayPerson(RummyGameLogic& game) {
+        auto* round = game.activeGameModel().currentRound();
+        if (round == nullptr || round->IsRoundOver() ||
+            round->GetWaitingForInputPlayerIndex() != 0 ||
+            round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDeckSearch)))
+            return;
+        ASSERT_TRUE(game.HandleReceivedInput(
+            game.GetHumanPlayer()->bot->DecideMove(game.activeGameModel(), true), 0));
+    }
+    std::unique_ptr<RummyResultsScreens> screens;
+};
+
+TEST_F(ScriptedRound, RoundEndsRunTheirStepsInOrderThenTheResults) {
+    RummyGameLogic& game = Start(7);
+    std::vector<Kind> steps;
+    const KVT::Common::KVTIWinningSequence* last = nullptr;
+    int rounds = 0;
+    for (int frame = 0;
+         frame < 200000 && screens->showing() != RummyResultsScreens::Showing::GameResults;
+         ++frame) {
+        if (screens->showing() == RummyResultsScreens::Showing::RoundResults) {
+            ++rounds;
+            const auto& c = screens->content();
+            EXPECT_EQ(c.headerKey, "ROUND_RESULTS_HEADER");
+            EXPECT_EQ(c.roundNumber, rounds);
+            ASSERT_EQ(c.boxes.size(), 2u);
+            EXPECT_GE(std::stoi(c.boxes[0].totalScoreText), std::stoi(c.boxes[1].totalScoreText));
+            for (const auto& b : c.boxes) {
+                const auto* p = game.GetPlayer(b.seat);
+                EXPECT_EQ(b.roundScoreText, p->GetRoundScore() > 0
+                                                ? "+" + std::to_string(p->GetRoundScore())
+                                                : std::to_string(p->GetRoundScore()));
+            }
+            // Each round end: the banner runs first.
+            ASSERT_FALSE(steps.empty());
+            EXPECT_EQ(steps.front(), Kind::Victory);
+            steps.clear();
+            screens->OnNextButton();
+            screens->OnNextButton();  // once per showing
+        }
+        PlayPerson(game);
+        if (HasFatalFailure()) return;
+        Frames(1);
+        auto* current = game.winningSequencesQueue().currWinningSequence();
+        if (current && current != last) steps.push_back(KVT::Common::SequenceKindOf(current));
+        last = current;
+    }
+    ASSERT_EQ(screens->showing(), RummyResultsScreens::Showing::GameResults);
+    EXPECT_EQ(screens->scoringPresentations(), rounds + 1);
+    // The game end: the banner, then the card winning animation.
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[0], Kind::Victory);
+    EXPECT_EQ(steps[1], Kind::WinningAnimation);
+    EXPECT_GE(rounds, 1);
+}
+
+}  // namespace
