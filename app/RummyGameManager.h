@@ -1,0 +1,50 @@
+#pragma once
+// The Rummy game manager: the game's first-update, per-frame, load and save
+// orders over the card-game game manager, and what the controller asks of it
+// (settings, deal filters, bot definitions).
+#include <memory>
+#include <string>
+
+#include "app/TBXGameManager.h"
+#include "game/controller/services/RummyIGameManager.h"
+
+namespace Rummy::App {
+
+class RummyGameManager : public KVT::Common::TBXGameManager, public Controller::RummyIGameManager {
+public:
+    explicit RummyGameManager(std::string storageFolder);
+    ~RummyGameManager() override;
+
+    // The game manager of the app when it is this class, else none.
+    static RummyGameManager* AsGM();
+
+    KVT::Common::KVTGameLogic* gameLogicBase() const override { return gameLogic; }
+    Controller::RummyUserSettings& gameSettings() override { return settings; }
+    const Bots::RummyDealFiltersLibraryObject* dealFiltersLibrary() const override {
+        return dealFilters;
+    }
+    const Bots::RummyBotDefinitionsLibrary& botDefinitions() const override { return bots; }
+    bool isFreshInstall() const override { return TBXGameManager::isFreshInstall; }
+    bool isInitialized() const override { return initialized(); }
+
+    // Set by the scene: the table's logic (also saved and loaded in the
+    // chains under the name "gameLogic"), the deal filters and bot assets.
+    KVT::Common::KVTGameLogic* gameLogic = nullptr;
+    const Bots::RummyDealFiltersLibraryObject* dealFilters = nullptr;
+    Bots::RummyBotDefinitionsLibrary bots;
+    Controller::RummyUserSettings settings;
+
+    // Feature switches the orders test.
+    bool emotesSupported = false;
+    bool leaguesEnabled = false;
+    bool onlineEnabled = false;
+
+protected:
+    std::vector<Step> BuildFirstUpdate() override;
+    std::vector<Step> BuildUpdate() override;
+    void LoadGameData(KVT::Common::KVTIStorageReader& reader) override;
+    void SaveGameData(KVT::Common::KVTIStorageWriter& writer) override;
+    void OnFirstUpdateFinished() override;
+};
+
+}  // namespace Rummy::App
