@@ -186,8 +186,9 @@ void TBXGameManager::DismissLoadingScreen() {
 
 void TBXGameManager::OnPause(bool paused) {
     isPaused = paused;
-    // Going to the background always saves (with the cloud rule), once.
-    if (paused) SavePreferences(false, false, CloudSaveType::SaveWithoutLoading);
+    // Going to the background saves with a cloud rule, and a save with a
+    // cloud rule is never held back by the one-second rule.
+    if (paused) SavePreferences(true, false, CloudSaveType::SaveWithoutLoading);
 }
 
 void TBXGameManager::OnFocus(bool) {}
