@@ -2,6 +2,7 @@
 
 #include "foundations/core/KVTISingletonManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "platform/prefs/KVTEnginePreferences.h"
 
 namespace Rummy::App {
 
@@ -10,6 +11,17 @@ using KVT::Common::KVTIStorageWriter;
 
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
     appTitle = "Rummy";
+    userSettings.isExistingUser = [this] { return isExistingUser; };
+    // The orientation and full-screen choices are known before the save store is read.
+    if (auto prefs = KVT::Platform::KVTEnginePreferences::Shared()) {
+        userSettings.LoadEnginePlayerPrefValues(*prefs);
+        userSettings.enginePreferences = prefs;
+    }
+}
+
+void RummyGameManager::SetStatusBarState(bool shown) {
+    TBXGameManager::SetStatusBarState(shown);
+    userSettings.isStatusBarEnabled = shown;
 }
 
 RummyGameManager::~RummyGameManager() = default;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/TBXGameManager.h"
+#include "app/settings/RummyAppUserSettings.h"
 #include "game/controller/services/RummyIGameManager.h"
 
 namespace Rummy::App {
@@ -33,6 +34,8 @@ public:
     const Bots::RummyDealFiltersLibraryObject* dealFilters = nullptr;
     Bots::RummyBotDefinitionsLibrary bots;
     Controller::RummyUserSettings settings;
+    // The stored form of every user setting, over baseSettings and settings.
+    RummyAppUserSettings userSettings{baseSettings, settings};
 
     // Feature switches the orders test.
     bool emotesSupported = false;
@@ -40,6 +43,8 @@ public:
     bool onlineEnabled = false;
 
 protected:
+    KVT::Common::KVTISaveable* userSettingsSaveable() override { return &userSettings; }
+    void SetStatusBarState(bool shown) override;
     std::vector<Step> BuildFirstUpdate() override;
     std::vector<Step> BuildUpdate() override;
     void LoadGameData(KVT::Common::KVTIStorageReader& reader) override;

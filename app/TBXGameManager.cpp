@@ -261,7 +261,9 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     playfieldBannerAdEnabledByAdParams = r.GetBool("PlayfieldBannerAdEnabled", true);
     showDarkModePromptToNewUsers = r.GetBool("ShowDarkModePromptToNewUsers", false);
     enabledQVESAnalyticsForSession = r.GetBool("EnabledQVESAnalyticsForSession", false);
-    statusBarShown = r.GetBool("statusBar", false);
+    if (auto* settings = userSettingsSaveable())
+        Guarded("UserSettings.LoadMyData", [&] { settings->LoadMyData(r); });
+    SetStatusBarState(r.GetBool("statusBar", false));
     hasEverPerformedATTPromptStartupDelay = r.GetBool("HasEverWaitedForAdParams", false);
     firebaseRemoteConfigEnabled = r.GetBool("firebaseRemoteConfig", true);
     firebaseRemoteConfigUseLocalDefaults =
@@ -291,7 +293,11 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     }
     w.SetBool("firebaseRemoteConfig", firebaseRemoteConfigEnabled);
     w.SetBool("firebaseRemoteConfigUseLocalDefaults", firebaseRemoteConfigUseLocalDefaults);
-    w.SetBool("statusBar", statusBarShown);
+    // The settings write "statusBar" among their keys.
+    if (auto* settings = userSettingsSaveable())
+        Guarded("UserSettings.SaveMyData", [&] { settings->SaveMyData(w); });
+    else
+        w.SetBool("statusBar", statusBarShown);
 }
 
 void TBXGameManager::OnFreshInstall() {

@@ -109,6 +109,10 @@ protected:
 
     virtual std::vector<Step> BuildFirstUpdate() = 0;
     virtual std::vector<Step> BuildUpdate() = 0;
+    // The user settings, saved and loaded at their place in the framework's chain.
+    virtual KVTISaveable* userSettingsSaveable() { return nullptr; }
+    // The loaded status-bar choice is applied (the settings record it).
+    virtual void SetStatusBarState(bool shown) { statusBarShown = shown; }
     // The subclass chains after the framework's keys.
     virtual void LoadGameData(KVTIStorageReader&) {}
     virtual void SaveGameData(KVTIStorageWriter&) {}
