@@ -12,6 +12,7 @@ using KVT::Common::KVTIStorageWriter;
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
     appTitle = "Rummy";
     userSettings.isExistingUser = [this] { return isExistingUser; };
+    managers.Attach("KVTFrameRateLimiter", frameRateLimiter);
     // The orientation and full-screen choices are known before the save store is read.
     if (auto prefs = KVT::Platform::KVTEnginePreferences::Shared()) {
         userSettings.LoadEnginePlayerPrefValues(*prefs);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/TBXGameManager.h"
+#include "app/limiter/KVTFrameRateLimiter.h"
 #include "app/settings/RummyAppUserSettings.h"
 #include "game/controller/services/RummyIGameManager.h"
 
@@ -36,6 +37,10 @@ public:
     Controller::RummyUserSettings settings;
     // The stored form of every user setting, over baseSettings and settings.
     RummyAppUserSettings userSettings{baseSettings, settings};
+
+    // The idle frame-rate limiter over the engine's frame-rate control.
+    KVT::Common::KVTFrameRateControl frameRateControl;
+    KVT::Common::KVTFrameRateLimiter frameRateLimiter{frameRateControl};
 
     // Feature switches the orders test.
     bool emotesSupported = false;

@@ -268,6 +268,7 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     firebaseRemoteConfigEnabled = r.GetBool("firebaseRemoteConfig", true);
     firebaseRemoteConfigUseLocalDefaults =
         r.GetBool("firebaseRemoteConfigUseLocalDefaults", false) || !firebaseRemoteConfigEnabled;
+    LoadManager("KVTFrameRateLimiter", r, false);
 }
 
 void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
@@ -298,6 +299,7 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
         Guarded("UserSettings.SaveMyData", [&] { settings->SaveMyData(w); });
     else
         w.SetBool("statusBar", statusBarShown);
+    SaveManager("KVTFrameRateLimiter", w, false);
 }
 
 void TBXGameManager::OnFreshInstall() {

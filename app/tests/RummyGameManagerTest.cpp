@@ -174,8 +174,8 @@ protected:
 const Log kFirstUpdate = {
     "KVTThreadManager", "KVTABTestManager", "TBXGameManager.AttachRequiredSubManagers",
     // the load of all user data
-    "TBXAvatarManager", "KVTThreadManager", "KVTAnalyticsManager", "KVTABTestManager",
-    "KVTAdManager", "KVTAppRater", "KVTPlayerProfile", "KVTProgressionManager",
+    "KVTFrameRateLimiter", "TBXAvatarManager", "KVTThreadManager", "KVTAnalyticsManager",
+    "KVTABTestManager", "KVTAdManager", "KVTAppRater", "KVTPlayerProfile", "KVTProgressionManager",
     "TBXAssetBundleAssetManager", "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager",
     "TBXBoostManager", "TBXPlayerProfileManager",
     // the rest of the framework's first update
@@ -281,9 +281,10 @@ TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {
     EXPECT_FALSE(Save(true)) << "no save before the first update";
     manager->Frame(0.016f);
     manager->leaguesEnabled = false;
-    const Log saveOrder = {"TBXAvatarManager", "KVTThreadManager", "KVTPlayerProfile",
-                           "KVTProgressionManager", "KVTAnalyticsManager", "KVTABTestManager",
-                           "KVTAdManager", "KVTAppRater", "TBXAssetBundleAssetManager",
+    const Log saveOrder = {"KVTFrameRateLimiter", "TBXAvatarManager", "KVTThreadManager",
+                           "KVTPlayerProfile", "KVTProgressionManager", "KVTAnalyticsManager",
+                           "KVTABTestManager", "KVTAdManager", "KVTAppRater",
+                           "TBXAssetBundleAssetManager",
                            // leagues data is written back even while leagues are off
                            "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager",
                            "TBXBoostManager", "TBXPlayerProfileManager"};
