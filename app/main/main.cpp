@@ -9,12 +9,14 @@
 
 #include "app/RummyGameManager.h"
 #include "app/RummyGameManagerComponent.h"
+#include "app/services/KVTHttpServerTimeManager.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
 #include "engine/backend/InputScript.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/host/HostOptions.h"
+#include "engine/net/HttpClient.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -135,12 +137,22 @@ int main(int argc, char** argv) {
     object.Add<Rummy::App::RummyGameManagerComponent>(manager);
 
     Host host(std::move(backend), world);
+    Engine::Net::HttpClient http;
+    host.SetHttpClient(&http);
+    KVT::Common::KVTHttpServerTimeManager serverTime(
+        http, KVT::Platform::KVTAppConfiguration::Current()
+                  .GetString(KVT::Common::KVTHttpServerTimeManager::SERVER_TIME_URL_SETTING)
+                  .value_or(""));
+    serverTime.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
+    manager.managers.Attach("KVTServerTimeManager", serverTime);
     std::int64_t frames = options->frames;
     if (options->headless && frames == 0) frames = 1;
     for (const auto& shot : options->screenshots) host.AddScreenshot({shot.frame, shot.file});
     std::string shotError;
     host.Run(frames, &shotError);
     world.SendQuit();
+    host.SetHttpClient(nullptr);
+    manager.managers.Detach("KVTServerTimeManager");
     // Quitting waits for the save writer.
     KVT::Common::KVTSaveWriter::WaitForAll();
     if (!shotError.empty()) {
