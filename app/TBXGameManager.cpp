@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
+#include "app/links/KVTLaunchLinks.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -10,6 +12,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/config/KVTAppConfiguration.h"
 
 namespace KVT::Common {
 
@@ -165,12 +168,49 @@ void TBXGameManager::RunFirstUpdate() {
 
 void TBXGameManager::OnFirstUpdateFinished() {
     for (const char* name : {"KVTLinkManager.OnFirstUpdateFinished", "KVTAppRater.CheckDailyEvents",
-                             "KVTGameManagerBase.AttemptPendingRestore",
                              "KVTNotificationManager.RefreshLocalNotifications"})
         Guarded(name, Action(name).run);
+    Guarded("AttemptPendingRestore", [this] { AttemptPendingRestore(); });
     // Every start after the first that got here has already waited for the ad params.
     if (hasEverPerformedATTPromptStartupDelay) DismissLoadingScreen();
     hasEverPerformedATTPromptStartupDelay = true;
+}
+
+void TBXGameManager::HandleDeepLink(std::string_view link) {
+    const std::string url = KVTLaunchLinks::UrlDecode(link);
+    if (KVTLaunchLinks::IsValidLaunchUrl(url)) LaunchUrl(url);
+}
+
+void TBXGameManager::LaunchUrl(std::string_view url) {
+    if (!KVTLaunchLinks::IsValidLaunchUrl(url)) return;
+    const auto query = KVTLaunchLinks::QueryParameters(url);
+    auto get = [&](std::string_view name) {
+        auto it = query.find(name);
+        return it == query.end() ? std::string() : it->second;
+    };
+    // A restore value without its check value, or the reverse, is ignored.
+    std::string data = get("mrst"), hash = get("mrsth");
+    if (data.empty() || hash.empty()) return;
+    pendingMultiRestore = std::move(data);
+    pendingMultiRestoreHash = std::move(hash);
+    if (isInitialized) AttemptPendingRestore();
+}
+
+void TBXGameManager::AttemptPendingRestore() {
+    if (pendingMultiRestore.empty() || pendingMultiRestoreHash.empty()) return;
+    const std::string salt = Platform::KVTAppConfiguration::Current()
+                                 .GetString(KVTLaunchLinks::MULTI_RESTORE_SALT_SETTING)
+                                 .value_or("");
+    if (salt.empty()) {
+        // Without a salt anyone could sign a restore: refuse them all.
+        KVTLogger::LogError("Multi restore refused: no restore salt is configured");
+        pendingMultiRestore.clear();
+        pendingMultiRestoreHash.clear();
+        return;
+    }
+    auto pairs = KVTLaunchLinks::ParseMultiRestore(
+        std::exchange(pendingMultiRestore, {}), std::exchange(pendingMultiRestoreHash, {}), salt);
+    if (pairs && multiRestoreHandler) multiRestoreHandler(*pairs);
 }
 
 void TBXGameManager::OnAdParamsReady() {

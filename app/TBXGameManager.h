@@ -90,8 +90,14 @@ public:
         lastRealDayPlayed, migratedDate;
     std::string lastAppVersionRan, oldestAppVersionRan, migratedVersion;
 
-    // The link the app was opened with (handled by the link handlers).
-    std::string launchUrl;
+    // A link the app was opened with or received while running: valid launch
+    // links are handled, restores wait for the first update when they come early.
+    void HandleDeepLink(std::string_view link);
+    void LaunchUrl(std::string_view url);
+    void AttemptPendingRestore();
+    // Receives the pairs of a verified multi restore; true when any was used.
+    std::function<bool(const std::map<std::string, std::string, std::less<>>&)> multiRestoreHandler;
+    std::string pendingMultiRestore, pendingMultiRestoreHash;
 
     // Saves asked for by the loop's own events (background, quit).
     std::int32_t quitSaves = 0;

@@ -125,7 +125,6 @@ int main(int argc, char** argv) {
 
     KVT::Common::KVTStorageManager storage;
     Rummy::App::RummyGameManager manager(world.FilesFolder().string());
-    manager.launchUrl = launchUrl;
     try {
         world.LoadScene(options->scene, SceneLoadMode::Single);
     } catch (const std::exception& e) {
@@ -145,6 +144,8 @@ int main(int argc, char** argv) {
                   .value_or(""));
     serverTime.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
     manager.managers.Attach("KVTServerTimeManager", serverTime);
+    // The link the app was opened with waits for the first update when it restores.
+    if (!launchUrl.empty()) manager.HandleDeepLink(launchUrl);
     std::int64_t frames = options->frames;
     if (options->headless && frames == 0) frames = 1;
     for (const auto& shot : options->screenshots) host.AddScreenshot({shot.frame, shot.file});

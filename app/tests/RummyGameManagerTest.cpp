@@ -301,6 +301,26 @@ TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {
     EXPECT_EQ(manager->quitSaves, 1);
 }
 
+TEST_F(GameManagerTest, ARestoreLinkWaitsForTheFirstUpdateAndUsesTheConfiguredSalt) {
+    KVT::Platform::KVTAppConfiguration config = KVT::Platform::KVTAppConfiguration::Current();
+    config.SetString("MultiRestoreSalt", "pepper");
+    KVT::Platform::KVTAppConfiguration::Install(config);
+    std::map<std::string, std::string, std::less<>> restored;
+    manager->multiRestoreHandler = [&](const auto& pairs) {
+        restored = pairs;
+        return true;
+    };
+    manager->HandleDeepLink(
+        "rummy://launch?mrst=coins:10%257Cgems:5&mrsth=800a40429a53b669c71d77610419bf90");
+    EXPECT_TRUE(restored.empty());
+    manager->Frame(0.016f);
+    EXPECT_EQ(restored.size(), 2u);
+    // After the first update a link restores at once; a bad check changes nothing.
+    restored.clear();
+    manager->LaunchUrl("rummy://launch?mrst=coins:11&mrsth=00");
+    EXPECT_TRUE(restored.empty());
+}
+
 TEST_F(GameManagerTest, BookkeepingKeysAcrossRuns) {
     manager->Frame(0.016f);
     EXPECT_TRUE(manager->isFreshInstall());
