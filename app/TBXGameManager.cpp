@@ -225,18 +225,38 @@ void TBXGameManager::DismissLoadingScreen() {
 }
 
 void TBXGameManager::OnPause(bool paused) {
+    // Repeated notices are ignored.
+    if (paused == isPaused) return;
     isPaused = paused;
+    if (!paused) {
+        for (const char* name :
+             {"KVTServerTimeManager.OnResume", "KVTAuthenticationManager.OnResume",
+              "KVTAnalyticsManager.OnResume", "gameLogic.OnResume",
+              "KVTDailyChallengesManager.OnResume", "KVTGoalsManager.OnResume",
+              "HandleLaunchFromNotification", "KVTNotificationManager.OnResume",
+              "KVTCloudSaveManager.OnResume"})
+            Guarded(name, Action(name).run);
+        return;
+    }
+    for (const char* name : {"KVTNotificationManager.OnPause", "KVTAnalyticsManager.OnPause",
+                             "KVTUIManager.FinishDismissTween", "gameLogic.OnPause"})
+        Guarded(name, Action(name).run);
     // Going to the background saves with a cloud rule, and a save with a
     // cloud rule is never held back by the one-second rule.
     if (paused) SavePreferences(true, false, CloudSaveType::SaveWithoutLoading);
 }
 
-void TBXGameManager::OnFocus(bool) {}
+void TBXGameManager::OnFocus(bool haveFocus) {
+    // Android above API level 30 may end a process without a pause notice.
+    if (!haveFocus && androidApiLevel && androidApiLevel() > 30)
+        SavePreferences(false, false, CloudSaveType::DontSave);
+}
 
 void TBXGameManager::OnQuit() {
     // The last second's changes must reach the disk: quitting ignores the
     // one-second rule. A quit while in the background was saved when paused.
     if (isPaused) return;
+    Guarded("KVTNotificationManager.OnQuit", Action("KVTNotificationManager.OnQuit").run);
     if (SavePreferences(true, false, CloudSaveType::DontSave)) ++quitSaves;
 }
 

@@ -42,6 +42,9 @@ public:
     // The per-frame loop, with the engine's raw frame time.
     void Frame(float deltaRealTime);
 
+    // The platform's API level (none on the desktop: no focus-loss save).
+    std::function<int()> androidApiLevel;
+
     // Engine lifecycle.
     void OnPause(bool paused);
     void OnFocus(bool focused);

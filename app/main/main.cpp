@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
                   .value_or(""));
     serverTime.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
     manager.managers.Attach("KVTServerTimeManager", serverTime);
+    manager.SetAction("KVTServerTimeManager.OnResume", [&serverTime] { serverTime.OnResume(); });
     // The link the app was opened with waits for the first update when it restores.
     if (!launchUrl.empty()) manager.HandleDeepLink(launchUrl);
     std::int64_t frames = options->frames;

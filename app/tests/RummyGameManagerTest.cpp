@@ -299,6 +299,10 @@ TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {
     EXPECT_EQ(log, saveOrder);
     manager->OnQuit();
     EXPECT_EQ(manager->quitSaves, 1);
+    // A repeated pause notice does not save again.
+    log.clear();
+    manager->OnPause(true);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(GameManagerTest, ARestoreLinkWaitsForTheFirstUpdateAndUsesTheConfiguredSalt) {
