@@ -1,6 +1,7 @@
 #include "app/RummyGameManager.h"
 
 #include "foundations/core/KVTISingletonManager.h"
+#include "foundations/time/KVTDateTime.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 
@@ -13,11 +14,23 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     appTitle = "Rummy";
     userSettings.isExistingUser = [this] { return isExistingUser; };
     managers.Attach("KVTFrameRateLimiter", frameRateLimiter);
+    managers.Attach("KVTAppRater", appRater);
+    SetAction("KVTGameManagerBase.SetupAppRaterPromptSchedule",
+              [this] { SetupAppRaterPromptSchedule(); });
     // The orientation and full-screen choices are known before the save store is read.
     if (auto prefs = KVT::Platform::KVTEnginePreferences::Shared()) {
         userSettings.LoadEnginePlayerPrefValues(*prefs);
         userSettings.enginePreferences = prefs;
     }
+}
+
+void RummyGameManager::SetupAppRaterPromptSchedule() {
+    const auto days = (KVT::Common::KVTDateTime::Now().Ticks() - freshInstallDateTime.Ticks()) /
+                      KVT::System::TimeSpan::TicksPerDay;
+    if (days < 21 || appRater.dontShowAgain)
+        appRater.SetupWithListOfPromptDays(3, 365, {0, 3, 7});
+    else
+        appRater.SetupWithListOfPromptDays(0, 14, {0});
 }
 
 void RummyGameManager::SetStatusBarState(bool shown) {

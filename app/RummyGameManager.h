@@ -7,6 +7,7 @@
 
 #include "app/TBXGameManager.h"
 #include "app/limiter/KVTFrameRateLimiter.h"
+#include "app/prompts/KVTAppRater.h"
 #include "app/settings/RummyAppUserSettings.h"
 #include "game/controller/services/RummyIGameManager.h"
 
@@ -41,6 +42,10 @@ public:
     // The idle frame-rate limiter over the engine's frame-rate control.
     KVT::Common::KVTFrameRateControl frameRateControl;
     KVT::Common::KVTFrameRateLimiter frameRateLimiter{frameRateControl};
+
+    KVT::Common::KVTAppRater appRater;
+    // The new-player or settled-player schedule, after the saved data is loaded.
+    void SetupAppRaterPromptSchedule();
 
     // Feature switches the orders test.
     bool emotesSupported = false;
