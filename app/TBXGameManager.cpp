@@ -215,6 +215,8 @@ void TBXGameManager::AttemptPendingRestore() {
 
 void TBXGameManager::OnAdParamsReady() {
     Guarded("HandleAdParamsReady", Action("KVTGameManagerBase.HandleAdParamsReady").run);
+    Guarded("KVTTermsOfServiceUpdatePrompt",
+            [this] { termsOfServicePrompt.OnAdParamsReady(isFreshInstall); });
     if (isInitialized) DismissLoadingScreen();
 }
 
@@ -328,6 +330,10 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     firebaseRemoteConfigEnabled = r.GetBool("firebaseRemoteConfig", true);
     firebaseRemoteConfigUseLocalDefaults =
         r.GetBool("firebaseRemoteConfigUseLocalDefaults", false) || !firebaseRemoteConfigEnabled;
+    Guarded("KVTTermsOfServiceUpdatePrompt", [&] {
+        termsOfServicePrompt.LoadMyData(r);
+        if (isFreshInstall) termsOfServicePrompt.OnFreshInstall();
+    });
     LoadManager("KVTFrameRateLimiter", r, false);
 }
 
@@ -359,6 +365,7 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
         Guarded("UserSettings.SaveMyData", [&] { settings->SaveMyData(w); });
     else
         w.SetBool("statusBar", statusBarShown);
+    Guarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
     SaveManager("KVTFrameRateLimiter", w, false);
 }
 

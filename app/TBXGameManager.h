@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/KVTAppManagers.h"
+#include "app/prompts/KVTTermsOfServiceUpdatePrompt.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
@@ -41,6 +42,11 @@ public:
 
     // The per-frame loop, with the engine's raw frame time.
     void Frame(float deltaRealTime);
+
+    // The remote "ad params" (none until an ad manager provides them).
+    KVTAdParamLookup adParams;
+    KVTTermsOfServiceUpdatePrompt termsOfServicePrompt{
+        [this](std::string_view key) { return adParams ? adParams(key) : std::nullopt; }};
 
     // The platform's API level (none on the desktop: no focus-loss save).
     std::function<int()> androidApiLevel;
