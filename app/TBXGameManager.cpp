@@ -334,6 +334,7 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
         termsOfServicePrompt.LoadMyData(r);
         if (isFreshInstall) termsOfServicePrompt.OnFreshInstall();
     });
+    Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.LoadMyData(r); });
     LoadManager("KVTFrameRateLimiter", r, false);
 }
 
@@ -366,6 +367,7 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     else
         w.SetBool("statusBar", statusBarShown);
     Guarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
+    Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.SaveMyData(w); });
     SaveManager("KVTFrameRateLimiter", w, false);
 }
 

@@ -18,6 +18,7 @@
 
 #include "app/KVTAppManagers.h"
 #include "app/prompts/KVTTermsOfServiceUpdatePrompt.h"
+#include "app/prompts/KVTUpdateAppPrompt.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
@@ -46,6 +47,8 @@ public:
     // The remote "ad params" (none until an ad manager provides them).
     KVTAdParamLookup adParams;
     KVTTermsOfServiceUpdatePrompt termsOfServicePrompt{
+        [this](std::string_view key) { return adParams ? adParams(key) : std::nullopt; }};
+    KVTUpdateAppPrompt updateAppPrompt{
         [this](std::string_view key) { return adParams ? adParams(key) : std::nullopt; }};
 
     // The platform's API level (none on the desktop: no focus-loss save).
