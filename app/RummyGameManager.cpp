@@ -1,0 +1,175 @@
+#include "app/RummyGameManager.h"
+
+#include "foundations/core/KVTISingletonManager.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "platform/prefs/KVTEnginePreferences.h"
+
+namespace Rummy::App {
+
+using KVT::Common::KVTIStorageReader;
+using KVT::Common::KVTIStorageWriter;
+
+RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
+    appTitle = "Rummy";
+    userSettings.isExistingUser = [this] { return isExistingUser; };
+    managers.Attach("KVTFrameRateLimiter", frameRateLimiter);
+    managers.Attach("KVTAppRater", appRater);
+    SetAction("KVTGameManagerBase.SetupAppRaterPromptSchedule",
+              [this] { SetupAppRaterPromptSchedule(); });
+    // The orientation and full-screen choices are known before the save store is read.
+    if (auto prefs = KVT::Platform::KVTEnginePreferences::Shared()) {
+        userSettings.LoadEnginePlayerPrefValues(*prefs);
+        userSettings.enginePreferences = prefs;
+    }
+}
+
+void RummyGameManager::SetupAppRaterPromptSchedule() {
+    const auto days = (KVT::Common::KVTDateTime::Now().Ticks() - freshInstallDateTime.Ticks()) /
+                      KVT::System::TimeSpan::TicksPerDay;
+    if (days < 21 || appRater.dontShowAgain)
+        appRater.SetupWithListOfPromptDays(3, 365, {0, 3, 7});
+    else
+        appRater.SetupWithListOfPromptDays(0, 14, {0});
+}
+
+void RummyGameManager::SetStatusBarState(bool shown) {
+    TBXGameManager::SetStatusBarState(shown);
+    userSettings.isStatusBarEnabled = shown;
+}
+
+RummyGameManager::~RummyGameManager() = default;
+
+RummyGameManager* RummyGameManager::AsGM() {
+    return dynamic_cast<RummyGameManager*>(KVT::Common::KVTGameManagerBase::instance());
+}
+
+std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
+    std::vector<Step> s;
+    s.push_back(FirstUpdateOf("KVTThreadManager"));
+    s.push_back(FirstUpdateOf("KVTABTestManager"));
+    AppendFrameworkFirstUpdate(s);
+    s.push_back(FirstUpdateOf("KVTAdManager"));
+    s.push_back(Action("KVTAdManager.InitializeAds"));
+    s.push_back({"KVTAdManager.DoUpdate", [this] {
+                     if (auto* m = managers.Find("KVTAdManager"))
+                         m->DoUpdate(KVT::Common::KVTTimeVals::ZERO);
+                 }});
+    s.push_back(FirstUpdateOf("KVTAnalyticsManager"));
+    s.push_back(Action("KVTABTestManager.InitializeTests"));
+    s.push_back(FirstUpdateOf("KVTTimerManager"));
+    s.push_back(FirstUpdateOf("KVTTweenManager"));
+    s.push_back(FirstUpdateOf("KVTUIManager"));
+    s.push_back(FirstUpdateOf("KVTTouchInputManager"));
+    s.push_back({"TBXEmoteManager", [this] {
+                     if (!emotesSupported) return;
+                     if (auto* m = managers.Find("TBXEmoteManager")) m->DoFirstUpdate();
+                 }});
+    s.push_back(FirstUpdateOf("TBXBoostManager"));
+    s.push_back(FirstUpdateOf("KVTProgressionManager"));
+    s.push_back({"gameLogic", [this] {
+                     if (gameLogic) gameLogic->DoFirstUpdate();
+                 }});
+    s.push_back(FirstUpdateOf("KVTAudioManager"));
+    s.push_back(FirstUpdateOf("KVTNotificationManager"));
+    s.push_back(FirstUpdateOf("KVTGoalsManager"));
+    s.push_back(Action("KVTUIManager.ShowDealBasedToolbarButtons"));
+    s.push_back({"TBXLeaguesManager", [this] {
+                     if (!leaguesEnabled) return;
+                     if (auto* m = managers.Find("TBXLeaguesManager")) m->DoFirstUpdate();
+                 }});
+    s.push_back(FirstUpdateOf("TBXOnlineGameManager"));
+    s.push_back(FirstUpdateOf("KVTDailyStreakManager"));
+    s.push_back(FirstUpdateOf("KVTCrossPromoManager"));
+    s.push_back(FirstUpdateOf("KVTCrossPromoPlayMenuManager"));
+    s.push_back(FirstUpdateOf("KVTSocialManager"));
+    s.push_back(FirstUpdateOf("TBXPlayerProfileManager"));
+    s.push_back(Action("KVTUtil.AndroidCreateProcessKiller"));
+    s.push_back(Action("UpdateFabricKeyValues"));
+    s.push_back(Action("IsCustomerServiceResponseWaiting"));
+    s.push_back(FirstUpdateOf("KVTUserDataRightsManager"));
+    s.push_back(Action("RummyAnalytics.SendStartupUserSettingsTimer"));
+    s.push_back(Action("RummyAnalytics.SendRummyStartEvents"));
+    s.push_back(Action("ScheduleUserAuthentication"));
+    s.push_back(Action("gameLogic.CacheWinningAnimation"));
+    return s;
+}
+
+std::vector<RummyGameManager::Step> RummyGameManager::BuildUpdate() {
+    const auto* tv = &frameTimeVals_;
+    std::vector<Step> s;
+    AppendFrameworkUpdate(s);
+    s.push_back(UpdateOf("KVTThreadManager", tv));
+    s.push_back(UpdateOf("KVTTimerManager", tv));
+    s.push_back(UpdateOf("KVTTweenManager", tv));
+    s.push_back(UpdateOf("KVTTouchInputManager", tv));
+    s.push_back({"gameLogic", [this, tv] {
+                     if (gameLogic) gameLogic->DoUpdate(*tv);
+                 }});
+    for (const char* name : {"KVTUIManager", "KVTAudioManager", "KVTAdManager",
+                             "KVTProgressionManager", "KVTGoalsManager"})
+        s.push_back(UpdateOf(name, tv));
+    s.push_back({"TBXEmoteManager", [this, tv] {
+                     if (!emotesSupported) return;
+                     if (auto* m = managers.Find("TBXEmoteManager")) m->DoUpdate(*tv);
+                 }});
+    s.push_back({"TBXLeaguesManager", [this, tv] {
+                     if (!leaguesEnabled) return;
+                     if (auto* m = managers.Find("TBXLeaguesManager")) m->DoUpdate(*tv);
+                 }});
+    s.push_back({"TBXOnlineGameManager", [this, tv] {
+                     if (!onlineEnabled) return;
+                     if (auto* m = managers.Find("TBXOnlineGameManager")) m->DoUpdate(*tv);
+                 }});
+    for (const char* name : {"KVTSocialManager", "TBXBoostManager", "KVTDailyStreakManager",
+                             "TBXPlayerProfileManager", "KVTFrameRateLimiter"})
+        s.push_back(UpdateOf(name, tv));
+    return s;
+}
+
+void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
+    LoadManager("TBXAvatarManager", r, false);
+    LoadManager("KVTThreadManager", r, false);
+    LoadManager("KVTAnalyticsManager", r, false);
+    LoadManager("KVTABTestManager", r, false);
+    if (gameLogic) gameLogic->LoadMyData(r);
+    LoadManager("KVTAdManager", r, false);
+    LoadManager("KVTAppRater", r, false);
+    LoadManager("KVTPlayerProfile", r, false);
+    LoadManager("KVTProgressionManager", r, false);
+    LoadManager("TBXAssetBundleAssetManager", r, false);
+    if (emotesSupported) LoadManager("TBXEmoteManager", r, false);
+    // Leagues load whenever the manager exists, whether leagues are on or not.
+    LoadManager("TBXLeaguesManager", r, false);
+    for (const char* name :
+         {"TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager", "TBXPlayerProfileManager"})
+        LoadManager(name, r, false);
+}
+
+void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
+    SaveManager("TBXAvatarManager", w, false);
+    SaveManager("KVTThreadManager", w, false);
+    SaveManager("KVTPlayerProfile", w, false);
+    SaveManager("KVTProgressionManager", w, false);
+    SaveManager("KVTAnalyticsManager", w, false);
+    SaveManager("KVTABTestManager", w, false);
+    // The game logic was written first by the store's save (it settles a
+    // pending win before anything else is written).
+    SaveManager("KVTAdManager", w, false);
+    SaveManager("KVTAppRater", w, false);
+    SaveManager("TBXAssetBundleAssetManager", w, false);
+    if (emotesSupported) SaveManager("TBXEmoteManager", w, false);
+    // Leagues data that was loaded is written back even while leagues are
+    // switched off for a moment, so a save never erases the player's progress.
+    SaveManager("TBXLeaguesManager", w, false);
+    for (const char* name :
+         {"TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager", "TBXPlayerProfileManager"})
+        SaveManager(name, w, false);
+}
+
+void RummyGameManager::OnFirstUpdateFinished() {
+    TBXGameManager::OnFirstUpdateFinished();
+    if (auto it = Action("RummyGameLogic.ShowFTUEOnStartupIfNeeded"); it.run) it.run();
+}
+
+}  // namespace Rummy::App

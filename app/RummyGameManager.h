@@ -1,0 +1,65 @@
+#pragma once
+// The Rummy game manager: the game's first-update, per-frame, load and save
+// orders over the card-game game manager, and what the controller asks of it
+// (settings, deal filters, bot definitions).
+#include <memory>
+#include <string>
+
+#include "app/TBXGameManager.h"
+#include "app/limiter/KVTFrameRateLimiter.h"
+#include "app/prompts/KVTAppRater.h"
+#include "app/settings/RummyAppUserSettings.h"
+#include "game/controller/services/RummyIGameManager.h"
+
+namespace Rummy::App {
+
+class RummyGameManager : public KVT::Common::TBXGameManager, public Controller::RummyIGameManager {
+public:
+    explicit RummyGameManager(std::string storageFolder);
+    ~RummyGameManager() override;
+
+    // The game manager of the app when it is this class, else none.
+    static RummyGameManager* AsGM();
+
+    KVT::Common::KVTGameLogic* gameLogicBase() const override { return gameLogic; }
+    Controller::RummyUserSettings& gameSettings() override { return settings; }
+    const Bots::RummyDealFiltersLibraryObject* dealFiltersLibrary() const override {
+        return dealFilters;
+    }
+    const Bots::RummyBotDefinitionsLibrary& botDefinitions() const override { return bots; }
+    bool isFreshInstall() const override { return TBXGameManager::isFreshInstall; }
+    bool isInitialized() const override { return initialized(); }
+
+    // Set by the scene: the table's logic (also saved and loaded in the
+    // chains under the name "gameLogic"), the deal filters and bot assets.
+    KVT::Common::KVTGameLogic* gameLogic = nullptr;
+    const Bots::RummyDealFiltersLibraryObject* dealFilters = nullptr;
+    Bots::RummyBotDefinitionsLibrary bots;
+    Controller::RummyUserSettings settings;
+    // The stored form of every user setting, over baseSettings and settings.
+    RummyAppUserSettings userSettings{baseSettings, settings};
+
+    // The idle frame-rate limiter over the engine's frame-rate control.
+    KVT::Common::KVTFrameRateControl frameRateControl;
+    KVT::Common::KVTFrameRateLimiter frameRateLimiter{frameRateControl};
+
+    KVT::Common::KVTAppRater appRater;
+    // The new-player or settled-player schedule, after the saved data is loaded.
+    void SetupAppRaterPromptSchedule();
+
+    // Feature switches the orders test.
+    bool emotesSupported = false;
+    bool leaguesEnabled = false;
+    bool onlineEnabled = false;
+
+protected:
+    KVT::Common::KVTISaveable* userSettingsSaveable() override { return &userSettings; }
+    void SetStatusBarState(bool shown) override;
+    std::vector<Step> BuildFirstUpdate() override;
+    std::vector<Step> BuildUpdate() override;
+    void LoadGameData(KVT::Common::KVTIStorageReader& reader) override;
+    void SaveGameData(KVT::Common::KVTIStorageWriter& writer) override;
+    void OnFirstUpdateFinished() override;
+};
+
+}  // namespace Rummy::App

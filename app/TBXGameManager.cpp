@@ -1,0 +1,391 @@
+#include "app/TBXGameManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "app/links/KVTLaunchLinks.h"
+#include "foundations/core/KVTISingletonManager.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "foundations/time/KVTDateTime.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+
+namespace KVT::Common {
+
+namespace {
+
+// Runs one manager callback; an exception is logged and the caller goes on.
+template <typename F>
+void Guarded(std::string_view name, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        KVTLogger::LogCurrentException("ManagerCallbackFailed", name);
+    }
+}
+
+}  // namespace
+
+TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::move(folder)) {
+    // Saves wait for the first update to succeed.
+    isInitialized = false;
+    gameBootDateTime = KVTDateTime::Now();
+    AddSaveable(this);
+}
+
+TBXGameManager::~TBXGameManager() = default;
+
+void TBXGameManager::SetAction(std::string_view name, std::function<void()> action) {
+    actions_[std::string(name)] = std::move(action);
+}
+
+TBXGameManager::Step TBXGameManager::FirstUpdateOf(std::string_view manager) {
+    std::string name(manager);
+    return {name, [this, name] {
+                if (auto* m = managers.Find(name)) m->DoFirstUpdate();
+            }};
+}
+
+TBXGameManager::Step TBXGameManager::UpdateOf(std::string_view manager, const KVTTimeVals* tv) {
+    std::string name(manager);
+    return {name, [this, name, tv] {
+                if (auto* m = managers.FindEnabled(name)) m->DoUpdate(*tv);
+            }};
+}
+
+TBXGameManager::Step TBXGameManager::Action(std::string_view action) {
+    std::string name(action);
+    return {name, [this, name] {
+                if (auto it = actions_.find(name); it != actions_.end() && it->second) it->second();
+            }};
+}
+
+std::vector<std::string> TBXGameManager::FirstUpdateStepNames() {
+    std::vector<std::string> names;
+    for (const auto& s : BuildFirstUpdate()) names.push_back(s.name);
+    return names;
+}
+
+std::vector<std::string> TBXGameManager::UpdateStepNames() {
+    std::vector<std::string> names;
+    for (const auto& s : BuildUpdate()) names.push_back(s.name);
+    return names;
+}
+
+void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
+    steps.push_back(Action("TBXGameManager.AttachRequiredSubManagers"));
+    steps.push_back({"KVTGameManagerBase.LoadUserData", [this] { LoadUserData(); }});
+    steps.push_back(Action("KVTGameManagerBase.SetupRemoteConfig"));
+    steps.push_back(Action("KVTGameManagerBase.LoadFirebaseRemoteConfigValue"));
+    steps.push_back(Action("AndroidAppSetIdProvider.Initialize"));
+    steps.push_back(Action("QVESManager.Initialize"));
+    steps.push_back(Action("KVTAnalyticsManager.AddAllInitializedListener"));
+    steps.push_back(Action("KVTNotificationManager.ClearAll"));
+    steps.push_back(FirstUpdateOf("KVTCloudSaveManager"));
+    steps.push_back(FirstUpdateOf("KVTAuthenticationManager"));
+    steps.push_back(Action("KVTGameManagerBase.NotificationLaunchTimer"));
+    steps.push_back(Action("KVTAdManager.AddAdParamsReadyCallbacks"));
+    steps.push_back(
+        {"KVTGameManagerBase.LoadingScreenTimeout", [this] { timeSinceFirstUpdateBegan_ = 0.0f; }});
+    steps.push_back(Action("KVTServerTimeManager.RequestLatestTime"));
+    steps.push_back(Action("KVTGameManagerBase.SetupAppRaterPromptSchedule"));
+    steps.push_back(FirstUpdateOf("KVTFrameRateLimiter"));
+}
+
+void TBXGameManager::AppendFrameworkUpdate(std::vector<Step>& steps) {
+    steps.push_back(UpdateOf("KVTAuthenticationManager", &frameTimeVals_));
+}
+
+void TBXGameManager::Frame(float deltaRealTime) {
+    float deltaGameTime = std::min(deltaRealTime, MAX_DELTA_GAME_TIME);
+    if (!systemChecksDone_) {
+        bool done = false;
+        Guarded("DoSystemChecks", [&] { done = DoSystemChecks(); });
+        if (!done) return;
+        systemChecksDone_ = true;
+    }
+    if (isInitialized) {
+        frameTimeVals_ = KVTTimeVals(deltaGameTime, deltaRealTime);
+        lastDoUpdateTimeVals = frameTimeVals_;
+        if (!firstUpdateBuilt_ || update_.empty()) update_ = BuildUpdate();
+        for (auto& step : update_) Guarded(step.name, step.run);
+        if (timeSinceFirstUpdateBegan_ >= 0.0f && !dismissLoadingScreen) {
+            timeSinceFirstUpdateBegan_ += deltaRealTime;
+            if (timeSinceFirstUpdateBegan_ >= LOADING_SCREEN_AD_PARAMS_TIMEOUT)
+                DismissLoadingScreen();
+        }
+    } else {
+        RunFirstUpdate();
+        if (!isInitialized) return;
+    }
+    if (pendingMemoryCleanupFrames > 0 && --pendingMemoryCleanupFrames == 0)
+        Guarded("PerformResourcesCleanup",
+                Action("KVTGameManagerBase.PerformResourcesCleanup").run);
+    ++fpsFrameCount_;
+    fpsDeltaTime_ += deltaRealTime;
+    if (fpsDeltaTime_ >= 1.0f) {
+        fps = static_cast<float>(fpsFrameCount_) / fpsDeltaTime_;
+        fpsFrameCount_ = 0;
+        fpsDeltaTime_ = 0.0f;
+    }
+}
+
+void TBXGameManager::RunFirstUpdate() {
+    if (!firstUpdateBuilt_) {
+        firstUpdate_ = BuildFirstUpdate();
+        firstUpdateBuilt_ = true;
+    }
+    while (firstUpdateNext_ < firstUpdate_.size()) {
+        try {
+            firstUpdate_[firstUpdateNext_].run();
+        } catch (const std::exception& e) {
+            if (numFailedInitializations == 0)
+                KVTLogger::LogException("DoFirstUpdateFailed",
+                                        "There was an exception in DoFirstUpdate", &e);
+            ++numFailedInitializations;
+            return;
+        } catch (...) {
+            if (numFailedInitializations == 0)
+                KVTLogger::LogException("DoFirstUpdateFailed",
+                                        "There was an exception in DoFirstUpdate", nullptr);
+            ++numFailedInitializations;
+            return;
+        }
+        ++firstUpdateNext_;
+    }
+    if (numFailedInitializations > 0)
+        KVTLogger::LogException("DoFirstUpdateRecovery",
+                                "Do first update failed initially, but was able to recover after " +
+                                    std::to_string(numFailedInitializations) + " attempts",
+                                "KVTGameManagerBase.DoFirstUpdate()");
+    isInitialized = true;
+    Guarded("OnFirstUpdateFinished", [this] { OnFirstUpdateFinished(); });
+}
+
+void TBXGameManager::OnFirstUpdateFinished() {
+    for (const char* name : {"KVTLinkManager.OnFirstUpdateFinished", "KVTAppRater.CheckDailyEvents",
+                             "KVTNotificationManager.RefreshLocalNotifications"})
+        Guarded(name, Action(name).run);
+    Guarded("AttemptPendingRestore", [this] { AttemptPendingRestore(); });
+    // Every start after the first that got here has already waited for the ad params.
+    if (hasEverPerformedATTPromptStartupDelay) DismissLoadingScreen();
+    hasEverPerformedATTPromptStartupDelay = true;
+}
+
+void TBXGameManager::HandleDeepLink(std::string_view link) {
+    const std::string url = KVTLaunchLinks::UrlDecode(link);
+    if (KVTLaunchLinks::IsValidLaunchUrl(url)) LaunchUrl(url);
+}
+
+void TBXGameManager::LaunchUrl(std::string_view url) {
+    if (!KVTLaunchLinks::IsValidLaunchUrl(url)) return;
+    const auto query = KVTLaunchLinks::QueryParameters(url);
+    auto get = [&](std::string_view name) {
+        auto it = query.find(name);
+        return it == query.end() ? std::string() : it->second;
+    };
+    // A restore value without its check value, or the reverse, is ignored.
+    std::string data = get("mrst"), hash = get("mrsth");
+    if (data.empty() || hash.empty()) return;
+    pendingMultiRestore = std::move(data);
+    pendingMultiRestoreHash = std::move(hash);
+    if (isInitialized) AttemptPendingRestore();
+}
+
+void TBXGameManager::AttemptPendingRestore() {
+    if (pendingMultiRestore.empty() || pendingMultiRestoreHash.empty()) return;
+    const std::string salt = Platform::KVTAppConfiguration::Current()
+                                 .GetString(KVTLaunchLinks::MULTI_RESTORE_SALT_SETTING)
+                                 .value_or("");
+    if (salt.empty()) {
+        // Without a salt anyone could sign a restore: refuse them all.
+        KVTLogger::LogError("Multi restore refused: no restore salt is configured");
+        pendingMultiRestore.clear();
+        pendingMultiRestoreHash.clear();
+        return;
+    }
+    auto pairs = KVTLaunchLinks::ParseMultiRestore(
+        std::exchange(pendingMultiRestore, {}), std::exchange(pendingMultiRestoreHash, {}), salt);
+    if (pairs && multiRestoreHandler) multiRestoreHandler(*pairs);
+}
+
+void TBXGameManager::OnAdParamsReady() {
+    Guarded("HandleAdParamsReady", Action("KVTGameManagerBase.HandleAdParamsReady").run);
+    Guarded("KVTTermsOfServiceUpdatePrompt",
+            [this] { termsOfServicePrompt.OnAdParamsReady(isFreshInstall); });
+    if (isInitialized) DismissLoadingScreen();
+}
+
+void TBXGameManager::DismissLoadingScreen() {
+    if (dismissLoadingScreen) return;
+    dismissLoadingScreen = true;
+    Guarded("ShowBeforeStartupPrompts", Action("KVTGameManagerBase.ShowBeforeStartupPrompts").run);
+}
+
+void TBXGameManager::OnPause(bool paused) {
+    // Repeated notices are ignored.
+    if (paused == isPaused) return;
+    isPaused = paused;
+    if (!paused) {
+        for (const char* name :
+             {"KVTServerTimeManager.OnResume", "KVTAuthenticationManager.OnResume",
+              "KVTAnalyticsManager.OnResume", "gameLogic.OnResume",
+              "KVTDailyChallengesManager.OnResume", "KVTGoalsManager.OnResume",
+              "HandleLaunchFromNotification", "KVTNotificationManager.OnResume",
+              "KVTCloudSaveManager.OnResume"})
+            Guarded(name, Action(name).run);
+        return;
+    }
+    for (const char* name : {"KVTNotificationManager.OnPause", "KVTAnalyticsManager.OnPause",
+                             "KVTUIManager.FinishDismissTween", "gameLogic.OnPause"})
+        Guarded(name, Action(name).run);
+    // Going to the background saves with a cloud rule, and a save with a
+    // cloud rule is never held back by the one-second rule.
+    if (paused) SavePreferences(true, false, CloudSaveType::SaveWithoutLoading);
+}
+
+void TBXGameManager::OnFocus(bool haveFocus) {
+    // Android above API level 30 may end a process without a pause notice.
+    if (!haveFocus && androidApiLevel && androidApiLevel() > 30)
+        SavePreferences(false, false, CloudSaveType::DontSave);
+}
+
+void TBXGameManager::OnQuit() {
+    // The last second's changes must reach the disk: quitting ignores the
+    // one-second rule. A quit while in the background was saved when paused.
+    if (isPaused) return;
+    Guarded("KVTNotificationManager.OnQuit", Action("KVTNotificationManager.OnQuit").run);
+    if (SavePreferences(true, false, CloudSaveType::DontSave)) ++quitSaves;
+}
+
+void TBXGameManager::LoadUserData() {
+    auto* storage = KVTStorageManager::instance();
+    if (storage == nullptr) {
+        OnFreshInstall();
+        return;
+    }
+    LoadMyData(GetDefaultStorageReader());
+}
+
+void TBXGameManager::LoadManager(std::string_view name, KVTIStorageReader& reader,
+                                 bool requireEnabled) {
+    auto* m = requireEnabled ? managers.FindEnabled(name) : managers.Find(name);
+    if (m) Guarded(name, [&] { m->LoadMyData(reader); });
+}
+
+void TBXGameManager::SaveManager(std::string_view name, KVTIStorageWriter& writer,
+                                 bool requireEnabled) {
+    auto* m = requireEnabled ? managers.FindEnabled(name) : managers.Find(name);
+    if (m) Guarded(name, [&] { m->SaveMyData(writer); });
+}
+
+void TBXGameManager::LoadMyData(KVTIStorageReader& reader) {
+    Guarded("KVTGameManagerBase.LoadMyData", [&] { LoadFrameworkData(reader); });
+    LoadGameData(reader);
+}
+
+void TBXGameManager::SaveMyData(KVTIStorageWriter& writer) {
+    Guarded("KVTGameManagerBase.SaveMyData", [&] { SaveFrameworkData(writer); });
+    SaveGameData(writer);
+}
+
+void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
+    const auto none = System::DateTime::MinValue();
+    if (r.HasKey("FreshInstallTime")) {
+        freshInstallDateTime = r.GetDateTime("FreshInstallTime", none);
+        currVersionInstallDateTime = r.GetDateTime("CurrVersionInstallTime", none);
+        gameLastRanDateTime = r.GetDateTime("GameLastRanTime", none);
+        lastAppVersionRan = r.GetString("LastAppVersionRan", std::string()).value_or("");
+        oldestAppVersionRan = r.GetString("OldestAppVersionRan", std::string()).value_or("");
+        realDaysPlayedSinceLastUpdate = r.GetInt("RealDaysPlayedSinceLastUpdate", 0);
+        lastRealDayPlayed = r.GetDateTime("LastRealDayPlayed", none);
+        isExistingUser = r.GetBool("IsExistingUser", false);
+        isMigratedNativeUser = r.GetBool("MigratedNativeUser", false);
+        numberTimesUserAuthenticationFailedAtLaunch =
+            r.GetInt("NumberTimesUserAuthenticationFailedAtLaunch", 0);
+        if (isMigratedNativeUser) {
+            migratedDate = r.GetDateTime("MigratedDate", none);
+            migratedVersion = r.GetString("MigratedVersion", std::string()).value_or("");
+        }
+        if (lastAppVersionRan.empty() || lastAppVersionRan != APP_VERSION) {
+            OnNewVersion();
+        } else if (KVTDateTime::Now().Date() > lastRealDayPlayed.Date()) {
+            ++realDaysPlayedSinceLastUpdate;
+            lastRealDayPlayed = KVTDateTime::Now().Date();
+        }
+    } else {
+        OnFreshInstall();
+    }
+    playfieldBannerAdEnabledByAdParams = r.GetBool("PlayfieldBannerAdEnabled", true);
+    showDarkModePromptToNewUsers = r.GetBool("ShowDarkModePromptToNewUsers", false);
+    enabledQVESAnalyticsForSession = r.GetBool("EnabledQVESAnalyticsForSession", false);
+    if (auto* settings = userSettingsSaveable())
+        Guarded("UserSettings.LoadMyData", [&] { settings->LoadMyData(r); });
+    SetStatusBarState(r.GetBool("statusBar", false));
+    hasEverPerformedATTPromptStartupDelay = r.GetBool("HasEverWaitedForAdParams", false);
+    firebaseRemoteConfigEnabled = r.GetBool("firebaseRemoteConfig", true);
+    firebaseRemoteConfigUseLocalDefaults =
+        r.GetBool("firebaseRemoteConfigUseLocalDefaults", false) || !firebaseRemoteConfigEnabled;
+    Guarded("KVTTermsOfServiceUpdatePrompt", [&] {
+        termsOfServicePrompt.LoadMyData(r);
+        if (isFreshInstall) termsOfServicePrompt.OnFreshInstall();
+    });
+    Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.LoadMyData(r); });
+    LoadManager("KVTFrameRateLimiter", r, false);
+}
+
+void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
+    w.SetDateTime("FreshInstallTime", freshInstallDateTime);
+    w.SetDateTime("CurrVersionInstallTime", currVersionInstallDateTime);
+    // The next run reads when this run began.
+    w.SetDateTime("GameLastRanTime", gameBootDateTime);
+    w.SetString("LastAppVersionRan", APP_VERSION);
+    w.SetString("OldestAppVersionRan", oldestAppVersionRan);
+    w.SetInt("RealDaysPlayedSinceLastUpdate", realDaysPlayedSinceLastUpdate);
+    w.SetDateTime("LastRealDayPlayed", lastRealDayPlayed);
+    w.SetBool("IsExistingUser", isExistingUser);
+    w.SetBool("MigratedNativeUser", isMigratedNativeUser);
+    w.SetInt("NumberTimesUserAuthenticationFailedAtLaunch",
+             numberTimesUserAuthenticationFailedAtLaunch);
+    w.SetBool("HasEverWaitedForAdParams", hasEverPerformedATTPromptStartupDelay);
+    w.SetBool("EnabledQVESAnalyticsForSession", enabledQVESAnalyticsForSession);
+    w.SetBool("PlayfieldBannerAdEnabled", playfieldBannerAdEnabledByAdParams);
+    w.SetBool("ShowDarkModePromptToNewUsers", showDarkModePromptToNewUsers);
+    if (isMigratedNativeUser) {
+        w.SetDateTime("MigratedDate", migratedDate);
+        w.SetString("MigratedVersion", migratedVersion);
+    }
+    w.SetBool("firebaseRemoteConfig", firebaseRemoteConfigEnabled);
+    w.SetBool("firebaseRemoteConfigUseLocalDefaults", firebaseRemoteConfigUseLocalDefaults);
+    // The settings write "statusBar" among their keys.
+    if (auto* settings = userSettingsSaveable())
+        Guarded("UserSettings.SaveMyData", [&] { settings->SaveMyData(w); });
+    else
+        w.SetBool("statusBar", statusBarShown);
+    Guarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
+    Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.SaveMyData(w); });
+    SaveManager("KVTFrameRateLimiter", w, false);
+}
+
+void TBXGameManager::OnFreshInstall() {
+    isFreshInstall = true;
+    freshInstallDateTime = KVTDateTime::Now();
+    currVersionInstallDateTime = freshInstallDateTime;
+    gameLastRanDateTime = freshInstallDateTime;
+    oldestAppVersionRan = std::string(APP_VERSION);
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "newUserInstall", nullptr);
+}
+
+void TBXGameManager::OnNewVersion() {
+    isExistingUser = true;
+    currVersionInstallDateTime = KVTDateTime::Now();
+    realDaysPlayedSinceLastUpdate = 1;
+    lastRealDayPlayed = KVTDateTime::Now().Date();
+}
+
+}  // namespace KVT::Common

@@ -1,0 +1,111 @@
+#include "app/links/KVTLaunchLinks.h"
+
+#include <cctype>
+
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTUtil.h"
+
+namespace KVT::Common::KVTLaunchLinks {
+
+namespace {
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool IsWord(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string UrlDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < text.size() && Hex(text[i + 1]) >= 0 &&
+                   Hex(text[i + 2]) >= 0) {
+            out += static_cast<char>(Hex(text[i + 1]) * 16 + Hex(text[i + 2]));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool IsValidLaunchUrl(std::string_view url) {
+    if (url.empty() || !std::isalnum(static_cast<unsigned char>(url[0]))) return false;
+    return url.find("://launch", 1) != std::string_view::npos ||
+           url.find("://parameters", 1) != std::string_view::npos;
+}
+
+std::map<std::string, std::string, std::less<>> QueryParameters(std::string_view url) {
+    std::map<std::string, std::string, std::less<>> out;
+    const auto q = url.find('?');
+    if (q == std::string_view::npos) return out;
+    std::string_view rest = url.substr(q + 1);
+    if (auto hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+    while (!rest.empty()) {
+        const auto amp = rest.find('&');
+        std::string_view pair = rest.substr(0, amp);
+        rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
+        if (pair.empty()) continue;
+        const auto eq = pair.find('=');
+        std::string name = UrlDecode(pair.substr(0, eq));
+        std::string value = eq == std::string_view::npos ? "" : UrlDecode(pair.substr(eq + 1));
+        out.emplace(std::move(name), std::move(value));
+    }
+    return out;
+}
+
+std::optional<std::map<std::string, std::string, std::less<>>> ParseMultiRestore(
+    std::string data, std::string_view hash, std::string_view salt) {
+    if (data.find('|') == std::string::npos && data.find("%7C") != std::string::npos)
+        data = UrlDecode(data);
+    if (KVTUtil::CalcMD5(data + std::string(salt)) != hash) {
+        KVTLogger::LogErrorFormat(
+            "Data restore hash code does not match. Restore data = {0}, restore hash = {1}.", data,
+            std::string(hash));
+        return std::nullopt;
+    }
+    // Every "word:digits" left to right, as a regular expression's matches
+    // would find them; anything else between them is skipped.
+    std::map<std::string, std::string, std::less<>> out;
+    std::size_t i = 0;
+    while (i < data.size()) {
+        if (!IsWord(data[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t keyEnd = i;
+        while (keyEnd < data.size() && IsWord(data[keyEnd])) ++keyEnd;
+        // Only the end of a run of word characters can meet the ':'.
+        if (keyEnd < data.size() && data[keyEnd] == ':' && keyEnd + 1 < data.size() &&
+            IsDigit(data[keyEnd + 1])) {
+            std::size_t numEnd = keyEnd + 1;
+            while (numEnd < data.size() && IsDigit(data[numEnd])) ++numEnd;
+            std::string key = data.substr(i, keyEnd - i);
+            std::string value = data.substr(keyEnd + 1, numEnd - keyEnd - 1);
+            if (!out.emplace(key, std::move(value)).second)
+                KVTLogger::LogError("Multi restore link contained multiple parameters with key " +
+                                    key);
+            i = numEnd;
+        } else {
+            // No pair starts anywhere in this run of word characters.
+            i = keyEnd;
+        }
+    }
+    return out;
+}
+
+}  // namespace KVT::Common::KVTLaunchLinks

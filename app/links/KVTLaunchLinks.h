@@ -1,0 +1,32 @@
+#pragma once
+// Launch URLs the app was opened with: their validity, their query, and the
+// signed multi restore of support links ("mrst" with its check "mrsth"). The
+// check is the MD5 of the data followed by a salt that is a setting of the
+// app's configuration ("MultiRestoreSalt"), never in the code or the logs.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace KVT::Common {
+
+namespace KVTLaunchLinks {
+
+static constexpr std::string_view MULTI_RESTORE_SALT_SETTING = "MultiRestoreSalt";
+
+// Percent escapes and "+" as a space; a bad escape is kept as it is.
+std::string UrlDecode(std::string_view text);
+// A scheme starting with a letter or digit, then "://launch" or "://parameters".
+bool IsValidLaunchUrl(std::string_view url);
+// The query's pairs, decoded; a repeated name keeps its first value.
+std::map<std::string, std::string, std::less<>> QueryParameters(std::string_view url);
+
+// The pairs "key:number" of a multi restore whose check matches, in a
+// dictionary (a repeated key keeps its first value, logged); none when the
+// check does not match (logged with the data and the check given).
+std::optional<std::map<std::string, std::string, std::less<>>> ParseMultiRestore(
+    std::string data, std::string_view hash, std::string_view salt);
+
+}  // namespace KVTLaunchLinks
+
+}  // namespace KVT::Common

@@ -1,0 +1,231 @@
+#include "app/settings/RummyAppUserSettings.h"
+
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTDataMergeReader.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "game/model/rummy/RummyModelConsts.h"
+#include "platform/prefs/KVTIPreferenceStore.h"
+
+namespace Rummy::App {
+
+using KVT::Common::KVTIStorageReader;
+using KVT::Common::KVTIStorageWriter;
+using Model::RummyModelConsts;
+
+RummyAppUserSettings::RummyAppUserSettings(KVT::Common::KVTUserSettings& fw,
+                                           Controller::RummyUserSettings& g)
+    : framework(fw), game(g) {
+    framework.showResultsScreen = true;
+    frameworkBefore_ = {
+        {"ShowResultsScreen", &framework.showResultsScreen, true, true, true},
+        {"BackButtonUndo", &backButtonUndo, false, false, true},
+        {"fewerAnimations", &isReducedAnimationsEnabled, false, false, true},
+        {"reducedAudioEnabled", &isReducedAudioEnabled, false, false, true},
+        // Written here; the game manager reads and applies it itself.
+        {"statusBar", &isStatusBarEnabled, false, std::nullopt, false},
+        {"OutOfMovesDetectionEnabled", &framework.outOfMovesDetectionEnabled, true, true, true},
+    };
+    frameworkAfter_ = {
+        {"cardDraggingEnabled", &cardDraggingEnabled, true, true, true},
+        {"swipeToToggleToolbar", &swipeToToggleToolbar, false, false, true},
+        {"SpecialEventsEnabled", &eventsEnabled, true, true, true},
+        {"autoHintsEnabled", &framework.isAutoHintsEnabled, true, true, true},
+        {"darkModeEnabled", &framework.isDarkModeEnabled, false, false, true},
+        {"emphasizedHintsKey", &emphasizedHints, false, false, true},
+        {"skipWinningCardAnimations", &framework.skipWinningCardAnimations, false, false, true},
+        {"gameModeHeaderCollapsed", &gameModeHeaderCollapsed, false, false, false},
+        {"preferencesHeaderCollapsed", &preferencesHeaderCollapsed, false, false, false},
+        {"visualStylesHeaderCollapsed", &visualStylesHeaderCollapsed, false, false, false},
+        {"informationHeaderCollapsed", &informationHeaderCollapsed, false, false, false},
+        {"dataHeaderCollapsed", &dataHeaderCollapsed, false, false, false},
+    };
+    // The game's own settings are neither merged nor reset.
+    gameBefore_ = {
+        {"relaxedMode", &relaxedModeSetting, false, std::nullopt, false},
+        {"statisticsNormalModeHeaderCollapsed", &statisticsNormalModeHeaderCollapsed, false,
+         std::nullopt, false},
+        {"statisticsHardModeHeaderCollapsed", &statisticsHardModeHeaderCollapsed, false,
+         std::nullopt, false},
+        {"statisticsLeaguesModeHeaderCollapsed", &statisticsLeaguesModeHeaderCollapsed, false,
+         std::nullopt, false},
+        {"statisticsOnlineModeHeaderCollapsed", &statisticsOnlineModeHeaderCollapsed, false,
+         std::nullopt, false},
+        {"statisticsLevelingHeaderCollapsed", &statisticsLevelingHeaderCollapsed, false,
+         std::nullopt, false},
+        {"gameRulesHeaderCollapsed", &gameRulesHeaderCollapsed, false, std::nullopt, false},
+        {"goalsHeaderCollapsed", &goalsHeaderCollapsed, false, std::nullopt, false},
+        {"rulesHeaderCollapsed", &rulesHeaderCollapsed, false, std::nullopt, false},
+        {"relaxedGamesHeaderCollapsed", &relaxedGamesHeaderCollapsed, false, std::nullopt, false},
+        {"customizeHeaderCollapsed", &customizeHeaderCollapsed, false, std::nullopt, false},
+    };
+    gameAfter_ = {
+        {"meldRestriction", &game.meldRestrictionSetting, false, std::nullopt, false},
+        {"allowDeckFlipping", &game.allowDeckFlippingSetting, true, std::nullopt, false},
+        {"isSortingBySuit", &game.isSortingBySuit, false, std::nullopt, false},
+        {"HasSeenAutoSortPromptOrChangedSetting", &hasSeenAutomaticSortingPromptOrChangedSetting,
+         false, std::nullopt, false},
+        {"EmotesEnabled", &emotesEnabled, true, std::nullopt, false},
+        {"TextReactionsEnabled", &textReactionsEnabled, true, std::nullopt, false, &emotesEnabled},
+        {"meldHighlightEnabled", &meldHighlightEnabled, true, std::nullopt, false},
+        {"confirmLayoffsAndSwaps", &game.confirmLayoffsAndSwaps, true, std::nullopt, false},
+        {"confirmDiscards", &confirmDiscards, false, std::nullopt, false},
+        {"idleHintsEnabled", &idleHintsEnabled, true, std::nullopt, false},
+        {"warningMessagesEnabled", &warningMessagesEnabled, true, std::nullopt, false},
+    };
+}
+
+void RummyAppUserSettings::SetHandedness(KVTHandedness value) {
+    handedness_ = value;
+    if (onHandednessChanged) onHandednessChanged(value);
+}
+
+void RummyAppUserSettings::SetIsAudioEnabled(bool enabled) {
+    framework.isAudioEnabled = enabled;
+    if (adAudioSwitch) adAudioSwitch(enabled);
+}
+
+void RummyAppUserSettings::LoadBools(KVTIStorageReader& r, const std::vector<BoolKey>& keys) {
+    for (const auto& k : keys) {
+        if (std::string_view(k.key) == "statusBar") continue;
+        *k.value = r.GetBool(k.key, k.defaultFrom ? *k.defaultFrom : k.loadDefault);
+    }
+}
+
+void RummyAppUserSettings::SaveBools(KVTIStorageWriter& w, const std::vector<BoolKey>& keys) const {
+    for (const auto& k : keys) w.SetBool(k.key, *k.value);
+}
+
+void RummyAppUserSettings::MergeBools(const KVTIStorageReader* newData,
+                                      const KVTIStorageReader* prevData,
+                                      const std::vector<BoolKey>& keys) {
+    KVT::Common::KVTDataMergeReader merge(newData, prevData);
+    for (const auto& k : keys)
+        if (k.merged) *k.value = merge.GetMergedBool(*k.value, k.key, k.loadDefault);
+}
+
+void RummyAppUserSettings::SaveMyData(KVTIStorageWriter& w) {
+    w.SetInt("Handedness", static_cast<std::int32_t>(handedness_));
+    SaveBools(w, frameworkBefore_);
+    w.SetBool("audioEnabled", framework.isAudioEnabled);
+    w.SetInt("tapToMoveOption", static_cast<std::int32_t>(tapToMoveOption));
+    SaveBools(w, frameworkAfter_);
+    if (enginePreferences) SaveEnginePlayerPrefValues(*enginePreferences);
+    w.SetBool("UsingModernStyleAssets", usingModernStyleAssets);
+    if (profileScreenViewable) w.SetBool("ProfileHeaderCollapsed", profileHeaderCollapsed);
+    w.SetInt("botsDifficulty", static_cast<std::int32_t>(game.botsDifficultySetting));
+    SaveBools(w, gameBefore_);
+    w.SetInt("numberOfDecks", game.numberOfDecksSetting);
+    w.SetInt("numberOfJokers", game.numberOfJokersSetting);
+    w.SetInt("numberOfPlayers", game.numberOfPlayersSetting);
+    w.SetInt("winScorePoints", game.winScorePointsSetting);
+    w.SetInt("autoHandSortingSetting", static_cast<std::int32_t>(game.autoHandSortingSetting));
+    SaveBools(w, gameAfter_);
+}
+
+void RummyAppUserSettings::LoadMyData(KVTIStorageReader& r) {
+    std::int32_t hand = r.GetInt("Handedness", static_cast<std::int32_t>(KVTHandedness::Right));
+    SetHandedness(hand == -1 ? KVTHandedness::Left : KVTHandedness::Right);
+    LoadBools(r, frameworkBefore_);
+    SetIsAudioEnabled(r.GetBool("audioEnabled", true));
+    std::int32_t tap = r.GetInt("tapToMoveOption", 0);
+    tapToMoveOption =
+        tap >= 0 && tap <= 2 ? static_cast<KVTTapToMoveOption>(tap) : KVTTapToMoveOption::Auto;
+    LoadBools(r, frameworkAfter_);
+    const bool existing = isExistingUser && isExistingUser();
+    usingModernStyleAssets = r.GetBool("UsingModernStyleAssets", !existing);
+    if (profileScreenViewable) profileHeaderCollapsed = r.GetBool("ProfileHeaderCollapsed", false);
+
+    game.botsDifficultySetting = r.GetInt("botsDifficulty", 0) == 1
+                                     ? Controller::RummyUserSettings::BotsDifficulty::Hard
+                                     : Controller::RummyUserSettings::BotsDifficulty::Normal;
+    LoadBools(r, gameBefore_);
+    game.numberOfDecksSetting = r.GetInt("numberOfDecks", 1);
+    game.numberOfJokersSetting = r.GetInt("numberOfJokers", 2);
+    game.numberOfPlayersSetting = r.GetInt("numberOfPlayers", 2);
+    const int players = game.numberOfPlayersSetting;
+    if (r.HasKey("winScorePoints")) {
+        game.winScorePointsSetting =
+            r.GetInt("winScorePoints", RummyModelConsts::GetDefaultWinScoreForPlayers(players));
+    } else if (r.HasKey("usesLowerWinScore")) {
+        // The older form kept only which of the two offered scores was chosen.
+        const auto scores = RummyModelConsts::GetAvailableWinScoresForPlayers(players);
+        std::size_t index = r.GetBool("usesLowerWinScore", false) ? 0 : 1;
+        if (scores.size() < 2) {
+            KVT::Common::KVTLogger::LogException("LoadMyData",
+                                                 "GetAvailableWinScoresForPlayers(" +
+                                                     std::to_string(players) +
+                                                     ") returned fewer than 2 scores",
+                                                 "RummyUserSettings.LoadMyData");
+            index = 0;
+        }
+        game.winScorePointsSetting = scores.empty()
+                                         ? RummyModelConsts::GetDefaultWinScoreForPlayers(players)
+                                         : scores[index];
+    } else {
+        game.winScorePointsSetting = RummyModelConsts::GetDefaultWinScoreForPlayers(players);
+    }
+    const std::int32_t sorting = r.GetInt("autoHandSortingSetting", 2);
+    game.autoHandSortingSetting =
+        sorting >= 0 && sorting <= 2
+            ? static_cast<Controller::RummyUserSettings::AutoHandSortingSetting>(sorting)
+            : Controller::RummyUserSettings::AutoHandSortingSetting::MeldsAndJokers;
+    LoadBools(r, gameAfter_);
+    // This game always starts with the modern style.
+    usingModernStyleAssets = true;
+}
+
+void RummyAppUserSettings::MergeNewDataFromCloud(const KVTIStorageReader* newData,
+                                                 const KVTIStorageReader* prevData) {
+    KVT::Common::KVTDataMergeReader merge(newData, prevData);
+    using Strategy = KVT::Common::MergeStrategy;
+    const auto hand = static_cast<KVTHandedness>(
+        merge.GetMergedInt(Strategy::Selection, static_cast<std::int32_t>(handedness_),
+                           "Handedness", static_cast<std::int32_t>(KVTHandedness::Right)));
+    if ((hand == KVTHandedness::Left || hand == KVTHandedness::Right) && hand != handedness_)
+        SetHandedness(hand);
+    MergeBools(newData, prevData, frameworkBefore_);
+    SetIsAudioEnabled(merge.GetMergedBool(framework.isAudioEnabled, "audioEnabled", true));
+    const std::int32_t tap = merge.GetMergedInt(
+        Strategy::Selection, static_cast<std::int32_t>(tapToMoveOption), "tapToMoveOption", 0);
+    if (tap >= 0 && tap <= 2) tapToMoveOption = static_cast<KVTTapToMoveOption>(tap);
+    MergeBools(newData, prevData, frameworkAfter_);
+    const bool existing = isExistingUser && isExistingUser();
+    usingModernStyleAssets =
+        merge.GetMergedBool(usingModernStyleAssets, "UsingModernStyleAssets", !existing);
+}
+
+void RummyAppUserSettings::ResetSettingsToDefaults() {
+    SetHandedness(KVTHandedness::Right);
+    for (auto* keys : {&frameworkBefore_, &frameworkAfter_})
+        for (const auto& k : *keys)
+            if (k.reset) *k.value = *k.reset;
+    SetIsAudioEnabled(true);
+    tapToMoveOption = KVTTapToMoveOption::Auto;
+    // In memory only: the engine preference is written by the next save.
+    supportedOrientation = KVTScreenOrientation::Auto;
+    profileHeaderCollapsed = false;
+    usingModernStyleAssets = true;
+}
+
+void RummyAppUserSettings::LoadEnginePlayerPrefValues(
+    const KVT::Platform::KVTIPreferenceStore& prefs) {
+    androidFullscreenSetting =
+        prefs.GetInt("AndroidFullscreen", androidFullscreenSetting ? 1 : 0) != 0;
+    LoadSupportedOrientation(prefs);
+}
+
+void RummyAppUserSettings::LoadSupportedOrientation(
+    const KVT::Platform::KVTIPreferenceStore& prefs) {
+    const std::int32_t o = prefs.GetInt("SupportedUserOrientations", 2);
+    supportedOrientation =
+        o >= 0 && o <= 2 ? static_cast<KVTScreenOrientation>(o) : KVTScreenOrientation::Auto;
+}
+
+void RummyAppUserSettings::SaveEnginePlayerPrefValues(
+    KVT::Platform::KVTIPreferenceStore& prefs) const {
+    prefs.SetInt("SupportedUserOrientations", static_cast<std::int32_t>(supportedOrientation));
+    prefs.SetInt("AndroidFullscreen", androidFullscreenSetting ? 1 : 0);
+}
+
+}  // namespace Rummy::App

@@ -1,0 +1,97 @@
+// The idle frame-rate steps, resets, blockers and their events; yearly event periods.
+#include <gtest/gtest.h>
+
+#include "app/limiter/KVTEventPeriod.h"
+#include "app/limiter/KVTFrameRateLimiter.h"
+
+namespace {
+
+using KVT::Common::KVTEventPeriod;
+using KVT::Common::KVTFrameRateControl;
+using KVT::Common::KVTFrameRateLimiter;
+using KVT::Common::KVTTimeVals;
+
+struct Display : KVTFrameRateControl {
+    std::pair<double, double> RefreshRateRatio() const override { return {rate, 1.0}; }
+    double rate = 60.0;
+};
+
+void RunFor(KVTFrameRateLimiter& limiter, float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) limiter.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+}
+
+TEST(KVTFrameRateLimiterTest, StepsResetsAndEvents) {
+    Display display;
+    KVTFrameRateLimiter limiter(display, {{0, 60}, {0, 30}, {10, 15}});
+    int started = 0, stopped = 0;
+    limiter.OnFrameRateLimiterStarted = [&] { ++started; };
+    limiter.OnFrameRateLimiterStopped = [&] { ++stopped; };
+    limiter.ResetTimer(5.0f);
+    limiter.ResetTimer(1.0f);  // never shortens a longer grant
+    RunFor(limiter, 4.8f);
+    EXPECT_EQ(display.GetTargetFrameRate(), 60);
+    RunFor(limiter, 0.4f);
+    EXPECT_EQ(display.GetTargetFrameRate(), 30);
+    EXPECT_EQ(started, 1);
+    RunFor(limiter, 10.5f);
+    EXPECT_EQ(display.GetTargetFrameRate(), 15);
+    EXPECT_EQ(started, 2) << "every change to a rate below 60 is raised";
+    limiter.ResetTimer(1.0f);  // a touch
+    EXPECT_EQ(display.GetTargetFrameRate(), 60);
+    EXPECT_EQ(stopped, 1);
+    RunFor(limiter, 0.8f);
+    EXPECT_EQ(display.GetTargetFrameRate(), 60);
+}
+
+TEST(KVTFrameRateLimiterTest, ABlockerHoldsTheFullRateWithoutResettingIt) {
+    Display display;
+    KVTFrameRateLimiter limiter(display);
+    limiter.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+    ASSERT_EQ(display.GetTargetFrameRate(), 30);
+    bool animating = true;
+    const int id = limiter.AddFrameRateLimiterBlocker([&] { return animating; });
+    int sets = 0;
+    limiter.OnFrameRateLimiterStopped = [&] { ++sets; };
+    RunFor(limiter, 3.0f);
+    EXPECT_EQ(display.GetTargetFrameRate(), 60);
+    EXPECT_EQ(sets, 1);
+    limiter.RemoveFrameRateLimiterBlocker(id);
+    limiter.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+    EXPECT_EQ(display.GetTargetFrameRate(), 30);
+}
+
+TEST(KVTFrameRateLimiterTest, TablesByRefreshRate) {
+    struct Case {
+        double refresh;
+        std::vector<KVTFrameRateLimiter::Step> given, used;
+    } cases[] = {
+        {144.0, {}, {{0, 72}, {0, 36}}},
+        {165.0, KVTFrameRateLimiter::defaulttimeFramerateSteps(), {{0, 55}, {0, 33}}},
+        {75.0, {}, {{0, 60}, {0, 30}}},
+        {120.0, {{0, 90}}, {{0, 120}, {0, 120}}},
+    };
+    for (const auto& c : cases) {
+        Display display;
+        display.rate = c.refresh;
+        KVTFrameRateLimiter limiter(display, c.given);
+        EXPECT_EQ(limiter.timeFramerateSteps(), c.used) << c.refresh;
+    }
+}
+
+TEST(KVTEventPeriodTest, AcrossTheNewYearAndWithExclusions) {
+    KVTEventPeriod winter(12, 20, 1, 5);
+    EXPECT_TRUE(winter.ContainsDate(KVT::System::DateTime(2025, 1, 1)));
+    EXPECT_TRUE(winter.ContainsDate(KVT::System::DateTime(2024, 12, 31)));
+    EXPECT_FALSE(winter.ContainsDate(KVT::System::DateTime(2025, 1, 6)));
+    EXPECT_EQ(winter.GetStartYearForDate(KVT::System::DateTime(2025, 1, 2)), 2024);
+    EXPECT_EQ(winter.GetStartYearForDate(KVT::System::DateTime(2025, 3, 2)), 1);
+
+    KVTEventPeriod december(12, 1, 12, 31);
+    december.AddEmbeddedPeriod(KVTEventPeriod(12, 24, 12, 26));
+    EXPECT_FALSE(december.ContainsDate(KVT::System::DateTime(2025, 12, 25)));
+    EXPECT_TRUE(december.ContainsDate(KVT::System::DateTime(2025, 12, 25), true));
+    EXPECT_TRUE(december.ContainsEventPeriod(KVTEventPeriod(12, 2, 12, 10)));
+    EXPECT_FALSE(december.ContainsEventPeriod(KVTEventPeriod(12, 20, 12, 25)));
+}
+
+}  // namespace

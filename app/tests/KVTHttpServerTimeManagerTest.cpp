@@ -1,0 +1,90 @@
+// The server clock against a time server on the loopback address.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "app/services/KVTHttpServerTimeManager.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/tests/LoopbackHttpServer.h"
+#include "foundations/util/KVTUtil.h"
+
+namespace {
+
+using Engine::Net::Testing::LoopbackHttpServer;
+using Engine::Net::Testing::ServerReply;
+using KVT::Common::KVTHttpServerTimeManager;
+
+// Delivers replies until `done` holds or five seconds have passed.
+template <typename F>
+bool Pump(Engine::Net::HttpClient& http, F done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        http.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+TEST(KVTHttpServerTimeManagerTest, AnswersSetTheTimeAndBadAnswersKeepIt) {
+    std::atomic<int> answer{0};
+    LoopbackHttpServer server([&](const auto&) {
+        ServerReply reply;
+        reply.body = answer == 0 ? "<?xml?><string>1700000000</string>" : "<string>soon</string>";
+        return reply;
+    });
+    Engine::Net::HttpClient http;
+    KVTHttpServerTimeManager clock(http, server.Url("/time"));
+    EXPECT_TRUE(clock.areThereActiveRequestForServerTime());
+    ASSERT_TRUE(Pump(http, [&] { return !clock.areThereActiveRequestForServerTime(); }));
+    ASSERT_TRUE(clock.IsServerTimeAvailableAndTrusted());
+    const auto expected = KVT::Common::KVTUtil::DateFromUnixTimestamp(1700000000.0);
+    EXPECT_EQ(clock.serverTime, expected);
+    clock.DoUpdate(KVT::Common::KVTTimeVals(0.2f, 30.0f));
+    EXPECT_EQ(clock.currentTime(), expected.AddSeconds(30.0));
+
+    // Two requests at once: the manager is busy until both have ended.
+    answer = 1;
+    int calls = 0;
+    clock.FetchLatestTime([&](auto, bool ok) { calls += ok ? 100 : 1; });
+    clock.FetchLatestTime([&](auto, bool ok) { calls += ok ? 100 : 1; });
+    ASSERT_TRUE(Pump(http, [&] { return calls == 2; }));
+    EXPECT_FALSE(clock.areThereActiveRequestForServerTime());
+    EXPECT_FALSE(clock.lastRequestSucceeded());
+    EXPECT_EQ(clock.serverTime, expected) << "a bad answer keeps the last good time";
+    EXPECT_EQ(clock.currentTime(), expected.AddSeconds(30.0));
+}
+
+TEST(KVTHttpServerTimeManagerTest, AnswerTexts) {
+    struct Case {
+        const char* body;
+        bool ok;
+        std::int64_t seconds;
+    } cases[] = {
+        {"<string>-5</string>", true, -5}, {"x<string>42</string><string>7</string>", true, 42},
+        {"<string></string>", false, 0},   {"<string>12 </string>", false, 0},
+        {"</string>12<string>", false, 0}, {"12", false, 0}};
+    for (const auto& c : cases) {
+        std::int64_t seconds = 0;
+        EXPECT_EQ(KVTHttpServerTimeManager::ParseAnswer(c.body, &seconds), c.ok) << c.body;
+        if (c.ok) {
+            EXPECT_EQ(seconds, c.seconds) << c.body;
+        }
+    }
+}
+
+TEST(KVTHttpServerTimeManagerTest, WithoutAnAddressEveryFetchFailsAtOnce) {
+    Engine::Net::HttpClient http;
+    KVTHttpServerTimeManager clock(http, "");
+    bool called = false, succeeded = true;
+    clock.PerformTimeDependentAction([&](auto, bool ok) {
+        called = true;
+        succeeded = ok;
+    });
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(succeeded);
+    EXPECT_FALSE(clock.areThereActiveRequestForServerTime());
+}
+
+}  // namespace

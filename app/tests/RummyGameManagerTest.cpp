@@ -1,0 +1,343 @@
+// The game manager's contracts: the first-update and per-frame orders, the
+// retry of a failed first update, the game time clamp, the loading-screen
+// dismissal, and the save chain's rules (one second, quit, leagues).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/RummyGameManager.h"
+#include "foundations/core/KVTISingletonManager.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/storage/KVTSaveWriter.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "foundations/time/KVTDateTime.h"
+#include "platform/config/KVTAppConfiguration.h"
+
+namespace {
+
+using KVT::Common::KVTIStorageReader;
+using KVT::Common::KVTIStorageWriter;
+using KVT::Common::KVTTimeVals;
+using Log = std::vector<std::string>;
+
+// A manager that writes what it is asked to do into a shared log.
+class RecordingManager : public KVT::Common::KVTISingletonManager {
+public:
+    RecordingManager(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    void DoFirstUpdate() override {
+        log_.push_back(name_);
+        if (failFirstUpdates > 0) {
+            --failFirstUpdates;
+            throw std::runtime_error("not ready");
+        }
+    }
+    void DoUpdate(KVTTimeVals tv) override {
+        log_.push_back(name_);
+        last = tv;
+    }
+    void LoadMyData(KVTIStorageReader& r) override {
+        log_.push_back(name_);
+        loaded = r.GetInt(name_ + ".value", -1);
+    }
+    void SaveMyData(KVTIStorageWriter& w) override {
+        log_.push_back(name_);
+        w.SetInt(name_ + ".value", 7);
+    }
+    int failFirstUpdates = 0;
+    int loaded = -2;
+    KVTTimeVals last;
+
+private:
+    std::string name_;
+    Log& log_;
+};
+
+const char* const kManagers[] = {"KVTThreadManager",
+                                 "KVTABTestManager",
+                                 "KVTCloudSaveManager",
+                                 "KVTAuthenticationManager",
+                                 "KVTFrameRateLimiter",
+                                 "KVTAdManager",
+                                 "KVTAnalyticsManager",
+                                 "KVTTimerManager",
+                                 "KVTTweenManager",
+                                 "KVTUIManager",
+                                 "KVTTouchInputManager",
+                                 "TBXEmoteManager",
+                                 "TBXBoostManager",
+                                 "KVTProgressionManager",
+                                 "KVTAudioManager",
+                                 "KVTNotificationManager",
+                                 "KVTGoalsManager",
+                                 "TBXLeaguesManager",
+                                 "TBXOnlineGameManager",
+                                 "KVTDailyStreakManager",
+                                 "KVTCrossPromoManager",
+                                 "KVTCrossPromoPlayMenuManager",
+                                 "KVTSocialManager",
+                                 "TBXPlayerProfileManager",
+                                 "KVTUserDataRightsManager",
+                                 "TBXAvatarManager",
+                                 "KVTAppRater",
+                                 "KVTPlayerProfile",
+                                 "TBXAssetBundleAssetManager"};
+
+const char* const kActions[] = {"TBXGameManager.AttachRequiredSubManagers",
+                                "KVTGameManagerBase.SetupRemoteConfig",
+                                "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
+                                "AndroidAppSetIdProvider.Initialize",
+                                "QVESManager.Initialize",
+                                "KVTAnalyticsManager.AddAllInitializedListener",
+                                "KVTNotificationManager.ClearAll",
+                                "KVTGameManagerBase.NotificationLaunchTimer",
+                                "KVTAdManager.AddAdParamsReadyCallbacks",
+                                "KVTServerTimeManager.RequestLatestTime",
+                                "KVTGameManagerBase.SetupAppRaterPromptSchedule",
+                                "KVTAdManager.InitializeAds",
+                                "KVTABTestManager.InitializeTests",
+                                "KVTUIManager.ShowDealBasedToolbarButtons",
+                                "KVTUtil.AndroidCreateProcessKiller",
+                                "UpdateFabricKeyValues",
+                                "IsCustomerServiceResponseWaiting",
+                                "RummyAnalytics.SendStartupUserSettingsTimer",
+                                "RummyAnalytics.SendRummyStartEvents",
+                                "ScheduleUserAuthentication",
+                                "gameLogic.CacheWinningAnimation",
+                                "KVTGameManagerBase.ShowBeforeStartupPrompts"};
+
+class GameManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("rummy-app-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        KVT::Platform::KVTAppConfiguration config;
+        config.SetString(KVT::Platform::KVTAppConfiguration::SAVE_STORE_CIPHER_KEY,
+                         "0123456789abcdef");
+        KVT::Platform::KVTAppConfiguration::Install(config);
+        Start();
+    }
+    void TearDown() override {
+        KVT::Common::KVTSaveWriter::WaitForAll();
+        manager.reset();
+        storage.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // A new run of the app over the same folder.
+    void Start() {
+        if (manager) KVT::Common::KVTSaveWriter::WaitForAll();
+        manager.reset();
+        storage.reset();
+        storage = std::make_unique<KVT::Common::KVTStorageManager>();
+        manager = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
+        recorders.clear();
+        for (const char* name : kManagers) {
+            recorders.push_back(std::make_unique<RecordingManager>(name, log));
+            manager->managers.Attach(name, *recorders.back());
+        }
+        for (const char* name : kActions)
+            manager->SetAction(name, [this, n = std::string(name)] { log.push_back(n); });
+        log.clear();
+    }
+    RecordingManager& Recorder(std::string_view name) {
+        for (std::size_t i = 0; i < std::size(kManagers); ++i)
+            if (name == kManagers[i]) return *recorders[i];
+        throw std::logic_error("no such recorder");
+    }
+    bool Save(bool force = false) {
+        return manager->SavePreferences(force, false,
+                                        KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+    }
+    std::vector<std::string> Saved() {
+        log.clear();
+        EXPECT_TRUE(Save(true));
+        return log;
+    }
+
+    std::filesystem::path folder;
+    Log log;
+    std::unique_ptr<KVT::Common::KVTStorageManager> storage;
+    std::unique_ptr<Rummy::App::RummyGameManager> manager;
+    std::vector<std::unique_ptr<RecordingManager>> recorders;
+};
+
+// The first update, as the game's start-up order states it, with every
+// manager present (emotes, leagues and online play switched off).
+const Log kFirstUpdate = {
+    "KVTThreadManager", "KVTABTestManager", "TBXGameManager.AttachRequiredSubManagers",
+    // the load of all user data
+    "KVTFrameRateLimiter", "TBXAvatarManager", "KVTThreadManager", "KVTAnalyticsManager",
+    "KVTABTestManager", "KVTAdManager", "KVTAppRater", "KVTPlayerProfile", "KVTProgressionManager",
+    "TBXAssetBundleAssetManager", "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager",
+    "TBXBoostManager", "TBXPlayerProfileManager",
+    // the rest of the framework's first update
+    "KVTGameManagerBase.SetupRemoteConfig", "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
+    "AndroidAppSetIdProvider.Initialize", "QVESManager.Initialize",
+    "KVTAnalyticsManager.AddAllInitializedListener", "KVTNotificationManager.ClearAll",
+    "KVTCloudSaveManager", "KVTAuthenticationManager", "KVTGameManagerBase.NotificationLaunchTimer",
+    "KVTAdManager.AddAdParamsReadyCallbacks", "KVTServerTimeManager.RequestLatestTime",
+    "KVTGameManagerBase.SetupAppRaterPromptSchedule", "KVTFrameRateLimiter",
+    // the game's own order
+    "KVTAdManager", "KVTAdManager.InitializeAds", "KVTAdManager", "KVTAnalyticsManager",
+    "KVTABTestManager.InitializeTests", "KVTTimerManager", "KVTTweenManager", "KVTUIManager",
+    "KVTTouchInputManager", "TBXBoostManager", "KVTProgressionManager", "KVTAudioManager",
+    "KVTNotificationManager", "KVTGoalsManager", "KVTUIManager.ShowDealBasedToolbarButtons",
+    "TBXOnlineGameManager", "KVTDailyStreakManager", "KVTCrossPromoManager",
+    "KVTCrossPromoPlayMenuManager", "KVTSocialManager", "TBXPlayerProfileManager",
+    "KVTUtil.AndroidCreateProcessKiller", "UpdateFabricKeyValues",
+    "IsCustomerServiceResponseWaiting", "KVTUserDataRightsManager",
+    "RummyAnalytics.SendStartupUserSettingsTimer", "RummyAnalytics.SendRummyStartEvents",
+    "ScheduleUserAuthentication", "gameLogic.CacheWinningAnimation"};
+
+const Log kUpdate = {"KVTAuthenticationManager", "KVTThreadManager",
+                     "KVTTimerManager",          "KVTTweenManager",
+                     "KVTTouchInputManager",     "KVTUIManager",
+                     "KVTAudioManager",          "KVTAdManager",
+                     "KVTProgressionManager",    "KVTGoalsManager",
+                     "KVTSocialManager",         "TBXBoostManager",
+                     "KVTDailyStreakManager",    "TBXPlayerProfileManager",
+                     "KVTFrameRateLimiter"};
+
+TEST_F(GameManagerTest, FirstUpdateThenEachFrameRunTheManagersInTheirOrder) {
+    manager->Frame(0.016f);
+    EXPECT_TRUE(manager->initialized());
+    EXPECT_EQ(log, kFirstUpdate);
+
+    // Game time is clamped to 0.2 s; real time is not.
+    log.clear();
+    manager->Frame(0.5f);
+    EXPECT_EQ(log, kUpdate);
+    EXPECT_FLOAT_EQ(manager->lastDoUpdateTimeVals.deltaGameTime(), 0.2f);
+    EXPECT_FLOAT_EQ(manager->lastDoUpdateTimeVals.deltaRealTime(), 0.5f);
+    EXPECT_FLOAT_EQ(Recorder("KVTFrameRateLimiter").last.deltaGameTime(), 0.2f);
+
+    // Switched-on features join the frame at their place.
+    manager->emotesSupported = manager->leaguesEnabled = manager->onlineEnabled = true;
+    log.clear();
+    manager->Frame(0.05f);
+    Log expected = kUpdate;
+    expected.insert(expected.begin() + 10,
+                    {"TBXEmoteManager", "TBXLeaguesManager", "TBXOnlineGameManager"});
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(GameManagerTest, AFailedFirstUpdateResumesAtTheFailedStepWithoutRepeatingOneShots) {
+    Recorder("KVTUIManager").failFirstUpdates = 2;
+    manager->Frame(0.016f);
+    manager->Frame(0.016f);
+    EXPECT_FALSE(manager->initialized());
+    EXPECT_EQ(manager->numFailedInitializations, 2u);
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    // The failing step ran three times, everything else once, in order.
+    Log expected = kFirstUpdate;
+    auto ui = std::find(expected.begin(), expected.end(), "KVTUIManager");
+    expected.insert(ui, {"KVTUIManager", "KVTUIManager"});
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(GameManagerTest, ManagersThrowingInAFrameDoNotStopTheOthers) {
+    manager->Frame(0.016f);
+    struct Thrower : RecordingManager {
+        using RecordingManager::RecordingManager;
+        void DoUpdate(KVTTimeVals) override { throw std::runtime_error("boom"); }
+    } thrower("KVTTimerManager", log);
+    manager->managers.Attach("KVTTimerManager", thrower);
+    log.clear();
+    manager->Frame(0.016f);
+    Log expected = kUpdate;
+    expected.erase(std::find(expected.begin(), expected.end(), "KVTTimerManager"));
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(GameManagerTest, LoadingScreenWaitsForAdParamsOnTheFirstStartOnly) {
+    manager->Frame(0.016f);
+    EXPECT_FALSE(manager->dismissLoadingScreen);
+    for (int i = 0; i < 60 && !manager->dismissLoadingScreen; ++i) manager->Frame(0.05f);
+    EXPECT_TRUE(manager->dismissLoadingScreen);  // about 2 s later
+    EXPECT_EQ(std::count(log.begin(), log.end(), "KVTGameManagerBase.ShowBeforeStartupPrompts"), 1);
+
+    ASSERT_TRUE(Save(true));
+    Start();
+    manager->Frame(0.016f);
+    EXPECT_TRUE(manager->dismissLoadingScreen);
+}
+
+TEST_F(GameManagerTest, AdParamsDismissTheLoadingScreenBeforeTheTimeOut) {
+    manager->Frame(0.016f);
+    manager->OnAdParamsReady();
+    EXPECT_TRUE(manager->dismissLoadingScreen);
+}
+
+TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {
+    EXPECT_FALSE(Save(true)) << "no save before the first update";
+    manager->Frame(0.016f);
+    manager->leaguesEnabled = false;
+    const Log saveOrder = {"KVTFrameRateLimiter", "TBXAvatarManager", "KVTThreadManager",
+                           "KVTPlayerProfile", "KVTProgressionManager", "KVTAnalyticsManager",
+                           "KVTABTestManager", "KVTAdManager", "KVTAppRater",
+                           "TBXAssetBundleAssetManager",
+                           // leagues data is written back even while leagues are off
+                           "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager",
+                           "TBXBoostManager", "TBXPlayerProfileManager"};
+    EXPECT_EQ(Saved(), saveOrder);
+    // A second save within a second is dropped unless forced; quitting is never dropped.
+    EXPECT_FALSE(Save());
+    manager->OnQuit();
+    EXPECT_EQ(manager->quitSaves, 1);
+    // Going to the background saves once; the quit that follows does not save again.
+    log.clear();
+    manager->OnPause(true);
+    EXPECT_EQ(log, saveOrder);
+    manager->OnQuit();
+    EXPECT_EQ(manager->quitSaves, 1);
+    // A repeated pause notice does not save again.
+    log.clear();
+    manager->OnPause(true);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GameManagerTest, ARestoreLinkWaitsForTheFirstUpdateAndUsesTheConfiguredSalt) {
+    KVT::Platform::KVTAppConfiguration config = KVT::Platform::KVTAppConfiguration::Current();
+    config.SetString("MultiRestoreSalt", "pepper");
+    KVT::Platform::KVTAppConfiguration::Install(config);
+    std::map<std::string, std::string, std::less<>> restored;
+    manager->multiRestoreHandler = [&](const auto& pairs) {
+        restored = pairs;
+        return true;
+    };
+    manager->HandleDeepLink(
+        "rummy://launch?mrst=coins:10%257Cgems:5&mrsth=800a40429a53b669c71d77610419bf90");
+    EXPECT_TRUE(restored.empty());
+    manager->Frame(0.016f);
+    EXPECT_EQ(restored.size(), 2u);
+    // After the first update a link restores at once; a bad check changes nothing.
+    restored.clear();
+    manager->LaunchUrl("rummy://launch?mrst=coins:11&mrsth=00");
+    EXPECT_TRUE(restored.empty());
+}
+
+TEST_F(GameManagerTest, BookkeepingKeysAcrossRuns) {
+    manager->Frame(0.016f);
+    EXPECT_TRUE(manager->isFreshInstall());
+    const auto installed = manager->freshInstallDateTime;
+    ASSERT_TRUE(Save(true));
+
+    Start();
+    manager->Frame(0.016f);
+    EXPECT_FALSE(manager->isFreshInstall());
+    EXPECT_EQ(manager->freshInstallDateTime, installed);
+    EXPECT_EQ(manager->oldestAppVersionRan, Rummy::App::RummyGameManager::APP_VERSION);
+    EXPECT_EQ(Recorder("TBXLeaguesManager").loaded, 7) << "leagues keys survived the save";
+    EXPECT_TRUE(manager->hasEverPerformedATTPromptStartupDelay);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Cold start of the rummy executable to its first frame after the first
+// update (whole process, headless), and one save of every manager with a
+// full store.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/RummyGameManager.h"
+#include "foundations/core/KVTISingletonManager.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/storage/KVTSaveWriter.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// bin/rummy beside this benchmark.
+fs::path Rummy() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "rummy";
+}
+
+void BM_ColdStartHeadless(benchmark::State& state) {
+    const fs::path data = fs::temp_directory_path() / "rummy-bench-start";
+    const std::string command =
+        Rummy().string() + " --headless --frames 2 --data-dir " + data.string() + " 2>/dev/null";
+    for (auto _ : state) {
+        fs::remove_all(data);
+        if (std::system(command.c_str()) != 0) state.SkipWithError("rummy failed");
+    }
+    fs::remove_all(data);
+}
+BENCHMARK(BM_ColdStartHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A manager that fills the store with many keys, as a full save does.
+class BulkManager : public KVT::Common::KVTISingletonManager {
+public:
+    explicit BulkManager(int keys) : keys_(keys) {}
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void LoadMyData(KVT::Common::KVTIStorageReader&) override {}
+    void SaveMyData(KVT::Common::KVTIStorageWriter& w) override {
+        for (int i = 0; i < keys_; ++i) w.SetInt("Key" + std::to_string(i), i);
+    }
+
+private:
+    int keys_;
+};
+
+void BM_SaveAllManagers(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / "rummy-bench-save";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    KVT::Platform::KVTAppConfiguration config;
+    config.SetString(KVT::Platform::KVTAppConfiguration::SAVE_STORE_CIPHER_KEY, "0123456789abcdef");
+    KVT::Platform::KVTAppConfiguration::Install(config);
+    KVT::Common::KVTStorageManager storage;
+    Rummy::App::RummyGameManager manager(folder.string());
+    BulkManager bulk(static_cast<int>(state.range(0)));
+    manager.managers.Attach("KVTProgressionManager", bulk);
+    manager.Frame(0.016f);
+    for (auto _ : state) {
+        manager.SavePreferences(true, false,
+                                KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+        // The main thread's share ends here; the writer encrypts and writes.
+        state.PauseTiming();
+        KVT::Common::KVTSaveWriter::WaitForAll();
+        state.ResumeTiming();
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_SaveAllManagers)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
