@@ -11,7 +11,6 @@ using KVT::Common::KVTIStorageReader;
 using KVT::Common::KVTIStorageWriter;
 
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
-    appTitle = "Rummy";
     userSettings.isExistingUser = [this] { return isExistingUser; };
     managers.Attach("KVTFrameRateLimiter", frameRateLimiter);
     managers.Attach("KVTAppRater", appRater);

@@ -22,6 +22,17 @@ public:
     static RummyGameManager* AsGM();
 
     KVT::Common::KVTGameLogic* gameLogicBase() const override { return gameLogic; }
+    std::string GetAppTitle() const override { return "Rummy"; }
+    bool PuzzleFeaturesEnabled() const override { return false; }
+    // The start-up and after-game prompts have no screens yet: none is offered.
+    void PrepareAppRater() override {}
+    bool AttemptToShowGetXPopup() override { return false; }
+    bool AttemptDisplayDailyChallengeMonthExpirationPopup() override { return false; }
+    bool AttemptToShowSurvey() override { return false; }
+    bool AttemptToShowDailyChallengeIntroPrompt() override { return false; }
+    bool AttemptToShowAppRater() override { return false; }
+    bool AttemptToShowCrossPromoRewardPopups() override { return false; }
+    bool AttemptToShowTapMovePrompt() override { return false; }
     Controller::RummyUserSettings& gameSettings() override { return settings; }
     const Bots::RummyDealFiltersLibraryObject* dealFiltersLibrary() const override {
         return dealFilters;
