@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
+#include "app/config/AppConfigurationSetup.h"
 #include "app/RummyGameManagerComponent.h"
 #include "app/services/KVTHttpServerTimeManager.h"
 #include "engine/backend/Backend.h"
@@ -23,23 +24,6 @@
 #include "platform/prefs/KVTEnginePreferences.h"
 
 namespace {
-
-constexpr const char* kConfigFile = "app-configuration.txt";
-
-// The app's configuration: the files folder's copy when there is one, else
-// the one shipped with the assets.
-void InstallConfiguration(const std::filesystem::path& filesFolder,
-                          const std::filesystem::path& assets) {
-    for (const auto& path : {filesFolder / kConfigFile, assets / kConfigFile}) {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
-        if (auto config = KVT::Platform::KVTAppConfiguration::LoadFromFile(path.string())) {
-            KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
-            return;
-        }
-    }
-    std::fprintf(stderr, "rummy: no %s: saves cannot be encrypted\n", kConfigFile);
-}
 
 // The assets folder: the working folder's, else the one beside the build
 // folder the executable sits in, else the source tree's.
@@ -121,7 +105,10 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) settings.filesFolder = options->dataDir;
     World world(settings);
     KVT::Platform::KVTEnginePreferences::Install(world.SharedPreferences());
-    InstallConfiguration(world.FilesFolder(), assets);
+    const auto configuration = Rummy::App::SetUpAppConfiguration(
+        world.FilesFolder(), assets / Rummy::App::kAppConfigurationFile);
+    if (!configuration.message.empty())
+        std::fprintf(stderr, "rummy: %s\n", configuration.message.c_str());
 
     KVT::Common::KVTStorageManager storage;
     Rummy::App::RummyGameManager manager(world.FilesFolder().string());
