@@ -95,8 +95,9 @@ void RummyHandCardStack::ClearAllCardAnimationsAndAnimationData() {
 }
 
 bool RummyHandCardStack::CanRemove(const KVTCard& card) const {
+    // Only the person's own hand is ever picked up by a touch.
+    if (!IsHumanPlayer() || GetCardIndex(card) < 0 || playfield == nullptr) return false;
     if (handModel_ && handModel_->sortingOverrideEnabled()) return true;
-    if (GetCardIndex(card) < 0 || currentPlayer == nullptr || playfield == nullptr) return false;
     const Controller::RummyGameLogic* logic = playfield->gameLogic();
     return logic && logic->GetActivePlayer() == currentPlayer;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/World.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTDeck.h"
 #include "game/controller/RummyGameLogic.h"
@@ -59,7 +60,10 @@ KVT::Playfield::KVTPlayfieldPositioner* RummyPlayfield::positioner() const {
 }
 
 RummyPlayfieldPositionerBase* RummyPlayfield::RummyPositioner() const {
-    return IsPortrait() ? portraitPositioner_.get() : landscapePositioner_.get();
+    // The screen decides the orientation (the base's test asks the positioner).
+    const Engine::Screen& screen = KVT::Common::KVTEngineContext::Screen();
+    return screen.Height() > screen.Width() ? portraitPositioner_.get()
+                                            : landscapePositioner_.get();
 }
 
 float RummyPlayfield::GetCardWidthHeightRatio() const {
@@ -72,6 +76,8 @@ Engine::Vector2 RummyPlayfield::CardSize() const {
 }
 
 int RummyPlayfield::PlayerCount() const {
+    if (logic_ && !logic_->GetPlayers().empty())
+        return static_cast<int>(logic_->GetPlayers().size());
     const Model::RummyModelRound* round = currentRound();
     return round ? static_cast<int>(round->hands.size()) : 2;
 }

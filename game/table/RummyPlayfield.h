@@ -124,9 +124,12 @@ public:
     std::vector<Engine::Color> cardMeldColors{Engine::Color(1, 0, 0, 1), Engine::Color(0, 1, 0, 1),
                                               Engine::Color(0, 0, 1, 1)};
 
+    // The seats of the game: the controller's players, else the round's
+    // hands, else two.
+    int PlayerCount() const;
+
 private:
     void RebuildCardMap() const;
-    int PlayerCount() const;
 
     std::optional<RummyPlayfieldParameterSet> parameters_;
     bool tablet_ = false;

@@ -16,27 +16,28 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
 // Every aspect-ratio value of the asset, in declared order.
 #define RUMMY_PLAYFIELD_LERPED_FIELDS(X)                                                                                                                           \
     X(cardWidth)                                                                                                                                                   \
-    X(sideHandXOffset) X(sideHandYOffset) X(sideHandRegionHeight) X(topHandRegionWidth) X(                                                                         \
-        topHandYOffset) X(bottomHandRegionWidth) X(bottomHandYOffset) X(humanHandManualSortModeScaleMultiplier)                                                    \
-        X(humanHandMinMeldCardSpread) X(humanHandMaxMeldCardSpread) X(humanHandMinDeadwoodCardSpread) X(                                                           \
-            humanHandMaxDeadwoodCardSpread) X(humanHandOverfullMinMeldCardSpread) X(humanHandOverfullMaxMeldCardSpread)                                            \
-            X(humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(                                                                 \
-                bottomHandCurveControlHeight) X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY)                                                         \
-                X(stackCenterOffsetY) X(stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(                                                         \
-                    stackDrawOffsetX) X(tableCardPercentageVisibleInMelds) X(tableCardPercentageVisibleInCompletedSet)                                             \
-                    X(tableCardPercentageVisibleInCompletedSequence) X(tableCardPercentageLayoffHintOffset) X(                                                     \
-                        tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows) X(tableMeldMaxRows)                                                             \
-                        X(tableMeldInsetMultiplierOffsetX) X(tableMeldInsetMultiplierOffsetY) X(                                                                   \
-                            tableMeldInsetMultiplierWidth) X(tableMeldInsetMultiplierHeight) X(tableMeldCardsInsetMultiplierOffsetX)                               \
-                            X(tableMeldCardsInsetMultiplierOffsetY) X(tableMeldDeckInsetMultiplierOffsetX) X(                                                      \
-                                tableMeldDeckInsetMultiplierOffsetY) X(tableMeldDeckWidthMultiplier) X(tableMeldDeckHeightMultiplier)                              \
-                                X(tableBottomOffsetY) X(sortPanelPositionRatioX) X(sortPanelOffsetY) X(                                                            \
-                                    undoPanelPositionRatioX) X(undoPanelOffsetY) X(goOutButtonOffsetY)                                                             \
-                                    X(topAvatarOffsetX) X(topAvatarOffsetY) X(bottomAvatarOffsetY) X(                                                              \
-                                        sideAvatarOffsetY) X(sideAvatarOffsetX) X(avatarWidth) X(avatarHeight)                                                     \
-                                        X(bottomEmoteFixedOffsetX) X(bottomEmoteFixedOffsetY) X(                                                                   \
-                                            leftEmoteFixedOffsetX) X(leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX)                                              \
-                                            X(rightEmoteFixedOffsetY) X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY) X(                                           \
+    X(sideHandXOffset)                                                                                                                                             \
+    X(sideHandYOffset) X(sideHandRegionHeight) X(topHandRegionWidth) X(topHandYOffset) X(bottomHandRegionWidth) X(                                                 \
+        bottomHandYOffset) X(humanHandManualSortModeScaleMultiplier) X(humanHandMinMeldCardSpread) X(humanHandMaxMeldCardSpread)                                   \
+        X(humanHandMinDeadwoodCardSpread) X(humanHandMaxDeadwoodCardSpread) X(humanHandOverfullMinMeldCardSpread) X(                                               \
+            humanHandOverfullMaxMeldCardSpread) X(humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread)                                \
+            X(bottomHandCurveControlHeight) X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY) X(                                                        \
+                stackCenterOffsetY) X(stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(stackDrawOffsetX)                                          \
+                X(tableCardPercentageVisibleInMelds) X(tableCardPercentageVisibleInCompletedSet) X(                                                                \
+                    tableCardPercentageVisibleInCompletedSequence) X(tableCardPercentageLayoffHintOffset)                                                          \
+                    X(tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows) X(tableMeldMaxRows) X(                                                            \
+                        tableMeldInsetMultiplierOffsetX) X(tableMeldInsetMultiplierOffsetY) X(tableMeldInsetMultiplierWidth)                                       \
+                        X(tableMeldInsetMultiplierHeight) X(tableMeldCardsInsetMultiplierOffsetX) X(                                                               \
+                            tableMeldCardsInsetMultiplierOffsetY) X(tableMeldDeckInsetMultiplierOffsetX)                                                           \
+                            X(tableMeldDeckInsetMultiplierOffsetY) X(tableMeldDeckWidthMultiplier) X(                                                              \
+                                tableMeldDeckHeightMultiplier) X(tableBottomOffsetY) X(sortPanelPositionRatioX)                                                    \
+                                X(sortPanelOffsetY) X(undoPanelPositionRatioX) X(undoPanelOffsetY) X(                                                              \
+                                    goOutButtonOffsetY) X(topAvatarOffsetX) X(topAvatarOffsetY)                                                                    \
+                                    X(bottomAvatarOffsetY) X(sideAvatarOffsetY) X(sideAvatarOffsetX) X(                                                            \
+                                        avatarWidth) X(avatarHeight) X(bottomEmoteFixedOffsetX)                                                                    \
+                                        X(bottomEmoteFixedOffsetY) X(leftEmoteFixedOffsetX) X(                                                                     \
+                                            leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX) X(rightEmoteFixedOffsetY)                                             \
+                                            X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY) X(                                                                     \
                                                 replyBubbleOffsetX) X(replyBubbleOffsetY) X(topEmoteScalingOffsetX)                                                \
                                                 X(topEmoteScalingOffsetY) X(leftEmoteScalingOffsetX) X(                                                            \
                                                     leftEmoteScalingOffsetY) X(rightEmoteScalingOffsetX) X(rightEmoteScalingOffsetY)                               \
@@ -68,10 +69,10 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
                                                                                                             X(sideHandTopOffset)
 
 // The plain numbers, with their defaults.
-#define RUMMY_PLAYFIELD_PLAIN_FIELDS(X)                                       \
-    X(meldsCardScale, 0.8f)                                                   \
-    X(cardRaisedRatioY, 0.15f) X(tableCardScale, 0.8f) X(deckCardScale, 0.8f) \
-        X(drawPanelScale, 0.5f)
+#define RUMMY_PLAYFIELD_PLAIN_FIELDS(X) \
+    X(meldsCardScale, 0.8f)             \
+    X(cardRaisedRatioY, 0.15f)          \
+    X(tableCardScale, 0.8f) X(deckCardScale, 0.8f) X(drawPanelScale, 0.5f)
 
 struct RummyPlayfieldParameters {
 #define RUMMY_DECLARE_LERPED(name) KVTAspectRatioLerpedValue name;

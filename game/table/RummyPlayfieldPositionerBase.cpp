@@ -143,6 +143,8 @@ void RummyPlayfieldPositionerBase::LayoutCardStacks() {
     for (int i = 0; i < RummyPlayfield::HAND_STACK_COUNT; ++i) {
         RummyHandCardStack* hand = rummyPlayfield->handStack(i);
         if (hand == nullptr) continue;
+        hand->playerPosition = RummyPlayfield::GetPlayerPositionFromIndexAndPlayerCount(
+            i, rummyPlayfield->PlayerCount());
         Vector3 at;
         switch (hand->playerPosition) {
             case Controller::PlayerPosition::Bottom:
