@@ -264,15 +264,28 @@ void RummyPlayfield::RestCard(KVTCard& card, bool applyPosition) {
     card.ResetRotation();
     if (hand && hand->playerPosition == Controller::PlayerPosition::Bottom && hand->IsHumanPlayer())
         card.SetRotation(hand->GetRotationForCardIndex(hand->GetCardIndex(card)));
-    if (const RummyPlayfieldPositionerBase* p = RummyPositioner()) {
-        float scale = p->GetCardScale(stack->stackIndex);
-        if (hand && hand->IsHumanPlayer() && hand->GetMeldIndexForCard(card) >= 0)
-            scale *= p->playfieldParameters().meldsCardScale;
-        card.UpdateNormalScale(scale);
-    }
+    UpdateCardStartingSize(card);
     card.ResetScaleToNormal();
     card.SetVisibility(stack != trashStack_, stack != trashStack_);
     if (applyPosition) card.GetTransform().SetLocalPosition(stack->GetPositionForCard(card));
+}
+
+void RummyPlayfield::UpdateCardStartingSize(KVTCard& card) {
+    const auto* stack = card.myStack.Get();
+    const RummyPlayfieldPositionerBase* p = RummyPositioner();
+    if (stack == nullptr || p == nullptr) return;
+    float scale = p->GetCardScale(stack->stackIndex);
+    // Melded cards of the person's hand are drawn smaller.
+    if (const auto* hand = dynamic_cast<const RummyHandCardStack*>(stack);
+        hand && hand->IsHumanPlayer() && hand->GetMeldIndexForCard(card) >= 0)
+        scale *= p->playfieldParameters().meldsCardScale;
+    card.UpdateNormalScale(scale);
+}
+
+void RummyPlayfield::UpdateCardStartingSizes() {
+    for (const auto& h : allStacks())
+        if (const auto* s = h.Get())
+            for (KVTCard* card : s->cards()) UpdateCardStartingSize(*card);
 }
 
 void RummyPlayfield::PositionAllHandCards(bool cancelAnimations, int onlySpecificPlayerIndex) {

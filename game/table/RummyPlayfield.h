@@ -108,6 +108,10 @@ public:
     void PositionAllTableCards(bool cancelAnimations);
     // Where a card's slot is, its side and scale, as the stacks now hold it.
     void RestCard(KVTCard& card, bool applyPosition);
+    // The card's normal scale for its stack (the meld grid's scale on melds,
+    // the deck scale on the piles, smaller for the person's melded cards).
+    void UpdateCardStartingSize(KVTCard& card);
+    void UpdateCardStartingSizes();
 
     KVTCard* GetCardObject(const Model::RummyCard& card) const;
     std::optional<Model::RummyCard> GetModelCard(const KVTCard& card) const;

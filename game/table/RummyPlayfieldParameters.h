@@ -17,7 +17,8 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
 #define RUMMY_PLAYFIELD_LERPED_FIELDS(X)                                                                                                                           \
     X(cardWidth)                                                                                                                                                   \
     X(sideHandXOffset)                                                                                                                                             \
-    X(sideHandYOffset) X(sideHandRegionHeight) X(topHandRegionWidth) X(topHandYOffset) X(bottomHandRegionWidth) X(                                                 \
+    X(sideHandYOffset)                                                                                                                                             \
+    X(sideHandRegionHeight) X(topHandRegionWidth) X(topHandYOffset) X(bottomHandRegionWidth) X(                                                                    \
         bottomHandYOffset) X(humanHandManualSortModeScaleMultiplier) X(humanHandMinMeldCardSpread) X(humanHandMaxMeldCardSpread)                                   \
         X(humanHandMinDeadwoodCardSpread) X(humanHandMaxDeadwoodCardSpread) X(humanHandOverfullMinMeldCardSpread) X(                                               \
             humanHandOverfullMaxMeldCardSpread) X(humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread)                                \
@@ -32,15 +33,15 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
                             X(tableMeldDeckInsetMultiplierOffsetY) X(tableMeldDeckWidthMultiplier) X(                                                              \
                                 tableMeldDeckHeightMultiplier) X(tableBottomOffsetY) X(sortPanelPositionRatioX)                                                    \
                                 X(sortPanelOffsetY) X(undoPanelPositionRatioX) X(undoPanelOffsetY) X(                                                              \
-                                    goOutButtonOffsetY) X(topAvatarOffsetX) X(topAvatarOffsetY)                                                                    \
-                                    X(bottomAvatarOffsetY) X(sideAvatarOffsetY) X(sideAvatarOffsetX) X(                                                            \
-                                        avatarWidth) X(avatarHeight) X(bottomEmoteFixedOffsetX)                                                                    \
-                                        X(bottomEmoteFixedOffsetY) X(leftEmoteFixedOffsetX) X(                                                                     \
-                                            leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX) X(rightEmoteFixedOffsetY)                                             \
-                                            X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY) X(                                                                     \
-                                                replyBubbleOffsetX) X(replyBubbleOffsetY) X(topEmoteScalingOffsetX)                                                \
-                                                X(topEmoteScalingOffsetY) X(leftEmoteScalingOffsetX) X(                                                            \
-                                                    leftEmoteScalingOffsetY) X(rightEmoteScalingOffsetX) X(rightEmoteScalingOffsetY)                               \
+                                    goOutButtonOffsetY) X(topAvatarOffsetX) X(topAvatarOffsetY) X(bottomAvatarOffsetY)                                             \
+                                    X(sideAvatarOffsetY) X(sideAvatarOffsetX) X(avatarWidth) X(                                                                    \
+                                        avatarHeight) X(bottomEmoteFixedOffsetX) X(bottomEmoteFixedOffsetY)                                                        \
+                                        X(leftEmoteFixedOffsetX) X(leftEmoteFixedOffsetY) X(                                                                       \
+                                            rightEmoteFixedOffsetX) X(rightEmoteFixedOffsetY) X(topEmoteFixedOffsetX)                                              \
+                                            X(topEmoteFixedOffsetY) X(replyBubbleOffsetX) X(                                                                       \
+                                                replyBubbleOffsetY) X(topEmoteScalingOffsetX) X(topEmoteScalingOffsetY)                                            \
+                                                X(leftEmoteScalingOffsetX) X(leftEmoteScalingOffsetY) X(                                                           \
+                                                    rightEmoteScalingOffsetX) X(rightEmoteScalingOffsetY)                                                          \
                                                     X(bottomEmoteScalingOffsetX) X(bottomEmoteScalingOffsetY) X(                                                   \
                                                         winnerScoringBubbleFixedOffsetX) X(winnerScoringBubbleFixedOffsetY)                                        \
                                                         X(loserScoringBubbleFixedOffsetX) X(                                                                       \

@@ -182,6 +182,7 @@ void RummyPlayfieldPositionerBase::LayoutCardStacks() {
     if (RummyStack* trash = rummyPlayfield->trashStack())
         trash->GetTransform().SetLocalPosition({0.0f, 2.0f * r.YMax(), 0.0f});
     if (rummyPlayfield->hasMeldStacks()) FitMeldGrid();
+    rummyPlayfield->UpdateCardStartingSizes();
 }
 
 float RummyPlayfieldPositionerBase::MeldWidth(const RummyMeldCardStack& meld, float w,
