@@ -128,12 +128,27 @@ void RummyPlayfieldLandscapePositioner::GetStackCenterLayoutValues(const Rect& r
     CommonStackCenterValues(v, p, *this, r, W, CardHeight());
 }
 
-void RummyPlayfieldPositionerBase::LayoutCardStacks() {
-    const Rect r = GetPlayfieldRect();
-    CalculateCardRectAndScalerForPlayfield(cameraRect, cardScale, cardRect);
-    if (KVT::Common::KVTDeck* deck = rummyPlayfield->deck()) {
+void RummyPlayfieldPositionerBase::CalculateCardSize() {
+    // The card mesh is centred: its size is twice its first vertex. Without
+    // a mesh the reference card stands in.
+    Engine::Vector2 mesh{REFERENCE_CARD_WIDTH, REFERENCE_CARD_HEIGHT};
+    KVT::Common::KVTDeck* deck = rummyPlayfield->deck();
+    if (deck && !deck->myCards().empty()) {
+        const std::vector<Vector3>* verts = deck->myCards().front()->cachedVerts();
+        if (verts && !verts->empty() && (*verts)[0].x != 0.0f && (*verts)[0].y != 0.0f)
+            mesh = {2.0f * std::abs((*verts)[0].x), 2.0f * std::abs((*verts)[0].y)};
+    }
+    cardScale = GetPixelAlignedCoord(CalculateCardWidth(cameraRect) / mesh.x);
+    cardRect = Rect(-mesh.x * cardScale / 2.0f, -mesh.y * cardScale / 2.0f, mesh.x * cardScale,
+                    mesh.y * cardScale);
+    if (deck) {
         for (KVT::Common::KVTCard* c : deck->myCards()) c->UpdateNormalScale(cardScale);
     }
+}
+
+void RummyPlayfieldPositionerBase::LayoutCardStacks() {
+    const Rect r = GetPlayfieldRect();
+    CalculateCardSize();
     LayoutForOrientation(r);
     const float W = CardWidth(), H = CardHeight(), h = H / 2.0f;
     const RummyPlayfieldLayoutValues& v = layoutValues;

@@ -66,6 +66,8 @@ public:
 protected:
     float CardWidth() const { return cardRect.width; }
     float CardHeight() const { return cardRect.height; }
+    // The card scale and rectangle from the deck's card mesh.
+    void CalculateCardSize();
     void FitMeldGrid();
     void PlaceMelds(const MeldRows& rows);
     // A meld's width on the table at a meld card width, with its lay-off room.
