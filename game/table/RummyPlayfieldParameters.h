@@ -19,23 +19,24 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
     X(sideHandXOffset)                                                                                                                                         \
     X(sideHandYOffset)                                                                                                                                         \
     X(sideHandRegionHeight)                                                                                                                                    \
-    X(topHandRegionWidth) X(topHandYOffset) X(bottomHandRegionWidth) X(bottomHandYOffset) X(                                                                   \
-        humanHandManualSortModeScaleMultiplier) X(humanHandMinMeldCardSpread) X(humanHandMaxMeldCardSpread)                                                    \
-        X(humanHandMinDeadwoodCardSpread) X(humanHandMaxDeadwoodCardSpread) X(humanHandOverfullMinMeldCardSpread) X(                                           \
-            humanHandOverfullMaxMeldCardSpread) X(humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread)                            \
-            X(bottomHandCurveControlHeight) X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY) X(                                                    \
-                stackCenterOffsetY) X(stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(stackDrawOffsetX)                                      \
-                X(tableCardPercentageVisibleInMelds) X(tableCardPercentageVisibleInCompletedSet) X(                                                            \
-                    tableCardPercentageVisibleInCompletedSequence) X(tableCardPercentageLayoffHintOffset)                                                      \
-                    X(tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows) X(tableMeldMaxRows) X(                                                        \
-                        tableMeldInsetMultiplierOffsetX) X(tableMeldInsetMultiplierOffsetY) X(tableMeldInsetMultiplierWidth)                                   \
-                        X(tableMeldInsetMultiplierHeight) X(tableMeldCardsInsetMultiplierOffsetX) X(                                                           \
-                            tableMeldCardsInsetMultiplierOffsetY) X(tableMeldDeckInsetMultiplierOffsetX) X(tableMeldDeckInsetMultiplierOffsetY)                \
-                            X(tableMeldDeckWidthMultiplier) X(tableMeldDeckHeightMultiplier) X(                                                                \
-                                tableBottomOffsetY) X(sortPanelPositionRatioX) X(sortPanelOffsetY) X(undoPanelPositionRatioX)                                  \
-                                X(undoPanelOffsetY) X(goOutButtonOffsetY) X(topAvatarOffsetX) X(                                                               \
-                                    topAvatarOffsetY) X(bottomAvatarOffsetY) X(sideAvatarOffsetY) X(sideAvatarOffsetX)                                         \
-                                    X(avatarWidth) X(avatarHeight) X(bottomEmoteFixedOffsetX) X(bottomEmoteFixedOffsetY) X(                                    \
+    X(topHandRegionWidth)                                                                                                                                      \
+    X(topHandYOffset) X(bottomHandRegionWidth) X(bottomHandYOffset) X(humanHandManualSortModeScaleMultiplier) X(                                               \
+        humanHandMinMeldCardSpread) X(humanHandMaxMeldCardSpread) X(humanHandMinDeadwoodCardSpread) X(humanHandMaxDeadwoodCardSpread)                          \
+        X(humanHandOverfullMinMeldCardSpread) X(humanHandOverfullMaxMeldCardSpread) X(                                                                         \
+            humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(bottomHandCurveControlHeight)                                  \
+            X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY) X(stackCenterOffsetY) X(                                                              \
+                stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(stackDrawOffsetX) X(tableCardPercentageVisibleInMelds)                       \
+                X(tableCardPercentageVisibleInCompletedSet) X(tableCardPercentageVisibleInCompletedSequence) X(                                                \
+                    tableCardPercentageLayoffHintOffset) X(tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows)                                          \
+                    X(tableMeldMaxRows) X(tableMeldInsetMultiplierOffsetX) X(tableMeldInsetMultiplierOffsetY) X(                                               \
+                        tableMeldInsetMultiplierWidth) X(tableMeldInsetMultiplierHeight) X(tableMeldCardsInsetMultiplierOffsetX)                               \
+                        X(tableMeldCardsInsetMultiplierOffsetY) X(tableMeldDeckInsetMultiplierOffsetX) X(                                                      \
+                            tableMeldDeckInsetMultiplierOffsetY) X(tableMeldDeckWidthMultiplier) X(tableMeldDeckHeightMultiplier)                              \
+                            X(tableBottomOffsetY) X(sortPanelPositionRatioX) X(sortPanelOffsetY) X(                                                            \
+                                undoPanelPositionRatioX) X(undoPanelOffsetY) X(goOutButtonOffsetY)                                                             \
+                                X(topAvatarOffsetX) X(topAvatarOffsetY) X(bottomAvatarOffsetY) X(                                                              \
+                                    sideAvatarOffsetY) X(sideAvatarOffsetX) X(avatarWidth) X(avatarHeight)                                                     \
+                                    X(bottomEmoteFixedOffsetX) X(bottomEmoteFixedOffsetY) X(                                                                   \
                                         leftEmoteFixedOffsetX) X(leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX)                                              \
                                         X(rightEmoteFixedOffsetY) X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY) X(                                           \
                                             replyBubbleOffsetX) X(replyBubbleOffsetY) X(topEmoteScalingOffsetX)                                                \

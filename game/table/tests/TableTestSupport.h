@@ -16,7 +16,12 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/services/KVTCardLoader.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyDrawStack.h"
+#include "game/table/RummyInputManager.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "ui/framework/tween/KVTTweenManager.h"
@@ -29,10 +34,31 @@ inline std::string AssetsFolder() {
     return (RUMMY_CONTROLLER_SOURCE_DIR / "assets" / "table").string();
 }
 
+// The game manager's part the touch input asks for: the camera, the stacks
+// and the controller.
+class TableGameManager : public KVT::Common::KVTIGameManagerBase {
+public:
+    Engine::Camera* gameCamera() const override { return camera; }
+    std::span<const Engine::Handle<KVT::Common::KVTCardStack>> GetAllStacksArray() const override {
+        return table ? table->allStacks()
+                     : std::span<const Engine::Handle<KVT::Common::KVTCardStack>>();
+    }
+    float cardDragTweeningDuration() const override { return 0.1f; }
+    KVT::UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override {
+        return KVT::UI::KVTTweenerBase::TweenEasing::Linear;
+    }
+    void HandleSupportGameCameras() override {}
+    KVT::Common::KVTIGameLogicBase* gameLogicBase() const override { return logic; }
+    Engine::Camera* camera = nullptr;
+    RummyPlayfield* table = nullptr;
+    KVT::Common::KVTIGameLogicBase* logic = nullptr;
+};
+
 // Runs one frame of the play screen.
 class FrameDriver : public Engine::Component {
 public:
     KVT::Timer::KVTTimerManager* timers = nullptr;
+    Rummy::Table::RummyInputManager* input = nullptr;
     Rummy::Controller::RummyGameLogic* logic = nullptr;
     RummyPlayfield* table = nullptr;
 
@@ -45,8 +71,9 @@ protected:
 public:
     void Step(KVT::Common::KVTTimeVals vals) {
         if (timers) timers->DoUpdate(vals);
-        if (logic) logic->DoUpdate(vals);
         if (auto* tweens = KVT::UI::KVTTweenManager::instance()) tweens->DoUpdate(vals);
+        if (input) input->DoUpdate(vals);
+        if (logic) logic->DoUpdate(vals);
         if (table) table->DoUpdate(vals);
     }
 };
@@ -58,6 +85,7 @@ protected:
         Build(1280, 720, false);
     }
     void TearDown() override {
+        manager.logic = nullptr;
         logic.reset();
         world.reset();
         KVT::Common::KVTEngineContext::SetWorld(nullptr);
@@ -65,6 +93,7 @@ protected:
     }
     // A new world of that screen size, with the table and no game.
     void Build(int width, int height, bool tablet) {
+        manager.logic = nullptr;
         logic.reset();
         world = std::make_unique<Engine::World>();
         Engine::RegisterRenderTypes(*world);
@@ -90,9 +119,16 @@ protected:
         EXPECT_TRUE(parameters) << error;
         if (parameters) table->SetParameters(std::move(*parameters), tablet);
         table->DoFirstUpdate();
-        driver = &world->CreateObject("Driver").Add<FrameDriver>();
+        Engine::Object& driverObject = world->CreateObject("Driver");
+        driver = &driverObject.Add<FrameDriver>();
         driver->timers = &timers;
         driver->table = table;
+        input = &driverObject.Add<Rummy::Table::RummyInputManager>();
+        input->SetTable(table);
+        input->DoFirstUpdate();
+        driver->input = input;
+        manager.camera = camera;
+        manager.table = table;
     }
     // A seeded game dealt onto the table; bots move without delays.
     Rummy::Controller::RummyGameLogic& Deal(int players, int decks, std::int32_t seed) {
@@ -111,6 +147,7 @@ protected:
         results = std::make_unique<ControllerTest::FakeResults>(frames);
         logic->SetResultsPresenter(results.get());
         driver->logic = logic.get();
+        manager.logic = logic.get();
         logic->DealNewGame();
         return *logic;
     }
@@ -120,12 +157,26 @@ protected:
             frames.Advance();
         }
     }
+    // Frames until the round waits for the person's draw.
+    bool UntilThePersonDraws(int limit = 400) {
+        for (int i = 0; i < limit; ++i) {
+            const auto* round = logic->activeGameModel().currentRound();
+            if (round && round->GetWaitingForInputPlayerIndex() == 0 &&
+                round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDraw)) &&
+                !table->drawStack()->GetTopCard()->IsMoving())
+                return true;
+            Frames(1);
+        }
+        return false;
+    }
     Rummy::Table::RummyPlayfieldPositionerBase& positioner() { return *table->RummyPositioner(); }
 
     KVT::UI::KVTTweenManager tweens;
     KVT::Timer::KVTTimerManager timers;
     KVT::Common::KVTCardLoader loader;
     ControllerTest::FakeGameManager gm;
+    TableGameManager manager;
+    Rummy::Table::RummyInputManager* input = nullptr;
     ControllerTest::NextFrameAnimations frames;
     std::unique_ptr<ControllerTest::FakeResults> results;
     std::unique_ptr<Engine::World> world;
