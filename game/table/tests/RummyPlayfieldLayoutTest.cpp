@@ -20,23 +20,7 @@ namespace {
 
 class Layout : public PlayScreen {
 protected:
-    // Moves cards from the model's stock into `melds` melds of `size` cards
-    // each (the layout reads only their counts and ranks), then reloads.
-    void LayMelds(int melds, int size) {
-        auto* round = logic->activeGameModel().currentRound();
-        ASSERT_NE(round, nullptr);
-        auto& stock = round->drawStack.allCards;
-        for (int m = 0; m < melds; ++m) {
-            RummyCardList cards;
-            for (int k = 0; k < size && !stock.empty(); ++k) {
-                cards.push_back(stock.back());
-                stock.pop_back();
-            }
-            round->meldTable.melds[static_cast<std::size_t>(m)].allCards = cards;
-        }
-        ASSERT_TRUE(table->LoadCardsFromModel(*round));
-        ASSERT_TRUE(table->UpdatePlayfield());
-    }
+    void LayMelds(int melds, int size) { ASSERT_TRUE(PlayScreenWorld::LayMelds(melds, size)); }
     // Every meld card's rectangle lies inside the meld table.
     void ExpectGridInsideMeldTable() {
         const auto& v = positioner().layoutValues;
