@@ -86,6 +86,8 @@ struct PlayScreenWorld {
     PlayScreenWorld& operator=(const PlayScreenWorld&) = delete;
     ~PlayScreenWorld() { Reset(); }
     void Reset() {
+        // Card moves still in flight would call back into the controller.
+        if (table && world) table->CancelAllCardAnimations(false);
         manager.logic = nullptr;
         logic.reset();
         world.reset();
@@ -93,8 +95,7 @@ struct PlayScreenWorld {
     }
     // A new world of that screen size, with the table and no game.
     void Build(int width, int height, bool tablet) {
-        manager.logic = nullptr;
-        logic.reset();
+        Reset();
         world = std::make_unique<Engine::World>();
         Engine::RegisterRenderTypes(*world);
         world->GetScreen().SetSize(width, height);

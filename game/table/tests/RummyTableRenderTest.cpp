@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyTrashStack.h"
 #include "game/table/tests/TableTestSupport.h"
 
@@ -106,6 +107,67 @@ TEST_F(TableRender, ADealtTwoSeatRoundRestsInItsSlots) {
         const Color32 middle = PixelAt({v.meldTableLeftOffsetX + v.meldTableWidth * 0.3f,
                                         v.meldTableTopOffsetY - v.meldTableHeight * 0.4f, 0});
         EXPECT_TRUE(Near(middle, Color32(26, 128, 51))) << int(middle.r) << "," << int(middle.g);
+    }
+}
+
+TEST_F(TableRender, ALateFourSeatRoundFitsItsMeldGridOnTabletAndTallPhone) {
+    struct Screen {
+        int w, h;
+        bool tablet;
+    };
+    for (const Screen s : {Screen{2048, 1536, true}, Screen{1080, 2400, false}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        Build(s.w, s.h, s.tablet);
+        Deal(4, 2, 21);
+        Frames(60);
+        ASSERT_TRUE(LayMelds(16, 4));
+        // The melds were written into the model by hand; the turn loop stops.
+        driver->logic = nullptr;
+        table->PositionAllCards();
+        Render(s.w, s.h, 2);
+        ASSERT_TRUE(shot);
+        const auto& v = positioner().layoutValues;
+        EXPECT_LT(v.tableCardScale, positioner().playfieldParameters().tableCardScale);
+        for (int m = 0; m < 16; ++m) {
+            const auto* meld = table->meldStack(m);
+            ASSERT_FALSE(meld->IsEmpty());
+            const auto* top = meld->GetTopCard();
+            const auto at = top->GetTransform().Position();
+            EXPECT_LT((top->GetTransform().LocalPosition() - meld->GetPositionForCard(*top))
+                          .SqrMagnitude(),
+                      1e-4f);
+            EXPECT_GT(at.x, v.meldTableLeftOffsetX);
+            EXPECT_LT(at.x, v.meldTableLeftOffsetX + v.meldTableWidth);
+            EXPECT_LT(at.y, v.meldTableTopOffsetY);
+            EXPECT_GT(at.y, v.meldTableTopOffsetY - v.meldTableHeight);
+            const Color32 seen = PixelAt(at);
+            EXPECT_TRUE(Near(seen, KVTCardLoader::FRONT_COLOR)) << "meld " << m;
+        }
+        for (int seat = 1; seat < 4; ++seat)
+            for (const auto* c : table->handStack(seat)->cards()) {
+                EXPECT_EQ(c->GetSideShown(), KVT::Common::KVTCard::Side::Back) << "seat " << seat;
+                const auto q = c->GetTransform().LocalRotation();
+                const auto want = c->GetRotationForSide(KVT::Common::KVTCard::Side::Back);
+                EXPECT_GT(std::abs(Engine::Quaternion::Dot(q, want)), 0.999f)
+                    << "seat " << seat << " " << c->ToString();
+            }
+        // The side hands stand beside the meld table, not over it.
+        for (const int seat : {1, 3}) {
+            const float x = table->handStack(seat)->GetTransform().Position().x;
+            const float half = positioner().cardRect.height / 2;
+            EXPECT_TRUE(x + half <= v.meldTableLeftOffsetX ||
+                        x - half >= v.meldTableLeftOffsetX + v.meldTableWidth)
+                << "seat " << seat;
+        }
+        // Four seats: the side hands stand on screen too.
+        for (int seat = 0; seat < 4; ++seat) {
+            const auto* top = table->handStack(seat)->GetTopCard();
+            ASSERT_NE(top, nullptr);
+            const Color32 seen = PixelAt(top->GetTransform().Position());
+            EXPECT_TRUE(
+                Near(seen, seat == 0 ? KVTCardLoader::FRONT_COLOR : KVTCardLoader::BACK_COLOR))
+                << "seat " << seat;
+        }
     }
 }
 
