@@ -179,7 +179,12 @@ void RummyPlayfield::BindMeldStacks(const Model::RummyModelTableMelds& melds) {
 void RummyPlayfield::RebuildCardMap() const {
     const KVT::Common::KVTDeck* d = deck();
     const std::size_t size = d ? d->myCards().size() : 0;
-    if (size == mappedDeckSize_ && cardObjects_.size() == size) return;
+    // A rebuilt deck has new card objects: its ends tell.
+    const KVTCard* first = size ? d->myCards().front() : nullptr;
+    const KVTCard* last = size ? d->myCards().back() : nullptr;
+    if (size == mappedDeckSize_ && cardObjects_.size() == size && modelCards_.count(first) &&
+        modelCards_.count(last))
+        return;
     cardObjects_.clear();
     modelCards_.clear();
     mappedDeckSize_ = size;
@@ -346,17 +351,49 @@ void RummyPlayfield::SetMeldBarOnCardForMeldIndex(KVTCard* card, int meldIndex, 
         ClearMeldBarOnCard(card, animate);
         return;
     }
-    meldBars_[card] = meldIndex % static_cast<int>(cardMeldColors.size());
+    const Engine::Color colour =
+        cardMeldColors[static_cast<std::size_t>(meldIndex) % cardMeldColors.size()];
+    if (animate) {
+        cardExtensions.AnimateMeldBarToColorAndPosition(
+            *card, colour, 1.0f, cardMeldBarTweenDuration, cardMeldBarTweenType);
+    } else {
+        cardExtensions.SetMeldBarColor(*card, colour);
+        cardExtensions.SetMeldBarPosition(*card, 1.0f);
+    }
 }
 
-void RummyPlayfield::ClearMeldBarOnCard(KVTCard* card, bool /*animate*/) {
-    if (card) meldBars_.erase(card);
+void RummyPlayfield::ClearMeldBarOnCard(KVTCard* card, bool animate) {
+    if (card == nullptr) return;
+    if (animate) {
+        cardExtensions.AnimateMeldBarToColorAndPosition(
+            *card, Engine::Color(0, 0, 0, 0), 0.0f, cardMeldBarTweenDuration, cardMeldBarTweenType);
+    } else {
+        cardExtensions.SetMeldBarPosition(*card, 0.0f);
+    }
 }
 
 Engine::Color RummyPlayfield::MeldBarColor(const KVTCard& card) const {
-    const auto it = meldBars_.find(&card);
-    if (it == meldBars_.end()) return Engine::Color(0, 0, 0, 0);
-    return cardMeldColors[static_cast<std::size_t>(it->second)];
+    const RummyCardExtraData* data = cardExtensions.Find(card);
+    if (data == nullptr || data->currentMeldBarPosition == 0.0f) return Engine::Color(0, 0, 0, 0);
+    return data->currentMeldBarColor;
+}
+
+void RummyPlayfield::InitializeDeck(KVT::Common::KVTCardLoader* loader,
+                                    std::span<const KVTCard::Suit> suits,
+                                    std::span<const KVTCard::Rank> ranks) {
+    KVTPlayfield::InitializeDeck(loader, suits, ranks);
+    cardExtensions.ClearMeldBarExtraData();
+    mappedDeckSize_ = 0;
+    cardObjects_.clear();
+    modelCards_.clear();
+    if (KVT::Common::KVTDeck* d = deck()) {
+        for (KVTCard* card : d->myCards()) {
+            cardExtensions.SetMeldBarPosition(*card, 0.0f);
+            cardExtensions.SetMeldBarColor(*card, Engine::Color(0, 0, 0, 0));
+            cardExtensions.SetMeldBarUVs(*card, Engine::Rect(0, 0, 1, 1));
+            card->ResetScaleToNormal();
+        }
+    }
 }
 
 // --- Seats ------------------------------------------------------------------------------

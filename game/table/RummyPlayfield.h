@@ -15,6 +15,7 @@
 #include "game/model/rummy/RummyCard.h"
 #include "game/table/RummyAnimationStacksDeal.h"
 #include "game/table/RummyAnimationStacksMove.h"
+#include "game/table/RummyCardExtensions.h"
 #include "game/table/RummyPlayfieldParameters.h"
 
 namespace Rummy::Model {
@@ -125,6 +126,14 @@ public:
                                                                                int playerCount);
     static float GetPlayerPositionRotationZ(Controller::PlayerPosition position);
 
+    // The bar data is forgotten and every card's bar reset.
+    void InitializeDeck(KVT::Common::KVTCardLoader* loader, std::span<const KVTCard::Suit> suits,
+                        std::span<const KVTCard::Rank> ranks) override;
+
+    RummyCardExtensions cardExtensions;
+    float cardMeldBarTweenDuration = 0.2f;
+    KVT::UI::KVTTweenerBase::TweenEasing cardMeldBarTweenType =
+        KVT::UI::KVTTweenerBase::TweenEasing::QuadOut;
     std::vector<Engine::Color> cardMeldColors{Engine::Color(1, 0, 0, 1), Engine::Color(0, 1, 0, 1),
                                               Engine::Color(0, 0, 1, 1)};
 
@@ -150,8 +159,6 @@ private:
     mutable std::unordered_map<Model::RummyCard, KVTCard*> cardObjects_;
     mutable std::unordered_map<const KVTCard*, Model::RummyCard> modelCards_;
     mutable std::size_t mappedDeckSize_ = 0;
-    // The meld bar index each card shows (-1: none).
-    std::unordered_map<const KVTCard*, int> meldBars_;
     RummyAnimationStacksMove moveAnimation_;
     RummyAnimationStacksDeal dealAnimation_;
 };

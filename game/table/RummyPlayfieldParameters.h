@@ -20,7 +20,8 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
     X(sideHandYOffset)                                                                                                                                         \
     X(sideHandRegionHeight)                                                                                                                                    \
     X(topHandRegionWidth)                                                                                                                                      \
-    X(topHandYOffset) X(bottomHandRegionWidth) X(bottomHandYOffset) X(humanHandManualSortModeScaleMultiplier) X(                                               \
+    X(topHandYOffset)                                                                                                                                          \
+    X(bottomHandRegionWidth) X(bottomHandYOffset) X(humanHandManualSortModeScaleMultiplier) X(                                                                 \
         humanHandMinMeldCardSpread) X(humanHandMaxMeldCardSpread) X(humanHandMinDeadwoodCardSpread) X(humanHandMaxDeadwoodCardSpread)                          \
         X(humanHandOverfullMinMeldCardSpread) X(humanHandOverfullMaxMeldCardSpread) X(                                                                         \
             humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(bottomHandCurveControlHeight)                                  \
