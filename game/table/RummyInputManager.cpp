@@ -1,5 +1,9 @@
 #include "game/table/RummyInputManager.h"
 
+#include <cmath>
+
+#include "engine/core/World.h"
+
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
 #include "game/controller/RummyGameLogic.h"
@@ -86,9 +90,41 @@ void RummyInputManager::Play(KVTTouchCardGroup& group, const KVTCardStack* targe
     ReturnCard(card);
 }
 
+bool RummyInputManager::IsTouchAFlick(Engine::Vector2 final, Engine::Vector2 initial,
+                                      double seconds, float cardHeight) {
+    if (cardHeight <= 0.0f || seconds <= 0.0) return false;
+    const float d = std::abs(final.y - initial.y);
+    return d / cardHeight / static_cast<float>(seconds) >= FLICK_SPEED_THRESHOLD &&
+           d <= FLICK_DISTANCE_THRESHOLD_PERCENT * cardHeight;
+}
+
+void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    KVTTouchInputManager::OnCardsDragStarted(worldPoint, group);
+    if (!group.cards.empty() && group.cards.front()) {
+        const Engine::Rect r = group.cards.front()->GetHitRect();
+        dragStartedPosition_ = {r.XMin(), r.YMin()};
+    }
+    touchStartedTime_ = GetWorld().Clock().TimeSinceStart();
+}
+
 void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
     const std::vector<KVTCardStack*> over = GetOverlappingCardStacksList();
-    Play(group, over.empty() ? group.sourceStack() : over.front(), worldPoint.x);
+    const KVTCardStack* target = over.empty() ? group.sourceStack() : over.front();
+    // A quick stroke on the stock or the discard pile draws the card.
+    if (table_ && !group.cards.empty() && group.cards.front()) {
+        KVTCard& card = *group.cards.front();
+        const KVTCardStack* from = card.myStack.Get();
+        const bool fromPile = from == table_->drawStack() ||
+                              from == static_cast<const KVTCardStack*>(table_->discardStack());
+        const Engine::Rect r = card.GetHitRect();
+        if (fromPile &&
+            IsTouchAFlick({r.XMin(), r.YMin()}, dragStartedPosition_,
+                          GetWorld().Clock().TimeSinceStart() - touchStartedTime_, r.height)) {
+            const int person = table_->gameLogic() ? table_->gameLogic()->GetAppUserIndex() : 0;
+            target = table_->handStack(person);
+        }
+    }
+    Play(group, target, worldPoint.x);
 }
 
 void RummyInputManager::OnCardsTapped(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {

@@ -38,7 +38,16 @@ public:
 
     void AddValidCardsToCardGroup(Engine::Vector3 worldPoint, KVTTouchCardGroup& group,
                                   KVTCard& touchedCard) override;
+    void OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) override;
     void OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) override;
+    // A short quick vertical stroke: at least FLICK_SPEED_THRESHOLD card
+    // heights a second and no longer than FLICK_DISTANCE_THRESHOLD_PERCENT of
+    // a card height.
+    static bool IsTouchAFlick(Engine::Vector2 final, Engine::Vector2 initial, double seconds,
+                              float cardHeight);
+
+    static constexpr float FLICK_SPEED_THRESHOLD = 2.0f;
+    static constexpr float FLICK_DISTANCE_THRESHOLD_PERCENT = 0.9f;
     void OnCardsTapped(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) override;
 
     float returnDuration = 0.15f;
@@ -47,6 +56,8 @@ private:
     void Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX);
 
     RummyPlayfield* table_ = nullptr;
+    Engine::Vector2 dragStartedPosition_;
+    double touchStartedTime_ = 0.0;
 };
 
 }  // namespace Rummy::Table

@@ -21,8 +21,9 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
     X(sideHandRegionHeight)                                                                                                                                    \
     X(topHandRegionWidth)                                                                                                                                      \
     X(topHandYOffset)                                                                                                                                          \
-    X(bottomHandRegionWidth) X(bottomHandYOffset) X(humanHandManualSortModeScaleMultiplier) X(                                                                 \
-        humanHandMinMeldCardSpread) X(humanHandMaxMeldCardSpread) X(humanHandMinDeadwoodCardSpread) X(humanHandMaxDeadwoodCardSpread)                          \
+    X(bottomHandRegionWidth)                                                                                                                                   \
+    X(bottomHandYOffset) X(humanHandManualSortModeScaleMultiplier) X(humanHandMinMeldCardSpread) X(                                                            \
+        humanHandMaxMeldCardSpread) X(humanHandMinDeadwoodCardSpread) X(humanHandMaxDeadwoodCardSpread)                                                        \
         X(humanHandOverfullMinMeldCardSpread) X(humanHandOverfullMaxMeldCardSpread) X(                                                                         \
             humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(bottomHandCurveControlHeight)                                  \
             X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY) X(stackCenterOffsetY) X(                                                              \
@@ -34,12 +35,12 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
                         X(tableMeldCardsInsetMultiplierOffsetY) X(tableMeldDeckInsetMultiplierOffsetX) X(                                                      \
                             tableMeldDeckInsetMultiplierOffsetY) X(tableMeldDeckWidthMultiplier) X(tableMeldDeckHeightMultiplier)                              \
                             X(tableBottomOffsetY) X(sortPanelPositionRatioX) X(sortPanelOffsetY) X(                                                            \
-                                undoPanelPositionRatioX) X(undoPanelOffsetY) X(goOutButtonOffsetY)                                                             \
-                                X(topAvatarOffsetX) X(topAvatarOffsetY) X(bottomAvatarOffsetY) X(                                                              \
-                                    sideAvatarOffsetY) X(sideAvatarOffsetX) X(avatarWidth) X(avatarHeight)                                                     \
-                                    X(bottomEmoteFixedOffsetX) X(bottomEmoteFixedOffsetY) X(                                                                   \
-                                        leftEmoteFixedOffsetX) X(leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX)                                              \
-                                        X(rightEmoteFixedOffsetY) X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY) X(                                           \
+                                undoPanelPositionRatioX) X(undoPanelOffsetY) X(goOutButtonOffsetY) X(topAvatarOffsetX)                                         \
+                                X(topAvatarOffsetY) X(bottomAvatarOffsetY) X(sideAvatarOffsetY) X(                                                             \
+                                    sideAvatarOffsetX) X(avatarWidth) X(avatarHeight) X(bottomEmoteFixedOffsetX)                                               \
+                                    X(bottomEmoteFixedOffsetY) X(leftEmoteFixedOffsetX) X(                                                                     \
+                                        leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX) X(rightEmoteFixedOffsetY)                                             \
+                                        X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY) X(                                                                     \
                                             replyBubbleOffsetX) X(replyBubbleOffsetY) X(topEmoteScalingOffsetX)                                                \
                                             X(topEmoteScalingOffsetY) X(leftEmoteScalingOffsetX) X(                                                            \
                                                 leftEmoteScalingOffsetY) X(rightEmoteScalingOffsetX) X(rightEmoteScalingOffsetY)                               \

@@ -121,4 +121,52 @@ TEST_F(TableInput, AScriptedDragDrawsTheStockCardIntoTheHand) {
     ExpectAtSlot(*top);
 }
 
+TEST(TableFlick, OnlyShortQuickVerticalStrokesAreFlicks) {
+    using Rummy::Table::RummyInputManager;
+    struct Case {
+        float dy, dx;
+        double seconds;
+        bool flick;
+    };
+    // A card 100 high: 2 card heights a second at most 90 units.
+    for (const Case& c : {Case{50, 0, 0.2, true}, Case{50, 0, 0.3, false}, Case{90, 0, 0.1, true},
+                          Case{95, 0, 0.1, false}, Case{-60, 0, 0.1, true},
+                          Case{0, 80, 0.05, false}, Case{50, 0, 0.0, false}}) {
+        EXPECT_EQ(RummyInputManager::IsTouchAFlick({c.dx, c.dy}, {0, 0}, c.seconds, 100.0f),
+                  c.flick)
+            << c.dy << " in " << c.seconds;
+    }
+}
+
+TEST_F(TableInput, AScriptedFlickDrawsTheStockCardIntoTheHand) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* top = table->drawStack()->GetTopCard();
+    const auto from = camera->WorldToScreenPoint(top->GetTransform().Position());
+    // Upward, away from the hand: only the flick can send it there (world
+    // units are pixels).
+    const float rise = positioner().cardRect.height * 0.5f;
+    std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
+                         std::to_string(int(from.y)) + "\n";
+    for (int i = 1; i <= 4; ++i)
+        script += std::to_string(0.05 + 0.02 * i) + " touch move 0 " + std::to_string(int(from.x)) +
+                  " " + std::to_string(int(from.y + rise * i / 4.0f)) + "\n";
+    script += "0.14 touch end 0 " + std::to_string(int(from.x)) + " " +
+              std::to_string(int(from.y + rise)) + "\n";
+    std::string error;
+    auto parsed = Engine::InputScript::Parse(script, "flick", &error);
+    ASSERT_TRUE(parsed) << error;
+    Engine::BackendConfig config;
+    config.width = world->GetScreen().Width();
+    config.height = world->GetScreen().Height();
+    config.dpi = 160;
+    Engine::Host host(Engine::CreateHeadlessBackend(
+                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
+                      *world);
+    host.Run(60, &error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(top->myStack.Get(), table->handStack(0));
+    ExpectAtSlot(*top);
+}
+
 }  // namespace
