@@ -2,7 +2,8 @@
 # the project libraries (and the JSON library) whose headers its own sources
 # include: a library that reaches a header only through another library's
 # list breaks when that list changes, and a listed library it never includes
-# links in for nothing.
+# links in for nothing. The project libraries' lists must also form no cycle,
+# so a lower layer cannot include an upper one by listing it.
 #
 # Run as: cmake -DTABLE=<file> -P CheckDependencyLists.cmake, where the file
 # sets RUMMY_SOURCE_ROOT, RUMMY_ALL (name=folder entries of every project
@@ -34,6 +35,17 @@ function(owner_of include out)
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
+# The project libraries (and the JSON library) among a library's dependencies.
+function(listed_deps lib out)
+  set(listed "")
+  foreach(dep IN LISTS RUMMY_DEPS_${lib})
+    if(dep IN_LIST names)
+      list(APPEND listed ${dep})
+    endif()
+  endforeach()
+  set(${out} "${listed}" PARENT_SCOPE)
+endfunction()
+
 set(names "")
 foreach(entry IN LISTS RUMMY_ALL)
   string(REGEX REPLACE "=.*" "" name "${entry}")
@@ -53,6 +65,12 @@ foreach(lib IN LISTS RUMMY_CHECKED)
   list(FILTER sources EXCLUDE REGEX "/tests/")
   set(used "")
   foreach(source IN LISTS sources)
+    # A sub-folder that is a library of its own is checked as that library.
+    file(RELATIVE_PATH relSource "${RUMMY_SOURCE_ROOT}" "${source}")
+    owner_of("${relSource}" sourceOwner)
+    if(NOT sourceOwner STREQUAL lib)
+      continue()
+    endif()
     file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" path "${line}")
@@ -63,12 +81,7 @@ foreach(lib IN LISTS RUMMY_CHECKED)
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES used)
-  set(listed "")
-  foreach(dep IN LISTS RUMMY_DEPS_${lib})
-    if(dep IN_LIST names)
-      list(APPEND listed ${dep})
-    endif()
-  endforeach()
+  listed_deps(${lib} listed)
   foreach(dep IN LISTS used)
     if(NOT dep IN_LIST listed)
       string(APPEND faults "${lib} includes headers of ${dep} but does not list it\n")
@@ -79,6 +92,24 @@ foreach(lib IN LISTS RUMMY_CHECKED)
       string(APPEND faults "${lib} lists ${dep} but includes none of its headers\n")
     endif()
   endforeach()
+endforeach()
+
+# A cycle: a checked library reachable again from its own dependencies.
+foreach(lib IN LISTS RUMMY_CHECKED)
+  set(seen "")
+  listed_deps(${lib} queue)
+  while(queue)
+    list(POP_FRONT queue next)
+    if(next IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${next})
+    listed_deps(${next} more)
+    list(APPEND queue ${more})
+  endwhile()
+  if(lib IN_LIST seen)
+    string(APPEND faults "${lib} is in a cycle of dependency lists\n")
+  endif()
 endforeach()
 
 if(faults)

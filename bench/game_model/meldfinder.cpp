@@ -23,8 +23,8 @@
 #include <fstream>
 #include <vector>
 
-#include "game/model/rummy/RummyMeldFinder.h"
-#include "game/model/tests/RummyMeldHardHands.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
+#include "game/model/meldsearch/tests/RummyMeldHardHands.h"
 
 namespace {
 

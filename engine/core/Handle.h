@@ -24,7 +24,9 @@ public:
     constexpr Handle() noexcept = default;
     constexpr Handle(std::nullptr_t) noexcept {}
     Handle(T* item) noexcept {  // NOLINT: a pointer converts to its handle
-        if (item && item->IsAlive()) {
+        // Tracked's own flag: a type may have an IsAlive of its own (a particle
+        // emitter's says whether particles live).
+        if (item && static_cast<const Tracked*>(item)->IsAlive()) {
             index_ = item->SlotIndex();
             generation_ = item->SlotGeneration();
         }

@@ -15,6 +15,7 @@ namespace {
 std::string CheckRequest(const HttpRequest& r) {
     if (r.timeout.count() <= 0) return "the time-out must be positive";
     if (r.method == HttpMethod::Get && !r.body.empty()) return "a GET request carries no body";
+    if (r.method == HttpMethod::Head && !r.body.empty()) return "a HEAD request carries no body";
     for (const auto& [name, value] : r.headers) {
         if (name.empty()) return "a request header has no name";
         for (unsigned char c : name) {

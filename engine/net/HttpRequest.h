@@ -8,7 +8,8 @@
 
 namespace Engine::Net {
 
-enum class HttpMethod { Get, Post };
+// Head asks for the reply's headers only (no body is read).
+enum class HttpMethod { Get, Post, Head };
 
 struct HttpRequest {
     // Reply bodies larger than this are refused unless the request sets its own cap.

@@ -95,9 +95,14 @@ std::string Configure(Transfer& t) {
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
         curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1") == CURLE_OK &&
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count())) == CURLE_OK &&
+        // A HEAD reads no body, so the size it announces is never refused.
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(std::min<std::size_t>(
-                             r.maxBodyBytes, static_cast<std::size_t>(INT64_MAX)))) == CURLE_OK &&
+                         static_cast<curl_off_t>(
+                             r.method == HttpMethod::Head
+                                 ? 0
+                                 : std::min<std::size_t>(r.maxBodyBytes,
+                                                         static_cast<std::size_t>(INT64_MAX)))) ==
+            CURLE_OK &&
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer.data()) == CURLE_OK &&
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody) == CURLE_OK &&
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK &&
@@ -124,6 +129,8 @@ std::string Configure(Transfer& t) {
              curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                               static_cast<curl_off_t>(r.body.size())) == CURLE_OK &&
              curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data()) == CURLE_OK;
+    } else if (r.method == HttpMethod::Head) {
+        ok = curl_easy_setopt(e, CURLOPT_NOBODY, 1L) == CURLE_OK;
     } else {
         ok = curl_easy_setopt(e, CURLOPT_HTTPGET, 1L) == CURLE_OK;
     }

@@ -5,7 +5,17 @@
 namespace Engine {
 namespace {
 const std::vector<Vector4> kNoUvs;
+
+// One entry a vertex, or none.
+template <typename T>
+bool SetPerVertex(std::vector<T>& field, std::vector<T> values, std::size_t vertices,
+                  std::uint64_t& version) {
+    if (!values.empty() && values.size() != vertices) return false;
+    field = std::move(values);
+    ++version;
+    return true;
 }
+}  // namespace
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
@@ -17,6 +27,8 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
         }
     }
     if (colors_.size() != n) colors_.clear();
+    if (normals_.size() != n) normals_.clear();
+    if (tangents_.size() != n) tangents_.clear();
     const int count = static_cast<int>(n);
     bool valid = std::all_of(triangles_.begin(), triangles_.end(),
                              [count](int i) { return i >= 0 && i < count; });
@@ -62,10 +74,15 @@ int Mesh::UvComponents(int set) const {
 }
 
 bool Mesh::SetColors(std::vector<Color> colors) {
-    if (!colors.empty() && colors.size() != vertices_.size()) return false;
-    colors_ = std::move(colors);
-    ++version_;
-    return true;
+    return SetPerVertex(colors_, std::move(colors), vertices_.size(), version_);
+}
+
+bool Mesh::SetNormals(std::vector<Vector3> normals) {
+    return SetPerVertex(normals_, std::move(normals), vertices_.size(), version_);
+}
+
+bool Mesh::SetTangents(std::vector<Vector4> tangents) {
+    return SetPerVertex(tangents_, std::move(tangents), vertices_.size(), version_);
 }
 
 bool Mesh::SetTriangles(std::vector<int> triangles) {
@@ -98,6 +115,8 @@ void Mesh::Clear() {
     for (auto& set : uvs_) set.clear();
     uvComponents_.fill(0);
     colors_.clear();
+    normals_.clear();
+    tangents_.clear();
     triangles_.clear();
     bounds_ = Bounds();
     ++version_;

@@ -1,6 +1,8 @@
 #pragma once
-// Geometry: vertex positions, up to four texture-coordinate sets of two to
-// four components, vertex colours, and triangles as index triples. Attribute
+// Geometry: vertex positions, normals, tangents (xyz and a handedness sign in
+// w), up to four texture-coordinate sets of two to four components, vertex
+// colours, and triangles as index triples. The renderer does not light, so
+// normals and tangents are kept for the code that reads them. Attribute
 // arrays other than positions are optional; when given they have one entry a
 // vertex. The version changes on every edit, so caches know when to rebuild.
 #include <array>
@@ -48,6 +50,13 @@ public:
     bool SetColors(std::vector<Color> colors);
     const std::vector<Color>& Colors() const { return colors_; }
 
+    // One normal, one tangent a vertex (an empty array clears them). False for
+    // another length.
+    bool SetNormals(std::vector<Vector3> normals);
+    const std::vector<Vector3>& Normals() const { return normals_; }
+    bool SetTangents(std::vector<Vector4> tangents);
+    const std::vector<Vector4>& Tangents() const { return tangents_; }
+
     // Index triples into the vertices. False (nothing changes) when the count is
     // not a multiple of three or an index is out of range.
     bool SetTriangles(std::vector<int> triangles);
@@ -70,6 +79,8 @@ private:
     std::array<std::vector<Vector4>, kMaxUvSets> uvs_;
     std::array<std::uint8_t, kMaxUvSets> uvComponents_{};
     std::vector<Color> colors_;
+    std::vector<Vector3> normals_;
+    std::vector<Vector4> tangents_;
     std::vector<int> triangles_;
     Bounds bounds_;
     std::uint64_t version_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -24,6 +26,69 @@ bool VisitEmitters(const Object& object, F& visit) {
 }
 
 }  // namespace
+
+void ReadValue(const nlohmann::json& j, ParticleRange& out, FieldReadContext& c) {
+    if (j.is_array()) {
+        if (j.size() != 2) c.Fail("a number or [min, max] is expected");
+        float* ends[] = {&out.min, &out.max};
+        for (std::size_t i = 0; i < 2; ++i) {
+            FieldReadContext::Scope scope(c, i);
+            ReadValue(j[i], *ends[i], c);
+        }
+        return;
+    }
+    float value = 0;
+    ReadValue(j, value, c);
+    out = value;
+}
+
+// Particle settings are read as one object of named values.
+void ReadValue(const nlohmann::json& j, ParticleSettings& out, FieldReadContext& c) {
+    if (!j.is_object()) c.Fail("an object of particle settings is expected");
+    for (auto& [key, value] : j.items()) {
+        FieldReadContext::Scope scope(c, key);
+        if (key == "duration")
+            ReadValue(value, out.duration, c);
+        else if (key == "loop")
+            ReadValue(value, out.loop, c);
+        else if (key == "prewarm")
+            ReadValue(value, out.prewarm, c);
+        else if (key == "playOnStart")
+            ReadValue(value, out.playOnStart, c);
+        else if (key == "lifetime")
+            ReadValue(value, out.lifetime, c);
+        else if (key == "speed")
+            ReadValue(value, out.speed, c);
+        else if (key == "startSize")
+            ReadValue(value, out.startSize, c);
+        else if (key == "endSize")
+            ReadValue(value, out.endSize, c);
+        else if (key == "startColor")
+            ReadValue(value, out.startColor, c);
+        else if (key == "endColor")
+            ReadValue(value, out.endColor, c);
+        else if (key == "rate")
+            ReadValue(value, out.rate, c);
+        else if (key == "burst")
+            ReadValue(value, out.burst, c);
+        else if (key == "maxParticles")
+            ReadValue(value, out.maxParticles, c);
+        else if (key == "gravity")
+            ReadValue(value, out.gravity, c);
+        else if (key == "gravityModifier")
+            ReadValue(value, out.gravityModifier, c);
+        else if (key == "shape")
+            ReadValue(value, out.shape, c);
+        else if (key == "shapeSize")
+            ReadValue(value, out.shapeSize, c);
+        else if (key == "spread")
+            ReadValue(value, out.spread, c);
+        else if (key == "worldSpace")
+            ReadValue(value, out.worldSpace, c);
+        else
+            c.Fail("unknown particle setting");
+    }
+}
 
 template <typename F>
 void ParticleEmitter::ForEach(bool withChildren, F f) {
@@ -86,7 +151,11 @@ bool ParticleEmitter::IsAlive(bool withChildren) const {
 }
 
 float ParticleEmitter::Random01() {
-    return static_cast<float>(GetWorld().Random().NextDouble());
+    return static_cast<float>(random_.NextDouble());
+}
+
+float ParticleEmitter::Draw(const ParticleRange& range) {
+    return range.min == range.max ? range.min : range.min + (range.max - range.min) * Random01();
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -120,12 +189,14 @@ void ParticleEmitter::Spawn(int count) {
         const Vector3 dir{-std::sin(angle), std::cos(angle), 0};
         Particle p;
         p.lifetime = std::max(settings_.lifetime, 1e-3f);
+        p.startSize = Draw(settings_.startSize);
+        const float speed = Draw(settings_.speed);
         if (settings_.worldSpace) {
             p.position = t.TransformPoint(local);
-            p.velocity = t.TransformDirection(dir) * settings_.speed;
+            p.velocity = t.TransformDirection(dir) * speed;
         } else {
             p.position = local;
-            p.velocity = dir * settings_.speed;
+            p.velocity = dir * speed;
         }
         particles_.push_back(p);
     }
@@ -133,9 +204,10 @@ void ParticleEmitter::Spawn(int count) {
 
 void ParticleEmitter::Simulate(float seconds) {
     if (!(seconds > 0)) return;
+    const Vector3 pull = settings_.gravity * (settings_.gravityModifier * seconds);
     for (Particle& p : particles_) {
         p.age += seconds;
-        p.velocity += settings_.gravity * seconds;
+        p.velocity += pull;
         p.position += p.velocity * seconds;
     }
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
@@ -169,7 +241,8 @@ Bounds ParticleEmitter::WorldBounds() const {
         return settings_.worldSpace ? p.position : m.MultiplyPoint3x4(p.position);
     };
     Bounds b(world(particles_[0]), Vector3::Zero());
-    const float pad = std::max(settings_.startSize, settings_.endSize);
+    const float pad =
+        std::max({settings_.startSize.min, settings_.startSize.max, settings_.endSize});
     for (const Particle& p : particles_) b.Encapsulate(world(p));
     b.Expand(pad);
     return b;
@@ -185,8 +258,7 @@ bool ParticleEmitter::AddTo(DrawList& list) const {
     // (or the emitter's space) and drawn through the matching matrix.
     for (const Particle& p : particles_) {
         const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-        const float h =
-            (settings_.startSize + (settings_.endSize - settings_.startSize) * t) * 0.5f;
+        const float h = (p.startSize + (settings_.endSize - p.startSize) * t) * 0.5f;
         const Color c = Color::Lerp(settings_.startColor, settings_.endColor, t);
         const int base = static_cast<int>(positions_.size());
         positions_.push_back(p.position + Vector3(-h, -h, 0));

@@ -4,17 +4,31 @@
 // up axis, fall under gravity, grow or shrink and fade from a start to an end
 // colour over their life, and are drawn as camera-facing quads in the xy plane
 // with the renderer's material. It advances on the world's frame clock and
-// draws from the world's shared random source.
+// draws from a generator of its own: seeded game logic that shares the
+// world's random source repeats the same whether particles run or not.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
+#include "foundations/util/KVTRandom.h"
 
 namespace Engine {
 
 enum class EmitterShape : std::uint8_t { Point, Box, Circle };
+
+// A value drawn for each particle between two constants; a single number is
+// a constant. Read as a number or as [min, max].
+struct ParticleRange {
+    float min = 0;
+    float max = 0;
+    constexpr ParticleRange() = default;
+    // Implicit: a constant is the range of one value.
+    constexpr ParticleRange(float value) : min(value), max(value) {}
+    constexpr ParticleRange(float low, float high) : min(low), max(high) {}
+    bool operator==(const ParticleRange&) const = default;
+};
 
 struct ParticleSettings {
     // Length of one emission cycle in seconds; looping emitters start again.
@@ -24,8 +38,10 @@ struct ParticleSettings {
     bool prewarm = false;
     bool playOnStart = true;
     float lifetime = 1;
-    float speed = 5;
-    float startSize = 1;
+    // Each particle's start speed and size; its size runs from there to the
+    // end size over its life.
+    ParticleRange speed = 5;
+    ParticleRange startSize = 1;
     float endSize = 1;
     Color startColor = Color::White();
     Color endColor = Color::White();
@@ -34,6 +50,8 @@ struct ParticleSettings {
     int burst = 0;
     int maxParticles = 1000;
     Vector3 gravity;
+    // Scales the gravity (0 turns it off).
+    float gravityModifier = 1;
     EmitterShape shape = EmitterShape::Point;
     // Box size, or circle radius in x.
     Vector3 shapeSize{1, 1, 0};
@@ -48,8 +66,10 @@ struct Particle {
     Vector3 velocity;
     float age = 0;
     float lifetime = 1;
+    float startSize = 1;
 };
 
+void ReadValue(const nlohmann::json& j, ParticleRange& out, FieldReadContext& c);
 // Reads the settings from an object of named values.
 void ReadValue(const nlohmann::json& j, ParticleSettings& out, FieldReadContext& c);
 
@@ -92,10 +112,15 @@ protected:
 private:
     void Spawn(int count);
     float Random01();
+    float Draw(const ParticleRange& range);
     template <typename F>
     void ForEach(bool withChildren, F f);
 
     ParticleSettings settings_;
+    // Seeded from this emitter's slot, so runs that build the same scene see
+    // the same particles.
+    KVT::Common::KVTRandom random_{
+        static_cast<std::int32_t>(0x2545F491u ^ (SlotIndex() * 0x9E3779B9u))};
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool emitting_ = false;

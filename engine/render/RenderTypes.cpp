@@ -129,52 +129,6 @@ std::shared_ptr<Material> LoadMaterial(Resources& resources, const std::string& 
 
 }  // namespace
 
-// Particle settings are read as one object of named values.
-void ReadValue(const nlohmann::json& j, ParticleSettings& out, FieldReadContext& c) {
-    if (!j.is_object()) c.Fail("an object of particle settings is expected");
-    for (auto& [key, value] : j.items()) {
-        FieldReadContext::Scope scope(c, key);
-        if (key == "duration")
-            ReadValue(value, out.duration, c);
-        else if (key == "loop")
-            ReadValue(value, out.loop, c);
-        else if (key == "prewarm")
-            ReadValue(value, out.prewarm, c);
-        else if (key == "playOnStart")
-            ReadValue(value, out.playOnStart, c);
-        else if (key == "lifetime")
-            ReadValue(value, out.lifetime, c);
-        else if (key == "speed")
-            ReadValue(value, out.speed, c);
-        else if (key == "startSize")
-            ReadValue(value, out.startSize, c);
-        else if (key == "endSize")
-            ReadValue(value, out.endSize, c);
-        else if (key == "startColor")
-            ReadValue(value, out.startColor, c);
-        else if (key == "endColor")
-            ReadValue(value, out.endColor, c);
-        else if (key == "rate")
-            ReadValue(value, out.rate, c);
-        else if (key == "burst")
-            ReadValue(value, out.burst, c);
-        else if (key == "maxParticles")
-            ReadValue(value, out.maxParticles, c);
-        else if (key == "gravity")
-            ReadValue(value, out.gravity, c);
-        else if (key == "shape")
-            ReadValue(value, out.shape, c);
-        else if (key == "shapeSize")
-            ReadValue(value, out.shapeSize, c);
-        else if (key == "spread")
-            ReadValue(value, out.spread, c);
-        else if (key == "worldSpace")
-            ReadValue(value, out.worldSpace, c);
-        else
-            c.Fail("unknown particle setting");
-    }
-}
-
 void RegisterRenderTypes(World& world) {
     ComponentRegistry& registry = world.Registry();
     registry.Register<Camera>("Camera");

@@ -9,12 +9,18 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/render/RasterAvx2.h"
+#include "engine/render/RowCoverage.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
 
 enum class Tint { White, Uniform, Varying };
+
+// How a triangle's rows meet the batch's coverage: ignored; skipped where
+// covered; skipped where covered and then added to it.
+enum class Cover { None, Masked, Masking };
 
 // Interpolated values of one triangle: texel coordinates and colour.
 struct Attributes {
@@ -87,6 +93,45 @@ inline void Put(Color32& dst, Color32 src) {
         }
     }
 }
+
+// Writes n pixels of one colour as 32-bit words, which the compiler turns into
+// wide stores (a byte struct is otherwise written a byte at a time).
+inline void FillWords(Color32* p, int n, Color32 colour) {
+    const auto word = std::bit_cast<std::uint32_t>(colour);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(word));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
+#endif
+    for (; i < n; ++i) std::memcpy(static_cast<void*>(p + i), &word, sizeof word);
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time of one colour alpha-blended over a row, exactly as Put
+// does it: each channel Div255(src * a + dst * (255 - a)), and the alpha
+// a + Div255(dstA * (255 - a)), which is Div255(a * 255 + dstA * (255 - a)).
+// Div255(x) for x up to 255 * 255 is (x + 128 + ((x + 128) >> 8)) >> 8, all in
+// 16-bit lanes. Leaves x at the first pixel not drawn.
+inline void SolidBlendRun4(Color32* row, int& x, int x1, Color32 src) {
+    const int a = src.a;
+    const auto lane = [](int v) { return static_cast<short>(static_cast<std::uint16_t>(v)); };
+    const __m128i source =
+        _mm_setr_epi16(lane(src.r * a), lane(src.g * a), lane(src.b * a), lane(a * 255),
+                       lane(src.r * a), lane(src.g * a), lane(src.b * a), lane(a * 255));
+    const __m128i keep = _mm_set1_epi16(lane(255 - a)), half = _mm_set1_epi16(128);
+    const __m128i zero = _mm_setzero_si128();
+    const auto blend = [&](__m128i dst) {
+        const __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(dst, keep), source), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; x + 4 <= x1; x += 4) {
+        auto* p = reinterpret_cast<__m128i*>(row + x);
+        const __m128i dst = _mm_loadu_si128(p);
+        _mm_storeu_si128(p, _mm_packus_epi16(blend(_mm_unpacklo_epi8(dst, zero)),
+                                             blend(_mm_unpackhi_epi8(dst, zero))));
+    }
+}
+#endif
 
 // The per-pixel texel steps of a triangle in 16.16 fixed point, and for the
 // four-pixel runs the offsets of four neighbours and the step over four.
@@ -282,16 +327,101 @@ inline void InsideRun(std::int64_t a, std::int64_t d, std::int64_t limit, std::i
     end = std::min(end, hi);
 }
 
-// One row of pixels [x0, x1) with the attributes at the first pixel's centre.
+// Nearest texels of an untinted row: when both ends of the row fall inside
+// the texture every texel read does (coordinates run linearly along it), and
+// texels move as whole words, four at a time where they can; otherwise each
+// read is clamped to the edge.
+template <BlendMode B>
+inline void NearestWhiteSpan(Color32* row, int x0, int x1, int u, int v, const Steps& steps,
+                             const Color32* tex, int tw, int th) {
+    const int du = steps.du, dv = steps.dv;
+    const std::int64_t n = x1 - x0 - 1;
+    const std::int64_t uEnd = u + du * n, vEnd = v + dv * n;
+    const std::int64_t uMax = static_cast<std::int64_t>(tw) << 16,
+                       vMax = static_cast<std::int64_t>(th) << 16;
+    if (!(u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
+          vEnd < vMax)) {
+        for (int x = x0; x < x1; ++x) {
+            Put<B>(row[x], SampleNearest(tex, tw, th, u, v));
+            u += du;
+            v += dv;
+        }
+        return;
+    }
+    int x = x0;
+#if defined(__SSE2__)
+    if constexpr (B != BlendMode::Additive) NearestRun4<B>(row, x, x1, u, v, steps, tex, tw, th);
+#endif
+    for (; x < x1; ++x) {
+        // Texels and pixels move as whole 32-bit words (a byte struct is
+        // otherwise read and written a byte at a time).
+        std::uint32_t word;
+        std::memcpy(&word, tex + (v >> 16) * tw + (u >> 16), sizeof word);
+        u += du;
+        v += dv;
+        if constexpr (B == BlendMode::Alpha) {
+            if ((word & kAlphaMask) == kAlphaMask) {
+                std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
+                continue;
+            }
+            if ((word & kAlphaMask) == 0) continue;
+        }
+        Put<B>(row[x], std::bit_cast<Color32>(word));
+    }
+}
+
+// The pixels [x0, x1) of a row that begins at `start` with the attributes at
+// that pixel's centre. Pixels before x0 are stepped over as drawing them
+// would step, so a row drawn in pieces comes out as the whole row would.
+// `wide`: the AVX2 loops may be used; `opaqueTexels`: every texel read is
+// known to be opaque.
 template <bool Textured, bool Bilinear, Tint T, BlendMode B>
-[[gnu::always_inline]] inline void Span(Color32* row, int x0, int x1, Attributes at,
+[[gnu::always_inline]] inline void Span(Color32* row, int start, int x0, int x1, Attributes at,
                                         const Attributes& dx, const Steps& steps,
-                                        const Color32* tex, int tw, int th, Color32 uniform) {
+                                        const Color32* tex, int tw, int th, Color32 uniform,
+                                        bool wide, bool opaqueTexels) {
     const float shift = Bilinear ? 0.5f : 0.0f;
     int u = static_cast<int>((at.u - shift) * kFixedOne),
         v = static_cast<int>((at.v - shift) * kFixedOne);
     const int du = steps.du, dv = steps.dv;
+    if (x0 != start) {
+        // Texel coordinates step in whole numbers (wrapping as the steps do);
+        // colours in floats, one step at a time, as the drawing loop adds them.
+        const auto skipped = static_cast<unsigned>(x0 - start);
+        u = static_cast<int>(static_cast<unsigned>(u) + static_cast<unsigned>(du) * skipped);
+        v = static_cast<int>(static_cast<unsigned>(v) + static_cast<unsigned>(dv) * skipped);
+        if constexpr (T == Tint::Varying) {
+            for (unsigned i = 0; i < skipped; ++i) {
+                at.r += dx.r;
+                at.g += dx.g;
+                at.b += dx.b;
+                at.a += dx.a;
+            }
+        }
+    }
+    if constexpr (!Textured && T == Tint::Uniform && B != BlendMode::Additive) {
+        // Solid fills (the UI's rectangles): one colour over the whole span.
+        if (B == BlendMode::Opaque || uniform.a == 255) {
+            FillWords(row + x0, x1 - x0, uniform);
+            return;
+        }
+        if (uniform.a == 0) return;
+        int x = x0;
+        if (wide) Raster::SolidBlendRunAvx2(row, x, x1, uniform);
+#if defined(__SSE2__)
+        SolidBlendRun4(row, x, x1, uniform);
+#endif
+        for (; x < x1; ++x) Put<B>(row[x], uniform);
+        return;
+    }
     if constexpr (Textured && Bilinear && T == Tint::White && B == BlendMode::Alpha) {
+        if ((du & 0xFFFF) == 0 && (dv & 0xFFFF) == 0 && (u & 0xFF00) == 0 && (v & 0xFF00) == 0) {
+            // Every weight of the row is 0 (texels one to a pixel, their centres
+            // on the pixels' centres, as text drawn at its size): each pixel is
+            // its first texel, which is what nearest sampling reads.
+            NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th);
+            return;
+        }
         // Bilinear cards: where the four texels of a pixel lie inside the
         // texture no read needs clamping. Coordinates run linearly along the
         // row, so those pixels form one run; the pixels either side of it
@@ -299,9 +429,15 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         const std::int64_t uMax = static_cast<std::int64_t>(tw - 1) << 16,
                            vMax = static_cast<std::int64_t>(th - 1) << 16;
         std::int64_t first = 0, end = x1 - x0;
-        InsideRun(u, du, uMax, first, end);
-        InsideRun(v, dv, vMax, first, end);
-        if (first >= end) first = end = 0;
+        const std::int64_t uLast = u + static_cast<std::int64_t>(du) * (end - 1),
+                           vLast = v + static_cast<std::int64_t>(dv) * (end - 1);
+        if (!(u >= 0 && v >= 0 && uLast >= 0 && vLast >= 0 && u < uMax && v < vMax &&
+              uLast < uMax && vLast < vMax)) {
+            // Some reads fall on the edge: find the run that does not.
+            InsideRun(u, du, uMax, first, end);
+            InsideRun(v, dv, vMax, first, end);
+            if (first >= end) first = end = 0;
+        }
         auto clamped = [&](int xa, int xb) {
             for (int x = xa; x < xb; ++x) {
                 Put<B>(row[x], SampleBilinear(tex, tw, th, u, v));
@@ -312,9 +448,13 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         clamped(x0, x0 + static_cast<int>(first));
         int x = x0 + static_cast<int>(first);
         const int insideEnd = x0 + static_cast<int>(end);
+        if (wide) {
+            Raster::BilinearRunAvx2(row, x, insideEnd, u, v, du, dv, tex, tw, opaqueTexels);
+        } else {
 #if defined(__SSE2__)
-        BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw, th);
+            BilinearRun4(row, x, insideEnd, u, v, steps, tex, tw, th);
 #endif
+        }
         for (; x < insideEnd; ++x) {
             const Color32* p = tex + (v >> 16) * tw + (u >> 16);
             const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
@@ -340,37 +480,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         return;
     }
     if constexpr (Textured && !Bilinear && T == Tint::White) {
-        // The common card case. Coordinates run linearly along the row, so when
-        // both ends fall inside the texture every texel read does.
-        const std::int64_t n = x1 - x0 - 1;
-        const std::int64_t uEnd = u + du * n, vEnd = v + dv * n;
-        const std::int64_t uMax = static_cast<std::int64_t>(tw) << 16,
-                           vMax = static_cast<std::int64_t>(th) << 16;
-        if (u >= 0 && v >= 0 && uEnd >= 0 && vEnd >= 0 && u < uMax && v < vMax && uEnd < uMax &&
-            vEnd < vMax) {
-            int x = x0;
-#if defined(__SSE2__)
-            if constexpr (B != BlendMode::Additive)
-                NearestRun4<B>(row, x, x1, u, v, steps, tex, tw, th);
-#endif
-            for (; x < x1; ++x) {
-                // Texels and pixels move as whole 32-bit words (a byte struct is
-                // otherwise read and written a byte at a time).
-                std::uint32_t word;
-                std::memcpy(&word, tex + (v >> 16) * tw + (u >> 16), sizeof word);
-                u += du;
-                v += dv;
-                if constexpr (B == BlendMode::Alpha) {
-                    if ((word & kAlphaMask) == kAlphaMask) {
-                        std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
-                        continue;
-                    }
-                    if ((word & kAlphaMask) == 0) continue;
-                }
-                Put<B>(row[x], std::bit_cast<Color32>(word));
-            }
-            return;
-        }
+        NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th);
+        return;
     }
     for (int x = x0; x < x1; ++x) {
         Color32 src;
@@ -439,10 +550,12 @@ struct Setup {
     const Color32* tex;
     int texW, texH;
     Color32 uniform;
+    RowCoverage* coverage;
+    bool wide;  // the AVX2 loops may draw this triangle
 };
 
 // Every row of a triangle, its spans drawn inline (one dispatch per triangle).
-template <bool Textured, bool Bilinear, Tint T, BlendMode B>
+template <bool Textured, bool Bilinear, Tint T, BlendMode B, Cover C>
 void Rows(Setup& s) {
     const float lowClip = static_cast<float>(s.clipX0 - 1),
                 highClip = static_cast<float>(s.clipX1 + 1);
@@ -471,39 +584,67 @@ void Rows(Setup& s) {
             at.b = va.b + dx.b * ox + dy.b * oy;
             at.a = va.a + dx.a * ox + dy.a * oy;
         }
-        Span<Textured, Bilinear, T, B>(
-            s.pixels + static_cast<size_t>(row) * static_cast<size_t>(s.width), xStart, xEnd, at,
-            dx, steps, s.tex, s.texW, s.texH, s.uniform);
+        Color32* pixels = s.pixels + static_cast<size_t>(row) * static_cast<size_t>(s.width);
+        if constexpr (C == Cover::None) {
+            Span<Textured, Bilinear, T, B>(pixels, xStart, xStart, xEnd, at, dx, steps, s.tex,
+                                           s.texW, s.texH, s.uniform, s.wide, false);
+        } else {
+            s.coverage->ForEachGap(row, xStart, xEnd, [&](int a, int b) {
+                Span<Textured, Bilinear, T, B>(pixels, xStart, a, b, at, dx, steps, s.tex, s.texW,
+                                               s.texH, s.uniform, s.wide, C == Cover::Masking);
+            });
+            if constexpr (C == Cover::Masking) s.coverage->Add(row, xStart, xEnd);
+        }
     }
 }
 
 using SpanFn = void (*)(Setup&);
 
+template <bool Textured, bool Bilinear, Tint T, BlendMode B>
+SpanFn PickCover(Cover cover) {
+    if constexpr (B == BlendMode::Additive) {
+        return &Rows<Textured, Bilinear, T, B, Cover::None>;  // never hides, never batched so
+    } else {
+        switch (cover) {
+            case Cover::Masked:
+                return &Rows<Textured, Bilinear, T, B, Cover::Masked>;
+            case Cover::Masking:
+                return &Rows<Textured, Bilinear, T, B, Cover::Masking>;
+            case Cover::None:
+                break;
+        }
+        return &Rows<Textured, Bilinear, T, B, Cover::None>;
+    }
+}
+
 template <bool Textured, bool Bilinear, Tint T>
-SpanFn PickBlend(BlendMode blend) {
+SpanFn PickBlend(BlendMode blend, Cover cover) {
     switch (blend) {
         case BlendMode::Opaque:
-            return &Rows<Textured, Bilinear, T, BlendMode::Opaque>;
+            return PickCover<Textured, Bilinear, T, BlendMode::Opaque>(cover);
         case BlendMode::Additive:
-            return &Rows<Textured, Bilinear, T, BlendMode::Additive>;
+            return PickCover<Textured, Bilinear, T, BlendMode::Additive>(cover);
         case BlendMode::Alpha:
             break;
     }
-    return &Rows<Textured, Bilinear, T, BlendMode::Alpha>;
+    return PickCover<Textured, Bilinear, T, BlendMode::Alpha>(cover);
 }
 
 template <bool Textured, bool Bilinear>
-SpanFn PickTint(Tint tint, BlendMode blend) {
+SpanFn PickTint(Tint tint, BlendMode blend, Cover cover) {
     switch (tint) {
         case Tint::White:
-            return PickBlend<Textured, Bilinear, Tint::White>(blend);
+            return PickBlend<Textured, Bilinear, Tint::White>(blend, cover);
         case Tint::Uniform:
-            return PickBlend<Textured, Bilinear, Tint::Uniform>(blend);
+            return PickBlend<Textured, Bilinear, Tint::Uniform>(blend, cover);
         case Tint::Varying:
             break;
     }
-    return PickBlend<Textured, Bilinear, Tint::Varying>(blend);
+    return PickBlend<Textured, Bilinear, Tint::Varying>(blend, cover);
 }
+
+// Texels of a tile are tested for opacity together.
+constexpr int kTileShift = 4;
 
 }  // namespace
 
@@ -530,15 +671,9 @@ void SoftwareRenderDevice::FillRect(int x, int y, int width, int height, Color32
     const int x1 = std::min(x + width, target_.Width()),
               y1 = std::min(y + height, target_.Height());
     if (x0 >= x1) return;
-    // Filled as 32-bit words, which the compiler turns into wide stores (a byte
-    // struct is otherwise written a byte at a time).
-    const auto word = std::bit_cast<std::uint32_t>(colour);
     Color32* pixels = target_.Pixels().data();
-    for (int row = y0; row < y1; ++row) {
-        Color32* p = pixels + static_cast<size_t>(row) * target_.Width() + x0;
-        for (int i = 0, n = x1 - x0; i < n; ++i)
-            std::memcpy(static_cast<void*>(p + i), &word, sizeof word);
-    }
+    for (int row = y0; row < y1; ++row)
+        FillWords(pixels + static_cast<size_t>(row) * target_.Width() + x0, x1 - x0, colour);
 }
 
 void SoftwareRenderDevice::SetClip(int x, int y, int width, int height) {
@@ -553,20 +688,117 @@ void SoftwareRenderDevice::ResetClip() {
 bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
                                 std::span<const ScreenVertex> vertices,
                                 std::span<const int> indices) {
+    const int n = static_cast<int>(vertices.size());
+    const size_t count = indices.size() / 3;
+    for (size_t i = 0; i < count * 3; ++i) {
+        if (indices[i] < 0 || indices[i] >= n) return false;  // refused whole
+    }
     const Clip clip = Bounds();
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return true;
-    const int n = static_cast<int>(vertices.size());
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) return false;
-        DrawTriangle(vertices[a], vertices[b], vertices[c], texture, blend, clip);
+    auto corner = [&](size_t t, int k) -> const ScreenVertex& {
+        return vertices[indices[t * 3 + k]];
+    };
+    // The triangles at the end of the batch that replace every pixel they
+    // cover hide what the batch drew there before them: they are drawn last to
+    // first, each skipping what the later ones cover, then the rest in order,
+    // skipping all of that. The pixels come out as drawing in order gives.
+    size_t firstHiding = count;
+    // (A target drawn into itself is drawn in order: reads see earlier writes.)
+    if (blend != BlendMode::Additive && count > 1 && texture != &target_) {
+        ++opacityStamp_;
+        while (firstHiding > 0 && Hides(corner(firstHiding - 1, 0), corner(firstHiding - 1, 1),
+                                        corner(firstHiding - 1, 2), texture, blend))
+            --firstHiding;
+    }
+    if (firstHiding + 1 >= count) {
+        // Nothing to hide: at most the last triangle hides, and only earlier ones.
+        for (size_t t = 0; t < count; ++t)
+            DrawTriangle(corner(t, 0), corner(t, 1), corner(t, 2), texture, blend, clip, 0);
+        return true;
+    }
+    coverage_.Reset(target_.Width(), target_.Height());
+    for (size_t t = count; t-- > firstHiding;)
+        DrawTriangle(corner(t, 0), corner(t, 1), corner(t, 2), texture, blend, clip, 2);
+    for (size_t t = 0; t < firstHiding; ++t)
+        DrawTriangle(corner(t, 0), corner(t, 1), corner(t, 2), texture, blend, clip, 1);
+    return true;
+}
+
+bool SoftwareRenderDevice::Hides(const ScreenVertex& a, const ScreenVertex& b,
+                                 const ScreenVertex& c, const Texture* texture, BlendMode blend) {
+    if (blend == BlendMode::Opaque) return true;
+    if (blend != BlendMode::Alpha) return false;
+    // Opaque corners interpolate to an opaque tint, and opaque texels blend
+    // (and multiply by it) to opaque: every pixel is replaced.
+    if (a.colour.a != 255 || b.colour.a != 255 || c.colour.a != 255) return false;
+    if (!texture) return true;
+    const int tw = texture->Width(), th = texture->Height();
+    // The texels the corners span, with a margin for bilinear neighbours and
+    // rounding at the edges (coordinates beyond the texture read its edge).
+    auto range = [](float p, float q, float r, int size, int& lo, int& hi) {
+        const float s = static_cast<float>(size);
+        const float low = std::clamp(std::min({p, q, r}) * s, 0.0f, s);
+        const float high = std::clamp(std::max({p, q, r}) * s, 0.0f, s);
+        lo = std::clamp(static_cast<int>(low) - 2, 0, size - 1);
+        hi = std::clamp(static_cast<int>(high) + 2, 0, size - 1);
+    };
+    const float coords[] = {a.u, b.u, c.u, a.v, b.v, c.v};
+    for (float f : coords) {
+        if (!std::isfinite(f)) return false;
+    }
+    int x0, x1, y0, y1;
+    range(a.u, b.u, c.u, tw, x0, x1);
+    range(a.v, b.v, c.v, th, y0, y1);
+    return TexelsOpaque(*texture, x0, y0, x1, y1);
+}
+
+bool SoftwareRenderDevice::TexelsOpaque(const Texture& texture, int x0, int y0, int x1, int y1) {
+    const int tw = texture.Width(), th = texture.Height();
+    const int tilesX = ((tw - 1) >> kTileShift) + 1, tilesY = ((th - 1) >> kTileShift) + 1;
+    const auto tiles = static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY);
+    if (tileOpacity_.size() < tiles) tileOpacity_.resize(tiles);
+    if (opacityStamp_ >= 0x7FFFFFFFu) {  // before the stamp wraps, forget every answer
+        std::fill(tileOpacity_.begin(), tileOpacity_.end(), 0u);
+        opacityStamp_ = 1;
+    }
+    const Color32* texels = texture.Pixels().data();
+    for (int ty = y0 >> kTileShift; ty <= y1 >> kTileShift; ++ty) {
+        for (int tx = x0 >> kTileShift; tx <= x1 >> kTileShift; ++tx) {
+            std::uint32_t& known = tileOpacity_[static_cast<size_t>(ty) * tilesX + tx];
+            if (known >> 1 != opacityStamp_) {
+                // A tile answered once a batch: the texture may change between batches.
+                const int ex = std::min(tw, (tx + 1) << kTileShift);
+                const int ey = std::min(th, (ty + 1) << kTileShift);
+                std::uint32_t all = kAlphaMask;
+                for (int y = ty << kTileShift; y < ey; ++y) {
+                    const Color32* row = texels + static_cast<size_t>(y) * tw;
+                    int x = tx << kTileShift;
+#if defined(__SSE2__)
+                    __m128i four = _mm_set1_epi32(-1);
+                    for (; x + 4 <= ex; x += 4)
+                        four = _mm_and_si128(
+                            four, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+                    four = _mm_and_si128(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(1, 0, 3, 2)));
+                    four = _mm_and_si128(four, _mm_shuffle_epi32(four, _MM_SHUFFLE(2, 3, 0, 1)));
+                    all &= static_cast<std::uint32_t>(_mm_cvtsi128_si32(four));
+#endif
+                    for (; x < ex; ++x) {
+                        std::uint32_t word;
+                        std::memcpy(&word, row + x, sizeof word);
+                        all &= word;
+                    }
+                }
+                known = opacityStamp_ << 1 | ((all & kAlphaMask) == kAlphaMask ? 1u : 0u);
+            }
+            if ((known & 1u) == 0) return false;
+        }
     }
     return true;
 }
 
 void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVertex& v1in,
                                         const ScreenVertex& v2in, const Texture* texture,
-                                        BlendMode blend, const Clip& clip) {
+                                        BlendMode blend, const Clip& clip, int coverMode) {
     const ScreenVertex* p0 = &v0;
     const ScreenVertex* p1 = &v1in;
     const ScreenVertex* p2 = &v2in;
@@ -611,13 +843,14 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
     const Tint tint = !sameColour                                          ? Tint::Varying
                       : a.colour == Color32(255, 255, 255, 255) && texture ? Tint::White
                                                                            : Tint::Uniform;
+    const auto cover = static_cast<Cover>(coverMode);
     SpanFn span;
     if (!texture)
-        span = PickTint<false, false>(tint == Tint::White ? Tint::Uniform : tint, blend);
+        span = PickTint<false, false>(tint == Tint::White ? Tint::Uniform : tint, blend, cover);
     else if (texture->Filter() == TextureFilter::Bilinear)
-        span = PickTint<true, true>(tint, blend);
+        span = PickTint<true, true>(tint, blend, cover);
     else
-        span = PickTint<true, false>(tint, blend);
+        span = PickTint<true, false>(tint, blend, cover);
     Setup s;
     s.tex = texture ? texture->Pixels().data() : nullptr;
     s.texW = texture ? texture->Width() : 0;
@@ -632,6 +865,9 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
     s.dx = dx;
     s.dy = dy;
     s.uniform = a.colour;
+    s.coverage = &coverage_;
+    s.wide = wideAllowed_ && Raster::Avx2Available() &&
+             (!texture || (s.texW <= 32767 && s.texH <= 32767));
     // Rows outside a horizontal edge's inside are skipped up front; the other
     // edges give x bounds that move by their slope from row to row.
     s.firstRow = rowStart;

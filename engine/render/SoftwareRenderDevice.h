@@ -8,7 +8,16 @@
 // nearest texel, bilinear ones blend four. Colours are straight alpha: the
 // alpha blend is src * a + dst * (1 - a) (alpha: a + dstA * (1 - a)), the
 // additive blend src * a + dst (alpha kept), opaque replaces.
+//
+// Within one batch, the triangles at its end that replace every pixel they
+// cover (opaque corners over opaque texels, or the opaque blend) are drawn
+// last to first and hide the batch's earlier pixels under them, which are then
+// never sampled: a table of overlapping opaque cards costs its visible area.
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RowCoverage.h"
 
 namespace Engine {
 
@@ -26,17 +35,34 @@ public:
     bool Draw(const Texture* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
               std::span<const int> indices) override;
 
+    // Whether the 256-bit AVX2 loops may draw where the processor has them
+    // (they draw the same pixels as the others; tests compare the two).
+    void AllowWideInstructions(bool allow) { wideAllowed_ = allow; }
+
 private:
     struct Clip {
         int x0, y0, x1, y1;  // pixels [x0, x1) x [y0, y1)
     };
     Clip Bounds() const;
+    // coverMode: 0 ignores the batch's coverage, 1 skips what it covers, 2
+    // skips it and then adds the triangle to it.
     void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
-                      const Texture* texture, BlendMode blend, const Clip& clip);
+                      const Texture* texture, BlendMode blend, const Clip& clip, int coverMode);
+    // Whether the triangle replaces every pixel it covers.
+    bool Hides(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+               const Texture* texture, BlendMode blend);
+    // Whether every texel of the rectangle (inclusive) is opaque; answers per
+    // tile of texels, remembered for the current batch.
+    bool TexelsOpaque(const Texture& texture, int x0, int y0, int x1, int y1);
 
     Texture& target_;
+    bool wideAllowed_ = true;
     bool clipped_ = false;
     Clip clip_{0, 0, 0, 0};
+    RowCoverage coverage_;
+    // Per tile: the batch stamp it was tested in (high bits) and the answer (bit 0).
+    std::vector<std::uint32_t> tileOpacity_;
+    std::uint32_t opacityStamp_ = 0;
 };
 
 }  // namespace Engine

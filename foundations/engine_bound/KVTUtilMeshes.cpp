@@ -20,6 +20,7 @@ void CreateSimpleQuadMesh(Engine::Mesh& argMesh, float width, float height,
     SetQuadMeshSize(argMesh, width, height);
     SetQuadMeshUVs(argMesh, argCoordinates, 0);
     argMesh.SetTriangles(std::vector<int>(QUAD_TRIANGLES.begin(), QUAD_TRIANGLES.end()));
+    argMesh.SetNormals(std::vector<Engine::Vector3>(QUAD_NORMALS.begin(), QUAD_NORMALS.end()));
 }
 
 void SetQuadMeshSize(Engine::Mesh& argMesh, float argWidth, float argHeight) {
@@ -77,7 +78,9 @@ std::shared_ptr<Engine::Mesh> DuplicateMesh(const Engine::Mesh& original) {
     if (const int components = original.UvComponents(0); components > 0) {
         copy->SetUVs(0, original.UVs(0), components);
     }
+    copy->SetNormals(original.Normals());
     copy->SetColors(original.Colors());
+    copy->SetTangents(original.Tangents());
     return copy;
 }
 

@@ -3,9 +3,6 @@
 // shadows, stack backgrounds and hint glows are drawn with, and the mesh
 // utilities around them. A quad is centred on the origin in the xy plane and
 // faces a camera that looks along +z. Main thread only.
-//
-// The engine's meshes keep no normals or tangents (its renderer does not
-// light), so the quad normals below are not stored in a mesh.
 #include <array>
 #include <memory>
 
@@ -32,7 +29,8 @@ inline constexpr Engine::Rect DEFAULT_UV_RECT{0, 0, 1, 1};
 
 // A new quad of the size showing the whole texture.
 std::shared_ptr<Engine::Mesh> CreateSimpleQuadMesh(float width, float height);
-// Makes the mesh a quad of the size showing the given part of the texture.
+// Makes the mesh a quad of the size showing the given part of the texture,
+// with the quad normals.
 void CreateSimpleQuadMesh(Engine::Mesh& argMesh, float width, float height,
                           const Engine::Rect& argCoordinates);
 // The four quad corners scaled to the size.
@@ -44,8 +42,9 @@ void SetQuadMeshUVs(Engine::Mesh& argMesh, const Engine::Rect& argCoordinates, i
 // One colour on every vertex (the two are the same operation).
 void SetMeshVertexColors(Engine::Mesh& argMesh, Engine::Color argColor);
 void SetVertexColor(Engine::Mesh& argMesh, Engine::Color argColor);
-// A copy of the vertices, triangles, first texture-coordinate set and colours,
-// named after the original with "_copy"; the other sets are not copied.
+// A copy of the vertices, triangles, first texture-coordinate set, normals,
+// colours and tangents, named after the original with "_copy"; the other
+// texture-coordinate sets are not copied.
 std::shared_ptr<Engine::Mesh> DuplicateMesh(const Engine::Mesh& original);
 // Flat 2D drawing needs no probes or shadows; the engine's renderers have
 // none, so there is nothing to switch off.

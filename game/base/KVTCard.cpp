@@ -38,8 +38,8 @@ std::int32_t KVTCard::CompareTo(const KVTCard& other) const {
 
 void KVTCard::Init(Rank argRank, Suit argSuit) {
     GetObject().SetTag(TAG);
-    suit = argSuit;
-    rank = argRank;
+    suit_ = argSuit;
+    rank_ = argRank;
     sideShown = Side::Front;
 }
 

@@ -64,12 +64,6 @@ public:
     virtual std::int32_t CompareTo(const KVTCard& other) const;
     virtual bool IsTouchable() const { return GetVisibility(); }
 
-    // Tag "Card", rank and suit, front shown (no visual change).
-    void Init(Rank argRank, Suit argSuit);
-    void SetRankAndSuit(Rank argRank, Suit argSuit) {
-        rank = argRank;
-        suit = argSuit;
-    }
     bool Equals(Rank argRank, Suit argSuit) const { return rank == argRank && suit == argSuit; }
     SuitColor suitColor() const { return Card::GetSuitColor(suit); }
     SuitColor GetSuitColor() const { return suitColor(); }
@@ -160,10 +154,12 @@ public:
         return Card::FormatSuitToGoldTMPLabel(s);
     }
 
-    // Only stacks write it.
-    Engine::Handle<KVTCardStack> myStack;
-    Suit suit = Suit::None;
-    Rank rank = Rank::None;
+    // The stack that holds the card, its suit and its rank: read by all,
+    // written only by their owners (the stack sets and clears myStack, the
+    // deck gives the rank and suit).
+    const Engine::Handle<KVTCardStack>& myStack = myStack_;
+    const Suit& suit = suit_;
+    const Rank& rank = rank_;
     KVTMeshComponents cardComponents;
     KVTMeshComponents shadowComponents;
     // Raised by SetVisibility with the new visibility, and by CancelAllAnimations.
@@ -174,6 +170,15 @@ protected:
     void OnDestroyed() override;
 
 private:
+    friend class KVTCardStack;
+    friend class KVTDeck;
+
+    // Tag "Card", rank and suit, front shown (no visual change).
+    void Init(Rank argRank, Suit argSuit);
+    void SetRankAndSuit(Rank argRank, Suit argSuit) {
+        rank_ = argRank;
+        suit_ = argSuit;
+    }
     void RaiseCardFlipped();
     void ApplyWipe();
 
@@ -192,6 +197,9 @@ private:
     std::array<std::shared_ptr<UI::KVTTweenerBase>, 2> flipTweeners;
     bool selected = false;
     bool didOverrideSortingLayer = false;
+    Engine::Handle<KVTCardStack> myStack_;
+    Suit suit_ = Suit::None;
+    Rank rank_ = Rank::None;
 };
 
 }  // namespace KVT::Common

@@ -59,7 +59,7 @@ bool KVTCardStack::AddAlways(KVTCard* card, bool handleVisibility) {
         return false;
     }
     _cards.push_back(card);
-    card->myStack = this;
+    card->myStack_ = this;
     HandleCardAdded(*card, true);
     if (handleVisibility) SetMaxCardsVisible();
     return true;
@@ -91,7 +91,7 @@ bool KVTCardStack::RemoveAlways(KVTCard* card, bool handleVisibility) {
     auto it = std::find(_cards.begin(), _cards.end(), card);
     const bool didRemove = it != _cards.end();
     if (didRemove) _cards.erase(it);
-    if (card->myStack.Get() == this) card->myStack.Reset();
+    if (card->myStack.Get() == this) card->myStack_.Reset();
     HandleCardRemoved(*card, didRemove);
     if (handleVisibility) SetMaxCardsVisible();
     return didRemove;
@@ -209,7 +209,7 @@ void KVTCardStack::TransferAllCardsAlways(KVTCardStack& from, KVTCardStack& reci
 void KVTCardStack::OnDestroyed() {
     // Cards that outlive their stack hold no link to it.
     for (KVTCard* card : _cards) {
-        if (card->myStack.Get() == this) card->myStack.Reset();
+        if (card->myStack.Get() == this) card->myStack_.Reset();
     }
     _cards.clear();
 }

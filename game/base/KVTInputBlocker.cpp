@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "game/base/services/KVTUIStandIns.h"
+#include "game/base/services/standins/KVTUIImage.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"

@@ -21,7 +21,7 @@
 #include "game/base/KVTCardStack.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/KVTPlayfieldPositioner.h"
-#include "game/base/services/KVTBackground.h"
+#include "game/base/services/standins/KVTBackground.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 
 namespace KVT::UI {

@@ -15,7 +15,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundations/events/KVTEvent.h"
-#include "game/base/services/KVTUIStandIns.h"
+#include "game/base/services/standins/KVTBoxCollider2D.h"
+#include "game/base/services/standins/KVTEventTrigger.h"
+#include "game/base/services/standins/KVTWorldText.h"
 
 namespace Engine {
 class Camera;

@@ -28,7 +28,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/bots/deals/RummyDealFinder.h"
 #include "game/controller/RummyAdLossCadence.h"
@@ -509,6 +512,11 @@ private:
     std::unique_ptr<Model::RummyModelGame> model_;
     std::vector<const TBX::Bots::TBXIBotDefinition*> cachedBotDefinitionArray;
     bool hasCachedBotDefinitions_ = false;
+    // The round whose first move was reported: one draw can be recorded as
+    // several counted moves (a deck flip, then the draw), which would report it
+    // again while the person's action count is still one.
+    const Model::RummyModelRound* firstMoveReportedRound_ = nullptr;
+    std::int32_t firstMoveReportedRoundIndex_ = -1;
     Bots::RummyDealFinder dealFinder_;
     SeedSource seedSource_;
     BotPoolShuffle botPoolShuffle_;

@@ -91,6 +91,10 @@ void RummyGameLogic::RecordMoveMadeAnalytics(const KVT::Common::KVTMoveData&, bo
         round == nullptr || active == nullptr || !active->IsHumanPlayer() ||
         round->GetNumberOfActionsMadeByAppUser() != 1)
         return;
+    if (firstMoveReportedRound_ == round && firstMoveReportedRoundIndex_ == s->currentRoundIndex)
+        return;
+    firstMoveReportedRound_ = round;
+    firstMoveReportedRoundIndex_ = s->currentRoundIndex;
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
         analytics->LogEvent(AnalyticsServices::FlurryAndTD, "Game first move", nullptr);
 }

@@ -318,3 +318,24 @@ TEST(HttpClient, DestroyingTheClientAbortsTransfersInFlight) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
+
+TEST(HttpClient, HeadReadsTheHeadersOnly) {
+    LoopbackHttpServer server([](const ReceivedRequest& req) {
+        ServerReply reply = Echo(req);
+        reply.body.assign(5000, 'q');
+        return reply;
+    });
+    HttpClient client;
+    HttpRequest head = Get(server.Url("/image.png"));
+    head.method = HttpMethod::Head;
+    head.maxBodyBytes = 10;  // a body would not fit: none is read
+    HttpResponse reply = Fetch(client, head);
+    EXPECT_EQ(reply.result, HttpResult::Completed) << reply.error;
+    EXPECT_TRUE(reply.body.empty());
+    ASSERT_NE(reply.FindHeader("X-Method"), nullptr);
+    EXPECT_EQ(*reply.FindHeader("X-Method"), "HEAD");
+    ASSERT_NE(reply.FindHeader("Content-Length"), nullptr);
+    EXPECT_EQ(*reply.FindHeader("Content-Length"), "5000");
+    head.body = "x";
+    EXPECT_EQ(Fetch(client, head).result, HttpResult::Error);
+}

@@ -183,6 +183,73 @@ TEST(RenderComponents, ParticlesBurstLiveAndDie) {
     EXPECT_EQ(e.ParticleCount(), 0);
 }
 
+// Particles draw from their own generator: the world's seeded source gives
+// the same numbers whether an emitter ran or not.
+TEST(RenderComponents, ParticlesLeaveTheSharedRandomSourceAlone) {
+    auto sequence = [](bool withParticles) {
+        Stage s;
+        if (withParticles) {
+            ParticleSettings& p = s.world.CreateObject("fx").Add<ParticleEmitter>().Settings();
+            p.shape = EmitterShape::Box;
+            p.rate = 600;
+            p.speed = {1, 3};
+        }
+        for (int i = 0; i < 5; ++i) s.Frame();
+        std::vector<std::int32_t> draws;
+        for (int i = 0; i < 4; ++i) draws.push_back(s.world.Random().Next());
+        return draws;
+    };
+    EXPECT_EQ(sequence(true), sequence(false));
+}
+
+// Start size and speed are drawn per particle between two constants; gravity
+// is scaled by its modifier.
+TEST(RenderComponents, ParticleRangesAndGravityModifier) {
+    Stage s;
+    auto& e = s.world.CreateObject("fx").Add<ParticleEmitter>();
+    ParticleSettings& p = e.Settings();
+    p.playOnStart = false;
+    p.rate = 0;
+    p.spread = 0;  // straight up
+    p.lifetime = 10;
+    p.startSize = {1, 3};
+    p.speed = {2, 6};
+    p.gravity = {0, -10, 0};
+    p.gravityModifier = 0;
+    e.Emit(200);
+    float lowSize = 9, highSize = 0, lowSpeed = 9, highSpeed = 0;
+    for (const Particle& q : e.Particles()) {
+        lowSize = std::min(lowSize, q.startSize);
+        highSize = std::max(highSize, q.startSize);
+        lowSpeed = std::min(lowSpeed, q.velocity.y);
+        highSpeed = std::max(highSpeed, q.velocity.y);
+    }
+    EXPECT_GE(lowSize, 1.0f);
+    EXPECT_LE(highSize, 3.0f);
+    EXPECT_GT(highSize - lowSize, 1.5f);  // spread over the range, not a constant
+    EXPECT_GE(lowSpeed, 2.0f);
+    EXPECT_LE(highSpeed, 6.0f);
+    EXPECT_GT(highSpeed - lowSpeed, 3.0f);
+
+    const float before = e.Particles()[0].velocity.y;
+    e.Simulate(0.5f);
+    EXPECT_FLOAT_EQ(e.Particles()[0].velocity.y, before);  // gravity switched off
+    p.gravityModifier = 0.5f;
+    e.Simulate(0.5f);
+    EXPECT_FLOAT_EQ(e.Particles()[0].velocity.y, before - 2.5f);
+
+    // In scene data a range is a number or [min, max].
+    Stage d;
+    d.world.LoadSceneFromText(R"({"objects": [{"name": "fx2", "components": [
+        {"type": "ParticleEmitter", "settings": {"startSize": [0.5, 2], "speed": 4,
+                                                 "gravityModifier": 2}}]}]})",
+                              "fx.json", SceneLoadMode::Additive);
+    const ParticleSettings& read = d.world.FindComponent<ParticleEmitter>()->Settings();
+    EXPECT_EQ(read.startSize, ParticleRange(0.5f, 2));
+    EXPECT_EQ(read.speed, ParticleRange(4));
+    EXPECT_EQ(read.gravityModifier, 2);
+}
+
 TEST(RenderComponents, SceneDocumentsAndResourceFiles) {
     Stage s;
     s.Write("m/red.material",
@@ -220,6 +287,10 @@ TEST(RenderComponents, SceneDocumentsAndResourceFiles) {
         {R"([{"type": "MeshRenderer", "material": "m/none"}])", "components/0/material"},
         {R"([{"type": "ParticleEmitter", "settings": {"burts": 3}}])",
          "components/0/settings/burts"},
+        {R"([{"type": "ParticleEmitter", "settings": {"speed": [1, 2, 3]}}])",
+         "components/0/settings/speed"},
+        {R"([{"type": "ParticleEmitter", "settings": {"startSize": [1, "x"]}}])",
+         "components/0/settings/startSize/1"},
         {R"([{"type": "Camera", "orthographicSize": "big"}])", "components/0/orthographicSize"},
     };
     for (const Case& c : cases) {

@@ -29,11 +29,20 @@ TEST(Mesh, NewVerticesDropStaleAttributesAndTriangles) {
     Mesh mesh = Mesh::Quad(1, 1);
     ASSERT_TRUE(mesh.SetColors(std::vector<Color>(4, Color::Red())));
     ASSERT_TRUE(mesh.SetUVs(2, std::vector<Vector4>(4, Vector4(1, 2, 3, 4))));
+    ASSERT_TRUE(mesh.SetNormals(std::vector<Vector3>(4, Vector3(0, 0, -1))));
+    ASSERT_TRUE(mesh.SetTangents(std::vector<Vector4>(4, Vector4(1, 0, 0, -1))));
+    EXPECT_EQ(mesh.Normals()[3], Vector3(0, 0, -1));
+    EXPECT_EQ(mesh.Tangents()[3], Vector4(1, 0, 0, -1));
     EXPECT_EQ(mesh.UvComponents(2), 4);
-    EXPECT_FALSE(mesh.SetColors(std::vector<Color>(3)));    // wrong length
+    EXPECT_FALSE(mesh.SetColors(std::vector<Color>(3)));  // wrong length
+    EXPECT_FALSE(mesh.SetNormals(std::vector<Vector3>(5)));
+    EXPECT_FALSE(mesh.SetTangents(std::vector<Vector4>(3)));
+    EXPECT_EQ(mesh.Normals().size(), 4u);
     EXPECT_FALSE(mesh.SetUVs(4, std::vector<Vector2>(4)));  // no such set
     mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
     EXPECT_TRUE(mesh.Colors().empty());
+    EXPECT_TRUE(mesh.Normals().empty());
+    EXPECT_TRUE(mesh.Tangents().empty());
     EXPECT_TRUE(mesh.UVs(0).empty());
     EXPECT_EQ(mesh.UvComponents(2), 0);
     // Triangle (0, 1, 2) survives; (0, 2, 3) referred to a vertex that is gone.

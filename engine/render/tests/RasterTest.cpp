@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
 #include <vector>
 
+#include "engine/render/RasterAvx2.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/RowCoverage.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -88,6 +94,11 @@ TEST(SoftwareRaster, ClipWindingAndBadInput) {
     // Out-of-range indices refuse the batch; degenerate and non-finite triangles draw nothing.
     const int bad[] = {0, 1, 7};
     EXPECT_FALSE(target.Device().Draw(nullptr, BlendMode::Opaque, ccw, bad));
+    // A batch refused for a bad index draws none of it, good triangles before it neither.
+    target.Device().Clear(kBack);
+    const int goodThenBad[] = {0, 1, 2, 0, 1, 9};
+    EXPECT_FALSE(target.Device().Draw(nullptr, BlendMode::Opaque, ccw, goodThenBad));
+    EXPECT_EQ(CountNot(target, kBack), 0);
     target.Device().Clear(kBack);
     const ScreenVertex flat[] = {V(0, 0), V(4, 4), V(8, 8), V(NAN, 1), V(3, 3), V(1e30f, -1e30f)};
     const int tris[] = {0, 1, 2, 3, 4, 5};
@@ -197,6 +208,266 @@ TEST(SoftwareRaster, WideSpansMatchThePerPixelRule) {
                     << (filter == TextureFilter::Point ? "point " : "bilinear ") << i << "," << j;
             }
     }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A scatter of overlapping rotated, scaled quads in one batch: opaque ones
+// (which hide what the batch drew under them), translucent ones and some
+// with vertex colours, over an opaque or a partly clear texture, every
+// sampling and blend. The batch must come out exactly as the same triangles
+// drawn one call each (where nothing can hide anything), also under a clip.
+TEST(SoftwareRaster, HiddenPixelsOfABatchAreSkippedWithoutChangingAny) {
+    constexpr int kW = 97, kH = 61;
+    std::uint32_t seed = 777;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    auto unit = [&] { return static_cast<float>(next() % 10000) / 10000.0f; };
+    Texture opaque(40, 24), holes(40, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const auto r = static_cast<std::uint8_t>(next()), g = static_cast<std::uint8_t>(next());
+            opaque.SetPixel(x, y, Color32(r, g, static_cast<std::uint8_t>(x * 6), 255));
+            holes.SetPixel(x, y, Color32(r, g, 9, (x / 4 + y / 4) % 5 == 0 ? 0 : 255));
+        }
+    struct Scene {
+        std::vector<ScreenVertex> vertices;
+        std::vector<int> indices;
+    };
+    // kind 0: opaque white corners; 1: one translucent corner; 2: varying opaque colours.
+    auto build = [&](const std::vector<int>& kinds, float size) {
+        Scene s;
+        for (int kind : kinds) {
+            const float cx = unit() * kW, cy = unit() * kH, angle = unit() * 6.283f;
+            const float hw = size * (4 + unit() * 20), hh = size * (4 + unit() * 14);
+            const float u0 = unit() * 0.5f, v0 = unit() * 0.5f, du = 0.1f + unit() * 0.5f,
+                        dv = 0.1f + unit() * 0.5f;
+            const float c = std::cos(angle), sn = std::sin(angle);
+            const int base = static_cast<int>(s.vertices.size());
+            const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+            const float uvs[4][2] = {{u0, v0}, {u0 + du, v0}, {u0 + du, v0 + dv}, {u0, v0 + dv}};
+            for (int k = 0; k < 4; ++k) {
+                Color32 colour(255, 255, 255, 255);
+                if (kind == 1 && k == 2) colour = Color32(200, 180, 90, 120);
+                if (kind == 2) colour = Color32(static_cast<std::uint8_t>(60 * k), 200, 90, 255);
+                s.vertices.push_back({cx + corners[k][0] * c - corners[k][1] * sn,
+                                      cy + corners[k][0] * sn + corners[k][1] * c, colour,
+                                      uvs[k][0], uvs[k][1]});
+            }
+            for (int k : {0, 1, 2, 0, 2, 3}) s.indices.push_back(base + k);
+        }
+        return s;
+    };
+    auto fill = [](RenderTarget& t) {
+        for (int y = 0; y < t.Height(); ++y)
+            for (int x = 0; x < t.Width(); ++x)
+                t.SetPixel(x, y,
+                           Color32(static_cast<std::uint8_t>(x * 2), 40,
+                                   static_cast<std::uint8_t>(y * 4), 200));
+    };
+    struct Mix {
+        std::vector<int> kinds;
+        float size;
+    };
+    const Mix mixes[] = {
+        {std::vector<int>(24, 0), 1},                                 // all hide
+        {{1, 0, 2, 0, 1, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0}, 1},        // a hiding tail
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 1},  // the last shows through
+        {std::vector<int>(300, 0), 0.2f},  // many small ones: rows of many pieces
+    };
+    int mixNumber = 0;
+    for (const Mix& mix : mixes) {
+        const Scene scene = build(mix.kinds, mix.size);
+        for (Texture* tex : {&opaque, &holes, static_cast<Texture*>(nullptr)}) {
+            for (TextureFilter filter : {TextureFilter::Point, TextureFilter::Bilinear}) {
+                if (tex) tex->SetFilter(filter);
+                for (BlendMode blend : {BlendMode::Alpha, BlendMode::Opaque}) {
+                    for (bool clipped : {false, true}) {
+                        RenderTarget batch(kW, kH), single(kW, kH);
+                        fill(batch);
+                        fill(single);
+                        if (clipped) {
+                            batch.Device().SetClip(7, 5, 70, 41);
+                            single.Device().SetClip(7, 5, 70, 41);
+                        }
+                        ASSERT_TRUE(batch.Device().Draw(tex, blend, scene.vertices, scene.indices));
+                        for (size_t t = 0; t < scene.indices.size(); t += 3) {
+                            ASSERT_TRUE(single.Device().Draw(
+                                tex, blend, scene.vertices,
+                                std::span<const int>(scene.indices).subspan(t, 3)));
+                        }
+                        int differing = 0;
+                        for (int y = 0; y < kH; ++y)
+                            for (int x = 0; x < kW; ++x)
+                                differing += !(batch.GetPixel(x, y) == single.GetPixel(x, y));
+                        EXPECT_EQ(differing, 0)
+                            << "mix " << mixNumber << (tex == &opaque ? " opaque" : " holes")
+                            << (tex ? "" : " untextured") << " filter " << static_cast<int>(filter)
+                            << " blend " << static_cast<int>(blend) << (clipped ? " clipped" : "");
+                    }
+                }
+            }
+        }
+        ++mixNumber;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Solid fills, drawn several pixels at a time, against the straight-alpha
+// rule for every source alpha over a row of varied destinations.
+TEST(SoftwareRaster, SolidFillsBlendExactly) {
+    for (bool wide : {true, false}) {
+        Texture target(259, 1);  // not a multiple of four: the last pixels go one by one
+        SoftwareRenderDevice device(target);
+        device.AllowWideInstructions(wide);
+        auto destination = [](int x) {
+            return Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(255 - x),
+                           static_cast<std::uint8_t>(x * 37),
+                           static_cast<std::uint8_t>(x * 11 + 3));
+        };
+        const auto div255 = [](int v) { return (v + 127) / 255; };
+        for (int a = 0; a < 256; ++a) {
+            const Color32 src(200, static_cast<std::uint8_t>(a), 13, static_cast<std::uint8_t>(a));
+            for (int x = 0; x < 259; ++x) target.SetPixel(x, 0, destination(x));
+            Quad(device, 0, 0, 259, 1, src, BlendMode::Alpha);
+            for (int x = 0; x < 259; ++x) {
+                const Color32 d = destination(x);
+                const int k = 255 - a;
+                const Color32 expected =
+                    a == 0 ? d
+                           : Color32(static_cast<std::uint8_t>(div255(src.r * a + d.r * k)),
+                                     static_cast<std::uint8_t>(div255(src.g * a + d.g * k)),
+                                     static_cast<std::uint8_t>(div255(src.b * a + d.b * k)),
+                                     static_cast<std::uint8_t>(a + div255(d.a * k)));
+                ASSERT_EQ(target.GetPixel(x, 0), expected)
+                    << (wide ? "wide " : "narrow ") << "alpha " << a << " at " << x;
+            }
+        }
+    }
+}
+
+// The AVX2 bilinear loop, where the processor has it, draws what the SSE2 one
+// draws: rotated quads over a texture of opaque, clear and translucent texels.
+TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
+    if (!Raster::Avx2Available()) GTEST_SKIP() << "no AVX2 here";
+    Texture tex(64, 48);
+    std::uint32_t seed = 99;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int kind = (x / 8 + y / 8) % 4;  // whole areas of each kind, and mixed ones
+            const auto a = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? seed >> 24 : 255);
+            tex.SetPixel(
+                x, y,
+                Color32(static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
+                        static_cast<std::uint8_t>(seed), a));
+        }
+    tex.SetFilter(TextureFilter::Bilinear);
+    std::vector<ScreenVertex> v;
+    std::vector<int> idx;
+    for (int q = 0; q < 12; ++q) {
+        const float cx = 20.0f + 13.0f * q, cy = 30.0f + 5.0f * (q % 5), angle = 0.37f * q;
+        const float hw = 14 + q, hh = 20, c = std::cos(angle), s = std::sin(angle);
+        const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+        const float uvs[4][2] = {{0.05f, 0.1f}, {0.9f, 0.02f}, {0.95f, 0.97f}, {0.0f, 0.9f}};
+        const int base = static_cast<int>(v.size());
+        for (int k = 0; k < 4; ++k)
+            v.push_back({cx + corners[k][0] * c - corners[k][1] * s,
+                         cy + corners[k][0] * s + corners[k][1] * c, Color32(255, 255, 255, 255),
+                         uvs[k][0], uvs[k][1]});
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    auto draw = [&](bool wide) {
+        Texture target(180, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 180; ++x)
+                target.SetPixel(x, y,
+                                Color32(static_cast<std::uint8_t>(x), 90,
+                                        static_cast<std::uint8_t>(y * 3), 255));
+        SoftwareRenderDevice device(target);
+        device.AllowWideInstructions(wide);
+        EXPECT_TRUE(device.Draw(&tex, BlendMode::Alpha, v, idx));
+        return std::vector<Color32>(target.Pixels().begin(), target.Pixels().end());
+    };
+    const std::vector<Color32> wide = draw(true), narrow = draw(false);
+    int differing = 0;
+    for (size_t i = 0; i < wide.size(); ++i) differing += !(wide[i] == narrow[i]);
+    EXPECT_EQ(differing, 0);
+}
+
+// A bilinear texture drawn at its size, texel centres on pixel centres,
+// shows each texel unblended with its neighbours, translucent ones blended
+// over what is under them, under any offset of whole pixels.
+TEST(SoftwareRaster, BilinearAtTheTexturesSizeShowsEachTexel) {
+    Texture tex(24, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 24; ++x)
+            tex.SetPixel(
+                x, y,
+                Color32(static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 40), 77,
+                        static_cast<std::uint8_t>(x % 3 == 0   ? 255
+                                                  : x % 3 == 1 ? 0
+                                                               : 100)));
+    tex.SetFilter(TextureFilter::Bilinear);
+    for (int offset : {0, 3}) {
+        RenderTarget target(32, 8);
+        target.Device().Clear(kBack);
+        const float x0 = static_cast<float>(offset), x1 = x0 + 24;
+        const Color32 w(255, 255, 255, 255);
+        const ScreenVertex v[] = {V(x0, 1, w, 0, 0), V(x1, 1, w, 1, 0), V(x1, 7, w, 1, 1),
+                                  V(x0, 7, w, 0, 1)};
+        const int quad[] = {0, 1, 2, 0, 2, 3};
+        ASSERT_TRUE(target.Device().Draw(&tex, BlendMode::Alpha, v, quad));
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const Color32 t = tex.GetPixel(x, y);
+                const auto mix = [&](int c) {
+                    return static_cast<std::uint8_t>((c * t.a + 127) / 255);
+                };
+                const Color32 expected = t.a == 255 ? t
+                                         : t.a == 0 ? kBack
+                                                    : Color32(mix(t.r), mix(t.g), mix(t.b), 255);
+                EXPECT_EQ(target.GetPixel(x + offset, y + 1), expected) << x << "," << y;
+            }
+    }
+}
+
+TEST(RowCoverage, GapsAreWhatWasNotAdded) {
+    RowCoverage cover;
+    cover.Reset(200, 3);
+    auto gaps = [&](int row, int x0, int x1) {
+        std::vector<std::pair<int, int>> out;
+        cover.ForEachGap(row, x0, x1, [&](int a, int b) { out.emplace_back(a, b); });
+        return out;
+    };
+    using Gaps = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(gaps(1, 0, 200), (Gaps{{0, 200}}));
+    cover.Add(1, 10, 70);    // across a word boundary
+    cover.Add(1, 64, 130);   // overlapping it, ending in the third word
+    cover.Add(1, 150, 151);  // a single pixel
+    cover.Add(1, 190, 200);  // up to the row's end
+    EXPECT_EQ(gaps(1, 0, 200), (Gaps{{0, 10}, {130, 150}, {151, 190}}));
+    EXPECT_EQ(gaps(1, 20, 140), (Gaps{{130, 140}}));
+    EXPECT_EQ(gaps(1, 20, 100), Gaps{});
+    EXPECT_EQ(gaps(0, 5, 9), (Gaps{{5, 9}}));  // other rows untouched
+    EXPECT_EQ(gaps(2, 0, 200), (Gaps{{0, 200}}));
+    cover.Reset(200, 3);
+    EXPECT_EQ(gaps(1, 0, 200), (Gaps{{0, 200}}));
+    cover.Reset(70, 2);  // another width
+    cover.Add(0, 0, 70);
+    EXPECT_EQ(gaps(0, 0, 70), Gaps{});
+    EXPECT_EQ(gaps(1, 0, 70), (Gaps{{0, 70}}));
 }
 
 }  // namespace

@@ -154,6 +154,12 @@ TEST_F(SceneExtensionsTest, PositionsChildOrderLayersAndComponents) {
     Engine::ParticleEmitter& emitter = child.Add<Engine::ParticleEmitter>();
     X::SetParticleShapeRadius(emitter, 2.5f);
     EXPECT_EQ(emitter.Settings().shapeSize.x, 2.5f);
+    X::SetGravityMultiplierModifier(emitter, 0.25f);
+    EXPECT_EQ(emitter.Settings().gravityModifier, 0.25f);
+    X::SetStartSize(emitter, {0.5f, 2});
+    EXPECT_EQ(emitter.Settings().startSize, Engine::ParticleRange(0.5f, 2));
+    X::SetStartSpeed(emitter, {3, 4});
+    EXPECT_EQ(emitter.Settings().speed, Engine::ParticleRange(3, 4));
 }
 
 TEST_F(SceneExtensionsTest, DestroyAllChildrenAtOnceOrAtTheEndOfTheFrame) {

@@ -25,6 +25,7 @@ TEST(KVTUtilMeshesTest, SimpleQuadHasTheFixedCornerOrderAndTriangles) {
               (std::vector<Vector3>{{-1, -1.5f, 0}, {-1, 1.5f, 0}, {1, -1.5f, 0}, {1, 1.5f, 0}}));
     EXPECT_EQ(mesh->UVs(0), Uv4({{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
     EXPECT_EQ(mesh->Triangles(), (std::vector<int>{0, 1, 2, 3, 2, 1}));
+    EXPECT_EQ(mesh->Normals(), std::vector<Vector3>(4, Vector3(0, 0, -1)));
 
     U::CreateSimpleQuadMesh(*mesh, 4, 4, Rect(0.25f, 0.5f, 0.25f, 0.5f));
     EXPECT_EQ(mesh->Vertices()[3], Vector3(2, 2, 0));
@@ -59,6 +60,10 @@ TEST(KVTUtilMeshesTest, ColoursAndDuplicates) {
     EXPECT_EQ(mesh->Colors(), std::vector<Color>(4, Color::Red()));
     U::SetVertexColor(*mesh, Color::Blue());
     EXPECT_EQ(mesh->Colors(), std::vector<Color>(4, Color::Blue()));
+    const std::vector<Vector3> normals{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}};
+    const std::vector<Vector4> tangents{{1, 0, 0, 1}, {0, 1, 0, -1}, {0, 0, 1, 1}, {1, 1, 0, -1}};
+    ASSERT_TRUE(mesh->SetNormals(normals));
+    ASSERT_TRUE(mesh->SetTangents(tangents));
 
     const auto copy = U::DuplicateMesh(*mesh);
     EXPECT_EQ(copy->Name(), "card_copy");
@@ -67,6 +72,8 @@ TEST(KVTUtilMeshesTest, ColoursAndDuplicates) {
     EXPECT_EQ(copy->UVs(0), mesh->UVs(0));
     EXPECT_TRUE(copy->UVs(1).empty());  // only the first set is copied
     EXPECT_EQ(copy->Colors(), mesh->Colors());
+    EXPECT_EQ(copy->Normals(), normals);
+    EXPECT_EQ(copy->Tangents(), tangents);
     U::SetVertexColor(*copy, Color::Green());
     EXPECT_EQ(mesh->Colors()[0], Color::Blue());
 }

@@ -12,10 +12,10 @@
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTCardLoader.h"
-#include "game/base/services/KVTFeatureManagers.h"
-#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTIMiniGameManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
+#include "game/base/services/KVTUIManagerBase.h"
 
 namespace KVT::Common {
 
@@ -107,10 +107,17 @@ void KVTGameLogic::DoFirstUpdate() {
     if (auto* h = hintManagerBase()) h->DoFirstUpdate();
 }
 
-void KVTGameLogic::InitCardLoader(KVTCardLoader&, Engine::Vector2 portraitPixels,
+void KVTGameLogic::InitCardLoader(KVTCardLoader& loader, Engine::Vector2 portraitPixels,
                                   Engine::Vector2 landscapePixels) {
     cardLoaderSizePortrait = portraitPixels;
     cardLoaderSizeLandscape = landscapePixels;
+    loader.Init(portraitPixels, landscapePixels);
+}
+
+bool KVTGameLogic::CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(
+    const KVTCardLoader& loader) const {
+    return needsRetryOfGeneratingCardAtlas ||
+           KVTCardLoader::CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(loader.AppClock());
 }
 
 void KVTGameLogic::ResetGame() {
@@ -122,6 +129,7 @@ void KVTGameLogic::DoUpdate(KVTTimeVals timeVals) {
         gm && gm->cardLoader &&
         CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(*gm->cardLoader)) {
         needsRetryOfGeneratingCardAtlas = false;
+        KVTCardLoader::needsRetryOfGeneratingCardAtlas = false;
         ConfigureCardLoader();
     }
     if (animateDealNextUpdate) {

@@ -36,11 +36,19 @@
 #include "game/base/logic/KVTCustomizationDefinitions.h"
 #include "game/base/replay/KVTDealReplayer.h"
 #include "game/base/replay/KVTIDealReplayerHost.h"
-#include "game/base/services/KVTAfterGameServices.h"
-#include "game/base/services/KVTAnalyticsServices.h"
-#include "game/base/services/KVTGameWonFeatureServices.h"
+#include "game/base/services/KVTCardLoader.h"
+#include "game/base/services/KVTDailyChallengeResults.h"
+#include "game/base/services/KVTDailyChallengeStatus.h"
+#include "game/base/services/KVTGameWonExpResult.h"
+#include "game/base/services/KVTGameWonFeatureResults.h"
 #include "game/base/services/KVTIGameLogicBase.h"
-#include "game/base/services/KVTMultiplayerServices.h"
+#include "game/base/services/KVTIWinningAnimationCollection.h"
+#include "game/base/services/KVTLocalLeaderboardResult.h"
+#include "game/base/services/KVTMessageBoxConfig.h"
+#include "game/base/services/KVTMultiplayerGhostMatchReplayer.h"
+#include "game/base/services/KVTMultiplayerManager.h"
+#include "game/base/services/KVTPlayerData.h"
+#include "game/base/services/KVTResultButtonConfig.h"
 #include "game/base/services/KVTWinningSequenceQueue.h"
 #include "game/base/services/KVTWinningSequenceSteps.h"
 
@@ -61,6 +69,9 @@ class KVTPlayfield;
 namespace KVT::Common {
 
 class KVTCardLoader;
+class KVTIObjectiveEventManager;
+class KVTIWinningDealsManagerBase;
+class KVTResultsView;
 class KVTStatistics;
 struct KVTMessageBoxConfig;
 
@@ -744,9 +755,8 @@ protected:
                                 Engine::Vector2 landscapePixels);
     // Whether the loader found its last atlas invalid and asks to build it
     // again; the frame update then clears the request and reconfigures.
-    virtual bool CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(const KVTCardLoader&) const {
-        return needsRetryOfGeneratingCardAtlas;
-    }
+    virtual bool CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(
+        const KVTCardLoader& loader) const;
     void RaiseOnNewDeal(KVTDealBase& deal, bool isReplay);
     bool CheckForAnimationCollectionPopupOnGameWon();
     void ShowAndroidNotificationPromptIfNeeded();

@@ -5,7 +5,19 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTBrainTrainingEventsManager.h"
+#include "game/base/services/KVTConversionEventType.h"
+#include "game/base/services/KVTConversionValueAnalytics.h"
+#include "game/base/services/KVTDailyChallengeResults.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTPlayerData.h"
+#include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTPuzzleManager.h"
+#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -55,7 +67,7 @@ void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGame
     if (auto* puzzle = KVTPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p);
     if (daily)
         p.try_emplace("totalDailyChallengeJeweledCrowns",
-                      std::to_string(daily->archives.GetNumJeweledCrowns()));
+                      std::to_string(daily->archives().GetNumJeweledCrowns()));
     if (streak) {
         p["parameter_current_daily_streak"] = std::to_string(streak->GetCurrentStreak());
         if (streak->IsPerfectWeek()) p["parameter_daily_streak_perfect_week"] = "True";
@@ -72,7 +84,7 @@ void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGame
     ReportGameWonAnalyticConversionEvent();
     if (deal.type == Type::Daily && !deal.isDealReplay && daily)
         LogConversion(KVTConversionEventType::DailyChallengeCompleted,
-                      daily->archives.totalChallengesCompleted);
+                      daily->archives().totalChallengesCompleted);
 }
 
 KVTGameLogic::AnalyticsParameters KVTGameLogic::GetParamsForGameWonAnalyticEvent(

@@ -10,8 +10,15 @@
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealDescription.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTPlayableWinningDealsManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
+#include "game/base/services/KVTTravelEventsManager.h"
+#include "game/base/services/KVTTravelSouvenirEventsManager.h"
+#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/services/KVTWeeklyEventsManager.h"
 
 namespace KVT::Common {
 
@@ -98,8 +105,8 @@ void KVTGameLogic::DealClassicGameAfterDaily() {
 void KVTGameLogic::DealNextDailyChallenge(System::DateTime currentDate, Callback callback) {
     if (auto* daily = KVTDailyChallengesManager::instance()) {
         const System::DateTime day =
-            daily->archives.GetNextAvailableDailyChallengeDate(currentDate, ServerNow().Date());
-        if (!daily->archives.HasChallengeBeenCompleted(day)) {
+            daily->archives().GetNextAvailableDailyChallengeDate(currentDate, ServerNow().Date());
+        if (!daily->archives().HasChallengeBeenCompleted(day)) {
             if (!daily->ShouldShowRVForDate(day)) {
                 DealDailyChallenge(day, std::move(callback));
                 return;
@@ -117,7 +124,7 @@ void KVTGameLogic::DealNextDailyChallenge(System::DateTime currentDate, Callback
 
 bool KVTGameLogic::IsDailyChallengeReplay(const KVTDealBase& deal) const {
     auto* daily = KVTDailyChallengesManager::instance();
-    return daily && daily->archives.GetNumTimesDealAttempted(deal.date, false) > 0;
+    return daily && daily->archives().GetNumTimesDealAttempted(deal.date, false) > 0;
 }
 
 void KVTGameLogic::DealDailyChallengeAfterRV(System::DateTime day, std::string entryPoint,
@@ -316,7 +323,7 @@ void KVTGameLogic::DealDailyChallengeBasedOnDescriptionDate(const KVTDealDescrip
             auto* daily = KVTDailyChallengesManager::instance();
             if (succeeded && daily) {
                 const auto dates =
-                    daily->archives.GetNextAvailableDailyChallengeDates(today, today, 1, {});
+                    daily->archives().GetNextAvailableDailyChallengeDates(today, today, 1, {});
                 if (!dates.empty()) {
                     DealDailyChallenge(dates.front(), {});
                     return;

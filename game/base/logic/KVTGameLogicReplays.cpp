@@ -4,8 +4,16 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/replay/KVTDealReplayer.h"
-#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTEventManagerBase.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTMessageBoxConfig.h"
+#include "game/base/services/KVTMultiplayerManager.h"
+#include "game/base/services/KVTTravelEventsManager.h"
+#include "game/base/services/KVTTravelSouvenirEventsManager.h"
+#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/services/KVTWeeklyEventsManager.h"
 
 namespace KVT::Common {
 

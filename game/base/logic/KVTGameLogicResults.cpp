@@ -5,9 +5,28 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAfterGameServices.h"
-#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTAudioManager.h"
+#include "game/base/services/KVTAuthenticationManager.h"
+#include "game/base/services/KVTBrainTrainingEventsManager.h"
+#include "game/base/services/KVTCloudSaveClient.h"
+#include "game/base/services/KVTDailyChallengeStatus.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTJigsawEventsManager.h"
+#include "game/base/services/KVTMessageBoxConfig.h"
+#include "game/base/services/KVTNotificationManager.h"
+#include "game/base/services/KVTPuzzleManager.h"
+#include "game/base/services/KVTResultIcons.h"
+#include "game/base/services/KVTResultsView.h"
+#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/services/KVTTravelEventsManager.h"
+#include "game/base/services/KVTTravelSouvenirEventsManager.h"
+#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/services/LeaderboardImages.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -90,7 +109,7 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
             } else if (type == Type::Daily) {
                 auto* daily = KVTDailyChallengesManager::instance();
                 view->SetResultIcon(
-                    DailyChallengeStatusToIcon(daily ? daily->archives.GetStatusForDay(deal->date)
+                    DailyChallengeStatusToIcon(daily ? daily->archives().GetStatusForDay(deal->date)
                                                      : KVTDailyChallengeStatus::NeverAttempted));
                 image = LeaderboardImages::Daily;
             } else {

@@ -6,8 +6,13 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTILogicCloudData.h"
+#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTWeeklyEventsManager.h"
 
 namespace KVT::Common {
 

@@ -10,7 +10,6 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTDownloadableContentManager.h"
-#include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"

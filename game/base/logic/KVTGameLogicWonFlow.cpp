@@ -3,8 +3,30 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTGameLogicServices.h"
+#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTAudioManager.h"
+#include "game/base/services/KVTBrainTrainingEventsManager.h"
+#include "game/base/services/KVTDailyChallengeResults.h"
+#include "game/base/services/KVTDailyChallengeStatus.h"
+#include "game/base/services/KVTDailyChallengeTrophyType.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIObjectiveEventManager.h"
+#include "game/base/services/KVTIWinningDealsManagerBase.h"
+#include "game/base/services/KVTJigsawEventsManager.h"
+#include "game/base/services/KVTPlayableWinningDealsManager.h"
+#include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTPuzzleManager.h"
+#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/services/KVTTravelEventsManager.h"
+#include "game/base/services/KVTTravelSouvenirEventsManager.h"
+#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -204,13 +226,13 @@ KVTDailyChallengeResults KVTGameLogic::GetGameWonDailyChallengeResults(
                                  KVTDailyChallengeTrophyType::None};
     auto* daily = KVTDailyChallengesManager::instance();
     if (deal == nullptr || deal->type != DealType::Daily || daily == nullptr) return out;
-    bool wasCompleted = daily->archives.HasChallengeBeenCompleted(deal->date);
-    auto trophyBefore = daily->archives.GetNextTrophyForMonth(deal->date);
+    bool wasCompleted = daily->archives().HasChallengeBeenCompleted(deal->date);
+    auto trophyBefore = daily->archives().GetNextTrophyForMonth(deal->date);
     auto status = GetDailyChallengeStatusForResult(*deal, result);
     daily->SetDataForDay(deal->date, status, result ? result->score : 0, result ? result->time : 0,
                          result ? result->moves : 0);
     daily->RefreshNotifications();
-    bool trophyUnchanged = daily->archives.GetNextTrophyForMonth(deal->date) == trophyBefore;
+    bool trophyUnchanged = daily->archives().GetNextTrophyForMonth(deal->date) == trophyBefore;
     out.trophyEarned =
         wasCompleted || trophyUnchanged ? KVTDailyChallengeTrophyType::None : trophyBefore;
     daily->RemoveDealFromCache(*deal);

@@ -1,132 +1,134 @@
 #include "game/base/services/KVTCardLoader.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include <cctype>
+
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "foundations/extensions/StringExtensions.h"
 #include "game/base/KVTCard.h"
-#include "game/base/KVTPlayfieldPositioner.h"
+#include "game/base/data/KVTCardVocabulary.h"
+#include "game/base/services/KVTCardLoaderLogic.h"
 
 namespace KVT::Common {
 
-using Engine::Vector2;
-using Engine::Vector3;
-
-namespace {
-
-constexpr int kAtlasWidth = 64;
-constexpr int kAtlasHeight = 32;
-
-// The card quad: front 0..3 facing a camera that looks along +z, back 4..7
-// facing the other way; both faces run left edge first.
-std::shared_ptr<Engine::Mesh> CardQuad(float width, float height) {
-    auto mesh = std::make_shared<Engine::Mesh>("Card");
-    const float w = width * 0.5f, h = height * 0.5f;
-    mesh->SetVertices({{-w, -h, 0},
-                       {-w, h, 0},
-                       {w, h, 0},
-                       {w, -h, 0},
-                       {-w, -h, 0},
-                       {-w, h, 0},
-                       {w, h, 0},
-                       {w, -h, 0}});
-    // Front on the atlas's left half, back on its right half (mirrored, so the
-    // back reads the right way round once the card is turned over).
-    mesh->SetUVs(0, std::vector<Vector2>{{0.02f, 0.02f},
-                                         {0.02f, 0.98f},
-                                         {0.48f, 0.98f},
-                                         {0.48f, 0.02f},
-                                         {0.98f, 0.02f},
-                                         {0.98f, 0.98f},
-                                         {0.52f, 0.98f},
-                                         {0.52f, 0.02f}});
-    mesh->SetTriangles({0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6});
-    return mesh;
-}
-
-}  // namespace
+bool KVTCardLoader::optInInvalidAtlasDetection = false;
+bool KVTCardLoader::needsRetryOfGeneratingCardAtlas = false;
+float KVTCardLoader::timeStampOfLastInvalidCardAtlasGeneration = 0.0f;
+int KVTCardLoader::generatingCardAtlasNumberOfAttemptedRetries = 0;
 
 KVTCardLoader::KVTCardLoader()
-    : _atlas(std::make_shared<Engine::Texture>(kAtlasWidth, kAtlasHeight, "CardAtlas")),
-      _cardMaterial(std::make_shared<Engine::Material>("Cards/Default", "Cards")),
-      _shadowMaterial(std::make_shared<Engine::Material>("Cards/Shadow", "CardShadow")),
-      _shadowMesh(std::make_shared<Engine::Mesh>(
-          Engine::Mesh::Quad(Playfield::KVTPlayfieldPositioner::CARD_SHADOW_WIDTH_HEIGHT_RATIO *
-                                 Playfield::KVTPlayfieldPositioner::CARD_SHADOW_HEIGHT_PHONE,
-                             Playfield::KVTPlayfieldPositioner::CARD_SHADOW_HEIGHT_PHONE))) {
-    for (int y = 0; y < kAtlasHeight; ++y) {
-        for (int x = 0; x < kAtlasWidth; ++x) {
-            _atlas->SetPixel(x, y, x < kAtlasWidth / 2 ? FRONT_COLOR : BACK_COLOR);
-        }
-    }
-    _atlas->SetFilter(Engine::TextureFilter::Point);
-    _atlas->Apply();
-    _cardMaterial->SetMainTexture(_atlas);
-    _cardMaterial->SetBlend(Engine::BlendMode::Opaque);
-    _shadowMaterial->SetMainColor(Engine::Color(0, 0, 0, 0.25f));
-}
+    : cardDefaultMaterial(std::make_shared<Engine::Material>("Cards/Default", "Cards")),
+      cardShadowMaterial(std::make_shared<Engine::Material>("Cards/Shadow", "CardShadow")) {}
 
 KVTCardLoader::~KVTCardLoader() = default;
 
-void KVTCardLoader::CreateCard(KVTCard& card, float widthHeightRatio, float height) {
-    if (card.cardComponents.renderer() != nullptr) return;
-    const float ratio = widthHeightRatio < 0.0f
-                            ? Playfield::KVTPlayfieldPositioner::CARD_WIDTH_HEIGHT_RATIO
-                            : widthHeightRatio;
-    Engine::Object& object = card.GetObject();
-    KVTMeshComponents components;
-    auto& filter = object.Add<Engine::MeshFilter>(CardQuad(ratio * height, height));
-    auto& renderer = object.Add<Engine::MeshRenderer>();
-    renderer.SetSharedMaterial(_cardMaterial);
-    components.meshFilter = &filter;
-    components.meshRenderer = &renderer;
-    card.SetCardGeometry(components);
-
-    Engine::Object& shadowObject = object.GetWorld().CreateObject("Shadow", object);
-    // Just behind the card, a little below it.
-    shadowObject.GetTransform().SetLocalPosition(Vector3(0.0f, -0.02f * height, 0.01f));
-    KVTMeshComponents shadow;
-    auto& shadowFilter = shadowObject.Add<Engine::MeshFilter>(_shadowMesh);
-    auto& shadowRenderer = shadowObject.Add<Engine::MeshRenderer>();
-    shadowRenderer.SetSharedMaterial(_shadowMaterial);
-    shadow.meshFilter = &shadowFilter;
-    shadow.meshRenderer = &shadowRenderer;
-    card.SetShadowGeometry(shadow);
+std::unique_ptr<KVTCardLoaderLogic> KVTCardLoader::CreateLogic(Engine::Vector2, Engine::Vector2) {
+    return nullptr;
 }
 
-void KVTCardLoader::SetCardImage(KVTCard& card, Card::KVTCardSide side,
-                                 const KVTCardDefinition* definition, float, float) {
-    if (card.cardComponents.renderer() == nullptr || definition == nullptr) return;
-    (side == Card::KVTCardSide::Front ? lastFace : lastBack) = definition;
-    ++imagesSet;
+void KVTCardLoader::Init(Engine::Vector2 portraitCardSize, Engine::Vector2 landscapeCardSize) {
+    loaderLogic_ = CreateLogic(portraitCardSize, landscapeCardSize);
+    // Listeners subscribe to this loader's event whether or not a logic exists yet.
+    if (loaderLogic_) loaderLogic_->onCardAtlasChanged += [this] { onCardAtlasChanged.Trigger(); };
 }
 
-void KVTCardLoader::UpdateShadowMesh(const KVTCardShadowDefinition*, float widthHeightRatio,
-                                     float height) {
-    *_shadowMesh = Engine::Mesh::Quad(widthHeightRatio * height, height);
+void KVTCardLoader::SetTargetPixelSize(Engine::Vector2 portrait, Engine::Vector2 landscape) {
+    if (loaderLogic_) loaderLogic_->SetCardTagetPixelSize(portrait, landscape);
 }
 
 void KVTCardLoader::Configure(const KVTCardFaceDefinition* face, const KVTCardBackDefinition* back,
                               const KVTCardShadowDefinition* shadow,
-                              const std::function<void()>& onConfigured) {
-    configuredFace = face;
-    configuredBack = back;
-    configuredShadow = shadow;
-    ++configures;
-    onCardAtlasChanged.Trigger();
-    if (onConfigured) onConfigured();
+                              const OnConfigured& onConfigured,
+                              const KVTCustomCardImageDefinition* customImage) {
+    if (loaderLogic_) loaderLogic_->Configure(face, back, shadow, onConfigured, customImage);
 }
 
-void KVTCardLoader::LoadForLayout(KVTLayoutOrientation, const KVTCardFaceDefinition* face,
+void KVTCardLoader::LoadForLayout(KVTLayoutOrientation orientation,
+                                  const KVTCardFaceDefinition* face,
                                   const KVTCardBackDefinition* back,
                                   const KVTCardShadowDefinition* shadow,
-                                  const std::function<void(bool)>& onConfigured) {
-    configuredFace = face;
-    configuredBack = back;
-    configuredShadow = shadow;
-    ++configures;
-    if (onConfigured) onConfigured(true);
+                                  const OnConfigured& onConfigured,
+                                  const KVTCustomCardImageDefinition* customImage) {
+    if (loaderLogic_)
+        loaderLogic_->LoadForLayout(orientation, face, back, shadow, onConfigured, customImage);
+}
+
+void KVTCardLoader::CreateCard(KVTCard& card, float widthHeightRatio, float height) {
+    if (loaderLogic_) loaderLogic_->CreateCard(card, widthHeightRatio, height);
+}
+
+void KVTCardLoader::CreateCard(KVTCard& card, const KVTCardFaceDefinition* face,
+                               const KVTCardBackDefinition* back, float widthHeightRatio,
+                               float height) {
+    if (loaderLogic_) loaderLogic_->CreateCard(card, face, back, widthHeightRatio, height);
+}
+
+void KVTCardLoader::SetCardImage(KVTCard& card, Card::KVTCardSide side,
+                                 const KVTCardDefinition* definition, float widthHeightRatio,
+                                 float height) {
+    if (loaderLogic_ && definition)
+        loaderLogic_->SetCardImage(card, side, definition, widthHeightRatio, height);
+}
+
+void KVTCardLoader::SetCardImageWithResourceName(KVTCard& card, Card::KVTCardSide side,
+                                                 const KVTCardDefinition* definition,
+                                                 float widthHeightRatio, float height) {
+    if (loaderLogic_ && definition)
+        loaderLogic_->SetCardImageWithResourceName(card, side, definition, widthHeightRatio,
+                                                   height);
+}
+
+void KVTCardLoader::SetQuadImage(const KVTMeshComponents& components, Card::KVTCardSide side,
+                                 const std::shared_ptr<Engine::Material>& material,
+                                 Engine::Vector2 size, Engine::Rect uvRect) {
+    if (loaderLogic_) loaderLogic_->SetQuadImage(components, side, material, size, uvRect);
+}
+
+void KVTCardLoader::UpdateShadowMesh(const KVTCardShadowDefinition* shadow, float widthHeightRatio,
+                                     float height) {
+    if (loaderLogic_ && shadow)
+        loaderLogic_->UpdateSharedCardShadowMesh(shadow, widthHeightRatio, height);
+}
+
+std::string KVTCardLoader::GetFaceSpriteName(Card::KVTCardSuit suit, Card::KVTCardRank rank,
+                                             const KVTCardFaceDefinition& face) {
+    // The suit's member name, never its translated one: sprite names are file names.
+    const std::string suitName = Card::GetSuitName(suit);
+    std::string letter;
+    if (!suitName.empty())
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(suitName[0])));
+    return Extensions::SafeFormat(face.resourceName, letter, static_cast<int>(rank));
+}
+
+void KVTCardLoader::GetRawFrontImage(Card::KVTCardSuit suit, Card::KVTCardRank rank,
+                                     const KVTCardFaceDefinition* face,
+                                     std::shared_ptr<Engine::Texture>& texture,
+                                     Engine::Rect& rect) const {
+    texture.reset();
+    rect = {};
+    if (loaderLogic_ && face)
+        loaderLogic_->GetRawCardData(GetFaceSpriteName(suit, rank, *face), texture, rect);
+}
+
+void KVTCardLoader::GetRawBackImage(const KVTCardBackDefinition* back,
+                                    std::shared_ptr<Engine::Texture>& texture,
+                                    Engine::Rect& rect) const {
+    texture.reset();
+    rect = {};
+    if (loaderLogic_ && back) loaderLogic_->GetRawCardData(back->resourceName, texture, rect);
+}
+
+bool KVTCardLoader::CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(float now) {
+    if (!optInInvalidAtlasDetection || !needsRetryOfGeneratingCardAtlas ||
+        generatingCardAtlasNumberOfAttemptedRetries >= GENERATING_CARD_ATLAS_MAX_RETRIES)
+        return false;
+    const float wait =
+        generatingCardAtlasNumberOfAttemptedRetries == GENERATING_CARD_ATLAS_MAX_RETRIES - 1
+            ? GENERATING_CARD_ATLAS_LAST_ATTEMPT_SECONDS_BETWEEN_RETRIES
+            : GENERATING_CARD_ATLAS_MIN_SECONDS_BETWEEN_RETRIES;
+    if (now - timeStampOfLastInvalidCardAtlasGeneration < wait) return false;
+    ++generatingCardAtlasNumberOfAttemptedRetries;
+    return true;
 }
 
 }  // namespace KVT::Common

@@ -14,7 +14,8 @@
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/data/services/KVTNickname.h"
-#include "game/base/services/KVTAfterGameServices.h"
+#include "game/base/services/KVTCardLoader.h"
+#include "game/base/services/KVTUserSettings.h"
 
 namespace KVT::Common {
 
@@ -23,17 +24,7 @@ class KVTGameLogic;
 class KVTISaveable;
 class KVTIStorageReader;
 
-struct KVTUserSettings {
-    bool isAudioEnabled = true;
-    bool outOfMovesDetectionEnabled = true;
-    bool isAutoHintsEnabled = true;
-    bool skipWinningCardAnimations = false;
-    bool showResultsScreen = true;
-    bool isDarkModeEnabled = false;
-};
-
-class KVTGameManagerBase : public KVTSingletonBehaviour<KVTGameManagerBase>,
-                           public KVTPromptOffers {
+class KVTGameManagerBase : public KVTSingletonBehaviour<KVTGameManagerBase> {
 public:
     enum class CloudSaveType : std::int32_t {
         DontSave = 0,
@@ -74,25 +65,19 @@ public:
     };
     void ResetFrameRateLimiterTimer(float seconds);
     void ScheduleMemoryCleanup(std::int32_t frames) { pendingMemoryCleanupFrames = frames; }
-    void PrepareAppRater() { ++appRaterPrepared; }
-    virtual bool PuzzleFeaturesEnabled() const { return false; }
-    virtual std::string GetAppTitle() const { return appTitle; }
+    virtual void PrepareAppRater() = 0;
+    virtual bool PuzzleFeaturesEnabled() const = 0;
+    virtual std::string GetAppTitle() const = 0;
     virtual std::string GetMessageBoxAppIcon() const { return "Message Box Images/AppIcon"; }
-    // Prompts after a game and at a deal.
-    virtual bool AttemptToShowGetXPopup() { return Offer("GetXPopup"); }
-    virtual bool AttemptDisplayDailyChallengeMonthExpirationPopup() {
-        return Offer("DailyChallengeMonthExpirationPopup");
-    }
-    virtual bool AttemptToShowSurvey() { return Offer("Survey"); }
-    virtual bool AttemptToShowDailyChallengeIntroPrompt() {
-        return Offer("DailyChallengeIntroPrompt");
-    }
-    virtual bool AttemptToShowAppRater() { return Offer("AppRater"); }
-    virtual bool AttemptToShowCrossPromoRewardPopups() { return Offer("CrossPromoRewardPopups"); }
+    // Prompts after a game and at a deal; true when one shows.
+    virtual bool AttemptToShowGetXPopup() = 0;
+    virtual bool AttemptDisplayDailyChallengeMonthExpirationPopup() = 0;
+    virtual bool AttemptToShowSurvey() = 0;
+    virtual bool AttemptToShowDailyChallengeIntroPrompt() = 0;
+    virtual bool AttemptToShowAppRater() = 0;
+    virtual bool AttemptToShowCrossPromoRewardPopups() = 0;
     // The tap-to-move prompt, when the scene has one.
-    virtual bool AttemptToShowTapMovePrompt() { return hasTapMovePrompt && Offer("TapMovePrompt"); }
-    bool hasTapMovePrompt = true;
-    std::string appTitle = "Cards";
+    virtual bool AttemptToShowTapMovePrompt() = 0;
 
     KVTUserSettings baseSettings;
     KVTCardLoader* cardLoader = nullptr;  // the card art loader of the scene
@@ -104,7 +89,6 @@ public:
     std::vector<KVTISaveable*> saveables;
     float frameRateLimiterHold = 0.0f;
     std::int32_t pendingMemoryCleanupFrames = 0;
-    std::int32_t appRaterPrepared = 0;
     std::int32_t savesWritten = 0;
 
 private:

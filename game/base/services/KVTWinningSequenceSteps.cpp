@@ -49,17 +49,4 @@ void KVTTimedSequence::Finish() {
     if (done) done();
 }
 
-KVTSequenceableAction::KVTSequenceableAction(Action action, bool skippable, bool autoSkippable)
-    : KVTTimedSequence(KVTWinningSequenceKind::SequenceableAction, 0.0f, skippable, autoSkippable),
-      action_(std::move(action)) {}
-
-void KVTSequenceableAction::StartSequence(std::function<void()> onComplete) {
-    KVTTimedSequence::StartSequence(std::move(onComplete));
-    if (action_) {
-        action_([this] { Finish(); });
-    } else {
-        Finish();
-    }
-}
-
 }  // namespace KVT::Common

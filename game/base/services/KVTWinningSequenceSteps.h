@@ -91,19 +91,6 @@ private:
     std::function<void()> onComplete_;
 };
 
-// A step that runs one action when the queue starts it; the action receives
-// the completion callback and calls it when done.
-class KVTSequenceableAction : public KVTTimedSequence {
-public:
-    using Action = std::function<void(std::function<void()> done)>;
-    KVTSequenceableAction(Action action, bool skippable, bool autoSkippable);
-    void StartSequence(std::function<void()> onComplete) override;
-    void DoUpdate(KVTTimeVals) override {}
-
-private:
-    Action action_;
-};
-
 // A card winning animation as the logic configures it.
 class KVTIWinningAnimation : public KVTTimedSequence {
 public:
@@ -132,10 +119,9 @@ class KVTQuickVictorySequence : public KVTTimedSequence {
 public:
     explicit KVTQuickVictorySequence(float seconds, bool skippable = true)
         : KVTTimedSequence(KVTWinningSequenceKind::QuickVictory, seconds, skippable) {}
-    virtual void PreventProgressionUIFromHiding() { ++preventHidingCalls; }
+    virtual void PreventProgressionUIFromHiding() {}
     float cardAnimationDelay = 1.0f;
     std::uint32_t xpEarned = 0;
-    std::int32_t preventHidingCalls = 0;
 };
 
 }  // namespace KVT::Common

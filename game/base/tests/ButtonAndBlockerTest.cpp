@@ -4,6 +4,7 @@
 #include "game/base/KVTInputBlocker.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
 #include "game/base/services/KVTIUIManager.h"
+#include "game/base/services/standins/KVTUIImage.h"
 #include "game/base/tests/TableFixture.h"
 
 using namespace TableTest;

@@ -18,6 +18,31 @@ using Side = KVTCard::Side;
 
 namespace {
 
+// A card's stack, suit and rank are read by all and written only by the stack
+// or deck that owns the card.
+template <typename Card>
+concept OpenToWrites = requires(Card& c, Engine::Handle<KVTCardStack> s) {
+    c.myStack = s;
+}
+|| requires(Card& c) {
+    c.rank = KVTCard::Rank::Two;
+}
+|| requires(Card& c) {
+    c.suit = KVTCard::Suit::Hearts;
+}
+|| requires(Card& c) {
+    c.SetRankAndSuit(KVTCard::Rank::Two, KVTCard::Suit::Hearts);
+}
+|| requires(Card& c) {
+    c.Init(KVTCard::Rank::Two, KVTCard::Suit::Hearts);
+};
+static_assert(!OpenToWrites<KVTCard>);
+static_assert(requires(const KVTCard& c) {
+    c.myStack.Get();
+    c.rank == KVTCard::Rank::Two;
+    c.suit == KVTCard::Suit::Hearts;
+});
+
 struct CardWorld {
     Table table;
     KVTCard& Make(KVTCard::Rank r = KVTCard::Rank::Ace, KVTCard::Suit s = KVTCard::Suit::Spades) {

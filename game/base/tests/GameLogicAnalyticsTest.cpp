@@ -6,6 +6,11 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
+#include "game/base/tests/recorders/RecordingAdManager.h"
+#include "game/base/tests/recorders/RecordingConversionValueAnalytics.h"
+#include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
+#include "game/base/tests/recorders/RecordingDailyStreakManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 
 using namespace GameLogicTest;
 using DealType = KVTDealBase::Type;
@@ -34,10 +39,10 @@ protected:
     }
 
     KVT::Timer::KVTTimerManager timers;
-    KVTUIManagerBase ui;
+    RecordingUIManager ui;
     TestGame game;
     TestGameManager gm;
-    KVTConversionValueAnalytics conversion;
+    RecordingConversionValueAnalytics conversion;
     KVTGameWonResult result{false, 900, 60, 10, 2, 1, true, false, false};
 };
 
@@ -72,17 +77,17 @@ TEST_F(GameLogicAnalytics, MilestonesAndConversionCountsByGamesWon) {
 // the completed-challenge conversion; a replayed daily deal converts nothing.
 TEST_F(GameLogicAnalytics, DailyWinCarriesTheReportDateStreakAndCrowns) {
     using Services = KVT::Platform::AnalyticsServices;
-    struct Daily : KVTDailyChallengesManager {
+    struct Daily : RecordingDailyChallengesManager {
         void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
                                 const OnChallengeLoaded& r) override {
             r(nullptr);
         }
     } daily;
-    KVTDailyStreakManager streak;
+    RecordingDailyStreakManager streak;
     streak.currentStreak = 4;
     streak.perfectWeek = true;
-    daily.archives.totalChallengesCompleted = 7;
-    daily.archives.days[KVT::System::DateTime(2024, 3, 1)].status =
+    daily.archivesData.totalChallengesCompleted = 7;
+    daily.archivesData.days[KVT::System::DateTime(2024, 3, 1)].status =
         KVTDailyChallengeStatus::CompletedOnTimePerfect;
     game.shouldSendFirebaseDealEvents = true;
 
@@ -133,13 +138,13 @@ TEST_F(GameLogicAnalytics, DealNamesByType) {
 // The player data of the deal in play: its mode, new game or replay, the
 // daily future flag, the tap-to-skip count, the banner switch and the streak.
 TEST_F(GameLogicAnalytics, PlayerDataOfTheDealInPlay) {
-    struct Daily : KVTDailyChallengesManager {
+    struct Daily : RecordingDailyChallengesManager {
         void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
                                 const OnChallengeLoaded& r) override {
             r(nullptr);
         }
     } daily;
-    KVTDailyStreakManager streak;
+    RecordingDailyStreakManager streak;
     streak.highestWinStreak = 9;
     streak.freezesAvailable = 2;
     conversion.uaCampaign = "spring";
@@ -180,7 +185,7 @@ namespace {
 // never for a debug win, and for a winning deal only when it beat a stored
 // solution (none stored here).
 TEST_F(GameLogicAnalytics, NewDealOrSolutionReports) {
-    KVTAdManager ads;
+    RecordingAdManager ads;
     struct Case {
         const char* dc2;
         bool debugWin;

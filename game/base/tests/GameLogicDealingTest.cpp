@@ -4,6 +4,19 @@
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
+#include "game/base/tests/recorders/RecordingAdManager.h"
+#include "game/base/tests/recorders/RecordingAudioManager.h"
+#include "game/base/tests/recorders/RecordingBrainTrainingEventsManager.h"
+#include "game/base/tests/recorders/RecordingCloudSaveClient.h"
+#include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
+#include "game/base/tests/recorders/RecordingDailyStreakManager.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
+#include "game/base/tests/recorders/RecordingGoalsManager.h"
+#include "game/base/tests/recorders/RecordingJigsawEventsManager.h"
+#include "game/base/tests/recorders/RecordingSponsoredAdManager.h"
+#include "game/base/tests/recorders/RecordingTimedEventLibraryManager.h"
+#include "game/base/tests/recorders/RecordingTravelSouvenirEventsManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 
 using namespace GameLogicTest;
 using DealType = KVTDealBase::Type;
@@ -21,22 +34,22 @@ protected:
         }
     }
     KVT::Timer::KVTTimerManager timers;
-    KVTUIManagerBase ui;
+    RecordingUIManager ui;
     TestGame game;
     TestGameManager gm;
 };
 
 TEST_F(GameLogicDealing, ADealTellsEveryPresentFeatureOnce) {
-    KVTCloudSaveClient cloud;
-    KVTDailyStreakManager streak;
-    KVTSponsoredAdManager sponsored;
-    KVTGoalsManager goals;
-    KVTBrainTrainingEventsManager brain;
+    RecordingCloudSaveClient cloud;
+    RecordingDailyStreakManager streak;
+    RecordingSponsoredAdManager sponsored;
+    RecordingGoalsManager goals;
+    RecordingBrainTrainingEventsManager brain;
     brain.playingEventDeal = true;
-    KVTTravelSouvenirEventsManager souvenir;
-    KVTTimedEventLibraryManager timed;
-    KVTEventsHubManager hub;
-    KVTJigsawEventsManager jigsaw;
+    RecordingTravelSouvenirEventsManager souvenir;
+    RecordingTimedEventLibraryManager timed;
+    RecordingEventsHubManager hub;
+    RecordingJigsawEventsManager jigsaw;
     jigsaw.showToast = true;
 
     game.DealGame(game.MakeDeal(9, DealType::TravelSouvenirEvent), false);
@@ -58,7 +71,7 @@ TEST_F(GameLogicDealing, ADealTellsEveryPresentFeatureOnce) {
     EXPECT_EQ(game.animationsCreated, 1);  // the next win's animation is ready
 }
 
-class StandInDailyChallenges : public KVTDailyChallengesManager {
+class StandInDailyChallenges : public RecordingDailyChallengesManager {
 public:
     void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
                             const OnChallengeLoaded& reply) override {
@@ -72,7 +85,7 @@ TEST_F(GameLogicDealing, ADailyDealIsMarkedViewedAndReportedWithItsReplayFlag) {
     daily.challengeInProgress = day;
     game.DealGame(game.MakeDeal(4, DealType::Daily, day), false);
     EXPECT_TRUE(daily.currentDailyChallengeIsReplay);
-    EXPECT_EQ(daily.archives.GetStatusForDay(day), KVTDailyChallengeStatus::Viewed);
+    EXPECT_EQ(daily.archives().GetStatusForDay(day), KVTDailyChallengeStatus::Viewed);
     Strings names;
     for (const auto& e : analytics->events) names.push_back(e.name);
     EXPECT_EQ(names, (Strings{"Game dealt", "Game dealt", "DailyDealDealt", "GamesDealt"}));
@@ -85,7 +98,7 @@ TEST_F(GameLogicDealing, ADailyDealIsMarkedViewedAndReportedWithItsReplayFlag) {
 }
 
 TEST_F(GameLogicDealing, TheDealWaitsForTheShuffleSoundAtMostTwoSeconds) {
-    KVTAudioManager audio;
+    RecordingAudioManager audio;
     struct Case {
         float clip;
         bool audioOn;
@@ -109,7 +122,7 @@ TEST_F(GameLogicDealing, TheDealWaitsForTheShuffleSoundAtMostTwoSeconds) {
 }
 
 TEST_F(GameLogicDealing, MemoryThresholdFromTheRemoteParameter) {
-    KVTAdManager ads;
+    RecordingAdManager ads;
     struct Case {
         const char* gigabytes;  // null: no parameter
         int memoryMB;

@@ -2,8 +2,15 @@
 
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/data/KVTDealDescription.h"
+#include "game/base/services/KVTPlayableWinningDealsManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
+#include "game/base/tests/recorders/RecordingAdManager.h"
+#include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
+#include "game/base/tests/recorders/RecordingJigsawEventsManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
+#include "game/base/tests/recorders/RecordingWinningDealLeaderboards.h"
 
 using namespace GameLogicTest;
 using KVT::System::DateTime;
@@ -13,7 +20,7 @@ namespace {
 
 // Daily challenges that reply with a deal of the asked day, at once or when
 // the test says; the days named in rvDays need a rewarded video.
-struct Daily : KVTDailyChallengesManager {
+struct Daily : RecordingDailyChallengesManager {
     explicit Daily(TestGame& g) : game(g) {}
     void GetChallengeForDay(DateTime day, DateTime, const OnChallengeLoaded& reply) override {
         asked.push_back(day);
@@ -32,7 +39,7 @@ struct Daily : KVTDailyChallengesManager {
     bool fail = false;
 };
 
-struct Ads : KVTAdManager {
+struct Ads : RecordingAdManager {
     void DisplayRewardedVideo(const std::function<void()>&, const RewardedVideoParameters& p,
                               const std::function<void(RewardedVideoResult)>& onResult) override {
         shown.push_back(p.gameLocation + "/" + p.rewardType);
@@ -66,7 +73,7 @@ public:
 struct Scene {
     Scene() { gm.logic = &game; }
     KVT::Timer::KVTTimerManager timers;
-    KVTUIManagerBase ui;
+    RecordingUIManager ui;
     CountingGame game;
     TestGameManager gm{"/tmp"};
     Daily daily{game};
@@ -92,9 +99,9 @@ TEST(FeatureDeals, NextDailyChallengeDealsTheNextOpenDayOrAClassicGame) {
     {
         Scene s;  // every later day up to today is completed
         for (int d = 9; d <= 10; ++d)
-            s.daily.archives.days[DateTime(2024, 3, d)].status =
+            s.daily.archivesData.days[DateTime(2024, 3, d)].status =
                 KVTDailyChallengeStatus::CompletedOnTime;
-        s.daily.archives.days[day].status = KVTDailyChallengeStatus::CompletedOnTime;
+        s.daily.archivesData.days[day].status = KVTDailyChallengeStatus::CompletedOnTime;
         s.game.DealNextDailyChallenge(day, s.Record());
         EXPECT_TRUE(s.daily.asked.empty());
         EXPECT_EQ(s.game.randomDeals, 1);
@@ -113,8 +120,8 @@ TEST(FeatureDeals, NextDailyChallengeDealsTheNextOpenDayOrAClassicGame) {
 
 TEST(FeatureDeals, RewardedVideoDaysDealOnlyWhenWatched) {
     const DateTime day(2024, 3, 8);
-    for (auto result : {KVTAdManager::RewardedVideoResult::Rewarded,
-                        KVTAdManager::RewardedVideoResult::Skipped}) {
+    for (auto result : {RecordingAdManager::RewardedVideoResult::Rewarded,
+                        RecordingAdManager::RewardedVideoResult::Skipped}) {
         Scene s;
         Ads ads;
         ads.result = result;
@@ -122,7 +129,7 @@ TEST(FeatureDeals, RewardedVideoDaysDealOnlyWhenWatched) {
         s.game.SetLastKnownEntryPoint("ResultsPlayFutureDC");
         s.game.DealNextDailyChallenge(day, s.Record());
         ASSERT_EQ(ads.shown, std::vector<std::string>{"ResultsPlayFutureDC/FutureDC_1"});
-        if (result == KVTAdManager::RewardedVideoResult::Rewarded) {
+        if (result == RecordingAdManager::RewardedVideoResult::Rewarded) {
             EXPECT_EQ(s.DealtType(), Type::Daily);
             EXPECT_EQ(s.results, std::vector<bool>{true});
         } else {
@@ -166,7 +173,7 @@ TEST(FeatureDeals, AnAttemptedDayIsAReplayAndACancelledLoadDealsNothing) {
 TEST(FeatureDeals, DescriptionsDealByTypeAndDate) {
     {
         Scene s;
-        struct Winning : KVTPlayableWinningDealsManager {
+        struct Winning : RecordingWinningDealLeaderboards<KVTPlayableWinningDealsManager> {
             bool HasCachedDeals() const override { return true; }
             void GetWinningDealForGameID(std::int32_t id, const OnDealLoaded&) override {
                 ids.push_back(id);
@@ -195,7 +202,7 @@ TEST(FeatureDeals, DescriptionsDealByTypeAndDate) {
     }
     {
         Scene s;  // no date: the next open day, or today's again when all are done
-        s.daily.archives.days[DateTime(2024, 3, 10)].status =
+        s.daily.archivesData.days[DateTime(2024, 3, 10)].status =
             KVTDailyChallengeStatus::CompletedOnTime;
         s.game.DealGameForDealDescription({Type::Daily, "2024-13-01"});
         s.server.pending(s.server.now, true);
@@ -213,11 +220,11 @@ TEST(FeatureDeals, DescriptionsDealByTypeAndDate) {
 }
 
 TEST(ResultsJigsaw, ThePuzzleButtonOpensTheActiveJigsawOrElseTheHub) {
-    struct Jigsaw : KVTJigsawEventsManager {
+    struct Jigsaw : RecordingJigsawEventsManager {
         void ShowPuzzleView(std::string_view from) override { opened.emplace_back(from); }
         std::vector<std::string> opened;
     };
-    struct Hub : KVTEventsHubManager {
+    struct Hub : RecordingEventsHubManager {
         void ShowEventsHub(bool instant, std::function<void()>) override {
             shown.push_back(instant);
         }

@@ -5,6 +5,7 @@
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 
 using namespace GameLogicTest;
 
@@ -28,7 +29,7 @@ protected:
         }
         KVTStorageManager storage;
         KVT::Timer::KVTTimerManager timers;
-        KVTUIManagerBase ui;
+        RecordingUIManager ui;
         TestGame game;
         TestGameManager gm;
     };
@@ -144,7 +145,7 @@ TEST_F(GameLogicFlow, ADamagedSavedDealIsNotResumedNorCountedAsALoss) {
         errors.clear();
         analytics->events.clear();
         KVT::Timer::KVTTimerManager timers;
-        KVTUIManagerBase ui;
+        RecordingUIManager ui;
         TestGame game;
         TestGameManager gm(folder);
         gm.logic = &game;

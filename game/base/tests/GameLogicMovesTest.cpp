@@ -3,6 +3,11 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/base/tests/GameLogicTestGame.h"
+#include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
+#include "game/base/tests/recorders/RecordingGhostMatchReplayer.h"
+#include "game/base/tests/recorders/RecordingGoalsManager.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
 
 using namespace GameLogicTest;
@@ -48,7 +53,7 @@ struct Scene {
 
     KVT::Platform::RecordingAnalyticsManager analytics;
     KVT::Timer::KVTTimerManager timers;
-    KVTUIManagerBase ui;
+    RecordingUIManager ui;
     RuleGame game;
     TestGameManager gm{"/tmp"};
 };
@@ -61,7 +66,7 @@ bool Logged(const KVT::Platform::RecordingAnalyticsManager& a, const std::string
 
 TEST(GameLogicLifetime, DestroyedLogicLeavesNoTimerThatCallsBack) {
     KVT::Timer::KVTTimerManager timers;
-    KVTUIManagerBase ui;
+    RecordingUIManager ui;
     {
         RuleGame game;
         game.DealGame(game.MakeDeal(1), false);  // the deal's fail-safe timer
@@ -81,7 +86,7 @@ TEST(GameLogicLifetime, DestroyedLogicLeavesNoTimerThatCallsBack) {
 }
 
 TEST(GameLogicLifetime, CallbacksHandedToViewsDoNothingAfterTheLogicIsGone) {
-    KVTUIManagerBase ui;
+    RecordingUIManager ui;
     std::function<void()> yes;
     {
         RuleGame game;
@@ -108,16 +113,16 @@ TEST(GameLogicMoves, RefusedMoveCallsBackWithoutTouchingTheGame) {
 
 TEST(GameLogicMoves, FirstMoveOfADailyDealMarksTheDayAttemptedAndGoalsHearEveryMove) {
     Scene s;
-    struct Daily : KVTDailyChallengesManager {
+    struct Daily : RecordingDailyChallengesManager {
         void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
                                 const OnChallengeLoaded&) override {}
     } daily;
-    KVTGoalsManager goals;
+    RecordingGoalsManager goals;
     const KVT::System::DateTime day(2024, 3, 5);
     s.game.DealGame(s.game.MakeDeal(3, KVTDealBase::Type::Daily, day), false);
     s.Frames(25);
     s.game.HandleMoveMade(KVTMoveData(0, 1, 1, 0, 0, false));
-    EXPECT_EQ(daily.archives.days[day].status, KVTDailyChallengeStatus::Attempted);
+    EXPECT_EQ(daily.archivesData.days[day].status, KVTDailyChallengeStatus::Attempted);
     s.game.HandleMoveMade(KVTMoveData(0, 1, 1, 0, 0, true));  // an undo: not on the undo stack
     EXPECT_EQ(goals.movesRecorded, 2);
     EXPECT_EQ(goals.movesPerformed, 2);
@@ -126,7 +131,7 @@ TEST(GameLogicMoves, FirstMoveOfADailyDealMarksTheDayAttemptedAndGoalsHearEveryM
 }
 
 TEST(GameLogicMoves, AGhostMatchGetsEachMoveAndItsEndStopsAutoComplete) {
-    struct Ghost : KVTMultiplayerGhostMatchReplayer {
+    struct Ghost : RecordingGhostMatchReplayer {
         MatchState matchState() const override { return state; }
         void HandlePlayerMove(const KVTMoveData& m) override { moves.push_back(m.numCards); }
         MatchState state = MatchState::PlayingMatch;
@@ -143,7 +148,7 @@ TEST(GameLogicMoves, AGhostMatchGetsEachMoveAndItsEndStopsAutoComplete) {
     s.game.StartAutoComplete();
     s.Frames(2);
     EXPECT_TRUE(s.game.isAutoCompleteRunning);
-    g.state = KVTMultiplayerGhostMatchReplayer::MatchState::MatchEnded;
+    g.state = RecordingGhostMatchReplayer::MatchState::MatchEnded;
     s.Frames(3);
     EXPECT_FALSE(s.game.isAutoCompleteRunning);
     s.game.multiplayerReplayer.reset();
@@ -279,7 +284,7 @@ TEST(GameLogicOutOfMoves, NoMessageWhenSwitchedOffOnADailyDealOrWithAViewUp) {
 
 TEST(GameLogicOutOfMoves, AnEventPlayingItsDealShowsItsOwnPopup) {
     Scene s;
-    KVTHolidayEventsManager holiday;
+    RecordingHolidayEventsManager holiday;
     holiday.playingEventDeal = true;
     s.DealAndSettle();
     s.game.ShowOutOfMovesMessage();

@@ -4,6 +4,10 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
+#include "game/base/tests/recorders/RecordingGhostMatchReplayer.h"
+#include "game/base/tests/recorders/RecordingMultiplayerManager.h"
+#include "game/base/tests/recorders/RecordingTravelEventsManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 
 using namespace GameLogicTest;
 
@@ -41,7 +45,7 @@ struct ReplayWorld {
     }
     KVT::Testing::LogCapture log;
     KVT::Timer::KVTTimerManager timers;
-    KVTUIManagerBase ui;
+    RecordingUIManager ui;
     TestGame game;
     TestGameManager gm{"replay-test"};
 };
@@ -183,7 +187,7 @@ TEST(GameLogicReplay, MultiplayerHooksStayDormantWithoutAMatch) {
     EXPECT_NE(w.log.errors[0].find("Requesting a multiplayer match with a NULL manager"),
               std::string::npos);
 
-    KVTMultiplayerManager manager;
+    RecordingMultiplayerManager manager;
     w.game.RequestMultiplayerMatch();
     EXPECT_EQ(manager.requests, 1);
     EXPECT_EQ(w.ui.calls.back(), "ShowNetworkNotAvailableMessageBox");
@@ -192,7 +196,7 @@ TEST(GameLogicReplay, MultiplayerHooksStayDormantWithoutAMatch) {
     w.game.OnMultiplayerMatchForfeited(false);
     EXPECT_NE(w.game.lastGameScoreInfo, "lost");
 
-    struct Ghost : KVTMultiplayerGhostMatchReplayer {
+    struct Ghost : RecordingGhostMatchReplayer {
         void OnMultiplayerMatchForfeited(bool silent) override { forfeits.push_back(silent); }
         bool CanCardsBeTouchedRightNow() const override { return false; }
         std::vector<bool>& forfeits;
@@ -217,7 +221,7 @@ namespace {
 TEST(GameLogicReplay, ReplayOfAnEventDealIsTheEventsOwn) {
     ReplayWorld w;
     w.DealSolved({});
-    KVTTravelEventsManager travel;
+    RecordingTravelEventsManager travel;
     travel.playingEventDeal = true;
     KVTDealBase* deal = w.game.currDealBase();
     w.game.DealReplay();

@@ -6,8 +6,20 @@
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/logic/KVTDealTypeName.h"
-#include "game/base/services/KVTAfterGameServices.h"
+#include "game/base/services/KVTDailyChallengeStatus.h"
+#include "game/base/services/KVTPuzzleUpdateResult.h"
+#include "game/base/services/KVTResultIcons.h"
+#include "game/base/services/LeaderboardImages.h"
 #include "game/base/tests/GameLogicTestGame.h"
+#include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
+#include "game/base/tests/recorders/RecordingDailyStreakManager.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
+#include "game/base/tests/recorders/RecordingNotificationManager.h"
+#include "game/base/tests/recorders/RecordingPromptOffers.h"
+#include "game/base/tests/recorders/RecordingPuzzleManager.h"
+#include "game/base/tests/recorders/RecordingTimedEventLibraryManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
+#include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 
 using namespace GameLogicTest;
 using DealType = KVTDealBase::Type;
@@ -21,7 +33,7 @@ protected:
         gm.logic = &game;
         for (auto* o : Managers()) o->sharedLog = &offered;
     }
-    std::array<KVTPromptOffers*, 5> Managers() {
+    std::array<RecordingPromptOffers*, 5> Managers() {
         return {&streak, &daily, &notifications, &timed, &gm};
     }
     // Deals and forgets what the deal itself asked of the UI and the prompts.
@@ -39,13 +51,13 @@ protected:
     Strings offered;
 
     KVT::Timer::KVTTimerManager timers;
-    KVTUIManagerBase ui;
+    RecordingUIManager ui;
     TestGame game;
     TestGameManager gm;
-    KVTDailyStreakManager streak;
-    KVTNotificationManager notifications;
-    KVTTimedEventLibraryManager timed;
-    struct Daily : KVTDailyChallengesManager {
+    RecordingDailyStreakManager streak;
+    RecordingNotificationManager notifications;
+    RecordingTimedEventLibraryManager timed;
+    struct Daily : RecordingDailyChallengesManager {
         void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
                                 const OnChallengeLoaded& r) override {
             r(nullptr);
@@ -95,9 +107,9 @@ TEST_F(GameLogicResults, SecondButtonByDealType) {
 // status in the archives; an added puzzle piece shows the piece; an event
 // deal shows its own screen and hides the HUD.
 TEST_F(GameLogicResults, ResultIconLeaderboardButtonAndEventScreens) {
-    KVTPuzzleManager puzzle;
-    KVTWeeklyEventsManager weekly;
-    daily.archives.days[KVT::System::DateTime(2024, 3, 5)].status =
+    RecordingPuzzleManager puzzle;
+    RecordingWeeklyEventsManager weekly;
+    daily.archivesData.days[KVT::System::DateTime(2024, 3, 5)].status =
         KVTDailyChallengeStatus::CompletedOnTimePerfect;
     struct Case {
         DealType type;
@@ -182,7 +194,7 @@ TEST_F(GameLogicResults, SkippedResultsShowThePlayMenuThenTheChain) {
 // The notification box only on the tenth win, from SDK 33 on, before the
 // permission was ever asked; its "YES" registers and refreshes.
 TEST_F(GameLogicResults, NotificationPermissionBoxOnTheTenthWinOnly) {
-    using Status = KVTNotificationManager::PermissionStatus;
+    using Status = RecordingNotificationManager::PermissionStatus;
     struct Case {
         int wins;
         const char* sdk;
@@ -215,7 +227,7 @@ TEST_F(GameLogicResults, NotificationPermissionBoxOnTheTenthWinOnly) {
 // The deal-start chain: nothing on the deal after the holiday event replaced a
 // weekly deal; the next deal offers the tap-move prompt first.
 TEST_F(GameLogicResults, DealStartChainSkipsTheDealAfterAWeeklyMigration) {
-    KVTHolidayEventsManager holiday;
+    RecordingHolidayEventsManager holiday;
     holiday.hasReplacedWeeklyEventsDealAfterMigration = true;
     game.DealGame(game.MakeDeal(3), false);
     EXPECT_FALSE(holiday.hasReplacedWeeklyEventsDealAfterMigration);

@@ -9,6 +9,11 @@
 #include "game/base/services/KVTDownloadableContentManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/TableFixture.h"
+#include "game/base/tests/recorders/RecordingDailyStreakManager.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
+#include "game/base/tests/recorders/RecordingGoalsManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
+#include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 
 using namespace GameLogicTest;
 using KVT::Common::KVTDictionaryStorage;
@@ -67,10 +72,10 @@ struct Features {
         goals.name = "goals", weekly.name = "weekly", hub.name = "hub", streak.name = "streak";
         goals.log = weekly.log = hub.log = streak.log = &log;
     }
-    Recorder<KVTGoalsManager> goals;
-    Recorder<KVTWeeklyEventsManager> weekly;
-    Recorder<KVTEventsHubManager> hub;
-    Recorder<KVTDailyStreakManager> streak;
+    Recorder<RecordingGoalsManager> goals;
+    Recorder<RecordingWeeklyEventsManager> weekly;
+    Recorder<RecordingEventsHubManager> hub;
+    Recorder<RecordingDailyStreakManager> streak;
 };
 
 class GameLogicSaving : public StorageTest::StorageEnvironment {};
@@ -78,7 +83,7 @@ class GameLogicSaving : public StorageTest::StorageEnvironment {};
 TEST_F(GameLogicSaving, ADirectSaveWithAWinPendingSettlesItAndNeverNestsASave) {
     KVTStorageManager storage;
     KVT::Timer::KVTTimerManager timers;
-    KVTUIManagerBase ui;
+    RecordingUIManager ui;
     TestGame game;
     TestGameManager gm(folder);
     gm.logic = &game;

@@ -17,12 +17,16 @@
 #include "game/base/data/tests/DataTestSupport.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTGameLogicServices.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTResultsView.h"
+#include "game/base/services/KVTStatistics.h"
+#include "game/base/tests/recorders/RecordingGameManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 
 namespace GameLogicTest {
 
 using namespace KVT::Common;
+using namespace KVT::Testing;
 
 class TestLogicState : public KVTGameLogicState {
 public:
@@ -217,7 +221,7 @@ public:
     std::shared_ptr<KVTIWinningSequence> CreateVictorySequence(const std::string& header,
                                                                const std::string&, bool,
                                                                const std::string&, float) override {
-        auto* ui = KVTUIManagerBase::instance();
+        auto* ui = RecordingUIManager::instance();
         return std::make_shared<TestVictory>(header, ui && ui->ShouldUseQuickVictoryAnimation());
     }
     std::shared_ptr<KVTIWinningAnimation> CreateWinningAnimation() override {
@@ -311,13 +315,11 @@ public:
     std::vector<std::string> steps;
 };
 
-class TestGameManager : public KVTGameManagerBase {
+class TestGameManager : public RecordingGameManager {
 public:
-    using KVTGameManagerBase::KVTGameManagerBase;
+    using RecordingGameManager::RecordingGameManager;
     KVTGameLogic* gameLogicBase() const override { return logic; }
-    bool PuzzleFeaturesEnabled() const override { return puzzleFeatures; }
     KVTGameLogic* logic = nullptr;
-    bool puzzleFeatures = true;
 };
 
 }  // namespace GameLogicTest

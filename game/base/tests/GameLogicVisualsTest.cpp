@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "game/base/services/KVTCardLoader.h"
+#include "game/base/tests/RecordingCardLoader.h"
 #include "game/base/tests/GameLogicTestGame.h"
 
 using namespace GameLogicTest;
@@ -63,7 +63,7 @@ namespace {
 // New card art goes through the scene's card loader; its atlas change rebuilds
 // the deck's visuals. The same face and back reload only when forced.
 TEST(GameLogicVisuals, CardArtChangesReconfigureTheLoader) {
-    KVTCardLoader loader;
+    RecordingCardLoader loader;
     TestGame game;
     TestGameManager gm("visuals");
     gm.logic = &game;

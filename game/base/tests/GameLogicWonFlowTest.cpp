@@ -2,7 +2,22 @@
 
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTIObjectiveEventManager.h"
+#include "game/base/services/KVTPlayableWinningDealsManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
+#include "game/base/tests/recorders/RecordingAudioManager.h"
+#include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
+#include "game/base/tests/recorders/RecordingDailyStreakManager.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
+#include "game/base/tests/recorders/RecordingGoalsManager.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
+#include "game/base/tests/recorders/RecordingJigsawEventsManager.h"
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "game/base/tests/recorders/RecordingPuzzleManager.h"
+#include "game/base/tests/recorders/RecordingTimedEventLibraryManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
+#include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
+#include "game/base/tests/recorders/RecordingWinningDealLeaderboards.h"
 
 using namespace GameLogicTest;
 using DealType = KVTDealBase::Type;
@@ -48,23 +63,23 @@ protected:
     }
 
     KVT::Timer::KVTTimerManager timers;
-    KVTUIManagerBase ui;
+    RecordingUIManager ui;
     TestGame game;
     TestGameManager gm;
 };
 
 TEST_F(GameLogicWonFlow, AWinFeedsEveryPresentFeatureAndPlaysTheirStepsInOrder) {
-    KVTDailyStreakManager streak;
-    KVTProgressionManager progression;
+    RecordingDailyStreakManager streak;
+    RecordingProgressionManager progression;
     progression.expPerWin = 100;  // one win is one level
-    KVTGoalsManager goals;
+    RecordingGoalsManager goals;
     goals.goalAwarded = true;
-    KVTPuzzleManager puzzle;
-    KVTJigsawEventsManager jigsaw;
+    RecordingPuzzleManager puzzle;
+    RecordingJigsawEventsManager jigsaw;
     jigsaw.playingEventDeal = true;
-    KVTEventsHubManager hub;
-    KVTTimedEventLibraryManager timed;
-    KVTAudioManager audio;
+    RecordingEventsHubManager hub;
+    RecordingTimedEventLibraryManager timed;
+    RecordingAudioManager audio;
 
     Win();
     EXPECT_EQ(game.steps, (Strings{"victory:NEW_BEST_ANIM_HEADER", "cards", "xp", "levelup",
@@ -85,7 +100,7 @@ TEST_F(GameLogicWonFlow, AWinFeedsEveryPresentFeatureAndPlaysTheirStepsInOrder) 
 }
 
 TEST_F(GameLogicWonFlow, EventAndDailyDealsSkipLocalLeaderboardsAndPuzzlePiecesByType) {
-    KVTPuzzleManager puzzle;
+    RecordingPuzzleManager puzzle;
     struct Case {
         DealType type;
         bool localLeaderboards;
@@ -105,7 +120,7 @@ TEST_F(GameLogicWonFlow, EventAndDailyDealsSkipLocalLeaderboardsAndPuzzlePiecesB
     }
 }
 
-class StandInDailyChallenges : public KVTDailyChallengesManager {
+class StandInDailyChallenges : public RecordingDailyChallengesManager {
 public:
     void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
                             const OnChallengeLoaded& reply) override {
@@ -127,7 +142,7 @@ TEST_F(GameLogicWonFlow, ADailyChallengeEarnsItsCrownAndTrophyOnceButIsRecordedE
     Win(DealType::Daily, day);
     EXPECT_EQ(game.dailyChallengeResults.crownEarned, KVTDailyChallengeStatus::Viewed);
     EXPECT_EQ(game.dailyChallengeResults.trophyEarned, KVTDailyChallengeTrophyType::None);
-    EXPECT_EQ(daily.archives.days.at(day).timesRecorded, 2);
+    EXPECT_EQ(daily.archivesData.days.at(day).timesRecorded, 2);
     EXPECT_EQ(daily.cacheFills, 2);
     // A challenge played after a later one was dealt is late.
     daily.lastDailyChallengeDealtAtTime = KVT::System::DateTime(2024, 3, 9);
@@ -137,7 +152,7 @@ TEST_F(GameLogicWonFlow, ADailyChallengeEarnsItsCrownAndTrophyOnceButIsRecordedE
 }
 
 TEST_F(GameLogicWonFlow, AWinWithoutANicknameUpdatesTheLeaderboardsButDoesNotReport) {
-    class Winning : public KVTPlayableWinningDealsManager {
+    class Winning : public RecordingWinningDealLeaderboards<KVTPlayableWinningDealsManager> {
     public:
         bool HasCachedDeals() const override { return false; }
         void GetWinningDealForGameID(std::int32_t, const OnDealLoaded&) override {}
@@ -157,8 +172,8 @@ TEST_F(GameLogicWonFlow, AWinWithoutANicknameUpdatesTheLeaderboardsButDoesNotRep
 }
 
 TEST_F(GameLogicWonFlow, LostFlowOnlyForPlayedOrEventDealsAndReplaysSkipTheLoss) {
-    KVTGoalsManager goals;
-    KVTHolidayEventsManager holiday;
+    RecordingGoalsManager goals;
+    RecordingHolidayEventsManager holiday;
 
     Deal();
     game.LoseGame(false);  // no move made: not lost
@@ -207,10 +222,10 @@ TEST_F(GameLogicWonFlow, AnObjectiveEventWinOfAWeeklyDealHasTwoObjectiveSteps) {
         void PlayObjectiveVictorySound() override { ++sounds; }
         int sounds = 0;
     } objective;
-    KVTEventsHubManager hub;
+    RecordingEventsHubManager hub;
     hub.dealOwner = &objective;
-    KVTWeeklyEventsManager weekly;
-    KVTAudioManager audio;
+    RecordingWeeklyEventsManager weekly;
+    RecordingAudioManager audio;
     Win(DealType::WeeklyEvent);
     EXPECT_EQ(game.steps, (Strings{"objective", "objective", "victory:NEW_BEST_ANIM_HEADER",
                                    "cards", "results"}));
@@ -248,7 +263,7 @@ TEST_F(GameLogicWonFlow, BannerTexts) {
 }
 
 TEST_F(GameLogicWonFlow, ATouchSkipsTheBannerWithTheCardsButNeverThePuzzlePiece) {
-    KVTPuzzleManager puzzle;
+    RecordingPuzzleManager puzzle;
     game.winningAnimationSeconds = 100.0f;
     Deal();
     game.HandleMoveMade(KVTMoveData(0, 3, 52, 0, 0, false));

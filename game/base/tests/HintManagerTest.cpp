@@ -17,12 +17,14 @@
 #include "game/base/hints/KVTIDealObjectiveHolder.h"
 #include "game/base/hints/KVTIHintHost.h"
 #include "game/base/services/KVTCardLoader.h"
-#include "game/base/services/KVTGameWonFeatureServices.h"
+#include "game/base/tests/RecordingCardLoader.h"
 #include "game/base/services/KVTResourceDefinitions.h"
-#include "ui/framework/tween/KVTTweenManager.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
+#include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace {
@@ -322,7 +324,7 @@ TEST_F(HintManagerTest, GhostCardsComeFromThePoolAndThePoolNeverGrowsPastUse) {
     EXPECT_TRUE(again.GetObject().IsActiveSelf());
 
     // A face or back change reaches the ghosts in use.
-    KVT::Common::KVTCardLoader loader;
+    KVT::Common::RecordingCardLoader loader;
     KVT::Common::KVTCardFaceDefinition face;
     KVT::Common::KVTCardBackDefinition back;
     hints.UpdateHintCardVisuals(loader, &face, &back, 0.7f);
@@ -450,14 +452,14 @@ public:
     bool hasMoves;
 };
 
-class FakeWeeklyEvents : public KVT::Common::KVTWeeklyEventsManager,
+class FakeWeeklyEvents : public KVT::Testing::RecordingWeeklyEventsManager,
                          public KVT::Hints::KVTIDealObjectiveHolder {
 public:
     KVT::Hints::KVTIObjectiveGoalHints* currentDealObjectiveGoal() const override { return goal; }
     KVT::Hints::KVTIObjectiveGoalHints* goal = nullptr;
 };
 
-class FakeHolidayEvents : public KVT::Common::KVTHolidayEventsManager,
+class FakeHolidayEvents : public KVT::Testing::RecordingHolidayEventsManager,
                           public KVT::Hints::KVTIDealObjectiveHolder {
 public:
     FakeHolidayEvents() { playingEventDeal = true; }

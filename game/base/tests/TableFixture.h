@@ -23,16 +23,17 @@
 #include "game/base/KVTLayoutPlayfield.h"
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/base/KVTTouchInputManager.h"
-#include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
+#include "game/base/services/standins/KVTUIStandInTypes.h"
+#include "game/base/tests/RecordingCardLoader.h"
 #include "ui/framework/tween/KVTTweenManager.h"
-#include "game/base/services/KVTUIStandIns.h"
 
 namespace TableTest {
 
 using namespace KVT::Common;
+using namespace KVT::Testing;
 using KVT::Playfield::KVTLayoutPlayfield;
 using KVT::Playfield::KVTLayoutsReader;
 using KVT::Playfield::KVTPlayfieldPositioner;
@@ -296,7 +297,8 @@ struct Table {
     }
     // Deck of one standard pack, layout, deal of the deck's order (unshuffled).
     void Deal(int layoutId) {
-        playfield->InitializeDeck(&loader, standardSuits, KVTCard::allRanks);
+        playfield->InitializeDeck(dealLoader, standardSuits, KVTCard::allRanks);
+        playfield->RebuildDeckVisuals(dealFace, dealBack, dealShadow);
         playfield->ChangeLayout(layoutId);
         playfield->UpdatePlayfield();
         deal = std::make_unique<TableDeal>(playfield->deck());
@@ -325,7 +327,15 @@ struct Table {
     KVT::Testing::LogCapture log;
     Engine::World world;
     KVT::UI::KVTTweenManager tweens;
-    KVTCardLoader loader;
+    RecordingCardLoader loader;
+    KVTCardFaceDefinition cardFace;
+    KVTCardBackDefinition cardBack;
+    KVTCardShadowDefinition cardShadow;
+    // What Deal builds the cards with; a test may swap in another loader and art.
+    KVTCardLoader* dealLoader = &loader;
+    const KVTCardFaceDefinition* dealFace = &cardFace;
+    const KVTCardBackDefinition* dealBack = &cardBack;
+    const KVTCardShadowDefinition* dealShadow = &cardShadow;
     TestGame* game = nullptr;
     TestPlayfield* playfield = nullptr;
     KVTTouchInputManager* touch = nullptr;

@@ -6,9 +6,11 @@
 #include "engine/core/Input.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/services/KVTFeatureManagers.h"
+#include "game/base/services/KVTIMiniGameManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/TableFixture.h"
+#include "game/base/tests/recorders/RecordingGameManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 
 using Engine::TouchPhase;
@@ -43,9 +45,9 @@ public:
 // logic each frame, in that order.
 class LogicManager : public Engine::Component,
                      public KVT::Common::KVTIGameManagerBase,
-                     public KVT::Common::KVTGameManagerBase {
+                     public KVT::Testing::RecordingGameManager {
 public:
-    LogicManager() : KVTGameManagerBase("/tmp") {}
+    LogicManager() : RecordingGameManager("/tmp") {}
     Engine::Camera* gameCamera() const override { return camera; }
     std::span<const Engine::Handle<KVT::Common::KVTCardStack>> GetAllStacksArray() const override {
         return logic->table->allStacks();
@@ -134,7 +136,7 @@ struct LogicTable {
     KVTCard* Top(int stack) { return t.Stack(stack).GetTopCard(); }
 
     TableTest::TestUI layoutUi;
-    KVT::Common::KVTUIManagerBase ui;
+    KVT::Testing::RecordingUIManager ui;
     TableLogic logic;  // outlives the table, whose manager holds it
     TableTest::Table t;
     LogicManager* manager = nullptr;

@@ -95,8 +95,8 @@ TEST(TableRender, CardsLandAtTheirPilesOnTwoScreens) {
         EXPECT_EQ(r.t.playfield->GetCurrentCardRect().width, s.cardWidth);
         const Vector2 piles[] = {
             {0.25f * W, 0.5f * H}, {0.5f * W, 0.5f * H}, {0.75f * W, 0.6f * H}};
-        const Color32 faces[] = {KVTCardLoader::FRONT_COLOR, KVTCardLoader::BACK_COLOR,
-                                 KVTCardLoader::FRONT_COLOR};
+        const Color32 faces[] = {RecordingCardLoader::FRONT_COLOR, RecordingCardLoader::BACK_COLOR,
+                                 RecordingCardLoader::FRONT_COLOR};
         const int counts[] = {1, 1, 3};
         for (int i = 0; i < 3; ++i) {
             // The top card lies a quarter card lower per card beneath it.
@@ -139,7 +139,7 @@ TEST(TableRender, ScriptedDragMovesACardOntoAnotherPile) {
     // The moved card rests as the fourth card of the fan; its old place is table.
     const Vector2 slot = r.t.ScreenOf(r.t.Stack(2).GetPositionForCardIndex(3));
     EXPECT_NEAR(slot.y, 0.6f * 480 - 3 * 37.5f, 0.01f);
-    EXPECT_TRUE(Near(r.At(slot - Vector2(0, 0.4f * 150)), KVTCardLoader::FRONT_COLOR));
+    EXPECT_TRUE(Near(r.At(slot - Vector2(0, 0.4f * 150)), RecordingCardLoader::FRONT_COLOR));
     EXPECT_TRUE(Near(r.At({200, 240}), kTable)) << Text(r.At({200, 240}));
 }
 

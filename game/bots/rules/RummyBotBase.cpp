@@ -8,7 +8,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelGame.h"

@@ -20,6 +20,7 @@
 
 #include "foundations/core/KVTISaveable.h"
 #include "game/bots/data/RummyBotParameters.h"
+#include "game/model/rummy/RummyCard.h"
 #include "game/model/rummy/RummyCardList.h"
 #include "game/model/turn/TBXIModelBot.h"
 
@@ -41,24 +42,25 @@ public:
 
     static constexpr std::string_view UNIQUE_ID_KEY = "UniqueID";
     static constexpr std::string_view BOT_NAME_KEY = "ParamsBotName";
-    static constexpr int RANK_ACE = 1;
-    static constexpr int RANK_2 = 2;
-    static constexpr int RANK_3 = 3;
-    static constexpr int RANK_4 = 4;
-    static constexpr int RANK_5 = 5;
-    static constexpr int RANK_6 = 6;
-    static constexpr int RANK_7 = 7;
-    static constexpr int RANK_8 = 8;
-    static constexpr int RANK_9 = 9;
-    static constexpr int RANK_10 = 10;
-    static constexpr int RANK_JACK = 11;
-    static constexpr int RANK_QUEEN = 12;
-    static constexpr int RANK_KING = 13;
-    static constexpr int RANK_ACE_HIGH = 14;
-    static constexpr int SPADES = 1;
-    static constexpr int DIAMONDS = 2;
-    static constexpr int CLUBS = 3;
-    static constexpr int HEARTS = 4;
+    // The bots' names for the card vocabulary's ranks and suits.
+    static constexpr int RANK_ACE = Model::RummyCard::RANK_ACE_LOW;
+    static constexpr int RANK_2 = Model::RummyCard::RANK_2;
+    static constexpr int RANK_3 = Model::RummyCard::RANK_3;
+    static constexpr int RANK_4 = Model::RummyCard::RANK_4;
+    static constexpr int RANK_5 = Model::RummyCard::RANK_5;
+    static constexpr int RANK_6 = Model::RummyCard::RANK_6;
+    static constexpr int RANK_7 = Model::RummyCard::RANK_7;
+    static constexpr int RANK_8 = Model::RummyCard::RANK_8;
+    static constexpr int RANK_9 = Model::RummyCard::RANK_9;
+    static constexpr int RANK_10 = Model::RummyCard::RANK_10;
+    static constexpr int RANK_JACK = Model::RummyCard::RANK_JACK;
+    static constexpr int RANK_QUEEN = Model::RummyCard::RANK_QUEEN;
+    static constexpr int RANK_KING = Model::RummyCard::RANK_KING;
+    static constexpr int RANK_ACE_HIGH = Model::RummyCard::RANK_ACE_HIGH;
+    static constexpr int SPADES = Model::RummyCard::SUIT_SPADES;
+    static constexpr int DIAMONDS = Model::RummyCard::SUIT_DIAMONDS;
+    static constexpr int CLUBS = Model::RummyCard::SUIT_CLUBS;
+    static constexpr int HEARTS = Model::RummyCard::SUIT_HEARTS;
 
     RummyBotBase() = default;
     explicit RummyBotBase(std::string name) : botParams(std::move(name)) {}

@@ -4,7 +4,7 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/bots/data/RummyBotRulesData.h"
 #include "game/bots/rules/RummyBotUsageData.h"
-#include "game/model/rummy/RummyMeldFinderNewCard.h"
+#include "game/model/meldsearch/RummyMeldFinderNewCard.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
 

@@ -7,7 +7,7 @@
 #include "game/bots/data/RummyBotRulesData.h"
 #include "game/bots/rules/RummyBotRulesHandRater.h"
 #include "game/bots/rules/RummyBotUsageData.h"
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyUtilCardChoice.h"

@@ -8,7 +8,7 @@
 #include "game/bots/rules/RummyBotRulesEvaluatorDiscardACard.h"
 #include "game/bots/rules/RummyBotRulesHandRater.h"
 #include "game/bots/rules/RummyBotUsageData.h"
-#include "game/model/rummy/RummyMeldFinderNewCard.h"
+#include "game/model/meldsearch/RummyMeldFinderNewCard.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"

@@ -1,6 +1,6 @@
 #include "game/bots/simple/RummyBotSimplePlacing.h"
 
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
 

@@ -2,6 +2,7 @@
 // cadence, and a deal the model cannot deal.
 #include <gtest/gtest.h>
 
+#include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/controller/tbx/TBXRemoteConfig.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 
@@ -44,7 +45,7 @@ protected:
         return show ? "show" : reason;
     }
     RemoteValues remote;
-    KVT::Common::KVTAdManager ads;
+    KVT::Testing::RecordingAdManager ads;
 };
 
 TEST_F(DealDecision, NoAdForATutorialDealTheFirstWorldCupDealOrALossCadenceDeal) {

@@ -3,6 +3,8 @@
 // rebuild the round by replaying its standing moves. Also damaged records.
 #include <gtest/gtest.h>
 
+#include "game/base/tests/recorders/RecordingGameManager.h"
+
 #include <algorithm>
 
 #include "foundations/storage/KVTStorageManager.h"
@@ -19,10 +21,10 @@ using Rummy::Model::RummyModelGame;
 
 namespace {
 
-class SavingManager : public KVT::Common::KVTGameManagerBase {
+class SavingManager : public KVT::Testing::RecordingGameManager {
 public:
     SavingManager(std::string folder, KVT::Common::KVTGameLogic& game)
-        : KVTGameManagerBase(std::move(folder)), logic(game) {}
+        : RecordingGameManager(std::move(folder)), logic(game) {}
     KVT::Common::KVTGameLogic* gameLogicBase() const override { return &logic; }
     KVT::Common::KVTGameLogic& logic;
 };

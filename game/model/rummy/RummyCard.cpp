@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "game/model/cardbase/KVTCardRankSuit.h"
-#include "game/model/cardbase/KVTICard.h"
+#include "game/base/data/KVTCardRankSuit.h"
+#include "game/base/data/KVTICard.h"
 #include "game/model/rummy/RummyCardList.h"
 #include "game/model/rummy/RummyUtilLog.h"
 #include "game/model/services/KVTModelLocalization.h"

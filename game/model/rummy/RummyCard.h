@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/base/data/KVTCardRankSuit.h"
+
 namespace KVT::Card {
 class KVTICard;
 class KVTCardRankSuit;
@@ -40,27 +42,39 @@ public:
     static constexpr std::int32_t NUM_CARDS = 52;
     static constexpr std::int32_t NUM_RANKS = 13;
     static constexpr std::int32_t NUM_SUITS = 4;
-    static constexpr std::int32_t RANK_ACE_LOW = 1;
-    static constexpr std::int32_t RANK_2 = 2;
-    static constexpr std::int32_t RANK_3 = 3;
-    static constexpr std::int32_t RANK_4 = 4;
-    static constexpr std::int32_t RANK_5 = 5;
-    static constexpr std::int32_t RANK_6 = 6;
-    static constexpr std::int32_t RANK_7 = 7;
-    static constexpr std::int32_t RANK_8 = 8;
-    static constexpr std::int32_t RANK_9 = 9;
-    static constexpr std::int32_t RANK_10 = 10;
-    static constexpr std::int32_t RANK_JACK = 11;
-    static constexpr std::int32_t RANK_QUEEN = 12;
-    static constexpr std::int32_t RANK_KING = 13;
-    static constexpr std::int32_t RANK_ACE_HIGH = 14;
-    static constexpr std::int32_t RANK_ACE_COMPARISONS = 14;
-    static constexpr std::int32_t RANK_JOKER = 15;
-    static constexpr std::int32_t SUIT_SPADES = 1;
-    static constexpr std::int32_t SUIT_DIAMONDS = 2;
-    static constexpr std::int32_t SUIT_CLUBS = 3;
-    static constexpr std::int32_t SUIT_HEARTS = 4;
-    static constexpr std::int32_t SUIT_JOKERS = 5;
+    // The ranks and suits as numbers of the card-game base's vocabulary; the
+    // ace also counts high (one past the king), the joker one past that.
+    static constexpr std::int32_t RANK_ACE_LOW =
+        static_cast<std::int32_t>(KVT::Card::KVTCardRank::Ace);
+    static constexpr std::int32_t RANK_2 = static_cast<std::int32_t>(KVT::Card::KVTCardRank::Two);
+    static constexpr std::int32_t RANK_3 = static_cast<std::int32_t>(KVT::Card::KVTCardRank::Three);
+    static constexpr std::int32_t RANK_4 = static_cast<std::int32_t>(KVT::Card::KVTCardRank::Four);
+    static constexpr std::int32_t RANK_5 = static_cast<std::int32_t>(KVT::Card::KVTCardRank::Five);
+    static constexpr std::int32_t RANK_6 = static_cast<std::int32_t>(KVT::Card::KVTCardRank::Six);
+    static constexpr std::int32_t RANK_7 = static_cast<std::int32_t>(KVT::Card::KVTCardRank::Seven);
+    static constexpr std::int32_t RANK_8 = static_cast<std::int32_t>(KVT::Card::KVTCardRank::Eight);
+    static constexpr std::int32_t RANK_9 = static_cast<std::int32_t>(KVT::Card::KVTCardRank::Nine);
+    static constexpr std::int32_t RANK_10 = static_cast<std::int32_t>(KVT::Card::KVTCardRank::Ten);
+    static constexpr std::int32_t RANK_JACK =
+        static_cast<std::int32_t>(KVT::Card::KVTCardRank::Jack);
+    static constexpr std::int32_t RANK_QUEEN =
+        static_cast<std::int32_t>(KVT::Card::KVTCardRank::Queen);
+    static constexpr std::int32_t RANK_KING =
+        static_cast<std::int32_t>(KVT::Card::KVTCardRank::King);
+    static constexpr std::int32_t RANK_ACE_HIGH = RANK_KING + 1;
+    static constexpr std::int32_t RANK_ACE_COMPARISONS = RANK_ACE_HIGH;
+    static constexpr std::int32_t RANK_JOKER = RANK_ACE_HIGH + 1;
+    static constexpr std::int32_t SUIT_SPADES =
+        static_cast<std::int32_t>(KVT::Card::KVTCardSuit::Spades);
+    static constexpr std::int32_t SUIT_DIAMONDS =
+        static_cast<std::int32_t>(KVT::Card::KVTCardSuit::Diamonds);
+    static constexpr std::int32_t SUIT_CLUBS =
+        static_cast<std::int32_t>(KVT::Card::KVTCardSuit::Clubs);
+    static constexpr std::int32_t SUIT_HEARTS =
+        static_cast<std::int32_t>(KVT::Card::KVTCardSuit::Hearts);
+    // The jokers' suit is the one past hearts (the vocabulary's Total).
+    static constexpr std::int32_t SUIT_JOKERS =
+        static_cast<std::int32_t>(KVT::Card::KVTCardSuit::Total);
     static constexpr std::int32_t SCORE_JOKER_VALUE = 15;
     static constexpr std::int32_t SCORE_ACE_VALUE = 11;
 

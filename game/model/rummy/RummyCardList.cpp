@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "game/model/cardbase/KVTICard.h"
+#include "game/base/data/KVTICard.h"
 #include "game/model/rummy/RummyUtilLog.h"
 #include "game/model/rummy/RummyUtilRandom.h"
 

@@ -3,7 +3,7 @@
 // valid, so a joker's code (its number's rank character, then 5) logs nothing.
 #include <string>
 
-#include "game/model/cardbase/KVTCardRankSuit.h"
+#include "game/base/data/KVTCardRankSuit.h"
 
 namespace Rummy::Model {
 

@@ -1,7 +1,7 @@
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 
 #include "foundations/extensions/ListExtensions.h"
-#include "game/model/rummy/RummyMeldFinderNewCard.h"
+#include "game/model/meldsearch/RummyMeldFinderNewCard.h"
 #include "game/model/rummy/RummyModelActions.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelMeldAnalysis.h"

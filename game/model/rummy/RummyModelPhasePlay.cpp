@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/model/rummy/RummyMeldFinder.h"
-#include "game/model/rummy/RummyMeldFinderNewCard.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinderNewCard.h"
 #include "game/model/rummy/RummyModelActions.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelGame.h"

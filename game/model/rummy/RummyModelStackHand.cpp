@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/model/rummy/RummyUtilLog.h"
 
 namespace Rummy::Model {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundations/logging/KVTLogger.h"
-#include "game/model/rummy/RummyMeldFinderNewCard.h"
+#include "game/model/meldsearch/RummyMeldFinderNewCard.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyUtilLog.h"
 

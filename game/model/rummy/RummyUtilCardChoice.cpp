@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelMeldAnalysis.h"

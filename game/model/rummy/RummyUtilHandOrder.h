@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/model/rummy/RummyCardList.h"
-#include "game/model/rummy/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 
 namespace Rummy::Model {
 class RummyIModelHandView;

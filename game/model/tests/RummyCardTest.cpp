@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "ModelLogCapture.h"
-#include "game/model/cardbase/KVTICard.h"
+#include "game/base/data/KVTICard.h"
 #include "game/model/rummy/RummyCardList.h"
 #include "game/model/rummy/RummyCardRankSuit.h"
 

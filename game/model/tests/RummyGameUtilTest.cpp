@@ -2,7 +2,7 @@
 // arranged hand and its re-sort, meld status changes, and the card choices.
 #include <gtest/gtest.h>
 
-#include "game/model/cardbase/KVTICard.h"
+#include "game/base/data/KVTICard.h"
 #include "game/model/rummy/RummyIModelHandView.h"
 #include "game/model/rummy/RummyUtilCardChoice.h"
 #include "game/model/rummy/RummyUtilDeepCopy.h"

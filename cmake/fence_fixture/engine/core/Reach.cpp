@@ -1,0 +1,2 @@
+// An engine source that reaches up into the game: the fence must refuse it.
+#include "game/base/Card.h"

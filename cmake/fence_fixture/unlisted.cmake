@@ -1,0 +1,6 @@
+# The engine library includes game code without listing it.
+set(RUMMY_SOURCE_ROOT "${RUMMY_FIXTURE_ROOT}")
+set(RUMMY_ALL "engine_core=${RUMMY_FIXTURE_ROOT}/engine/core;game_base=${RUMMY_FIXTURE_ROOT}/game/base")
+set(RUMMY_DEPS_engine_core "")
+set(RUMMY_DEPS_game_base "engine_core")
+set(RUMMY_CHECKED "engine_core;game_base")

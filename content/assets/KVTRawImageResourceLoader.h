@@ -1,0 +1,40 @@
+#pragma once
+// Puts a built-in resource texture into a UI raw image while the element is
+// shown and releases it when it goes, so large pictures are held only while
+// on screen; can show a sprite's texture instead. The release waits one frame
+// (a frame timer of the timer manager) so it happens even while the object is
+// being disabled or destroyed.
+#include <memory>
+
+#include "content/assets/KVTResourceDefinitions.h"
+#include "engine/core/Component.h"
+#include "engine/ui/RawImage.h"
+
+namespace KVT::Assets {
+
+class KVTRawImageResourceLoader : public Engine::Component {
+public:
+    KVTStringBackedTextureAsset resourceTexture;
+    Engine::UI::RawImage* targetRawImage = nullptr;
+
+    void LoadResourceAsset(const std::string& path);
+    void SetTexture(std::shared_ptr<Engine::Texture> texture);
+    void UnloadResource();
+    void ChangeTexture(const std::string& path);
+    void ChangeTexture(const Engine::Sprite& sprite);
+    bool isInSpriteMode() const { return isInSpriteMode_; }
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override { UnloadResource(); }
+    void OnDestroyed() override { UnloadResource(); }
+
+private:
+    void FindRawImage();
+
+    std::unique_ptr<KVTResourcesAsset<Engine::Texture>> assetToUnload;
+    bool isInSpriteMode_ = false;
+};
+
+}  // namespace KVT::Assets

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "content/assets/KVTLoadingScreenController.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiTypes.h"
+
+namespace {
+
+TEST(LoadingScreenTemplate, BuildsTheCanvasWithItsTipAndLoadingLabels) {
+    Engine::WorldSettings settings;
+    settings.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
+    settings.filesFolder = ::testing::TempDir() + "loading_template_files";
+    Engine::World world{settings};
+    Engine::UI::RegisterUiTypes(world);
+    auto screen = world.GetResources().Load<Engine::ObjectTemplate>("loading/LoadingScreen");
+    ASSERT_TRUE(screen);
+    Engine::Object* root = world.Instantiate(*screen);
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->Find<Engine::UI::CanvasGroup>(), nullptr);
+    const auto* scaler = root->Find<Engine::UI::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->ReferenceResolution().y, 2732.0f);
+    int labels = 0;
+    for (Engine::Object& child : root->Children())
+        if (child.Find<Engine::UI::Label>()) ++labels;
+    EXPECT_EQ(labels, 2);
+
+    KVT::Assets::KVTLoadingScreenController controller;
+    controller.canvasScaler = root->Find<Engine::UI::CanvasScaler>();
+    controller.tipsLabel = root->Children()[2].Find<Engine::UI::Label>();
+    controller.phoneLandscapeTipsLabelMargin = 150;
+    controller.SetLandscapeOrientation();
+    EXPECT_EQ(scaler->ReferenceResolution().x, 2732.0f);
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 1.0f);
+    EXPECT_EQ(controller.tipsLabel->FontSize(), 100.0f);
+    EXPECT_EQ(controller.tipsLabel->GetRectTransform()->OffsetMin().x, 150.0f);
+    controller.isTablet = true;
+    controller.SetPortraitOrientation();
+    EXPECT_EQ(scaler->ReferenceResolution().x, 2048.0f);
+    EXPECT_EQ(controller.tipsLabel->FontSize(), 80.0f);
+}
+
+}  // namespace

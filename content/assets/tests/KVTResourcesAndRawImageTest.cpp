@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "content/assets/tests/TestImages.h"
+
+#include "content/assets/KVTRawImageResourceLoader.h"
+#include "content/assets/KVTResourceDefinition.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace KVT::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+using TestImages::WritePng;
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KVTUnscaledTime::ResetForTests();
+        root = fs::temp_directory_path() / ("resources_" + std::to_string(::getpid()));
+        WritePng(root / "Pictures/table.png", 4);
+        WritePng(root / "Pictures/stored.bytes", 6);
+        KVTResourcesAssetLoader::SetResourcesRoot(root);
+    }
+    void TearDown() override {
+        Frames(30);
+        fs::remove_all(root);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            KVTUnscaledTime::Advance(0.01);
+            timers.DoUpdate({0.01f, 0.01f});
+        }
+    }
+    Timer::KVTTimerManager timers;
+    fs::path root;
+};
+
+TEST_F(ResourcesTest, PathsAndByteLoading) {
+    EXPECT_EQ(KVTResourcesAssetLoader::GetResourcesPath("Assets/Art/Resources/Pictures/table.png"),
+              "Pictures/table.png");
+    EXPECT_EQ(KVTResourcesAssetLoader::GetResourcesPath("Pictures/table"), "Pictures/table");
+    EXPECT_EQ(KVTResourcesAssetLoader::GetResourcesPath(""), "");
+    EXPECT_EQ(KVTResourcesAssetLoader::RemoveFilePathExtensions("a/b.c.png"), "a/b.c");
+
+    auto table = KVTResourcesAssetLoader::LoadAsset<Engine::Texture>("Resources/Pictures/table");
+    ASSERT_TRUE(table && table->asset());
+    EXPECT_EQ(table->asset()->Width(), 4);
+    EXPECT_EQ(KVTResourcesAssetLoader::LoadAsset<Engine::Texture>("Pictures/stored.bytes"), nullptr)
+        << "bytes are a texture only when byte loading is allowed";
+    auto stored =
+        KVTResourcesAssetLoader::LoadAsset<Engine::Texture>("Pictures/stored.bytes", true);
+    ASSERT_TRUE(stored && stored->asset());
+    EXPECT_EQ(stored->asset()->Name(), "stored");
+    EXPECT_EQ(KVTResourcesAssetLoader::LoadAsset<Engine::Texture>("../outside.png"), nullptr);
+    table->Unload();
+    stored->Unload();
+    Frames(30);
+    EXPECT_EQ(KVTResourcesAssetLoader::Count(), 0u);
+}
+
+TEST_F(ResourcesTest, RawImageHoldsItsPictureOnlyWhileEnabled) {
+    Engine::World world;
+    Engine::Object& o = world.CreateObject("picture");
+    auto& raw = o.Add<Engine::UI::RawImage>();
+    o.SetActive(false);
+    auto& loader = o.Add<KVTRawImageResourceLoader>();
+    loader.resourceTexture.setAssetPath("Assets/Resources/Pictures/table.png");
+    o.SetActive(true);
+    ASSERT_TRUE(raw.GetTexture());
+    EXPECT_EQ(raw.GetTexture()->Width(), 4);
+
+    o.SetActive(false);
+    EXPECT_FALSE(raw.GetTexture());
+    EXPECT_EQ(KVTResourcesAssetLoader::Count(), 1u);
+    Frames(30);
+    EXPECT_EQ(KVTResourcesAssetLoader::Count(), 0u)
+        << "released a frame later, destroyed after its delay";
+    o.SetActive(true);
+    EXPECT_TRUE(raw.GetTexture()) << "enabled again: loaded again from its path";
+
+    const auto sprite = Engine::Sprite::FromTexture(std::make_shared<Engine::Texture>(9, 1));
+    loader.ChangeTexture(sprite);
+    o.SetActive(false);
+    ASSERT_TRUE(raw.GetTexture());
+    EXPECT_EQ(raw.GetTexture()->Width(), 9) << "sprite mode survives disabling";
+}
+
+TEST(ResourceDefinitions, IsSetAndEmptyNames) {
+    EXPECT_FALSE(KVTAssetBundleResourceDefinition("None", "x").IsSet());
+    EXPECT_FALSE(KVTAssetBundleResourceDefinition("b", "").IsSet());
+    EXPECT_TRUE(KVTAssetBundleResourceDefinition("b", "x").IsSet());
+    EXPECT_EQ(KVTAssetBundleResourceDefinition().LoadAsset<Engine::Texture>(), nullptr);
+    KVTAssetBundleResource<Engine::Texture> resource;
+    EXPECT_EQ(resource.GetAsset(nullptr), nullptr);
+    EXPECT_FALSE(resource.isLoaded);
+
+    KVTStringBackedAsset path;
+    std::string seen;
+    path.assetPathChanged = [&](const std::string& p) { seen = p; };
+    path.setAssetPath("Assets/Resources/Art/felt.png");
+    EXPECT_EQ(seen, "Assets/Resources/Art/felt.png");
+    EXPECT_EQ(path.ResourcesPath(), "Art/felt");
+
+    KVTResourceDefinition option;
+    EXPECT_TRUE(option.IsActive());
+    EXPECT_EQ(option.GetDefaultAssetName(), "");
+    EXPECT_EQ(option.LoadDefaultAsset(), nullptr) << "an empty name loads nothing";
+    option._isPremiumOption = true;
+    EXPECT_TRUE(option.Clone()->IsPremiumOption());
+}
+
+}  // namespace
+}  // namespace KVT::Assets

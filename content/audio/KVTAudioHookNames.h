@@ -1,0 +1,17 @@
+#pragma once
+// The hook names of each layer of sound hooks, as the code asks for them:
+// the framework's, the card-game layer's, the game's and the game's scoring
+// flow. The hook data ("audio/hooks.json") gives every name its sounds.
+#include <span>
+#include <string_view>
+
+namespace KVT::Audio {
+
+struct KVTAudioHookNames {
+    static std::span<const std::string_view> Framework();
+    static std::span<const std::string_view> CardGame();
+    static std::span<const std::string_view> Game();
+    static std::span<const std::string_view> Scoring();
+};
+
+}  // namespace KVT::Audio

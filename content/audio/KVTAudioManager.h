@@ -1,0 +1,93 @@
+#pragma once
+// Plays sound hooks through pooled sources: requests with a delay, a number of
+// repetitions and a pitch, a completion callback when a request ends, and the
+// audio data of a hook unloaded five seconds of real time after its last
+// request ended (unless the hook keeps it). Silent while sound is switched
+// off or the loading screen shows. Updated once a frame by the game manager.
+// After the first plays have grown the lists, playing a loaded hook without a
+// completion (or with a small one) allocates nothing. Main thread only.
+#include <memory>
+#include <vector>
+
+#include "content/audio/KVTAudioHook.h"
+#include "content/audio/KVTAudioRequest.h"
+#include "engine/audio/AudioBackend.h"
+#include "foundations/core/KVTSingletonManagerBehaviour.h"
+
+namespace KVT::Audio {
+
+class KVTCoreAudioHooks;
+
+class KVTAudioManager : public Common::KVTSingletonManagerBehaviour<KVTAudioManager> {
+public:
+    using Completion = KVTAudioHook::Completion;
+
+    explicit KVTAudioManager(std::unique_ptr<Engine::Audio::AudioBackend> backend);
+    ~KVTAudioManager() override;
+
+    float audioUnloadTimeoutDuration = 5.0f;
+
+    // The user settings the manager reads (kept in step by the settings screen).
+    void SetAudioSetting(bool on) { audioSetting_ = on; }
+    void SetReducedAudioSetting(bool on) { reducedAudio_ = on; }
+    bool isReducedAudioEnabled() const { return reducedAudio_; }
+    bool isAudioEnabled() const;
+
+    virtual KVTCoreAudioHooks* coreAudioHooks() = 0;
+
+    KVTAudioRequest* PlayAudioHook(KVTAudioHook* hook, Completion onPlayed = {}, float delay = 0.0f,
+                                   int timesToPlay = 1, float pitch = 1.0f);
+    KVTAudioRequest* PlayNextRandomAudioHook(const std::vector<KVTAudioHook*>& hooks,
+                                             bool reshuffleOnRestart, Completion onPlayed = {},
+                                             float delay = 0.0f, int timesToPlay = 1);
+    void PreloadAudioHook(KVTAudioHook* hook, bool loadEvenWhenSoundIsOff = false);
+    void UnloadAudioHook(KVTAudioHook* hook);
+
+    virtual void StopRequest(KVTAudioRequest* request, bool callCompletion);
+    virtual void StopRequestsForAudioHook(KVTAudioHook* hook, bool callCompletion);
+    virtual void StopAllAudio(bool callCompletion);
+
+    void DoFirstUpdate() override {}
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
+    void LoadMyData(Common::KVTIStorageReader&) override {}
+    void SaveMyData(Common::KVTIStorageWriter&) override {}
+
+    Engine::Audio::AudioBackend& backend() { return *backend_; }
+    std::size_t activeRequestCount() const { return activeRequests.size(); }
+    bool IsWaitingToUnload(const KVTAudioHook* hook) const;
+    // Silences the hook's requests without their completions and drops its
+    // unload wait; called when a hook is destroyed.
+    void ForgetAudioHook(KVTAudioHook* hook);
+
+protected:
+    virtual void DoPlayRequest(KVTAudioRequest& request);
+    virtual void OnRequestCompleted(KVTAudioRequest* request, bool callCompletion);
+
+private:
+    KVTAudioSource* TakeSource();
+    void ReturnSource(KVTAudioSource* source);
+    KVTAudioRequest* TakeRequest();
+    void CleanSource(KVTAudioSource& source);
+    void StartUnloadWait(KVTAudioHook* hook);
+    void CancelUnloadWait(KVTAudioHook* hook);
+    void UpdateRequest(KVTAudioRequest& request, float step);
+
+    std::unique_ptr<Engine::Audio::AudioBackend> backend_;
+    bool audioSetting_ = true;
+    bool reducedAudio_ = false;
+
+    // Sources and requests are made on demand and reused, never freed while
+    // the manager lives; the free lists point into them.
+    std::vector<std::unique_ptr<KVTAudioSource>> sources_;
+    std::vector<KVTAudioSource*> freeSources_;
+    std::vector<std::unique_ptr<KVTAudioRequest>> requests_;
+    std::vector<KVTAudioRequest*> freeRequests_;
+
+    std::vector<KVTAudioRequest*> requestsToAdd;
+    std::vector<KVTAudioRequest*> activeRequests;
+    std::vector<KVTAudioRequest*> requestsToRemove;
+    // Hooks waiting to unload; each keeps its own time waited.
+    std::vector<KVTAudioHook*> pendingTimeoutKeys;
+};
+
+}  // namespace KVT::Audio

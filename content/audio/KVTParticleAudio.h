@@ -1,0 +1,28 @@
+#pragma once
+// Plays a sound when the particle system beside it gains particles (a birth)
+// or loses some (a death): at most one sound a frame, picked at random from
+// the hooks of that kind.
+#include <vector>
+
+#include "content/audio/KVTAudioHook.h"
+#include "engine/core/Component.h"
+#include "engine/render/ParticleEmitter.h"
+
+namespace KVT::Audio {
+
+class KVTParticleAudio : public Engine::Component {
+public:
+    Engine::ParticleEmitter* targetParticleSystem = nullptr;
+    std::vector<KVTAudioHook*> onBirthSoundsHooks;
+    std::vector<KVTAudioHook*> onDeathSoundsHooks;
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    KVTAudioHook* Pick(const std::vector<KVTAudioHook*>& hooks);
+    int lastUpdateParticleCount = 0;
+};
+
+}  // namespace KVT::Audio

@@ -1,0 +1,203 @@
+#include "content/audio/RummyAudioManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/assets/KVTLoadingScreenController.h"
+#include "content/audio/KVTAudioHookNames.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "foundations/logging/KVTLogger.h"
+
+namespace KVT::Audio {
+namespace {
+
+using Engine::Audio::SilentAudioBackend;
+using Rummy::Audio::RummyAudioHooks;
+using Rummy::Audio::RummyAudioManager;
+
+const std::string kSfx = std::string(RUMMY_SOURCE_DIR) + "/assets/audio/sfx/";
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    AudioManagerTest() {
+        auto silent = std::make_unique<SilentAudioBackend>();
+        backend = silent.get();
+        backend->SetClipSeconds(kSfx + "button_1.wav", 2.0);
+        manager = std::make_unique<RummyAudioManager>(std::move(silent),
+                                                      std::make_unique<RummyAudioHooks>());
+        Assets::KVTLoadingScreenController::ResetForTests();
+    }
+    void Frames(float seconds, float step = 0.1f) {
+        for (int i = 0; i < static_cast<int>(seconds / step + 0.5f); ++i)
+            manager->DoUpdate({step, step});
+    }
+    static std::shared_ptr<KVTAudioClip> Clip(const std::string& file) {
+        return std::make_shared<KVTAudioClip>(kSfx + file);
+    }
+
+    SilentAudioBackend* backend = nullptr;
+    std::unique_ptr<RummyAudioManager> manager;
+    KVTAudioHook button{Clip("button_1.wav"), false};
+};
+
+TEST_F(AudioManagerTest, SilentCasesCallTheCompletionAtOnceAndMakeNoRequest) {
+    int calls = 0;
+    manager->SetAudioSetting(false);
+    EXPECT_EQ(button.Play([&] { ++calls; }), nullptr);
+    manager->SetAudioSetting(true);
+    Assets::KVTLoadingScreenController loading;
+    loading.BeginLoadingGame();
+    EXPECT_EQ(button.Play([&] { ++calls; }), nullptr);
+    Assets::KVTLoadingScreenController::ResetForTests();
+    manager->SetReducedAudioSetting(true);
+    EXPECT_EQ(button.Play([&] { ++calls; }), nullptr) << "no reduced clip: silent";
+    EXPECT_EQ(KVTAudioHookExtensions::PlayNullCheck(nullptr, [&] { ++calls; }), nullptr);
+    EXPECT_EQ(calls, 3) << "the missing hook calls nothing";
+    EXPECT_TRUE(backend->Played().empty());
+}
+
+TEST_F(AudioManagerTest, ReducedAudioPlaysTheQuieterClip) {
+    KVTAudioHook hook(Clip("win_1.wav"), Clip("chime_1.wav"), false);
+    manager->SetReducedAudioSetting(true);
+    ASSERT_NE(hook.Play(), nullptr);
+    ASSERT_EQ(backend->Played().size(), 1u);
+    EXPECT_EQ(backend->Played()[0].path, kSfx + "chime_1.wav");
+}
+
+TEST_F(AudioManagerTest, DataStaysLoadedFiveSecondsAfterTheLastRequest) {
+    int done = 0;
+    button.Play([&] { ++done; });
+    Frames(2.2f);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(manager->IsWaitingToUnload(&button));
+    Frames(4.0f);
+    button.Play();
+    EXPECT_EQ(backend->LoadCount(), 1) << "played again within the wait: no reload";
+    EXPECT_FALSE(manager->IsWaitingToUnload(&button));
+    Frames(2.2f + 6.0f);
+    EXPECT_FALSE(button.IsClipLoaded());
+    button.Play();
+    EXPECT_EQ(backend->LoadCount(), 2);
+}
+
+TEST_F(AudioManagerTest, KeptHooksNeverUnload) {
+    button.setKeepInMemory(true);
+    button.Play();
+    Frames(10.0f);
+    EXPECT_TRUE(button.IsClipLoaded());
+}
+
+TEST_F(AudioManagerTest, DelayRunsOnRealTimeAndRepetitionsEndAfterTheirLength) {
+    int done = 0;
+    button.Play([&] { ++done; }, 0.5f, 3);
+    manager->DoUpdate({0.0f, 0.25f});
+    manager->DoUpdate({0.0f, 0.2f});
+    EXPECT_TRUE(backend->Played().empty())
+        << "0.45 s of real time: still waiting, whatever the game step";
+    manager->DoUpdate({0.0f, 0.1f});
+    ASSERT_EQ(backend->Played().size(), 1u);
+    EXPECT_EQ(backend->Played()[0].repetitions, 3);
+    Frames(5.8f);
+    EXPECT_EQ(done, 0);
+    Frames(0.4f);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(AudioManagerTest, StopAllWithoutCompletionSilencesAndCallsNothing) {
+    int calls = 0;
+    auto* looping = button.Play([&] { ++calls; }, 0.0f, KVTAudioRequest::INFINITE_LOOP);
+    button.Play([&] { ++calls; }, 1.0f);
+    manager->DoUpdate({0.1f, 0.1f});
+    ASSERT_TRUE(backend->IsPlaying(looping->usedAudioSource->voice));
+    const auto voice = looping->usedAudioSource->voice;
+    manager->StopAllAudio(false);
+    EXPECT_FALSE(backend->IsPlaying(voice));
+    Frames(2.0f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(manager->activeRequestCount(), 0u);
+}
+
+TEST_F(AudioManagerTest, CompletionMayPlayTheNextSound) {
+    int second = 0;
+    button.Play([&] { button.Play([&] { ++second; }); });
+    Frames(4.5f);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(backend->Played().size(), 2u);
+}
+
+TEST_F(AudioManagerTest, MissingFileLogsOnceAndPlaysNothing) {
+    int errors = 0;
+    const auto id = Common::KVTLogger::AddErrorListener([&](const std::string&) { ++errors; });
+    KVTAudioHook missing(Clip("no_such_sound.wav"), false);
+    int calls = 0;
+    for (int i = 0; i < 3; ++i) {
+        missing.Play([&] { ++calls; });
+        Frames(0.2f);
+    }
+    Common::KVTLogger::RemoveErrorListener(id);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(backend->Played().empty());
+}
+
+TEST(RummyAudioManagerStatic, HookWithIndexIsClamped) {
+    KVTAudioHook a, b, c;
+    const std::vector<KVTAudioHook*> hooks{&a, &b, &c};
+    EXPECT_EQ(RummyAudioManager::GetAudioHookWithIndex(7, hooks), &c);
+    EXPECT_EQ(RummyAudioManager::GetAudioHookWithIndex(-1, hooks), &a);
+    EXPECT_EQ(RummyAudioManager::GetAudioHookWithIndex(1, hooks), &b);
+    EXPECT_EQ(RummyAudioManager::GetAudioHookWithIndex(0, {}), nullptr);
+}
+
+// Every hook name the code can ask for has sounds and a quieter take for the
+// reduced-audio setting, and every sound is a readable 16-bit PCM WAV file.
+TEST(AudioHookData, EveryHookOfEveryLayerMapsToAWavFile) {
+    RummyAudioHooks hooks;
+    std::string error;
+    ASSERT_TRUE(hooks.LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/hooks.json", error))
+        << error;
+    std::vector<std::string> missing;
+    std::size_t names = 0;
+    for (auto layer : {KVTAudioHookNames::Framework(), KVTAudioHookNames::CardGame(),
+                       KVTAudioHookNames::Game(), KVTAudioHookNames::Scoring()}) {
+        for (std::string_view name : layer) {
+            ++names;
+            if (hooks.Hooks(name).empty()) missing.emplace_back(name);
+            for (const KVTAudioHook* hook : hooks.Hooks(name)) {
+                if (hook->reducedAudioClip() == nullptr) {
+                    missing.push_back(std::string(name) + " has no reduced-audio clip");
+                    continue;
+                }
+                for (const KVTAudioClip* clip : {hook->normalClip(), hook->reducedAudioClip()}) {
+                    std::ifstream in(clip->path(), std::ios::binary);
+                    char header[36] = {};
+                    in.read(header, sizeof header);
+                    const bool wav = in && std::string_view(header, 4) == "RIFF" &&
+                                     std::string_view(header + 8, 8) == "WAVEfmt " &&
+                                     header[20] == 1 && header[34] == 16;
+                    if (!wav) missing.push_back(std::string(name) + " -> " + clip->path());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(names, 166u + 3u + 54u + 18u);
+    EXPECT_EQ(hooks.Size(), names) << "the data names no hook the code does not know";
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    EXPECT_EQ(hooks.Hooks("flingCardSounds").size(), 3u);
+}
+
+TEST(AudioHookData, ClipsMayNotLeaveTheirFolder) {
+    KVTCoreAudioHooks hooks;
+    std::string error;
+    EXPECT_FALSE(hooks.Load(R"({"framework": {"a": {"clips": ["../x.wav"]}}})", "/tmp", error));
+    EXPECT_FALSE(hooks.Load(R"({"framework": {"a": {"clips": ["/etc/x.wav"]}}})", "/tmp", error));
+    EXPECT_FALSE(hooks.Load(R"({"framework": {"a": {"clips": []}}})", "/tmp", error));
+    EXPECT_FALSE(hooks.Load("not json", "/tmp", error));
+    EXPECT_TRUE(hooks.Load(R"({"framework": {"a": {"clips": ["x.wav"]}}})", "/tmp", error))
+        << error;
+}
+
+}  // namespace
+}  // namespace KVT::Audio

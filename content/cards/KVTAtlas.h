@@ -1,0 +1,96 @@
+#pragma once
+// A texture with a table of named sprite rectangles (fractions of the
+// texture, origin bottom-left, used directly as texture coordinates), saved
+// as a pair of files: "<name>.png" (the texture) and "<name>.dat" (version,
+// the code the atlas was built for, then the sprites in the order they were
+// added). The card atlas and the native text atlases use it.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+
+namespace Engine {
+class Texture;
+}
+
+namespace KVT::Common {
+
+class KVTAtlas;
+
+struct KVTAtlasSprite {
+    const KVTAtlas* atlas = nullptr;
+    std::string spriteName;
+    Engine::Rect spriteRect;
+};
+
+class KVTAtlas {
+public:
+    static constexpr std::int32_t ATLAS_BIN_VERSION = 1;
+
+    KVTAtlas();
+    explicit KVTAtlas(std::shared_ptr<Engine::Texture> texture);
+    // The sprites in the order given; a later one of the same name replaces
+    // an earlier one.
+    KVTAtlas(std::shared_ptr<Engine::Texture> texture,
+             const std::vector<std::pair<std::string, Engine::Rect>>& sprites);
+    ~KVTAtlas();
+    KVTAtlas(const KVTAtlas&) = delete;
+    KVTAtlas& operator=(const KVTAtlas&) = delete;
+
+    bool ContainsSprite(const std::string& name) const;
+    // Null, after logging, when the atlas has no such sprite.
+    const KVTAtlasSprite* Item(const std::string& name) const;
+    std::size_t Count() const { return order_.size(); }
+    // The sprite names in the order they were added.
+    const std::vector<std::string>& SpriteNames() const { return order_; }
+    void AddSprite(const std::string& name, Engine::Rect rect);
+
+    bool Validate(const std::string& code) const { return validationString == code; }
+    const std::string& GetValidationString() const { return validationString; }
+
+    // Packs the textures into a new texture, one sprite per texture named
+    // after it, in list order.
+    void RegenerateAtlas(std::span<const std::shared_ptr<Engine::Texture>> textures);
+
+    // Writes both files under temporary names and renames them into place,
+    // the ".dat" last, so a reader never finds a table beside a half-written
+    // image. False, with no partial files left, when a write fails.
+    bool SaveToFile(const std::filesystem::path& fileName) const;
+    // False for a missing file, another version or code, a short or damaged
+    // table, or an image that does not decode or does not fit the table; the
+    // atlas keeps its previous table and texture then. With justCheck only
+    // the table is read (and kept).
+    bool LoadFromFile(const std::filesystem::path& fileName, const std::string& code,
+                      bool justCheck);
+    bool DoesFileExist(const std::filesystem::path& fileName, const std::string& code) {
+        return LoadFromFile(fileName, code, true);
+    }
+    // Deletes the ".dat" and ".png" of that name where present; false when a
+    // deletion fails.
+    static bool DeleteAtlasFilesForPath(const std::filesystem::path& fileName);
+    // Clears the table and drops the texture.
+    void Dispose();
+
+    std::shared_ptr<Engine::Texture> atlasTexture;
+    std::string validationString;
+
+    // The sprite-table bytes of this atlas, and their reader (false for a
+    // damaged table, another version or another code; *readCode gets the
+    // code found).
+    std::vector<std::uint8_t> EncodeTable() const;
+    static bool DecodeTable(std::span<const std::uint8_t> bytes, const std::string& code,
+                            std::string* readCode,
+                            std::vector<std::pair<std::string, Engine::Rect>>& sprites);
+
+private:
+    std::map<std::string, KVTAtlasSprite, std::less<>> atlasDictionary_;
+    std::vector<std::string> order_;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "content/cards/KVTCustomizationOptions.h"
+
+namespace fs = std::filesystem;
+using namespace KVT::Common;
+
+namespace {
+
+struct Options : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() /
+                   ("options-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<KVTCustomizationOptions> options;
+    void SetUp() override {
+        fs::create_directories(dir);
+        options = KVTCustomizationOptions::MakeStandard(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Touch(const char* name) { std::ofstream(dir / name) << "x"; }
+};
+
+}  // namespace
+
+TEST_F(Options, CustomEntriesCountOnlyWhileAllTheirFilesExist) {
+    ASSERT_EQ(options->GetCustomizationBackgrounds().size(), 4u);
+    EXPECT_EQ(options->GetCustomizationBackgrounds().back()->UniqueId, INT32_MIN);
+    Touch("CustomBackground_por.jpg");
+    EXPECT_EQ(options->GetCustomBackground()->UniqueId, 1);  // the default
+    Touch("CustomBackground_ls.jpg");
+    EXPECT_EQ(options->GetCustomBackground()->UniqueId, INT32_MIN);
+
+    EXPECT_EQ(options->GetCustomCardBack()->UniqueId, 1);
+    Touch("CustomBack.png");
+    EXPECT_EQ(options->GetCustomCardBack()->resourceName, "CustomBack");
+    EXPECT_EQ(options->GetCardBackForId(99), nullptr);
+    EXPECT_EQ(options->GetCardFaceForIdOrDefault(99)->UniqueId, 1);
+    EXPECT_EQ(options->GetCardFaceWithName("FourColor")->UniqueId, 2);
+    EXPECT_TRUE(options->GetCardFaceWithName("FourColor")->is4ColorCardFace);
+}
+
+TEST_F(Options, DefaultsSkipWhatTheDeviceCannotShow) {
+    struct Unavailable : KVTBackgroundDefinition {
+        bool IsOptionAvailableForDeviceType() const override { return false; }
+    };
+    auto hidden = std::make_shared<Unavailable>();
+    hidden->UniqueId = 7;
+    hidden->isDefault = true;
+    auto shown = std::make_shared<KVTBackgroundDefinition>();
+    shown->UniqueId = 8;
+    options->UpdateBackgrounds({hidden, shown});
+    options->LoadRuntimeDefinitions();
+    EXPECT_EQ(options->GetBackgroundForIdOrDefault(42)->UniqueId, 8);
+    EXPECT_EQ(options->GetBackgroundForIdOrDefault(7)->UniqueId, 7);  // active and asked for
+}
+
+TEST_F(Options, DynamicBackgroundsReplaceInPlaceOrComeAfterTheCustomEntry) {
+    auto replacement = std::make_shared<KVTBackgroundDefinition>();
+    replacement->UniqueId = 2;
+    auto fresh = std::make_shared<KVTBackgroundDefinition>();
+    fresh->UniqueId = 50;
+    options->AddDynamicBackgrounds({replacement, fresh});
+    const auto& list = options->GetCustomizationBackgrounds();
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[1], replacement);
+    EXPECT_EQ(list[3]->UniqueId, INT32_MIN);
+    EXPECT_EQ(list[4], fresh);
+}
+
+TEST_F(Options, DarkModeChoicesAreTheLookedUpObjects) {
+    options->darkModeDefinition = {true, 3, 2, 2};
+    EXPECT_TRUE(options->IsDarkModeAvailable());
+    EXPECT_TRUE(options->IsResourceDefinitionForDarkMode(options->GetCardFaceForId(3).get()));
+    EXPECT_FALSE(options->IsResourceDefinitionForDarkMode(options->GetCardFaceForId(1).get()));
+}
+
+TEST(BackgroundDefinition, CropsToTheViewAndFitsWhenAsked) {
+    KVTBackgroundDefinition bg;
+    // A 16:9 landscape view shows the full width and the bottom of a square image.
+    Engine::Rect r = bg.GetUVRectForBackground(16, 9);
+    EXPECT_FLOAT_EQ(r.width, 1);
+    EXPECT_FLOAT_EQ(r.height, 9.0f / 16);
+    EXPECT_FLOAT_EQ(r.y, 0);
+    // Portrait: full height, the middle of the width.
+    r = bg.GetUVRectForBackground(9, 16);
+    EXPECT_FLOAT_EQ(r.width, 9.0f / 16);
+    EXPECT_FLOAT_EQ(r.x, (1 - 9.0f / 16) * 0.5f);
+    bg.horizontalJustification = KVTBackgroundDefinition::BgPortraitCropMode::Right;
+    EXPECT_FLOAT_EQ(bg.GetUVRectForBackground(9, 16).x, 1 - 9.0f / 16);
+    bg.scaleMode = KVTBackgroundDefinition::BgScaleMode::ScaleToFit;
+    EXPECT_EQ(bg.GetUVRectForBackground(9, 16), Engine::Rect(0, 0, 1, 1));
+    bg.rotationMode = KVTBackgroundDefinition::BgRotationMode::RotateInLandscape;
+    EXPECT_TRUE(bg.ShouldRotate(16, 9));
+    EXPECT_FALSE(bg.ShouldRotate(9, 16));
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The ad manager as the game logic sees it: whether an interstitial is due,
+// showing it and rewarded videos, and the remote "ad params". The manager
+// registers as its instance; without it no ad is shown.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundations/core/KVTSingletonBehaviour.h"
+
+namespace KVT::Common {
+
+class KVTAdManager : public KVTSingletonBehaviour<KVTAdManager> {
+public:
+    virtual bool ShouldShowInterstitial() = 0;
+    // True while an ad covers the table: touch input treats the pointer as up.
+    virtual bool ShouldIgnoreInputBelowAd() const = 0;
+    // Called on every frame with the pointer down: a touch ends the ad-showing state.
+    virtual void OnTouchCheckCancelAdShowing() = 0;
+    // Calls onStarted and onShown when an ad is shown, else onNoAd.
+    virtual void DisplayAd(const std::function<void()>& onStarted,
+                           const std::function<void()>& onShown,
+                           const std::function<void()>& onNoAd) = 0;
+    virtual void IncrementNumberOfGamesSinceLastAd() = 0;
+    // A rewarded video with its analytics parameters (game location, reward
+    // type and amount); the result says whether it was watched to the end.
+    enum class RewardedVideoResult : std::int32_t { Rewarded = 0, Skipped = 1, NoAdShown = 2 };
+    struct RewardedVideoParameters {
+        std::string gameLocation;
+        std::string rewardType;
+        std::int32_t rewardAmount = 0;
+    };
+    virtual void DisplayRewardedVideo(const std::function<void()>& onShowStarted,
+                                      const RewardedVideoParameters& parameters,
+                                      const std::function<void(RewardedVideoResult)>& onResult) = 0;
+    // The messages after a skipped video and when no video is available;
+    // onConfirm runs when the player closes them.
+    virtual void ShowNoSkippingMessage(const std::function<void()>& onConfirm) = 0;
+    virtual void ShowAdNotAvailableMessage(const std::function<void()>& onConfirm) = 0;
+    // One remote ad parameter, or none when it is not set.
+    virtual std::optional<std::string> GetAdParam(std::string_view key) const = 0;
+    // The parameter read as a boolean ("true"/"false", "1"/"0") or an integer;
+    // the default when it is missing or does not read as one.
+    bool GetAdParamBool(std::string_view key, bool defaultValue) const;
+    std::int32_t GetAdParamInt(std::string_view key, std::int32_t defaultValue) const;
+
+    bool adsEnabled = true;
+
+protected:
+    KVTAdManager() = default;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,17 @@
+#pragma once
+// The player's sign-in to the maker's account service; present when the
+// manager registers as its instance.
+#include "foundations/core/KVTSingletonBehaviour.h"
+
+namespace KVT::Common {
+
+class KVTAuthenticationManager : public KVTSingletonBehaviour<KVTAuthenticationManager> {
+public:
+    static bool IsAvailable() { return instance() != nullptr && instance()->available; }
+    bool available = true;
+
+protected:
+    KVTAuthenticationManager() = default;
+};
+
+}  // namespace KVT::Common

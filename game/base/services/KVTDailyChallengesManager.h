@@ -1,0 +1,58 @@
+#pragma once
+// The daily-challenge service: a day's challenge deal, fetched asynchronously,
+// the record of each day played and the prompts it offers. The manager
+// registers as its instance; without it there are no daily challenges.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "foundations/core/KVTSingletonBehaviour.h"
+#include "foundations/time/DateTime.h"
+#include "game/base/services/KVTDailyChallengeResults.h"
+#include "game/base/services/KVTDailyChallengesArchives.h"
+#include "game/base/services/KVTIWinningDealsManagerBase.h"
+
+namespace KVT::Common {
+
+class KVTDealBase;
+
+class KVTDailyChallengesManager : public KVTSingletonBehaviour<KVTDailyChallengesManager>,
+                                  public KVTIWinningDealsManagerBase {
+public:
+    // Prompts after a game and at a deal; true when one shows.
+    virtual bool AttemptToShowDCCloudSavePopup(const KVTDailyChallengeResults& results) = 0;
+    virtual bool AttemptToShowInGameReminder() = 0;
+    // Whether the results of the deal offer the future days.
+    virtual bool ShouldShowFutureDCEndGamePopup(const KVTDealBase& deal) const = 0;
+    // Whether the day's challenge is unlocked by watching a rewarded video.
+    virtual bool ShouldShowRVForDate(System::DateTime day) const = 0;
+    virtual bool AttemptToShowLateCrownPrompt(System::DateTime day) = 0;
+    virtual bool AttemptToShowNonPerfectCrownPrompt(System::DateTime day) = 0;
+    virtual bool AttemptToShowNotificationPrompt() = 0;
+    virtual bool AttemptToShowStuckPromptOnDeal(const KVTDealBase& deal) = 0;
+    using OnChallengeLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
+    // The reply carries no deal when the challenge could not be fetched.
+    virtual void GetChallengeForDay(System::DateTime day, System::DateTime currentTime,
+                                    const OnChallengeLoaded& reply) = 0;
+    virtual void SetDataForDay(System::DateTime day, KVTDailyChallengeStatus status,
+                               std::int32_t score, std::int32_t time, std::int32_t moves) = 0;
+    virtual void RefreshNotifications() = 0;
+    virtual bool IsChallengeInProgress(System::DateTime day) const = 0;
+    // A day's challenge without a status becomes viewed.
+    virtual void MarkChallengeViewed(System::DateTime day) = 0;
+    // A day's challenge that was only viewed (or never opened) becomes attempted.
+    virtual void MarkChallengeAttempted(System::DateTime day) = 0;
+    virtual void RemoveDealFromCache(const KVTDealBase& deal) = 0;
+    virtual void FillCache() = 0;
+    virtual const KVTDailyChallengesArchives& archives() const = 0;
+
+    System::DateTime lastDailyChallengeDealtAtTime;
+    bool currentDailyChallengeIsReplay = false;
+    bool notificationsEnabled = false;
+
+protected:
+    KVTDailyChallengesManager() = default;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,38 @@
+#pragma once
+// The daily win streak as the game logic sees it. The manager registers as its
+// instance; without it (or while it is disabled) the streak is skipped.
+#include <cstdint>
+
+#include "foundations/core/KVTSingletonBehaviour.h"
+#include "foundations/time/DateTime.h"
+#include "game/base/services/KVTILogicCloudData.h"
+
+namespace KVT::Common {
+
+class KVTDealBase;
+
+class KVTDailyStreakManager : public KVTSingletonBehaviour<KVTDailyStreakManager>,
+                              public KVTILogicCloudData {
+public:
+    static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
+    virtual bool AttemptToShowDailyStreakNotification() = 0;
+    virtual bool ShouldAvoidLoggingStreakForCurrentDeal(const KVTDealBase* deal) const = 0;
+    virtual void OnGameDealt() = 0;
+    virtual bool IsPerfectWeek() const = 0;
+    virtual void LogDailyWinStreak(System::DateTime now, bool awardRewards,
+                                   bool refreshNotifications) = 0;
+    virtual std::int32_t GetCurrentStreak() const = 0;
+    virtual bool HasSeenDailyStreakAnimationsToday() const = 0;
+    virtual bool IsActivityLogged(System::DateTime day) const = 0;
+    virtual void OnWinningSequencesCompleted() = 0;
+
+    bool featureEnabled = true;
+    bool pendingFreezeAward = false;
+    std::int32_t highestWinStreak = 0;
+    std::int32_t freezesAvailable = 0;
+
+protected:
+    KVTDailyStreakManager() = default;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,38 @@
+#pragma once
+// The shared part of the event managers that deal their own games, as the
+// game logic sees it.
+#include "game/base/services/KVTIEventManager.h"
+#include "game/base/services/KVTILogicCloudData.h"
+
+namespace KVT::Common {
+
+class KVTIGameLogicBase;
+class KVTTouchCardGroup;
+
+class KVTEventManagerBase : public KVTIEventManager, public KVTILogicCloudData {
+public:
+    virtual bool IsPlayingEventDeal() const = 0;
+    // The event's map of levels, the next one unlocked when asked.
+    virtual void ShowSagaMap(bool unlockNextLevel, bool withTransition) = 0;
+    virtual void OnEventDealReset(bool isReplayingSameDeal) = 0;
+    virtual void OnDealComplete() = 0;
+    // Deals the event deal again, or eases its objective and deals it; the
+    // event decides which.
+    virtual void ReplayOrEaseDealObjective() = 0;
+    virtual void ClearCurrDeal() = 0;
+    // Whether the header plays the objective intro at the start of the deal.
+    virtual bool ShouldPlayObjectiveIntroAnimation() const = 0;
+    // Whether the objective of the event's current deal lets auto-complete run.
+    virtual bool ShouldAutoCompleteForCurrDealObjective() const = 0;
+    // The objective of the event's current deal may take a tap move over;
+    // true when it handled the tap itself.
+    virtual bool AttemptOverrideTapToMoveLogic(KVTIGameLogicBase& gameLogic,
+                                               KVTTouchCardGroup& group) = 0;
+    // Whether the header prepares the objective intro before the event's deal.
+    virtual bool ShouldPrepareForObjectiveIntroAnimation() const = 0;
+
+    bool activeEvent = true;
+    bool eventCompleted = false;
+};
+
+}  // namespace KVT::Common

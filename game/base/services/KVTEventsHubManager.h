@@ -1,0 +1,32 @@
+#pragma once
+// The events hub: which event owns a deal, and its page and table button.
+// The manager registers as its instance; without it there is no hub.
+#include <functional>
+
+#include "foundations/core/KVTSingletonBehaviour.h"
+#include "game/base/services/KVTILogicCloudData.h"
+
+namespace KVT::Common {
+
+class KVTDealBase;
+class KVTIEventManager;
+
+class KVTEventsHubManager : public KVTSingletonBehaviour<KVTEventsHubManager>,
+                            public KVTILogicCloudData {
+public:
+    static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
+    // The event manager that owns the deal, or null.
+    virtual KVTIEventManager* GetEventManagerForDeal(const KVTDealBase* deal) const = 0;
+    virtual void RefreshPlayfieldButtonBadge() = 0;
+    // Shows the events hub, animated unless instant; onClose runs when it closes.
+    virtual void ShowEventsHub(bool instant, std::function<void()> onClose) = 0;
+    // The hub's button on the table, when the scene has one.
+    virtual void SetPlayfieldButtonInteractable(bool interactable) = 0;
+
+    bool featureEnabled = true;
+
+protected:
+    KVTEventsHubManager() = default;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,37 @@
+#pragma once
+// A message box: title and text keys, an image, and up to two buttons, each
+// with its text key, colour and the action its press runs (none closes the
+// box only). A named popup (an event's own soft-fail popup) is shown by its
+// name instead of the standard box.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace KVT::Common {
+
+struct KVTMessageBoxButton {
+    enum class ButtonColor : std::int32_t { Blue = 0, Green = 1, Red = 2, Grey = 3, Gold = 4 };
+    std::string text;
+    std::function<void()> action;
+    ButtonColor color = ButtonColor::Blue;
+};
+
+struct KVTMessageBoxConfig {
+    std::string title;
+    std::string message;
+    std::string image;
+    KVTMessageBoxButton button1;
+    KVTMessageBoxButton button2;
+    bool button2Hidden = false;
+    bool cancelable = true;
+    // Run when the box is closed without a button (back key, outside tap).
+    std::function<void()> cancelAction;
+    // An optional check box (its text key and first state) and the action run
+    // once the box has gone, given whether the box was checked.
+    std::string checkBoxText;
+    bool checkBoxChecked = false;
+    std::function<void(bool checked)> onDismissed;
+    std::string popupName;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,38 @@
+#pragma once
+// Local notifications and the platform's notification permission, as the
+// game logic asks for them. The manager registers as its instance.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "foundations/core/KVTSingletonBehaviour.h"
+
+namespace KVT::Common {
+
+class KVTNotificationManager : public KVTSingletonBehaviour<KVTNotificationManager> {
+public:
+    enum class PermissionStatus : std::int32_t {
+        NotRequested,
+        Allowed,
+        Denied,
+        DeniedDontAskAgain,
+        RequestPending,
+        NotificationsBlockedForApp,
+    };
+    virtual PermissionStatus GetPermissionStatus() const = 0;
+    virtual bool AttemptToShowPendingNotificationPermissionPrompt(std::string_view key) = 0;
+    // Asks the platform; onResult runs with whether notifications are enabled.
+    virtual void RegisterForLocalNotifications(const std::function<void(bool)>& onResult) = 0;
+    virtual void RefreshLocalNotifications() = 0;
+    // Reports the choice made in a popup.
+    virtual void FirePopupClickedEvent(std::string_view popup, std::string_view choice) = 0;
+
+    // The device's Android SDK level as the platform reports it.
+    std::string androidSdkVersion = "33";
+
+protected:
+    KVTNotificationManager() = default;
+};
+
+}  // namespace KVT::Common

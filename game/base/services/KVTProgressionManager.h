@@ -1,0 +1,40 @@
+#pragma once
+// The player's experience and level as the game logic sees them: a win adds
+// experience, and the level changes queue for presentation. The manager
+// registers as its instance; without it (or while it is disabled) there is
+// no progression.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "foundations/core/KVTSingletonBehaviour.h"
+#include "game/base/services/KVTDailyChallengeResults.h"
+#include "game/base/services/KVTGameWonExpResult.h"
+
+namespace KVT::Common {
+
+class KVTDealBase;
+
+class KVTProgressionManager : public KVTSingletonBehaviour<KVTProgressionManager> {
+public:
+    static bool IsProgressionEnabled() { return instance() != nullptr && instance()->enabled; }
+    // Adds the win's experience and queues the level change it makes.
+    virtual KVTGameWonExpResult AddExpForGameWon(const KVTDealBase* deal,
+                                                 const KVTDailyChallengeResults& dc) = 0;
+    // The front of the queue of level changes.
+    virtual bool GetDeltaWillLevel() const = 0;
+    virtual std::int32_t GetDeltaCurrentLevel() const = 0;
+    virtual std::int32_t GetDeltaNextLevel() const = 0;
+    virtual void DequeueProgressionDeltaQueue() = 0;
+    // The player's level and experience for the analytics events.
+    virtual std::map<std::string, std::string, std::less<>> GetProgressionEventInformation()
+        const = 0;
+
+    bool enabled = true;
+
+protected:
+    KVTProgressionManager() = default;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,30 @@
+#pragma once
+// The puzzle pieces a win may earn, as the game logic sees them. The manager
+// registers as its instance; without it no piece is awarded.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "foundations/core/KVTSingletonBehaviour.h"
+#include "game/base/services/KVTPuzzleUpdateResult.h"
+
+namespace KVT::Common {
+
+class KVTPuzzleManager : public KVTSingletonBehaviour<KVTPuzzleManager> {
+public:
+    virtual bool ShouldSuppressPuzzlePiecePrompt() const = 0;
+    virtual bool AttemptToShowFirstPieceEarnedExplanationPopup() = 0;
+    virtual bool AttemptToShowEndOfContentPrompt() = 0;
+    virtual void ShowPuzzleGallery(std::string_view analyticsName) = 0;
+    virtual KVTPuzzleUpdateResult AwardNewPieceIfPossible() = 0;
+    virtual bool ShouldShowPuzzlePieceVisuals() const = 0;
+    // Marks a puzzle deal in the deal's analytics.
+    virtual void AddPuzzleDealParameters(
+        std::map<std::string, std::string, std::less<>>& p) const = 0;
+
+protected:
+    KVTPuzzleManager() = default;
+};
+
+}  // namespace KVT::Common

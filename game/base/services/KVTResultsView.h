@@ -1,0 +1,23 @@
+#pragma once
+// The results view of a won deal as the game logic configures it.
+#include <cstdint>
+#include <functional>
+
+#include "game/base/services/KVTResultButtonConfig.h"
+#include "game/base/services/KVTResultIcons.h"
+#include "game/base/services/LeaderboardImages.h"
+
+namespace KVT::Common {
+
+class KVTResultsView {
+public:
+    virtual ~KVTResultsView() = default;
+    virtual void SetResultIcon(KVTResultIcons icon) = 0;
+    virtual void SetButton(int index, const KVTResultButtonConfig& config) = 0;
+    virtual void SetLeaderboardButton(std::int32_t rankedLeaderboards, LeaderboardImages image,
+                                      std::function<void()> action) = 0;
+    virtual void SetPuzzlePieceButton(std::function<void()> action) = 0;
+    virtual void SetUpForBrainTraining(std::function<void()> action) = 0;
+};
+
+}  // namespace KVT::Common

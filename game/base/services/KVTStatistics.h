@@ -1,0 +1,45 @@
+#pragma once
+// The statistics store: counts started, lost and won games and saves them.
+#include <cstdint>
+#include <string_view>
+
+#include "foundations/core/KVTISaveable.h"
+#include "game/base/services/KVTPlayerData.h"
+
+namespace KVT::Common {
+
+class KVTDealBase;
+class KVTGameLogicState;
+class KVTIStorageReader;
+class KVTIStorageWriter;
+
+class KVTStatistics : public KVTISaveable {
+public:
+    static constexpr std::string_view GAMES_STARTED_KEY = "Stats.GamesStarted";
+    static constexpr std::string_view GAMES_WON_KEY = "Stats.GamesWon";
+    static constexpr std::string_view GAMES_LOST_KEY = "Stats.GamesLost";
+
+    virtual void UpdateGameStartedStatistics(const KVTDealBase& deal, bool isReplay);
+    virtual void UpdateGameLostStatistics(const KVTDealBase* deal, const KVTGameLogicState& state);
+    virtual void UpdateGameWonStatistics(const KVTDealBase* deal, const KVTGameLogicState& state);
+    void SaveMyData(KVTIStorageWriter& writer) override;
+    void LoadMyData(KVTIStorageReader& reader) override;
+    // Cloud merge: each count takes the larger of the local and the cloud value.
+    virtual void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData);
+    virtual void SaveFreeToGallionCloudData(KVTIStorageWriter& writer) { SaveMyData(writer); }
+    virtual void ResetPlayerAccountData() {
+        numGamesEverStarted = numGamesEverWon = numGamesLost = 0;
+    }
+    // The counts as player data ("stat_games_started", "stat_games_won", "stat_games_lost").
+    virtual void AddPlayerStatsToDictionary(KVTPlayerData& data) const {
+        data["stat_games_started"] = numGamesEverStarted;
+        data["stat_games_won"] = numGamesEverWon;
+        data["stat_games_lost"] = numGamesLost;
+    }
+
+    std::int32_t numGamesEverStarted = 0;
+    std::int32_t numGamesEverWon = 0;
+    std::int32_t numGamesLost = 0;
+};
+
+}  // namespace KVT::Common

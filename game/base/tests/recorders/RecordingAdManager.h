@@ -1,0 +1,47 @@
+#pragma once
+// An ad manager whose interstitial shows at once while one is available; no
+// rewarded video is ever available.
+#include <map>
+#include <string>
+
+#include "game/base/services/KVTAdManager.h"
+
+namespace KVT::Testing {
+
+class RecordingAdManager : public Common::KVTAdManager {
+public:
+    bool ShouldShowInterstitial() override { return interstitialDue; }
+    bool ShouldIgnoreInputBelowAd() const override { return false; }
+    void OnTouchCheckCancelAdShowing() override {}
+    void DisplayAd(const std::function<void()>& onStarted, const std::function<void()>& onShown,
+                   const std::function<void()>& onNoAd) override {
+        if (!adAvailable) {
+            if (onNoAd) onNoAd();
+            return;
+        }
+        if (onStarted) onStarted();
+        if (onShown) onShown();
+    }
+    void IncrementNumberOfGamesSinceLastAd() override {}
+    void DisplayRewardedVideo(const std::function<void()>&, const RewardedVideoParameters&,
+                              const std::function<void(RewardedVideoResult)>& onResult) override {
+        if (onResult) onResult(RewardedVideoResult::NoAdShown);
+    }
+    void ShowNoSkippingMessage(const std::function<void()>& onConfirm) override {
+        if (onConfirm) onConfirm();
+    }
+    void ShowAdNotAvailableMessage(const std::function<void()>& onConfirm) override {
+        if (onConfirm) onConfirm();
+    }
+    std::optional<std::string> GetAdParam(std::string_view key) const override {
+        auto it = adParams.find(key);
+        if (it == adParams.end()) return std::nullopt;
+        return it->second;
+    }
+
+    bool interstitialDue = false;
+    bool adAvailable = true;
+    std::map<std::string, std::string, std::less<>> adParams;
+};
+
+}  // namespace KVT::Testing

@@ -1,0 +1,16 @@
+#pragma once
+#include "game/base/services/KVTBrainTrainingEventsManager.h"
+#include "game/base/tests/recorders/RecordingEventManager.h"
+
+namespace KVT::Testing {
+
+class RecordingBrainTrainingEventsManager
+    : public RecordingEventManager<Common::KVTBrainTrainingEventsManager> {
+public:
+    bool IsMiniGameActive() const override { return miniGameActive; }
+    void OnEventGameDealt() override { ++eventGamesDealt; }
+    bool miniGameActive = false;
+    std::int32_t eventGamesDealt = 0;
+};
+
+}  // namespace KVT::Testing

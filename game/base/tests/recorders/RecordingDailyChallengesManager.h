@@ -1,0 +1,70 @@
+#pragma once
+// A daily-challenge manager over recording archives; each test supplies the
+// challenge fetch.
+#include <optional>
+
+#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/tests/recorders/RecordingDailyChallengesArchives.h"
+#include "game/base/tests/recorders/RecordingPromptOffers.h"
+#include "game/base/tests/recorders/RecordingWinningDealLeaderboards.h"
+
+namespace KVT::Testing {
+
+class RecordingDailyChallengesManager
+    : public RecordingWinningDealLeaderboards<Common::KVTDailyChallengesManager>,
+      public RecordingPromptOffers {
+public:
+    using Status = Common::KVTDailyChallengeStatus;
+    bool AttemptToShowDCCloudSavePopup(const Common::KVTDailyChallengeResults&) override {
+        return Offer("DCCloudSavePopup");
+    }
+    bool AttemptToShowInGameReminder() override { return Offer("DCInGameReminder"); }
+    bool ShouldShowFutureDCEndGamePopup(const Common::KVTDealBase&) const override {
+        return futureDaysPopup;
+    }
+    bool ShouldShowRVForDate(System::DateTime) const override { return false; }
+    bool AttemptToShowLateCrownPrompt(System::DateTime) override {
+        return Offer("LateCrownPrompt");
+    }
+    bool AttemptToShowNonPerfectCrownPrompt(System::DateTime) override {
+        return Offer("NonPerfectCrownPrompt");
+    }
+    bool AttemptToShowNotificationPrompt() override { return Offer("DCNotificationPrompt"); }
+    bool AttemptToShowStuckPromptOnDeal(const Common::KVTDealBase&) override {
+        return Offer("DCStuckPromptOnDeal");
+    }
+    // A completed day stays completed when it is played again.
+    void SetDataForDay(System::DateTime day, Status status, std::int32_t score, std::int32_t time,
+                       std::int32_t moves) override {
+        auto& data = archivesData.days[day.Date()];
+        if (!Common::IsCompletedStatus(data.status)) data.status = status;
+        data.score = std::max(data.score, score);
+        data.time = time;
+        data.moves = moves;
+        ++data.timesRecorded;
+    }
+    void RefreshNotifications() override {}
+    bool IsChallengeInProgress(System::DateTime day) const override {
+        return challengeInProgress && challengeInProgress->Date() == day.Date();
+    }
+    void MarkChallengeViewed(System::DateTime day) override {
+        auto& data = archivesData.days[day.Date()];
+        if (data.status == Status::NeverAttempted) data.status = Status::Viewed;
+    }
+    void MarkChallengeAttempted(System::DateTime day) override {
+        auto& data = archivesData.days[day.Date()];
+        if (data.status == Status::NeverAttempted || data.status == Status::Viewed)
+            data.status = Status::Attempted;
+        ++data.attempts;
+    }
+    void RemoveDealFromCache(const Common::KVTDealBase&) override {}
+    void FillCache() override { ++cacheFills; }
+    const Common::KVTDailyChallengesArchives& archives() const override { return archivesData; }
+
+    RecordingDailyChallengesArchives archivesData;
+    bool futureDaysPopup = false;
+    std::optional<System::DateTime> challengeInProgress;
+    std::int32_t cacheFills = 0;
+};
+
+}  // namespace KVT::Testing

@@ -1,0 +1,44 @@
+#pragma once
+// A daily streak that logs each day once and counts up.
+#include <algorithm>
+#include <vector>
+
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/tests/recorders/RecordingPromptOffers.h"
+#include "game/base/tests/recorders/WithoutCloudData.h"
+
+namespace KVT::Testing {
+
+class RecordingDailyStreakManager : public WithoutCloudData<Common::KVTDailyStreakManager>,
+                                    public RecordingPromptOffers {
+public:
+    bool AttemptToShowDailyStreakNotification() override {
+        return Offer("DailyStreakNotification");
+    }
+    bool ShouldAvoidLoggingStreakForCurrentDeal(const Common::KVTDealBase* deal) const override {
+        return deal == nullptr || deal->type == Common::KVTDealBase::Type::Multi;
+    }
+    void OnGameDealt() override { ++gamesDealt; }
+    bool IsPerfectWeek() const override { return perfectWeek; }
+    void LogDailyWinStreak(System::DateTime now, bool, bool) override {
+        if (!IsActivityLogged(now)) {
+            loggedDays.push_back(now.Date());
+            ++currentStreak;
+        }
+    }
+    std::int32_t GetCurrentStreak() const override { return currentStreak; }
+    bool HasSeenDailyStreakAnimationsToday() const override { return seenAnimationsToday; }
+    bool IsActivityLogged(System::DateTime day) const override {
+        return std::find(loggedDays.begin(), loggedDays.end(), day.Date()) != loggedDays.end();
+    }
+    void OnWinningSequencesCompleted() override {}
+
+    bool perfectWeek = false;
+    std::int32_t currentStreak = 0;
+    bool seenAnimationsToday = false;
+    std::vector<System::DateTime> loggedDays;
+    std::int32_t gamesDealt = 0;
+};
+
+}  // namespace KVT::Testing

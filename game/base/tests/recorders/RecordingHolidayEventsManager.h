@@ -1,0 +1,14 @@
+#pragma once
+#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/tests/recorders/RecordingEventManager.h"
+
+namespace KVT::Testing {
+
+class RecordingHolidayEventsManager
+    : public RecordingEventManager<Common::KVTHolidayEventsManager> {
+public:
+    void ShowEventFailedPopup() override { ++failedPopupsShown; }
+    std::int32_t failedPopupsShown = 0;
+};
+
+}  // namespace KVT::Testing

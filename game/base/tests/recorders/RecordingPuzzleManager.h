@@ -1,0 +1,35 @@
+#pragma once
+// A puzzle manager that awards a piece while one is available.
+#include <vector>
+
+#include "game/base/services/KVTPuzzleManager.h"
+#include "game/base/tests/recorders/RecordingPromptOffers.h"
+
+namespace KVT::Testing {
+
+class RecordingPuzzleManager : public Common::KVTPuzzleManager, public RecordingPromptOffers {
+public:
+    bool ShouldSuppressPuzzlePiecePrompt() const override { return suppressPrompt; }
+    bool AttemptToShowFirstPieceEarnedExplanationPopup() override {
+        return Offer("FirstPieceEarnedExplanationPopup");
+    }
+    bool AttemptToShowEndOfContentPrompt() override { return Offer("EndOfContentPrompt"); }
+    void ShowPuzzleGallery(std::string_view) override {}
+    Common::KVTPuzzleUpdateResult AwardNewPieceIfPossible() override {
+        ++awardAttempts;
+        return {pieceAvailable};
+    }
+    bool ShouldShowPuzzlePieceVisuals() const override { return showVisuals; }
+    void AddPuzzleDealParameters(
+        std::map<std::string, std::string, std::less<>>& p) const override {
+        if (puzzleDeal) p["parameter_puzzledeal"] = "Yes";
+    }
+
+    bool suppressPrompt = false;
+    bool puzzleDeal = false;
+    bool pieceAvailable = true;
+    bool showVisuals = true;
+    std::int32_t awardAttempts = 0;
+};
+
+}  // namespace KVT::Testing

@@ -1,0 +1,18 @@
+#pragma once
+#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/tests/recorders/RecordingPromptOffers.h"
+
+namespace KVT::Testing {
+
+class RecordingTimedEventLibraryManager : public Common::KVTTimedEventLibraryManager,
+                                          public RecordingPromptOffers {
+public:
+    bool AttemptToShowAfterGamePrompts() override { return Offer("TimedEventAfterGamePrompts"); }
+    bool ShowPromptForDeal() override { return Offer("TimedEventDealPrompt"); }
+    void UpdateActiveEventStatusIfNeeded() override { ++statusUpdates; }
+    void OnGameWon() override { ++gamesWon; }
+    std::int32_t statusUpdates = 0;
+    std::int32_t gamesWon = 0;
+};
+
+}  // namespace KVT::Testing

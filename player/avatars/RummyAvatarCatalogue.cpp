@@ -1,0 +1,111 @@
+#include "player/avatars/RummyAvatarCatalogue.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/render/Texture.h"
+#include "foundations/logging/KVTLogger.h"
+
+namespace Rummy::Avatars {
+
+using namespace TBX::Avatars;
+using KVT::Common::KVTLogger;
+
+namespace {
+
+// A file name inside the catalogue's folder: no absolute path, no "..".
+bool IsInsideFolder(const std::string& file) {
+    const std::filesystem::path p(file);
+    if (file.empty() || p.is_absolute()) return false;
+    for (const auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+template <typename T>
+bool Fill(T& d, const nlohmann::json& e, const std::string& folder) {
+    if (!e.is_object() || !e.contains("id") || !e["id"].is_number_integer()) return false;
+    d.uniqueId = e["id"].get<std::int32_t>();
+    d.displayOrder = e.value("displayOrder", 0);
+    d.isDefault = e.value("default", false);
+    d.isActive = e.value("active", true);
+    d.isPremiumOption = e.value("premium", false);
+    d.name = e.value("name", std::string());
+    if constexpr (std::is_base_of_v<TBXAvatarDefinition, T>) {
+        const std::string file = e.value("file", std::string());
+        if (!IsInsideFolder(file)) return false;
+        d.assetBundleName = folder;
+        d.modernAvatarAssetBundleName = folder;
+        d.resourceName = file;
+    }
+    return true;
+}
+
+template <typename T>
+DefinitionList<T> ReadList(const nlohmann::json& root, const char* key, const std::string& folder,
+                           const std::function<void(T&, const nlohmann::json&)>& extra = {}) {
+    DefinitionList<T> out;
+    const auto it = root.find(key);
+    if (it == root.end() || !it->is_array()) return out;
+    for (const auto& e : *it) {
+        auto d = std::make_shared<T>();
+        try {
+            if (!Fill(*d, e, folder)) throw std::runtime_error("bad entry");
+            if (extra) extra(*d, e);
+        } catch (const std::exception&) {
+            KVTLogger::LogWarning(std::string("[Avatar] Skipped a malformed ") + key + " entry");
+            continue;
+        }
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool LoadAvatarCatalogue(const std::filesystem::path& cataloguePath,
+                         RummyCustomizationOptions& options) {
+    std::ifstream in(cataloguePath);
+    if (!in) {
+        KVTLogger::LogError("[Avatar] No avatar catalogue at " + cataloguePath.string());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        KVTLogger::LogError("[Avatar] Malformed avatar catalogue " + cataloguePath.string());
+        return false;
+    }
+    const std::string folder = cataloguePath.parent_path().string();
+    auto colours = ReadList<AvatarHairColor>(
+        root, "hairColors", folder, [](AvatarHairColor& d, const nlohmann::json& e) {
+            const auto c = e.at("color").get<std::vector<float>>();
+            if (c.size() != 4) throw std::runtime_error("colour");
+            d.color = Engine::Color(c[0], c[1], c[2], c[3]);
+        });
+    auto hats =
+        ReadList<AvatarHat>(root, "hats", folder, [](AvatarHat& d, const nlohmann::json& e) {
+            d.pairedOverlayForMigration = e.value("pairedOverlayForMigration", -1);
+        });
+    options.onlineAvatarDefinitions.SetDefinitions(
+        ReadList<AvatarBase>(root, "bases", folder),
+        ReadList<AvatarHairstyle>(root, "hairstyles", folder), std::move(colours),
+        ReadList<AvatarOverlay>(root, "overlays", folder), std::move(hats));
+    for (auto& flag : ReadList<TBXAvatarDefinition>(root, "flags", folder)) {
+        options.flagAvatarDefinitions.push_back(std::move(flag));
+    }
+    return true;
+}
+
+TBXAvatarTextureLoader MakeFileTextureLoader() {
+    return
+        [](const std::string& folder, const std::string& file) -> std::shared_ptr<Engine::Texture> {
+            if (!IsInsideFolder(file)) return nullptr;
+            return Engine::Texture::LoadFile(std::filesystem::path(folder) / file);
+        };
+}
+
+}  // namespace Rummy::Avatars

@@ -1,0 +1,391 @@
+#include "player/avatars/RummyAvatarManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "engine/render/Texture.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "game/bots/data/RummyBotDefinition.h"
+#include "player/avatars/RummyRegionDetector.h"
+
+namespace Rummy::Avatars {
+
+using KVT::Common::KVTLogger;
+using TBX::Avatars::TBXOnlineAvatarData;
+
+namespace {
+
+template <typename List>
+List SortedActive(const List& source) {
+    List out;
+    for (const auto& d : source) {
+        if (d && d->isActive) out.push_back(d);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return a->displayOrder < b->displayOrder;
+    });
+    return out;
+}
+
+// Stored list entries are few; a longer text is not one of ours.
+constexpr std::size_t kMaxPersistedListLength = 64 * 1024;
+
+}  // namespace
+
+// ---- Persisted picture avatars ----
+
+RummyPersistedAvatarDefinition::RummyPersistedAvatarDefinition(std::int32_t id, std::int32_t order,
+                                                               std::filesystem::path path)
+    : pngFullPath(std::move(path)) {
+    uniqueId = id;
+    name = "persisted_avatar_" + std::to_string(id);
+    displayOrder = order;
+    isDefault = false;
+    isActive = true;
+}
+
+std::shared_ptr<Engine::Texture> RummyPersistedAvatarDefinition::GetOrLoadTexture() {
+    if (cachedTexture) return cachedTexture;
+    std::error_code ec;
+    if (pngFullPath.empty() || !std::filesystem::exists(pngFullPath, ec)) return nullptr;
+    cachedTexture = Engine::Texture::LoadFile(pngFullPath);
+    return cachedTexture;
+}
+
+// ---- Catalogue ----
+
+std::shared_ptr<const TBXAvatarDefinition> RummyCustomizationOptions::FindFlagAvatarDefinitionById(
+    std::int32_t id) const {
+    for (const auto& d : flagAvatarDefinitions) {
+        if (d && d->uniqueId == id) return d;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const TBXAvatarDefinition> RummyCustomizationOptions::FindAvatarDefinitionById(
+    std::int32_t id) const {
+    if (id >= FLAG_AVATAR_ID_MIN && id <= FLAG_AVATAR_ID_MAX) {
+        if (auto flag = FindFlagAvatarDefinitionById(id)) return flag;
+    }
+    for (const auto& d : avatarDefinitions) {
+        if (d && d->uniqueId == id) return d;
+    }
+    return nullptr;
+}
+
+const RummyCustomizationOptions::List& RummyCustomizationOptions::GetAvatars() {
+    if (!cachedSortedUserDefinitions) cachedSortedUserDefinitions = SortedActive(avatarDefinitions);
+    return *cachedSortedUserDefinitions;
+}
+
+const RummyCustomizationOptions::List& RummyCustomizationOptions::GetAvatarFlags() {
+    if (!cachedSortedFlagDefinitions)
+        cachedSortedFlagDefinitions = SortedActive(flagAvatarDefinitions);
+    return *cachedSortedFlagDefinitions;
+}
+
+std::string RummyCustomizationOptions::GetFlagCountryNameKey(const TBXAvatarDefinition* flag) {
+    return flag ? std::string(WORLD_CUP_COUNTRY_NAME_PREFIX) + flag->name : std::string();
+}
+
+// ---- Manager ----
+
+RummyAvatarManager::RummyAvatarManager(RummyCustomizationOptions& argOptions,
+                                       std::filesystem::path argFilesFolder,
+                                       RummyAvatarServices argServices)
+    : options(argOptions),
+      filesFolder(std::move(argFilesFolder)),
+      services(std::move(argServices)) {}
+
+void RummyAvatarManager::SetUsersCurrAvatarId(std::int32_t id) {
+    if (id == usersCurrAvatarId) return;
+    usersCurrAvatarId = id;
+    if (services.refreshUserSeat) services.refreshUserSeat();
+}
+
+void RummyAvatarManager::SetUsersOnlineAvatarData(const TBXOnlineAvatarData& data) {
+    if (usersOnlineAvatarData.DoIdsMatch(&data)) return;
+    usersOnlineAvatarData = data;
+    storedOnlineAvatarText.reset();  // the user's new choice is saved from now on
+    if (services.refreshUserSeat) services.refreshUserSeat();
+}
+
+std::shared_ptr<Engine::Texture> RummyAvatarManager::GetRelaxedAvatarForUniqueId(
+    std::int32_t spriteId) const {
+    return services.spriteById ? services.spriteById(spriteId, AVATAR_RELAXED) : nullptr;
+}
+std::shared_ptr<Engine::Texture> RummyAvatarManager::GetRelaxedAvatarForShortenedUniqueId(
+    std::int32_t id) const {
+    return GetRelaxedAvatarForUniqueId(id + relaxedAvatarSpriteIDOffset);
+}
+std::shared_ptr<Engine::Texture> RummyAvatarManager::GetLeaguesAvatarForUniqueId(
+    std::int32_t spriteId) const {
+    return services.spriteById ? services.spriteById(spriteId, AVATAR_LEAGUES) : nullptr;
+}
+
+std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAvatarForBotDefinition(
+    const Rummy::Bots::RummyBotDefinition& bot) const {
+    if (bot.avatarSpriteId <= 0) return nullptr;
+    return GetRelaxedAvatarForUniqueId(bot.avatarSpriteId);
+}
+
+std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAvatarForUniqueBotId(
+    std::int32_t botId,
+    const std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>>& bots) const {
+    for (const auto& bot : bots) {
+        if (bot && bot->GetUniqueId() == botId) return GetAvatarForBotDefinition(*bot);
+    }
+    return nullptr;
+}
+
+std::int32_t RummyAvatarManager::GetWorldCupOpponentFlagId() const {
+    const bool europe = RummyRegionDetector::IsUserInEurope(
+        services.deviceCountryCode ? services.deviceCountryCode() : std::string());
+    std::int32_t flag = europe ? RummyCustomizationOptions::FLAG_AVATAR_ID_USA
+                               : RummyCustomizationOptions::FLAG_AVATAR_ID_GERMANY;
+    if (usersCurrAvatarId == flag) {
+        flag = flag == RummyCustomizationOptions::FLAG_AVATAR_ID_USA
+                   ? RummyCustomizationOptions::FLAG_AVATAR_ID_GERMANY
+                   : RummyCustomizationOptions::FLAG_AVATAR_ID_USA;
+    }
+    return flag;
+}
+
+std::vector<std::shared_ptr<const TBXAvatarDefinition>>
+RummyAvatarManager::GetOfflineAvatarDefinitions() {
+    std::vector<std::shared_ptr<const TBXAvatarDefinition>> out = options.GetAvatars();
+    if (persistedUnlockedAvatars.empty()) return out;
+    out.insert(out.end(), persistedUnlockedAvatars.begin(), persistedUnlockedAvatars.end());
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return a->displayOrder < b->displayOrder;
+    });
+    return out;
+}
+
+std::shared_ptr<const TBXAvatarDefinition> RummyAvatarManager::GetOfflineAvatarDefinition() const {
+    if (auto d = options.FindAvatarDefinitionById(usersCurrAvatarId)) return d;
+    return FindPersistedAvatarDefinitionById(usersCurrAvatarId);
+}
+
+std::shared_ptr<RummyPersistedAvatarDefinition>
+RummyAvatarManager::FindPersistedAvatarDefinitionById(std::int32_t id) const {
+    for (const auto& d : persistedUnlockedAvatars) {
+        if (d->uniqueId == id) return d;
+    }
+    return nullptr;
+}
+
+std::filesystem::path RummyAvatarManager::AvatarsDir() const {
+    return filesFolder / PERSISTED_UNLOCKED_AVATARS_DIR;
+}
+
+bool RummyAvatarManager::IsPersistedAvatarFileName(std::string_view name) {
+    constexpr std::string_view ext = ".png";
+    if (name.size() <= ext.size() || name.substr(name.size() - ext.size()) != ext) return false;
+    const std::string_view stem = name.substr(0, name.size() - ext.size());
+    return std::all_of(stem.begin(), stem.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+}
+
+void RummyAvatarManager::RemovePersistedAvatar(std::int32_t id) {
+    for (auto i = persistedUnlockedAvatars.size(); i-- > 0;) {
+        auto& d = persistedUnlockedAvatars[i];
+        if (d->uniqueId != id) continue;
+        const std::filesystem::path path = d->GetPngFullPath();
+        d->Cleanup();
+        persistedUnlockedAvatars.erase(persistedUnlockedAvatars.begin() + static_cast<long>(i));
+        // Only our own files in our own folder are ever deleted.
+        std::error_code ec;
+        if (!path.empty() && IsPersistedAvatarFileName(path.filename().string()) &&
+            path.parent_path() == AvatarsDir() && std::filesystem::exists(path, ec)) {
+            std::filesystem::remove(path, ec);
+        }
+    }
+}
+
+void RummyAvatarManager::UnlockAvatar(std::int32_t id, const Engine::Texture* texture,
+                                      std::int32_t displayOrder) {
+    if (!texture) {
+        KVTLogger::LogError("UnlockAvatar called with null texture for id " + std::to_string(id));
+        return;
+    }
+    // A square picture with the source centred on transparent pixels.
+    const int w = texture->Width();
+    const int h = texture->Height();
+    const int s = std::max(w, h);
+    Engine::Texture square(s, s);
+    square.Fill(Engine::Color32{0, 0, 0, 0});
+    const int ox = (s - w) / 2;
+    const int oy = (s - h) / 2;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) square.SetPixel(ox + x, oy + y, texture->GetPixel(x, y));
+    }
+    const std::vector<std::uint8_t> bytes = square.EncodePng();
+    if (bytes.empty()) return;
+    RemovePersistedAvatar(id);
+    std::error_code ec;
+    std::filesystem::create_directories(AvatarsDir(), ec);
+    const std::filesystem::path path = AvatarsDir() / (std::to_string(id) + ".png");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        KVTLogger::LogError("UnlockAvatar could not write " + path.string());
+        return;
+    }
+    persistedUnlockedAvatars.push_back(
+        std::make_shared<RummyPersistedAvatarDefinition>(id, displayOrder, path));
+}
+
+std::shared_ptr<Engine::Texture> RummyAvatarManager::RenderOnlineAvatarForData(
+    TBXOnlineAvatarData data, int seat, bool returnEmptyOnError) {
+    auto& slot = onlineAvatars[seat];
+    if (!slot) slot = std::make_unique<CachedOnlineAvatar>(services.componentLoader);
+    auto& catalogue = options.onlineAvatarDefinitions;
+    data.ResolveDefinitions(catalogue);
+    const std::string hash = data.GetHashFromComponentDefinitions();
+    if (slot->sprite && hash == slot->lastRenderedHash) return slot->sprite;
+    slot->renderer.SetComponentsFromAvatarData(data);
+    auto rendered = slot->renderer.RenderAvatarIfNeeded(true);
+    if (!rendered) {
+        if (!returnEmptyOnError) return nullptr;
+        auto empty = std::make_shared<Engine::Texture>(1, 1, "avatar_empty");
+        empty->Fill(Engine::Color32{0, 0, 0, 0});
+        slot->sprite = std::move(empty);
+        slot->lastRenderedHash.clear();
+        return slot->sprite;
+    }
+    slot->renderer.Cleanup();
+    slot->sprite = std::move(rendered);
+    slot->lastRenderedHash = hash;
+    return slot->sprite;
+}
+
+// ---- Hats and names ----
+
+std::string RummyAvatarManager::GetAvatarHatNameFromHatID(std::int32_t hatId) {
+    for (const auto& hat : options.onlineAvatarDefinitions.GetHats(false)) {
+        if (hat->uniqueId == hatId) return hat->name;
+    }
+    return std::string(NO_HAT_EQUIPPED_NAME);
+}
+
+void RummyAvatarManager::EquippedAvatarWithRewardedHat(std::int32_t hatId) {
+    TBXOnlineAvatarData data = usersOnlineAvatarData;
+    if (GetAvatarHatNameFromHatID(hatId) != NO_HAT_EQUIPPED_NAME) data.hatId = hatId;
+    SetUsersOnlineAvatarData(data);
+}
+
+std::string RummyAvatarManager::FilterNameInput(std::string_view typed) {
+    constexpr std::size_t kMaxLength = 16;
+    std::string out;
+    for (char c : typed) {
+        const bool ok =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ';
+        if (ok && out.size() < kMaxLength) out += c;
+    }
+    return out;
+}
+
+bool RummyAvatarManager::IsNameInputSubmittable(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") != std::string_view::npos;
+}
+
+// ---- Persistence ----
+
+void RummyAvatarManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
+    writer.SetInt(USERS_CURR_AVATAR_ID_KEY, usersCurrAvatarId);
+    writer.SetString(USERS_CURRENT_NAME_KEY, usersCurrentName);
+    writer.SetBool(NEEDS_TO_SELECT_ONLINE_AVATAR_KEY, needsToSelectOnlineAvatar);
+    const std::string avatarText =
+        storedOnlineAvatarText ? *storedOnlineAvatarText : usersOnlineAvatarData.ToString();
+    writer.SetString(USERS_ONLINE_AVATAR_DATA_KEY, avatarText);
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (const auto& d : persistedUnlockedAvatars) {
+        nlohmann::ordered_json e;
+        e["id"] = d->uniqueId;
+        e["displayOrder"] = d->displayOrder;
+        e["file"] = d->GetPngFullPath().filename().string();
+        entries.push_back(std::move(e));
+    }
+    nlohmann::ordered_json list;
+    list["entries"] = std::move(entries);
+    writer.SetString(PERSISTED_UNLOCKED_AVATARS_KEY, list.dump());
+}
+
+void RummyAvatarManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
+    usersCurrAvatarId = reader.GetInt(USERS_CURR_AVATAR_ID_KEY, DEFAULT_AVATAR_ID);
+    usersCurrentName = reader.GetString(USERS_CURRENT_NAME_KEY, "YOU").value_or("YOU");
+    needsToSelectOnlineAvatar = reader.GetBool(NEEDS_TO_SELECT_ONLINE_AVATAR_KEY, true);
+
+    auto& catalogue = options.onlineAvatarDefinitions;
+    usersOnlineAvatarData = TBXOnlineAvatarData();
+    storedOnlineAvatarText.reset();
+    if (auto text = reader.GetString(USERS_ONLINE_AVATAR_DATA_KEY, std::nullopt)) {
+        TBXOnlineAvatarData parsed = TBXOnlineAvatarData::AvatarDataFromString(*text, &catalogue);
+        if (parsed.IsValid(catalogue)) {
+            usersOnlineAvatarData = parsed;
+        } else if (!text->empty()) {
+            // Keep the stored choice: a later build's catalogue may know its parts.
+            storedOnlineAvatarText = *text;
+            KVTLogger::LogWarning("[Avatar] Stored composed avatar not in the catalogue: " + *text);
+        }
+    }
+
+    for (auto& d : persistedUnlockedAvatars) d->Cleanup();
+    persistedUnlockedAvatars.clear();
+    const std::string payload = reader.GetString(PERSISTED_UNLOCKED_AVATARS_KEY, "").value_or("");
+    if (payload.empty()) return;
+    const nlohmann::json json = payload.size() <= kMaxPersistedListLength
+                                    ? nlohmann::json::parse(payload, nullptr, false)
+                                    : nlohmann::json(nlohmann::json::value_t::discarded);
+    const auto entries = json.is_object() ? json.find("entries") : json.end();
+    if (json.is_discarded() || !json.is_object() || entries == json.end() || !entries->is_array()) {
+        KVTLogger::LogError("Failed to parse persisted unlocked avatars payload: " + payload);
+        return;
+    }
+    for (const auto& e : *entries) {
+        if (!e.is_object()) continue;
+        const auto id = e.find("id");
+        const auto order = e.find("displayOrder");
+        const auto file = e.find("file");
+        if (id == e.end() || !id->is_number_integer() || file == e.end() || !file->is_string()) {
+            continue;
+        }
+        const std::string name = file->get<std::string>();
+        if (!IsPersistedAvatarFileName(name)) {
+            KVTLogger::LogWarning("[Avatar] Refused persisted avatar file name: " + name);
+            continue;
+        }
+        const std::filesystem::path path = AvatarsDir() / name;
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        const std::int32_t orderValue =
+            order != e.end() && order->is_number_integer() ? order->get<std::int32_t>() : 0;
+        persistedUnlockedAvatars.push_back(std::make_shared<RummyPersistedAvatarDefinition>(
+            id->get<std::int32_t>(), orderValue, path));
+    }
+}
+
+void RummyAvatarManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& newData,
+                                               KVT::Common::KVTIStorageReader& previousData) {
+    MergeNewDataFromCloud(newData, &previousData);
+}
+
+void RummyAvatarManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& newData,
+                                               KVT::Common::KVTIStorageReader* previousData) {
+    const std::int32_t newId = newData.GetInt(USERS_CURR_AVATAR_ID_KEY, 0);
+    const std::string newName = newData.GetString(USERS_CURRENT_NAME_KEY, "").value_or("");
+    const std::int32_t prevId =
+        previousData ? previousData->GetInt(USERS_CURR_AVATAR_ID_KEY, 0) : 0;
+    const std::string prevName =
+        previousData ? previousData->GetString(USERS_CURRENT_NAME_KEY, "").value_or("") : "YOU";
+    if (newId != prevId) SetUsersCurrAvatarId(newId);
+    if (newName != prevName) SetUsersCurrentName(newName);
+}
+
+}  // namespace Rummy::Avatars

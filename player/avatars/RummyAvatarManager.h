@@ -1,0 +1,198 @@
+#pragma once
+// The game's avatar manager: the user's picture avatar, name and composed
+// avatar, the catalogue of picture and flag avatars, flags the user picked
+// kept as PNG files, the per-seat render cache of composed avatars, and the
+// avatar pictures of the computer opponents.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundations/core/KVTICloudSaveable.h"
+#include "foundations/core/KVTISaveable.h"
+#include "player/avatars/TBXOnlineAvatarRenderer.h"
+
+namespace Rummy::Bots {
+class RummyBotDefinition;
+}
+
+namespace Rummy::Avatars {
+
+using TBX::Avatars::TBXAvatarDefinition;
+
+// A picture avatar that exists only as a PNG file the game wrote.
+class RummyPersistedAvatarDefinition : public TBXAvatarDefinition {
+public:
+    RummyPersistedAvatarDefinition(std::int32_t id, std::int32_t order, std::filesystem::path path);
+    // The decoded PNG, read once; none when the file is missing or undecodable.
+    std::shared_ptr<Engine::Texture> GetOrLoadTexture();
+    const std::filesystem::path& GetPngFullPath() const { return pngFullPath; }
+    void Cleanup() { cachedTexture.reset(); }
+
+private:
+    std::filesystem::path pngFullPath;
+    std::shared_ptr<Engine::Texture> cachedTexture;
+};
+
+// The picture and flag avatars of the game's customization catalogue.
+class RummyCustomizationOptions {
+public:
+    static constexpr std::int32_t FLAG_AVATAR_ID_MIN = 900;
+    static constexpr std::int32_t FLAG_AVATAR_ID_MAX = 947;
+    static constexpr std::int32_t FLAG_AVATAR_ID_USA = 944;
+    static constexpr std::int32_t FLAG_AVATAR_ID_GERMANY = 914;
+    static constexpr std::string_view WORLD_CUP_COUNTRY_NAME_PREFIX = "WORLD_CUP_COUNTRY_NAME_";
+    using List = std::vector<std::shared_ptr<const TBXAvatarDefinition>>;
+
+    List avatarDefinitions;
+    List flagAvatarDefinitions;
+    TBX::Avatars::TBXOnlineAvatarDefinitions onlineAvatarDefinitions;
+
+    std::shared_ptr<const TBXAvatarDefinition> FindAvatarDefinitionById(std::int32_t id) const;
+    std::shared_ptr<const TBXAvatarDefinition> FindFlagAvatarDefinitionById(std::int32_t id) const;
+    // Active entries by display order, built once.
+    const List& GetAvatars();
+    const List& GetAvatarFlags();
+    // The cached flag list itself, for the picker that moves the region's flag first.
+    List& GetAvatarFlagsForReordering() {
+        GetAvatarFlags();
+        return *cachedSortedFlagDefinitions;
+    }
+    // "WORLD_CUP_COUNTRY_NAME_" + the flag's name; empty without a flag.
+    static std::string GetFlagCountryNameKey(const TBXAvatarDefinition* flag);
+
+private:
+    std::optional<List> cachedSortedUserDefinitions, cachedSortedFlagDefinitions;
+};
+
+// What the manager reaches of the rest of the app; missing parts switch off.
+struct RummyAvatarServices {
+    // A sprite picture by id and asset type ("AVATAR_RELAXED", "AVATAR_LEAGUES").
+    std::function<std::shared_ptr<Engine::Texture>(std::int32_t, std::string_view)> spriteById;
+    // Seat 0 and the round results show the new avatar.
+    std::function<void()> refreshUserSeat;
+    std::function<std::string()> deviceCountryCode;
+    TBX::Avatars::TBXAvatarTextureLoader componentLoader;
+};
+
+class RummyAvatarManager : public KVT::Common::KVTISaveable, public KVT::Common::KVTICloudSaveable {
+public:
+    static constexpr std::int32_t DEFAULT_AVATAR_ID = 0;
+    static constexpr std::string_view USERS_CURR_AVATAR_ID_KEY = "UsersCurrAvatarID";
+    static constexpr std::string_view USERS_CURRENT_NAME_KEY = "UsersCurrentName";
+    static constexpr std::string_view NEEDS_TO_SELECT_ONLINE_AVATAR_KEY = "NeedsToSelectAvatar";
+    static constexpr std::string_view USERS_ONLINE_AVATAR_DATA_KEY = "UsersOnlineAvatar";
+    static constexpr std::string_view PERSISTED_UNLOCKED_AVATARS_KEY = "PersistedUnlockedAvatars";
+    static constexpr std::string_view PERSISTED_UNLOCKED_AVATARS_DIR = "unlocked_avatars";
+    static constexpr std::string_view AVATAR_RELAXED = "AVATAR_RELAXED";
+    static constexpr std::string_view AVATAR_LEAGUES = "AVATAR_LEAGUES";
+
+    RummyAvatarManager(RummyCustomizationOptions& argOptions, std::filesystem::path argFilesFolder,
+                       RummyAvatarServices argServices);
+
+    // The user's identity.
+    std::int32_t GetUsersCurrAvatarId() const { return usersCurrAvatarId; }
+    void SetUsersCurrAvatarId(std::int32_t id);
+    const std::string& GetUsersCurrentName() const { return usersCurrentName; }
+    void SetUsersCurrentName(std::string name) { usersCurrentName = std::move(name); }
+    const TBX::Avatars::TBXOnlineAvatarData& GetUsersOnlineAvatarData() const {
+        return usersOnlineAvatarData;
+    }
+    void SetUsersOnlineAvatarData(const TBX::Avatars::TBXOnlineAvatarData& data);
+    bool NeedsToSelectOnlineAvatar() const { return needsToSelectOnlineAvatar; }
+
+    // Pictures.
+    std::shared_ptr<Engine::Texture> GetRelaxedAvatarForUniqueId(std::int32_t spriteId) const;
+    std::shared_ptr<Engine::Texture> GetRelaxedAvatarForShortenedUniqueId(std::int32_t id) const;
+    std::shared_ptr<Engine::Texture> GetLeaguesAvatarForUniqueId(std::int32_t spriteId) const;
+    // A computer opponent's picture: its avatar sprite id when above 0.
+    std::shared_ptr<Engine::Texture> GetAvatarForBotDefinition(
+        const Rummy::Bots::RummyBotDefinition& bot) const;
+    std::shared_ptr<Engine::Texture> GetAvatarForUniqueBotId(
+        std::int32_t botId,
+        const std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>>& bots) const;
+    std::int32_t GetWorldCupOpponentFlagId() const;
+
+    // Choosable picture avatars: the catalogue's plus the persisted ones.
+    std::vector<std::shared_ptr<const TBXAvatarDefinition>> GetOfflineAvatarDefinitions();
+    std::shared_ptr<const TBXAvatarDefinition> GetOfflineAvatarDefinition() const;
+
+    // Keeps the picture as a selectable avatar: a square PNG in "unlocked_avatars".
+    void UnlockAvatar(std::int32_t id, const Engine::Texture* texture, std::int32_t displayOrder);
+    const std::vector<std::shared_ptr<RummyPersistedAvatarDefinition>>&
+    GetPersistedUnlockedAvatarDefinitions() const {
+        return persistedUnlockedAvatars;
+    }
+    std::shared_ptr<RummyPersistedAvatarDefinition> FindPersistedAvatarDefinitionById(
+        std::int32_t id) const;
+
+    // The equipped hat for analytics: "None" without a hat or catalogue entry.
+    static constexpr std::string_view NO_HAT_EQUIPPED_NAME = "None";
+    std::string GetAvatarHatNameFromHatID(std::int32_t hatId);
+    std::string GetCurrentlyEquippedAvatarHat() {
+        return GetAvatarHatNameFromHatID(usersOnlineAvatarData.hatId);
+    }
+    void PopulatePlayerData(std::map<std::string, std::string>* data) {
+        if (data) (*data)["parameter_avatar_hat"] = GetCurrentlyEquippedAvatarHat();
+    }
+    // Puts a rewarded hat on the user's composed avatar (a hat missing from the
+    // catalogue leaves the hat as it was).
+    void EquippedAvatarWithRewardedHat(std::int32_t hatId);
+
+    // The name-entry box: letters A-Z and a-z, digits and the space, at most 16
+    // characters; other typed characters are dropped.
+    static std::string FilterNameInput(std::string_view typed);
+    // Blank or empty text cannot be submitted.
+    static bool IsNameInputSubmittable(std::string_view text);
+
+    // A seat's composed avatar, rendered once per component combination.
+    std::shared_ptr<Engine::Texture> RenderOnlineAvatarForData(
+        TBX::Avatars::TBXOnlineAvatarData data, int seat, bool returnEmptyOnError);
+    void UnloadCachedOnlineAvatars() { onlineAvatars.clear(); }
+
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+    void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& newData,
+                               KVT::Common::KVTIStorageReader& previousData) override;
+    void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& newData,
+                               KVT::Common::KVTIStorageReader* previousData);
+    void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter& writer) override {
+        SaveMyData(writer);
+    }
+
+    // A stored file name the manager reads or deletes: digits and '-' with ".png".
+    static bool IsPersistedAvatarFileName(std::string_view name);
+
+private:
+    struct CachedOnlineAvatar {
+        explicit CachedOnlineAvatar(const TBX::Avatars::TBXAvatarTextureLoader& loader)
+            : renderer(loader) {}
+        std::string lastRenderedHash;
+        TBX::Avatars::TBXOnlineAvatarRenderer renderer;
+        std::shared_ptr<Engine::Texture> sprite;
+    };
+
+    std::filesystem::path AvatarsDir() const;
+    void RemovePersistedAvatar(std::int32_t id);
+
+    RummyCustomizationOptions& options;
+    std::filesystem::path filesFolder;
+    RummyAvatarServices services;
+
+    std::int32_t usersCurrAvatarId = DEFAULT_AVATAR_ID;
+    std::string usersCurrentName = "YOU";
+    bool needsToSelectOnlineAvatar = true;
+    TBX::Avatars::TBXOnlineAvatarData usersOnlineAvatarData;
+    // The stored text as loaded: written back unchanged until the user sets a
+    // new composed avatar, so a component missing from this build's catalogue
+    // does not erase the stored choice.
+    std::optional<std::string> storedOnlineAvatarText;
+    std::int32_t relaxedAvatarSpriteIDOffset = 1000;
+    std::vector<std::shared_ptr<RummyPersistedAvatarDefinition>> persistedUnlockedAvatars;
+    std::map<int, std::unique_ptr<CachedOnlineAvatar>> onlineAvatars;
+};
+
+}  // namespace Rummy::Avatars

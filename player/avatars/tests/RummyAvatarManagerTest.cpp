@@ -1,0 +1,235 @@
+// The game's avatar manager: region and flags, persisted PNG avatars with
+// their file-name check, the stored composed avatar, the per-seat render
+// cache, bot pictures and the cloud merge.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/Texture.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "game/bots/data/RummyBotDefinition.h"
+#include "player/avatars/RummyAvatarManager.h"
+#include "player/avatars/RummyRegionDetector.h"
+
+namespace {
+
+using namespace Rummy::Avatars;
+using TBX::Avatars::TBXOnlineAvatarData;
+namespace fs = std::filesystem;
+
+TEST(RummyRegionDetector, WholeCountryCodesOnly) {
+    struct Case {
+        const char* code;
+        bool europe;
+    };
+    for (const Case& c : {Case{"de-AT", true}, Case{"DE", true}, Case{"ch", true}, Case{"", false},
+                          Case{"-DE", false}, Case{"US", false}, Case{"E", false},
+                          Case{"T,B", false}, Case{"ATB", false}}) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(RummyRegionDetector::IsUserInEurope(c.code), c.europe);
+    }
+}
+
+std::shared_ptr<TBX::Avatars::TBXAvatarDefinition> Pic(int id, int order, bool active = true) {
+    auto d = std::make_shared<TBX::Avatars::TBXAvatarDefinition>();
+    d->uniqueId = id;
+    d->displayOrder = order;
+    d->isActive = active;
+    d->name = "n" + std::to_string(id);
+    d->assetBundleName = "b";
+    d->resourceName = "r" + std::to_string(id);
+    return d;
+}
+
+struct ManagerFixture : ::testing::Test {
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("player_avatars_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    RummyCustomizationOptions options;
+    std::string country = "US";
+    int refreshes = 0;
+    std::unique_ptr<RummyAvatarManager> manager;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        options.avatarDefinitions = {Pic(2, 5), Pic(1, 1), Pic(3, 0, false), Pic(947, 9)};
+        options.flagAvatarDefinitions = {Pic(944, 2), Pic(914, 1), Pic(947, 3)};
+        manager = Make();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::unique_ptr<RummyAvatarManager> Make() {
+        RummyAvatarServices s;
+        s.deviceCountryCode = [this] { return country; };
+        s.refreshUserSeat = [this] { ++refreshes; };
+        s.spriteById = [](std::int32_t id, std::string_view type) {
+            auto t =
+                std::make_shared<Engine::Texture>(1, 1, std::string(type) + std::to_string(id));
+            return t;
+        };
+        s.componentLoader = [](const std::string&, const std::string& name) {
+            auto t = std::make_shared<Engine::Texture>(2, 2, name);
+            t->Fill({10, 20, 30, 255});
+            return t;
+        };
+        return std::make_unique<RummyAvatarManager>(options, dir, std::move(s));
+    }
+};
+
+TEST_F(ManagerFixture, CatalogueAndWorldCupFlags) {
+    EXPECT_EQ(options.FindAvatarDefinitionById(947), options.flagAvatarDefinitions[2]);
+    EXPECT_EQ(options.FindAvatarDefinitionById(2), options.avatarDefinitions[0]);
+    EXPECT_EQ(options.GetAvatars().size(), 3u);
+    EXPECT_EQ(options.GetAvatars().front()->uniqueId, 1);
+    EXPECT_EQ(options.GetAvatarFlags().front()->uniqueId, 914);
+    EXPECT_EQ(manager->GetWorldCupOpponentFlagId(), 914);
+    manager->SetUsersCurrAvatarId(914);
+    EXPECT_EQ(manager->GetWorldCupOpponentFlagId(), 944);
+    country = "fr";
+    EXPECT_EQ(manager->GetWorldCupOpponentFlagId(), 944);
+    manager->SetUsersCurrAvatarId(944);
+    EXPECT_EQ(manager->GetWorldCupOpponentFlagId(), 914);
+    EXPECT_EQ(refreshes, 2);
+    manager->SetUsersCurrAvatarId(944);
+    EXPECT_EQ(refreshes, 2);  // the same id refreshes nothing
+}
+
+TEST_F(ManagerFixture, UnlockWritesASquarePngAndReplacesTheOldEntry) {
+    Engine::Texture wide(200, 100);
+    wide.Fill({255, 0, 0, 255});
+    manager->UnlockAvatar(914, &wide, 4);
+    manager->UnlockAvatar(914, &wide, 6);
+    manager->UnlockAvatar(915, nullptr, 1);  // logged, nothing kept
+    ASSERT_EQ(manager->GetPersistedUnlockedAvatarDefinitions().size(), 1u);
+    auto persisted = manager->FindPersistedAvatarDefinitionById(914);
+    ASSERT_NE(persisted, nullptr);
+    EXPECT_EQ(persisted->GetPngFullPath(), dir / "unlocked_avatars" / "914.png");
+    auto png = persisted->GetOrLoadTexture();
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->Width(), 200);
+    EXPECT_EQ(png->Height(), 200);
+    EXPECT_EQ(png->GetPixel(10, 49).a, 0);
+    EXPECT_EQ(png->GetPixel(10, 50).r, 255);
+    EXPECT_EQ(png->GetPixel(10, 149).a, 255);
+    EXPECT_EQ(png->GetPixel(10, 150).a, 0);
+    EXPECT_EQ(manager->GetOfflineAvatarDefinitions().size(), 4u);
+}
+
+TEST_F(ManagerFixture, SaveAndLoadKeepOnlyOwnFilesThatExist) {
+    Engine::Texture t(4, 4);
+    manager->UnlockAvatar(914, &t, 2);
+    manager->UnlockAvatar(-3, &t, 1);
+    manager->SetUsersCurrentName("Ann");
+    KVT::Common::KVTDictionaryStorage store;
+    manager->SaveMyData(store);
+    EXPECT_EQ(
+        *store.GetString("PersistedUnlockedAvatars", ""),
+        R"({"entries":[{"id":914,"displayOrder":2,"file":"914.png"},{"id":-3,"displayOrder":1,"file":"-3.png"}]})");
+    fs::remove(dir / "unlocked_avatars" / "914.png");
+    auto back = Make();
+    back->LoadMyData(store);
+    ASSERT_EQ(back->GetPersistedUnlockedAvatarDefinitions().size(), 1u);
+    EXPECT_EQ(back->GetPersistedUnlockedAvatarDefinitions()[0]->uniqueId, -3);
+    EXPECT_EQ(back->GetUsersCurrentName(), "Ann");
+
+    // A stored name that leads out of the folder is neither read nor deleted.
+    std::ofstream(dir / "secret.png") << "x";
+    store.SetString("PersistedUnlockedAvatars",
+                    R"({"entries":[{"id":7,"displayOrder":0,"file":"../secret.png"}]})");
+    back->LoadMyData(store);
+    EXPECT_TRUE(back->GetPersistedUnlockedAvatarDefinitions().empty());
+    back->UnlockAvatar(7, &t, 0);
+    EXPECT_TRUE(fs::exists(dir / "secret.png"));
+    store.SetString("PersistedUnlockedAvatars", "{not json");
+    back->LoadMyData(store);
+    EXPECT_TRUE(back->GetPersistedUnlockedAvatarDefinitions().empty());
+}
+
+TEST_F(ManagerFixture, ComposedAvatarMissingFromTheCatalogueStaysStored) {
+    KVT::Common::KVTDictionaryStorage store;
+    const std::string text = R"({"vers":2,"base":3,"hair":12,"hairc":4,"overlay":7})";
+    store.SetString("UsersOnlineAvatar", text);
+    manager->LoadMyData(store);
+    EXPECT_EQ(manager->GetUsersOnlineAvatarData().baseId, -1);
+    KVT::Common::KVTDictionaryStorage saved;
+    manager->SaveMyData(saved);
+    EXPECT_EQ(*saved.GetString("UsersOnlineAvatar", ""), text);
+    TBXOnlineAvatarData chosen;
+    chosen.baseId = 1;
+    manager->SetUsersOnlineAvatarData(chosen);
+    manager->SaveMyData(saved);
+    EXPECT_EQ(*saved.GetString("UsersOnlineAvatar", ""), R"({"vers":2,"base":1})");
+}
+
+TEST_F(ManagerFixture, SeatRenderCacheAndBotPictures) {
+    auto base = std::make_shared<TBX::Avatars::AvatarBase>();
+    base->uniqueId = 0;
+    base->assetBundleName = "b";
+    auto hat = std::make_shared<TBX::Avatars::AvatarHat>();
+    hat->uniqueId = 5;
+    hat->assetBundleName = "b";
+    options.onlineAvatarDefinitions.SetDefinitions({base}, {}, {}, {}, {hat});
+    TBXOnlineAvatarData a;
+    a.baseId = 0;
+    auto first = manager->RenderOnlineAvatarForData(a, 1, true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Width(), 2);
+    EXPECT_EQ(manager->RenderOnlineAvatarForData(a, 1, true), first);
+    a.hatId = 5;
+    EXPECT_NE(manager->RenderOnlineAvatarForData(a, 1, true), first);
+    TBXOnlineAvatarData none;
+    EXPECT_EQ(manager->RenderOnlineAvatarForData(none, 2, false), nullptr);
+    EXPECT_EQ(manager->RenderOnlineAvatarForData(none, 2, true)->Width(), 1);
+
+    auto bot = std::make_shared<Rummy::Bots::RummyBotDefinition>();
+    bot->uniqueID = 42;
+    bot->avatarSpriteId = 1007;
+    auto faceless = std::make_shared<Rummy::Bots::RummyBotDefinition>();
+    faceless->uniqueID = 43;
+    const std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>> bots = {bot,
+                                                                                      faceless};
+    EXPECT_EQ(manager->GetAvatarForUniqueBotId(42, bots)->Name(), "AVATAR_RELAXED1007");
+    EXPECT_EQ(manager->GetAvatarForUniqueBotId(43, bots), nullptr);
+    EXPECT_EQ(manager->GetAvatarForUniqueBotId(44, bots), nullptr);
+}
+
+TEST_F(ManagerFixture, CloudMergeComparesCloudCopiesOnly) {
+    KVT::Common::KVTDictionaryStorage cloud, previous;
+    manager->SetUsersCurrAvatarId(9);
+    cloud.SetInt("UsersCurrAvatarID", 4);
+    previous.SetInt("UsersCurrAvatarID", 4);
+    cloud.SetString("UsersCurrentName", "Bo");
+    manager->MergeNewDataFromCloud(cloud, &previous);
+    EXPECT_EQ(manager->GetUsersCurrAvatarId(), 9);  // unchanged in the cloud
+    EXPECT_EQ(manager->GetUsersCurrentName(), "Bo");
+    manager->MergeNewDataFromCloud(cloud, nullptr);
+    EXPECT_EQ(manager->GetUsersCurrAvatarId(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManagerFixture, HatNamesRewardedHatsAndNameInput) {
+    auto hat = std::make_shared<TBX::Avatars::AvatarHat>();
+    hat->uniqueId = 5;
+    hat->name = "Crown";
+    options.onlineAvatarDefinitions.SetDefinitions({}, {}, {}, {}, {hat});
+    EXPECT_EQ(manager->GetAvatarHatNameFromHatID(-1), "None");
+    std::map<std::string, std::string> data;
+    manager->PopulatePlayerData(&data);
+    EXPECT_EQ(data["parameter_avatar_hat"], "None");
+    manager->EquippedAvatarWithRewardedHat(9);  // not in the catalogue
+    EXPECT_EQ(manager->GetUsersOnlineAvatarData().hatId, -1);
+    manager->EquippedAvatarWithRewardedHat(5);
+    EXPECT_EQ(manager->GetCurrentlyEquippedAvatarHat(), "Crown");
+
+    EXPECT_EQ(RummyAvatarManager::FilterNameInput("Ann Lee 2!é"), "Ann Lee 2");
+    EXPECT_EQ(RummyAvatarManager::FilterNameInput("abcdefghijklmnopq"), "abcdefghijklmnop");
+    EXPECT_FALSE(RummyAvatarManager::IsNameInputSubmittable("   "));
+    EXPECT_TRUE(RummyAvatarManager::IsNameInputSubmittable(" a "));
+}
+
+}  // namespace

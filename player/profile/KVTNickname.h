@@ -1,0 +1,143 @@
+#pragma once
+// The player's public nickname with a stable random id, registered with the
+// nickname server over HTTPS. The server's address and command path come from
+// configuration; without an address nothing is sent.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundations/core/KVTISaveable.h"
+
+namespace Engine::Net {
+class HttpClient;
+}
+
+namespace KVT::Common::Nickname {
+
+// Where the nickname server lives (from the app's configuration).
+struct KVTNicknameServerAddress {
+    std::string baseUrl;  // "https://host/path"
+    std::string command;  // request path appended to the base
+};
+
+class KVTINicknameServer {
+public:
+    virtual ~KVTINicknameServer() = default;
+    std::vector<std::function<void()>> confirmationMessageReceived;
+    std::vector<std::function<void()>> errorMessageReceived;
+    std::vector<std::function<void()>> duplicateResponseReceived;
+    virtual void UpdateCreateNickname(const std::string& name, const std::string& uuid,
+                                      const KVTNicknameServerAddress& address) = 0;
+};
+
+// GET {base}{command}?a=name&u=uuid&p=android with a 60-second time-out.
+// Status 200 with "ERR D" is a duplicate, with one of the listed error bodies
+// an error, with any other body a confirmation; any other status an error.
+class KVTNicknameCustomServer : public KVTINicknameServer {
+public:
+    explicit KVTNicknameCustomServer(Engine::Net::HttpClient& argClient) : client(argClient) {}
+    void UpdateCreateNickname(const std::string& name, const std::string& uuid,
+                              const KVTNicknameServerAddress& address) override;
+    // The event a reply raises: 0 confirmation, 1 error, 2 duplicate.
+    static int Classify(long status, std::string_view body);
+
+private:
+    Engine::Net::HttpClient& client;
+};
+
+class KVTNicknameCustom : public KVTISaveable {
+public:
+    static constexpr std::string_view NICKNAME_KEY = "Nickname";
+    static constexpr std::string_view NICKNAME_UUID_KEY = "Nickname_UUID";
+
+    explicit KVTNicknameCustom(std::shared_ptr<KVTINicknameServer> server)
+        : _nicknameServer(std::move(server)) {}
+    virtual ~KVTNicknameCustom() = default;
+
+    // "." when empty.
+    std::string nickname() const { return _nickname.empty() ? "." : _nickname; }
+    KVTINicknameServer* nicknameServer() const { return _nicknameServer.get(); }
+    const std::string& uuid() const { return _uuid; }
+
+    virtual void AttemptNicknameUpdate(const std::string& name,
+                                       const KVTNicknameServerAddress& address);
+    virtual void SetUpdatedNickname(std::string name);
+    void SaveMyData(KVTIStorageWriter& writer) override;
+    void LoadMyData(KVTIStorageReader& reader) override;
+    virtual std::string DetermineNicknameUUID() const;
+    void Dispose() {
+        _nickname.clear();
+        _nicknameServer.reset();
+    }
+
+    // Saves the preferences at once after a confirmed nickname.
+    std::function<void()> savePreferences;
+
+protected:
+    std::string _nickname;
+    std::string _uuid;
+    std::shared_ptr<KVTINicknameServer> _nicknameServer;
+};
+
+class KVTNicknameAndroid : public KVTNicknameCustom {
+public:
+    using KVTNicknameCustom::KVTNicknameCustom;
+};
+
+// Takes over the nickname the other platform's game service knew, once.
+class KVTNicknameGameCenterMigration : public KVTNicknameCustom {
+public:
+    static constexpr std::string_view LAST_KNOWN_NICKNAME_KEY = "lastKnownGameCenterNickname";
+    static constexpr std::string_view HAS_MIGRATED_NICKNAME = "hasMigratedGameCenterNickname";
+    using KVTNicknameCustom::KVTNicknameCustom;
+
+    void SaveMyData(KVTIStorageWriter& writer) override;
+    void LoadMyData(KVTIStorageReader& reader) override;
+    void MigrateGameCenterNickname(std::string name) {
+        lastKnownGameCenterNickname = name;
+        SetUpdatedNickname(std::move(name));
+    }
+
+private:
+    std::string lastKnownGameCenterNickname;
+    bool hasMigratedNickname = false;
+};
+
+// The facade the game manager keeps.
+class KVTNickname : public KVTISaveable {
+public:
+    static constexpr std::string_view ANONYMOUS_NICKNAME = ".";
+
+    explicit KVTNickname(std::unique_ptr<KVTNicknameCustom> argNickname)
+        : _nickname(std::move(argNickname)) {}
+
+    std::string nickname() const { return _nickname ? _nickname->nickname() : "."; }
+    std::string nicknameUuid() const { return _nickname ? _nickname->uuid() : std::string(); }
+    KVTINicknameServer* nicknameServer() const {
+        return _nickname ? _nickname->nicknameServer() : nullptr;
+    }
+    void AttemptNicknameUpdate(const std::string& name, const KVTNicknameServerAddress& address) {
+        if (_nickname) _nickname->AttemptNicknameUpdate(name.empty() ? "." : name, address);
+    }
+    void SetUpdatedNickname(std::string name) {
+        if (_nickname) _nickname->SetUpdatedNickname(std::move(name));
+    }
+    void SaveMyData(KVTIStorageWriter& writer) override {
+        if (_nickname) _nickname->SaveMyData(writer);
+    }
+    void LoadMyData(KVTIStorageReader& reader) override {
+        if (_nickname) _nickname->LoadMyData(reader);
+    }
+    void Dispose() { _nickname.reset(); }
+    bool HasValidNickname() const { return HasValidNickname(nickname()); }
+    static bool HasValidNickname(std::string_view name) {
+        return !name.empty() && name != ANONYMOUS_NICKNAME;
+    }
+
+private:
+    std::unique_ptr<KVTNicknameCustom> _nickname;
+};
+
+}  // namespace KVT::Common::Nickname

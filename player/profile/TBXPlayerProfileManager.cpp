@@ -1,0 +1,33 @@
+#include "player/profile/TBXPlayerProfileManager.h"
+
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+
+namespace TBX::Profile {
+
+void TBXPlayerProfileManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
+    hasInteractedWithPlayerProfile = reader.GetBool(HAS_INTERACTED_WITH_PLAYER_PROFILE_KEY, false);
+    hasSeenPlayerProfileGameHighlights =
+        reader.GetBool(HAS_SEEN_PLAYER_PROFILE_GAME_HIGHLIGHTS_KEY, false);
+    needsToSeeCustomizationsFromPlayerProfile =
+        reader.GetBool(NEEDS_TO_SEE_CUSTOMIZATIONS_FROM_PLAYER_PROFILE_KEY, true);
+}
+
+void TBXPlayerProfileManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
+    writer.SetBool(HAS_INTERACTED_WITH_PLAYER_PROFILE_KEY, hasInteractedWithPlayerProfile);
+    writer.SetBool(HAS_SEEN_PLAYER_PROFILE_GAME_HIGHLIGHTS_KEY, hasSeenPlayerProfileGameHighlights);
+    writer.SetBool(NEEDS_TO_SEE_CUSTOMIZATIONS_FROM_PLAYER_PROFILE_KEY,
+                   needsToSeeCustomizationsFromPlayerProfile);
+}
+
+void TBXPlayerProfileManager::LoadFirebaseRemoteCallback(
+    const std::function<bool(std::string_view, bool)>& getBool) {
+    if (!getBool) return;
+    firebaseAppShowsPlayerProfile =
+        getBool(KEY_FIREBASE_PLAYER_PROFILE, defaultInAppPlayerProfileValue());
+    firebaseSkipFirstLevelUpIfGoalsWillLevel =
+        getBool(KEY_FIREBASE_SKIP_FIRST_LEVEL_UP_IF_GOALS_WILL_LEVEL,
+                defaultSkipFirstLevelUpIfGoalsWillLevelValue());
+}
+
+}  // namespace TBX::Profile

@@ -1,0 +1,129 @@
+// The nickname record and its server request against a loopback server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/net/HttpClient.h"
+#include "engine/net/tests/LoopbackHttpServer.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "player/profile/KVTNickname.h"
+
+namespace {
+
+using namespace KVT::Common::Nickname;
+using Engine::Net::Testing::LoopbackHttpServer;
+using Engine::Net::Testing::ReceivedRequest;
+using Engine::Net::Testing::ServerReply;
+using namespace std::chrono_literals;
+
+TEST(KVTNickname, RepliesClassifyByStatusAndBody) {
+    struct Case {
+        long status;
+        const char* body;
+        int result;
+    };
+    for (const Case& c : {Case{200, "OK 12", 0}, Case{200, "ERR D", 2}, Case{200, "ERR 8", 1},
+                          Case{200, "ERR B", 1}, Case{200, "ERR X", 0}, Case{200, "", 0},
+                          Case{500, "fine", 1}, Case{0, "", 1}}) {
+        EXPECT_EQ(KVTNicknameCustomServer::Classify(c.status, c.body), c.result) << c.body;
+    }
+}
+
+TEST(KVTNickname, RecordKeepsItsIdAcrossSaves) {
+    Engine::Net::HttpClient client;
+    auto server = std::make_shared<KVTNicknameCustomServer>(client);
+    KVTNickname facade(std::make_unique<KVTNicknameAndroid>(server));
+    EXPECT_EQ(facade.nickname(), ".");
+    EXPECT_FALSE(facade.HasValidNickname());
+    KVT::Common::KVTDictionaryStorage store;
+    facade.LoadMyData(store);
+    const std::string uuid = facade.nicknameUuid();
+    EXPECT_EQ(uuid.size(), 36u);
+    EXPECT_EQ(uuid[14], '4');
+    facade.SetUpdatedNickname("Ann");
+    facade.SaveMyData(store);
+    KVTNickname again(std::make_unique<KVTNicknameAndroid>(server));
+    again.LoadMyData(store);
+    EXPECT_EQ(again.nicknameUuid(), uuid);
+    EXPECT_EQ(again.nickname(), "Ann");
+}
+
+struct ServerFixture : ::testing::Test {
+    ServerReply reply;
+    LoopbackHttpServer http{[this](const ReceivedRequest&) { return reply; }};
+    Engine::Net::HttpClient client;
+    std::shared_ptr<KVTNicknameCustomServer> server =
+        std::make_shared<KVTNicknameCustomServer>(client);
+    int confirmed = 0, errors = 0, duplicates = 0;
+
+    void SetUp() override {
+        server->confirmationMessageReceived.push_back([this] { ++confirmed; });
+        server->errorMessageReceived.push_back([this] { ++errors; });
+        server->duplicateResponseReceived.push_back([this] { ++duplicates; });
+    }
+    bool Pump() {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (client.PendingCount() > 0) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            client.Update();
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+};
+
+TEST_F(ServerFixture, SendsTheNameAndIdAndRaisesTheAnswer) {
+    KVTNicknameAndroid record(server);
+    KVT::Common::KVTDictionaryStorage store;
+    record.LoadMyData(store);
+    const KVTNicknameServerAddress address{http.Url("/nick"), "/create"};
+    reply.body = "ERR D";
+    record.AttemptNicknameUpdate("Ann Lee", address);
+    ASSERT_TRUE(Pump());
+    EXPECT_EQ(duplicates, 1);
+    const auto requests = http.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].target, "/nick/create?a=Ann%20Lee&u=" + record.uuid() + "&p=android");
+
+    reply.body = "whatever";
+    record.AttemptNicknameUpdate("Ann", address);
+    ASSERT_TRUE(Pump());
+    EXPECT_EQ(confirmed, 1);
+    reply.status = 503;
+    record.AttemptNicknameUpdate("Ann", address);
+    ASSERT_TRUE(Pump());
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(ServerFixture, NothingIsSentWithoutAnAddressOverPlainHttpOrForNoName) {
+    KVTNicknameAndroid record(server);
+    record.AttemptNicknameUpdate("Ann", {});
+    record.AttemptNicknameUpdate("Ann", {"http://example.com/nick", "/create"});
+    KVTNickname facade(std::make_unique<KVTNicknameAndroid>(server));
+    facade.AttemptNicknameUpdate("", {http.Url("/nick"), "/create"});  // sends "." : dropped
+    EXPECT_EQ(client.PendingCount(), 0u);
+    EXPECT_TRUE(http.Requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KVTNickname, GameCenterNameIsTakenOverOnce) {
+    Engine::Net::HttpClient client;
+    auto server = std::make_shared<KVTNicknameCustomServer>(client);
+    KVT::Common::KVTDictionaryStorage store;
+    store.SetString("lastKnownGameCenterNickname", "Old");
+    KVTNicknameGameCenterMigration first(server);
+    first.LoadMyData(store);
+    EXPECT_EQ(first.nickname(), "Old");
+    first.SetUpdatedNickname("New");
+    first.SaveMyData(store);
+    KVTNicknameGameCenterMigration second(server);
+    second.LoadMyData(store);
+    EXPECT_EQ(second.nickname(), "New");  // migrated already: no second take-over
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#pragma once
+// The statistics store: named records plus six plain counters, saved in the
+// save store, merged with cloud copies, reset on request. A game subclasses it
+// to build its records and to turn results into record updates.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "foundations/core/KVTICloudSaveable.h"
+#include "foundations/core/KVTISaveable.h"
+#include "player/statistics/KVTStatRecords.h"
+
+namespace KVT::Stats {
+
+// What the store's deal hooks need to know of a deal.
+struct KVTStatisticsDeal {
+    virtual ~KVTStatisticsDeal() = default;
+    bool canViewShowMeHowToWin = false;
+    std::int32_t layoutId = 0;
+};
+
+// One entry of the statistics menu: an id, a name key and the value text.
+// One entry of the statistics menu: a collapsible header or a statistic whose
+// value text is computed each time the list shows it.
+struct KVTStatisticsMenuEntry {
+    enum class Kind { Header, Stat };
+    Kind kind = Kind::Stat;
+    std::string id;
+    std::string nameKey;
+    std::function<std::string()> getValue;   // statistics
+    std::function<bool()> getCollapsed;      // headers
+    std::function<void(bool)> setCollapsed;  // headers: writes the user setting
+};
+
+// Player statistics for analytics: ints, and floats for averages.
+using KVTPlayerStats = std::map<std::string, std::variant<std::int32_t, float>>;
+
+class KVTStatistics : public Common::KVTISaveable, public Common::KVTICloudSaveable {
+public:
+    using RecordList = std::vector<std::unique_ptr<Record>>;
+
+    static constexpr std::string_view STAT_KEY_WITH_FORMAT = "{0}_{1}";
+    static constexpr std::string_view STAT_DEAL_FORMAT = "deal_{0}";
+    static constexpr std::string_view STAT_LAYOUT_FORMAT = "layout_{0}";
+    static constexpr std::string_view STAT_WINNING_DEAL = "winning";
+    static constexpr std::string_view STAT_RANDOM_DEAL = "random";
+    static constexpr std::string_view STAT_LIFETIME_RV_WATCHED = "LifetimeRVWatched";
+
+    // Files every record by key (a repeated key keeps the first) and adds the
+    // "LifetimeRVWatched" counter.
+    explicit KVTStatistics(RecordList argRecords);
+    ~KVTStatistics() override = default;
+    KVTStatistics(const KVTStatistics&) = delete;
+    KVTStatistics& operator=(const KVTStatistics&) = delete;
+
+    // Lookups: null when the key has no record or one of another kind.
+    Record* GetRecord(std::string_view key) const;
+    CumulativeRecord* GetCumulativeRecord(std::string_view key) const;
+    MaximumRecord* GetMaximumRecord(std::string_view key) const;
+    MinimumRecord* GetMinimumRecord(std::string_view key) const;
+    AverageRecord* GetAverageRecord(std::string_view key) const;
+    IntRecord* GetIntRecord(std::string_view key) const;
+    SingleIntRecord* GetSingleIntRecord(std::string_view key) const;
+    RecentValuesRecord* GetRecentValuesRecord(std::string_view key) const;
+    template <typename T>
+    T* GetRecordOfKind(std::string_view key) const {
+        return dynamic_cast<T*>(GetRecord(key));
+    }
+    // Every record, in the order built.
+    const RecordList& GetRecords() const { return records; }
+
+    // Batch updates over keys; missing keys and other kinds are skipped.
+    std::vector<std::int32_t> UpdateCumulativeRecord(std::int32_t value,
+                                                     const std::vector<std::string>& keys);
+    std::vector<bool> UpdateMinMaxRecord(std::int32_t value, const std::vector<std::string>& keys);
+    std::vector<float> UpdateAverageRecord(std::int32_t value,
+                                           const std::vector<std::string>& keys);
+    void UpdateIntRecord(std::int32_t value, const std::vector<std::string>& keys);
+    std::vector<std::int32_t> UpdateRecentValuesRecord(std::int32_t value,
+                                                       const std::vector<std::string>& keys);
+    void IncrementAllRecentValuesRecord(std::int32_t delta, const std::vector<std::string>& keys);
+    void RemoveLastRecentValuesRecord(const std::vector<std::string>& keys);
+    void CopyRecord(std::string_view from, std::string_view to);
+
+    // Game hooks.
+    virtual std::vector<std::string> GetKeysForDeal(const KVTStatisticsDeal& deal,
+                                                    std::string_view baseKey);
+    virtual std::vector<KVTStatisticsMenuEntry> GetEntriesForStatisticsMenu() { return {}; }
+    virtual std::int32_t GetNumGamesEverWon() const { return numGamesEverWon; }
+    virtual void UpdateGameStartedStatistics(const KVTStatisticsDeal& deal, bool isReplay);
+    virtual void AddPlayerStatsToDictionary(KVTPlayerStats& dictionary);
+    virtual void ResetGamesPlayed() { numGamesEverStarted = 0; }
+    virtual bool ShouldAvoidBestScoresMergeSync(Common::KVTIStorageReader&, const Record&) {
+        return false;
+    }
+    // The cloud save's free-transfer merge takes the larger of two totals.
+    virtual bool IsPerformingFreeTransferMerge() const { return false; }
+
+    std::int32_t GetNumGamesEverStarted() const { return numGamesEverStarted; }
+    std::int32_t GetNumGamesEverLost() const { return numGamesEverLost; }
+    std::int64_t GetNumGamesReplayed() const { return numGamesReplayed; }
+    std::int32_t GetLatestResetRequestCounter() const { return latestResetRequestCounter; }
+    std::int32_t GetLastResetRequestHandled() const { return lastResetRequestHandled; }
+    static int GetWinPercentagePrecisionForGames(std::int32_t totalGames) {
+        return totalGames < 5000 ? 2 : 4;
+    }
+
+    // Persistence.
+    void SaveMyData(Common::KVTIStorageWriter& writer) override;
+    void LoadMyData(Common::KVTIStorageReader& reader) override;
+    void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override;
+    void MergeNewDataFromCloud(Common::KVTIStorageReader& newData,
+                               Common::KVTIStorageReader& previousData) override;
+    // previousData may be absent (no merge before).
+    void MergeNewDataFromCloud(Common::KVTIStorageReader& newData,
+                               Common::KVTIStorageReader* previousData);
+    void ResetPlayerAccountData();
+    void ResetAllRecords();
+    void ResetAllRecordsWithExceptions(const std::set<std::string>* keys);
+    void OnAllRecordsReset() { ++latestResetRequestCounter; }
+
+    static constexpr std::string_view NUM_GAMES_STARTED_KEY = "NumGamesEverPlayed";
+    static constexpr std::string_view NUM_GAMES_WON_KEY = "NumGamesEverWon";
+    static constexpr std::string_view NUM_GAMES_LOST_KEY = "NumGamesEverLost";
+    static constexpr std::string_view NUM_GAMES_REPLAYED_KEY = "NumGamesReplayed";
+    static constexpr std::string_view LATEST_RESET_KEY = "latestResetRequestCounter";
+    static constexpr std::string_view LAST_RESET_HANDLED_KEY = "lastResetRequestHandled";
+
+protected:
+    void SaveResetCounters(Common::KVTIStorageWriter& writer);
+    // Merges one record by its kind (step 4 of the cloud merge).
+    void MergeRecord(Record& record, Common::KVTIStorageReader& newData,
+                     Common::KVTIStorageReader* previousData);
+
+    std::int32_t numGamesEverStarted = 0;
+    std::int32_t numGamesEverWon = 0;
+    std::int32_t numGamesEverLost = 0;
+    std::int64_t numGamesReplayed = 0;
+    std::int32_t latestResetRequestCounter = 0;
+    std::int32_t lastResetRequestHandled = 0;
+
+private:
+    RecordList records;
+    std::map<std::string, Record*, std::less<>> byKey;
+};
+
+}  // namespace KVT::Stats

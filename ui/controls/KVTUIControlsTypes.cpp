@@ -1,0 +1,55 @@
+#include "ui/controls/KVTUIControlsTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "ui/controls/buttons/KVTLongPress.h"
+#include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
+#include "ui/controls/effects/KVTEngineParticles.h"
+#include "ui/controls/effects/KVTUIGenieEffect.h"
+#include "ui/controls/loading/KVTCountdownView.h"
+#include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/controls/loading/KVTUIRectTransformSnapshotData.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/popups/KVTGenderPickerController.h"
+#include "ui/controls/popups/KVTNicknamePopupController.h"
+#include "ui/controls/popups/KVTPaginatedPopupController.h"
+#include "ui/controls/popups/KVTTextBlockMenuController.h"
+#include "ui/controls/safearea/KVTSafeAreaOffset.h"
+#include "ui/controls/toasts/KVTToastController.h"
+#include "ui/controls/toggles/KVTToggleGroup.h"
+
+namespace KVT::UI {
+
+void RegisterUiControlsTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<KVTButton>("KVTButton");
+    r.Register<KVTTMPButton>("KVTTMPButton");
+    r.Register<KVTLongPressButton>("KVTLongPressButton");
+    r.Register<KVTLongPressTMPButton>("KVTLongPressTMPButton");
+    r.Register<KVTPressReleaseTMPButton>("KVTPressReleaseTMPButton");
+    r.Register<KVTMessageBoxButtonStyleData>("KVTMessageBoxButtonStyleData");
+    r.Register<KVTMessageBoxElements>("KVTMessageBoxElements");
+    r.Register<KVTMessageBoxController>("KVTMessageBoxController");
+    r.Register<KVTLoadingIndicator>("KVTLoadingIndicator");
+    r.Register<KVTCountdownView>("KVTCountdownView");
+    r.Register<KVTUIRectTransformSnapshotData>("KVTUIRectTransformSnapshotData");
+    r.Register<KVTSafeAreaOffset>("KVTSafeAreaOffset");
+    r.Register<KVTSafeAreaPadding>("KVTSafeAreaPadding");
+    r.Register<KVTToggle>("KVTToggle");
+    r.Register<KVTToggleGroup>("KVTToggleGroup");
+    r.Register<KVTNicknamePopupElement>("KVTNicknamePopupElement");
+    r.Register<KVTNicknamePopupController>("KVTNicknamePopupController");
+    r.Register<KVTPaginatedPopupPage>("KVTPaginatedPopupPage");
+    r.Register<KVTPaginatedPopupElements>("KVTPaginatedPopupElements");
+    r.Register<KVTPaginatedPopupController>("KVTPaginatedPopupController");
+    r.Register<KVTUIGenieEffect>("KVTUIGenieEffect");
+    r.Register<Effects::KVTEngineParticles>("KVTEngineParticles");
+    r.Register<KVTGenderPickerElements>("KVTGenderPickerElements");
+    r.Register<KVTGenderPickerController>("KVTGenderPickerController");
+    r.Register<KVTTextBlockMenuElements>("KVTTextBlockMenuElements");
+    r.Register<KVTTextBlockMenuController>("KVTTextBlockMenuController");
+    r.Register<KVTToastElement>("KVTToastElement");
+    r.Register<KVTToastController>("KVTToastController");
+}
+
+}  // namespace KVT::UI
