@@ -69,7 +69,7 @@ void KVTCardStack::InsertCardAt(KVTCard& card, int index) {
     if (GetCardIndex(card) >= 0) return;
     const int at = std::clamp(index, 0, Count());
     _cards.insert(_cards.begin() + at, &card);
-    card.myStack = this;
+    card.myStack_ = this;
 }
 
 bool KVTCardStack::ReorderCards(const std::vector<KVTCard*>& order) {

@@ -16,8 +16,8 @@
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/KVTDeck.h"
-#include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/tests/RecordingCardLoader.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelRound.h"
@@ -149,6 +149,10 @@ struct PlayScreenWorld {
         logic->SetResultsPresenter(results.get());
         driver->logic = logic.get();
         manager.logic = logic.get();
+        // The deck's cards with the framework's plain art, before the deal.
+        if (table->deck()->myCards().empty())
+            table->deck()->RebuildDeck(Rummy::Controller::RummyGameLogic::supportedSuitsArray());
+        table->RebuildDeckVisuals(&cardFace, &cardBack, &cardShadow);
         logic->DealNewGame();
         return *logic;
     }
@@ -191,7 +195,11 @@ struct PlayScreenWorld {
 
     KVT::UI::KVTTweenManager tweens;
     KVT::Timer::KVTTimerManager timers;
-    KVT::Common::KVTCardLoader loader;
+    // The card framework's test art: fronts and backs in two plain colours.
+    KVT::Common::RecordingCardLoader loader;
+    KVT::Common::KVTCardFaceDefinition cardFace;
+    KVT::Common::KVTCardBackDefinition cardBack;
+    KVT::Common::KVTCardShadowDefinition cardShadow;
     ControllerTest::FakeGameManager gm;
     TableGameManager manager;
     Rummy::Table::RummyInputManager* input = nullptr;
