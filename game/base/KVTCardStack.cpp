@@ -65,6 +65,21 @@ bool KVTCardStack::AddAlways(KVTCard* card, bool handleVisibility) {
     return true;
 }
 
+void KVTCardStack::InsertCardAt(KVTCard& card, int index) {
+    if (GetCardIndex(card) >= 0) return;
+    const int at = std::clamp(index, 0, Count());
+    _cards.insert(_cards.begin() + at, &card);
+    card.myStack_ = this;
+}
+
+bool KVTCardStack::ReorderCards(const std::vector<KVTCard*>& order) {
+    if (order.size() != _cards.size() ||
+        !std::is_permutation(order.begin(), order.end(), _cards.begin()))
+        return false;
+    _cards = order;
+    return true;
+}
+
 bool KVTCardStack::AddAlways(const KVTTouchCardGroup& group) {
     bool all = true;
     for (KVTCard* card : group.cards) all = AddAlways(card, true) && all;

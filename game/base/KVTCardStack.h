@@ -113,6 +113,12 @@ public:
 
 protected:
     void OnDestroyed() override;
+    // For stacks that keep their own order (hands, melds): puts a card not
+    // yet held at the index (clamped) and makes this its stack; no hooks run.
+    void InsertCardAt(KVTCard& card, int index);
+    // Replaces the order by a permutation of the same cards; false (and no
+    // change) for anything else.
+    bool ReorderCards(const std::vector<KVTCard*>& order);
 
 private:
     std::vector<KVTCard*> _cards;

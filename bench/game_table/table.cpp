@@ -1,0 +1,77 @@
+// The play screen of a late four-seat, two-deck round (sixteen melds of four
+// on the table) through the real controller:
+// - the layout of the whole table after a screen-size change (goal: under
+//   1 ms);
+// - the per-frame update of the screen (timers, tweens, touch input, the
+//   table) with its allocations (goal: under 0.5 ms, none in steady state);
+// - a whole frame drawn by the offscreen renderer at 1280x720 (goal: under
+//   4 ms median).
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/Host.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/tests/PlayScreenWorld.h"
+
+namespace {
+
+using namespace TableTest;
+
+struct LateRound : PlayScreenWorld {
+    explicit LateRound(int width = 1280, int height = 720) {
+        Build(width, height, false);
+        Deal(4, 2, 21);
+        Frames(60);
+        ok = LayMelds(16, 4);
+        // The melds were written into the model by hand, which the turn loop
+        // cannot replay: the screen runs on without the controller's turns.
+        driver->logic = nullptr;
+    }
+    bool ok = false;
+};
+
+void BM_LayoutAfterScreenSizeChange(benchmark::State& state) {
+    LateRound r;
+    if (!r.ok) state.SkipWithError("no late round");
+    bool portrait = false;
+    for (auto _ : state) {
+        portrait = !portrait;
+        r.world->GetScreen().SetSize(portrait ? 720 : 1280, portrait ? 1280 : 720);
+        benchmark::DoNotOptimize(r.table->UpdatePlayfield());
+    }
+    state.counters["meld_scale"] = r.positioner().layoutValues.tableCardScale;
+}
+BENCHMARK(BM_LayoutAfterScreenSizeChange)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameUpdate(benchmark::State& state) {
+    LateRound r;
+    if (!r.ok) state.SkipWithError("no late round");
+    const KVT::Common::KVTTimeVals frame(1.0f / 60.0f, 1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i) r.driver->Step(frame);
+    const long long before = Bench::g_allocations.load();
+    for (auto _ : state) r.driver->Step(frame);
+    state.counters["allocs_per_frame"] = static_cast<double>(Bench::g_allocations.load() - before) /
+                                         static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameDrawnOffscreen1280x720(benchmark::State& state) {
+    LateRound r;
+    if (!r.ok) state.SkipWithError("no late round");
+    Engine::BackendConfig config;
+    config.width = 1280;
+    config.height = 720;
+    config.dpi = 160;
+    Engine::Host host(Engine::CreateHeadlessBackend(config, nullptr), *r.world);
+    std::string error;
+    host.Run(5, &error);
+    if (!error.empty()) state.SkipWithError(error.c_str());
+    for (auto _ : state) host.Run(1, &error);
+}
+BENCHMARK(BM_FrameDrawnOffscreen1280x720)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

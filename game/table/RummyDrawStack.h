@@ -1,0 +1,27 @@
+#pragma once
+// The stock: face down; a touch may take only its top card, and only while a
+// round is on the table. The discard pile shares these touch rules.
+#include "game/table/RummyStack.h"
+
+namespace Rummy::Table {
+
+class RummyDrawStack : public RummyStack {
+public:
+    using KVTCardStack::CanAdd;
+    using KVTCardStack::CanRemove;
+    RummyDrawStack() { type = StackType::STOCK; }
+    KVTCard::Side defaultSide() const override { return KVTCard::Side::Back; }
+    int MaxCardShadowStackCount() const override { return 4; }
+    bool CanAdd(const KVTCard&) const override { return false; }
+    bool CanAdd(const KVT::Common::KVTTouchCardGroup&) const override { return false; }
+    bool CanRemove(const KVTCard& card) const override { return TopCardTakeable(card); }
+    bool CanRemove(const KVT::Common::KVTTouchCardGroup& group) const override;
+    Engine::Vector3 GetPositionForCardIndex(int index) const override { return PileSlot(index); }
+
+    // The card is this pile's top card and a round is on the table.
+    bool TopCardTakeable(const KVTCard& card) const;
+    // The number the stock counter shows.
+    int CountForCounter() const { return Count(); }
+};
+
+}  // namespace Rummy::Table

@@ -1,0 +1,85 @@
+#pragma once
+// One seat's hand on the table. The person's hand at the bottom is a curved
+// fan in which melded cards are drawn smaller and a little higher; the other
+// seats show a straight face-down row along their side. Cards enter hands
+// only through model moves, never by the framework's drop logic.
+#include <vector>
+
+#include "game/controller/players/RummyPlayer.h"
+#include "game/controller/table/RummyHandCardStack.h"
+#include "game/table/RummyHandSortKey.h"
+#include "game/table/RummyStack.h"
+
+namespace Rummy::Model {
+class RummyModelStackHand;
+}
+
+namespace Rummy::Table {
+
+class RummyHandCardStack : public RummyStack, public Controller::RummyHandCardStack {
+public:
+    using KVTCardStack::AddAlways;
+    using KVTCardStack::CanAdd;
+    using KVTCardStack::CanRemove;
+    RummyHandCardStack() { type = StackType::HAND; }
+
+    void Init(RummyPlayfield& table, Controller::PlayerPosition position) {
+        RummyStack::Init(table);
+        playerPosition = position;
+    }
+    bool IsHumanPlayer() const { return currentPlayer && currentPlayer->IsHumanPlayer(); }
+    int GetMeldIndexForCard(const KVTCard& card) const;
+
+    // --- The controller's view of the hand -----------------------------------
+    const Model::RummyModelStackHand* handModel() const override { return handModel_; }
+    void SetHandModel(const Model::RummyModelStackHand* model) override { handModel_ = model; }
+    void SetPlayer(Controller::RummyPlayer* player) override { currentPlayer = player; }
+    void ClearCardList() override;
+    int SortHand(bool sortOnlyMelds, bool sortBotHands, bool countNumCardsChangedPlaces,
+                 bool ignoreMeldedCards) override;
+    void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) override;
+    void UpdateMeldBars(bool shouldAnimate) override;
+    void SyncAllCardsSideAndOrientation() override;
+    void ClearAllCardAnimationsAndAnimationData() override;
+
+    // --- Stack behaviour -------------------------------------------------------
+    KVTCard::Side defaultSide() const override {
+        return IsHumanPlayer() ? KVTCard::Side::Front : KVTCard::Side::Back;
+    }
+    bool CanAdd(const KVTCard&) const override { return false; }
+    bool CanAdd(const KVT::Common::KVTTouchCardGroup&) const override { return false; }
+    bool CanRemove(const KVTCard& card) const override;
+    bool CanRemove(const KVT::Common::KVTTouchCardGroup& group) const override;
+    using KVTCardStack::HandleCardAdded;
+    using KVTCardStack::HandleCardRemoved;
+    void HandleCardAdded(KVTCard& card) override { SyncCardSideAndOrientation(card); }
+    void HandleCardRemoved(KVTCard& card) override;
+    Engine::Vector3 GetPositionForCardIndex(int index) const override;
+    Engine::Quaternion GetRotationForCardIndex(int index) const override;
+    void SyncCardSideAndOrientation(KVTCard& card);
+    // Puts the cards in the model's manual order when the hand has one.
+    void ApplyModelOrder();
+
+    Controller::PlayerPosition playerPosition = Controller::PlayerPosition::Bottom;
+    Controller::RummyPlayer* currentPlayer = nullptr;
+    float maxRegionSize = 0.0f;
+    // Melds sort to the left end of the hand.
+    bool rightHandMode = false;
+
+private:
+    struct Fan {
+        float meldSpread = 0, deadSpread = 0, used = 0, reference = 0;
+    };
+    bool IsDeadwoodIndex(int index) const;
+    bool UsesFan() const {
+        return IsHumanPlayer() && playerPosition == Controller::PlayerPosition::Bottom;
+    }
+    Fan CalculateCardSpread() const;
+    float FanX(int index) const;
+    float ArcT(float x) const;
+
+    const Model::RummyModelStackHand* handModel_ = nullptr;
+    std::vector<std::pair<RummyHandSortKey, KVTCard*>> sortScratch_;
+};
+
+}  // namespace Rummy::Table

@@ -1,0 +1,134 @@
+#include "game/table/RummyInputManager.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+
+#include "game/base/KVTCard.h"
+#include "game/base/KVTCardStack.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/model/rummy/RummyModelInput.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyMeldCardStack.h"
+#include "game/table/RummyPlayfield.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
+
+namespace Rummy::Table {
+
+std::shared_ptr<Model::RummyModelInput> RummyInputManager::MakeInput(const KVTCard& card,
+                                                                     const KVTCardStack* target,
+                                                                     float dropX) const {
+    if (table_ == nullptr) return nullptr;
+    const KVTCardStack* from = card.myStack.Get();
+    const std::optional<Model::RummyCard> modelCard = table_->GetModelCard(card);
+    if (from == nullptr || !modelCard) return nullptr;
+    const int person = table_->gameLogic() ? table_->gameLogic()->GetAppUserIndex() : 0;
+    const Model::RummyCardList cards{*modelCard};
+    const bool fromPile = from == table_->drawStack() ||
+                          from == static_cast<const KVTCardStack*>(table_->discardStack());
+    const bool fromHand = from == table_->handStack(person);
+    if (fromPile && (target == nullptr || target == table_->handStack(person)))
+        return std::make_shared<Model::RummyModelInput>(cards, from->stackIndex, person);
+    if (!fromHand) return nullptr;
+    if (target == nullptr || target == static_cast<const KVTCardStack*>(table_->discardStack()))
+        return std::make_shared<Model::RummyModelInput>(cards, person,
+                                                        RummyPlayfield::DISCARD_STACK_INDEX);
+    // A meld: its places count from 1; 0 is before the first card and
+    // count + 1 after the last.
+    for (int m = 0; m < RummyPlayfield::MELD_STACK_COUNT; ++m) {
+        const RummyMeldCardStack* meld = table_->meldStack(m);
+        if (meld != target) continue;
+        int position = meld->Count() + 1;
+        if (!meld->IsEmpty() && dropX < meld->GetBottomCard()->GetTransform().Position().x)
+            position = 0;
+        return std::make_shared<Model::RummyModelInput>(cards, person, meld->stackIndex, position);
+    }
+    return nullptr;
+}
+
+bool RummyInputManager::SendMove(std::shared_ptr<Model::RummyModelInput> input) {
+    Controller::RummyGameLogic* logic = table_ ? table_->gameLogic() : nullptr;
+    if (logic == nullptr || !input) return false;
+    return logic->HandleReceivedInput(std::move(input), logic->GetAppUserIndex());
+}
+
+void RummyInputManager::ReturnCard(KVTCard& card) {
+    const KVTCardStack* stack = card.myStack.Get();
+    if (stack == nullptr) return;
+    card.CancelAllAnimations(false, false);
+    const Engine::Vector3 from = card.GetTransform().LocalPosition();
+    const Engine::Vector3 to = stack->GetPositionForCard(card);
+    if ((to - from).SqrMagnitude() < 1e-10f) {
+        card.DoInvalidMoveShake(false);
+        return;
+    }
+    // The shake follows the slide, so it starts from the slot.
+    Engine::Handle<KVTCard> handle(&card);
+    KVT::UI::KVTPositionTweener::GetPooledTween(from, to, &card.GetObject(), false, returnDuration,
+                                                0.0f, KVT::UI::KVTTweenerBase::TweenEasing::QuadOut,
+                                                [handle] {
+                                                    if (KVTCard* c = handle.Get())
+                                                        c->DoInvalidMoveShake(false);
+                                                })
+        ->Start();
+}
+
+void RummyInputManager::AddValidCardsToCardGroup(Engine::Vector3, KVTTouchCardGroup& group,
+                                                 KVTCard& touchedCard) {
+    // One card at a time, and only one its stack lets go of (the person's
+    // own hand, the piles' top cards).
+    const KVTCardStack* stack = touchedCard.myStack.Get();
+    if (stack && stack->CanRemove(touchedCard) && !touchedCard.IsMoving())
+        group.cards.push_back(&touchedCard);
+}
+
+void RummyInputManager::Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX) {
+    if (group.cards.size() != 1 || group.cards.front() == nullptr) return;
+    KVTCard& card = *group.cards.front();
+    if (SendMove(MakeInput(card, target, dropX))) return;
+    ReturnCard(card);
+}
+
+bool RummyInputManager::IsTouchAFlick(Engine::Vector2 final, Engine::Vector2 initial,
+                                      double seconds, float cardHeight) {
+    if (cardHeight <= 0.0f || seconds <= 0.0) return false;
+    const float d = std::abs(final.y - initial.y);
+    return d / cardHeight / static_cast<float>(seconds) >= FLICK_SPEED_THRESHOLD &&
+           d <= FLICK_DISTANCE_THRESHOLD_PERCENT * cardHeight;
+}
+
+void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    KVTTouchInputManager::OnCardsDragStarted(worldPoint, group);
+    if (!group.cards.empty() && group.cards.front()) {
+        const Engine::Rect r = group.cards.front()->GetHitRect();
+        dragStartedPosition_ = {r.XMin(), r.YMin()};
+    }
+    touchStartedTime_ = GetWorld().Clock().TimeSinceStart();
+}
+
+void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    const std::vector<KVTCardStack*> over = GetOverlappingCardStacksList();
+    const KVTCardStack* target = over.empty() ? group.sourceStack() : over.front();
+    // A quick stroke on the stock or the discard pile draws the card.
+    if (table_ && !group.cards.empty() && group.cards.front()) {
+        KVTCard& card = *group.cards.front();
+        const KVTCardStack* from = card.myStack.Get();
+        const bool fromPile = from == table_->drawStack() ||
+                              from == static_cast<const KVTCardStack*>(table_->discardStack());
+        const Engine::Rect r = card.GetHitRect();
+        if (fromPile &&
+            IsTouchAFlick({r.XMin(), r.YMin()}, dragStartedPosition_,
+                          GetWorld().Clock().TimeSinceStart() - touchStartedTime_, r.height)) {
+            const int person = table_->gameLogic() ? table_->gameLogic()->GetAppUserIndex() : 0;
+            target = table_->handStack(person);
+        }
+    }
+    Play(group, target, worldPoint.x);
+}
+
+void RummyInputManager::OnCardsTapped(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    Play(group, nullptr, worldPoint.x);
+}
+
+}  // namespace Rummy::Table

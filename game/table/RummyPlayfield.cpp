@@ -1,0 +1,419 @@
+#include "game/table/RummyPlayfield.h"
+
+#include <stdexcept>
+
+#include "engine/core/World.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/logging/KVTLogger.h"
+#include "game/base/KVTDeck.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyMeldCardStack.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
+#include "game/table/RummyTrashStack.h"
+
+namespace Rummy::Table {
+
+using KVT::Common::KVTLogger;
+
+std::optional<RummyPlayfieldParameterSet> RummyPlayfieldParameterSet::LoadFolder(
+    const std::string& folder, std::string* error) {
+    RummyPlayfieldParameterSet set;
+    const std::pair<const char*, RummyPlayfieldParameters*> files[] = {
+        {"phone_portrait.json", &set.phonePortrait},
+        {"phone_landscape.json", &set.phoneLandscape},
+        {"tablet_portrait.json", &set.tabletPortrait},
+        {"tablet_landscape.json", &set.tabletLandscape}};
+    for (const auto& [name, target] : files) {
+        std::string why;
+        auto loaded = RummyPlayfieldParameters::LoadFile(folder + "/" + name, &why);
+        if (!loaded) {
+            if (error) *error = std::string(name) + ": " + why;
+            return std::nullopt;
+        }
+        *target = std::move(*loaded);
+    }
+    return set;
+}
+
+RummyPlayfield::RummyPlayfield() : dealAnimation_(*this) {}
+RummyPlayfield::~RummyPlayfield() = default;
+
+void RummyPlayfield::SetParameters(RummyPlayfieldParameterSet parameters, bool tablet) {
+    parameters_ = std::move(parameters);
+    tablet_ = tablet;
+}
+
+void RummyPlayfield::DoFirstUpdate() {
+    if (!parameters_) parameters_.emplace();
+    const RummyPlayfieldParameterSet& p = *parameters_;
+    portraitPositioner_ = std::make_unique<RummyPlayfieldPortraitPositioner>(
+        *this, tablet_ ? p.tabletPortrait : p.phonePortrait);
+    landscapePositioner_ = std::make_unique<RummyPlayfieldLandscapePositioner>(
+        *this, tablet_ ? p.tabletLandscape : p.phoneLandscape);
+}
+
+KVT::Playfield::KVTPlayfieldPositioner* RummyPlayfield::positioner() const {
+    return RummyPositioner();
+}
+
+RummyPlayfieldPositionerBase* RummyPlayfield::RummyPositioner() const {
+    // The screen decides the orientation (the base's test asks the positioner).
+    const Engine::Screen& screen = KVT::Common::KVTEngineContext::Screen();
+    return screen.Height() > screen.Width() ? portraitPositioner_.get()
+                                            : landscapePositioner_.get();
+}
+
+float RummyPlayfield::GetCardWidthHeightRatio() const {
+    return RummyPlayfieldPositionerBase::RUMMY_CARD_WIDTH_HEIGHT_RATIO;
+}
+
+Engine::Vector2 RummyPlayfield::CardSize() const {
+    const RummyPlayfieldPositionerBase* p = RummyPositioner();
+    return p ? Engine::Vector2{p->cardRect.width, p->cardRect.height} : Engine::Vector2{0, 0};
+}
+
+int RummyPlayfield::PlayerCount() const {
+    if (logic_ && !logic_->GetPlayers().empty())
+        return static_cast<int>(logic_->GetPlayers().size());
+    const Model::RummyModelRound* round = currentRound();
+    return round ? static_cast<int>(round->hands.size()) : 2;
+}
+
+const Model::RummyModelRound* RummyPlayfield::currentRound() const {
+    return logic_ ? logic_->activeGameModel().currentRound() : nullptr;
+}
+
+bool RummyPlayfield::HasCurrentRound() const {
+    return currentRound() != nullptr;
+}
+
+// --- Stacks ---------------------------------------------------------------------
+
+void RummyPlayfield::CreateStacks() {
+    DestroyAllStacks();
+    Engine::World& world = GetWorld();
+    Engine::Object* tableaus = tableausFolder();
+    Engine::Object* gameplay = gameplayFolder();
+    std::vector<Engine::Handle<KVT::Common::KVTCardStack>> all;
+    const int players = PlayerCount();
+    for (int n = 0; n < HAND_STACK_COUNT; ++n) {
+        auto& hand = world.CreateObject("HandStack" + std::to_string(n), *tableaus)
+                         .Add<RummyHandCardStack>();
+        hand.Init(*this, GetPlayerPositionFromIndexAndPlayerCount(n, players));
+        hand.stackIndex = n;
+        handStacks_[static_cast<std::size_t>(n)] = &hand;
+        all.emplace_back(&hand);
+    }
+    drawStack_ = &world.CreateObject("Draw Stack", *gameplay).Add<RummyDrawStack>();
+    discardStack_ = &world.CreateObject("Discard Stack", *gameplay).Add<RummyDiscardStack>();
+    trashStack_ = &world.CreateObject("Trash Stack", *gameplay).Add<RummyTrashStack>();
+    drawStack_->Init(*this);
+    discardStack_->Init(*this);
+    trashStack_->Init(*this);
+    drawStack_->stackIndex = DRAW_STACK_INDEX;
+    discardStack_->stackIndex = DISCARD_STACK_INDEX;
+    all.emplace_back(drawStack_);
+    all.emplace_back(discardStack_);
+    for (int n = 0; n < MELD_STACK_COUNT; ++n) {
+        auto& meld = world.CreateObject("MeldStack" + std::to_string(n), *tableaus)
+                         .Add<RummyMeldCardStack>();
+        meld.Init(*this);
+        meld.stackIndex = RummyMeldCardStack::FIRST_MELD_STACK_INDEX + n;
+        meldStacks_[static_cast<std::size_t>(n)] = &meld;
+        all.emplace_back(&meld);
+    }
+    trashStack_->stackIndex = TRASH_STACK_INDEX;
+    all.emplace_back(trashStack_);
+    SetAllStacks(std::move(all));
+    if (const Model::RummyModelRound* round = currentRound()) BindMeldStacks(round->meldTable);
+}
+
+void RummyPlayfield::DestroyAllStacks() {
+    KVTPlayfield::DestroyAllStacks();
+    handStacks_.fill(nullptr);
+    meldStacks_.fill(nullptr);
+    drawStack_ = nullptr;
+    discardStack_ = nullptr;
+    trashStack_ = nullptr;
+}
+
+void RummyPlayfield::ClearAllStacks() {
+    KVTPlayfield::ClearAllStacks();
+}
+
+void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {
+    if (layoutId == layoutId_ && hasStacks()) return;
+    layoutId_ = layoutId;
+    CreateStacks();
+    UpdatePlayfield();
+}
+
+std::vector<Controller::RummyHandCardStack*> RummyPlayfield::handStacks() const {
+    std::vector<Controller::RummyHandCardStack*> out;
+    for (RummyHandCardStack* h : handStacks_)
+        if (h) out.push_back(h);
+    return out;
+}
+
+RummyHandCardStack* RummyPlayfield::handStack(int seat) const {
+    return seat >= 0 && seat < HAND_STACK_COUNT ? handStacks_[static_cast<std::size_t>(seat)]
+                                                : nullptr;
+}
+
+RummyMeldCardStack* RummyPlayfield::meldStack(int meldIndex) const {
+    return meldIndex >= 0 && meldIndex < MELD_STACK_COUNT
+               ? meldStacks_[static_cast<std::size_t>(meldIndex)]
+               : nullptr;
+}
+
+void RummyPlayfield::BindMeldStacks(const Model::RummyModelTableMelds& melds) {
+    for (RummyMeldCardStack* m : meldStacks_)
+        if (m) m->tableModel = &melds;
+}
+
+// --- Cards and the model ----------------------------------------------------------
+
+void RummyPlayfield::RebuildCardMap() const {
+    const KVT::Common::KVTDeck* d = deck();
+    const std::size_t size = d ? d->myCards().size() : 0;
+    // A rebuilt deck has new card objects: its ends tell.
+    const KVTCard* first = size ? d->myCards().front() : nullptr;
+    const KVTCard* last = size ? d->myCards().back() : nullptr;
+    if (size == mappedDeckSize_ && cardObjects_.size() == size && modelCards_.count(first) &&
+        modelCards_.count(last))
+        return;
+    cardObjects_.clear();
+    modelCards_.clear();
+    mappedDeckSize_ = size;
+    if (d == nullptr) return;
+    // The deck holds each suit once per pack, in pack order: the n-th card
+    // of a rank and suit is that card of pack n.
+    for (KVTCard* card : d->myCards()) {
+        int copy = 0;
+        Model::RummyCard key(static_cast<int>(card->rank), static_cast<int>(card->suit), 0);
+        while (cardObjects_.count(key)) key = Model::RummyCard(key.rank, key.suit, ++copy);
+        cardObjects_.emplace(key, card);
+        modelCards_.emplace(card, key);
+    }
+}
+
+KVT::Common::KVTCard* RummyPlayfield::GetCardObject(const Model::RummyCard& card) const {
+    RebuildCardMap();
+    const auto it = cardObjects_.find(card);
+    return it == cardObjects_.end() ? nullptr : it->second;
+}
+
+std::optional<Model::RummyCard> RummyPlayfield::GetModelCard(const KVTCard& card) const {
+    RebuildCardMap();
+    const auto it = modelCards_.find(&card);
+    if (it == modelCards_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool RummyPlayfield::LoadCardsFromModel(const Model::RummyModelRound& round) {
+    if (static_cast<int>(round.hands.size()) > HAND_STACK_COUNT) {
+        KVTLogger::LogError("Amount of Hand Stacks does not match.");
+        return false;
+    }
+    if (!hasStacks()) CreateStacks();
+    BindMeldStacks(round.meldTable);
+    for (const auto& h : allStacks())
+        if (auto* s = h.Get()) {
+            while (!s->IsEmpty()) s->RemoveAlways(s->GetTopCard(), false);
+        }
+    for (std::size_t i = 0; i < round.hands.size(); ++i) {
+        RummyHandCardStack* hand = handStacks_[i];
+        if (!hand->LoadStackFromModel(round.hands[i])) return false;
+        if (round.hands[i].sortingOverrideEnabled()) {
+            hand->ApplyModelOrder();
+        } else {
+            hand->SortHand(false, true, false, false);
+        }
+    }
+    if (!drawStack_->LoadStackFromModel(round.drawStack)) return false;
+    if (!discardStack_->LoadStackFromModel(round.discardStack)) return false;
+    for (std::size_t i = 0; i < round.meldTable.melds.size() && i < MELD_STACK_COUNT; ++i) {
+        if (!meldStacks_[i]->LoadStackFromModel(round.meldTable.melds[i])) return false;
+    }
+    if (KVT::Common::KVTDeck* d = deck()) {
+        for (KVTCard* card : d->myCards()) {
+            if (card->myStack.Get() != nullptr) continue;
+            trashStack_->AddCard(card, false, KVTCard::Side::Back);
+        }
+    }
+    return true;
+}
+
+void RummyPlayfield::AddDealCardsToStacks(const KVT::Common::KVTDealBase& /*deal*/) {
+    const Model::RummyModelRound* round = currentRound();
+    if (round == nullptr || !LoadCardsFromModel(*round))
+        throw std::runtime_error("Loading of cards from model failed.");
+}
+
+// --- Resting places ---------------------------------------------------------------
+
+void RummyPlayfield::RestCard(KVTCard& card, bool applyPosition) {
+    auto* stack = dynamic_cast<RummyStack*>(card.myStack.Get());
+    if (stack == nullptr) return;
+    auto* hand = dynamic_cast<RummyHandCardStack*>(stack);
+    if (hand) {
+        hand->SyncCardSideAndOrientation(card);
+    } else {
+        card.SetNormalRotationZ(0.0f);
+        card.SetSideShownDataOnly(stack->defaultSide());
+    }
+    card.FlipToSideRotationOnly(card.GetSideShown());
+    card.ResetRotation();
+    if (hand && hand->playerPosition == Controller::PlayerPosition::Bottom && hand->IsHumanPlayer())
+        card.SetRotation(hand->GetRotationForCardIndex(hand->GetCardIndex(card)));
+    UpdateCardStartingSize(card);
+    card.ResetScaleToNormal();
+    card.SetVisibility(stack != trashStack_, stack != trashStack_);
+    if (applyPosition) card.GetTransform().SetLocalPosition(stack->GetPositionForCard(card));
+}
+
+void RummyPlayfield::UpdateCardStartingSize(KVTCard& card) {
+    const auto* stack = card.myStack.Get();
+    const RummyPlayfieldPositionerBase* p = RummyPositioner();
+    if (stack == nullptr || p == nullptr) return;
+    float scale = p->GetCardScale(stack->stackIndex);
+    // Melded cards of the person's hand are drawn smaller.
+    if (const auto* hand = dynamic_cast<const RummyHandCardStack*>(stack);
+        hand && hand->IsHumanPlayer() && hand->GetMeldIndexForCard(card) >= 0)
+        scale *= p->playfieldParameters().meldsCardScale;
+    card.UpdateNormalScale(scale);
+}
+
+void RummyPlayfield::UpdateCardStartingSizes() {
+    for (const auto& h : allStacks())
+        if (const auto* s = h.Get())
+            for (KVTCard* card : s->cards()) UpdateCardStartingSize(*card);
+}
+
+void RummyPlayfield::PositionAllHandCards(bool cancelAnimations, int onlySpecificPlayerIndex) {
+    for (RummyHandCardStack* hand : handStacks_) {
+        if (hand == nullptr) continue;
+        if (onlySpecificPlayerIndex >= 0 && hand->stackIndex != onlySpecificPlayerIndex) continue;
+        hand->UpdateHandOrder(true, true);
+        for (KVTCard* card : hand->cards()) {
+            if (cancelAnimations) card->CancelAllAnimations(false, true);
+            RestCard(*card, true);
+        }
+    }
+}
+
+void RummyPlayfield::PositionAllTableCards(bool cancelAnimations) {
+    RummyStack* piles[] = {drawStack_, discardStack_, trashStack_};
+    for (RummyStack* pile : piles) {
+        if (pile == nullptr) continue;
+        for (KVTCard* card : pile->cards()) {
+            if (cancelAnimations) card->CancelAllAnimations(false, true);
+            RestCard(*card, true);
+        }
+    }
+    for (RummyMeldCardStack* meld : meldStacks_) {
+        if (meld == nullptr) continue;
+        for (KVTCard* card : meld->cards()) {
+            if (cancelAnimations) card->CancelAllAnimations(false, true);
+            RestCard(*card, true);
+        }
+    }
+}
+
+void RummyPlayfield::PositionAllCards() {
+    if (KVT::Common::KVTDeck* d = deck())
+        for (KVTCard* card : d->myCards()) card->CancelAllAnimations(false, true);
+    PositionAllHandCards(false, -1);
+    PositionAllTableCards(false);
+}
+
+void RummyPlayfield::CancelAllCardAnimations(bool callOnComplete) {
+    if (KVT::Common::KVTDeck* d = deck())
+        for (KVTCard* card : d->myCards()) card->CancelAllAnimations(false, callOnComplete);
+}
+
+void RummyPlayfield::MoveAllStacks(float duration, std::function<void()> onComplete) {
+    moveAnimation_.Snapshot(*this);
+    const Model::RummyModelRound* round = currentRound();
+    if (round) LoadCardsFromModel(*round);
+    UpdatePlayfield();
+    moveAnimation_.Animate(*this, duration, std::move(onComplete));
+}
+
+// --- Meld bars ----------------------------------------------------------------------
+
+void RummyPlayfield::SetMeldBarOnCardForMeldIndex(KVTCard* card, int meldIndex, bool animate) {
+    if (card == nullptr) return;
+    if (meldIndex < 0 || cardMeldColors.empty()) {
+        ClearMeldBarOnCard(card, animate);
+        return;
+    }
+    const Engine::Color colour =
+        cardMeldColors[static_cast<std::size_t>(meldIndex) % cardMeldColors.size()];
+    if (animate) {
+        cardExtensions.AnimateMeldBarToColorAndPosition(
+            *card, colour, 1.0f, cardMeldBarTweenDuration, cardMeldBarTweenType);
+    } else {
+        cardExtensions.SetMeldBarColor(*card, colour);
+        cardExtensions.SetMeldBarPosition(*card, 1.0f);
+    }
+}
+
+void RummyPlayfield::ClearMeldBarOnCard(KVTCard* card, bool animate) {
+    if (card == nullptr) return;
+    if (animate) {
+        cardExtensions.AnimateMeldBarToColorAndPosition(
+            *card, Engine::Color(0, 0, 0, 0), 0.0f, cardMeldBarTweenDuration, cardMeldBarTweenType);
+    } else {
+        cardExtensions.SetMeldBarPosition(*card, 0.0f);
+    }
+}
+
+Engine::Color RummyPlayfield::MeldBarColor(const KVTCard& card) const {
+    const RummyCardExtraData* data = cardExtensions.Find(card);
+    if (data == nullptr || data->currentMeldBarPosition == 0.0f) return Engine::Color(0, 0, 0, 0);
+    return data->currentMeldBarColor;
+}
+
+void RummyPlayfield::InitializeDeck(KVT::Common::KVTCardLoader* loader,
+                                    std::span<const KVTCard::Suit> suits,
+                                    std::span<const KVTCard::Rank> ranks) {
+    KVTPlayfield::InitializeDeck(loader, suits, ranks);
+    cardExtensions.ClearMeldBarExtraData();
+    mappedDeckSize_ = 0;
+    cardObjects_.clear();
+    modelCards_.clear();
+    if (KVT::Common::KVTDeck* d = deck()) {
+        for (KVTCard* card : d->myCards()) {
+            cardExtensions.SetMeldBarPosition(*card, 0.0f);
+            cardExtensions.SetMeldBarColor(*card, Engine::Color(0, 0, 0, 0));
+            cardExtensions.SetMeldBarUVs(*card, Engine::Rect(0, 0, 1, 1));
+            card->ResetScaleToNormal();
+        }
+    }
+}
+
+// --- Seats ------------------------------------------------------------------------------
+
+Controller::PlayerPosition RummyPlayfield::GetPlayerPositionFromIndexAndPlayerCount(
+    int index, int playerCount) {
+    return Controller::RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(index, playerCount);
+}
+
+float RummyPlayfield::GetPlayerPositionRotationZ(Controller::PlayerPosition position) {
+    switch (position) {
+        case Controller::PlayerPosition::Left:
+            return 270.0f;
+        case Controller::PlayerPosition::Top:
+            return 180.0f;
+        case Controller::PlayerPosition::Right:
+            return 90.0f;
+        default:
+            return 0.0f;
+    }
+}
+
+}  // namespace Rummy::Table

@@ -1,0 +1,166 @@
+#pragma once
+// The Rummy table: 27 indexed stacks (the hands of seats 0 to 3, the stock 4,
+// the discard pile 5, the melds 6 to 25 and the hidden trash 26), loaded from
+// the model round, laid out by the positioner of the current orientation,
+// and animated when the controller's moves change them.
+#include <array>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "game/controller/players/RummyPlayer.h"
+#include "game/controller/table/RummyPlayfield.h"
+#include "game/model/rummy/RummyCard.h"
+#include "game/table/RummyAnimationStacksDeal.h"
+#include "game/table/RummyAnimationStacksMove.h"
+#include "game/table/RummyCardExtensions.h"
+#include "game/table/RummyPlayfieldParameters.h"
+
+namespace Rummy::Model {
+class RummyModelRound;
+}
+namespace Rummy::Controller {
+class RummyGameLogic;
+}
+
+namespace Rummy::Table {
+
+class RummyDiscardStack;
+class RummyDrawStack;
+class RummyHandCardStack;
+class RummyMeldCardStack;
+class RummyPlayfieldPositionerBase;
+class RummyStack;
+class RummyTrashStack;
+
+// The four layout assets the table chooses from.
+struct RummyPlayfieldParameterSet {
+    RummyPlayfieldParameters phonePortrait, phoneLandscape, tabletPortrait, tabletLandscape;
+    // "phone_portrait.json" and its three siblings in the folder.
+    static std::optional<RummyPlayfieldParameterSet> LoadFolder(const std::string& folder,
+                                                                std::string* error = nullptr);
+};
+
+class RummyPlayfield : public Controller::RummyPlayfield {
+public:
+    using KVTCard = KVT::Common::KVTCard;
+    static constexpr int HAND_STACK_COUNT = 4;
+    static constexpr int DRAW_STACK_INDEX = 4;
+    static constexpr int DISCARD_STACK_INDEX = 5;
+    static constexpr int MELD_STACK_COUNT = 20;
+    static constexpr int TRASH_STACK_INDEX = 26;
+    static constexpr int STACK_COUNT = 27;
+
+    RummyPlayfield();
+    ~RummyPlayfield() override;
+
+    // Set before the first update.
+    void SetParameters(RummyPlayfieldParameterSet parameters, bool tablet);
+    void SetGameLogic(Controller::RummyGameLogic* logic) { logic_ = logic; }
+    Controller::RummyGameLogic* gameLogic() const { return logic_; }
+
+    // --- The framework's playfield ----------------------------------------------
+    KVT::Playfield::KVTPlayfieldPositioner* positioner() const override;
+    // The positioners are the table's own; writing one does nothing.
+    void SetPositioner(std::unique_ptr<KVT::Playfield::KVTPlayfieldPositioner>) override {}
+    void DoFirstUpdate() override;
+    float GetCardWidthHeightRatio() const override;
+    void ClearAllStacks() override;
+    void DestroyAllStacks() override;
+    void PositionAllCards() override;
+    // Loads the current round; a load that fails raises
+    // "Loading of cards from model failed.".
+    void AddDealCardsToStacks(const KVT::Common::KVTDealBase& deal) override;
+
+    // --- The controller's table ---------------------------------------------------
+    std::vector<Controller::RummyHandCardStack*> handStacks() const override;
+    bool hasMeldStacks() const override { return meldStacks_[0] != nullptr; }
+    void BindMeldStacks(const Model::RummyModelTableMelds& melds) override;
+    std::int32_t currLayoutId() const override { return layoutId_; }
+    void ChangeLayout(std::int32_t layoutId) override;
+    void LayoutStacks() override { UpdatePlayfield(); }
+    void CancelAllCardAnimations(bool callOnComplete) override;
+    void MoveAllStacks(float duration, std::function<void()> onComplete) override;
+    Controller::RummyAnimationStacksDeal* dealAnimation() override { return &dealAnimation_; }
+    // The versus intro is not part of this table yet; the controller deals
+    // straight away without one.
+    Controller::RummyLeaguesVersusAnimationController* versusIntro() override { return nullptr; }
+
+    // --- Stacks ---------------------------------------------------------------------
+    void CreateStacks();
+    RummyHandCardStack* handStack(int seat) const;
+    RummyMeldCardStack* meldStack(int meldIndex) const;
+    RummyDrawStack* drawStack() const { return drawStack_; }
+    RummyDiscardStack* discardStack() const { return discardStack_; }
+    RummyTrashStack* trashStack() const { return trashStack_; }
+    RummyPlayfieldPositionerBase* RummyPositioner() const;
+    Engine::Vector2 CardSize() const;
+    bool HasCurrentRound() const;
+    const Model::RummyModelRound* currentRound() const;
+
+    // Fills the stacks from the round; false (logged) when the round has
+    // more hands than the table or a model card has no card object. Cards of
+    // the deck the round does not use go to the trash, hidden and face down.
+    bool LoadCardsFromModel(const Model::RummyModelRound& round);
+    // Every card at its slot, side and scale, without animation.
+    void PositionAllHandCards(bool cancelAnimations, int onlySpecificPlayerIndex);
+    void PositionAllTableCards(bool cancelAnimations);
+    // Where a card's slot is, its side and scale, as the stacks now hold it.
+    void RestCard(KVTCard& card, bool applyPosition);
+    // The card's normal scale for its stack (the meld grid's scale on melds,
+    // the deck scale on the piles, smaller for the person's melded cards).
+    void UpdateCardStartingSize(KVTCard& card);
+    void UpdateCardStartingSizes();
+
+    KVTCard* GetCardObject(const Model::RummyCard& card) const;
+    std::optional<Model::RummyCard> GetModelCard(const KVTCard& card) const;
+
+    // Meld bars: a negative meld index clears, a large one wraps round.
+    void SetMeldBarOnCardForMeldIndex(KVTCard* card, int meldIndex, bool animate);
+    void ClearMeldBarOnCard(KVTCard* card, bool animate);
+    Engine::Color MeldBarColor(const KVTCard& card) const;
+
+    static Controller::PlayerPosition GetPlayerPositionFromIndexAndPlayerCount(int index,
+                                                                               int playerCount);
+    static float GetPlayerPositionRotationZ(Controller::PlayerPosition position);
+
+    // The bar data is forgotten and every card's bar reset.
+    void InitializeDeck(KVT::Common::KVTCardLoader* loader, std::span<const KVTCard::Suit> suits,
+                        std::span<const KVTCard::Rank> ranks) override;
+
+    RummyCardExtensions cardExtensions;
+    float cardMeldBarTweenDuration = 0.2f;
+    KVT::UI::KVTTweenerBase::TweenEasing cardMeldBarTweenType =
+        KVT::UI::KVTTweenerBase::TweenEasing::QuadOut;
+    std::vector<Engine::Color> cardMeldColors{Engine::Color(1, 0, 0, 1), Engine::Color(0, 1, 0, 1),
+                                              Engine::Color(0, 0, 1, 1)};
+
+    // The seats of the game: the controller's players, else the round's
+    // hands, else two.
+    int PlayerCount() const;
+
+private:
+    void RebuildCardMap() const;
+
+    std::optional<RummyPlayfieldParameterSet> parameters_;
+    bool tablet_ = false;
+    std::unique_ptr<RummyPlayfieldPositionerBase> portraitPositioner_;
+    std::unique_ptr<RummyPlayfieldPositionerBase> landscapePositioner_;
+    Controller::RummyGameLogic* logic_ = nullptr;
+    std::int32_t layoutId_ = -1;
+    std::array<RummyHandCardStack*, HAND_STACK_COUNT> handStacks_{};
+    std::array<RummyMeldCardStack*, MELD_STACK_COUNT> meldStacks_{};
+    RummyDrawStack* drawStack_ = nullptr;
+    RummyDiscardStack* discardStack_ = nullptr;
+    RummyTrashStack* trashStack_ = nullptr;
+    // The model card of every deck card, rebuilt when the deck changes.
+    mutable std::unordered_map<Model::RummyCard, KVTCard*> cardObjects_;
+    mutable std::unordered_map<const KVTCard*, Model::RummyCard> modelCards_;
+    mutable std::size_t mappedDeckSize_ = 0;
+    RummyAnimationStacksMove moveAnimation_;
+    RummyAnimationStacksDeal dealAnimation_;
+};
+
+}  // namespace Rummy::Table

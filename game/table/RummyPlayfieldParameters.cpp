@@ -1,0 +1,101 @@
+#include "game/table/RummyPlayfieldParameters.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "foundations/json/KVTJson.h"
+
+namespace Rummy::Table {
+
+namespace {
+
+using Json = KVT::Common::KVTJsonValue;
+
+bool Fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+}
+
+bool ReadLerped(const Json& value, KVTAspectRatioLerpedValue& out, const std::string& key,
+                std::string* error) {
+    if (value.is_number()) {
+        out.entries = {{1.0f, value.get<float>()}};
+        return std::isfinite(out.entries[0].value) || Fail(error, key + ": not a finite number");
+    }
+    if (!value.is_array() || value.empty())
+        return Fail(error, key + ": expected a number or a list of [ratio, value] pairs");
+    out.entries.clear();
+    for (const Json& pair : value) {
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number())
+            return Fail(error, key + ": each entry must be [ratio, value]");
+        const float ratio = pair[0].get<float>();
+        const float v = pair[1].get<float>();
+        if (!(ratio > 0.0f) || !std::isfinite(ratio) || !std::isfinite(v))
+            return Fail(error, key + ": ratio must be positive and values finite");
+        out.entries.push_back({ratio, v});
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<RummyPlayfieldParameters> RummyPlayfieldParameters::FromJson(std::string_view text,
+                                                                           std::string* error) {
+    std::optional<Json> doc = KVT::Common::ParseJsonSafely(text, error);
+    if (!doc) return std::nullopt;
+    if (!doc->is_object()) {
+        Fail(error, "the table parameters must be a JSON object");
+        return std::nullopt;
+    }
+    RummyPlayfieldParameters p;
+    for (const auto& [key, value] : doc->items()) {
+        bool known = false;
+#define RUMMY_READ_LERPED(name)                                          \
+    if (key == #name) {                                                  \
+        known = true;                                                    \
+        if (!ReadLerped(value, p.name, key, error)) return std::nullopt; \
+    }
+#define RUMMY_READ_PLAIN(name, fallback)                                \
+    if (key == #name) {                                                 \
+        known = true;                                                   \
+        if (!value.is_number() || !std::isfinite(value.get<float>())) { \
+            Fail(error, key + ": expected a number");                   \
+            return std::nullopt;                                        \
+        }                                                               \
+        p.name = value.get<float>();                                    \
+    }
+        RUMMY_PLAYFIELD_LERPED_FIELDS(RUMMY_READ_LERPED)
+        RUMMY_PLAYFIELD_PLAIN_FIELDS(RUMMY_READ_PLAIN)
+#undef RUMMY_READ_LERPED
+#undef RUMMY_READ_PLAIN
+        if (key == "bottomHandCanExtendOffscreen" || key == "isLandscape") {
+            if (!value.is_boolean()) {
+                Fail(error, key + ": expected true or false");
+                return std::nullopt;
+            }
+            (key == "isLandscape" ? p.isLandscape : p.bottomHandCanExtendOffscreen) =
+                value.get<bool>();
+            known = true;
+        }
+        if (!known && key != "comment") {
+            Fail(error, "unknown table parameter: " + key);
+            return std::nullopt;
+        }
+    }
+    return p;
+}
+
+std::optional<RummyPlayfieldParameters> RummyPlayfieldParameters::LoadFile(const std::string& path,
+                                                                           std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Fail(error, "cannot read " + path);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromJson(text.str(), error);
+}
+
+}  // namespace Rummy::Table

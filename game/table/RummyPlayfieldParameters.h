@@ -1,0 +1,101 @@
+#pragma once
+// The table's layout data for one device kind and orientation: sizes and
+// offsets that depend on the screen's aspect ratio (each a few (ratio, value)
+// pairs), and a few plain numbers. Authored as JSON under assets/table/; the
+// code reads these values and never writes them.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/base/data/KVTAspectRatioLerpedValue.h"
+
+namespace Rummy::Table {
+
+using KVT::Playfield::KVTAspectRatioLerpedValue;
+
+// Every aspect-ratio value of the asset, in declared order.
+#define RUMMY_PLAYFIELD_LERPED_FIELDS(X)                                                                                                                       \
+    X(cardWidth)                                                                                                                                               \
+    X(sideHandXOffset)                                                                                                                                         \
+    X(sideHandYOffset)                                                                                                                                         \
+    X(sideHandRegionHeight)                                                                                                                                    \
+    X(topHandRegionWidth)                                                                                                                                      \
+    X(topHandYOffset)                                                                                                                                          \
+    X(bottomHandRegionWidth)                                                                                                                                   \
+    X(bottomHandYOffset) X(humanHandManualSortModeScaleMultiplier) X(humanHandMinMeldCardSpread) X(                                                            \
+        humanHandMaxMeldCardSpread) X(humanHandMinDeadwoodCardSpread) X(humanHandMaxDeadwoodCardSpread)                                                        \
+        X(humanHandOverfullMinMeldCardSpread) X(humanHandOverfullMaxMeldCardSpread) X(                                                                         \
+            humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(bottomHandCurveControlHeight)                                  \
+            X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY) X(stackCenterOffsetY) X(                                                              \
+                stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(stackDrawOffsetX) X(tableCardPercentageVisibleInMelds)                       \
+                X(tableCardPercentageVisibleInCompletedSet) X(tableCardPercentageVisibleInCompletedSequence) X(                                                \
+                    tableCardPercentageLayoffHintOffset) X(tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows)                                          \
+                    X(tableMeldMaxRows) X(tableMeldInsetMultiplierOffsetX) X(tableMeldInsetMultiplierOffsetY) X(                                               \
+                        tableMeldInsetMultiplierWidth) X(tableMeldInsetMultiplierHeight) X(tableMeldCardsInsetMultiplierOffsetX)                               \
+                        X(tableMeldCardsInsetMultiplierOffsetY) X(tableMeldDeckInsetMultiplierOffsetX) X(                                                      \
+                            tableMeldDeckInsetMultiplierOffsetY) X(tableMeldDeckWidthMultiplier) X(tableMeldDeckHeightMultiplier)                              \
+                            X(tableBottomOffsetY) X(sortPanelPositionRatioX) X(sortPanelOffsetY) X(                                                            \
+                                undoPanelPositionRatioX) X(undoPanelOffsetY) X(goOutButtonOffsetY) X(topAvatarOffsetX)                                         \
+                                X(topAvatarOffsetY) X(bottomAvatarOffsetY) X(sideAvatarOffsetY) X(                                                             \
+                                    sideAvatarOffsetX) X(avatarWidth) X(avatarHeight) X(bottomEmoteFixedOffsetX)                                               \
+                                    X(bottomEmoteFixedOffsetY) X(leftEmoteFixedOffsetX) X(                                                                     \
+                                        leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX) X(rightEmoteFixedOffsetY)                                             \
+                                        X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY) X(                                                                     \
+                                            replyBubbleOffsetX) X(replyBubbleOffsetY) X(topEmoteScalingOffsetX)                                                \
+                                            X(topEmoteScalingOffsetY) X(leftEmoteScalingOffsetX) X(                                                            \
+                                                leftEmoteScalingOffsetY) X(rightEmoteScalingOffsetX) X(rightEmoteScalingOffsetY)                               \
+                                                X(bottomEmoteScalingOffsetX) X(bottomEmoteScalingOffsetY) X(                                                   \
+                                                    winnerScoringBubbleFixedOffsetX) X(winnerScoringBubbleFixedOffsetY)                                        \
+                                                    X(loserScoringBubbleFixedOffsetX) X(                                                                       \
+                                                        loserScoringBubbleFixedOffsetY) X(borderSideOffset)                                                    \
+                                                        X(borderTopOffset) X(borderBottomOffset) X(borderMinimumScale) X(                                      \
+                                                            decalScaleFillPercent) X(decalOffsetY) X(hintBannerWidthRatio)                                     \
+                                                            X(hintBannerOffsetY) X(hintBannerOffsetX) X(                                                       \
+                                                                cardActionOffsetXMultiplier) X(cardActionOffsetYMultiplier)                                    \
+                                                                X(cardActionMeldOffsetXMultiplier) X(                                                          \
+                                                                    cardActionMeldOffsetYMultiplier)                                                           \
+                                                                    X(cardActionSizePercentageOfCardWidth) X(                                                  \
+                                                                        cardActionSizePercentageOfCardHeight) X(cardActionAutoButtonsSizePercentageOfCardWith) \
+                                                                        X(playfieldBoostWidgetAnchorX) X(                                                      \
+                                                                            playfieldBoostWidgetAnchorY)                                                       \
+                                                                            X(playfieldBoostWidgetScale) X(                                                    \
+                                                                                jokerSwapInHandScale) X(jokerSwapInHandXOffset)                                \
+                                                                                X(jokerSwapInHandYOffset) X(                                                   \
+                                                                                    lastCardScale)                                                             \
+                                                                                    X(drawDiscardStackScaler) X(                                               \
+                                                                                        drawStackRecycleImageScale)                                            \
+                                                                                        X(goOutParticleScaler) X(                                              \
+                                                                                            onlinePlayerTurnTimerOffsetX)                                      \
+                                                                                            X(onlinePlayerTurnTimerOffsetY)                                    \
+                                                                                                X(onlineOpponentTurnTimerOffsetX)                              \
+                                                                                                    X(onlineOpponentTurnTimerOffsetY)                          \
+                                                                                                        X(sideHandTopOffset)
+
+// The plain numbers, with their defaults.
+#define RUMMY_PLAYFIELD_PLAIN_FIELDS(X) \
+    X(meldsCardScale, 0.8f)             \
+    X(cardRaisedRatioY, 0.15f)          \
+    X(tableCardScale, 0.8f) X(deckCardScale, 0.8f) X(drawPanelScale, 0.5f)
+
+struct RummyPlayfieldParameters {
+#define RUMMY_DECLARE_LERPED(name) KVTAspectRatioLerpedValue name;
+#define RUMMY_DECLARE_PLAIN(name, value) float name = value;
+    RUMMY_PLAYFIELD_LERPED_FIELDS(RUMMY_DECLARE_LERPED)
+    RUMMY_PLAYFIELD_PLAIN_FIELDS(RUMMY_DECLARE_PLAIN)
+#undef RUMMY_DECLARE_LERPED
+#undef RUMMY_DECLARE_PLAIN
+    bool bottomHandCanExtendOffscreen = false;
+    // Only the landscape asset reads sideHandTopOffset.
+    bool isLandscape = false;
+
+    // A JSON object: lerped fields as a number or a list of [ratio, value]
+    // pairs, plain fields as numbers. Fields not given keep their defaults;
+    // an unknown key, a wrong type or a ratio that is not positive fails the
+    // load with `error` naming the key.
+    static std::optional<RummyPlayfieldParameters> FromJson(std::string_view text,
+                                                            std::string* error = nullptr);
+    static std::optional<RummyPlayfieldParameters> LoadFile(const std::string& path,
+                                                            std::string* error = nullptr);
+};
+
+}  // namespace Rummy::Table

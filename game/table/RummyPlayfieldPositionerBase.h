@@ -1,0 +1,93 @@
+#pragma once
+// The layout of the Rummy table for one orientation: card size, the four
+// hands, the piles, the off-screen trash and the grid of table melds, whose
+// card scale shrinks in steps until the melds fit the meld table.
+#include <vector>
+
+#include "game/base/KVTPlayfieldPositioner.h"
+#include "game/table/RummyPlayfieldLayoutValues.h"
+#include "game/table/RummyPlayfieldParameters.h"
+
+namespace Rummy::Table {
+
+class RummyMeldCardStack;
+class RummyPlayfield;
+
+class RummyPlayfieldPositionerBase : public KVT::Playfield::KVTPlayfieldPositioner {
+public:
+    static constexpr float RUMMY_CARD_WIDTH_HEIGHT_RATIO = 0.6711409f;
+    static constexpr int DRAGGING_CARD_ORDER_IN_LAYER = 8;
+    static constexpr float PLAYER_HAND_CARDS_Z_START = 20.0f;
+    static constexpr float HAND_CARDS_Z_START = 50.0f;
+    static constexpr float MELD_CARDS_Z_START = 200.0f;
+    static constexpr float DISCARD_CARDS_Z_START = 250.0f;
+    static constexpr float DECK_CARDS_Z_START = 300.0f;
+    // The grid shrinks meld cards by this step, and stops at the first scale
+    // under MELD_SCALE_FLOOR + step.
+    static constexpr float MELD_SCALE_STEP = 0.05f;
+    static constexpr float MELD_SCALE_FLOOR = 0.25f;
+
+    // The result of walking the melds at one scale.
+    struct MeldRows {
+        std::vector<int> rowStarts{0};
+        float rowHeight = 0.0f;
+        bool obstructed = false;
+        int rowCount = 1;
+    };
+
+    RummyPlayfieldPositionerBase(RummyPlayfield& table, const RummyPlayfieldParameters& parameters);
+
+    Engine::Vector2 GetFloatingButtonOffset() const override;
+    KVT::Extensions::PivotPreset GetFloatingButtonPivot() const override {
+        return KVT::Extensions::PivotPreset::TopLeft;
+    }
+    void LayoutCardStacks() override;
+    // The base rectangle made symmetric about x = 0.
+    Engine::Rect GetPlayfieldRect() const override;
+    float CalculateCardWidth(const Engine::Rect& cameraRectangle) const override;
+
+    void LayoutForOrientation(const Engine::Rect& playfieldRect);
+    virtual void GetStackCenterLayoutValues(const Engine::Rect& playfieldRect) = 0;
+
+    // The card scale of a stack's cards: meld stacks (6 to 26) take the meld
+    // grid's scale, the piles the deck scale, hands the plain card scale.
+    float GetCardScale(int stackIndex) const;
+    float GetSpacePerCard(const RummyMeldCardStack& meld, float meldCardWidth) const;
+    MeldRows CalculateRowsByMeldWithCurrentScale(float meldScale) const;
+    Engine::Rect GetBorderAreaRect() const;
+    // An aspect-ratio value read at the camera rectangle.
+    float Lerp(const KVTAspectRatioLerpedValue& value) const {
+        return value.GetValue(cameraRect.width, cameraRect.height);
+    }
+    const RummyPlayfieldParameters& playfieldParameters() const { return parameters_; }
+
+    RummyPlayfieldLayoutValues layoutValues;
+
+protected:
+    float CardWidth() const { return cardRect.width; }
+    float CardHeight() const { return cardRect.height; }
+    // The card scale and rectangle from the deck's card mesh.
+    void CalculateCardSize();
+    void FitMeldGrid();
+    void PlaceMelds(const MeldRows& rows);
+    // A meld's width on the table at a meld card width, with its lay-off room.
+    float MeldWidth(const RummyMeldCardStack& meld, float w, bool forceBefore,
+                    bool firstInRow) const;
+
+    RummyPlayfield* rummyPlayfield;
+    RummyPlayfieldParameters parameters_;
+};
+
+class RummyPlayfieldPortraitPositioner : public RummyPlayfieldPositionerBase {
+public:
+    using RummyPlayfieldPositionerBase::RummyPlayfieldPositionerBase;
+    void GetStackCenterLayoutValues(const Engine::Rect& playfieldRect) override;
+};
+
+class RummyPlayfieldLandscapePositioner : public RummyPlayfieldPositionerBase {
+public:
+    using RummyPlayfieldPositionerBase::RummyPlayfieldPositionerBase;
+    void GetStackCenterLayoutValues(const Engine::Rect& playfieldRect) override;
+};
+
+}  // namespace Rummy::Table

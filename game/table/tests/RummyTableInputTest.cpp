@@ -1,0 +1,172 @@
+// The person's touches as model inputs through the controller, and the card
+// moves that follow: an accepted draw flies into the hand, a refused discard
+// shakes and returns, other seats' cards cannot be picked up, a move that
+// changes nothing completes at once, and a scripted drag draws the stock's
+// top card into the hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/Host.h"
+#include "engine/backend/InputScript.h"
+#include "game/model/rummy/RummyModelInput.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/tests/TableTestSupport.h"
+
+using namespace TableTest;
+
+namespace {
+
+class TableInput : public PlayScreen {
+protected:
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) Frames(1, 1.0f / 60.0f);
+    }
+    void ExpectAtSlot(const KVT::Common::KVTCard& card) {
+        const auto* stack = card.myStack.Get();
+        ASSERT_NE(stack, nullptr);
+        EXPECT_LT(
+            (card.GetTransform().LocalPosition() - stack->GetPositionForCard(card)).SqrMagnitude(),
+            1e-4f);
+    }
+};
+
+TEST_F(TableInput, AnAcceptedDrawFliesIntoTheHandAndARefusedDiscardReturns) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    // A discard before drawing is refused: the card stays and slides back.
+    auto* handCard = hand->Item(2);
+    const auto slot = hand->GetPositionForCard(*handCard);
+    handCard->GetTransform().SetLocalPosition(slot + Engine::Vector3(40, 90, 0));  // dragged away
+    auto discard = input->MakeInput(*handCard, table->discardStack(), 0.0f);
+    ASSERT_TRUE(discard);
+    EXPECT_EQ(discard->toStackIdx, RummyPlayfield::DISCARD_STACK_INDEX);
+    EXPECT_FALSE(input->SendMove(discard));
+    input->ReturnCard(*handCard);
+    RunFrames(30);
+    EXPECT_EQ(handCard->myStack.Get(), hand);
+    ExpectAtSlot(*handCard);
+
+    // Drawing the stock's top card is accepted; it flies into the hand.
+    auto* top = table->drawStack()->GetTopCard();
+    const int before = hand->Count();
+    auto draw = input->MakeInput(*top, nullptr, 0.0f);
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(draw->fromStackIdx, RummyPlayfield::DRAW_STACK_INDEX);
+    EXPECT_TRUE(input->SendMove(draw));
+    RunFrames(2);
+    EXPECT_EQ(top->myStack.Get(), hand);
+    EXPECT_EQ(hand->Count(), before + 1);
+    EXPECT_TRUE(top->IsMoving());
+    RunFrames(60);
+    EXPECT_FALSE(top->IsMoving());
+    ExpectAtSlot(*top);
+    EXPECT_EQ(top->GetSideShown(), KVT::Common::KVTCard::Side::Front);
+}
+
+TEST_F(TableInput, OtherSeatsCardsAndBuriedPileCardsAreNotPickedUp) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    for (auto* card : {table->handStack(1)->GetTopCard(), table->drawStack()->GetCardFromTop(1)}) {
+        KVT::Common::KVTTouchCardGroup group;
+        input->AddValidCardsToCardGroup({}, group, *card);
+        EXPECT_TRUE(group.cards.empty());
+    }
+    EXPECT_FALSE(input->MakeInput(*table->handStack(1)->GetTopCard(), table->discardStack(), 0));
+}
+
+TEST_F(TableInput, AMoveThatChangesNothingCompletesAtOnce) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    RunFrames(30);
+    int done = 0;
+    table->MoveAllStacks(0.3f, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TableInput, AScriptedDragDrawsTheStockCardIntoTheHand) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* top = table->drawStack()->GetTopCard();
+    const auto from = camera->WorldToScreenPoint(top->GetTransform().Position());
+    const auto to = camera->WorldToScreenPoint(table->handStack(0)->GetTransform().Position());
+    const int h = world->GetScreen().Height();
+    std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
+                         std::to_string(int(from.y)) + "\n";
+    for (int i = 1; i <= 10; ++i) {
+        const float f = static_cast<float>(i) / 10.0f;
+        script += std::to_string(0.05 + 0.02 * i) + " touch move 0 " +
+                  std::to_string(int(from.x + (to.x - from.x) * f)) + " " +
+                  std::to_string(int(from.y + (to.y - from.y) * f)) + "\n";
+    }
+    script +=
+        "0.30 touch end 0 " + std::to_string(int(to.x)) + " " + std::to_string(int(to.y)) + "\n";
+    std::string error;
+    auto parsed = Engine::InputScript::Parse(script, "drag", &error);
+    ASSERT_TRUE(parsed) << error;
+    Engine::BackendConfig config;
+    config.width = world->GetScreen().Width();
+    config.height = h;
+    config.dpi = 160;
+    Engine::Host host(Engine::CreateHeadlessBackend(
+                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
+                      *world);
+    host.Run(60, &error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(top->myStack.Get(), table->handStack(0));
+    EXPECT_FALSE(top->IsMoving());
+    ExpectAtSlot(*top);
+}
+
+TEST(TableFlick, OnlyShortQuickVerticalStrokesAreFlicks) {
+    using Rummy::Table::RummyInputManager;
+    struct Case {
+        float dy, dx;
+        double seconds;
+        bool flick;
+    };
+    // A card 100 high: 2 card heights a second at most 90 units.
+    for (const Case& c : {Case{50, 0, 0.2, true}, Case{50, 0, 0.3, false}, Case{90, 0, 0.1, true},
+                          Case{95, 0, 0.1, false}, Case{-60, 0, 0.1, true},
+                          Case{0, 80, 0.05, false}, Case{50, 0, 0.0, false}}) {
+        EXPECT_EQ(RummyInputManager::IsTouchAFlick({c.dx, c.dy}, {0, 0}, c.seconds, 100.0f),
+                  c.flick)
+            << c.dy << " in " << c.seconds;
+    }
+}
+
+TEST_F(TableInput, AScriptedFlickDrawsTheStockCardIntoTheHand) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* top = table->drawStack()->GetTopCard();
+    const auto from = camera->WorldToScreenPoint(top->GetTransform().Position());
+    // Upward, away from the hand: only the flick can send it there (world
+    // units are pixels).
+    const float rise = positioner().cardRect.height * 0.5f;
+    std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
+                         std::to_string(int(from.y)) + "\n";
+    for (int i = 1; i <= 4; ++i)
+        script += std::to_string(0.05 + 0.02 * i) + " touch move 0 " + std::to_string(int(from.x)) +
+                  " " + std::to_string(int(from.y + rise * i / 4.0f)) + "\n";
+    script += "0.14 touch end 0 " + std::to_string(int(from.x)) + " " +
+              std::to_string(int(from.y + rise)) + "\n";
+    std::string error;
+    auto parsed = Engine::InputScript::Parse(script, "flick", &error);
+    ASSERT_TRUE(parsed) << error;
+    Engine::BackendConfig config;
+    config.width = world->GetScreen().Width();
+    config.height = world->GetScreen().Height();
+    config.dpi = 160;
+    Engine::Host host(Engine::CreateHeadlessBackend(
+                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
+                      *world);
+    host.Run(60, &error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(top->myStack.Get(), table->handStack(0));
+    ExpectAtSlot(*top);
+}
+
+}  // namespace

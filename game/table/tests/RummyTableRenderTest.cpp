@@ -1,0 +1,172 @@
+// The play screen drawn offscreen: a dealt two-seat round at a landscape and
+// a portrait phone size, every card resting at its slot and the top cards of
+// the hands and piles showing at their slot centres, the trash off screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/Host.h"
+#include "engine/render/Texture.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyMeldCardStack.h"
+#include "game/table/RummyTrashStack.h"
+#include "game/table/tests/TableTestSupport.h"
+
+using namespace TableTest;
+using Engine::Color32;
+
+namespace {
+
+// The camera's background: the table where no card lies. (Card art comes
+// from the card loader; a card is whatever is not the table.)
+constexpr Color32 kTable(26, 128, 51);
+
+bool Near(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+}
+
+class TableRender : public PlayScreen {
+protected:
+    // Runs the frames through the headless host and reads the last one back.
+    void Render(int width, int height, int frameCount) {
+        Engine::BackendConfig config;
+        config.width = width;
+        config.height = height;
+        config.dpi = 160;
+        Engine::Host host(Engine::CreateHeadlessBackend(config, nullptr), *world);
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("rummy-table-" + std::to_string(::getpid()) + ".png");
+        host.AddScreenshot({world->Clock().FrameCount() + frameCount, file});
+        std::string error;
+        host.Run(frameCount, &error);
+        ASSERT_EQ(error, "");
+        shot = Engine::Texture::LoadFile(file, &error);
+        ASSERT_TRUE(shot) << error;
+        // RUMMY_TABLE_SHOTS names a folder that keeps the pictures for a look.
+        if (const char* keep = std::getenv("RUMMY_TABLE_SHOTS")) {
+            std::filesystem::copy_file(
+                file,
+                std::filesystem::path(keep) /
+                    ("table-" + std::to_string(width) + "x" + std::to_string(height) + ".png"),
+                std::filesystem::copy_options::overwrite_existing);
+        }
+        std::filesystem::remove(file);
+    }
+    Color32 PixelAt(Engine::Vector3 worldPoint) const {
+        const Engine::Vector3 s = camera->WorldToScreenPoint(worldPoint);
+        return shot->GetPixel(static_cast<int>(s.x), shot->Height() - 1 - static_cast<int>(s.y));
+    }
+    std::shared_ptr<Engine::Texture> shot;
+};
+
+TEST_F(TableRender, ADealtTwoSeatRoundRestsInItsSlots) {
+    for (const bool portrait : {false, true}) {
+        const int w = portrait ? 720 : 1280, h = portrait ? 1280 : 720;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Build(w, h, false);
+        Deal(2, 1, 11);
+        Render(w, h, 120);  // two seconds: the deal has landed
+        ASSERT_TRUE(shot);
+        ASSERT_EQ(shot->Width(), w);
+        const auto& rect = positioner().cameraRect;
+        for (const auto& handle : table->allStacks()) {
+            const auto* stack = handle.Get();
+            for (int i = 0; i < stack->Count(); ++i) {
+                const auto* card = stack->Item(i);
+                const auto at = card->GetTransform().LocalPosition();
+                const auto slot = stack->GetPositionForCardIndex(i);
+                EXPECT_LT((at - slot).SqrMagnitude(), 1e-4f) << stack->stackIndex << ":" << i;
+                EXPECT_FALSE(card->IsMoving());
+                if (stack == table->trashStack()) continue;
+                // On screen, and a card's colour at the slot centre.
+                EXPECT_GT(at.x, rect.XMin());
+                EXPECT_LT(at.x, rect.XMax());
+                EXPECT_GT(at.y, rect.YMin());
+                EXPECT_LT(at.y, rect.YMax());
+            }
+            if (stack->IsEmpty() || stack == table->trashStack()) continue;
+            const auto* top = stack->GetTopCard();
+            const Color32 seen = PixelAt(top->GetTransform().Position());
+            EXPECT_FALSE(Near(seen, kTable))
+                << "stack " << stack->stackIndex << " shows " << int(seen.r) << "," << int(seen.g)
+                << "," << int(seen.b);
+        }
+        // The person's cards face up, the opponent's face down.
+        EXPECT_EQ(table->handStack(0)->GetTopCard()->GetSideShown(),
+                  KVT::Common::KVTCard::Side::Front);
+        EXPECT_EQ(table->handStack(1)->GetTopCard()->GetSideShown(),
+                  KVT::Common::KVTCard::Side::Back);
+        EXPECT_GT(table->trashStack()->GetTransform().Position().y, rect.YMax());
+        // The empty meld table shows the table.
+        const auto& v = positioner().layoutValues;
+        const Color32 middle = PixelAt({v.meldTableLeftOffsetX + v.meldTableWidth * 0.3f,
+                                        v.meldTableTopOffsetY - v.meldTableHeight * 0.4f, 0});
+        EXPECT_TRUE(Near(middle, kTable)) << int(middle.r) << "," << int(middle.g);
+    }
+}
+
+TEST_F(TableRender, ALateFourSeatRoundFitsItsMeldGridOnTabletAndTallPhone) {
+    struct Screen {
+        int w, h;
+        bool tablet;
+    };
+    for (const Screen s : {Screen{2048, 1536, true}, Screen{1080, 2400, false}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        Build(s.w, s.h, s.tablet);
+        Deal(4, 2, 21);
+        Frames(60);
+        ASSERT_TRUE(LayMelds(16, 4));
+        // The melds were written into the model by hand; the turn loop stops.
+        driver->logic = nullptr;
+        table->PositionAllCards();
+        Render(s.w, s.h, 2);
+        ASSERT_TRUE(shot);
+        const auto& v = positioner().layoutValues;
+        EXPECT_LT(v.tableCardScale, positioner().playfieldParameters().tableCardScale);
+        for (int m = 0; m < 16; ++m) {
+            const auto* meld = table->meldStack(m);
+            ASSERT_FALSE(meld->IsEmpty());
+            const auto* top = meld->GetTopCard();
+            const auto at = top->GetTransform().Position();
+            EXPECT_LT((top->GetTransform().LocalPosition() - meld->GetPositionForCard(*top))
+                          .SqrMagnitude(),
+                      1e-4f);
+            EXPECT_GT(at.x, v.meldTableLeftOffsetX);
+            EXPECT_LT(at.x, v.meldTableLeftOffsetX + v.meldTableWidth);
+            EXPECT_LT(at.y, v.meldTableTopOffsetY);
+            EXPECT_GT(at.y, v.meldTableTopOffsetY - v.meldTableHeight);
+            const Color32 seen = PixelAt(at);
+            EXPECT_FALSE(Near(seen, kTable)) << "meld " << m;
+        }
+        for (int seat = 1; seat < 4; ++seat)
+            for (const auto* c : table->handStack(seat)->cards()) {
+                EXPECT_EQ(c->GetSideShown(), KVT::Common::KVTCard::Side::Back) << "seat " << seat;
+                const auto q = c->GetTransform().LocalRotation();
+                const auto want = c->GetRotationForSide(KVT::Common::KVTCard::Side::Back);
+                EXPECT_GT(std::abs(Engine::Quaternion::Dot(q, want)), 0.999f)
+                    << "seat " << seat << " " << c->ToString();
+            }
+        // The side hands stand beside the meld table, not over it.
+        for (const int seat : {1, 3}) {
+            const float x = table->handStack(seat)->GetTransform().Position().x;
+            const float half = positioner().cardRect.height / 2;
+            EXPECT_TRUE(x + half <= v.meldTableLeftOffsetX ||
+                        x - half >= v.meldTableLeftOffsetX + v.meldTableWidth)
+                << "seat " << seat;
+        }
+        // Four seats: the side hands stand on screen too.
+        for (int seat = 0; seat < 4; ++seat) {
+            const auto* top = table->handStack(seat)->GetTopCard();
+            ASSERT_NE(top, nullptr);
+            const Color32 seen = PixelAt(top->GetTransform().Position());
+            EXPECT_FALSE(Near(seen, kTable)) << "seat " << seat;
+        }
+    }
+}
+
+}  // namespace
