@@ -25,18 +25,7 @@ void SetActive(const Engine::Handle<T>& c, bool active) {
 
 void KVTMessageBoxElements::DescribeFields(Engine::FieldTable<KVTMessageBoxElements>& t) {
     using E = KVTMessageBoxElements;
-    t.Field("layoutType", &E::_layoutType)
-        .Field("presentationTarget", &E::presentationTarget)
-        .Property(
-            "present", [](const E& e) { return e.presentationParams.presentParameters; },
-            [](E& e, KVTPresentationParameter p) {
-                e.presentationParams.presentParameters = std::move(p);
-            })
-        .Property(
-            "dismiss", [](const E& e) { return e.presentationParams.dismissParameters; },
-            [](E& e, KVTPresentationParameter p) {
-                e.presentationParams.dismissParameters = std::move(p);
-            })
+    DescribeLayoutPresentationFields(t)
         .Field("titleText", &E::titleText)
         .Field("mainImage", &E::mainImage)
         .Field("mainText", &E::mainText)

@@ -21,18 +21,7 @@ void KVTNicknamePopupElementsBase::SetDescription(const std::string& text) {
 
 void KVTNicknamePopupElement::DescribeFields(Engine::FieldTable<KVTNicknamePopupElement>& t) {
     using E = KVTNicknamePopupElement;
-    t.Field("layoutType", &E::_layoutType)
-        .Field("presentationTarget", &E::presentationTarget)
-        .Property(
-            "present", [](const E& e) { return e.presentationParams.presentParameters; },
-            [](E& e, KVTPresentationParameter p) {
-                e.presentationParams.presentParameters = std::move(p);
-            })
-        .Property(
-            "dismiss", [](const E& e) { return e.presentationParams.dismissParameters; },
-            [](E& e, KVTPresentationParameter p) {
-                e.presentationParams.dismissParameters = std::move(p);
-            })
+    DescribeLayoutPresentationFields(t)
         .Field("invalidEntryText", &E::invalidEntryText)
         .Field("descriptionLabel", &E::descriptionLabel)
         .Field("nicknameFrame", &E::nicknameFrame)

@@ -17,18 +17,7 @@ bool ApproximatelyZero(float v) {
 
 void KVTToastElement::DescribeFields(Engine::FieldTable<KVTToastElement>& t) {
     using E = KVTToastElement;
-    t.Field("layoutType", &E::_layoutType)
-        .Field("presentationTarget", &E::presentationTarget)
-        .Property(
-            "present", [](const E& e) { return e.presentationParams.presentParameters; },
-            [](E& e, KVTPresentationParameter p) {
-                e.presentationParams.presentParameters = std::move(p);
-            })
-        .Property(
-            "dismiss", [](const E& e) { return e.presentationParams.dismissParameters; },
-            [](E& e, KVTPresentationParameter p) {
-                e.presentationParams.dismissParameters = std::move(p);
-            })
+    DescribeLayoutPresentationFields(t)
         .Field("clickableArea", &E::clickableArea)
         .Field("toastLabel", &E::toastLabel)
         .Field("toastIcon", &E::toastIcon);

@@ -2,6 +2,8 @@
 // The per-layout element of a screen: which layouts it serves, how the view
 // stack presents it, its banner slot and its covering and safe-area flags,
 // all set in the element's template.
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
@@ -52,5 +54,24 @@ public:
     bool _isCovering = false;
     bool _constrainToSafeArea = false;
 };
+
+// The fields every per-layout element declares first: the layouts it serves,
+// its presentation target and how the view stack presents and dismisses it.
+template <typename E>
+Engine::FieldTable<E>& DescribeLayoutPresentationFields(Engine::FieldTable<E>& t) {
+    t.Field("layoutType", &E::_layoutType)
+        .Field("presentationTarget", &E::presentationTarget)
+        .Property(
+            "present", [](const E& e) { return e.presentationParams.presentParameters; },
+            [](E& e, KVTPresentationParameter p) {
+                e.presentationParams.presentParameters = std::move(p);
+            })
+        .Property(
+            "dismiss", [](const E& e) { return e.presentationParams.dismissParameters; },
+            [](E& e, KVTPresentationParameter p) {
+                e.presentationParams.dismissParameters = std::move(p);
+            });
+    return t;
+}
 
 }  // namespace KVT::UI
