@@ -16,6 +16,7 @@
 #include "engine/backend/InputScript.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/host/HostBackend.h"
 #include "engine/host/HostOptions.h"
 #include "engine/net/HttpClient.h"
 #include "foundations/storage/KVTSaveWriter.h"
@@ -72,31 +73,13 @@ int main(int argc, char** argv) {
     }
 
     BackendConfig config;
-    config.width = options->width;
-    config.height = options->height;
-    config.dpi = options->dpi;
     config.title = "Rummy";
-    config.windowDrawing = options->windowDrawing;
-    std::unique_ptr<Backend> backend;
-    if (options->headless) {
-        std::unique_ptr<InputScript> script;
-        if (!options->inputScript.empty()) {
-            auto loaded = InputScript::LoadFile(options->inputScript, &error);
-            if (!loaded) {
-                std::fprintf(stderr, "rummy: %s\n", error.c_str());
-                return 2;
-            }
-            script = std::make_unique<InputScript>(std::move(*loaded));
-        }
-        backend = CreateHeadlessBackend(config, std::move(script));
-    } else {
-        backend = CreateSdlBackend(config, &error);
-        if (!backend) {
-            std::fprintf(stderr, "rummy: cannot open a window: %s\nrummy: add --headless\n",
-                         error.c_str());
-            return 1;
-        }
+    auto created = CreateHostBackend(*options, config, "rummy");
+    if (!created.backend) {
+        std::fprintf(stderr, "rummy: %s\n", created.error.c_str());
+        return created.exitStatus;
     }
+    std::unique_ptr<Backend> backend = std::move(created.backend);
 
     WorldSettings settings;
     const std::filesystem::path assets =

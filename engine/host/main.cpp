@@ -10,6 +10,7 @@
 #include "engine/backend/InputScript.h"
 #include "engine/core/SceneDataError.h"
 #include "engine/core/World.h"
+#include "engine/host/HostBackend.h"
 #include "engine/host/HostOptions.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/text/FontLibrary.h"
@@ -27,36 +28,13 @@ int main(int argc, char** argv) {
     }
 
     BackendConfig config;
-    config.width = options->width;
-    config.height = options->height;
-    config.dpi = options->dpi;
     config.title = options->scene.filename().string();
-    config.windowDrawing = options->windowDrawing;
-
-    std::unique_ptr<Backend> backend;
-    if (options->headless) {
-        std::unique_ptr<InputScript> script;
-        if (!options->inputScript.empty()) {
-            auto loaded = InputScript::LoadFile(options->inputScript, &error);
-            if (!loaded) {
-                std::fprintf(stderr, "engine-host: %s\n", error.c_str());
-                return 2;
-            }
-            script = std::make_unique<InputScript>(std::move(*loaded));
-        }
-        backend = CreateHeadlessBackend(config, std::move(script));
-    } else {
-        if (!options->inputScript.empty())
-            std::fprintf(stderr, "engine-host: --input-script is for --headless; ignored\n");
-        backend = CreateSdlBackend(config, &error);
-        if (!backend) {
-            std::fprintf(stderr,
-                         "engine-host: cannot open a window: %s\n"
-                         "engine-host: add --headless to run without a window\n",
-                         error.c_str());
-            return 1;
-        }
+    auto created = CreateHostBackend(*options, config, "engine-host");
+    if (!created.backend) {
+        std::fprintf(stderr, "engine-host: %s\n", created.error.c_str());
+        return created.exitStatus;
     }
+    std::unique_ptr<Backend> backend = std::move(created.backend);
 
     WorldSettings settings;
     settings.resourceRoot =
