@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Collects the text-key names that the design documents cite.
 
-Usage: harvest.py DOCS_DIR OUT_CSV
+Usage: harvest.py OUT_CSV DOC.md [DOC.md ...]
+Each location is written as the document's file stem and the line number.
 A name counts as a text key when it is written in backticks in upper case
 and is introduced as a key (LocKey.<set>.NAME, "key NAME", "text of NAME",
 "translated NAME", a title/body/button column ...) or carries a suffix that
@@ -13,7 +14,7 @@ The banter line keys are derived from the trigger tables.
 """
 import collections, csv, glob, os, re, sys
 
-docs, out = sys.argv[1], sys.argv[2]
+out, documents = sys.argv[1], sorted(sys.argv[2:])
 ID = re.compile(r'`(?:LocKey\.(KVT|TBX|Game)\.)?([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*)`')
 CUE = re.compile(r'\b(LocKey|keys?|translated|translation|texts?|localized|localised|'
                  r'title|body|button|label|header|heading|caption|message|toast|string|warning|description|'
@@ -68,14 +69,14 @@ def part_layer(text):
         counts[{'Rummy': 'Game'}.get(m.group(1), m.group(1))] += 1
     return counts.most_common(1)[0][0] if counts else None
 
-found = collections.defaultdict(list)     # name -> [(piece, line)]
+found = collections.defaultdict(list)     # name -> [(doc, line)]
 sets = collections.defaultdict(set)       # name -> explicit sets
 layers = collections.defaultdict(set)     # name -> layers of citing sections
 consts = set()
 strong = set()                            # names introduced as keys at least once
 marked = collections.defaultdict(set)     # name -> sets named right after its list
-for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
-    piece = os.path.basename(path)[:-3]
+for path in documents:
+    doc = os.path.basename(path)[:-3]
     lines = open(path, encoding='utf-8').read().split('\n')
     layer = None
     table_set = None
@@ -98,7 +99,7 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
                     if len(name) < 2 or name == 'INVALID_KEY' or NOT_KEY.search(name) or \
                             re.match(r'\s*("|\'|-?[0-9])', post):
                         continue
-                    found[name].append((piece, ln))
+                    found[name].append((doc, ln))
                     if m.group(1):
                         sets[name].add(m.group(1))
                     if layer:
@@ -122,13 +123,13 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
         if table_set:
             for m in re.finditer(r'(?:->|to) `([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*)`', line):
                 if m.group(1) != 'INVALID_KEY':
-                    found[m.group(1)].append((piece, ln))
+                    found[m.group(1)].append((doc, ln))
                     sets[m.group(1)].add(table_set.group(1))
                     strong.add(m.group(1))
             r = re.search(r'`RANK_(\d+)` to `RANK_(\d+)`', line)
             if r:
                 for i in range(int(r.group(1)), int(r.group(2)) + 1):
-                    found[f'RANK_{i}'].append((piece, ln))
+                    found[f'RANK_{i}'].append((doc, ln))
                     sets[f'RANK_{i}'].add(table_set.group(1))
                     strong.add(f'RANK_{i}')
         for m in ID.finditer(line):
@@ -165,7 +166,7 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
                 continue
             if len(name) < 2 or (not explicit and (NOT_KEY.search(name) or (NOT_KEY_WEAK.search(name) and not listed))):
                 continue
-            found[name].append((piece, ln))
+            found[name].append((doc, ln))
             if listed:
                 strong.add(name)
             if explicit:
@@ -197,19 +198,19 @@ for first, names in (('JANUARY', MONTHS), ('JANUARY_ABBREVIATION', [m + '_ABBREV
 
 # Banter line keys: RMY_EMOTE_TEXT_LINE_<trigger + n> for n = 1 .. lines.
 banter = {}
-for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
-    piece = os.path.basename(path)[:-3]
+for path in documents:
+    doc = os.path.basename(path)[:-3]
     for ln, line in enumerate(open(path, encoding='utf-8'), 1):
         m = re.match(r'\| (\d{5}) \| `EmoteTrigger_\w+` \| [^|]+ \| (\d+) \|', line)
         if m:
-            banter[int(m.group(1))] = (int(m.group(2)), piece, ln)
+            banter[int(m.group(1))] = (int(m.group(2)), doc, ln)
         if 'prefix `RMY_EMOTE_TEXT_LINE_`)' in line or 'bots\' replies use the reply triggers' in line:
             for t, n in re.findall(r'(\d{4,5}) \((\d+)(?: lines)?\)', line):
-                banter[int(t)] = (int(n), piece, ln)
+                banter[int(t)] = (int(n), doc, ln)
             m2 = re.search(r'((?:\d{5}, )+\d{5} and \d{5}) \((\d+) each\)', line)
             if m2:
                 for t in re.findall(r'\d{5}', m2.group(1)):
-                    banter[int(t)] = (int(m2.group(2)), piece, ln)
+                    banter[int(t)] = (int(m2.group(2)), doc, ln)
 
 # Second pass: a name beside a key of its own family on the same line
 # ("`TBX_TTO_HUB_TIMER_ENDS` when ..., else `TBX_TTO_HUB_TIMER_NEXT`") is a key
@@ -218,8 +219,8 @@ def family(name):
     return '_'.join(name.split('_')[:2])
 
 accepted = {n for n in found if n not in NOT_TEXT and not (n in consts and not sets[n] and n not in strong)}
-for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
-    piece = os.path.basename(path)[:-3]
+for path in documents:
+    doc = os.path.basename(path)[:-3]
     for ln, line in enumerate(open(path, encoding='utf-8'), 1):
         names = [(m.group(2), m.end()) for m in ID.finditer(line)]
         known = {family(n): n for n, _ in names if n in accepted and '_' in n}
@@ -230,7 +231,7 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
             if NOT_KEY.search(n) or NOT_KEY_WEAK.search(n) or re.match(r'\s*(=|\(|:)?\s*("|\'|-?[0-9])', post):
                 continue
             sibling = known[family(n)]
-            found[n].append((piece, ln))
+            found[n].append((doc, ln))
             sets[n] |= sets[sibling]
             marked[n] |= marked[sibling]
             layers[n] |= layers[sibling]
@@ -241,7 +242,7 @@ for path in sorted(glob.glob(os.path.join(docs, 'piece-*.md'))):
                 sibling = siblings[0]
                 for suffix in re.findall(r'`_(\d+)`', sm.group(2)):
                     n = sm.group(1) + suffix
-                    found[n].append((piece, ln))
+                    found[n].append((doc, ln))
                     sets[n] |= sets[sibling]
                     layers[n] |= layers[sibling]
 
@@ -262,11 +263,11 @@ for name in sorted(found):
     locs = ';'.join(f'{p}:{l}' for p, l in found[name][:6])
     rows.append((name, s, locs))
 known = {r[0] for r in rows}
-for trig, (n, piece, ln) in sorted(banter.items()):
+for trig, (n, doc, ln) in sorted(banter.items()):
     for i in range(1, n + 1):
         name = f'RMY_EMOTE_TEXT_LINE_{trig + i}'
         if name not in known:
-            rows.append((name, 'Game', f'{piece}:{ln}'))
+            rows.append((name, 'Game', f'{doc}:{ln}'))
 with open(out, 'w', newline='', encoding='utf-8') as f:
     w = csv.writer(f, lineterminator='\n')
     w.writerow(['name', 'set', 'found'])
