@@ -2,7 +2,8 @@
 """Collects the text-key names that the design documents cite.
 
 Usage: harvest.py OUT_CSV DOC.md [DOC.md ...]
-Each location is written as the document's file stem and the line number.
+Each location is written as the document's number (the digits of its file
+name, else its position among the documents) and the line: "D03:5059".
 A name counts as a text key when it is written in backticks in upper case
 and is introduced as a key (LocKey.<set>.NAME, "key NAME", "text of NAME",
 "translated NAME", a title/body/button column ...) or carries a suffix that
@@ -15,6 +16,14 @@ The banter line keys are derived from the trigger tables.
 import collections, csv, glob, os, re, sys
 
 out, documents = sys.argv[1], sorted(sys.argv[2:])
+
+
+def doc_number(path, position):
+    digits = re.findall(r'\d+', os.path.basename(path))
+    return f"D{int(digits[-1]) if digits else position + 1:02d}"
+
+
+DOC_NUMBERS = {os.path.basename(p)[:-3]: doc_number(p, i) for i, p in enumerate(documents)}
 ID = re.compile(r'`(?:LocKey\.(KVT|TBX|Game)\.)?([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*)`')
 CUE = re.compile(r'\b(LocKey|keys?|translated|translation|texts?|localized|localised|'
                  r'title|body|button|label|header|heading|caption|message|toast|string|warning|description|'
@@ -260,14 +269,14 @@ for name in sorted(found):
         s = min(layers[name], key=LAYER_ORDER.get)
     else:
         s = 'KVT'
-    locs = ';'.join(f'{p}:{l}' for p, l in found[name][:6])
+    locs = ';'.join(f'{DOC_NUMBERS[p]}:{l}' for p, l in found[name][:6])
     rows.append((name, s, locs))
 known = {r[0] for r in rows}
 for trig, (n, doc, ln) in sorted(banter.items()):
     for i in range(1, n + 1):
         name = f'RMY_EMOTE_TEXT_LINE_{trig + i}'
         if name not in known:
-            rows.append((name, 'Game', f'{doc}:{ln}'))
+            rows.append((name, 'Game', f'{DOC_NUMBERS[doc]}:{ln}'))
 with open(out, 'w', newline='', encoding='utf-8') as f:
     w = csv.writer(f, lineterminator='\n')
     w.writerow(['name', 'set', 'found'])
