@@ -1,11 +1,17 @@
 #pragma once
 // The controller fixture: a controller on the stand-in table, with a fixed
 // seed and pool order, the storage environment's recorders and a frame driver.
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <typeinfo>
 
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
+#include "game/model/rummy/RummyModelConsts.h"
+#include "game/model/rummy/RummyModelPhaseDeckSearch.h"
 
 namespace ControllerTest {
 
@@ -28,6 +34,32 @@ protected:
         logic->SetBotPoolShuffle([](auto&) {});
         logic->DoFirstUpdate();
         return *logic;
+    }
+    // A whole game of the given size with successive seeds from `seed` and no
+    // bot delays; the caller sets its results presenter, then deals.
+    RummyGameLogic& MakeWholeGameLogic(int players, int decks, std::int32_t seed) {
+        gm.settings.numberOfPlayersSetting = players;
+        gm.settings.numberOfDecksSetting = decks;
+        gm.settings.winScorePointsSetting =
+            Rummy::Model::RummyModelConsts::GetDefaultWinScoreForPlayers(players);
+        RummyGameLogic& game = MakeLogic(seed);
+        std::int32_t next = seed;
+        game.SetSeedSource([next]() mutable { return next++; });
+        game.gameplayTimingParameters = {};
+        auto& t = game.gameplayTimingParameters;
+        t.botDrawDelay = t.botPlayDelay = t.botDrawRandom = t.botPlayRandom = 0.0f;
+        return game;
+    }
+    // The person's seat: whenever the round waits for it (the deck search is
+    // the controller's own), the hint bot's choice is sent as its input.
+    static void PlayPerson(RummyGameLogic& game) {
+        auto* round = game.activeGameModel().currentRound();
+        if (round == nullptr || round->IsRoundOver() ||
+            round->GetWaitingForInputPlayerIndex() != 0 ||
+            round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDeckSearch)))
+            return;
+        ASSERT_TRUE(game.HandleReceivedInput(
+            game.GetHumanPlayer()->bot->DecideMove(game.activeGameModel(), true), 0));
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -24,31 +24,11 @@ namespace {
 class WholeGame : public ControllerFixture {
 protected:
     RummyGameLogic& Start(int players, int decks, std::int32_t seed) {
-        gm.settings.numberOfPlayersSetting = players;
-        gm.settings.numberOfDecksSetting = decks;
-        gm.settings.winScorePointsSetting =
-            Rummy::Model::RummyModelConsts::GetDefaultWinScoreForPlayers(players);
-        RummyGameLogic& game = MakeLogic(seed);
-        std::int32_t next = seed;
-        game.SetSeedSource([next]() mutable { return next++; });
-        game.gameplayTimingParameters = {};
-        auto& t = game.gameplayTimingParameters;
-        t.botDrawDelay = t.botPlayDelay = t.botDrawRandom = t.botPlayRandom = 0.0f;
+        RummyGameLogic& game = MakeWholeGameLogic(players, decks, seed);
         results = std::make_unique<FakeResults>(table->animations);
         game.SetResultsPresenter(results.get());
         game.DealNewGame();
         return game;
-    }
-    // The person's seat: whenever the round waits for it (the deck search is
-    // the controller's own), the hint bot's choice is sent as its input.
-    void PlayPerson(RummyGameLogic& game) {
-        auto* round = game.activeGameModel().currentRound();
-        if (round == nullptr || round->IsRoundOver() ||
-            round->GetWaitingForInputPlayerIndex() != 0 ||
-            round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDeckSearch)))
-            return;
-        ASSERT_TRUE(game.HandleReceivedInput(
-            game.GetHumanPlayer()->bot->DecideMove(game.activeGameModel(), true), 0));
     }
     // Plays until the game results show; the round results deal the next round.
     void PlayToTheEnd(RummyGameLogic& game) {

@@ -75,29 +75,11 @@ class ScriptedRound : public ControllerTest::ControllerFixture {
 protected:
     using Kind = KVT::Common::KVTWinningSequenceKind;
     RummyGameLogic& Start(std::int32_t seed) {
-        gm.settings.numberOfPlayersSetting = 2;
-        gm.settings.numberOfDecksSetting = 1;
-        gm.settings.winScorePointsSetting =
-            Rummy::Model::RummyModelConsts::GetDefaultWinScoreForPlayers(2);
-        RummyGameLogic& game = MakeLogic(seed);
-        std::int32_t next = seed;
-        game.SetSeedSource([next]() mutable { return next++; });
-        game.gameplayTimingParameters = {};
-        auto& t = game.gameplayTimingParameters;
-        t.botDrawDelay = t.botPlayDelay = t.botDrawRandom = t.botPlayRandom = 0.0f;
+        RummyGameLogic& game = MakeWholeGameLogic(2, 1, seed);
         screens = std::make_unique<RummyResultsScreens>(game);
         game.SetResultsPresenter(screens.get());
         game.DealNewGame();
         return game;
-    }
-    void PlayPerson(RummyGameLogic& game) {
-        auto* round = game.activeGameModel().currentRound();
-        if (round == nullptr || round->IsRoundOver() ||
-            round->GetWaitingForInputPlayerIndex() != 0 ||
-            round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDeckSearch)))
-            return;
-        ASSERT_TRUE(game.HandleReceivedInput(
-            game.GetHumanPlayer()->bot->DecideMove(game.activeGameModel(), true), 0));
     }
     std::unique_ptr<RummyResultsScreens> screens;
 };
