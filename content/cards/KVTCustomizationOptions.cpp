@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "content/cards/KVTStandardCardArt.h"
+#include "engine/render/Texture.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "game/base/services/KVTIUIManager.h"
 
@@ -84,6 +86,16 @@ void KVTCustomBackgroundDefinition::NoteLoaded(const std::string& assetName) {
     if (assetName.find("_thumb") == std::string::npos) lastLoadedFile = GetDefaultAssetPath();
 }
 
+std::shared_ptr<Engine::Texture> KVTCustomBackgroundDefinition::LoadDefaultAsset(
+    Engine::Resources&) {
+    const fs::path path = GetDefaultAssetPath();
+    NoteLoaded(path.string());
+    std::string error;
+    auto texture = Engine::Texture::LoadFile(path, &error);
+    if (!texture) KVTLogger::LogError("Custom background " + path.string() + ": " + error);
+    return texture;
+}
+
 bool KVTCustomBackgroundDefinition::ShouldReloadBackground() const {
     return lastLoadedFile != GetDefaultAssetPath();
 }
@@ -116,7 +128,7 @@ std::unique_ptr<KVTCustomizationOptions> KVTCustomizationOptions::MakeStandard(
         bg->UniqueId = bg->displayOrder = id;
         bg->isDefault = id == 1;
         bg->name = felt;
-        bg->bundleName = "backgrounds";
+        bg->bundleName = "cards/backgrounds";
         bg->resourceName = bg->miniAsset = felt;
         options->backgrounds.push_back(std::move(bg));
         ++id;

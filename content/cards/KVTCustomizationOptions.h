@@ -34,6 +34,8 @@ public:
     }
     // The photo of the current orientation (portrait while the UI says so).
     std::filesystem::path GetDefaultAssetPath() const;
+    // Loads the current orientation's photo from the file and records it.
+    std::shared_ptr<Engine::Texture> LoadDefaultAsset(Engine::Resources& resources) override;
     // Records which photo was loaded last (thumbnails aside).
     void NoteLoaded(const std::string& assetName);
 

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "game/base/services/standins/KVTBackground.h"
+#include "game/base/KVTBackground.h"
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTIMiniGameManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
@@ -57,7 +57,7 @@ void KVTPlayfield::ChangeCardBack(const Common::KVTCardBackDefinition* back, flo
     if (KVTDeck* d = deck()) d->ChangeCardBack(back, ratio, 1.0f);
 }
 
-void KVTPlayfield::ChangeBackground(const Common::KVTBackgroundDefinition* definition) {
+void KVTPlayfield::ChangeBackground(Common::KVTBackgroundDefinition* definition) {
     KVTPlayfieldPositioner* p = positioner();
     if (p && (p->cameraRect.width == 0.0f || p->cameraRect.height == 0.0f) && gameCamera()) {
         p->cameraRect = p->CalcCameraRect(*gameCamera());
@@ -70,7 +70,7 @@ void KVTPlayfield::ChangeBackground(const Common::KVTBackgroundDefinition* defin
 }
 
 void KVTPlayfield::TransitionBackground(const Common::KVTBackgroundDefinition* oldDefinition,
-                                        const Common::KVTBackgroundDefinition* newDefinition,
+                                        Common::KVTBackgroundDefinition* newDefinition,
                                         float duration) {
     const UI::KVTIUIManager* ui = UI::KVTIUIManager::instance();
     Common::KVTBackground* old = background();

@@ -21,7 +21,7 @@
 #include "game/base/KVTCardStack.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/KVTPlayfieldPositioner.h"
-#include "game/base/services/standins/KVTBackground.h"
+#include "game/base/KVTBackground.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 
 namespace KVT::UI {
@@ -85,11 +85,11 @@ public:
 
     void ChangeCardFace(const Common::KVTCardFaceDefinition* face, float widthHeightRatio);
     void ChangeCardBack(const Common::KVTCardBackDefinition* back, float widthHeightRatio);
-    void ChangeBackground(const Common::KVTBackgroundDefinition* definition);
+    void ChangeBackground(Common::KVTBackgroundDefinition* definition);
     // A cross-fade from the old background to the new one; an immediate
     // change without a fade material or a background renderer.
     void TransitionBackground(const Common::KVTBackgroundDefinition* oldDefinition,
-                              const Common::KVTBackgroundDefinition* newDefinition, float duration);
+                              Common::KVTBackgroundDefinition* newDefinition, float duration);
     void CancelBackgroundTransition();
     void UpdateCameraOrthographicSize(Engine::Camera& camera);
     void SetCameraOrthographicSize(Engine::Camera& camera, float size);

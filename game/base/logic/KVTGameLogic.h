@@ -415,7 +415,7 @@ public:
         return {KVTCard::allRanks.begin(), KVTCard::allRanks.end()};
     }
     // Hands the background to the playfield.
-    virtual void ApplyGivenBackgroundToPlayfield(const KVTBackgroundDefinition& background);
+    virtual void ApplyGivenBackgroundToPlayfield(KVTBackgroundDefinition& background);
     // A background picked at random among the ones the player may be given;
     // never the player's own photo, and nothing changes when there is none.
     void ChangeToRandomBackground(std::uint32_t seed);

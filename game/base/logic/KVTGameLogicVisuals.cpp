@@ -203,7 +203,7 @@ void KVTGameLogic::ChangeBackground(std::shared_ptr<KVTBackgroundDefinition> bac
     ApplyGivenBackgroundToPlayfield(*currentBackground);
 }
 
-void KVTGameLogic::ApplyGivenBackgroundToPlayfield(const KVTBackgroundDefinition& background) {
+void KVTGameLogic::ApplyGivenBackgroundToPlayfield(KVTBackgroundDefinition& background) {
     if (auto* p = playfieldBase()) p->ChangeBackground(&background);
 }
 

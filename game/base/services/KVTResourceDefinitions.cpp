@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "game/base/services/KVTIUIManager.h"
 
@@ -81,6 +83,12 @@ std::vector<std::string> KVTCardFaceDefinition::GetResourceFileNames() const {
         names.push_back(Extensions::SafeFormat(resourceName, suit, value));
     }
     return names;
+}
+
+std::shared_ptr<Engine::Texture> KVTBackgroundDefinition::LoadDefaultAsset(
+    Engine::Resources& resources) {
+    const std::string path = bundleName.empty() ? resourceName : bundleName + "/" + resourceName;
+    return resources.Load<Engine::Texture>(path);
 }
 
 float KVTBackgroundDefinition::GetPortraitCropOffset() const {

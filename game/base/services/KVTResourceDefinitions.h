@@ -6,6 +6,7 @@
 // "3x") and picks the one that suits the screen and the card size in pixels.
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "game/base/data/services/KVTLayout.h"
+
+namespace Engine {
+class Resources;
+class Texture;
+}  // namespace Engine
 
 namespace KVT::Common {
 
@@ -122,6 +128,10 @@ public:
     Engine::Color backgroundTint = Engine::Color::White();
 
     virtual bool ShouldReloadBackground() const { return false; }
+    // The background's image: "<bundleName>/<resourceName>" below the
+    // resource root (the loader finds the extension); null, logged by the
+    // resources, when it is missing or does not decode.
+    virtual std::shared_ptr<Engine::Texture> LoadDefaultAsset(Engine::Resources& resources);
     virtual Engine::Rect GetUVRectForBackground(float width, float height) const {
         return GetUVRectForBackgroundAspectRatio(scaleMode, width / height);
     }

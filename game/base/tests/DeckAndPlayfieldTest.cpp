@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/base/KVTCoordinatesUtil.h"
 #include "game/base/KVTTableMoves.h"
 #include "game/base/services/KVTIUIManager.h"
@@ -199,6 +200,12 @@ TEST(Playfield, BackgroundCrossFade) {
     t.playfield->SetBackgroundComponent(&bg);
     t.playfield->UpdatePlayfield();
     KVTBackgroundDefinition green, red, blue;
+    std::vector<std::shared_ptr<Engine::Texture>> felts;  // the resources hold them weakly
+    for (auto* d : {&green, &red, &blue}) {
+        d->resourceName = "felt" + std::to_string(felts.size());
+        felts.push_back(std::make_shared<Engine::Texture>(4, 4));
+        t.world.GetResources().Add<Engine::Texture>(d->resourceName, felts.back());
+    }
     green.backgroundTint = Engine::Color::Green();
     red.backgroundTint = Engine::Color::Red();
     t.playfield->ChangeBackground(&green);
