@@ -20,6 +20,14 @@ public:
     virtual void LogEvent(AnalyticsServices services, std::string_view eventName,
                           const AnalyticsParameters* parameters) = 0;
 
+    // "PopupShown" / "PopupClicked" with "parameter_popup_name" (and
+    // "parameter_popup_option"), routed to FlurryAndTD; extra parameters are
+    // merged in, the standard ones winning on a clash.
+    void FirePopupShownEvent(std::string_view popupName,
+                             const AnalyticsParameters* extra = nullptr);
+    void FirePopupClickedEvent(std::string_view popupName, std::string_view option,
+                               const AnalyticsParameters* extra = nullptr);
+
     // The registered manager, or null when there is none.
     static KVTIAnalyticsManager* Instance();
     static void SetInstance(KVTIAnalyticsManager* manager);

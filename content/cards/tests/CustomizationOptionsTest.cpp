@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "content/cards/KVTCustomizationOptions.h"
+#include "content/cards/KVTStandardCustomizationOptions.h"
+#include "game/base/customization/KVTCustomBackgroundDefinition.h"
+#include "game/base/customization/KVTCustomCardBackDefinition.h"
 
 namespace fs = std::filesystem;
 using namespace KVT::Common;
@@ -18,7 +20,7 @@ struct Options : ::testing::Test {
     std::unique_ptr<KVTCustomizationOptions> options;
     void SetUp() override {
         fs::create_directories(dir);
-        options = KVTCustomizationOptions::MakeStandard(dir);
+        options = KVTStandardCustomizationOptions::Make(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
     void Touch(const char* name) { std::ofstream(dir / name) << "x"; }

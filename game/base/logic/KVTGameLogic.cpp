@@ -67,6 +67,14 @@ void KVTGameLogic::Start() {
     } else if (playfieldBase()->deck() == nullptr) {
         KVTLogger::LogError("CRITICAL ERROR - No deck on GameLogic!");
     }
+    if (playCustomizationOptions) {
+        const KVTCustomizationOptions& options = *playCustomizationOptions;
+        cardFaceDefinitions = options.GetCustomizationCardFaces();
+        cardBackDefinitions = options.GetCustomizationCardBacks();
+        backgroundDefinitions = options.GetCustomizationBackgrounds();
+        cardShadowDefinitions = options.GetShadowDefinitions();
+        cardSpotDefinitions = options.GetCardSpotBackgrounds();
+    }
     if (cardFaceDefinitions.empty()) {
         KVTLogger::LogError(
             "CRITICAL ERROR - cardFaceDefinitions on GameLogic is empty - there are no card faces "

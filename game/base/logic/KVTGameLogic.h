@@ -33,6 +33,7 @@
 #include "game/base/data/KVTGameWonResult.h"
 #include "game/base/data/KVTMoveData.h"
 #include "game/base/hints/KVTIHintHost.h"
+#include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/logic/KVTCustomizationDefinitions.h"
 #include "game/base/replay/KVTDealReplayer.h"
 #include "game/base/replay/KVTIDealReplayerHost.h"
@@ -325,8 +326,6 @@ public:
     KVTMessageBoxConfig CreateOutOfMovesMessage(std::function<void()> gameOverYes,
                                                 std::function<void()> onDismiss);
     virtual bool CanUserDisableOutOfMovesDetection() const { return false; }
-    // A click on a named popup, for the analytics layer's popup report.
-    virtual void ReportPopupClicked(const std::string& /*popupName*/, std::string_view /*click*/) {}
     virtual bool IsGameReadyForAutoComplete() const { return false; }
     // Offers auto-complete when the game is ready for it; true when offered.
     virtual bool AttemptToShowAutoCompletePopUp();
@@ -386,12 +385,8 @@ public:
     // whole dark-mode look.
     void UpdateDarkModeSettingState();
     bool darkModeAvailable() const {
-        return darkModeBackground && darkModeCardFace && darkModeCardBack;
+        return playCustomizationOptions && playCustomizationOptions->IsDarkModeAvailable();
     }
-    // The customization options' dark-mode look; dark mode is available with all three.
-    std::shared_ptr<KVTBackgroundDefinition> darkModeBackground;
-    std::shared_ptr<KVTCardFaceDefinition> darkModeCardFace;
-    std::shared_ptr<KVTCardBackDefinition> darkModeCardBack;
     virtual std::int32_t GetDefaultBackgroundId() const { return DEFAULT_BACKGROUND_ID; }
     virtual void ChangeCardVisuals(std::shared_ptr<KVTCardFaceDefinition> face,
                                    std::shared_ptr<KVTCardBackDefinition> back, bool forceReload);
@@ -672,9 +667,13 @@ public:
     bool IsDailyChallengeReplay(const KVTDealBase& deal) const;
 
     // --- Fields ----------------------------------------------------------------
+    // The lists the choices come from; when set, the start copies its
+    // run-time lists into the five definition lists below.
+    std::shared_ptr<KVTCustomizationOptions> playCustomizationOptions;
     std::vector<std::shared_ptr<KVTCardFaceDefinition>> cardFaceDefinitions;
     std::vector<std::shared_ptr<KVTCardBackDefinition>> cardBackDefinitions;
     std::vector<std::shared_ptr<KVTBackgroundDefinition>> backgroundDefinitions;
+    std::vector<std::shared_ptr<KVTCardShadowDefinition>> cardShadowDefinitions;
     std::vector<std::shared_ptr<KVTCardStackBackgroundDefinition>> cardSpotDefinitions;
     std::shared_ptr<KVTCardFaceDefinition> currentCardFace;
     std::shared_ptr<KVTCardBackDefinition> currentCardBack;

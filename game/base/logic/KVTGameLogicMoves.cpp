@@ -310,8 +310,9 @@ KVTMessageBoxConfig KVTGameLogic::CreateOutOfMovesMessage(std::function<void()> 
             if (!checked) return;
             auto* gm = KVTGameManagerBase::instance();
             if (gm) gm->baseSettings.outOfMovesDetectionEnabled = false;
-            if (!reportedPopup.empty() && gm && gm->gameLogicBase())
-                gm->gameLogicBase()->ReportPopupClicked(reportedPopup, "DoNotShowAgain");
+            auto* analytics = Platform::KVTIAnalyticsManager::Instance();
+            if (!reportedPopup.empty() && analytics)
+                analytics->FirePopupClickedEvent(reportedPopup, "DoNotShowAgain");
         };
     }
     return box;

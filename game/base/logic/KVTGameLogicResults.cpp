@@ -199,8 +199,8 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
                 if (auto* u = KVTUIManagerBase::instance()) u->CloseRVFutureDayPopUp();
                 OnEndGameFlowFinished();
                 DealClassicGameAfterDaily();
-                if (auto* n = KVTNotificationManager::instance())
-                    n->FirePopupClickedEvent("DailyChallengeFutureDays", "Classic");
+                if (auto* a = Platform::KVTIAnalyticsManager::Instance())
+                    a->FirePopupClickedEvent("DailyChallengeFutureDays", "Classic");
             }),
             Guarded([this, day] {
                 SetLastKnownEntryPoint(std::string(DealEntryPoint::ResultsPlayFutureDC));
@@ -212,8 +212,8 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
                             u->DismissResultsUI();
                         }
                     }
-                    if (auto* n = KVTNotificationManager::instance())
-                        n->FirePopupClickedEvent("DailyChallengeFutureDays", "Future");
+                    if (auto* a = Platform::KVTIAnalyticsManager::Instance())
+                        a->FirePopupClickedEvent("DailyChallengeFutureDays", "Future");
                 });
             }));
         return;

@@ -80,8 +80,10 @@ std::shared_ptr<KVTCardBackDefinition> KVTGameLogic::LoadCardBack(std::string_vi
 void KVTGameLogic::UpdateDarkModeSettingState() {
     auto* gm = KVTGameManagerBase::instance();
     if (gm == nullptr || !darkModeAvailable() || !gm->baseSettings.isDarkModeEnabled) return;
-    if (currentBackground != darkModeBackground || currentCardFace != darkModeCardFace ||
-        currentCardBack != darkModeCardBack)
+    const KVTCustomizationOptions& options = *playCustomizationOptions;
+    if (currentBackground != options.GetDarkModeBackgroundDefinition() ||
+        currentCardFace != options.GetDarkModeCardFaceDefinition() ||
+        currentCardBack != options.GetDarkModeCardBackDefinition())
         gm->baseSettings.isDarkModeEnabled = false;
 }
 

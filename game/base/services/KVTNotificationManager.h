@@ -25,8 +25,6 @@ public:
     // Asks the platform; onResult runs with whether notifications are enabled.
     virtual void RegisterForLocalNotifications(const std::function<void(bool)>& onResult) = 0;
     virtual void RefreshLocalNotifications() = 0;
-    // Reports the choice made in a popup.
-    virtual void FirePopupClickedEvent(std::string_view popup, std::string_view choice) = 0;
 
     // The device's Android SDK level as the platform reports it.
     std::string androidSdkVersion = "33";

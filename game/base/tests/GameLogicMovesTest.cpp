@@ -20,12 +20,14 @@ class RuleGame : public TestGame {
 public:
     bool IsOutOfMoves() const override { return outOfMoves; }
     bool IsGameReadyForAutoComplete() const override { return readyForAutoComplete; }
+    bool CanUserDisableOutOfMovesDetection() const override { return userMayOptOut; }
     void AdvanceAutoComplete() override {
         ++autoSteps;
         KVTGameLogic::AdvanceAutoComplete();
     }
     bool outOfMoves = false;
     bool readyForAutoComplete = false;
+    bool userMayOptOut = false;
     int autoSteps = 0;
 };
 
@@ -291,6 +293,22 @@ TEST(GameLogicOutOfMoves, AnEventPlayingItsDealShowsItsOwnPopup) {
     ASSERT_NE(s.LastBox(), nullptr);
     EXPECT_EQ(s.LastBox()->popupName, "HolidayEventTryAgain_NoMoreMove");
     EXPECT_FALSE(Logged(s.analytics, "NoMoreMovesPrompt"));
+
+    // Where the player may opt out, ticking the box switches detection off
+    // and reports the click on the event's popup.
+    s.game.userMayOptOut = true;
+    s.game.ShowOutOfMovesMessage();
+    const KVTMessageBoxConfig box = *s.LastBox();
+    EXPECT_EQ(box.checkBoxText, "DAILY_CHALLENGE_IN_GAME_REMINDER_OPT_OUT");
+    box.onDismissed(false);
+    EXPECT_TRUE(s.gm.baseSettings.outOfMovesDetectionEnabled);
+    box.onDismissed(true);
+    EXPECT_FALSE(s.gm.baseSettings.outOfMovesDetectionEnabled);
+    const auto& clicked = s.analytics.events.back();
+    EXPECT_EQ(clicked.name, "PopupClicked");
+    EXPECT_EQ(clicked.services, KVT::Platform::AnalyticsServices::FlurryAndTD);
+    EXPECT_EQ(clicked.parameters.at("parameter_popup_name"), "HolidayEventTryAgain_NoMoreMove");
+    EXPECT_EQ(clicked.parameters.at("parameter_popup_option"), "DoNotShowAgain");
 }
 
 TEST(GameLogicAutoComplete, OfferedDeclinedRevalidatedAndRun) {

@@ -228,9 +228,12 @@ TEST(GameLogicVisualChoices, DownloadedBackgroundsAndDarkMode) {
     // Dark mode on with a face that is not the dark one switches it off.
     TestGameManager gm("/tmp");
     gm.baseSettings.isDarkModeEnabled = true;
-    game.darkModeBackground = FindDefinition(game.backgroundDefinitions, 7);
-    game.darkModeCardFace = FindDefinition(game.cardFaceDefinitions, 7);
-    game.darkModeCardBack = FindDefinition(game.cardBackDefinitions, 7);
+    auto options = std::make_shared<KVTCustomizationOptions>("/tmp");
+    options->runTimeBackgrounds = game.backgroundDefinitions;
+    options->runTimeCardFaces = game.cardFaceDefinitions;
+    options->runTimeCardBacks = game.cardBackDefinitions;
+    options->darkModeDefinition = {true, 7, 7, 7};
+    game.playCustomizationOptions = options;
     for (std::int32_t face : {7, 6}) {
         KVTDictionaryStorage dark;
         dark.SetInt(KVTGameLogic::CURRENT_BACKGROUND_CHOICE, 7);

@@ -93,4 +93,35 @@ TEST(GameLogicVisuals, CardArtChangesReconfigureTheLoader) {
     EXPECT_EQ(game.playfield.lastShadow, shadow.get());
 }
 
+// At the start the five lists come from the options' run-time lists (the
+// player's photo entries included); without options they stay as given.
+TEST(GameLogicVisuals, StartTakesTheListsOfTheCustomizationOptions) {
+    TestGame game;
+    game.cardFaceDefinitions.push_back(Def<KVTCardFaceDefinition>(99));
+    auto options = std::make_shared<KVTCustomizationOptions>("/nonexistent");
+    options->cardFaces = {Def<KVTCardFaceDefinition>(1), Def<KVTCardFaceDefinition>(2)};
+    options->cardBacks = {Def<KVTCardBackDefinition>(0)};
+    options->backgrounds = {Def<KVTBackgroundDefinition>(1)};
+    options->cardShadows = {Def<KVTCardShadowDefinition>(1)};
+    options->cardspotBackgrounds = {Def<KVTCardStackBackgroundDefinition>(1)};
+    options->LoadRuntimeDefinitions();
+    game.playCustomizationOptions = options;
+    game.Start();
+    EXPECT_EQ(game.cardFaceDefinitions, options->runTimeCardFaces);
+    ASSERT_EQ(game.cardBackDefinitions.size(), 2u) << "the custom back comes last";
+    EXPECT_EQ(game.cardBackDefinitions.back()->UniqueId, INT32_MIN);
+    ASSERT_EQ(game.backgroundDefinitions.size(), 2u);
+    EXPECT_EQ(game.cardShadowDefinitions, options->cardShadows);
+    EXPECT_EQ(game.cardSpotDefinitions, options->cardspotBackgrounds);
+    EXPECT_FALSE(game.darkModeAvailable());
+    options->darkModeDefinition.darkModeAvailable = true;
+    EXPECT_TRUE(game.darkModeAvailable());
+
+    TestGame plain;
+    plain.cardFaceDefinitions.push_back(Def<KVTCardFaceDefinition>(99));
+    const auto faces = plain.cardFaceDefinitions;
+    plain.Start();
+    EXPECT_EQ(plain.cardFaceDefinitions, faces);
+}
+
 }  // namespace

@@ -18,7 +18,6 @@ public:
         if (onResult) onResult(grantOnRegister);
     }
     void RefreshLocalNotifications() override { ++refreshes; }
-    void FirePopupClickedEvent(std::string_view, std::string_view) override {}
     PermissionStatus permissionStatus = PermissionStatus::NotRequested;
     bool grantOnRegister = true;
     std::int32_t registrations = 0;

@@ -3,7 +3,7 @@
 // backgrounds, card-spot backgrounds and shadows, with id lookups that fall
 // back to a default, the dark-mode trio, and two entries made from the
 // player's own photos (a card back and a background) that count only while
-// their files exist.
+// their files exist. The lists are data: the content layer fills them.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,57 +14,6 @@
 #include "game/base/services/KVTResourceDefinitions.h"
 
 namespace KVT::Common {
-
-// The background made from the player's photo: one file per orientation.
-class KVTCustomBackgroundDefinition : public KVTBackgroundDefinition {
-public:
-    static constexpr std::int32_t CUSTOM_BACKGROUND_ID = INT32_MIN;
-    static constexpr const char* CUSTOM_BACKGROUND_BASE_FILE_NAME = "CustomBackground_{0}.jpg";
-    static constexpr const char* CUSTOM_BACKGROUND_PREVIEW_BASE_FILE_NAME = "{0}_thumb";
-    static constexpr const char* LANDSCAPE_NAME = "ls";
-    static constexpr const char* PORTRAIT_NAME = "por";
-
-    explicit KVTCustomBackgroundDefinition(std::filesystem::path persistentDataPath);
-    bool IsActive() const override;
-    bool IsOptionAvailableForDeviceType() const override { return true; }
-    bool ShouldReloadBackground() const override;
-    // Always the crop rule, whatever the scale mode says.
-    Engine::Rect GetUVRectForThumbnails(float width, float height) const override {
-        return GetUVRectForBackgroundAspectRatio(BgScaleMode::Crop, width / height);
-    }
-    // The photo of the current orientation (portrait while the UI says so).
-    std::filesystem::path GetDefaultAssetPath() const;
-    // Loads the current orientation's photo from the file and records it.
-    std::shared_ptr<Engine::Texture> LoadDefaultAsset(Engine::Resources& resources) override;
-    // Records which photo was loaded last (thumbnails aside).
-    void NoteLoaded(const std::string& assetName);
-
-    std::filesystem::path GetPortraitName() const;
-    std::filesystem::path GetLandscapeName() const;
-    std::filesystem::path GetPortraitThumbnailName() const;
-    std::filesystem::path GetLandscapeThumbnailName() const;
-    std::filesystem::path lastLoadedFile;
-
-private:
-    std::filesystem::path folder_;
-};
-
-// The card back made from the player's image, "CustomBack.png".
-class KVTCustomCardBackDefinition : public KVTCardBackDefinition {
-public:
-    static constexpr std::int32_t CUSTOM_CARD_BACK_ID = INT32_MIN;
-    static constexpr const char* CUSTOM_CARD_BACK_FILE_NAME = "CustomBack.png";
-
-    explicit KVTCustomCardBackDefinition(std::filesystem::path persistentDataPath);
-    bool IsActive() const override;
-    bool IsOptionAvailableForDeviceType() const override { return true; }
-    std::filesystem::path GetCustomCardBackFilePath() const {
-        return folder_ / CUSTOM_CARD_BACK_FILE_NAME;
-    }
-
-private:
-    std::filesystem::path folder_;
-};
 
 class KVTCustomizationOptions {
 public:
@@ -77,9 +26,6 @@ public:
 
     explicit KVTCustomizationOptions(std::filesystem::path persistentDataPath);
     virtual ~KVTCustomizationOptions() = default;
-    // The generated art and three table backgrounds.
-    static std::unique_ptr<KVTCustomizationOptions> MakeStandard(
-        std::filesystem::path persistentDataPath);
 
     // Builds the lists every lookup and picker uses: the sources, and the
     // custom card back and background at the ends.

@@ -1,0 +1,81 @@
+#include "game/base/customization/KVTCustomBackgroundDefinition.h"
+
+#include <system_error>
+
+#include "engine/render/Texture.h"
+#include "foundations/extensions/StringExtensions.h"
+#include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTIUIManager.h"
+
+namespace KVT::Common {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+bool Portrait() {
+    const auto* ui = UI::KVTIUIManager::instance();
+    return !ui || ui->currentLayout().orientation != UI::KVTLayout::Landscape;
+}
+
+}  // namespace
+
+KVTCustomBackgroundDefinition::KVTCustomBackgroundDefinition(fs::path persistentDataPath)
+    : folder_(std::move(persistentDataPath)) {
+    UniqueId = displayOrder = CUSTOM_BACKGROUND_ID;
+    name = "CustomBackground";
+    scaleMode = BgScaleMode::ScaleToFit;
+    verticalJustification = BgLandscapeCropMode::Center;
+}
+
+fs::path KVTCustomBackgroundDefinition::GetPortraitName() const {
+    return folder_ / Extensions::SafeFormat(CUSTOM_BACKGROUND_BASE_FILE_NAME, PORTRAIT_NAME);
+}
+fs::path KVTCustomBackgroundDefinition::GetLandscapeName() const {
+    return folder_ / Extensions::SafeFormat(CUSTOM_BACKGROUND_BASE_FILE_NAME, LANDSCAPE_NAME);
+}
+fs::path KVTCustomBackgroundDefinition::GetPortraitThumbnailName() const {
+    return folder_ /
+           Extensions::SafeFormat(
+               CUSTOM_BACKGROUND_BASE_FILE_NAME,
+               Extensions::SafeFormat(CUSTOM_BACKGROUND_PREVIEW_BASE_FILE_NAME, PORTRAIT_NAME));
+}
+fs::path KVTCustomBackgroundDefinition::GetLandscapeThumbnailName() const {
+    return folder_ /
+           Extensions::SafeFormat(
+               CUSTOM_BACKGROUND_BASE_FILE_NAME,
+               Extensions::SafeFormat(CUSTOM_BACKGROUND_PREVIEW_BASE_FILE_NAME, LANDSCAPE_NAME));
+}
+
+bool KVTCustomBackgroundDefinition::IsActive() const {
+    return Exists(GetLandscapeName()) && Exists(GetPortraitName());
+}
+
+fs::path KVTCustomBackgroundDefinition::GetDefaultAssetPath() const {
+    return Portrait() ? GetPortraitName() : GetLandscapeName();
+}
+
+void KVTCustomBackgroundDefinition::NoteLoaded(const std::string& assetName) {
+    if (assetName.find("_thumb") == std::string::npos) lastLoadedFile = GetDefaultAssetPath();
+}
+
+std::shared_ptr<Engine::Texture> KVTCustomBackgroundDefinition::LoadDefaultAsset(
+    Engine::Resources&) {
+    const fs::path path = GetDefaultAssetPath();
+    NoteLoaded(path.string());
+    std::string error;
+    auto texture = Engine::Texture::LoadFile(path, &error);
+    if (!texture) KVTLogger::LogError("Custom background " + path.string() + ": " + error);
+    return texture;
+}
+
+bool KVTCustomBackgroundDefinition::ShouldReloadBackground() const {
+    return lastLoadedFile != GetDefaultAssetPath();
+}
+
+}  // namespace KVT::Common
