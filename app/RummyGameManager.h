@@ -33,6 +33,9 @@ public:
     bool AttemptToShowAppRater() override { return false; }
     bool AttemptToShowCrossPromoRewardPopups() override { return false; }
     bool AttemptToShowTapMovePrompt() override { return false; }
+    void AddFrameRateLimiterBlocker(std::function<bool()> blocker) override {
+        frameRateLimiter.AddFrameRateLimiterBlocker(std::move(blocker));
+    }
     Controller::RummyUserSettings& gameSettings() override { return settings; }
     const Bots::RummyDealFiltersLibraryObject* dealFiltersLibrary() const override {
         return dealFilters;

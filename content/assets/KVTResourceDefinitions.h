@@ -134,5 +134,6 @@ private:
 };
 
 using KVTStringBackedTextureAsset = KVTStringBackedAsset;
+using KVTStringBackedTemplateAsset = KVTStringBackedAsset;
 
 }  // namespace KVT::Assets

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/layout/KVTPrefabEnvironmentCanvasRotationHelper.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {
@@ -15,6 +16,8 @@ void RegisterUiFrameworkTypes(Engine::World& world) {
     r.Register<KVTBackgroundDimmerShared>("KVTBackgroundDimmerShared");
     r.Register<KVTBadge>("KVTBadge");
     r.Register<KVTBadgeOptions>("KVTBadgeOptions");
+    r.Register<KVTPrefabEnvironmentCanvasRotationHelper>(
+        "KVTPrefabEnvironmentCanvasRotationHelper");
 }
 
 }  // namespace KVT::UI

@@ -12,10 +12,10 @@
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTCardLoader.h"
-#include "game/base/services/KVTIMiniGameManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
+#include "ui/framework/services/KVTIMiniGameManager.h"
 
 namespace KVT::Common {
 

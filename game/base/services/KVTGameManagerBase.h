@@ -8,9 +8,11 @@
 // to the won flow) does not reset the writer mid-chain; it runs once after the
 // current save has finished.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/data/services/KVTNickname.h"
@@ -24,7 +26,8 @@ class KVTGameLogic;
 class KVTISaveable;
 class KVTIStorageReader;
 
-class KVTGameManagerBase : public KVTSingletonBehaviour<KVTGameManagerBase> {
+class KVTGameManagerBase : public KVTSingletonBehaviour<KVTGameManagerBase>,
+                           public KVTIFrameRateLimiterBlockers {
 public:
     enum class CloudSaveType : std::int32_t {
         DontSave = 0,
@@ -33,6 +36,8 @@ public:
         SaveWithoutLoading = 3,
         SaveForAccountSwitch = 4,
     };
+
+    using KVTSingletonBehaviour<KVTGameManagerBase>::instance;
 
     explicit KVTGameManagerBase(std::string storageFolder);
     ~KVTGameManagerBase() override = default;
@@ -64,6 +69,8 @@ public:
         KVTGameManagerBase* manager_;
     };
     void ResetFrameRateLimiterTimer(float seconds);
+    // Nothing here: a game manager with a frame-rate limiter hands it on.
+    void AddFrameRateLimiterBlocker(std::function<bool()> /*blocker*/) override {}
     void ScheduleMemoryCleanup(std::int32_t frames) { pendingMemoryCleanupFrames = frames; }
     virtual void PrepareAppRater() = 0;
     virtual bool PuzzleFeaturesEnabled() const = 0;

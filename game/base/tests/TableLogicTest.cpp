@@ -6,12 +6,12 @@
 #include "engine/core/Input.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/services/KVTIMiniGameManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/TableFixture.h"
 #include "game/base/tests/recorders/RecordingGameManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "ui/framework/services/KVTIMiniGameManager.h"
 
 using Engine::TouchPhase;
 using Engine::Vector2;

@@ -1,8 +1,24 @@
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
+#include "foundations/extensions/StringExtensions.h"
+
 namespace KVT::UI::MultiLayoutDetail {
+
+void ReportUnloadablePrefab(const std::type_info& elementType) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(elementType.name(), nullptr, nullptr, &status), std::free);
+    const std::string name = status == 0 && readable ? readable.get() : elementType.name();
+    Common::KVTLogger::LogError(KVT::Extensions::SafeFormat(
+        "Unable to load prefab {0} [leagues prefab list element]", name));
+}
 
 KVTLayout TemplateLayoutType(const Engine::ObjectTemplate& objectTemplate) {
     KVTLayout layout;

@@ -4,12 +4,14 @@
 // documents), shows the one that matches the current layout, and switches
 // elements on a screen change without building anything.
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "content/assets/KVTResourceDefinitions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
@@ -190,6 +192,40 @@ UIType* InstantiateMultiLayoutUI(KVTUIManagerBaseCore& manager, Engine::World& w
     auto controllerTemplate = world.GetResources().template Load<Engine::ObjectTemplate>(path);
     if (!controllerTemplate) return nullptr;
     return InstantiateMultiLayoutUI<UIType>(manager, *controllerTemplate, parent);
+}
+
+// The same from a string-backed asset (its path below the resources).
+template <typename UIType>
+UIType* InstantiateMultiLayoutUI(KVTUIManagerBaseCore& manager, Engine::World& world,
+                                 const Assets::KVTStringBackedTemplateAsset* asset,
+                                 Engine::Object* parent = nullptr) {
+    if (asset == nullptr || !asset->IsSet()) return nullptr;
+    return InstantiateMultiLayoutUI<UIType>(manager, world, asset->ResourcesPath(), parent);
+}
+
+namespace MultiLayoutDetail {
+// Logs "Unable to load prefab {0} [leagues prefab list element]" with the
+// element type's readable name.
+void ReportUnloadablePrefab(const std::type_info& elementType);
+}  // namespace MultiLayoutDetail
+
+// The element templates of the assets, in order; one that cannot be loaded
+// is skipped with a logged error.
+template <typename LayoutType>
+std::vector<std::shared_ptr<Engine::ObjectTemplate>> LoadPrefabOptions(
+    Engine::World& world, const std::vector<Assets::KVTStringBackedTemplateAsset>& assets) {
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> templates;
+    for (const auto& asset : assets) {
+        auto loaded =
+            asset.IsSet()
+                ? world.GetResources().template Load<Engine::ObjectTemplate>(asset.ResourcesPath())
+                : nullptr;
+        if (loaded)
+            templates.push_back(std::move(loaded));
+        else
+            MultiLayoutDetail::ReportUnloadablePrefab(typeid(LayoutType));
+    }
+    return templates;
 }
 
 }  // namespace KVT::UI

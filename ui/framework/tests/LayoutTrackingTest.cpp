@@ -2,6 +2,7 @@
 // drag threshold and the size-changed event one update after a change.
 #include <gtest/gtest.h>
 
+#include "ui/framework/services/KVTIMiniGameManager.h"
 #include "ui/framework/tests/ViewStackTestSupport.h"
 
 namespace UiFrameworkTest {
@@ -70,6 +71,22 @@ TEST(LayoutTracking, RotationRescalesAtOnceAndRaisesTheEventOnTheNextUpdate) {
     fx.ui->DoUpdate({0.016f, 0.016f});
     fx.ui->DoUpdate({0.016f, 0.016f});
     EXPECT_EQ(raised, 2);
+}
+
+// A rotation rescales the canvases and then lets a mini-game follow.
+TEST(LayoutTracking, TheMiniGameFollowsEveryCanvasRescale) {
+    struct MiniGame : KVT::Common::KVTIMiniGameManager {
+        bool IsMiniGameActive() const override { return false; }
+        void OnTouchStarted(Engine::Vector3) override {}
+        void OnTouchEnded(Engine::Vector3) override {}
+        void UpdateCanvasScalers() override { ++updates; }
+        int updates = 0;
+    } miniGame;
+    StackFixture fx(1080, 1920);
+    const int before = miniGame.updates;
+    fx.world.GetScreen().SetSize(1920, 1080);
+    fx.ui->DoUpdate({0.016f, 0.016f});
+    EXPECT_EQ(miniGame.updates, before + 1);
 }
 
 TEST(LayoutTracking, SafeAreaOffsetsInCanvasUnits) {

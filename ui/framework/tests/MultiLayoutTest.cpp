@@ -6,6 +6,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/UiTypes.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tests/DemoScreen.h"
 #include "ui/framework/tests/ViewStackTestSupport.h"
 
@@ -117,6 +118,31 @@ TEST(MultiLayout, ForEachLayoutLogsElementsOfAnotherType) {
     s->ForEachLayout<DemoScreen>([&](DemoScreen&) { ++seen; });
     EXPECT_EQ(seen, 2);
     EXPECT_TRUE(fx.log.Contains("'PhoneLandscape' is not '"));
+}
+
+// String-backed assets name templates by their project path under a
+// "Resources/" folder; ones that do not load are skipped with a log line.
+TEST(MultiLayout, TemplatesFromStringBackedAssets) {
+    ScreenFixture fx(1080, 1920);
+    auto asset = [](std::string path) {
+        KVT::Assets::KVTStringBackedTemplateAsset a;
+        a.setAssetPath(std::move(path));
+        return a;
+    };
+    const auto loaded = LoadPrefabOptions<KVTMultiLayoutElementBase>(
+        fx.world,
+        {asset("Assets/Resources/" + kLandscape + ".json"), asset("Assets/Resources/x.json"),
+         asset(""), asset("Assets/Resources/" + kTablet + ".json")});
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0], fx.world.GetResources().Load<Engine::ObjectTemplate>(kLandscape));
+    EXPECT_EQ(loaded[1], fx.world.GetResources().Load<Engine::ObjectTemplate>(kTablet));
+    EXPECT_TRUE(fx.log.Contains(
+        "Unable to load prefab KVT::UI::KVTMultiLayoutElementBase [leagues prefab list element]"));
+
+    const auto controller = asset("Assets/Resources/ui/demo/DemoScreen.json");
+    EXPECT_NE(InstantiateMultiLayoutUI<DemoScreen>(*fx.ui, fx.world, &controller), nullptr);
+    const auto missing = asset("");
+    EXPECT_EQ(InstantiateMultiLayoutUI<DemoScreen>(*fx.ui, fx.world, &missing), nullptr);
 }
 
 TEST(MultiLayout, EligibleTemplateForALayout) {

@@ -4,10 +4,36 @@
 
 #include <stdexcept>
 
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "ui/framework/tests/TweenTestSupport.h"
 
 namespace UiFrameworkTest {
 namespace {
+
+// The manager hands the limiter one blocker at its first update; it answers
+// true while a blocking tween runs and false once the manager is gone.
+TEST(TweenEngine, BlockingTweensHoldTheFrameRateThroughTheRegisteredBlocker) {
+    struct Blockers : KVT::Common::KVTIFrameRateLimiterBlockers {
+        void AddFrameRateLimiterBlocker(std::function<bool()> b) override {
+            blockers.push_back(std::move(b));
+        }
+        std::vector<std::function<bool()>> blockers;
+    } limiter;
+    std::function<bool()> blocker;
+    {
+        TweenFixture fx;
+        fx.manager.DoFirstUpdate();
+        ASSERT_EQ(limiter.blockers.size(), 1u);
+        blocker = limiter.blockers[0];
+        EXPECT_FALSE(blocker());
+        std::vector<Sample> samples;
+        auto t = fx.Recorder(samples, 1.0f);
+        t->blockFrameRateLimiter = true;
+        t->Start();
+        EXPECT_TRUE(blocker());
+    }
+    EXPECT_FALSE(blocker()) << "no manager, no block";
+}
 
 TEST(TweenEngine, DelayedTweenMovesOnlyPastItsDelay) {
     TweenFixture fx;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::UI {
@@ -22,7 +23,14 @@ std::string DescribeCurrentException() {
 
 // The frame-rate limiter asks AreBlockFrameRateTweenersActive through the game
 // manager, which owns that registration.
-void KVTTweenManager::DoFirstUpdate() {}
+void KVTTweenManager::DoFirstUpdate() {
+    // The blocker looks the manager up when asked, so it never outlives it.
+    if (auto* blockers = Common::KVTIFrameRateLimiterBlockers::instance())
+        blockers->AddFrameRateLimiterBlocker([] {
+            const KVTTweenManager* manager = instance();
+            return manager != nullptr && manager->AreBlockFrameRateTweenersActive();
+        });
+}
 
 void KVTTweenManager::StartTween(const KVTTweenerPtr& tweener) {
     if (!tweener) {

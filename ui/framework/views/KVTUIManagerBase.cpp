@@ -15,6 +15,7 @@
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/extensions/DelegateExtensions.h"
 #include "foundations/logging/KVTLogger.h"
+#include "ui/framework/services/KVTIMiniGameManager.h"
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
@@ -589,6 +590,7 @@ void KVTUIManagerBaseCore::UpdateUICanvasScaler() {
     UpdateCanvasScaler(uiRootCanvas.second.Get());
     for (const auto& pair : secondaryCanvases) UpdateCanvasScaler(pair.second.Get());
     if (auto* root = uiRootCanvas.second.Get()) root->ForceUpdate();
+    if (auto* miniGame = Common::KVTIMiniGameManager::instance()) miniGame->UpdateCanvasScalers();
 }
 
 float KVTUIManagerBaseCore::GetTargetScreenSizeFactor() const {
