@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "engine/render/SdlRWops.h"
@@ -142,8 +145,37 @@ SurfacePtr BorrowSurface(const Texture& texture) {
                                                          SDL_PIXELFORMAT_RGBA32));
 }
 
+// PNGs are written unfiltered with light compression: they are read back
+// (the card atlas cache, on every start) far more often than written, and
+// reading them costs about half as much this way.
+bool EncodePngRgba(const Texture& texture, std::vector<std::uint8_t>& out, std::string* error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(texture.Width());
+    image.height = static_cast<png_uint_32>(texture.Height());
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const void* pixels = texture.Pixels().data();
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) {
+        SetError(error, std::string("cannot encode image: ") + image.message);
+        png_image_free(&image);
+        return false;
+    }
+    out.resize(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, 0, nullptr)) {
+        SetError(error, std::string("cannot encode image: ") + image.message);
+        png_image_free(&image);
+        out.clear();
+        return false;
+    }
+    out.resize(size);
+    return true;
+}
+
 bool Encode(const Texture& texture, bool png, int quality, std::vector<std::uint8_t>& out,
             std::string* error) {
+    if (png) return EncodePngRgba(texture, out, error);
     SurfacePtr surface = BorrowSurface(texture);
     if (!surface) {
         SetError(error, SDL_GetError());
@@ -176,6 +208,65 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     return true;
 }
 
+bool IsPng(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), kSignature, 8) == 0;
+}
+
+// False, with the reason, when the IHDR chunk that follows the signature
+// claims a size beyond the cap (needs the first 24 bytes).
+bool PngSizeWithinCap(std::span<const std::uint8_t> head, std::string* error) {
+    if (head.size() < 24) return true;  // too short: the decoder says why
+    auto bigEndian = [&](std::size_t at) {
+        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |
+               std::uint32_t(head[at + 2]) << 8 | head[at + 3];
+    };
+    const std::uint32_t width = bigEndian(16), height = bigEndian(20);
+    if (width <= Texture::kMaxDecodedSize && height <= Texture::kMaxDecodedSize) return true;
+    const std::string cap = std::to_string(Texture::kMaxDecodedSize);
+    SetError(error, "cannot read image: " + std::to_string(width) + "x" + std::to_string(height) +
+                        " pixels is larger than " + cap + "x" + cap);
+    return false;
+}
+
+// A PNG decoded by libpng straight into the texture's rows (RGBA, 8 bits,
+// no gamma change for files that carry none), with the size checked
+// against the cap before any pixel is allocated.
+std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, std::string name,
+                                   std::string* error) {
+    if (!PngSizeWithinCap(bytes, error)) return nullptr;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    struct Releaser {
+        png_image* image;
+        ~Releaser() { png_image_free(image); }
+    } releaser{&image};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        SetError(error, std::string("cannot read image: ") + image.message);
+        return nullptr;
+    }
+    if (image.width == 0 || image.height == 0) {
+        SetError(error, "cannot read image: its header gives no size");
+        return nullptr;
+    }
+    if (image.width > Texture::kMaxDecodedSize || image.height > Texture::kMaxDecodedSize) {
+        const std::string cap = std::to_string(Texture::kMaxDecodedSize);
+        SetError(error, "cannot read image: " + std::to_string(image.width) + "x" +
+                            std::to_string(image.height) + " pixels is larger than " + cap + "x" +
+                            cap);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    auto texture = std::make_shared<Texture>(static_cast<int>(image.width),
+                                             static_cast<int>(image.height), std::move(name));
+    static_assert(sizeof(Color32) == 4, "rows are read as RGBA bytes");
+    if (!png_image_finish_read(&image, nullptr, texture->Pixels().data(), 0, nullptr)) {
+        SetError(error, std::string("cannot read image: ") + image.message);
+        return nullptr;
+    }
+    return texture;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name)
@@ -195,8 +286,24 @@ Texture::Texture(const Texture& other)
       id_(NextTextureId()) {}
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path, std::string* error) {
-    auto texture = FromSurface(DecodeCapped(SDL_RWFromFile(path.string().c_str(), "rb"), error),
-                               path.stem().string(), error);
+    std::shared_ptr<Texture> texture;
+    std::ifstream in(path, std::ios::binary);
+    // The signature and the IHDR chunk's size come first: a file claiming
+    // too large an image is refused before it is read whole.
+    std::uint8_t head[24] = {};
+    if (in && in.read(reinterpret_cast<char*>(head), 24) && IsPng(head)) {
+        if (!PngSizeWithinCap(head, error)) {
+            if (error) *error = path.string() + ": " + *error;
+            return nullptr;
+        }
+        std::vector<std::uint8_t> bytes(head, head + 24);
+        bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in),
+                     std::istreambuf_iterator<char>());
+        texture = DecodePng(bytes, path.stem().string(), error);
+    } else {
+        texture = FromSurface(DecodeCapped(SDL_RWFromFile(path.string().c_str(), "rb"), error),
+                              path.stem().string(), error);
+    }
     if (!texture && error) *error = path.string() + ": " + *error;
     return texture;
 }
@@ -207,6 +314,7 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::uint8_t> b
         SetError(error, "image data too large");
         return nullptr;
     }
+    if (IsPng(bytes)) return DecodePng(bytes, std::move(name), error);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return FromSurface(DecodeCapped(stream, error), std::move(name), error);
 }
