@@ -6,6 +6,9 @@
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
 #include "ui/controls/effects/KVTUIGenieEffect.h"
+#include "ui/controls/layout/KVTDynamicGridGroupLayout.h"
+#include "ui/controls/layout/KVTFadingScrollbar.h"
+#include "ui/controls/layout/KVTHorizontalFill.h"
 #include "ui/controls/loading/KVTCountdownView.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/loading/KVTUIRectTransformSnapshotData.h"
@@ -50,6 +53,9 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTTextBlockMenuController>("KVTTextBlockMenuController");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
+    r.Register<KVTDynamicGridGroupLayout>("KVTDynamicGridGroupLayout");
+    r.Register<KVTHorizontalFill>("KVTHorizontalFill");
+    r.Register<KVTFadingScrollbar>("KVTFadingScrollbar");
 }
 
 }  // namespace KVT::UI
