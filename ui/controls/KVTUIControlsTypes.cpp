@@ -9,6 +9,8 @@
 #include "ui/controls/layout/KVTDynamicGridGroupLayout.h"
 #include "ui/controls/layout/KVTFadingScrollbar.h"
 #include "ui/controls/layout/KVTHorizontalFill.h"
+#include "ui/controls/layout/KVTScrollArea.h"
+#include "ui/controls/layout/KVTScrollViewElements.h"
 #include "ui/controls/loading/KVTCountdownView.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/loading/KVTUIRectTransformSnapshotData.h"
@@ -17,6 +19,7 @@
 #include "ui/controls/popups/KVTNicknamePopupController.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
 #include "ui/controls/popups/KVTTextBlockMenuController.h"
+#include "ui/controls/popups/KVTTextScrollViewController.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
@@ -56,6 +59,9 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTDynamicGridGroupLayout>("KVTDynamicGridGroupLayout");
     r.Register<KVTHorizontalFill>("KVTHorizontalFill");
     r.Register<KVTFadingScrollbar>("KVTFadingScrollbar");
+    r.Register<KVTScrollArea>("KVTScrollArea");
+    r.Register<KVTScrollViewElements>("KVTScrollViewElements");
+    r.Register<KVTTextScrollViewController>("KVTTextScrollViewController");
 }
 
 }  // namespace KVT::UI

@@ -10,6 +10,7 @@
 #include "ui/controls/layout/KVTDynamicGridGroupLayout.h"
 #include "ui/controls/layout/KVTFadingScrollbar.h"
 #include "ui/controls/layout/KVTHorizontalFill.h"
+#include "ui/controls/layout/KVTScrollArea.h"
 
 namespace {
 
@@ -165,6 +166,25 @@ TEST(FadingScrollbar, ShowsWhileScrollingAndFadesHalfASecondAfterItStops) {
     EXPECT_LT(image.GetColor().a, 1.0f);
     for (int i = 0; i < 12; ++i) ui.Step({}, dt);
     EXPECT_FLOAT_EQ(image.GetColor().a, 0.0f);
+}
+
+// The scroll area follows its target only once its own transform changed.
+TEST(ScrollArea, FollowsItsTargetAfterItsOwnTransformChanged) {
+    UiWorld ui;
+    Object& target =
+        ui.Element("Target", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 40}, {300, 200});
+    Object& areaObject = ui.Element("Area", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {50, 50});
+    auto& area = areaObject.Add<KVT::UI::KVTScrollArea>();
+    area.targetRectTransform = target.Find<RectTransform>();
+    ui.Step();
+    ui.Step();
+    EXPECT_FLOAT_EQ(areaObject.Find<RectTransform>()->GetRect().width, 50.0f) << "unchanged: stays";
+    areaObject.GetTransform().SetLocalPosition({1, 1, 0});
+    ui.Step();
+    const RectTransform& own = *areaObject.Find<RectTransform>();
+    EXPECT_FLOAT_EQ(own.GetRect().width, 300.0f);
+    EXPECT_FLOAT_EQ(own.GetRect().height, 200.0f);
+    EXPECT_NEAR(areaObject.GetTransform().Position().x, target.GetTransform().Position().x, 1e-3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/popups/KVTGenderPickerController.h"
 #include "ui/controls/popups/KVTTextBlockMenuController.h"
+#include "ui/controls/popups/KVTTextScrollViewController.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace ControlsTest {
@@ -62,6 +63,49 @@ TEST(TextBlockMenu, TheBackKeyDismissesAndRunsDoneOnce) {
     fx.Steps(8);
     EXPECT_EQ(blocking, 1);
     EXPECT_FALSE(object.IsAlive());
+}
+
+// Sixty lines (more than the view holds) and then three: three rows shown, the others hidden and
+// kept; every load scrolls back to the top.
+TEST(TextScrollView, RowsAreReusedAndSurplusRowsHidden) {
+    ControlsFixture fx;
+    auto* view = InstantiateControllerFromTemplate<KVTTextScrollViewController>(
+        *fx.ui, fx.world, "ui/textscroll/KVTTextScrollView");
+    ASSERT_NE(view, nullptr);
+    Engine::Handle<Engine::Object> object(&view->GetObject());
+    KVTScrollViewElements* element = view->currentlyDisplayedElement;
+    ASSERT_NE(element, nullptr);
+    EXPECT_FALSE(element->scrollViewTemplate->GetObject().IsActiveSelf()) << "the row template";
+    for (int i = 0; i < 60; ++i) view->AddEntry("line " + std::to_string(i));
+    fx.ui->ShowView(view);
+    fx.Steps(6);
+    ASSERT_EQ(element->createdViews.size(), 60u);
+    EXPECT_EQ(element->createdViews[59]->GetText(), "line 59");
+    element->viewScrollRect->SetVerticalNormalizedPosition(0.0f);
+    fx.Steps(1);
+    ASSERT_LT(element->viewScrollRect->VerticalNormalizedPosition(), 0.5f) << "scrolled down";
+    view->ViewWillBeShown();
+    fx.Steps(1);
+    EXPECT_FLOAT_EQ(element->viewScrollRect->VerticalNormalizedPosition(), 1.0f);
+
+    view->ClearEntries();
+    for (const char* line : {"a", "b", "c"}) view->AddEntry(line);
+    view->ViewWillBeShown();
+    ASSERT_EQ(element->createdViews.size(), 60u);
+    int shown = 0;
+    for (auto& row : element->createdViews) shown += row->GetObject().IsActiveSelf();
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(element->createdViews[0]->GetText(), "a");
+
+    int done = 0;
+    view->delOnDoneButtonPressed = [&] {
+        ++done;
+        fx.ui->DismissView(view, nullptr, {}, true, true);
+    };
+    EXPECT_TRUE(view->HandleBackButtonPressed());
+    EXPECT_EQ(done, 1);
+    fx.Steps(8);
+    EXPECT_FALSE(object.IsAlive()) << "destroyed once dismissed";
 }
 
 }  // namespace
