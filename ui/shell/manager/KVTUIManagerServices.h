@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/framework/views/KVTViewInterfaces.h"
+
 namespace KVT::Common {
 class KVTDealBase;
 }
@@ -29,6 +31,9 @@ struct KVTUIManagerServices {
     std::function<void()> showMoreGamesPopup;
     // Sends the app to the background (the quit prompt); the app is not ended.
     std::function<void()> moveTaskToBack;
+
+    // The user's handedness setting; the toolbar and header mirror for the left hand.
+    std::function<KVTHandedness()> userHandedness;
 
     // Game logic, as the shell reads it.
     std::function<const Common::KVTDealBase*()> currentDeal;
