@@ -30,6 +30,7 @@
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
+#include "ui/shell/manager/KVTIAccountSignIn.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
@@ -221,6 +222,20 @@ public:
     void ShowGenericNetworkErrorMessageBox(std::function<void()> onDismiss);
     void ShowRepeatableNetworkNotAvailableMessageBox(std::function<bool()> hasInternet,
                                                      std::function<void()> onSuccessfulDismiss);
+
+    // [SECTION] cloud-save sign-in and title gender (KVTUIManagerAccounts.cpp)
+    void AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onComplete);
+    void AttemptToSignInToAppleAuth(KVTIAccountSignIn::Result onComplete);
+    void AttemptToSignOutOfGoogleAuth(std::function<void()> onSignedOut);
+    void AttemptToSignOutOfAppleAuth(std::function<void()> onSignedOut);
+    void ShowSignOutConfirmation(const std::string& mainText, std::function<void()> onConfirmed);
+    void ShowSignInSuccessMessage(const std::string& mainText);
+    void ShowSignInFailureMessage(const std::string& mainTextOverride);
+    void ShowSignOutSuccessMessage(std::function<void()> onSignOutSuccess);
+    void PromptForAccountSwitch(std::function<void(bool)> onComplete);
+    // Without a picker template the caller goes on at once.
+    void ShowGenderPickerDialog(std::function<void()> doneCallback);
+    KVTIAccountSignIn* accountSignIn = nullptr;
 
     // Persistent UI and settings (scene values are plain fields set by the app).
     KVTIToolbarController* toolBar = nullptr;

@@ -57,6 +57,11 @@ struct KVTUIManagerServices {
     std::function<void(std::string_view entryPoint)> setLastKnownEntryPoint;
     std::function<void()> dealWelcomeBackGame;
 
+    // Saves everything now under the account-switch cloud rule (before a sign-out).
+    std::function<void()> saveAllForAccountSwitch;
+    // The progression's chosen title gender (0 unknown, 1 female, 2 male).
+    std::function<void(int gender)> setTitleGender;
+
     // Goals.
     std::function<bool()> isGoalsEnabled;
     std::function<bool()> goalsVisibleToUser;
