@@ -140,6 +140,10 @@ bool RummyGameUIBridge::CanHideProgressionUIBetweenWinningSequences() const {
 float RummyGameUIBridge::GetQuickVictoryCardAnimationDelay() const {
     return ui_.quickVictoryCardAnimationDelay;
 }
+void RummyGameUIBridge::SetTapToSkipVisibility(bool visible, bool forceTopLayer, float delay) {
+    ui_.SetTapToSkipVisibility(visible, forceTopLayer, delay);
+}
+
 void RummyGameUIBridge::HideProgressionView() {
     ui_.HideProgressionUI({});
 }

@@ -68,7 +68,7 @@ public:
     }
     void DismissWinningAnimationCollectionPopup() override {}
     void HideProgressionView() override;
-    void SetTapToSkipVisibility(bool /*visible*/, bool /*animate*/, float /*delay*/) override {}
+    void SetTapToSkipVisibility(bool visible, bool forceTopLayer, float delay) override;
     void AttemptShowDailyStreakToast() override {}
     bool ArePlayfieldBannerAdsEnabledForAnyLayout() const override;
     void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) override;

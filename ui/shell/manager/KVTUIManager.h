@@ -223,6 +223,16 @@ public:
     void ShowRepeatableNetworkNotAvailableMessageBox(std::function<bool()> hasInternet,
                                                      std::function<void()> onSuccessfulDismiss);
 
+    // [SECTION] overlays and tutorials (KVTUIManagerOverlays.cpp)
+    // Shows only while a winning sequence runs; after delayStart seconds.
+    void SetTapToSkipVisibility(bool visibility, bool forceTopLayer, float delayStart);
+    bool IsTapToSkipOverlayShowing() const;
+    // Nothing happens when the tutorial's directory entry is unset.
+    void ShowGoalsTutorialPopup(std::function<void()> onDonePressed);
+    void ShowGoalsAchievementsTutorialPopup(std::function<void()> onDonePressed);
+    void HideReplayControls();
+    float tapToSkipUITimerSafeHideDelay = 0.0f;
+
     // [SECTION] cloud-save sign-in and title gender (KVTUIManagerAccounts.cpp)
     void AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onComplete);
     void AttemptToSignInToAppleAuth(KVTIAccountSignIn::Result onComplete);
@@ -265,6 +275,8 @@ public:
 
 protected:
     void LogUnsetEntryOnce(std::string_view entry);
+    void ShowTutorialPopup(std::string_view entry, std::string_view popupName,
+                           std::function<void()> onDonePressed);
     virtual void CreateInGameHeader();
     void PauseGameplayTimer() { KVTUIManagerServices::Run(services_.pauseGameplayTimer); }
     void LogEvent(std::string_view event, const KVTUIManagerServices::Params& params = {}) const;
@@ -292,6 +304,9 @@ private:
     std::vector<std::shared_ptr<std::function<void(bool)>>> onSettingsBadgeChanged;
     std::vector<std::shared_ptr<std::function<void(bool)>>> onGoalsBadgeChanged;
     std::vector<KVTTweenerPtr> activeGenieEffectTweeners;
+    Engine::Handle<Engine::Object> tapToSkipClone;
+    KVTTweenerPtr tapToSkipUITimer;
+    KVTTweenerPtr delaytapToSkipStartTimer;
 };
 
 }  // namespace KVT::UI

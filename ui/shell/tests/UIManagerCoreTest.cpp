@@ -152,3 +152,44 @@ TEST(UIManagerCore, GenieDismissalWithoutItsTemplateFallsBackToAPlainDismissal) 
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ShellTest;
+
+TEST(UIManagerCore, LowMemoryWarningsAreSpacedAndOffByDefault) {
+    ShellFixture fx;
+    KVTToastManager toasts(*fx.shell);
+    fx.shell->toastManager = &toasts;
+    float now = 10.0f;
+    fx.shell->clockSeconds = [&] { return now; };
+    fx.shell->HandleLowMemoryCallback();
+    EXPECT_EQ(toasts.PendingCount(), 0u);
+    fx.shell->debugShowLowMemoryWarnings = true;
+    fx.shell->HandleLowMemoryCallback();
+    now = 12.0f;
+    fx.shell->HandleLowMemoryCallback();
+    EXPECT_TRUE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
+    fx.shell->DequeueNextToast();
+    EXPECT_FALSE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
+    now = 16.0f;
+    fx.shell->HandleLowMemoryCallback();
+    EXPECT_TRUE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
+    fx.shell->toastManager = nullptr;
+}
+
+TEST(UIManagerCore, OverlaysAndTutorialsNeedTheirMomentAndTemplate) {
+    ShellFixture fx;
+    fx.shell->SetTapToSkipVisibility(true, false, 0.0f);  // no winning sequence: ignored
+    EXPECT_FALSE(fx.shell->IsTapToSkipOverlayShowing());
+    int done = 0;
+    fx.shell->ShowGoalsTutorialPopup([&] { ++done; });  // unset entry: nothing, play not paused
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    EXPECT_EQ(fx.game.pauses, 0);
+    // Without replay controls the HUD still comes back.
+    fx.shell->ShowHUD(false);
+    fx.shell->HideReplayControls();
+    EXPECT_TRUE(fx.shell->IsHUDSetToShow());
+}
+
+}  // namespace
