@@ -208,3 +208,45 @@ TEST(ToolbarAndHUD, ResizeRelaysTheShellAndReplaysTheLastCardEffectLater) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ShellTest;
+
+TEST(ToolbarAndHUD, BannerConfigAllowsOnlyItsDevicesAndOrientations) {
+    KVT::UI::KVTUIManager::PlayfieldBannerAdsLayoutConfig config;
+    config.showBannerForPhonePortrait = true;
+    config.showBannerForTabletLandscape = true;
+    using D = KVTLayout::LayoutDevices;
+    using O = KVTLayout::LayoutOrientations;
+    const auto layout = [](D d, O o) {
+        KVTLayout l;
+        l.device = d;
+        l.orientation = o;
+        return l;
+    };
+    EXPECT_TRUE(config.BannerAdEnabledForLayout(layout(D::Phone, O::Portrait)));
+    EXPECT_FALSE(config.BannerAdEnabledForLayout(layout(D::Phone, O::Landscape)));
+    EXPECT_TRUE(config.BannerAdEnabledForLayout(layout(D::Tablet, O::Landscape)));
+    EXPECT_FALSE(config.BannerAdEnabledForLayout(layout(D::Tablet, O::Portrait)));
+    EXPECT_FALSE(config.BannerAdEnabledForLayout(layout(static_cast<D>(4), O::Portrait)));
+    EXPECT_TRUE(config.BannerAdEnabledForAnyLayout());
+    EXPECT_FALSE(
+        KVT::UI::KVTUIManager::PlayfieldBannerAdsLayoutConfig{}.BannerAdEnabledForAnyLayout());
+}
+
+TEST(ToolbarAndHUD, HidingBannersKeepsOrCollapsesTheirSpaces) {
+    ShellFixture fx;
+    fx.header().bannerObject = true;
+    fx.toolbar().bannerSpace = true;
+    fx.shell->HidePlayfieldBannerAds(false);
+    EXPECT_TRUE(fx.header().bannerObject);
+    EXPECT_TRUE(fx.toolbar().bannerSpace);
+    // This game grants no banner space, so a collapsing hide removes both.
+    fx.shell->HidePlayfieldBannerAds(true);
+    EXPECT_FALSE(fx.header().bannerObject);
+    EXPECT_FALSE(fx.toolbar().bannerSpace);
+    EXPECT_FALSE(fx.shell->CurrentGameStateAllowsPlayfieldBannerAds());
+}
+
+}  // namespace
