@@ -117,9 +117,10 @@ TEST(ToolbarAndHUD, PlayMenuIsConfiguredCentredOnPhonesAndClosesToTheHUD) {
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
     EXPECT_GE(fx.game.blockingDismissed, 1);
 
-    ShellFixture tablet(2048, 1536);
+    ShellFixture tablet(2048, 1536, true, true);
+    ASSERT_TRUE(tablet.shell->isTablet());
     tablet.shell->ShowPlayMenu({});
-    EXPECT_EQ(tablet.flow.menu->centred, tablet.shell->isTablet() ? 0 : 1);
+    EXPECT_EQ(tablet.flow.menu->centred, 0);  // tablets keep the menu where it is
 }
 
 TEST(ToolbarAndHUD, ToolbarButtonsDoNothingWhileTheTableIsBusy) {
