@@ -252,6 +252,14 @@ void KVTUIManagerBaseCore::AddPersistentView(KVTIPersistentUI* view) {
         persistentViews.push_back(view);
 }
 
+void KVTUIManagerBaseCore::RemovePersistentView(KVTIPersistentUI* view) {
+    std::erase(persistentViews, view);
+}
+
+bool KVTUIManagerBaseCore::IsPersistentView(const KVTIPersistentUI* view) const {
+    return std::find(persistentViews.begin(), persistentViews.end(), view) != persistentViews.end();
+}
+
 void KVTUIManagerBaseCore::SetSharedDimmerViewActive(bool show) {
     if (auto* dimmer = sharedBackgroundDimmer.Get()) dimmer->GetObject().SetActive(show);
 }

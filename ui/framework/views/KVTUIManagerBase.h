@@ -128,6 +128,9 @@ public:
     bool IsDismissing(const KVTIPresentableUIView* view) const;
 
     void AddPersistentView(KVTIPersistentUI* view);
+    // A hidden piece of persistent UI leaves the set; absent views are ignored.
+    void RemovePersistentView(KVTIPersistentUI* view);
+    bool IsPersistentView(const KVTIPersistentUI* view) const;
     void SetSharedDimmerViewActive(bool show);
     Engine::UI::RectTransform* GetUiRoot() const { return uiRoot.Get(); }
     Engine::UI::Canvas* GetUIRootCanvas() const;

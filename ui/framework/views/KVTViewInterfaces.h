@@ -88,6 +88,8 @@ public:
     virtual bool AreBannerAdsEnabled() = 0;
     virtual void ShowBannerAd(int position) = 0;
     virtual void DismissBannerAd() = 0;
+    // A banner has arrived since the last dismissal; until then the space shows empty.
+    virtual bool HasReceivedBannerAd() { return false; }
 };
 
 }  // namespace KVT::UI

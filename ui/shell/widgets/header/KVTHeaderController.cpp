@@ -1,6 +1,8 @@
 #include "ui/shell/widgets/header/KVTHeaderController.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "ui/shell/widgets/header/KVTObjectiveHeaderElements.h"
 #include "ui/framework/layout/KVTOrientationContainers.h"
@@ -30,6 +32,9 @@ bool KVTHeaderController::ShouldShowBannerAd() {
            currentlyDisplayedElement->configuration() == KVTHeaderElements::Configuration::TopBar;
 }
 int KVTHeaderController::GetBannerAdPosition() {
+    return std::as_const(*this).GetBannerAdPosition();
+}
+int KVTHeaderController::GetBannerAdPosition() const {
     return currentlyDisplayedElement ? currentlyDisplayedElement->bannerAdPosition()
                                      : KVTHeaderElements::BANNER_TOP_CENTER;
 }
@@ -39,14 +44,17 @@ void KVTHeaderController::HandleHandednessChanged(KVTHandedness handedness) {
 
 // [SECTION] setters
 
-void KVTHeaderController::SetScoreText(const std::string& text) {
-    ForEach([&](KVTHeaderElements& e) { e.SetScoreText(text); });
+void KVTHeaderController::SetScoreText(std::string_view text) {
+    const std::string value(text);
+    ForEach([&](KVTHeaderElements& e) { e.SetScoreText(value); });
 }
-void KVTHeaderController::SetTimeText(const std::string& text) {
-    ForEach([&](KVTHeaderElements& e) { e.SetTimeText(text); });
+void KVTHeaderController::SetTimeText(std::string_view text) {
+    const std::string value(text);
+    ForEach([&](KVTHeaderElements& e) { e.SetTimeText(value); });
 }
-void KVTHeaderController::SetMovesText(const std::string& text) {
-    ForEach([&](KVTHeaderElements& e) { e.SetMovesText(text); });
+void KVTHeaderController::SetMovesText(std::string_view text) {
+    const std::string value(text);
+    ForEach([&](KVTHeaderElements& e) { e.SetMovesText(value); });
 }
 void KVTHeaderController::SetScoreVisibility(bool v) {
     ForEach([v](KVTHeaderElements& e) { e.SetScoreVisibility(v); });
@@ -66,13 +74,16 @@ void KVTHeaderController::SetBannerOpaqueVisibility(bool v) {
 void KVTHeaderController::SetSettingsButtonVisible(bool v) {
     ForEach([v](KVTHeaderElements& e) { e.SetSettingsButtonVisible(v); });
 }
-void KVTHeaderController::SetSettingsButtonCallback(const std::function<void()>& action) {
+bool KVTHeaderController::HasSettingsButton() const {
+    return currentlyDisplayedElement && currentlyDisplayedElement->buttonSettings;
+}
+void KVTHeaderController::SetSettingsButtonCallback(std::function<void()> action) {
     ForEach([&](KVTHeaderElements& e) { e.SetSettingsButtonCallback(action); });
 }
 void KVTHeaderController::SetDealTypeButtonVisible(bool v) {
     ForEach([v](KVTHeaderElements& e) { e.SetDealTypeButtonVisible(v); });
 }
-void KVTHeaderController::SetDealTypeButtonCallback(const std::function<void()>& action) {
+void KVTHeaderController::SetDealTypeButtonCallback(std::function<void()> action) {
     ForEach([&](KVTHeaderElements& e) { e.SetDealTypeButtonCallback(action); });
 }
 void KVTHeaderController::SetDealTypeButtonInteraction(bool v) {
@@ -141,10 +152,11 @@ bool KVTHeaderController::IsBannerAdGameObjectActive() const {
 // [SECTION] the displayed element
 
 void KVTHeaderController::SetFloatingButtonPosition(Engine::Vector3 worldPosition,
-                                                    Extensions::PivotPreset pivot) {
+                                                    int pivotPreset) {
     if (!currentlyDisplayedElement) return;
     currentlyDisplayedElement->SetFloatingButtonPosition(
-        worldPosition, pivot, [this] { onFloatingButtonRepositioned.Trigger(); });
+        worldPosition, static_cast<Extensions::PivotPreset>(pivotPreset),
+        [this] { onFloatingButtonRepositioned.Trigger(); });
 }
 void KVTHeaderController::ToggleHeaderIfVisible() {
     KVTHeaderElements* e = currentlyDisplayedElement;
@@ -184,7 +196,7 @@ float KVTHeaderController::GetRightPanelSize() const {
     return currentlyDisplayedElement ? currentlyDisplayedElement->GetRightPanelSize() : 0.0f;
 }
 bool KVTHeaderController::BlocksScreenPoint(Engine::Vector2 screenPoint,
-                                            const Engine::Camera* uiCamera) {
+                                            const Engine::Camera* uiCamera) const {
     return currentlyDisplayedElement &&
            currentlyDisplayedElement->BlocksScreenPoint(screenPoint, uiCamera);
 }
@@ -193,6 +205,15 @@ Engine::UI::Button* KVTHeaderController::GetSettingsButton() const {
 }
 Engine::UI::Button* KVTHeaderController::GetWinningDealButton() const {
     return currentlyDisplayedElement ? currentlyDisplayedElement->buttonDealType.Get() : nullptr;
+}
+void KVTHeaderController::PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) {
+    auto* e = currentlyDisplayedElement;
+    if (e && e->objectiveHeaderElements)
+        e->objectiveHeaderElements->PlayIntroAnimation(dimmer(), reduceSpeedByPercentage);
+}
+void KVTHeaderController::PrepareForObjectiveIntroAnimation() {
+    auto* e = currentlyDisplayedElement;
+    if (e && e->objectiveHeaderElements) e->objectiveHeaderElements->PrepareForIntroAnimation();
 }
 bool KVTHeaderController::IsObjectiveHeaderAnimationPlaying() const {
     auto* e = currentlyDisplayedElement;

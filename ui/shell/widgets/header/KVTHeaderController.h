@@ -12,15 +12,15 @@
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/shell/widgets/header/KVTHeaderElements.h"
+#include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 
 namespace KVT::UI {
 
 class KVTHeaderController : public KVTMultiLayoutUI<KVTHeaderElements>,
-                            public virtual KVTIPersistentUI,
-                            public KVTIHandednessChangedHandler,
+                            public KVTIHeaderController,
                             public KVTIBannerAdDisplayer {
 public:
-    enum class HeaderContentMode { Stats = 0, Objective = 1 };
+    Engine::Object& gameObject() override { return GetObject(); }
 
     static void DescribeFields(Engine::FieldTable<KVTHeaderController>& t);
 
@@ -28,58 +28,63 @@ public:
     void HandleScreenSizeChanged(const KVTLayout& layout) override;
     bool ShouldShowBannerAd() override;
     int GetBannerAdPosition() override;
+    int GetBannerAdPosition() const override;
     void ShowBannerAd() override {}
     void HideBannerAd() override {}
     std::string GetBannerTrackingName() override { return {}; }
     void HandleHandednessChanged(KVTHandedness handedness) override;
 
     // [setters on every element]
-    void SetScoreText(const std::string& text);
-    void SetTimeText(const std::string& text);
+    void SetScoreText(std::string_view text) override;
+    void SetTimeText(std::string_view text) override;
     // The buffer's text, without building a string per element.
-    void SetTimeTextSB(const std::string& buffer) { SetTimeText(buffer); }
-    void SetMovesText(const std::string& text);
-    void SetScoreVisibility(bool visible);
-    void SetTimeVisibility(bool visible);
-    void SetMovesVisibility(bool visible);
+    void SetTimeTextSB(std::string_view buffer) { SetTimeText(buffer); }
+    void SetMovesText(std::string_view text) override;
+    void SetScoreVisibility(bool visible) override;
+    void SetTimeVisibility(bool visible) override;
+    void SetMovesVisibility(bool visible) override;
     void SetBannerGradientVisibility(bool visible);
     void SetBannerOpaqueVisibility(bool visible);
-    void SetSettingsButtonVisible(bool visible);
-    void SetSettingsButtonCallback(const std::function<void()>& action);
-    void SetDealTypeButtonVisible(bool visible);
-    void SetDealTypeButtonCallback(const std::function<void()>& action);
-    void SetDealTypeButtonInteraction(bool interactable);
-    void SetButtonsInteraction(bool interactable);
+    bool HasSettingsButton() const override;
+    void SetSettingsButtonVisible(bool visible) override;
+    void SetSettingsButtonCallback(std::function<void()> action) override;
+    void SetDealTypeButtonVisible(bool visible) override;
+    void SetDealTypeButtonCallback(std::function<void()> action) override;
+    void SetDealTypeButtonInteraction(bool interactable) override;
+    void SetButtonsInteraction(bool interactable) override;
     void SetDealTypeButtonImage(int winningDealImage);
-    void SetBadgeVisibleForSettingsButton(bool visible);
-    void SetBadgeVisibleForDealTypeButton(bool visible);
-    void SetStatsContainerVisiblity(bool shouldShow, bool animate);
+    void SetBadgeVisibleForSettingsButton(bool visible) override;
+    void SetBadgeVisibleForDealTypeButton(bool visible) override;
+    void SetStatsContainerVisiblity(bool shouldShow, bool animate) override;
     // onDone runs once, after every element has finished.
-    void SetHeaderVisibility(bool shouldShow, bool animated, std::function<void()> onDone);
-    void SetHeaderContentMode(HeaderContentMode mode);
+    void SetHeaderVisibility(bool shouldShow, bool animated, std::function<void()> onDone) override;
+    void SetHeaderContentMode(HeaderContentMode mode) override;
     void SwapButtonPositions(KVTLayout::LayoutOrientations orientations);
     void SwapPortraitButtonPositions();
-    void ToggleBannerAdGameObject(bool active);
-    void ShowEmptyBannerSpace();
-    bool IsBannerAdGameObjectActive() const;
+    void ToggleBannerAdGameObject(bool active) override;
+    void ShowEmptyBannerSpace() override;
+    bool IsBannerAdGameObjectActive() const override;
 
     // [the displayed element]
-    void SetFloatingButtonPosition(Engine::Vector3 worldPosition, Extensions::PivotPreset pivot);
-    void ToggleHeaderIfVisible();
+    void SetFloatingButtonPosition(Engine::Vector3 worldPosition, int pivotPreset) override;
+    void ToggleHeaderIfVisible() override;
     bool IsSettingsButtonVisible() const;
     bool GetCurrentBannerGradientVisibility() const;
     bool GetCurrentBannerOpaqueVisibility() const;
-    float GetHeight() const;
+    float GetHeight() const override;
     float GetButtonContainerHeight() const;
     float GetWidth() const;
-    float GetHeaderButtonWidth() const;
-    float GetTopPanelSize() const;
-    float GetLeftPanelSize() const;
-    float GetRightPanelSize() const;
-    bool BlocksScreenPoint(Engine::Vector2 screenPoint, const Engine::Camera* uiCamera);
+    float GetHeaderButtonWidth() const override;
+    float GetTopPanelSize() const override;
+    float GetLeftPanelSize() const override;
+    float GetRightPanelSize() const override;
+    bool BlocksScreenPoint(Engine::Vector2 screenPoint,
+                           const Engine::Camera* uiCamera) const override;
     Engine::UI::Button* GetSettingsButton() const;
     Engine::UI::Button* GetWinningDealButton() const;
-    bool IsObjectiveHeaderAnimationPlaying() const;
+    bool IsObjectiveHeaderAnimationPlaying() const override;
+    void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) override;
+    void PrepareForObjectiveIntroAnimation() override;
 
     KVTBackgroundDimmer* dimmer() const { return _dimmer.Get(); }
 
@@ -88,7 +93,9 @@ public:
     Engine::Handle<KVTBackgroundDimmer> _dimmer;
 
 private:
-    void ForEach(const std::function<void(KVTHeaderElements&)>& action) { ForEachLayout(action); }
+    void ForEach(const std::function<void(KVTHeaderElements&)>& action) const {
+        for (KVTHeaderElements* e : instancedLayouts) action(*e);
+    }
 };
 
 }  // namespace KVT::UI

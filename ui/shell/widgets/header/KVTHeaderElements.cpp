@@ -446,7 +446,7 @@ float KVTHeaderElements::GetRightPanelSize() const {
     return rect ? -rect->OffsetMax().x : 0.0f;
 }
 bool KVTHeaderElements::BlocksScreenPoint(Engine::Vector2 screenPoint,
-                                          const Engine::Camera* uiCamera) {
+                                          const Engine::Camera* uiCamera) const {
     blockingRectTransforms.clear();
     if (_configuration == Configuration::TopBar && bannerBG)
         if (auto* r = RectTransform::Of(bannerBG->GetObject())) blockingRectTransforms.push_back(r);

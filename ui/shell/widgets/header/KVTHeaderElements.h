@@ -144,7 +144,7 @@ public:
     float GetTopPanelSize() const;
     float GetLeftPanelSize() const;
     float GetRightPanelSize() const;
-    bool BlocksScreenPoint(Engine::Vector2 screenPoint, const Engine::Camera* uiCamera);
+    bool BlocksScreenPoint(Engine::Vector2 screenPoint, const Engine::Camera* uiCamera) const;
 
     int visibleLabelsForVerticalTextLayout = 3;
     float horizontalSpacing = 0.0f;
@@ -175,7 +175,7 @@ public:
     Engine::Handle<Engine::UI::LayoutGroup> layoutGroup;
     bool wasScoreVisible = false, wasTimeVisible = false, wasMovesVisible = false;
     bool settingsButtonVisible = false;
-    std::vector<Engine::UI::RectTransform*> blockingRectTransforms;
+    mutable std::vector<Engine::UI::RectTransform*> blockingRectTransforms;
     KVTHandedness currentHandedness = KVTHandedness::Right;
     bool toggleStatsVisible = false;
 

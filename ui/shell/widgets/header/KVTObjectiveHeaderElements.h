@@ -7,6 +7,8 @@
 
 namespace KVT::UI {
 
+class KVTBackgroundDimmer;
+
 class KVTObjectiveHeaderElements : public Engine::Component {
 public:
     // The spacing below the top edge the content wants, and how much of the
@@ -19,6 +21,8 @@ public:
     virtual void OnVisibilityChanged(bool visible) = 0;
     virtual void HandleScreenSizeChanged(const KVTLayout& layout) = 0;
     virtual bool IsTweenSequencePlaying() const = 0;
+    virtual void PrepareForIntroAnimation() = 0;
+    virtual void PlayIntroAnimation(KVTBackgroundDimmer* dimmer, float reduceSpeedByPercentage) = 0;
 };
 
 }  // namespace KVT::UI

@@ -1,11 +1,13 @@
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/CanvasGroup.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
+#include "ui/shell/widgets/KVTWidgetAssets.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
 #include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
 
@@ -67,6 +69,9 @@ bool KVTToolbarController::ShouldShowBannerAd() {
     return KVTShellWidgetsHost::ToolbarBannerAdEnabled();
 }
 int KVTToolbarController::GetBannerAdPosition() {
+    return std::as_const(*this).GetBannerAdPosition();
+}
+int KVTToolbarController::GetBannerAdPosition() const {
     return currentlyDisplayedElement ? currentlyDisplayedElement->bannerAdPosition()
                                      : KVTToolbarElements::BANNER_CENTERED;
 }
@@ -148,15 +153,15 @@ void KVTToolbarController::DisableToolbar() {
 
 // [SECTION] geometry and input
 
-float KVTToolbarController::GetWidth() {
+float KVTToolbarController::GetWidth() const {
     return currentlyDisplayedElement ? currentlyDisplayedElement->GetWidth() : 0.0f;
 }
-float KVTToolbarController::GetHeight() {
+float KVTToolbarController::GetHeight() const {
     const float bar = currentlyDisplayedElement ? currentlyDisplayedElement->GetBarHeight() : 0.0f;
     return bar + GetOffsetForOrientation(currentOrientation) + GetBannerAdSpaceHeight();
 }
-float KVTToolbarController::GetHeightForLayout(const KVTLayout& layout) {
-    KVTToolbarElements* element = GetMatchingLayout(layout);
+float KVTToolbarController::GetHeightForLayout(const KVTLayout& layout) const {
+    KVTToolbarElements* element = const_cast<KVTToolbarController*>(this)->GetMatchingLayout(layout);
     if (!element) return 0.0f;
     return element->GetBarHeight() + GetOffsetForOrientation(layout.orientation) +
            element->GetBannerAdSpaceHeight();
@@ -171,7 +176,7 @@ float KVTToolbarController::GetOffsetForOrientation(
     return std::max(value, floor);
 }
 bool KVTToolbarController::BlocksScreenPoint(Engine::Vector2 screenPos,
-                                             const Engine::Camera* uiCam) {
+                                             const Engine::Camera* uiCam) const {
     return currentlyDisplayedElement &&
            currentlyDisplayedElement->BlocksScreenPoint(screenPos, uiCam);
 }
@@ -181,12 +186,11 @@ void KVTToolbarController::HandleHandednessChanged(KVTHandedness handedness) {
 
 // [SECTION] buttons
 
-void KVTToolbarController::SetToolbarButtonCallback(B button,
-                                                    const std::function<void()>& callback) {
+void KVTToolbarController::SetToolbarButtonCallback(B button, std::function<void()> callback) {
     ForEach([&](KVTToolbarElements& e) { e.SetToolbarButtonCallback(button, callback); });
 }
-void KVTToolbarController::SetToolbarButtonDisabledCallback(
-    B button, const std::function<void()>& callback) {
+void KVTToolbarController::SetToolbarButtonDisabledCallback(B button,
+                                                            std::function<void()> callback) {
     ForEach([&](KVTToolbarElements& e) { e.SetToolbarButtonDisabledCallback(button, callback); });
 }
 void KVTToolbarController::SetPressReleaseToolbarButtonCallbacks(
@@ -228,7 +232,10 @@ void KVTToolbarController::StopPlayButtonGlow() {
     ForEach([](KVTToolbarElements& e) { e.StopPlayButtonGlow(); });
 }
 void KVTToolbarController::SetPlayButtonGlowVisualParameters(Engine::Color start,
-                                                             Engine::Color full, int type) {
+                                                             Engine::Color full,
+                                                             GlowModification modification) {
+    // The flasher numbers its kinds the other way round.
+    const int type = modification == GlowModification::Add ? 0 : 1;
     ForEach([=](KVTToolbarElements& e) { e.SetPlayButtonGlowVisualParameters(start, full, type); });
 }
 void KVTToolbarController::StartHintButtonGlow() {
@@ -254,6 +261,15 @@ std::optional<Engine::Sprite> KVTToolbarController::GetDefaultUndoButtonSprite()
 }
 void KVTToolbarController::SetUndoButtonLabel(const Content::LocString& textKey) {
     ForEach([&](KVTToolbarElements& e) { e.SetUndoButtonLabel(textKey); });
+}
+void KVTToolbarController::SetPlayButtonSprite(std::string_view spritePath) {
+    SetPlayButtonSprite(LoadSprite(GetWorld(), spritePath));
+}
+void KVTToolbarController::SetUndoButtonSprite(std::string_view spritePath) {
+    SetUndoButtonSprite(LoadSprite(GetWorld(), spritePath));
+}
+void KVTToolbarController::SetUndoButtonLabel(std::string_view textKey) {
+    SetUndoButtonLabel(LocStringFromName(textKey));
 }
 
 // [SECTION] badges
@@ -341,6 +357,10 @@ void KVTToolbarController::ForceAllCrossPromoTraysClosed() {
 bool KVTToolbarController::IsCrossPromoTrayOpen() const {
     return std::any_of(instancedLayouts.begin(), instancedLayouts.end(),
                        [](auto* e) { return e->IsCrossPromoTrayOpen(); });
+}
+bool KVTToolbarController::IsCrossPromoTrayClosed() const {
+    return std::all_of(instancedLayouts.begin(), instancedLayouts.end(),
+                       [](auto* e) { return e->IsCrossPromoTrayClosed(); });
 }
 bool KVTToolbarController::IsCrossPromoTrayReady() const {
     return std::any_of(instancedLayouts.begin(), instancedLayouts.end(),

@@ -17,13 +17,13 @@
 #include "foundations/events/KVTEvent.h"
 #include "foundations/events/KVTEventTarget.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/shell/widgets/interfaces/KVTIToolbarController.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarElements.h"
 
 namespace KVT::UI {
 
 class KVTToolbarController : public KVTMultiLayoutUI<KVTToolbarElements>,
-                             public virtual KVTIPersistentUI,
-                             public KVTIHandednessChangedHandler,
+                             public KVTIToolbarController,
                              public KVTIBannerAdDisplayer,
                              public Common::KVTEventTarget {
 public:
@@ -39,84 +39,94 @@ public:
     void DoUpdate(Common::KVTTimeVals timeVals) override;
     void HandleScreenSizeChanged(const KVTLayout& currentLayout) override;
 
+    Engine::Object& gameObject() override { return GetObject(); }
+
     // [banner-ad displayer]
     bool ShouldShowBannerAd() override;
     int GetBannerAdPosition() override;
+    int GetBannerAdPosition() const override;
     void ShowBannerAd() override;
     void HideBannerAd() override;
     std::string GetBannerTrackingName() override { return {}; }
-    void ToggleBannerAdSpace(bool active);
-    bool IsBannerAdGameObjectActive() const;
-    float GetBannerAdSpaceHeight() const;
+    void ToggleBannerAdSpace(bool active) override;
+    bool IsBannerAdGameObjectActive() const override;
+    float GetBannerAdSpaceHeight() const override;
 
     // [showing and hiding]
-    virtual bool CanToggleToolbar() { return !toggleAnimation; }
-    virtual bool IsToolbarShowing() { return isShowing; }
-    virtual void ToggleToolbar(std::function<void()> onCompletion, bool toggleStatContainer);
+    bool CanToggleToolbar() const override { return !toggleAnimation; }
+    bool IsToolbarShowing() const override { return isShowing; }
+    void ToggleToolbar(std::function<void()> onCompletion, bool toggleStatContainer) override;
     bool EndCurrentToggleAnimationTween(bool tweenValueToEnd);
     void DisableToolbar();
 
     // [geometry and input]
-    virtual float GetWidth();
-    virtual float GetHeight();
-    float GetHeightForLayout(const KVTLayout& layout);
+    float GetWidth() const override;
+    float GetHeight() const override;
+    float GetHeightForLayout(const KVTLayout& layout) const;
     float GetOffsetForOrientation(KVTLayout::LayoutOrientations orientation) const;
-    virtual bool BlocksScreenPoint(Engine::Vector2 screenPos, const Engine::Camera* uiCam);
+    bool BlocksScreenPoint(Engine::Vector2 screenPos, const Engine::Camera* uiCam) const override;
     virtual void SetHeight(int /*height*/) {}
     void HandleHandednessChanged(KVTHandedness handedness) override;
 
     // [buttons, forwarded to every element]
-    void SetToolbarButtonCallback(KVTToolbarButtons button, const std::function<void()>& callback);
+    void SetToolbarButtonCallback(KVTToolbarButtons button,
+                                  std::function<void()> callback) override;
     void SetToolbarButtonDisabledCallback(KVTToolbarButtons button,
-                                          const std::function<void()>& callback);
+                                          std::function<void()> callback) override;
     void SetPressReleaseToolbarButtonCallbacks(KVTToolbarButtons button,
                                                const std::function<void()>& press,
                                                const std::function<void()>& release);
-    void SetInteractionWithToolbarButton(KVTToolbarButtons button, bool interactable);
-    void SetInteractionWithAllToolbarButtons(bool interactable);
-    void ShowToolbarButton(KVTToolbarButtons button, bool show);
+    void SetInteractionWithToolbarButton(KVTToolbarButtons button, bool interactable) override;
+    void SetInteractionWithAllToolbarButtons(bool interactable) override;
+    void ShowToolbarButton(KVTToolbarButtons button, bool show) override;
     void MoveToolbarButtonToSpot(KVTToolbarButtons button, Engine::Object* destination,
                                  bool changeParent);
     // Answered by the displayed element.
-    bool GetToolbarButtonIsInteractable(KVTToolbarButtons button) const;
-    bool GetToolbarButtonGameObjectIsActive(KVTToolbarButtons button) const;
+    bool GetToolbarButtonIsInteractable(KVTToolbarButtons button) const override;
+    bool GetToolbarButtonGameObjectIsActive(KVTToolbarButtons button) const override;
 
     // [glows]
-    void StartPlayButtonGlow();
-    void StopPlayButtonGlow();
-    void SetPlayButtonGlowVisualParameters(Engine::Color start, Engine::Color full, int type);
-    void StartHintButtonGlow();
-    void StopHintButtonGlow();
-    void StartInfoButtonGlow();
-    void StopInfoButtonGlow();
+    void StartPlayButtonGlow() override;
+    void StopPlayButtonGlow() override;
+    void SetPlayButtonGlowVisualParameters(Engine::Color start, Engine::Color full,
+                                           GlowModification modification) override;
+    void StartHintButtonGlow() override;
+    void StopHintButtonGlow() override;
+    void StartInfoButtonGlow() override;
+    void StopInfoButtonGlow() override;
 
     // [icons and labels]
     void SetPlayButtonSprite(const std::optional<Engine::Sprite>& sprite);
     void SetUndoButtonSprite(const std::optional<Engine::Sprite>& sprite);
     std::optional<Engine::Sprite> GetDefaultUndoButtonSprite() const;
     void SetUndoButtonLabel(const Content::LocString& textKey);
+    // From a texture resource path and a written key name.
+    void SetPlayButtonSprite(std::string_view spritePath) override;
+    void SetUndoButtonSprite(std::string_view spritePath) override;
+    void SetUndoButtonLabel(std::string_view textKey) override;
 
     // [badges]
-    void AttachBadgeToSettings();
+    void AttachBadgeToSettings() override;
     void AttachBadgeToPlayButton();
-    void AttachBadgeToMoreGames();
-    void AttachBadgeToGoalsButton(int amount);
+    void AttachBadgeToMoreGames() override;
+    void AttachBadgeToGoalsButton(int amount) override;
     void AttachBadgeToHelpButton(const std::string& text);
-    void RemoveBadgeFromSettings();
+    void RemoveBadgeFromSettings() override;
     void RemoveBadgeFromPlayButton();
-    void RemoveBadgeFromMoreGames();
-    void RemoveBadgeFromGoalsButton();
+    void RemoveBadgeFromMoreGames() override;
+    void RemoveBadgeFromGoalsButton() override;
     void RemoveBadgeFromHelpButton();
     void BadgeMoreGamesButtonIfNeeded();
-    void PlayGoalsButtonWiggleAnimation();
+    void PlayGoalsButtonWiggleAnimation() override;
 
     // [cross-promotion tray]
-    void SetupCrossPromoTray(bool scrolling);
-    void ToggleCrossPromoTray();
-    void ForceAllCrossPromoTraysClosed();
-    bool IsCrossPromoTrayOpen() const;
-    bool IsCrossPromoTrayReady() const;
-    void UpdateCrossPromoTrayOpenedPosition();
+    void SetupCrossPromoTray(bool scrolling) override;
+    void ToggleCrossPromoTray() override;
+    void ForceAllCrossPromoTraysClosed() override;
+    bool IsCrossPromoTrayOpen() const override;
+    bool IsCrossPromoTrayReady() const override;
+    bool IsCrossPromoTrayClosed() const override;
+    void UpdateCrossPromoTrayOpenedPosition() override;
     Engine::Vector2 GetCrossPromoTrayImageSize(KVTLayout::LayoutDevices device) const;
 
     float landscapeOffset = 0.0f;
@@ -132,7 +142,9 @@ public:
     Common::KVTEvent<bool> onCrossPromoTrayToggled;
 
 private:
-    void ForEach(const std::function<void(KVTToolbarElements&)>& action) { ForEachLayout(action); }
+    void ForEach(const std::function<void(KVTToolbarElements&)>& action) const {
+        for (KVTToolbarElements* e : instancedLayouts) action(*e);
+    }
 };
 
 }  // namespace KVT::UI

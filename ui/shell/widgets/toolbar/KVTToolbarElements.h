@@ -41,7 +41,7 @@
 #include "engine/ui/UiEvent.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
-#include "ui/shell/widgets/toolbar/KVTToolbarButtons.h"
+#include "ui/shell/widgets/interfaces/KVTToolbarButtons.h"
 
 namespace Engine {
 class Camera;

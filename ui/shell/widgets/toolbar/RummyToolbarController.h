@@ -10,7 +10,7 @@ public:
     static void DescribeFields(Engine::FieldTable<RummyToolbarController>& t) {
         KVTToolbarController::DescribeFields(t.As<KVTToolbarController>());
     }
-    bool CanToggleToolbar() override { return true; }
+    bool CanToggleToolbar() const override { return true; }
     void ToggleToolbar(std::function<void()> onCompletion, bool toggleStatContainer) override {
         EndCurrentToggleAnimationTween(true);
         KVTToolbarController::ToggleToolbar(std::move(onCompletion), toggleStatContainer);

@@ -1,9 +1,11 @@
 #pragma once
-// The kinds of toolbar button. Winning and DailyChallenge have no slot in the
-// toolbar's elements: every operation on them does nothing.
+// The buttons of the in-game toolbar, by kind. The values are stored in
+// templates and used as indices, so they never change.
+#include <cstdint>
+
 namespace KVT::UI {
 
-enum class KVTToolbarButtons : int {
+enum class KVTToolbarButtons : std::int32_t {
     Settings = 0,
     MoreGames = 1,
     Help = 2,

@@ -1,0 +1,242 @@
+#include "ui/shell/manager/KVTUIManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "foundations/logging/KVTLogger.h"
+#include "game/base/data/KVTDealBase.h"
+#include "ui/controls/KVTUIControlsHost.h"
+#include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/shell/manager/KVTIProgressionView.h"
+
+namespace KVT::UI {
+
+KVTUIManager::KVTUIManager(Engine::World& world, KVTUIManagerServices services,
+                           KVTIShellWidgetFactory* widgetFactory)
+    : KVTUIManagerBase(world), services_(std::move(services)), widgetFactory_(widgetFactory) {
+    currentLayout() = KVTLayout();
+    CheckCurrentLayout();
+    activeGenieEffectTweeners.reserve(1);
+}
+
+KVTUIManager::~KVTUIManager() = default;
+
+// [SECTION] creation, updates, resize
+
+void KVTUIManager::DoFirstUpdate() {
+    KVTUIManagerBase::DoFirstUpdate();
+    Engine::Object* root = uiRoot ? &uiRoot->GetObject() : nullptr;
+    if (widgetFactory_ && root) {
+        const std::string& path = prefabDefs().Path("defaultToolbarPath");
+        if (path.empty())
+            LogUnsetEntryOnce("defaultToolbarPath");
+        else
+            toolBar = widgetFactory_->CreateToolbar(path, *root);
+    }
+    if (toolBar) {
+        toolBar->Init(currentLayout(), supportedLayouts());
+        toolBar->gameObject().SetSiblingIndex(1);
+        toolBar->gameObject().SetActive(true);
+    }
+    if (backgroundCamera) initialBackgroundCameraDepth = backgroundCamera->Depth();
+    CreateInGameHeader();
+    InitPlayMenu();
+    if (loadingIndicator)
+        loadingIndicator->setVisibilityDelegate = [this](bool v) {
+            SetLoadingIndicatorVisibility(v);
+        };
+    if (toastManager) toastManager->DoFirstUpdate();
+    if (bannerAdService) TryToShowPlayfieldBannerAd();
+}
+
+void KVTUIManager::CreateInGameHeader() {
+    Engine::Object* root = uiRoot ? &uiRoot->GetObject() : nullptr;
+    if (!widgetFactory_ || !root) return;
+    const std::string& path = prefabDefs().Path("defaultHeaderPath");
+    if (path.empty()) {
+        LogUnsetEntryOnce("defaultHeaderPath");
+        return;
+    }
+    inGameHeader = widgetFactory_->CreateHeader(path, *root);
+    if (!inGameHeader) return;
+    inGameHeader->gameObject().SetSiblingIndex(2);
+    inGameHeader->gameObject().SetActive(true);
+}
+
+void KVTUIManager::DoUpdate(Common::KVTTimeVals timeVals) {
+    KVTUIManagerBase::DoUpdate(timeVals);
+    if (progressionBarController) progressionBarController->DoUpdate(timeVals);
+    if (toastManager) toastManager->DoUpdate(timeVals);
+    if (toolBar) toolBar->DoUpdate(timeVals);
+}
+
+void KVTUIManager::HandleScreenResize() {
+    KVTUIManagerBase::HandleScreenResize();
+    const KVTLayout& layout = currentLayout();
+    if (progressionBarController) progressionBarController->HandleScreenSizeChanged(layout);
+    if (toastManager) toastManager->HandleScreenSizeChanged();
+    if (playMenu) playMenu->HandleScreenSizeChanged(layout);
+    if (toolBar) toolBar->HandleScreenSizeChanged(layout);
+    if (inGameHeader) inGameHeader->HandleScreenSizeChanged(layout);
+    UpdatePlayfieldBannerAdSpace();
+    if (CurrentGameStateAllowsPlayfieldBannerAds()) {
+        TryToShowPlayfieldBannerAd();
+        if (!IsPlayfieldBannerAdObjectActive() && bannerAdService)
+            bannerAdService->DismissBannerAd();
+    }
+    if (toolBar) toolBar->UpdateCrossPromoTrayOpenedPosition();
+    if (inGameHeader) inGameHeader->ToggleHeaderIfVisible();
+    onScreenSizeChanged.Trigger(layout);
+    // Genie dismissals end at once: their pictures no longer match the screen.
+    if (!activeGenieEffectTweeners.empty()) {
+        const auto running = activeGenieEffectTweeners;
+        for (const auto& t : running)
+            if (t) t->Remove(false, true);
+        activeGenieEffectTweeners.clear();
+    }
+}
+
+void KVTUIManager::LoadFirebaseRemoteConfigData() {
+    firebaseTapToSkipEnabled =
+        services_.remoteBool ? services_.remoteBool(CONFIG_TAP_TO_SKIP_KEY, defaultAllowTapToSkip)
+                             : defaultAllowTapToSkip;
+}
+
+void KVTUIManager::HandleLowMemoryCallback() {
+    if (!debugShowLowMemoryWarnings || !toastManager) return;
+    const float now = clockSeconds ? clockSeconds() : 0.0f;
+    if (now <= nextLowMemoryTimestamp) return;
+    nextLowMemoryTimestamp = now + DEBUG_NEXT_LOW_MEMORY_DELAY;
+    EnqueueToast(KVTToastManager::ToastType::DailyChallenge,
+                 std::make_shared<KVTToastConfig>("LOW MEMORY WARNING", ToastImages::None, 3.0f,
+                                                  nullptr, nullptr, true));
+}
+
+// [SECTION] view-stack hooks, input, heights
+
+void KVTUIManager::HandlePushedView(KVTIPresentableUIView* view, bool forceInstantDim) {
+    const bool wasShowing = IsViewDisplayed();
+    if (!wasShowing) HidePlayfieldBannerAds(false);
+    KVTUIManagerBase::HandlePushedView(view, forceInstantDim);
+    // The pushed view joins the stack after this hook.
+    if (!IsViewDisplayed()) HandleFirstViewPushed();
+}
+
+void KVTUIManager::HandleFirstViewPushed() {
+    StopPlayButtonGlow();
+}
+
+void KVTUIManager::HandlePoppedView(KVTIPresentableUIView* view) {
+    KVTUIManagerBase::HandlePoppedView(view);
+    // The popped view leaves the stack after this hook: it is the last one
+    // when it is the only one left.
+    if (DisplayedViews().size() <= 1) HandleLastViewPopped();
+}
+
+void KVTUIManager::HandleLastViewPopped() {
+    TryToShowPlayfieldBannerAd();
+    KVTUIManagerServices::Run(services_.onBlockingViewDismissed);
+}
+
+bool KVTUIManager::OnAndroidBackButtonPressed() {
+    if (KVTUIManagerServices::Ask(services_.isReplayRunning)) {
+        KVTUIManagerServices::Run(services_.stopReplay);
+        return true;
+    }
+    return KVTUIManagerBase::OnAndroidBackButtonPressed();
+}
+
+bool KVTUIManager::CheckForUIVisibility(int startIndex) {
+    const bool visible = KVTUIManagerBase::CheckForUIVisibility(startIndex);
+    if (services_.setPlayfieldActive) services_.setPlayfieldActive(visible);
+    return visible;
+}
+
+void KVTUIManager::DisableInput() {
+    if (auto* e = eventSystem.Get()) e->GetObject().SetActive(false);
+}
+
+void KVTUIManager::EnableInput() {
+    if (auto* e = eventSystem.Get()) e->GetObject().SetActive(true);
+}
+
+bool KVTUIManager::IsInputEnabled() const {
+    const auto* e = eventSystem.Get();
+    return e && e->GetObject().IsActiveSelf();
+}
+
+void KVTUIManager::BringBackgroundCameraToFront() {
+    if (backgroundCamera) backgroundCamera->SetDepth(1.0f);
+}
+
+void KVTUIManager::SendBackgroundCameraToBack() {
+    if (backgroundCamera) backgroundCamera->SetDepth(initialBackgroundCameraDepth);
+}
+
+Engine::Vector2 KVTUIManager::UIToScreenSpace(Engine::Vector2 uiVector) const {
+    const Engine::Vector2 canvas = GetCanvasSize();
+    const auto& screen = World().GetScreen();
+    if (canvas.x <= 0.0f || canvas.y <= 0.0f) return {};
+    return {uiVector.x / canvas.x * float(screen.Width()),
+            uiVector.y / canvas.y * float(screen.Height())};
+}
+
+bool KVTUIManager::IsScreenPointBlockedByUI(Engine::Vector2 screenPoint) const {
+    const Engine::Camera* camera = nullptr;
+    if (toolBar && toolBar->BlocksScreenPoint(screenPoint, camera)) return true;
+    return inGameHeader && inGameHeader->BlocksScreenPoint(screenPoint, camera);
+}
+
+float KVTUIManager::GetBottomBarHeight() const {
+    return toolBar ? toolBar->GetHeight() : 0.0f;
+}
+
+float KVTUIManager::GetMiniBottomBarHeight() const {
+    // The deal-number label is not a feature of this framework build.
+    return 0.0f;
+}
+
+float KVTUIManager::GetToastVerticalOffset() const {
+    if (toolBar && toolBar->IsBannerAdGameObjectActive() &&
+        toolBar->GetBannerAdSpaceHeight() > 0.0f)
+        return GetBottomBarHeight() + TOOLBAR_BANNER_AD_TOAST_OFFSET;
+    return 0.0f;
+}
+
+bool KVTUIManager::IsCrossPromoTrayClosed() const {
+    return !toolBar || toolBar->IsCrossPromoTrayClosed();
+}
+
+// Shared helpers
+
+void KVTUIManager::LogUnsetEntryOnce(std::string_view entry) {
+    if (loggedUnsetEntries_.contains(entry)) return;
+    loggedUnsetEntries_.emplace(entry);
+    Common::KVTLogger::LogErrorFormat(
+        "Screen directory entry \"{0}\" has no path: no screen is shown", std::string(entry));
+}
+
+void KVTUIManager::LogEvent(std::string_view event,
+                            const KVTUIManagerServices::Params& params) const {
+    if (services_.logEvent) services_.logEvent(event, params);
+}
+
+std::string KVTUIManager::Text(std::string_view key) {
+    return KVTUIControlsHost::Text(key);
+}
+
+std::string KVTUIManager::TextFormat(std::string_view key, std::string_view argument) {
+    std::string text = Text(key);
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
+    return text;
+}
+
+const Common::KVTDealBase* KVTUIManager::CurrentDeal() const {
+    return services_.currentDeal ? services_.currentDeal() : nullptr;
+}
+
+}  // namespace KVT::UI

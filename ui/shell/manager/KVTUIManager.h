@@ -1,0 +1,282 @@
+#pragma once
+// The application's UI manager: the one object through which every feature
+// shows and dismisses its screens, and the owner of the persistent in-game
+// UI (toolbar, header, play menu, progression bar, loading indicator and the
+// toast queue). It sits on the view stack and is specialised by the
+// card-game layer (TBXUIManager) and the game (RummyUIManager).
+//
+// Index of this file, with the source file of each section
+//   [SECTION] creation, updates, resize          KVTUIManager.cpp
+//   [SECTION] view-stack hooks, input, heights   KVTUIManager.cpp
+//   [SECTION] screens from the directory         KVTUIManagerScreens.cpp
+//   [SECTION] message boxes, loading, toasts     KVTUIManagerMessages.cpp
+//   [SECTION] header, toolbar and play menu      KVTUIManagerToolbar.cpp
+//   [SECTION] HUD, banners, progression          KVTUIManagerHUD.cpp
+//   [SECTION] links, welcome back, quit, genie   KVTUIManagerLinks.cpp
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "foundations/events/KVTEvent.h"
+#include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/toasts/KVTToastManager.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
+#include "ui/shell/manager/KVTUIManagerServices.h"
+#include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
+#include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
+#include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
+#include "ui/shell/widgets/interfaces/KVTIToolbarController.h"
+
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
+namespace KVT::UI {
+
+class KVTIProgressionView;
+class KVTLoadingIndicator;
+
+class KVTUIManager : public KVTUIManagerBase<KVTUIManager> {
+public:
+    // Where a playfield banner may sit, per device and orientation.
+    struct PlayfieldBannerAdsLayoutConfig {
+        bool showBannerForPhonePortrait = false;
+        bool showBannerForPhoneLandscape = false;
+        bool showBannerForTabletPortrait = false;
+        bool showBannerForTabletLandscape = false;
+        bool BannerAdEnabledForLayout(const KVTLayout& layout) const;
+        bool BannerAdEnabledForAnyLayout() const {
+            return showBannerForPhonePortrait || showBannerForPhoneLandscape ||
+                   showBannerForTabletPortrait || showBannerForTabletLandscape;
+        }
+    };
+    // Answers of a link handler.
+    enum class LinkStatus { Handle = 0, Wait = 1, Cancel = 2 };
+
+    static constexpr float DAILY_CHALLENGE_TOAST_SHOW_DURATION = 3.0f;
+    static constexpr float DEAL_NUMBER_TOAST_SHOW_DURATION = 3.0f;
+    static constexpr float DAILY_STREAK_SHOW_DURATION = 3.0f;
+    static constexpr float TOOLBAR_BANNER_AD_TOAST_OFFSET = 20.0f;
+    static constexpr float DEBUG_NEXT_LOW_MEMORY_DELAY = 5.0f;
+    static constexpr const char* CONFIG_TAP_TO_SKIP_KEY = "tap_to_skip";
+    static constexpr const char* WELCOME_BACK_POPUP_LINK_KEY = "welcomeback";
+
+    // The creation hook: the shared current layout starts as "any" and is computed.
+    KVTUIManager(Engine::World& world, KVTUIManagerServices services,
+                 KVTIShellWidgetFactory* widgetFactory);
+    ~KVTUIManager() override;
+
+    // [SECTION] creation, updates, resize
+    void DoFirstUpdate() override;
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
+    void HandleScreenResize() override;
+    void LoadFirebaseRemoteConfigData();
+    virtual bool IsTapToSkipWinAnimEnabled() const { return firebaseTapToSkipEnabled; }
+    // The screen directory; the game's manager answers with the game's directory.
+    virtual const KVTLazyLoadingDefinitions& prefabDefs() const = 0;
+    void HandleLowMemoryCallback();
+
+    // [SECTION] view-stack hooks, input, heights
+    void HandlePushedView(KVTIPresentableUIView* view, bool forceInstantDim) override;
+    void HandlePoppedView(KVTIPresentableUIView* view) override;
+    virtual void HandleFirstViewPushed();
+    virtual void HandleLastViewPopped();
+    bool OnAndroidBackButtonPressed() override;
+    bool CheckForUIVisibility(int startIndex) override;
+    void DisableInput();
+    void EnableInput();
+    bool IsInputEnabled() const;
+    void BringBackgroundCameraToFront();
+    void SendBackgroundCameraToBack();
+    Engine::Vector2 UIToScreenSpace(Engine::Vector2 uiVector) const;
+    virtual bool IsScreenPointBlockedByUI(Engine::Vector2 screenPoint) const;
+    virtual float GetBottomBarHeight() const;
+    virtual float GetMiniBottomBarHeight() const;
+    virtual float GetToastVerticalOffset() const;
+    bool IsCrossPromoTrayClosed() const;
+
+    // [SECTION] screens from the directory
+    // Builds the screen of a directory entry under the root canvas (or
+    // parent), initialised with the layouts; none when the entry is unset
+    // (logged once per entry) or the template cannot be built.
+    template <typename UIType>
+    UIType* InstantiateEntry(std::string_view entry, Engine::Object* parent = nullptr) {
+        const std::string& path = prefabDefs().Path(entry);
+        if (path.empty()) {
+            LogUnsetEntryOnce(entry);
+            return nullptr;
+        }
+        return InstantiateControllerFromTemplate<UIType>(*this, World(), path, parent);
+    }
+    virtual bool UseNewNicknameUI() const { return false; }
+
+    // [SECTION] message boxes, loading, toasts
+    KVTMessageBoxController* CreateMessageBox(Engine::Object* parent = nullptr);
+    KVTMessageBoxController* CreateMessageBoxFromTemplate(const std::string& templatePath);
+    void ShowMessageBox(KVTMessageBoxController& box, bool playMessageBoxSound = true);
+    void ShowMessageBoxWithoutDefaultAudio(KVTMessageBoxController& box);
+    void ShowMessageBox(KVTMessageBoxController& box, std::string_view analyticsPopupName,
+                        const KVTUIManagerServices::Params& analyticsParams = {});
+    void DismissMessageBox(KVTMessageBoxController& box);
+    virtual void HandleStartupPopupDismissed() {}
+    unsigned StartLoading(std::function<void()> onCancelled, float showDelay, bool cancellable,
+                          bool isAdPlacement);
+    void StopLoading(unsigned operationId);
+    void SetLoadingIndicatorVisibility(bool visible);
+    void ShowDealNumberToast(int dealNumber);
+    bool EnqueueToast(KVTToastManager::ToastType type, std::shared_ptr<KVTToastConfig> config);
+    void DequeueNextToast();
+    void DequeueAllPendingToasts();
+    bool IsToastOfTypeInToastQueue(KVTToastManager::ToastType type) const;
+    void DismissCurrentToast(bool forceEarlyDismissal);
+    void DismissToastsOfType(KVTToastManager::ToastType type);
+    void ShowNetworkNotAvailableMessageBox(std::function<void()> onDismiss);
+    void ShowSignInNetworkNotAvailablePrompt(std::function<void()> onDismiss);
+    void ShowDealForfeitPopup(std::function<void()> onDealPressed, bool showGoalsRedeal);
+
+    // [SECTION] header, toolbar and play menu
+    virtual void SetUIButtonInteraction(bool allow);
+    void SetHUDButtonInteraction(bool allow);
+    virtual void SetToolBarButtonInteraction(bool allow);
+    void SetToolBarButtonInteraction(KVTToolbarButtons button, bool allow);
+    virtual void SetHeaderButtonInteraction(bool allow);
+    virtual void SetUIForAfterGame();
+    virtual void SetToolBarButtonsForAfterGame();
+    virtual void SetSettingsButtonBadgeVisible(bool visible);
+    void AddSettingsBadgeListener(const std::shared_ptr<std::function<void(bool)>>& listener);
+    virtual void BadgeGoalsButton(bool visible);
+    void AddGoalsBadgeListener(const std::shared_ptr<std::function<void(bool)>>& listener);
+    void PlayGoalsButtonWiggleAnimation();
+    virtual void ShowDealBasedUI();
+    virtual void ShowDealBasedToolbarButtons();
+    virtual void UpdateAutoCompleteToolbarButtonVisibility();
+    virtual bool ShouldShowAlternateHeaderContent() const { return false; }
+    virtual void ShowAlternateHeaderContent() {}
+    void ShowDealBasedHeaderContent();
+    virtual bool IsDealNumberLabelFeatureAvailable() const { return false; }
+    virtual bool ShouldDealTypeShowDealNumberLabel(int /*dealType*/) const { return false; }
+    virtual std::string GetDealNumberLabelText(const Common::KVTDealBase& deal) const;
+    virtual void SetToolbarShowing(bool show, std::function<void()> onComplete);
+    virtual void ToggleToolbar(std::function<void()> onCompleted);
+    virtual bool ShouldShowDealNumberLabelOnPortrait() const { return false; }
+    virtual void InitPlayMenu();
+    virtual void ShowPlayMenu(std::function<void()> onTweenIn);
+    virtual void DismissPlayMenu();
+    virtual bool ShouldDismissPlayMenuImmediately() const { return false; }
+
+    // [SECTION] HUD, banners, progression
+    virtual bool useTrueBannerSizeForHeaderHeight() const { return false; }
+    virtual bool PlayfieldBannerAdsAvailable();
+    virtual bool HeaderPlayfieldBannerAdEnabled();
+    virtual bool ToolbarPlayfieldBannerAdEnabled();
+    virtual void UpdatePlayfieldBannerAdSpace();
+    virtual void HidePlayfieldBannerAds(bool collapseSpace);
+    virtual bool CurrentGameStateAllowsPlayfieldBannerAds();
+    virtual bool ArePlayfieldBannerAdsEnabledForAnyLayout() const;
+    void TryToShowPlayfieldBannerAd();
+    void TryToShowHeaderPlayfieldBannerAd();
+    void TryToShowToolbarPlayfieldBannerAd();
+    void ShowHeaderPlayfieldBannerAd();
+    void ShowToolbarPlayfieldBannerAd();
+    void CollapseHeaderPlayfieldBannerAdSpace(bool collapseSpace);
+    void HideToolbarInternalPlayfieldBannerAd(bool collapseSpace);
+    bool IsPlayfieldBannerAdObjectActive() const;
+    virtual void ShowHUD(bool argShowHUD);
+    bool IsHUDSetToShow() const { return wantsToShowHUD; }
+    virtual void ResetHUDHeaderValues() {}
+    virtual void StartPlayButtonGlow();
+    virtual void StopPlayButtonGlow();
+    virtual void FadeTableauBackgrounds(bool argShowHUD);
+    virtual bool ShouldUseQuickVictoryAnimation() const { return useQuickVictoryAnimation; }
+    virtual bool CanHideProgressionUIBetweenWinningSequences() const { return true; }
+    virtual void ShowProgressionUI(bool withInteraction, std::function<void()> onShown);
+    void HideProgressionUI(std::function<void()> onHidden);
+    void SetProgressUIInteractable(bool interactable);
+    virtual int GetAmountShouldShowOnGoalsBadge() const;
+    bool ShouldShowBadgeOnGoalsButton() const;
+    void UpdateGoalsButtonBadgeIfNeeded();
+
+    // [SECTION] links, welcome back, quit, genie
+    virtual LinkStatus CanDeepLinkToView() const;
+    virtual bool ShouldCancelDeepLinkForGameInProgress() const;
+    virtual LinkStatus AttemptHandleLink(std::string_view handledKey);
+    virtual void ShowWelcomeBackPopup();
+    virtual void DealWelcomeBackPopupGame();
+    void ShowQuitPopup();
+    // Dismisses a view by shrinking its picture into a target rectangle (a UI
+    // object); without a genie template, a standard dismissal.
+    void DismissViewWithGenieEffect(KVTIPresentableUIView& view, Engine::Object* targetRect,
+                                    std::function<void()> onCompleted,
+                                    std::string_view audioHookOverride = {},
+                                    std::function<void()> beforeDismissing = {});
+    void ShowGenericNetworkErrorMessageBox(std::function<void()> onDismiss);
+    void ShowRepeatableNetworkNotAvailableMessageBox(std::function<bool()> hasInternet,
+                                                     std::function<void()> onSuccessfulDismiss);
+
+    // Persistent UI and settings (scene values are plain fields set by the app).
+    KVTIToolbarController* toolBar = nullptr;
+    KVTIHeaderController* inGameHeader = nullptr;
+    KVTIPlayMenuController* playMenu = nullptr;
+    KVTIProgressionView* progressionBarController = nullptr;
+    KVTLoadingIndicator* loadingIndicator = nullptr;
+    KVTToastManager* toastManager = nullptr;
+    Engine::Camera* backgroundCamera = nullptr;
+    PlayfieldBannerAdsLayoutConfig headerBannerAdConfig;
+    PlayfieldBannerAdsLayoutConfig toolBarBannerAdConfig;
+    bool defaultAllowTapToSkip = true;
+    bool debugShowLowMemoryWarnings = false;
+    bool useQuickVictoryAnimation = false;
+    float quickVictoryCardAnimationDelay = 0.0f;
+    float reduceHeaderIntroAnimSpeedByPercentage = 1.0f;
+    // The engine clock in seconds (the low-memory spacing); none reads 0.
+    std::function<float()> clockSeconds;
+
+    Common::KVTEvent<const KVTLayout&> onScreenSizeChanged;
+    bool isSettingsBadged = false;
+    bool isGoalsBadged = false;
+
+    KVTUIManagerServices& services() { return services_; }
+    const KVTUIManagerServices& services() const { return services_; }
+    std::size_t activeGenieEffectCount() const { return activeGenieEffectTweeners.size(); }
+
+protected:
+    void LogUnsetEntryOnce(std::string_view entry);
+    virtual void CreateInGameHeader();
+    void PauseGameplayTimer() { KVTUIManagerServices::Run(services_.pauseGameplayTimer); }
+    void LogEvent(std::string_view event, const KVTUIManagerServices::Params& params = {}) const;
+    // A text of the app's string tables by key; "{0}" takes the argument.
+    static std::string Text(std::string_view key);
+    static std::string TextFormat(std::string_view key, std::string_view argument);
+    const Common::KVTDealBase* CurrentDeal() const;
+    KVTIShellWidgetFactory* widgetFactory() const { return widgetFactory_; }
+
+    bool wantsToShowHUD = true;
+    bool firebaseTapToSkipEnabled = false;
+    float initialBackgroundCameraDepth = 0.0f;
+    float nextLowMemoryTimestamp = -1.0f;
+
+private:
+    static void NotifyListeners(std::vector<std::shared_ptr<std::function<void(bool)>>>& listeners,
+                                bool value);
+    static void AddListener(std::vector<std::shared_ptr<std::function<void(bool)>>>& listeners,
+                            const std::shared_ptr<std::function<void(bool)>>& listener,
+                            bool current);
+
+    KVTUIManagerServices services_;
+    KVTIShellWidgetFactory* widgetFactory_;
+    std::set<std::string, std::less<>> loggedUnsetEntries_;
+    std::vector<std::shared_ptr<std::function<void(bool)>>> onSettingsBadgeChanged;
+    std::vector<std::shared_ptr<std::function<void(bool)>>> onGoalsBadgeChanged;
+    std::vector<KVTTweenerPtr> activeGenieEffectTweeners;
+};
+
+}  // namespace KVT::UI

@@ -1,0 +1,220 @@
+// The HUD (header and toolbar shown and hidden together), the playfield
+// banner spaces, the play-button glow, the progression bar and the goals
+// badge count.
+#include "engine/core/Object.h"
+#include "ui/shell/manager/KVTIProgressionView.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace KVT::UI {
+
+bool KVTUIManager::PlayfieldBannerAdsLayoutConfig::BannerAdEnabledForLayout(
+    const KVTLayout& layout) const {
+    const bool portrait = layout.IsOrientationMatch(KVTLayout::LayoutOrientations::Portrait);
+    if (layout.IsDeviceMatch(KVTLayout::LayoutDevices::Phone))
+        return portrait ? showBannerForPhonePortrait : showBannerForPhoneLandscape;
+    if (layout.IsDeviceMatch(KVTLayout::LayoutDevices::Tablet))
+        return portrait ? showBannerForTabletPortrait : showBannerForTabletLandscape;
+    return false;
+}
+
+bool KVTUIManager::ArePlayfieldBannerAdsEnabledForAnyLayout() const {
+    return headerBannerAdConfig.BannerAdEnabledForAnyLayout() ||
+           toolBarBannerAdConfig.BannerAdEnabledForAnyLayout();
+}
+
+bool KVTUIManager::PlayfieldBannerAdsAvailable() {
+    return KVTUIManagerServices::Ask(services().isPlayfieldBannerAdFeatureSupported) &&
+           bannerAdService && bannerAdService->AreBannerAdsEnabled();
+}
+
+bool KVTUIManager::HeaderPlayfieldBannerAdEnabled() {
+    if (!KVTUIManagerServices::Ask(services().playfieldBannerAdEnabledByAdParams)) return false;
+    return headerBannerAdConfig.BannerAdEnabledForLayout(currentLayout());
+}
+
+bool KVTUIManager::ToolbarPlayfieldBannerAdEnabled() {
+    if (!KVTUIManagerServices::Ask(services().playfieldBannerAdEnabledByAdParams)) return false;
+    return toolBarBannerAdConfig.BannerAdEnabledForLayout(currentLayout());
+}
+
+void KVTUIManager::UpdatePlayfieldBannerAdSpace() {
+    if (!PlayfieldBannerAdsAvailable()) {
+        HidePlayfieldBannerAds(true);
+        return;
+    }
+    if (inGameHeader) inGameHeader->ToggleBannerAdGameObject(HeaderPlayfieldBannerAdEnabled());
+    if (toolBar) toolBar->ToggleBannerAdSpace(ToolbarPlayfieldBannerAdEnabled());
+    if (!KVTUIManagerServices::Ask(services().isWinningSequenceRunning) &&
+        !KVTUIManagerServices::Ask(services().isDealing))
+        KVTUIManagerServices::Run(services().updateLayout);
+}
+
+void KVTUIManager::HidePlayfieldBannerAds(bool collapseSpace) {
+    if (KVTUIManagerServices::Ask(services().isPlayfieldBannerAdFeatureSupported) &&
+        bannerAdService)
+        bannerAdService->DismissBannerAd();
+    CollapseHeaderPlayfieldBannerAdSpace(collapseSpace);
+    HideToolbarInternalPlayfieldBannerAd(collapseSpace);
+}
+
+void KVTUIManager::CollapseHeaderPlayfieldBannerAdSpace(bool collapseSpace) {
+    if (!inGameHeader) return;
+    if (collapseSpace)
+        inGameHeader->ToggleBannerAdGameObject(false);
+    else
+        inGameHeader->HideBannerAd();
+}
+
+void KVTUIManager::HideToolbarInternalPlayfieldBannerAd(bool collapseSpace) {
+    if (!toolBar) return;
+    toolBar->HideBannerAd();
+    if (collapseSpace) toolBar->ToggleBannerAdSpace(false);
+}
+
+bool KVTUIManager::CurrentGameStateAllowsPlayfieldBannerAds() {
+    const auto& s = services();
+    if (!KVTUIManagerServices::Ask(s.isPlayfieldBannerAdFeatureSupported)) return false;
+    if (!KVTUIManagerServices::Ask(s.playfieldBannerAdEnabledByAdParams)) return false;
+    if (KVTUIManagerServices::Ask(s.isLoadingScreenVisible)) return false;
+    if (KVTUIManagerServices::Ask(s.isWinningSequenceRunning)) return false;
+    return GetTopDisplayedView() == nullptr;
+}
+
+void KVTUIManager::TryToShowPlayfieldBannerAd() {
+    UpdatePlayfieldBannerAdSpace();
+    if (!PlayfieldBannerAdsAvailable() ||
+        !KVTUIManagerServices::Ask(services().playfieldBannerAdEnabledByAdParams))
+        return;
+    if (!KVTUIManagerServices::Ask(services().isReplayRunning)) {
+        if (HeaderPlayfieldBannerAdEnabled()) {
+            TryToShowHeaderPlayfieldBannerAd();
+            return;
+        }
+        if (ToolbarPlayfieldBannerAdEnabled()) {
+            TryToShowToolbarPlayfieldBannerAd();
+            return;
+        }
+    }
+    HidePlayfieldBannerAds(true);
+}
+
+void KVTUIManager::TryToShowHeaderPlayfieldBannerAd() {
+    if (CurrentGameStateAllowsPlayfieldBannerAds()) ShowHeaderPlayfieldBannerAd();
+}
+
+void KVTUIManager::TryToShowToolbarPlayfieldBannerAd() {
+    if (CurrentGameStateAllowsPlayfieldBannerAds()) ShowToolbarPlayfieldBannerAd();
+}
+
+void KVTUIManager::ShowHeaderPlayfieldBannerAd() {
+    if (!inGameHeader) return;
+    inGameHeader->ToggleBannerAdGameObject(true);
+    if (!bannerAdService) return;
+    bannerAdService->ShowBannerAd(inGameHeader->GetBannerAdPosition());
+    if (!bannerAdService->HasReceivedBannerAd()) inGameHeader->ShowEmptyBannerSpace();
+}
+
+void KVTUIManager::ShowToolbarPlayfieldBannerAd() {
+    if (!toolBar) return;
+    toolBar->ToggleBannerAdSpace(true);
+    if (!bannerAdService) return;
+    bannerAdService->ShowBannerAd(toolBar->GetBannerAdPosition());
+    if (!bannerAdService->HasReceivedBannerAd()) toolBar->ShowBannerAd();
+}
+
+bool KVTUIManager::IsPlayfieldBannerAdObjectActive() const {
+    auto* self = const_cast<KVTUIManager*>(this);
+    return (self->HeaderPlayfieldBannerAdEnabled() && inGameHeader &&
+            inGameHeader->IsBannerAdGameObjectActive()) ||
+           (self->ToolbarPlayfieldBannerAdEnabled() && toolBar &&
+            toolBar->IsBannerAdGameObjectActive());
+}
+
+void KVTUIManager::ShowHUD(bool argShowHUD) {
+    wantsToShowHUD = argShowHUD;
+    std::function<void()> hideStep;
+    if (argShowHUD) {
+        for (auto* piece : {static_cast<KVTIPersistentUI*>(inGameHeader),
+                            static_cast<KVTIPersistentUI*>(toolBar)})
+            if (piece) AddPersistentView(piece);
+        if (inGameHeader) inGameHeader->gameObject().SetActive(true);
+        if (toolBar) toolBar->gameObject().SetActive(true);
+    } else {
+        // Runs when the hide has animated; a show asked for meanwhile wins.
+        hideStep = [this] {
+            if (wantsToShowHUD) return;
+            if (inGameHeader) {
+                RemovePersistentView(inGameHeader);
+                inGameHeader->gameObject().SetActive(false);
+            }
+            if (toolBar) {
+                RemovePersistentView(toolBar);
+                toolBar->gameObject().SetActive(false);
+            }
+        };
+    }
+    if (toolBar && toolBar->IsToolbarShowing() != argShowHUD) {
+        toolBar->ToggleToolbar(hideStep, argShowHUD);
+    } else if (toolBar && !toolBar->IsToolbarShowing() && isLandscape() && inGameHeader) {
+        inGameHeader->SetStatsContainerVisiblity(argShowHUD, true);
+    }
+    if (inGameHeader) inGameHeader->SetHeaderVisibility(argShowHUD, true, hideStep);
+    FadeTableauBackgrounds(argShowHUD);
+    if (KVTUIManagerServices::Ask(services().hasHintManager) &&
+        services().setCardHighlightVisibility)
+        services().setCardHighlightVisibility(argShowHUD);
+}
+
+void KVTUIManager::StartPlayButtonGlow() {
+    if (toolBar) toolBar->StartPlayButtonGlow();
+}
+
+void KVTUIManager::StopPlayButtonGlow() {
+    if (toolBar) toolBar->StopPlayButtonGlow();
+}
+
+void KVTUIManager::FadeTableauBackgrounds(bool /*argShowHUD*/) {
+    // Only the deal-number label fades here, and this build has none.
+}
+
+void KVTUIManager::ShowProgressionUI(bool withInteraction, std::function<void()> onShown) {
+    if (progressionBarController) {
+        progressionBarController->Show(withInteraction, std::move(onShown));
+        return;
+    }
+    if (onShown) onShown();
+}
+
+void KVTUIManager::HideProgressionUI(std::function<void()> onHidden) {
+    if (progressionBarController) {
+        progressionBarController->Hide(std::move(onHidden));
+        return;
+    }
+    // No bar to hide: nothing would ever call the completion, so run it now.
+    if (onHidden) onHidden();
+}
+
+void KVTUIManager::SetProgressUIInteractable(bool interactable) {
+    if (!progressionBarController) return;
+    progressionBarController->SetInteractable(interactable);
+    progressionBarController->BringToFront();
+}
+
+int KVTUIManager::GetAmountShouldShowOnGoalsBadge() const {
+    const auto& s = services();
+    const bool tutorialSeen = !s.goalsTutorialShown || s.goalsTutorialShown();
+    return KVTUIManagerServices::Ask(s.goalsHaveOldGoals) || !tutorialSeen ? 1 : 0;
+}
+
+bool KVTUIManager::ShouldShowBadgeOnGoalsButton() const {
+    return KVTUIManagerServices::Ask(services().goalAnimationsEnabled) &&
+           GetAmountShouldShowOnGoalsBadge() > 0;
+}
+
+void KVTUIManager::UpdateGoalsButtonBadgeIfNeeded() {
+    if (!KVTUIManagerServices::Ask(services().isGoalsEnabled)) return;
+    BadgeGoalsButton(ShouldShowBadgeOnGoalsButton() &&
+                     !KVTUIManagerServices::Ask(services().isNewGoalsToastQueued));
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,74 @@
+#pragma once
+// What the UI manager needs of the app above it, given explicitly when the
+// app creates the manager: the game manager's hooks, the game logic's state
+// as the shell reads it, analytics and remote configuration. Every member is
+// optional; a missing one makes its step do nothing (a query answers false
+// or none).
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace KVT::Common {
+class KVTDealBase;
+}
+
+namespace KVT::UI {
+
+struct KVTUIManagerServices {
+    using Params = std::map<std::string, std::string>;
+
+    // Game manager.
+    std::function<void()> pauseGameplayTimer;
+    // The last view left the stack: play resumes.
+    std::function<void()> onBlockingViewDismissed;
+    std::function<bool(std::string_view key, bool fallback)> remoteBool;
+    // The "ad params" switch of playfield banners.
+    std::function<bool()> playfieldBannerAdEnabledByAdParams;
+    std::function<bool()> isLoadingScreenVisible;
+    std::function<void()> showMoreGamesPopup;
+    // Sends the app to the background (the quit prompt); the app is not ended.
+    std::function<void()> moveTaskToBack;
+
+    // Game logic, as the shell reads it.
+    std::function<const Common::KVTDealBase*()> currentDeal;
+    std::function<bool()> isGameInProgress;
+    std::function<bool()> isDealing;
+    std::function<bool()> isReplayRunning;
+    std::function<void()> stopReplay;
+    std::function<bool()> isWinningSequenceRunning;
+    std::function<bool()> isAutoCompleteRunning;
+    std::function<bool()> declinedAutoComplete;
+    std::function<bool()> shouldGlowPlayButton;
+    std::function<bool()> hasHintManager;
+    std::function<void()> clearCardHighlights;
+    std::function<void(bool visible)> setCardHighlightVisibility;
+    // The playfield re-lays itself out for the space the UI leaves.
+    std::function<void()> updateLayout;
+    std::function<bool()> isPlayfieldBannerAdFeatureSupported;
+    std::function<bool()> isMultiplayerMatchPlaying;
+    // The playfield's scene object shows only while no full-screen view covers it.
+    std::function<void(bool active)> setPlayfieldActive;
+    std::function<void(std::string_view entryPoint)> setLastKnownEntryPoint;
+    std::function<void()> dealWelcomeBackGame;
+
+    // Goals.
+    std::function<bool()> isGoalsEnabled;
+    std::function<bool()> goalsVisibleToUser;
+    std::function<bool()> goalsHaveOldGoals;
+    std::function<bool()> goalsTutorialShown;
+    std::function<bool()> goalAnimationsEnabled;
+    std::function<bool()> isNewGoalsToastQueued;
+
+    // Analytics: an event with its parameters, and the popup-shown event.
+    std::function<void(std::string_view event, const Params& params)> logEvent;
+    std::function<void(std::string_view popupName, const Params& params)> firePopupShown;
+
+    // Helpers that test presence.
+    static bool Ask(const std::function<bool()>& query) { return query && query(); }
+    static void Run(const std::function<void()>& action) {
+        if (action) action();
+    }
+};
+
+}  // namespace KVT::UI

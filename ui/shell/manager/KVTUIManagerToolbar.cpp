@@ -1,0 +1,190 @@
+// What the header and the toolbar show, which of their buttons take
+// touches and carry badges, when the toolbar slides, and the play menu.
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+#include "game/base/data/KVTDealBase.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace KVT::UI {
+
+using Deal = Common::KVTDealBase;
+
+void KVTUIManager::SetUIButtonInteraction(bool allow) {
+    SetHUDButtonInteraction(allow);
+}
+
+void KVTUIManager::SetHUDButtonInteraction(bool allow) {
+    SetToolBarButtonInteraction(allow);
+    SetHeaderButtonInteraction(allow);
+}
+
+void KVTUIManager::SetToolBarButtonInteraction(bool allow) {
+    if (toolBar) toolBar->SetInteractionWithAllToolbarButtons(allow);
+}
+
+void KVTUIManager::SetToolBarButtonInteraction(KVTToolbarButtons button, bool allow) {
+    if (toolBar) toolBar->SetInteractionWithToolbarButton(button, allow);
+}
+
+void KVTUIManager::SetHeaderButtonInteraction(bool allow) {
+    if (inGameHeader) inGameHeader->SetButtonsInteraction(allow);
+}
+
+void KVTUIManager::SetUIForAfterGame() {
+    SetToolBarButtonsForAfterGame();
+    ShowDealBasedUI();
+    if (KVTUIManagerServices::Ask(services().hasHintManager))
+        KVTUIManagerServices::Run(services().clearCardHighlights);
+}
+
+void KVTUIManager::SetToolBarButtonsForAfterGame() {
+    SetUIButtonInteraction(true);
+    SetToolBarButtonInteraction(KVTToolbarButtons::Undo, false);
+    SetToolBarButtonInteraction(KVTToolbarButtons::Hint, false);
+}
+
+void KVTUIManager::AddListener(std::vector<std::shared_ptr<std::function<void(bool)>>>& listeners,
+                               const std::shared_ptr<std::function<void(bool)>>& listener,
+                               bool current) {
+    if (!listener) return;
+    std::erase(listeners, listener);
+    listeners.push_back(listener);
+    if (*listener) (*listener)(current);
+}
+
+void KVTUIManager::NotifyListeners(
+    std::vector<std::shared_ptr<std::function<void(bool)>>>& listeners, bool value) {
+    // A listener may add or remove listeners: walk a snapshot.
+    const auto snapshot = listeners;
+    for (const auto& l : snapshot)
+        if (l && *l) (*l)(value);
+}
+
+void KVTUIManager::SetSettingsButtonBadgeVisible(bool visible) {
+    isSettingsBadged = visible;
+    if (inGameHeader && inGameHeader->HasSettingsButton()) {
+        inGameHeader->SetBadgeVisibleForSettingsButton(visible);
+    } else if (toolBar) {
+        if (visible)
+            toolBar->AttachBadgeToSettings();
+        else
+            toolBar->RemoveBadgeFromSettings();
+    }
+    NotifyListeners(onSettingsBadgeChanged, visible);
+}
+
+void KVTUIManager::AddSettingsBadgeListener(
+    const std::shared_ptr<std::function<void(bool)>>& listener) {
+    AddListener(onSettingsBadgeChanged, listener, isSettingsBadged);
+}
+
+void KVTUIManager::BadgeGoalsButton(bool visible) {
+    isGoalsBadged = visible;
+    if (toolBar) {
+        if (visible)
+            toolBar->AttachBadgeToGoalsButton(GetAmountShouldShowOnGoalsBadge());
+        else
+            toolBar->RemoveBadgeFromGoalsButton();
+    }
+    NotifyListeners(onGoalsBadgeChanged, visible);
+}
+
+void KVTUIManager::AddGoalsBadgeListener(
+    const std::shared_ptr<std::function<void(bool)>>& listener) {
+    AddListener(onGoalsBadgeChanged, listener, isGoalsBadged);
+}
+
+void KVTUIManager::PlayGoalsButtonWiggleAnimation() {
+    if (toolBar) toolBar->PlayGoalsButtonWiggleAnimation();
+}
+
+void KVTUIManager::ShowDealBasedUI() {
+    ShowDealBasedToolbarButtons();
+    ShowDealBasedHeaderContent();
+    // The deal-number label and the event playfield buttons are not part of this build.
+}
+
+void KVTUIManager::ShowDealBasedToolbarButtons() {
+    if (toolBar) {
+        const Deal* deal = CurrentDeal();
+        toolBar->ShowToolbarButton(KVTToolbarButtons::Winning,
+                                   deal && deal->type == Deal::Type::Winning);
+        toolBar->ShowToolbarButton(KVTToolbarButtons::DailyChallenge,
+                                   deal && deal->type == Deal::Type::Daily);
+        toolBar->ShowToolbarButton(KVTToolbarButtons::Goals,
+                                   KVTUIManagerServices::Ask(services().isGoalsEnabled));
+    }
+    UpdateAutoCompleteToolbarButtonVisibility();
+}
+
+void KVTUIManager::UpdateAutoCompleteToolbarButtonVisibility() {
+    if (!toolBar) return;
+    const bool declined = KVTUIManagerServices::Ask(services().declinedAutoComplete);
+    toolBar->ShowToolbarButton(KVTToolbarButtons::Undo, !declined);
+    toolBar->ShowToolbarButton(KVTToolbarButtons::AutoComplete, declined);
+    if (declined) toolBar->SetInteractionWithToolbarButton(KVTToolbarButtons::AutoComplete, true);
+}
+
+void KVTUIManager::ShowDealBasedHeaderContent() {
+    if (ShouldShowAlternateHeaderContent()) {
+        ShowAlternateHeaderContent();
+        return;
+    }
+    // The objective content belongs to the event features (weekly, holiday,
+    // travel), none of which this build has: the header shows its statistics.
+    if (inGameHeader)
+        inGameHeader->SetHeaderContentMode(KVTIHeaderController::HeaderContentMode::Stats);
+}
+
+std::string KVTUIManager::GetDealNumberLabelText(const Deal& deal) const {
+    const int number = deal.type == Deal::Type::Random ? deal.randomSeed : deal.gameId;
+    return TextFormat("DEAL_DATE", std::to_string(number));
+}
+
+void KVTUIManager::SetToolbarShowing(bool show, std::function<void()> onComplete) {
+    if (toolBar && show != toolBar->IsToolbarShowing()) {
+        ToggleToolbar(std::move(onComplete));
+        return;
+    }
+    // Nothing slides, so nothing would ever call the completion: run it now.
+    if (onComplete) onComplete();
+}
+
+void KVTUIManager::ToggleToolbar(std::function<void()> onCompleted) {
+    if (toolBar) toolBar->ToggleToolbar(std::move(onCompleted), true);
+}
+
+void KVTUIManager::InitPlayMenu() {
+    if (!playMenu) return;
+    playMenu->Init(currentLayout(), supportedLayouts());
+    playMenu->SetButtonCallback(PlayMenuButtons::Close, [this] { DismissPlayMenu(); });
+    // Weekly events and the events hub are not part of this build.
+    playMenu->SetButtonVisible(PlayMenuButtons::Events, false);
+    playMenu->gameObject().SetActive(false);
+}
+
+void KVTUIManager::ShowPlayMenu(std::function<void()> onTweenIn) {
+    if (!playMenu) return;
+    PauseGameplayTimer();
+    const auto device = static_cast<std::int32_t>(currentLayout().device);
+    const bool phone =
+        device > 0 && (device & static_cast<std::int32_t>(KVTLayout::LayoutDevices::Phone));
+    if (phone) playMenu->CentreDisplayedElements();
+    ShowView(playMenu, nullptr, std::move(onTweenIn), true, true, false);
+}
+
+void KVTUIManager::DismissPlayMenu() {
+    if (!playMenu) return;
+    const bool immediate = ShouldDismissPlayMenuImmediately();
+    if (immediate) {
+        DismissViewImmediately(playMenu);
+        KVTUIManagerServices::Run(services().onBlockingViewDismissed);
+    } else {
+        DismissView(playMenu, nullptr, services().onBlockingViewDismissed, true, true, true);
+    }
+    if (KVTUIManagerServices::Ask(services().shouldGlowPlayButton) && toolBar)
+        toolBar->StartPlayButtonGlow();
+    ShowHUD(!immediate);
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,28 @@
+#pragma once
+// The play menu screen as the UI managers set it up, show it and dismiss it:
+// a multi-layout view on the view stack whose buttons the managers bind.
+#include <functional>
+
+#include "ui/framework/views/KVTViewInterfaces.h"
+#include "ui/shell/widgets/interfaces/KVTPlayMenuButtons.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace KVT::UI {
+
+class KVTIPlayMenuController : public virtual KVTIPresentableUIView,
+                               public virtual KVTIMultiLayoutUI {
+public:
+    ~KVTIPlayMenuController() override = default;
+
+    // The scene object of the menu (inactive until it is shown).
+    virtual Engine::Object& gameObject() = 0;
+    virtual void SetButtonCallback(PlayMenuButtons button, std::function<void()> callback) = 0;
+    virtual void SetButtonVisible(PlayMenuButtons button, bool visible) = 0;
+    // Puts the displayed elements at local position (0, 0, 0): phones show the menu centred.
+    virtual void CentreDisplayedElements() = 0;
+};
+
+}  // namespace KVT::UI

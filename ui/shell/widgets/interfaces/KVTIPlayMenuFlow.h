@@ -1,0 +1,20 @@
+#pragma once
+// The game's side of the play menu that the card-game UI manager calls: it
+// builds the menu screen once, refreshes its buttons before each showing and
+// says whether a dismissal skips the tween. The forfeit warnings and new-game
+// actions live behind it.
+namespace KVT::UI {
+
+class KVTIPlayMenuController;
+
+class KVTIPlayMenuFlow {
+public:
+    virtual ~KVTIPlayMenuFlow() = default;
+    // The play menu screen; built on the first call and kept. None when it
+    // cannot be built.
+    virtual KVTIPlayMenuController* BuildPlayMenuController() = 0;
+    virtual void ConfigurePlayMenuBeforeShowing() = 0;
+    virtual bool ShouldDismissPlayMenuImmediately() const = 0;
+};
+
+}  // namespace KVT::UI

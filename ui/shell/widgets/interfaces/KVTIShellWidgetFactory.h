@@ -1,0 +1,34 @@
+#pragma once
+// Makes the persistent shell widgets from their templates: the UI manager
+// gives the directory path and the parent, the factory instantiates the
+// template there and returns the widget, or none when the template is
+// missing or holds no such widget. The widgets live in the scene.
+#include <string_view>
+
+namespace Engine {
+class Object;
+}
+
+namespace Rummy::UI {
+class RummyICardActionButtons;
+}
+
+namespace KVT::UI {
+
+class KVTIHeaderController;
+class KVTIToolbarController;
+
+class KVTIShellWidgetFactory {
+public:
+    virtual ~KVTIShellWidgetFactory() = default;
+    virtual KVTIToolbarController* CreateToolbar(std::string_view templatePath,
+                                                 Engine::Object& parent) = 0;
+    virtual KVTIHeaderController* CreateHeader(std::string_view templatePath,
+                                               Engine::Object& parent) = 0;
+    // The card action buttons from their two templates (plain and meld), under parent.
+    virtual Rummy::UI::RummyICardActionButtons* CreateCardActionButtons(
+        std::string_view buttonTemplatePath, std::string_view meldButtonTemplatePath,
+        Engine::Object& parent) = 0;
+};
+
+}  // namespace KVT::UI

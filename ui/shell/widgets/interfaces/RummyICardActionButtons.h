@@ -1,0 +1,23 @@
+#pragma once
+// The Rummy pieces of UI among the cards that the Rummy UI manager updates
+// and keeps in step with the screen: the card action buttons and the table
+// effects (stock and discard highlight, last-card sparkle).
+#include "foundations/core/KVTTimeVals.h"
+
+namespace Rummy::UI {
+
+class RummyICardActionButtons {
+public:
+    virtual ~RummyICardActionButtons() = default;
+    // Every frame: the live card action buttons follow their cards.
+    virtual void DoUpdate(KVT::Common::KVTTimeVals timeVals) = 0;
+    // Removes every card action button.
+    virtual void HideCardActionButton() = 0;
+    // After a resize: the stock and discard highlight is played again when due.
+    virtual void PlayDrawDiscardStackVFXIfNeeded() = 0;
+    // After a resize, a little later: the last-card effect is stopped and
+    // played again on the moved card when still needed.
+    virtual void ReplayLastCardInHandVFXIfNeeded() = 0;
+};
+
+}  // namespace Rummy::UI
