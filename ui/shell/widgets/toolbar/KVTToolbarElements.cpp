@@ -55,9 +55,15 @@ void Apply(Engine::UI::RectTransform& r, const Placement& p) {
     r.SetAnchors(p.anchorMin, p.anchorMax);
     r.SetAnchoredPosition(p.anchoredPosition);
 }
-bool SamePosition(Engine::Vector2 a, Engine::Vector2 b) {
+bool Near(Engine::Vector2 a, Engine::Vector2 b) {
     const Engine::Vector2 d{a.x - b.x, a.y - b.y};
     return d.x * d.x + d.y * d.y < 9.99999944e-11f;
+}
+// Two buttons share a place when their anchors and anchored positions agree:
+// templates place buttons by anchors as well as by positions.
+bool SamePlace(const Placement& a, const Placement& b) {
+    return Near(a.anchoredPosition, b.anchoredPosition) && Near(a.anchorMin, b.anchorMin) &&
+           Near(a.anchorMax, b.anchorMax);
 }
 }  // namespace
 
@@ -492,8 +498,11 @@ void KVTToolbarElements::LeftRightSwap() {
     if (active.size() < 5) {
         if (auto* more = moreGamesButton.Get())
             if (auto* rect = Engine::UI::RectTransform::Of(more->GetObject());
-                rect && std::find(active.begin(), active.end(), rect) == active.end())
+                rect && std::find(active.begin(), active.end(), rect) == active.end()) {
                 active.insert(active.begin(), rect);
+                // Mirrored as a visible slot, it does not also follow as a hidden one.
+                std::erase(inactive, rect);
+            }
     }
     if (active.size() < 2) return;
     const std::size_t count = active.size();
@@ -504,12 +513,11 @@ void KVTToolbarElements::LeftRightSwap() {
         Apply(a, pb);
         Apply(b, pa);
         for (auto* c : inactive) {
-            if (SamePosition(c->AnchoredPosition(), pa.anchoredPosition) &&
-                !SamePosition(c->AnchoredPosition(), pb.anchoredPosition)) {
+            const Placement pc = PlacementOf(*c);
+            if (SamePlace(pc, pa))
                 Apply(*c, pb);
-            } else if (SamePosition(c->AnchoredPosition(), pb.anchoredPosition)) {
+            else if (SamePlace(pc, pb))
                 Apply(*c, pa);
-            }
         }
     }
 }
