@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "ui/shell/widgets/KVTShellToggleContainer.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
+#include "ui/shell/widgets/header/KVTHeaderFTUEOverlayController.h"
+#include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/toolbar/KVTImageFlasher.h"
 #include "ui/shell/widgets/toolbar/RummyToolbarController.h"
 
@@ -18,6 +20,10 @@ void RegisterShellWidgetsTypes(Engine::World& world) {
     r.Register<KVTToolbarElements>("KVTToolbarElements");
     r.Register<KVTToolbarController>("KVTToolbarController");
     r.Register<Rummy::UI::RummyToolbarController>("RummyToolbarController");
+    r.Register<KVTHintsBannerElements>("KVTHintsBannerElements");
+    r.Register<KVTHintsBannerController>("KVTHintsBannerController");
+    r.Register<KVTHeaderFTUEOverlayElements>("KVTHeaderFTUEOverlayElements");
+    r.Register<KVTHeaderFTUEOverlayController>("KVTHeaderFTUEOverlayController");
 }
 
 }  // namespace KVT::UI

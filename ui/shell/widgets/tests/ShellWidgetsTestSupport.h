@@ -8,6 +8,7 @@
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
 #include "ui/shell/widgets/toolbar/RummyToolbarController.h"
+#include "foundations/engine_bound/extensions/RectTransformExtensions.h"
 
 namespace ShellWidgetsTest {
 
