@@ -6,7 +6,9 @@
 #include "ui/shell/widgets/header/KVTHeaderController.h"
 #include "ui/shell/widgets/header/KVTHeaderFTUEOverlayController.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
+#include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 #include "ui/shell/widgets/toolbar/KVTImageFlasher.h"
+#include "ui/shell/widgets/tooltip/TBXTooltipView.h"
 #include "ui/shell/widgets/toolbar/RummyToolbarController.h"
 
 namespace KVT::UI {
@@ -20,6 +22,8 @@ void RegisterShellWidgetsTypes(Engine::World& world) {
     r.Register<KVTToolbarElements>("KVTToolbarElements");
     r.Register<KVTToolbarController>("KVTToolbarController");
     r.Register<Rummy::UI::RummyToolbarController>("RummyToolbarController");
+    r.Register<TBX::TBXTooltipView>("TBXTooltipView");
+    r.Register<TBX::TBXResultsHeaderView>("TBXResultsHeaderView");
     r.Register<KVTHintsBannerElements>("KVTHintsBannerElements");
     r.Register<KVTHintsBannerController>("KVTHintsBannerController");
     r.Register<KVTHeaderFTUEOverlayElements>("KVTHeaderFTUEOverlayElements");
