@@ -13,11 +13,15 @@
 namespace Rummy::UI {
 
 namespace {
-Engine::Object* MakeTemplateSibling(Engine::Object& parent, std::string_view path) {
+Engine::ResourceHandle<Engine::ObjectTemplate> Load(Engine::Object& parent,
+                                                    std::string_view path) {
     if (path.empty()) return nullptr;
-    auto objectTemplate = parent.GetWorld().GetResources().Load<Engine::ObjectTemplate>(path);
-    if (!objectTemplate) return nullptr;
-    Engine::Object* object = parent.GetWorld().Instantiate(*objectTemplate, &parent);
+    return parent.GetWorld().GetResources().Load<Engine::ObjectTemplate>(path);
+}
+
+Engine::Object* MakeTemplateSibling(Engine::Object& parent, const Engine::ObjectTemplate* t) {
+    if (!t) return nullptr;
+    Engine::Object* object = parent.GetWorld().Instantiate(*t, &parent);
     if (object) object->SetActive(false);
     return object;
 }
@@ -35,10 +39,16 @@ float ValueFor(const std::function<float(Engine::Rect)>& pick, Engine::Rect rect
 RummyTableWidgets::RummyTableWidgets(Engine::Object& cardButtonsContainer,
                                      std::string_view buttonTemplatePath,
                                      std::string_view meldButtonTemplatePath)
+    : RummyTableWidgets(cardButtonsContainer,
+                        Load(cardButtonsContainer, buttonTemplatePath).get(),
+                        Load(cardButtonsContainer, meldButtonTemplatePath).get()) {}
+
+RummyTableWidgets::RummyTableWidgets(Engine::Object& cardButtonsContainer,
+                                     const Engine::ObjectTemplate* buttonTemplate,
+                                     const Engine::ObjectTemplate* meldButtonTemplate)
     : container(&cardButtonsContainer) {
-    prefabCardActionButtonView = MakeTemplateSibling(cardButtonsContainer, buttonTemplatePath);
-    prefabMeldCardActionButtonView =
-        MakeTemplateSibling(cardButtonsContainer, meldButtonTemplatePath);
+    prefabCardActionButtonView = MakeTemplateSibling(cardButtonsContainer, buttonTemplate);
+    prefabMeldCardActionButtonView = MakeTemplateSibling(cardButtonsContainer, meldButtonTemplate);
 }
 
 RummyTableWidgets::~RummyTableWidgets() {

@@ -38,6 +38,9 @@ public:
     // The two button templates are made inactive siblings under the parent.
     RummyTableWidgets(Engine::Object& cardButtonsContainer, std::string_view buttonTemplatePath,
                       std::string_view meldButtonTemplatePath);
+    RummyTableWidgets(Engine::Object& cardButtonsContainer,
+                      const Engine::ObjectTemplate* buttonTemplate,
+                      const Engine::ObjectTemplate* meldButtonTemplate);
     ~RummyTableWidgets() override;
     RummyTableWidgets(const RummyTableWidgets&) = delete;
     RummyTableWidgets& operator=(const RummyTableWidgets&) = delete;
