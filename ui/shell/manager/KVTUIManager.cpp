@@ -23,7 +23,13 @@ KVTUIManager::KVTUIManager(Engine::World& world, KVTUIManagerServices services,
     activeGenieEffectTweeners.reserve(1);
 }
 
-KVTUIManager::~KVTUIManager() = default;
+KVTUIManager::~KVTUIManager() {
+    // Pending timers call back into this manager: drop them without their completions.
+    for (auto* t : {&tapToSkipUITimer, &delaytapToSkipStartTimer})
+        if (*t) (*t)->Remove(false, false);
+    for (const auto& t : activeGenieEffectTweeners)
+        if (t) t->Remove(false, false);
+}
 
 // [SECTION] creation, updates, resize
 

@@ -30,6 +30,7 @@
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
+#include "ui/shell/manager/KVTIAccountSignIn.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
@@ -222,6 +223,30 @@ public:
     void ShowRepeatableNetworkNotAvailableMessageBox(std::function<bool()> hasInternet,
                                                      std::function<void()> onSuccessfulDismiss);
 
+    // [SECTION] overlays and tutorials (KVTUIManagerOverlays.cpp)
+    // Shows only while a winning sequence runs; after delayStart seconds.
+    void SetTapToSkipVisibility(bool visibility, bool forceTopLayer, float delayStart);
+    bool IsTapToSkipOverlayShowing() const;
+    // Nothing happens when the tutorial's directory entry is unset.
+    void ShowGoalsTutorialPopup(std::function<void()> onDonePressed);
+    void ShowGoalsAchievementsTutorialPopup(std::function<void()> onDonePressed);
+    void HideReplayControls();
+    float tapToSkipUITimerSafeHideDelay = 0.0f;
+
+    // [SECTION] cloud-save sign-in and title gender (KVTUIManagerAccounts.cpp)
+    void AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onComplete);
+    void AttemptToSignInToAppleAuth(KVTIAccountSignIn::Result onComplete);
+    void AttemptToSignOutOfGoogleAuth(std::function<void()> onSignedOut);
+    void AttemptToSignOutOfAppleAuth(std::function<void()> onSignedOut);
+    void ShowSignOutConfirmation(const std::string& mainText, std::function<void()> onConfirmed);
+    void ShowSignInSuccessMessage(const std::string& mainText);
+    void ShowSignInFailureMessage(const std::string& mainTextOverride);
+    void ShowSignOutSuccessMessage(std::function<void()> onSignOutSuccess);
+    void PromptForAccountSwitch(std::function<void(bool)> onComplete);
+    // Without a picker template the caller goes on at once.
+    void ShowGenderPickerDialog(std::function<void()> doneCallback);
+    KVTIAccountSignIn* accountSignIn = nullptr;
+
     // Persistent UI and settings (scene values are plain fields set by the app).
     KVTIToolbarController* toolBar = nullptr;
     KVTIHeaderController* inGameHeader = nullptr;
@@ -250,6 +275,8 @@ public:
 
 protected:
     void LogUnsetEntryOnce(std::string_view entry);
+    void ShowTutorialPopup(std::string_view entry, std::string_view popupName,
+                           std::function<void()> onDonePressed);
     virtual void CreateInGameHeader();
     void PauseGameplayTimer() { KVTUIManagerServices::Run(services_.pauseGameplayTimer); }
     void LogEvent(std::string_view event, const KVTUIManagerServices::Params& params = {}) const;
@@ -277,6 +304,9 @@ private:
     std::vector<std::shared_ptr<std::function<void(bool)>>> onSettingsBadgeChanged;
     std::vector<std::shared_ptr<std::function<void(bool)>>> onGoalsBadgeChanged;
     std::vector<KVTTweenerPtr> activeGenieEffectTweeners;
+    Engine::Handle<Engine::Object> tapToSkipClone;
+    KVTTweenerPtr tapToSkipUITimer;
+    KVTTweenerPtr delaytapToSkipStartTimer;
 };
 
 }  // namespace KVT::UI

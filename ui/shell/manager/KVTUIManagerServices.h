@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/framework/views/KVTViewInterfaces.h"
+
 namespace KVT::Common {
 class KVTDealBase;
 }
@@ -29,6 +31,9 @@ struct KVTUIManagerServices {
     std::function<void()> showMoreGamesPopup;
     // Sends the app to the background (the quit prompt); the app is not ended.
     std::function<void()> moveTaskToBack;
+
+    // The user's handedness setting; the toolbar and header mirror for the left hand.
+    std::function<KVTHandedness()> userHandedness;
 
     // Game logic, as the shell reads it.
     std::function<const Common::KVTDealBase*()> currentDeal;
@@ -51,6 +56,11 @@ struct KVTUIManagerServices {
     std::function<void(bool active)> setPlayfieldActive;
     std::function<void(std::string_view entryPoint)> setLastKnownEntryPoint;
     std::function<void()> dealWelcomeBackGame;
+
+    // Saves everything now under the account-switch cloud rule (before a sign-out).
+    std::function<void()> saveAllForAccountSwitch;
+    // The progression's chosen title gender (0 unknown, 1 female, 2 male).
+    std::function<void(int gender)> setTitleGender;
 
     // Goals.
     std::function<bool()> isGoalsEnabled;

@@ -1,0 +1,163 @@
+#include "ui/shell/bridges/RummyGameUIBridge.h"
+
+#include "ui/controls/KVTUIControlsHost.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+
+namespace Rummy::UI {
+
+using Color = KVT::UI::KVTMessageBoxController::ButtonColor;
+using ToastType = KVT::UI::KVTToastManager::ToastType;
+
+bool RummyGameUIBridge::IsViewDisplayed() const {
+    return ui_.IsViewDisplayed();
+}
+bool RummyGameUIBridge::WillAnyViewBeShowing() const {
+    return ui_.WillAnyViewBeShowing();
+}
+bool RummyGameUIBridge::IsTapToSkipWinAnimEnabled() const {
+    return ui_.IsTapToSkipWinAnimEnabled();
+}
+bool RummyGameUIBridge::ShouldUseQuickVictoryAnimation() const {
+    return ui_.ShouldUseQuickVictoryAnimation();
+}
+
+std::string RummyGameUIBridge::GetCurrentDeviceAndOrientationString() const {
+    return ui_.GetCurrentDeviceAndOrientationString();
+}
+
+void RummyGameUIBridge::DismissResultsUI() {
+    // The game shows its own results screens; the framework's is never up.
+    ui_.TryToShowPlayfieldBannerAd();
+}
+
+void RummyGameUIBridge::SetUIForAfterGame() {
+    ui_.SetUIForAfterGame();
+}
+void RummyGameUIBridge::ShowHUD(bool show) {
+    ui_.ShowHUD(show);
+}
+void RummyGameUIBridge::DismissAllViewsImmediately() {
+    ui_.DismissAllViewsImmediately();
+}
+
+KVT::Common::KVTResultsView* RummyGameUIBridge::ShowResultsUI(bool /*newRecordAnimations*/,
+                                                              std::function<void()> onShown) {
+    // No framework results screen in this game: the caller's step goes on at once.
+    if (onShown) onShown();
+    return nullptr;
+}
+
+bool RummyGameUIBridge::IsResultsUIShowing() const {
+    return ui_.IsGameResultsShowing();
+}
+void RummyGameUIBridge::ShowPlayMenu(std::function<void()> onTweenIn) {
+    ui_.ShowPlayMenu(std::move(onTweenIn));
+}
+
+void RummyGameUIBridge::ShowWeeklyEventGameWonPopup(std::function<void()> onShown,
+                                                    std::function<void()> onClose) {
+    if (onShown) onShown();
+    if (onClose) onClose();
+}
+
+void RummyGameUIBridge::ShowNetworkNotAvailableMessageBox(std::function<void()> onDismiss) {
+    ui_.ShowNetworkNotAvailableMessageBox(std::move(onDismiss));
+}
+
+void RummyGameUIBridge::ShowDailyChallengeNetworkNotAvailableMessageBox(
+    std::function<void()> onNoDeal, std::function<void()> /*onDealRandom*/) {
+    ui_.ShowNetworkNotAvailableMessageBox(std::move(onNoDeal));
+}
+
+void RummyGameUIBridge::StartLoading(float showDelay, bool isAdPlacement, bool cancellable,
+                                     std::function<void()> onCancelled) {
+    if (const unsigned id =
+            ui_.StartLoading(std::move(onCancelled), showDelay, cancellable, isAdPlacement))
+        loadingOperations_.push_back(id);
+}
+
+void RummyGameUIBridge::StopLoading() {
+    for (unsigned id : loadingOperations_) ui_.StopLoading(id);
+    loadingOperations_.clear();
+}
+
+void RummyGameUIBridge::ShowDailyChallengeFutureDaysMessageBox(std::function<void()> onClassic,
+                                                               std::function<void()> /*onFuture*/) {
+    // Without daily challenges the only way on is a classic game.
+    if (onClassic) onClassic();
+}
+
+void RummyGameUIBridge::ShowMessageBox(KVT::Common::KVTMessageBoxConfig config) {
+    KVT::UI::KVTMessageBoxController* box = ui_.CreateMessageBox();
+    if (!box) return;
+    const auto text = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
+    if (!config.title.empty()) box->SetTitle(text(config.title));
+    if (!config.message.empty()) box->SetMainText(text(config.message));
+    if (!config.image.empty()) box->SetImage(config.image);
+    box->SetButton1(text(config.button1.text), std::move(config.button1.action),
+                    static_cast<Color>(config.button1.color));
+    if (config.button2Hidden)
+        box->SetButton2Active(false);
+    else
+        box->SetButton2(text(config.button2.text), std::move(config.button2.action),
+                        static_cast<Color>(config.button2.color));
+    if (!config.checkBoxText.empty())
+        box->SetCheckBox(text(config.checkBoxText), config.checkBoxChecked);
+    if (config.onDismissed)
+        box->SetOnDismissedCompleteAction(
+            [box, done = std::move(config.onDismissed)] { done(box->IsChecked()); });
+    if (config.popupName.empty())
+        ui_.ShowMessageBox(*box);
+    else
+        ui_.ShowMessageBox(*box, config.popupName);
+}
+
+void RummyGameUIBridge::DismissCurrentToast(bool animated) {
+    ui_.DismissCurrentToast(!animated);
+}
+
+void RummyGameUIBridge::DismissToasts(std::string_view toastType) {
+    static constexpr std::pair<std::string_view, ToastType> kNames[] = {
+        {"DailyChallenge", ToastType::DailyChallenge},
+        {"NewGoals", ToastType::NewGoals},
+        {"GoalProgress", ToastType::GoalProgress},
+        {"DealInfo", ToastType::DealInfo},
+        {"Achievements", ToastType::Achievements},
+        {"DailyStreakNoAdsToast", ToastType::DailyStreakNoAdsToast},
+    };
+    for (const auto& [name, type] : kNames)
+        if (name == toastType) ui_.DismissToastsOfType(type);
+}
+
+void RummyGameUIBridge::HidePlayfieldBannerAds(bool collapse) {
+    ui_.HidePlayfieldBannerAds(collapse);
+}
+
+bool RummyGameUIBridge::CanHideProgressionUIBetweenWinningSequences() const {
+    return ui_.CanHideProgressionUIBetweenWinningSequences();
+}
+
+float RummyGameUIBridge::GetQuickVictoryCardAnimationDelay() const {
+    return ui_.quickVictoryCardAnimationDelay;
+}
+void RummyGameUIBridge::SetTapToSkipVisibility(bool visible, bool forceTopLayer, float delay) {
+    ui_.SetTapToSkipVisibility(visible, forceTopLayer, delay);
+}
+
+void RummyGameUIBridge::HideProgressionView() {
+    ui_.HideProgressionUI({});
+}
+
+bool RummyGameUIBridge::ArePlayfieldBannerAdsEnabledForAnyLayout() const {
+    return ui_.ArePlayfieldBannerAdsEnabledForAnyLayout();
+}
+
+void RummyGameUIBridge::PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) {
+    if (ui_.inGameHeader) ui_.inGameHeader->PlayObjectiveIntroAnimation(reduceSpeedByPercentage);
+}
+
+void RummyGameUIBridge::PrepareForObjectiveIntroAnimation() {
+    if (ui_.inGameHeader) ui_.inGameHeader->PrepareForObjectiveIntroAnimation();
+}
+
+}  // namespace Rummy::UI

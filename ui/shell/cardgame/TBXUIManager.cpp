@@ -1,0 +1,219 @@
+#include "ui/shell/cardgame/TBXUIManager.h"
+
+#include "game/base/data/KVTDealBase.h"
+
+namespace TBX::UI {
+
+using KVT::UI::KVTToolbarButtons;
+using KVT::UI::KVTUIManagerServices;
+using Deal = KVT::Common::KVTDealBase;
+
+TBXUIManager::TBXUIManager(Engine::World& world, KVTUIManagerServices services,
+                           KVT::UI::KVTIShellWidgetFactory* widgetFactory)
+    : KVTUIManager(world, std::move(services), widgetFactory) {}
+
+TBXUIManager* TBXUIManager::TBXInstance() {
+    return dynamic_cast<TBXUIManager*>(KVTUIManager::instance());
+}
+
+void TBXUIManager::DoFirstUpdate() {
+    KVTUIManager::DoFirstUpdate();
+    InitSupportedOrientations();
+    InitToolbar();
+    // The settings button is the header's; the toolbar keeps More Games in its place.
+    if (toolBar) {
+        toolBar->HandleHandednessChanged(KVT::UI::KVTHandedness::Right);
+        toolBar->ShowToolbarButton(KVTToolbarButtons::MoreGames, true);
+    }
+    if (inGameHeader) {
+        inGameHeader->SetSettingsButtonCallback([this] { OnSettingButtonPressed(); });
+        inGameHeader->SetSettingsButtonVisible(true);
+    }
+    if (toolBar) {
+        toolBar->ShowToolbarButton(KVTToolbarButtons::Settings, false);
+        if (services().userHandedness) {
+            const auto hand = services().userHandedness();
+            toolBar->HandleHandednessChanged(hand);
+            if (inGameHeader) inGameHeader->HandleHandednessChanged(hand);
+        }
+    }
+}
+
+void TBXUIManager::CreateInGameHeader() {
+    KVTUIManager::CreateInGameHeader();
+    if (!inGameHeader) return;
+    inGameHeader->Init(currentLayout(), supportedLayouts());
+    inGameHeader->SetDealTypeButtonCallback([this] { OnMidGameScoreButtonPressed(); });
+    inGameHeader->SetDealTypeButtonVisible(true);
+    inGameHeader->SetScoreVisibility(false);
+    inGameHeader->SetMovesVisibility(false);
+    inGameHeader->SetTimeVisibility(false);
+    UpdateHeaderButtonForGameType();
+}
+
+void TBXUIManager::UpdateHeaderButtonForGameType() {
+    // Daily deals would open the daily-challenge calendar; this build has no
+    // daily challenges, so the button keeps the mid-game score action.
+}
+
+void TBXUIManager::InitToolbar() {
+    if (!toolBar) return;
+    toolBar->Init(currentLayout(), supportedLayouts());
+    ConfigureUndoToolbarButton();
+}
+
+void TBXUIManager::ConfigureUndoToolbarButton() {
+    if (ShouldShowUndoToolbarButtonAsLeagues())
+        SetUndoToolbarButtonAsLeagues();
+    else
+        SetUndoToolbarButtonAsUndo();
+}
+
+bool TBXUIManager::ShouldShowUndoToolbarButtonAsLeagues() const {
+    if (!KVTUIManagerServices::Ask(isLeaguesEnabled)) return false;
+    if (!CurrentDeal()) return true;
+    return KVTUIManagerServices::Ask(isCurrentDealLeaguesGame);
+}
+
+void TBXUIManager::SetUndoToolbarButtonAsLeagues() {
+    if (!toolBar) return;
+    toolBar->ShowToolbarButton(KVTToolbarButtons::Undo, true);
+    toolBar->SetInteractionWithToolbarButton(KVTToolbarButtons::Undo, true);
+    toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Undo,
+                                      [this] { KVTUIManagerServices::Run(openLeaguesHub); });
+    if (!toolbarButtonLeaguesSprite.empty())
+        toolBar->SetUndoButtonSprite(toolbarButtonLeaguesSprite);
+    toolBar->SetUndoButtonLabel(toolbarButtonCompetitiveGameKey);
+}
+
+void TBXUIManager::SetUndoToolbarButtonAsUndo() {
+    if (!toolBar) return;
+    toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Undo, [this] { OnUndoButtonPressed(); });
+    if (!toolbarButtonUndoSprite.empty()) toolBar->SetUndoButtonSprite(toolbarButtonUndoSprite);
+    toolBar->SetUndoButtonLabel("UNDO");
+}
+
+void TBXUIManager::UpdateToolbarUndoButtonInteractionForCurrentGameState() {
+    if (!toolBar) return;
+    const bool allow =
+        ShouldShowUndoToolbarButtonAsLeagues() || KVTUIManagerServices::Ask(isUndoAvailable);
+    toolBar->SetInteractionWithToolbarButton(KVTToolbarButtons::Undo, allow);
+}
+
+void TBXUIManager::ConfigureGoalToolbarButton() {
+    if (!toolBar) return;
+    const bool goalsVisible = KVTUIManagerServices::Ask(services().goalsVisibleToUser);
+    toolBar->ShowToolbarButton(KVTToolbarButtons::Help, !goalsVisible);
+    toolBar->ShowToolbarButton(KVTToolbarButtons::Goals, goalsVisible);
+    if (goalsVisible) {
+        const int amount = GetAmountShouldShowOnGoalsBadge();
+        if (amount > 0) toolBar->AttachBadgeToGoalsButton(amount);
+    }
+}
+
+void TBXUIManager::OnUndoButtonPressed() {
+    if (IsToolbarButtonsActive()) KVTUIManagerServices::Run(performUndo);
+}
+
+void TBXUIManager::OnSettingButtonPressed() {
+    if (!IsToolbarButtonsActive()) return;
+    ShowSettingsMenu();
+    LogEvent("SettingsEnter");
+}
+
+bool TBXUIManager::IsTutorialGameActive() const {
+    const Deal* deal = CurrentDeal();
+    return deal && deal->type == Deal::Type::Tutorial &&
+           KVTUIManagerServices::Ask(services().isGameInProgress);
+}
+
+void TBXUIManager::ShowDealBasedToolbarButtons() {
+    KVTUIManager::ShowDealBasedToolbarButtons();
+    ConfigureUndoToolbarButton();
+    ConfigureGoalToolbarButton();
+}
+
+void TBXUIManager::InitPlayMenu() {
+    if (playMenuFlow && !playMenu) playMenu = playMenuFlow->BuildPlayMenuController();
+    KVTUIManager::InitPlayMenu();
+}
+
+void TBXUIManager::ShowPlayMenu(std::function<void()> onTweenIn) {
+    if (!playMenu && playMenuFlow) InitPlayMenu();
+    if (playMenuFlow) playMenuFlow->ConfigurePlayMenuBeforeShowing();
+    KVTUIManager::ShowPlayMenu(std::move(onTweenIn));
+}
+
+bool TBXUIManager::ShouldDismissPlayMenuImmediately() const {
+    return playMenuFlow && playMenuFlow->ShouldDismissPlayMenuImmediately();
+}
+
+void TBXUIManager::LoadFirebaseRemoteCallback(bool isFirstRun) {
+    const bool previous =
+        isFirstRun ? defaultInAppPlayfieldBannersValue() : firebaseAppSupportsPlayfieldBanners;
+    const auto& remote = services().remoteBool;
+    firebaseAppSupportsPlayfieldBanners =
+        remote ? remote(KEY_FIREBASE_BANNERS_ALLOWED, defaultInAppPlayfieldBannersValue())
+               : defaultInAppPlayfieldBannersValue();
+    if (!isFirstRun && previous != firebaseAppSupportsPlayfieldBanners)
+        hasFirebasePlayfieldBannerValueRecentlyChanged = true;
+    firebaseAppUseOpaqueForPlayfieldBanner =
+        remote ? remote(KEY_FIREBASE_BANNERS_USE_OPAQUE, defaultInAppPlayfieldBannersOpaqueValue)
+               : defaultInAppPlayfieldBannersOpaqueValue;
+}
+
+bool TBXUIManager::PlayfieldBannerAdsAvailable() {
+    // Card games grant the banner space only when the client supports it
+    // (this game does not) and remote configuration allows it.
+    if (!clientAppSupportsPlayfieldBanners() || !KVTUIManager::PlayfieldBannerAdsAvailable())
+        return false;
+    if (!firebaseAppSupportsPlayfieldBanners) return false;
+    return isTablet() || isPortrait();
+}
+
+bool TBXUIManager::HeaderPlayfieldBannerAdEnabled() {
+    return PlayfieldBannerAdsAvailable() && KVTUIManager::HeaderPlayfieldBannerAdEnabled();
+}
+
+void TBXUIManager::HidePlayfieldBannerAds(bool collapseSpace) {
+    KVTUIManager::HidePlayfieldBannerAds(collapseSpace ? !PlayfieldBannerAdsAvailable() : false);
+}
+
+bool TBXUIManager::CurrentGameStateAllowsPlayfieldBannerAds() {
+    return KVTUIManager::CurrentGameStateAllowsPlayfieldBannerAds() && bannerAdService &&
+           bannerAdService->AreBannerAdsEnabled();
+}
+
+bool TBXUIManager::CanHideProgressionUIBetweenWinningSequences() const {
+    const Deal* deal = CurrentDeal();
+    if (deal && deal->type == Deal::Type::Daily) return true;
+    return KVTUIManager::CanHideProgressionUIBetweenWinningSequences();
+}
+
+int TBXUIManager::GetAmountShouldShowOnGoalsBadge() const {
+    int amount = KVTUIManager::GetAmountShouldShowOnGoalsBadge();
+    if (unclaimedAchievementCount &&
+        !IsToastOfTypeInToastQueue(KVT::UI::KVTToastManager::ToastType::Achievements))
+        amount += unclaimedAchievementCount();
+    return amount;
+}
+
+void TBXUIManager::OnResetStatistics() {
+    KVT::UI::KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) return;
+    using Color = KVT::UI::KVTMessageBoxController::ButtonColor;
+    box->SetTitle(Text("RESET"));
+    box->SetMainText(Text("RESET_WARNING"));
+    box->SetImage("Message Box Images/Img_Popup_Icon_MessageBox_Warning_");
+    box->SetButton1(
+        Text("YES"),
+        [this] {
+            KVTUIManagerServices::Run(resetStatistics);
+            LogEvent("PlayerResetStats");
+        },
+        Color::Red);
+    box->SetButton2(Text("NO"), nullptr, Color::Blue);
+    ShowMessageBox(*box);
+}
+
+}  // namespace TBX::UI

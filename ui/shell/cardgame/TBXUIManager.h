@@ -1,0 +1,85 @@
+#pragma once
+// The card-game layer of the UI manager: the toolbar's Undo button that
+// doubles as the leagues entry, Goals or Help, the header's deal-type and
+// settings buttons, the play menu through the game's play-menu flow, the
+// remote switch of playfield banners and the goals badge count.
+#include <string>
+
+#include "ui/shell/manager/KVTUIManager.h"
+#include "ui/shell/widgets/interfaces/KVTIPlayMenuFlow.h"
+
+namespace TBX::UI {
+
+class TBXUIManager : public KVT::UI::KVTUIManager {
+public:
+    static constexpr const char* KEY_FIREBASE_BANNERS_ALLOWED = "playfield_banner_enabled";
+    static constexpr const char* KEY_FIREBASE_BANNERS_USE_OPAQUE = "playfield_banner_use_opaque";
+
+    // The UI manager singleton when it is a card-game manager, else none.
+    static TBXUIManager* TBXInstance();
+
+    // The game's side of the play menu; none leaves the play menu out.
+    KVT::UI::KVTIPlayMenuFlow* playMenuFlow = nullptr;
+    // Icons of the Undo button in its two forms (resource paths) and the
+    // label key of the leagues form.
+    std::string toolbarButtonLeaguesSprite;
+    std::string toolbarButtonUndoSprite;
+    std::string toolbarButtonCompetitiveGameKey = "COMPETITIVE_GAME";
+    bool defaultInAppPlayfieldBannersOpaqueValue = false;
+    // The card-game services: leagues, undo and statistics.
+    std::function<bool()> isLeaguesEnabled;
+    std::function<bool()> isCurrentDealLeaguesGame;
+    std::function<void()> openLeaguesHub;
+    std::function<void()> performUndo;
+    std::function<bool()> isUndoAvailable;
+    std::function<void()> resetStatistics;
+    std::function<int()> unclaimedAchievementCount;
+
+    void DoFirstUpdate() override;
+    virtual void InitSupportedOrientations() = 0;
+    virtual void OnMidGameScoreButtonPressed() = 0;
+    virtual void InitToolbar();
+    virtual void UpdateToolbarUndoButtonInteractionForCurrentGameState();
+    virtual void ConfigureGoalToolbarButton();
+    virtual void ConfigureUndoToolbarButton();
+    virtual bool ShouldShowUndoToolbarButtonAsLeagues() const;
+    virtual void OnUndoButtonPressed();
+    virtual bool IsToolbarButtonsActive() const = 0;
+    virtual bool IsGameResultsShowing() const = 0;
+    virtual bool IsTutorialGameActive() const;
+    virtual void ShowSettingsMenu() = 0;
+    virtual bool clientAppSupportsPlayfieldBanners() const { return false; }
+    virtual bool defaultInAppPlayfieldBannersValue() const { return false; }
+
+    void ShowDealBasedToolbarButtons() override;
+    void InitPlayMenu() override;
+    void ShowPlayMenu(std::function<void()> onTweenIn) override;
+    bool ShouldDismissPlayMenuImmediately() const override;
+    bool PlayfieldBannerAdsAvailable() override;
+    bool HeaderPlayfieldBannerAdEnabled() override;
+    void HidePlayfieldBannerAds(bool collapseSpace) override;
+    bool CurrentGameStateAllowsPlayfieldBannerAds() override;
+    bool CanHideProgressionUIBetweenWinningSequences() const override;
+    int GetAmountShouldShowOnGoalsBadge() const override;
+
+    void LoadFirebaseRemoteCallback(bool isFirstRun);
+    bool useOpaqueImageForPlayfieldBanners() const {
+        return firebaseAppUseOpaqueForPlayfieldBanner;
+    }
+    void SetUndoToolbarButtonAsLeagues();
+    void SetUndoToolbarButtonAsUndo();
+    void UpdateHeaderButtonForGameType();
+    void OnResetStatistics();
+
+protected:
+    TBXUIManager(Engine::World& world, KVT::UI::KVTUIManagerServices services,
+                 KVT::UI::KVTIShellWidgetFactory* widgetFactory);
+    void CreateInGameHeader() override;
+    virtual void OnSettingButtonPressed();
+
+    bool hasFirebasePlayfieldBannerValueRecentlyChanged = false;
+    bool firebaseAppSupportsPlayfieldBanners = false;
+    bool firebaseAppUseOpaqueForPlayfieldBanner = false;
+};
+
+}  // namespace TBX::UI

@@ -1,0 +1,166 @@
+// The sign-in and sign-out prompts of cloud save, the account switch and the
+// gender picker of the progression titles.
+#include <charconv>
+
+#include "ui/controls/popups/KVTGenderPickerController.h"
+#include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace KVT::UI {
+
+namespace {
+using Color = KVTMessageBoxController::ButtonColor;
+
+// The Apple sign-in reports a cancellation as the code 1001 before the first space.
+bool IsAppleCancellation(const std::string& reason) {
+    const auto space = reason.find(' ');
+    if (space == std::string::npos) return false;
+    int code = 0;
+    const auto [end, ec] = std::from_chars(reason.data(), reason.data() + space, code);
+    return ec == std::errc() && end == reason.data() + space && code == 1001;
+}
+}  // namespace
+
+void KVTUIManager::AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onComplete) {
+    if (!accountSignIn) return;
+    accountSignIn->AttemptPlatformLogin(
+        false,
+        [this, onComplete](bool success, const std::string& reason, float time) {
+            if (success)
+                ShowSignInSuccessMessage(Text("CLOUD_SAVE_SUCCESS_BODY"));
+            else if (reason.find("GetCredentialCancellationException") == std::string::npos)
+                ShowSignInFailureMessage({});
+            if (onComplete) onComplete(success, reason, time);
+        },
+        [this](std::function<void(bool)> done) { PromptForAccountSwitch(std::move(done)); });
+}
+
+void KVTUIManager::AttemptToSignInToAppleAuth(KVTIAccountSignIn::Result onComplete) {
+    if (!accountSignIn) return;
+    accountSignIn->AttemptAppleLogin(
+        [this, onComplete](bool success, const std::string& reason, float time) {
+            if (success) {
+                ShowSignInSuccessMessage(Text("CLOUD_SAVE_SUCCESS_BODY"));
+            } else if (!IsAppleCancellation(reason)) {
+                const bool enterprise = accountSignIn && accountSignIn->IsEnterpriseIPhoneInstall();
+                ShowSignInFailureMessage(
+                    enterprise ? Text("CLOUD_SAVE_SIGN_IN_FAILED_MESSAGE_IOS_ENTERPRISE")
+                               : std::string());
+            }
+            if (onComplete) onComplete(success, reason, time);
+        },
+        [this](std::function<void(bool)> done) { PromptForAccountSwitch(std::move(done)); });
+}
+
+void KVTUIManager::AttemptToSignOutOfGoogleAuth(std::function<void()> onSignedOut) {
+    ShowSignOutConfirmation(TextFormat("CLOUD_SAVE_CONFIRMATION_BODY", Text("GOOGLE")),
+                            [this, onSignedOut] {
+                                // Progress is written before the account is unlinked.
+                                KVTUIManagerServices::Run(services().saveAllForAccountSwitch);
+                                if (accountSignIn) accountSignIn->LogOutPlatform(true);
+                                ShowSignOutSuccessMessage(onSignedOut);
+                            });
+}
+
+void KVTUIManager::AttemptToSignOutOfAppleAuth(std::function<void()> onSignedOut) {
+    ShowSignOutConfirmation(TextFormat("CLOUD_SAVE_CONFIRMATION_BODY", Text("APPLE")),
+                            [this, onSignedOut] {
+                                KVTUIManagerServices::Run(services().saveAllForAccountSwitch);
+                                if (accountSignIn) accountSignIn->LogOutApple(true);
+                                ShowSignOutSuccessMessage(onSignedOut);
+                            });
+}
+
+void KVTUIManager::ShowSignOutConfirmation(const std::string& mainText,
+                                           std::function<void()> onConfirmed) {
+    KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) return;
+    box->SetTitle(Text("CLOUD_SAVE_CONFIRMATION_TITLE"));
+    box->SetMainText(mainText);
+    box->SetImage("Message Box Images/img_messagebox_caution");
+    box->SetButton1(Text("CLOSE"), "SaveLoadSignOutConfirmation", "Close", nullptr, Color::Grey);
+    box->SetButton2(Text("CLOUD_SAVE_SIGN_OUT"), "SaveLoadSignOutConfirmation", "SignOut",
+                    std::move(onConfirmed), Color::Blue);
+    ShowMessageBox(*box, "SaveLoadSignOutConfirmation");
+}
+
+void KVTUIManager::ShowSignInSuccessMessage(const std::string& mainText) {
+    KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) return;
+    box->SetTitle(Text("CLOUD_SAVE_SUCCESS_TITLE"));
+    box->SetMainText(mainText);
+    box->SetImage("Message Box Images/img_messagebox_success");
+    box->SetButton1(Text("CONTINUE"), "CloudSaveSignInSuccess", "Continue", nullptr, Color::Blue);
+    box->SetButton2Active(false);
+    ShowMessageBox(*box, "CloudSaveSignInSuccess");
+}
+
+void KVTUIManager::ShowSignInFailureMessage(const std::string& mainTextOverride) {
+    KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) return;
+    box->SetTitle(Text("CLOUD_SAVE_FAILURE_TITLE"));
+    box->SetMainText(mainTextOverride.empty() ? Text("CLOUD_SAVE_FAILURE_BODY") : mainTextOverride);
+    box->SetImage("Message Box Images/img_messagebox_error");
+    box->SetButton1(Text("CONTINUE"), "CloudSaveSignInFail", "Continue", nullptr, Color::Blue);
+    box->SetButton2Active(false);
+    ShowMessageBox(*box, "CloudSaveSignInFail");
+}
+
+void KVTUIManager::ShowSignOutSuccessMessage(std::function<void()> onSignOutSuccess) {
+    KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) return;
+    box->SetTitle(Text("CLOUD_SAVE_SUCCESS_TITLE"));
+    box->SetMainText(Text("CLOUD_SAVE_COMPLETION_BODY"));
+    box->SetImage("Message Box Images/img_messagebox_success");
+    box->SetButton1(Text("CONTINUE"), "CloudSaveSignOutSuccess", "Continue",
+                    std::move(onSignOutSuccess), Color::Blue);
+    box->SetButton2Active(false);
+    ShowMessageBox(*box, "CloudSaveSignOutSuccess");
+}
+
+void KVTUIManager::PromptForAccountSwitch(std::function<void(bool)> onComplete) {
+    KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) {
+        if (onComplete) onComplete(false);
+        return;
+    }
+    box->SetTitle(Text("CLOUD_SAVE_SWITCH_ACCOUNTS_TITLE"));
+    box->SetMainText(Text("CLOUD_SAVE_SWITCH_ACCOUNTS_BODY"));
+    box->SetImage("Message Box Images/img_messagebox_caution");
+    box->SetButton1(
+        Text("CANCEL"),
+        [onComplete] {
+            if (onComplete) onComplete(false);
+        },
+        Color::Blue);
+    box->SetButton2(
+        Text("CLOUD_SAVE_SWITCH_ACCOUNTS_CONTINUE_BUTTON_TEXT"),
+        [this, onComplete] {
+            if (accountSignIn)
+                accountSignIn->SetAccountSwitchStartTime(clockSeconds ? clockSeconds() : 0.0);
+            if (onComplete) onComplete(true);
+        },
+        Color::Green);
+    // Asked in the middle of a sign-in: play is not paused for it.
+    ShowView(box, nullptr, {}, true, true, false);
+}
+
+void KVTUIManager::ShowGenderPickerDialog(std::function<void()> doneCallback) {
+    auto* picker = InstantiateEntry<KVTGenderPickerController>("genderPickerPath");
+    if (!picker) {
+        if (doneCallback) doneCallback();
+        return;
+    }
+    picker->SetGenderPickedCallback([this, picker, doneCallback](KVTGender gender) {
+        const bool male = gender == KVTGender::Male;
+        if (playAudioHook)
+            playAudioHook(male ? "progressionGenderMalePicked" : "progressionGenderFemalePicked");
+        LogEvent(male ? "TitleKing" : "TitleQueen");
+        if (services().setTitleGender) services().setTitleGender(static_cast<int>(gender));
+        DismissView(picker, nullptr, {}, true, true, true);
+        if (doneCallback) doneCallback();
+    });
+    ShowView(picker, nullptr, {}, true, true, false);
+}
+
+}  // namespace KVT::UI

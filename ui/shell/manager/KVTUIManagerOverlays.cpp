@@ -1,0 +1,89 @@
+// The tap-to-skip overlay of the winning sequences, the goals tutorials and
+// the replay controls' hand-back of the HUD.
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "ui/controls/popups/KVTPaginatedPopupController.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace KVT::UI {
+
+void KVTUIManager::SetTapToSkipVisibility(bool visibility, bool forceTopLayer, float delayStart) {
+    if (visibility && !KVTUIManagerServices::Ask(services().isWinningSequenceRunning)) return;
+    if (delaytapToSkipStartTimer) {
+        delaytapToSkipStartTimer->Remove(false, false);
+        delaytapToSkipStartTimer.reset();
+    }
+    if (visibility && !tapToSkipClone) {
+        const std::string& path = prefabDefs().Path("tapToSkipUIPath");
+        auto overlayTemplate =
+            path.empty() ? nullptr : World().GetResources().Load<Engine::ObjectTemplate>(path);
+        Engine::Object* root = uiRoot ? &uiRoot->GetObject() : nullptr;
+        if (path.empty()) LogUnsetEntryOnce("tapToSkipUIPath");
+        if (overlayTemplate && root) {
+            tapToSkipClone = World().Instantiate(*overlayTemplate, root);
+            if (auto* o = tapToSkipClone.Get(); o && delayStart > 0.0f) o->SetActive(false);
+        }
+    }
+    if (!tapToSkipClone) return;
+    auto apply = [this, visibility, forceTopLayer] {
+        delaytapToSkipStartTimer.reset();
+        Engine::Object* overlay = tapToSkipClone.Get();
+        if (!overlay) return;
+        overlay->SetActive(visibility);
+        if (!visibility) return;
+        if (isPortrait() || forceTopLayer) overlay->SetAsLastSibling();
+        if (tapToSkipUITimerSafeHideDelay > 0.0f) {
+            if (tapToSkipUITimer) tapToSkipUITimer->Remove(false, false);
+            // A safety net: the overlay never outlives a sequence that forgot to hide it.
+            tapToSkipUITimer =
+                std::make_shared<KVTGenericTweener>(tapToSkipUITimerSafeHideDelay, [this] {
+                    tapToSkipUITimer.reset();
+                    if (auto* o = tapToSkipClone.Get()) o->SetActive(false);
+                });
+            tapToSkipUITimer->Start();
+        }
+    };
+    if (delayStart <= 0.0f) {
+        apply();
+        return;
+    }
+    delaytapToSkipStartTimer = std::make_shared<KVTGenericTweener>(delayStart, apply);
+    delaytapToSkipStartTimer->Start();
+}
+
+bool KVTUIManager::IsTapToSkipOverlayShowing() const {
+    const Engine::Object* overlay = tapToSkipClone.Get();
+    return overlay && overlay->IsActiveSelf();
+}
+
+void KVTUIManager::ShowGoalsTutorialPopup(std::function<void()> onDonePressed) {
+    ShowTutorialPopup("goalsTutorialPopupPath", "daily_goals_info_panel", std::move(onDonePressed));
+}
+
+void KVTUIManager::ShowGoalsAchievementsTutorialPopup(std::function<void()> onDonePressed) {
+    ShowTutorialPopup("goalsAchievementsTutorialPopupPath", "achievement_info_panel",
+                      std::move(onDonePressed));
+}
+
+void KVTUIManager::ShowTutorialPopup(std::string_view entry, std::string_view popupName,
+                                     std::function<void()> onDonePressed) {
+    if (!prefabDefs().IsSet(entry)) return;
+    PauseGameplayTimer();
+    auto* popup = InstantiateEntry<KVTPaginatedPopupController>(entry);
+    if (!popup) return;
+    popup->SetOnCloseButtonPressed([this, popup, done = std::move(onDonePressed)] {
+        DismissView(popup, nullptr, {}, true, true, true);
+        if (done) done();
+    });
+    LogEvent("PopupShown", {{"parameter_popup_name", std::string(popupName)}});
+    ShowView(popup, nullptr, {}, true, true, false);
+}
+
+void KVTUIManager::HideReplayControls() {
+    // Replay controls are not part of this build; the HUD comes back either way.
+    ShowHUD(true);
+    ResetHUDHeaderValues();
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,151 @@
+#pragma once
+// The game's UI manager, the one that is instantiated: the Rummy screen
+// directory, the wiring of every toolbar button, the HUD around the table,
+// the round and game results, the settings menu as seen from Rummy, the
+// help views and the Rummy prompts, and the card action buttons it updates.
+//
+// Index: RummyUIManager.cpp (creation, updates, resize, toolbar, HUD),
+// RummyUIManagerScreens.cpp (results, settings, prompts, help views).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/shell/bridges/KVTTableUIFacts.h"
+#include "ui/shell/cardgame/TBXUIManager.h"
+#include "ui/shell/directory/RummyLazyLoadingDefinitions.h"
+#include "ui/shell/rummy/RummyIGameResultsView.h"
+#include "ui/shell/rummy/RummyIRoundResultsView.h"
+#include "ui/shell/rummy/RummyUIManagerServices.h"
+#include "ui/shell/widgets/interfaces/RummyICardActionButtons.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace Rummy::Controller {
+class RummyHUDManager;
+}
+
+namespace KVT::UI {
+class KVTPaginatedPopupController;
+}
+
+namespace KVT::UI {
+class KVTTableUIBridge;
+}
+
+namespace Rummy::UI {
+
+class RummyGameUIBridge;
+
+// Registers itself with the table and the game logic (their UI manager
+// interfaces) through two bridges it owns.
+class RummyUIManager : public TBX::UI::TBXUIManager, public KVT::UI::KVTTableUIFacts {
+public:
+    enum class InfoPanelOpenLocation { FTUE = 0, SETTINGS_MENU = 1, INFO_TOOLBAR = 2 };
+    // Delay of the last-card effect's replay after a resize, in seconds.
+    static constexpr float LAST_CARD_EFFECT_RESIZE_DELAY = 0.1f;
+
+    RummyUIManager(Engine::World& world, RummyLazyLoadingDefinitions directory,
+                   KVT::UI::KVTUIManagerServices services, RummyUIManagerServices rummyServices,
+                   KVT::UI::KVTIShellWidgetFactory* widgetFactory);
+    ~RummyUIManager() override;
+
+    static RummyUIManager* gameInstance() { return s_gameInstance; }
+
+    const KVT::UI::KVTLazyLoadingDefinitions& prefabDefs() const override { return trnPrefabDefs; }
+    const RummyLazyLoadingDefinitions& rummyPrefabDefs() const { return trnPrefabDefs; }
+    RummyUIManagerServices& rummyServices() { return rummy_; }
+
+    void DoFirstUpdate() override;
+    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
+    void HandleScreenResize() override;
+    bool UseNewNicknameUI() const override { return true; }
+    bool useTrueBannerSizeForHeaderHeight() const override { return true; }
+
+    // Toolbar.
+    void InitSupportedOrientations() override;
+    void InitToolbar() override;
+    bool IsToolbarButtonsActive() const override;
+    void OnMoreGamesButtonPressed();
+    void OnHelpButtonPressed();
+    void OnPlayButtonPressed();
+    void OnHintButtonPressed();
+    virtual void OnGoalsButtonPressed();
+    void OnSettingButtonPressed() override;
+    void OnMidGameScoreButtonPressed() override;
+
+    // HUD and the table around it.
+    void ShowHUD(bool show) override;
+    void ResetHUDHeaderValues() override;
+    void HandleUIForNewRound(bool includeAvatars);
+    void SetUIVisibilityForBeginningOfRound(bool includeAvatars);
+
+    // Results.
+    bool IsGameResultsShowing() const override;
+    void ShowRoundResults(bool animate);
+    void ShowResultsMenu(bool isEndGameFlow, bool isShownAtLaunch);
+    void DismissResultsMenu(bool animate);
+
+    // Settings menu, prompts and help views.
+    void ShowSettingsMenu() override;
+    void ShowWarningBeforeAction(const std::string& titleKey, const std::string& textKey,
+                                 std::function<void()> argListenToWarning,
+                                 std::function<void()> argDoTheGameMove);
+    void ShowAutomaticSortingMessageBox();
+    bool CanShowAutomaticSortingPrompt() const;
+    void ShowEmojiStylePopup();
+    KVT::UI::KVTPaginatedPopupController* ShowMultiPageView(int startPage, bool keepOpenUntilEnd,
+                                                            std::string_view entry,
+                                                            InfoPanelOpenLocation openedLocation);
+    KVT::UI::KVTPaginatedPopupController* ShowInfoView(InfoPanelOpenLocation openedLocation);
+    KVT::UI::KVTPaginatedPopupController* ShowTutorialView(int startPage, bool keepOpenUntilEnd,
+                                                           bool worldCup = false);
+    bool IsTutorialViewShowing() const;
+    void DismissTutorialView();
+
+    // Scene references and values (set by the app).
+    Rummy::Controller::RummyHUDManager* playerHUDs = nullptr;
+    RummyIRoundResultsView* roundResults = nullptr;
+    RummyICardActionButtons* cardActionButtons = nullptr;
+    Engine::Object* cardButtonsContainer = nullptr;
+    Engine::Object* decksBackground = nullptr;
+    std::string rummyPlayButtonSprite;
+    bool settingsMenuShownFromAutomaticSortingPrompt = false;
+
+    // The table's facts (RummyUIManagerTable.cpp).
+    bool TableIsTablet() const override;
+    bool TableIsLandscape() const override;
+    void TableLayoutFields(int& device, int& orientation, int& aspectRatio,
+                           int& platform) const override;
+    Engine::Vector2 TableCanvasSize() const override;
+    Engine::Vector2 TableCanvasSizeForOrientation(bool portrait) const override;
+    float TableHeaderButtonWidth() const override;
+    float TableTopPanelSize() const override;
+    float TableLeftPanelSize() const override;
+    float TableRightPanelSize() const override;
+    float TableBottomBarHeight() const override;
+    bool TableIsScreenPointBlockedByUI(Engine::Vector2 screenPoint) const override;
+    bool TableIsObjectiveHeaderAnimationPlaying() const override;
+    bool TableUseQuickVictoryAnimation() const override;
+    const std::string& TableBackgroundFadeMaterialPath() const override;
+    Engine::Object* TableUIRoot() const override;
+    Engine::Camera* TableUICamera() const override;
+    Engine::Rect TableUIRootWorldRect() const override;
+    Engine::Rect TableUIRootScreenRect() const override;
+    // The camera that draws the UI (none: the overlay).
+    Engine::Camera* uiCamera = nullptr;
+
+private:
+    std::unique_ptr<KVT::UI::KVTTableUIBridge> tableBridge_;
+    std::unique_ptr<RummyGameUIBridge> gameBridge_;
+    RummyLazyLoadingDefinitions trnPrefabDefs;
+    RummyUIManagerServices rummy_;
+    RummyIGameResultsView* gameResults = nullptr;
+    bool isShowingGameResultsController = false;
+    KVT::UI::KVTIPresentableUIView* settingsMenu = nullptr;
+    KVT::UI::KVTTweenerPtr lastCardEffectReplay;
+    static inline RummyUIManager* s_gameInstance = nullptr;
+};
+
+}  // namespace Rummy::UI

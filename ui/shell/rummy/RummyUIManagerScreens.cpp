@@ -1,0 +1,197 @@
+// The Rummy results screens, the settings menu, the Rummy prompts and the
+// help views.
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "ui/controls/popups/KVTPaginatedPopupController.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/shell/manager/KVTIProgressionView.h"
+#include "ui/shell/rummy/RummyHUDCalls.h"
+#include "ui/shell/rummy/RummyIMidGameScorePopup.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+
+namespace Rummy::UI {
+
+using KVT::UI::KVTToolbarButtons;
+using KVT::UI::KVTUIManagerServices;
+using Color = KVT::UI::KVTMessageBoxController::ButtonColor;
+
+bool RummyUIManager::IsGameResultsShowing() const {
+    return isShowingGameResultsController && gameResults && gameResults->IsShowing();
+}
+
+void RummyUIManager::ShowRoundResults(bool animate) {
+    const int round = rummy_.currentRoundNumber ? rummy_.currentRoundNumber() : 0;
+    if (round > 0 && roundResults) {
+        ShowView(roundResults, nullptr, {}, false, true, false);
+        if (animate) roundResults->StartRoundResultsAnimation();
+        if (inGameHeader) inGameHeader->SetDealTypeButtonInteraction(false);
+    }
+    if (playerHUDs) HUDCalls::HideAll(*playerHUDs);
+}
+
+void RummyUIManager::ShowResultsMenu(bool isEndGameFlow, bool isShownAtLaunch) {
+    if (IsGameResultsShowing()) return;
+    ShowProgressionUI(true, {});
+    gameResults = InstantiateEntry<RummyIGameResultsView>("gameResultsPopupPath");
+    if (!gameResults) return;
+    gameResults->SetDimmer(sharedBackgroundDimmer.Get(), true);
+    gameResults->SetDisplayContext(isEndGameFlow, isShownAtLaunch);
+    if (isEndGameFlow && !isShownAtLaunch)
+        gameResults->SetPodiumAnimationCompleteAction(rummy_.attemptShowAfterGamePrompts);
+    else
+        gameResults->SetPodiumAnimationCompleteAction({});
+    isShowingGameResultsController = true;
+    ShowView(gameResults, nullptr, {}, true, true, false);
+    if (progressionBarController) progressionBarController->BringToFront();
+}
+
+void RummyUIManager::DismissResultsMenu(bool animate) {
+    const bool completed = KVTUIManagerServices::Ask(rummy_.isGameCompleted);
+    if (KVTUIManagerServices::Ask(rummy_.isGameForfeited)) {
+        if (roundResults) DismissView(roundResults, nullptr, {}, animate, true, true);
+        if (inGameHeader) inGameHeader->SetDealTypeButtonInteraction(false);
+    } else if (!completed) {
+        if (roundResults) DismissView(roundResults, nullptr, {}, animate, true, true);
+        if (inGameHeader) inGameHeader->SetDealTypeButtonInteraction(true);
+    } else if (gameResults && IsGameResultsShowing()) {
+        gameResults->Dismiss(animate);
+    }
+    for (auto b : {KVTToolbarButtons::Settings, KVTToolbarButtons::MoreGames,
+                   KVTToolbarButtons::Play, KVTToolbarButtons::Goals, KVTToolbarButtons::Help})
+        SetToolBarButtonInteraction(b, true);
+    SetToolbarShowing(true, {});
+    ShowHUD(true);
+}
+
+void RummyUIManager::OnMidGameScoreButtonPressed() {
+    if (!IsToolbarButtonsActive()) return;
+    if (KVTUIManagerServices::Ask(rummy_.isGameCompleted)) {
+        ShowResultsMenu(false, false);
+        if (gameResults && IsGameResultsShowing()) gameResults->TurnPageLeft(false);
+    } else if (auto* popup = InstantiateEntry<RummyIMidGameScorePopup>("midGameScorePopupPath")) {
+        const int round = rummy_.currentRoundNumber ? rummy_.currentRoundNumber() : 0;
+        std::vector<RummyPlayerScoreRow> players;
+        if (rummy_.playerTotals) players = rummy_.playerTotals();
+        std::stable_sort(players.begin(), players.end(),
+                         [](const auto& a, const auto& b) { return a.totalScore > b.totalScore; });
+        popup->Configure(std::max(1, round), rummy_.scoreToEndGame ? rummy_.scoreToEndGame() : 0,
+                         players);
+        ShowView(popup, nullptr, {}, true, true, false);
+    }
+    LogEvent("GameScoreView");
+}
+
+void RummyUIManager::ShowSettingsMenu() {
+    if (!settingsMenu && rummy_.preCacheSettingsMenu) settingsMenu = rummy_.preCacheSettingsMenu();
+    KVTUIManagerServices::Run(rummy_.updateSettingsMenu);
+    if (settingsMenu) {
+        if (auto* c = dynamic_cast<Engine::Component*>(settingsMenu))
+            c->GetObject().SetAsLastSibling();
+        ShowView(settingsMenu, nullptr, {}, true, true, false);
+    }
+    // The scroll to the sorting entry needs the list screen's entries; the
+    // flag is spent either way so a later opening does not scroll.
+    settingsMenuShownFromAutomaticSortingPrompt = false;
+    StopPlayButtonGlow();
+    PauseGameplayTimer();
+}
+
+void RummyUIManager::ShowWarningBeforeAction(const std::string& titleKey,
+                                             const std::string& textKey,
+                                             std::function<void()> argListenToWarning,
+                                             std::function<void()> argDoTheGameMove) {
+    if (rummy_.warningMessagesEnabled && !rummy_.warningMessagesEnabled()) {
+        if (argDoTheGameMove) argDoTheGameMove();
+        return;
+    }
+    KVT::UI::KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) return;
+    box->SetTitle(Text(titleKey));
+    box->SetMainText(Text(textKey));
+    box->SetImage("Message Box Images/Img_Popup_Icon_MessageBox_DiscardWarning");
+    box->SetButton1(Text("DISCARD_WARNING_NO_BUTTON"), std::move(argListenToWarning), Color::Grey);
+    box->SetButton2(Text("DISCARD_WARNING_YES_BUTTON"), std::move(argDoTheGameMove), Color::Blue);
+    ShowMessageBoxWithoutDefaultAudio(*box);
+    KVTUIManagerServices::Run(rummy_.playMeldBreakWarningSound);
+}
+
+void RummyUIManager::ShowAutomaticSortingMessageBox() {
+    KVT::UI::KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) return;
+    box->SetTitle(Text("AUTO_SORT_PROMPT_TITLE"));
+    box->SetMainText(Text("AUTO_SORT_PROMPT_BODY"));
+    box->SetImage("Message Box Images/img_messagebox_manual_sort");
+    box->SetButton1(Text("CLOSE"), nullptr, Color::Grey);
+    box->SetButton2(
+        Text("SETTINGS"),
+        [this] {
+            settingsMenuShownFromAutomaticSortingPrompt = true;
+            ShowSettingsMenu();
+        },
+        Color::Blue);
+    KVTUIManagerServices::Run(rummy_.markAutomaticSortingPromptSeen);
+    ShowMessageBox(*box);
+}
+
+bool RummyUIManager::CanShowAutomaticSortingPrompt() const {
+    if (KVTUIManagerServices::Ask(rummy_.hasSeenAutomaticSortingPromptOrChangedSetting))
+        return false;
+    const int level = rummy_.playerLevel ? rummy_.playerLevel() : 0;
+    const int invalid = rummy_.invalidMovesThisTurn ? rummy_.invalidMovesThisTurn() : 0;
+    return level > 29 || invalid > 2;
+}
+
+void RummyUIManager::ShowEmojiStylePopup() {
+    KVT::UI::KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) return;
+    box->SetTitle(Text("EMOJI_STYLE_PROMPT_TITLE"));
+    box->SetMainText(Text("EMOJI_STYLE_PROMPT_BODY"));
+    box->SetImage("Message Box Images/img_messagebox_new_emote_art_style");
+    box->SetButton1(Text("CLOSE"), nullptr, Color::Grey);
+    box->SetButton2(Text("GENERAL_TRY_IT_NOW"), rummy_.reloadAvatarAssets, Color::Blue);
+    ShowMessageBox(*box);
+}
+
+KVT::UI::KVTPaginatedPopupController* RummyUIManager::ShowMultiPageView(
+    int startPage, bool /*keepOpenUntilEnd*/, std::string_view entry,
+    InfoPanelOpenLocation openedLocation) {
+    auto* view = InstantiateEntry<KVT::UI::KVTPaginatedPopupController>(entry);
+    if (!view) return nullptr;
+    view->ShowPage(startPage);
+    view->SetOnCloseButtonPressed([this, view, openedLocation] {
+        KVTUIManagerServices::Run(rummy_.playButtonTapSound);
+        static constexpr const char* kEvents[] = {
+            "HowToPlayShownFromFTUE", "HowToPlayShownFromSetting", "HowToPlayShownFromToolbar"};
+        LogEvent(kEvents[static_cast<int>(openedLocation)],
+                 {{"parameter_info_pages_view", std::to_string(view->GetCurrentPageIndex() + 1)}});
+        DismissView(view, nullptr, {}, true, true, true);
+    });
+    ShowView(view, nullptr, {}, true, true, false);
+    PauseGameplayTimer();
+    return view;
+}
+
+KVT::UI::KVTPaginatedPopupController* RummyUIManager::ShowInfoView(
+    InfoPanelOpenLocation openedLocation) {
+    return ShowMultiPageView(0, false, "infoViewPath", openedLocation);
+}
+
+KVT::UI::KVTPaginatedPopupController* RummyUIManager::ShowTutorialView(int startPage,
+                                                                       bool keepOpenUntilEnd,
+                                                                       bool worldCup) {
+    return ShowMultiPageView(startPage, keepOpenUntilEnd,
+                             worldCup ? "worldCupTutorialViewPath" : "tutorialViewPath",
+                             InfoPanelOpenLocation::FTUE);
+}
+
+bool RummyUIManager::IsTutorialViewShowing() const {
+    return dynamic_cast<KVT::UI::KVTPaginatedPopupController*>(GetTopDisplayedView()) != nullptr;
+}
+
+void RummyUIManager::DismissTutorialView() {
+    if (auto* help = dynamic_cast<KVT::UI::KVTPaginatedPopupController*>(GetTopDisplayedView()))
+        help->OnCloseButtonPressed();
+}
+
+}  // namespace Rummy::UI

@@ -1,0 +1,54 @@
+#pragma once
+// What the Rummy UI manager reads and asks of the Rummy game above the
+// framework services: the state that gates the toolbar, the round and game
+// state of the results flow, hints, the player's settings and the menus the
+// game manager builds. Every member is optional.
+#include <functional>
+#include <vector>
+
+#include "ui/shell/rummy/RummyIMidGameScorePopup.h"
+
+namespace KVT::UI {
+class KVTIPresentableUIView;
+}
+
+namespace Rummy::UI {
+
+struct RummyUIManagerServices {
+    // Toolbar gating: no toolbar or header button acts while one of these holds.
+    std::function<bool()> isDealAnimating;
+    std::function<bool()> isWonGameWaitingForAnimation;
+    std::function<bool()> isHowToPlayPending;
+
+    // Round and game.
+    std::function<int()> currentRoundNumber;
+    std::function<bool()> isGameCompleted;
+    std::function<bool()> isGameForfeited;
+    std::function<int()> scoreToEndGame;
+    std::function<std::vector<RummyPlayerScoreRow>()> playerTotals;
+    std::function<void()> attemptShowAfterGamePrompts;
+
+    // Hints: the human's turn and the model waiting for input.
+    std::function<bool()> isHumanToMove;
+    std::function<bool()> modelWaitsForInput;
+    std::function<bool()> showsOutOfMovesMessage;
+    std::function<void()> resortHumanHand;
+    std::function<void()> performHints;
+    std::function<void()> playNextHintSound;
+
+    // User settings.
+    std::function<bool()> warningMessagesEnabled;
+    std::function<bool()> hasSeenAutomaticSortingPromptOrChangedSetting;
+    std::function<void()> markAutomaticSortingPromptSeen;
+    std::function<int()> playerLevel;
+    std::function<int()> invalidMovesThisTurn;
+
+    // The settings menu the game manager builds (none until built) and refreshes.
+    std::function<KVT::UI::KVTIPresentableUIView*()> preCacheSettingsMenu;
+    std::function<void()> updateSettingsMenu;
+    std::function<void()> reloadAvatarAssets;
+    std::function<void()> playMeldBreakWarningSound;
+    std::function<void()> playButtonTapSound;
+};
+
+}  // namespace Rummy::UI

@@ -1,0 +1,93 @@
+// The screen directory: the shipped documents, refused names, unset
+// entries, list entries and the sub-definition lookup order.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Resources.h"
+#include "ui/shell/directory/RummyLazyLoadingDefinitions.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using Rummy::UI::RummyLazyLoadingDefinitions;
+using ShellTest::ErrorLog;
+using namespace TBX::UI;
+
+TEST(ScreenDirectory, ShippedDocumentsLoadCleanlyAndNameTheWidgets) {
+    Engine::Resources resources(std::string(RUMMY_SOURCE_DIR) + "/assets");
+    RummyLazyLoadingDefinitions defs;
+    ErrorLog errors;
+    EXPECT_TRUE(defs.LoadFromResources(resources));
+    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_EQ(defs.Path("defaultToolbarPath"), "shell/widgets/RummyToolbar");
+    EXPECT_TRUE(defs.IsSet("cardActionButtonPath"));
+    EXPECT_FALSE(defs.IsSet("roundResultsPopupPath"));  // null: unset
+}
+
+TEST(ScreenDirectory, UnknownIdsAndBadValuesAreRefusedWithTheRestKept) {
+    RummyLazyLoadingDefinitions defs;
+    ErrorLog errors;
+    const auto doc = nlohmann::json::parse(R"({"entries": {
+        "defaultHeaderPath": "shell/widgets/KVTHeader",
+        "noSuchScreen": "x",
+        "levelUpPath": 7,
+        "resultsScreenRoyalGardenPrefabPaths": ["a", null, "b"]}})");
+    EXPECT_FALSE(defs.LoadDocument(doc, "test"));
+    EXPECT_EQ(errors.Count("noSuchScreen"), 1);
+    EXPECT_EQ(errors.Count("levelUpPath"), 1);
+    EXPECT_EQ(defs.Path("defaultHeaderPath"), "shell/widgets/KVTHeader");
+    EXPECT_FALSE(defs.IsSet("levelUpPath"));
+    EXPECT_EQ(defs.PathList("resultsScreenRoyalGardenPrefabPaths"),
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(defs.PathList("worldCupVSViewsByLayoutAssets").empty());
+
+    // Asking for an id no layer declares is an error, not an unset entry.
+    errors.lines.clear();
+    EXPECT_EQ(defs.Path("bogus"), "");
+    EXPECT_EQ(errors.Count("bogus"), 1);
+    EXPECT_EQ(defs.Path("tutorialViewPath"), "");
+    EXPECT_TRUE(errors.lines.size() == 1);
+}
+
+TEST(ScreenDirectory, SubDefinitionsFollowTheDocumentsLookupOrder) {
+    RummyLazyLoadingDefinitions defs;
+    EXPECT_EQ(defs.GetSubDefinition<KVT::UI::KVTSubDefinition>(), &defs.leaguesDefinitions);
+    EXPECT_EQ(defs.GetSubDefinition<TBXOnlineLazyLoadingDefinitions>(), &defs.onlineDefinitions);
+    ASSERT_TRUE(defs.LoadDocument(nlohmann::json::parse(R"({
+        "subDefinitions": {"emoteDefinitions": {"customizeEmoteMenu": "e/menu"}},
+        "subDefinitionOrder": ["emoteDefinitions", "leaguesDefinitions"]})"),
+                                  "test"));
+    EXPECT_EQ(defs.GetSubDefinition<KVT::UI::KVTSubDefinition>(), &defs.emoteDefinitions);
+    EXPECT_EQ(defs.emoteDefinitions.Path("customizeEmoteMenu"), "e/menu");
+    // Left out of the order: not handed out.
+    EXPECT_EQ(defs.GetSubDefinition<TBXPlayerProfilesLazyLoadingDefinitions>(), nullptr);
+
+    ErrorLog errors;
+    EXPECT_FALSE(defs.LoadDocument(nlohmann::json::parse(R"({"subDefinitionOrder": ["nope"],
+        "subDefinitions": {"communityEvents": {}}})"),
+                                   "test"));
+    EXPECT_EQ(errors.Count("communityEvents"), 1);
+    EXPECT_EQ(defs.GetSubDefinition<KVT::UI::KVTSubDefinition>(), &defs.emoteDefinitions);
+}
+
+TEST(ScreenDirectory, FrameworkLayerHandsOutNoSubDefinition) {
+    struct Framework : KVT::UI::KVTLazyLoadingDefinitions {};
+    Framework defs;
+    EXPECT_EQ(defs.GetSubDefinition<KVT::UI::KVTSubDefinition>(), nullptr);
+    EXPECT_FALSE(defs.IsKnownEntry("playMenuPath"));  // a game entry
+    EXPECT_TRUE(defs.IsKnownEntry("defaultToolbarPath"));
+}
+
+TEST(ScreenDirectory, UnsetEntryShowsNoScreenAndLogsOnce) {
+    ShellTest::ShellFixture fx;
+    ErrorLog errors;
+    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("levelUpPath"), nullptr);
+    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("levelUpPath"), nullptr);
+    EXPECT_EQ(errors.Count("levelUpPath"), 1);
+    EXPECT_EQ(
+        fx.shell->ShowInfoView(Rummy::UI::RummyUIManager::InfoPanelOpenLocation::INFO_TOOLBAR),
+        nullptr);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+}
+
+}  // namespace

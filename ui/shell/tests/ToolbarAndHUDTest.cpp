@@ -1,0 +1,210 @@
+// What the managers make the header and toolbar show and do: deal-based
+// buttons, interaction after a game, badges, the HUD's show and hide, the
+// play menu and the Rummy toolbar handlers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace ShellTest;
+using Type = KVT::Common::KVTDealBase::Type;
+
+TEST(ToolbarAndHUD, DealTypeDecidesTheWinningAndDailyButtons) {
+    struct Case {
+        std::optional<Type> deal;
+        bool winning, daily;
+    };
+    for (const Case& c : {Case{Type::Winning, true, false}, Case{Type::Daily, false, true},
+                          Case{Type::Random, false, false}, Case{std::nullopt, false, false}}) {
+        ShellFixture fx;
+        if (c.deal) fx.game.deal = std::make_unique<FakeDeal>(*c.deal);
+        fx.shell->ShowDealBasedUI();
+        EXPECT_EQ(fx.toolbar().B(Buttons::Winning).shown, c.winning);
+        EXPECT_EQ(fx.toolbar().B(Buttons::DailyChallenge).shown, c.daily);
+        EXPECT_EQ(fx.header().mode, KVTIHeaderController::HeaderContentMode::Stats);
+    }
+}
+
+TEST(ToolbarAndHUD, DeclinedAutoFinishPutsAutoCompleteInUndosPlace) {
+    ShellFixture fx;
+    fx.game.declined = true;
+    fx.toolbar().B(Buttons::AutoComplete).interactable = false;
+    fx.shell->ShowDealBasedUI();
+    EXPECT_FALSE(fx.toolbar().B(Buttons::Undo).shown);
+    EXPECT_TRUE(fx.toolbar().B(Buttons::AutoComplete).shown);
+    EXPECT_TRUE(fx.toolbar().B(Buttons::AutoComplete).interactable);
+}
+
+TEST(ToolbarAndHUD, AfterAGameUndoAndHintTakeNoTouches) {
+    ShellFixture fx;
+    fx.shell->SetHUDButtonInteraction(false);
+    fx.shell->SetUIForAfterGame();
+    for (std::size_t i = 0; i < fx.toolbar().buttons.size(); ++i) {
+        const auto b = static_cast<Buttons>(i);
+        EXPECT_EQ(fx.toolbar().B(b).interactable, b != Buttons::Undo && b != Buttons::Hint) << i;
+    }
+    EXPECT_TRUE(fx.header().buttonsInteractable);
+}
+
+TEST(ToolbarAndHUD, BadgeListenersAreHeldOnceAndToldAtOnce) {
+    ShellFixture fx;
+    std::vector<bool> heard;
+    auto listener =
+        std::make_shared<std::function<void(bool)>>([&](bool v) { heard.push_back(v); });
+    fx.shell->AddSettingsBadgeListener(listener);
+    fx.shell->AddSettingsBadgeListener(listener);
+    EXPECT_EQ(heard, (std::vector<bool>{false, false}));
+    fx.shell->SetSettingsButtonBadgeVisible(true);
+    EXPECT_EQ(heard, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(fx.header().settingsBadge);  // the header has the settings button
+    EXPECT_FALSE(fx.toolbar().settingsBadge);
+
+    fx.game.goalsEnabled = true;
+    fx.shell->services().goalAnimationsEnabled = [] { return true; };
+    fx.shell->services().goalsTutorialShown = [] { return false; };
+    fx.shell->UpdateGoalsButtonBadgeIfNeeded();
+    EXPECT_EQ(fx.toolbar().goalsBadge, 1);
+    fx.shell->services().isNewGoalsToastQueued = [] { return true; };
+    fx.shell->UpdateGoalsButtonBadgeIfNeeded();
+    EXPECT_EQ(fx.toolbar().goalsBadge, -1);
+}
+
+TEST(ToolbarAndHUD, HidingTheHUDDeactivatesBothOnceBothHaveFinished) {
+    ShellFixture fx;
+    fx.shell->ShowHUD(true);
+    auto& tb = fx.toolbar();
+    auto& hd = fx.header();
+    // The toolbar is already hidden: only the header animates, and both go
+    // when the header's hide ends.
+    tb.showing = false;
+    fx.shell->ShowHUD(false);
+    EXPECT_TRUE(tb.pendingSlides.empty());
+    EXPECT_TRUE(hd.GetObject().IsActiveSelf());
+    EXPECT_TRUE(tb.GetObject().IsActiveSelf());
+    hd.FinishAnimations();
+    EXPECT_FALSE(hd.GetObject().IsActiveSelf());
+    EXPECT_FALSE(tb.GetObject().IsActiveSelf());
+    EXPECT_FALSE(fx.shell->IsPersistentView(&tb));
+
+    // A show asked for before the hide ends keeps both on screen.
+    fx.shell->ShowHUD(true);
+    tb.FinishSlides();
+    hd.FinishAnimations();
+    fx.shell->ShowHUD(false);
+    fx.shell->ShowHUD(true);
+    tb.FinishSlides();
+    hd.FinishAnimations();
+    EXPECT_TRUE(hd.GetObject().IsActiveSelf());
+    EXPECT_TRUE(tb.GetObject().IsActiveSelf());
+    EXPECT_TRUE(fx.shell->IsPersistentView(&hd));
+}
+
+TEST(ToolbarAndHUD, PlayMenuIsConfiguredCentredOnPhonesAndClosesToTheHUD) {
+    ShellFixture fx;
+    fx.toolbar().Press(Buttons::Play);
+    EXPECT_EQ(fx.flow.configured, 1);
+    EXPECT_EQ(fx.flow.menu->centred, 1);
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(fx.flow.menu));
+    EXPECT_EQ(fx.game.pauses, 1);
+    EXPECT_EQ(fx.game.events, (std::vector<std::string>{"ToolbarPlay"}));
+    fx.Settle();
+    fx.flow.menu->callbacks.at(PlayMenuButtons::Close)();
+    fx.Settle();
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    EXPECT_GE(fx.game.blockingDismissed, 1);
+
+    ShellFixture tablet(2048, 1536);
+    tablet.shell->ShowPlayMenu({});
+    EXPECT_EQ(tablet.flow.menu->centred, tablet.shell->isTablet() ? 0 : 1);
+}
+
+TEST(ToolbarAndHUD, ToolbarButtonsDoNothingWhileTheTableIsBusy) {
+    for (int busy = 0; busy < 2; ++busy) {
+        ShellFixture fx;
+        (busy == 0 ? fx.game.dealAnimating : fx.game.winning) = true;
+        fx.toolbar().Press(Buttons::Play);
+        fx.toolbar().Press(Buttons::Hint);
+        fx.toolbar().Press(Buttons::Help);
+        fx.header().dealTypeAction();
+        fx.header().settingsAction();
+        EXPECT_FALSE(fx.shell->IsViewDisplayed()) << busy;
+        EXPECT_EQ(fx.game.hints + fx.game.resorts, 0);
+        EXPECT_TRUE(fx.game.events.empty());
+    }
+}
+
+TEST(ToolbarAndHUD, HintDuringABotTurnTidiesTheHandAndLogsNothing) {
+    ShellFixture fx;
+    fx.game.humanToMove = false;
+    fx.toolbar().Press(Buttons::Hint);
+    EXPECT_EQ(fx.game.resorts, 1);
+    EXPECT_EQ(fx.game.hints, 0);
+    EXPECT_TRUE(fx.game.events.empty());
+    fx.game.humanToMove = true;
+    fx.toolbar().Press(Buttons::Hint);
+    EXPECT_EQ(fx.game.hints, 1);
+    EXPECT_EQ(fx.game.events, (std::vector<std::string>{"ToolbarHint"}));
+}
+
+TEST(ToolbarAndHUD, WarningsOffMakeTheMoveWithoutABox) {
+    ShellFixture fx;
+    int moves = 0;
+    fx.game.warningsEnabled = false;
+    fx.shell->ShowWarningBeforeAction("DISCARD_WARNING_TITLE", "DISCARD_WARNING_BODY", nullptr,
+                                      [&] { ++moves; });
+    EXPECT_EQ(moves, 1);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    fx.game.warningsEnabled = true;
+    fx.shell->ShowWarningBeforeAction("DISCARD_WARNING_TITLE", "DISCARD_WARNING_BODY", nullptr,
+                                      [&] { ++moves; });
+    EXPECT_EQ(moves, 1);
+    EXPECT_TRUE(fx.shell->IsViewDisplayed());
+}
+
+TEST(ToolbarAndHUD, AutomaticSortingPromptNeedsLevelThirtyOrAThirdInvalidMove) {
+    struct Case {
+        bool seen;
+        int level, invalid;
+        bool shows;
+    };
+    for (const Case& c : {Case{false, 29, 2, false}, Case{false, 30, 0, true},
+                          Case{false, 1, 3, true}, Case{true, 40, 5, false}}) {
+        ShellFixture fx;
+        auto& r = fx.shell->rummyServices();
+        r.hasSeenAutomaticSortingPromptOrChangedSetting = [c] { return c.seen; };
+        r.playerLevel = [c] { return c.level; };
+        r.invalidMovesThisTurn = [c] { return c.invalid; };
+        EXPECT_EQ(fx.shell->CanShowAutomaticSortingPrompt(), c.shows)
+            << c.level << " " << c.invalid;
+    }
+}
+
+TEST(ToolbarAndHUD, RoundResultsNeedADealtRoundAndTheHUDHidesWithThem) {
+    ShellFixture fx;
+    fx.shell->ShowRoundResults(true);  // no round yet and no view: nothing shows
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    EXPECT_TRUE(fx.header().dealTypeInteractable);
+}
+
+TEST(ToolbarAndHUD, ResizeRelaysTheShellAndReplaysTheLastCardEffectLater) {
+    ShellFixture fx;
+    for (int i = 0; i < 5; ++i) fx.Step();
+    auto& actions = fx.factory.cardActions;
+    const int effects = actions.stackEffects, replays = actions.lastCardReplays;
+    fx.toolbar().journal.clear();
+    fx.world.GetScreen().SetSize(1920, 1080);
+    fx.Step();
+    EXPECT_EQ(std::count(fx.toolbar().journal.begin(), fx.toolbar().journal.end(), "resize"), 1);
+    EXPECT_EQ(fx.header().journal.back(), "resize");
+    EXPECT_EQ(actions.stackEffects, effects + 1);
+    EXPECT_EQ(actions.lastCardReplays, replays);
+    for (int i = 0; i < 5; ++i) fx.Step();
+    EXPECT_EQ(actions.lastCardReplays, replays + 1);
+    EXPECT_GT(fx.factory.cardActions.updates, 0);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The framework UI manager: first update, the view-stack hooks, message
+// boxes and the gameplay timer, the back key, completions that must run.
+#include <gtest/gtest.h>
+
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/shell/manager/KVTIProgressionView.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace ShellTest;
+
+TEST(UIManagerCore, FirstUpdateBuildsThePersistentUIFromTheDirectory) {
+    ShellFixture fx;
+    EXPECT_EQ(fx.factory.requested,
+              (std::vector<std::string>{"shell/widgets/RummyToolbar", "shell/widgets/KVTHeader",
+                                        "shell/widgets/RummyCardActionButton",
+                                        "shell/widgets/RummyMeldCardActionButton"}));
+    EXPECT_EQ(fx.shell->toolBar, &fx.toolbar());
+    EXPECT_EQ(fx.shell->playMenu, fx.flow.menu);
+    EXPECT_FALSE(fx.flow.menu->GetObject().IsActiveSelf());
+    // The header's settings button replaces the toolbar's.
+    EXPECT_FALSE(fx.toolbar().B(Buttons::Settings).shown);
+    EXPECT_TRUE(fx.toolbar().B(Buttons::MoreGames).shown);
+    EXPECT_TRUE(fx.header().settingsAction);
+    EXPECT_EQ(RummyUIManager::gameInstance(), fx.shell.get());
+    EXPECT_EQ(TBX::UI::TBXUIManager::TBXInstance(), fx.shell.get());
+}
+
+TEST(UIManagerCore, ManagersComeUpHeadlessWithoutWidgetsOrDirectory) {
+    // An empty table: no factory, an empty directory. Nothing is built, nothing breaks.
+    ShellFixture fx(1280, 720, false);
+    fx.shell = nullptr;
+    fx.shell = std::make_unique<RummyUIManager>(fx.world, Rummy::UI::RummyLazyLoadingDefinitions(),
+                                                KVTUIManagerServices(),
+                                                Rummy::UI::RummyUIManagerServices(), nullptr);
+    fx.host.uiManager = fx.shell.get();
+    fx.managerCanvas.manager = fx.shell.get();
+    fx.shell->uiRoot = fx.canvasObject->Find<Engine::UI::RectTransform>();
+    fx.shell->DoFirstUpdate();
+    for (int i = 0; i < 3; ++i) fx.Step();
+    fx.shell->ShowHUD(false);
+    fx.shell->ShowHUD(true);
+    fx.shell->SetUIForAfterGame();
+    fx.shell->ShowRoundResults(true);
+    EXPECT_EQ(fx.shell->toolBar, nullptr);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+}
+
+TEST(UIManagerCore, FirstPushAndLastPopRunTheirHooksOnce) {
+    ShellFixture fx;
+    fx.toolbar().playGlow = true;
+    auto* a = fx.shell->CreateMessageBox();
+    auto* b = fx.shell->CreateMessageBox();
+    ASSERT_TRUE(a && b);
+    fx.shell->ShowMessageBox(*a);
+    EXPECT_FALSE(fx.toolbar().playGlow);  // the first view stops the glow
+    fx.toolbar().playGlow = true;
+    fx.shell->ShowMessageBox(*b);
+    EXPECT_TRUE(fx.toolbar().playGlow);  // a second view does not
+    EXPECT_EQ(fx.game.pauses, 2);
+    fx.Settle();
+
+    // Dismissing one of two keeps play paused; the last one resumes it, once.
+    fx.shell->DismissMessageBox(*a);
+    fx.Settle();
+    EXPECT_EQ(fx.game.blockingDismissed, 0);
+    fx.shell->DismissMessageBox(*b);
+    fx.Settle();
+    EXPECT_EQ(fx.game.blockingDismissed, 1);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+}
+
+TEST(UIManagerCore, BackKeyDuringAReplayStopsItWhateverIsShown) {
+    ShellFixture fx;
+    fx.game.replay = true;
+    EXPECT_TRUE(fx.shell->OnAndroidBackButtonPressed());
+    EXPECT_EQ(fx.game.stops, 1);
+}
+
+TEST(UIManagerCore, CompletionsThatNothingWouldCallRunAtOnce) {
+    ShellFixture fx;
+    int done = 0;
+    // The toolbar already shows: nothing slides, the completion runs now.
+    fx.shell->SetToolbarShowing(true, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(fx.toolbar().pendingSlides.empty());
+    // A change slides, and the completion waits for the slide.
+    fx.shell->SetToolbarShowing(false, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    fx.toolbar().FinishSlides();
+    EXPECT_EQ(done, 2);
+
+    // No progression bar: hiding completes at once, and showing too.
+    fx.shell->HideProgressionUI([&] { ++done; });
+    fx.shell->ShowProgressionUI(true, [&] { ++done; });
+    EXPECT_EQ(done, 4);
+}
+
+TEST(UIManagerCore, NoInternetAndForfeitBoxesCarryTheirButtons) {
+    ShellFixture fx;
+    int dealt = 0;
+    fx.shell->ShowDealForfeitPopup([&] { ++dealt; }, true);
+    auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(fx.game.pauses, 1);
+    fx.shell->DismissMessageBox(*box);
+    fx.Settle();
+    fx.shell->ShowNetworkNotAvailableMessageBox(nullptr);
+    EXPECT_NE(dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView()), nullptr);
+    EXPECT_EQ(dealt, 0);
+}
+
+TEST(UIManagerCore, DealNumberToastTakesTheSeedOfTheRandomDeal) {
+    ShellFixture fx;
+    KVTToastManager toasts(*fx.shell);
+    fx.shell->toastManager = &toasts;
+    fx.game.deal = std::make_unique<FakeDeal>(KVT::Common::KVTDealBase::Type::Random);
+    fx.game.deal->randomSeed = 4321;
+    fx.shell->ShowDealNumberToast(-1);
+    EXPECT_TRUE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DealInfo));
+    fx.shell->toastManager = nullptr;
+}
+
+TEST(UIManagerCore, DeepLinksWaitCancelOrOpenTheWelcomeBack) {
+    ShellFixture fx;
+    using S = KVT::UI::KVTUIManager::LinkStatus;
+    EXPECT_EQ(fx.shell->AttemptHandleLink("other"), S::Cancel);
+    fx.game.dealing = true;
+    EXPECT_EQ(fx.shell->AttemptHandleLink("welcomeback"), S::Cancel);
+    fx.game.dealing = false;
+    fx.shell->DisableInput();
+    EXPECT_EQ(fx.shell->AttemptHandleLink("welcomeback"), S::Wait);
+    fx.shell->EnableInput();
+    EXPECT_EQ(fx.shell->AttemptHandleLink("welcomeback"), S::Handle);
+    // The welcome-back box is up now: the next link waits.
+    EXPECT_EQ(fx.shell->AttemptHandleLink("welcomeback"), S::Wait);
+}
+
+TEST(UIManagerCore, GenieDismissalWithoutItsTemplateFallsBackToAPlainDismissal) {
+    ShellFixture fx;
+    ErrorLog errors;
+    auto* box = fx.shell->CreateMessageBox();
+    fx.shell->ShowMessageBox(*box);
+    fx.Settle();
+    int done = 0;
+    fx.shell->DismissViewWithGenieEffect(*box, nullptr, [&] { ++done; });
+    fx.Settle();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(errors.Count("Genie prefab not configured"), 1);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ShellTest;
+
+TEST(UIManagerCore, LowMemoryWarningsAreSpacedAndOffByDefault) {
+    ShellFixture fx;
+    KVTToastManager toasts(*fx.shell);
+    fx.shell->toastManager = &toasts;
+    float now = 10.0f;
+    fx.shell->clockSeconds = [&] { return now; };
+    fx.shell->HandleLowMemoryCallback();
+    EXPECT_EQ(toasts.PendingCount(), 0u);
+    fx.shell->debugShowLowMemoryWarnings = true;
+    fx.shell->HandleLowMemoryCallback();
+    now = 12.0f;
+    fx.shell->HandleLowMemoryCallback();
+    EXPECT_TRUE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
+    fx.shell->DequeueNextToast();
+    EXPECT_FALSE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
+    now = 16.0f;
+    fx.shell->HandleLowMemoryCallback();
+    EXPECT_TRUE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
+    fx.shell->toastManager = nullptr;
+}
+
+TEST(UIManagerCore, OverlaysAndTutorialsNeedTheirMomentAndTemplate) {
+    ShellFixture fx;
+    fx.shell->SetTapToSkipVisibility(true, false, 0.0f);  // no winning sequence: ignored
+    EXPECT_FALSE(fx.shell->IsTapToSkipOverlayShowing());
+    int done = 0;
+    fx.shell->ShowGoalsTutorialPopup([&] { ++done; });  // unset entry: nothing, play not paused
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    EXPECT_EQ(fx.game.pauses, 0);
+    // Without replay controls the HUD still comes back.
+    fx.shell->ShowHUD(false);
+    fx.shell->HideReplayControls();
+    EXPECT_TRUE(fx.shell->IsHUDSetToShow());
+}
+
+}  // namespace
