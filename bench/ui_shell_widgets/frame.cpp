@@ -130,8 +130,8 @@ void BM_ShellRelayoutAfterSizeChange(benchmark::State& state) {
         portrait = !portrait;
         shell.world.GetScreen().SetSize(portrait ? 1080 : 1920, portrait ? 1920 : 1080);
         KVTLayout& layout = KVTUIManagerBaseCore::currentLayout();
-        layout.orientation =
-            portrait ? KVTLayout::LayoutOrientations::Portrait : KVTLayout::LayoutOrientations::Landscape;
+        layout.orientation = portrait ? KVTLayout::LayoutOrientations::Portrait
+                                      : KVTLayout::LayoutOrientations::Landscape;
         shell.header->HandleScreenSizeChanged(layout);
         shell.toolbar->HandleScreenSizeChanged(layout);
         Engine::UI::Canvas::ForceUpdateCanvases(shell.world);

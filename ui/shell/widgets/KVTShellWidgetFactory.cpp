@@ -35,8 +35,8 @@ KVTIHeaderController* KVTShellWidgetFactory::CreateHeader(std::string_view templ
 Rummy::UI::RummyICardActionButtons* KVTShellWidgetFactory::CreateCardActionButtons(
     std::string_view buttonTemplatePath, std::string_view meldButtonTemplatePath,
     Engine::Object& parent) {
-    made.push_back(std::make_unique<Rummy::UI::RummyTableWidgets>(
-        parent, buttonTemplatePath, meldButtonTemplatePath));
+    made.push_back(std::make_unique<Rummy::UI::RummyTableWidgets>(parent, buttonTemplatePath,
+                                                                  meldButtonTemplatePath));
     return made.back().get();
 }
 

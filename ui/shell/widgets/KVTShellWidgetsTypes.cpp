@@ -8,8 +8,8 @@
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 #include "ui/shell/widgets/toolbar/KVTImageFlasher.h"
-#include "ui/shell/widgets/tooltip/TBXTooltipView.h"
 #include "ui/shell/widgets/toolbar/RummyToolbarController.h"
+#include "ui/shell/widgets/tooltip/TBXTooltipView.h"
 
 namespace KVT::UI {
 

@@ -27,9 +27,12 @@ Content::LocString LocStringFromName(std::string_view name) {
         for (const auto& entry : Content::LocKeyEntries(set.type)) {
             if (bare != entry.name) continue;
             switch (set.type) {
-                case LocKey::Type::KVT: return Content::LocString(LocKey::KVT(entry.value));
-                case LocKey::Type::TBX: return Content::LocString(LocKey::TBX(entry.value));
-                case LocKey::Type::Game: return Content::LocString(LocKey::Game(entry.value));
+                case LocKey::Type::KVT:
+                    return Content::LocString(LocKey::KVT(entry.value));
+                case LocKey::Type::TBX:
+                    return Content::LocString(LocKey::TBX(entry.value));
+                case LocKey::Type::Game:
+                    return Content::LocString(LocKey::Game(entry.value));
             }
         }
     }

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "ui/shell/widgets/header/KVTObjectiveHeaderElements.h"
 #include "ui/framework/layout/KVTOrientationContainers.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
+#include "ui/shell/widgets/header/KVTObjectiveHeaderElements.h"
 
 namespace KVT::UI {
 

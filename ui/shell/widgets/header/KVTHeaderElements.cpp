@@ -209,9 +209,12 @@ void KVTHeaderElements::CheckLabelLayout() {
     const TextLayout layout =
         count < visibleLabelsForVerticalTextLayout ? TextLayout::Horizontal : TextLayout::Vertical;
     int index = 0;
-    if (score) ApplyLayoutToSet(index++, count, layout, *parentScore, scoreHeader.Get(), scoreLabel.Get());
-    if (time) ApplyLayoutToSet(index++, count, layout, *parentTime, timeHeader.Get(), timeLabel.Get());
-    if (moves) ApplyLayoutToSet(index++, count, layout, *parentMoves, movesHeader.Get(), movesLabel.Get());
+    if (score)
+        ApplyLayoutToSet(index++, count, layout, *parentScore, scoreHeader.Get(), scoreLabel.Get());
+    if (time)
+        ApplyLayoutToSet(index++, count, layout, *parentTime, timeHeader.Get(), timeLabel.Get());
+    if (moves)
+        ApplyLayoutToSet(index++, count, layout, *parentMoves, movesHeader.Get(), movesLabel.Get());
 }
 
 void KVTHeaderElements::ApplyLayoutToSet(int index, int count, TextLayout layout,
@@ -243,14 +246,12 @@ void KVTHeaderElements::UpdateButtonPositions() {
     RectTransform* first = buttonPosition1.Get();
     RectTransform* second = buttonPosition2.Get();
     if (!first || !second) return;
-    const bool floatingSwap = _configuration == Configuration::Floating &&
-                              floatingButtonsContainer &&
-                              floatingButtonsContainer->Pivot().x >
-                                  std::numeric_limits<float>::denorm_min() &&
-                              !buttonsStackVertically;
+    const bool floatingSwap =
+        _configuration == Configuration::Floating && floatingButtonsContainer &&
+        floatingButtonsContainer->Pivot().x > std::numeric_limits<float>::denorm_min() &&
+        !buttonsStackVertically;
     const bool leftHandedSwap = _configuration == Configuration::TopBar &&
-                                currentHandedness == KVTHandedness::Left &&
-                                !buttonsStackVertically;
+                                currentHandedness == KVTHandedness::Left && !buttonsStackVertically;
     if (floatingSwap || leftHandedSwap) std::swap(first, second);
     Reparent(buttonSettings.Get(), settingsButtonVisible ? first : second);
     Reparent(buttonDealType.Get(), settingsButtonVisible ? second : first);
@@ -363,12 +364,14 @@ bool KVTHeaderElements::BannerAdSpaceActive() const {
 float KVTHeaderElements::GetBannerAdSpaceHeight() const {
     auto* spacer = bannerAdSpacer.Get();
     if (!spacer || !BannerAdSpaceActive()) return 0.0f;
-    if (KVTShellWidgetsHost::UseTrueBannerSizeForHeaderHeight()) return HeightOf(&spacer->GetObject());
+    if (KVTShellWidgetsHost::UseTrueBannerSizeForHeaderHeight())
+        return HeightOf(&spacer->GetObject());
     return spacer->MinHeight();
 }
 bool KVTHeaderElements::AreHeaderBannerAdsEnabled() const {
     if (!KVTShellWidgetsHost::instance()) return false;
-    return KVTShellWidgetsHost::BannerAdsAvailable() && KVTShellWidgetsHost::HeaderBannerAdEnabled();
+    return KVTShellWidgetsHost::BannerAdsAvailable() &&
+           KVTShellWidgetsHost::HeaderBannerAdEnabled();
 }
 bool KVTHeaderElements::GetCurrentBannerGradientVisibility() const {
     return bannerGradient && bannerGradient->GetObject().IsActiveSelf();
@@ -455,7 +458,9 @@ bool KVTHeaderElements::BlocksScreenPoint(Engine::Vector2 screenPoint,
             if (auto* r = RectTransform::Of(button->GetObject()))
                 blockingRectTransforms.push_back(r);
     for (auto* r : blockingRectTransforms)
-        if (Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(*r, screenPoint, uiCamera)) return true;
+        if (Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(*r, screenPoint,
+                                                                           uiCamera))
+            return true;
     return false;
 }
 

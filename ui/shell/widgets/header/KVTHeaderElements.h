@@ -26,20 +26,20 @@
 
 #include "content/assets/KVTHotSwapper.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/CanvasGroup.h"
-#include "ui/framework/layout/KVTOrientationContainers.h"
-#include "ui/shell/widgets/header/KVTObjectiveHeaderElements.h"
-#include "engine/core/FieldTable.h"
-#include "engine/core/Handle.h"
 #include "foundations/engine_bound/extensions/UIPresets.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/layout/KVTOrientationContainers.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
+#include "ui/shell/widgets/header/KVTObjectiveHeaderElements.h"
 
 namespace Engine {
 class Camera;
@@ -106,8 +106,9 @@ public:
 
     // [layout]
     void CheckLabelLayout();
-    void ApplyLayoutToSet(int index, int count, TextLayout layout, Engine::UI::RectTransform& parent,
-                          Engine::UI::Label* heading, Engine::UI::Label* value) const;
+    void ApplyLayoutToSet(int index, int count, TextLayout layout,
+                          Engine::UI::RectTransform& parent, Engine::UI::Label* heading,
+                          Engine::UI::Label* value) const;
     void UpdateButtonPositions();
     void SwapHeaderButtonLocations();
     void LeftRightSwap();

@@ -56,9 +56,11 @@ void KVTHeaderFTUEOverlayElements::EnableSpecificOverlay(OverlayType type) {
     if (!targetRect || !own || !icon || !iconContainer || !arrowTransform) return;
     iconContainer->GetObject().SetActive(true);
     // The picture lies exactly over the button.
-    if (auto* picture = target->GetObject().Find<Engine::UI::Image>()) icon->SetSprite(picture->GetSprite());
+    if (auto* picture = target->GetObject().Find<Engine::UI::Image>())
+        icon->SetSprite(picture->GetSprite());
     const Engine::Rect b = GetCanvasSpaceRect(*targetRect);
-    if (auto* iconRect = RectTransform::Of(icon->GetObject())) iconRect->SetSizeDelta({b.width, b.height});
+    if (auto* iconRect = RectTransform::Of(icon->GetObject()))
+        iconRect->SetSizeDelta({b.width, b.height});
     iconContainer->SetAnchoredPosition({b.x + b.width / 2, -(b.y + b.height / 2)});
 
     // The side is judged in canvas units on both sides of the comparison:
@@ -71,9 +73,8 @@ void KVTHeaderFTUEOverlayElements::EnableSpecificOverlay(OverlayType type) {
     const Engine::Vector3 s = arrow.LocalScale();
     arrow.SetLocalScale({onLeft ? std::fabs(s.x) : -std::fabs(s.x), s.y, s.z});
     const Engine::Rect a = GetCanvasSpaceRect(*arrowTransform);
-    arrowTransform->SetInsetAndSizeFromParentEdge(Engine::UI::Edge::Top,
-                                                  b.height + arrowVerticalOffset,
-                                                  arrowTransform->Size().y);
+    arrowTransform->SetInsetAndSizeFromParentEdge(
+        Engine::UI::Edge::Top, b.height + arrowVerticalOffset, arrowTransform->Size().y);
     const float rRight = r.x + r.width, aRight = a.x + a.width;
     if (auto* left = leftLabelSpacer.Get(); left && rightLabelSpacer) {
         auto* right = rightLabelSpacer.Get();
@@ -105,7 +106,8 @@ void KVTHeaderFTUEOverlayElements::SetTextOnCurrentOverlay(const std::string& te
 void KVTHeaderFTUEOverlayElements::HandleScreenSizeChanged() {
     KVTHeaderController* header = KVTShellWidgetsHost::Header();
     if (!header) return;
-    const Common::KVTDelegate<> aim(this, &KVTHeaderFTUEOverlayElements::HandleFloatingButtonsRepositioned);
+    const Common::KVTDelegate<> aim(
+        this, &KVTHeaderFTUEOverlayElements::HandleFloatingButtonsRepositioned);
     header->onFloatingButtonRepositioned.Unsubscribe(aim);
     header->onFloatingButtonRepositioned.Subscribe(aim);
 }
@@ -113,8 +115,8 @@ void KVTHeaderFTUEOverlayElements::HandleScreenSizeChanged() {
 void KVTHeaderFTUEOverlayElements::HandleFloatingButtonsRepositioned() {
     EnableSpecificOverlay(lastOverlay);
     if (KVTHeaderController* header = KVTShellWidgetsHost::Header())
-        header->onFloatingButtonRepositioned.Unsubscribe(
-            Common::KVTDelegate<>(this, &KVTHeaderFTUEOverlayElements::HandleFloatingButtonsRepositioned));
+        header->onFloatingButtonRepositioned.Unsubscribe(Common::KVTDelegate<>(
+            this, &KVTHeaderFTUEOverlayElements::HandleFloatingButtonsRepositioned));
 }
 
 void KVTHeaderFTUEOverlayController::SetText(const std::string& text) {
@@ -144,18 +146,19 @@ const KVTPresentationParams* KVTHeaderFTUEOverlayController::GetPresentationPara
     return currentlyDisplayedElement ? &currentlyDisplayedElement->presentationParams : nullptr;
 }
 Engine::Object* KVTHeaderFTUEOverlayController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->presentationTarget.Get() : nullptr;
+    return currentlyDisplayedElement ? currentlyDisplayedElement->presentationTarget.Get()
+                                     : nullptr;
 }
 
 void KVTHeaderFTUEOverlayController::OnEnabled() {
     if (auto* stack = KVTShellWidgetsHost::ViewStack())
-        stack->DelHandleScreenSizeChanged.Subscribe(
-            Common::KVTDelegate<>(this, &KVTHeaderFTUEOverlayController::HandleScreenSizeChangedEvent));
+        stack->DelHandleScreenSizeChanged.Subscribe(Common::KVTDelegate<>(
+            this, &KVTHeaderFTUEOverlayController::HandleScreenSizeChangedEvent));
 }
 void KVTHeaderFTUEOverlayController::OnDisabled() {
     if (auto* stack = KVTShellWidgetsHost::ViewStack())
-        stack->DelHandleScreenSizeChanged.Unsubscribe(
-            Common::KVTDelegate<>(this, &KVTHeaderFTUEOverlayController::HandleScreenSizeChangedEvent));
+        stack->DelHandleScreenSizeChanged.Unsubscribe(Common::KVTDelegate<>(
+            this, &KVTHeaderFTUEOverlayController::HandleScreenSizeChangedEvent));
 }
 
 }  // namespace KVT::UI

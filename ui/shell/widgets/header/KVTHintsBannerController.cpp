@@ -61,8 +61,8 @@ void KVTHintsBannerController::ShowBannerWithText(const std::string& text, float
     // Fresh fades each time: reused ones kept their finished state, so a
     // second banner never showed, and their completions piled up.
     StopFades();
-    fadeInTweener = std::make_shared<KVTCanvasGroupAlphaTweener>(
-        0.0f, 1.0f, group, fadeInDuration, 0.0f, Easing::IOSEaseInOut);
+    fadeInTweener = std::make_shared<KVTCanvasGroupAlphaTweener>(0.0f, 1.0f, group, fadeInDuration,
+                                                                 0.0f, Easing::IOSEaseInOut);
     fadeInTweener->Start();
     if (fadeOutDuration >= 0.0f) {
         fadeOutTweener = std::make_shared<KVTCanvasGroupAlphaTweener>(

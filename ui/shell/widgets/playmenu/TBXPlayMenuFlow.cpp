@@ -14,8 +14,8 @@
 
 namespace TBX::UI {
 
-using KVT::UI::PlayMenuButtons;
 using KVT::Content::LocString;
+using KVT::UI::PlayMenuButtons;
 using LocKey = KVT::Content::LocKey;
 
 namespace {
@@ -29,22 +29,33 @@ bool Ask(const std::function<bool()>& f) {
 void Run(const std::function<void()>& f) {
     if (f) f();
 }
-const LocString& Text(const TBXPlayMenuServices& s, LocString Content::TBXLocStringConfiguration::*member) {
+const LocString& Text(const TBXPlayMenuServices& s,
+                      LocString Content::TBXLocStringConfiguration::*member) {
     static const LocString none;
     return s.texts ? s.texts->*member : none;
 }
 const char* ButtonName(PlayMenuButtons b) {
     switch (b) {
-        case PlayMenuButtons::RandomDeal: return "RandomDeal";
-        case PlayMenuButtons::ReplayDeal: return "ReplayDeal";
-        case PlayMenuButtons::WinningDeal: return "WinningDeal";
-        case PlayMenuButtons::Events: return "Events";
-        case PlayMenuButtons::NumberedDeal: return "NumberedDeal";
-        case PlayMenuButtons::DailyChallenge: return "DailyChallenge";
-        case PlayMenuButtons::Multiplayer: return "Multiplayer";
-        case PlayMenuButtons::Close: return "Close";
-        case PlayMenuButtons::OnlineGame: return "OnlineGame";
-        case PlayMenuButtons::DailyTournament: return "DailyTournament";
+        case PlayMenuButtons::RandomDeal:
+            return "RandomDeal";
+        case PlayMenuButtons::ReplayDeal:
+            return "ReplayDeal";
+        case PlayMenuButtons::WinningDeal:
+            return "WinningDeal";
+        case PlayMenuButtons::Events:
+            return "Events";
+        case PlayMenuButtons::NumberedDeal:
+            return "NumberedDeal";
+        case PlayMenuButtons::DailyChallenge:
+            return "DailyChallenge";
+        case PlayMenuButtons::Multiplayer:
+            return "Multiplayer";
+        case PlayMenuButtons::Close:
+            return "Close";
+        case PlayMenuButtons::OnlineGame:
+            return "OnlineGame";
+        case PlayMenuButtons::DailyTournament:
+            return "DailyTournament";
     }
     return "Unknown";
 }
@@ -67,11 +78,10 @@ KVT::UI::KVTIPlayMenuController* TBXPlayMenuFlow::BuildPlayMenuController() {
 
 void TBXPlayMenuFlow::ConfigurePlayMenuBeforeShowing() {
     if (!playMenu) return;
-    for (PlayMenuButtons b :
-         {PlayMenuButtons::Multiplayer, PlayMenuButtons::DailyChallenge,
-          PlayMenuButtons::DailyTournament, PlayMenuButtons::NumberedDeal,
-          PlayMenuButtons::RandomDeal, PlayMenuButtons::ReplayDeal, PlayMenuButtons::WinningDeal,
-          PlayMenuButtons::OnlineGame})
+    for (PlayMenuButtons b : {PlayMenuButtons::Multiplayer, PlayMenuButtons::DailyChallenge,
+                              PlayMenuButtons::DailyTournament, PlayMenuButtons::NumberedDeal,
+                              PlayMenuButtons::RandomDeal, PlayMenuButtons::ReplayDeal,
+                              PlayMenuButtons::WinningDeal, PlayMenuButtons::OnlineGame})
         playMenu->SetButtonVisible(b, false);
     if (!AttemptToConfigureTutorialOnlyPlayMenuButtons()) ConfigureDefaultPlayMenuButtons();
     // What showing the menu records (online play and timed events are not
@@ -94,25 +104,28 @@ bool TBXPlayMenuFlow::AttemptToConfigureTutorialOnlyPlayMenuButtons() {
     playMenu->SetButtonVisible(PlayMenuButtons::NumberedDeal, true);
     playMenu->SetButtonCallback(PlayMenuButtons::NumberedDeal,
                                 [this] { OnPlayMenuNewGamePressedFromTutorial(); });
-    SetPlayMenuButtonLocalizationByLocString(PlayMenuButtons::NumberedDeal,
-                                             Text(services, &Content::TBXLocStringConfiguration::playMenuDuringFTUE));
+    SetPlayMenuButtonLocalizationByLocString(
+        PlayMenuButtons::NumberedDeal,
+        Text(services, &Content::TBXLocStringConfiguration::playMenuDuringFTUE));
     return true;
 }
 
 void TBXPlayMenuFlow::ConfigureDefaultPlayMenuButtons() {
     using C = Content::TBXLocStringConfiguration;
-    playMenu->SetButtonCallback(PlayMenuButtons::NumberedDeal, [this] { OnPlayMenuNewGamePressed(); });
+    playMenu->SetButtonCallback(PlayMenuButtons::NumberedDeal,
+                                [this] { OnPlayMenuNewGamePressed(); });
     playMenu->SetButtonVisible(PlayMenuButtons::NumberedDeal, true);
     if (Ask(services.leaguesEnabled)) {
         playMenu->SetButtonVisible(PlayMenuButtons::RandomDeal, true);
-        playMenu->SetButtonCallback(PlayMenuButtons::RandomDeal, [this] { OnPlayMenuLeaguesPressed(); });
+        playMenu->SetButtonCallback(PlayMenuButtons::RandomDeal,
+                                    [this] { OnPlayMenuLeaguesPressed(); });
         SetPlayMenuButtonLocalizationByLocString(PlayMenuButtons::RandomDeal,
                                                  Text(services, &C::playMenuCompetitiveGame));
         SetPlayMenuButtonLocalizationByLocString(PlayMenuButtons::NumberedDeal,
                                                  Text(services, &C::playMenuRelaxedGame));
     } else {
-        SetPlayMenuButtonLocalizationByLocString(PlayMenuButtons::NumberedDeal,
-                                                 Text(services, &C::playMenuNewGameWithoutCompetitive));
+        SetPlayMenuButtonLocalizationByLocString(
+            PlayMenuButtons::NumberedDeal, Text(services, &C::playMenuNewGameWithoutCompetitive));
     }
     playMenu->SetButtonVisible(PlayMenuButtons::DailyTournament, false);
     playMenu->SetNewDailyChallengeIconActive(false);
@@ -173,7 +186,8 @@ void TBXPlayMenuFlow::AttemptForfeitWarningBeforeAction(std::function<void()> on
     AttemptForfeitWarningBeforeAction(std::move(onForfeitConfirmation));
 }
 
-void TBXPlayMenuFlow::AttemptForfeitWarningBeforeAction(std::function<void()> onForfeitConfirmation) {
+void TBXPlayMenuFlow::AttemptForfeitWarningBeforeAction(
+    std::function<void()> onForfeitConfirmation) {
     auto forfeit = [this, action = std::move(onForfeitConfirmation)] {
         if (Ask(services.isOnlineGameAwaitedOrPlayed)) Run(services.forfeitOnlineGame);
         if (Ask(services.isDailyChallengeInProgress)) Run(services.cleanupGameToEmptyState);
@@ -237,16 +251,18 @@ void TBXPlayMenuFlow::ShowForfeitConfirmationDialog(std::function<void(bool)> on
     if (!box) return;
     using Colour = KVT::UI::KVTMessageBoxController::ButtonColor;
     box->SetTitle(title).SetMainText(text).SetImage(FORFEIT_DIALOG_IMAGE);
-    box->SetButton1(Text(services, &C::forfeitDialogButtonNo).Get(),
-                    [onDialogClosed] {
-                        if (onDialogClosed) onDialogClosed(false);
-                    },
-                    Colour::Grey);
-    box->SetButton2(Text(services, &C::forfeitDialogButtonYes).Get(),
-                    [onDialogClosed] {
-                        if (onDialogClosed) onDialogClosed(true);
-                    },
-                    Colour::Blue);
+    box->SetButton1(
+        Text(services, &C::forfeitDialogButtonNo).Get(),
+        [onDialogClosed] {
+            if (onDialogClosed) onDialogClosed(false);
+        },
+        Colour::Grey);
+    box->SetButton2(
+        Text(services, &C::forfeitDialogButtonYes).Get(),
+        [onDialogClosed] {
+            if (onDialogClosed) onDialogClosed(true);
+        },
+        Colour::Blue);
     KVT::UI::ShowMessageBox(*stack, *box);
 }
 

@@ -22,7 +22,7 @@ namespace TBX {
 
 // What the header asks of the game being shown; each answer false when unset.
 struct TBXResultsHeaderGameQueries {
-    std::function<bool()> isLeaguesGame;  // leagues enabled and a leagues deal
+    std::function<bool()> isLeaguesGame;          // leagues enabled and a leagues deal
     std::function<bool()> isSpecialOpponentGame;  // the capability on and its deal
     std::function<bool()> isOnlineGame;
     std::function<bool()> isTournamentGame;  // deal type TimedTourneyGame

@@ -13,8 +13,7 @@
 namespace Rummy::UI {
 
 namespace {
-Engine::ResourceHandle<Engine::ObjectTemplate> Load(Engine::Object& parent,
-                                                    std::string_view path) {
+Engine::ResourceHandle<Engine::ObjectTemplate> Load(Engine::Object& parent, std::string_view path) {
     if (path.empty()) return nullptr;
     return parent.GetWorld().GetResources().Load<Engine::ObjectTemplate>(path);
 }
@@ -39,8 +38,7 @@ float ValueFor(const std::function<float(Engine::Rect)>& pick, Engine::Rect rect
 RummyTableWidgets::RummyTableWidgets(Engine::Object& cardButtonsContainer,
                                      std::string_view buttonTemplatePath,
                                      std::string_view meldButtonTemplatePath)
-    : RummyTableWidgets(cardButtonsContainer,
-                        Load(cardButtonsContainer, buttonTemplatePath).get(),
+    : RummyTableWidgets(cardButtonsContainer, Load(cardButtonsContainer, buttonTemplatePath).get(),
                         Load(cardButtonsContainer, meldButtonTemplatePath).get()) {}
 
 RummyTableWidgets::RummyTableWidgets(Engine::Object& cardButtonsContainer,
@@ -184,7 +182,8 @@ void RummyTableWidgets::StopLastCardInHandVFXIfPossible() {
         if (auto* particles = effect->Child(0).Find<Engine::ParticleEmitter>()) particles->Stop();
     // The particles fade out before the effect goes, five seconds later.
     Engine::Handle<Engine::Object> late(effect);
-    KVT::UI::KVTGenericTweener::WithAction(nullptr, 0.0f, 5.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+    KVT::UI::KVTGenericTweener::WithAction(nullptr, 0.0f, 5.0f,
+                                           KVT::UI::KVTTweenerBase::TweenEasing::Linear,
                                            [late] {
                                                if (auto* o = late.Get()) o->GetWorld().Destroy(*o);
                                            })
@@ -200,8 +199,8 @@ void RummyTableWidgets::PlayJokerSwapInHandVFX(Engine::Object* card) {
     if (!card || !context.jokerSwapInHandVFX) return;
     StopJokerSwapInHandVFXIfPossible();
     const Engine::Rect rect = context.cameraRect ? context.cameraRect() : Engine::Rect{};
-    Engine::Object* effect =
-        PlaceOnCard(*context.jokerSwapInHandVFX, *card, ValueFor(context.jokerSwapInHandScale, rect));
+    Engine::Object* effect = PlaceOnCard(*context.jokerSwapInHandVFX, *card,
+                                         ValueFor(context.jokerSwapInHandScale, rect));
     if (!effect) return;
     if (effect->ChildCount() > 0) {
         const float c = context.cardWidth ? context.cardWidth() : 0.0f;
@@ -213,7 +212,8 @@ void RummyTableWidgets::PlayJokerSwapInHandVFX(Engine::Object* card) {
     _jokerSwapInHandVFX = effect;
     jokerSwapDestroyTweener = std::make_shared<KVT::UI::KVTGenericTweener>(
         [](float, bool) {}, context.jokerSwapLandVFXLifetime, 0.0f,
-        KVT::UI::KVTTweenerBase::TweenEasing::Linear, [this] { StopJokerSwapInHandVFXIfPossible(); });
+        KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+        [this] { StopJokerSwapInHandVFXIfPossible(); });
     jokerSwapDestroyTweener->runtimeLimit = std::numeric_limits<float>::max();
     jokerSwapDestroyTweener->Start();
 }
@@ -241,7 +241,8 @@ void RummyTableWidgets::FadeCardStack(const std::shared_ptr<Engine::Mesh>& mesh,
 Engine::Vector2 RummyTableWidgets::ViewportToWorldPoint(Engine::Vector2 p, float screenWidth,
                                                         float screenHeight, bool portrait) {
     if (screenWidth <= 0 || screenHeight <= 0) return {0, 0};
-    if (portrait) return {p.x * UI_REFERENCE_SIDE, p.y * UI_REFERENCE_SIDE * screenHeight / screenWidth};
+    if (portrait)
+        return {p.x * UI_REFERENCE_SIDE, p.y * UI_REFERENCE_SIDE * screenHeight / screenWidth};
     return {p.x * UI_REFERENCE_SIDE * screenWidth / screenHeight, p.y * UI_REFERENCE_SIDE};
 }
 

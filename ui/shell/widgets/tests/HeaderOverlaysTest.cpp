@@ -75,12 +75,16 @@ struct OverlayFixture : ShellFixture {
         header = MakeHeader();
         header->SetSettingsButtonVisible(true);
         header->SetDealTypeButtonVisible(true);
-        overlay = Instantiate<KVTHeaderFTUEOverlayController>(*this, "shell/widgets/KVTHeaderFTUEOverlay");
+        overlay = Instantiate<KVTHeaderFTUEOverlayController>(*this,
+                                                              "shell/widgets/KVTHeaderFTUEOverlay");
         if (overlay) overlay->GetObject().SetActive(true);
         Steps(2);
     }
     float ArrowScale() const {
-        return overlay->currentlyDisplayedElement->arrowTransform->GetObject().GetTransform().LocalScale().x;
+        return overlay->currentlyDisplayedElement->arrowTransform->GetObject()
+            .GetTransform()
+            .LocalScale()
+            .x;
     }
 };
 
@@ -91,8 +95,8 @@ TEST(HeaderOverlay, PointsAtTheButtonAndMirrorsOnTheRight) {
     fx.overlay->EnableSpecificOverlay(T::Settings);
     EXPECT_GT(fx.ArrowScale(), 0.0f) << "settings sits on the left";
     auto* e = fx.overlay->currentlyDisplayedElement;
-    const Engine::Rect button =
-        KVT::Extensions::GetCanvasSpaceRect(*Engine::UI::RectTransform::Of(fx.header->GetSettingsButton()->GetObject()));
+    const Engine::Rect button = KVT::Extensions::GetCanvasSpaceRect(
+        *Engine::UI::RectTransform::Of(fx.header->GetSettingsButton()->GetObject()));
     const Engine::Vector2 iconAt = e->iconContainer->AnchoredPosition();
     EXPECT_NEAR(iconAt.x, button.x + button.width / 2, 0.5f);
     EXPECT_NEAR(iconAt.y, -(button.y + button.height / 2), 0.5f);

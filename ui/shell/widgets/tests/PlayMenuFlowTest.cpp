@@ -23,7 +23,9 @@ class FakePlayMenu : public KVT::UI::KVTIPlayMenuController {
 public:
     explicit FakePlayMenu(Engine::Object& o) : object(o) {}
     Engine::Object& gameObject() override { return object; }
-    void SetButtonCallback(PlayMenuButtons b, std::function<void()> c) override { callbacks[b] = c; }
+    void SetButtonCallback(PlayMenuButtons b, std::function<void()> c) override {
+        callbacks[b] = c;
+    }
     void SetButtonVisible(PlayMenuButtons b, bool v) override { visible[b] = v; }
     void CentreDisplayedElements() override {}
     void SetButtonLocalization(PlayMenuButtons b, std::int32_t set, std::int32_t key) override {
@@ -104,8 +106,8 @@ TEST(PlayMenuFlow, ButtonsByRelaxedSettingLeaguesAndTutorial) {
         << "labelled as the plain new game";
     fx.relaxed = true;
     fx.flow->ConfigurePlayMenuBeforeShowing();
-    EXPECT_EQ(fx.menu.Shown(),
-              (std::vector<PlayMenuButtons>{PlayMenuButtons::RandomDeal, PlayMenuButtons::NumberedDeal}));
+    EXPECT_EQ(fx.menu.Shown(), (std::vector<PlayMenuButtons>{PlayMenuButtons::RandomDeal,
+                                                             PlayMenuButtons::NumberedDeal}));
     // Leagues off and relaxed off: no new-game button outside the tutorial.
     fx.relaxed = false;
     fx.leagues = false;
@@ -165,14 +167,15 @@ TEST(PlayMenuFlow, WhenTheWarningIsSkipped) {
         std::int32_t type;
         bool skipped;
     };
-    for (const Case c : {Case{"completed game", Ctx::PlayMenuLeagues, true, false, true, 1, true},
-                         Case{"forced warning", Ctx::ForceWarning, true, false, true, 1, false},
-                         Case{"forced none", Ctx::ForceNoWarning, false, false, true, 1, true},
-                         Case{"relaxed game running", Ctx::PlayMenuNewGame, false, false, true, 1, false},
-                         Case{"daily not started", Ctx::PlayMenuNewGame, false, false, false, 3, true},
-                         Case{"daily started", Ctx::PlayMenuLeagues, false, false, true, 3, false},
-                         Case{"leagues game, new game", Ctx::PlayMenuNewGame, false, true, true, 1, true},
-                         Case{"leagues game, leagues", Ctx::PlayMenuLeagues, false, true, true, 1, false}}) {
+    for (const Case c :
+         {Case{"completed game", Ctx::PlayMenuLeagues, true, false, true, 1, true},
+          Case{"forced warning", Ctx::ForceWarning, true, false, true, 1, false},
+          Case{"forced none", Ctx::ForceNoWarning, false, false, true, 1, true},
+          Case{"relaxed game running", Ctx::PlayMenuNewGame, false, false, true, 1, false},
+          Case{"daily not started", Ctx::PlayMenuNewGame, false, false, false, 3, true},
+          Case{"daily started", Ctx::PlayMenuLeagues, false, false, true, 3, false},
+          Case{"leagues game, new game", Ctx::PlayMenuNewGame, false, true, true, 1, true},
+          Case{"leagues game, leagues", Ctx::PlayMenuLeagues, false, true, true, 1, false}}) {
         fx.completed = c.completed;
         fx.leaguesDeal = c.leaguesDeal;
         fx.inProgress = c.inProgress;
@@ -187,8 +190,8 @@ TEST(PlayMenuFlow, RelaxedDealDialogNamesTheDealAndNoDoesNothing) {
     fx.leagues = false;
     fx.relaxed = true;
     bool dealt = false;
-    fx.flow->AttemptForfeitWarningBeforeAction([&] { dealt = true; },
-                                               TBX::UI::TBXPlayMenuFlow::ForfeitWarningContext::PlayMenuNewGame);
+    fx.flow->AttemptForfeitWarningBeforeAction(
+        [&] { dealt = true; }, TBX::UI::TBXPlayMenuFlow::ForfeitWarningContext::PlayMenuNewGame);
     fx.Steps(3);
     KVTMessageBoxController* box = fx.Dialog();
     ASSERT_NE(box, nullptr);

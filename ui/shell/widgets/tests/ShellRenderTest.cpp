@@ -92,8 +92,8 @@ struct RenderFixture : ShellFixture {
     }
     // The centre x of each toolbar button's colour, in toolbar order.
     std::vector<float> ButtonCentres() const {
-        const int colours[][3] = {{230, 60, 60}, {60, 110, 230}, {60, 200, 90}, {240, 200, 40},
-                                  {160, 80, 200}};
+        const int colours[][3] = {
+            {230, 60, 60}, {60, 110, 230}, {60, 200, 90}, {240, 200, 40}, {160, 80, 200}};
         std::vector<float> xs;
         for (const auto& c : colours) {
             const Engine::Rect r = FindColour(c[0], c[1], c[2]);

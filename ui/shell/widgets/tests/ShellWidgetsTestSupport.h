@@ -2,13 +2,13 @@
 // A UI world with the shell widgets' component types and a widget host that
 // points at the fixture's UI manager; the header and toolbar come from their
 // templates under assets/shell/widgets.
+#include "foundations/engine_bound/extensions/RectTransformExtensions.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/shell/widgets/KVTShellWidgetFactory.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
 #include "ui/shell/widgets/toolbar/RummyToolbarController.h"
-#include "foundations/engine_bound/extensions/RectTransformExtensions.h"
 
 namespace ShellWidgetsTest {
 
@@ -26,7 +26,8 @@ struct ShellFixture : ControlsTest::ControlsFixture {
         widgetsHost.viewStack = ui.get();
     }
     KVTToolbarController* MakeToolbar() {
-        auto* t = dynamic_cast<KVTToolbarController*>(factory.CreateToolbar(TOOLBAR_PATH, *canvasObject));
+        auto* t =
+            dynamic_cast<KVTToolbarController*>(factory.CreateToolbar(TOOLBAR_PATH, *canvasObject));
         if (t) {
             widgetsHost.toolBar = t;
             t->Init(ui->currentLayout(), ui->supportedLayouts());
@@ -35,7 +36,8 @@ struct ShellFixture : ControlsTest::ControlsFixture {
         return t;
     }
     KVTHeaderController* MakeHeader() {
-        auto* h = dynamic_cast<KVTHeaderController*>(factory.CreateHeader(HEADER_PATH, *canvasObject));
+        auto* h =
+            dynamic_cast<KVTHeaderController*>(factory.CreateHeader(HEADER_PATH, *canvasObject));
         if (h) {
             widgetsHost.inGameHeader = h;
             h->Init(ui->currentLayout(), ui->supportedLayouts());

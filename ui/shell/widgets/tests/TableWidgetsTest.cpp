@@ -38,7 +38,8 @@ public:
 
 std::shared_ptr<Engine::ObjectTemplate> Template(bool meld) {
     return Engine::ObjectTemplate::FromText(
-        std::string(R"({"objects":[{"name":"ActionButton","components":[{"type":"FakeActionButton","meld":)") +
+        std::string(
+            R"({"objects":[{"name":"ActionButton","components":[{"type":"FakeActionButton","meld":)") +
             (meld ? "true" : "false") + "}]}]}",
         "button.json");
 }
@@ -54,7 +55,8 @@ struct TableFixture : ShellFixture {
     TableFixture() {
         world.Registry().Register<FakeActionButton>("FakeActionButton");
         Engine::Object& container = world.CreateObject("CardButtons", *canvasObject);
-        widgets = std::make_unique<RummyTableWidgets>(container, Template(false).get(), Template(true).get());
+        widgets = std::make_unique<RummyTableWidgets>(container, Template(false).get(),
+                                                      Template(true).get());
         decks = &world.CreateObject("DecksBackground");
         card = &world.CreateObject("Card");
         auto& c = widgets->context;
@@ -100,12 +102,13 @@ TEST(TableWidgets, ButtonsFromTheirTemplatesAndClickLeavesTheListFirst) {
     EXPECT_EQ(fx.widgets->GetScreenPointBlockedByQuickActionButton({-5, 5}), nullptr);
     // The action sees the list without its own button and may hide the rest.
     std::size_t seen = 99;
-    fx.widgets->ShowCardActionButton(Actions::Layoff, 0, {},
-                                     [&] {
-                                         seen = fx.widgets->activeQuickButtons().size();
-                                         fx.widgets->HideCardActionButton();
-                                     },
-                                     false);
+    fx.widgets->ShowCardActionButton(
+        Actions::Layoff, 0, {},
+        [&] {
+            seen = fx.widgets->activeQuickButtons().size();
+            fx.widgets->HideCardActionButton();
+        },
+        false);
     fx.Button(2)->click();
     EXPECT_EQ(seen, 2u);
     EXPECT_TRUE(fx.widgets->activeQuickButtons().empty());
@@ -175,7 +178,8 @@ TEST(TableWidgets, SecondJokerSwapReplacesTheFlashAndItsTimer) {
 }
 
 TEST(TableWidgets, PlayfieldToUISpace) {
-    EXPECT_EQ(RummyTableWidgets::ConvertFromPlayfieldToUISpace(nullptr, {3, 4}, 1080, 1920, true).x, 0);
+    EXPECT_EQ(RummyTableWidgets::ConvertFromPlayfieldToUISpace(nullptr, {3, 4}, 1080, 1920, true).x,
+              0);
     const Engine::Rect camera{0, 0, 20, 10};
     const Engine::Vector2 p =
         RummyTableWidgets::ConvertFromPlayfieldToUISpace(&camera, {5, 2.5f}, 1920, 1080, false);

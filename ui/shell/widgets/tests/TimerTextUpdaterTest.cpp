@@ -29,8 +29,9 @@ TEST_F(TimerFixture, TextByRangeAndRewrittenOnlyWhenAShownComponentChanges) {
         TimeSpan left;
         const char* text;
     };
-    for (const Case c : {Case{TimeSpan(0, 59, 59), "59m 59s"}, Case{TimeSpan(1, 5, 0), "1h 5m"},
-                         Case{TimeSpan(2, 5, 0, 0, 0), "2d 5h"}, Case{TimeSpan(0, 4, 5), "4m 05s"}}) {
+    for (const Case c :
+         {Case{TimeSpan(0, 59, 59), "59m 59s"}, Case{TimeSpan(1, 5, 0), "1h 5m"},
+          Case{TimeSpan(2, 5, 0, 0, 0), "2d 5h"}, Case{TimeSpan(0, 4, 5), "4m 05s"}}) {
         updater.ClearStatusData();
         EXPECT_FALSE(Update(c.left));
         EXPECT_EQ(label->GetText(), c.text);

@@ -18,7 +18,8 @@ struct ToolbarFixture : ShellFixture {
     KVTToolbarElements& Shown() { return *toolbar->currentlyDisplayedElement; }
     void Tap(B kind) {
         for (auto* e : toolbar->GetInstancedLayouts())
-            if (e == toolbar->currentlyDisplayedElement) e->GetToolbarButton(kind)->onClick.Invoke();
+            if (e == toolbar->currentlyDisplayedElement)
+                e->GetToolbarButton(kind)->onClick.Invoke();
     }
 };
 

@@ -63,7 +63,8 @@ TEST(Tooltip, WiderThanItsBoundsStaysAndLogs) {
     fx.tipRect->SetAnchoredPosition({-100, 0});
     fx.tip->Init(*fx.bounds, nullptr, nullptr, "Tip", std::nullopt, false, false);
     EXPECT_NEAR(fx.Position().x, -100, 0.5f);
-    EXPECT_TRUE(log.Contains("Not enough width to show tooltip! Bounds width: 1000, Tooltip width: 1200"))
+    EXPECT_TRUE(
+        log.Contains("Not enough width to show tooltip! Bounds width: 1000, Tooltip width: 1200"))
         << log.errors.size();
 }
 

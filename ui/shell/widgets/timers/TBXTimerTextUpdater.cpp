@@ -57,9 +57,10 @@ bool TBXTimerTextUpdater::TryUpdateTimer(Engine::UI::Label& timerText,
     return false;
 }
 
-bool TBXServerTimerTextUpdater::TryUpdateTimerWithServerTime(
-    Engine::UI::Label& timerText, KVT::System::DateTime expirationTime,
-    const std::string& formatText, bool updateOnZero) {
+bool TBXServerTimerTextUpdater::TryUpdateTimerWithServerTime(Engine::UI::Label& timerText,
+                                                             KVT::System::DateTime expirationTime,
+                                                             const std::string& formatText,
+                                                             bool updateOnZero) {
     auto* server = KVT::Common::KVTServerTimeManager::instance();
     if (server && server->IsServerTimeAvailableAndTrusted())
         return TryUpdateTimer(timerText, expirationTime, server->currentTime(), formatText,

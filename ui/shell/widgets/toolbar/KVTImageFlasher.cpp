@@ -52,8 +52,7 @@ void KVTImageFlasher::SetFlashing(bool isFlashing, float fullIntensityValue, flo
         [this](float factor, bool) {
             if (auto* g = flashGraphic.Get()) g->SetColor(ColourAt(factor));
         },
-        cycle, 0.0f, KVTTweenerBase::TweenEasing::Linear, nullptr,
-        KVTTweenerBase::PlayStyle::Loop);
+        cycle, 0.0f, KVTTweenerBase::TweenEasing::Linear, nullptr, KVTTweenerBase::PlayStyle::Loop);
     tweener->runtimeLimit = runtimeLimit;
     tweener->blockFrameRateLimiter = blockFrameRateLimiter;
     tweener->Start();

@@ -30,8 +30,7 @@ void KVTToolbarController::DescribeFields(Engine::FieldTable<KVTToolbarControlle
 
 // [SECTION] set-up and frame
 
-void KVTToolbarController::Init(const KVTLayout& currentLayout,
-                                const KVTLayout& supportedLayouts) {
+void KVTToolbarController::Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) {
     // The card-game layer initialises the toolbar once more after the UI
     // manager did: the elements are built only the first time.
     if (instancedLayouts.empty())
@@ -161,7 +160,8 @@ float KVTToolbarController::GetHeight() const {
     return bar + GetOffsetForOrientation(currentOrientation) + GetBannerAdSpaceHeight();
 }
 float KVTToolbarController::GetHeightForLayout(const KVTLayout& layout) const {
-    KVTToolbarElements* element = const_cast<KVTToolbarController*>(this)->GetMatchingLayout(layout);
+    KVTToolbarElements* element =
+        const_cast<KVTToolbarController*>(this)->GetMatchingLayout(layout);
     if (!element) return 0.0f;
     return element->GetBarHeight() + GetOffsetForOrientation(layout.orientation) +
            element->GetBannerAdSpaceHeight();
@@ -200,7 +200,8 @@ void KVTToolbarController::SetPressReleaseToolbarButtonCallbacks(
     });
 }
 void KVTToolbarController::SetInteractionWithToolbarButton(B button, bool interactable) {
-    ForEach([=](KVTToolbarElements& e) { e.SetInteractionWithToolbarButton(button, interactable); });
+    ForEach(
+        [=](KVTToolbarElements& e) { e.SetInteractionWithToolbarButton(button, interactable); });
 }
 void KVTToolbarController::SetInteractionWithAllToolbarButtons(bool interactable) {
     ForEach([=](KVTToolbarElements& e) { e.SetInteractionWithAllToolbarButtons(interactable); });
@@ -257,7 +258,8 @@ void KVTToolbarController::SetUndoButtonSprite(const std::optional<Engine::Sprit
     ForEach([&](KVTToolbarElements& e) { e.SetUndoButtonSprite(sprite); });
 }
 std::optional<Engine::Sprite> KVTToolbarController::GetDefaultUndoButtonSprite() const {
-    return instancedLayouts.empty() ? std::nullopt : instancedLayouts.front()->GetUndoButtonSprite();
+    return instancedLayouts.empty() ? std::nullopt
+                                    : instancedLayouts.front()->GetUndoButtonSprite();
 }
 void KVTToolbarController::SetUndoButtonLabel(const Content::LocString& textKey) {
     ForEach([&](KVTToolbarElements& e) { e.SetUndoButtonLabel(textKey); });
@@ -331,7 +333,8 @@ void KVTToolbarController::SetupCrossPromoTray(bool scrolling) {
 }
 
 void KVTToolbarController::ToggleCrossPromoTray() {
-    const bool wasOpen = currentlyDisplayedElement && currentlyDisplayedElement->IsCrossPromoTrayOpen();
+    const bool wasOpen =
+        currentlyDisplayedElement && currentlyDisplayedElement->IsCrossPromoTrayOpen();
     KVTShellWidgetsHost::PlayAudioHook(wasOpen ? "windowOutSound" : "windowInSound");
     auto* host = KVTShellWidgetsHost::instance();
     ForEach([host](KVTToolbarElements& e) {

@@ -136,7 +136,8 @@ public:
     float safeAreaDipOffset = 0.0f;
     float androidSafeAreaBufferOffset = 20.0f;
     bool fadeInAndOut = false;
-    KVTLayout::LayoutOrientations currentOrientation = static_cast<KVTLayout::LayoutOrientations>(0);
+    KVTLayout::LayoutOrientations currentOrientation =
+        static_cast<KVTLayout::LayoutOrientations>(0);
     KVTTweenerPtr toggleAnimation;
     bool isShowing = true;
     Common::KVTEvent<bool> onCrossPromoTrayToggled;

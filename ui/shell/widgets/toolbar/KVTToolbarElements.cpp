@@ -102,38 +102,42 @@ bool KVTToolbarElements::areBannerAdsSupported() const {
 
 // [SECTION] buttons
 
-KVTTMPButton* KVTToolbarElements::GetToolbarButton(B kind) const {
+// The field that holds a kind's button: Play for Play, Count and any other
+// value; none for Winning and DailyChallenge, which have no slot.
+Engine::Handle<KVTTMPButton>* KVTToolbarElements::ButtonField(B kind) {
     switch (kind) {
-        case B::Settings: return settingsButton.Get();
-        case B::MoreGames: return moreGamesButton.Get();
-        case B::Help: return helpButton.Get();
-        case B::Goals: return goalsButton.Get();
+        case B::Settings:
+            return &settingsButton;
+        case B::MoreGames:
+            return &moreGamesButton;
+        case B::Help:
+            return &helpButton;
+        case B::Goals:
+            return &goalsButton;
         case B::Winning:
-        case B::DailyChallenge: return nullptr;
-        case B::Hint: return hintButton.Get();
-        case B::Undo: return undoButton.Get();
-        case B::AutoComplete: return autoCompleteButton.Get();
-        default: return playButton.Get();
+        case B::DailyChallenge:
+            return nullptr;
+        case B::Hint:
+            return &hintButton;
+        case B::Undo:
+            return &undoButton;
+        case B::AutoComplete:
+            return &autoCompleteButton;
+        default:
+            return &playButton;
     }
+}
+
+KVTTMPButton* KVTToolbarElements::GetToolbarButton(B kind) const {
+    auto* field = const_cast<KVTToolbarElements*>(this)->ButtonField(kind);
+    return field ? field->Get() : nullptr;
 }
 
 void KVTToolbarElements::SetToolbarButton(B kind, KVTTMPButton* replacement) {
-    switch (kind) {
-        case B::Settings: settingsButton = replacement; break;
-        case B::MoreGames: moreGamesButton = replacement; break;
-        case B::Help: helpButton = replacement; break;
-        case B::Goals: goalsButton = replacement; break;
-        case B::Winning:
-        case B::DailyChallenge: break;
-        case B::Hint: hintButton = replacement; break;
-        case B::Undo: undoButton = replacement; break;
-        case B::AutoComplete: autoCompleteButton = replacement; break;
-        default: playButton = replacement; break;
-    }
+    if (auto* field = ButtonField(kind)) *field = replacement;
 }
 
-const KVTToolbarElements::DisabledButtonInfo* KVTToolbarElements::disabledButtonInfo(
-    B kind) const {
+const KVTToolbarElements::DisabledButtonInfo* KVTToolbarElements::disabledButtonInfo(B kind) const {
     return HasSlot(kind) ? disabledButtonsInfo[Index(kind)].get() : nullptr;
 }
 
@@ -178,8 +182,7 @@ void KVTToolbarElements::ApplyColors(KVTTMPButton& button,
     if (!colors.empty()) button.SetColors(colors[0]);
 }
 
-void KVTToolbarElements::SetToolbarButtonDisabledCallback(B kind,
-                                                          std::function<void()> callback) {
+void KVTToolbarElements::SetToolbarButtonDisabledCallback(B kind, std::function<void()> callback) {
     KVTTMPButton* button = GetToolbarButton(kind);
     if (!button) return;
     auto& slot = disabledButtonsInfo[Index(kind)];
@@ -271,8 +274,8 @@ void KVTToolbarElements::StopPlayButtonGlow() {
     if (auto* flasher = playButtonFlasher.Get())
         flasher->SetFlashing(false, 0.9f, 1.5f, 0.2f, true, MAX_FLOAT);
 }
-void KVTToolbarElements::SetPlayButtonGlowVisualParameters(Engine::Color start,
-                                                           Engine::Color full, int type) {
+void KVTToolbarElements::SetPlayButtonGlowVisualParameters(Engine::Color start, Engine::Color full,
+                                                           int type) {
     if (auto* flasher = playButtonFlasher.Get())
         flasher->SetVisualParameters(start, full,
                                      static_cast<KVTImageFlasher::ColorModificationType>(type));
@@ -299,8 +302,8 @@ void KVTToolbarElements::StopInfoButtonGlow() {
     if (auto* flasher = infoButtonFlasher.Get())
         flasher->SetFlashing(false, 0.9f, 1.5f, 0.2f, true, MAX_FLOAT);
 }
-void KVTToolbarElements::SetInfoButtonGlowVisualParameters(Engine::Color start,
-                                                           Engine::Color full, int type) {
+void KVTToolbarElements::SetInfoButtonGlowVisualParameters(Engine::Color start, Engine::Color full,
+                                                           int type) {
     if (auto* flasher = infoButtonFlasher.Get())
         flasher->SetVisualParameters(start, full,
                                      static_cast<KVTImageFlasher::ColorModificationType>(type));
@@ -329,12 +332,18 @@ void KVTToolbarElements::SetUndoButtonLabel(const Content::LocString& textKey) {
 
 Engine::Handle<KVTBadge>* KVTToolbarElements::BadgeField(B kind) {
     switch (kind) {
-        case B::Settings: return &settingsButtonBadge;
-        case B::MoreGames: return &moreGamesButtonBadge;
-        case B::Help: return &helpButtonBadge;
-        case B::Goals: return &goalsButtonBadge;
-        case B::Play: return &playButtonBadge;
-        default: return nullptr;
+        case B::Settings:
+            return &settingsButtonBadge;
+        case B::MoreGames:
+            return &moreGamesButtonBadge;
+        case B::Help:
+            return &helpButtonBadge;
+        case B::Goals:
+            return &goalsButtonBadge;
+        case B::Play:
+            return &playButtonBadge;
+        default:
+            return nullptr;
     }
 }
 
@@ -465,11 +474,13 @@ float KVTToolbarElements::GetBarHeight() const {
 bool KVTToolbarElements::BlocksScreenPoint(Engine::Vector2 screenPos,
                                            const Engine::Camera* uiCam) const {
     if (auto* rect = toolbarContainerRect.Get();
-        rect && Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPos, uiCam))
+        rect &&
+        Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPos, uiCam))
         return true;
     if (IsCrossPromoTrayOpen())
         if (auto* area = crossPromoTray->blockingRect())
-            return Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(*area, screenPos, uiCam);
+            return Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(*area, screenPos,
+                                                                                  uiCam);
     return false;
 }
 void KVTToolbarElements::DoUpdate(float realDeltaTime) {

@@ -21,27 +21,27 @@
 #include <string>
 #include <vector>
 
+#include "content/localization/LocString.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Component.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
-#include "ui/controls/buttons/KVTTMPButton.h"
-#include "ui/framework/badges/KVTBadge.h"
-#include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
-#include "ui/shell/widgets/toolbar/KVTImageFlasher.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ColorBlock.h"
-#include "content/localization/LocString.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
+#include "ui/controls/buttons/KVTTMPButton.h"
+#include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/widgets/interfaces/KVTToolbarButtons.h"
+#include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
+#include "ui/shell/widgets/toolbar/KVTImageFlasher.h"
 
 namespace Engine {
 class Camera;
@@ -183,6 +183,7 @@ public:
     std::array<std::unique_ptr<DisabledButtonInfo>, BUTTON_KINDS> disabledButtonsInfo;
 
 private:
+    Engine::Handle<KVTTMPButton>* ButtonField(KVTToolbarButtons kind);
     Engine::Handle<KVTBadge>* BadgeField(KVTToolbarButtons kind);
     void DispatchClick(KVTToolbarButtons kind);
     static void ApplyColors(KVTTMPButton& button, const std::vector<Engine::UI::ColorBlock>& c);

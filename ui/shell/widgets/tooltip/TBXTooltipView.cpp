@@ -82,7 +82,8 @@ void TBXTooltipView::MoveTooltipInBounds(Engine::UI::RectTransform& tooltip,
     float extreme = corners[0].y;
     for (const auto& c : corners)
         extreme = boundsExpandUpward ? std::min(extreme, c.y) : std::max(extreme, c.y);
-    Vector2 left{std::numeric_limits<float>::max(), 0}, right{-std::numeric_limits<float>::max(), 0};
+    Vector2 left{std::numeric_limits<float>::max(), 0},
+        right{-std::numeric_limits<float>::max(), 0};
     for (const auto& c : corners) {
         if (!Approximately(c.y, extreme)) continue;
         if (c.x < left.x) left = {c.x, c.y};
@@ -116,8 +117,8 @@ void TBXTooltipView::MoveTooltipInBounds(Engine::UI::RectTransform& tooltip,
 void TBXTooltipView::Init(Engine::UI::RectTransform& argTooltipBounds,
                           KVT::UI::KVTBackgroundDimmer* argDimmer,
                           Engine::UI::Button* argOriginalTooltipSource, const std::string& text,
-                          const std::optional<Engine::Sprite>& image,
-                          bool argRenderAboveEverything, bool argExtendUpward) {
+                          const std::optional<Engine::Sprite>& image, bool argRenderAboveEverything,
+                          bool argExtendUpward) {
     originalTooltipSource = argOriginalTooltipSource;
     _dimmer = argDimmer;
     if (auto* l = label.Get()) l->SetText(text);

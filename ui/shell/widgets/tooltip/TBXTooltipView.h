@@ -51,7 +51,9 @@ public:
     void ViewWillBeDismissed() override;
     void ViewWasDismissed() override { ResetDimmerUI(); }
     bool HandleBackButtonPressed() override { return true; }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override { return &presentationParams; }
+    const KVT::UI::KVTPresentationParams* GetPresentationParams() override {
+        return &presentationParams;
+    }
     Engine::Object* GetPresentationTarget() override { return presentationTarget.Get(); }
     void DoUpdate(KVT::Common::KVTTimeVals) override {}
     void DoFirstUpdate() override {}
