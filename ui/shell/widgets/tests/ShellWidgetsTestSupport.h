@@ -2,6 +2,7 @@
 // A UI world with the shell widgets' component types and a widget host that
 // points at the fixture's UI manager; the header and toolbar come from their
 // templates under assets/shell/widgets.
+#include "engine/ui/RectTransformUtility.h"
 #include "foundations/engine_bound/extensions/RectTransformExtensions.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/shell/widgets/KVTShellWidgetFactory.h"
