@@ -11,6 +11,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiServices.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
@@ -34,6 +35,7 @@ struct RenderFixture : ShellFixture {
     Device device;
     Engine::Texture frame;
     Engine::SceneRenderer renderer;
+    Engine::Text::FontLibrary fonts;
     KVTHeaderController* header = nullptr;
     KVTToolbarController* toolbar = nullptr;
 
@@ -44,7 +46,11 @@ struct RenderFixture : ShellFixture {
         screen.SetDpi(d.dpi);
         screen.SetSafeArea(d.safeArea);
         KVTUIManagerBaseCore::ResetTabletCheck();
-        Engine::UI::UiServices::Install(world);
+        // The button labels draw with the built-in font.
+        fonts.AddDefaultFont();
+        auto services = Engine::UI::UiServices::Find(world);
+        if (!services) services = Engine::UI::UiServices::Install(world);
+        services->fonts = &fonts;
         ui->DoFirstUpdate();
         ui->DoUpdate({0, 0});
         // The empty table under all the UI, and the place the HUD's seats go.
