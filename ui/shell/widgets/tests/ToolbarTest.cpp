@@ -192,3 +192,26 @@ TEST(Header, LabelLayoutSplitsVisibleSetsAndStacksThree) {
 
 }  // namespace
 }  // namespace ShellWidgetsTest
+
+namespace ShellWidgetsTest {
+namespace {
+
+TEST(Toolbar, HeaderStatisticsShowWhileTheBarIsAway) {
+    ShellFixture fx;
+    KVTHeaderController* header = fx.MakeHeader();
+    KVTToolbarController* toolbar = fx.MakeToolbar();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(toolbar, nullptr);
+    auto& stats = *header->currentlyDisplayedElement->statsToggleContainer;
+    EXPECT_FALSE(stats.isShowing);
+    toolbar->ToggleToolbar(nullptr, true);
+    EXPECT_TRUE(stats.isShowing) << "the bar leaves, the statistics appear";
+    fx.Steps(12);
+    toolbar->ToggleToolbar(nullptr, true);
+    EXPECT_FALSE(stats.isShowing);
+    toolbar->ToggleToolbar(nullptr, false);
+    EXPECT_FALSE(stats.isShowing) << "untouched without the flag";
+}
+
+}  // namespace
+}  // namespace ShellWidgetsTest
