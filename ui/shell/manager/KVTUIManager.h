@@ -44,6 +44,7 @@ class Camera;
 namespace KVT::UI {
 
 class KVTIProgressionView;
+class KVTNicknamePopupController;
 class KVTLoadingIndicator;
 
 class KVTUIManager : public KVTUIManagerBase<KVTUIManager> {
@@ -119,6 +120,9 @@ public:
         return InstantiateControllerFromTemplate<UIType>(*this, World(), path, parent);
     }
     virtual bool UseNewNicknameUI() const { return false; }
+    // The nickname popup, shown; its cancel button dismisses it. None when
+    // its entry is unset.
+    KVTNicknamePopupController* ShowNicknameUpdate();
 
     // [SECTION] message boxes, loading, toasts
     KVTMessageBoxController* CreateMessageBox(Engine::Object* parent = nullptr);

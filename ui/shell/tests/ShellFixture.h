@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
@@ -114,8 +115,16 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         return r;
     }
 
-    explicit ShellFixture(int width = 1080, int height = 1920, bool firstUpdate = true) {
+    // A tablet is the desktop stand-in reporting Android and a DPI that
+    // makes the screen large.
+    explicit ShellFixture(int width = 1080, int height = 1920, bool firstUpdate = true,
+                          bool androidTablet = false) {
         world.GetScreen().SetSize(width, height);
+        if (androidTablet) {
+            world.GetScreen().SetPlatform(
+                std::string(KVT::Common::KVTEngineSystemInfo::PLATFORM_ANDROID));
+            world.GetScreen().SetDpi(160.0f);
+        }
         Engine::UI::RegisterUiTypes(world);
         RegisterUiFrameworkTypes(world);
         RegisterUiControlsTypes(world);

@@ -117,9 +117,10 @@ TEST(ToolbarAndHUD, PlayMenuIsConfiguredCentredOnPhonesAndClosesToTheHUD) {
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
     EXPECT_GE(fx.game.blockingDismissed, 1);
 
-    ShellFixture tablet(2048, 1536);
+    ShellFixture tablet(2048, 1536, true, true);
+    ASSERT_TRUE(tablet.shell->isTablet());
     tablet.shell->ShowPlayMenu({});
-    EXPECT_EQ(tablet.flow.menu->centred, tablet.shell->isTablet() ? 0 : 1);
+    EXPECT_EQ(tablet.flow.menu->centred, 0);  // tablets keep the menu where it is
 }
 
 TEST(ToolbarAndHUD, ToolbarButtonsDoNothingWhileTheTableIsBusy) {
@@ -205,6 +206,48 @@ TEST(ToolbarAndHUD, ResizeRelaysTheShellAndReplaysTheLastCardEffectLater) {
     for (int i = 0; i < 5; ++i) fx.Step();
     EXPECT_EQ(actions.lastCardReplays, replays + 1);
     EXPECT_GT(fx.factory.cardActions.updates, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ShellTest;
+
+TEST(ToolbarAndHUD, BannerConfigAllowsOnlyItsDevicesAndOrientations) {
+    KVT::UI::KVTUIManager::PlayfieldBannerAdsLayoutConfig config;
+    config.showBannerForPhonePortrait = true;
+    config.showBannerForTabletLandscape = true;
+    using D = KVTLayout::LayoutDevices;
+    using O = KVTLayout::LayoutOrientations;
+    const auto layout = [](D d, O o) {
+        KVTLayout l;
+        l.device = d;
+        l.orientation = o;
+        return l;
+    };
+    EXPECT_TRUE(config.BannerAdEnabledForLayout(layout(D::Phone, O::Portrait)));
+    EXPECT_FALSE(config.BannerAdEnabledForLayout(layout(D::Phone, O::Landscape)));
+    EXPECT_TRUE(config.BannerAdEnabledForLayout(layout(D::Tablet, O::Landscape)));
+    EXPECT_FALSE(config.BannerAdEnabledForLayout(layout(D::Tablet, O::Portrait)));
+    EXPECT_FALSE(config.BannerAdEnabledForLayout(layout(static_cast<D>(4), O::Portrait)));
+    EXPECT_TRUE(config.BannerAdEnabledForAnyLayout());
+    EXPECT_FALSE(
+        KVT::UI::KVTUIManager::PlayfieldBannerAdsLayoutConfig{}.BannerAdEnabledForAnyLayout());
+}
+
+TEST(ToolbarAndHUD, HidingBannersKeepsOrCollapsesTheirSpaces) {
+    ShellFixture fx;
+    fx.header().bannerObject = true;
+    fx.toolbar().bannerSpace = true;
+    fx.shell->HidePlayfieldBannerAds(false);
+    EXPECT_TRUE(fx.header().bannerObject);
+    EXPECT_TRUE(fx.toolbar().bannerSpace);
+    // This game grants no banner space, so a collapsing hide removes both.
+    fx.shell->HidePlayfieldBannerAds(true);
+    EXPECT_FALSE(fx.header().bannerObject);
+    EXPECT_FALSE(fx.toolbar().bannerSpace);
+    EXPECT_FALSE(fx.shell->CurrentGameStateAllowsPlayfieldBannerAds());
 }
 
 }  // namespace
