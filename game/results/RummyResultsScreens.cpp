@@ -7,14 +7,24 @@
 namespace Rummy::Results {
 
 RummyResultsScreens::RummyResultsScreens(Controller::RummyGameLogic& game,
-                                         RummyRoundResultsTimingParameters timing)
-    : game_(game), timing_(timing) {}
+                                         RummyRoundResultsTimingParameters timing,
+                                         RummyScoringLayoutTimingParameters scoringTiming)
+    : game_(game), timing_(timing), scoringTiming_(scoringTiming) {}
+
+RummyResultsScreens::~RummyResultsScreens() = default;
 
 void RummyResultsScreens::PlayScoringPresentation(std::function<void()> onComplete) {
     ++scoringPresentations_;
-    // The scoring presentation on the table has no steps to show here: the
-    // round end flow carries straight on.
-    if (onComplete) onComplete();
+    finishedScoring_.reset();
+    if (scoring_) scoring_->Cancel(false);
+    finishedScoring_ = std::move(scoring_);
+    scoring_ = std::make_unique<RummyScoringLayoutController>(game_.activeGameModel(),
+                                                              scoringTiming_, *stage_);
+    scoring_->Start([this, onComplete = std::move(onComplete)] {
+        // The game flow forgets the presentation when it ends.
+        finishedScoring_ = std::move(scoring_);
+        if (onComplete) onComplete();
+    });
 }
 
 std::vector<RummySeatScore> RummyResultsScreens::Seats() const {
