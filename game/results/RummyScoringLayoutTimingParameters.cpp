@@ -1,6 +1,7 @@
 #include "game/results/RummyScoringLayoutTimingParameters.h"
 
 #include "foundations/json/KVTJson.h"
+#include "game/results/RummyEasingNames.h"
 
 namespace Rummy::Results {
 
@@ -38,22 +39,11 @@ namespace {
 
 using Easing = KVT::UI::KVTTweenerBase::TweenEasing;
 
-constexpr std::array<std::string_view, 25> kEasingNames{
-    "Linear",     "BackIn",       "BackOut",   "BackInOut",  "CubeIn",
-    "CubeOut",    "CubeInOut",    "ElasticIn", "ElasticOut", "ElasticInOut",
-    "ExpoIn",     "ExpoOut",      "ExpoInOut", "QuadIn",     "QuadOut",
-    "QuadInOut",  "SineIn",       "SineOut",   "SineInOut",  "IOSEaseIn",
-    "IOSEaseOut", "IOSEaseInOut", "QuarticIn", "QuarticOut", "QuarticInOut"};
-
 bool ReadEasing(const KVT::Common::KVTJsonValue& v, Easing& out) {
     if (!v.is_string()) return false;
-    const std::string name = v.get<std::string>();
-    for (std::size_t i = 0; i < kEasingNames.size(); ++i)
-        if (kEasingNames[i] == name) {
-            out = static_cast<Easing>(i);
-            return true;
-        }
-    return false;
+    const auto easing = EasingFromName(v.get<std::string>());
+    if (easing) out = *easing;
+    return easing.has_value();
 }
 
 // A finite number of seconds below an hour; a delay may be negative (the
