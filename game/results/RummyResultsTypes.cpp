@@ -2,6 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "game/results/RummyGameResultsController.h"
+#include "game/results/RummyGameResultsElements2Players.h"
+#include "game/results/RummyGameResultsElements34Players.h"
 #include "game/results/RummyRoundResultsController.h"
 
 namespace Rummy::Results {
@@ -11,6 +14,9 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<RummyScoreBox>("RummyScoreBox");
     r.Register<RummyRoundResultsElement>("RummyRoundResultsElement");
     r.Register<RummyRoundResultsController>("RummyRoundResultsController");
+    r.Register<RummyGameResultsElements2Players>("RummyGameResultsElements2Players");
+    r.Register<RummyGameResultsElements34Players>("RummyGameResultsElements34Players");
+    r.Register<RummyGameResultsController>("RummyGameResultsController");
 }
 
 }  // namespace Rummy::Results
