@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "game/model/rummy/RummyModelRound.h"
@@ -133,7 +134,8 @@ TEST(RummyScoringTiming, TheShippedTimingReadsAndBadDataIsRefusedWithItsPath) {
 class ScoringPresentation : public ResultsFixture {
 protected:
     // Plays until `rounds` presentations have run, checking each one.
-    void PlayRounds(int players, std::int32_t seed, int rounds) {
+    // (or fewer when `exact` is off and the game ends first).
+    void PlayRounds(int players, std::int32_t seed, int rounds, bool exact = true) {
         auto& game = Start(players, seed);
         int checked = 0;
         for (int frame = 0; frame < 400000 && checked < rounds; ++frame) {
@@ -162,19 +164,58 @@ protected:
             EXPECT_EQ(stage.cleanUps, checked + 1);
             EXPECT_FALSE(stage.cleanedUpCancelled);
             outcomes.push_back(e);
+            seen.insert(stage.steps.begin(), stage.steps.end());
             scales.push_back(stage.loserScales);
             stage.Clear();
             ++checked;
         }
-        EXPECT_EQ(checked, rounds);
+        if (exact) {
+            EXPECT_EQ(checked, rounds);
+        }
     }
     std::vector<RoundEnd> outcomes;
+    std::set<std::string> seen;
     std::vector<std::vector<float>> scales;
 };
 
-TEST_F(ScoringPresentation, TwoSeatRoundsPlayTheirStepsInOrder) {
-    PlayRounds(2, 7, 3);
-    for (const auto& e : outcomes) EXPECT_EQ(e.players, 2);
+// One whole game in a fresh environment, for tests that play several.
+struct FreshGame : ScoringPresentation {
+    void TestBody() override {}
+    std::vector<RoundEnd> Play(int players, std::int32_t seed, int rounds,
+                               std::set<std::string>& steps) {
+        SetUp();
+        PlayRounds(players, seed, rounds, false);
+        steps.insert(seen.begin(), seen.end());
+        TearDown();
+        return outcomes;
+    }
+};
+
+// Whole games through the controller, two, three and four seats, until their
+// rounds have ended every way the presentation tells apart: a computer
+// player's win, the person's go-out and the person's Go Rummy. Each round
+// plays its steps in order (checked as it ends); together they play every
+// step of the timing.
+TEST(ScoringPresentationGames, RoundsPlayTheirStepsInOrderAndEveryStepOfTheTimingPlays) {
+    std::set<std::string> all;
+    RummyScoringLayoutTimingParameters timing;
+    for (const auto& [name, step] : timing.Steps()) all.insert(std::string(name));
+    std::set<std::string> seen;
+    bool botWin = false, goOut = false, rummy = false;
+    int games = 0;
+    for (std::int32_t seed = 1; seed <= 40 && seen != all; ++seed) {
+        for (int players : {3, 2, 4}) {
+            for (const RoundEnd& e : FreshGame().Play(players, seed, 5, seen)) {
+                botWin |= e.winner > 0;
+                goOut |= e.winner == 0 && !e.rummy;
+                rummy |= e.winner == 0 && e.rummy;
+            }
+            if (::testing::Test::HasFailure()) return;
+            ++games;
+        }
+    }
+    EXPECT_TRUE(botWin && goOut && rummy) << games << " games";
+    EXPECT_EQ(seen, all) << games << " games";
 }
 
 TEST_F(ScoringPresentation, FourSeatRoundRevealsAndCollectsEveryLoserInSeatOrder) {
