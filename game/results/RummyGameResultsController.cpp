@@ -1,5 +1,6 @@
 #include "game/results/RummyGameResultsController.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 namespace Rummy::Results {
@@ -75,6 +76,10 @@ void RummyGameResultsController::ViewWillBeDismissed() {
         e->SetNextButtonInteractable(false);
         e->StopAllAnimations(true);
     }
+}
+
+void RummyGameResultsController::ViewWasDismissed() {
+    Engine::Destroy(GetObject());
 }
 
 void RummyGameResultsController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {

@@ -30,7 +30,8 @@ public:
     void ViewWillBeShown() override;
     void ViewWasShown() override {}
     void ViewWillBeDismissed() override;
-    void ViewWasDismissed() override {}
+    // The screen exists only while shown: dismissal destroys it.
+    void ViewWasDismissed() override;
     // The back key is not taken by this screen.
     bool HandleBackButtonPressed() override { return false; }
     const KVT::UI::KVTPresentationParams* GetPresentationParams() override;

@@ -10,6 +10,7 @@
 
 #include "game/controller/table/RummyResultsPresenter.h"
 #include "game/results/RummyResultsContent.h"
+#include "game/results/RummyResultsScreenHost.h"
 #include "game/results/RummyRoundResultsTiming.h"
 #include "game/results/RummyScoringLayoutController.h"
 
@@ -31,6 +32,14 @@ public:
     // Where the scoring presentation plays; without one it keeps its timing
     // and shows nothing. The stage outlives the screens.
     void SetScoringStage(RummyScoringStage* stage) { stage_ = stage ? stage : &noStage_; }
+    // Shows the round results and game results screens through the UI
+    // manager, from the templates under assets/results of that world. Without
+    // them the screens' content is still worked out, and Next is called from
+    // code.
+    void AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);
+    RummyResultsScreenHost* screenHost() const { return host_.get(); }
+    const RummyGameResultsContent& gameContent() const { return gameContent_; }
+
     // The scoring presentation running now, or none.
     RummyScoringLayoutController* scoringPresentation() const { return scoring_.get(); }
 
@@ -62,6 +71,8 @@ private:
     std::unique_ptr<RummyScoringLayoutController> finishedScoring_;
     Showing showing_ = Showing::None;
     RummyResultsContent content_;
+    RummyGameResultsContent gameContent_;
+    std::unique_ptr<RummyResultsScreenHost> host_;
     std::vector<RummyCountUpStep> countUp_;
     bool alreadyPressedNextButton_ = false;
     int scoringPresentations_ = 0;

@@ -1,0 +1,77 @@
+// A whole two-seat game through the controller with the screens shown by the
+// UI manager: every round end shows the round results with the model's
+// scores, Next on the screen deals the next round, and the game end shows
+// the game results, whose Next deals a new game.
+#include <gtest/gtest.h>
+
+#include "game/controller/tests/ControllerTestSupport.h"
+#include "game/results/RummyResultsScreens.h"
+#include "game/results/tests/ScreensWorld.h"
+
+namespace ResultsTest {
+namespace {
+
+using Rummy::Results::RummyResultsScreens;
+
+class ScreensGame : public ControllerTest::ControllerFixture {
+protected:
+    std::unique_ptr<ScreensWorld> ui;
+    std::unique_ptr<RummyResultsScreens> screens;
+    void TearDown() override {
+        screens.reset();
+        ui.reset();
+        ControllerFixture::TearDown();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) ui->Step(0.05f);
+    }
+};
+
+TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
+    ui = std::make_unique<ScreensWorld>(1280, 720);
+    auto& game = MakeWholeGameLogic(2, 1, 5);
+    screens = std::make_unique<RummyResultsScreens>(game);
+    screens->AttachScreens(ui->ui(), ui->world());
+    game.SetResultsPresenter(screens.get());
+    game.DealNewGame();
+    const auto& host = *screens->screenHost();
+    int rounds = 0;
+    for (int frame = 0; frame < 200000 && !ui->GameResultsShown(host); ++frame) {
+        if (screens->showing() == RummyResultsScreens::Showing::RoundResults) {
+            ++rounds;
+            Steps(30);  // the count-up
+            const ShownRoundResults shown = ui->RoundResults(host);
+            ASSERT_TRUE(shown.shown);
+            EXPECT_EQ(shown.header, "Round " + std::to_string(rounds) + " Results");
+            ASSERT_EQ(shown.totals.size(), 2u);
+            for (std::size_t i = 0; i < 2; ++i) {
+                const auto& box = screens->content().boxes[i];
+                EXPECT_EQ(shown.totals[i], box.totalScoreText);
+                EXPECT_EQ(shown.rounds[i], box.roundScoreText);
+                EXPECT_EQ(box.totalScoreText,
+                          std::to_string(game.GetPlayer(box.seat)->GetTotalScore()));
+            }
+            if (rounds == 1) ui->RenderAndSave("whole_game_round_results");
+            ui->PressRoundResultsNext(host);
+            EXPECT_EQ(screens->showing(), RummyResultsScreens::Showing::None);
+        }
+        PlayPerson(game);
+        if (HasFatalFailure()) return;
+        ui->Step(0.02f);
+        Frames(1);
+    }
+    ASSERT_TRUE(ui->GameResultsShown(host));
+    EXPECT_GE(rounds, 1);
+    Steps(30);
+    const auto& content = screens->gameContent();
+    ASSERT_EQ(content.players.size(), 2u);
+    EXPECT_GE(content.players[0].totalScore, game.score()->pointThreshold);
+    ui->RenderAndSave("whole_game_game_results");
+    ui->PressGameResultsNext(host);
+    EXPECT_FALSE(ui->GameResultsShown(host));
+    EXPECT_EQ(screens->showing(), RummyResultsScreens::Showing::None);
+    EXPECT_EQ(game.logicState()->currentRoundIndex, 1) << "a new game was dealt";
+}
+
+}  // namespace
+}  // namespace ResultsTest
