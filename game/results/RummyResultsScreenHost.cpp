@@ -1,5 +1,8 @@
 #include "game/results/RummyResultsScreenHost.h"
 
+#include "content/localization/KVTLocalization.h"
+#include "engine/ui/Canvas.h"
+#include "game/results/KVTVictoryAnimationSequence.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyRoundResultsController.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
@@ -55,6 +58,34 @@ void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& cont
 void RummyResultsScreenHost::DismissGameResults() {
     if (gameScreen_ && ui_.IsViewDisplayed(gameScreen_)) ui_.DismissView(gameScreen_);
     gameScreen_ = nullptr;
+}
+
+}  // namespace Rummy::Results
+
+namespace Rummy::Results {
+
+std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreenHost::CreateVictorySequence(
+    const std::string& header, const std::string& subHeader, bool gotNewRecord, bool isEventDeal) {
+    if (!banner_) {
+        auto bannerTemplate =
+            world_.GetResources().Load<Engine::ObjectTemplate>("results/KVTVictoryBanner");
+        if (!bannerTemplate) return nullptr;
+        Engine::Object* parent = nullptr;
+        if (auto* canvas = ui_.GetUIRootCanvas()) parent = &canvas->GetObject();
+        Engine::Object* object = world_.Instantiate(*bannerTemplate, parent);
+        banner_ = object ? object->Find<KVT::UI::KVTVictoryAnimation>() : nullptr;
+        if (!banner_) return nullptr;
+    }
+    // The game logic names its banner texts by their keys.
+    auto translated = [](const std::string& text) {
+        std::string shown;
+        return KVT::Content::KVTLocalization::TryGetStringFromLoc(text, shown, false) ? shown
+                                                                                      : text;
+    };
+    return std::make_shared<KVT::UI::KVTVictoryAnimationSequence>(
+        *banner_, translated(header), translated(subHeader), gotNewRecord, isEventDeal,
+        KVT::UI::KVTVictoryAnimationSequence::FontSizes{220.0f, 90.0f},
+        KVT::UI::KVTVictoryAnimationSequence::FontSizes{110.0f, 50.0f});
 }
 
 }  // namespace Rummy::Results

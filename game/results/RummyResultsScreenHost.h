@@ -3,6 +3,8 @@
 // from the templates under assets/results. It knows the screens, not the
 // game: what their buttons lead to is given as actions.
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "game/results/RummyResultsContent.h"
 #include "game/results/RummyRoundResultsTiming.h"
@@ -12,6 +14,10 @@ class World;
 }
 namespace KVT::UI {
 class KVTUIManagerBaseCore;
+class KVTVictoryAnimation;
+}  // namespace KVT::UI
+namespace KVT::Common {
+class KVTIWinningSequence;
 }
 
 namespace Rummy::Results {
@@ -40,6 +46,13 @@ public:
     void ShowGameResults(const RummyGameResultsContent& content, GameResultsActions actions);
     void DismissGameResults();
 
+    // The victory banner step over the banner view (made once); none when
+    // its template is missing.
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& header, const std::string& subHeader, bool gotNewRecord,
+        bool isEventDeal);
+    KVT::UI::KVTVictoryAnimation* victoryBanner() const { return banner_; }
+
     RummyRoundResultsController* roundResultsScreen() const { return roundScreen_; }
     RummyGameResultsController* gameResultsScreen() const { return gameScreen_; }
 
@@ -48,6 +61,7 @@ private:
     Engine::World& world_;
     RummyRoundResultsController* roundScreen_ = nullptr;
     RummyGameResultsController* gameScreen_ = nullptr;
+    KVT::UI::KVTVictoryAnimation* banner_ = nullptr;
 };
 
 }  // namespace Rummy::Results

@@ -92,6 +92,12 @@ void RummyResultsScreens::ShowGameResults() {
     host_->ShowGameResults(gameContent_, std::move(actions));
 }
 
+std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreens::CreateVictorySequence(
+    const std::string& header, const std::string& subHeader, bool gotNewRecord) {
+    // This game plays no event deals, whose records stay golden.
+    return host_ ? host_->CreateVictorySequence(header, subHeader, gotNewRecord, false) : nullptr;
+}
+
 void RummyResultsScreens::OnNextButton() {
     if (showing_ != Showing::RoundResults || alreadyPressedNextButton_) return;
     alreadyPressedNextButton_ = true;

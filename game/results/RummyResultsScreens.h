@@ -46,6 +46,8 @@ public:
     void PlayScoringPresentation(std::function<void()> onComplete) override;
     void ShowRoundResults() override;
     void ShowGameResults() override;
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& header, const std::string& subHeader, bool gotNewRecord) override;
 
     // Next on the round results: deals the next round, once per showing.
     void OnNextButton();

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "game/results/KVTVictoryAnimation.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
@@ -17,6 +18,7 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<RummyGameResultsElements2Players>("RummyGameResultsElements2Players");
     r.Register<RummyGameResultsElements34Players>("RummyGameResultsElements34Players");
     r.Register<RummyGameResultsController>("RummyGameResultsController");
+    r.Register<KVT::UI::KVTVictoryAnimation>("KVTVictoryAnimation");
 }
 
 }  // namespace Rummy::Results

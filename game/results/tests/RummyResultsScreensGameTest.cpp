@@ -4,7 +4,9 @@
 // the game results, whose Next deals a new game.
 #include <gtest/gtest.h>
 
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/model/rummy/RummyModelRound.h"
 #include "game/results/RummyResultsScreens.h"
 #include "game/results/tests/ScreensWorld.h"
 
@@ -12,6 +14,19 @@ namespace ResultsTest {
 namespace {
 
 using Rummy::Results::RummyResultsScreens;
+
+// The banner's header for the round just scored: by the person's points at
+// 15, 30 and 40; a computer player's win or a small one is a plain round end.
+std::string ExpectedHeader(Rummy::Controller::RummyGameLogic& game) {
+    if (game.IsGameCompleted()) return "Game Over";
+    const auto result = game.activeGameModel().currentRound()->roundResult();
+    if (result->didTie()) return "It's a Tie!";
+    const int points = result->winner()->finalScore;
+    if (result->winnerIndex != 0 || points < 15) return "Round Over";
+    if (points < 30) return "Good Round!";
+    if (points < 40) return "Great Round!";
+    return "Excellent!";
+}
 
 class ScreensGame : public ControllerTest::ControllerFixture {
 protected:
@@ -36,9 +51,23 @@ TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
     game.DealNewGame();
     const auto& host = *screens->screenHost();
     int rounds = 0;
+    std::vector<std::string> banners;
+    std::vector<std::string> expectedBanners;
+    bool bannerThisRound = false;
     for (int frame = 0; frame < 200000 && !ui->GameResultsShown(host); ++frame) {
+        if (const ShownBanner banner = ui->Banner(host); banner.shown && !bannerThisRound) {
+            // The banner comes first in the round end's steps.
+            bannerThisRound = true;
+            banners.push_back(banner.header);
+            EXPECT_EQ(
+                KVT::Common::SequenceKindOf(game.winningSequencesQueue().currWinningSequence()),
+                KVT::Common::KVTWinningSequenceKind::Victory);
+            expectedBanners.push_back(ExpectedHeader(game));
+            if (rounds == 0) ui->RenderAndSave("whole_game_victory_banner");
+        }
         if (screens->showing() == RummyResultsScreens::Showing::RoundResults) {
             ++rounds;
+            bannerThisRound = false;
             Steps(30);  // the count-up
             const ShownRoundResults shown = ui->RoundResults(host);
             ASSERT_TRUE(shown.shown);
@@ -61,6 +90,9 @@ TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
         Frames(1);
     }
     ASSERT_TRUE(ui->GameResultsShown(host));
+    EXPECT_EQ(banners, expectedBanners);
+    ASSERT_EQ(banners.size(), static_cast<std::size_t>(rounds + 1));
+    EXPECT_EQ(banners.back(), "Game Over");
     EXPECT_GE(rounds, 1);
     Steps(30);
     const auto& content = screens->gameContent();

@@ -1,5 +1,6 @@
 #include "game/results/tests/ScreensWorld.h"
 
+#include "game/results/KVTVictoryAnimation.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyResultsScreenHost.h"
 #include "game/results/RummyRoundResultsController.h"
@@ -40,6 +41,17 @@ ShownRoundResults ScreensWorld::RoundResults(
         shown.totals.push_back(el->scoreBoxes[i]->totalScoreText->GetText());
         shown.rounds.push_back(el->scoreBoxes[i]->currentRoundScoreText->GetText());
     }
+    return shown;
+}
+
+ShownBanner ScreensWorld::Banner(const Rummy::Results::RummyResultsScreenHost& host) const {
+    ShownBanner shown;
+    auto* banner = host.victoryBanner();
+    if (!banner || !banner->GetObject().IsActiveInHierarchy()) return shown;
+    shown.shown = true;
+    shown.header = banner->headerLabel->GetText();
+    const Engine::Color c = banner->headerLabel->GetColor();
+    shown.golden = c.r == banner->goldenColor.r && c.g == banner->goldenColor.g;
     return shown;
 }
 

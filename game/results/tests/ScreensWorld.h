@@ -28,6 +28,13 @@ struct ShownRoundResults {
     std::vector<std::string> rounds;
 };
 
+// The victory banner as shown.
+struct ShownBanner {
+    bool shown = false;
+    std::string header;
+    bool golden = false;
+};
+
 class ScreensWorld {
 public:
     ScreensWorld(int width, int height);
@@ -39,6 +46,7 @@ public:
     void RenderAndSave(const std::string& name);
 
     ShownRoundResults RoundResults(const Rummy::Results::RummyResultsScreenHost& host) const;
+    ShownBanner Banner(const Rummy::Results::RummyResultsScreenHost& host) const;
     bool GameResultsShown(const Rummy::Results::RummyResultsScreenHost& host) const;
     void PressRoundResultsNext(const Rummy::Results::RummyResultsScreenHost& host);
     void PressGameResultsNext(const Rummy::Results::RummyResultsScreenHost& host);
