@@ -7,6 +7,7 @@
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
 #include "game/results/RummyRoundResultsController.h"
+#include "game/results/RummyScoringViewController.h"
 
 namespace Rummy::Results {
 
@@ -19,6 +20,7 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<RummyGameResultsElements34Players>("RummyGameResultsElements34Players");
     r.Register<RummyGameResultsController>("RummyGameResultsController");
     r.Register<KVT::UI::KVTVictoryAnimation>("KVTVictoryAnimation");
+    r.Register<RummyScoringViewController>("RummyScoringViewController");
 }
 
 }  // namespace Rummy::Results

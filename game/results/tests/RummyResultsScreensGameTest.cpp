@@ -33,6 +33,7 @@ protected:
     std::unique_ptr<ScreensWorld> ui;
     std::unique_ptr<RummyResultsScreens> screens;
     void TearDown() override {
+        if (logic) logic->SetResultsPresenter(nullptr);
         screens.reset();
         ui.reset();
         ControllerFixture::TearDown();
@@ -47,6 +48,8 @@ TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
     auto& game = MakeWholeGameLogic(2, 1, 5);
     screens = std::make_unique<RummyResultsScreens>(game);
     screens->AttachScreens(ui->ui(), ui->world());
+    auto scoringStage = ui->MakeScoringStage();
+    screens->SetScoringStage(scoringStage.get());
     game.SetResultsPresenter(screens.get());
     game.DealNewGame();
     const auto& host = *screens->screenHost();
@@ -54,7 +57,20 @@ TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
     std::vector<std::string> banners;
     std::vector<std::string> expectedBanners;
     bool bannerThisRound = false;
+    std::vector<std::string> winnerScores;  // of the first round's presentation
+    bool scoringSaved = false;
     for (int frame = 0; frame < 200000 && !ui->GameResultsShown(host); ++frame) {
+        if (rounds == 0) {
+            const ShownScoringView view = ui->ScoringView(*scoringStage);
+            if (view.winnerShown &&
+                (winnerScores.empty() || winnerScores.back() != view.winnerScore)) {
+                winnerScores.push_back(view.winnerScore);
+                if (!scoringSaved && view.winnerScore[0] == '+') {
+                    ui->RenderAndSave("whole_game_scoring_view");
+                    scoringSaved = true;
+                }
+            }
+        }
         if (const ShownBanner banner = ui->Banner(host); banner.shown && !bannerThisRound) {
             // The banner comes first in the round end's steps.
             bannerThisRound = true;
@@ -80,7 +96,16 @@ TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
                 EXPECT_EQ(box.totalScoreText,
                           std::to_string(game.GetPlayer(box.seat)->GetTotalScore()));
             }
-            if (rounds == 1) ui->RenderAndSave("whole_game_round_results");
+            if (rounds == 1) {
+                ui->RenderAndSave("whole_game_round_results");
+                // The winner's label went from the total before the round to
+                // "+" and the round's points; the view is gone now.
+                const auto& winnerBox = screens->content().boxes[0];
+                ASSERT_GE(winnerScores.size(), 2u);
+                EXPECT_EQ(winnerScores.front(), "0");
+                EXPECT_EQ(winnerScores.back(), winnerBox.roundScoreText);
+                EXPECT_FALSE(ui->ScoringView(*scoringStage).shown);
+            }
             ui->PressRoundResultsNext(host);
             EXPECT_EQ(screens->showing(), RummyResultsScreens::Showing::None);
         }

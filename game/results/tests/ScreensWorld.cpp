@@ -4,6 +4,8 @@
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyResultsScreenHost.h"
 #include "game/results/RummyRoundResultsController.h"
+#include "game/results/RummyScoringViewController.h"
+#include "game/results/RummyScoringViewStage.h"
 #include "game/results/tests/ResultsRenderSupport.h"
 
 namespace ResultsTest {
@@ -52,6 +54,24 @@ ShownBanner ScreensWorld::Banner(const Rummy::Results::RummyResultsScreenHost& h
     shown.header = banner->headerLabel->GetText();
     const Engine::Color c = banner->headerLabel->GetColor();
     shown.golden = c.r == banner->goldenColor.r && c.g == banner->goldenColor.g;
+    return shown;
+}
+
+std::unique_ptr<Rummy::Results::RummyScoringStage> ScreensWorld::MakeScoringStage() {
+    return std::make_unique<Rummy::Results::RummyScoringViewStage>(*fx_->ui, fx_->world);
+}
+
+ShownScoringView ScreensWorld::ScoringView(const Rummy::Results::RummyScoringStage& stage) const {
+    ShownScoringView shown;
+    const auto* viewStage = dynamic_cast<const Rummy::Results::RummyScoringViewStage*>(&stage);
+    const auto* view = viewStage ? viewStage->view() : nullptr;
+    if (!view || !view->GetObject().IsActiveInHierarchy()) return shown;
+    shown.shown = true;
+    shown.winnerShown = view->winnerContainer->IsActiveInHierarchy();
+    shown.winnerScore = view->winnerScoreLabel->GetText();
+    for (std::size_t i = 0; i < view->scoreContainers.size(); ++i)
+        if (view->scoreContainers[i]->IsActiveInHierarchy())
+            shown.points.push_back(view->scoreLabels[i]->GetText());
     return shown;
 }
 

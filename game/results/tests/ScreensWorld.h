@@ -14,7 +14,8 @@ class KVTUIManagerBaseCore;
 }
 namespace Rummy::Results {
 class RummyResultsScreenHost;
-}
+class RummyScoringStage;
+}  // namespace Rummy::Results
 
 namespace ResultsTest {
 
@@ -35,6 +36,14 @@ struct ShownBanner {
     bool golden = false;
 };
 
+// The scoring view as shown.
+struct ShownScoringView {
+    bool shown = false;
+    bool winnerShown = false;
+    std::string winnerScore;
+    std::vector<std::string> points;  // of the places shown
+};
+
 class ScreensWorld {
 public:
     ScreensWorld(int width, int height);
@@ -47,6 +56,9 @@ public:
 
     ShownRoundResults RoundResults(const Rummy::Results::RummyResultsScreenHost& host) const;
     ShownBanner Banner(const Rummy::Results::RummyResultsScreenHost& host) const;
+    // The scoring presentation on the scoring view of this world.
+    std::unique_ptr<Rummy::Results::RummyScoringStage> MakeScoringStage();
+    ShownScoringView ScoringView(const Rummy::Results::RummyScoringStage& stage) const;
     bool GameResultsShown(const Rummy::Results::RummyResultsScreenHost& host) const;
     void PressRoundResultsNext(const Rummy::Results::RummyResultsScreenHost& host);
     void PressGameResultsNext(const Rummy::Results::RummyResultsScreenHost& host);
