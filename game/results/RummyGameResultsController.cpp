@@ -1,5 +1,7 @@
 #include "game/results/RummyGameResultsController.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
