@@ -4,6 +4,8 @@
 // texts of the header and the ending line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/results/RummyRoundResultsController.h"
 #include "game/results/tests/ResultsRenderSupport.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
@@ -38,12 +40,34 @@ TEST_P(RoundResultsRender, BoxesInTotalOrderWithTheCountedPoints) {
     EXPECT_EQ(el->GetObject().Name(), s.width > s.height ? "Landscape" : "Portrait")
         << "the layout of the orientation";
 
-    // Mid-count: the total has left the old value and not reached the new.
-    fx.Steps(12, 0.05f);                              // 0.6 s: the delay and one step
+    // Before the first step the total already shows the new total; then the
+    // count label shows 10, 10 and 7, each step fading from opaque, while the
+    // total counts up from 68 to 95 without going back or past it.
     RummyScoreBox* winner = el->scoreBoxes[1].Get();  // seat 1 is second by total
-    const int midway = std::stoi(winner->totalScoreText->GetText());
-    EXPECT_GT(midway, 68);
-    EXPECT_LT(midway, 95);
+    fx.Steps(10, 0.04f);                              // 0.4 s of the 0.5 s delay
+    EXPECT_EQ(winner->totalScoreText->GetText(), "95");
+    EXPECT_FALSE(winner->countEffectText->GetObject().IsActiveSelf());
+    std::vector<std::string> counts;
+    std::vector<int> totalsShown;
+    float lastAlpha = -1.0f;
+    for (int i = 0; i < 40; ++i) {
+        fx.Step(0.01f);
+        Engine::UI::Label& count = *winner->countEffectText;
+        if (count.GetObject().IsActiveSelf()) {
+            const float alpha = count.GetColor().a;
+            if (alpha > lastAlpha + 0.3f) counts.push_back(count.GetText());  // a new step
+            lastAlpha = alpha;
+        }
+        totalsShown.push_back(std::stoi(winner->totalScoreText->GetText()));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"10", "10", "7"}));
+    const auto start =
+        std::find_if(totalsShown.begin(), totalsShown.end(), [](int shown) { return shown != 95; });
+    ASSERT_NE(start, totalsShown.end()) << "the count started";
+    EXPECT_GE(*start, 68);
+    EXPECT_LE(*start, 71);
+    EXPECT_TRUE(std::is_sorted(start, totalsShown.end()));
+    EXPECT_EQ(totalsShown.back(), 95);
     fx.Steps(30, 0.05f);
     EXPECT_FALSE(el->IsCountUpPlaying());
     fx.Render();
