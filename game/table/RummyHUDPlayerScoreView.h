@@ -1,0 +1,14 @@
+#pragma once
+// The score item of a seat: the seat's running game total.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Label.h"
+
+namespace Rummy::Table {
+
+class RummyHUDPlayerScoreView : public Engine::Component {
+public:
+    Engine::Handle<Engine::UI::Label> text;
+};
+
+}  // namespace Rummy::Table
