@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/json/KVTJson.h"
 #include "game/table/RummyCardActionButtonView.h"
@@ -96,7 +97,10 @@ RummyHUDExpandableContainer& MakeSeat(Object& hud, int seat, const RummyHUDStyle
     Label& rankLabel = rank.Add<Label>();
     rankLabel.SetAutoSize(true);
     avatar.avatarRanking = &rankLabel;
-    Object& overlay = Fill(avatarObject, "TimerOverlay");
+    // The countdown's overlay slides out of the picture, clipped to it.
+    Object& overlayFrame = Fill(avatarObject, "TimerFrame");
+    overlayFrame.Add<RectMask>();
+    Object& overlay = Fill(overlayFrame, "TimerOverlay");
     overlay.Add<Image>().SetColor(Color(0, 0, 0, 0.5f));
     avatar.timerTransform = RectTransform::Of(overlay);
     avatar.SetTimerCompletion(1.0f, 0.0f, RummyHUDTurnTimerPhase::Turn);

@@ -41,9 +41,9 @@ std::optional<RummyPlayfieldParameterSet> RummyPlayfieldParameterSet::LoadFolder
     return set;
 }
 
-RummyPlayfield::RummyPlayfield()
-    : dealAnimation_(*this),
-      versusIntro_(std::make_unique<RummyLeaguesVersusAnimationController>(*this)) {}
+RummyPlayfield::RummyPlayfield() : dealAnimation_(*this) {
+    versusIntro_ = std::make_unique<RummyLeaguesVersusAnimationController>(*this);
+}
 RummyPlayfield::~RummyPlayfield() = default;
 
 void RummyPlayfield::SetParameters(RummyPlayfieldParameterSet parameters, bool tablet) {
