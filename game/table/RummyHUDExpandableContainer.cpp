@@ -60,8 +60,10 @@ RummyHUDExpandableContainer::RepositionCalculation RummyHUDExpandableContainer::
             out.sizePerObject.push_back({});
             continue;
         }
-        const int col = cell % cols;
-        const int fromTop = cell / cols;
+        // Items beyond the grid's cells start over at its first cell.
+        const int cells = cols * std::max(c.numOfRows, 1);
+        const int col = (cell % cells) % cols;
+        const int fromTop = (cell % cells) / cols;
         const float x =
             before(c.spacesBetweenCols, col, size.x) + cellW * (col + 0.5f) - size.x / 2;
         const float y =
