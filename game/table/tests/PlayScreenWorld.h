@@ -28,6 +28,7 @@
 #include "game/table/RummyHUDBuilder.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyInputManager.h"
+#include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "ui/framework/tween/KVTTweenManager.h"
@@ -127,6 +128,10 @@ struct PlayScreenWorld {
             Rummy::Table::RummyPlayfieldParameterSet::LoadFolder(AssetsFolder(), &error);
         if (!parameters) throw std::runtime_error(error);
         table->SetParameters(std::move(*parameters), tablet);
+        auto intro = Rummy::Table::RummyLeaguesVsIntroTimingParameters::LoadFile(
+            AssetsFolder() + "/versus_intro.json", &error);
+        if (!intro) throw std::runtime_error(error);
+        table->leaguesVersusAnimation().timing = *intro;
         table->DoFirstUpdate();
         Engine::Object& driverObject = world->CreateObject("Driver");
         driver = &driverObject.Add<FrameDriver>();
@@ -144,7 +149,10 @@ struct PlayScreenWorld {
             if (!fonts.Find("DejaVuSans")) fonts.AddDefaultFont();
             services->fonts = &fonts;
             auto& canvas = Rummy::Table::RummyHUDBuilder::CreateOverlayCanvas(*world, camera);
-            hud = &Rummy::Table::RummyHUDBuilder::Create(canvas, *table);
+            auto style =
+                Rummy::Table::RummyHUDStyle::LoadFile(AssetsFolder() + "/hud.json", &error);
+            if (!style) throw std::runtime_error(error);
+            hud = &Rummy::Table::RummyHUDBuilder::Create(canvas, *table, *style);
             driver->hud = hud;
         }
     }

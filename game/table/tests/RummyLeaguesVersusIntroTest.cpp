@@ -26,7 +26,9 @@ protected:
     void ExpectTableNormal() {
         for (const auto* c : table->deck()->myCards()) {
             const bool trash = c->myStack.Get() == table->trashStack();
-            if (!trash) EXPECT_TRUE(c->GetObject().IsActiveSelf()) << c->ToString();
+            if (!trash) {
+                EXPECT_TRUE(c->GetObject().IsActiveSelf()) << c->ToString();
+            }
             EXPECT_FLOAT_EQ(const_cast<KVT::Common::KVTCard*>(c)->GetLeftVertexColor().a, 1.0f);
         }
         EXPECT_FLOAT_EQ(hud->deckCanvasGroup->Alpha(), 1.0f);
