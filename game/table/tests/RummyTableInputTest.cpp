@@ -11,8 +11,10 @@
 #include "engine/backend/Host.h"
 #include "engine/backend/InputScript.h"
 #include "game/model/rummy/RummyModelInput.h"
+#include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyInputManager.h"
 #include "game/table/tests/TableTestSupport.h"
 
 using namespace TableTest;
@@ -167,6 +169,81 @@ TEST_F(TableInput, AScriptedFlickDrawsTheStockCardIntoTheHand) {
     ASSERT_EQ(error, "");
     EXPECT_EQ(top->myStack.Get(), table->handStack(0));
     ExpectAtSlot(*top);
+}
+
+// A drag from one screen point to another, as the headless host replays it.
+void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int frames = 60) {
+    std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
+                         std::to_string(int(from.y)) + "\n";
+    for (int i = 1; i <= 10; ++i) {
+        const float f = static_cast<float>(i) / 10.0f;
+        script += std::to_string(0.05 + 0.03 * i) + " touch move 0 " +
+                  std::to_string(int(from.x + (to.x - from.x) * f)) + " " +
+                  std::to_string(int(from.y + (to.y - from.y) * f)) + "\n";
+    }
+    script +=
+        "0.45 touch end 0 " + std::to_string(int(to.x)) + " " + std::to_string(int(to.y)) + "\n";
+    std::string error;
+    auto parsed = Engine::InputScript::Parse(script, "drag", &error);
+    ASSERT_TRUE(parsed) << error;
+    Engine::BackendConfig config;
+    config.width = world.GetScreen().Width();
+    config.height = world.GetScreen().Height();
+    config.dpi = 160;
+    Engine::Host host(Engine::CreateHeadlessBackend(
+                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
+                      world);
+    host.Run(frames, &error);
+    ASSERT_EQ(error, "");
+}
+
+TEST_F(TableInput, ADragInAManuallySortedHandRearrangesOnlyTheView) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* round = logic->activeGameModel().currentRound();
+    auto& model = round->hands[0];
+    Rummy::Model::RummyModelStackHandSortingOverride manual;
+    manual.orderedHand = model.allCards;
+    model.sortingOverride(manual);
+    auto* hand = table->handStack(0);
+    hand->UpdateHandOrder(true, true);
+    table->PositionAllHandCards(true, 0);
+    ASSERT_TRUE(hand->IsInManualSortMode());
+    const auto modelOrder = *model.TryGetOrderedHand();
+    const int moves = logic->totalMovesMade();
+    auto* first = hand->Item(0);
+    const auto from = camera->WorldToScreenPoint(first->GetTransform().Position());
+    // Past card 3, half-way to card 4: where the card counts as at index 3.
+    const auto to = camera->WorldToScreenPoint(
+        (hand->Item(3)->GetTransform().Position() + hand->Item(4)->GetTransform().Position()) *
+        0.5f);
+    RunDrag(*world, from, to);
+    EXPECT_EQ(hand->GetCardIndex(*first), 3);
+    EXPECT_EQ(first->myStack.Get(), hand);
+    for (int i = 0; i < hand->Count(); ++i) ExpectAtSlot(*hand->Item(i));
+    // The model hand and the recorded moves are as they were.
+    EXPECT_EQ(*model.TryGetOrderedHand(), modelOrder);
+    EXPECT_EQ(logic->totalMovesMade(), moves);
+    // The arrangement survives the view following the model again.
+    hand->UpdateHandOrder(true, true);
+    EXPECT_EQ(hand->GetCardIndex(*first), 3);
+    ASSERT_EQ(hand->viewOrder().size(), static_cast<std::size_t>(hand->Count()));
+    // Dropped off the hand and refused, it goes back to its old place.
+    auto* second = hand->Item(1);
+    const auto from2 = camera->WorldToScreenPoint(second->GetTransform().Position());
+    RunDrag(*world, from2, {from2.x, from2.y + 300, 0});
+    EXPECT_EQ(hand->GetCardIndex(*second), 1);
+    for (int i = 0; i < hand->Count(); ++i) ExpectAtSlot(*hand->Item(i));
+}
+
+TEST(TableReorder, TheClosestTargetMovesOneStepAtATimeTowardsTheCard) {
+    using Rummy::Table::RummyInputManager;
+    const std::vector<float> xs{0, 10, 20, 30};
+    EXPECT_EQ(RummyInputManager::ClosestReorderTarget(xs, 26, -1), 3);
+    EXPECT_EQ(RummyInputManager::ClosestReorderTarget(xs, 26, 0), 1);
+    EXPECT_EQ(RummyInputManager::ClosestReorderTarget(xs, 4, 0), 0);
+    EXPECT_EQ(RummyInputManager::ClosestReorderTarget(xs, -50, 0), 0);
+    EXPECT_EQ(RummyInputManager::ClosestReorderTarget({}, 5, -1), -1);
 }
 
 }  // namespace
