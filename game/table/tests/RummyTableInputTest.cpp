@@ -10,11 +10,17 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
 #include "engine/backend/InputScript.h"
+#include "engine/render/Texture.h"
+
+#include <unistd.h>
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyHUDExpandableContainer.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyInputManager.h"
+#include "game/table/RummyMeldCardStack.h"
 #include "game/table/tests/TableTestSupport.h"
 
 using namespace TableTest;
@@ -172,7 +178,9 @@ TEST_F(TableInput, AScriptedFlickDrawsTheStockCardIntoTheHand) {
 }
 
 // A drag from one screen point to another, as the headless host replays it.
-void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int frames = 60) {
+// With `shot`, the last frame is kept as a picture at that path.
+void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int frames = 60,
+             const std::filesystem::path& shot = {}) {
     std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
                          std::to_string(int(from.y)) + "\n";
     for (int i = 1; i <= 10; ++i) {
@@ -193,6 +201,7 @@ void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int
     Engine::Host host(Engine::CreateHeadlessBackend(
                           config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
                       world);
+    if (!shot.empty()) host.AddScreenshot({world.Clock().FrameCount() + frames, shot});
     host.Run(frames, &error);
     ASSERT_EQ(error, "");
 }
@@ -234,6 +243,71 @@ TEST_F(TableInput, ADragInAManuallySortedHandRearrangesOnlyTheView) {
     RunDrag(*world, from2, {from2.x, from2.y + 300, 0});
     EXPECT_EQ(hand->GetCardIndex(*second), 1);
     for (int i = 0; i < hand->Count(); ++i) ExpectAtSlot(*hand->Item(i));
+}
+
+TEST_F(TableInput, ADragOntoAMeldLaysTheCardOffUnderTheHud) {
+    Build(1280, 720, false, true);
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    // The person draws the stock's top card.
+    auto* top = table->drawStack()->GetTopCard();
+    ASSERT_TRUE(input->SendMove(input->MakeInput(*top, table->handStack(0), 0)));
+    RunFrames(60);
+    // A set of three on the table whose fourth card the person holds.
+    auto* round = logic->activeGameModel().currentRound();
+    auto& stock = round->drawStack.allCards;
+    std::optional<Rummy::Model::RummyCard> layoff;
+    Rummy::Model::RummyCardList set;
+    for (const auto& held : round->hands[0].allCards) {
+        if (held.IsJoker()) continue;
+        set.clear();
+        for (const auto& c : stock)
+            if (!c.IsJoker() && c.Rank() == held.Rank() && c.Suit() != held.Suit() &&
+                std::none_of(set.begin(), set.end(),
+                             [&](const auto& s) { return s.Suit() == c.Suit(); }))
+                set.push_back(c);
+        if (set.size() >= 3) {
+            set.resize(3);
+            layoff = held;
+            break;
+        }
+    }
+    ASSERT_TRUE(layoff) << "the seed gives no set to lay off on";
+    for (const auto& c : set) stock.erase(std::find(stock.begin(), stock.end(), c));
+    round->meldTable.melds[0].allCards = set;
+    ASSERT_TRUE(table->LoadCardsFromModel(*round));
+    table->UpdatePlayfield();
+    table->PositionAllCards();
+    auto* card = table->GetCardObject(*layoff);
+    auto* meld = table->meldStack(0);
+    const auto from = camera->WorldToScreenPoint(card->GetTransform().Position());
+    const auto to = camera->WorldToScreenPoint(meld->GetTopCard()->GetTransform().Position());
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("rummy-meld-drag-" + std::to_string(::getpid()) + ".png");
+    RunDrag(*world, from, to, 60, file);
+    EXPECT_EQ(card->myStack.Get(), meld);
+    EXPECT_EQ(meld->Count(), 4);
+    ExpectAtSlot(*card);
+    std::string error;
+    auto picture = Engine::Texture::LoadFile(file, &error);
+    ASSERT_TRUE(picture) << error;
+    if (const char* keep = std::getenv("RUMMY_TABLE_SHOTS"))
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / "table-meld-drag.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(file);
+    // The laid-off card shows where the meld holds it; the seats stay shown.
+    auto pixel = [&](Engine::Vector3 worldPoint) {
+        const auto p = camera->WorldToScreenPoint(worldPoint);
+        return picture->GetPixel(static_cast<int>(p.x),
+                                 picture->Height() - 1 - static_cast<int>(p.y));
+    };
+    const auto slot = card->GetTransform().Position();
+    const Engine::Color32 seen = pixel(slot);
+    EXPECT_FALSE(std::abs(seen.r - 26) <= 8 && std::abs(seen.g - 128) <= 8 &&
+                 std::abs(seen.b - 51) <= 8)
+        << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+    EXPECT_TRUE(hud->container(0)->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(hud->container(1)->GetObject().IsActiveInHierarchy());
 }
 
 TEST(TableReorder, TheClosestTargetMovesOneStepAtATimeTowardsTheCard) {
