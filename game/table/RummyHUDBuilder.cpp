@@ -229,6 +229,14 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     timer.elements.emplace_back(&timerElement);
     hud.turnTimerUIController = &timer;
 
+    // The hint banner: the hint manager writes and fades its label.
+    Object& banner =
+        Element(hudObject, "HintBanner", {0.5f, 0.5f}, {0.5f, 0.5f}, {button * 6, button});
+    Filled(banner, "Background", style.seatBackground);
+    Text(banner, "HintLabel", style.scoreText);
+    banner.SetActive(false);
+    hud.hintBanner = RectTransform::Of(banner);
+
     Object& versus = Fill(hudObject, "Versus");
     hud.vSRootCanvasGroup = &versus.Add<CanvasGroup>();
     Filled(versus, "Background", style.versusBackground);

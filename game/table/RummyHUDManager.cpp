@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/table/RummyDiscardStack.h"
@@ -492,11 +493,79 @@ void RummyHUDManager::Reposition(const RummyPlayfieldPositionerBase& positioner)
             indicatorRect->SetAnchoredPosition({x, indicatorRect->AnchoredPosition().y});
         }
     }
+    if (onBubblePositionsChanged)
+        onBubblePositionsChanged(DetermineBubblePositions(positioner, positions, {w, h}));
     turnTimerManager->Reposition();
     PositionSortAndUndoPanel();
+    PositionHintBanner();
     PositionDrawCounter();
     for (const auto& b : activeQuickButtons_)
         if (auto* button = b.Get()) button->Reposition();
+}
+
+std::array<Vector2, RummyHUDManager::SEAT_COUNT> RummyHUDManager::DetermineBubblePositions(
+    const RummyPlayfieldPositionerBase& positioner, const std::array<Vector2, SEAT_COUNT>& avatars,
+    Vector2 avatarSize) const {
+    const auto& p = positioner.playfieldParameters();
+    using Lerped = KVT::Playfield::KVTAspectRatioLerpedValue;
+    struct Offsets {
+        const Lerped *scalingX, *scalingY, *fixedX, *fixedY;
+    };
+    const Offsets byPosition[SEAT_COUNT] = {
+        {&p.bottomEmoteScalingOffsetX, &p.bottomEmoteScalingOffsetY, &p.bottomEmoteFixedOffsetX,
+         &p.bottomEmoteFixedOffsetY},
+        {&p.leftEmoteScalingOffsetX, &p.leftEmoteScalingOffsetY, &p.leftEmoteFixedOffsetX,
+         &p.leftEmoteFixedOffsetY},
+        {&p.topEmoteScalingOffsetX, &p.topEmoteScalingOffsetY, &p.topEmoteFixedOffsetX,
+         &p.topEmoteFixedOffsetY},
+        {&p.rightEmoteScalingOffsetX, &p.rightEmoteScalingOffsetY, &p.rightEmoteFixedOffsetX,
+         &p.rightEmoteFixedOffsetY}};
+    const float unit = ConvertPlayfieldScalarToUISpace(positioner.cardRect.height);
+    std::array<Vector2, SEAT_COUNT> out{};
+    for (int b = 0; b < SEAT_COUNT; ++b) {
+        const Offsets& o = byPosition[b];
+        if (o.scalingX->entries.empty() || o.scalingY->entries.empty() ||
+            o.fixedX->entries.empty() || o.fixedY->entries.empty()) {
+            KVT::Common::KVTLogger::LogErrorFormat(
+                "Unrecognized emote bubble index \"{0}\". Please assure that the # of emote "
+                "bubbles matches the max # of players.",
+                b);
+            continue;
+        }
+        out[static_cast<std::size_t>(b)] =
+            avatars[static_cast<std::size_t>(b)] +
+            Vector2{avatarSize.x * 0.5f * positioner.Lerp(*o.scalingX),
+                    avatarSize.y * 0.5f * positioner.Lerp(*o.scalingY)} +
+            Vector2{positioner.Lerp(*o.fixedX) * unit, positioner.Lerp(*o.fixedY) * unit};
+    }
+    return out;
+}
+
+Vector2 RummyHUDManager::GetHintBannerPosition() const {
+    const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
+    auto* discard = table_ ? table_->discardStack() : nullptr;
+    if (!positioner || !discard) return {};
+    const auto& p = positioner->playfieldParameters();
+    const float w = ConvertPlayfieldScalarToUISpace(positioner->cardRect.width);
+    const float h = ConvertPlayfieldScalarToUISpace(positioner->cardRect.height);
+    const float pileY = ConvertPlayfieldScalarToUISpace(discard->GetTransform().Position().y);
+    return {positioner->Lerp(p.hintBannerOffsetX) * w,
+            pileY + positioner->Lerp(p.hintBannerOffsetY) * h};
+}
+
+void RummyHUDManager::PositionHintBanner() {
+    auto* banner = hintBanner.Get();
+    const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
+    const auto* c = canvas.Get();
+    if (!banner || !positioner) return;
+    const float scale = c && c->ScaleFactor() > 0 ? c->ScaleFactor() : 1.0f;
+    const float width = toolbarWidth ? *toolbarWidth : (c ? c->PixelSize().x / scale : 0.0f);
+    banner->SetSizeDelta(
+        {positioner->Lerp(positioner->playfieldParameters().hintBannerWidthRatio) * width,
+         banner->SizeDelta().y});
+    const Vector2 at = GetHintBannerPosition();
+    banner->SetAnchoredPosition({banner->AnchoredPosition().x, at.y});
+    banner->SetAnchoredPosition(at);
 }
 
 Vector2 RummyHUDManager::DeterminePanelPositions(const RummyPlayfieldPositionerBase& positioner,

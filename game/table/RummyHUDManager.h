@@ -37,6 +37,7 @@
 namespace Engine::UI {
 class Canvas;
 class CanvasGroup;
+class RectTransform;
 }  // namespace Engine::UI
 namespace Rummy::Model {
 class RummyModelGame;
@@ -136,6 +137,16 @@ public:
     // Indexed by screen position.
     std::array<Engine::Vector2, SEAT_COUNT> DetermineAvatarContainerPositions(
         const RummyPlayfieldPositionerBase& positioner) const;
+    // The speech bubble of each seat by bubble index (screen position), from
+    // the seats' single avatar size; a position whose offsets are missing is
+    // logged and stays at (0, 0).
+    std::array<Engine::Vector2, SEAT_COUNT> DetermineBubblePositions(
+        const RummyPlayfieldPositionerBase& positioner,
+        const std::array<Engine::Vector2, SEAT_COUNT>& avatarPositions,
+        Engine::Vector2 avatarSize) const;
+    // The hint banner over the discard pile; (0, 0) without a table layout.
+    Engine::Vector2 GetHintBannerPosition() const;
+    void PositionHintBanner();
     Engine::Vector2 DeterminePanelPositions(const RummyPlayfieldPositionerBase& positioner,
                                             float xRatio, float offsetY) const;
     // The inner edge of the hand at a screen position, in canvas units.
@@ -189,6 +200,12 @@ public:
     std::optional<float> specialOpponentMatchIntroTextSeconds;
     // Card action buttons: the template for melds and for the others.
     std::function<RummyCardActionButtonView*(bool isMeld)> createCardActionButton;
+    // The hint banner, sized from the toolbar's width (the canvas width
+    // without a toolbar).
+    Engine::Handle<Engine::UI::RectTransform> hintBanner;
+    std::optional<float> toolbarWidth;
+    // The emote system's bubbles follow the seats.
+    std::function<void(const std::array<Engine::Vector2, SEAT_COUNT>&)> onBubblePositionsChanged;
     std::function<void()> playGoOutPressedSound;
     std::function<void()> playUndoPressedSound;
     std::function<void(const std::string& event)> logAnalyticsEvent;

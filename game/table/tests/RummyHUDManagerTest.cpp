@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/table/RummyDiscardStack.h"
@@ -13,6 +14,7 @@
 #include "game/table/RummyGoOutButtonController.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDPlayerScoreView.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyUndoPanelController.h"
 #include "game/table/tests/HudTestSupport.h"
@@ -247,6 +249,47 @@ TEST_F(HudScreen, TheStockCounterShowsTheCardsLeftOverTheStock) {
     EXPECT_TRUE(counter->GetObject().IsActiveSelf());
     EXPECT_EQ(counter->embeddedLayouts[0]->text->GetText(),
               std::to_string(table->drawStack()->Count()));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+TEST_F(HudScreen, SpeechBubblesAndTheHintBannerFollowTheLayout) {
+    Deal(4, 1, 11);
+    Frames(40);
+    std::array<Engine::Vector2, 4> bubbles{};
+    int calls = 0;
+    hud->onBubblePositionsChanged = [&](const auto& at) {
+        bubbles = at;
+        ++calls;
+    };
+    Relayout();
+    ASSERT_GE(calls, 1);
+    // The person's bubble above the seat, the top seat's below it, the side
+    // seats' towards the table.
+    EXPECT_GT(bubbles[0].y, SeatRect(0).AnchoredPosition().y);
+    EXPECT_LT(bubbles[2].y, SeatRect(2).AnchoredPosition().y);
+    EXPECT_GT(bubbles[1].x, SeatRect(1).AnchoredPosition().x);
+    EXPECT_LT(bubbles[3].x, SeatRect(3).AnchoredPosition().x);
+    // A position without its offsets is named and stays at the origin.
+    auto params = positioner().playfieldParameters();
+    params.leftEmoteFixedOffsetY.entries.clear();
+    Rummy::Table::RummyPlayfieldPortraitPositioner other(*table, params);
+    other.cameraRect = positioner().cameraRect;
+    other.cardRect = positioner().cardRect;
+    KVT::Testing::LogCapture log;
+    const auto at = hud->DetermineBubblePositions(other, {}, {10, 10});
+    EXPECT_EQ(at[1], Engine::Vector2{});
+    EXPECT_TRUE(log.Contains("Unrecognized emote bubble index \"1\""));
+    // The hint banner stands over the discard pile, centred.
+    const auto banner = hud->GetHintBannerPosition();
+    const auto pile =
+        hud->ConvertFromPlayfieldToUISpace(table->discardStack()->GetTransform().Position());
+    EXPECT_GT(banner.y, pile.y);
+    EXPECT_EQ(hud->hintBanner->AnchoredPosition(), banner);
 }
 
 }  // namespace
