@@ -12,6 +12,20 @@
 
 namespace Rummy::Table {
 
+void RummyHUDAvatarView::DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& t) {
+    t.Field("avatar", &RummyHUDAvatarView::avatar)
+        .Field("specialOpponentOutline", &RummyHUDAvatarView::specialOpponentOutline)
+        .Field("avatarRanking", &RummyHUDAvatarView::avatarRanking)
+        .Field("timerTransform", &RummyHUDAvatarView::timerTransform)
+        .Field("timerText", &RummyHUDAvatarView::timerText)
+        .Field("lowOnTimeTextColor", &RummyHUDAvatarView::lowOnTimeTextColor)
+        .Field("lowOnTimeSecondsLeft", &RummyHUDAvatarView::lowOnTimeSecondsLeft)
+        .Field("scaleUpDelay", &RummyHUDAvatarView::scaleUpDelay)
+        .Field("scaleUpDuration", &RummyHUDAvatarView::scaleUpDuration)
+        .Field("scaleDownDuration", &RummyHUDAvatarView::scaleDownDuration)
+        .Field("scaleUpSize", &RummyHUDAvatarView::scaleUpSize);
+}
+
 void RummyHUDAvatarView::SetPlayerAvatar(int, std::optional<Engine::Sprite> sprite) {
     if (auto* image = avatar.Get()) image->SetSprite(std::move(sprite));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -25,6 +26,10 @@ namespace Rummy::Table {
 
 class RummyHUDAvatarView : public Engine::Component {
 public:
+    // "avatar", "specialOpponentOutline", "avatarRanking", "timerTransform",
+    // "timerText" (object ids), "lowOnTimeTextColor", "lowOnTimeSecondsLeft",
+    // "scaleUpDelay", "scaleUpDuration", "scaleDownDuration", "scaleUpSize".
+    static void DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& t);
     using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
 
     void SetPlayerAvatar(int playerIndex, std::optional<Engine::Sprite> sprite);

@@ -17,6 +17,18 @@ namespace Rummy::Table {
 using Engine::Vector2;
 using Engine::UI::RectTransform;
 
+void RummyHUDExpandableContainer::DescribeFields(
+    Engine::FieldTable<RummyHUDExpandableContainer>& t) {
+    t.Field("objectContainer", &RummyHUDExpandableContainer::objectContainer)
+        .Field("rootAlphaLayer", &RummyHUDExpandableContainer::rootAlphaLayer)
+        .Field("backgroundImage", &RummyHUDExpandableContainer::backgroundImage)
+        .Field("highlightImage", &RummyHUDExpandableContainer::highlightImage)
+        .Field("emoteMenuButton", &RummyHUDExpandableContainer::emoteMenuButton)
+        .Field("emoteMenuBubbleIndicator", &RummyHUDExpandableContainer::emoteMenuBubbleIndicator)
+        .Field("items", &RummyHUDExpandableContainer::currentObjects)
+        .Field("pulseOffSeconds", &RummyHUDExpandableContainer::pulseOffSeconds);
+}
+
 void RummyHUDExpandableContainer::AttachItem(Engine::Component& item) {
     Engine::Object* parent = objectContainer ? &objectContainer->GetObject() : &GetObject();
     item.GetObject().SetParent(parent, false);

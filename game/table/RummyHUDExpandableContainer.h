@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
@@ -37,6 +39,10 @@ struct ExpandableConfiguration {
 
 class RummyHUDExpandableContainer : public Engine::Component {
 public:
+    // "objectContainer", "rootAlphaLayer", "backgroundImage", "highlightImage",
+    // "emoteMenuButton", "emoteMenuBubbleIndicator" (object ids), "items" (the
+    // attached items' ids, in order) and "pulseOffSeconds".
+    static void DescribeFields(Engine::FieldTable<RummyHUDExpandableContainer>& t);
     using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
 
     struct RepositionCalculation {
@@ -49,11 +55,13 @@ public:
     void AttachItem(Engine::Component& item);
     // The item taken out and un-parented; null when it is not held.
     Engine::Component* RemoveItem(Engine::Component& item);
-    // The first item of type T in attachment order, or null.
+    // The first item of type T in attachment order, or null. An item is
+    // known by any component of its object (a template names the object).
     template <typename T>
     T* GetItem() const {
         for (const auto& h : currentObjects)
-            if (auto* t = dynamic_cast<T*>(h.Get())) return t;
+            if (auto* c = h.Get())
+                if (auto* t = c->GetObject().template Find<T>()) return t;
         return nullptr;
     }
     std::size_t ItemCount() const { return currentObjects.size(); }

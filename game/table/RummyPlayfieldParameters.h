@@ -26,29 +26,30 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
     X(humanHandManualSortModeScaleMultiplier)                                                                                                              \
     X(humanHandMinMeldCardSpread)                                                                                                                          \
     X(humanHandMaxMeldCardSpread)                                                                                                                          \
-    X(humanHandMinDeadwoodCardSpread) X(humanHandMaxDeadwoodCardSpread) X(humanHandOverfullMinMeldCardSpread) X(                                           \
-        humanHandOverfullMaxMeldCardSpread) X(humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread)                            \
-        X(bottomHandCurveControlHeight) X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY) X(                                                    \
-            stackCenterOffsetY) X(stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(stackDrawOffsetX)                                      \
-            X(tableCardPercentageVisibleInMelds) X(tableCardPercentageVisibleInCompletedSet) X(                                                            \
-                tableCardPercentageVisibleInCompletedSequence) X(tableCardPercentageLayoffHintOffset)                                                      \
-                X(tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows) X(tableMeldMaxRows) X(                                                        \
-                    tableMeldInsetMultiplierOffsetX) X(tableMeldInsetMultiplierOffsetY) X(tableMeldInsetMultiplierWidth)                                   \
-                    X(tableMeldInsetMultiplierHeight) X(tableMeldCardsInsetMultiplierOffsetX) X(                                                           \
-                        tableMeldCardsInsetMultiplierOffsetY) X(tableMeldDeckInsetMultiplierOffsetX)                                                       \
-                        X(tableMeldDeckInsetMultiplierOffsetY) X(tableMeldDeckWidthMultiplier) X(                                                          \
-                            tableMeldDeckHeightMultiplier) X(tableBottomOffsetY) X(sortPanelPositionRatioX)                                                \
-                            X(sortPanelOffsetY) X(undoPanelPositionRatioX) X(undoPanelOffsetY) X(                                                          \
-                                goOutButtonOffsetY) X(topAvatarOffsetX) X(topAvatarOffsetY) X(bottomAvatarOffsetY)                                         \
-                                X(sideAvatarOffsetY) X(sideAvatarOffsetX) X(avatarWidth) X(avatarHeight) X(                                                \
-                                    bottomEmoteFixedOffsetX) X(bottomEmoteFixedOffsetY) X(leftEmoteFixedOffsetX)                                           \
-                                    X(leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX) X(rightEmoteFixedOffsetY) X(                                        \
-                                        topEmoteFixedOffsetX) X(topEmoteFixedOffsetY) X(replyBubbleOffsetX)                                                \
-                                        X(replyBubbleOffsetY) X(topEmoteScalingOffsetX) X(topEmoteScalingOffsetY) X(                                       \
-                                            leftEmoteScalingOffsetX) X(leftEmoteScalingOffsetY) X(rightEmoteScalingOffsetX)                                \
-                                            X(rightEmoteScalingOffsetY) X(bottomEmoteScalingOffsetX) X(                                                    \
-                                                bottomEmoteScalingOffsetY) X(winnerScoringBubbleFixedOffsetX)                                              \
-                                                X(winnerScoringBubbleFixedOffsetY) X(loserScoringBubbleFixedOffsetX) X(                                    \
+    X(humanHandMinDeadwoodCardSpread)                                                                                                                      \
+    X(humanHandMaxDeadwoodCardSpread) X(humanHandOverfullMinMeldCardSpread) X(humanHandOverfullMaxMeldCardSpread) X(                                       \
+        humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(bottomHandCurveControlHeight)                                  \
+        X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY) X(stackCenterOffsetY) X(                                                              \
+            stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(stackDrawOffsetX) X(tableCardPercentageVisibleInMelds)                       \
+            X(tableCardPercentageVisibleInCompletedSet) X(tableCardPercentageVisibleInCompletedSequence) X(                                                \
+                tableCardPercentageLayoffHintOffset) X(tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows)                                          \
+                X(tableMeldMaxRows) X(tableMeldInsetMultiplierOffsetX) X(tableMeldInsetMultiplierOffsetY) X(                                               \
+                    tableMeldInsetMultiplierWidth) X(tableMeldInsetMultiplierHeight) X(tableMeldCardsInsetMultiplierOffsetX)                               \
+                    X(tableMeldCardsInsetMultiplierOffsetY) X(tableMeldDeckInsetMultiplierOffsetX) X(                                                      \
+                        tableMeldDeckInsetMultiplierOffsetY) X(tableMeldDeckWidthMultiplier) X(tableMeldDeckHeightMultiplier)                              \
+                        X(tableBottomOffsetY) X(sortPanelPositionRatioX) X(sortPanelOffsetY) X(                                                            \
+                            undoPanelPositionRatioX) X(undoPanelOffsetY) X(goOutButtonOffsetY) X(topAvatarOffsetX)                                         \
+                            X(topAvatarOffsetY) X(bottomAvatarOffsetY) X(sideAvatarOffsetY) X(                                                             \
+                                sideAvatarOffsetX) X(avatarWidth) X(avatarHeight) X(bottomEmoteFixedOffsetX)                                               \
+                                X(bottomEmoteFixedOffsetY) X(leftEmoteFixedOffsetX) X(                                                                     \
+                                    leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX) X(rightEmoteFixedOffsetY)                                             \
+                                    X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY) X(replyBubbleOffsetX) X(                                               \
+                                        replyBubbleOffsetY) X(topEmoteScalingOffsetX) X(topEmoteScalingOffsetY)                                            \
+                                        X(leftEmoteScalingOffsetX) X(leftEmoteScalingOffsetY) X(                                                           \
+                                            rightEmoteScalingOffsetX) X(rightEmoteScalingOffsetY)                                                          \
+                                            X(bottomEmoteScalingOffsetX) X(bottomEmoteScalingOffsetY) X(                                                   \
+                                                winnerScoringBubbleFixedOffsetX) X(winnerScoringBubbleFixedOffsetY)                                        \
+                                                X(loserScoringBubbleFixedOffsetX) X(                                                                       \
                                                     loserScoringBubbleFixedOffsetY) X(borderSideOffset)                                                    \
                                                     X(borderTopOffset) X(borderBottomOffset) X(borderMinimumScale) X(                                      \
                                                         decalScaleFillPercent) X(decalOffsetY) X(hintBannerWidthRatio)                                     \
@@ -86,8 +87,9 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
     X(topHandYOffset)                                                                              \
     X(botHandYOffset)                                                                              \
     X(leftHandYOffset)                                                                             \
-    X(rightHandYOffset) X(topHandXOffset) X(botHandXOffset) X(leftHandXOffset) X(rightHandXOffset) \
-        X(cardPointOffsetX) X(cardPointOffsetY) X(cardPointScale) X(maxHandSpread)
+    X(rightHandYOffset)                                                                            \
+    X(topHandXOffset) X(botHandXOffset) X(leftHandXOffset) X(rightHandXOffset) X(cardPointOffsetX) \
+        X(cardPointOffsetY) X(cardPointScale) X(maxHandSpread)
 
 struct RummyScoringLayoutPlayfieldParameters {
 #define RUMMY_DECLARE_SCORING(name) KVTAspectRatioLerpedValue name;

@@ -3,9 +3,12 @@
 // controls and the go-out button's state.
 #include <gtest/gtest.h>
 
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTypes.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -15,6 +18,10 @@
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDPlayerScoreView.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
+#include "game/table/RummyTableTypes.h"
+
+#include <fstream>
+#include <sstream>
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyUndoPanelController.h"
 #include "game/table/tests/HudTestSupport.h"
@@ -290,6 +297,43 @@ TEST_F(HudScreen, SpeechBubblesAndTheHintBannerFollowTheLayout) {
         hud->ConvertFromPlayfieldToUISpace(table->discardStack()->GetTransform().Position());
     EXPECT_GT(banner.y, pile.y);
     EXPECT_EQ(hud->hintBanner->AnchoredPosition(), banner);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HudSeatTemplate, TheShippedSeatTemplateBuildsAWorkingSeat) {
+    Engine::World world;
+    Engine::UI::RegisterUiTypes(world);
+    Rummy::Table::RegisterTableTypes(world);
+    std::ifstream in(TableTest::AssetsFolder() + "/hud_seat.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto seatTemplate = Engine::ObjectTemplate::FromText(text.str(), "hud_seat.json");
+    Engine::Object* seat = world.Instantiate(*seatTemplate);
+    ASSERT_NE(seat, nullptr);
+    auto* c = seat->Find<RummyHUDExpandableContainer>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->ItemCount(), 2u);
+    auto* avatar = c->GetItem<Rummy::Table::RummyHUDAvatarView>();
+    auto* score = c->GetItem<Rummy::Table::RummyHUDPlayerScoreView>();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(score, nullptr);
+    EXPECT_NE(avatar->timerText.Get(), nullptr);
+    EXPECT_NE(score->text.Get(), nullptr);
+    EXPECT_NE(c->rootAlphaLayer.Get(), nullptr);
+    // Laid out as the HUD lays out a bottom seat with its score.
+    Engine::UI::RectTransform::Of(*seat)->SetSizeDelta({200, 100});
+    c->SetConfiguration(RummyHUDManager::MakeAvatarAndScoreContainerConfig(false));
+    c->Refresh();
+    EXPECT_EQ(Engine::UI::RectTransform::Of(avatar->GetObject())->AnchoredPosition(),
+              (Engine::Vector2{-50, 0}));
+    EXPECT_EQ(Engine::UI::RectTransform::Of(score->GetObject())->SizeDelta(),
+              (Engine::Vector2{100, 100}));
+    c->SetPlayerActive(true);
+    c->SetHUDVisibility(true);
+    EXPECT_TRUE(seat->IsActiveSelf());
 }
 
 }  // namespace
