@@ -6,6 +6,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
@@ -19,12 +20,37 @@ using Engine::Vector3;
 int RummyHandCardStack::GetMeldIndexForCard(const KVTCard& card) const {
     if (handModel_ == nullptr || playfield == nullptr) return -1;
     const std::optional<Model::RummyCard> modelCard = playfield->GetModelCard(card);
+    if (modelCard && IsShownAsDeadwoodForDrag(*modelCard)) return -1;
     return modelCard ? handModel_->GetMeldIndexForCard(*modelCard) : -1;
+}
+
+bool RummyHandCardStack::IsShownAsDeadwoodForDrag(const Model::RummyCard& card) const {
+    return std::find(viewDeadwood_.begin(), viewDeadwood_.end(), card) != viewDeadwood_.end();
+}
+
+void RummyHandCardStack::TakeCardOutOfMeldForDrag(const KVTCard& card) {
+    if (!IsInManualSortMode() || !handModel_->melds || playfield == nullptr) return;
+    const std::optional<Model::RummyCard> modelCard = playfield->GetModelCard(card);
+    if (!modelCard) return;
+    for (const Model::RummyCardList& meld : *handModel_->melds) {
+        if (std::find(meld.begin(), meld.end(), *modelCard) == meld.end()) continue;
+        Model::RummyCardList rest;
+        for (const auto& c : meld)
+            if (!(c == *modelCard) && !IsShownAsDeadwoodForDrag(c)) rest.push_back(c);
+        if (Model::RummyUtil::IsMeldRun(rest) || Model::RummyUtil::IsMeldSet(rest)) {
+            viewDeadwood_.push_back(*modelCard);
+        } else {
+            viewDeadwood_.insert(viewDeadwood_.end(), meld.begin(), meld.end());
+        }
+        UpdateMeldBars(true);
+        return;
+    }
 }
 
 void RummyHandCardStack::ClearCardList() {
     while (!IsEmpty()) RemoveAlways(GetTopCard(), false);
     viewOrder_.clear();
+    viewDeadwood_.clear();
 }
 
 int RummyHandCardStack::SortHand(bool sortOnlyMelds, bool sortBotHands,
@@ -32,6 +58,7 @@ int RummyHandCardStack::SortHand(bool sortOnlyMelds, bool sortBotHands,
     if (!IsHumanPlayer() && !sortBotHands) return 0;
     // A sort replaces the person's dragged arrangement.
     viewOrder_.clear();
+    viewDeadwood_.clear();
     RummyHandSortOptions options;
     options.sortOnlyMelds = sortOnlyMelds;
     options.ignoreMeldedCards = ignoreMeldedCards;
@@ -180,10 +207,12 @@ Engine::Rect RummyHandCardStack::GetFanRect() const {
     return Engine::Rect::MinMax(x0, y0, x1, y1);
 }
 
-void RummyHandCardStack::UpdateHandOrder(bool /*preventUpdatingHandModel*/,
+void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
                                          bool /*preventVisualUpdates*/) {
     // The view follows the model's manual order; the view never writes the
-    // model hand (drags work on the view's own order).
+    // model hand (drags work on the view's own order). A change of the hand
+    // brings its melds back as the model has them.
+    if (!preventUpdatingHandModel) viewDeadwood_.clear();
     if (handModel_ && handModel_->sortingOverrideEnabled()) ApplyModelOrder();
 }
 

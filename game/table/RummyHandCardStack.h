@@ -77,6 +77,12 @@ public:
     // lasts until the next change.
     void ApplyManualReorderingHandChange(KVTCard& card, int closestCardIndex,
                                          bool isPreviewingChange);
+    // A card dragged out of a hand meld: when the meld stays a run or a set
+    // without it, only the card shows as deadwood, else the whole meld does.
+    // The model's melds stay; the view forgets this at the next sort or
+    // model order.
+    void TakeCardOutOfMeldForDrag(const KVTCard& card);
+    bool IsShownAsDeadwoodForDrag(const Model::RummyCard& card) const;
     // Back to the order before a drag, every card sliding to its slot.
     void RestoreOrder(const std::vector<KVTCard*>& order);
     // The area the fanned cards cover, in the cards' space.
@@ -108,6 +114,7 @@ private:
 
     const Model::RummyModelStackHand* handModel_ = nullptr;
     std::vector<Model::RummyCard> viewOrder_;
+    std::vector<Model::RummyCard> viewDeadwood_;
     std::vector<std::pair<RummyHandSortKey, KVTCard*>> sortScratch_;
 };
 

@@ -110,6 +110,7 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
         dragStartedPosition_ = {r.XMin(), r.YMin()};
         if (RummyHandCardStack* hand = ReorderHand(card)) {
             orderBeforeDrag_.assign(hand->cards().begin(), hand->cards().end());
+            hand->TakeCardOutOfMeldForDrag(card);
             hand->GetManuallyReorderCardInHandValidPositions(card, validCardSwapIndices_,
                                                              cardDropPositions_);
         }

@@ -27,7 +27,8 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
     X(humanHandMinMeldCardSpread)                                                                                                                          \
     X(humanHandMaxMeldCardSpread)                                                                                                                          \
     X(humanHandMinDeadwoodCardSpread)                                                                                                                      \
-    X(humanHandMaxDeadwoodCardSpread) X(humanHandOverfullMinMeldCardSpread) X(humanHandOverfullMaxMeldCardSpread) X(                                       \
+    X(humanHandMaxDeadwoodCardSpread)                                                                                                                      \
+    X(humanHandOverfullMinMeldCardSpread) X(humanHandOverfullMaxMeldCardSpread) X(                                                                         \
         humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(bottomHandCurveControlHeight)                                  \
         X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY) X(stackCenterOffsetY) X(                                                              \
             stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(stackDrawOffsetX) X(tableCardPercentageVisibleInMelds)                       \
@@ -51,12 +52,12 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
                                                 winnerScoringBubbleFixedOffsetX) X(winnerScoringBubbleFixedOffsetY)                                        \
                                                 X(loserScoringBubbleFixedOffsetX) X(                                                                       \
                                                     loserScoringBubbleFixedOffsetY) X(borderSideOffset)                                                    \
-                                                    X(borderTopOffset) X(borderBottomOffset) X(borderMinimumScale) X(                                      \
-                                                        decalScaleFillPercent) X(decalOffsetY) X(hintBannerWidthRatio)                                     \
-                                                        X(hintBannerOffsetY) X(hintBannerOffsetX) X(                                                       \
-                                                            cardActionOffsetXMultiplier) X(cardActionOffsetYMultiplier)                                    \
-                                                            X(cardActionMeldOffsetXMultiplier) X(                                                          \
-                                                                cardActionMeldOffsetYMultiplier)                                                           \
+                                                    X(borderTopOffset) X(borderBottomOffset) X(                                                            \
+                                                        borderMinimumScale) X(decalScaleFillPercent)                                                       \
+                                                        X(decalOffsetY) X(hintBannerWidthRatio) X(                                                         \
+                                                            hintBannerOffsetY) X(hintBannerOffsetX) X(cardActionOffsetXMultiplier)                         \
+                                                            X(cardActionOffsetYMultiplier) X(                                                              \
+                                                                cardActionMeldOffsetXMultiplier) X(cardActionMeldOffsetYMultiplier)                        \
                                                                 X(cardActionSizePercentageOfCardWidth) X(                                                  \
                                                                     cardActionSizePercentageOfCardHeight) X(cardActionAutoButtonsSizePercentageOfCardWith) \
                                                                     X(playfieldBoostWidgetAnchorX) X(                                                      \
@@ -82,13 +83,14 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
 
 // The round-end scoring's layout: where the seats' hands go (read into the
 // table's layout values), and values the scoring reads itself.
-#define RUMMY_SCORING_LERPED_FIELDS(X)                                                             \
-    X(handRegionWidth)                                                                             \
-    X(topHandYOffset)                                                                              \
-    X(botHandYOffset)                                                                              \
-    X(leftHandYOffset)                                                                             \
-    X(rightHandYOffset)                                                                            \
-    X(topHandXOffset) X(botHandXOffset) X(leftHandXOffset) X(rightHandXOffset) X(cardPointOffsetX) \
+#define RUMMY_SCORING_LERPED_FIELDS(X)                                           \
+    X(handRegionWidth)                                                           \
+    X(topHandYOffset)                                                            \
+    X(botHandYOffset)                                                            \
+    X(leftHandYOffset)                                                           \
+    X(rightHandYOffset)                                                          \
+    X(topHandXOffset)                                                            \
+    X(botHandXOffset) X(leftHandXOffset) X(rightHandXOffset) X(cardPointOffsetX) \
         X(cardPointOffsetY) X(cardPointScale) X(maxHandSpread)
 
 struct RummyScoringLayoutPlayfieldParameters {

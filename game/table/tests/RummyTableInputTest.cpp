@@ -321,3 +321,40 @@ TEST(TableReorder, TheClosestTargetMovesOneStepAtATimeTowardsTheCard) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+TEST_F(PlayScreen, ACardDraggedOutOfAHandMeldLeavesTheModelsMeldsAlone) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* round = logic->activeGameModel().currentRound();
+    auto& model = round->hands[0];
+    Rummy::Model::RummyModelStackHandSortingOverride manual;
+    manual.orderedHand = model.allCards;
+    model.sortingOverride(manual);
+    auto* hand = table->handStack(0);
+    const auto& cards = model.allCards;
+    using Rummy::Model::RummyCard;
+    // Meld 0 stays a set without the dragged card; meld 1 falls apart.
+    const RummyCard x = cards[0], y = cards[1], z = cards[2];
+    const int r = x.Rank() == 5 ? 6 : 5;
+    const auto melds = std::vector<Rummy::Model::RummyCardList>{
+        {x, RummyCard(r, 1, 1), RummyCard(r, 2, 1), RummyCard(r, 3, 1)}, {y, z, cards[3]}};
+    model.melds = melds;
+    auto* xCard = table->GetCardObject(x);
+    EXPECT_EQ(hand->GetMeldIndexForCard(*xCard), 0);
+    hand->TakeCardOutOfMeldForDrag(*xCard);
+    EXPECT_EQ(hand->GetMeldIndexForCard(*xCard), -1);
+    EXPECT_EQ(hand->GetMeldIndexForCard(*table->GetCardObject(y)), 1);
+    hand->TakeCardOutOfMeldForDrag(*table->GetCardObject(y));
+    for (const auto& c : {y, z, cards[3]})
+        EXPECT_EQ(hand->GetMeldIndexForCard(*table->GetCardObject(c)), -1) << c.ToString();
+    EXPECT_EQ(*model.melds, melds);
+    // The hand's next change shows the model's melds again.
+    hand->UpdateHandOrder(false, false);
+    EXPECT_EQ(hand->GetMeldIndexForCard(*xCard), 0);
+}
+
+}  // namespace
