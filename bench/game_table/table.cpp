@@ -7,6 +7,9 @@
 //   state), and the same with the HUD's canvas building its draw list;
 // - a whole frame drawn by the offscreen renderer at 1280x720 (goal: under
 //   4 ms median).
+// The person's idle reminder (every 8 seconds of the person's turn) pulses
+// the seat and allocates its tweens' callbacks: about 0.004 allocations a
+// frame on average; every other frame allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
@@ -19,6 +22,8 @@
 namespace {
 
 using namespace TableTest;
+
+constexpr int kWarmUpFrames = 600;
 
 struct LateRound : PlayScreenWorld {
     explicit LateRound(int width = 1280, int height = 720) {
@@ -50,7 +55,8 @@ void BM_FrameUpdate(benchmark::State& state) {
     LateRound r;
     if (!r.ok) state.SkipWithError("no late round");
     const KVT::Common::KVTTimeVals frame(1.0f / 60.0f, 1.0f / 60.0f);
-    for (int i = 0; i < 30; ++i) r.driver->Step(frame);
+    // Ten seconds: the bots' last timers have run out.
+    for (int i = 0; i < kWarmUpFrames; ++i) r.driver->Step(frame);
     const long long before = Bench::g_allocations.load();
     for (auto _ : state) r.driver->Step(frame);
     state.counters["allocs_per_frame"] = static_cast<double>(Bench::g_allocations.load() - before) /
@@ -65,7 +71,7 @@ void BM_FrameUpdateAndHudDrawList(benchmark::State& state) {
     if (!r.ok) state.SkipWithError("no late round");
     const KVT::Common::KVTTimeVals frame(1.0f / 60.0f, 1.0f / 60.0f);
     auto* canvas = r.hud->canvas.Get();
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < kWarmUpFrames; ++i) {
         r.driver->Step(frame);
         canvas->UpdateNow();
     }
