@@ -48,6 +48,13 @@ RummyHUDManager::RummyHUDManager()
 
 RummyHUDManager::~RummyHUDManager() = default;
 
+void RummyHUDManager::OnDestroyed() {
+    // Nothing the tween engine still runs may call into a HUD that is gone.
+    turnTimerManager->CancelAllTurnTimers(false);
+    CancelAllCurrentAnimations(false);
+    if (auto* t = table_.Get(); t && t->hud() == this) t->SetHUD(nullptr);
+}
+
 // --- [Set-up] -------------------------------------------------------------------------
 
 void RummyHUDManager::SetTable(RummyPlayfield* table) {
@@ -89,20 +96,25 @@ void RummyHUDManager::Init(const KVT::UI::KVTLayout& currentLayout,
         if (!c) continue;
         c->SetConfiguration(MakeAvatarOnlyContainerConfig());
         c->Refresh();
-        c->isDealing = [this] {
-            const auto* logic = gameLogic();
+        // A seat may outlive this component: it reaches the HUD by a handle.
+        Engine::Handle<RummyHUDManager> self(this);
+        c->isDealing = [self] {
+            const auto* hud = self.Get();
+            const auto* logic = hud ? hud->gameLogic() : nullptr;
             return logic && logic->gameState() != KVT::Common::KVTGameLogic::State::Normal;
         };
-        c->onPulseStarted = [this, seat] {
-            if (auto* avatar = GetAvatarHUDForPlayer(seat)) avatar->PulseTween();
+        c->onPulseStarted = [self, seat] {
+            if (auto* hud = self.Get())
+                if (auto* avatar = hud->GetAvatarHUDForPlayer(seat)) avatar->PulseTween();
         };
         if (seat == 0) {
             if (auto* indicator = c->emoteMenuBubbleIndicator.Get())
                 indicator->GetObject().SetActive(true);
-            c->onEmoteMenuHidRestoreHighlight = [this] {
-                auto* logic = gameLogic();
-                const auto* round = gameModel() ? gameModel()->currentRound() : nullptr;
-                if (logic && round)
+            c->onEmoteMenuHidRestoreHighlight = [self] {
+                auto* hud = self.Get();
+                auto* logic = hud ? hud->gameLogic() : nullptr;
+                const auto* round = logic ? logic->activeGameModel().currentRound() : nullptr;
+                if (round)
                     logic->SetAvatarsHighlightingToSpecificPlayerIndex(
                         round->GetCurrentTurnPlayerIndex(), false);
             };

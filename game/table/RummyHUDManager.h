@@ -215,6 +215,9 @@ public:
     float containerFadeSeconds = 0.25f;
     std::vector<KVT::UI::KVTTweenerPtr> activeMiscTweeners;
 
+protected:
+    void OnDestroyed() override;
+
 private:
     Controller::RummyUserSettings* settings() const;
     void ApplyPileBanterAlpha();

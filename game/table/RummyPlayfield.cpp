@@ -171,8 +171,16 @@ Controller::RummyLeaguesVersusAnimationController* RummyPlayfield::versusIntro()
     return versusIntro_.get();
 }
 
+void RummyPlayfield::SetHUD(RummyHUDManager* hud) {
+    hud_ = hud;
+}
+
+RummyHUDManager* RummyPlayfield::hud() const {
+    return hud_.Get();
+}
+
 void RummyPlayfield::RepositionHUD(const RummyPlayfieldPositionerBase& positioner) {
-    if (hud_) hud_->Reposition(positioner);
+    if (RummyHUDManager* h = hud_.Get()) h->Reposition(positioner);
 }
 
 void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {

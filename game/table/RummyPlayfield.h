@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/table/RummyPlayfield.h"
@@ -94,8 +95,9 @@ public:
 
     // --- The HUD over the table ---------------------------------------------------
     // The HUD is placed again after every layout of the table.
-    void SetHUD(RummyHUDManager* hud) { hud_ = hud; }
-    RummyHUDManager* hud() const { return hud_; }
+    void SetHUD(RummyHUDManager* hud);
+    // None once the HUD is gone.
+    RummyHUDManager* hud() const;
     void RepositionHUD(const RummyPlayfieldPositionerBase& positioner);
 
     // --- Stacks ---------------------------------------------------------------------
@@ -169,7 +171,7 @@ private:
     RummyDiscardStack* discardStack_ = nullptr;
     RummyTrashStack* trashStack_ = nullptr;
     std::array<RummyScoringHandCardStack*, HAND_STACK_COUNT> scoringHandStacks_{};
-    RummyHUDManager* hud_ = nullptr;
+    Engine::Handle<RummyHUDManager> hud_;
     std::unique_ptr<RummyLeaguesVersusAnimationController> versusIntro_;
     // The model card of every deck card, rebuilt when the deck changes.
     mutable std::unordered_map<Model::RummyCard, KVTCard*> cardObjects_;

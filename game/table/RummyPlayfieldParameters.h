@@ -29,10 +29,11 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
     X(humanHandMinDeadwoodCardSpread)                                                                                                                  \
     X(humanHandMaxDeadwoodCardSpread)                                                                                                                  \
     X(humanHandOverfullMinMeldCardSpread)                                                                                                              \
-    X(humanHandOverfullMaxMeldCardSpread) X(humanHandOverfullMinDeadwoodCardSpread) X(                                                                 \
-        humanHandOverfullMaxDeadwoodCardSpread) X(bottomHandCurveControlHeight) X(meldsCardPositionRatioY)                                             \
-        X(stackSpacingX) X(stackSpacingY) X(stackCenterOffsetY) X(stackDiscardOffsetY) X(stackDrawOffsetY) X(                                          \
-            stackDiscardOffsetX) X(stackDrawOffsetX) X(tableCardPercentageVisibleInMelds) X(tableCardPercentageVisibleInCompletedSet)                  \
+    X(humanHandOverfullMaxMeldCardSpread)                                                                                                              \
+    X(humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(                                                             \
+        bottomHandCurveControlHeight) X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY)                                                     \
+        X(stackCenterOffsetY) X(stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(                                                     \
+            stackDrawOffsetX) X(tableCardPercentageVisibleInMelds) X(tableCardPercentageVisibleInCompletedSet)                                         \
             X(tableCardPercentageVisibleInCompletedSequence) X(tableCardPercentageLayoffHintOffset) X(                                                 \
                 tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows) X(tableMeldMaxRows) X(tableMeldInsetMultiplierOffsetX)                      \
                 X(tableMeldInsetMultiplierOffsetY) X(tableMeldInsetMultiplierWidth) X(                                                                 \
@@ -43,17 +44,17 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
                             undoPanelOffsetY) X(goOutButtonOffsetY) X(topAvatarOffsetX) X(topAvatarOffsetY)                                            \
                             X(bottomAvatarOffsetY) X(sideAvatarOffsetY) X(sideAvatarOffsetX) X(                                                        \
                                 avatarWidth) X(avatarHeight) X(bottomEmoteFixedOffsetX) X(bottomEmoteFixedOffsetY)                                     \
-                                X(leftEmoteFixedOffsetX) X(leftEmoteFixedOffsetY) X(                                                                   \
-                                    rightEmoteFixedOffsetX) X(rightEmoteFixedOffsetY) X(topEmoteFixedOffsetX)                                          \
-                                    X(topEmoteFixedOffsetY) X(replyBubbleOffsetX) X(replyBubbleOffsetY) X(                                             \
-                                        topEmoteScalingOffsetX) X(topEmoteScalingOffsetY) X(leftEmoteScalingOffsetX)                                   \
-                                        X(leftEmoteScalingOffsetY) X(rightEmoteScalingOffsetX) X(                                                      \
-                                            rightEmoteScalingOffsetY) X(bottomEmoteScalingOffsetX)                                                     \
-                                            X(bottomEmoteScalingOffsetY) X(winnerScoringBubbleFixedOffsetX) X(                                         \
-                                                winnerScoringBubbleFixedOffsetY) X(loserScoringBubbleFixedOffsetX)                                     \
-                                                X(loserScoringBubbleFixedOffsetY) X(borderSideOffset) X(                                               \
-                                                    borderTopOffset) X(borderBottomOffset) X(borderMinimumScale)                                       \
-                                                    X(decalScaleFillPercent) X(decalOffsetY) X(hintBannerWidthRatio) X(                                \
+                                X(leftEmoteFixedOffsetX) X(leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX) X(                                         \
+                                    rightEmoteFixedOffsetY) X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY)                                            \
+                                    X(replyBubbleOffsetX) X(replyBubbleOffsetY) X(topEmoteScalingOffsetX) X(                                           \
+                                        topEmoteScalingOffsetY) X(leftEmoteScalingOffsetX) X(leftEmoteScalingOffsetY)                                  \
+                                        X(rightEmoteScalingOffsetX) X(rightEmoteScalingOffsetY) X(                                                     \
+                                            bottomEmoteScalingOffsetX) X(bottomEmoteScalingOffsetY)                                                    \
+                                            X(winnerScoringBubbleFixedOffsetX) X(winnerScoringBubbleFixedOffsetY) X(                                   \
+                                                loserScoringBubbleFixedOffsetX) X(loserScoringBubbleFixedOffsetY)                                      \
+                                                X(borderSideOffset) X(borderTopOffset) X(                                                              \
+                                                    borderBottomOffset) X(borderMinimumScale) X(decalScaleFillPercent)                                 \
+                                                    X(decalOffsetY) X(hintBannerWidthRatio) X(                                                         \
                                                         hintBannerOffsetY) X(hintBannerOffsetX) X(cardActionOffsetXMultiplier)                         \
                                                         X(cardActionOffsetYMultiplier) X(                                                              \
                                                             cardActionMeldOffsetXMultiplier) X(cardActionMeldOffsetYMultiplier)                        \
@@ -82,16 +83,16 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
 
 // The round-end scoring's layout: where the seats' hands go (read into the
 // table's layout values), and values the scoring reads itself.
-#define RUMMY_SCORING_LERPED_FIELDS(X)                                             \
-    X(handRegionWidth)                                                             \
-    X(topHandYOffset)                                                              \
-    X(botHandYOffset)                                                              \
-    X(leftHandYOffset)                                                             \
-    X(rightHandYOffset)                                                            \
-    X(topHandXOffset)                                                              \
-    X(botHandXOffset)                                                              \
-    X(leftHandXOffset) X(rightHandXOffset) X(cardPointOffsetX) X(cardPointOffsetY) \
-        X(cardPointScale) X(maxHandSpread)
+#define RUMMY_SCORING_LERPED_FIELDS(X) \
+    X(handRegionWidth)                 \
+    X(topHandYOffset)                  \
+    X(botHandYOffset)                  \
+    X(leftHandYOffset)                 \
+    X(rightHandYOffset)                \
+    X(topHandXOffset)                  \
+    X(botHandXOffset)                  \
+    X(leftHandXOffset)                 \
+    X(rightHandXOffset) X(cardPointOffsetX) X(cardPointOffsetY) X(cardPointScale) X(maxHandSpread)
 
 struct RummyScoringLayoutPlayfieldParameters {
 #define RUMMY_DECLARE_SCORING(name) KVTAspectRatioLerpedValue name;
