@@ -355,6 +355,7 @@ void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bo
             p->numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound = 0;
         }
     }
+    if (banterLogic_) banterLogic_->CleanupDelayTurnTimer();
     if (rummyDeal) PrepareStateForNewRound(*rummyDeal);
 
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
@@ -387,6 +388,9 @@ void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bo
         return;
     }
     countPlayerCardLayoffThisTurn = 0;
+    if (banterLogic_ && std::all_of(players.begin(), players.end(),
+                                    [](const auto& p) { return p->GetTotalScore() < 1; }))
+        banterLogic_->PlayBanterAtGreetings();
     if (hud_) hud_->RefreshPlayerScores();
     if (score_ && score_->DoesAutoMakeMelds()) {
         if (RummyPlayer* human = GetHumanPlayer(); human && human->hand) {

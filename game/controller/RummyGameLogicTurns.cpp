@@ -131,6 +131,25 @@ void RummyGameLogic::TriggerNextAction() {
     const RummyGameLogicState* s = logicState();
     if (round == nullptr || round->IsRoundOver() || s == nullptr || !s->roundInProgress) return;
     ActionPtr action = round->DetermineNextAction();
+    if (banterLogic_) {
+        // A bot's line is read before the game moves on.
+        const auto* rummy = dynamic_cast<const RummyIModelAction*>(action.get());
+        const auto* wait =
+            dynamic_cast<const TBX::Model::TBXIModelActionWaitingForInput*>(action.get());
+        const bool complete =
+            rummy && rummy->GetActionKind() == RummyModelActionKind::RoundComplete;
+        float delay = 0.0f;
+        if (banterLogic_->ShouldDelayNextAction(complete, wait != nullptr,
+                                                wait ? wait->FromPlayer() : -1, goingOut, delay)) {
+            banterLogic_->DelayNextGameplay(
+                [this, action] {
+                    const Model::RummyModelRound* r = model_->currentRound();
+                    if (action && r && !r->IsRoundOver()) HandleAction(action);
+                },
+                delay);
+            return;
+        }
+    }
     if (!action) return;
     HandleAction(action);
 }
@@ -163,6 +182,8 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             const auto& change =
                 static_cast<const Model::RummyModelActionChangeTurn&>(*rummyAction);
             SetAvatarsHighlightingToSpecificPlayerIndex(change.ToPlayer(), true);
+            if (emotes_) emotes_->OnTurnChanged();
+            if (banterLogic_) banterLogic_->PlayBanterBeforeDraw(change.ToPlayer());
             if (change.ToPlayer() == GetAppUserIndex()) {
                 StartAppUserInactivityTimer();
             } else {

@@ -4,6 +4,7 @@
 // the emote manager plays an emote in a seat's bubble (and may drop it) and
 // keeps two once-per-round marks. Either may be absent: the reaction then
 // skips that part.
+#include <functional>
 #include <string>
 
 namespace Rummy::Controller {
@@ -33,6 +34,24 @@ public:
     }
     virtual bool PlayBanterOnUndo() { return false; }
     virtual bool PlayBanterBeforeMove() { return false; }
+    // At the deal of a round while every seat's total is below 1.
+    virtual bool PlayBanterAtGreetings() { return false; }
+    // At every turn change, before the seat's draw.
+    virtual bool PlayBanterBeforeDraw(int /*seat*/) { return false; }
+    // Once, when the round's points are counted.
+    virtual bool PlayBanterAtPointCounting() { return false; }
+    // Whether the next action waits for a bot's line to be read, and how long.
+    virtual bool ShouldDelayNextAction(bool /*roundComplete*/, bool /*waitingForInput*/,
+                                       int /*waitingSeat*/, bool /*goingOut*/,
+                                       float& /*delaySeconds*/) {
+        return false;
+    }
+    // Runs the action after the delay (at once when a delay already runs).
+    virtual void DelayNextGameplay(std::function<void()> onComplete, float /*delaySeconds*/) {
+        if (onComplete) onComplete();
+    }
+    // Drops a pending delay without running its action.
+    virtual void CleanupDelayTurnTimer() {}
 };
 
 class RummyEmoteManager {
@@ -40,6 +59,10 @@ public:
     virtual ~RummyEmoteManager() = default;
     virtual void TryPlayEmote(int seat, int emoteId) = 0;
     virtual void RecordCompletedPlay(int /*seat*/) {}
+    // Every change of turn (the emote layer's turn and trick counts).
+    virtual void OnTurnChanged() {}
+    // A round was scored; gameOver when it ended the game.
+    virtual void OnRoundScored(bool /*gameOver*/) {}
     // The round start: the once-per-round marks start over.
     virtual void ResetEmotesForNewRound() {
         hasPlayedUndoButtonEmoteThisRound = false;
