@@ -24,7 +24,7 @@ RummyEmoteManager::RummyEmoteManager(
     Controller::RummyGameLogic* gameLogic)
     : TBXEmoteManager(std::move(configuration)), gameLogic_(gameLogic) {
     if (gameInstance_ == nullptr) gameInstance_ = this;
-    bubbles_.resize(SEAT_BUBBLES + 1);
+    CreateBubbles(SEAT_BUBBLES + 1);
     for (int n = 2; n <= SEAT_BUBBLES; ++n) {
         PlayerIndexToBubbleIndexMapEntry entry;
         for (int seat = 0; seat < n; ++seat) entry.playerToBubbleMappings.push_back(seat);

@@ -120,9 +120,9 @@ void TBXBanterEmoteStatistics::LoadMyData(KVT::Common::KVTIStorageReader& reader
         totalAmountBotTextSentAllTime = 0;
         totalAmountBotInitiatedTextSentAllTime = 0;
         userSentBanterTriggerIds.clear();
-        KVTLogger::LogWarning(std::string("Stored banter statistics are malformed, starting from "
-                                          "zero: ") +
-                              e.what());
+        KVTLogger::LogError(std::string("Stored banter statistics are malformed, starting from "
+                                        "zero: ") +
+                            e.what());
     }
 }
 

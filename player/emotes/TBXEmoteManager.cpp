@@ -75,6 +75,21 @@ TBXEmoteManager::Ptr TBXEmoteManager::CreateRequest(std::int32_t emoteId, float 
                                              nullptr);
 }
 
+void TBXEmoteManager::CreateBubbles(std::size_t count) {
+    bubbles_.assign(count, TBXPlayerBubble{});
+    for (TBXPlayerBubble& bubble : bubbles_) {
+        bubble.SetLookups(
+            [this](std::int32_t id) { return FindEmoteDefinitionById(id) != nullptr; },
+            [this](const TBXEmoteRequest& request) {
+                if (!request.formattedEmoteText.empty()) return request.formattedEmoteText;
+                std::string text;
+                if (const auto* config = banterConfiguration())
+                    config->TryGetStringForLineId(request.lineId, text, false);
+                return text;
+            });
+    }
+}
+
 // --- Lifecycle -------------------------------------------------------------------------
 
 void TBXEmoteManager::DoFirstUpdate() {

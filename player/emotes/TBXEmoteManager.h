@@ -153,6 +153,10 @@ public:
     } lastEmoteShown;
 
 protected:
+    // The seats' bubbles (and any further ones the game adds), each showing a
+    // line's formatted text or its catalogue text, and an image emote only
+    // when its definition exists.
+    void CreateBubbles(std::size_t count);
     // When a line starts showing: statistics, the reply.
     void OnTextBanterEmoteShown(int seat, const Ptr& request);
     void HandleLeagueAvatarOverride(int, const Ptr&) {}
