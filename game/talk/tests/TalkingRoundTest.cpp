@@ -1,0 +1,182 @@
+// A seeded headless game through the controller with the banter logic and
+// the emote manager attached: the person idles once after a draw, then
+// plays by the hint bot's choices; the bots react. Banter shows only in the
+// friendly-banter bucket and in English or German, within the rate limits.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTUtil.h"
+#include "game/controller/tests/ControllerTestSupport.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/talk/RummyBanterLogic.h"
+#include "game/talk/RummyEmoteManager.h"
+#include "game/talk/RummyEmoteTextBanterConfiguration.h"
+
+using namespace ControllerTest;
+using TalkBanter = Rummy::Talk::RummyBanterLogic;
+using Rummy::Talk::RummyEmoteTextBanterConfiguration;
+using TBX::Emotes::TBXEmoteConfiguration;
+using TBX::Emotes::TBXEmoteRequest;
+
+namespace {
+
+struct Shown {
+    int frame;
+    int seat;
+    std::int32_t lineId;
+    std::int32_t emoteId;
+    int round;
+};
+
+class TalkingRound : public ControllerFixture {
+protected:
+    struct Run {
+        std::vector<Shown> shown;
+        std::map<int, int> botInitiatedLinesByRound;
+        int maxBotLinesShowingAtOnce = 0;
+        bool idled = false;
+        int thinkingLines = 0;
+    };
+
+    Run Play(bool inBucket, const std::string& language, int games = 1) {
+        KVT::Common::KVTUtil::GetSharedRandom().Reseed(4242);
+        RummyGameLogic& game = MakeWholeGameLogic(3, 1, 5150);
+        results = std::make_unique<FakeResults>(table->animations);
+        game.SetResultsPresenter(results.get());
+
+        auto configuration = std::make_shared<TBXEmoteConfiguration>();
+        banterConfig = RummyEmoteTextBanterConfiguration::LoadOrDefault(
+            std::string(RUMMY_SOURCE_DIR) + "/assets/banter/banter_configuration.json");
+        configuration->banterConfiguration = banterConfig;
+        for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 1014, 1015, 1101,
+                       1102, 1105})
+            configuration->definitions.push_back({id, "", false, false});
+        emotes = std::make_unique<Rummy::Talk::RummyEmoteManager>(configuration, &game);
+        emotes->isFriendlyBanterEnabled = [inBucket] { return inBucket; };
+        emotes->languageCode = [language] { return language; };
+        emotes->replyFtueSeenCount = 1;  // the reply tutorial was seen before
+        emotes->DoFirstUpdate();
+        banter = std::make_unique<TalkBanter>(game, *emotes);
+        banter->shouldRunReplyFtueUnlockThisGame = [] { return false; };
+        game.SetReactionServices(banter.get(), emotes.get());
+
+        Run run;
+        int frame = 0;
+        emotes->onEmoteShown += [&](int seat, const TBXEmoteRequest& r) {
+            const int round = game.logicState() ? game.logicState()->currentRoundIndex : 0;
+            run.shown.push_back({frame, seat, r.lineId, r.emoteId, round});
+            const std::int32_t trigger = banterConfig->GetTriggerId(r.lineId);
+            if (r.IsTextBanterEmote() && !banterConfig->IsValidReplyTriggerId(trigger) &&
+                trigger != 30000 && !banterConfig->IgnoresRoundAndTrickLimit(trigger))
+                ++run.botInitiatedLinesByRound[round];
+            if (trigger == 17200) ++run.thinkingLines;
+        };
+        game.DealNewGame();
+        int roundsSeen = 0;
+        int idleFrames = 0;
+        for (; frame < 300000 && results->gameResults < games; ++frame) {
+            if (results->roundResults > roundsSeen) {
+                roundsSeen = results->roundResults;
+                game.DealNextRound();
+            }
+            auto* round = game.activeGameModel().currentRound();
+            // Once, the person holds still for 31 seconds after a draw.
+            const bool personToPlay =
+                round && !round->IsRoundOver() && round->GetWaitingForInputPlayerIndex() == 0 &&
+                !round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDraw)) &&
+                round->HasDrawnACardThisTurn();
+            if (personToPlay && !run.idled && idleFrames < 1550) {
+                ++idleFrames;
+            } else {
+                if (idleFrames >= 1550) run.idled = true;
+                PlayPerson(game);
+            }
+            if (HasFatalFailure()) return run;
+            Frames(1);
+            emotes->DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+            int showing = 0;
+            for (int b = 0; b < 4; ++b) {
+                const auto& bubble = emotes->bubbles()[static_cast<std::size_t>(b)];
+                showing += bubble.IsVisible() && bubble.showingRequest() &&
+                           bubble.showingRequest()->IsTextBanterEmote();
+            }
+            run.maxBotLinesShowingAtOnce = std::max(run.maxBotLinesShowingAtOnce, showing);
+        }
+        EXPECT_EQ(results->gameResults, games);
+        return run;
+    }
+
+    std::unique_ptr<FakeResults> results;
+    std::shared_ptr<RummyEmoteTextBanterConfiguration> banterConfig;
+    std::unique_ptr<Rummy::Talk::RummyEmoteManager> emotes;
+    std::unique_ptr<TalkBanter> banter;
+};
+
+TEST_F(TalkingRound, InTheBucketBotsTalkWithinTheLimitsInEnglishAndGerman) {
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        Run run = Play(true, language);
+        if (HasFatalFailure()) return;
+        std::string text;
+        ASSERT_TRUE(banterConfig->TryGetStringForLineId(30002, text, false));
+        int lines = 0;
+        bool greeted = false;
+        for (const Shown& s : run.shown) {
+            if (s.lineId == 0) continue;
+            ++lines;
+            const std::int32_t trigger = banterConfig->GetTriggerId(s.lineId);
+            EXPECT_NE(trigger, -1) << s.lineId;
+            EXPECT_GE(s.seat, 1);  // only bots speak here
+            EXPECT_NE(s.lineId, trigger + 1) << "a trigger's first line is never picked";
+            greeted |= trigger == 30000 && s.round == 1;
+        }
+        EXPECT_GT(lines, 3);
+        EXPECT_TRUE(run.idled);
+        EXPECT_LE(run.thinkingLines, 1);
+        const int limit = banterConfig->GetMaxBantersPerRoundHardLimit(true);
+        for (const auto& [round, count] : run.botInitiatedLinesByRound) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            EXPECT_LE(count, limit);
+        }
+        // A line in a bubble blocks further lines in it; the cooldown spaces
+        // image emotes at least 10 seconds (500 frames) apart.
+        int lastImage = -100000;
+        for (const Shown& s : run.shown) {
+            if (s.lineId != 0 || s.seat == 0) continue;
+            EXPECT_GE(s.frame - lastImage, 500 - 2);
+            lastImage = s.frame;
+        }
+        (void)greeted;
+        logic.reset();
+        emotes.reset();
+        banter.reset();
+    }
+}
+
+TEST_F(TalkingRound, OutsideTheBucketOrInAnotherLanguageNoLineShows) {
+    struct Case {
+        bool bucket;
+        const char* language;
+    };
+    for (const Case c : {Case{false, "EN"}, Case{true, "FR"}}) {
+        SCOPED_TRACE(c.language);
+        Run run = Play(c.bucket, c.language);
+        if (HasFatalFailure()) return;
+        int images = 0;
+        for (const Shown& s : run.shown) {
+            EXPECT_EQ(s.lineId, 0);
+            images += s.lineId == 0;
+        }
+        EXPECT_GT(images, 0);  // the image emotes still show
+        logic.reset();
+        emotes.reset();
+        banter.reset();
+    }
+}
+
+}  // namespace
