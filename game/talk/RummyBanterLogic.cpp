@@ -231,13 +231,17 @@ int RummyBanterLogic::DrawToCloseBot() const {
 }
 
 bool RummyBanterLogic::WillBotMeldCardThisTurn(int seat, const Model::RummyCard& card) {
-    Model::RummyModelGame& model = game_.activeGameModel();
+    Controller::RummyPlayer* player = game_.GetPlayer(seat);
+    if (player == nullptr || player->bot == nullptr) return false;
+    return BotMeldsCardThisTurn(game_.activeGameModel(), *player->bot, seat, card);
+}
+
+bool RummyBanterLogic::BotMeldsCardThisTurn(Model::RummyModelGame& model, Bots::RummyBotBase& bot,
+                                            int seat, const Model::RummyCard& card) {
     const Model::RummyModelRound* round = model.currentRound();
     if (round == nullptr || seat < 0 || static_cast<std::size_t>(seat) >= round->hands.size() ||
         !round->hands[static_cast<std::size_t>(seat)].IsCardInAMeld(card))
         return false;
-    Controller::RummyPlayer* player = game_.GetPlayer(seat);
-    if (player == nullptr || player->bot == nullptr) return false;
     std::unique_ptr<Model::RummyModelGame> copy = Model::RummyUtil::GetDeepCopyOfModel(&model);
     if (copy == nullptr || copy->currentRound() == nullptr) return false;
     Model::RummyModelRound& r = *copy->currentRound();
@@ -247,12 +251,12 @@ bool RummyBanterLogic::WillBotMeldCardThisTurn(int seat, const Model::RummyCard&
         }
         if (r.IsRoundOver() || r.GetCurrentTurnPlayerIndex() != seat || !r.IsWaitingForInput())
             return false;
-        auto input = player->bot->DecideMove(*copy, false);
+        auto input = bot.DecideMove(*copy, false);
         if (input == nullptr) return false;
         if (Model::RummyModelConsts::IS_MELD_STACK(input->toStackIdx) && input->inputCards &&
             input->inputCards->Contains(card))
             return true;
-        if (!r.HandleInput(input, player->bot.get())) return false;
+        if (!r.HandleInput(input, &bot)) return false;
     }
     return false;
 }

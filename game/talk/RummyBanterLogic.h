@@ -28,6 +28,10 @@ namespace Rummy::Bots {
 class RummyBotBase;
 }
 
+namespace Rummy::Model {
+class RummyModelGame;
+}
+
 namespace Rummy::Talk {
 
 class RummyEmoteManager;
@@ -70,6 +74,9 @@ public:
     // Whether the bot will put the card onto a meld this turn, played out on
     // a copy of the model with at most MELD_TEST_MAX_INPUTS of its decisions.
     bool WillBotMeldCardThisTurn(int seat, const Model::RummyCard& card);
+    // The same test on any model and bot.
+    static bool BotMeldsCardThisTurn(Model::RummyModelGame& model, Bots::RummyBotBase& bot,
+                                     int seat, const Model::RummyCard& card);
 
     bool needsToDelayBotTurnForTextBanterEmote = false;
     bool ftueRummyWinBanterFired = false;
