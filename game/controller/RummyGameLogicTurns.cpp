@@ -142,9 +142,9 @@ void RummyGameLogic::TriggerNextAction() {
         if (banterLogic_->ShouldDelayNextAction(complete, wait != nullptr,
                                                 wait ? wait->FromPlayer() : -1, goingOut, delay)) {
             banterLogic_->DelayNextGameplay(
-                [this, action] {
-                    const Model::RummyModelRound* r = model_->currentRound();
-                    if (action && r && !r->IsRoundOver()) HandleAction(action);
+                [this, action, round] {
+                    // A new deal drops the delay; the same round goes on.
+                    if (action && model_->currentRound() == round) HandleAction(action);
                 },
                 delay);
             return;

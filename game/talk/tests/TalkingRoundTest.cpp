@@ -71,8 +71,12 @@ protected:
             const int round = game.logicState() ? game.logicState()->currentRoundIndex : 0;
             run.shown.push_back({frame, seat, r.lineId, r.emoteId, round});
             const std::int32_t trigger = banterConfig->GetTriggerId(r.lineId);
+            // Lines of the point counting belong to the round after (its
+            // counts start when the round is scored).
+            const bool pointCounting = (trigger >= 15200 && trigger <= 15900) || trigger == 17500;
             if (r.IsTextBanterEmote() && !banterConfig->IsValidReplyTriggerId(trigger) &&
-                trigger != 30000 && !banterConfig->IgnoresRoundAndTrickLimit(trigger))
+                trigger != 30000 && !banterConfig->IgnoresRoundAndTrickLimit(trigger) &&
+                !pointCounting)
                 ++run.botInitiatedLinesByRound[round];
             if (trigger == 17200) ++run.thinkingLines;
         };
@@ -145,11 +149,16 @@ TEST_F(TalkingRound, InTheBucketBotsTalkWithinTheLimitsInEnglishAndGerman) {
         }
         // A line in a bubble blocks further lines in it; the cooldown spaces
         // image emotes at least 10 seconds (500 frames) apart.
+        // (a new round starts the cooldown over).
         int lastImage = -100000;
+        int lastRound = 0;
         for (const Shown& s : run.shown) {
             if (s.lineId != 0 || s.seat == 0) continue;
-            EXPECT_GE(s.frame - lastImage, 500 - 2);
+            if (s.round == lastRound) {
+                EXPECT_GE(s.frame - lastImage, 500 - 2);
+            }
             lastImage = s.frame;
+            lastRound = s.round;
         }
         (void)greeted;
         logic.reset();
