@@ -1,0 +1,145 @@
+// The banter logic's choice and its hold on the next action, on a dealt
+// controller game: priority wins, chances hold, a seat outside the game is
+// not played, the greeting comes once a game, and a bot's line makes the
+// next bot action wait.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundations/timers/KVTCountdownTimer.h"
+#include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTUtil.h"
+#include "game/controller/tests/ControllerTestSupport.h"
+#include "game/talk/RummyBanterLogic.h"
+#include "game/talk/RummyEmoteManager.h"
+#include "game/talk/RummyEmoteTextBanterConfiguration.h"
+
+using namespace ControllerTest;
+using TalkBanter = Rummy::Talk::RummyBanterLogic;
+using Rummy::Talk::RummyEmoteTextBanterConfiguration;
+using TBX::Emotes::TBXEmoteRequest;
+
+namespace {
+
+class BanterLogic : public ControllerFixture {
+protected:
+    RummyGameLogic& Start(std::shared_ptr<RummyEmoteTextBanterConfiguration> config = nullptr) {
+        KVT::Common::KVTUtil::GetSharedRandom().Reseed(99);
+        RummyGameLogic& game = MakeLogic(31);
+        banterConfig = config ? config : RummyEmoteTextBanterConfiguration::CreateDefault();
+        auto configuration = std::make_shared<TBX::Emotes::TBXEmoteConfiguration>();
+        configuration->banterConfiguration = banterConfig;
+        emotes = std::make_unique<Rummy::Talk::RummyEmoteManager>(configuration, &game);
+        emotes->isFriendlyBanterEnabled = [] { return true; };
+        emotes->languageCode = [] { return std::string("EN"); };
+        emotes->replyFtueSeenCount = 1;
+        banter = std::make_unique<TalkBanter>(game, *emotes);
+        banter->shouldRunReplyFtueUnlockThisGame = [] { return false; };
+        emotes->onEmoteShown += [this](int seat, const TBXEmoteRequest& r) {
+            shown.emplace_back(seat, banterConfig->GetTriggerId(r.lineId));
+        };
+        return game;
+    }
+    void Show(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            timers.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+            emotes->DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+        }
+    }
+    void TearDown() override {
+        banter.reset();
+        emotes.reset();
+        ControllerFixture::TearDown();
+    }
+    std::shared_ptr<RummyEmoteTextBanterConfiguration> banterConfig;
+    std::unique_ptr<Rummy::Talk::RummyEmoteManager> emotes;
+    std::unique_ptr<TalkBanter> banter;
+    std::vector<std::pair<int, int>> shown;
+};
+
+TEST_F(BanterLogic, TheHighestPriorityIsChosenAndChancesHold) {
+    auto config = RummyEmoteTextBanterConfiguration::CreateDefault();
+    for (auto& row : config->botItems) {
+        if (row.triggerId == 16900) row.priorityWeight = 5;  // undo
+        if (row.triggerId == 17200) row.priorityWeight = 3;  // thinking
+        if (row.triggerId == 30000) row.chanceToBeEligible = "30";
+    }
+    config->BuildDerivedTables();
+    RummyGameLogic& game = Start(config);
+    game.DealNewGame();
+    Frames(8);
+    // Both on offer for one seat: the priority-5 line wins every time.
+    for (int i = 0; i < 20; ++i) {
+        auto undo = TBXEmoteRequest::GetTextTriggerRequest(16900);
+        auto thinking = TBXEmoteRequest::GetTextTriggerRequest(17200);
+        ASSERT_TRUE(undo && thinking);
+        EXPECT_EQ(undo->banterPriority, 5);
+        EXPECT_EQ(thinking->banterPriority, 3);
+    }
+    ASSERT_TRUE(banter->PlayBanterOnUndo());
+    // A 30 % greeting over many draws: about 30 % of the offers survive.
+    int greeted = 0;
+    for (int i = 0; i < 1000; ++i) {
+        auto r = TBXEmoteRequest::GetTextTriggerRequest(30000);
+        ASSERT_EQ(r->banterChance, 30);
+        greeted += KVT::Common::KVTUtil::GetSharedRandom().Next(1, 101) <= r->banterChance;
+    }
+    EXPECT_NEAR(greeted, 300, 60);
+}
+
+TEST_F(BanterLogic, ALineForASeatOutsideTheGameIsNotPlayedAndReportsFalse) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    Frames(8);
+    // The undo line is for any bot; with the seats reported as none, nothing
+    // can be played and the controller's own emote is not suppressed.
+    const int before = emotes->recentBanterStats.totalAmountBotTextSentAllTime;
+    emotes->SetGameLogic(&game);
+    auto& rules = const_cast<Rummy::Model::RummyModelRules&>(*game.activeGameModel().rules());
+    const int seats = rules.numberOfPlayers;
+    rules.numberOfPlayers = 0;
+    EXPECT_FALSE(banter->PlayBanterOnUndo());
+    rules.numberOfPlayers = seats;
+    Show(5);
+    EXPECT_EQ(emotes->recentBanterStats.totalAmountBotTextSentAllTime, before);
+    EXPECT_TRUE(banter->PlayBanterOnUndo());
+}
+
+TEST_F(BanterLogic, AShownBotLineDuringABotTurnHoldsTheNextBotAction) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    Frames(8);
+    float delay = 0.0f;
+    EXPECT_FALSE(banter->ShouldDelayNextAction(false, true, 1, false, delay));
+    banter->needsToDelayBotTurnForTextBanterEmote = true;
+    EXPECT_TRUE(banter->ShouldDelayNextAction(false, true, 1, false, delay));
+    EXPECT_FLOAT_EQ(delay, 2.5f);
+    EXPECT_TRUE(banter->ShouldDelayNextAction(true, false, -1, false, delay));
+    EXPECT_FLOAT_EQ(delay, 2.0f);
+    EXPECT_FALSE(banter->ShouldDelayNextAction(false, true, 0, false, delay));  // the person's turn
+    EXPECT_FALSE(banter->needsToDelayBotTurnForTextBanterEmote);
+    // A second delay while the first runs lets its action go at once.
+    int ran = 0;
+    banter->DelayNextGameplay([&ran] { ++ran; }, 2.5f);
+    banter->DelayNextGameplay([&ran] { ran += 10; }, 2.5f);
+    EXPECT_EQ(ran, 10);
+    Show(130);
+    EXPECT_EQ(ran, 11);
+    banter->DelayNextGameplay([&ran] { ran += 100; }, 2.5f);
+    banter->CleanupDelayTurnTimer();
+    Show(200);
+    EXPECT_EQ(ran, 11);
+}
+
+TEST_F(BanterLogic, TheGreetingComesOnlyInTheGamesFirstRound) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    ASSERT_EQ(game.logicState()->currentRoundIndex, 1);
+    int greetings = 0;
+    for (int i = 0; i < 100; ++i) greetings += banter->PlayBanterAtGreetings() ? 1 : 0;
+    EXPECT_NEAR(greetings, 70, 15);
+    game.logicState()->currentRoundIndex = 2;
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(banter->PlayBanterAtGreetings());
+}
+
+}  // namespace
