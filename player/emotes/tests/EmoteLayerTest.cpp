@@ -13,6 +13,7 @@
 #include "foundations/util/KVTUtil.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"
+#include "player/emotes/TBXEmoteMenu.h"
 
 using namespace TBX::Emotes;
 using Config = TBXEmoteTextBanterConfiguration;
@@ -263,6 +264,52 @@ TEST_F(EmoteLayer, ABubbleThatCannotShowItsRequestEndsItAndTakesTheNext) {
     for (int i = 0; i < 80; ++i) bubble.DoUpdate(0.02f);
     EXPECT_FALSE(bubble.IsVisible());
     EXPECT_TRUE(bubble.TryPlayEmote(TBXEmoteRequest::GetBotRequest(1000)));
+}
+
+}  // namespace
+
+namespace {
+
+using TBX::Emotes::TBXEmoteMenu;
+
+TEST(EmoteMenu, PagesCarryTheirPageButtonAndAlignedPagesHaveAPositionForIt) {
+    TBXEmoteConfiguration config;
+    TBXEmoteButtonPage full;
+    full.spacingType = TBXEmoteButtonPageSpacing::LeftAligned;
+    full.buttonConfigs = {{1000}, {1001}, {1002}};
+    TBXEmoteButtonPage right = full;
+    right.spacingType = TBXEmoteButtonPageSpacing::RightAligned;
+    right.buttonConfigs = {{1003}};
+    config.pages = {full, right};
+    TBXEmoteMenu menu;
+    menu.Init(config);
+    menu.LoadPages(config.pages, {{{1010}}});
+    const auto& page0 = menu.loadedEmotePages()[0];
+    ASSERT_EQ(page0.buttonConfigs.size(), 4u);
+    EXPECT_TRUE(page0.buttonConfigs[0].isNextPageButton);
+    EXPECT_EQ(page0.buttonConfigs[0].goToNextPageIndex, 1);
+    EXPECT_EQ(page0.buttonConfigs[3].id, 1010);  // the equipped first slot, now last
+    EXPECT_EQ(menu.loadedEmotePages()[1].buttonConfigs[0].goToNextPageIndex, 0);
+    // The full page and its page button fit the aligned positions.
+    ASSERT_TRUE(menu.DisplayPageImmediate(0, false));
+    ASSERT_TRUE(menu.DisplayPageImmediate(1, false));
+    const auto positions = menu.GetEmoteButtonPositions(menu.loadedEmotePages()[1]);
+    EXPECT_EQ(positions, (std::vector<float>{2.0f / 3.0f, 1.0f}));
+}
+
+TEST(EmoteMenu, OneSlotOrOneTextButtonDividesByNothingAndMissingClipsFinishAtOnce) {
+    EXPECT_EQ(TBXEmoteMenu::GetEvenlySpacedInterpolatePoints(1, 0.0f, 1.0f),
+              std::vector<float>{0.0f});
+    EXPECT_TRUE(TBXEmoteMenu::GetEvenlySpacedInterpolatePoints(0, 0.0f, 1.0f).empty());
+    EXPECT_EQ(TBXEmoteMenu::GetEvenlySpacedInterpolatePoints(3, 0.0f, 1.0f),
+              (std::vector<float>{0.0f, 0.5f, 1.0f}));
+    TBXEmoteMenu menu;
+    EXPECT_EQ(menu.TextButtonDelay(0, 1), 0.0f);
+    EXPECT_FLOAT_EQ(menu.TextButtonDelay(0, 3), 0.2f);
+    EXPECT_FLOAT_EQ(menu.TextButtonDelay(2, 3), 0.0f);
+    int done = 0;
+    menu.PlayAnimationClip("showTextEmoteButton", 0.1f, [&done] { ++done; });
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace
