@@ -99,6 +99,7 @@ void TBXEmoteManager::DoFirstUpdate() {
 
 void TBXEmoteManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
     timeSinceStart += timeVals.deltaRealTime();
+    celebrations.CleanupExpiredParticleSystems(timeSinceStart);
     for (TBXPlayerBubble& bubble : bubbles_) bubble.DoUpdate(timeVals.deltaRealTime());
 }
 
@@ -202,8 +203,13 @@ void TBXEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
     TBXPlayerBubble* bubble = GetBubble(bubbleIndex);
     if (bubble && request->emoteId == TBXEmoteConfiguration::EmoteText_BotText)
         bubble->CancelCurrentEmote(false);
-    request->WithEmoteStartedShowingCallback([this, alive, seat, request] {
+    request->WithEmoteStartedShowingCallback([this, alive, seat, request, bubbleIndex] {
         if (alive.expired()) return;
+        const auto at = static_cast<std::size_t>(bubbleIndex);
+        celebrations.TryShowCelebrationEmoteVFX(
+            bubbleIndex, *request,
+            at < bubbleWorldPositions.size() ? bubbleWorldPositions[at] : Engine::Vector3{},
+            celebrationFocusPoint, timeSinceStart);
         if (seat == GetAppUserIndex()) AddEmoteMenuIndicatorBlocker(std::string(BLOCKER_EMOTING));
         OnTextBanterEmoteShown(seat, request);
         onEmoteShown.Trigger(seat, *request);

@@ -19,6 +19,7 @@
 #include "foundations/time/DateTime.h"
 #include "player/emotes/TBXBanterEmoteStatistics.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
+#include "player/emotes/TBXEmoteParticleBursts.h"
 #include "player/emotes/TBXEmoteRequest.h"
 #include "player/emotes/TBXPlayerBubble.h"
 
@@ -146,6 +147,11 @@ public:
     TBXBanterEmoteStatistics recentBanterStats;
     std::set<int> playerIndexesThatHaveSentAPremiumEmoteThisRound;
     KVT::Common::KVTEvent<int, const TBXEmoteRequest&> onEmoteShown;
+    // The celebration bursts of emotes that start showing; the table tells
+    // where its bubbles stand and the point the bursts aim at.
+    TBXEmoteParticleBursts celebrations;
+    std::vector<Engine::Vector3> bubbleWorldPositions;
+    Engine::Vector3 celebrationFocusPoint;
     struct LastShown {
         float time = 0.0f;
         int seat = -1;

@@ -14,6 +14,8 @@
 #include "player/emotes/TBXBanterConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXEmoteMenu.h"
+#include "player/emotes/TBXEmoteParticleBursts.h"
+#include "player/emotes/TBXReplyBubble.h"
 
 using namespace TBX::Emotes;
 using Config = TBXEmoteTextBanterConfiguration;
@@ -310,6 +312,42 @@ TEST(EmoteMenu, OneSlotOrOneTextButtonDividesByNothingAndMissingClipsFinishAtOnc
     int done = 0;
     menu.PlayAnimationClip("showTextEmoteButton", 0.1f, [&done] { ++done; });
     EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EmoteEffects, CelebrationBurstsAimAtTheFocusAndLeaveInOrder) {
+    TBX::Emotes::TBXEmoteParticleBursts bursts;
+    TBXEmoteRequest plain(1000, 1.0f, false, true, TBXEmoteRequest::UNSET, nullptr);
+    EXPECT_FALSE(bursts.TryShowCelebrationEmoteVFX(1, plain, {0, 0, 0}, {0, 5, 0}, 0.0f));
+    TBXEmoteRequest party = plain;
+    party.usesCelebrationEffect = true;
+    ASSERT_TRUE(bursts.TryShowCelebrationEmoteVFX(1, party, {0, 0, 0}, {3, 4, 9}, 0.0f));
+    ASSERT_TRUE(bursts.TryShowCelebrationEmoteVFX(2, party, {1, 1, 0}, {1, 1, 0}, 1.0f));
+    EXPECT_FLOAT_EQ(bursts.bursts()[0].direction.x, 0.6f);
+    EXPECT_FLOAT_EQ(bursts.bursts()[0].direction.y, 0.8f);
+    EXPECT_FLOAT_EQ(bursts.bursts()[1].direction.y, 0.0f);  // on the focus point
+    bursts.CleanupExpiredParticleSystems(1.5f);
+    EXPECT_EQ(bursts.bursts().size(), 1u);
+    bursts.ClearAllParticleSystems();
+    EXPECT_TRUE(bursts.bursts().empty());
+}
+
+TEST(EmoteEffects, AReplyBubbleWithoutAnAnimatorClosesAtOnce) {
+    TBX::Emotes::TBXReplyBubble bubble;
+    bubble.OpenReplyBubbleFtue();
+    bubble.CloseReplyBubbleFtue();
+    EXPECT_FALSE(bubble.isShowing);
+    EXPECT_FALSE(bubble.active);
+    std::function<void()> pending;
+    bubble.outClip = [&pending](std::function<void()> done) { pending = std::move(done); };
+    bubble.OpenReplyBubbleFtue();
+    bubble.CloseReplyBubbleFtue();
+    EXPECT_TRUE(bubble.active);  // until its clip ends
+    pending();
+    EXPECT_FALSE(bubble.active);
 }
 
 }  // namespace
