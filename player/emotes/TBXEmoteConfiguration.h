@@ -63,10 +63,10 @@ public:
     float startInterpolatePosition = 0.0f;
     float emoteButtonHideTweenDuration = 0.15f;
     float hideTweenTotalDuration = 0.3f;
-    std::string hideTweenEasing = "EaseInBack";
+    std::string hideTweenEasing = "BackIn";
     float emoteButtonRevealTweenDuration = 0.2f;
     float revealTweenTotalDuration = 0.35f;
-    std::string revealTweenEasing = "EaseOutBack";
+    std::string revealTweenEasing = "BackOut";
     float startRevealTweenDelayAfterHideTween = 0.05f;
     std::shared_ptr<TBXEmoteTextBanterConfiguration> banterConfiguration;
     std::vector<TBXEmoteButtonPage> pages;

@@ -6,12 +6,16 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/talk/RummyBanterLogic.h"
 #include "game/talk/RummyEmoteManager.h"
+#include "game/talk/RummyEmoteSetup.h"
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
 
 using namespace ControllerTest;
@@ -140,6 +144,44 @@ TEST_F(BanterLogic, TheGreetingComesOnlyInTheGamesFirstRound) {
     EXPECT_NEAR(greetings, 70, 15);
     game.logicState()->currentRoundIndex = 2;
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(banter->PlayBanterAtGreetings());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EmoteSetup, TheAssetsReadCleanlyAndBadValuesAreRefusedByPath) {
+    KVT::Testing::LogCapture log;
+    const auto setup =
+        Rummy::Talk::RummyEmoteSetup::Load(std::string(RUMMY_SOURCE_DIR) + "/assets");
+    EXPECT_TRUE(log.errors.empty()) << log.All();
+    ASSERT_EQ(setup.configuration->pages.size(), 2u);
+    EXPECT_EQ(setup.configuration->pages[0].textButtonConfigs.size(), 4u);
+    EXPECT_EQ(setup.playerToBubbleIndexMaps.size(), 3u);
+    ASSERT_NE(setup.configuration->GetBanterConfiguration(), nullptr);
+    EXPECT_EQ(setup.configuration->GetBanterConfiguration()->GetLineIdPriority(15901), 7);
+
+    struct Case {
+        const char* doc;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"pages":[{"buttonConfigs":[1000,1011]}]})", "e.json: /pages/0/buttonConfigs/1"},
+        {R"({"pages":[{"textButtonConfigs":[3100,4100]}]})",
+         "e.json: /pages/0/textButtonConfigs/1"},
+        {R"({"hideTweenEasing":"Bouncy"})", "e.json: /hideTweenEasing"},
+        {R"({"revealTweenTotalDuration":-1})", "e.json: /revealTweenTotalDuration"},
+        {R"({"playerToBubbleIndexMaps":[[0,0]]})", "e.json: /playerToBubbleIndexMaps/0"},
+        {R"({"definitions":[{"id":42}]})", "e.json: /definitions/0/id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc);
+        auto copy = setup;
+        const std::string error =
+            Rummy::Talk::RummyEmoteSetup::Read(nlohmann::json::parse(c.doc), "e.json", copy);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(copy.configuration->pages.size(), 2u);  // nothing taken
+    }
 }
 
 }  // namespace
