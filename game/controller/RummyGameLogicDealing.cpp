@@ -356,6 +356,7 @@ void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bo
         }
     }
     if (banterLogic_) banterLogic_->CleanupDelayTurnTimer();
+    if (hintReactions_) hintReactions_->OnRoundDealt();
     if (rummyDeal) PrepareStateForNewRound(*rummyDeal);
 
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {

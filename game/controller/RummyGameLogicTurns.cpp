@@ -199,8 +199,12 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
         case RummyModelActionKind::MoveNewMeld:
         case RummyModelActionKind::MoveLayoff:
         case RummyModelActionKind::MoveJokerSwap:
-            HandlePlayMeldOrLayoff(*rummyAction, [this, action, next] {
+            HandlePlayMeldOrLayoff(*rummyAction, [this, action, next, actor] {
                 const auto& play = *dynamic_cast<const RummyIModelAction*>(action.get());
+                if (hintReactions_ && actor != GetAppUserIndex() &&
+                    play.GetActionKind() != RummyModelActionKind::MoveJokerSwap)
+                    hintReactions_->OnOpponentTablePlayShown(
+                        actor, play.GetActionKind() == RummyModelActionKind::MoveNewMeld);
                 switch (play.GetActionKind()) {
                     case RummyModelActionKind::MoveNewMeld:
                         HandlePlayMeldPhaseReactionsEmotes(play);
@@ -357,6 +361,12 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
         SendInput(goOutInputs.Dequeue(), seat);
     } else {
         goingOut = false;
+    }
+    if (hintReactions_ && player->IsHumanPlayer() && !goingOut) {
+        const int phase = round->GetCurrentPhaseIndex();
+        hintReactions_->OnAppUserStartsTakingInput(phase);
+        if (phase == Model::RummyModelRound::kPlayPhaseIndex && goOutInputs.CanGoOut())
+            hintReactions_->OnGoOutPossible(goOutInputs);
     }
 }
 

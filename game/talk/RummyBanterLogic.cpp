@@ -142,6 +142,12 @@ bool RummyBanterLogic::PlayRandomEligibleBanter(std::vector<Option> options) {
     return PlayBanterEmote(chosen->first, chosen->second);
 }
 
+bool RummyBanterLogic::PlayAndTellHints(std::vector<Option> options) {
+    const bool played = PlayRandomEligibleBanter(std::move(options));
+    if (played && onBotBanter) onBotBanter();
+    return played;
+}
+
 bool RummyBanterLogic::PlayBanterEmote(const Ptr& request, int seat) {
     // A seat outside the game is not played, and the caller then neither
     // counts the line nor drops its own emote for the event.
@@ -308,7 +314,7 @@ bool RummyBanterLogic::PlayBanterBeforeDraw(int) {
     if (!top || !top->IsJoker()) return false;
     std::vector<Option> options;
     OfferAnyBot(options, B::EmoteTrigger_JokerStart);
-    return PlayRandomEligibleBanter(std::move(options));
+    return PlayAndTellHints(std::move(options));
 }
 
 bool RummyBanterLogic::PlayBanterOnDraw(const Controller::RummyBanterDrawContext& c) {
@@ -346,7 +352,7 @@ bool RummyBanterLogic::PlayBanterOnDraw(const Controller::RummyBanterDrawContext
     } else if (const int bot = DrawToCloseBot(); bot >= 1) {
         OfferSeat(options, B::EmoteTrigger_DrawToClose, bot);
     }
-    return PlayRandomEligibleBanter(std::move(options));
+    return PlayAndTellHints(std::move(options));
 }
 
 bool RummyBanterLogic::PlayBanterOnMeldPlayed(int seat) {
@@ -384,7 +390,7 @@ bool RummyBanterLogic::PlayBanterOnMeldPlayed(int seat) {
             OfferAnyBot(options, B::EmoteTrigger_PlayerMultimeld);
         }
     }
-    return PlayRandomEligibleBanter(std::move(options));
+    return PlayAndTellHints(std::move(options));
 }
 
 bool RummyBanterLogic::PlayBanterOnLayoff(int seat, int meldOwnerIndex) {
@@ -408,7 +414,7 @@ bool RummyBanterLogic::PlayBanterOnLayoff(int seat, int meldOwnerIndex) {
         if (round->GetNewMeldCountThisTurn() > 1)
             OfferAnyBot(options, B::EmoteTrigger_PlayerThirdPlay);
     }
-    return PlayRandomEligibleBanter(std::move(options));
+    return PlayAndTellHints(std::move(options));
 }
 
 bool RummyBanterLogic::PlayBanterOnJokerSwap(int seat, int placer) {
@@ -439,7 +445,7 @@ bool RummyBanterLogic::PlayBanterOnJokerSwap(int seat, int placer) {
                   quick ? B::EmoteTrigger_PlayerJokerQuickSwap : B::EmoteTrigger_PlayerJokerSwap,
                   placer, rank);
     }
-    return PlayRandomEligibleBanter(std::move(options));
+    return PlayAndTellHints(std::move(options));
 }
 
 bool RummyBanterLogic::PlayBanterOnRummy(int seat) {
@@ -481,7 +487,7 @@ bool RummyBanterLogic::PlayBanterOnGoOut(int seat, bool drewFromDiscard) {
 bool RummyBanterLogic::PlayBanterOnUndo() {
     std::vector<Option> options;
     OfferAnyBot(options, B::EmoteTrigger_PlayerUndo);
-    return PlayRandomEligibleBanter(std::move(options));
+    return PlayAndTellHints(std::move(options));
 }
 
 bool RummyBanterLogic::PlayBanterBeforeMove() {

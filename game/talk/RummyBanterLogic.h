@@ -81,6 +81,10 @@ public:
     bool needsToDelayBotTurnForTextBanterEmote = false;
     bool ftueRummyWinBanterFired = false;
 
+    // Told when a line was chosen for a turn change, draw, table play or undo
+    // (the banter settings hint); may be absent.
+    std::function<void()> onBotBanter;
+
     // Test seam: the reply tutorial's schedule (the controller's query).
     std::function<bool()> shouldRunReplyFtueUnlockThisGame;
 
@@ -91,6 +95,7 @@ private:
     void OfferSeat(std::vector<Option>& options, std::int32_t trigger, int seat,
                    const std::string& value = {}) const;
     bool PlayRandomEligibleBanter(std::vector<Option> options);
+    bool PlayAndTellHints(std::vector<Option> options);
     std::optional<Option> SelectRandomEligibleBanter(std::vector<Option> options);
     std::optional<Option> TryBuildFtueScriptedBanter(const std::vector<Option>& options);
     bool PlayBanterEmote(const Ptr& request, int seat);

@@ -7,6 +7,11 @@
 #include <functional>
 #include <string>
 
+namespace Rummy::Model {
+class RummyCard;
+struct RummyModelGoOutPrediction;
+}  // namespace Rummy::Model
+
 namespace Rummy::Controller {
 
 struct RummyBanterDrawContext {
@@ -70,6 +75,20 @@ public:
     }
     bool hasPlayedUndoButtonEmoteThisRound = false;
     bool hasPlayedFewCardsLeftEmoteThisRound = false;
+};
+
+// What the turn flow tells the hints beyond the hint base's calls: a new
+// round, the person starting to take input (in the draw or play phase), a
+// draw, an opponent's table play once shown, and a possible going out.
+class RummyHintReactions {
+public:
+    virtual ~RummyHintReactions() = default;
+    virtual void OnRoundDealt() {}
+    virtual void OnAppUserStartsTakingInput(int /*phaseIndex*/) {}
+    virtual void OnDrawApplied(int /*seat*/, const Model::RummyCard& /*card*/,
+                               bool /*fromDiscard*/) {}
+    virtual void OnOpponentTablePlayShown(int /*seat*/, bool /*isNewMeld*/) {}
+    virtual void OnGoOutPossible(const Model::RummyModelGoOutPrediction& /*prediction*/) {}
 };
 
 // The emote ids the reactions use.

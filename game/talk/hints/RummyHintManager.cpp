@@ -81,6 +81,33 @@ void RummyHintManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) const 
     writer.SetString(SITUATION_HINTS_SHOWN_KEY, WriteSet(situationHintsShown));
 }
 
+// --- The turn flow's calls ----------------------------------------------------------------
+
+void RummyHintManager::OnRoundDealt() {
+    ClearHints(true, true);
+    ResetForNewRound();
+}
+
+void RummyHintManager::OnAppUserStartsTakingInput(int phaseIndex) {
+    ClearHints(true,
+               phaseIndex == RummyModelRound::kDrawPhaseIndex && !IsSettingsSituationHintShowing());
+    TryShowFTUEHintForAppUserTurn(gameLogic_.GetAppUserIndex(), phaseIndex);
+    TryShowPotentialMeldHighlighting();
+    ScheduleAutoHints();
+}
+
+void RummyHintManager::OnDrawApplied(int seat, const Model::RummyCard& card, bool fromDiscard) {
+    TryShowFTUEHintForOpponentMoveDraw(seat, card, fromDiscard);
+}
+
+void RummyHintManager::OnOpponentTablePlayShown(int seat, bool isNewMeld) {
+    TryShowFTUEHintForOpponentMeld(seat, isNewMeld);
+}
+
+void RummyHintManager::OnGoOutPossible(const Model::RummyModelGoOutPrediction& prediction) {
+    TryShowFTUEGoOutHints(prediction);
+}
+
 // --- The hint base ---------------------------------------------------------------------
 
 bool RummyHintManager::CanShowHints() const {

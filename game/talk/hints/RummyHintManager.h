@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/base/hints/KVTHintManager.h"
+#include "game/controller/services/RummyTableReactionServices.h"
 #include "game/model/rummy/RummyCardList.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintLogic.h"
@@ -32,7 +33,7 @@ namespace Rummy::Talk {
 class RummyEmoteManager;
 class RummyHintView;
 
-class RummyHintManager : public KVT::Hints::KVTHintManager {
+class RummyHintManager : public KVT::Hints::KVTHintManager, public Controller::RummyHintReactions {
 public:
     enum class RummyHintType : std::int32_t { NORMAL = 0, INVALID = 1 };
 
@@ -71,9 +72,22 @@ public:
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) const;
     void ResetForNewRound() { numFTUEHintsShownThisRound = 0; }
 
+    // --- The turn flow's calls ------------------------------------------------------
+    void OnRoundDealt() override;
+    void OnAppUserStartsTakingInput(int phaseIndex) override;
+    void OnDrawApplied(int seat, const Model::RummyCard& card, bool fromDiscard) override;
+    void OnOpponentTablePlayShown(int seat, bool isNewMeld) override;
+    void OnGoOutPossible(const Model::RummyModelGoOutPrediction& prediction) override;
+
     // --- The hint base's operations --------------------------------------------------
     bool CanShowHints() const override;
     bool CanShowAutoHints() const override;
+    // The framework's automatic-hints setting, unless a source is given (tests
+    // without a game manager give one).
+    bool AreAutoHintsEnabled() const override {
+        return autoHintsSetting ? autoHintsSetting() : KVTHintManager::AreAutoHintsEnabled();
+    }
+    std::function<bool()> autoHintsSetting;
     float GetAutoHintDelay() const override;
     void PerformAutoHint(const MoveList& moves) override;
     void PerformSingleHint(const MoveList& moves, std::int32_t index) override;

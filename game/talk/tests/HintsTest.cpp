@@ -91,6 +91,7 @@ protected:
         hints = std::make_unique<RummyHintManager>(game, Engine::Material(), Engine::Material(),
                                                    Engine::Material(), library, &view);
         hints->DoFirstUpdate();
+        hints->autoHintsSetting = [] { return true; };
         game.hintManager = hints.get();
         return *hints;
     }
@@ -181,6 +182,27 @@ TEST_F(Hints, TheHintButtonMovesTheSuggestedCardAndTheHintEndsAfterItsTime) {
     Frames(10);  // past 1.075 s
     EXPECT_FALSE(h.IsHintRunActive());
     EXPECT_FALSE(h.IsNormalHintShowing());
+}
+
+TEST_F(Hints, AnIdleHintComesFifteenSecondsIntoThePersonsTurnAndGlowsInPlace) {
+    RummyGameLogic& game = MakeLogic(14);
+    RummyHintManager& h = Attach(game);
+    for (const auto& [name, hint] : h.library().Entries()) {
+        if (const auto* t = dynamic_cast<const RummyFTUEHint*>(hint))
+            h.ftueHintsShown.insert(t->ID);
+    }
+    game.SetHintReactions(&h);
+    game.DealNewGame();
+    Frames(8);
+    ASSERT_EQ(game.activeGameModel().currentRound()->GetWaitingForInputPlayerIndex(), 0);
+    const std::size_t before = view.texts.size();
+    Frames(740);  // 14.8 s
+    EXPECT_EQ(view.texts.size(), before);
+    Frames(20);
+    ASSERT_EQ(view.texts.size(), before + 1);
+    EXPECT_TRUE(view.moves.empty());  // glows in place, no move
+    EXPECT_GT(view.glows, 0);
+    game.SetHintReactions(nullptr);
 }
 
 }  // namespace

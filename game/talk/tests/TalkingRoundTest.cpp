@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "content/localization/KVTLocalization.h"
+#include "engine/render/Material.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/controller/tests/ControllerTestSupport.h"
@@ -16,6 +18,8 @@
 #include "game/talk/RummyBanterLogic.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
+#include "game/talk/hints/RummyHintManager.h"
+#include "game/talk/hints/RummyHintView.h"
 
 using namespace ControllerTest;
 using TalkBanter = Rummy::Talk::RummyBanterLogic;
@@ -24,6 +28,21 @@ using TBX::Emotes::TBXEmoteConfiguration;
 using TBX::Emotes::TBXEmoteRequest;
 
 namespace {
+
+// The hint banner's texts with the frame they showed at.
+class HintBanner : public Rummy::Talk::RummyHintView {
+public:
+    void ShowHintText(const std::string& t, float) override { texts.emplace_back(*frame, t); }
+    void HideHintText() override {}
+    void ShowCardGlows(const Rummy::Model::RummyCardList&, bool, bool) override {}
+    void ShowStackGlow(int, bool) override {}
+    void ShowMoveHint(const Rummy::Model::RummyCardList&, int, const std::vector<int>&) override {}
+    void ClearGlows() override {}
+    void FlashHintButton(bool) override {}
+    void LowerHintRaisedHandCards() override {}
+    const int* frame = nullptr;
+    std::vector<std::pair<int, std::string>> texts;
+};
 
 struct Shown {
     int frame;
@@ -41,6 +60,8 @@ protected:
         int maxBotLinesShowingAtOnce = 0;
         bool idled = false;
         int thinkingLines = 0;
+        int idleStartFrame = -1;
+        std::vector<std::pair<int, std::string>> hintTexts;
     };
 
     Run Play(bool inBucket, const std::string& language, int games = 1) {
@@ -67,6 +88,25 @@ protected:
 
         Run run;
         int frame = 0;
+        banner = std::make_unique<HintBanner>();
+        banner->frame = &frame;
+        hints = std::make_unique<Rummy::Talk::RummyHintManager>(
+            game, Engine::Material(), Engine::Material(), Engine::Material(),
+            Rummy::Talk::RummyHintLibrary::LoadOrDefault(std::string(RUMMY_SOURCE_DIR) +
+                                                         "/assets/hints/hint_library.json"),
+            banner.get());
+        hints->DoFirstUpdate();
+        hints->emotes = emotes.get();
+        hints->autoHintsSetting = [] { return true; };
+        hints->completedRounds = [] { return 100; };
+        // An experienced player: every tracked tutorial hint was shown before.
+        for (const auto& [name, hint] : hints->library().Entries()) {
+            if (const auto* t = dynamic_cast<const Rummy::Talk::RummyFTUEHint*>(hint))
+                hints->ftueHintsShown.insert(t->ID);
+        }
+        game.hintManager = hints.get();
+        game.SetHintReactions(hints.get());
+        banter->onBotBanter = [this] { hints->OnBotBanter(); };
         emotes->onEmoteShown += [&](int seat, const TBXEmoteRequest& r) {
             const int round = game.logicState() ? game.logicState()->currentRoundIndex : 0;
             run.shown.push_back({frame, seat, r.lineId, r.emoteId, round});
@@ -95,6 +135,7 @@ protected:
                 !round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDraw)) &&
                 round->HasDrawnACardThisTurn();
             if (personToPlay && !run.idled && idleFrames < 1550) {
+                if (idleFrames == 0) run.idleStartFrame = frame;
                 ++idleFrames;
             } else {
                 if (idleFrames >= 1550) run.idled = true;
@@ -112,6 +153,9 @@ protected:
             run.maxBotLinesShowingAtOnce = std::max(run.maxBotLinesShowingAtOnce, showing);
         }
         EXPECT_EQ(results->gameResults, games);
+        run.hintTexts = banner->texts;
+        game.hintManager = nullptr;
+        game.SetHintReactions(nullptr);
         return run;
     }
 
@@ -119,7 +163,20 @@ protected:
     std::shared_ptr<RummyEmoteTextBanterConfiguration> banterConfig;
     std::unique_ptr<Rummy::Talk::RummyEmoteManager> emotes;
     std::unique_ptr<TalkBanter> banter;
+    std::unique_ptr<HintBanner> banner;
+    std::unique_ptr<Rummy::Talk::RummyHintManager> hints;
 };
+
+// The idle hint shows 15 seconds (750 frames) into the person's pause.
+void ExpectIdleHint(const std::vector<std::pair<int, std::string>>& texts, int idleStart) {
+    bool idleHint = false;
+    for (const auto& [frame, text] : texts) {
+        const int after = frame - idleStart;
+        EXPECT_FALSE(after > 5 && after < 740) << "a hint " << after << " frames into the pause";
+        idleHint |= after >= 740 && after <= 800;
+    }
+    EXPECT_TRUE(idleHint);
+}
 
 TEST_F(TalkingRound, InTheBucketBotsTalkWithinTheLimitsInEnglishAndGerman) {
     for (const char* language : {"EN", "DE"}) {
@@ -141,6 +198,13 @@ TEST_F(TalkingRound, InTheBucketBotsTalkWithinTheLimitsInEnglishAndGerman) {
         }
         EXPECT_GT(lines, 3);
         EXPECT_TRUE(run.idled);
+        ExpectIdleHint(run.hintTexts, run.idleStartFrame);
+        std::string settingsHint;
+        KVT::Content::KVTLocalization::TryGetStringFromLoc("SITUATION_HINT_THIRD_BOT_BANTER",
+                                                           settingsHint, false);
+        int settingsHints = 0;
+        for (const auto& [frame, text] : run.hintTexts) settingsHints += text == settingsHint;
+        EXPECT_EQ(settingsHints, 1);  // once ever
         EXPECT_LE(run.thinkingLines, 1);
         const int limit = banterConfig->GetMaxBantersPerRoundHardLimit(true);
         for (const auto& [round, count] : run.botInitiatedLinesByRound) {
@@ -161,6 +225,7 @@ TEST_F(TalkingRound, InTheBucketBotsTalkWithinTheLimitsInEnglishAndGerman) {
             lastRound = s.round;
         }
         (void)greeted;
+        hints.reset();
         logic.reset();
         emotes.reset();
         banter.reset();
@@ -182,6 +247,8 @@ TEST_F(TalkingRound, OutsideTheBucketOrInAnotherLanguageNoLineShows) {
             images += s.lineId == 0;
         }
         EXPECT_GT(images, 0);  // the image emotes still show
+        ExpectIdleHint(run.hintTexts, run.idleStartFrame);
+        hints.reset();
         logic.reset();
         emotes.reset();
         banter.reset();
