@@ -31,8 +31,8 @@ protected:
         KVT::Common::KVTUtil::GetSharedRandom().Reseed(99);
         RummyGameLogic& game = MakeLogic(31);
         banterConfig = config ? config : RummyEmoteTextBanterConfiguration::CreateDefault();
-        auto configuration = std::make_shared<TBX::Emotes::TBXEmoteConfiguration>();
-        configuration->banterConfiguration = banterConfig;
+        auto configuration =
+            Rummy::Talk::RummyEmoteSetup::CreateDefault(banterConfig).configuration;
         emotes = std::make_unique<Rummy::Talk::RummyEmoteManager>(configuration, &game);
         emotes->isFriendlyBanterEnabled = [] { return true; };
         emotes->languageCode = [] { return std::string("EN"); };
@@ -182,6 +182,79 @@ TEST(EmoteSetup, TheAssetsReadCleanlyAndBadValuesAreRefusedByPath) {
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         EXPECT_EQ(copy.configuration->pages.size(), 2u);  // nothing taken
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EmoteManagerRules : public BanterLogic {};
+
+TEST_F(EmoteManagerRules, CooldownsSpaceImageEmotesButNotLinesAndABubbleTakesOneLineAtATime) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    Frames(8);
+    auto line = [] {
+        auto r = TBXEmoteRequest::GetSpecificLineIDTextRequest(16902, 1901);
+        return r;
+    };
+    emotes->TryPlayEmote(1, line());
+    Show(2);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(emotes->IsEmoteCooldownActive());
+    emotes->TryPlayEmote(1, line());  // the bubble already shows a bot line
+    Show(2);
+    EXPECT_EQ(shown.size(), 1u);
+    emotes->TryPlayEmote(2, line());  // another bubble, and lines ignore the cooldown
+    Show(2);
+    EXPECT_EQ(shown.size(), 2u);
+    Show(150);  // 3 s: both lines are over, the 15 s cooldown is not
+    emotes->TryPlayEmote(1, Rummy::Controller::RummyEmotes::GrinningFaceWithBigEyes);
+    Show(2);
+    EXPECT_EQ(shown.size(), 2u);  // a bot's image emote waits out the cooldown
+    Show(700);
+    emotes->TryPlayEmote(1, Rummy::Controller::RummyEmotes::GrinningFaceWithBigEyes);
+    Show(2);
+    EXPECT_EQ(shown.size(), 3u);
+    emotes->emotesEnabledSetting = false;
+    Show(600);
+    emotes->TryPlayEmote(2, Rummy::Controller::RummyEmotes::GrinningFaceWithBigEyes);
+    Show(2);
+    EXPECT_EQ(shown.size(), 3u);  // image emotes switched off
+}
+
+TEST_F(EmoteManagerRules, RepliesToThePlayersLinesFollowTheRummyRules) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    Frames(8);
+    auto playerLine = [](std::int32_t line) {
+        return *TBXEmoteRequest::GetPlayerTextRequestSpecificLineID(line);
+    };
+    // Sorry in a game of two: a reply only after the person's completed play.
+    ASSERT_EQ(emotes->GetCurrentNumberOfPlayers(), 2);
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3602)).second, -1);
+    emotes->RecordCompletedPlay(0);
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3602)).second, 1);
+    // Thanks: from the bot whose last line was about the person's action.
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3202)).second, -1);
+    emotes->TryPlayEmote(1, TBXEmoteRequest::GetSpecificLineIDTextRequest(11802, 1901));
+    Show(2);
+    EXPECT_EQ(emotes->lastBotBanterAboutPlayerActionPlayerIndex, 1);
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3202)).second, 1);
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3402)).second, -1);  // sigh: never
+    emotes->hasBotGreetedThisRound = true;
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3802)).second, -1);
+}
+
+TEST_F(EmoteManagerRules, AMissingBubbleMapFallsBackToTheSeatWithAnError) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    emotes->playerToBubbleIndexMaps = {{{0, 2}}};
+    EXPECT_EQ(emotes->GetBubbleIndexForPlayer(1), 2);
+    emotes->playerToBubbleIndexMaps.clear();
+    KVT::Testing::LogCapture log;
+    EXPECT_EQ(emotes->GetBubbleIndexForPlayer(1), 1);
+    EXPECT_TRUE(log.Contains("No player-to-bubble mapping configured for 2-player game."));
 }
 
 }  // namespace
