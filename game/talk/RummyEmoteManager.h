@@ -81,7 +81,7 @@ public:
     void ResetEmotesForNewRound() override;
     BanterOption GetBanterReply(const TBX::Emotes::TBXEmoteRequest& playerLine) override;
     BanterOption GetBanterReplyForSpecificPlayer(std::int32_t playerTrigger, int seat);
-    std::string GetBanterTriggerCondition(const TBX::Emotes::TBXEmoteRequest& shown) const;
+    std::string GetBanterTriggerCondition(const TBX::Emotes::TBXEmoteRequest& shown) const override;
     void ResetRummyReplyConditionStateForNewGame();
     bool IsValidOpponentPlayerIndex(int seat) const {
         return seat >= 1 && seat < GetCurrentNumberOfPlayers();

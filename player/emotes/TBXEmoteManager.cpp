@@ -9,6 +9,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace TBX::Emotes {
 
@@ -218,10 +219,62 @@ void TBXEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
     if (bubble) bubble->TryPlayEmote(request);
 }
 
+namespace {
+void Log(std::string_view name, const KVT::Platform::AnalyticsParameters* parameters) {
+    if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(KVT::Platform::AnalyticsServices::FlurryAndTD, name, parameters);
+}
+}  // namespace
+
 void TBXEmoteManager::PlayEmoteAndSendEmoteRequestSignal(int seat, const Ptr& request) {
     if (request == nullptr) return;
-    UpdateEmoteUsedAnalytics(request->IsTextBanterEmote() ? request->lineId : request->emoteId);
+    const std::int32_t id = request->IsTextBanterEmote() ? request->lineId : request->emoteId;
+    UpdateEmoteUsedAnalytics(id);
+    KVT::Platform::AnalyticsParameters p;
+    const Config* config = banterConfiguration();
+    const std::int32_t trigger = config ? config->GetTriggerId(id) : -1;
+    if (request->IsTextBanterEmote() && trigger != -1) {
+        p["parameter_trigger_id"] = std::to_string(trigger);
+        p["parameter_line_id"] = std::to_string(id);
+        p["parameter_is_reply"] = IsRecentEnoughToBeAReply() ? "True" : "False";
+    } else {
+        p["parameter_emote_selected"] = std::to_string(id);
+    }
+    p["parameter_emote_used"] = std::to_string(TotalAmountEmotesUsedAllTime);
+    Log("EmoteWheelSelected", &p);
     TryPlayEmote(seat, request);
+}
+
+void TBXEmoteManager::OnOpenEmoteMenu() {
+    hasOpenedEmoteMenu = true;
+    isEmoteMenuShowing = true;
+    Log("EmoteWheelClick", nullptr);
+    if (isReplyFtueBotResponseReady) Log("EmoteWheelClickBanterFTUE", nullptr);
+}
+
+void TBXEmoteManager::ReportEmoteButtonClicked(const TBXEmoteButtonConfig& config) {
+    if (config.isNextPageButton) Log("EmoteWheelNext", nullptr);
+}
+
+void TBXEmoteManager::SendImageReactionsSettingChangedEvent(bool newValue) {
+    Log(newValue ? "SettingShowReactionsOn" : "SettingShowReactionsOff", nullptr);
+}
+
+void TBXEmoteManager::SendTextReactionsSettingChangedEvent(bool newValue) {
+    Log(newValue ? "SettingShowTextReactionsOn" : "SettingShowTextReactionsOff", nullptr);
+}
+
+void TBXEmoteManager::SendBanterEvent(const std::string& name, int seat,
+                                      const TBXEmoteRequest& request, bool withCondition) const {
+    const Config* config = banterConfiguration();
+    KVT::Platform::AnalyticsParameters p;
+    p["parameter_line_id"] = std::to_string(request.lineId);
+    p["parameter_trigger_id"] = std::to_string(config ? config->GetTriggerId(request.lineId) : -1);
+    if (withCondition) {
+        p["parameter_trigger_condition"] = GetBanterTriggerCondition(request);
+        if (seat != GetAppUserIndex()) p["parameter_is_special_opponent"] = "False";
+    }
+    Log(name, &p);
 }
 
 void TBXEmoteManager::UpdateEmoteUsedAnalytics(std::int32_t id) {
@@ -239,7 +292,21 @@ void TBXEmoteManager::OnTextBanterEmoteShown(int seat, const Ptr& request) {
     const Config* config = banterConfiguration();
     if (request->IsImageEmote() || config == nullptr) return;
     recentBanterStats.UpdateBanterShownStatistics(seat == GetAppUserIndex(), *request, *config);
+    const bool answer = IsRecentEnoughToBeAReply();
     if (request->isFromBot) numTurnsSinceLastReplyableBanterThisRound = 0;
+    if (IsTriggerIdBanterReplyFTUE(config->GetTriggerId(request->lineId))) {
+        SendBanterEvent("TextEmoteSentFTUE", seat, *request, false);
+    } else {
+        const std::string sent = GetBanterSentEventName(seat);
+        SendBanterEvent(sent, seat, *request, true);
+        if (sent == "TextEmoteSentPlayer" && answer) {
+            if (isReplyFtueBotResponseReady) {
+                SendBanterEvent("TextEmoteReplyFTUE", seat, *request, false);
+            } else {
+                SendBanterEvent(GetBanterReplyEventName(seat), seat, *request, true);
+            }
+        }
+    }
     int replySeat = -1;
     Ptr reply;
     if (seat == GetAppUserIndex() && TryGetBanterReply(*request, replySeat, reply))
@@ -364,6 +431,10 @@ void TBXEmoteManager::ScheduleReplyRequest(int seat, const Ptr& request) {
         [this, alive, seat, request] {
             if (alive.expired()) return;
             scheduledReplyEmoteRequest.reset();
+            request->WithEmoteStartedShowingCallback([this, alive, seat, request] {
+                if (!alive.expired())
+                    SendBanterEvent(GetBanterReplyEventName(seat), seat, *request, true);
+            });
             TryPlayEmote(seat, request);
         });
 }

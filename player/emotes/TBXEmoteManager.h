@@ -71,6 +71,15 @@ public:
         return trigger == TBXEmoteTextBanterConfiguration::EmoteTrigger_ReplyFTUE;
     }
     virtual bool IsTriggerExemptFromPreReplyFtueBlock(std::int32_t) const { return false; }
+    // The analytics names of a shown line and of a reply, and the game's
+    // condition text of a shown line.
+    virtual std::string GetBanterSentEventName(int seat) const {
+        return seat == GetAppUserIndex() ? "TextEmoteSentPlayer" : "TextEmoteSentOpponent";
+    }
+    virtual std::string GetBanterReplyEventName(int seat) const {
+        return seat == GetAppUserIndex() ? "TextEmoteReplyPlayer" : "TextEmoteReplyOpponent";
+    }
+    virtual std::string GetBanterTriggerCondition(const TBXEmoteRequest&) const { return {}; }
     // A new request of the game's own kind.
     virtual Ptr CreateRequest(std::int32_t emoteId, float duration) const;
 
@@ -118,6 +127,17 @@ public:
     void UpdatePastRoundStatistics();
     void UpdatePastGameStatistics();
 
+    // --- Menu and settings analytics ---------------------------------------------------
+    void OnOpenEmoteMenu();
+    void OnCloseEmoteMenu() { isEmoteMenuShowing = false; }
+    void ReportEmoteButtonClicked(const TBXEmoteButtonConfig& config);
+    static void SendImageReactionsSettingChangedEvent(bool newValue);
+    static void SendTextReactionsSettingChangedEvent(bool newValue);
+    bool IsRecentEnoughToBeAReply() const {
+        return numTurnsSinceLastReplyableBanterThisRound == 0 ||
+               numTurnsSinceLastReplyableBanterThisRound == 1;
+    }
+
     // --- Indicators ---------------------------------------------------------------
     void AddEmoteMenuIndicatorBlocker(const std::string& name);
     void RemoveEmoteMenuIndicatorBlocker(const std::string& name);
@@ -163,8 +183,10 @@ protected:
     // line's formatted text or its catalogue text, and an image emote only
     // when its definition exists.
     void CreateBubbles(std::size_t count);
-    // When a line starts showing: statistics, the reply.
+    // When a line starts showing: statistics, its analytics, the reply.
     void OnTextBanterEmoteShown(int seat, const Ptr& request);
+    void SendBanterEvent(const std::string& name, int seat, const TBXEmoteRequest& request,
+                         bool withCondition) const;
     void HandleLeagueAvatarOverride(int, const Ptr&) {}
 
     std::shared_ptr<const TBXEmoteConfiguration> configuration_;

@@ -11,6 +11,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
+#include "platform/analytics/RecordingAnalyticsManager.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXEmoteMenu.h"
@@ -348,6 +349,34 @@ TEST(EmoteEffects, AReplyBubbleWithoutAnAnimatorClosesAtOnce) {
     EXPECT_TRUE(bubble.active);  // until its clip ends
     pending();
     EXPECT_FALSE(bubble.active);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EmoteLayer, ShownLinesAndChosenEmotesAreReported) {
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    emotes.replyFtueSeenCount = 1;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    };
+    auto bot = TBXEmoteRequest::GetSpecificLineIDTextRequest(10002, 1901);
+    bot->formattedEmoteText = "Hi";
+    emotes.TryPlayEmote(1, bot);
+    frames(3);
+    auto mine = TBXEmoteRequest::GetPlayerTextRequestSpecificLineID(3101);
+    mine->formattedEmoteText = "Nice";
+    emotes.PlayEmoteAndSendEmoteRequestSignal(0, mine);
+    frames(3);
+    std::vector<std::string> names;
+    for (const auto& e : analytics.events) names.push_back(e.name);
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+    EXPECT_EQ(names, (std::vector<std::string>{"TextEmoteSentOpponent", "EmoteWheelSelected",
+                                               "TextEmoteSentPlayer", "TextEmoteReplyPlayer"}));
+    EXPECT_EQ(emotes.TotalAmountEmotesUsedAllTime, 1);
+    EXPECT_EQ(emotes.LastKnownSelectedEmote, "3101");
 }
 
 }  // namespace
