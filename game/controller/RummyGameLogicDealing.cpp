@@ -99,6 +99,7 @@ void RummyGameLogic::OnNewRummyGameStarted(GameMode mode,
                                            const Model::RummyModelRules* rulesOverride) {
     CheckForGameForfeit();
     if (hintManager) hintManager->ClearHints();
+    if (emotes_) emotes_->OnNewGameStarted();
     ClearAllHandsAnimations();
     currentDealDifficulty = userSettings().botsDifficultySetting;
     std::vector<std::shared_ptr<Bots::RummyBotRules>> bots = SetupRulesBots(false);

@@ -341,6 +341,12 @@ void RummyEmoteManager::OnTurnChanged() {
     UpdatePastTrickStatistics();
 }
 
+void RummyEmoteManager::OnNewGameStarted() {
+    TryCloseReplyBubbleFtue();
+    SetReplyFtueBotResponseInactive();
+    ResetRummyReplyConditionStateForNewGame();
+}
+
 void RummyEmoteManager::OnRoundScored(bool gameOver) {
     UpdatePastTurnStatistics();
     AddEmoteBlocker(EMOTE_BLOCKER_ENDGAME);

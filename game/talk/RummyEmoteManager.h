@@ -102,6 +102,7 @@ public:
     // --- Controller hooks ---------------------------------------------------------------
     void OnTurnChanged() override;
     void OnRoundScored(bool gameOver) override;
+    void OnNewGameStarted() override;
 
     // --- Settings and outside switches (set by the app) ---------------------------------
     bool emotesEnabledSetting = true;

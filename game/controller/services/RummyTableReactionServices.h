@@ -68,6 +68,8 @@ public:
     virtual void OnTurnChanged() {}
     // A round was scored; gameOver when it ended the game.
     virtual void OnRoundScored(bool /*gameOver*/) {}
+    // A new game starts: the reply state of the last game is dropped.
+    virtual void OnNewGameStarted() {}
     // The round start: the once-per-round marks start over.
     virtual void ResetEmotesForNewRound() {
         hasPlayedUndoButtonEmoteThisRound = false;

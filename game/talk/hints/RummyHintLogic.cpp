@@ -398,6 +398,7 @@ bool RummyFTUEHintLogic::TryShowInvalidDrawHint() {
 // --- Idle ---------------------------------------------------------------------------------------
 
 void RummyIdleHintLogic::ShowHintForConfig(const RummyHintConfig& config) {
+    if (manager.playHintReminderSound) manager.playHintReminderSound();
     if (!config.textToDisplay.empty())
         manager.ShowNormalHintText(config.textToDisplay, config.onHintShownCB);
     if (config.highlightHintButton) manager.FlashHintButton();

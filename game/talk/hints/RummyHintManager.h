@@ -154,6 +154,9 @@ public:
     // The sound to play for a tutorial hint (index into `ftueHintSounds`).
     std::function<void(std::size_t index)> playFtueHintSound;
     std::size_t ftueHintSoundCount = 0;
+    // Plays the next idle-hint reminder sound (the audio manager's next random
+    // hook of the reminder list); may be absent.
+    std::function<void()> playHintReminderSound;
     // The player's completed Rummy rounds ever (statistics).
     std::function<std::int32_t()> completedRounds;
     // The emote manager, for the banter settings hint; may be absent.
