@@ -1,0 +1,28 @@
+#include "ui/menus/KVTUIMenusTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "ui/menus/listview/KVTListViewCollabsibleContainer.h"
+#include "ui/menus/listview/KVTListViewController.h"
+#include "ui/menus/listview/KVTListViewToggleGroupAutoSizer.h"
+
+namespace KVT::UI {
+
+void RegisterUiMenusTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<KVTListViewElements>("KVTListViewElements");
+    r.Register<KVTListViewController>("KVTListViewController");
+    r.Register<KVTListViewCollabsibleContainer>("KVTListViewCollabsibleContainer");
+    r.Register<KVTListViewEntryViewHeader>("KVTListViewEntryViewHeader");
+    r.Register<KVTListViewEntryViewSpacer>("KVTListViewEntryViewSpacer");
+    r.Register<KVTListViewEntryViewStat>("KVTListViewEntryViewStat");
+    r.Register<KVTListViewEntryViewLink>("KVTListViewEntryViewLink");
+    r.Register<KVTListViewEntryViewToggle>("KVTListViewEntryViewToggle");
+    r.Register<KVTListViewEntryViewToggleLink>("KVTListViewEntryViewToggleLink");
+    r.Register<KVTListViewEntryViewToggleGroup>("KVTListViewEntryViewToggleGroup");
+    r.Register<KVTListViewEntryViewToggleGroupExpand>("KVTListViewEntryViewToggleGroupExpand");
+    r.Register<KVTListViewEntryViewToggleGroupLarge>("KVTListViewEntryViewToggleGroupLarge");
+    r.Register<KVTListViewToggleGroupAutoSizer>("KVTListViewToggleGroupAutoSizer");
+}
+
+}  // namespace KVT::UI
