@@ -5,6 +5,7 @@
 #include "ui/menus/listview/KVTListViewCollabsibleContainer.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/listview/KVTListViewToggleGroupAutoSizer.h"
+#include "ui/menus/playmenu/KVTPlayMenuController.h"
 
 namespace KVT::UI {
 
@@ -23,6 +24,9 @@ void RegisterUiMenusTypes(Engine::World& world) {
     r.Register<KVTListViewEntryViewToggleGroupExpand>("KVTListViewEntryViewToggleGroupExpand");
     r.Register<KVTListViewEntryViewToggleGroupLarge>("KVTListViewEntryViewToggleGroupLarge");
     r.Register<KVTListViewToggleGroupAutoSizer>("KVTListViewToggleGroupAutoSizer");
+    r.Register<KVTSimplePlayMenuButton>("KVTSimplePlayMenuButton");
+    r.Register<KVTPlayMenuElements>("KVTPlayMenuElements");
+    r.Register<KVTPlayMenuController>("KVTPlayMenuController");
 }
 
 }  // namespace KVT::UI

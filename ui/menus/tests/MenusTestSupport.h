@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/localization/LocalizationTypes.h"
+#include "engine/ui/UiServices.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/menus/KVTUIMenusTypes.h"
@@ -22,6 +23,19 @@ struct MenusFixture : ControlsTest::ControlsFixture {
         RegisterUiMenusTypes(world);
         KVT::Content::RegisterLocalizationTypes(world);
         host.playAudioHook = [this](std::string_view hook) { sounds.emplace_back(hook); };
+    }
+
+    // The desktop stand-in reporting Android with this density and safe area
+    // (screen pixels, origin at the bottom left): a tablet at low densities.
+    void SetDevice(float dpi, Engine::Rect safeArea) {
+        auto& screen = world.GetScreen();
+        screen.SetPlatform(KVT::Common::KVTEngineSystemInfo::PLATFORM_ANDROID);
+        screen.SetDpi(dpi);
+        screen.SetSafeArea(safeArea);
+        KVTUIManagerBaseCore::ResetTabletCheck();
+        Engine::UI::UiServices::Install(world);
+        ui->DoFirstUpdate();
+        ui->DoUpdate({0, 0});
     }
 
     KVTListViewController* MakeList(const KVTListViewEntryModelList& models) {
