@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/localization/LocalizationTypes.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/UiServices.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
@@ -18,6 +19,8 @@ using namespace KVT::UI;
 
 struct MenusFixture : ControlsTest::ControlsFixture {
     std::vector<std::string> sounds;
+    std::unique_ptr<Engine::Text::FontLibrary> fonts;
+    std::shared_ptr<Engine::UI::UiServices> services;
 
     explicit MenusFixture(int width = 1080, int height = 1920) : ControlsFixture(width, height) {
         RegisterUiMenusTypes(world);
@@ -33,7 +36,12 @@ struct MenusFixture : ControlsTest::ControlsFixture {
         screen.SetDpi(dpi);
         screen.SetSafeArea(safeArea);
         KVTUIManagerBaseCore::ResetTabletCheck();
-        Engine::UI::UiServices::Install(world);
+        services = Engine::UI::UiServices::Install(world);
+        if (!fonts) {
+            fonts = std::make_unique<Engine::Text::FontLibrary>();
+            fonts->AddDefaultFont();
+        }
+        services->fonts = fonts.get();
         ui->DoFirstUpdate();
         ui->DoUpdate({0, 0});
     }
