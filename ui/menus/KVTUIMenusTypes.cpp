@@ -2,6 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "ui/menus/debug/KVTDebugTools.h"
+#include "ui/menus/debug/KVTFrameTimeReport.h"
+#include "ui/menus/debug/KVTJiraReportBugPopup.h"
+#include "ui/menus/debug/KVTLogView.h"
 #include "ui/menus/listview/KVTListViewCollabsibleContainer.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/listview/KVTListViewToggleGroupAutoSizer.h"
@@ -27,6 +31,16 @@ void RegisterUiMenusTypes(Engine::World& world) {
     r.Register<KVTSimplePlayMenuButton>("KVTSimplePlayMenuButton");
     r.Register<KVTPlayMenuElements>("KVTPlayMenuElements");
     r.Register<KVTPlayMenuController>("KVTPlayMenuController");
+    r.Register<KVTDebugExceptionNotifier>("KVTDebugExceptionNotifier");
+    r.Register<Debug::KVTDebugExceptionNotifier>("KVT.UI.KVTDebugExceptionNotifier");
+    r.Register<KVTDebugStatusToast>("KVTDebugStatusToast");
+    r.Register<KVTDebugInputDialog>("KVTDebugInputDialog");
+    r.Register<KVTLogViewElements>("KVTLogViewElements");
+    r.Register<KVTLogViewController>("KVTLogViewController");
+    r.Register<KVTFrameTimeReport>("KVTFrameTimeReport");
+    r.Register<KVTJiraReportBugPopupElements>("KVTJiraReportBugPopupElements");
+    r.Register<KVTJiraReportBugPopupController>("KVTJiraReportBugPopupController");
+    r.Register<KVTJiraReportBugStatusIndicator>("KVTJiraReportBugStatusIndicator");
 }
 
 }  // namespace KVT::UI
