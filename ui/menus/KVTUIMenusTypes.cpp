@@ -10,6 +10,7 @@
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/listview/KVTListViewToggleGroupAutoSizer.h"
 #include "ui/menus/playmenu/KVTPlayMenuController.h"
+#include "ui/menus/playmenu/KVTPlayMenuHeaderManager.h"
 
 namespace KVT::UI {
 
@@ -31,6 +32,9 @@ void RegisterUiMenusTypes(Engine::World& world) {
     r.Register<KVTSimplePlayMenuButton>("KVTSimplePlayMenuButton");
     r.Register<KVTPlayMenuElements>("KVTPlayMenuElements");
     r.Register<KVTPlayMenuController>("KVTPlayMenuController");
+    r.Register<KVTPlayMenuHeaderButton>("KVTPlayMenuHeaderButton");
+    r.Register<KVTPlayMenuHeaderElements>("KVTPlayMenuHeaderElements");
+    r.Register<KVTPlayMenuHeaderManager>("KVTPlayMenuHeaderManager");
     r.Register<KVTDebugExceptionNotifier>("KVTDebugExceptionNotifier");
     r.Register<Debug::KVTDebugExceptionNotifier>("KVT.UI.KVTDebugExceptionNotifier");
     r.Register<KVTDebugStatusToast>("KVTDebugStatusToast");

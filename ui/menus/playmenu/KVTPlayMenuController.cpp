@@ -9,6 +9,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/framework/badges/KVTBadge.h"
+#include "ui/menus/playmenu/KVTPlayMenuHeaderManager.h"
 
 namespace KVT::UI {
 
@@ -450,10 +451,24 @@ void KVTPlayMenuController::OnPlayMenuWidgetRemoved(KVTIPlayMenuWidget* widget) 
 }
 #undef KVT_EACH_LAYOUT
 
+void KVTPlayMenuController::AttachPlayMenuHeaderIfNeeded(KVTPlayMenuElements& element) {
+    if (!KVTPlayMenuHeaderManager::FeatureIsSupported() || !element.buttonParent) return;
+    KVTPlayMenuHeaderElements* header =
+        KVTPlayMenuHeaderManager::instance()->AttachPlayMenuHeaderButtonIfNeeded(
+            element.layoutType(), *element.buttonParent,
+            KVTPlayMenuHeaderManager::PLAY_MENU_HEADER);
+    if (!header) {
+        Common::KVTLogger::LogError("Could not create play menu header to attach!");
+        return;
+    }
+    header->GetObject().SetAsFirstSibling();
+}
+
 void KVTPlayMenuController::ViewWillBeShown() {
     SetInteractionWithAllPlayMenuButtons(true);
     for (KVTPlayMenuElements* e : instancedLayouts) {
         e->ShowWidgetIfNeeded();
+        AttachPlayMenuHeaderIfNeeded(*e);
         if (currentlyDisplayedElement &&
             currentlyDisplayedElement->playMenuType() == KVTPlayMenuElements::PlayMenuType::Simple)
             e->UpdateSimpleMenuSprites();
@@ -462,6 +477,9 @@ void KVTPlayMenuController::ViewWillBeShown() {
 
 void KVTPlayMenuController::ViewWillBeDismissed() {
     SetInteractionWithAllPlayMenuButtons(false);
+    if (KVTPlayMenuHeaderManager::FeatureIsSupported())
+        KVTPlayMenuHeaderManager::instance()->DetachPlayMenuHeader(
+            std::string(KVTPlayMenuHeaderManager::PLAY_MENU_HEADER));
 }
 
 void KVTPlayMenuController::DoUpdate(Common::KVTTimeVals timeVals) {
@@ -475,6 +493,8 @@ void KVTPlayMenuController::HandleScreenSizeChanged(const KVTLayout& currentLayo
     KVTMultiLayoutUI::HandleScreenSizeChanged(currentLayout);
     for (KVTPlayMenuElements* e : instancedLayouts)
         if (e->GetObject().IsActiveInHierarchy()) e->RePlaceBadges();
+    if (KVTPlayMenuHeaderManager::FeatureIsSupported())
+        KVTPlayMenuHeaderManager::instance()->SetAllButtonArrowPos(false);
 }
 
 void KVTPlayMenuController::ViewDismissedByClickingDimmer() {

@@ -160,6 +160,8 @@ public:
     void MovePlayMenuButtonToTop(PlayMenuButtons button);
     void AttachPlayMenuWidget(KVTIPlayMenuWidget* widget);
     void OnPlayMenuWidgetRemoved(KVTIPlayMenuWidget* widget);
+    // Attaches the play-menu header at "PlayMenuHeader", first in the column.
+    virtual void AttachPlayMenuHeaderIfNeeded(KVTPlayMenuElements& element);
 
     // View stack.
     void ViewWillBeShown() override;
