@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "ui/menus/debug/KVTDebugTools.h"
+#include "ui/menus/dialogs/KVTNumberedDealSelectorController.h"
+#include "ui/menus/dialogs/KVTWinningDealsSettingMenuController.h"
 #include "ui/menus/debug/KVTFrameTimeReport.h"
 #include "ui/menus/debug/KVTJiraReportBugPopup.h"
 #include "ui/menus/debug/KVTLogView.h"
@@ -35,6 +37,11 @@ void RegisterUiMenusTypes(Engine::World& world) {
     r.Register<KVTPlayMenuHeaderButton>("KVTPlayMenuHeaderButton");
     r.Register<KVTPlayMenuHeaderElements>("KVTPlayMenuHeaderElements");
     r.Register<KVTPlayMenuHeaderManager>("KVTPlayMenuHeaderManager");
+    r.Register<KVTNumberedDealSelectorElements>("KVTNumberedDealSelectorElements");
+    r.Register<KVTNumberedDealSelectorController>("KVTNumberedDealSelectorController");
+    r.Register<KVTWinningDealsSettingMenuElements>("KVTWinningDealsSettingMenuElements");
+    r.Register<KVTWinningDealsSettingMenuController>("KVTWinningDealsSettingMenuController");
+    r.Register<KVTWinningDealLeaderboardAliasRenderer>("KVTWinningDealLeaderboardAliasRenderer");
     r.Register<KVTDebugExceptionNotifier>("KVTDebugExceptionNotifier");
     r.Register<Debug::KVTDebugExceptionNotifier>("KVT.UI.KVTDebugExceptionNotifier");
     r.Register<KVTDebugStatusToast>("KVTDebugStatusToast");
