@@ -8,6 +8,7 @@
 #include "ui/menus/debug/KVTFrameTimeReport.h"
 #include "ui/menus/debug/KVTJiraReportBugPopup.h"
 #include "ui/menus/debug/KVTLogView.h"
+#include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/listview/KVTListViewCollabsibleContainer.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/listview/KVTListViewToggleGroupAutoSizer.h"
@@ -42,6 +43,9 @@ void RegisterUiMenusTypes(Engine::World& world) {
     r.Register<KVTWinningDealsSettingMenuElements>("KVTWinningDealsSettingMenuElements");
     r.Register<KVTWinningDealsSettingMenuController>("KVTWinningDealsSettingMenuController");
     r.Register<KVTWinningDealLeaderboardAliasRenderer>("KVTWinningDealLeaderboardAliasRenderer");
+    r.Register<KVTLeaderboardEntryElements>("KVTLeaderboardEntryElements");
+    r.Register<KVTLeaderboardElements>("KVTLeaderboardElements");
+    r.Register<KVTLeaderboardController>("KVTLeaderboardController");
     r.Register<KVTDebugExceptionNotifier>("KVTDebugExceptionNotifier");
     r.Register<Debug::KVTDebugExceptionNotifier>("KVT.UI.KVTDebugExceptionNotifier");
     r.Register<KVTDebugStatusToast>("KVTDebugStatusToast");
