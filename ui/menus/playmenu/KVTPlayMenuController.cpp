@@ -112,7 +112,13 @@ void KVTPlayMenuElements::DescribeFields(Engine::FieldTable<KVTPlayMenuElements>
         .Field("vxSimpleFooterReplayDealButton", &E::vxSimpleFooterReplayDealButton)
         .Field("vxComplexFooterReplayDealButton", &E::vxComplexFooterReplayDealButton)
         .Field("vxSimpleFooterDailyChallengeButton", &E::vxSimpleFooterDailyChallengeButton)
-        .Field("vxComplexFooterDailyChallengeButton", &E::vxComplexFooterDailyChallengeButton);
+        .Field("vxComplexFooterDailyChallengeButton", &E::vxComplexFooterDailyChallengeButton)
+        .Field("vxTopSpacerForStandardHeader", &E::vxTopSpacerForStandardHeader)
+        .Field("vxBottomSpacerForStandardHeader", &E::vxBottomSpacerForStandardHeader)
+        .Field("vxTopSpacerForNativeAdHeader", &E::vxTopSpacerForNativeAdHeader)
+        .Field("vxBottomSpacerForNativeAdHeader", &E::vxBottomSpacerForNativeAdHeader)
+        .Field("newDailyChallengeIcon", &E::newDailyChallengeIcon)
+        .Field("puzzlePieceIcons", &E::puzzlePieceIcons);
 }
 
 std::vector<KVTTMPButton*> KVTPlayMenuElements::GetPlayMenuButton(PlayMenuButtons button) const {
@@ -361,6 +367,23 @@ void KVTPlayMenuElements::SetUsingSmallCloseButton(bool flag) {
              2 * closeRect->AnchoredPosition().y + closeRect->GetRect().height});
 }
 
+void KVTPlayMenuElements::SetPuzzlePieceIconsEnabledOrDisabled(bool puzzleFeaturesEnabled) {
+    for (auto& icon : puzzlePieceIcons)
+        if (icon) icon->SetActive(puzzleFeaturesEnabled);
+}
+
+void KVTPlayMenuElements::SetPlayMenuNewDailyChallengeIconActive(bool active) {
+    if (auto* icon = newDailyChallengeIcon.Get()) icon->SetActive(active);
+}
+
+void KVTPlayMenuElements::UpdateVxSpacers(bool isNativeAdShowing) {
+    if (_playMenuType != PlayMenuType::Vx) return;
+    for (auto* o : {vxTopSpacerForStandardHeader.Get(), vxBottomSpacerForStandardHeader.Get()})
+        if (o) o->SetActive(!isNativeAdShowing);
+    for (auto* o : {vxTopSpacerForNativeAdHeader.Get(), vxBottomSpacerForNativeAdHeader.Get()})
+        if (o) o->SetActive(isNativeAdShowing);
+}
+
 bool KVTPlayMenuElements::CanFitCrossPromoButton() const {
     const bool landscapePhone =
         !IsTablet() &&
@@ -439,6 +462,12 @@ void KVTPlayMenuController::SetWinningDealsCheckboxEnabled(bool on) {
 void KVTPlayMenuController::MovePlayMenuButtonToTop(PlayMenuButtons b) {
     KVT_EACH_LAYOUT(MovePlayMenuButtonToTop(b));
 }
+void KVTPlayMenuController::SetPuzzlePieceIconsEnabledOrDisabled(bool enabled) {
+    for (KVTPlayMenuElements* e : instancedLayouts) e->SetPuzzlePieceIconsEnabledOrDisabled(enabled);
+}
+void KVTPlayMenuController::SetPlayMenuNewDailyChallengeIconActive(bool active) {
+    for (KVTPlayMenuElements* e : instancedLayouts) e->SetPlayMenuNewDailyChallengeIconActive(active);
+}
 void KVTPlayMenuController::AttachPlayMenuWidget(KVTIPlayMenuWidget* widget) {
     for (KVTPlayMenuElements* e : instancedLayouts) {
         if (e->playMenuWidget == widget) continue;
@@ -467,12 +496,15 @@ void KVTPlayMenuController::AttachPlayMenuHeaderIfNeeded(KVTPlayMenuElements& el
 void KVTPlayMenuController::ViewWillBeShown() {
     SetInteractionWithAllPlayMenuButtons(true);
     for (KVTPlayMenuElements* e : instancedLayouts) {
+        e->UpdateVxSpacers(false);  // no native ad in this game
         e->ShowWidgetIfNeeded();
         AttachPlayMenuHeaderIfNeeded(*e);
         if (currentlyDisplayedElement &&
             currentlyDisplayedElement->playMenuType() == KVTPlayMenuElements::PlayMenuType::Simple)
             e->UpdateSimpleMenuSprites();
     }
+    // The puzzle features are off in this game.
+    SetPuzzlePieceIconsEnabledOrDisabled(false);
 }
 
 void KVTPlayMenuController::ViewWillBeDismissed() {

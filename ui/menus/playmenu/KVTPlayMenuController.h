@@ -114,6 +114,11 @@ public:
     void RePlaceBadges();
     bool CanFitCrossPromoButton() const;
     bool CanFitNativeAd() const;
+    // The puzzle features are off in this game: the piece icons stay hidden.
+    void SetPuzzlePieceIconsEnabledOrDisabled(bool puzzleFeaturesEnabled);
+    void SetPlayMenuNewDailyChallengeIconActive(bool active);
+    // Vx layouts: the header spacers for a standard header or a native ad.
+    void UpdateVxSpacers(bool isNativeAdShowing);
 
     PlayMenuType _playMenuType = PlayMenuType::V5;
     Engine::Handle<Engine::UI::Image> playeMenuFrame;
@@ -126,6 +131,9 @@ public:
     Engine::Handle<Engine::Object> vxComplexFooterContainer, vxSimpleFooterContainer,
         vxSimpleFooterReplayDealButtonContainer, vxSimpleFooterDailyChallengeButtonContainer,
         vxWinningDealsCheckbox;
+    Engine::Handle<Engine::Object> vxTopSpacerForStandardHeader, vxBottomSpacerForStandardHeader,
+        vxTopSpacerForNativeAdHeader, vxBottomSpacerForNativeAdHeader, newDailyChallengeIcon;
+    std::vector<Engine::Handle<Engine::Object>> puzzlePieceIcons;
     Engine::Handle<KVTTMPButton> vxSimpleFooterReplayDealButton, vxComplexFooterReplayDealButton,
         vxSimpleFooterDailyChallengeButton, vxComplexFooterDailyChallengeButton;
     KVTIPlayMenuWidget* playMenuWidget = nullptr;
@@ -160,6 +168,8 @@ public:
     void MovePlayMenuButtonToTop(PlayMenuButtons button);
     void AttachPlayMenuWidget(KVTIPlayMenuWidget* widget);
     void OnPlayMenuWidgetRemoved(KVTIPlayMenuWidget* widget);
+    void SetPuzzlePieceIconsEnabledOrDisabled(bool puzzleFeaturesEnabled);
+    void SetPlayMenuNewDailyChallengeIconActive(bool active);
     // Attaches the play-menu header at "PlayMenuHeader", first in the column.
     virtual void AttachPlayMenuHeaderIfNeeded(KVTPlayMenuElements& element);
 

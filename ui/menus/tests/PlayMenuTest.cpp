@@ -198,3 +198,50 @@ TEST(PlayMenu, BadgingTwiceMakesOneBadgeAndUnbadgingAnUnbadgedButtonDoesNothing)
 
 }  // namespace
 }  // namespace MenusTest
+
+namespace MenusTest {
+namespace {
+
+// A Vx column built in code: the multiplayer button and the two footers.
+TEST(PlayMenu, OnVxLayoutsTheMultiplayerButtonSwapsTheFootersAndReplayReachesBoth) {
+    MenusFixture fx;
+    Engine::World& w = fx.world;
+    Engine::Object& root = w.CreateObject("Vx", *fx.canvasObject);
+    root.Add<Engine::UI::RectTransform>();
+    auto& e = root.Add<KVTPlayMenuElements>();
+    e._playMenuType = KVTPlayMenuElements::PlayMenuType::Vx;
+    auto button = [&](const char* name, Engine::Object& parent) {
+        Engine::Object& o = w.CreateObject(name, parent);
+        o.Add<Engine::UI::RectTransform>();
+        return &o.Add<KVTTMPButton>();
+    };
+    auto container = [&](const char* name) {
+        Engine::Object& o = w.CreateObject(name, root);
+        o.Add<Engine::UI::RectTransform>();
+        return &o;
+    };
+    e.multiplayerButton = button("Multiplayer", root);
+    Engine::Object* complex = container("Complex");
+    Engine::Object* simple = container("Simple");
+    Engine::Object* replaySlot = container("ReplaySlot");
+    e.vxComplexFooterContainer = complex;
+    e.vxSimpleFooterContainer = simple;
+    e.vxSimpleFooterReplayDealButtonContainer = replaySlot;
+    e.vxSimpleFooterReplayDealButton = button("SimpleReplay", *replaySlot);
+    e.vxComplexFooterReplayDealButton = button("ComplexReplay", *complex);
+    complex->SetActive(false);
+
+    e.SetPlayMenuButtonVisible(PlayMenuButtons::Multiplayer, true);
+    EXPECT_TRUE(complex->IsActiveSelf());
+    EXPECT_FALSE(simple->IsActiveSelf());
+    EXPECT_EQ(e.GetPlayMenuButton(PlayMenuButtons::ReplayDeal).size(), 2u);
+    e.SetPlayMenuButtonVisible(PlayMenuButtons::ReplayDeal, false);
+    EXPECT_FALSE(e.vxComplexFooterReplayDealButton->GetObject().IsActiveSelf());
+    EXPECT_FALSE(replaySlot->IsActiveSelf()) << "the slot follows its button";
+    e.SetPlayMenuButtonVisible(PlayMenuButtons::Multiplayer, false);
+    EXPECT_FALSE(complex->IsActiveSelf());
+    EXPECT_TRUE(simple->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace MenusTest
