@@ -463,10 +463,12 @@ void KVTPlayMenuController::MovePlayMenuButtonToTop(PlayMenuButtons b) {
     KVT_EACH_LAYOUT(MovePlayMenuButtonToTop(b));
 }
 void KVTPlayMenuController::SetPuzzlePieceIconsEnabledOrDisabled(bool enabled) {
-    for (KVTPlayMenuElements* e : instancedLayouts) e->SetPuzzlePieceIconsEnabledOrDisabled(enabled);
+    for (KVTPlayMenuElements* e : instancedLayouts)
+        e->SetPuzzlePieceIconsEnabledOrDisabled(enabled);
 }
 void KVTPlayMenuController::SetPlayMenuNewDailyChallengeIconActive(bool active) {
-    for (KVTPlayMenuElements* e : instancedLayouts) e->SetPlayMenuNewDailyChallengeIconActive(active);
+    for (KVTPlayMenuElements* e : instancedLayouts)
+        e->SetPlayMenuNewDailyChallengeIconActive(active);
 }
 void KVTPlayMenuController::AttachPlayMenuWidget(KVTIPlayMenuWidget* widget) {
     for (KVTPlayMenuElements* e : instancedLayouts) {
