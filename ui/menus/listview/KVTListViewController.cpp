@@ -31,6 +31,28 @@ void KVTListViewElements::DescribeFields(Engine::FieldTable<KVTListViewElements>
         .Field("resetButtonLocalizeText", &KVTListViewElements::resetButtonLocalizeText);
 }
 
+void KVTListViewElements::WatchScrollForFrameRate() {
+    Engine::UI::ScrollRect* scroll = _scrollRect.Get();
+    if (!scroll || frameRateBlocker != 0) return;
+    Engine::Handle<KVTListViewElements> self(this);
+    scroll->onValueChanged.AddListener([self](Engine::Vector2) {
+        if (auto* e = self.Get()) e->lastScrollTime = e->GetWorld().Clock().TimeSinceStart();
+    });
+    frameRateBlocker = KVTUIControlsHost::AddFrameRateBlocker([self] {
+        auto* e = self.Get();
+        return e && e->IsScrollingRecently();
+    });
+}
+
+bool KVTListViewElements::IsScrollingRecently() const {
+    return lastScrollTime >= 0 && GetWorld().Clock().TimeSinceStart() - lastScrollTime < 0.1;
+}
+
+void KVTListViewElements::OnDestroyed() {
+    if (frameRateBlocker != 0) KVTUIControlsHost::RemoveFrameRateBlocker(frameRateBlocker);
+    frameRateBlocker = 0;
+}
+
 void KVTListViewElements::OnStart() {
     if (auto* reset = resetButton.Get(); reset && reset->onClick.ListenerCount() == 0)
         reset->GetObject().SetActive(false);
@@ -179,6 +201,8 @@ void KVTListViewController::Init(const KVTLayout& currentLayout,
     KVTMultiLayoutUI::Init(currentLayout, supportedLayouts);
     Engine::Handle<KVTListViewController> self(this);
     for (KVTListViewElements* e : instancedLayouts) {
+        // The frame-rate watch goes first, then the first-scroll listener.
+        e->WatchScrollForFrameRate();
         e->SetDoneButtonCallback([self] {
             if (auto* c = self.Get()) c->OnDoneButtonPressed();
         });

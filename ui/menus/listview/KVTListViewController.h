@@ -45,6 +45,8 @@ public:
     void SetHeaderBackgroundHeight(float h);
     void OnBannerAdShown() { AdjustScrollAreaForBanner(); }
     void OnBannerAdHidden() { AdjustScrollAreaForBanner(); }
+    // Registers the full-frame-rate condition of the list's movement (once).
+    void WatchScrollForFrameRate();
 
     // The created views in model order; an empty place where a model's view
     // class had no template.
@@ -63,17 +65,23 @@ public:
     Engine::Handle<KVTTMPButton> doneButton, resetButton;
     Engine::Handle<Engine::UI::RectTransform> attachedHeaderUI;
 
+    // True for 0.1 s after each movement of the list, so that the app keeps
+    // its full frame rate while the list moves.
+    bool IsScrollingRecently() const;
+
 protected:
     void OnStart() override;
+    void OnDestroyed() override;
 
 private:
     void AdjustScrollAreaForBanner();
+    int frameRateBlocker = 0;
+    double lastScrollTime = -1;
     bool IsPhoneLayout() const;
     std::map<std::string, KVTListViewEntryBase*, std::less<>> viewTemplatesByType;
     std::vector<Engine::Handle<KVTListViewEntryBase>> _entryViews;
     std::function<void()> onDone;
     std::function<void(Engine::Vector2)> onScrolled;
-    bool frameRateWatched = false;
 };
 
 class KVTListViewController : public KVTMultiLayoutUI<KVTListViewElements>,

@@ -199,6 +199,24 @@ TEST(ListView, SectionsFoldWithTheirHeaderAndIgnoreASecondPressWithinTheAnimatio
     EXPECT_FLOAT_EQ(info->container()->layoutElement->MinHeight(), 0);
 }
 
+TEST(ListView, AMovingListKeepsTheFullFrameRateForATenthOfASecond) {
+    ListFixture fx;
+    std::vector<std::function<bool()>> blockers;
+    fx.host.addFrameRateBlocker = [&](std::function<bool()> b) {
+        blockers.push_back(std::move(b));
+        return static_cast<int>(blockers.size());
+    };
+    KVTListViewController* list = fx.MakeList(fx.Build());
+    ASSERT_EQ(blockers.size(), 1u) << "one per layout element";
+    fx.ui->ShowView(list);
+    fx.Steps(20);
+    EXPECT_FALSE(blockers[0]()) << "a list at rest";
+    list->currentlyDisplayedElement->scrollRect()->onValueChanged.Invoke({0, 0.5f});
+    EXPECT_TRUE(blockers[0]());
+    fx.Steps(3);
+    EXPECT_FALSE(blockers[0]());
+}
+
 TEST(ListView, DoneBackKeyAndDimmerAndTheFirstScroll) {
     ListFixture fx;
     KVTListViewController* list = fx.MakeList(fx.Build());
