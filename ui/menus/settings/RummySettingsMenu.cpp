@@ -6,8 +6,7 @@
 #include "engine/core/World.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "ui/controls/KVTControllerTemplates.h"
-#include "ui/menus/listview/KVTListViewController.h"
+#include "ui/menus/listview/KVTListViewScreens.h"
 
 namespace Rummy::Menus {
 
@@ -379,16 +378,11 @@ KVTListViewController* RummySettingsMenu::PreCacheSettingsMenu(KVTUIManagerBaseC
                                                                Engine::World& world) {
     if (KVTListViewController* existing = screen()) return existing;
     BuildEntries();
-    auto* list = InstantiateControllerFromTemplate<KVTListViewController>(manager, world,
-                                                                          LIST_VIEW_TEMPLATE);
-    if (!list) return nullptr;
-    list->SetLabelStrings(LocString(K::SETTINGS).Get(), LocString(K::DONE).Get());
-    list->AddEntries(entries_);
-    list->delOnDoneButtonPressed = [this] {
+    auto* list = CreateSettingsMenu(manager, world, LocString(K::SETTINGS).Get(), entries_, [this] {
         owner_.DismissSettingsMenu();
         owner_.UpdateCrashReporterKeyValues();
-    };
-    list->destroyOnDismiss = false;
+    });
+    if (!list) return nullptr;
     list->GetObject().SetActive(false);
     list->SetBannerTrackingName("Settings");
     list->GetObject().SetName("SETTINGS_MENU");

@@ -29,8 +29,6 @@ namespace Rummy::Menus {
 
 class RummySettingsMenu {
 public:
-    static constexpr const char* LIST_VIEW_TEMPLATE = "menus/KVTListView";
-
     RummySettingsMenu(RummySettingsMenuOwner& owner, RummySettingsMenuFields fields);
 
     // The entry models in list order; entries whose condition is false are

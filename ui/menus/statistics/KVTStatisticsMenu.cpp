@@ -2,9 +2,9 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
+#include "ui/menus/listview/KVTListViewScreens.h"
 
 namespace KVT::UI {
 
@@ -38,18 +38,13 @@ KVTListViewController* KVTStatisticsMenu::GetOrCreate(KVTUIManagerBaseCore& mana
         list->Refresh();
         return list;
     }
-    auto* list = InstantiateControllerFromTemplate<KVTListViewController>(manager, world,
-                                                                          LIST_VIEW_TEMPLATE);
-    if (!list) return nullptr;
     models_ = ToModels(statistics_.GetEntriesForStatisticsMenu());
-    list->SetLabelStrings(Content::KVTLocalization::Get(K::STATISTICS),
-                          Content::KVTLocalization::Get(K::DONE));
-    list->AddEntries(models_);
-    list->delOnDoneButtonPressed = [this] {
-        if (onDone) onDone();
-    };
+    auto* list = CreateSettingsMenu(manager, world, Content::KVTLocalization::Get(K::STATISTICS),
+                                    models_, [this] {
+                                        if (onDone) onDone();
+                                    });
+    if (!list) return nullptr;
     list->ConfigureResetButton(Content::KVTLocalization::Get(K::RESET), [this] { AskToReset(); });
-    list->destroyOnDismiss = false;
     list->SetBannerTrackingName("Settings");
     list->GetObject().SetName("STATISTICS_MENU");
     list->GetObject().SetActive(false);

@@ -15,8 +15,6 @@ namespace KVT::UI {
 
 class KVTStatisticsMenu {
 public:
-    static constexpr const char* LIST_VIEW_TEMPLATE = "menus/KVTListView";
-
     // The list models of the owner's entries; key names are shown through
     // the controls' text look-up.
     static KVTListViewEntryModelList ToModels(

@@ -6,6 +6,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/menus/listview/KVTListViewCollabsibleContainer.h"
+#include "ui/menus/listview/KVTListViewScreens.h"
 #include "ui/menus/tests/MenusTestSupport.h"
 
 namespace MenusTest {
@@ -215,6 +216,24 @@ TEST(ListView, AMovingListKeepsTheFullFrameRateForATenthOfASecond) {
     EXPECT_TRUE(blockers[0]());
     fx.Steps(3);
     EXPECT_FALSE(blockers[0]());
+}
+
+TEST(ListView, AScreenBuiltToBeDestroyedIsGoneAfterItsDismissal) {
+    ListFixture fx;
+    int closed = 0;
+    KVTListViewController* legal = CreateSettingsMenu(
+        *fx.ui, fx.world, "Legal", fx.Build(), [&] { ++closed; }, {}, true);
+    ASSERT_NE(legal, nullptr);
+    EXPECT_EQ(legal->currentlyDisplayedElement->doneButtonLabel->GetText(), "All Done")
+        << "the framework's DONE";
+    Engine::Handle<Engine::Object> object(&legal->GetObject());
+    fx.ui->ShowView(legal);
+    fx.Steps(6);
+    legal->currentlyDisplayedElement->doneButton->onClick.Invoke();
+    EXPECT_EQ(closed, 1);
+    fx.ui->DismissView(legal);
+    fx.Steps(8);
+    EXPECT_FALSE(object.IsAlive());
 }
 
 TEST(ListView, DoneBackKeyAndDimmerAndTheFirstScroll) {
