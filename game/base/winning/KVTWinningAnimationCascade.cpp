@@ -49,7 +49,7 @@ void KVTWinningAnimationCascade::StartSequence(std::function<void()> onComplete)
         if (!cardDestinations[i].card) continue;
         auto& t = cardDestinations[i].card->GetTransform();
         motions_[i] = {t.LocalPosition(), t.LocalRotation(), t.LocalScale(),
-                       beginInBetweenCardDelay * static_cast<float>(i)};
+                       beginInBetweenCardDelay * static_cast<float>(i), ExitFlight{}};
     }
 }
 
@@ -90,8 +90,10 @@ void KVTWinningAnimationCascade::PlaceCards() {
     for (std::size_t i = 0; i < cardDestinations.size(); ++i) {
         const auto& d = cardDestinations[i];
         if (!d.card) continue;
+        if (!CardFollowsDestination(i)) continue;
         const CardMotion& m = motions_[i];
-        const float t = beginCardDuration > 0.0f
+        const float t = !beginFlights ? 1.0f
+                        : beginCardDuration > 0.0f
                             ? std::clamp((elapsedTime_ - m.delay) / beginCardDuration, 0.0f, 1.0f)
                             : (elapsedTime_ >= m.delay ? 1.0f : 0.0f);
         auto& tr = d.card->GetTransform();
@@ -109,16 +111,16 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
     if (endComplete_) return;
     const float dt = timeVals.deltaGameTime();
     if (endStarted_) {
-        // The exit flights: 0.3 s from where each card was to the corner.
+        // The exit flights, each from where its card was when the end began.
         endElapsed_ += dt;
-        const float t = std::min(1.0f, endElapsed_ / 0.3f);
-        const float W = playfieldRect_.width, H = playfieldRect_.height;
         for (std::size_t i = 0; i < cardDestinations.size(); ++i) {
             auto* card = cardDestinations[i].card;
             if (!card) continue;
-            const auto& from = motions_[i].fromPosition;
+            const CardMotion& m = motions_[i];
+            const float t =
+                m.exit.duration > 0.0f ? std::min(1.0f, endElapsed_ / m.exit.duration) : 1.0f;
             card->GetTransform().SetLocalPosition(Engine::Vector3::Lerp(
-                from, {(-W - cardRect_.width) * 0.53f, (H + cardRect_.height) * 0.53f, from.z}, t));
+                m.fromPosition, m.exit.to, UI::KVTTweenerBase::EaseValue(m.exit.easing, t)));
         }
     }
     if (!isRunning) return;
@@ -143,8 +145,16 @@ void KVTWinningAnimationCascade::DoEndAnimation() {
     // Every card leaves from where it is now.
     endElapsed_ = 0.0f;
     for (std::size_t i = 0; i < cardDestinations.size(); ++i)
-        if (auto* card = cardDestinations[i].card)
+        if (auto* card = cardDestinations[i].card) {
             motions_[i].fromPosition = card->GetTransform().LocalPosition();
+            motions_[i].exit = MoveCardToEndPosition(i, motions_[i].fromPosition);
+        }
+}
+
+KVTWinningAnimationCascade::ExitFlight KVTWinningAnimationCascade::MoveCardToEndPosition(
+    std::size_t, Engine::Vector3 from) {
+    const float W = playfieldRect_.width, H = playfieldRect_.height;
+    return {{(-W - cardRect_.width) * 0.53f, (H + cardRect_.height) * 0.53f, from.z}, 0.3f};
 }
 
 void KVTWinningAnimationCascade::CancelSequence(bool performCallback, bool immediate) {
@@ -172,13 +182,9 @@ void KVTWinningAnimationCascade::CancelSequence(bool performCallback, bool immed
 void KVTWinningAnimationCascade::OnEndAnimationComplete(bool performCallback) {
     endComplete_ = true;
     // Every card at the end of its flight.
-    const float W = playfieldRect_.width, H = playfieldRect_.height;
-    for (auto& d : cardDestinations) {
-        if (!d.card) continue;
-        auto& t = d.card->GetTransform();
-        t.SetLocalPosition(
-            {(-W - cardRect_.width) * 0.53f, (H + cardRect_.height) * 0.53f, t.LocalPosition().z});
-    }
+    for (std::size_t i = 0; i < cardDestinations.size() && i < motions_.size(); ++i)
+        if (auto* card = cardDestinations[i].card)
+            card->GetTransform().SetLocalPosition(motions_[i].exit.to);
     Cleanup(performCallback);
 }
 

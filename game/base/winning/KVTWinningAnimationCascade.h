@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/base/winning/KVTWinningAnimationBase.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::Common {
 
@@ -52,7 +53,24 @@ public:
     // Where the destination's card sits on the table through the fit.
     Engine::Vector3 FittedPosition(const KVTWinningAnimationCardDestination& d) const;
 
+    // One card's flight off the figure at the end: where to (relative to the
+    // deck), for how long and with which easing.
+    struct ExitFlight {
+        Engine::Vector3 to;
+        float duration = 0.3f;
+        UI::KVTTweenerBase::TweenEasing easing = UI::KVTTweenerBase::TweenEasing::Linear;
+    };
+
 protected:
+    // With begin flights off, every card sits on its destination at once.
+    bool beginFlights = true;
+    // A card that does not follow its destination stays where it lies.
+    virtual bool CardFollowsDestination(std::size_t index) const {
+        (void)index;
+        return true;
+    }
+    // The default flies off beyond the playfield's upper-left corner in 0.3 s.
+    virtual ExitFlight MoveCardToEndPosition(std::size_t index, Engine::Vector3 from);
     virtual void PositionCardsForBeginning() {}
     virtual void DoPerformanceAnimation() {}
     virtual void DoPerformanceUpdate(float deltaTime, float elapsedPerformanceTime) {
@@ -66,6 +84,7 @@ private:
         Engine::Quaternion fromRotation;
         Engine::Vector3 fromScale;
         float delay = 0.0f;
+        ExitFlight exit;
     };
     void FitFigure();
     void PlaceCards();

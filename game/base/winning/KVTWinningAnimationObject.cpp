@@ -5,6 +5,12 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/winning/KVTWinningAnimationPath.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounce.h"
+#include "game/base/winning/animations/KVTWinningAnimationBouncingBall.h"
+#include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
+#include "game/base/winning/animations/KVTWinningAnimationFigures.h"
+#include "game/base/winning/animations/KVTWinningAnimationPulse.h"
+#include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
 
 namespace KVT::Common {
 
@@ -60,6 +66,11 @@ std::string NameOf(const std::array<std::string_view, N>& names, std::int32_t va
     return std::string(names[static_cast<std::size_t>(value)]);
 }
 
+template <class Animation, class... Args>
+std::shared_ptr<KVTWinningAnimationBase> Make(Args&&... args) {
+    return std::make_shared<Animation>(std::forward<Args>(args)...);
+}
+
 }  // namespace
 
 std::string KVTWinningAnimationObject::AnimTypeName(AnimType type) {
@@ -92,6 +103,58 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                 case HardCodedAnimType::PATH_SQUARE:
                     built = std::make_shared<KVTWinningAnimationPathSquare>(deck, playfieldRect,
                                                                             screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::FLAG:
+                    built =
+                        Make<KVTWinningAnimationFlag>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::GEARS:
+                    built =
+                        Make<KVTWinningAnimationGears>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::NESTED_CIRCLES:
+                    built = Make<KVTWinningAnimationNestedCircles>(deck, playfieldRect, screenRect,
+                                                                   cardRect);
+                    break;
+                case HardCodedAnimType::FANS:
+                    built =
+                        Make<KVTWinningAnimationFans>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::FALL_DOWN:
+                    built = Make<KVTWinningAnimationFallDown>(deck, playfieldRect, screenRect,
+                                                              cardRect);
+                    break;
+                case HardCodedAnimType::FALL_ZIGZAG:
+                    built = Make<KVTWinningAnimationFallZigZag>(deck, playfieldRect, screenRect,
+                                                                cardRect);
+                    break;
+                case HardCodedAnimType::SQUARE_ZOOM_IN:
+                    built = Make<KVTWinningAnimationSquareZoomIn>(deck, playfieldRect, screenRect,
+                                                                  cardRect);
+                    break;
+                case HardCodedAnimType::RANDOM_POINTS:
+                    built = Make<KVTWinningAnimationRandomPoints>(deck, playfieldRect, screenRect,
+                                                                  cardRect, shrinkAtEnd);
+                    break;
+                case HardCodedAnimType::RANDOM_ZOOM_OUT:
+                    built = Make<KVTWinningAnimationRandomZoomOut>(deck, playfieldRect, screenRect,
+                                                                   cardRect);
+                    break;
+                case HardCodedAnimType::BOUNCING_BALLS:
+                    built = Make<KVTWinningAnimationBouncingBall>(deck, playfieldRect, screenRect,
+                                                                  cardRect);
+                    break;
+                case HardCodedAnimType::BREAKOUT:
+                    built = Make<KVTWinningAnimationBreakout>(deck, playfieldRect, screenRect,
+                                                              cardRect);
+                    break;
+                case HardCodedAnimType::BOUNCE:
+                    built =
+                        Make<KVTWinningAnimationBounce>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::SIMPLE_PARTICLE_EXPLOSION:
+                    built = Make<KVTWinningAnimationSimpleParticles>(deck, playfieldRect,
+                                                                     screenRect, cardRect);
                     break;
                 default:
                     if (HardCodedAnimTypeName(hardCodedAnimType).empty())

@@ -72,6 +72,7 @@ public:
     bool requiresFoundationStack = false;
     std::int32_t sideCount = 0;  // PATH_SHAPE: corners of the polygon
     std::int32_t skipCount = 1;  // PATH_SHAPE: corners advanced per step
+    bool shrinkAtEnd = false;    // RANDOM_POINTS: cards shrink (else fade) at the end
 
     std::int32_t weight() const { return weight_; }
     void setWeight(std::int32_t w) { weight_ = w; }
