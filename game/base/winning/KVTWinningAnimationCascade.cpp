@@ -117,8 +117,9 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
             auto* card = cardDestinations[i].card;
             if (!card) continue;
             const CardMotion& m = motions_[i];
-            const float t =
-                m.exit.duration > 0.0f ? std::min(1.0f, endElapsed_ / m.exit.duration) : 1.0f;
+            const float run = endElapsed_ - m.exit.delay;
+            const float t = m.exit.duration > 0.0f ? std::clamp(run / m.exit.duration, 0.0f, 1.0f)
+                                                   : (run >= 0.0f ? 1.0f : 0.0f);
             card->GetTransform().SetLocalPosition(Engine::Vector3::Lerp(
                 m.fromPosition, m.exit.to, UI::KVTTweenerBase::EaseValue(m.exit.easing, t)));
         }

@@ -54,11 +54,12 @@ public:
     Engine::Vector3 FittedPosition(const KVTWinningAnimationCardDestination& d) const;
 
     // One card's flight off the figure at the end: where to (relative to the
-    // deck), for how long and with which easing.
+    // deck), for how long, with which easing and after which delay.
     struct ExitFlight {
         Engine::Vector3 to;
         float duration = 0.3f;
         UI::KVTTweenerBase::TweenEasing easing = UI::KVTTweenerBase::TweenEasing::Linear;
+        float delay = 0.0f;
     };
 
 protected:

@@ -5,9 +5,11 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/winning/KVTWinningAnimationPath.h"
+#include "game/base/winning/animations/KVTWinningAnimationArcade.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounce.h"
 #include "game/base/winning/animations/KVTWinningAnimationBouncingBall.h"
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
+#include "game/base/winning/animations/KVTWinningAnimationCastles.h"
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
 #include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
@@ -155,6 +157,22 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                 case HardCodedAnimType::SIMPLE_PARTICLE_EXPLOSION:
                     built = Make<KVTWinningAnimationSimpleParticles>(deck, playfieldRect,
                                                                      screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::SIMPLE_CASTLE:
+                    built = Make<KVTWinningAnimationSimpleCastle>(deck, playfieldRect, screenRect,
+                                                                  cardRect);
+                    break;
+                case HardCodedAnimType::CASTLE_COLLAPSE:
+                    built = Make<KVTWinningAnimationCastleCollapse>(deck, playfieldRect, screenRect,
+                                                                    cardRect);
+                    break;
+                case HardCodedAnimType::PACMAN:
+                    built =
+                        Make<KVTWinningAnimationPacMan>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::SPACE_INVADERS:
+                    built = Make<KVTWinningAnimationSpaceInvaders>(deck, playfieldRect, screenRect,
+                                                                   cardRect);
                     break;
                 default:
                     if (HardCodedAnimTypeName(hardCodedAnimType).empty())
