@@ -5,6 +5,7 @@
 // frames as PNG files there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "engine/backend/Host.h"
 #include "engine/render/Texture.h"
 #include "game/base/tests/TableFixture.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
@@ -59,17 +61,22 @@ struct RenderedAnimation {
         host =
             std::make_unique<Engine::Host>(Engine::CreateHeadlessBackend(config, nullptr), t.world);
     }
-    // Runs the animation for so many seconds, then draws one frame.
-    void RunAndDraw(KVTWinningAnimationBase& a, float seconds, const std::string& name) {
+    // Runs the animation for so many seconds, then draws one frame; with
+    // `drawEveryFrame` every frame on the way is drawn too.
+    void RunAndDraw(KVTWinningAnimationBase& a, float seconds, const std::string& name,
+                    bool drawEveryFrame = false) {
         a.StartSequence({});
         const float step = 1.0f / 60.0f;
-        for (float s = 0; s < seconds - 1e-4f; s += step) a.DoUpdate(KVTTimeVals(step, step));
+        std::string error;
+        for (float s = 0; s < seconds - 1e-4f; s += step) {
+            a.DoUpdate(KVTTimeVals(step, step));
+            if (drawEveryFrame) host->Run(1, &error);
+        }
         const char* keep = std::getenv("WINNING_ANIMATION_RENDER_DIR");
         const auto file = keep ? std::filesystem::path(keep) / (name + ".png")
                                : std::filesystem::temp_directory_path() /
                                      (name + "-" + std::to_string(::getpid()) + ".png");
         host->AddScreenshot({t.world.Clock().FrameCount() + 1, file});
-        std::string error;
         host->Run(1, &error);
         ASSERT_EQ(error, "");
         shot = Engine::Texture::LoadFile(file, &error);
@@ -163,6 +170,33 @@ TEST(WinningAnimationRender, BreakoutShowsItsWallPaddleAndBall) {
         const bool knocked = brick.scale.x == 0.0f;
         EXPECT_EQ(Near(r.AtCard(brick.card), kFront), !knocked) << i;
     }
+}
+
+TEST(WinningAnimationRender, BounceTrailsLeaveImagesBehindTheCards) {
+    RenderedAnimation r;
+    using Trail = KVTWinningAnimationBounceTrail;
+    Trail trail(Trail::BounceTrailMode::NORMAL, nullptr, r.deck(), r.playfield, r.screen, r.card);
+    // The first king's place a moment after its throw, then later.
+    r.RunAndDraw(trail, 0.3f, "bounce-trail-early", true);
+    ASSERT_TRUE(r.shot);
+    ASSERT_FALSE(trail.activeProjectiles.empty());
+    KVTCard* first = trail.activeProjectiles[0].targetCard;
+    const Engine::Vector3 early = first->GetTransform().Position();
+    EXPECT_TRUE(Near(r.AtWorld(early), kFront));
+    std::string error;
+    const float step = 1.0f / 60.0f;
+    for (int i = 0; i < 40; ++i) {
+        trail.DoUpdate(KVTTimeVals(step, step));
+        r.host->Run(1, &error);
+    }
+    r.RunAndDraw(trail, 0.0f, "bounce-trail");
+    ASSERT_TRUE(r.shot);
+    const Engine::Vector3 now = first->GetTransform().Position();
+    ASSERT_GT(std::hypot(now.x - early.x, now.y - early.y), r.card.height);
+    EXPECT_TRUE(Near(r.AtWorld(now), kFront));
+    // Where the card was, its earlier image remains; far from every path, table.
+    EXPECT_FALSE(Near(r.AtWorld(early), kTable));
+    EXPECT_TRUE(Near(r.AtWorld({-600, 320, 0}), kTable));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "game/base/tests/WinningAnimationsTestSupport.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounce.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounceTrailCamera.h"
 #include "game/base/winning/animations/KVTWinningAnimationBouncingBall.h"
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 
@@ -152,6 +154,66 @@ TEST_F(GameFixture, BounceThrowsKingsFirstFromTheSuitPilesAndBouncesOffTheEdges)
     portrait.StartSequence({});
     EXPECT_EQ(portrait.cardDestinations[0].position.y, field.y + field.height - card.height);
     EXPECT_EQ(portrait.cardDestinations[0].position.x, -card.width);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFixture, BounceTrailThrowsOneCardEveryPopAndEndsWhenAllHaveLeft) {
+    using Trail = KVTWinningAnimationBounceTrail;
+    KVTWinningAnimationBounceTrail trail(Trail::BounceTrailMode::NORMAL, nullptr, deck(), playfield,
+                                         screen, card);
+    EXPECT_FLOAT_EQ(trail.GetDuration(), 12.0f);
+    int completions = 0;
+    trail.StartSequence([&] { ++completions; });
+    ASSERT_NE(trail.trailCamera(), nullptr);
+    EXPECT_TRUE(trail.createdStacks);
+    EXPECT_EQ(trail.nextCardPopIndex, 12);
+    const float step = 1.0f / 60;
+    trail.DoUpdate(KVTTimeVals(step, step));  // the first card goes at once
+    EXPECT_EQ(trail.numCardsPopped, 1);
+    EXPECT_EQ(trail.trailCamera()->trackedCount(), 1u);
+    for (const auto& p : trail.activeProjectiles) {
+        EXPECT_GE(std::abs(p.velocity.x), screen.width / 6 - 1e-3f);
+        EXPECT_LT(p.velocity.y, 0.0f);  // thrown downwards
+    }
+    int frames = 1;
+    while (trail.numCardsPopped < 52 && frames < 1000) {
+        trail.DoUpdate(KVTTimeVals(step, step));
+        ++frames;
+    }
+    // One card every 0.08 s, at frame granularity: about 4.1 s for 52.
+    EXPECT_NEAR(frames * step, 4.1f, 0.3f);
+    for (const auto& p : trail.activeProjectiles)
+        EXPECT_GE(p.targetCard->GetTransform().Position().y, trail.bounceBottomY - 1e-3f);
+    RunToEnd(trail, completions);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(trail.trailCamera(), nullptr);  // the trails went with the camera
+    for (KVTCard* c : deck()->myCards()) EXPECT_EQ(c->GetObject().Layer(), 0);
+}
+
+TEST_F(GameFixture, SplitTrailsStartFromMirroredPairsAndFlyUpAndOut) {
+    using Trail = KVTWinningAnimationBounceTrail;
+    KVTWinningAnimationBounceTrail trail(Trail::BounceTrailMode::SPLIT, nullptr, deck(), playfield,
+                                         screen, card);
+    EXPECT_FLOAT_EQ(trail.GetDuration(), 9.0f);
+    int completions = 0;
+    trail.StartSequence([&] { ++completions; });
+    const auto& model = deck()->GetModelDeck();
+    // Spades and Diamonds at (+-w/2, -h/2), Clubs and Hearts at (+-w, +h/2).
+    EXPECT_EQ(model[0]->GetTransform().Position().x, card.width / 2);
+    EXPECT_EQ(model[13]->GetTransform().Position().x, -card.width / 2);
+    EXPECT_EQ(model[26]->GetTransform().Position().y, card.height / 2);
+    EXPECT_EQ(model[39]->GetTransform().Position().x, -card.width);
+    trail.DoUpdate(KVTTimeVals(1.0f / 60, 1.0f / 60));
+    ASSERT_EQ(trail.activeProjectiles.size(), 1u);
+    EXPECT_NEAR(trail.activeProjectiles[0].velocity.x, screen.width / 6, 1e-2f);
+    EXPECT_GE(trail.activeProjectiles[0].velocity.y, 0.5f * screen.height - 1e-3f);
+    trail.CancelSequence(false, false);  // ends at once, without an exit
+    EXPECT_EQ(trail.trailCamera(), nullptr);
+    EXPECT_FALSE(trail.isRunning);
+    EXPECT_EQ(completions, 0);
 }
 
 }  // namespace

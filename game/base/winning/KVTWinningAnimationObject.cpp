@@ -7,6 +7,7 @@
 #include "game/base/winning/KVTWinningAnimationPath.h"
 #include "game/base/winning/animations/KVTWinningAnimationArcade.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounce.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
 #include "game/base/winning/animations/KVTWinningAnimationBouncingBall.h"
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
@@ -90,7 +91,7 @@ bool KVTWinningAnimationObject::ParseHardCodedAnimType(const std::string& text,
 }
 
 std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAnimation(
-    const std::vector<KVTCardStack*>*, KVTDeck* deck, Engine::Rect playfieldRect,
+    const std::vector<KVTCardStack*>* foundationStacks, KVTDeck* deck, Engine::Rect playfieldRect,
     Engine::Rect screenRect, Engine::Rect cardRect) const {
     std::shared_ptr<KVTWinningAnimationBase> built;
     switch (animType) {
@@ -157,6 +158,16 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                 case HardCodedAnimType::SIMPLE_PARTICLE_EXPLOSION:
                     built = Make<KVTWinningAnimationSimpleParticles>(deck, playfieldRect,
                                                                      screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::BOUNCE_TRAILS_SEPARATE:
+                    built = Make<KVTWinningAnimationBounceTrail>(
+                        KVTWinningAnimationBounceTrail::BounceTrailMode::SPLIT, foundationStacks,
+                        deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::BOUNCE_TRAILS:
+                    built = Make<KVTWinningAnimationBounceTrail>(
+                        KVTWinningAnimationBounceTrail::BounceTrailMode::NORMAL, foundationStacks,
+                        deck, playfieldRect, screenRect, cardRect);
                     break;
                 case HardCodedAnimType::SIMPLE_CASTLE:
                     built = Make<KVTWinningAnimationSimpleCastle>(deck, playfieldRect, screenRect,
