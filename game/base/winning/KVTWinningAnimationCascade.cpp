@@ -56,6 +56,8 @@ void KVTWinningAnimationCascade::StartSequence(std::function<void()> onComplete)
 void KVTWinningAnimationCascade::FitFigure() {
     scale_ = 1.0f;
     offset_ = {0.0f, 0.0f, 0.0f};
+    pivot_ = {0.0f, 0.0f, 0.0f};
+    figureSize_ = {0.0f, 0.0f};
     if (cardDestinations.empty()) return;
     // The figure's bounds: each card's rectangle around its destination.
     const float hw = cardRect_.width / 2.0f, hh = cardRect_.height / 2.0f;
@@ -74,7 +76,9 @@ void KVTWinningAnimationCascade::FitFigure() {
         // A figure of no size keeps its own scale.
         scale_ = size > 0.0f ? f * m / size : 1.0f;
         offset_ = {-cx * scale_, -cy * scale_, 0.0f};
+        pivot_ = {cx, cy, 0.0f};
     }
+    figureSize_ = {(maxX - minX) * scale_, (maxY - minY) * scale_};
     if (centerOnRectParameters()) {
         offset_.x += playfieldRect_.x + playfieldRect_.width / 2.0f;
         offset_.y += playfieldRect_.y + playfieldRect_.height / 2.0f;
@@ -83,7 +87,15 @@ void KVTWinningAnimationCascade::FitFigure() {
 
 Engine::Vector3 KVTWinningAnimationCascade::FittedPosition(
     const KVTWinningAnimationCardDestination& d) const {
-    return {offset_.x + scale_ * d.position.x, offset_.y + scale_ * d.position.y, d.position.z};
+    if (figureTurnZ == 0.0f)
+        return {offset_.x + scale_ * d.position.x + figureShift.x,
+                offset_.y + scale_ * d.position.y + figureShift.y, d.position.z};
+    // Turned about the figure's node-tree origin (its pivot in figure units).
+    const Engine::Vector3 arm =
+        Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1}) *
+        Engine::Vector3{scale_ * (d.position.x - pivot_.x), scale_ * (d.position.y - pivot_.y), 0};
+    return {offset_.x + scale_ * pivot_.x + arm.x + figureShift.x,
+            offset_.y + scale_ * pivot_.y + arm.y + figureShift.y, d.position.z};
 }
 
 void KVTWinningAnimationCascade::PlaceCards() {
@@ -100,7 +112,11 @@ void KVTWinningAnimationCascade::PlaceCards() {
         const Engine::Vector3 toScale{d.scale.x * d.card->GetNormalScaleValue() * scale_,
                                       d.scale.y * d.card->GetNormalScaleValue() * scale_, 1.0f};
         tr.SetLocalPosition(Engine::Vector3::Lerp(m.fromPosition, FittedPosition(d), t));
-        tr.SetLocalRotation(Engine::Quaternion::Slerp(m.fromRotation, d.rotation, t));
+        const Engine::Quaternion to =
+            figureTurnZ == 0.0f
+                ? d.rotation
+                : Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1}) * d.rotation;
+        tr.SetLocalRotation(Engine::Quaternion::Slerp(m.fromRotation, to, t));
         tr.SetLocalScale(Engine::Vector3::Lerp(m.fromScale, toScale, t));
     }
 }
@@ -120,8 +136,12 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
             const float run = endElapsed_ - m.exit.delay;
             const float t = m.exit.duration > 0.0f ? std::clamp(run / m.exit.duration, 0.0f, 1.0f)
                                                    : (run >= 0.0f ? 1.0f : 0.0f);
-            card->GetTransform().SetLocalPosition(Engine::Vector3::Lerp(
-                m.fromPosition, m.exit.to, UI::KVTTweenerBase::EaseValue(m.exit.easing, t)));
+            const float e = UI::KVTTweenerBase::EaseValue(m.exit.easing, t);
+            card->GetTransform().SetLocalPosition(
+                Engine::Vector3::Lerp(m.fromPosition, m.exit.to, e));
+            if (m.exit.changesScale)
+                card->GetTransform().SetLocalScale(
+                    Engine::Vector3::Lerp(m.exitFromScale, m.exit.toScale, e));
         }
     }
     if (!isRunning) return;
@@ -133,6 +153,7 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
             DoPerformanceAnimation();
         }
         if (elapsedTime_ >= B && elapsedTime_ - B < P) DoPerformanceUpdate(dt, elapsedTime_ - B);
+        if (endStarted_) return;  // the performance ended the animation itself
         PlaceCards();
         if (elapsedTime_ >= B + P) {
             endStarted_ = true;
@@ -148,6 +169,7 @@ void KVTWinningAnimationCascade::DoEndAnimation() {
     for (std::size_t i = 0; i < cardDestinations.size(); ++i)
         if (auto* card = cardDestinations[i].card) {
             motions_[i].fromPosition = card->GetTransform().LocalPosition();
+            motions_[i].exitFromScale = card->GetTransform().LocalScale();
             motions_[i].exit = MoveCardToEndPosition(i, motions_[i].fromPosition);
         }
 }
@@ -184,8 +206,11 @@ void KVTWinningAnimationCascade::OnEndAnimationComplete(bool performCallback) {
     endComplete_ = true;
     // Every card at the end of its flight.
     for (std::size_t i = 0; i < cardDestinations.size() && i < motions_.size(); ++i)
-        if (auto* card = cardDestinations[i].card)
+        if (auto* card = cardDestinations[i].card) {
             card->GetTransform().SetLocalPosition(motions_[i].exit.to);
+            if (motions_[i].exit.changesScale)
+                card->GetTransform().SetLocalScale(motions_[i].exit.toScale);
+        }
     Cleanup(performCallback);
 }
 

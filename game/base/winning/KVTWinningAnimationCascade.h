@@ -11,6 +11,7 @@
 // performance moves the cards by moving their destinations.
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "game/base/winning/KVTWinningAnimationBase.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
@@ -60,9 +61,18 @@ public:
         float duration = 0.3f;
         UI::KVTTweenerBase::TweenEasing easing = UI::KVTTweenerBase::TweenEasing::Linear;
         float delay = 0.0f;
+        // With changesScale the card's scale also goes to toScale.
+        bool changesScale = false;
+        Engine::Vector3 toScale{0.0f, 0.0f, 0.0f};
     };
 
 protected:
+    // The whole figure moved (world units) and turned about its node-tree
+    // origin (degrees about z) by a performance.
+    Engine::Vector3 figureShift{0.0f, 0.0f, 0.0f};
+    float figureTurnZ = 0.0f;
+    // The fitted figure's width and height.
+    Engine::Vector2 figureSize() const { return figureSize_; }
     // With begin flights off, every card sits on its destination at once.
     bool beginFlights = true;
     // A card that does not follow its destination stays where it lies.
@@ -86,6 +96,7 @@ private:
         Engine::Vector3 fromScale;
         float delay = 0.0f;
         ExitFlight exit;
+        Engine::Vector3 exitFromScale{0.0f, 0.0f, 0.0f};
     };
     void FitFigure();
     void PlaceCards();
@@ -98,6 +109,8 @@ private:
     bool endComplete_ = false;
     float scale_ = 1.0f;
     Engine::Vector3 offset_{0.0f, 0.0f, 0.0f};
+    Engine::Vector3 pivot_{0.0f, 0.0f, 0.0f};
+    Engine::Vector2 figureSize_{0.0f, 0.0f};
     std::vector<CardMotion> motions_;
     KVTWinningAnimationCountdown exitTimer_;
 };

@@ -13,6 +13,8 @@
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
+#include "game/base/winning/animations/KVTWinningAnimationSVG.h"
+#include "game/base/winning/animations/KVTWinningAnimationSVGPath.h"
 #include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
 
 namespace KVT::Common {
@@ -191,6 +193,16 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                                                   static_cast<std::int32_t>(hardCodedAnimType));
                     break;
             }
+            break;
+        case AnimType::SVG:
+        case AnimType::SVG_LEGACY:
+            built = Make<KVTWinningAnimationSVG>(deck, playfieldRect, screenRect, cardRect,
+                                                 textAsset, animType == AnimType::SVG_LEGACY);
+            break;
+        case AnimType::SVG_PATH:
+            built =
+                Make<KVTWinningAnimationSVGPath>(deck, playfieldRect, screenRect, cardRect,
+                                                 textAsset, stepSpeedFactor, cardsAlignWithPath);
             break;
         case AnimType::PATH_SHAPE:
             built = std::make_shared<KVTWinningAnimationPathShape>(deck, playfieldRect, screenRect,

@@ -73,6 +73,12 @@ public:
     std::int32_t sideCount = 0;  // PATH_SHAPE: corners of the polygon
     std::int32_t skipCount = 1;  // PATH_SHAPE: corners advanced per step
     bool shrinkAtEnd = false;    // RANDOM_POINTS: cards shrink (else fade) at the end
+    // SVG, SVG_LEGACY, SVG_PATH: the drawing's text (the list reads it from
+    // its file, textAssetPath, beside the list).
+    std::string textAssetPath;
+    std::string textAsset;
+    float stepSpeedFactor = 0.0f;     // SVG_PATH: laps along the path per 11 s
+    bool cardsAlignWithPath = false;  // SVG_PATH: cards turn with the path
 
     std::int32_t weight() const { return weight_; }
     void setWeight(std::int32_t w) { weight_ = w; }
