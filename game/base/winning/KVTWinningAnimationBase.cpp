@@ -8,9 +8,9 @@
 #include "game/base/KVTCard.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
-#include "game/base/services/KVTUIManagerBase.h"
 
 namespace KVT::Common {
 
