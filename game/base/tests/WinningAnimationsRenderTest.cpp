@@ -23,6 +23,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
+#include "game/base/winning/animations/KVTWinningAnimationSpider.h"
 
 using namespace TableTest;
 using Engine::Color32;
@@ -197,6 +198,18 @@ TEST(WinningAnimationRender, BounceTrailsLeaveImagesBehindTheCards) {
     // Where the card was, its earlier image remains; far from every path, table.
     EXPECT_FALSE(Near(r.AtWorld(early), kTable));
     EXPECT_TRUE(Near(r.AtWorld({-600, 320, 0}), kTable));
+}
+
+TEST(WinningAnimationRender, TheSpiderStandsOnItsLegsWhileItWalks) {
+    RenderedAnimation r;
+    KVTWinningAnimationSpider spider(r.deck(), r.playfield, r.screen, r.card);
+    r.RunAndDraw(spider, 2.2f, "spider");
+    ASSERT_TRUE(r.shot);
+    for (std::size_t leg = 0; leg < 4; ++leg)
+        for (std::size_t k : {0u, 1u, 6u, 12u})
+            EXPECT_FALSE(Near(r.AtCard(spider.fullSuitCardLists[leg][k]), kTable))
+                << leg << " " << k;
+    EXPECT_TRUE(Near(r.AtWorld({0, -330, 0}), kTable));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationBounceTrailCamera.h"
 #include "game/base/winning/animations/KVTWinningAnimationBouncingBall.h"
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
+#include "game/base/winning/animations/KVTWinningAnimationSpider.h"
 
 using namespace WinningTest;
 
@@ -214,6 +215,50 @@ TEST_F(GameFixture, SplitTrailsStartFromMirroredPairsAndFlyUpAndOut) {
     EXPECT_EQ(trail.trailCamera(), nullptr);
     EXPECT_FALSE(trail.isRunning);
     EXPECT_EQ(completions, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFixture, TheSpiderGrowsItsLegsAlongTheirCurvesAndWalksOffTheScreen) {
+    KVTWinningAnimationSpider spider(deck(), playfield, screen, card);
+    ASSERT_EQ(spider.fullSuitCardLists.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(spider.fullSuitCardLists[i].size(), i < 4 ? 13u : 0u) << i;
+    EXPECT_NEAR(spider.GetDuration(), 6.85f, 1e-5f);
+    EXPECT_FLOAT_EQ(spider.screenOffset, 0.4f * screen.height);
+    int completions = 0;
+    spider.StartSequence([&] { ++completions; });
+    const float step = 1.0f / 60;
+    Advance(spider, 0.75f + 1.1f + step);  // fully grown, walking begins
+    // Leg 0 fully grown: card k lies at (k - 1) / 12 of the flexed curve from the root.
+    const auto& leg = spider.fullSuitCardLists[0];
+    const auto root = leg[0]->GetTransform().Position();
+    const auto end = spider.spiderLegs[0].legCurve->GetEndPoint();
+    const auto last = leg[12]->GetTransform().Position();
+    const float retract = KVTWinningAnimationSpider::GetLegPercentages(
+        spider.elapsedTime / KVTWinningAnimationSpider::SPIDER_LEG_WALKING_TIME, 0);
+    const auto expected = (*spider.spiderLegs[0].legCurve)[retract * 11.0f / 12.0f];
+    EXPECT_NEAR(last.x, root.x + expected.x - card.width / 2, 1e-2f);
+    EXPECT_NEAR(last.y, root.y + expected.y - card.height / 2, 1e-2f);
+    EXPECT_GT(end.x, card.width);  // an even leg reaches out to the right
+    // The flex (t in fifths of the walk): pulling in from full length to 0.65
+    // over the first half of each 0.1 cycle, stretching out over the second;
+    // leg 6 first, leg 0 0.06 later.
+    struct Case {
+        float t;
+        std::size_t leg;
+        float reach;
+    };
+    for (Case c : {Case{0.0f, 6, 1.0f}, Case{0.025f, 6, 0.825f}, Case{0.0499f, 6, 0.6507f},
+                   Case{0.075f, 6, 0.825f}, Case{0.125f, 6, 0.825f}, Case{0.06f, 0, 1.0f},
+                   Case{0.085f, 0, 0.825f}, Case{0.03f, 0, 1.0f}})
+        EXPECT_NEAR(KVTWinningAnimationSpider::GetLegPercentages(c.t, c.leg), c.reach, 1e-3f)
+            << c.t << " " << c.leg;
+    const float took = RunToEnd(spider, completions);
+    EXPECT_NEAR(0.75f + 1.1f + step + took, 0.75f + 1.1f + 5.0f, 0.1f);
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationSVG.h"
 #include "game/base/winning/animations/KVTWinningAnimationSVGPath.h"
 #include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
+#include "game/base/winning/animations/KVTWinningAnimationSpider.h"
 
 namespace KVT::Common {
 
@@ -170,6 +171,10 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                     built = Make<KVTWinningAnimationBounceTrail>(
                         KVTWinningAnimationBounceTrail::BounceTrailMode::NORMAL, foundationStacks,
                         deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::SPIDER:
+                    built =
+                        Make<KVTWinningAnimationSpider>(deck, playfieldRect, screenRect, cardRect);
                     break;
                 case HardCodedAnimType::SIMPLE_CASTLE:
                     built = Make<KVTWinningAnimationSimpleCastle>(deck, playfieldRect, screenRect,
