@@ -16,6 +16,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
+#include "game/base/winning/animations/KVTWinningAnimationParticles.h"
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
 #include "game/base/winning/animations/KVTWinningAnimationSVG.h"
 #include "game/base/winning/animations/KVTWinningAnimationSVGPath.h"
@@ -39,6 +40,7 @@ bool Is(const Animation& a) {
 struct FactoryFixture : ::testing::Test, AnimationTable {
     FactoryFixture() {
         table.playfield->RebuildDeckVisuals(table.dealFace, table.dealBack, table.dealShadow);
+        AddConfettiTemplate(table.world);
     }
     Animation Build(const Object& o) {
         return o.GetWinningAnimation(nullptr, deck(), playfield, screen, card);
@@ -96,11 +98,22 @@ TEST_F(FactoryFixture, EveryHardCodedKindAndFamilyBuildsItsAnimation) {
     Object shrink;
     shrink.hardCodedAnimType = H::RANDOM_POINTS;
     shrink.shrinkAtEnd = true;
-    auto* points = dynamic_cast<KVTWinningAnimationRandomPoints*>(Build(shrink).get());
+    const auto shrinking = Build(shrink);
+    auto* points = dynamic_cast<KVTWinningAnimationRandomPoints*>(shrinking.get());
     ASSERT_NE(points, nullptr);
     EXPECT_TRUE(points->shrinkAtEnd);
 
     EXPECT_TRUE(Is<KVTWinningAnimationPathShape>(Build(A::PATH_SHAPE, H::PATH_Z)));
+    Object confetti;
+    confetti.animType = A::PARTICLES;
+    confetti.prefabToInstantiate = kConfettiPath;
+    confetti.particleDuration = 5.0f;
+    confetti.particleCancelDuration = 2.0f;
+    const auto built = Build(confetti);
+    auto* particles = dynamic_cast<KVTWinningAnimationParticles*>(built.get());
+    ASSERT_NE(particles, nullptr);
+    EXPECT_TRUE(particles->hasTemplate());
+    EXPECT_FLOAT_EQ(particles->GetCancelDuration(), 2.0f);
     Object drawing;
     drawing.textAsset = R"(<svg xmlns="http://www.w3.org/2000/svg"/>)";
     for (A family : {A::SVG, A::SVG_LEGACY}) {

@@ -3,7 +3,13 @@
 // in world units around the origin, a playfield a little inside it, cards of
 // 80 x 112, and a deck of one standard pack (or of other suits and ranks).
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Resources.h"
 
 #include "engine/core/Transform.h"
 #include "game/base/tests/TableFixture.h"
@@ -46,6 +52,16 @@ inline float RunToEnd(KVTWinningAnimationBase& a, int& completions, float step =
 
 inline void Advance(KVTWinningAnimationBase& a, float seconds, float step = 1.0f / 60.0f) {
     for (float t = 0.0f; t < seconds - 1e-4f; t += step) a.DoUpdate(KVTTimeVals(step, step));
+}
+
+// The shipped particle template, registered under its resource path.
+inline constexpr const char* kConfettiPath = "Prefabs/WinningAnimations/ConfettiBurst";
+inline void AddConfettiTemplate(Engine::World& world) {
+    std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/" + kConfettiPath + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    world.GetResources().Add<Engine::ObjectTemplate>(
+        kConfettiPath, Engine::ObjectTemplate::FromText(text.str(), "ConfettiBurst.json"));
 }
 
 inline Engine::Vector3 At(const KVTCard* c) {

@@ -4,6 +4,7 @@
 
 #include "game/base/tests/WinningAnimationsTestSupport.h"
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
+#include "game/base/winning/animations/KVTWinningAnimationParticles.h"
 #include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
 
 using namespace WinningTest;
@@ -155,6 +156,64 @@ TEST_F(FigureFixture, TheParticleBurstGathersAtTheCentreThenFliesBothWaysAndFall
     EXPECT_GT(At(c).y, playfield.y + playfield.height / 2);
     RunToEnd(burst, completions);
     EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct ParticleFixture : FigureFixture {
+    ParticleFixture() { AddConfettiTemplate(table.world); }
+    // The animation and the world (whose clock the particles follow) together.
+    float Run(KVTWinningAnimationBase& a, int& completions, float seconds) {
+        float t = 0.0f;
+        while (completions == 0 && t < seconds) {
+            a.DoUpdate(KVTTimeVals(1.0f / 60, 1.0f / 60));
+            table.Frame();
+            t += 1.0f / 60;
+        }
+        return t;
+    }
+    static constexpr const char* kPath = kConfettiPath;
+};
+
+TEST_F(ParticleFixture, TheTemplateEndsWhenItsParticlesHaveDiedOut) {
+    KVTWinningAnimationParticles particles(10.0f, 1.0f, kPath, true, deck(), playfield, screen,
+                                           card);
+    ASSERT_TRUE(particles.hasTemplate());
+    EXPECT_TRUE(particles.ignoreAnimationDelay);
+    EXPECT_FLOAT_EQ(particles.GetDuration(), 10.0f);
+    int completions = 0;
+    particles.StartSequence([&] { ++completions; });
+    ASSERT_NE(particles.instantiatedParticles(), nullptr);
+    const float took = Run(particles, completions, 12.0f);
+    // Emission for 2.5 s, the last particles live 2 s more: well before 10 s.
+    EXPECT_GT(took, 2.5f);
+    EXPECT_LT(took, 5.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(particles.instantiatedParticles(), nullptr);
+}
+
+TEST_F(ParticleFixture, ACancelLetsTheLivingParticlesFinishWithinTheCancelDuration) {
+    KVTWinningAnimationParticles particles(10.0f, 0.5f, kPath, false, deck(), playfield, screen,
+                                           card);
+    int completions = 0;
+    particles.StartSequence([&] { ++completions; });
+    Run(particles, completions, 1.0f);
+    particles.CancelSequence(true, false);
+    EXPECT_EQ(completions, 0);
+    const float took = Run(particles, completions, 5.0f);
+    EXPECT_LE(took, 0.5f + 1.0f / 30);
+    EXPECT_EQ(completions, 1);
+
+    // A template that does not load plays nothing and ends at once.
+    KVTWinningAnimationParticles missing(10.0f, 0.5f, "Prefabs/Nothing", false, deck(), playfield,
+                                         screen, card);
+    EXPECT_FALSE(missing.hasTemplate());
+    int ends = 0;
+    missing.StartSequence([&] { ++ends; });
+    missing.DoUpdate(KVTTimeVals(0.01f, 0.01f));
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

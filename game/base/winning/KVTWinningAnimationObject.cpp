@@ -12,6 +12,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
+#include "game/base/winning/animations/KVTWinningAnimationParticles.h"
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
 #include "game/base/winning/animations/KVTWinningAnimationSVG.h"
 #include "game/base/winning/animations/KVTWinningAnimationSVGPath.h"
@@ -208,6 +209,11 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
             built =
                 Make<KVTWinningAnimationSVGPath>(deck, playfieldRect, screenRect, cardRect,
                                                  textAsset, stepSpeedFactor, cardsAlignWithPath);
+            break;
+        case AnimType::PARTICLES:
+            built = Make<KVTWinningAnimationParticles>(particleDuration, particleCancelDuration,
+                                                       prefabToInstantiate, ignoreAnimationDelay,
+                                                       deck, playfieldRect, screenRect, cardRect);
             break;
         case AnimType::PATH_SHAPE:
             built = std::make_shared<KVTWinningAnimationPathShape>(deck, playfieldRect, screenRect,

@@ -77,6 +77,12 @@ public:
     // its file, textAssetPath, beside the list).
     std::string textAssetPath;
     std::string textAsset;
+    // PARTICLES: the template's resource path, the duration at the latest,
+    // the time its particles need to die out after a cancel.
+    std::string prefabToInstantiate;
+    float particleDuration = 0.0f;
+    float particleCancelDuration = 0.0f;
+    bool ignoreAnimationDelay = false;
     float stepSpeedFactor = 0.0f;     // SVG_PATH: laps along the path per 11 s
     bool cardsAlignWithPath = false;  // SVG_PATH: cards turn with the path
 

@@ -57,9 +57,18 @@ std::string ReadObject(const Json& j, Object& out) {
         if (!j[key].is_boolean()) return std::string("field \"") + key + "\" is not a boolean";
         *field = j[key].get<bool>();
     }
-    if (j.contains("stepSpeedFactor")) {
-        if (!j["stepSpeedFactor"].is_number()) return "field \"stepSpeedFactor\" is not a number";
-        out.stepSpeedFactor = j["stepSpeedFactor"].get<float>();
+    for (auto [key, field] :
+         {std::pair<const char*, float*>{"stepSpeedFactor", &out.stepSpeedFactor},
+          {"particleDuration", &out.particleDuration},
+          {"particleCancelDuration", &out.particleCancelDuration}}) {
+        if (!j.contains(key)) continue;
+        if (!j[key].is_number()) return std::string("field \"") + key + "\" is not a number";
+        *field = j[key].get<float>();
+    }
+    if (j.contains("prefabToInstantiate")) {
+        if (!j["prefabToInstantiate"].is_string())
+            return "field \"prefabToInstantiate\" is not a string";
+        out.prefabToInstantiate = j["prefabToInstantiate"].get<std::string>();
     }
     if (j.contains("textAsset")) {
         if (!j["textAsset"].is_string()) return "field \"textAsset\" is not a string";
