@@ -22,6 +22,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
+#include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
 #include "game/base/winning/animations/KVTWinningAnimationSpider.h"
 
@@ -210,6 +211,29 @@ TEST(WinningAnimationRender, TheSpiderStandsOnItsLegsWhileItWalks) {
             EXPECT_FALSE(Near(r.AtCard(spider.fullSuitCardLists[leg][k]), kTable))
                 << leg << " " << k;
     EXPECT_TRUE(Near(r.AtWorld({0, -330, 0}), kTable));
+}
+
+TEST(WinningAnimationRender, TheCylinderTurnsInPerspectiveNearCardsLarger) {
+    RenderedAnimation r;
+    KVTWinningAnimationOutsideCylinder cylinder(r.deck(), r.playfield, r.screen, r.card);
+    r.RunAndDraw(cylinder, 1.0f + 2.0f, "outside-cylinder");
+    ASSERT_TRUE(r.shot);
+    // Every card in front of the axis (its place nearer than the centre)
+    // shows at its projected place, larger than one behind it.
+    float nearest = 0.0f, farthest = 1e9f;
+    int checked = 0;
+    for (std::size_t i = 0; i < cylinder.places().size(); ++i) {
+        const auto p = cylinder.Project(i);
+        const float size = p.scale.y;
+        nearest = std::max(nearest, size), farthest = std::min(farthest, size);
+        if (p.position.z < -0.5f && p.scale.x > 0.5f * p.scale.y) {
+            EXPECT_FALSE(Near(r.AtCard(p.card), kTable)) << i;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 8);
+    EXPECT_GT(nearest, 1.2f * farthest);
+    EXPECT_TRUE(Near(r.AtWorld({-600, 320, 0}), kTable));
 }
 
 }  // namespace

@@ -48,8 +48,13 @@ void KVTWinningAnimationCascade::StartSequence(std::function<void()> onComplete)
     for (std::size_t i = 0; i < n; ++i) {
         if (!cardDestinations[i].card) continue;
         auto& t = cardDestinations[i].card->GetTransform();
-        motions_[i] = {t.LocalPosition(), t.LocalRotation(), t.LocalScale(),
-                       beginInBetweenCardDelay * static_cast<float>(i), ExitFlight{}};
+        motions_[i] = {t.LocalPosition(),
+                       t.LocalRotation(),
+                       t.LocalScale(),
+                       i < beginDelays.size() ? beginDelays[i]
+                                              : beginInBetweenCardDelay * static_cast<float>(i),
+                       i < beginDurations.size() ? beginDurations[i] : beginCardDuration,
+                       ExitFlight{}};
     }
 }
 
@@ -105,8 +110,8 @@ void KVTWinningAnimationCascade::PlaceCards() {
         if (!CardFollowsDestination(i)) continue;
         const CardMotion& m = motions_[i];
         const float t = !beginFlights ? 1.0f
-                        : beginCardDuration > 0.0f
-                            ? std::clamp((elapsedTime_ - m.delay) / beginCardDuration, 0.0f, 1.0f)
+                        : m.duration > 0.0f
+                            ? std::clamp((elapsedTime_ - m.delay) / m.duration, 0.0f, 1.0f)
                             : (elapsedTime_ >= m.delay ? 1.0f : 0.0f);
         auto& tr = d.card->GetTransform();
         const Engine::Vector3 toScale{d.scale.x * d.card->GetNormalScaleValue() * scale_,
@@ -142,6 +147,7 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
             if (m.exit.changesScale)
                 card->GetTransform().SetLocalScale(
                     Engine::Vector3::Lerp(m.exitFromScale, m.exit.toScale, e));
+            if (m.exit.fadesOut) card->SetVertexColor({1, 1, 1, 1.0f - e});
         }
     }
     if (!isRunning) return;

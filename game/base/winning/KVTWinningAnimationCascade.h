@@ -64,6 +64,8 @@ public:
         // With changesScale the card's scale also goes to toScale.
         bool changesScale = false;
         Engine::Vector3 toScale{0.0f, 0.0f, 0.0f};
+        // The card's vertex colour fades to transparent white.
+        bool fadesOut = false;
     };
 
 protected:
@@ -75,6 +77,9 @@ protected:
     Engine::Vector2 figureSize() const { return figureSize_; }
     // With begin flights off, every card sits on its destination at once.
     bool beginFlights = true;
+    // Per destination, when filled before the start: each begin flight's own
+    // delay and length in place of the even cascade.
+    std::vector<float> beginDelays, beginDurations;
     // A card that does not follow its destination stays where it lies.
     virtual bool CardFollowsDestination(std::size_t index) const {
         (void)index;
@@ -95,6 +100,7 @@ private:
         Engine::Quaternion fromRotation;
         Engine::Vector3 fromScale;
         float delay = 0.0f;
+        float duration = 0.0f;
         ExitFlight exit;
         Engine::Vector3 exitFromScale{0.0f, 0.0f, 0.0f};
     };

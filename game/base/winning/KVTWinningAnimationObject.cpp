@@ -12,6 +12,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
+#include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
 #include "game/base/winning/animations/KVTWinningAnimationParticles.h"
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
 #include "game/base/winning/animations/KVTWinningAnimationSVG.h"
@@ -173,6 +174,22 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                         KVTWinningAnimationBounceTrail::BounceTrailMode::NORMAL, foundationStacks,
                         deck, playfieldRect, screenRect, cardRect);
                     break;
+                case HardCodedAnimType::OUTSIDE_CYLINDER:
+                    built = Make<KVTWinningAnimationOutsideCylinder>(deck, playfieldRect,
+                                                                     screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::INSIDE_CYLINDER:
+                    built = Make<KVTWinningAnimationInsideCylinder>(deck, playfieldRect, screenRect,
+                                                                    cardRect);
+                    break;
+                case HardCodedAnimType::HOUSE_OF_CARDS:
+                    built = Make<KVTWinningAnimationHouseOfCards>(deck, playfieldRect, screenRect,
+                                                                  cardRect);
+                    break;
+                case HardCodedAnimType::SATURN:
+                    built =
+                        Make<KVTWinningAnimationSaturn>(deck, playfieldRect, screenRect, cardRect);
+                    break;
                 case HardCodedAnimType::SPIDER:
                     built =
                         Make<KVTWinningAnimationSpider>(deck, playfieldRect, screenRect, cardRect);
@@ -209,6 +226,10 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
             built =
                 Make<KVTWinningAnimationSVGPath>(deck, playfieldRect, screenRect, cardRect,
                                                  textAsset, stepSpeedFactor, cardsAlignWithPath);
+            break;
+        case AnimType::MODEL_3D:
+            built = Make<KVTWinningAnimationModel3D>(deck, playfieldRect, screenRect, cardRect,
+                                                     std::optional<std::string_view>(textAsset));
             break;
         case AnimType::PARTICLES:
             built = Make<KVTWinningAnimationParticles>(particleDuration, particleCancelDuration,

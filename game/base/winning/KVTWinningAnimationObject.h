@@ -73,7 +73,7 @@ public:
     std::int32_t sideCount = 0;  // PATH_SHAPE: corners of the polygon
     std::int32_t skipCount = 1;  // PATH_SHAPE: corners advanced per step
     bool shrinkAtEnd = false;    // RANDOM_POINTS: cards shrink (else fade) at the end
-    // SVG, SVG_LEGACY, SVG_PATH: the drawing's text (the list reads it from
+    // SVG, SVG_LEGACY, SVG_PATH, MODEL_3D: the drawing's or model's text (the list reads it from
     // its file, textAssetPath, beside the list).
     std::string textAssetPath;
     std::string textAsset;

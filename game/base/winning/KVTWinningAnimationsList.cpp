@@ -74,9 +74,9 @@ std::string ReadObject(const Json& j, Object& out) {
         if (!j["textAsset"].is_string()) return "field \"textAsset\" is not a string";
         out.textAssetPath = j["textAsset"].get<std::string>();
     }
-    const bool drawn = out.animType == Object::AnimType::SVG ||
-                       out.animType == Object::AnimType::SVG_LEGACY ||
-                       out.animType == Object::AnimType::SVG_PATH;
+    const bool drawn =
+        out.animType == Object::AnimType::SVG || out.animType == Object::AnimType::SVG_LEGACY ||
+        out.animType == Object::AnimType::SVG_PATH || out.animType == Object::AnimType::MODEL_3D;
     if (drawn && out.textAssetPath.empty()) return "missing field \"textAsset\"";
     return {};
 }
