@@ -40,8 +40,8 @@ bool Is(const Animation& a) {
 struct FactoryFixture : ::testing::Test, AnimationTable {
     FactoryFixture() {
         table.playfield->RebuildDeckVisuals(table.dealFace, table.dealBack, table.dealShadow);
-        AddConfettiTemplate(table.world);
     }
+    std::shared_ptr<Engine::ObjectTemplate> confetti = AddConfettiTemplate(table.world);
     Animation Build(const Object& o) {
         return o.GetWinningAnimation(nullptr, deck(), playfield, screen, card);
     }

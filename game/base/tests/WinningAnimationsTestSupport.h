@@ -4,6 +4,7 @@
 // 80 x 112, and a deck of one standard pack (or of other suits and ranks).
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,14 +55,17 @@ inline void Advance(KVTWinningAnimationBase& a, float seconds, float step = 1.0f
     for (float t = 0.0f; t < seconds - 1e-4f; t += step) a.DoUpdate(KVTTimeVals(step, step));
 }
 
-// The shipped particle template, registered under its resource path.
+// The shipped particle template, registered under its resource path; the
+// resources hold it only while the answer is kept.
 inline constexpr const char* kConfettiPath = "Prefabs/WinningAnimations/ConfettiBurst";
-inline void AddConfettiTemplate(Engine::World& world) {
+[[nodiscard]] inline std::shared_ptr<Engine::ObjectTemplate> AddConfettiTemplate(
+    Engine::World& world) {
     std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/" + kConfettiPath + ".json");
     std::stringstream text;
     text << in.rdbuf();
-    world.GetResources().Add<Engine::ObjectTemplate>(
-        kConfettiPath, Engine::ObjectTemplate::FromText(text.str(), "ConfettiBurst.json"));
+    auto confetti = Engine::ObjectTemplate::FromText(text.str(), "ConfettiBurst.json");
+    world.GetResources().Add<Engine::ObjectTemplate>(kConfettiPath, confetti);
+    return confetti;
 }
 
 inline Engine::Vector3 At(const KVTCard* c) {

@@ -163,7 +163,7 @@ TEST_F(FigureFixture, TheParticleBurstGathersAtTheCentreThenFliesBothWaysAndFall
 namespace {
 
 struct ParticleFixture : FigureFixture {
-    ParticleFixture() { AddConfettiTemplate(table.world); }
+    std::shared_ptr<Engine::ObjectTemplate> confetti = AddConfettiTemplate(table.world);
     // The animation and the world (whose clock the particles follow) together.
     float Run(KVTWinningAnimationBase& a, int& completions, float seconds) {
         float t = 0.0f;

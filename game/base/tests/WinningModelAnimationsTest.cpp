@@ -82,6 +82,28 @@ TEST_F(ModelFixture, ModelScalesFollowTheCardSizeAndTheFigureSpins) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(ModelFixture, EveryStyleRunsOnAFigureWithoutSpread) {
+    // Two places at the same height and depth: the height and depth shares
+    // of the begin and wave delays are 0, never a division by zero.
+    const std::string_view text = "1s 0 0 0 0 0 0 1 1 1\n2s 5 0 0 0 0 0 1 1 1";
+    for (int b = 0; b < static_cast<int>(Model::BeginType::COUNT); ++b)
+        for (int p = 0; p < static_cast<int>(Model::PerformanceType::COUNT); ++p) {
+            Model model(deck(), playfield, screen, card, text);
+            model.beginType = static_cast<Model::BeginType>(b);
+            model.performanceType = static_cast<Model::PerformanceType>(p);
+            model.endType = static_cast<Model::EndType>((b + p) % 4);
+            int completions = 0;
+            model.StartSequence([&] { ++completions; });
+            Advance(model, 3.0f, 1.0f / 30);
+            for (const auto& d : model.cardDestinations) {
+                EXPECT_TRUE(std::isfinite(d.position.x) && std::isfinite(d.position.y)) << b << p;
+                EXPECT_TRUE(std::isfinite(d.scale.x)) << b << p;
+            }
+            RunToEnd(model, completions, 1.0f / 30);
+            EXPECT_EQ(completions, 1) << b << " " << p;
+        }
+}
+
 TEST_F(ModelFixture, TheCodedFiguresPlaceTheirCards) {
     KVTWinningAnimationHouseOfCards house(deck(), playfield, screen, card);
     ASSERT_EQ(house.places().size(), 45u);

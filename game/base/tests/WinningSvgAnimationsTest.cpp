@@ -44,7 +44,13 @@ TEST_F(SvgFixture, TransformsComposeLeftToRightInMirroredForm) {
     EXPECT_EQ(Parser::ParseNumber("12.5"), 12.5f);
     EXPECT_EQ(Parser::ParseNumber("12,5"), 0.0f);
     // An unknown function and a matrix of five numbers are skipped.
+    table.log.errors.clear();
     EXPECT_EQ(Parser::ParseTransform("wobble(3) matrix(1 2 3 4 5)"), Engine::Matrix4x4::Identity());
+    EXPECT_EQ(table.log.errors.size(), 2u);
+    EXPECT_TRUE(table.log.Contains("Error parsing SVG transform: wobble(3)"));
+    // An unclosed call ends the list with the error; what came before stays.
+    EXPECT_EQ(Parser::ParseTransform("translate(5) scale(2").GetPosition().x, 5.0f);
+    EXPECT_EQ(table.log.errors.size(), 3u);
     const auto mm = Parser::ParseTransform("matrix(1 0 0 1 3 4)");
     EXPECT_EQ(mm.GetPosition().y, -4.0f);
 }

@@ -152,7 +152,10 @@ Engine::Matrix4x4 KVTWinningAnimationSVGParser::ParseTransform(std::string_view 
         const std::size_t open = text.find('(', at);
         if (open == std::string_view::npos) break;
         const std::size_t close = text.find(')', open);
-        if (close == std::string_view::npos) break;
+        if (close == std::string_view::npos) {
+            KVTLogger::LogErrorFormat("Error parsing SVG transform: {0}", std::string(text));
+            break;
+        }
         // The function's name: the letters just before the parenthesis.
         std::size_t nameEnd = open;
         while (nameEnd > at && text[nameEnd - 1] == ' ') --nameEnd;
@@ -182,6 +185,9 @@ Engine::Matrix4x4 KVTWinningAnimationSVGParser::ParseTransform(std::string_view 
         } else if (name == "matrix" && v.size() == 6) {
             const float six[6]{v[0], v[1], v[2], v[3], v[4], v[5]};
             m = m * MirroredMatrix(six);
+        } else {
+            // Skipped: the rest of the list still applies.
+            KVTLogger::LogErrorFormat("Error parsing SVG transform: {0}", std::string(text));
         }
     }
     return m;
