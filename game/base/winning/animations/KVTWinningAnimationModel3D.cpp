@@ -115,7 +115,8 @@ float KVTWinningAnimationModel3D::WaveRise(std::size_t i, float t) const {
 }
 
 KVTWinningAnimationCardDestination KVTWinningAnimationModel3D::Project(std::size_t i) const {
-    KVTWinningAnimationCardDestination out = places_[i];
+    KVTWinningAnimationCardDestination out;
+    out.card = places_[i].card;
     const Engine::Quaternion spin = Engine::Quaternion::AngleAxis(-spinAngle, kUp);
     const Engine::Quaternion q = treeRotation * spin;
     Engine::Vector3 local = places_[i].position;
@@ -142,8 +143,15 @@ KVTWinningAnimationCardDestination KVTWinningAnimationModel3D::Project(std::size
 }
 
 void KVTWinningAnimationModel3D::ProjectAll() {
-    cardDestinations.resize(places_.size());
-    for (std::size_t i = 0; i < places_.size(); ++i) cardDestinations[i] = Project(i);
+    if (cardDestinations.size() != places_.size()) {
+        cardDestinations = places_;  // names and cards once; poses every frame
+    }
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+        const KVTWinningAnimationCardDestination p = Project(i);
+        auto& d = cardDestinations[i];
+        if (d.card != places_[i].card) d.card = places_[i].card, d.name = places_[i].name;
+        d.position = p.position, d.rotation = p.rotation, d.scale = p.scale;
+    }
 }
 
 void KVTWinningAnimationModel3D::PrepareBegin() {
