@@ -16,6 +16,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
+#include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
 #include "game/base/winning/animations/KVTWinningAnimationParticles.h"
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
 #include "game/base/winning/animations/KVTWinningAnimationSVG.h"
@@ -91,7 +92,16 @@ TEST_F(FactoryFixture, EveryHardCodedKindAndFamilyBuildsItsAnimation) {
         {H::PACMAN, Is<KVTWinningAnimationPacMan>},
         {H::BREAKOUT, Is<KVTWinningAnimationBreakout>},
         {H::SIMPLE_PARTICLE_EXPLOSION, Is<KVTWinningAnimationSimpleParticles>},
+        {H::OUTSIDE_CYLINDER,
+         [](const Animation& a) {
+             return Is<KVTWinningAnimationOutsideCylinder>(a) &&
+                    !Is<KVTWinningAnimationInsideCylinder>(a);
+         }},
+        {H::INSIDE_CYLINDER, Is<KVTWinningAnimationInsideCylinder>},
+        {H::HOUSE_OF_CARDS, Is<KVTWinningAnimationHouseOfCards>},
+        {H::SATURN, Is<KVTWinningAnimationSaturn>},
     };
+    ASSERT_EQ(hard.size(), 27u);  // every hard-coded kind
     for (const auto& [kind, check] : hard)
         EXPECT_TRUE(check(Build(A::HARD_CODED, kind))) << Object::HardCodedAnimTypeName(kind);
 
@@ -120,6 +130,16 @@ TEST_F(FactoryFixture, EveryHardCodedKindAndFamilyBuildsItsAnimation) {
         drawing.animType = family;
         EXPECT_TRUE(Is<KVTWinningAnimationSVG>(Build(drawing)));
     }
+    Object model;
+    model.animType = A::MODEL_3D;
+    model.textAsset = "1s 0 0 0 0 0 0 1 1 1";
+    const auto built3D = Build(model);
+    auto* model3D = dynamic_cast<KVTWinningAnimationModel3D*>(built3D.get());
+    ASSERT_NE(model3D, nullptr);
+    EXPECT_EQ(model3D->places().size(), 1u);
+    // The rigged-model families are not built here: the Z path plays.
+    for (A family : {A::RIGGED_3D_MODEL, A::MULTIPLE_RIGGED_3D_MODELS})
+        EXPECT_TRUE(Is<KVTWinningAnimationPathZ>(Build(family, H::PATH_Z)));
     drawing.animType = A::SVG_PATH;
     drawing.stepSpeedFactor = 2.0f;
     auto path = Build(drawing);
