@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -24,6 +26,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationFigures.h"
 #include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
+#include "game/base/winning/animations/KVTWinningAnimationSVG.h"
 #include "game/base/winning/animations/KVTWinningAnimationSpider.h"
 
 using namespace TableTest;
@@ -234,6 +237,25 @@ TEST(WinningAnimationRender, TheCylinderTurnsInPerspectiveNearCardsLarger) {
     EXPECT_GT(checked, 8);
     EXPECT_GT(nearest, 1.2f * farthest);
     EXPECT_TRUE(Near(r.AtWorld({-600, 320, 0}), kTable));
+}
+
+TEST(WinningAnimationRender, TheSvgHeartFormsFromTheDrawing) {
+    RenderedAnimation r;
+    std::ifstream in(std::string(RUMMY_SOURCE_DIR) +
+                     "/assets/results/winning_animations/heart.svg");
+    std::stringstream text;
+    text << in.rdbuf();
+    KVTWinningAnimationSVG heart(r.deck(), r.playfield, r.screen, r.card, text.str(), false);
+    ASSERT_EQ(heart.cardDestinations.size(), 52u);
+    heart.beginType = KVTWinningAnimationSVG::BeginType::BASIC_DEAL;
+    heart.performanceType = KVTWinningAnimationSVG::PerformanceType::THROB;
+    r.RunAndDraw(heart, 1.5f + 2.0f, "svg-heart");
+    ASSERT_TRUE(r.shot);
+    for (std::size_t i : {0u, 13u, 26u, 39u, 51u})
+        EXPECT_FALSE(Near(r.AtCard(heart.cardDestinations[i].card), kTable)) << i;
+    // The heart's middle and the screen's corners stay empty.
+    EXPECT_TRUE(Near(r.AtWorld({0, 0, 0}), kTable));
+    EXPECT_TRUE(Near(r.AtWorld({-620, -340, 0}), kTable));
 }
 
 }  // namespace
