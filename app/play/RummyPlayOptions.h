@@ -1,0 +1,35 @@
+#pragma once
+// The app's own command-line options, taken out before the engine host's
+// command line is read:
+//   --launch-url URL     the link the app was opened with
+//   --auto-person        the person's moves are made by a driver that taps and
+//                        drags the cards at their places on the table (tests);
+//                        headless without --frames it plays to the game's end
+//   --seed N             successive deal seeds from N
+//   --players N          2 to 4 seats for a new game (the settings otherwise)
+//   --target-score N     the points that end a new game
+//   --bot-delay S        the bots' delay before each move, in seconds
+//   --report-saves       prints every applied move and every durable save
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Rummy::App {
+
+struct RummyPlayOptions {
+    std::string launchUrl;
+    bool autoPerson = false;
+    std::optional<std::int32_t> seed;
+    std::optional<int> players;
+    std::optional<std::int32_t> targetScore;
+    std::optional<float> botDelay;
+    bool reportSaves = false;
+
+    // Takes the app's options out of args (the rest stays for the host);
+    // false with a reason in *error for a bad value.
+    static bool Extract(std::vector<std::string>& args, RummyPlayOptions& out, std::string* error);
+    static const char* Usage();
+};
+
+}  // namespace Rummy::App
