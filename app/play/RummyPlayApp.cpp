@@ -126,8 +126,9 @@ void AttachWinningAnimations(RummyGameManager&, RummyPlayTable&) {}
 std::unique_ptr<RummyResultsOverlay> AttachResultsScreens(Engine::World& world,
                                                           const fs::path& assets,
                                                           RummyPlayTable& table) {
-    return std::make_unique<RummyResultsOverlay>(
-        world, (assets / "app" / "ResultsOverlay.json").string(), table.logic(), table.results());
+    return std::make_unique<RummyResultsOverlay>(world,
+                                                 (assets / "app" / "ResultsOverlay.json").string(),
+                                                 table.camera(), table.logic(), table.results());
 }
 
 // The new game's choices from the command line, over the loaded settings.
@@ -291,7 +292,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 Say("new game");
             }
         }
-        overlay->Update();
+        overlay->Update(world.GetInput());
         if (play.reportSaves) {
             const std::string state = GameFingerprint(logic);
             if (state != lastState) {

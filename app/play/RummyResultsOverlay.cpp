@@ -1,15 +1,19 @@
 #include "app/play/RummyResultsOverlay.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "content/localization/KVTLocalization.h"
 #include "content/localization/LocKeyNames.h"
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/results/RummyResultsScreens.h"
 
@@ -22,9 +26,9 @@ using KVT::Content::LocKey;
 
 // A string-table text by key name, or the fallback when the key has no text.
 std::string Text(LocKey::Type type, std::string_view name, std::string_view fallback) {
-    if (!name.empty()) {
-        const std::string& text =
-            KVTLocalization::GetTranslatedValue(KVT::Content::HashLocKeyName(type, name), type);
+    const std::int32_t key = name.empty() ? 0 : KVT::Content::HashLocKeyName(type, name);
+    if (KVT::Content::IsLocKeyMember(type, key)) {
+        const std::string& text = KVTLocalization::GetTranslatedValue(key, type);
         if (!text.empty()) return text;
     }
     return std::string(fallback);
@@ -47,9 +51,9 @@ const char* SeatName(int position, bool human) {
 }  // namespace
 
 RummyResultsOverlay::RummyResultsOverlay(Engine::World& world, const std::string& document,
-                                         Controller::RummyGameLogic& logic,
+                                         Engine::Camera& camera, Controller::RummyGameLogic& logic,
                                          Results::RummyResultsScreens& results)
-    : logic_(logic), results_(results) {
+    : camera_(camera), logic_(logic), results_(results) {
     Engine::Scene& scene = world.LoadScene(document, Engine::SceneLoadMode::Additive);
     root_ = scene.FindRoot("ResultsOverlay");
     if (root_ == nullptr) throw std::runtime_error(document + " has no ResultsOverlay");
@@ -57,19 +61,36 @@ RummyResultsOverlay::RummyResultsOverlay(Engine::World& world, const std::string
         Engine::Object* o = root_->FindChild(path);
         return o ? o->Find<Engine::UI::Label>() : nullptr;
     };
-    title_ = label("Panel/Title");
-    scores_ = label("Panel/Scores");
-    caption_ = label("Panel/Next/Caption");
-    Engine::Object* next = root_->FindChild("Panel/Next");
+    title_ = label("Content/Panel/Title");
+    scores_ = label("Content/Panel/Scores");
+    caption_ = label("Content/Panel/Next/Caption");
+    // Drawn by the game camera just in front of it, over the cards.
+    if (auto* canvas = root_->Find<Engine::UI::Canvas>()) {
+        canvas->SetWorldCamera(&camera);
+        canvas->SetPlaneDistance(1.0f);
+    }
+    content_ = root_->FindChild("Content");
+    Engine::Object* next = root_->FindChild("Content/Panel/Next");
     button_ = next ? next->Find<Engine::UI::RectTransform>() : nullptr;
-    if (!title_ || !scores_ || !caption_ || !button_)
+    if (!content_ || !title_ || !scores_ || !caption_ || !button_)
         throw std::runtime_error(document + " lacks a part of the results panel");
-    if (auto* button = next->Find<Engine::UI::Button>())
-        button->onClick.AddListener([this] { Press(); });
 }
 
-void RummyResultsOverlay::Update() {
+void RummyResultsOverlay::Update(const Engine::Input& input) {
     using Showing = Results::RummyResultsScreens::Showing;
+    // A click released over the button (the panel reads the pointer itself,
+    // so it works whatever else holds the UI's events).
+    if (visible_ && input.GetMouseButtonUp(Engine::MouseButton::Left)) {
+        const auto corners = button_->GetWorldCorners();
+        const Engine::Vector2 a =
+            Engine::UI::RectTransformUtility::WorldToScreenPoint(&camera_, corners[0]);
+        const Engine::Vector2 b =
+            Engine::UI::RectTransformUtility::WorldToScreenPoint(&camera_, corners[2]);
+        const float x = input.MouseX(), y = input.MouseY();
+        if (x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x) && y >= std::min(a.y, b.y) &&
+            y <= std::max(a.y, b.y))
+            Press();
+    }
     if (!visible_ && results_.showing() != Showing::None &&
         results_.scoringPresentations() > acknowledged_)
         Show();
@@ -82,7 +103,7 @@ void RummyResultsOverlay::Show() {
     title_->SetText(gameResults_
                         ? Text(LocKey::Type::Game, "GAME_RESULTS_FINAL_RESULTS", "Final Results")
                         : Text(LocKey::Type::Game, content.headerKey,
-                               "Round " + std::to_string(content.roundNumber + 1)));
+                               "Round " + std::to_string(content.roundNumber)));
     std::string text;
     for (const auto& box : content.boxes) {
         const auto* player = logic_.GetPlayer(box.seat);
@@ -96,15 +117,17 @@ void RummyResultsOverlay::Show() {
     scores_->SetText(text);
     caption_->SetText(gameResults_ ? Text(LocKey::Type::Game, "NEW_GAME", "New game")
                                    : Text(LocKey::Type::KVT, "NEXT", "Next"));
-    root_->SetActive(true);
+    content_->SetActive(true);
     visible_ = true;
 }
 
 bool RummyResultsOverlay::ButtonCentre(float& x, float& y) const {
     if (!visible_) return false;
     const auto corners = button_->GetWorldCorners();
-    x = (corners[0].x + corners[2].x) * 0.5f;
-    y = (corners[0].y + corners[2].y) * 0.5f;
+    const Engine::Vector2 centre = Engine::UI::RectTransformUtility::WorldToScreenPoint(
+        &camera_, (corners[0] + corners[2]) * 0.5f);
+    x = centre.x;
+    y = centre.y;
     return true;
 }
 
@@ -112,7 +135,7 @@ void RummyResultsOverlay::Press() {
     if (!visible_) return;
     visible_ = false;
     acknowledged_ = results_.scoringPresentations();
-    root_->SetActive(false);
+    content_->SetActive(false);
     if (gameResults_)
         logic_.OnEndGameFlowFinished();
     else

@@ -6,6 +6,8 @@
 #include <string>
 
 namespace Engine {
+class Camera;
+class Input;
 class Object;
 class World;
 namespace UI {
@@ -27,11 +29,11 @@ namespace Rummy::App {
 class RummyResultsOverlay {
 public:
     // Loads the panel's document into the world; throws when it cannot.
-    RummyResultsOverlay(Engine::World& world, const std::string& document,
+    RummyResultsOverlay(Engine::World& world, const std::string& document, Engine::Camera& camera,
                         Controller::RummyGameLogic& logic, Results::RummyResultsScreens& results);
 
     // Shows the panel for a new showing of the presenter; once a frame.
-    void Update();
+    void Update(const Engine::Input& input);
     bool visible() const { return visible_; }
     // The button's centre on the screen (pixels, origin bottom left).
     bool ButtonCentre(float& x, float& y) const;
@@ -42,9 +44,11 @@ public:
 private:
     void Show();
 
+    Engine::Camera& camera_;
     Controller::RummyGameLogic& logic_;
     Results::RummyResultsScreens& results_;
     Engine::Object* root_ = nullptr;
+    Engine::Object* content_ = nullptr;
     Engine::UI::Label* title_ = nullptr;
     Engine::UI::Label* scores_ = nullptr;
     Engine::UI::Label* caption_ = nullptr;
