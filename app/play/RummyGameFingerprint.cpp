@@ -11,13 +11,22 @@ void AppendCards(std::string& out, const Model::RummyCardList& cards) {
     for (const auto& card : cards) out += card.ToString();
 }
 
+std::string Totals(const Controller::RummyGameLogic& logic) {
+    std::string out = " t";
+    for (const auto& p : logic.GetPlayers())
+        if (p) out += std::to_string(p->GetTotalScore()) + ",";
+    return out;
+}
+
 }  // namespace
 
 std::string GameFingerprint(const Controller::RummyGameLogic& logic) {
     const auto* round = logic.activeGameModel().currentRound();
-    if (round == nullptr) return "none";
     const auto* state = logic.logicState();
-    std::string out = "r" + std::to_string(state ? state->currentRoundIndex : 0) + " s";
+    std::string out = "r" + std::to_string(state ? state->currentRoundIndex : 0);
+    if (logic.IsGameCompleted()) return out + " over" + Totals(logic);
+    if (round == nullptr) return out + " between" + Totals(logic);
+    out += " s";
     AppendCards(out, round->drawStack.allCards);
     out += " d";
     AppendCards(out, round->discardStack.allCards);
@@ -30,10 +39,7 @@ std::string GameFingerprint(const Controller::RummyGameLogic& logic) {
         out += " m";
         AppendCards(out, meld.allCards);
     }
-    out += " t";
-    for (const auto& p : logic.GetPlayers())
-        if (p) out += std::to_string(p->GetTotalScore()) + ",";
-    return out;
+    return out + Totals(logic);
 }
 
 std::string GameResultLine(const Controller::RummyGameLogic& logic) {

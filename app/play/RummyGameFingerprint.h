@@ -11,7 +11,8 @@ class RummyGameLogic;
 namespace Rummy::App {
 
 // "r<round> s<stock> d<discard> h<hand>... m<meld>... t<totals>" with the
-// cards in their order; "none" without a round.
+// cards in their order; "r<round> between t<totals>" between two rounds and
+// "r<round> over t<totals>" once the game has ended.
 std::string GameFingerprint(const Controller::RummyGameLogic& logic);
 // "winner seat N, totals a b c" (the seats in order; winner -1 for a tie).
 std::string GameResultLine(const Controller::RummyGameLogic& logic);

@@ -1,10 +1,12 @@
 #include "app/play/RummyPlayApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/RummyGameManager.h"
 #include "app/RummyGameManagerComponent.h"
@@ -35,8 +37,12 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyScore.h"
+#include "game/model/rummy/RummyUtilRandom.h"
+#include "game/results/RummyResultsScreens.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/config/KVTAppFolders.h"
 #include "platform/prefs/KVTEnginePreferences.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::App {
 
@@ -69,6 +75,15 @@ protected:
 private:
     std::function<void()> run_;
 };
+
+// The crash tests' injection point: a save file's new text is complete and
+// about to replace the old file.
+int g_saveStallMs = 0;
+void StallInsideSave(const std::string& path) {
+    std::fprintf(stdout, "rummy: save writing %s\n", fs::path(path).filename().c_str());
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::milliseconds(g_saveStallMs));
+}
 
 void Say(const std::string& line) {
     std::fprintf(stdout, "rummy: %s\n", line.c_str());
@@ -141,6 +156,8 @@ void ApplyGameChoices(const RummyPlayOptions& play, RummyGameManager& manager,
     }
     if (play.targetScore) manager.settings.winScorePointsSetting = *play.targetScore;
     if (play.seed) {
+        // The bots' choices draw from the model's shared random source.
+        Model::RummyUtil::SetRandomSeed(*play.seed);
         std::int32_t next = *play.seed;
         logic.SetSeedSource([next]() mutable { return next++; });
         logic.SetBotPoolShuffle([](auto&) {});
@@ -193,6 +210,12 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (!created.backend) {
         Warn(created.error);
         return created.exitStatus;
+    }
+
+    KVT::Platform::KVTAppFolders::SetPersistentDataPath(data.string());
+    if (play.saveStallMs) {
+        g_saveStallMs = *play.saveStallMs;
+        KVT::Platform::SetWriteStageHookForTests(&StallInsideSave);
     }
 
     WorldSettings settings;
@@ -285,7 +308,14 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         if (!started) {
             started = true;
             ApplyGameChoices(play, manager, logic);
+            using Flow = Controller::RummyGameLogic::GameFlowState;
             if (logic.IsGameInProgress()) {
+                Say("resumed " + GameFingerprint(logic));
+            } else if (logic.GetCurrGameFlowState() == Flow::Results) {
+                // Saved between two rounds: the round results again, and
+                // Next deals the next round of the same game.
+                table->results().ShowRoundResults();
+                overlay->ShowNow();
                 Say("resumed " + GameFingerprint(logic));
             } else {
                 logic.DealNewGame();

@@ -16,7 +16,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* RummyPlayOptions::Usage() {
     return "  [--launch-url URL] [--auto-person] [--seed N] [--players 2-4]\n"
-           "  [--target-score N] [--bot-delay SECONDS] [--report-saves]";
+           "  [--target-score N] [--bot-delay SECONDS] [--report-saves]\n"
+           "  [--save-stall-ms N]";
 }
 
 bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions& out,
@@ -58,6 +59,11 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             if (!value(v)) return false;
             if (!ParseNumber(v, n) || n <= 0) return bad();
             out.targetScore = n;
+        } else if (a == "--save-stall-ms") {
+            int n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 0 || n > 60000) return bad();
+            out.saveStallMs = n;
         } else if (a == "--bot-delay") {
             float s = 0;
             if (!value(v)) return false;

@@ -9,7 +9,11 @@
 //   --players N          2 to 4 seats for a new game (the settings otherwise)
 //   --target-score N     the points that end a new game
 //   --bot-delay S        the bots' delay before each move, in seconds
-//   --report-saves       prints every applied move and every durable save
+//   --report-saves       prints every change of the table and every durable save
+//   --save-stall-ms N    each save file write, once its new text is complete
+//                        and before it replaces the old file, says "save
+//                        writing" and waits N ms (an injection point for
+//                        crash tests)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +29,7 @@ struct RummyPlayOptions {
     std::optional<std::int32_t> targetScore;
     std::optional<float> botDelay;
     bool reportSaves = false;
+    std::optional<int> saveStallMs;
 
     // Takes the app's options out of args (the rest stays for the host);
     // false with a reason in *error for a bad value.

@@ -34,6 +34,10 @@ public:
 
     // Shows the panel for a new showing of the presenter; once a frame.
     void Update(const Engine::Input& input);
+    // Shows what the presenter shows now (a game resumed on its results).
+    void ShowNow() {
+        if (!visible_) Show();
+    }
     bool visible() const { return visible_; }
     // The button's centre on the screen (pixels, origin bottom left).
     bool ButtonCentre(float& x, float& y) const;
