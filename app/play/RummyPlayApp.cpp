@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <typeinfo>
 
 #include "app/RummyGameManager.h"
 #include "app/RummyGameManagerComponent.h"
@@ -37,8 +38,14 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyScore.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyUtilRandom.h"
 #include "game/results/RummyResultsScreens.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyDrawStack.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyPlayfield.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -102,6 +109,38 @@ std::vector<fs::path> SaveFiles(const fs::path& folder) {
     for (const char* name : {"KVTPlayerPrefsA.txt", "KVTPlayerPrefsB.txt"})
         if (fs::exists(folder / name, ec)) files.push_back(folder / name);
     return files;
+}
+
+// Where the table's key places are on the screen (pixels, origin bottom
+// left): the stock's and the discard pile's top cards, each hand's middle
+// card, the results panel's button; and the panel's scores.
+std::string LayoutLine(RummyPlayTable& table, const RummyResultsOverlay& overlay) {
+    auto at = [&](const KVT::Common::KVTCard* card) {
+        if (card == nullptr) return std::string("-");
+        const auto p = table.camera().WorldToScreenPoint(card->GetTransform().Position());
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    };
+    auto& t = table.table();
+    std::string line = "stock " + at(t.drawStack()->GetTopCard()) + " discard " +
+                       at(t.discardStack()->GetTopCard());
+    const int seats = static_cast<int>(table.logic().GetPlayers().size());
+    for (int seat = 0; seat < seats; ++seat) {
+        const auto* hand = t.handStack(seat);
+        const KVT::Common::KVTCard* middle =
+            hand && hand->Count() > 0 ? hand->GetCardFromTop(hand->Count() / 2) : nullptr;
+        line += " hand" + std::to_string(seat) + " " + at(middle);
+    }
+    float x = 0, y = 0;
+    if (overlay.ButtonCentre(x, y))
+        line += " button " + std::to_string(static_cast<int>(x)) + "," +
+                std::to_string(static_cast<int>(y));
+    if (overlay.visible()) {
+        std::string scores = overlay.scoresText();
+        for (char& c : scores)
+            if (c == '\n') c = '|';
+        line += " scores " + scores;
+    }
+    return line;
 }
 
 // --- The subsystems, each attached in one place ----------------------------------
@@ -296,6 +335,20 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     bool started = false, gameOverSaid = false;
+    std::int64_t quitAtFrame = -1;
+    std::vector<RummyPlayOptions::EventShot> eventShots = play.eventShots;
+    // A screenshot two frames after the event (the frame's drawing settles).
+    auto shootEvent = [&](const std::string& event) {
+        for (auto it = eventShots.begin(); it != eventShots.end(); ++it) {
+            if (it->event != event) continue;
+            host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
+            Say("layout " + event + " " + LayoutLine(*table, *overlay));
+            eventShots.erase(it);
+            // The run has done what it was asked for once the last is taken.
+            if (eventShots.empty()) quitAtFrame = world.Clock().FrameCount() + 3;
+            return;
+        }
+    };
     const bool playToTheEnd = play.autoPerson && options->headless && options->frames == 0;
     std::string lastState;
     int stateIndex = 0;
@@ -336,13 +389,29 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 Say("durable " + std::to_string(stateIndex > 0 ? stateIndex - 1 : 0));
             }
         }
+        if (!eventShots.empty()) {
+            const auto* round = logic.activeGameModel().currentRound();
+            if (overlay->visible())
+                shootEvent(logic.IsGameCompleted() ? "game-results" : "round-results");
+            else if (round && !round->IsRoundOver() &&
+                     round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
+                     round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
+                     !table->table().drawStack()->GetTopCard()->IsMoving()) {
+                shootEvent("dealt");
+                int melds = 0;
+                for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
+                if (melds >= 3 || round->drawStack.allCards.size() <= 60) shootEvent("late");
+            }
+        }
         const bool gameOver = overlay->visible() && logic.IsGameCompleted();
         if (gameOver && !gameOverSaid) {
             gameOverSaid = true;
             Say("game over: " + GameResultLine(logic) + " statistics " + StatisticsLine(logic));
-            if (playToTheEnd) quit = true;
+            // A few frames more, for a screenshot of the game results.
+            if (playToTheEnd) quitAtFrame = world.Clock().FrameCount() + 3;
         }
         if (!gameOver) gameOverSaid = false;
+        if (quitAtFrame >= 0 && world.Clock().FrameCount() >= quitAtFrame) quit = true;
     });
 
     Net::HttpClient http;

@@ -17,7 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* RummyPlayOptions::Usage() {
     return "  [--launch-url URL] [--auto-person] [--seed N] [--players 2-4]\n"
            "  [--target-score N] [--bot-delay SECONDS] [--report-saves]\n"
-           "  [--save-stall-ms N]";
+           "  [--save-stall-ms N] [--shot-at EVENT:FILE]...";
 }
 
 bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions& out,
@@ -64,6 +64,15 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             if (!value(v)) return false;
             if (!ParseNumber(v, n) || n < 0 || n > 60000) return bad();
             out.saveStallMs = n;
+        } else if (a == "--shot-at") {
+            if (!value(v)) return false;
+            const auto colon = v.find(':');
+            const std::string event = v.substr(0, colon);
+            if (colon == std::string::npos || colon + 1 == v.size() ||
+                (event != "dealt" && event != "late" && event != "round-results" &&
+                 event != "game-results"))
+                return bad();
+            out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {
             float s = 0;
             if (!value(v)) return false;

@@ -14,6 +14,13 @@
 //                        and before it replaces the old file, says "save
 //                        writing" and waits N ms (an injection point for
 //                        crash tests)
+//   --shot-at EVENT:FILE a screenshot when the event comes: "dealt" (the
+//                        person's first turn of a round), "late" (the
+//                        person's turn with three melds on the table or at
+//                        most 60 cards in the stock), "round-results",
+//                        "game-results"; with it the app prints where the
+//                        table's key places are on the screen, and leaves
+//                        once the last one asked for is taken (tests)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +37,11 @@ struct RummyPlayOptions {
     std::optional<float> botDelay;
     bool reportSaves = false;
     std::optional<int> saveStallMs;
+    struct EventShot {
+        std::string event;
+        std::string file;
+    };
+    std::vector<EventShot> eventShots;
 
     // Takes the app's options out of args (the rest stays for the host);
     // false with a reason in *error for a bad value.

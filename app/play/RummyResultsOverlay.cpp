@@ -63,7 +63,7 @@ RummyResultsOverlay::RummyResultsOverlay(Engine::World& world, const std::string
     };
     title_ = label("Content/Panel/Title");
     scores_ = label("Content/Panel/Scores");
-    caption_ = label("Content/Panel/Next/Caption");
+    caption_ = label("Content/Panel/NextCaption");
     // Drawn by the game camera just in front of it, over the cards.
     if (auto* canvas = root_->Find<Engine::UI::Canvas>()) {
         canvas->SetWorldCamera(&camera);
