@@ -210,7 +210,8 @@ void ApplyGameChoices(const RummyPlayOptions& play, RummyGameManager& manager,
 
 }  // namespace
 
-int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& argv0) {
+int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& argv0,
+               const RummyPlayWatch* watch) {
     using namespace Engine;
     std::vector<std::string> args = commandLine;
     RummyPlayOptions play;
@@ -326,12 +327,12 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
 
     std::unique_ptr<RummyAutoPerson> driver;
     if (play.autoPerson) driver = std::make_unique<RummyAutoPerson>(world, *table, *overlay);
-    bool quit = false;
+    bool quit = false, driverHeld = false;
     inputObject.Add<FrameHook>([&] {
         // The back key leaves, saving as quitting does (there is no menu to
         // go back to yet).
         if (world.GetInput().IsBackPressed()) quit = true;
-        if (driver) driver->Update();
+        if (driver && !driverHeld) driver->Update();
     });
 
     bool started = false, gameOverSaid = false;
@@ -343,9 +344,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             if (it->event != event) continue;
             host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
             Say("layout " + event + " " + LayoutLine(*table, *overlay));
+            if (watch && watch->onEvent && watch->onEvent(event)) driverHeld = true;
             eventShots.erase(it);
             // The run has done what it was asked for once the last is taken.
-            if (eventShots.empty()) quitAtFrame = world.Clock().FrameCount() + 3;
+            if (eventShots.empty() && !driverHeld) quitAtFrame = world.Clock().FrameCount() + 3;
             return;
         }
     };
@@ -435,10 +437,15 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::string shotError;
     bool closed = false;
     for (std::int64_t ran = 0; !quit && (frames <= 0 || ran < frames); ++ran) {
+        const auto begin = std::chrono::steady_clock::now();
         if (!host.RunFrame(&shotError)) {
             closed = true;  // the host has sent the quit (and its save)
             break;
         }
+        if (watch && watch->onFrame &&
+            watch->onFrame(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()))
+            break;
     }
     if (!closed) world.SendQuit();
     host.SetHttpClient(nullptr);
