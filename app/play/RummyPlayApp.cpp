@@ -15,6 +15,7 @@
 #include "app/play/RummyAutoPerson.h"
 #include "app/play/RummyDataFolder.h"
 #include "app/play/RummyGameFingerprint.h"
+#include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyResultsOverlay.h"
@@ -309,10 +310,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
 
     std::unique_ptr<RummyPlayTable> table;
     std::unique_ptr<RummyResultsOverlay> overlay;
+    std::unique_ptr<RummyLoadingScreen> loading;
     try {
         table =
             std::make_unique<RummyPlayTable>(world, manager, RummyPlayTable::Folders{assets, data});
         overlay = AttachResultsScreens(world, assets, *table);
+        loading = std::make_unique<RummyLoadingScreen>(
+            world, (assets / "loading" / "LoadingScreen.json").string(), table->camera());
     } catch (const std::exception& e) {
         Warn(std::string("cannot build the table: ") + e.what());
         return 1;
@@ -332,7 +336,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         // The back key leaves, saving as quitting does (there is no menu to
         // go back to yet).
         if (world.GetInput().IsBackPressed()) quit = true;
-        if (driver && !driverHeld) driver->Update();
+        // The driver touches the table only once the loading screen is gone,
+        // as a person would.
+        if (driver && !driverHeld && loading->done()) driver->Update();
     });
 
     bool started = false, gameOverSaid = false;
@@ -359,6 +365,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         auto& logic = table->logic();
         const auto& tv = manager.lastDoUpdateTimeVals;
         table->Update(tv.deltaGameTime(), tv.deltaRealTime());
+        loading->Update(manager.dismissLoadingScreen);
         if (!manager.initialized()) return;
         if (!started) {
             started = true;
@@ -395,7 +402,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             const auto* round = logic.activeGameModel().currentRound();
             if (overlay->visible())
                 shootEvent(logic.IsGameCompleted() ? "game-results" : "round-results");
-            else if (round && !round->IsRoundOver() &&
+            else if (loading->done() && round && !round->IsRoundOver() &&
                      round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
                      round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
                      !table->table().drawStack()->GetTopCard()->IsMoving()) {
