@@ -16,6 +16,7 @@
 #include "app/play/RummyDataFolder.h"
 #include "app/play/RummyGameFingerprint.h"
 #include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyNoticePanel.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyResultsOverlay.h"
@@ -311,10 +312,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::unique_ptr<RummyPlayTable> table;
     std::unique_ptr<RummyResultsOverlay> overlay;
     std::unique_ptr<RummyLoadingScreen> loading;
+    std::unique_ptr<RummyNoticePanel> notices;
     try {
         table =
             std::make_unique<RummyPlayTable>(world, manager, RummyPlayTable::Folders{assets, data});
         overlay = AttachResultsScreens(world, assets, *table);
+        notices = std::make_unique<RummyNoticePanel>(
+            world, (assets / "app" / "NoticePanel.json").string(), table->camera());
         loading = std::make_unique<RummyLoadingScreen>(
             world, (assets / "loading" / "LoadingScreen.json").string(), table->camera());
     } catch (const std::exception& e) {
@@ -327,7 +331,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     AttachHud(manager, *table);
     AttachTalk(manager, *table);
     AttachWinningAnimations(manager, *table);
+    // Logged always; in a window also shown, one after another.
     for (const auto& p : problems) Warn(p);
+    if (!options->headless) notices->Show(problems);
 
     std::unique_ptr<RummyAutoPerson> driver;
     if (play.autoPerson) driver = std::make_unique<RummyAutoPerson>(world, *table, *overlay);
@@ -366,6 +372,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         const auto& tv = manager.lastDoUpdateTimeVals;
         table->Update(tv.deltaGameTime(), tv.deltaRealTime());
         loading->Update(manager.dismissLoadingScreen);
+        notices->Update(world.GetInput());
+        table->SetTouchEnabled(loading->done() && !notices->visible() && !overlay->visible());
         if (!manager.initialized()) return;
         if (!started) {
             started = true;

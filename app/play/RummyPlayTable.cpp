@@ -111,6 +111,15 @@ RummyPlayTable::~RummyPlayTable() {
     KVT::Common::KVTEngineContext::SetWorld(nullptr);
 }
 
+void RummyPlayTable::SetTouchEnabled(bool enabled) {
+    if (enabled == touchEnabled_) return;
+    touchEnabled_ = enabled;
+    if (enabled)
+        manager_.managers.Attach("KVTTouchInputManager", *input_);
+    else
+        manager_.managers.Detach("KVTTouchInputManager");
+}
+
 void RummyPlayTable::Update(float gameStep, float realStep) {
     LayOutForScreen();
     table_->DoUpdate(KVT::Common::KVTTimeVals(gameStep, realStep));

@@ -77,6 +77,10 @@ public:
     Results::RummyResultsScreens& results() const { return *results_; }
     KVT::Timer::KVTTimerManager& timers() { return timers_; }
 
+    // Touches reach the table only while nothing covers it (a panel over the
+    // table takes the clicks meant for it).
+    void SetTouchEnabled(bool enabled);
+
     // The table's own frame, after the game manager's.
     void Update(float gameStep, float realStep);
 
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<Controller::RummyGameLogic> logic_;
     std::unique_ptr<Results::RummyResultsScreens> results_;
     int screenWidth_ = 0, screenHeight_ = 0;
+    bool touchEnabled_ = true;
 };
 
 }  // namespace Rummy::App
