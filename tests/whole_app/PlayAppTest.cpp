@@ -113,13 +113,13 @@ TEST(PlayApp, DamagedSavesAreKeptAsideAndAFreshGameStarts) {
 }
 
 TEST(PlayApp, ADataFolderThatCannotBeWrittenIsSaidAndTheGameStillRuns) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
-    const fs::path data = FreshFolder("readonly");
-    fs::create_directories(data);
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
-    const ProcessRun run = RunRummy("--headless --frames 30 --data-dir " + data.string());
-    fs::permissions(data, fs::perms::owner_all);
+    // A folder under a plain file cannot be made, whoever runs the test.
+    const fs::path blocker = FreshFolder("blocked");
+    std::ofstream(blocker) << "a file";
+    const ProcessRun run =
+        RunRummy("--headless --frames 30 --data-dir " + (blocker / "sub").string());
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("cannot be written"), std::string::npos) << run.out;
-    fs::remove_all(data);
+    EXPECT_NE(run.out.find("new game"), std::string::npos) << run.out;
+    fs::remove(blocker);
 }
