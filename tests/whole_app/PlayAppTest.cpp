@@ -123,3 +123,19 @@ TEST(PlayApp, ADataFolderThatCannotBeWrittenIsSaidAndTheGameStillRuns) {
     EXPECT_NE(run.out.find("new game"), std::string::npos) << run.out;
     fs::remove(blocker);
 }
+
+TEST(PlayApp, TheBackKeySavesAndLeavesAndTheNextStartResumesTheGame) {
+    const fs::path data = FreshFolder("back");
+    fs::create_directories(data);
+    // Past the deal and the loading screen, then the back key; no frame limit.
+    std::ofstream(data / "back.txt") << "4.0 back\n";
+    const ProcessRun first =
+        RunRummy("--headless --size 320x180 --seed 3 --data-dir " + data.string() +
+                 " --input-script " + (data / "back.txt").string() + " --frames 100000");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("new game"), std::string::npos) << first.out;
+    const ProcessRun second = RunRummy("--headless --frames 3 --data-dir " + data.string());
+    EXPECT_EQ(second.status, 0) << second.out;
+    EXPECT_NE(second.out.find("resumed r1 s"), std::string::npos) << second.out;
+    if (!HasFailure()) fs::remove_all(data);
+}
