@@ -199,7 +199,9 @@ void ApplyGameChoices(const RummyPlayOptions& play, RummyGameManager& manager,
     if (play.seed) {
         // The bots' choices draw from the model's shared random source.
         Model::RummyUtil::SetRandomSeed(*play.seed);
-        std::int32_t next = *play.seed;
+        // A resumed game does not deal its first round again for a later one.
+        const auto* state = logic.logicState();
+        std::int32_t next = *play.seed + (state ? state->currentRoundIndex : 0);
         logic.SetSeedSource([next]() mutable { return next++; });
         logic.SetBotPoolShuffle([](auto&) {});
     }
