@@ -14,6 +14,7 @@
 #include "ui/shell/flows/KVTCustomizationApply.h"
 #include "ui/shell/flows/KVTDailyChallengeCalendarRequests.h"
 #include "ui/shell/flows/KVTDailyStreakToastText.h"
+#include "ui/shell/flows/KVTDataRightsEntries.h"
 #include "ui/shell/flows/KVTFolderImagePicker.h"
 
 namespace {
@@ -272,6 +273,34 @@ TEST(CustomImage, SuccessIsReportedOnlyWhenTheCropAndSaveSucceeded) {
     noCrop.onSet = [&](bool ok) { reported = ok; };
     EXPECT_FALSE(FinishCustomImage(noCrop));
     EXPECT_FALSE(reported);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Ids(const std::vector<KVT::UI::KVTSettingsLinkEntry>& entries) {
+    std::vector<std::string> ids;
+    for (const auto& e : entries) ids.push_back(e.id);
+    return ids;
+}
+
+TEST(DataRightsEntries, ByDesignationInOrder) {
+    using KVT::UI::KVTUserDataRightsDesignation;
+    const std::vector<std::string> base{"userDataPortability", "userDataDeleteMyData"};
+    int revoked = 0;
+    KVT::UI::KVTDataRightsActions actions;
+    actions.startRevocationFlow = [&] { ++revoked; };
+    auto gdpr = KVT::UI::DataRightsEntries(KVTUserDataRightsDesignation::GDPR, actions);
+    EXPECT_EQ(Ids(gdpr), (std::vector<std::string>{"userDataPortability", "userDataDeleteMyData",
+                                                   "userDataRevocation"}));
+    gdpr.back().onSelected();
+    EXPECT_EQ(revoked, 1);
+    EXPECT_EQ(Ids(KVT::UI::DataRightsEntries(KVTUserDataRightsDesignation::CCPA, actions)).back(),
+              "californiaRights");
+    EXPECT_EQ(Ids(KVT::UI::DataRightsEntries(KVTUserDataRightsDesignation::ROW, actions)), base);
+    EXPECT_EQ(Ids(KVT::UI::LegalEntries({})),
+              (std::vector<std::string>{"PrivacyPolicy", "TermsOfService"}));
 }
 
 }  // namespace
