@@ -1,6 +1,7 @@
-// The daily streak's prompts: the reward prompts record that they were seen
-// and close through their one button; the first-time prompt shows once and
-// its play button deals only when no game is in progress.
+// The feature prompts: the streak's reward prompts record that they were seen
+// and close through their one button; its first-time prompt shows once and
+// its play button deals only when no game is in progress; the winning
+// celebrations prompt opens the settings with their entry badged.
 #include <gtest/gtest.h>
 
 #include "game/base/services/KVTDailyStreakManager.h"
@@ -73,6 +74,16 @@ TEST(DailyStreakPrompts, FirstTimePromptShowsOnceAndPlaysOnlyOutsideAGame) {
         EXPECT_EQ(deals, inGame ? 0 : 1);
         EXPECT_EQ(entry, inGame ? "" : "DailyStreakFirstPrompt");
     }
+}
+
+TEST(FeaturePrompts, WinningCollectionPromptOpensTheSettingsWithTheEntryBadged) {
+    ShellFixture fx;
+    std::vector<std::string> badged;
+    fx.shell->services().badgeSettingsEntry = [&](std::string_view id) { badged.emplace_back(id); };
+    fx.shell->ShowWinningAnimationCollectionNewFeaturePrompt();
+    ASSERT_NE(TopBox(fx), nullptr);
+    TopBox(fx)->currentlyDisplayedElement->button2->onClick.Invoke();
+    EXPECT_EQ(badged, std::vector<std::string>{"WINNING_ANIMATION_COLLECTION"});
 }
 
 }  // namespace
