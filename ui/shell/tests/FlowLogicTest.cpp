@@ -16,6 +16,7 @@
 #include "ui/shell/flows/KVTDailyStreakToastText.h"
 #include "ui/shell/flows/KVTDataRightsEntries.h"
 #include "ui/shell/flows/KVTFolderImagePicker.h"
+#include "ui/shell/flows/KVTSolutionReplayFlow.h"
 
 namespace {
 
@@ -301,6 +302,53 @@ TEST(DataRightsEntries, ByDesignationInOrder) {
     EXPECT_EQ(Ids(KVT::UI::DataRightsEntries(KVTUserDataRightsDesignation::ROW, actions)), base);
     EXPECT_EQ(Ids(KVT::UI::LegalEntries({})),
               (std::vector<std::string>{"PrivacyPolicy", "TermsOfService"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SolutionReplay, ClosesTheLeaderboardThenTheCalendarThenReplays) {
+    for (const bool calendar : {false, true}) {
+        std::vector<std::string> calls;
+        std::function<void()> pendingLeaderboard, pendingCalendar;
+        KVT::UI::KVTSolutionReplaySteps steps;
+        steps.isDealing = [] { return false; };
+        steps.dismissLeaderboard = [&](std::function<void()> done) {
+            calls.push_back("leaderboard");
+            pendingLeaderboard = std::move(done);
+        };
+        steps.isCalendarShowing = [&] { return calendar; };
+        steps.dismissCalendar = [&](std::function<void()> done) {
+            calls.push_back("calendar");
+            pendingCalendar = std::move(done);
+        };
+        steps.onBlockingViewDismissed = [&] { calls.push_back("resume"); };
+        steps.replaySolution = [&] { calls.push_back("replay"); };
+        EXPECT_TRUE(KVT::UI::RunSolutionReplay(steps));
+        EXPECT_EQ(calls, std::vector<std::string>{"leaderboard"}) << "waits for the dismissal";
+        pendingLeaderboard();
+        if (calendar) {
+            EXPECT_EQ(calls.back(), "calendar");
+            pendingCalendar();
+        }
+        const std::vector<std::string> expected =
+            calendar ? std::vector<std::string>{"leaderboard", "calendar", "resume", "replay"}
+                     : std::vector<std::string>{"leaderboard", "resume", "replay"};
+        EXPECT_EQ(calls, expected);
+    }
+}
+
+TEST(SolutionReplay, RefusedWhileDealing) {
+    std::string error;
+    bool replayed = false;
+    KVT::UI::KVTSolutionReplaySteps steps;
+    steps.isDealing = [] { return true; };
+    steps.replaySolution = [&] { replayed = true; };
+    steps.logError = [&](const char* e) { error = e; };
+    EXPECT_FALSE(KVT::UI::RunSolutionReplay(steps));
+    EXPECT_FALSE(replayed);
+    EXPECT_NE(error.find("being dealt"), std::string::npos);
 }
 
 }  // namespace
