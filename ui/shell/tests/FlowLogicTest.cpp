@@ -17,6 +17,7 @@
 #include "ui/shell/flows/KVTDataRightsEntries.h"
 #include "ui/shell/flows/KVTFolderImagePicker.h"
 #include "ui/shell/flows/KVTSolutionReplayFlow.h"
+#include "ui/shell/flows/KVTWeeklyEventRules.h"
 
 namespace {
 
@@ -349,6 +350,31 @@ TEST(SolutionReplay, RefusedWhileDealing) {
     EXPECT_FALSE(KVT::UI::RunSolutionReplay(steps));
     EXPECT_FALSE(replayed);
     EXPECT_NE(error.find("being dealt"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeeklyEventRules, PlayNowMapTargetsAndFailureTexts) {
+    EXPECT_TRUE(KVT::UI::PlayNowOpensSagaMap(true, true));
+    EXPECT_TRUE(KVT::UI::PlayNowOpensSagaMap(false, false));
+    EXPECT_FALSE(KVT::UI::PlayNowOpensSagaMap(false, true));
+
+    auto t = KVT::UI::SagaMapTargets(5, 3, false, false);
+    EXPECT_EQ(t.mapLevel, 3);
+    EXPECT_EQ(t.markerLevel, 3);
+    t = KVT::UI::SagaMapTargets(5, 10, true, false);
+    EXPECT_EQ(t.levelWon, 4);
+    EXPECT_EQ(t.mapLevel, 4);
+    EXPECT_EQ(t.markerLevel, 4);
+    t = KVT::UI::SagaMapTargets(5, 10, true, true);
+    EXPECT_EQ(t.mapLevel, 5) << "the map looks ahead to a decoration level";
+    EXPECT_EQ(t.markerLevel, 4);
+
+    EXPECT_STREQ(KVT::UI::ObjectiveFailedTexts(true).buttonKey, "NEW_DEAL");
+    EXPECT_STREQ(KVT::UI::ObjectiveFailedTexts(false).entryPoint,
+                 "ObjectiveIncompletePromptRetryButton");
 }
 
 }  // namespace
