@@ -58,8 +58,11 @@ bool ReadImageSize(const std::string& bytes, int& width, int& height) {
 }
 
 KVTFolderImagePicker::KVTFolderImagePicker(std::filesystem::path picturesFolder,
-                                           std::filesystem::path tempFolder)
-    : pictures_(std::move(picturesFolder)), temp_(std::move(tempFolder)) {}
+                                           std::filesystem::path tempFolder,
+                                           std::uintmax_t maxFileBytes)
+    : pictures_(std::move(picturesFolder)),
+      temp_(std::move(tempFolder)),
+      maxFileBytes_(maxFileBytes) {}
 
 KVTPickedImage KVTFolderImagePicker::Pick(const std::string& name) {
     namespace fs = std::filesystem;
@@ -82,7 +85,7 @@ KVTPickedImage KVTFolderImagePicker::Pick(const std::string& name) {
         result.error = KVTPickedImageError::Unreadable;
         return result;
     }
-    if (size > MAX_FILE_BYTES) {
+    if (size > maxFileBytes_) {
         result.error = KVTPickedImageError::TooLarge;
         return result;
     }

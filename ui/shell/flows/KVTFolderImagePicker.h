@@ -29,7 +29,8 @@ public:
     static constexpr std::uintmax_t MAX_FILE_BYTES = 20u * 1024u * 1024u;
     static constexpr int MAX_SIDE = 8192;
 
-    KVTFolderImagePicker(std::filesystem::path picturesFolder, std::filesystem::path tempFolder);
+    KVTFolderImagePicker(std::filesystem::path picturesFolder, std::filesystem::path tempFolder,
+                         std::uintmax_t maxFileBytes = MAX_FILE_BYTES);
 
     // name is a file name inside the pictures folder; paths that leave it are refused.
     KVTPickedImage Pick(const std::string& name);
@@ -39,6 +40,7 @@ public:
 private:
     std::filesystem::path pictures_;
     std::filesystem::path temp_;
+    std::uintmax_t maxFileBytes_;
     std::uint64_t nextPreview_ = 0;
 };
 

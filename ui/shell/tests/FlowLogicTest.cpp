@@ -192,10 +192,11 @@ TEST_F(PickerFixture, BadFilesFailAndLeaveNoPreview) {
     Write("cut.png", Png(10, 10).substr(0, 20));
     Write("huge.png", Png(100000, 10));
     Write("zero.png", Png(0, 10));
-    Write("big.png", Png(10, 10) + std::string(KVTFolderImagePicker::MAX_FILE_BYTES, 'x'));
+    constexpr std::uintmax_t kLimit = 256;  // a small limit keeps the test's files small
+    Write("big.png", Png(10, 10) + std::string(kLimit, 'x'));
     std::filesystem::create_directories(root / "pictures" / "folder.png");
     Write("../outside.png", Png(10, 10));
-    KVTFolderImagePicker picker(root / "pictures", root / "temp");
+    KVTFolderImagePicker picker(root / "pictures", root / "temp", kLimit);
     struct Case {
         const char* name;
         KVTPickedImageError error;
