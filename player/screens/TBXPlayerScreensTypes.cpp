@@ -1,0 +1,20 @@
+#include "player/screens/TBXPlayerScreensTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "player/screens/RummyStatisticsScreenController.h"
+#include "player/screens/TBXPlayerProfilePageController.h"
+
+namespace TBX::Profile {
+
+void RegisterPlayerScreensTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<TBXPlayerProfileProgressionBarElements>("TBXPlayerProfileProgressionBarElements");
+    r.Register<TBXPlayerProfilePageElements>("TBXPlayerProfilePageElements");
+    r.Register<TBXPlayerProfilePageController>("TBXPlayerProfilePageController");
+    r.Register<Rummy::Stats::RummyStatisticsRowView>("RummyStatisticsRowView");
+    r.Register<Rummy::Stats::RummyStatisticsScreenElements>("RummyStatisticsScreenElements");
+    r.Register<Rummy::Stats::RummyStatisticsScreenController>("RummyStatisticsScreenController");
+}
+
+}  // namespace TBX::Profile
