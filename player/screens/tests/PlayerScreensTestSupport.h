@@ -23,14 +23,16 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
     std::unique_ptr<TBX::Profile::TBXPlayerProfileManager> profile =
         TBX::Profile::TBXPlayerProfileManager::Create({});
     int width, height;
+    std::shared_ptr<Engine::UI::UiServices> uiServices;
 
     explicit ScreensFixture(int w = 1280, int h = 720)
         : ControlsFixture(w, h), width(w), height(h) {
         TBX::Profile::RegisterPlayerScreensTypes(world);
         fonts.AddDefaultFont();
-        auto services = Engine::UI::UiServices::Find(world);
-        if (!services) services = Engine::UI::UiServices::Install(world);
-        services->fonts = &fonts;
+        // The world's resources keep the services only while someone holds them.
+        uiServices = Engine::UI::UiServices::Find(world);
+        if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
+        uiServices->fonts = &fonts;
     }
 
     // Pixels of the last render, y from the top.

@@ -1,0 +1,192 @@
+// Every player-screen template loads and finds the parts it names; the
+// profile page and the statistics screen drawn offscreen at a landscape and
+// a portrait phone show their panel, their buttons and their contents where
+// the layout puts them.
+#include <gtest/gtest.h>
+
+#include "player/screens/RummyStatisticsScreenController.h"
+#include "player/screens/TBXPlayerProfilePages.h"
+#include "player/screens/tests/PlayerScreensTestSupport.h"
+
+namespace PlayerScreensTest {
+namespace {
+
+using namespace TBX::Profile;
+using Rummy::Stats::RummyStatisticsScreenController;
+
+template <typename T>
+T* Load(ScreensFixture& fx, const std::string& path) {
+    auto t = fx.world.GetResources().Load<Engine::ObjectTemplate>(path);
+    if (!t) return nullptr;
+    Engine::Object* o = fx.world.Instantiate(*t, fx.canvasObject);
+    return o ? o->Find<T>() : nullptr;
+}
+
+TEST(PlayerScreenTemplates, EveryTemplateFindsThePartsItNames) {
+    ScreensFixture fx;
+    for (const char* path :
+         {"player/TBXPlayerProfilePageLandscape", "player/TBXPlayerProfilePagePortrait"}) {
+        SCOPED_TRACE(path);
+        auto* e = Load<TBXPlayerProfilePageElements>(fx, path);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->presentationTarget && e->statisticsPageButton && e->editNameButton &&
+                    e->doneButton && e->customizationsPageButton && e->playerNameText &&
+                    e->beenPlayingSinceText && e->currentAvatarImage && e->statisticsContainer &&
+                    e->statisticsResetNotice);
+        auto* bar = e->progressionBarElements.Get();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->titleText && bar->levelText && bar->xpText && bar->xpFill &&
+                    bar->avatarButton && bar->avatarImage && bar->avatarButtonBadge);
+        for (auto* b :
+             {e->statisticsPageButton.Get(), e->editNameButton.Get(), e->doneButton.Get()})
+            EXPECT_NE(b->label.Get(), nullptr);
+    }
+    for (const char* path :
+         {"player/RummyStatisticsScreenLandscape", "player/RummyStatisticsScreenPortrait"}) {
+        SCOPED_TRACE(path);
+        auto* e = Load<Rummy::Stats::RummyStatisticsScreenElements>(fx, path);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->presentationTarget && e->titleText && e->doneButton && e->content &&
+                    e->statRowTemplate && e->headerRowTemplate && e->isCovering());
+        auto* stat = e->statRowTemplate->Find<Rummy::Stats::RummyStatisticsRowView>();
+        auto* header = e->headerRowTemplate->Find<Rummy::Stats::RummyStatisticsRowView>();
+        ASSERT_TRUE(stat && header);
+        EXPECT_TRUE(stat->nameText && stat->valueText);
+        EXPECT_TRUE(header->nameText && header->button && header->foldedMarker &&
+                    header->unfoldedMarker);
+    }
+    auto* page = Load<TBXPlayerProfilePageController>(fx, "player/TBXPlayerProfilePage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->dimmer(), nullptr);
+    EXPECT_EQ(page->layoutPrefabs.size(), 2u);
+    for (const auto& p : page->layoutPrefabs) EXPECT_TRUE(p);
+    auto* list = Load<RummyStatisticsScreenController>(fx, "player/RummyStatisticsScreen");
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->dimmer(), nullptr);
+    EXPECT_EQ(list->layoutPrefabs.size(), 2u);
+    for (const auto& p : list->layoutPrefabs) EXPECT_TRUE(p);
+}
+
+struct Phone {
+    const char* name;
+    int width, height;
+};
+void PrintTo(const Phone& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class PlayerScreensRender : public ::testing::TestWithParam<Phone> {};
+
+// The colours the templates give the parts.
+constexpr int PANEL[3] = {30, 40, 70};
+constexpr int DONE[3] = {242, 204, 51};
+constexpr int STATS[3] = {51, 115, 230};
+constexpr int XP_BACK[3] = {77, 77, 89};
+constexpr int XP_FILL[3] = {77, 204, 77};
+constexpr int BADGE[3] = {230, 51, 51};
+
+TEST_P(PlayerScreensRender, ProfilePageShowsItsPanelButtonsAndXp) {
+    const Phone p = GetParam();
+    ScreensFixture fx(p.width, p.height);
+    TBXPlayerProfilePageServices s;
+    s.playerName = [] { return std::string("Alex"); };
+    s.freshInstallDate = [] {
+        return std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::month{3},
+                                           std::chrono::day{5}};
+    };
+    TBXPlayerProfilePages pages(*fx.ui, fx.world, "player/TBXPlayerProfilePage", s);
+    ASSERT_NE(pages.ShowPlayerProfilePage("", {}, false, false), nullptr);
+    fx.Steps(20);
+    fx.Render(std::string("profile_") + p.name);
+
+    const auto panel = fx.FindColour(PANEL[0], PANEL[1], PANEL[2]);
+    ASSERT_GT(panel.count, 0);
+    // The panel is centred and stays on the screen.
+    EXPECT_NEAR((panel.x0 + panel.x1) / 2.0, p.width / 2.0, 3);
+    EXPECT_NEAR((panel.y0 + panel.y1) / 2.0, p.height / 2.0, 3);
+    EXPECT_GE(panel.x0, 0);
+    EXPECT_LT(panel.x1, p.width);
+    const auto done = fx.FindColour(DONE[0], DONE[1], DONE[2]);
+    const auto stats = fx.FindColour(STATS[0], STATS[1], STATS[2]);
+    ASSERT_GT(done.count, 0);
+    ASSERT_GT(stats.count, 0);
+    if (p.width > p.height) {
+        EXPECT_LT(stats.x1, done.x0) << "statistics left of done";
+    } else {
+        EXPECT_LT(stats.y1, done.y0) << "statistics above done";
+    }
+    // The bar's fill covers 40 of its 100 XP.
+    const auto back = fx.FindColour(XP_BACK[0], XP_BACK[1], XP_BACK[2]);
+    const auto fill = fx.FindColour(XP_FILL[0], XP_FILL[1], XP_FILL[2]);
+    ASSERT_GT(back.count, 0);
+    ASSERT_GT(fill.count, 0);
+    EXPECT_EQ(fill.x0, back.x0 > fill.x0 ? fill.x0 : back.x0);
+    const double whole = back.x1 - fill.x0 + 1;
+    EXPECT_NEAR((fill.x1 - fill.x0 + 1) / whole, 0.4, 0.03);
+    // The avatar button's badge shows until the customizations are seen.
+    EXPECT_GT(fx.FindColour(BADGE[0], BADGE[1], BADGE[2]).count, 0);
+    // The name is drawn in white inside the panel's top part.
+    const auto white = fx.FindColour(255, 255, 255);
+    ASSERT_GT(white.count, 0);
+    EXPECT_LT(white.y0, panel.y0 + (panel.y1 - panel.y0) / 3);
+}
+
+TEST_P(PlayerScreensRender, StatisticsScreenShowsHeadersAndRows) {
+    const Phone p = GetParam();
+    ScreensFixture fx(p.width, p.height);
+    auto* screen = KVT::UI::InstantiateMultiLayoutUI<RummyStatisticsScreenController>(
+        *fx.ui, fx.world, "player/RummyStatisticsScreen");
+    ASSERT_NE(screen, nullptr);
+    auto rows = [] {
+        std::vector<KVT::Stats::KVTStatisticsMenuEntry> out;
+        KVT::Stats::KVTStatisticsMenuEntry header;
+        header.kind = KVT::Stats::KVTStatisticsMenuEntry::Kind::Header;
+        header.nameKey = "Leagues";
+        out.push_back(header);
+        for (int i = 0; i < 4; ++i) {
+            KVT::Stats::KVTStatisticsMenuEntry e;
+            e.nameKey = "Games won";
+            e.getValue = [i] { return std::to_string(i * 7); };
+            out.push_back(e);
+        }
+        return out;
+    };
+    screen->Init(*fx.ui, rows, [](std::string_view k) { return std::string(k); }, {});
+    fx.ui->ShowView(screen);
+    fx.Steps(20);
+    fx.Render(std::string("statistics_") + p.name);
+
+    const auto panel = fx.FindColour(PANEL[0], PANEL[1], PANEL[2]);
+    ASSERT_GT(panel.count, 0);
+    // One header row in the header colour at the top of the list, then the
+    // four rows in the row colour below it, then the done button.
+    const auto header = fx.FindColour(STATS[0], STATS[1], STATS[2]);
+    const auto rowsBox = fx.FindColour(46, 61, 102);
+    const auto done = fx.FindColour(DONE[0], DONE[1], DONE[2]);
+    ASSERT_GT(header.count, 0);
+    ASSERT_GT(rowsBox.count, 0);
+    ASSERT_GT(done.count, 0);
+    EXPECT_LT(header.y1, rowsBox.y0);
+    EXPECT_LT(rowsBox.y1, done.y0);
+    // Down the rows' left margin: four separate rows.
+    int runs = 0;
+    bool inRow = false;
+    for (int y = rowsBox.y0; y <= rowsBox.y1; ++y) {
+        const Engine::Color32 c = fx.frame.GetPixel(rowsBox.x0 + 2, y);
+        const bool row =
+            std::abs(c.r - 46) <= 5 && std::abs(c.g - 61) <= 5 && std::abs(c.b - 102) <= 5;
+        if (row && !inRow) ++runs;
+        inRow = row;
+    }
+    EXPECT_EQ(runs, 4);
+    // The value texts are drawn in their yellow.
+    EXPECT_GT(fx.FindColour(242, 217, 102).count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PlayerScreensRender,
+                         ::testing::Values(Phone{"landscape", 1280, 720},
+                                           Phone{"portrait", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace PlayerScreensTest
