@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "player/screens/RummyStatisticsScreenController.h"
+#include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
 
 namespace TBX::Profile {
@@ -15,6 +16,11 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<Rummy::Stats::RummyStatisticsRowView>("RummyStatisticsRowView");
     r.Register<Rummy::Stats::RummyStatisticsScreenElements>("RummyStatisticsScreenElements");
     r.Register<Rummy::Stats::RummyStatisticsScreenController>("RummyStatisticsScreenController");
+    r.Register<Rummy::Avatars::RummyWorldCupAvatarItem>("RummyWorldCupAvatarItem");
+    r.Register<Rummy::Avatars::RummyWorldCupAvatarPickerElement>(
+        "RummyWorldCupAvatarPickerElement");
+    r.Register<Rummy::Avatars::RummyWorldCupAvatarPickerController>(
+        "RummyWorldCupAvatarPickerController");
 }
 
 }  // namespace TBX::Profile
