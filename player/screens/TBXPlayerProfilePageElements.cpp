@@ -1,6 +1,7 @@
 #include "player/screens/TBXPlayerProfilePageElements.h"
 
 #include "content/localization/KVTLocalization.h"
+#include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 
@@ -34,6 +35,7 @@ void TBXPlayerProfilePageElements::DescribeFields(
         .Field("statisticsContainer", &E::statisticsContainer)
         .Field("statisticsResetNotice", &E::statisticsResetNotice)
         .Field("progressionBarElements", &E::progressionBarElements)
+        .Field("statisticTemplate", &E::statisticTemplate)
         .Field("isUninteractable", &E::isUninteractable);
 }
 
@@ -72,10 +74,7 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
     }
     FillPlayingSince();
     UpdatePlayerName();
-    // This game has no report card, so the statistic cards' place stays hidden.
-    if (auto* container = statisticsContainer.Get();
-        container && !TBXPlayerProfileManager::Static_IsReportCardSystemSupported())
-        container->SetActive(false);
+    FillStatisticCards();
     if (auto* bar = progressionBarElements.Get()) {
         if (services->avatarTexture) {
             bar->fillAvatarImage = [self](Engine::UI::Image& image) {
@@ -106,6 +105,31 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
                                          (!manager->HasInteractedWithPlayerProfile() &&
                                           manager->HasSeenPlayerProfileGameHighlights())));
     }
+}
+
+void TBXPlayerProfilePageElements::FillStatisticCards() {
+    auto* container = statisticsContainer.Get();
+    auto* manager = TBXPlayerProfileManager::instance();
+    auto* card = manager ? manager->GetReportCardManager() : nullptr;
+    if (!card) {
+        // Without a report card (as in this game) the cards' place stays hidden.
+        if (container) container->SetActive(false);
+        return;
+    }
+    auto* original = statisticTemplate.Get();
+    if (!container || !original) return;
+    original->GetObject().SetActive(false);
+    for (const auto& definition : card->GetAllAcceptableDefinitionsForPlayerProfile()) {
+        Engine::Object& copy = GetWorld().Clone(original->GetObject(), container);
+        copy.SetActive(true);
+        auto* view = copy.Find<TBX::ReportCard::TBXReportCardStatisticView>();
+        if (!view) continue;
+        view->lookUpText = services->lookUpText;
+        view->Populate(*definition, false);
+        if (definition->HasRecentlyIncreasedWeeklyBestRecords())
+            view->PlayAnimation(view->animProfileGleam);
+    }
+    if (auto* notice = statisticsResetNotice.Get()) notice->SetAsLastSibling();
 }
 
 void TBXPlayerProfilePageElements::PressDone(bool openedFromSettingsMenu) {

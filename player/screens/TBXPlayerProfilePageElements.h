@@ -11,7 +11,7 @@
 // "playerNameText", "beenPlayingSinceText" (Label ids), "currentAvatarImage"
 // (Image id), "statisticsContainer", "statisticsResetNotice" (object ids),
 // "progressionBarElements" (a TBXPlayerProfileProgressionBarElements id),
-// "isUninteractable".
+// "statisticTemplate" (a hidden TBXReportCardStatisticView id), "isUninteractable".
 #include <functional>
 #include <string>
 
@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "player/screens/TBXPlayerProfilePageServices.h"
 #include "player/screens/TBXPlayerProfileProgressionBarElements.h"
+#include "player/screens/TBXReportCardStatisticView.h"
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 
@@ -58,6 +59,7 @@ public:
     Engine::Handle<Engine::UI::Image> currentAvatarImage;
     Engine::Handle<Engine::Object> statisticsContainer, statisticsResetNotice;
     Engine::Handle<TBXPlayerProfileProgressionBarElements> progressionBarElements;
+    Engine::Handle<TBX::ReportCard::TBXReportCardStatisticView> statisticTemplate;
     std::function<void()> doneAction;
     bool titlePopupVisible = false;
     float titlePopupScroll = -1.0f;
@@ -66,6 +68,7 @@ public:
 private:
     void PressDone(bool openedFromSettingsMenu);
     void FillPlayingSince();
+    void FillStatisticCards();
 
     const TBXPlayerProfilePageServices* services = nullptr;
 };

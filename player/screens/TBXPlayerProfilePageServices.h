@@ -41,6 +41,8 @@ struct TBXPlayerProfilePageServices {
     // Opens the customizations page from the page's own avatar button.
     std::function<void()> showCustomizations;
     std::function<std::shared_ptr<Engine::Texture>()> avatarTexture;
+    // Text keys of the statistic cards become texts through this.
+    std::function<std::string(const std::string&)> lookUpText;
     std::optional<TBXProfileProgressionSource> progression;
 };
 

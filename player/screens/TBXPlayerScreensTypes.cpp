@@ -5,6 +5,7 @@
 #include "player/screens/RummyStatisticsScreenController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
+#include "player/screens/TBXReportCardHighlightsController.h"
 
 namespace TBX::Profile {
 
@@ -16,6 +17,10 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<Rummy::Stats::RummyStatisticsRowView>("RummyStatisticsRowView");
     r.Register<Rummy::Stats::RummyStatisticsScreenElements>("RummyStatisticsScreenElements");
     r.Register<Rummy::Stats::RummyStatisticsScreenController>("RummyStatisticsScreenController");
+    r.Register<TBX::ReportCard::TBXReportCardStatisticView>("TBXReportCardStatisticView");
+    r.Register<TBX::ReportCard::TBXReportCardHighlightsElement>("TBXReportCardHighlightsElement");
+    r.Register<TBX::ReportCard::TBXReportCardHighlightsController>(
+        "TBXReportCardHighlightsController");
     r.Register<Rummy::Avatars::RummyWorldCupAvatarItem>("RummyWorldCupAvatarItem");
     r.Register<Rummy::Avatars::RummyWorldCupAvatarPickerElement>(
         "RummyWorldCupAvatarPickerElement");
