@@ -45,6 +45,7 @@ void TBXReportCardHighlightsElement::PopulateWithStatistics(
 }
 
 void TBXReportCardHighlightsElement::AnimateStats(const StatisticList& stats) {
+    shownStats = stats;
     const auto pick =
         services ? services->pickEmphasisText : std::function<std::optional<std::string>()>{};
     if (sequenceWasCancelled || !IsActiveAndEnabled()) {
@@ -93,9 +94,16 @@ void TBXReportCardHighlightsElement::AnimateStats(const StatisticList& stats) {
 }
 
 void TBXReportCardHighlightsElement::CleanupToEndOfAnimations() {
-    for (int i = 0; i < numberAnimatingStats && i < static_cast<int>(statisticViews.size()); ++i)
-        if (auto* view = statisticViews[static_cast<std::size_t>(i)].Get())
-            view->PlayAppearAnimation(1.0f);
+    const auto pick =
+        services ? services->pickEmphasisText : std::function<std::optional<std::string>()>{};
+    for (int i = 0; i < numberAnimatingStats && i < static_cast<int>(statisticViews.size()); ++i) {
+        auto* view = statisticViews[static_cast<std::size_t>(i)].Get();
+        if (!view) continue;
+        // A reveal cut short leaves no card empty.
+        if (!view->hasBeenPopulated && static_cast<std::size_t>(i) < shownStats.size())
+            view->Populate(*shownStats[static_cast<std::size_t>(i)], true, pick);
+        view->PlayAppearAnimation(1.0f);
+    }
     if (auto* b = nextButton.Get()) b->GetObject().SetActive(true);
     if (auto* b = tapToSkipButton.Get()) b->GetObject().SetActive(false);
 }

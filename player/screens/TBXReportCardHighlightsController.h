@@ -55,6 +55,7 @@ private:
     bool IsActiveAndEnabled() const { return GetObject().IsActiveInHierarchy(); }
 
     std::unique_ptr<KVT::UI::KVTTweenSequenceController> sequence;
+    StatisticList shownStats;
     bool sequenceWasCancelled = false;
     int numberAnimatingStats = 0;
     const TBXReportCardHighlightsServices* services = nullptr;
