@@ -233,9 +233,11 @@ TEST(ReportCardScreens, ProfilePageShowsOneCardPerStatisticBeforeTheNotice) {
         << "priority order, 0 last";
     EXPECT_EQ(last, e.statisticsResetNotice.Get());
     // Cards on the page carry no award.
-    for (Engine::Object& child : container->Children())
-        if (auto* view = child.Find<TBXReportCardStatisticView>(); view && child.IsActiveSelf())
+    for (Engine::Object& child : container->Children()) {
+        if (auto* view = child.Find<TBXReportCardStatisticView>(); view && child.IsActiveSelf()) {
             EXPECT_FALSE(view->comparisonAwardContainers[0]->IsActiveSelf());
+        }
+    }
 }
 
 }  // namespace
