@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "player/screens/RummyAvatarPickerController.h"
 #include "player/screens/RummyStatisticsScreenController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
@@ -21,6 +22,8 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<TBX::ReportCard::TBXReportCardHighlightsElement>("TBXReportCardHighlightsElement");
     r.Register<TBX::ReportCard::TBXReportCardHighlightsController>(
         "TBXReportCardHighlightsController");
+    r.Register<Rummy::Avatars::RummyAvatarPickerElement>("RummyAvatarPickerElement");
+    r.Register<Rummy::Avatars::RummyAvatarPickerController>("RummyAvatarPickerController");
     r.Register<Rummy::Avatars::RummyWorldCupAvatarItem>("RummyWorldCupAvatarItem");
     r.Register<Rummy::Avatars::RummyWorldCupAvatarPickerElement>(
         "RummyWorldCupAvatarPickerElement");
