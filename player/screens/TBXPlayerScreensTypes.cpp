@@ -5,6 +5,7 @@
 #include "player/screens/RummyAvatarPickerController.h"
 #include "player/screens/RummyStatisticsScreenController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
+#include "player/screens/RummyWorldCupViews.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
 
@@ -24,6 +25,9 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
         "TBXReportCardHighlightsController");
     r.Register<Rummy::Avatars::RummyAvatarPickerElement>("RummyAvatarPickerElement");
     r.Register<Rummy::Avatars::RummyAvatarPickerController>("RummyAvatarPickerController");
+    r.Register<Rummy::Avatars::RummyWorldCupAvatarView>("RummyWorldCupAvatarView");
+    r.Register<Rummy::Avatars::RummyWorldCupVSView>("RummyWorldCupVSView");
+    r.Register<Rummy::Avatars::RummyWorldCupVictoryView>("RummyWorldCupVictoryView");
     r.Register<Rummy::Avatars::RummyWorldCupAvatarItem>("RummyWorldCupAvatarItem");
     r.Register<Rummy::Avatars::RummyWorldCupAvatarPickerElement>(
         "RummyWorldCupAvatarPickerElement");
