@@ -4,6 +4,12 @@
 // the layout puts them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "player/screens/RummyStatisticsScreenController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/TBXPlayerProfilePages.h"
@@ -83,6 +89,49 @@ TEST(PlayerScreenTemplates, EveryTemplateFindsThePartsItNames) {
     EXPECT_NE(list->dimmer(), nullptr);
     EXPECT_EQ(list->layoutPrefabs.size(), 2u);
     for (const auto& p : list->layoutPrefabs) EXPECT_TRUE(p);
+}
+
+// Every template under assets/player loads and instantiates, and every part
+// a component names (a string field other than its type and text, or a list
+// of them, that is no resource path) is an object id of the same document.
+TEST(PlayerScreenTemplates, EveryNamedPartExistsInItsDocument) {
+    ScreensFixture fx;
+    const std::filesystem::path dir = std::filesystem::path(RUMMY_SOURCE_DIR) / "assets/player";
+    int documents = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") continue;
+        ++documents;
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        std::ifstream in(entry.path());
+        const nlohmann::json doc = nlohmann::json::parse(in);
+        std::set<std::string> ids;
+        std::vector<std::pair<std::string, std::string>> references;  // field, id
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& o) {
+            if (o.contains("id")) ids.insert(o["id"].get<std::string>());
+            for (const auto& c : o.value("components", nlohmann::json::array()))
+                for (const auto& [key, value] : c.items()) {
+                    if (key == "type" || key == "text") continue;
+                    auto note = [&](const nlohmann::json& v) {
+                        if (v.is_string() && !v.get<std::string>().empty() &&
+                            v.get<std::string>().find('/') == std::string::npos)
+                            references.emplace_back(key, v.get<std::string>());
+                    };
+                    if (value.is_array())
+                        for (const auto& v : value) note(v);
+                    else
+                        note(value);
+                }
+            for (const auto& child : o.value("children", nlohmann::json::array())) walk(child);
+        };
+        for (const auto& o : doc["objects"]) walk(o);
+        for (const auto& [field, id] : references)
+            EXPECT_TRUE(ids.count(id)) << field << " names " << id;
+        auto t = fx.world.GetResources().Load<Engine::ObjectTemplate>("player/" + name);
+        ASSERT_TRUE(t);
+        EXPECT_NE(fx.world.Instantiate(*t, fx.canvasObject), nullptr);
+    }
+    EXPECT_GT(documents, 0);
 }
 
 struct Phone {
