@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "player/screens/RummyAvatarPickerController.h"
-#include "player/screens/RummyStatisticsScreenController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/RummyWorldCupViews.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
@@ -16,9 +15,6 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<TBXPlayerProfileProgressionBarElements>("TBXPlayerProfileProgressionBarElements");
     r.Register<TBXPlayerProfilePageElements>("TBXPlayerProfilePageElements");
     r.Register<TBXPlayerProfilePageController>("TBXPlayerProfilePageController");
-    r.Register<Rummy::Stats::RummyStatisticsRowView>("RummyStatisticsRowView");
-    r.Register<Rummy::Stats::RummyStatisticsScreenElements>("RummyStatisticsScreenElements");
-    r.Register<Rummy::Stats::RummyStatisticsScreenController>("RummyStatisticsScreenController");
     r.Register<TBX::ReportCard::TBXReportCardStatisticView>("TBXReportCardStatisticView");
     r.Register<TBX::ReportCard::TBXReportCardHighlightsElement>("TBXReportCardHighlightsElement");
     r.Register<TBX::ReportCard::TBXReportCardHighlightsController>(

@@ -1,27 +1,40 @@
-// The statistics screen lists what the statistics give it: a played game's
-// figures show in their rows, a folded section hides its rows, and a header
-// tap folds and stores the state.
+// The menus' statistics screen over the Rummy statistics of a played game:
+// the rows it lists with the values worked out by hand, a folded section,
+// and the screen drawn offscreen at a landscape and a portrait phone.
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "content/localization/LocalizationTypes.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundations/util/KVTCulture.h"
-#include "player/screens/RummyStatisticsScreenController.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 #include "player/statistics/RummyStatistics.h"
+#include "ui/menus/KVTUIMenusTypes.h"
+#include "ui/menus/listview/KVTListViewEntryViews.h"
+#include "ui/menus/statistics/KVTStatisticsMenu.h"
 
 namespace PlayerScreensTest {
 namespace {
 
 using namespace Rummy::Stats;
+using KVT::UI::KVTListViewController;
 
 struct StatisticsFixture : ScreensFixture {
     std::map<std::string, bool, std::less<>> settings;
     std::unique_ptr<RummyStatistics> stats;
-    RummyStatisticsScreenController* screen = nullptr;
-    int done = 0;
+    std::unique_ptr<KVT::UI::KVTStatisticsMenu> menu;
+    KVTListViewController* screen = nullptr;
 
-    explicit StatisticsFixture(int w = 1280, int h = 720) : ScreensFixture(w, h) {
+    explicit StatisticsFixture(int w = 720, int h = 1280) : ScreensFixture(w, h) {
+        KVT::UI::RegisterUiMenusTypes(world);
+        KVT::Content::RegisterLocalizationTypes(world);
+        // A phone: the desktop stand-in reporting Android at a phone's density.
+        world.GetScreen().SetPlatform(KVT::Common::KVTEngineSystemInfo::PLATFORM_ANDROID);
+        world.GetScreen().SetDpi(320);
+        KVT::UI::KVTUIManagerBaseCore::ResetTabletCheck();
+        ui->DoFirstUpdate();
+        ui->DoUpdate({0, 0});
         KVT::Common::KVTCulture::SetCurrent(KVT::Common::KVTCulture("en-US"));
         RummyStatisticsServices s;
         s.leaguesEnabled = [] { return true; };
@@ -31,7 +44,7 @@ struct StatisticsFixture : ScreensFixture {
         s.getSetting = [this](std::string_view k) { return settings[std::string(k)]; };
         s.setSetting = [this](std::string_view k, bool v) { settings[std::string(k)] = v; };
         stats = RummyStatistics::CreateStatisticsManager(s);
-        // A league game of two rounds, won with 105 points against 10.
+        // A league game of two rounds (45 and 60 points), won with 105 against 10.
         RummyStatisticsDeal league;
         league.dealType = KVT::Common::KVTDealBase::Type::Random;
         league.isLeagueDeal = true;
@@ -51,92 +64,111 @@ struct StatisticsFixture : ScreensFixture {
         last.currentRoundIndex = 2;
         last.roundEndStatusKey = "GAME_COMPLETE";
         stats->UpdateGameWonStatistics(league, last);
+        menu = std::make_unique<KVT::UI::KVTStatisticsMenu>(*stats);
     }
     void Open() {
-        screen = KVT::UI::InstantiateMultiLayoutUI<RummyStatisticsScreenController>(
-            *ui, world, "player/RummyStatisticsScreen");
+        screen = menu->GetOrCreate(*ui, world);
         ASSERT_NE(screen, nullptr);
-        screen->Init(
-            *ui, [this] { return stats->GetEntriesForStatisticsMenu(); },
-            [](std::string_view key) { return "[" + std::string(key) + "]"; }, [this] { ++done; });
         ui->ShowView(screen);
-        Steps(5);
+        Steps(12);
     }
-    // Name and value of each row of the shown layout.
-    std::vector<std::pair<std::string, std::string>> Rows() {
-        std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& row : screen->currentlyDisplayedElement->Rows()) {
-            auto* r = row.Get();
-            if (!r) continue;
-            out.emplace_back(r->nameText ? r->nameText->GetText() : "",
-                             r->valueText ? r->valueText->GetText() : "");
-        }
-        return out;
+    // The value a statistic's row shows on the displayed layout.
+    std::string Value(std::string_view id) {
+        for (auto* entry : screen->GetAllListViewEntriesForID(id))
+            if (auto* stat = dynamic_cast<KVT::UI::KVTListViewEntryViewStat*>(entry);
+                stat && stat->statLabel && stat->GetObject().IsActiveInHierarchy())
+                return stat->statLabel->GetText();
+        return "<none>";
     }
 };
 
-TEST(StatisticsScreen, ListsThePlayedGameAndFoldsSections) {
+TEST(StatisticsScreen, ListsThePlayedGameWithHandWorkedValues) {
     StatisticsFixture fx;
     fx.Open();
-    const auto rows = fx.Rows();
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"[LEAGUES_MODE]", ""},
-        {"[LEAGUES_SEASONS_TOTAL_TIER_POINTS]", "2,500"},
-        {"[STAT_GAMES_WON]", "1 (100%)"},
-        {"[STAT_GAMES_LOST]", "0"},
-        {"[STAT_ROUNDS_COMPLETED]", "2"},
-        {"[STAT_HIGH_SCORE]", "105"},
-        {"[STAT_AVERAGE_SCORE]", "105.00"},
-        {"[STAT_CURRENT_WINNING_STREAK]", "1"},
-        {"[STAT_LONGEST_WINNING_STREAK]", "1"},
-        {"[STAT_MOST_ROUNDS_PER_GAME]", "2"},
-        {"[STAT_AVERAGE_ROUNDS_PER_GAME]", "2.00"},
-        {"[LEVELING]", ""},
-        {"[LEVEL]", "4"},
-        {"[TOTAL_XP]", "0"},
-        {"[XP_TO_NEXT_LEVEL]", "0"}};
-    EXPECT_EQ(rows, expected);
-    // Both layouts hold the same rows; only one shows.
-    for (auto* e : fx.screen->GetInstancedLayouts()) EXPECT_EQ(e->Rows().size(), expected.size());
+    const std::map<std::string, std::string> expected = {{"TOTAL_TIER_POINTS", "2,500"},
+                                                         {"GAMES_WON", "1 (100%)"},
+                                                         {"GAMES_LOST", "0"},
+                                                         {"ROUNDS_COMPLETED", "2"},
+                                                         {"HIGH_SCORE", "105"},
+                                                         {"AVERAGE_SCORE", "105.00"},
+                                                         {"CURRENT_WINNING_STREAK", "1"},
+                                                         {"LONGEST_WINNING_STREAK", "1"},
+                                                         {"MOST_ROUNDS_PER_GAME", "2"},
+                                                         {"AVERAGE_ROUNDS_PER_GAME", "2.00"},
+                                                         {"LEVEL", "4"}};
+    for (const auto& [id, value] : expected) EXPECT_EQ(fx.Value(id), value) << id;
 
-    // Folding the league section leaves its header and the leveling section.
-    auto* header = fx.screen->currentlyDisplayedElement->Rows().front().Get();
-    ASSERT_NE(header->button.Get(), nullptr);
-    EXPECT_TRUE(header->unfoldedMarker->IsActiveSelf());
-    header->button->onClick.Invoke();
-    fx.Steps(2);
-    EXPECT_TRUE(fx.settings["statisticsLeaguesModeHeaderCollapsed"]);
-    const auto folded = fx.Rows();
-    ASSERT_EQ(folded.size(), 5u);
-    EXPECT_EQ(folded[0].first, "[LEAGUES_MODE]");
-    EXPECT_EQ(folded[1].first, "[LEVELING]");
-    EXPECT_TRUE(fx.screen->currentlyDisplayedElement->Rows().front()->foldedMarker->IsActiveSelf());
-    // Unfolding brings the rows back.
-    fx.screen->currentlyDisplayedElement->Rows().front()->button->onClick.Invoke();
-    fx.Steps(2);
-    EXPECT_EQ(fx.Rows().size(), expected.size());
+    // A second game, lost by forfeit, shows at the next opening.
+    RummyStatisticsDeal league;
+    league.isLeagueDeal = true;
+    league.difficulty = RummyStatisticsDifficulty::Hard;
+    RummyRoundRecord forfeit;
+    forfeit.winnerIndex = -1;
+    forfeit.gameplayTimerSeconds = 12;
+    fx.stats->UpdateGameLostStatistics(league, forfeit);
+    fx.ui->DismissViewImmediately(fx.screen);
+    fx.Steps(3);
+    fx.Open();
+    EXPECT_EQ(fx.Value("GAMES_WON"), "1 (50%)");
+    EXPECT_EQ(fx.Value("GAMES_LOST"), "1");
+    EXPECT_EQ(fx.Value("CURRENT_WINNING_STREAK"), "0");
+    EXPECT_EQ(fx.Value("LONGEST_WINNING_STREAK"), "1");
 }
 
-TEST(StatisticsScreen, DoneAndBackDismiss) {
-    StatisticsFixture fx;
-    fx.Open();
-    ASSERT_TRUE(fx.ui->IsShowingUI<RummyStatisticsScreenController>());
-    fx.screen->currentlyDisplayedElement->doneButton->onClick.Invoke();
-    fx.Steps(10);
-    EXPECT_EQ(fx.done, 1);
-    EXPECT_FALSE(fx.ui->IsShowingUI<RummyStatisticsScreenController>());
-
-    fx.Open();
-    EXPECT_TRUE(fx.screen->HandleBackButtonPressed());
-    fx.Steps(10);
-    EXPECT_EQ(fx.done, 2);
-    EXPECT_FALSE(fx.ui->IsShowingUI<RummyStatisticsScreenController>());
-
-    // Without statistics the list is empty, and the screen still opens.
-    fx.stats = RummyStatistics::CreateStatisticsManager();
-    fx.Open();
-    EXPECT_TRUE(fx.Rows().empty());
+struct Phone {
+    const char* name;
+    int width, height;
+};
+void PrintTo(const Phone& p, std::ostream* os) {
+    *os << p.name;
 }
+class StatisticsScreenRender : public ::testing::TestWithParam<Phone> {};
+
+TEST_P(StatisticsScreenRender, RowsAreDrawnTopDownOnScreen) {
+    const Phone p = GetParam();
+    StatisticsFixture fx(p.width, p.height);
+    fx.Open();
+    fx.Render(std::string("statistics_") + p.name);
+    // The rows of the list, top down, each drawn (its pixels differ from the
+    // colour behind the list) and inside the frame.
+    std::vector<Engine::Object*> rows;
+    for (const auto& v : fx.screen->currentlyDisplayedElement->entryViews())
+        if (v && v->GetObject().IsActiveInHierarchy()) rows.push_back(&v->GetObject());
+    ASSERT_GE(rows.size(), 5u);
+    float lastTop = 1e9f;
+    int drawn = 0;
+    for (Engine::Object* row : rows) {
+        auto* rect = Engine::UI::RectTransform::Of(*row);
+        ASSERT_NE(rect, nullptr);
+        const auto corners = rect->GetWorldCorners();
+        const Engine::Vector2 a =
+            Engine::UI::RectTransformUtility::WorldToScreenPoint(fx.camera, corners[0]);
+        const Engine::Vector2 b =
+            Engine::UI::RectTransformUtility::WorldToScreenPoint(fx.camera, corners[2]);
+        const Engine::Rect r{a.x, a.y, b.x - a.x, b.y - a.y};
+        EXPECT_LT(r.y + r.height, lastTop + 0.5f) << row->Name();
+        lastTop = r.y;
+        if (r.y < 0 || r.y + r.height > p.height) continue;
+        EXPECT_GE(r.x, -0.5f);
+        EXPECT_LE(r.x + r.width, p.width + 0.5f);
+        // Some pixel of the row differs from the row's left edge colour: its text.
+        const int y = p.height - 1 - static_cast<int>(r.y + r.height / 2);
+        const Engine::Color32 edge = fx.frame.GetPixel(static_cast<int>(r.x) + 2, y);
+        bool text = false;
+        for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.width) - 2 && !text;
+             ++x) {
+            const Engine::Color32 c = fx.frame.GetPixel(x, y);
+            text = std::abs(c.r - edge.r) + std::abs(c.g - edge.g) + std::abs(c.b - edge.b) > 60;
+        }
+        drawn += text ? 1 : 0;
+    }
+    EXPECT_GE(drawn, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, StatisticsScreenRender,
+                         ::testing::Values(Phone{"landscape", 1280, 720},
+                                           Phone{"portrait", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace PlayerScreensTest

@@ -1,7 +1,6 @@
 // Every player-screen template loads and finds the parts it names; the
-// profile page and the statistics screen drawn offscreen at a landscape and
-// a portrait phone show their panel, their buttons and their contents where
-// the layout puts them.
+// profile page drawn offscreen at a landscape and a portrait phone shows its
+// panel, its buttons and its XP bar where the layout puts them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "player/screens/RummyStatisticsScreenController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
@@ -19,7 +17,6 @@ namespace PlayerScreensTest {
 namespace {
 
 using namespace TBX::Profile;
-using Rummy::Stats::RummyStatisticsScreenController;
 
 template <typename T>
 T* Load(ScreensFixture& fx, const std::string& path) {
@@ -48,20 +45,6 @@ TEST(PlayerScreenTemplates, EveryTemplateFindsThePartsItNames) {
              {e->statisticsPageButton.Get(), e->editNameButton.Get(), e->doneButton.Get()})
             EXPECT_NE(b->label.Get(), nullptr);
     }
-    for (const char* path :
-         {"player/RummyStatisticsScreenLandscape", "player/RummyStatisticsScreenPortrait"}) {
-        SCOPED_TRACE(path);
-        auto* e = Load<Rummy::Stats::RummyStatisticsScreenElements>(fx, path);
-        ASSERT_NE(e, nullptr);
-        EXPECT_TRUE(e->presentationTarget && e->titleText && e->doneButton && e->content &&
-                    e->statRowTemplate && e->headerRowTemplate && e->isCovering());
-        auto* stat = e->statRowTemplate->Find<Rummy::Stats::RummyStatisticsRowView>();
-        auto* header = e->headerRowTemplate->Find<Rummy::Stats::RummyStatisticsRowView>();
-        ASSERT_TRUE(stat && header);
-        EXPECT_TRUE(stat->nameText && stat->valueText);
-        EXPECT_TRUE(header->nameText && header->button && header->foldedMarker &&
-                    header->unfoldedMarker);
-    }
     for (const char* path : {"player/RummyWorldCupAvatarPickerLandscape",
                              "player/RummyWorldCupAvatarPickerPortrait"}) {
         SCOPED_TRACE(path);
@@ -84,11 +67,6 @@ TEST(PlayerScreenTemplates, EveryTemplateFindsThePartsItNames) {
     EXPECT_NE(page->dimmer(), nullptr);
     EXPECT_EQ(page->layoutPrefabs.size(), 2u);
     for (const auto& p : page->layoutPrefabs) EXPECT_TRUE(p);
-    auto* list = Load<RummyStatisticsScreenController>(fx, "player/RummyStatisticsScreen");
-    ASSERT_NE(list, nullptr);
-    EXPECT_NE(list->dimmer(), nullptr);
-    EXPECT_EQ(list->layoutPrefabs.size(), 2u);
-    for (const auto& p : list->layoutPrefabs) EXPECT_TRUE(p);
 }
 
 // Every template under assets/player loads and instantiates, and every part
@@ -196,58 +174,6 @@ TEST_P(PlayerScreensRender, ProfilePageShowsItsPanelButtonsAndXp) {
     const auto white = fx.FindColour(255, 255, 255);
     ASSERT_GT(white.count, 0);
     EXPECT_LT(white.y0, panel.y0 + (panel.y1 - panel.y0) / 3);
-}
-
-TEST_P(PlayerScreensRender, StatisticsScreenShowsHeadersAndRows) {
-    const Phone p = GetParam();
-    ScreensFixture fx(p.width, p.height);
-    auto* screen = KVT::UI::InstantiateMultiLayoutUI<RummyStatisticsScreenController>(
-        *fx.ui, fx.world, "player/RummyStatisticsScreen");
-    ASSERT_NE(screen, nullptr);
-    auto rows = [] {
-        std::vector<KVT::Stats::KVTStatisticsMenuEntry> out;
-        KVT::Stats::KVTStatisticsMenuEntry header;
-        header.kind = KVT::Stats::KVTStatisticsMenuEntry::Kind::Header;
-        header.nameKey = "Leagues";
-        out.push_back(header);
-        for (int i = 0; i < 4; ++i) {
-            KVT::Stats::KVTStatisticsMenuEntry e;
-            e.nameKey = "Games won";
-            e.getValue = [i] { return std::to_string(i * 7); };
-            out.push_back(e);
-        }
-        return out;
-    };
-    screen->Init(*fx.ui, rows, [](std::string_view k) { return std::string(k); }, {});
-    fx.ui->ShowView(screen);
-    fx.Steps(20);
-    fx.Render(std::string("statistics_") + p.name);
-
-    const auto panel = fx.FindColour(PANEL[0], PANEL[1], PANEL[2]);
-    ASSERT_GT(panel.count, 0);
-    // One header row in the header colour at the top of the list, then the
-    // four rows in the row colour below it, then the done button.
-    const auto header = fx.FindColour(STATS[0], STATS[1], STATS[2]);
-    const auto rowsBox = fx.FindColour(46, 61, 102);
-    const auto done = fx.FindColour(DONE[0], DONE[1], DONE[2]);
-    ASSERT_GT(header.count, 0);
-    ASSERT_GT(rowsBox.count, 0);
-    ASSERT_GT(done.count, 0);
-    EXPECT_LT(header.y1, rowsBox.y0);
-    EXPECT_LT(rowsBox.y1, done.y0);
-    // Down the rows' left margin: four separate rows.
-    int runs = 0;
-    bool inRow = false;
-    for (int y = rowsBox.y0; y <= rowsBox.y1; ++y) {
-        const Engine::Color32 c = fx.frame.GetPixel(rowsBox.x0 + 2, y);
-        const bool row =
-            std::abs(c.r - 46) <= 5 && std::abs(c.g - 61) <= 5 && std::abs(c.b - 102) <= 5;
-        if (row && !inRow) ++runs;
-        inRow = row;
-    }
-    EXPECT_EQ(runs, 4);
-    // The value texts are drawn in their yellow.
-    EXPECT_GT(fx.FindColour(242, 217, 102).count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PlayerScreensRender,
