@@ -6,6 +6,7 @@
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
 #include "ui/controls/effects/KVTUIGenieEffect.h"
+#include "ui/controls/effects/ParticleEmitterResize.h"
 #include "ui/controls/layout/KVTDynamicGridGroupLayout.h"
 #include "ui/controls/layout/KVTFadingScrollbar.h"
 #include "ui/controls/layout/KVTHorizontalFill.h"
@@ -50,6 +51,7 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTPaginatedPopupController>("KVTPaginatedPopupController");
     r.Register<KVTUIGenieEffect>("KVTUIGenieEffect");
     r.Register<Effects::KVTEngineParticles>("KVTEngineParticles");
+    r.Register<Effects::ParticleEmitterResize>("ParticleEmitterResize");
     r.Register<KVTGenderPickerElements>("KVTGenderPickerElements");
     r.Register<KVTGenderPickerController>("KVTGenderPickerController");
     r.Register<KVTTextBlockMenuElements>("KVTTextBlockMenuElements");
