@@ -7,9 +7,12 @@
 #include "ui/controls/effects/KVTEngineParticles.h"
 #include "ui/controls/effects/KVTUIGenieEffect.h"
 #include "ui/controls/effects/ParticleEmitterResize.h"
+#include "ui/controls/layout/KVTAnchorWorldObjectToScreen.h"
 #include "ui/controls/layout/KVTDynamicGridGroupLayout.h"
 #include "ui/controls/layout/KVTFadingScrollbar.h"
 #include "ui/controls/layout/KVTHorizontalFill.h"
+#include "ui/controls/layout/KVTHorizontalLayoutGroupManager.h"
+#include "ui/controls/layout/KVTRectTransformSynchronizer.h"
 #include "ui/controls/layout/KVTScrollArea.h"
 #include "ui/controls/layout/KVTScrollViewElements.h"
 #include "ui/controls/loading/KVTCountdownView.h"
@@ -62,6 +65,10 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTHorizontalFill>("KVTHorizontalFill");
     r.Register<KVTFadingScrollbar>("KVTFadingScrollbar");
     r.Register<KVTScrollArea>("KVTScrollArea");
+    r.Register<KVTAnchorWorldObjectToScreen>("KVTAnchorWorldObjectToScreen");
+    r.Register<KVTHorizontalLayoutElement>("KVTHorizontalLayoutElement");
+    r.Register<KVTHorizontalLayoutGroupManager>("KVTHorizontalLayoutGroupManager");
+    r.Register<KVTRectTransformSynchronizer>("KVTRectTransformSynchronizer");
     r.Register<KVTScrollViewElements>("KVTScrollViewElements");
     r.Register<KVTTextScrollViewController>("KVTTextScrollViewController");
 }
