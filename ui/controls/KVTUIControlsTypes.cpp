@@ -5,8 +5,10 @@
 #include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/controls/effects/KVTUIGenieEffect.h"
 #include "ui/controls/effects/ParticleEmitterResize.h"
+#include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/controls/layout/KVTAnchorWorldObjectToScreen.h"
 #include "ui/controls/layout/KVTDynamicGridGroupLayout.h"
 #include "ui/controls/layout/KVTFadingScrollbar.h"
@@ -17,6 +19,7 @@
 #include "ui/controls/layout/KVTScrollViewElements.h"
 #include "ui/controls/loading/KVTCountdownView.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/controls/loading/KVTLoadingScreenBackgroundDummy.h"
 #include "ui/controls/loading/KVTUIRectTransformSnapshotData.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/popups/KVTGenderPickerController.h"
@@ -42,6 +45,10 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTMessageBoxController>("KVTMessageBoxController");
     r.Register<KVTLoadingIndicator>("KVTLoadingIndicator");
     r.Register<KVTCountdownView>("KVTCountdownView");
+    r.Register<KVTLoadingScreenBackgroundDummy>("KVTLoadingScreenBackgroundDummy");
+    r.Register<KVTImageFlasher>("KVTImageFlasher");
+    r.Register<KVTFTUEHelpElements>("KVTFTUEHelpElements");
+    r.Register<KVTFTUEHelpController>("KVTFTUEHelpController");
     r.Register<KVTUIRectTransformSnapshotData>("KVTUIRectTransformSnapshotData");
     r.Register<KVTSafeAreaOffset>("KVTSafeAreaOffset");
     r.Register<KVTSafeAreaPadding>("KVTSafeAreaPadding");
