@@ -28,6 +28,8 @@
 #include "ui/controls/popups/KVTTextBlockMenuController.h"
 #include "ui/controls/popups/KVTTextScrollViewController.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
+#include "ui/controls/toasts/KVTGoalProgressToastElement.h"
+#include "ui/controls/toasts/KVTNewGoalToastElement.h"
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
 
@@ -68,6 +70,10 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTTextBlockMenuController>("KVTTextBlockMenuController");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
+    r.Register<KVTGoalColors>("KVTGoalColors");
+    r.Register<KVTGoalProgressToastElement>("KVTGoalProgressToastElement");
+    r.Register<KVTNewGoalToastElement>("KVTNewGoalToastElement");
+    r.Register<KVTNewGoalToastController>("KVTNewGoalToastController");
     r.Register<KVTDynamicGridGroupLayout>("KVTDynamicGridGroupLayout");
     r.Register<KVTHorizontalFill>("KVTHorizontalFill");
     r.Register<KVTFadingScrollbar>("KVTFadingScrollbar");
