@@ -30,6 +30,7 @@
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTGoalProgressToastElement.h"
 #include "ui/controls/toasts/KVTNewGoalToastElement.h"
+#include "ui/controls/toasts/KVTPlayfieldButtonToastElement.h"
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
 
@@ -74,6 +75,9 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTGoalProgressToastElement>("KVTGoalProgressToastElement");
     r.Register<KVTNewGoalToastElement>("KVTNewGoalToastElement");
     r.Register<KVTNewGoalToastController>("KVTNewGoalToastController");
+    r.Register<KVTPlayfieldButtonToastElement>("KVTPlayfieldButtonToastElement");
+    r.Register<KVTEventPlayfieldButtonToastElement>("KVTEventPlayfieldButtonToastElement");
+    r.Register<KVTPlayfieldButtonToastController>("KVTPlayfieldButtonToastController");
     r.Register<KVTDynamicGridGroupLayout>("KVTDynamicGridGroupLayout");
     r.Register<KVTHorizontalFill>("KVTHorizontalFill");
     r.Register<KVTFadingScrollbar>("KVTFadingScrollbar");
