@@ -10,6 +10,7 @@
 #include "ui/controls/effects/ParticleEmitterResize.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/controls/layout/KVTAnchorWorldObjectToScreen.h"
+#include "ui/controls/layout/KVTCarouselScroller.h"
 #include "ui/controls/layout/KVTDynamicGridGroupLayout.h"
 #include "ui/controls/layout/KVTFadingScrollbar.h"
 #include "ui/controls/layout/KVTHorizontalFill.h"
@@ -86,6 +87,10 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTHorizontalLayoutElement>("KVTHorizontalLayoutElement");
     r.Register<KVTHorizontalLayoutGroupManager>("KVTHorizontalLayoutGroupManager");
     r.Register<KVTRectTransformSynchronizer>("KVTRectTransformSynchronizer");
+    r.Register<KVTRecyclingCellView>("KVTRecyclingCellView");
+    r.Register<KVTRecyclingScrollList>("KVTRecyclingScrollList");
+    r.Register<KVTCarouselScrollerCellView>("KVTCarouselScrollerCellView");
+    r.Register<KVTCarouselScroller>("KVTCarouselScroller");
     r.Register<KVTScrollViewElements>("KVTScrollViewElements");
     r.Register<KVTTextScrollViewController>("KVTTextScrollViewController");
 }
