@@ -8,7 +8,9 @@
 #include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/controls/effects/KVTUIGenieEffect.h"
 #include "ui/controls/effects/ParticleEmitterResize.h"
+#include "ui/controls/help/KVTDailyChallengeFTUEController.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
+#include "ui/controls/help/KVTTouchable.h"
 #include "ui/controls/layout/KVTAnchorWorldObjectToScreen.h"
 #include "ui/controls/layout/KVTCarouselScroller.h"
 #include "ui/controls/layout/KVTDynamicGridGroupLayout.h"
@@ -53,6 +55,8 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTImageFlasher>("KVTImageFlasher");
     r.Register<KVTFTUEHelpElements>("KVTFTUEHelpElements");
     r.Register<KVTFTUEHelpController>("KVTFTUEHelpController");
+    r.Register<KVTDailyChallengeFTUEController>("KVTDailyChallengeFTUEController");
+    r.Register<KVTTouchable>("KVTTouchable");
     r.Register<KVTUIRectTransformSnapshotData>("KVTUIRectTransformSnapshotData");
     r.Register<KVTSafeAreaOffset>("KVTSafeAreaOffset");
     r.Register<KVTSafeAreaPadding>("KVTSafeAreaPadding");

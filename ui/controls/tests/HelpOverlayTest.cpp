@@ -4,6 +4,7 @@
 
 #include "engine/render/RenderTypes.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
+#include "ui/controls/help/KVTDailyChallengeFTUEController.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/controls/loading/KVTLoadingScreenBackgroundDummy.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
@@ -191,6 +192,25 @@ TEST(LoadingScreenBackgroundDummy, ShowsAndFadesOutThenRunsTheAction) {
     dummy->Dismiss(true, [&] { ++dismissed; });
     EXPECT_EQ(dismissed, 2);
     EXPECT_FALSE(dummy->GetObject().IsActiveSelf());
+}
+
+TEST(DailyChallengeIntroduction, DismissalTellsItsOwnerOnce) {
+    ControlsFixture fx;
+    fx.host.lookUpText = [](std::string_view key) { return std::string(key); };
+    auto t = fx.world.GetResources().Load<Engine::ObjectTemplate>("ui/help/KVTDailyChallengeFTUE");
+    auto* intro =
+        fx.world.Instantiate(*t, fx.canvasObject)->Find<KVTDailyChallengeFTUEController>();
+    ASSERT_NE(intro, nullptr);
+    intro->Init(KVTUIManagerBaseCore::currentLayout(), fx.ui->supportedLayouts());
+    int told = 0;
+    intro->onBlockingViewDismissed = [&] { ++told; };
+    fx.ui->ShowView(intro);
+    fx.Steps(6);
+    Engine::Handle<KVTDailyChallengeFTUEController> alive(intro);
+    fx.ui->DismissView(intro);
+    fx.Steps(10);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace
