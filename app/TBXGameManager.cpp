@@ -9,6 +9,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/storage/KVTStorageException.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -280,7 +281,18 @@ void TBXGameManager::LoadManager(std::string_view name, KVTIStorageReader& reade
 void TBXGameManager::SaveManager(std::string_view name, KVTIStorageWriter& writer,
                                  bool requireEnabled) {
     auto* m = requireEnabled ? managers.FindEnabled(name) : managers.Find(name);
-    if (m) Guarded(name, [&] { m->SaveMyData(writer); });
+    if (m) SaveGuarded(name, [&] { m->SaveMyData(writer); });
+}
+
+template <typename F>
+void TBXGameManager::SaveGuarded(std::string_view name, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        KVTLogger::LogCurrentException("ManagerCallbackFailed", name);
+        if (!saveChainFailure_.empty()) saveChainFailure_ += ", ";
+        saveChainFailure_ += name;
+    }
 }
 
 void TBXGameManager::LoadMyData(KVTIStorageReader& reader) {
@@ -289,8 +301,13 @@ void TBXGameManager::LoadMyData(KVTIStorageReader& reader) {
 }
 
 void TBXGameManager::SaveMyData(KVTIStorageWriter& writer) {
-    Guarded("KVTGameManagerBase.SaveMyData", [&] { SaveFrameworkData(writer); });
+    saveChainFailure_.clear();
+    SaveGuarded("KVTGameManagerBase.SaveMyData", [&] { SaveFrameworkData(writer); });
     SaveGameData(writer);
+    // Every manager has had its turn; a store missing a manager's keys would
+    // erase that manager's saved data, so the save goes no further.
+    if (!saveChainFailure_.empty())
+        throw KVTStorageException("the save chain failed in " + saveChainFailure_);
 }
 
 void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {

@@ -153,12 +153,17 @@ protected:
     KVTTimeVals frameTimeVals_;
 
 private:
+    // Runs one step of the save chain; an exception is logged and remembered,
+    // and the chain goes on so every manager is still asked.
+    template <typename F>
+    void SaveGuarded(std::string_view name, F&& f);
     void RunFirstUpdate();
     void DismissLoadingScreen();
     void SaveFrameworkData(KVTIStorageWriter& writer);
     void LoadFrameworkData(KVTIStorageReader& reader);
 
     std::map<std::string, std::function<void()>, std::less<>> actions_;
+    std::string saveChainFailure_;
     std::vector<Step> firstUpdate_;
     std::vector<Step> update_;
     std::size_t firstUpdateNext_ = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -341,3 +342,37 @@ TEST_F(GameManagerTest, BookkeepingKeysAcrossRuns) {
 }
 
 }  // namespace
+
+TEST_F(GameManagerTest, ASaveChainThatFailsWritesNothingAndLaterSavesWork) {
+    manager->Frame(0.016f);
+    ASSERT_TRUE(Save(true));
+    KVT::Common::KVTSaveWriter::WaitForAll();
+    const auto file = folder / "KVTPlayerPrefsA.txt";
+    const auto other = folder / "KVTPlayerPrefsB.txt";
+    auto text = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string before = text(file) + "|" + text(other);
+    struct Thrower : RecordingManager {
+        using RecordingManager::RecordingManager;
+        void SaveMyData(KVTIStorageWriter& w) override {
+            w.SetInt("half", 1);
+            throw std::runtime_error("disk of the mind is full");
+        }
+    } thrower("KVTAppRater", log);
+    manager->managers.Attach("KVTAppRater", thrower);
+    log.clear();
+    EXPECT_FALSE(Save(true));
+    // Every manager was still asked, and nothing reached the disk.
+    EXPECT_NE(std::find(log.begin(), log.end(), "TBXPlayerProfileManager"), log.end());
+    KVT::Common::KVTSaveWriter::WaitForAll();
+    EXPECT_EQ(text(file) + "|" + text(other), before);
+    // Once the manager saves again, so does the chain, with every manager's keys.
+    manager->managers.Attach("KVTAppRater", Recorder("KVTAppRater"));
+    EXPECT_TRUE(Save(true));
+    KVT::Common::KVTSaveWriter::WaitForAll();
+    Start();
+    manager->Frame(0.016f);
+    EXPECT_EQ(Recorder("KVTAppRater").loaded, 7);
+}

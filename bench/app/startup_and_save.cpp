@@ -1,5 +1,6 @@
-// Cold start of the rummy executable to its first frame after the first
-// update (whole process, headless), and one save of every manager with a
+// Cold start of the rummy executable to the first frame of the table (whole
+// process, headless; a fresh data folder, so the card atlas is packed too),
+// the same with a resumed late round, and one save of every manager with a
 // full store.
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,33 @@ void BM_ColdStartHeadless(benchmark::State& state) {
     fs::remove_all(data);
 }
 BENCHMARK(BM_ColdStartHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Cold start to the first frame of a resumed late four-seat round: a driven
+// game is played once up to a late round and saved by quitting; each run
+// starts from a copy of that folder.
+void BM_ColdStartResumedLateRound(benchmark::State& state) {
+    const fs::path saved = fs::temp_directory_path() / "rummy-bench-late-saved";
+    const fs::path data = fs::temp_directory_path() / "rummy-bench-late";
+    fs::remove_all(saved);
+    const std::string prepare = Rummy().string() + " --headless --size 320x180 --data-dir " +
+                                saved.string() +
+                                " --auto-person --seed 5 --players 4 --bot-delay 0 --frames 20000"
+                                " --shot-at late:" +
+                                (saved / "late.png").string() + " >/dev/null 2>&1";
+    if (std::system(prepare.c_str()) != 0) state.SkipWithError("no late round was saved");
+    const std::string command =
+        Rummy().string() + " --headless --frames 2 --data-dir " + data.string() + " >/dev/null 2>&1";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(data);
+        fs::copy(saved, data, fs::copy_options::recursive);
+        state.ResumeTiming();
+        if (std::system(command.c_str()) != 0) state.SkipWithError("rummy failed");
+    }
+    fs::remove_all(data);
+    fs::remove_all(saved);
+}
+BENCHMARK(BM_ColdStartResumedLateRound)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A manager that fills the store with many keys, as a full save does.
 class BulkManager : public KVT::Common::KVTISingletonManager {

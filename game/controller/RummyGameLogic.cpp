@@ -1,4 +1,5 @@
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyResultsPresenter.h"
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -221,7 +222,11 @@ std::unique_ptr<KVT::Common::KVTGameWonResult> RummyGameLogic::GetGameWonResults
 }
 
 std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameLogic::CreateVictorySequence(
-    const std::string&, const std::string&, bool, const std::string&, float) {
+    const std::string& header, const std::string& subHeader, bool gotNewRecord, const std::string&,
+    float) {
+    if (results_)
+        if (auto banner = results_->CreateVictorySequence(header, subHeader, gotNewRecord))
+            return banner;
     return std::make_shared<KVT::Common::KVTTimedSequence>(
         KVT::Common::KVTWinningSequenceKind::Victory, 0.0f);
 }

@@ -309,6 +309,7 @@ public:
         banterLogic_ = banter;
         emotes_ = emotes;
     }
+    void SetHintReactions(RummyHintReactions* hints) { hintReactions_ = hints; }
 
     // --- Hand sorting and card presentation ---------------------------------------
     // Sorts the person's hand by the current suit or rank setting (melds
@@ -508,6 +509,7 @@ private:
     RummyResultsPresenter* results_ = nullptr;
     RummyBanterLogic* banterLogic_ = nullptr;
     RummyEmoteManager* emotes_ = nullptr;
+    RummyHintReactions* hintReactions_ = nullptr;
     std::shared_ptr<RummyScore> score_;
     std::unique_ptr<Model::RummyModelGame> model_;
     std::vector<const TBX::Bots::TBXIBotDefinition*> cachedBotDefinitionArray;

@@ -99,6 +99,7 @@ void RummyGameLogic::OnNewRummyGameStarted(GameMode mode,
                                            const Model::RummyModelRules* rulesOverride) {
     CheckForGameForfeit();
     if (hintManager) hintManager->ClearHints();
+    if (emotes_) emotes_->OnNewGameStarted();
     ClearAllHandsAnimations();
     currentDealDifficulty = userSettings().botsDifficultySetting;
     std::vector<std::shared_ptr<Bots::RummyBotRules>> bots = SetupRulesBots(false);
@@ -355,6 +356,8 @@ void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bo
             p->numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound = 0;
         }
     }
+    if (banterLogic_) banterLogic_->CleanupDelayTurnTimer();
+    if (hintReactions_) hintReactions_->OnRoundDealt();
     if (rummyDeal) PrepareStateForNewRound(*rummyDeal);
 
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
@@ -387,6 +390,9 @@ void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bo
         return;
     }
     countPlayerCardLayoffThisTurn = 0;
+    if (banterLogic_ && std::all_of(players.begin(), players.end(),
+                                    [](const auto& p) { return p->GetTotalScore() < 1; }))
+        banterLogic_->PlayBanterAtGreetings();
     if (hud_) hud_->RefreshPlayerScores();
     if (score_ && score_->DoesAutoMakeMelds()) {
         if (RummyPlayer* human = GetHumanPlayer(); human && human->hand) {

@@ -47,6 +47,7 @@ void RummyGameLogic::HandleDrawPhaseReactionsEmotes(const Model::RummyIModelActi
     const int seats = static_cast<int>(players.size());
     const bool fromDiscard =
         draw.fromStack && draw.fromStack->id == Model::RummyModelConsts::STACK_TYPE_DISCARD;
+    if (hintReactions_) hintReactions_->OnDrawApplied(draw.player, draw.card, fromDiscard);
     if (banterLogic_ && seats > 0) {
         RummyBanterDrawContext context{draw.player,
                                        Model::RummyCard::GetRankString(draw.card, false, true),

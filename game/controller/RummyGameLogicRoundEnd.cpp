@@ -28,6 +28,8 @@ void RummyGameLogic::ScoreRound() {
                                     nullptr);
         }
     }
+    if (emotes_) emotes_->OnRoundScored(model_->HasGameBeenWon());
+    if (banterLogic_ && round) banterLogic_->PlayBanterAtPointCounting();
     auto scored = [this] {
         LogRoundEndEvent("RoundEnd");
         if (RummyGameLogicState* state = logicState()) state->roundInProgress = false;

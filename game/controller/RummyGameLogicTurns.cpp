@@ -131,6 +131,25 @@ void RummyGameLogic::TriggerNextAction() {
     const RummyGameLogicState* s = logicState();
     if (round == nullptr || round->IsRoundOver() || s == nullptr || !s->roundInProgress) return;
     ActionPtr action = round->DetermineNextAction();
+    if (banterLogic_) {
+        // A bot's line is read before the game moves on.
+        const auto* rummy = dynamic_cast<const RummyIModelAction*>(action.get());
+        const auto* wait =
+            dynamic_cast<const TBX::Model::TBXIModelActionWaitingForInput*>(action.get());
+        const bool complete =
+            rummy && rummy->GetActionKind() == RummyModelActionKind::RoundComplete;
+        float delay = 0.0f;
+        if (banterLogic_->ShouldDelayNextAction(complete, wait != nullptr,
+                                                wait ? wait->FromPlayer() : -1, goingOut, delay)) {
+            banterLogic_->DelayNextGameplay(
+                [this, action, round] {
+                    // A new deal drops the delay; the same round goes on.
+                    if (action && model_->currentRound() == round) HandleAction(action);
+                },
+                delay);
+            return;
+        }
+    }
     if (!action) return;
     HandleAction(action);
 }
@@ -163,6 +182,8 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             const auto& change =
                 static_cast<const Model::RummyModelActionChangeTurn&>(*rummyAction);
             SetAvatarsHighlightingToSpecificPlayerIndex(change.ToPlayer(), true);
+            if (emotes_) emotes_->OnTurnChanged();
+            if (banterLogic_) banterLogic_->PlayBanterBeforeDraw(change.ToPlayer());
             if (change.ToPlayer() == GetAppUserIndex()) {
                 StartAppUserInactivityTimer();
             } else {
@@ -178,8 +199,12 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
         case RummyModelActionKind::MoveNewMeld:
         case RummyModelActionKind::MoveLayoff:
         case RummyModelActionKind::MoveJokerSwap:
-            HandlePlayMeldOrLayoff(*rummyAction, [this, action, next] {
+            HandlePlayMeldOrLayoff(*rummyAction, [this, action, next, actor] {
                 const auto& play = *dynamic_cast<const RummyIModelAction*>(action.get());
+                if (hintReactions_ && actor != GetAppUserIndex() &&
+                    play.GetActionKind() != RummyModelActionKind::MoveJokerSwap)
+                    hintReactions_->OnOpponentTablePlayShown(
+                        actor, play.GetActionKind() == RummyModelActionKind::MoveNewMeld);
                 switch (play.GetActionKind()) {
                     case RummyModelActionKind::MoveNewMeld:
                         HandlePlayMeldPhaseReactionsEmotes(play);
@@ -336,6 +361,12 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
         SendInput(goOutInputs.Dequeue(), seat);
     } else {
         goingOut = false;
+    }
+    if (hintReactions_ && player->IsHumanPlayer() && !goingOut) {
+        const int phase = round->GetCurrentPhaseIndex();
+        hintReactions_->OnAppUserStartsTakingInput(phase);
+        if (phase == Model::RummyModelRound::kPlayPhaseIndex && goOutInputs.CanGoOut())
+            hintReactions_->OnGoOutPossible(goOutInputs);
     }
 }
 

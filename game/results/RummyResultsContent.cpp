@@ -27,8 +27,22 @@ RummyResultsContent BuildRoundResults(const std::vector<RummySeatScore>& seats,
     c.endingKey = tiedAboveTarget ? "ROUND_RESULTS_TIED_GAME" : "FIRST_TO_BLANK_WINS";
     c.targetScore = targetScore;
     for (const auto& s : OrderByTotals(seats))
-        c.boxes.push_back(
-            {s.seat, s.human, FormatSignedScore(s.roundScore), std::to_string(s.totalScore)});
+        c.boxes.push_back({s.seat, s.human, s.totalScore, FormatSignedScore(s.roundScore),
+                           std::to_string(s.totalScore)});
+    return c;
+}
+
+RummyGameResultsContent BuildGameResults(const std::vector<RummySeatScore>& seats,
+                                         std::int32_t rounds, std::int32_t targetScore) {
+    RummyGameResultsContent c;
+    c.rounds = rounds;
+    c.targetScore = targetScore;
+    c.players = BuildRoundResults(seats, rounds, targetScore, false).boxes;
+    for (const auto& s : seats) {
+        if (!s.human) continue;
+        for (const auto& other : seats)
+            if (other.totalScore > s.totalScore) ++c.humanPlacement;
+    }
     return c;
 }
 

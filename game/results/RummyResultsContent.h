@@ -19,6 +19,7 @@ struct RummySeatScore {
 struct RummyScoreBoxContent {
     int seat = 0;
     bool showArrow = false;  // marks the person's box
+    std::int32_t totalScore = 0;
     std::string roundScoreText;
     std::string totalScoreText;
 };
@@ -31,11 +32,24 @@ struct RummyResultsContent {
     std::vector<RummyScoreBoxContent> boxes;  // in display order
 };
 
+// What the game results show: the players in result order, the rounds
+// played, the target score and the person's placement (0 = first).
+struct RummyGameResultsContent {
+    std::vector<RummyScoreBoxContent> players;  // showArrow marks the person
+    std::int32_t rounds = 0;
+    std::int32_t targetScore = 0;
+    int humanPlacement = 0;
+};
+
 // "+#;-#;0": a plus sign before a positive score, a minus before a negative.
 std::string FormatSignedScore(std::int32_t score);
 
 // Highest total first; equal totals by seat position (bottom, left, top, right).
 std::vector<RummySeatScore> OrderByTotals(std::vector<RummySeatScore> seats);
+
+// The person's placement is the number of players with a strictly higher total.
+RummyGameResultsContent BuildGameResults(const std::vector<RummySeatScore>& seats,
+                                         std::int32_t rounds, std::int32_t targetScore);
 
 RummyResultsContent BuildRoundResults(const std::vector<RummySeatScore>& seats,
                                       std::int32_t roundNumber, std::int32_t targetScore,

@@ -7,14 +7,28 @@
 namespace Rummy::Results {
 
 RummyResultsScreens::RummyResultsScreens(Controller::RummyGameLogic& game,
-                                         RummyRoundResultsTimingParameters timing)
-    : game_(game), timing_(timing) {}
+                                         RummyRoundResultsTimingParameters timing,
+                                         RummyScoringLayoutTimingParameters scoringTiming)
+    : game_(game), timing_(timing), scoringTiming_(scoringTiming) {}
+
+RummyResultsScreens::~RummyResultsScreens() = default;
+
+void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world) {
+    host_ = std::make_unique<RummyResultsScreenHost>(ui, world);
+}
 
 void RummyResultsScreens::PlayScoringPresentation(std::function<void()> onComplete) {
     ++scoringPresentations_;
-    // The scoring presentation on the table has no steps to show here: the
-    // round end flow carries straight on.
-    if (onComplete) onComplete();
+    finishedScoring_.reset();
+    if (scoring_) scoring_->Cancel(false);
+    finishedScoring_ = std::move(scoring_);
+    scoring_ = std::make_unique<RummyScoringLayoutController>(game_.activeGameModel(),
+                                                              scoringTiming_, *stage_);
+    scoring_->Start([this, onComplete = std::move(onComplete)] {
+        // The game flow forgets the presentation when it ends.
+        finishedScoring_ = std::move(scoring_);
+        if (onComplete) onComplete();
+    });
 }
 
 std::vector<RummySeatScore> RummyResultsScreens::Seats() const {
@@ -34,6 +48,8 @@ void RummyResultsScreens::ShowRoundResults() {
                                  score ? score->pointThreshold : 0,
                                  score && score->IsGameTiedAbovePointThreshold());
     countUp_.clear();
+    int winnerSeat = -1;
+    std::int32_t roundScore = 0, total = 0;
     const auto* round = game_.activeGameModel().currentRound();
     const auto result = round ? round->roundResult() : nullptr;
     if (!result) {
@@ -42,27 +58,51 @@ void RummyResultsScreens::ShowRoundResults() {
     } else if (!result->didTie()) {
         if (const auto* winner = game_.GetPlayer(result->winnerIndex)) {
             const auto history = winner->GetRoundScoreHistory();
-            const std::int32_t last = history && !history->empty() ? history->back() : 0;
-            countUp_ = CountUpSteps(last, winner->GetTotalScore(), timing_.pointsPerAnimationPulse);
+            roundScore = history && !history->empty() ? history->back() : 0;
+            total = winner->GetTotalScore();
+            winnerSeat = result->winnerIndex;
+            countUp_ = CountUpSteps(roundScore, total, timing_.pointsPerAnimationPulse);
         }
     }
     alreadyPressedNextButton_ = false;
     showing_ = Showing::RoundResults;
+    if (host_)
+        host_->ShowRoundResults(content_, timing_, winnerSeat, roundScore, total,
+                                [this] { OnNextButton(); });
 }
 
 void RummyResultsScreens::ShowGameResults() {
     const auto* score = game_.score();
+    const auto* state = game_.logicState();
     content_ = BuildRoundResults(Seats(), 0, score ? score->pointThreshold : 0, false);
     content_.headerKey.clear();
     content_.endingKey.clear();
+    gameContent_ = BuildGameResults(Seats(), state ? state->currentRoundIndex : 0,
+                                    score ? score->pointThreshold : 0);
     countUp_.clear();
     showing_ = Showing::GameResults;
+    if (!host_) return;
+    RummyResultsScreenHost::GameResultsActions actions;
+    actions.onAnimationComplete = [this] { game_.CheckForEndGamePrompts(); };
+    actions.onEndGameFlowFinished = [this] {
+        showing_ = Showing::None;
+        game_.OnEndGameFlowFinished();
+    };
+    actions.onNewGame = [this] { game_.DealNewGame(); };
+    host_->ShowGameResults(gameContent_, std::move(actions));
+}
+
+std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreens::CreateVictorySequence(
+    const std::string& header, const std::string& subHeader, bool gotNewRecord) {
+    // This game plays no event deals, whose records stay golden.
+    return host_ ? host_->CreateVictorySequence(header, subHeader, gotNewRecord, false) : nullptr;
 }
 
 void RummyResultsScreens::OnNextButton() {
     if (showing_ != Showing::RoundResults || alreadyPressedNextButton_) return;
     alreadyPressedNextButton_ = true;
     showing_ = Showing::None;
+    if (host_) host_->DismissRoundResults(false);
     game_.DealNextRound();
 }
 

@@ -4,12 +4,15 @@
 // the end of the game, the game results. Next on the round results deals the
 // next round through the controller.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "game/controller/table/RummyResultsPresenter.h"
 #include "game/results/RummyResultsContent.h"
+#include "game/results/RummyResultsScreenHost.h"
 #include "game/results/RummyRoundResultsTiming.h"
+#include "game/results/RummyScoringLayoutController.h"
 
 namespace Rummy::Controller {
 class RummyGameLogic;
@@ -22,11 +25,29 @@ public:
     enum class Showing { None, RoundResults, GameResults };
 
     RummyResultsScreens(Controller::RummyGameLogic& game,
-                        RummyRoundResultsTimingParameters timing = {});
+                        RummyRoundResultsTimingParameters timing = {},
+                        RummyScoringLayoutTimingParameters scoringTiming = {});
+    ~RummyResultsScreens() override;
+
+    // Where the scoring presentation plays; without one it keeps its timing
+    // and shows nothing. The stage outlives the screens.
+    void SetScoringStage(RummyScoringStage* stage) { stage_ = stage ? stage : &noStage_; }
+    // Shows the round results and game results screens through the UI
+    // manager, from the templates under assets/results of that world. Without
+    // them the screens' content is still worked out, and Next is called from
+    // code.
+    void AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);
+    RummyResultsScreenHost* screenHost() const { return host_.get(); }
+    const RummyGameResultsContent& gameContent() const { return gameContent_; }
+
+    // The scoring presentation running now, or none.
+    RummyScoringLayoutController* scoringPresentation() const { return scoring_.get(); }
 
     void PlayScoringPresentation(std::function<void()> onComplete) override;
     void ShowRoundResults() override;
     void ShowGameResults() override;
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& header, const std::string& subHeader, bool gotNewRecord) override;
 
     // Next on the round results: deals the next round, once per showing.
     void OnNextButton();
@@ -43,8 +64,17 @@ private:
 
     Controller::RummyGameLogic& game_;
     RummyRoundResultsTimingParameters timing_;
+    RummyScoringLayoutTimingParameters scoringTiming_;
+    RummyScoringStage noStage_;
+    RummyScoringStage* stage_ = &noStage_;
+    std::unique_ptr<RummyScoringLayoutController> scoring_;
+    // A presentation that has ended is kept until the next one starts: it
+    // ends from inside its own tween callbacks.
+    std::unique_ptr<RummyScoringLayoutController> finishedScoring_;
     Showing showing_ = Showing::None;
     RummyResultsContent content_;
+    RummyGameResultsContent gameContent_;
+    std::unique_ptr<RummyResultsScreenHost> host_;
     std::vector<RummyCountUpStep> countUp_;
     bool alreadyPressedNextButton_ = false;
     int scoringPresentations_ = 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "foundations/json/KVTJson.h"
+#include "game/results/RummyEasingNames.h"
 
 namespace Rummy::Results {
 
@@ -26,6 +27,19 @@ RummyRoundResultsTimingParameters RummyRoundResultsTimingParameters::FromJson(
     readFloat("scoreMoveDuration", p.scoreMoveDuration);
     readFloat("scorePulseDuration", p.scorePulseDuration);
     readFloat("scorePulseScaleFactor", p.scorePulseScaleFactor);
+    auto readEasing = [&](const char* key, KVT::UI::KVTTweenerBase::TweenEasing& field) {
+        if (!doc->contains(key)) return;
+        const auto& v = (*doc)[key];
+        const auto easing = v.is_string() ? EasingFromName(v.get<std::string>()) : std::nullopt;
+        if (easing) {
+            field = *easing;
+        } else if (error) {
+            *error = fileName + ": /" + key + ": not an easing name";
+        }
+    };
+    readEasing("scorePulseEaseType", p.scorePulseEaseType);
+    readEasing("scoreMoveEaseType", p.scoreMoveEaseType);
+    readEasing("scoreMoveColorChangeEaseType", p.scoreMoveColorChangeEaseType);
     return p;
 }
 

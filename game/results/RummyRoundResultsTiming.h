@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/framework/tween/KVTTweenerBase.h"
+
 namespace Rummy::Results {
 
 struct RummyRoundResultsTimingParameters {
@@ -14,6 +16,12 @@ struct RummyRoundResultsTimingParameters {
     float scoreMoveDuration = 0.08f;
     float scorePulseDuration = 0.15f;
     float scorePulseScaleFactor = 1.25f;
+    KVT::UI::KVTTweenerBase::TweenEasing scorePulseEaseType =
+        KVT::UI::KVTTweenerBase::TweenEasing::QuadOut;
+    KVT::UI::KVTTweenerBase::TweenEasing scoreMoveEaseType =
+        KVT::UI::KVTTweenerBase::TweenEasing::QuadInOut;
+    KVT::UI::KVTTweenerBase::TweenEasing scoreMoveColorChangeEaseType =
+        KVT::UI::KVTTweenerBase::TweenEasing::QuadIn;
 
     // The values of the JSON text; fields it lacks keep their defaults. On a
     // text that does not read, answers the defaults and sets error.

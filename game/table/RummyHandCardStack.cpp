@@ -6,9 +6,11 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace Rummy::Table {
 
@@ -18,16 +20,45 @@ using Engine::Vector3;
 int RummyHandCardStack::GetMeldIndexForCard(const KVTCard& card) const {
     if (handModel_ == nullptr || playfield == nullptr) return -1;
     const std::optional<Model::RummyCard> modelCard = playfield->GetModelCard(card);
+    if (modelCard && IsShownAsDeadwoodForDrag(*modelCard)) return -1;
     return modelCard ? handModel_->GetMeldIndexForCard(*modelCard) : -1;
+}
+
+bool RummyHandCardStack::IsShownAsDeadwoodForDrag(const Model::RummyCard& card) const {
+    return std::find(viewDeadwood_.begin(), viewDeadwood_.end(), card) != viewDeadwood_.end();
+}
+
+void RummyHandCardStack::TakeCardOutOfMeldForDrag(const KVTCard& card) {
+    if (!IsInManualSortMode() || !handModel_->melds || playfield == nullptr) return;
+    const std::optional<Model::RummyCard> modelCard = playfield->GetModelCard(card);
+    if (!modelCard) return;
+    for (const Model::RummyCardList& meld : *handModel_->melds) {
+        if (std::find(meld.begin(), meld.end(), *modelCard) == meld.end()) continue;
+        Model::RummyCardList rest;
+        for (const auto& c : meld)
+            if (!(c == *modelCard) && !IsShownAsDeadwoodForDrag(c)) rest.push_back(c);
+        if (Model::RummyUtil::IsMeldRun(rest) || Model::RummyUtil::IsMeldSet(rest)) {
+            viewDeadwood_.push_back(*modelCard);
+        } else {
+            viewDeadwood_.insert(viewDeadwood_.end(), meld.begin(), meld.end());
+        }
+        UpdateMeldBars(true);
+        return;
+    }
 }
 
 void RummyHandCardStack::ClearCardList() {
     while (!IsEmpty()) RemoveAlways(GetTopCard(), false);
+    viewOrder_.clear();
+    viewDeadwood_.clear();
 }
 
 int RummyHandCardStack::SortHand(bool sortOnlyMelds, bool sortBotHands,
                                  bool countNumCardsChangedPlaces, bool ignoreMeldedCards) {
     if (!IsHumanPlayer() && !sortBotHands) return 0;
+    // A sort replaces the person's dragged arrangement.
+    viewOrder_.clear();
+    viewDeadwood_.clear();
     RummyHandSortOptions options;
     options.sortOnlyMelds = sortOnlyMelds;
     options.ignoreMeldedCards = ignoreMeldedCards;
@@ -65,13 +96,123 @@ void RummyHandCardStack::ApplyModelOrder() {
         KVTCard* card = playfield->GetCardObject(c);
         if (card && GetCardIndex(*card) >= 0) order.push_back(card);
     }
+    // The person's dragged arrangement: the cards it holds keep their order
+    // in the places such cards take; newer cards stay where the model put them.
+    if (!viewOrder_.empty()) {
+        std::vector<KVTCard*> arranged;
+        for (const Model::RummyCard& c : viewOrder_) {
+            KVTCard* card = playfield->GetCardObject(c);
+            if (card && std::find(order.begin(), order.end(), card) != order.end())
+                arranged.push_back(card);
+        }
+        std::size_t next = 0;
+        for (KVTCard*& slot : order) {
+            if (std::find(arranged.begin(), arranged.end(), slot) != arranged.end())
+                slot = arranged[next++];
+        }
+    }
     ReorderCards(order);
 }
 
-void RummyHandCardStack::UpdateHandOrder(bool /*preventUpdatingHandModel*/,
+bool RummyHandCardStack::IsInManualSortMode() const {
+    return IsHumanPlayer() && handModel_ && handModel_->sortingOverrideEnabled();
+}
+
+float RummyHandCardStack::SlotX(int index) const {
+    const int n = Count();
+    if (n == 0) {
+        KVT::Common::KVTLogger::LogError("No cards available to extrapolate position data from.");
+        return 0.0f;
+    }
+    const float width = playfield ? playfield->CardSize().x : 0.0f;
+    if (index < 0) return GetPositionForCardIndex(0).x - width * static_cast<float>(-index);
+    if (index >= n)
+        return GetPositionForCardIndex(n - 1).x + width * static_cast<float>(index - n + 1);
+    return GetPositionForCardIndex(index).x;
+}
+
+void RummyHandCardStack::GetManuallyReorderCardInHandValidPositions(
+    const KVTCard& card, std::vector<int>& validCardSwapIndices,
+    std::vector<float>& cardDropPositions) const {
+    validCardSwapIndices.clear();
+    cardDropPositions.clear();
+    if (!IsInManualSortMode()) return;
+    const int n = Count();
+    const int at = GetCardIndex(card);
+    const int last = at >= 0 ? n - 1 : n;
+    for (int i = 0; i <= last; ++i) {
+        validCardSwapIndices.push_back(i);
+        if (at >= 0 && i != at) {
+            const int neighbour = at < i ? i + 1 : i - 1;
+            cardDropPositions.push_back((SlotX(i) + SlotX(neighbour)) / 2.0f);
+        } else {
+            cardDropPositions.push_back(SlotX(i));
+        }
+    }
+    std::sort(cardDropPositions.begin(), cardDropPositions.end());
+}
+
+void RummyHandCardStack::SlideCardsToSlots(const KVTCard* except) {
+    for (int i = 0; i < Count(); ++i) {
+        KVTCard* c = Item(i);
+        if (c == except) continue;
+        const Vector3 to = GetPositionForCardIndex(i);
+        const Vector3 from = c->GetTransform().LocalPosition();
+        if ((to - from).SqrMagnitude() < 1e-8f) continue;
+        c->CancelAllAnimations(false, false);
+        KVT::UI::KVTPositionTweener::GetPooledTween(from, to, &c->GetObject(), false,
+                                                    reorderSlideSeconds, 0.0f,
+                                                    KVT::UI::KVTTweenerBase::TweenEasing::QuadOut)
+            ->Start();
+    }
+}
+
+void RummyHandCardStack::ApplyManualReorderingHandChange(KVTCard& card, int closestCardIndex,
+                                                         bool isPreviewingChange) {
+    const int at = GetCardIndex(card);
+    if (at < 0 || !IsInManualSortMode()) return;
+    std::vector<KVTCard*> order(cards().begin(), cards().end());
+    const int to = std::clamp(closestCardIndex, 0, static_cast<int>(order.size()) - 1);
+    order.erase(order.begin() + at);
+    order.insert(order.begin() + to, &card);
+    ReorderCards(order);
+    if (!isPreviewingChange && playfield) {
+        viewOrder_.clear();
+        for (KVTCard* c : order)
+            if (auto m = playfield->GetModelCard(*c)) viewOrder_.push_back(*m);
+    }
+    SlideCardsToSlots(isPreviewingChange ? &card : nullptr);
+}
+
+void RummyHandCardStack::RestoreOrder(const std::vector<KVTCard*>& order) {
+    if (order.size() != static_cast<std::size_t>(Count())) return;
+    ReorderCards(order);
+    SlideCardsToSlots(nullptr);
+}
+
+Engine::Rect RummyHandCardStack::GetFanRect() const {
+    const Engine::Vector2 size = playfield ? playfield->CardSize() : Engine::Vector2{};
+    if (Count() == 0) {
+        const Vector3 at = GetTransform().LocalPosition();
+        return Engine::Rect(at.x - size.x / 2, at.y - size.y / 2, size.x, size.y);
+    }
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (int i = 0; i < Count(); ++i) {
+        const Vector3 p = GetPositionForCardIndex(i);
+        x0 = std::min(x0, p.x - size.x / 2);
+        x1 = std::max(x1, p.x + size.x / 2);
+        y0 = std::min(y0, p.y - size.y / 2);
+        y1 = std::max(y1, p.y + size.y / 2);
+    }
+    return Engine::Rect::MinMax(x0, y0, x1, y1);
+}
+
+void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
                                          bool /*preventVisualUpdates*/) {
     // The view follows the model's manual order; the view never writes the
-    // model hand (drags work on the view's own order).
+    // model hand (drags work on the view's own order). A change of the hand
+    // brings its melds back as the model has them.
+    if (!preventUpdatingHandModel) viewDeadwood_.clear();
     if (handModel_ && handModel_->sortingOverrideEnabled()) ApplyModelOrder();
 }
 

@@ -57,8 +57,39 @@ public:
     Engine::Vector3 GetPositionForCardIndex(int index) const override;
     Engine::Quaternion GetRotationForCardIndex(int index) const override;
     void SyncCardSideAndOrientation(KVTCard& card);
-    // Puts the cards in the model's manual order when the hand has one.
+    // Puts the cards in the model's manual order when the hand has one, then
+    // in the arrangement the person dragged them into.
     void ApplyModelOrder();
+
+    // --- Reordering by drag -----------------------------------------------------
+    // The person's hand in manual sort mode. A drag rearranges the view's own
+    // copy of the order; the model hand, its melds and the recorded moves
+    // stay as they are.
+    bool IsInManualSortMode() const;
+    // The indices the card may go to, with the x (in the cards' space) at
+    // which a dragged card counts as over each, both ascending; empty
+    // outside manual sort mode.
+    void GetManuallyReorderCardInHandValidPositions(const KVTCard& card,
+                                                    std::vector<int>& validCardSwapIndices,
+                                                    std::vector<float>& cardDropPositions) const;
+    // Moves the card to the index and slides the other cards to their slots.
+    // A commit keeps the arrangement (and slides the card too); a preview
+    // lasts until the next change.
+    void ApplyManualReorderingHandChange(KVTCard& card, int closestCardIndex,
+                                         bool isPreviewingChange);
+    // A card dragged out of a hand meld: when the meld stays a run or a set
+    // without it, only the card shows as deadwood, else the whole meld does.
+    // The model's melds stay; the view forgets this at the next sort or
+    // model order.
+    void TakeCardOutOfMeldForDrag(const KVTCard& card);
+    bool IsShownAsDeadwoodForDrag(const Model::RummyCard& card) const;
+    // Back to the order before a drag, every card sliding to its slot.
+    void RestoreOrder(const std::vector<KVTCard*>& order);
+    // The area the fanned cards cover, in the cards' space.
+    Engine::Rect GetFanRect() const;
+    // The dragged arrangement, forgotten when the hand is sorted.
+    const std::vector<Model::RummyCard>& viewOrder() const { return viewOrder_; }
+    float reorderSlideSeconds = 0.12f;
 
     Controller::PlayerPosition playerPosition = Controller::PlayerPosition::Bottom;
     Controller::RummyPlayer* currentPlayer = nullptr;
@@ -78,7 +109,12 @@ private:
     float FanX(int index) const;
     float ArcT(float x) const;
 
+    void SlideCardsToSlots(const KVTCard* except);
+    float SlotX(int index) const;
+
     const Model::RummyModelStackHand* handModel_ = nullptr;
+    std::vector<Model::RummyCard> viewOrder_;
+    std::vector<Model::RummyCard> viewDeadwood_;
     std::vector<std::pair<RummyHandSortKey, KVTCard*>> sortScratch_;
 };
 

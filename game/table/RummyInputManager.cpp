@@ -1,5 +1,8 @@
 #include "game/table/RummyInputManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -100,14 +103,101 @@ bool RummyInputManager::IsTouchAFlick(Engine::Vector2 final, Engine::Vector2 ini
 
 void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
     KVTTouchInputManager::OnCardsDragStarted(worldPoint, group);
+    ClearCardSwapIndicesAndDropPositions();
     if (!group.cards.empty() && group.cards.front()) {
-        const Engine::Rect r = group.cards.front()->GetHitRect();
+        KVTCard& card = *group.cards.front();
+        const Engine::Rect r = card.GetHitRect();
         dragStartedPosition_ = {r.XMin(), r.YMin()};
+        if (RummyHandCardStack* hand = ReorderHand(card)) {
+            orderBeforeDrag_.assign(hand->cards().begin(), hand->cards().end());
+            hand->TakeCardOutOfMeldForDrag(card);
+            hand->GetManuallyReorderCardInHandValidPositions(card, validCardSwapIndices_,
+                                                             cardDropPositions_);
+        }
     }
     touchStartedTime_ = GetWorld().Clock().TimeSinceStart();
 }
 
+RummyHandCardStack* RummyInputManager::ReorderHand(const KVTCard& card) const {
+    if (!table_) return nullptr;
+    const int person = table_->gameLogic() ? table_->gameLogic()->GetAppUserIndex() : 0;
+    RummyHandCardStack* hand = table_->handStack(person);
+    if (!hand || card.myStack.Get() != hand || !hand->IsInManualSortMode()) return nullptr;
+    return hand;
+}
+
+bool RummyInputManager::IsOverHand(const KVTCard& card, const RummyHandCardStack& hand) const {
+    const Engine::Vector3 at = card.GetTransform().LocalPosition();
+    const Engine::Vector2 size = table_->CardSize();
+    const Engine::Rect fan = hand.GetFanRect();
+    const Engine::Rect mine(at.x - size.x / 2, at.y - size.y / 2, size.x, size.y);
+    return mine.XMax() > fan.XMin() && mine.XMin() < fan.XMax() && mine.YMax() > fan.YMin() &&
+           mine.YMin() < fan.YMax();
+}
+
+void RummyInputManager::ClearCardSwapIndicesAndDropPositions() {
+    validCardSwapIndices_.clear();
+    cardDropPositions_.clear();
+    closestPositionIndexLastUpdate_ = -1;
+    isHoldingCardOverHand_ = false;
+    orderBeforeDrag_.clear();
+}
+
+int RummyInputManager::ClosestReorderTarget(const std::vector<float>& dropXs, float x,
+                                            int closest) {
+    if (dropXs.empty()) return -1;
+    const int n = static_cast<int>(dropXs.size());
+    if (closest < 0 || closest >= n) {
+        int best = 0;
+        for (int i = 1; i < n; ++i)
+            if (std::abs(dropXs[i] - x) < std::abs(dropXs[best] - x)) best = i;
+        return best;
+    }
+    // One step at a time, towards the card, only when strictly nearer.
+    const int step = std::clamp(x > dropXs[closest] ? closest + 1 : closest - 1, 0, n - 1);
+    return std::abs(dropXs[step] - x) < std::abs(dropXs[closest] - x) ? step : closest;
+}
+
+void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& group) {
+    if (group.cards.size() != 1 || !group.cards.front() || validCardSwapIndices_.empty() ||
+        validCardSwapIndices_.size() != cardDropPositions_.size())
+        return;
+    KVTCard& card = *group.cards.front();
+    RummyHandCardStack* hand = ReorderHand(card);
+    if (!hand) return;
+    const bool over = IsOverHand(card, *hand);
+    if (!over) {
+        // Off the hand: it closes ranks in the order it had.
+        if (isHoldingCardOverHand_) hand->RestoreOrder(orderBeforeDrag_);
+        isHoldingCardOverHand_ = false;
+        closestPositionIndexLastUpdate_ = -1;
+        return;
+    }
+    const float x = card.GetTransform().LocalPosition().x;
+    const int closest = ClosestReorderTarget(
+        cardDropPositions_, x, isHoldingCardOverHand_ ? closestPositionIndexLastUpdate_ : -1);
+    isHoldingCardOverHand_ = true;
+    if (closest < 0 || closest == closestPositionIndexLastUpdate_) return;
+    closestPositionIndexLastUpdate_ = closest;
+    hand->ApplyManualReorderingHandChange(card, validCardSwapIndices_[closest], true);
+}
+
 void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    // A card let go over its own hand in manual sort mode takes its new place.
+    if (group.cards.size() == 1 && group.cards.front() && isHoldingCardOverHand_) {
+        KVTCard& card = *group.cards.front();
+        RummyHandCardStack* hand = ReorderHand(card);
+        const int target = closestPositionIndexLastUpdate_;
+        if (hand && target >= 0 && IsOverHand(card, *hand)) {
+            hand->ApplyManualReorderingHandChange(card, validCardSwapIndices_[target], false);
+            ClearCardSwapIndicesAndDropPositions();
+            return;
+        }
+    }
+    if (!orderBeforeDrag_.empty() && group.cards.size() == 1 && group.cards.front())
+        if (RummyHandCardStack* hand = ReorderHand(*group.cards.front()))
+            hand->RestoreOrder(orderBeforeDrag_);
+    ClearCardSwapIndicesAndDropPositions();
     const std::vector<KVTCardStack*> over = GetOverlappingCardStacksList();
     const KVTCardStack* target = over.empty() ? group.sourceStack() : over.front();
     // A quick stroke on the stock or the discard pile draws the card.

@@ -7,6 +7,7 @@
 // slot. Cards in flight, cards of other seats' hands and touches while the
 // controller takes none do nothing.
 #include <memory>
+#include <vector>
 
 #include "game/base/KVTTouchInputManager.h"
 
@@ -16,6 +17,7 @@ class RummyModelInput;
 
 namespace Rummy::Table {
 
+class RummyHandCardStack;
 class RummyPlayfield;
 
 class RummyInputManager : public KVT::Common::KVTTouchInputManager {
@@ -49,11 +51,27 @@ public:
     static constexpr float FLICK_SPEED_THRESHOLD = 2.0f;
     static constexpr float FLICK_DISTANCE_THRESHOLD_PERCENT = 0.9f;
     void OnCardsTapped(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) override;
+    // While a card of the person's hand in manual sort mode is dragged over
+    // the hand, the hand opens a gap where it would go; dropped there, it
+    // stays (a view-side arrangement, no model input).
+    void OnCardsDragMoved(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) override;
+    // The closest reorder target of the card's x, stepping at most one
+    // target from `closest` (-1: the nearest of all).
+    static int ClosestReorderTarget(const std::vector<float>& dropXs, float x, int closest);
 
     float returnDuration = 0.15f;
 
 private:
     void Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX);
+    RummyHandCardStack* ReorderHand(const KVTCard& card) const;
+    bool IsOverHand(const KVTCard& card, const RummyHandCardStack& hand) const;
+    void ClearCardSwapIndicesAndDropPositions();
+
+    std::vector<int> validCardSwapIndices_;
+    std::vector<float> cardDropPositions_;
+    int closestPositionIndexLastUpdate_ = -1;
+    bool isHoldingCardOverHand_ = false;
+    std::vector<KVTCard*> orderBeforeDrag_;
 
     RummyPlayfield* table_ = nullptr;
     Engine::Vector2 dragStartedPosition_;

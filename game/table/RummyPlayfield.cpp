@@ -9,9 +9,12 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
+#include "game/table/RummyScoringHandCardStack.h"
 #include "game/table/RummyTrashStack.h"
 
 namespace Rummy::Table {
@@ -38,7 +41,9 @@ std::optional<RummyPlayfieldParameterSet> RummyPlayfieldParameterSet::LoadFolder
     return set;
 }
 
-RummyPlayfield::RummyPlayfield() : dealAnimation_(*this) {}
+RummyPlayfield::RummyPlayfield() : dealAnimation_(*this) {
+    versusIntro_ = std::make_unique<RummyLeaguesVersusAnimationController>(*this);
+}
 RummyPlayfield::~RummyPlayfield() = default;
 
 void RummyPlayfield::SetParameters(RummyPlayfieldParameterSet parameters, bool tablet) {
@@ -106,6 +111,10 @@ void RummyPlayfield::CreateStacks() {
         hand.stackIndex = n;
         handStacks_[static_cast<std::size_t>(n)] = &hand;
         all.emplace_back(&hand);
+        auto& scoring = world.CreateObject("ScoringHandStack" + std::to_string(n), *tableaus)
+                            .Add<RummyScoringHandCardStack>();
+        scoring.Init(*this, GetPlayerPositionFromIndexAndPlayerCount(n, players));
+        scoringHandStacks_[static_cast<std::size_t>(n)] = &scoring;
     }
     drawStack_ = &world.CreateObject("Draw Stack", *gameplay).Add<RummyDrawStack>();
     discardStack_ = &world.CreateObject("Discard Stack", *gameplay).Add<RummyDiscardStack>();
@@ -135,6 +144,13 @@ void RummyPlayfield::DestroyAllStacks() {
     KVTPlayfield::DestroyAllStacks();
     handStacks_.fill(nullptr);
     meldStacks_.fill(nullptr);
+    for (auto*& scoring : scoringHandStacks_) {
+        if (scoring) {
+            scoring->RemoveAllCards();
+            GetWorld().Destroy(scoring->GetObject());
+        }
+        scoring = nullptr;
+    }
     drawStack_ = nullptr;
     discardStack_ = nullptr;
     trashStack_ = nullptr;
@@ -142,6 +158,29 @@ void RummyPlayfield::DestroyAllStacks() {
 
 void RummyPlayfield::ClearAllStacks() {
     KVTPlayfield::ClearAllStacks();
+    for (auto* scoring : scoringHandStacks_)
+        if (scoring) scoring->RemoveAllCards();
+}
+
+RummyScoringHandCardStack* RummyPlayfield::scoringHandStack(int seat) const {
+    return seat >= 0 && seat < HAND_STACK_COUNT ? scoringHandStacks_[static_cast<std::size_t>(seat)]
+                                                : nullptr;
+}
+
+Controller::RummyLeaguesVersusAnimationController* RummyPlayfield::versusIntro() {
+    return versusIntro_.get();
+}
+
+void RummyPlayfield::SetHUD(RummyHUDManager* hud) {
+    hud_ = hud;
+}
+
+RummyHUDManager* RummyPlayfield::hud() const {
+    return hud_.Get();
+}
+
+void RummyPlayfield::RepositionHUD(const RummyPlayfieldPositionerBase& positioner) {
+    if (RummyHUDManager* h = hud_.Get()) h->Reposition(positioner);
 }
 
 void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {

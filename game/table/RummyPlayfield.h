@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/table/RummyPlayfield.h"
@@ -30,6 +31,9 @@ namespace Rummy::Table {
 class RummyDiscardStack;
 class RummyDrawStack;
 class RummyHandCardStack;
+class RummyHUDManager;
+class RummyLeaguesVersusAnimationController;
+class RummyScoringHandCardStack;
 class RummyMeldCardStack;
 class RummyPlayfieldPositionerBase;
 class RummyStack;
@@ -84,9 +88,17 @@ public:
     void CancelAllCardAnimations(bool callOnComplete) override;
     void MoveAllStacks(float duration, std::function<void()> onComplete) override;
     Controller::RummyAnimationStacksDeal* dealAnimation() override { return &dealAnimation_; }
-    // The versus intro is not part of this table yet; the controller deals
-    // straight away without one.
-    Controller::RummyLeaguesVersusAnimationController* versusIntro() override { return nullptr; }
+    // The deal intro: the stock fading in, and the versus flight of the
+    // seats at a leagues game's first deal.
+    Controller::RummyLeaguesVersusAnimationController* versusIntro() override;
+    RummyLeaguesVersusAnimationController& leaguesVersusAnimation() { return *versusIntro_; }
+
+    // --- The HUD over the table ---------------------------------------------------
+    // The HUD is placed again after every layout of the table.
+    void SetHUD(RummyHUDManager* hud);
+    // None once the HUD is gone.
+    RummyHUDManager* hud() const;
+    void RepositionHUD(const RummyPlayfieldPositionerBase& positioner);
 
     // --- Stacks ---------------------------------------------------------------------
     void CreateStacks();
@@ -95,6 +107,9 @@ public:
     RummyDrawStack* drawStack() const { return drawStack_; }
     RummyDiscardStack* discardStack() const { return discardStack_; }
     RummyTrashStack* trashStack() const { return trashStack_; }
+    // The hands laid out for the round-end scoring, one per seat; not among
+    // the indexed stacks.
+    RummyScoringHandCardStack* scoringHandStack(int seat) const;
     RummyPlayfieldPositionerBase* RummyPositioner() const;
     Engine::Vector2 CardSize() const;
     bool HasCurrentRound() const;
@@ -155,6 +170,9 @@ private:
     RummyDrawStack* drawStack_ = nullptr;
     RummyDiscardStack* discardStack_ = nullptr;
     RummyTrashStack* trashStack_ = nullptr;
+    std::array<RummyScoringHandCardStack*, HAND_STACK_COUNT> scoringHandStacks_{};
+    Engine::Handle<RummyHUDManager> hud_;
+    std::unique_ptr<RummyLeaguesVersusAnimationController> versusIntro_;
     // The model card of every deck card, rebuilt when the deck changes.
     mutable std::unordered_map<Model::RummyCard, KVTCard*> cardObjects_;
     mutable std::unordered_map<const KVTCard*, Model::RummyCard> modelCards_;

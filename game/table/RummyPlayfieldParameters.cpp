@@ -38,6 +38,29 @@ bool ReadLerped(const Json& value, KVTAspectRatioLerpedValue& out, const std::st
     return true;
 }
 
+bool ReadScoring(const Json& value, RummyScoringLayoutPlayfieldParameters& out,
+                 std::string* error) {
+    if (!value.is_object()) return Fail(error, "scoringParameters: expected an object");
+    for (const auto& [key, field] : value.items()) {
+        bool known = key == "comment";
+#define RUMMY_READ_SCORING(name)                                                           \
+    if (key == #name) {                                                                    \
+        known = true;                                                                      \
+        if (!ReadLerped(field, out.name, "scoringParameters." + key, error)) return false; \
+    }
+        RUMMY_SCORING_LERPED_FIELDS(RUMMY_READ_SCORING)
+#undef RUMMY_READ_SCORING
+        if (key == "handCardScale") {
+            if (!field.is_number() || !std::isfinite(field.get<float>()))
+                return Fail(error, "scoringParameters.handCardScale: expected a number");
+            out.handCardScale = field.get<float>();
+            known = true;
+        }
+        if (!known) return Fail(error, "unknown scoring parameter: " + key);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<RummyPlayfieldParameters> RummyPlayfieldParameters::FromJson(std::string_view text,
@@ -69,6 +92,10 @@ std::optional<RummyPlayfieldParameters> RummyPlayfieldParameters::FromJson(std::
         RUMMY_PLAYFIELD_PLAIN_FIELDS(RUMMY_READ_PLAIN)
 #undef RUMMY_READ_LERPED
 #undef RUMMY_READ_PLAIN
+        if (key == "scoringParameters") {
+            if (!ReadScoring(value, p.scoringParameters, error)) return std::nullopt;
+            known = true;
+        }
         if (key == "bottomHandCanExtendOffscreen" || key == "isLandscape") {
             if (!value.is_boolean()) {
                 Fail(error, key + ": expected true or false");

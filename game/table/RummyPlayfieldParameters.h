@@ -14,68 +14,95 @@ namespace Rummy::Table {
 using KVT::Playfield::KVTAspectRatioLerpedValue;
 
 // Every aspect-ratio value of the asset, in declared order.
-#define RUMMY_PLAYFIELD_LERPED_FIELDS(X)                                                                                                                       \
-    X(cardWidth)                                                                                                                                               \
-    X(sideHandXOffset)                                                                                                                                         \
-    X(sideHandYOffset)                                                                                                                                         \
-    X(sideHandRegionHeight)                                                                                                                                    \
-    X(topHandRegionWidth)                                                                                                                                      \
-    X(topHandYOffset)                                                                                                                                          \
-    X(bottomHandRegionWidth)                                                                                                                                   \
-    X(bottomHandYOffset) X(humanHandManualSortModeScaleMultiplier) X(humanHandMinMeldCardSpread) X(                                                            \
-        humanHandMaxMeldCardSpread) X(humanHandMinDeadwoodCardSpread) X(humanHandMaxDeadwoodCardSpread)                                                        \
-        X(humanHandOverfullMinMeldCardSpread) X(humanHandOverfullMaxMeldCardSpread) X(                                                                         \
-            humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(bottomHandCurveControlHeight)                                  \
-            X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY) X(stackCenterOffsetY) X(                                                              \
-                stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(stackDrawOffsetX) X(tableCardPercentageVisibleInMelds)                       \
-                X(tableCardPercentageVisibleInCompletedSet) X(tableCardPercentageVisibleInCompletedSequence) X(                                                \
-                    tableCardPercentageLayoffHintOffset) X(tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows)                                          \
-                    X(tableMeldMaxRows) X(tableMeldInsetMultiplierOffsetX) X(tableMeldInsetMultiplierOffsetY) X(                                               \
-                        tableMeldInsetMultiplierWidth) X(tableMeldInsetMultiplierHeight) X(tableMeldCardsInsetMultiplierOffsetX)                               \
-                        X(tableMeldCardsInsetMultiplierOffsetY) X(tableMeldDeckInsetMultiplierOffsetX) X(                                                      \
-                            tableMeldDeckInsetMultiplierOffsetY) X(tableMeldDeckWidthMultiplier) X(tableMeldDeckHeightMultiplier)                              \
-                            X(tableBottomOffsetY) X(sortPanelPositionRatioX) X(sortPanelOffsetY) X(                                                            \
-                                undoPanelPositionRatioX) X(undoPanelOffsetY) X(goOutButtonOffsetY) X(topAvatarOffsetX)                                         \
-                                X(topAvatarOffsetY) X(bottomAvatarOffsetY) X(sideAvatarOffsetY) X(                                                             \
-                                    sideAvatarOffsetX) X(avatarWidth) X(avatarHeight) X(bottomEmoteFixedOffsetX)                                               \
-                                    X(bottomEmoteFixedOffsetY) X(leftEmoteFixedOffsetX) X(                                                                     \
-                                        leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX) X(rightEmoteFixedOffsetY)                                             \
-                                        X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY) X(                                                                     \
-                                            replyBubbleOffsetX) X(replyBubbleOffsetY) X(topEmoteScalingOffsetX)                                                \
-                                            X(topEmoteScalingOffsetY) X(leftEmoteScalingOffsetX) X(                                                            \
-                                                leftEmoteScalingOffsetY) X(rightEmoteScalingOffsetX) X(rightEmoteScalingOffsetY)                               \
-                                                X(bottomEmoteScalingOffsetX) X(bottomEmoteScalingOffsetY) X(                                                   \
-                                                    winnerScoringBubbleFixedOffsetX) X(winnerScoringBubbleFixedOffsetY)                                        \
-                                                    X(loserScoringBubbleFixedOffsetX) X(                                                                       \
-                                                        loserScoringBubbleFixedOffsetY) X(borderSideOffset)                                                    \
-                                                        X(borderTopOffset) X(borderBottomOffset) X(borderMinimumScale) X(                                      \
-                                                            decalScaleFillPercent) X(decalOffsetY) X(hintBannerWidthRatio)                                     \
-                                                            X(hintBannerOffsetY) X(hintBannerOffsetX) X(                                                       \
-                                                                cardActionOffsetXMultiplier) X(cardActionOffsetYMultiplier)                                    \
-                                                                X(cardActionMeldOffsetXMultiplier) X(                                                          \
-                                                                    cardActionMeldOffsetYMultiplier)                                                           \
-                                                                    X(cardActionSizePercentageOfCardWidth) X(                                                  \
-                                                                        cardActionSizePercentageOfCardHeight) X(cardActionAutoButtonsSizePercentageOfCardWith) \
-                                                                        X(playfieldBoostWidgetAnchorX) X(                                                      \
-                                                                            playfieldBoostWidgetAnchorY)                                                       \
-                                                                            X(playfieldBoostWidgetScale) X(                                                    \
-                                                                                jokerSwapInHandScale) X(jokerSwapInHandXOffset)                                \
-                                                                                X(jokerSwapInHandYOffset) X(                                                   \
-                                                                                    lastCardScale)                                                             \
-                                                                                    X(drawDiscardStackScaler) X(                                               \
-                                                                                        drawStackRecycleImageScale)                                            \
-                                                                                        X(goOutParticleScaler) X(                                              \
-                                                                                            onlinePlayerTurnTimerOffsetX)                                      \
-                                                                                            X(onlinePlayerTurnTimerOffsetY)                                    \
-                                                                                                X(onlineOpponentTurnTimerOffsetX)                              \
-                                                                                                    X(onlineOpponentTurnTimerOffsetY)                          \
-                                                                                                        X(sideHandTopOffset)
+#define RUMMY_PLAYFIELD_LERPED_FIELDS(X)                                                                                                               \
+    X(cardWidth)                                                                                                                                       \
+    X(sideHandXOffset)                                                                                                                                 \
+    X(sideHandYOffset)                                                                                                                                 \
+    X(sideHandRegionHeight)                                                                                                                            \
+    X(topHandRegionWidth)                                                                                                                              \
+    X(topHandYOffset)                                                                                                                                  \
+    X(bottomHandRegionWidth)                                                                                                                           \
+    X(bottomHandYOffset)                                                                                                                               \
+    X(humanHandManualSortModeScaleMultiplier)                                                                                                          \
+    X(humanHandMinMeldCardSpread)                                                                                                                      \
+    X(humanHandMaxMeldCardSpread)                                                                                                                      \
+    X(humanHandMinDeadwoodCardSpread)                                                                                                                  \
+    X(humanHandMaxDeadwoodCardSpread)                                                                                                                  \
+    X(humanHandOverfullMinMeldCardSpread)                                                                                                              \
+    X(humanHandOverfullMaxMeldCardSpread)                                                                                                              \
+    X(humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(                                                             \
+        bottomHandCurveControlHeight) X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY)                                                     \
+        X(stackCenterOffsetY) X(stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(                                                     \
+            stackDrawOffsetX) X(tableCardPercentageVisibleInMelds) X(tableCardPercentageVisibleInCompletedSet)                                         \
+            X(tableCardPercentageVisibleInCompletedSequence) X(tableCardPercentageLayoffHintOffset) X(                                                 \
+                tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows) X(tableMeldMaxRows) X(tableMeldInsetMultiplierOffsetX)                      \
+                X(tableMeldInsetMultiplierOffsetY) X(tableMeldInsetMultiplierWidth) X(                                                                 \
+                    tableMeldInsetMultiplierHeight) X(tableMeldCardsInsetMultiplierOffsetX) X(tableMeldCardsInsetMultiplierOffsetY)                    \
+                    X(tableMeldDeckInsetMultiplierOffsetX) X(tableMeldDeckInsetMultiplierOffsetY) X(                                                   \
+                        tableMeldDeckWidthMultiplier) X(tableMeldDeckHeightMultiplier) X(tableBottomOffsetY)                                           \
+                        X(sortPanelPositionRatioX) X(sortPanelOffsetY) X(undoPanelPositionRatioX) X(                                                   \
+                            undoPanelOffsetY) X(goOutButtonOffsetY) X(topAvatarOffsetX) X(topAvatarOffsetY)                                            \
+                            X(bottomAvatarOffsetY) X(sideAvatarOffsetY) X(sideAvatarOffsetX) X(                                                        \
+                                avatarWidth) X(avatarHeight) X(bottomEmoteFixedOffsetX) X(bottomEmoteFixedOffsetY)                                     \
+                                X(leftEmoteFixedOffsetX) X(leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX) X(                                         \
+                                    rightEmoteFixedOffsetY) X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY)                                            \
+                                    X(replyBubbleOffsetX) X(replyBubbleOffsetY) X(topEmoteScalingOffsetX) X(                                           \
+                                        topEmoteScalingOffsetY) X(leftEmoteScalingOffsetX) X(leftEmoteScalingOffsetY)                                  \
+                                        X(rightEmoteScalingOffsetX) X(rightEmoteScalingOffsetY) X(                                                     \
+                                            bottomEmoteScalingOffsetX) X(bottomEmoteScalingOffsetY)                                                    \
+                                            X(winnerScoringBubbleFixedOffsetX) X(winnerScoringBubbleFixedOffsetY) X(                                   \
+                                                loserScoringBubbleFixedOffsetX) X(loserScoringBubbleFixedOffsetY)                                      \
+                                                X(borderSideOffset) X(borderTopOffset) X(                                                              \
+                                                    borderBottomOffset) X(borderMinimumScale) X(decalScaleFillPercent)                                 \
+                                                    X(decalOffsetY) X(hintBannerWidthRatio) X(                                                         \
+                                                        hintBannerOffsetY) X(hintBannerOffsetX) X(cardActionOffsetXMultiplier)                         \
+                                                        X(cardActionOffsetYMultiplier) X(                                                              \
+                                                            cardActionMeldOffsetXMultiplier) X(cardActionMeldOffsetYMultiplier)                        \
+                                                            X(cardActionSizePercentageOfCardWidth) X(                                                  \
+                                                                cardActionSizePercentageOfCardHeight) X(cardActionAutoButtonsSizePercentageOfCardWith) \
+                                                                X(playfieldBoostWidgetAnchorX) X(                                                      \
+                                                                    playfieldBoostWidgetAnchorY)                                                       \
+                                                                    X(playfieldBoostWidgetScale) X(                                                    \
+                                                                        jokerSwapInHandScale) X(jokerSwapInHandXOffset)                                \
+                                                                        X(jokerSwapInHandYOffset) X(                                                   \
+                                                                            lastCardScale)                                                             \
+                                                                            X(drawDiscardStackScaler) X(                                               \
+                                                                                drawStackRecycleImageScale)                                            \
+                                                                                X(goOutParticleScaler) X(                                              \
+                                                                                    onlinePlayerTurnTimerOffsetX)                                      \
+                                                                                    X(onlinePlayerTurnTimerOffsetY)                                    \
+                                                                                        X(onlineOpponentTurnTimerOffsetX)                              \
+                                                                                            X(onlineOpponentTurnTimerOffsetY)                          \
+                                                                                                X(sideHandTopOffset)
 
 // The plain numbers, with their defaults.
 #define RUMMY_PLAYFIELD_PLAIN_FIELDS(X) \
     X(meldsCardScale, 0.8f)             \
     X(cardRaisedRatioY, 0.15f)          \
     X(tableCardScale, 0.8f) X(deckCardScale, 0.8f) X(drawPanelScale, 0.5f)
+
+// The round-end scoring's layout: where the seats' hands go (read into the
+// table's layout values), and values the scoring reads itself.
+#define RUMMY_SCORING_LERPED_FIELDS(X) \
+    X(handRegionWidth)                 \
+    X(topHandYOffset)                  \
+    X(botHandYOffset)                  \
+    X(leftHandYOffset)                 \
+    X(rightHandYOffset)                \
+    X(topHandXOffset)                  \
+    X(botHandXOffset)                  \
+    X(leftHandXOffset)                 \
+    X(rightHandXOffset) X(cardPointOffsetX) X(cardPointOffsetY) X(cardPointScale) X(maxHandSpread)
+
+struct RummyScoringLayoutPlayfieldParameters {
+#define RUMMY_DECLARE_SCORING(name) KVTAspectRatioLerpedValue name;
+    RUMMY_SCORING_LERPED_FIELDS(RUMMY_DECLARE_SCORING)
+#undef RUMMY_DECLARE_SCORING
+    float handCardScale = 0.8f;
+    const KVTAspectRatioLerpedValue& maxHandSpace() const {
+        return maxHandSpread;
+    }
+};
 
 struct RummyPlayfieldParameters {
 #define RUMMY_DECLARE_LERPED(name) KVTAspectRatioLerpedValue name;
@@ -85,6 +112,8 @@ struct RummyPlayfieldParameters {
 #undef RUMMY_DECLARE_LERPED
 #undef RUMMY_DECLARE_PLAIN
     bool bottomHandCanExtendOffscreen = false;
+    // "scoringParameters": an object of the same form.
+    RummyScoringLayoutPlayfieldParameters scoringParameters;
     // Only the landscape asset reads sideHandTopOffset.
     bool isLandscape = false;
 

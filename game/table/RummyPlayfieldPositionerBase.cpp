@@ -72,7 +72,20 @@ void RummyPlayfieldPositionerBase::LayoutForOrientation(const Rect& playfieldRec
     layoutValues.bottomHandRegionWidth = cameraRect.width * Lerp(p.bottomHandRegionWidth);
     layoutValues.topHandRegionWidth = cameraRect.width * Lerp(p.topHandRegionWidth);
     layoutValues.sideHandRegionHeight = cameraRect.height * Lerp(p.sideHandRegionHeight);
-    (void)W;
+    // The round-end scoring's hands.
+    const RummyScoringLayoutPlayfieldParameters& s = p.scoringParameters;
+    const auto at = [&](const KVTAspectRatioLerpedValue& value) {
+        return value.GetValue(playfieldRect.width, playfieldRect.height);
+    };
+    layoutValues.scoringHandRegionWidth = playfieldRect.width * at(s.handRegionWidth);
+    layoutValues.topScoringHandYOffset = H * Lerp(s.topHandYOffset);
+    layoutValues.bottomScoringHandYOffset = H * Lerp(s.botHandYOffset);
+    layoutValues.leftScoringHandYOffset = H * Lerp(s.leftHandYOffset);
+    layoutValues.rightScoringHandYOffset = H * Lerp(s.rightHandYOffset);
+    layoutValues.topScoringHandXOffset = W * Lerp(s.topHandXOffset);
+    layoutValues.bottomScoringHandXOffset = W * Lerp(s.botHandXOffset);
+    layoutValues.leftScoringHandXOffset = W * Lerp(s.leftHandXOffset);
+    layoutValues.rightScoringHandXOffset = W * Lerp(s.rightHandXOffset);
     GetStackCenterLayoutValues(playfieldRect);
 }
 
@@ -198,6 +211,7 @@ void RummyPlayfieldPositionerBase::LayoutCardStacks() {
         trash->GetTransform().SetLocalPosition({0.0f, 2.0f * r.YMax(), 0.0f});
     if (rummyPlayfield->hasMeldStacks()) FitMeldGrid();
     rummyPlayfield->UpdateCardStartingSizes();
+    rummyPlayfield->RepositionHUD(*this);
 }
 
 float RummyPlayfieldPositionerBase::MeldWidth(const RummyMeldCardStack& meld, float w,

@@ -30,7 +30,13 @@ KVTFileError OpenErrorOf(int errorNumber) {
     }
 }
 
+KVTWriteStageHook g_writeStageHook = nullptr;
+
 }  // namespace
+
+void SetWriteStageHookForTests(KVTWriteStageHook hook) {
+    g_writeStageHook = hook;
+}
 
 std::string FolderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -94,6 +100,7 @@ KVTFileResult WriteFileAtomically(const std::string& path, std::string_view cont
         ::unlink(tmp.c_str());
         return Fail(KVTFileError::FlushFailed, e);
     }
+    if (g_writeStageHook) g_writeStageHook(path);
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());

@@ -44,6 +44,12 @@ enum class KVTFolderSync { Now, Deferred };
 KVTFileResult WriteFileAtomically(const std::string& path, std::string_view content,
                                   KVTFolderSync folderSync = KVTFolderSync::Now);
 
+// An injection point for crash tests: called (on the writing thread) once the
+// new content is in its temporary file and before it replaces the old file.
+// Null (the default) for none; set it before any write starts.
+using KVTWriteStageHook = void (*)(const std::string& path);
+void SetWriteStageHookForTests(KVTWriteStageHook hook);
+
 // The folder part of a path ("." for a bare name), and the flush of that folder
 // that makes the renames in it durable.
 std::string FolderOf(const std::string& path);

@@ -157,9 +157,9 @@ TEST_F(LocalizationTest, BanterLookupByNameAnswersFalseOnAnyMiss) {
     std::string text = "stale";
     EXPECT_TRUE(KVTLocalization::TryGetStringFromLoc("JOKER", text, true));
     EXPECT_EQ(text, "Joker");
-    // A line key whose text is not written yet: no line, and bots never say the name.
-    EXPECT_FALSE(KVTLocalization::TryGetStringFromLoc("RMY_EMOTE_TEXT_LINE_10001", text, false));
-    EXPECT_EQ(text, "");
+    // A banter line found by its key name.
+    EXPECT_TRUE(KVTLocalization::TryGetStringFromLoc("RMY_EMOTE_TEXT_LINE_10001", text, false));
+    EXPECT_EQ(text, "Starting off with a steal.");
     EXPECT_FALSE(KVTLocalization::TryGetStringFromLoc("NO_SUCH_LINE", text, true));
     EXPECT_TRUE(log.errors.empty()) << log.All();
     EXPECT_FALSE(KVTLocalization::TryGetStringFromLoc("NO_SUCH_LINE", text, false));

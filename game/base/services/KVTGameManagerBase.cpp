@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/logic/KVTGameLogic.h"
@@ -52,9 +53,16 @@ bool KVTGameManagerBase::SaveOnce() {
     auto* storage = KVTStorageManager::instance();
     if (storage == nullptr) return false;
     KVTIStorageWriter& writer = storage->GetAndResetStorageWriter(storageFolder);
-    if (auto* logic = gameLogicBase()) logic->SaveMyData(writer);
-    for (auto* s : saveables)
-        if (s) s->SaveMyData(writer);
+    try {
+        if (auto* logic = gameLogicBase()) logic->SaveMyData(writer);
+        for (auto* s : saveables)
+            if (s) s->SaveMyData(writer);
+    } catch (...) {
+        // The store was emptied for this save and is only partly refilled:
+        // writing it would erase what the failed part saved before.
+        KVTLogger::LogCurrentException("SaveChainFailed", "nothing was written");
+        return false;
+    }
     bool ok = storage->WriteStorageValues(storageFolder);
     if (ok) ++savesWritten;
     return ok;

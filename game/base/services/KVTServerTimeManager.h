@@ -16,6 +16,8 @@ public:
     // At once when the last request succeeded, else after fetching the time;
     // succeeded is false when the fetch failed.
     virtual void PerformTimeDependentAction(TimeDependentAction action) = 0;
+    // True when the last server time request succeeded and its time is trusted.
+    virtual bool IsServerTimeAvailableAndTrusted() const { return false; }
 
 protected:
     KVTServerTimeManager() = default;

@@ -62,7 +62,7 @@ TEST(WinningAnimationsList, MalformedDataIsRefusedNamingFileAndPath) {
 TEST(WinningAnimationsList, TheShippedListReadsAndABadFileFallsBackToTheDefaults) {
     auto shipped = KVTWinningAnimationsList::LoadOrDefault(
         std::string(RUMMY_SOURCE_DIR) + "/assets/results/winning_animations.json");
-    ASSERT_EQ(shipped->winningAnimationObjects().size(), 7u);
+    ASSERT_EQ(shipped->winningAnimationObjects().size(), 38u);
     EXPECT_EQ(shipped->winningAnimationPacks().at(1).winningAnimations.at(1)->name, "PathStar");
 
     const std::string bad = ::testing::TempDir() + "bad_winning_animations.json";

@@ -166,6 +166,4 @@ TEST_F(WinningSequenceQueueTest, GetSequenceOfTypeSearchesOnlyWaitingSteps) {
 
 }  // namespace
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace

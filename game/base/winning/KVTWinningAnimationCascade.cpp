@@ -48,14 +48,21 @@ void KVTWinningAnimationCascade::StartSequence(std::function<void()> onComplete)
     for (std::size_t i = 0; i < n; ++i) {
         if (!cardDestinations[i].card) continue;
         auto& t = cardDestinations[i].card->GetTransform();
-        motions_[i] = {t.LocalPosition(), t.LocalRotation(), t.LocalScale(),
-                       beginInBetweenCardDelay * static_cast<float>(i)};
+        motions_[i] = {t.LocalPosition(),
+                       t.LocalRotation(),
+                       t.LocalScale(),
+                       i < beginDelays.size() ? beginDelays[i]
+                                              : beginInBetweenCardDelay * static_cast<float>(i),
+                       i < beginDurations.size() ? beginDurations[i] : beginCardDuration,
+                       ExitFlight{}};
     }
 }
 
 void KVTWinningAnimationCascade::FitFigure() {
     scale_ = 1.0f;
     offset_ = {0.0f, 0.0f, 0.0f};
+    pivot_ = {0.0f, 0.0f, 0.0f};
+    figureSize_ = {0.0f, 0.0f};
     if (cardDestinations.empty()) return;
     // The figure's bounds: each card's rectangle around its destination.
     const float hw = cardRect_.width / 2.0f, hh = cardRect_.height / 2.0f;
@@ -74,7 +81,9 @@ void KVTWinningAnimationCascade::FitFigure() {
         // A figure of no size keeps its own scale.
         scale_ = size > 0.0f ? f * m / size : 1.0f;
         offset_ = {-cx * scale_, -cy * scale_, 0.0f};
+        pivot_ = {cx, cy, 0.0f};
     }
+    figureSize_ = {(maxX - minX) * scale_, (maxY - minY) * scale_};
     if (centerOnRectParameters()) {
         offset_.x += playfieldRect_.x + playfieldRect_.width / 2.0f;
         offset_.y += playfieldRect_.y + playfieldRect_.height / 2.0f;
@@ -83,22 +92,36 @@ void KVTWinningAnimationCascade::FitFigure() {
 
 Engine::Vector3 KVTWinningAnimationCascade::FittedPosition(
     const KVTWinningAnimationCardDestination& d) const {
-    return {offset_.x + scale_ * d.position.x, offset_.y + scale_ * d.position.y, d.position.z};
+    if (figureTurnZ == 0.0f)
+        return {offset_.x + scale_ * d.position.x + figureShift.x,
+                offset_.y + scale_ * d.position.y + figureShift.y, d.position.z};
+    // Turned about the figure's node-tree origin (its pivot in figure units).
+    const Engine::Vector3 arm =
+        Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1}) *
+        Engine::Vector3{scale_ * (d.position.x - pivot_.x), scale_ * (d.position.y - pivot_.y), 0};
+    return {offset_.x + scale_ * pivot_.x + arm.x + figureShift.x,
+            offset_.y + scale_ * pivot_.y + arm.y + figureShift.y, d.position.z};
 }
 
 void KVTWinningAnimationCascade::PlaceCards() {
     for (std::size_t i = 0; i < cardDestinations.size(); ++i) {
         const auto& d = cardDestinations[i];
         if (!d.card) continue;
+        if (!CardFollowsDestination(i)) continue;
         const CardMotion& m = motions_[i];
-        const float t = beginCardDuration > 0.0f
-                            ? std::clamp((elapsedTime_ - m.delay) / beginCardDuration, 0.0f, 1.0f)
+        const float t = !beginFlights ? 1.0f
+                        : m.duration > 0.0f
+                            ? std::clamp((elapsedTime_ - m.delay) / m.duration, 0.0f, 1.0f)
                             : (elapsedTime_ >= m.delay ? 1.0f : 0.0f);
         auto& tr = d.card->GetTransform();
         const Engine::Vector3 toScale{d.scale.x * d.card->GetNormalScaleValue() * scale_,
                                       d.scale.y * d.card->GetNormalScaleValue() * scale_, 1.0f};
         tr.SetLocalPosition(Engine::Vector3::Lerp(m.fromPosition, FittedPosition(d), t));
-        tr.SetLocalRotation(Engine::Quaternion::Slerp(m.fromRotation, d.rotation, t));
+        const Engine::Quaternion to =
+            figureTurnZ == 0.0f
+                ? d.rotation
+                : Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1}) * d.rotation;
+        tr.SetLocalRotation(Engine::Quaternion::Slerp(m.fromRotation, to, t));
         tr.SetLocalScale(Engine::Vector3::Lerp(m.fromScale, toScale, t));
     }
 }
@@ -109,16 +132,22 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
     if (endComplete_) return;
     const float dt = timeVals.deltaGameTime();
     if (endStarted_) {
-        // The exit flights: 0.3 s from where each card was to the corner.
+        // The exit flights, each from where its card was when the end began.
         endElapsed_ += dt;
-        const float t = std::min(1.0f, endElapsed_ / 0.3f);
-        const float W = playfieldRect_.width, H = playfieldRect_.height;
         for (std::size_t i = 0; i < cardDestinations.size(); ++i) {
             auto* card = cardDestinations[i].card;
             if (!card) continue;
-            const auto& from = motions_[i].fromPosition;
-            card->GetTransform().SetLocalPosition(Engine::Vector3::Lerp(
-                from, {(-W - cardRect_.width) * 0.53f, (H + cardRect_.height) * 0.53f, from.z}, t));
+            const CardMotion& m = motions_[i];
+            const float run = endElapsed_ - m.exit.delay;
+            const float t = m.exit.duration > 0.0f ? std::clamp(run / m.exit.duration, 0.0f, 1.0f)
+                                                   : (run >= 0.0f ? 1.0f : 0.0f);
+            const float e = UI::KVTTweenerBase::EaseValue(m.exit.easing, t);
+            card->GetTransform().SetLocalPosition(
+                Engine::Vector3::Lerp(m.fromPosition, m.exit.to, e));
+            if (m.exit.changesScale)
+                card->GetTransform().SetLocalScale(
+                    Engine::Vector3::Lerp(m.exitFromScale, m.exit.toScale, e));
+            if (m.exit.fadesOut) card->SetVertexColor({1, 1, 1, 1.0f - e});
         }
     }
     if (!isRunning) return;
@@ -130,6 +159,7 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
             DoPerformanceAnimation();
         }
         if (elapsedTime_ >= B && elapsedTime_ - B < P) DoPerformanceUpdate(dt, elapsedTime_ - B);
+        if (endStarted_) return;  // the performance ended the animation itself
         PlaceCards();
         if (elapsedTime_ >= B + P) {
             endStarted_ = true;
@@ -143,8 +173,17 @@ void KVTWinningAnimationCascade::DoEndAnimation() {
     // Every card leaves from where it is now.
     endElapsed_ = 0.0f;
     for (std::size_t i = 0; i < cardDestinations.size(); ++i)
-        if (auto* card = cardDestinations[i].card)
+        if (auto* card = cardDestinations[i].card) {
             motions_[i].fromPosition = card->GetTransform().LocalPosition();
+            motions_[i].exitFromScale = card->GetTransform().LocalScale();
+            motions_[i].exit = MoveCardToEndPosition(i, motions_[i].fromPosition);
+        }
+}
+
+KVTWinningAnimationCascade::ExitFlight KVTWinningAnimationCascade::MoveCardToEndPosition(
+    std::size_t, Engine::Vector3 from) {
+    const float W = playfieldRect_.width, H = playfieldRect_.height;
+    return {{(-W - cardRect_.width) * 0.53f, (H + cardRect_.height) * 0.53f, from.z}, 0.3f};
 }
 
 void KVTWinningAnimationCascade::CancelSequence(bool performCallback, bool immediate) {
@@ -172,13 +211,12 @@ void KVTWinningAnimationCascade::CancelSequence(bool performCallback, bool immed
 void KVTWinningAnimationCascade::OnEndAnimationComplete(bool performCallback) {
     endComplete_ = true;
     // Every card at the end of its flight.
-    const float W = playfieldRect_.width, H = playfieldRect_.height;
-    for (auto& d : cardDestinations) {
-        if (!d.card) continue;
-        auto& t = d.card->GetTransform();
-        t.SetLocalPosition(
-            {(-W - cardRect_.width) * 0.53f, (H + cardRect_.height) * 0.53f, t.LocalPosition().z});
-    }
+    for (std::size_t i = 0; i < cardDestinations.size() && i < motions_.size(); ++i)
+        if (auto* card = cardDestinations[i].card) {
+            card->GetTransform().SetLocalPosition(motions_[i].exit.to);
+            if (motions_[i].exit.changesScale)
+                card->GetTransform().SetLocalScale(motions_[i].exit.toScale);
+        }
     Cleanup(performCallback);
 }
 

@@ -11,7 +11,9 @@
 // performance moves the cards by moving their destinations.
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "game/base/winning/KVTWinningAnimationBase.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::Common {
 
@@ -52,7 +54,39 @@ public:
     // Where the destination's card sits on the table through the fit.
     Engine::Vector3 FittedPosition(const KVTWinningAnimationCardDestination& d) const;
 
+    // One card's flight off the figure at the end: where to (relative to the
+    // deck), for how long, with which easing and after which delay.
+    struct ExitFlight {
+        Engine::Vector3 to;
+        float duration = 0.3f;
+        UI::KVTTweenerBase::TweenEasing easing = UI::KVTTweenerBase::TweenEasing::Linear;
+        float delay = 0.0f;
+        // With changesScale the card's scale also goes to toScale.
+        bool changesScale = false;
+        Engine::Vector3 toScale{0.0f, 0.0f, 0.0f};
+        // The card's vertex colour fades to transparent white.
+        bool fadesOut = false;
+    };
+
 protected:
+    // The whole figure moved (world units) and turned about its node-tree
+    // origin (degrees about z) by a performance.
+    Engine::Vector3 figureShift{0.0f, 0.0f, 0.0f};
+    float figureTurnZ = 0.0f;
+    // The fitted figure's width and height.
+    Engine::Vector2 figureSize() const { return figureSize_; }
+    // With begin flights off, every card sits on its destination at once.
+    bool beginFlights = true;
+    // Per destination, when filled before the start: each begin flight's own
+    // delay and length in place of the even cascade.
+    std::vector<float> beginDelays, beginDurations;
+    // A card that does not follow its destination stays where it lies.
+    virtual bool CardFollowsDestination(std::size_t index) const {
+        (void)index;
+        return true;
+    }
+    // The default flies off beyond the playfield's upper-left corner in 0.3 s.
+    virtual ExitFlight MoveCardToEndPosition(std::size_t index, Engine::Vector3 from);
     virtual void PositionCardsForBeginning() {}
     virtual void DoPerformanceAnimation() {}
     virtual void DoPerformanceUpdate(float deltaTime, float elapsedPerformanceTime) {
@@ -66,6 +100,9 @@ private:
         Engine::Quaternion fromRotation;
         Engine::Vector3 fromScale;
         float delay = 0.0f;
+        float duration = 0.0f;
+        ExitFlight exit;
+        Engine::Vector3 exitFromScale{0.0f, 0.0f, 0.0f};
     };
     void FitFigure();
     void PlaceCards();
@@ -78,6 +115,8 @@ private:
     bool endComplete_ = false;
     float scale_ = 1.0f;
     Engine::Vector3 offset_{0.0f, 0.0f, 0.0f};
+    Engine::Vector3 pivot_{0.0f, 0.0f, 0.0f};
+    Engine::Vector2 figureSize_{0.0f, 0.0f};
     std::vector<CardMotion> motions_;
     KVTWinningAnimationCountdown exitTimer_;
 };

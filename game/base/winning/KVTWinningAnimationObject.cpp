@@ -5,6 +5,20 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/winning/KVTWinningAnimationPath.h"
+#include "game/base/winning/animations/KVTWinningAnimationArcade.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounce.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
+#include "game/base/winning/animations/KVTWinningAnimationBouncingBall.h"
+#include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
+#include "game/base/winning/animations/KVTWinningAnimationCastles.h"
+#include "game/base/winning/animations/KVTWinningAnimationFigures.h"
+#include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
+#include "game/base/winning/animations/KVTWinningAnimationParticles.h"
+#include "game/base/winning/animations/KVTWinningAnimationPulse.h"
+#include "game/base/winning/animations/KVTWinningAnimationSVG.h"
+#include "game/base/winning/animations/KVTWinningAnimationSVGPath.h"
+#include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
+#include "game/base/winning/animations/KVTWinningAnimationSpider.h"
 
 namespace KVT::Common {
 
@@ -60,6 +74,11 @@ std::string NameOf(const std::array<std::string_view, N>& names, std::int32_t va
     return std::string(names[static_cast<std::size_t>(value)]);
 }
 
+template <class Animation, class... Args>
+std::shared_ptr<KVTWinningAnimationBase> Make(Args&&... args) {
+    return std::make_shared<Animation>(std::forward<Args>(args)...);
+}
+
 }  // namespace
 
 std::string KVTWinningAnimationObject::AnimTypeName(AnimType type) {
@@ -77,7 +96,7 @@ bool KVTWinningAnimationObject::ParseHardCodedAnimType(const std::string& text,
 }
 
 std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAnimation(
-    const std::vector<KVTCardStack*>*, KVTDeck* deck, Engine::Rect playfieldRect,
+    const std::vector<KVTCardStack*>* foundationStacks, KVTDeck* deck, Engine::Rect playfieldRect,
     Engine::Rect screenRect, Engine::Rect cardRect) const {
     std::shared_ptr<KVTWinningAnimationBase> built;
     switch (animType) {
@@ -93,12 +112,129 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                     built = std::make_shared<KVTWinningAnimationPathSquare>(deck, playfieldRect,
                                                                             screenRect, cardRect);
                     break;
+                case HardCodedAnimType::FLAG:
+                    built =
+                        Make<KVTWinningAnimationFlag>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::GEARS:
+                    built =
+                        Make<KVTWinningAnimationGears>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::NESTED_CIRCLES:
+                    built = Make<KVTWinningAnimationNestedCircles>(deck, playfieldRect, screenRect,
+                                                                   cardRect);
+                    break;
+                case HardCodedAnimType::FANS:
+                    built =
+                        Make<KVTWinningAnimationFans>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::FALL_DOWN:
+                    built = Make<KVTWinningAnimationFallDown>(deck, playfieldRect, screenRect,
+                                                              cardRect);
+                    break;
+                case HardCodedAnimType::FALL_ZIGZAG:
+                    built = Make<KVTWinningAnimationFallZigZag>(deck, playfieldRect, screenRect,
+                                                                cardRect);
+                    break;
+                case HardCodedAnimType::SQUARE_ZOOM_IN:
+                    built = Make<KVTWinningAnimationSquareZoomIn>(deck, playfieldRect, screenRect,
+                                                                  cardRect);
+                    break;
+                case HardCodedAnimType::RANDOM_POINTS:
+                    built = Make<KVTWinningAnimationRandomPoints>(deck, playfieldRect, screenRect,
+                                                                  cardRect, shrinkAtEnd);
+                    break;
+                case HardCodedAnimType::RANDOM_ZOOM_OUT:
+                    built = Make<KVTWinningAnimationRandomZoomOut>(deck, playfieldRect, screenRect,
+                                                                   cardRect);
+                    break;
+                case HardCodedAnimType::BOUNCING_BALLS:
+                    built = Make<KVTWinningAnimationBouncingBall>(deck, playfieldRect, screenRect,
+                                                                  cardRect);
+                    break;
+                case HardCodedAnimType::BREAKOUT:
+                    built = Make<KVTWinningAnimationBreakout>(deck, playfieldRect, screenRect,
+                                                              cardRect);
+                    break;
+                case HardCodedAnimType::BOUNCE:
+                    built =
+                        Make<KVTWinningAnimationBounce>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::SIMPLE_PARTICLE_EXPLOSION:
+                    built = Make<KVTWinningAnimationSimpleParticles>(deck, playfieldRect,
+                                                                     screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::BOUNCE_TRAILS_SEPARATE:
+                    built = Make<KVTWinningAnimationBounceTrail>(
+                        KVTWinningAnimationBounceTrail::BounceTrailMode::SPLIT, foundationStacks,
+                        deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::BOUNCE_TRAILS:
+                    built = Make<KVTWinningAnimationBounceTrail>(
+                        KVTWinningAnimationBounceTrail::BounceTrailMode::NORMAL, foundationStacks,
+                        deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::OUTSIDE_CYLINDER:
+                    built = Make<KVTWinningAnimationOutsideCylinder>(deck, playfieldRect,
+                                                                     screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::INSIDE_CYLINDER:
+                    built = Make<KVTWinningAnimationInsideCylinder>(deck, playfieldRect, screenRect,
+                                                                    cardRect);
+                    break;
+                case HardCodedAnimType::HOUSE_OF_CARDS:
+                    built = Make<KVTWinningAnimationHouseOfCards>(deck, playfieldRect, screenRect,
+                                                                  cardRect);
+                    break;
+                case HardCodedAnimType::SATURN:
+                    built =
+                        Make<KVTWinningAnimationSaturn>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::SPIDER:
+                    built =
+                        Make<KVTWinningAnimationSpider>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::SIMPLE_CASTLE:
+                    built = Make<KVTWinningAnimationSimpleCastle>(deck, playfieldRect, screenRect,
+                                                                  cardRect);
+                    break;
+                case HardCodedAnimType::CASTLE_COLLAPSE:
+                    built = Make<KVTWinningAnimationCastleCollapse>(deck, playfieldRect, screenRect,
+                                                                    cardRect);
+                    break;
+                case HardCodedAnimType::PACMAN:
+                    built =
+                        Make<KVTWinningAnimationPacMan>(deck, playfieldRect, screenRect, cardRect);
+                    break;
+                case HardCodedAnimType::SPACE_INVADERS:
+                    built = Make<KVTWinningAnimationSpaceInvaders>(deck, playfieldRect, screenRect,
+                                                                   cardRect);
+                    break;
                 default:
                     if (HardCodedAnimTypeName(hardCodedAnimType).empty())
                         KVTLogger::LogErrorFormat("Invalid HardCodedAnimType ({0})",
                                                   static_cast<std::int32_t>(hardCodedAnimType));
                     break;
             }
+            break;
+        case AnimType::SVG:
+        case AnimType::SVG_LEGACY:
+            built = Make<KVTWinningAnimationSVG>(deck, playfieldRect, screenRect, cardRect,
+                                                 textAsset, animType == AnimType::SVG_LEGACY);
+            break;
+        case AnimType::SVG_PATH:
+            built =
+                Make<KVTWinningAnimationSVGPath>(deck, playfieldRect, screenRect, cardRect,
+                                                 textAsset, stepSpeedFactor, cardsAlignWithPath);
+            break;
+        case AnimType::MODEL_3D:
+            built = Make<KVTWinningAnimationModel3D>(deck, playfieldRect, screenRect, cardRect,
+                                                     std::optional<std::string_view>(textAsset));
+            break;
+        case AnimType::PARTICLES:
+            built = Make<KVTWinningAnimationParticles>(particleDuration, particleCancelDuration,
+                                                       prefabToInstantiate, ignoreAnimationDelay,
+                                                       deck, playfieldRect, screenRect, cardRect);
             break;
         case AnimType::PATH_SHAPE:
             built = std::make_shared<KVTWinningAnimationPathShape>(deck, playfieldRect, screenRect,

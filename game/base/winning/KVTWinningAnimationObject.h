@@ -72,6 +72,19 @@ public:
     bool requiresFoundationStack = false;
     std::int32_t sideCount = 0;  // PATH_SHAPE: corners of the polygon
     std::int32_t skipCount = 1;  // PATH_SHAPE: corners advanced per step
+    bool shrinkAtEnd = false;    // RANDOM_POINTS: cards shrink (else fade) at the end
+    // SVG, SVG_LEGACY, SVG_PATH, MODEL_3D: the drawing's or model's text (the list reads it from
+    // its file, textAssetPath, beside the list).
+    std::string textAssetPath;
+    std::string textAsset;
+    // PARTICLES: the template's resource path, the duration at the latest,
+    // the time its particles need to die out after a cancel.
+    std::string prefabToInstantiate;
+    float particleDuration = 0.0f;
+    float particleCancelDuration = 0.0f;
+    bool ignoreAnimationDelay = false;
+    float stepSpeedFactor = 0.0f;     // SVG_PATH: laps along the path per 11 s
+    bool cardsAlignWithPath = false;  // SVG_PATH: cards turn with the path
 
     std::int32_t weight() const { return weight_; }
     void setWeight(std::int32_t w) { weight_ = w; }

@@ -1,5 +1,6 @@
 #include "game/base/winning/KVTWinningAnimationsList.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -48,11 +49,35 @@ std::string ReadObject(const Json& j, Object& out) {
     out.setWeight(weight);
     if (out.animType == Object::AnimType::PATH_SHAPE && out.sideCount < 1)
         return "PATH_SHAPE needs \"sideCount\" of 1 or more";
-    if (j.contains("requiresFoundationStack")) {
-        if (!j["requiresFoundationStack"].is_boolean())
-            return "field \"requiresFoundationStack\" is not a boolean";
-        out.requiresFoundationStack = j["requiresFoundationStack"].get<bool>();
+    for (auto [key, field] :
+         {std::pair<const char*, bool*>{"requiresFoundationStack", &out.requiresFoundationStack},
+          {"shrinkAtEnd", &out.shrinkAtEnd},
+          {"cardsAlignWithPath", &out.cardsAlignWithPath}}) {
+        if (!j.contains(key)) continue;
+        if (!j[key].is_boolean()) return std::string("field \"") + key + "\" is not a boolean";
+        *field = j[key].get<bool>();
     }
+    for (auto [key, field] :
+         {std::pair<const char*, float*>{"stepSpeedFactor", &out.stepSpeedFactor},
+          {"particleDuration", &out.particleDuration},
+          {"particleCancelDuration", &out.particleCancelDuration}}) {
+        if (!j.contains(key)) continue;
+        if (!j[key].is_number()) return std::string("field \"") + key + "\" is not a number";
+        *field = j[key].get<float>();
+    }
+    if (j.contains("prefabToInstantiate")) {
+        if (!j["prefabToInstantiate"].is_string())
+            return "field \"prefabToInstantiate\" is not a string";
+        out.prefabToInstantiate = j["prefabToInstantiate"].get<std::string>();
+    }
+    if (j.contains("textAsset")) {
+        if (!j["textAsset"].is_string()) return "field \"textAsset\" is not a string";
+        out.textAssetPath = j["textAsset"].get<std::string>();
+    }
+    const bool drawn =
+        out.animType == Object::AnimType::SVG || out.animType == Object::AnimType::SVG_LEGACY ||
+        out.animType == Object::AnimType::SVG_PATH || out.animType == Object::AnimType::MODEL_3D;
+    if (drawn && out.textAssetPath.empty()) return "missing field \"textAsset\"";
     return {};
 }
 
@@ -128,7 +153,24 @@ std::shared_ptr<KVTWinningAnimationsList> KVTWinningAnimationsList::LoadOrDefaul
     text << in.rdbuf();
     std::string error;
     auto list = FromJson(text.str(), path, &error);
-    if (list) return list;
+    if (list) {
+        // The drawings are files beside the list.
+        const auto folder = std::filesystem::path(path).parent_path();
+        for (std::size_t i = 0; i < list->objects_.size(); ++i) {
+            Object& o = *list->objects_[i];
+            if (o.textAssetPath.empty()) continue;
+            std::ifstream asset(folder / o.textAssetPath, std::ios::binary);
+            if (!asset) {
+                KVTLogger::LogErrorFormat("{0}: /animations/{1}: cannot read textAsset \"{2}\"",
+                                          path, i, o.textAssetPath);
+                return Default();
+            }
+            std::stringstream assetText;
+            assetText << asset.rdbuf();
+            o.textAsset = assetText.str();
+        }
+        return list;
+    }
     KVTLogger::LogError(error);
     return Default();
 }

@@ -4,7 +4,13 @@
 // the emote manager plays an emote in a seat's bubble (and may drop it) and
 // keeps two once-per-round marks. Either may be absent: the reaction then
 // skips that part.
+#include <functional>
 #include <string>
+
+namespace Rummy::Model {
+class RummyCard;
+struct RummyModelGoOutPrediction;
+}  // namespace Rummy::Model
 
 namespace Rummy::Controller {
 
@@ -33,6 +39,24 @@ public:
     }
     virtual bool PlayBanterOnUndo() { return false; }
     virtual bool PlayBanterBeforeMove() { return false; }
+    // At the deal of a round while every seat's total is below 1.
+    virtual bool PlayBanterAtGreetings() { return false; }
+    // At every turn change, before the seat's draw.
+    virtual bool PlayBanterBeforeDraw(int /*seat*/) { return false; }
+    // Once, when the round's points are counted.
+    virtual bool PlayBanterAtPointCounting() { return false; }
+    // Whether the next action waits for a bot's line to be read, and how long.
+    virtual bool ShouldDelayNextAction(bool /*roundComplete*/, bool /*waitingForInput*/,
+                                       int /*waitingSeat*/, bool /*goingOut*/,
+                                       float& /*delaySeconds*/) {
+        return false;
+    }
+    // Runs the action after the delay (at once when a delay already runs).
+    virtual void DelayNextGameplay(std::function<void()> onComplete, float /*delaySeconds*/) {
+        if (onComplete) onComplete();
+    }
+    // Drops a pending delay without running its action.
+    virtual void CleanupDelayTurnTimer() {}
 };
 
 class RummyEmoteManager {
@@ -40,6 +64,12 @@ public:
     virtual ~RummyEmoteManager() = default;
     virtual void TryPlayEmote(int seat, int emoteId) = 0;
     virtual void RecordCompletedPlay(int /*seat*/) {}
+    // Every change of turn (the emote layer's turn and trick counts).
+    virtual void OnTurnChanged() {}
+    // A round was scored; gameOver when it ended the game.
+    virtual void OnRoundScored(bool /*gameOver*/) {}
+    // A new game starts: the reply state of the last game is dropped.
+    virtual void OnNewGameStarted() {}
     // The round start: the once-per-round marks start over.
     virtual void ResetEmotesForNewRound() {
         hasPlayedUndoButtonEmoteThisRound = false;
@@ -47,6 +77,20 @@ public:
     }
     bool hasPlayedUndoButtonEmoteThisRound = false;
     bool hasPlayedFewCardsLeftEmoteThisRound = false;
+};
+
+// What the turn flow tells the hints beyond the hint base's calls: a new
+// round, the person starting to take input (in the draw or play phase), a
+// draw, an opponent's table play once shown, and a possible going out.
+class RummyHintReactions {
+public:
+    virtual ~RummyHintReactions() = default;
+    virtual void OnRoundDealt() {}
+    virtual void OnAppUserStartsTakingInput(int /*phaseIndex*/) {}
+    virtual void OnDrawApplied(int /*seat*/, const Model::RummyCard& /*card*/,
+                               bool /*fromDiscard*/) {}
+    virtual void OnOpponentTablePlayShown(int /*seat*/, bool /*isNewMeld*/) {}
+    virtual void OnGoOutPossible(const Model::RummyModelGoOutPrediction& /*prediction*/) {}
 };
 
 // The emote ids the reactions use.

@@ -3,6 +3,12 @@
 // round-end scoring presentation, then the round results or, at the end of
 // the game, the game results.
 #include <functional>
+#include <memory>
+#include <string>
+
+namespace KVT::Common {
+class KVTIWinningSequence;
+}
 
 namespace Rummy::Controller {
 
@@ -12,6 +18,12 @@ public:
     virtual void PlayScoringPresentation(std::function<void()> onComplete) = 0;
     virtual void ShowRoundResults() = 0;
     virtual void ShowGameResults() = 0;
+    // The victory banner step of a round end; none leaves the game logic's own.
+    virtual std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& header, const std::string& subHeader, bool gotNewRecord) {
+        (void)header, (void)subHeader, (void)gotNewRecord;
+        return nullptr;
+    }
     // A results view that the game flow must not dismiss is showing.
     virtual bool IsNonDismissingViewDisplayed() const { return false; }
 };

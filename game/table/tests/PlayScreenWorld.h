@@ -13,6 +13,9 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiServices.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/KVTDeck.h"
@@ -22,7 +25,10 @@
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyDrawStack.h"
+#include "game/table/RummyHUDBuilder.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyInputManager.h"
+#include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "ui/framework/tween/KVTTweenManager.h"
@@ -62,6 +68,7 @@ public:
     Rummy::Table::RummyInputManager* input = nullptr;
     Rummy::Controller::RummyGameLogic* logic = nullptr;
     RummyPlayfield* table = nullptr;
+    Rummy::Table::RummyHUDManager* hud = nullptr;
 
 protected:
     void OnFrame() override {
@@ -76,6 +83,7 @@ public:
         if (input) input->DoUpdate(vals);
         if (logic) logic->DoUpdate(vals);
         if (table) table->DoUpdate(vals);
+        if (hud) hud->DoUpdate();
     }
 };
 
@@ -93,8 +101,9 @@ struct PlayScreenWorld {
         world.reset();
         KVT::Common::KVTEngineContext::SetWorld(nullptr);
     }
-    // A new world of that screen size, with the table and no game.
-    void Build(int width, int height, bool tablet) {
+    // A new world of that screen size, with the table (and its HUD when
+    // asked) and no game.
+    void Build(int width, int height, bool tablet, bool withHud = false) {
         Reset();
         world = std::make_unique<Engine::World>();
         Engine::RegisterRenderTypes(*world);
@@ -119,6 +128,10 @@ struct PlayScreenWorld {
             Rummy::Table::RummyPlayfieldParameterSet::LoadFolder(AssetsFolder(), &error);
         if (!parameters) throw std::runtime_error(error);
         table->SetParameters(std::move(*parameters), tablet);
+        auto intro = Rummy::Table::RummyLeaguesVsIntroTimingParameters::LoadFile(
+            AssetsFolder() + "/versus_intro.json", &error);
+        if (!intro) throw std::runtime_error(error);
+        table->leaguesVersusAnimation().timing = *intro;
         table->DoFirstUpdate();
         Engine::Object& driverObject = world->CreateObject("Driver");
         driver = &driverObject.Add<FrameDriver>();
@@ -130,6 +143,18 @@ struct PlayScreenWorld {
         driver->input = input;
         manager.camera = camera;
         manager.table = table;
+        hud = nullptr;
+        if (withHud) {
+            services = Engine::UI::UiServices::Install(*world);
+            if (!fonts.Find("DejaVuSans")) fonts.AddDefaultFont();
+            services->fonts = &fonts;
+            auto& canvas = Rummy::Table::RummyHUDBuilder::CreateOverlayCanvas(*world, camera);
+            auto style =
+                Rummy::Table::RummyHUDStyle::LoadFile(AssetsFolder() + "/hud.json", &error);
+            if (!style) throw std::runtime_error(error);
+            hud = &Rummy::Table::RummyHUDBuilder::Create(canvas, *table, *style);
+            driver->hud = hud;
+        }
     }
     // A seeded game dealt onto the table; bots move without delays.
     Rummy::Controller::RummyGameLogic& Deal(int players, int decks, std::int32_t seed) {
@@ -137,7 +162,7 @@ struct PlayScreenWorld {
         gm.settings.numberOfDecksSetting = decks;
         gm.settings.winScorePointsSetting =
             Rummy::Model::RummyModelConsts::GetDefaultWinScoreForPlayers(players);
-        logic = std::make_unique<Rummy::Controller::RummyGameLogic>(gm, table, nullptr);
+        logic = std::make_unique<Rummy::Controller::RummyGameLogic>(gm, table, hud);
         table->SetGameLogic(logic.get());
         std::int32_t next = seed;
         logic->SetSeedSource([next]() mutable { return next++; });
@@ -205,8 +230,11 @@ struct PlayScreenWorld {
     Rummy::Table::RummyInputManager* input = nullptr;
     ControllerTest::NextFrameAnimations frames;
     std::unique_ptr<ControllerTest::FakeResults> results;
+    std::shared_ptr<Engine::UI::UiServices> services;
+    Engine::Text::FontLibrary fonts;
     std::unique_ptr<Engine::World> world;
     Engine::Camera* camera = nullptr;
+    Rummy::Table::RummyHUDManager* hud = nullptr;
     RummyPlayfield* table = nullptr;
     FrameDriver* driver = nullptr;
     std::unique_ptr<Rummy::Controller::RummyGameLogic> logic;

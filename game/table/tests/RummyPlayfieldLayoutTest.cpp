@@ -5,8 +5,11 @@
 
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyHUDBuilder.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyMeldCardStack.h"
+#include "game/table/RummyScoringHandCardStack.h"
 #include "game/table/RummyTrashStack.h"
 #include "game/table/tests/TableTestSupport.h"
 
@@ -139,6 +142,81 @@ TEST(LayoutData, TheFourFilesLoadAndBadFieldsAreRefused) {
         EXPECT_FALSE(RummyPlayfieldParameters::FromJson(b.text, &error)) << b.text;
         EXPECT_NE(error.find(b.says), std::string::npos) << error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HudData, TheShippedHudDataLoadsAndBadDataIsNamed) {
+    using namespace Rummy::Table;
+    const std::string folder = TableTest::AssetsFolder();
+    std::string error;
+    ASSERT_TRUE(RummyHUDStyle::LoadFile(folder + "/hud.json", &error)) << error;
+    const auto intro =
+        RummyLeaguesVsIntroTimingParameters::LoadFile(folder + "/versus_intro.json", &error);
+    ASSERT_TRUE(intro) << error;
+    EXPECT_EQ(intro->fadeAndSlide.tweenEasing, KVT::UI::KVTTweenerBase::TweenEasing::QuadOut);
+    auto set = RummyPlayfieldParameterSet::LoadFolder(folder, &error);
+    ASSERT_TRUE(set) << error;
+    EXPECT_GT(set->phonePortrait.scoringParameters.handRegionWidth.GetValue(1.0f), 0.0f);
+    struct Bad {
+        std::string text, named;
+    };
+    for (const Bad& b : {Bad{R"({"seatGlow": [1, 0]})", "seatGlow"},
+                         Bad{R"({"seatAvatars": [[1, 0, 0, 1]]})", "seatAvatars"},
+                         Bad{R"({"shadow": 1})", "shadow"}}) {
+        EXPECT_FALSE(RummyHUDStyle::FromJson(b.text, &error));
+        EXPECT_NE(error.find(b.named), std::string::npos) << error;
+    }
+    for (const Bad& b : {Bad{R"({"cardsFadeIn": {"duration": -1}})", "cardsFadeIn.duration"},
+                         Bad{R"({"fadeAndSlide": {"easing": 99}})", "fadeAndSlide.easing"},
+                         Bad{R"({"avatarFadeInPositions": [[0, 0]]})", "avatarFadeInPositions"}}) {
+        EXPECT_FALSE(RummyLeaguesVsIntroTimingParameters::FromJson(b.text, &error));
+        EXPECT_NE(error.find(b.named), std::string::npos) << error;
+    }
+    for (const Bad& b : {Bad{R"({"scoringParameters": {"handWidth": 1}})", "handWidth"},
+                         Bad{R"({"scoringParameters": {"topHandYOffset": [[0, 1]]}})",
+                             "scoringParameters.topHandYOffset"},
+                         Bad{R"({"scoringParameters": 3})", "scoringParameters"}}) {
+        EXPECT_FALSE(RummyPlayfieldParameters::FromJson(b.text, &error));
+        EXPECT_NE(error.find(b.named), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+TEST_F(PlayScreen, EverySeatHasAScoringHandOutsideTheIndexedStacks) {
+    Deal(2, 1, 11);
+    Frames(40);
+    for (int seat = 0; seat < 4; ++seat) {
+        auto* scoring = table->scoringHandStack(seat);
+        ASSERT_NE(scoring, nullptr);
+        for (const auto& h : table->allStacks()) EXPECT_NE(h.Get(), scoring);
+    }
+    EXPECT_EQ(table->scoringHandStack(4), nullptr);
+    // A row of face-up cards, each the visible share of a card further on.
+    auto* scoring = table->scoringHandStack(1);
+    scoring->overridePercentageCardVisible = 0.5f;
+    scoring->overrideScale = 0.8f;
+    const float w = positioner().cardRect.width;
+    const auto at = scoring->GetTransform().LocalPosition();
+    EXPECT_EQ(scoring->GetPositionForCardIndex(-1), at);
+    const auto third = scoring->GetPositionForCardIndex(2);
+    EXPECT_FLOAT_EQ(third.x, at.x + 0.5f * 0.8f * w * 2);
+    EXPECT_FLOAT_EQ(third.z, at.z - 0.2f);
+    EXPECT_EQ(scoring->defaultSide(), KVT::Common::KVTCard::Side::Front);
+    // The scoring layout's offsets reach the layout values.
+    const auto& v = positioner().layoutValues;
+    EXPECT_GT(v.scoringHandRegionWidth, 0.0f);
+    EXPECT_FLOAT_EQ(
+        v.topScoringHandYOffset,
+        positioner().cardRect.height *
+            positioner().Lerp(positioner().playfieldParameters().scoringParameters.topHandYOffset));
 }
 
 }  // namespace

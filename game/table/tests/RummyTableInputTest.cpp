@@ -10,9 +10,17 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
 #include "engine/backend/InputScript.h"
+#include "engine/render/Texture.h"
+
+#include <unistd.h>
 #include "game/model/rummy/RummyModelInput.h"
+#include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyHUDExpandableContainer.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyInputManager.h"
+#include "game/table/RummyMeldCardStack.h"
 #include "game/table/tests/TableTestSupport.h"
 
 using namespace TableTest;
@@ -167,6 +175,186 @@ TEST_F(TableInput, AScriptedFlickDrawsTheStockCardIntoTheHand) {
     ASSERT_EQ(error, "");
     EXPECT_EQ(top->myStack.Get(), table->handStack(0));
     ExpectAtSlot(*top);
+}
+
+// A drag from one screen point to another, as the headless host replays it.
+// With `shot`, the last frame is kept as a picture at that path.
+void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int frames = 60,
+             const std::filesystem::path& shot = {}) {
+    std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
+                         std::to_string(int(from.y)) + "\n";
+    for (int i = 1; i <= 10; ++i) {
+        const float f = static_cast<float>(i) / 10.0f;
+        script += std::to_string(0.05 + 0.03 * i) + " touch move 0 " +
+                  std::to_string(int(from.x + (to.x - from.x) * f)) + " " +
+                  std::to_string(int(from.y + (to.y - from.y) * f)) + "\n";
+    }
+    script +=
+        "0.45 touch end 0 " + std::to_string(int(to.x)) + " " + std::to_string(int(to.y)) + "\n";
+    std::string error;
+    auto parsed = Engine::InputScript::Parse(script, "drag", &error);
+    ASSERT_TRUE(parsed) << error;
+    Engine::BackendConfig config;
+    config.width = world.GetScreen().Width();
+    config.height = world.GetScreen().Height();
+    config.dpi = 160;
+    Engine::Host host(Engine::CreateHeadlessBackend(
+                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
+                      world);
+    if (!shot.empty()) host.AddScreenshot({world.Clock().FrameCount() + frames, shot});
+    host.Run(frames, &error);
+    ASSERT_EQ(error, "");
+}
+
+TEST_F(TableInput, ADragInAManuallySortedHandRearrangesOnlyTheView) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* round = logic->activeGameModel().currentRound();
+    auto& model = round->hands[0];
+    Rummy::Model::RummyModelStackHandSortingOverride manual;
+    manual.orderedHand = model.allCards;
+    model.sortingOverride(manual);
+    auto* hand = table->handStack(0);
+    hand->UpdateHandOrder(true, true);
+    table->PositionAllHandCards(true, 0);
+    ASSERT_TRUE(hand->IsInManualSortMode());
+    const auto modelOrder = *model.TryGetOrderedHand();
+    const int moves = logic->totalMovesMade();
+    auto* first = hand->Item(0);
+    const auto from = camera->WorldToScreenPoint(first->GetTransform().Position());
+    // Past card 3, half-way to card 4: where the card counts as at index 3.
+    const auto to = camera->WorldToScreenPoint(
+        (hand->Item(3)->GetTransform().Position() + hand->Item(4)->GetTransform().Position()) *
+        0.5f);
+    RunDrag(*world, from, to);
+    EXPECT_EQ(hand->GetCardIndex(*first), 3);
+    EXPECT_EQ(first->myStack.Get(), hand);
+    for (int i = 0; i < hand->Count(); ++i) ExpectAtSlot(*hand->Item(i));
+    // The model hand and the recorded moves are as they were.
+    EXPECT_EQ(*model.TryGetOrderedHand(), modelOrder);
+    EXPECT_EQ(logic->totalMovesMade(), moves);
+    // The arrangement survives the view following the model again.
+    hand->UpdateHandOrder(true, true);
+    EXPECT_EQ(hand->GetCardIndex(*first), 3);
+    ASSERT_EQ(hand->viewOrder().size(), static_cast<std::size_t>(hand->Count()));
+    // Dropped off the hand and refused, it goes back to its old place.
+    auto* second = hand->Item(1);
+    const auto from2 = camera->WorldToScreenPoint(second->GetTransform().Position());
+    RunDrag(*world, from2, {from2.x, from2.y + 300, 0});
+    EXPECT_EQ(hand->GetCardIndex(*second), 1);
+    for (int i = 0; i < hand->Count(); ++i) ExpectAtSlot(*hand->Item(i));
+}
+
+TEST_F(TableInput, ADragOntoAMeldLaysTheCardOffUnderTheHud) {
+    Build(1280, 720, false, true);
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    // The person draws the stock's top card.
+    auto* top = table->drawStack()->GetTopCard();
+    ASSERT_TRUE(input->SendMove(input->MakeInput(*top, table->handStack(0), 0)));
+    RunFrames(60);
+    // A set of three on the table whose fourth card the person holds.
+    auto* round = logic->activeGameModel().currentRound();
+    auto& stock = round->drawStack.allCards;
+    std::optional<Rummy::Model::RummyCard> layoff;
+    Rummy::Model::RummyCardList set;
+    for (const auto& held : round->hands[0].allCards) {
+        if (held.IsJoker()) continue;
+        set.clear();
+        for (const auto& c : stock)
+            if (!c.IsJoker() && c.Rank() == held.Rank() && c.Suit() != held.Suit() &&
+                std::none_of(set.begin(), set.end(),
+                             [&](const auto& s) { return s.Suit() == c.Suit(); }))
+                set.push_back(c);
+        if (set.size() >= 3) {
+            set.resize(3);
+            layoff = held;
+            break;
+        }
+    }
+    ASSERT_TRUE(layoff) << "the seed gives no set to lay off on";
+    for (const auto& c : set) stock.erase(std::find(stock.begin(), stock.end(), c));
+    round->meldTable.melds[0].allCards = set;
+    ASSERT_TRUE(table->LoadCardsFromModel(*round));
+    table->UpdatePlayfield();
+    table->PositionAllCards();
+    auto* card = table->GetCardObject(*layoff);
+    auto* meld = table->meldStack(0);
+    const auto from = camera->WorldToScreenPoint(card->GetTransform().Position());
+    const auto to = camera->WorldToScreenPoint(meld->GetTopCard()->GetTransform().Position());
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("rummy-meld-drag-" + std::to_string(::getpid()) + ".png");
+    RunDrag(*world, from, to, 60, file);
+    EXPECT_EQ(card->myStack.Get(), meld);
+    EXPECT_EQ(meld->Count(), 4);
+    ExpectAtSlot(*card);
+    std::string error;
+    auto picture = Engine::Texture::LoadFile(file, &error);
+    ASSERT_TRUE(picture) << error;
+    if (const char* keep = std::getenv("RUMMY_TABLE_SHOTS"))
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / "table-meld-drag.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(file);
+    // The laid-off card shows where the meld holds it; the seats stay shown.
+    auto pixel = [&](Engine::Vector3 worldPoint) {
+        const auto p = camera->WorldToScreenPoint(worldPoint);
+        return picture->GetPixel(static_cast<int>(p.x),
+                                 picture->Height() - 1 - static_cast<int>(p.y));
+    };
+    const auto slot = card->GetTransform().Position();
+    const Engine::Color32 seen = pixel(slot);
+    EXPECT_FALSE(std::abs(seen.r - 26) <= 8 && std::abs(seen.g - 128) <= 8 &&
+                 std::abs(seen.b - 51) <= 8)
+        << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+    EXPECT_TRUE(hud->container(0)->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(hud->container(1)->GetObject().IsActiveInHierarchy());
+}
+
+TEST(TableReorder, TheClosestTargetMovesOneStepAtATimeTowardsTheCard) {
+    using Rummy::Table::RummyInputManager;
+    const std::vector<float> xs{0, 10, 20, 30};
+    EXPECT_EQ(RummyInputManager::ClosestReorderTarget(xs, 26, -1), 3);
+    EXPECT_EQ(RummyInputManager::ClosestReorderTarget(xs, 26, 0), 1);
+    EXPECT_EQ(RummyInputManager::ClosestReorderTarget(xs, 4, 0), 0);
+    EXPECT_EQ(RummyInputManager::ClosestReorderTarget(xs, -50, 0), 0);
+    EXPECT_EQ(RummyInputManager::ClosestReorderTarget({}, 5, -1), -1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+TEST_F(PlayScreen, ACardDraggedOutOfAHandMeldLeavesTheModelsMeldsAlone) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* round = logic->activeGameModel().currentRound();
+    auto& model = round->hands[0];
+    Rummy::Model::RummyModelStackHandSortingOverride manual;
+    manual.orderedHand = model.allCards;
+    model.sortingOverride(manual);
+    auto* hand = table->handStack(0);
+    const auto& cards = model.allCards;
+    using Rummy::Model::RummyCard;
+    // Meld 0 stays a set without the dragged card; meld 1 falls apart.
+    const RummyCard x = cards[0], y = cards[1], z = cards[2];
+    const int r = x.Rank() == 5 ? 6 : 5;
+    const auto melds = std::vector<Rummy::Model::RummyCardList>{
+        {x, RummyCard(r, 1, 1), RummyCard(r, 2, 1), RummyCard(r, 3, 1)}, {y, z, cards[3]}};
+    model.melds = melds;
+    auto* xCard = table->GetCardObject(x);
+    EXPECT_EQ(hand->GetMeldIndexForCard(*xCard), 0);
+    hand->TakeCardOutOfMeldForDrag(*xCard);
+    EXPECT_EQ(hand->GetMeldIndexForCard(*xCard), -1);
+    EXPECT_EQ(hand->GetMeldIndexForCard(*table->GetCardObject(y)), 1);
+    hand->TakeCardOutOfMeldForDrag(*table->GetCardObject(y));
+    for (const auto& c : {y, z, cards[3]})
+        EXPECT_EQ(hand->GetMeldIndexForCard(*table->GetCardObject(c)), -1) << c.ToString();
+    EXPECT_EQ(*model.melds, melds);
+    // The hand's next change shows the model's melds again.
+    hand->UpdateHandOrder(false, false);
+    EXPECT_EQ(hand->GetMeldIndexForCard(*xCard), 0);
 }
 
 }  // namespace

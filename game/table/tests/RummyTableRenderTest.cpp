@@ -11,7 +11,12 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyDrawCounterController.h"
+#include "game/table/RummyHUDBuilder.h"
+#include "game/table/RummyHUDExpandableContainer.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyTrashStack.h"
@@ -165,6 +170,116 @@ TEST_F(TableRender, ALateFourSeatRoundFitsItsMeldGridOnTabletAndTallPhone) {
             ASSERT_NE(top, nullptr);
             const Color32 seen = PixelAt(top->GetTransform().Position());
             EXPECT_FALSE(Near(seen, kTable)) << "seat " << seat;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+class HudRender : public TableRender {
+protected:
+    // The screen pixel at a canvas point of the HUD (canvas units are pixels).
+    Color32 HudPixelAt(Engine::Vector2 canvasPoint) const {
+        const int x = shot->Width() / 2 + static_cast<int>(canvasPoint.x);
+        const int y = shot->Height() / 2 + static_cast<int>(canvasPoint.y);
+        return shot->GetPixel(x, shot->Height() - 1 - y);
+    }
+    static Color32 ToColor32(Engine::Color c) {
+        return Color32(static_cast<std::uint8_t>(c.r * 255), static_cast<std::uint8_t>(c.g * 255),
+                       static_cast<std::uint8_t>(c.b * 255));
+    }
+    Engine::UI::RectTransform& SeatRect(int seat) const {
+        return *Engine::UI::RectTransform::Of(hud->container(seat)->GetObject());
+    }
+    // Every seat of the game shows its avatar's colour at its centre and
+    // stands clear of its hand's cards; the others are hidden.
+    void ExpectSeatsShown(int players) {
+        const Rummy::Table::RummyHUDStyle style;
+        for (int seat = 0; seat < 4; ++seat) {
+            SCOPED_TRACE("seat " + std::to_string(seat));
+            auto* c = hud->container(seat);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->GetObject().IsActiveSelf(), seat < players);
+            if (seat >= players) continue;
+            const auto& rect = SeatRect(seat);
+            const Color32 seen = HudPixelAt(rect.AnchoredPosition());
+            EXPECT_TRUE(Near(seen, ToColor32(style.seatAvatars[seat])))
+                << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+            // On screen.
+            const auto at = rect.AnchoredPosition();
+            EXPECT_LT(std::abs(at.x), shot->Width() / 2.0f);
+            EXPECT_LT(std::abs(at.y), shot->Height() / 2.0f);
+            // No card of the seat's hand lies under the seat's centre.
+            for (const auto* card : table->handStack(seat)->cards()) {
+                const auto ui = hud->ConvertFromPlayfieldToUISpace(card->GetTransform().Position());
+                const float half =
+                    hud->ConvertPlayfieldScalarToUISpace(positioner().cardRect.height) / 2;
+                EXPECT_FALSE(std::abs(ui.x - at.x) < half / 2 && std::abs(ui.y - at.y) < half / 2)
+                    << card->ToString();
+            }
+        }
+    }
+};
+
+TEST_F(HudRender, ADealtTwoSeatRoundShowsBothSeatsBesideTheirHands) {
+    for (const bool portrait : {false, true}) {
+        const int w = portrait ? 720 : 1280, h = portrait ? 1280 : 720;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Build(w, h, false, true);
+        Deal(2, 1, 11);
+        Render(w, h, 120);
+        ASSERT_TRUE(shot);
+        ExpectSeatsShown(2);
+        // First round: avatars only, the stock's counter over the stock.
+        EXPECT_FALSE(hud->ShouldDisplayScoreForPlayerHud());
+        const auto* counter = hud->drawCounter.Get();
+        ASSERT_TRUE(counter && counter->GetObject().IsActiveInHierarchy());
+        const auto stock =
+            hud->ConvertFromPlayfieldToUISpace(table->drawStack()->GetTransform().Position());
+        const auto* counterRect = Engine::UI::RectTransform::Of(counter->GetObject());
+        EXPECT_LT((counterRect->AnchoredPosition() - stock).Magnitude(), 1.0f);
+        // Every card still rests in its slot under the HUD.
+        for (const auto& handle : table->allStacks())
+            for (int i = 0; i < handle->Count(); ++i)
+                EXPECT_LT((handle->Item(i)->GetTransform().LocalPosition() -
+                           handle->GetPositionForCardIndex(i))
+                              .SqrMagnitude(),
+                          1e-4f);
+    }
+}
+
+TEST_F(HudRender, ALateFourSeatRoundShowsEverySeatClearOfHandsAndMeldsInEveryLayout) {
+    struct Screen {
+        int w, h;
+        bool tablet;
+    };
+    for (const Screen s : {Screen{2048, 1536, true}, Screen{1080, 2400, false},
+                           Screen{1280, 720, false}, Screen{1536, 2048, true}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        Build(s.w, s.h, s.tablet, true);
+        Deal(4, 2, 21);
+        Frames(60);
+        ASSERT_TRUE(LayMelds(16, 4));
+        driver->logic = nullptr;
+        table->PositionAllCards();
+        Render(s.w, s.h, 2);
+        ASSERT_TRUE(shot);
+        ExpectSeatsShown(4);
+        // No seat covers a table meld.
+        for (int m = 0; m < 16; ++m) {
+            const auto at = hud->ConvertFromPlayfieldToUISpace(
+                table->meldStack(m)->GetTopCard()->GetTransform().Position());
+            for (int seat = 0; seat < 4; ++seat) {
+                const auto& r = SeatRect(seat);
+                const auto d = at - r.AnchoredPosition();
+                EXPECT_FALSE(std::abs(d.x) < r.SizeDelta().x / 2 &&
+                             std::abs(d.y) < r.SizeDelta().y / 2)
+                    << "meld " << m << " under seat " << seat;
+            }
         }
     }
 }

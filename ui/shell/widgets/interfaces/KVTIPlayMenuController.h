@@ -1,6 +1,7 @@
 #pragma once
 // The play menu screen as the UI managers set it up, show it and dismiss it:
 // a multi-layout view on the view stack whose buttons the managers bind.
+#include <cstdint>
 #include <functional>
 
 #include "ui/framework/views/KVTViewInterfaces.h"
@@ -23,6 +24,12 @@ public:
     virtual void SetButtonVisible(PlayMenuButtons button, bool visible) = 0;
     // Puts the displayed elements at local position (0, 0, 0): phones show the menu centred.
     virtual void CentreDisplayedElements() = 0;
+    // The button's label from a text key of one key set (0 framework, 1 game,
+    // 2 card game); the menu shows it translated.
+    virtual void SetButtonLocalization(PlayMenuButtons /*button*/, std::int32_t /*keySet*/,
+                                       std::int32_t /*key*/) {}
+    // Shows or hides the icon that marks a new daily challenge.
+    virtual void SetNewDailyChallengeIconActive(bool /*active*/) {}
 };
 
 }  // namespace KVT::UI

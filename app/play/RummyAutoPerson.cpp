@@ -1,0 +1,182 @@
+#include "app/play/RummyAutoPerson.h"
+
+#include <typeinfo>
+
+#include "app/play/RummyPlayTable.h"
+#include "app/play/RummyResultsOverlay.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/base/KVTCard.h"
+#include "game/bots/rules/RummyBotBase.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/model/rummy/RummyModelInput.h"
+#include "game/model/rummy/RummyModelPhaseDeckSearch.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyDrawStack.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyMeldCardStack.h"
+#include "game/table/RummyPlayfield.h"
+
+namespace Rummy::App {
+
+namespace {
+
+// Frames the table gets to take a performed move before it is sent directly.
+constexpr int kTakeFrames = 60;
+// Frames of calm before the next move is planned (cards settle, bots start).
+constexpr int kSettleFrames = 6;
+
+}  // namespace
+
+RummyAutoPerson::RummyAutoPerson(Engine::World& world, RummyPlayTable& table,
+                                 RummyResultsOverlay& overlay)
+    : world_(world), table_(table), overlay_(overlay) {}
+
+bool RummyAutoPerson::ScreenOf(const Engine::Vector3& world, float& x, float& y) const {
+    const Engine::Vector3 s = table_.camera().WorldToScreenPoint(world);
+    x = s.x;
+    y = s.y;
+    return x >= 0 && y >= 0 && x < static_cast<float>(world_.GetScreen().Width()) &&
+           y < static_cast<float>(world_.GetScreen().Height());
+}
+
+bool RummyAutoPerson::Busy() const {
+    for (KVT::Common::KVTCard* card : table_.table().deck()->myCards())
+        if (card && card->IsMoving()) return true;
+    return false;
+}
+
+bool RummyAutoPerson::PersonToMove() const {
+    auto& logic = table_.logic();
+    const auto* round = logic.activeGameModel().currentRound();
+    return round && !round->IsRoundOver() &&
+           round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
+           !round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDeckSearch)) &&
+           logic.CanCardsBeTouchedRightNow();
+}
+
+std::string RummyAutoPerson::StateKey() const {
+    const auto* round = table_.logic().activeGameModel().currentRound();
+    if (round == nullptr) return {};
+    std::string key = std::to_string(round->drawStack.allCards.size()) + "/" +
+                      std::to_string(round->discardStack.allCards.size());
+    for (const auto& hand : round->hands) key += "/" + std::to_string(hand.allCards.size());
+    for (const auto& meld : round->meldTable.melds)
+        key += "/" + std::to_string(meld.allCards.size());
+    return key;
+}
+
+void RummyAutoPerson::PlanTap(float x, float y) {
+    steps_ = {{x, y, false}, {x, y, true}, {x, y, true}, {x, y, false}};
+    next_ = 0;
+}
+
+void RummyAutoPerson::PlanDrag(float fromX, float fromY, float toX, float toY) {
+    steps_ = {{fromX, fromY, false}, {fromX, fromY, true}};
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        const float f = static_cast<float>(i) / kSteps;
+        steps_.push_back({fromX + (toX - fromX) * f, fromY + (toY - fromY) * f, true});
+    }
+    steps_.push_back({toX, toY, true});
+    steps_.push_back({toX, toY, false});
+    next_ = 0;
+}
+
+void RummyAutoPerson::Plan(const Model::RummyModelInput& input) {
+    using Table::RummyPlayfield;
+    RummyPlayfield& table = table_.table();
+    steps_.clear();
+    const int person = table_.logic().GetAppUserIndex();
+    if (input.CardCount() == 0) return;
+    KVT::Common::KVTCard* card = table.GetCardObject(input.Cards().front());
+    if (card == nullptr) return;
+    float fx = 0, fy = 0, tx = 0, ty = 0;
+    if (!ScreenOf(card->GetTransform().Position(), fx, fy)) return;
+    const int to = input.toStackIdx;
+    ++variety_;
+    if (to == person && (input.fromStackIdx == RummyPlayfield::DRAW_STACK_INDEX ||
+                         input.fromStackIdx == RummyPlayfield::DISCARD_STACK_INDEX)) {
+        // Draws alternate between a tap and a drag into the hand.
+        if (variety_ % 2 == 0 ||
+            !ScreenOf(table.handStack(person)->GetTransform().Position(), tx, ty))
+            PlanTap(fx, fy);
+        else
+            PlanDrag(fx, fy, tx, ty);
+        return;
+    }
+    if (input.fromStackIdx != person) return;
+    if (to == RummyPlayfield::DISCARD_STACK_INDEX) {
+        if (ScreenOf(table.discardStack()->GetTransform().Position(), tx, ty))
+            PlanDrag(fx, fy, tx, ty);
+        return;
+    }
+    for (int m = 0; m < RummyPlayfield::MELD_STACK_COUNT; ++m) {
+        const auto* meld = table.meldStack(m);
+        if (meld == nullptr || meld->stackIndex != to) continue;
+        if (meld->IsEmpty()) {
+            // A new meld: one of its cards onto the empty place.
+            if (input.CardCount() >= 2 && ScreenOf(meld->GetTransform().Position(), tx, ty))
+                PlanDrag(fx, fy, tx, ty);
+            return;
+        }
+        // A lay-off at either end: dropped beside the end it goes to.
+        const int count = meld->Count();
+        if (input.CardCount() != 1 || (input.cardPosition != 0 && input.cardPosition != count + 1))
+            return;
+        const KVT::Common::KVTCard* end =
+            input.cardPosition == 0 ? meld->GetBottomCard() : meld->GetTopCard();
+        if (end == nullptr || !ScreenOf(end->GetTransform().Position(), tx, ty)) return;
+        const float nudge = table.CardSize().x * 0.3f;
+        PlanDrag(fx, fy, tx + (input.cardPosition == 0 ? -nudge : nudge), ty);
+        return;
+    }
+}
+
+void RummyAutoPerson::Update() {
+    Engine::Input& in = world_.GetInput();
+    if (next_ < steps_.size()) {
+        const PointerStep& s = steps_[next_++];
+        in.MouseMoved(s.x, s.y);
+        if (s.down != in.GetMouseButton(Engine::MouseButton::Left))
+            in.MouseButtonChanged(Engine::MouseButton::Left, s.down, s.x, s.y);
+        return;
+    }
+    auto& logic = table_.logic();
+    if (pending_) {
+        // Taken once the table shows a change; else sent as it is.
+        if (StateKey() != keyBefore_) {
+            ++pointerMoves_;
+            pending_.reset();
+        } else if (++waitFrames_ > kTakeFrames) {
+            if (PersonToMove() && logic.HandleReceivedInput(pending_, logic.GetAppUserIndex()))
+                ++directMoves_;
+            pending_.reset();
+        }
+        idleFrames_ = 0;
+        return;
+    }
+    if (Busy() || ++idleFrames_ < kSettleFrames) return;
+    float x = 0, y = 0;
+    if (overlay_.ButtonCentre(x, y)) {
+        ++clicks_;
+        PlanTap(x, y);
+        idleFrames_ = 0;
+        return;
+    }
+    if (!PersonToMove()) return;
+    auto* human = logic.GetHumanPlayer();
+    if (human == nullptr || !human->bot) return;
+    auto input = human->bot->DecideMove(logic.activeGameModel(), true);
+    if (!input) return;
+    pending_ = input;
+    keyBefore_ = StateKey();
+    waitFrames_ = 0;
+    Plan(*input);
+    // Nothing the mouse can do: straight to the fallback.
+    if (steps_.empty()) waitFrames_ = kTakeFrames;
+    idleFrames_ = 0;
+}
+
+}  // namespace Rummy::App

@@ -1,0 +1,67 @@
+#pragma once
+// The person played by a driver, for tests and demonstrations: whenever the
+// round waits for the person, the hint bot's move is performed as mouse input
+// on the cards where they lie on the screen (a tap on the stock or the
+// discard pile draws, a drag carries a hand card onto the discard pile, onto
+// a meld, or onto an empty meld place for a new meld), and the results
+// panel's button is clicked. A move the mouse cannot express on this table
+// (a deck flip, a card placed inside a meld) or one the table did not take
+// within a second is handed to the controller directly and counted.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Camera;
+class World;
+struct Vector3;
+}  // namespace Engine
+
+namespace Rummy::Model {
+class RummyModelInput;
+}
+
+namespace Rummy::App {
+
+class RummyPlayTable;
+class RummyResultsOverlay;
+
+class RummyAutoPerson {
+public:
+    RummyAutoPerson(Engine::World& world, RummyPlayTable& table, RummyResultsOverlay& overlay);
+
+    // Feeds this frame's mouse events; call before the touch input reads them.
+    void Update();
+
+    int pointerMoves() const { return pointerMoves_; }
+    int directMoves() const { return directMoves_; }
+    int clicks() const { return clicks_; }
+
+private:
+    struct PointerStep {
+        float x = 0, y = 0;
+        bool down = false;
+    };
+    bool Busy() const;
+    bool PersonToMove() const;
+    void Plan(const Model::RummyModelInput& input);
+    void PlanTap(float x, float y);
+    void PlanDrag(float fromX, float fromY, float toX, float toY);
+    bool ScreenOf(const Engine::Vector3& world, float& x, float& y) const;
+    std::string StateKey() const;
+
+    Engine::World& world_;
+    RummyPlayTable& table_;
+    RummyResultsOverlay& overlay_;
+    std::vector<PointerStep> steps_;
+    std::size_t next_ = 0;
+    std::shared_ptr<Model::RummyModelInput> pending_;
+    std::string keyBefore_;
+    int waitFrames_ = 0;
+    int idleFrames_ = 0;
+    int pointerMoves_ = 0, directMoves_ = 0, clicks_ = 0;
+    std::uint32_t variety_ = 0;
+};
+
+}  // namespace Rummy::App

@@ -1,0 +1,52 @@
+#include "app/play/RummyDataFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace Rummy::App {
+
+namespace fs = std::filesystem;
+
+fs::path ResolveDataFolder(const fs::path& dataDirOption) {
+    if (!dataDirOption.empty()) return dataDirOption;
+    // The XDG rule: a relative XDG_DATA_HOME is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / kGameFolderName;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / kGameFolderName;
+    return {};
+}
+
+bool PrepareDataFolder(const fs::path& folder, std::string* error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        if (error) *error = "cannot make " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    const fs::path probe = folder / ".write-probe";
+    bool ok = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        ok = static_cast<bool>(out << "ok") && static_cast<bool>(out.flush());
+    }
+    fs::remove(probe, ec);
+    if (!ok && error) *error = "cannot write into " + folder.string();
+    return ok;
+}
+
+std::vector<fs::path> MoveAside(const std::vector<fs::path>& files) {
+    std::vector<fs::path> moved;
+    for (const fs::path& file : files) {
+        std::error_code ec;
+        fs::path target = file.string() + ".damaged";
+        for (int n = 2; fs::exists(target, ec); ++n)
+            target = file.string() + ".damaged" + std::to_string(n);
+        fs::rename(file, target, ec);
+        if (!ec) moved.push_back(target);
+    }
+    return moved;
+}
+
+}  // namespace Rummy::App

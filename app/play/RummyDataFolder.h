@@ -1,0 +1,25 @@
+#pragma once
+// Where the person's saves live: the --data-dir folder when given, else
+// $XDG_DATA_HOME/rummy, else ~/.local/share/rummy. The folder is made when
+// missing and checked for writing; saves that cannot be read are moved aside
+// (never deleted) before a new game could write over them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Rummy::App {
+
+inline constexpr const char* kGameFolderName = "rummy";
+
+// An empty result only when neither a data dir, XDG_DATA_HOME nor HOME is set.
+std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDirOption);
+
+// Makes the folder and writes a probe file into it; false with the reason
+// in *error when either fails.
+bool PrepareDataFolder(const std::filesystem::path& folder, std::string* error);
+
+// Renames each file to "<name>.damaged" (numbered when that exists); the
+// new names, in order. A file that cannot be moved is left as it is.
+std::vector<std::filesystem::path> MoveAside(const std::vector<std::filesystem::path>& files);
+
+}  // namespace Rummy::App

@@ -1,0 +1,484 @@
+#include "app/play/RummyPlayApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <typeinfo>
+
+#include "app/RummyGameManager.h"
+#include "app/RummyGameManagerComponent.h"
+#include "app/config/AppConfigurationSetup.h"
+#include "app/play/RummyAutoPerson.h"
+#include "app/play/RummyDataFolder.h"
+#include "app/play/RummyGameFingerprint.h"
+#include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyNoticePanel.h"
+#include "app/play/RummyPlayOptions.h"
+#include "app/play/RummyPlayTable.h"
+#include "app/play/RummyResultsOverlay.h"
+#include "app/services/KVTHttpServerTimeManager.h"
+#include "content/audio/RummyAudioManager.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/Host.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/host/HostBackend.h"
+#include "engine/host/HostOptions.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiServices.h"
+#include "engine/ui/UiTypes.h"
+#include "foundations/storage/KVTSaveWriter.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/players/RummyScore.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyUtilRandom.h"
+#include "game/results/RummyResultsScreens.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyDrawStack.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyPlayfield.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "platform/config/KVTAppFolders.h"
+#include "platform/prefs/KVTEnginePreferences.h"
+#include "platform/prefs/KVTFileIO.h"
+
+namespace Rummy::App {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The assets folder: the working folder's, else the one beside the build
+// folder the executable sits in, else the source tree's.
+fs::path FindAssets(const std::string& argv0) {
+    std::error_code ec;
+    const fs::path candidates[] = {"assets", fs::path(argv0).parent_path() / ".." / ".." / "assets",
+                                   RUMMY_ASSETS_DIR};
+    for (const auto& c : candidates)
+        if (fs::exists(c / "Main.json", ec) && fs::exists(c / "app", ec)) return c;
+    return "assets";
+}
+
+// A component that runs a function every frame; the objects are made in
+// the order their frames must run.
+class FrameHook : public Engine::Component {
+public:
+    explicit FrameHook(std::function<void()> run) : run_(std::move(run)) {}
+
+protected:
+    void OnFrame() override {
+        if (run_) run_();
+    }
+
+private:
+    std::function<void()> run_;
+};
+
+// The crash tests' injection point: a save file's new text is complete and
+// about to replace the old file.
+int g_saveStallMs = 0;
+void StallInsideSave(const std::string& path) {
+    std::fprintf(stdout, "rummy: save writing %s\n", fs::path(path).filename().c_str());
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::milliseconds(g_saveStallMs));
+}
+
+void Say(const std::string& line) {
+    std::fprintf(stdout, "rummy: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+void Warn(const std::string& line) {
+    std::fprintf(stderr, "rummy: %s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+// The save files of the store, as the save chain names them.
+std::vector<fs::path> SaveFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const char* name : {"KVTPlayerPrefsA.txt", "KVTPlayerPrefsB.txt"})
+        if (fs::exists(folder / name, ec)) files.push_back(folder / name);
+    return files;
+}
+
+// Where the table's key places are on the screen (pixels, origin bottom
+// left): the stock's and the discard pile's top cards, each hand's middle
+// card, the results panel's button; and the panel's scores.
+std::string LayoutLine(RummyPlayTable& table, const RummyResultsOverlay& overlay) {
+    auto at = [&](const KVT::Common::KVTCard* card) {
+        if (card == nullptr) return std::string("-");
+        const auto p = table.camera().WorldToScreenPoint(card->GetTransform().Position());
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    };
+    auto& t = table.table();
+    std::string line = "stock " + at(t.drawStack()->GetTopCard()) + " discard " +
+                       at(t.discardStack()->GetTopCard());
+    const int seats = static_cast<int>(table.logic().GetPlayers().size());
+    for (int seat = 0; seat < seats; ++seat) {
+        const auto* hand = t.handStack(seat);
+        const KVT::Common::KVTCard* middle =
+            hand && hand->Count() > 0 ? hand->GetCardFromTop(hand->Count() / 2) : nullptr;
+        line += " hand" + std::to_string(seat) + " " + at(middle);
+    }
+    float x = 0, y = 0;
+    if (overlay.ButtonCentre(x, y))
+        line += " button " + std::to_string(static_cast<int>(x)) + "," +
+                std::to_string(static_cast<int>(y));
+    if (overlay.visible()) {
+        std::string scores = overlay.scoresText();
+        for (char& c : scores)
+            if (c == '\n') c = '|';
+        line += " scores " + scores;
+    }
+    return line;
+}
+
+// --- The subsystems, each attached in one place ----------------------------------
+
+// Sound: the game's hooks over SDL_mixer in a window, silent headless or
+// without an audio device.
+std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
+                                                      const fs::path& assets, bool headless) {
+    std::unique_ptr<Engine::Audio::AudioBackend> backend;
+    if (!headless) {
+        std::string error;
+        backend = Engine::Audio::SdlMixerAudioBackend::Open(error);
+        if (!backend) Warn("no sound: " + error);
+    }
+    if (!backend) backend = std::make_unique<Engine::Audio::SilentAudioBackend>();
+    auto hooks = std::make_unique<Audio::RummyAudioHooks>();
+    std::string error;
+    if (!hooks->LoadFile((assets / "audio" / "hooks.json").string(), error))
+        Warn("no sound hooks: " + error);
+    auto audio = std::make_unique<Audio::RummyAudioManager>(std::move(backend), std::move(hooks));
+    manager.managers.Attach("KVTAudioManager", *audio);
+    return audio;
+}
+
+// The UI managers, header and toolbar around the table: not in this build.
+void AttachShell(RummyGameManager&, RummyPlayTable&) {}
+// The play menu, settings and statistics screens: not in this build.
+void AttachMenus(RummyGameManager&, RummyPlayTable&) {}
+// The in-game HUD (seats, scores, sort, undo and go-out buttons): not in this build.
+void AttachHud(RummyGameManager&, RummyPlayTable&) {}
+// Hints, banter and emotes: not in this build.
+void AttachTalk(RummyGameManager&, RummyPlayTable&) {}
+// The end-of-game winning animations: not in this build.
+void AttachWinningAnimations(RummyGameManager&, RummyPlayTable&) {}
+// The results screens' own views: until they land the results panel of
+// assets/app/ResultsOverlay.json shows the presenter's content.
+std::unique_ptr<RummyResultsOverlay> AttachResultsScreens(Engine::World& world,
+                                                          const fs::path& assets,
+                                                          RummyPlayTable& table) {
+    return std::make_unique<RummyResultsOverlay>(world,
+                                                 (assets / "app" / "ResultsOverlay.json").string(),
+                                                 table.camera(), table.logic(), table.results());
+}
+
+// The new game's choices from the command line, over the loaded settings.
+void ApplyGameChoices(const RummyPlayOptions& play, RummyGameManager& manager,
+                      Controller::RummyGameLogic& logic) {
+    if (play.players) {
+        manager.settings.numberOfPlayersSetting = *play.players;
+        manager.settings.winScorePointsSetting =
+            Model::RummyModelConsts::GetDefaultWinScoreForPlayers(*play.players);
+    }
+    if (play.targetScore) manager.settings.winScorePointsSetting = *play.targetScore;
+    if (play.seed) {
+        // The bots' choices draw from the model's shared random source.
+        Model::RummyUtil::SetRandomSeed(*play.seed);
+        // A resumed game does not deal its first round again for a later one.
+        const auto* state = logic.logicState();
+        std::int32_t next = *play.seed + (state ? state->currentRoundIndex : 0);
+        logic.SetSeedSource([next]() mutable { return next++; });
+        logic.SetBotPoolShuffle([](auto&) {});
+    }
+    if (play.botDelay) {
+        auto& t = logic.gameplayTimingParameters;
+        t.botDrawDelay = t.botPlayDelay = *play.botDelay;
+        t.botDrawRandom = t.botPlayRandom = 0.0f;
+    }
+}
+
+}  // namespace
+
+int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& argv0,
+               const RummyPlayWatch* watch) {
+    using namespace Engine;
+    std::vector<std::string> args = commandLine;
+    RummyPlayOptions play;
+    std::string error;
+    auto usage = [&](const std::string& why) {
+        std::fprintf(stderr, "rummy: %s\n%s\n%s\n", why.c_str(), HostOptions::Usage(),
+                     RummyPlayOptions::Usage());
+        return 2;
+    };
+    if (!RummyPlayOptions::Extract(args, play, &error)) return usage(error);
+    bool hasScene = false;
+    for (const auto& a : args) hasScene = hasScene || a == "--scene";
+    const fs::path assetsFound = FindAssets(argv0);
+    if (!hasScene) {
+        args.push_back("--scene");
+        args.push_back((assetsFound / "Main.json").string());
+    }
+    auto options = HostOptions::Parse(args, &error);
+    if (!options) return usage(error);
+    const fs::path assets =
+        options->scene.parent_path().empty() ? "." : options->scene.parent_path();
+
+    const fs::path data = ResolveDataFolder(options->dataDir);
+    if (data.empty()) {
+        Warn("no data folder: set HOME or XDG_DATA_HOME, or give --data-dir");
+        return 1;
+    }
+    std::vector<std::string> problems;
+    if (std::string why; !PrepareDataFolder(data, &why))
+        problems.push_back("The data folder cannot be written (" + why +
+                           "): the game is not saved this time.");
+
+    BackendConfig config;
+    config.title = "Rummy";
+    auto created = CreateHostBackend(*options, config, "rummy");
+    if (!created.backend) {
+        Warn(created.error);
+        return created.exitStatus;
+    }
+
+    KVT::Platform::KVTAppFolders::SetPersistentDataPath(data.string());
+    if (play.saveStallMs) {
+        g_saveStallMs = *play.saveStallMs;
+        KVT::Platform::SetWriteStageHookForTests(&StallInsideSave);
+    }
+
+    WorldSettings settings;
+    settings.resourceRoot = assets;
+    settings.filesFolder = data;
+    World world(settings);
+    KVT::Platform::KVTEnginePreferences::Install(world.SharedPreferences());
+    RegisterRenderTypes(world);
+    UI::RegisterUiTypes(world);
+    const auto configuration =
+        SetUpAppConfiguration(world.FilesFolder(), assets / kAppConfigurationFile);
+    if (!configuration.message.empty()) problems.push_back(configuration.message);
+
+    KVT::Common::KVTStorageManager storage;
+    // Saves that exist but cannot be read are moved aside before this run
+    // could write over them; a fresh game starts.
+    if (configuration.outcome == AppConfigurationSetup::Outcome::Loaded) {
+        const auto files = SaveFiles(world.FilesFolder());
+        if (!files.empty() && !storage.GetAndReloadStorageReader(world.FilesFolder().string())
+                                   .HasKey("FreshInstallTime")) {
+            std::string moved;
+            for (const auto& f : MoveAside(files)) moved += " " + f.string();
+            problems.push_back(
+                "The saved game could not be read; a new game starts. The "
+                "damaged files are kept as:" +
+                moved);
+        }
+    }
+
+    Host host(std::move(created.backend), world);
+    Text::FontLibrary fonts;
+    if (!fonts.AddDefaultFont(&error)) Warn(error);
+    std::shared_ptr<UI::UiServices> uiServices = UI::UiServices::Install(world);
+    uiServices->fonts = &fonts;
+    uiServices->input = &host.GetInput();
+
+    RummyGameManager manager(world.FilesFolder().string());
+    try {
+        world.LoadScene(options->scene, SceneLoadMode::Single);
+    } catch (const std::exception& e) {
+        Warn("cannot load " + options->scene.string() + ": " + e.what());
+        return 1;
+    }
+
+    // Frame order: the driver's and back key's input, the game manager (touch
+    // input, controller, managers), then the table and the results panel.
+    Object& inputObject = world.CreateObject("PlayInput");
+    Object& managerObject = world.CreateObject("GameManager");
+    managerObject.Add<RummyGameManagerComponent>(manager);
+    Object& tableFrameObject = world.CreateObject("PlayFrame");
+
+    std::unique_ptr<RummyPlayTable> table;
+    std::unique_ptr<RummyResultsOverlay> overlay;
+    std::unique_ptr<RummyLoadingScreen> loading;
+    std::unique_ptr<RummyNoticePanel> notices;
+    try {
+        table =
+            std::make_unique<RummyPlayTable>(world, manager, RummyPlayTable::Folders{assets, data});
+        overlay = AttachResultsScreens(world, assets, *table);
+        notices = std::make_unique<RummyNoticePanel>(
+            world, (assets / "app" / "NoticePanel.json").string(), table->camera());
+        loading = std::make_unique<RummyLoadingScreen>(
+            world, (assets / "loading" / "LoadingScreen.json").string(), table->camera());
+    } catch (const std::exception& e) {
+        Warn(std::string("cannot build the table: ") + e.what());
+        return 1;
+    }
+    auto audio = AttachAudio(manager, assets, options->headless);
+    AttachShell(manager, *table);
+    AttachMenus(manager, *table);
+    AttachHud(manager, *table);
+    AttachTalk(manager, *table);
+    AttachWinningAnimations(manager, *table);
+    // Logged always; in a window also shown, one after another.
+    for (const auto& p : problems) Warn(p);
+    if (!options->headless) notices->Show(problems);
+
+    std::unique_ptr<RummyAutoPerson> driver;
+    if (play.autoPerson) driver = std::make_unique<RummyAutoPerson>(world, *table, *overlay);
+    bool quit = false, driverHeld = false;
+    inputObject.Add<FrameHook>([&] {
+        // The back key leaves, saving as quitting does (there is no menu to
+        // go back to yet).
+        if (world.GetInput().IsBackPressed()) quit = true;
+        // The driver touches the table only once the loading screen is gone,
+        // as a person would.
+        if (driver && !driverHeld && loading->done()) driver->Update();
+    });
+
+    bool started = false, gameOverSaid = false;
+    std::int64_t quitAtFrame = -1;
+    std::vector<RummyPlayOptions::EventShot> eventShots = play.eventShots;
+    // A screenshot two frames after the event (the frame's drawing settles).
+    auto shootEvent = [&](const std::string& event) {
+        for (auto it = eventShots.begin(); it != eventShots.end(); ++it) {
+            if (it->event != event) continue;
+            host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
+            Say("layout " + event + " " + LayoutLine(*table, *overlay));
+            if (watch && watch->onEvent && watch->onEvent(event)) driverHeld = true;
+            eventShots.erase(it);
+            // The run has done what it was asked for once the last is taken.
+            if (eventShots.empty() && !driverHeld) quitAtFrame = world.Clock().FrameCount() + 3;
+            return;
+        }
+    };
+    const bool playToTheEnd = play.autoPerson && options->headless && options->frames == 0;
+    std::string lastState;
+    int stateIndex = 0;
+    int savesSeen = 0;
+    tableFrameObject.Add<FrameHook>([&] {
+        auto& logic = table->logic();
+        const auto& tv = manager.lastDoUpdateTimeVals;
+        table->Update(tv.deltaGameTime(), tv.deltaRealTime());
+        loading->Update(manager.dismissLoadingScreen);
+        notices->Update(world.GetInput());
+        table->SetTouchEnabled(loading->done() && !notices->visible() && !overlay->visible());
+        if (!manager.initialized()) return;
+        if (!started) {
+            started = true;
+            ApplyGameChoices(play, manager, logic);
+            using Flow = Controller::RummyGameLogic::GameFlowState;
+            if (logic.IsGameInProgress()) {
+                Say("resumed " + GameFingerprint(logic));
+            } else if (logic.GetCurrGameFlowState() == Flow::Results) {
+                // Saved between two rounds: the round results again, and
+                // Next deals the next round of the same game.
+                table->results().ShowRoundResults();
+                overlay->ShowNow();
+                Say("resumed " + GameFingerprint(logic));
+            } else {
+                logic.DealNewGame();
+                Say("new game");
+            }
+        }
+        overlay->Update(world.GetInput());
+        if (play.reportSaves) {
+            const std::string state = GameFingerprint(logic);
+            if (state != lastState) {
+                lastState = state;
+                Say("state " + std::to_string(++stateIndex) + " " + state);
+            }
+            if (manager.savesWritten != savesSeen) {
+                savesSeen = manager.savesWritten;
+                // The snapshot holds at least the state before this frame.
+                KVT::Common::KVTSaveWriter::WaitForAll();
+                Say("durable " + std::to_string(stateIndex > 0 ? stateIndex - 1 : 0));
+            }
+        }
+        if (!eventShots.empty()) {
+            const auto* round = logic.activeGameModel().currentRound();
+            if (overlay->visible())
+                shootEvent(logic.IsGameCompleted() ? "game-results" : "round-results");
+            else if (loading->done() && round && !round->IsRoundOver() &&
+                     round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
+                     round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
+                     !table->table().drawStack()->GetTopCard()->IsMoving()) {
+                shootEvent("dealt");
+                int melds = 0;
+                for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
+                if (melds >= 3 || round->drawStack.allCards.size() <= 60) shootEvent("late");
+            }
+        }
+        const bool gameOver = overlay->visible() && logic.IsGameCompleted();
+        if (gameOver && !gameOverSaid) {
+            gameOverSaid = true;
+            Say("game over: " + GameResultLine(logic) + " statistics " + StatisticsLine(logic));
+            // A few frames more, for a screenshot of the game results.
+            if (playToTheEnd) quitAtFrame = world.Clock().FrameCount() + 3;
+        }
+        if (!gameOver) gameOverSaid = false;
+        if (quitAtFrame >= 0 && world.Clock().FrameCount() >= quitAtFrame) quit = true;
+    });
+
+    Net::HttpClient http;
+    host.SetHttpClient(&http);
+    KVT::Common::KVTHttpServerTimeManager serverTime(
+        http, KVT::Platform::KVTAppConfiguration::Current()
+                  .GetString(KVT::Common::KVTHttpServerTimeManager::SERVER_TIME_URL_SETTING)
+                  .value_or(""));
+    serverTime.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
+    manager.managers.Attach("KVTServerTimeManager", serverTime);
+    manager.SetAction("KVTServerTimeManager.OnResume", [&serverTime] { serverTime.OnResume(); });
+    if (!play.launchUrl.empty()) manager.HandleDeepLink(play.launchUrl);
+
+    std::int64_t frames = options->frames;
+    for (const auto& shot : options->screenshots) {
+        host.AddScreenshot({shot.frame, shot.file});
+        if (options->headless && options->frames == 0 && !playToTheEnd && shot.frame > frames)
+            frames = shot.frame;
+    }
+    if (options->headless && frames == 0 && !playToTheEnd) frames = 1;
+    std::string shotError;
+    bool closed = false;
+    for (std::int64_t ran = 0; !quit && (frames <= 0 || ran < frames); ++ran) {
+        const auto begin = std::chrono::steady_clock::now();
+        if (!host.RunFrame(&shotError)) {
+            closed = true;  // the host has sent the quit (and its save)
+            break;
+        }
+        if (watch && watch->onFrame &&
+            watch->onFrame(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()))
+            break;
+    }
+    if (!closed) world.SendQuit();
+    host.SetHttpClient(nullptr);
+    manager.managers.Detach("KVTServerTimeManager");
+    manager.managers.Detach("KVTAudioManager");
+    // Quitting waits for the save writer.
+    KVT::Common::KVTSaveWriter::WaitForAll();
+    if (driver)
+        Say("driver: " + std::to_string(driver->pointerMoves()) + " moves by mouse, " +
+            std::to_string(driver->directMoves()) + " direct, " + std::to_string(driver->clicks()) +
+            " clicks");
+    if (!shotError.empty()) {
+        Warn(shotError);
+        return 1;
+    }
+    return manager.initialized() ? 0 : 1;
+}
+
+}  // namespace Rummy::App

@@ -1,0 +1,89 @@
+#include "app/play/RummyPlayOptions.h"
+
+#include <charconv>
+
+namespace Rummy::App {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* RummyPlayOptions::Usage() {
+    return "  [--launch-url URL] [--auto-person] [--seed N] [--players 2-4]\n"
+           "  [--target-score N] [--bot-delay SECONDS] [--report-saves]\n"
+           "  [--save-stall-ms N] [--shot-at EVENT:FILE]...";
+}
+
+bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions& out,
+                               std::string* error) {
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                if (error) *error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        auto bad = [&] {
+            if (error) *error = "bad value for " + a + ": " + v;
+            return false;
+        };
+        if (a == "--launch-url") {
+            if (!value(out.launchUrl)) return false;
+        } else if (a == "--auto-person") {
+            out.autoPerson = true;
+        } else if (a == "--report-saves") {
+            out.reportSaves = true;
+        } else if (a == "--seed") {
+            std::int32_t n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n)) return bad();
+            out.seed = n;
+        } else if (a == "--players") {
+            int n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 2 || n > 4) return bad();
+            out.players = n;
+        } else if (a == "--target-score") {
+            std::int32_t n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n <= 0) return bad();
+            out.targetScore = n;
+        } else if (a == "--save-stall-ms") {
+            int n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 0 || n > 60000) return bad();
+            out.saveStallMs = n;
+        } else if (a == "--shot-at") {
+            if (!value(v)) return false;
+            const auto colon = v.find(':');
+            const std::string event = v.substr(0, colon);
+            if (colon == std::string::npos || colon + 1 == v.size() ||
+                (event != "dealt" && event != "late" && event != "round-results" &&
+                 event != "game-results"))
+                return bad();
+            out.eventShots.push_back({event, v.substr(colon + 1)});
+        } else if (a == "--bot-delay") {
+            float s = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, s) || s < 0 || s > 60) return bad();
+            out.botDelay = s;
+        } else {
+            rest.push_back(a);
+        }
+    }
+    args = std::move(rest);
+    return true;
+}
+
+}  // namespace Rummy::App

@@ -1,0 +1,52 @@
+#pragma once
+// The app's own command-line options, taken out before the engine host's
+// command line is read:
+//   --launch-url URL     the link the app was opened with
+//   --auto-person        the person's moves are made by a driver that taps and
+//                        drags the cards at their places on the table (tests);
+//                        headless without --frames it plays to the game's end
+//   --seed N             successive deal seeds from N
+//   --players N          2 to 4 seats for a new game (the settings otherwise)
+//   --target-score N     the points that end a new game
+//   --bot-delay S        the bots' delay before each move, in seconds
+//   --report-saves       prints every change of the table and every durable save
+//   --save-stall-ms N    each save file write, once its new text is complete
+//                        and before it replaces the old file, says "save
+//                        writing" and waits N ms (an injection point for
+//                        crash tests)
+//   --shot-at EVENT:FILE a screenshot when the event comes: "dealt" (the
+//                        person's first turn of a round), "late" (the
+//                        person's turn with three melds on the table or at
+//                        most 60 cards in the stock), "round-results",
+//                        "game-results"; with it the app prints where the
+//                        table's key places are on the screen, and leaves
+//                        once the last one asked for is taken (tests)
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Rummy::App {
+
+struct RummyPlayOptions {
+    std::string launchUrl;
+    bool autoPerson = false;
+    std::optional<std::int32_t> seed;
+    std::optional<int> players;
+    std::optional<std::int32_t> targetScore;
+    std::optional<float> botDelay;
+    bool reportSaves = false;
+    std::optional<int> saveStallMs;
+    struct EventShot {
+        std::string event;
+        std::string file;
+    };
+    std::vector<EventShot> eventShots;
+
+    // Takes the app's options out of args (the rest stays for the host);
+    // false with a reason in *error for a bad value.
+    static bool Extract(std::vector<std::string>& args, RummyPlayOptions& out, std::string* error);
+    static const char* Usage();
+};
+
+}  // namespace Rummy::App

@@ -1,0 +1,138 @@
+#include "app/play/RummyPlayTable.h"
+
+#include <stdexcept>
+
+#include "app/RummyGameManager.h"
+#include "app/play/RummyTableInput.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
+#include "game/base/KVTDeck.h"
+#include "game/bots/data/RummyBotAssetReader.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/results/RummyResultsScreens.h"
+#include "game/table/RummyPlayfield.h"
+
+namespace Rummy::App {
+
+std::span<const Engine::Handle<KVT::Common::KVTCardStack>> RummyTableServices::GetAllStacksArray()
+    const {
+    return table ? table->allStacks()
+                 : std::span<const Engine::Handle<KVT::Common::KVTCardStack>>();
+}
+
+KVT::Common::KVTIGameLogicBase* RummyTableServices::gameLogicBase() const {
+    return logic;
+}
+
+namespace {
+
+// The card size the atlas is drawn for: a phone table's card at 2x art.
+constexpr Engine::Vector2 kAtlasCardSize{134, 200};
+
+}  // namespace
+
+RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
+                               const Folders& folders)
+    : world_(world), manager_(manager), art_(KVT::Common::KVTStandardCardArt::Make()) {
+    KVT::Common::KVTEngineContext::SetWorld(&world);
+
+    // The bots and the deal filters the controller seats and deals with.
+    Bots::RummyBotAssetReader bots(folders.assets / "bots");
+    manager.bots = bots.LoadDefinitions();
+    dealFilters_ = bots.LoadDealFiltersLibrary();
+    manager.dealFilters = dealFilters_.get();
+
+    // The card art, packed once into an atlas cached in the data folder.
+    KVT::Common::KVTCardAtlasLoaderLogic::Settings atlas;
+    atlas.artRoot = folders.assets / "cards";
+    atlas.persistentDataPath = folders.data;
+    atlas.appVersion = std::string(KVT::Common::TBXGameManager::APP_VERSION);
+    loader_ = std::make_unique<KVT::Common::KVTCardAtlasLoader>(atlas);
+    loader_->Init(kAtlasCardSize, kAtlasCardSize);
+    loader_->Configure(art_.faces[0].get(), art_.backs[0].get(), art_.shadows[0].get());
+    manager.cardLoader = loader_.get();
+
+    Engine::Object& camObject = world.CreateObject("GameCamera");
+    camObject.GetTransform().SetLocalPosition({0, 0, -10});
+    camera_ = &camObject.Add<Engine::Camera>();
+    camera_->SetBackgroundColor(Engine::Color(0.1f, 0.45f, 0.22f, 1));
+
+    Engine::Object& tableObject = world.CreateObject("Table");
+    table_ = &tableObject.Add<Table::RummyPlayfield>();
+    Engine::Object& gameplay = world.CreateObject("Gameplay", tableObject);
+    Engine::Object& tableaus = world.CreateObject("Tableaus", gameplay);
+    table_->SetFolders(&gameplay, &tableaus);
+    table_->SetGameCamera(camera_);
+    auto& deck = world.CreateObject("Deck", gameplay).Add<KVT::Common::KVTDeck>();
+    deck.Init(loader_.get());
+    table_->SetDeck(&deck);
+    std::string error;
+    auto parameters =
+        Table::RummyPlayfieldParameterSet::LoadFolder((folders.assets / "table").string(), &error);
+    if (!parameters) throw std::runtime_error("the table layouts: " + error);
+    table_->SetParameters(std::move(*parameters), false);
+    table_->DoFirstUpdate();
+
+    Engine::Object& inputObject = world.CreateObject("TableInput");
+    input_ = &inputObject.Add<RummyTableInput>();
+    input_->SetTable(table_);
+
+    logic_ = std::make_unique<Controller::RummyGameLogic>(manager, table_, nullptr);
+    table_->SetGameLogic(logic_.get());
+    results_ = std::make_unique<Results::RummyResultsScreens>(*logic_);
+    logic_->SetResultsPresenter(results_.get());
+    // The deck's cards with the atlas art, before any deal.
+    if (deck.myCards().empty()) deck.RebuildDeck(Controller::RummyGameLogic::supportedSuitsArray());
+    table_->RebuildDeckVisuals(art_.faces[0].get(), art_.backs[0].get(), art_.shadows[0].get());
+
+    services_.camera = camera_;
+    services_.table = table_;
+    services_.logic = logic_.get();
+    manager.gameLogic = logic_.get();
+    manager.managers.Attach("KVTTimerManager", timers_);
+    manager.managers.Attach("KVTTweenManager", tweens_);
+    manager.managers.Attach("KVTTouchInputManager", *input_);
+    screenWidth_ = world.GetScreen().Width();
+    screenHeight_ = world.GetScreen().Height();
+}
+
+RummyPlayTable::~RummyPlayTable() {
+    // Card moves still in flight would call back into the controller.
+    table_->CancelAllCardAnimations(false);
+    manager_.managers.Detach("KVTTouchInputManager");
+    manager_.managers.Detach("KVTTweenManager");
+    manager_.managers.Detach("KVTTimerManager");
+    manager_.gameLogic = nullptr;
+    manager_.cardLoader = nullptr;
+    manager_.dealFilters = nullptr;
+    table_->SetGameLogic(nullptr);
+    logic_.reset();
+    KVT::Common::KVTEngineContext::SetWorld(nullptr);
+}
+
+void RummyPlayTable::SetTouchEnabled(bool enabled) {
+    if (enabled == touchEnabled_) return;
+    touchEnabled_ = enabled;
+    if (enabled)
+        manager_.managers.Attach("KVTTouchInputManager", *input_);
+    else
+        manager_.managers.Detach("KVTTouchInputManager");
+}
+
+void RummyPlayTable::Update(float gameStep, float realStep) {
+    LayOutForScreen();
+    table_->DoUpdate(KVT::Common::KVTTimeVals(gameStep, realStep));
+}
+
+void RummyPlayTable::LayOutForScreen() {
+    // A resized window (or a turned screen) lays the table out again for
+    // its new shape.
+    const int w = world_.GetScreen().Width(), h = world_.GetScreen().Height();
+    if (w == screenWidth_ && h == screenHeight_) return;
+    screenWidth_ = w;
+    screenHeight_ = h;
+    table_->UpdatePlayfield();
+}
+
+}  // namespace Rummy::App

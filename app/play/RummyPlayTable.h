@@ -1,0 +1,107 @@
+#pragma once
+// The play screen of the app: the game camera, the Rummy table with its deck
+// drawn from the card atlas, the table's touch input, the controller with its
+// bots and the results presenter, in the app's world. The game manager drives
+// the timers, tweens, touch input and controller; the table's own update runs
+// after them each frame.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/cards/KVTCardAtlasLoader.h"
+#include "content/cards/KVTStandardCardArt.h"
+#include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTIGameManagerBase.h"
+#include "ui/framework/tween/KVTTweenManager.h"
+
+namespace Engine {
+class Camera;
+class Object;
+class World;
+}  // namespace Engine
+
+namespace Rummy::Bots {
+class RummyDealFiltersLibraryObject;
+}
+namespace Rummy::Controller {
+class RummyGameLogic;
+}
+namespace Rummy::Results {
+class RummyResultsScreens;
+}
+namespace Rummy::Table {
+class RummyPlayfield;
+}
+
+namespace Rummy::App {
+
+class RummyGameManager;
+class RummyTableInput;
+
+// The table's part of the game manager that the touch input asks for.
+class RummyTableServices : public KVT::Common::KVTIGameManagerBase {
+public:
+    Engine::Camera* gameCamera() const override { return camera; }
+    std::span<const Engine::Handle<KVT::Common::KVTCardStack>> GetAllStacksArray() const override;
+    float cardDragTweeningDuration() const override { return 0.1f; }
+    KVT::UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override {
+        return KVT::UI::KVTTweenerBase::TweenEasing::Linear;
+    }
+    void HandleSupportGameCameras() override {}
+    KVT::Common::KVTIGameLogicBase* gameLogicBase() const override;
+
+    Engine::Camera* camera = nullptr;
+    Table::RummyPlayfield* table = nullptr;
+    Controller::RummyGameLogic* logic = nullptr;
+};
+
+class RummyPlayTable {
+public:
+    struct Folders {
+        std::filesystem::path assets;  // the app's assets folder
+        std::filesystem::path data;    // the person's data folder (atlas cache)
+    };
+
+    // Builds the screen in the world and attaches its managers to the game
+    // manager; throws std::runtime_error when the table's data cannot be read.
+    RummyPlayTable(Engine::World& world, RummyGameManager& manager, const Folders& folders);
+    ~RummyPlayTable();
+    RummyPlayTable(const RummyPlayTable&) = delete;
+    RummyPlayTable& operator=(const RummyPlayTable&) = delete;
+
+    Controller::RummyGameLogic& logic() const { return *logic_; }
+    Table::RummyPlayfield& table() const { return *table_; }
+    Engine::Camera& camera() const { return *camera_; }
+    RummyTableInput& input() const { return *input_; }
+    Results::RummyResultsScreens& results() const { return *results_; }
+    KVT::Timer::KVTTimerManager& timers() { return timers_; }
+
+    // Touches reach the table only while nothing covers it (a panel over the
+    // table takes the clicks meant for it).
+    void SetTouchEnabled(bool enabled);
+
+    // The table's own frame, after the game manager's.
+    void Update(float gameStep, float realStep);
+
+private:
+    void LayOutForScreen();
+
+    Engine::World& world_;
+    RummyGameManager& manager_;
+    KVT::UI::KVTTweenManager tweens_;
+    KVT::Timer::KVTTimerManager timers_;
+    KVT::Common::KVTStandardCardArt art_;
+    std::unique_ptr<KVT::Common::KVTCardAtlasLoader> loader_;
+    std::shared_ptr<const Bots::RummyDealFiltersLibraryObject> dealFilters_;
+    RummyTableServices services_;
+    Engine::Camera* camera_ = nullptr;
+    Table::RummyPlayfield* table_ = nullptr;
+    RummyTableInput* input_ = nullptr;
+    std::unique_ptr<Controller::RummyGameLogic> logic_;
+    std::unique_ptr<Results::RummyResultsScreens> results_;
+    int screenWidth_ = 0, screenHeight_ = 0;
+    bool touchEnabled_ = true;
+};
+
+}  // namespace Rummy::App

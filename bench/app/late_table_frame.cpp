@@ -1,0 +1,71 @@
+// A frame of a late four-seat table at 1280x720 offscreen, in the app's own
+// process with everything the app attaches (the results panel; the shell,
+// menus and HUD have not landed): a driven game runs until the person's turn
+// of a late round, the driver then holds, and the frames that follow are
+// timed and their heap allocations counted (the table stands still, as it
+// does while the person thinks). Reported: the median and 90th percentile
+// frame time and the allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/play/RummyPlayApp.h"
+#include "bench/AllocationCounter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_LateFourSeatTableFrame(benchmark::State& state) {
+    const fs::path data =
+        fs::temp_directory_path() / ("rummy-bench-frame-" + std::to_string(::getpid()));
+    constexpr int kFrames = 300;
+    std::vector<double> times;
+    times.reserve(kFrames);
+    long long allocations = 0;
+    for (auto _ : state) {
+        fs::remove_all(data);
+        times.clear();
+        bool measuring = false;
+        long long before = 0;
+        Rummy::App::RummyPlayWatch watch;
+        watch.onEvent = [&](const std::string& event) {
+            if (event != "late") return false;
+            measuring = true;
+            return true;
+        };
+        int skipped = 0;
+        watch.onFrame = [&](double seconds) {
+            if (!measuring) return false;
+            // A few frames for the last card moves to settle.
+            if (++skipped <= 30) {
+                before = Bench::g_allocations.load();
+                return false;
+            }
+            times.push_back(seconds);
+            if (static_cast<int>(times.size()) < kFrames) return false;
+            allocations = Bench::g_allocations.load() - before;
+            return true;
+        };
+        const int status = Rummy::App::RunPlayApp(
+            {"--headless", "--size", "1280x720", "--data-dir", data.string(), "--auto-person",
+             "--seed", "5", "--players", "4", "--bot-delay", "0", "--frames", "20000", "--shot-at",
+             "late:" + (data / "late.png").string()},
+            fs::read_symlink("/proc/self/exe").string(), &watch);
+        if (status != 0 || times.size() < kFrames) state.SkipWithError("no late table was reached");
+    }
+    fs::remove_all(data);
+    if (times.empty()) return;
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2] * 1000.0;
+    state.counters["p90_ms"] = times[times.size() * 9 / 10] * 1000.0;
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(times.size());
+}
+BENCHMARK(BM_LateFourSeatTableFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "game/base/tests/WinningAnimationsTestSupport.h"
+#include "game/base/winning/KVTWinningAnimationObject.h"
+#include "game/base/winning/KVTWinningAnimationPath.h"
+#include "game/base/winning/KVTWinningAnimationsList.h"
+#include "game/base/winning/animations/KVTWinningAnimationArcade.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounce.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
+#include "game/base/winning/animations/KVTWinningAnimationBouncingBall.h"
+#include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
+#include "game/base/winning/animations/KVTWinningAnimationCastles.h"
+#include "game/base/winning/animations/KVTWinningAnimationFigures.h"
+#include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
+#include "game/base/winning/animations/KVTWinningAnimationParticles.h"
+#include "game/base/winning/animations/KVTWinningAnimationPulse.h"
+#include "game/base/winning/animations/KVTWinningAnimationSVG.h"
+#include "game/base/winning/animations/KVTWinningAnimationSVGPath.h"
+#include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
+#include "game/base/winning/animations/KVTWinningAnimationSpider.h"
+
+using namespace WinningTest;
+
+namespace {
+
+using Object = KVTWinningAnimationObject;
+using A = Object::AnimType;
+using H = Object::HardCodedAnimType;
+using Animation = std::shared_ptr<KVTWinningAnimationBase>;
+
+template <class T>
+bool Is(const Animation& a) {
+    return dynamic_cast<T*>(a.get()) != nullptr;
+}
+
+struct FactoryFixture : ::testing::Test, AnimationTable {
+    FactoryFixture() {
+        table.playfield->RebuildDeckVisuals(table.dealFace, table.dealBack, table.dealShadow);
+    }
+    std::shared_ptr<Engine::ObjectTemplate> confetti = AddConfettiTemplate(table.world);
+    Animation Build(const Object& o) {
+        return o.GetWinningAnimation(nullptr, deck(), playfield, screen, card);
+    }
+    Animation Build(A type, H hard) {
+        Object o;
+        o.animType = type;
+        o.hardCodedAnimType = hard;
+        o.sideCount = 4;
+        return Build(o);
+    }
+};
+
+TEST_F(FactoryFixture, EveryHardCodedKindAndFamilyBuildsItsAnimation) {
+    const std::vector<std::pair<H, std::function<bool(const Animation&)>>> hard{
+        {H::PATH_Z, Is<KVTWinningAnimationPathZ>},
+        {H::PATH_EIGHT, Is<KVTWinningAnimationPathEight>},
+        {H::PATH_SQUARE, Is<KVTWinningAnimationPathSquare>},
+        {H::BOUNCE_TRAILS_SEPARATE,
+         [](const Animation& a) {
+             auto* t = dynamic_cast<KVTWinningAnimationBounceTrail*>(a.get());
+             return t && t->curMode == KVTWinningAnimationBounceTrail::BounceTrailMode::SPLIT;
+         }},
+        {H::BOUNCE_TRAILS,
+         [](const Animation& a) {
+             auto* t = dynamic_cast<KVTWinningAnimationBounceTrail*>(a.get());
+             return t && t->curMode == KVTWinningAnimationBounceTrail::BounceTrailMode::NORMAL;
+         }},
+        {H::FLAG, Is<KVTWinningAnimationFlag>},
+        {H::BOUNCING_BALLS, Is<KVTWinningAnimationBouncingBall>},
+        {H::GEARS, Is<KVTWinningAnimationGears>},
+        {H::NESTED_CIRCLES, Is<KVTWinningAnimationNestedCircles>},
+        {H::FALL_DOWN, Is<KVTWinningAnimationFallDown>},
+        {H::FALL_ZIGZAG, Is<KVTWinningAnimationFallZigZag>},
+        {H::FANS, Is<KVTWinningAnimationFans>},
+        {H::SQUARE_ZOOM_IN, Is<KVTWinningAnimationSquareZoomIn>},
+        {H::BOUNCE, Is<KVTWinningAnimationBounce>},
+        {H::RANDOM_POINTS, Is<KVTWinningAnimationRandomPoints>},
+        {H::RANDOM_ZOOM_OUT, Is<KVTWinningAnimationRandomZoomOut>},
+        {H::SPIDER, Is<KVTWinningAnimationSpider>},
+        {H::SIMPLE_CASTLE,
+         [](const Animation& a) {
+             return Is<KVTWinningAnimationSimpleCastle>(a) &&
+                    !Is<KVTWinningAnimationCastleCollapse>(a);
+         }},
+        {H::CASTLE_COLLAPSE, Is<KVTWinningAnimationCastleCollapse>},
+        {H::SPACE_INVADERS, Is<KVTWinningAnimationSpaceInvaders>},
+        {H::PACMAN, Is<KVTWinningAnimationPacMan>},
+        {H::BREAKOUT, Is<KVTWinningAnimationBreakout>},
+        {H::SIMPLE_PARTICLE_EXPLOSION, Is<KVTWinningAnimationSimpleParticles>},
+        {H::OUTSIDE_CYLINDER,
+         [](const Animation& a) {
+             return Is<KVTWinningAnimationOutsideCylinder>(a) &&
+                    !Is<KVTWinningAnimationInsideCylinder>(a);
+         }},
+        {H::INSIDE_CYLINDER, Is<KVTWinningAnimationInsideCylinder>},
+        {H::HOUSE_OF_CARDS, Is<KVTWinningAnimationHouseOfCards>},
+        {H::SATURN, Is<KVTWinningAnimationSaturn>},
+    };
+    ASSERT_EQ(hard.size(), 27u);  // every hard-coded kind
+    for (const auto& [kind, check] : hard)
+        EXPECT_TRUE(check(Build(A::HARD_CODED, kind))) << Object::HardCodedAnimTypeName(kind);
+
+    Object shrink;
+    shrink.hardCodedAnimType = H::RANDOM_POINTS;
+    shrink.shrinkAtEnd = true;
+    const auto shrinking = Build(shrink);
+    auto* points = dynamic_cast<KVTWinningAnimationRandomPoints*>(shrinking.get());
+    ASSERT_NE(points, nullptr);
+    EXPECT_TRUE(points->shrinkAtEnd);
+
+    EXPECT_TRUE(Is<KVTWinningAnimationPathShape>(Build(A::PATH_SHAPE, H::PATH_Z)));
+    Object confetti;
+    confetti.animType = A::PARTICLES;
+    confetti.prefabToInstantiate = kConfettiPath;
+    confetti.particleDuration = 5.0f;
+    confetti.particleCancelDuration = 2.0f;
+    const auto built = Build(confetti);
+    auto* particles = dynamic_cast<KVTWinningAnimationParticles*>(built.get());
+    ASSERT_NE(particles, nullptr);
+    EXPECT_TRUE(particles->hasTemplate());
+    EXPECT_FLOAT_EQ(particles->GetCancelDuration(), 2.0f);
+    Object drawing;
+    drawing.textAsset = R"(<svg xmlns="http://www.w3.org/2000/svg"/>)";
+    for (A family : {A::SVG, A::SVG_LEGACY}) {
+        drawing.animType = family;
+        EXPECT_TRUE(Is<KVTWinningAnimationSVG>(Build(drawing)));
+    }
+    Object model;
+    model.animType = A::MODEL_3D;
+    model.textAsset = "1s 0 0 0 0 0 0 1 1 1";
+    const auto built3D = Build(model);
+    auto* model3D = dynamic_cast<KVTWinningAnimationModel3D*>(built3D.get());
+    ASSERT_NE(model3D, nullptr);
+    EXPECT_EQ(model3D->places().size(), 1u);
+    // The rigged-model families are not built here: the Z path plays.
+    for (A family : {A::RIGGED_3D_MODEL, A::MULTIPLE_RIGGED_3D_MODELS})
+        EXPECT_TRUE(Is<KVTWinningAnimationPathZ>(Build(family, H::PATH_Z)));
+    drawing.animType = A::SVG_PATH;
+    drawing.stepSpeedFactor = 2.0f;
+    auto path = Build(drawing);
+    ASSERT_TRUE(Is<KVTWinningAnimationSVGPath>(path));
+    EXPECT_EQ(dynamic_cast<KVTWinningAnimationSVGPath*>(path.get())->stepSpeedFactor, 2.0f);
+}
+
+TEST_F(FactoryFixture, EveryShippedAnimationRunsHeadlessToItsEndAndHidesTheCards) {
+    auto list = KVTWinningAnimationsList::LoadOrDefault(std::string(RUMMY_SOURCE_DIR) +
+                                                        "/assets/results/winning_animations.json");
+    ASSERT_GT(list->winningAnimationObjects().size(), 7u);
+    EXPECT_TRUE(table.log.errors.empty()) << table.log.All();
+    for (const auto& object : list->winningAnimationObjects()) {
+        auto a = Build(*object);
+        a->Initialize(deck(), playfield, screen, card);
+        // The test table's game counts as in progress: as a preview the
+        // animation still shows and hides the cards.
+        a->setDisplayingPreview(true);
+        for (KVTCard* c : deck()->myCards()) c->SetVertexColor(Engine::Color::White());
+        int completions = 0;
+        a->StartSequence([&] { ++completions; });
+        const float took = RunToEnd(*a, completions, 1.0f / 30.0f, 20.0f);
+        EXPECT_EQ(completions, 1) << object->name;
+        EXPECT_LE(took, 13.0f) << object->name;  // each kind's own length is tested with it
+        EXPECT_FALSE(a->isRunning) << object->name;
+        for (KVTCard* c : deck()->myCards()) {
+            ASSERT_NE(c->cardComponents.renderer(), nullptr);
+            EXPECT_FALSE(c->cardComponents.renderer()->IsEnabled()) << object->name;
+            EXPECT_EQ(c->GetLeftVertexColor(), Engine::Color::White()) << object->name;
+        }
+        a->CancelSequence(true, true);  // a late cancel calls nobody
+        EXPECT_EQ(completions, 1) << object->name;
+    }
+    EXPECT_TRUE(table.log.errors.empty()) << table.log.All();
+}
+
+}  // namespace

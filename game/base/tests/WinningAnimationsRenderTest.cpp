@@ -1,0 +1,261 @@
+// Card winning animations drawn through the engine with no display: a table
+// of 1280 x 720 is dealt, an animation runs headless to its middle, and one
+// offscreen frame is checked pixel by pixel where its cards must lie and
+// where the table must show. Set WINNING_ANIMATION_RENDER_DIR to keep the
+// frames as PNG files there.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/Host.h"
+#include "engine/render/Texture.h"
+#include "game/base/tests/TableFixture.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
+#include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
+#include "game/base/winning/animations/KVTWinningAnimationCastles.h"
+#include "game/base/winning/animations/KVTWinningAnimationFigures.h"
+#include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
+#include "game/base/winning/animations/KVTWinningAnimationPulse.h"
+#include "game/base/winning/animations/KVTWinningAnimationSVG.h"
+#include "game/base/winning/animations/KVTWinningAnimationSpider.h"
+
+using namespace TableTest;
+using Engine::Color32;
+using Engine::Vector2;
+
+namespace {
+
+constexpr const char* kLayouts = R"(<layouts><layout name="one pile" id="1">
+    <tableau cards="OO" x="0.5" y="0.5" CardsCount="52"/>
+</layout></layouts>)";
+
+constexpr Color32 kTable(26, 128, 51);
+
+bool Near(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+}
+
+struct RenderedAnimation {
+    RenderedAnimation() : t(1280, 720) {
+        t.game->camera->SetBackgroundColor(kTable.ToColor());
+        t.AddLayouts(kLayouts);
+        t.playfield->LoadLayouts("allLayoutsXml");
+        t.Deal(1);
+        t.world.Random().Reseed(7);
+        // Small cards, as a phone's table shows them.
+        card = {0, 0, 64, 96};
+        const float tableCardWidth = t.playfield->GetCurrentCardRect().width;
+        for (KVTCard* c : t.playfield->deck()->myCards())
+            c->UpdateNormalScale(c->GetNormalScaleValue() * card.width / tableCardWidth);
+        screen = {-640, -360, 1280, 720};
+        playfield = {-600, -330, 1200, 660};
+        Engine::BackendConfig config;
+        config.width = 1280;
+        config.height = 720;
+        config.dpi = 160;
+        host =
+            std::make_unique<Engine::Host>(Engine::CreateHeadlessBackend(config, nullptr), t.world);
+    }
+    // Runs the animation for so many seconds, then draws one frame; with
+    // `drawEveryFrame` every frame on the way is drawn too.
+    void RunAndDraw(KVTWinningAnimationBase& a, float seconds, const std::string& name,
+                    bool drawEveryFrame = false) {
+        a.StartSequence({});
+        const float step = 1.0f / 60.0f;
+        std::string error;
+        for (float s = 0; s < seconds - 1e-4f; s += step) {
+            a.DoUpdate(KVTTimeVals(step, step));
+            if (drawEveryFrame) host->Run(1, &error);
+        }
+        const char* keep = std::getenv("WINNING_ANIMATION_RENDER_DIR");
+        const auto file = keep ? std::filesystem::path(keep) / (name + ".png")
+                               : std::filesystem::temp_directory_path() /
+                                     (name + "-" + std::to_string(::getpid()) + ".png");
+        host->AddScreenshot({t.world.Clock().FrameCount() + 1, file});
+        host->Run(1, &error);
+        ASSERT_EQ(error, "");
+        shot = Engine::Texture::LoadFile(file, &error);
+        ASSERT_TRUE(shot) << error;
+        if (!keep) std::filesystem::remove(file);
+    }
+    Color32 AtWorld(Engine::Vector3 world) const {
+        const Vector2 p = t.ScreenOf(world);
+        return shot->GetPixel(static_cast<int>(p.x), shot->Height() - 1 - static_cast<int>(p.y));
+    }
+    Color32 AtCard(const KVTCard* c) const { return AtWorld(c->GetTransform().Position()); }
+    KVTDeck* deck() { return t.playfield->deck(); }
+
+    Table t;
+    Engine::Rect card, screen, playfield;
+    std::unique_ptr<Engine::Host> host;
+    std::shared_ptr<Engine::Texture> shot;
+};
+
+const Color32 kFront = RecordingCardLoader::FRONT_COLOR;
+
+TEST(WinningAnimationRender, FlagWavesInFourRowsAcrossThePlayfield) {
+    RenderedAnimation r;
+    KVTWinningAnimationFlag flag(r.deck(), r.playfield, r.screen, r.card);
+    r.RunAndDraw(flag, 1.5f + 2.75f, "flag");
+    ASSERT_TRUE(r.shot);
+    for (std::size_t i : {0u, 12u, 20u, 38u, 51u})
+        EXPECT_TRUE(Near(r.AtCard(flag.cardDestinations[i].card), kFront)) << i;
+    // Between the rows and above the flag: table.
+    EXPECT_TRUE(Near(r.AtWorld({0, 300, 0}), kTable));
+    EXPECT_TRUE(Near(r.AtWorld({0, -300, 0}), kTable));
+}
+
+TEST(WinningAnimationRender, NestedCirclesShowTwoRingsAroundAnEmptyCentre) {
+    RenderedAnimation r;
+    KVTWinningAnimationNestedCircles circles(r.deck(), r.playfield, r.screen, r.card);
+    r.RunAndDraw(circles, 3.5f, "nested-circles");
+    ASSERT_TRUE(r.shot);
+    // Cards at the sides of both rings (the outer ring's top and bottom lie
+    // beyond a landscape screen).
+    for (std::size_t i : {6u, 19u, 32u, 45u})
+        EXPECT_TRUE(Near(r.AtCard(circles.cardDestinations[i].card), kFront)) << i;
+    EXPECT_TRUE(Near(r.AtWorld({0, 0, 0}), kTable));
+    EXPECT_TRUE(Near(r.AtWorld({600, 0, 0}), kTable));
+}
+
+TEST(WinningAnimationRender, SquareZoomInSpreadsThePileTowardsTheScreenEdges) {
+    RenderedAnimation r;
+    KVTWinningAnimationSquareZoomIn square(r.deck(), r.playfield, r.screen, r.card);
+    square.Initialize(r.deck(), r.playfield, r.screen, r.card);
+    r.RunAndDraw(square, 53 * 0.025f + 1.0f + 2.0f, "square-zoom-in");
+    ASSERT_TRUE(r.shot);
+    // On the way out: a square band of overlapping cards, every card the
+    // same share of the way to the frame, around an empty middle.
+    const auto share = [&](std::size_t i) {
+        const auto at = square.cards()[i]->GetTransform().Position();
+        const auto to = square.FramePosition(i, 0);
+        return std::max(std::abs(at.x / to.x), std::abs(at.y / to.y));
+    };
+    const float first = share(0);
+    EXPECT_GT(first, 0.2f);
+    EXPECT_LT(first, 0.95f);
+    for (std::size_t i : {6u, 13u, 20u, 26u, 33u, 39u, 45u}) {
+        EXPECT_NEAR(share(i), first, 0.02f) << i;
+        EXPECT_FALSE(Near(r.AtCard(square.cards()[i]), kTable)) << i;
+    }
+    EXPECT_TRUE(Near(r.AtWorld({0, 0, 0}), kTable));
+}
+
+TEST(WinningAnimationRender, CastleStandsInTheMiddleBeforeTheCannonball) {
+    RenderedAnimation r;
+    KVTWinningAnimationCastleCollapse castle(r.deck(), r.playfield, r.screen, r.card);
+    r.RunAndDraw(castle, 1.6f + 0.3f, "castle-collapse");
+    ASSERT_TRUE(r.shot);
+    EXPECT_FALSE(castle.hasCollided);
+    for (std::size_t i : {0u, 10u, 30u, 45u})
+        EXPECT_TRUE(Near(r.AtCard(castle.cardDestinations[i].card), kFront)) << i;
+    EXPECT_TRUE(Near(r.AtWorld({-560, 300, 0}), kTable));
+}
+
+TEST(WinningAnimationRender, BreakoutShowsItsWallPaddleAndBall) {
+    RenderedAnimation r;
+    KVTWinningAnimationBreakout breakout(r.deck(), r.playfield, r.screen, r.card);
+    r.RunAndDraw(breakout, 1.0f + 0.25f, "breakout");
+    ASSERT_TRUE(r.shot);
+    ASSERT_TRUE(breakout.hasBallAndPaddle());
+    EXPECT_TRUE(Near(r.AtWorld(breakout.playerPosition()), kFront));
+    EXPECT_TRUE(Near(r.AtWorld(breakout.ballPosition()), kFront));
+    for (std::size_t i = 0; i < breakout.enemyCards.size(); ++i) {
+        const auto& brick = breakout.cardDestinations[breakout.enemyCards[i]];
+        const bool knocked = brick.scale.x == 0.0f;
+        EXPECT_EQ(Near(r.AtCard(brick.card), kFront), !knocked) << i;
+    }
+}
+
+TEST(WinningAnimationRender, BounceTrailsLeaveImagesBehindTheCards) {
+    RenderedAnimation r;
+    using Trail = KVTWinningAnimationBounceTrail;
+    Trail trail(Trail::BounceTrailMode::NORMAL, nullptr, r.deck(), r.playfield, r.screen, r.card);
+    // The first king's place a moment after its throw, then later.
+    r.RunAndDraw(trail, 0.3f, "bounce-trail-early", true);
+    ASSERT_TRUE(r.shot);
+    ASSERT_FALSE(trail.activeProjectiles.empty());
+    KVTCard* first = trail.activeProjectiles[0].targetCard;
+    const Engine::Vector3 early = first->GetTransform().Position();
+    EXPECT_TRUE(Near(r.AtWorld(early), kFront));
+    std::string error;
+    const float step = 1.0f / 60.0f;
+    for (int i = 0; i < 40; ++i) {
+        trail.DoUpdate(KVTTimeVals(step, step));
+        r.host->Run(1, &error);
+    }
+    r.RunAndDraw(trail, 0.0f, "bounce-trail");
+    ASSERT_TRUE(r.shot);
+    const Engine::Vector3 now = first->GetTransform().Position();
+    ASSERT_GT(std::hypot(now.x - early.x, now.y - early.y), r.card.height);
+    EXPECT_TRUE(Near(r.AtWorld(now), kFront));
+    // Where the card was, its earlier image remains; far from every path, table.
+    EXPECT_FALSE(Near(r.AtWorld(early), kTable));
+    EXPECT_TRUE(Near(r.AtWorld({-600, 320, 0}), kTable));
+}
+
+TEST(WinningAnimationRender, TheSpiderStandsOnItsLegsWhileItWalks) {
+    RenderedAnimation r;
+    KVTWinningAnimationSpider spider(r.deck(), r.playfield, r.screen, r.card);
+    r.RunAndDraw(spider, 2.2f, "spider");
+    ASSERT_TRUE(r.shot);
+    for (std::size_t leg = 0; leg < 4; ++leg)
+        for (std::size_t k : {0u, 1u, 6u, 12u})
+            EXPECT_FALSE(Near(r.AtCard(spider.fullSuitCardLists[leg][k]), kTable))
+                << leg << " " << k;
+    EXPECT_TRUE(Near(r.AtWorld({0, -330, 0}), kTable));
+}
+
+TEST(WinningAnimationRender, TheCylinderTurnsInPerspectiveNearCardsLarger) {
+    RenderedAnimation r;
+    KVTWinningAnimationOutsideCylinder cylinder(r.deck(), r.playfield, r.screen, r.card);
+    r.RunAndDraw(cylinder, 1.0f + 2.0f, "outside-cylinder");
+    ASSERT_TRUE(r.shot);
+    // Every card in front of the axis (its place nearer than the centre)
+    // shows at its projected place, larger than one behind it.
+    float nearest = 0.0f, farthest = 1e9f;
+    int checked = 0;
+    for (std::size_t i = 0; i < cylinder.places().size(); ++i) {
+        const auto p = cylinder.Project(i);
+        const float size = p.scale.y;
+        nearest = std::max(nearest, size), farthest = std::min(farthest, size);
+        if (p.position.z < -0.5f && p.scale.x > 0.5f * p.scale.y) {
+            EXPECT_FALSE(Near(r.AtCard(p.card), kTable)) << i;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 8);
+    EXPECT_GT(nearest, 1.2f * farthest);
+    EXPECT_TRUE(Near(r.AtWorld({-600, 320, 0}), kTable));
+}
+
+TEST(WinningAnimationRender, TheSvgHeartFormsFromTheDrawing) {
+    RenderedAnimation r;
+    std::ifstream in(std::string(RUMMY_SOURCE_DIR) +
+                     "/assets/results/winning_animations/heart.svg");
+    std::stringstream text;
+    text << in.rdbuf();
+    KVTWinningAnimationSVG heart(r.deck(), r.playfield, r.screen, r.card, text.str(), false);
+    ASSERT_EQ(heart.cardDestinations.size(), 52u);
+    heart.beginType = KVTWinningAnimationSVG::BeginType::BASIC_DEAL;
+    heart.performanceType = KVTWinningAnimationSVG::PerformanceType::THROB;
+    r.RunAndDraw(heart, 1.5f + 2.0f, "svg-heart");
+    ASSERT_TRUE(r.shot);
+    for (std::size_t i : {0u, 13u, 26u, 39u, 51u})
+        EXPECT_FALSE(Near(r.AtCard(heart.cardDestinations[i].card), kTable)) << i;
+    // The heart's middle and the screen's corners stay empty.
+    EXPECT_TRUE(Near(r.AtWorld({0, 0, 0}), kTable));
+    EXPECT_TRUE(Near(r.AtWorld({-620, -340, 0}), kTable));
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// A pixel-sized table for the card winning animations: a 1280 x 720 screen
+// in world units around the origin, a playfield a little inside it, cards of
+// 80 x 112, and a deck of one standard pack (or of other suits and ranks).
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Resources.h"
+
+#include "engine/core/Transform.h"
+#include "game/base/tests/TableFixture.h"
+#include "game/base/winning/KVTWinningAnimationBase.h"
+
+namespace WinningTest {
+
+using namespace KVT::Common;
+
+struct AnimationTable {
+    // A deck of so many suits (repeating the four) of the first so many ranks.
+    explicit AnimationTable(std::size_t suitCount = 4, std::size_t rankCount = 13)
+        : table(1280, 720) {
+        table.world.Random().Reseed(20261227);
+        std::vector<KVTCard::Suit> suits;
+        for (std::size_t i = 0; i < suitCount; ++i)
+            suits.push_back(TableTest::Table::standardSuits[i % 4]);
+        const std::vector<KVTCard::Rank> ranks(KVTCard::allRanks.begin(),
+                                               KVTCard::allRanks.begin() + rankCount);
+        table.playfield->InitializeDeck(&table.loader, suits, ranks);
+    }
+    KVTDeck* deck() { return table.playfield->deck(); }
+    Engine::Rect playfield{-600, -330, 1200, 660};
+    Engine::Rect screen{-640, -360, 1280, 720};
+    Engine::Rect card{0, 0, 80, 112};
+    TableTest::Table table;
+};
+
+// Runs an animation frame by frame on equal game and real steps until it
+// completes (or the frames run out); answers the seconds it took.
+inline float RunToEnd(KVTWinningAnimationBase& a, int& completions, float step = 1.0f / 60.0f,
+                      float maxSeconds = 30.0f) {
+    float t = 0.0f;
+    while (completions == 0 && t < maxSeconds) {
+        a.DoUpdate(KVTTimeVals(step, step));
+        t += step;
+    }
+    return t;
+}
+
+inline void Advance(KVTWinningAnimationBase& a, float seconds, float step = 1.0f / 60.0f) {
+    for (float t = 0.0f; t < seconds - 1e-4f; t += step) a.DoUpdate(KVTTimeVals(step, step));
+}
+
+// The shipped particle template, registered under its resource path; the
+// resources hold it only while the answer is kept.
+inline constexpr const char* kConfettiPath = "Prefabs/WinningAnimations/ConfettiBurst";
+[[nodiscard]] inline std::shared_ptr<Engine::ObjectTemplate> AddConfettiTemplate(
+    Engine::World& world) {
+    std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/" + kConfettiPath + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto confetti = Engine::ObjectTemplate::FromText(text.str(), "ConfettiBurst.json");
+    world.GetResources().Add<Engine::ObjectTemplate>(kConfettiPath, confetti);
+    return confetti;
+}
+
+inline Engine::Vector3 At(const KVTCard* c) {
+    return c->GetTransform().LocalPosition();
+}
+
+}  // namespace WinningTest

@@ -1,0 +1,532 @@
+#include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "game/base/KVTCard.h"
+#include "game/base/winning/animations/KVTWinningAnimationModel3DParser.h"
+#include "game/base/winning/animations/KVTWinningAnimationRandom.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace KVT::Common {
+
+namespace {
+
+using Tween = UI::KVTTweenerBase;
+constexpr float kPi = std::numbers::pi_v<float>;
+const Engine::Vector3 kUp{0, 1, 0};
+
+// (v - lo) / (hi - lo), 0 when every value is the same.
+float Share(float v, float lo, float hi) {
+    return hi - lo > 1e-6f ? (v - lo) / (hi - lo) : 0.0f;
+}
+
+template <class Enum>
+Enum RandomValue() {
+    return static_cast<Enum>(
+        KVTWinningAnimationRandom::Range(0, static_cast<std::int32_t>(Enum::COUNT)));
+}
+
+}  // namespace
+
+KVTWinningAnimationModel3D::KVTWinningAnimationModel3D(KVTDeck* deck, Engine::Rect playfieldRect,
+                                                       Engine::Rect screenRect,
+                                                       Engine::Rect cardRect,
+                                                       std::optional<std::string_view> modelText)
+    : KVTWinningAnimationCascade(deck, playfieldRect, screenRect, cardRect) {
+    if (modelText) {
+        places_ = KVTWinningAnimationModel3DParser::ParseModel(*modelText, deck);
+        isDataDrivenModel = true;
+    }
+    // The figure is fitted and projected here, in 3D.
+    autoAdjustCoordScale = false;
+    useDestinationZFor2DAnimation = true;
+    beginDuration = 2.0f;
+    parsedCardScales.clear();
+    for (const auto& d : places_) parsedCardScales.push_back(d.scale);
+    if (cardRect.height > 0.01f) ApplyCurrentCardScale(cardRect);
+    RandomizePresentationTypes();
+    if (beginType == BeginType::FLYIN) {
+        performanceType = PerformanceType::SPIN;
+        endType = EndType::FLYINALLDIRECTIONS;
+        beginDuration = 9.0f;
+        performanceDuration = 1.0f;
+    }
+}
+
+void KVTWinningAnimationModel3D::RandomizePresentationTypes() {
+    beginType = RandomValue<BeginType>();
+    performanceType = RandomValue<PerformanceType>();
+    endType = RandomValue<EndType>();
+}
+
+void KVTWinningAnimationModel3D::ApplyCurrentCardScale(Engine::Rect cardRect) {
+    if (places_.empty() || parsedCardScales.size() != places_.size() || cardRect.height <= 0.0f)
+        return;
+    const float f = KVTWinningAnimationModel3DParser::MODEL_3D_CARD_HEIGHT / cardRect.height;
+    for (std::size_t i = 0; i < places_.size(); ++i) places_[i].scale = parsedCardScales[i] * f;
+}
+
+void KVTWinningAnimationModel3D::Initialize(KVTDeck* deck, Engine::Rect playfieldRect,
+                                            Engine::Rect screenRect, Engine::Rect cardRect) {
+    KVTWinningAnimationCascade::Initialize(deck, playfieldRect, screenRect, cardRect);
+    ApplyCurrentCardScale(cardRect);
+}
+
+float KVTWinningAnimationModel3D::cameraDistance() const {
+    // The distance at which the view shows one unit of the figure's plane as one pixel.
+    return screenRect_.height / (2.0f * std::tan(FIELD_OF_VIEW * kPi / 360.0f));
+}
+
+void KVTWinningAnimationModel3D::FitTree() {
+    const float m = std::min(playfieldRect_.width, playfieldRect_.height);
+    if (isDataDrivenModel) {
+        treeScale_ = m / 87.5f * 0.8f;
+        return;
+    }
+    treeScale_ = 1.0f;
+    if (places_.empty()) return;
+    const float hw = cardRect_.width / 2.0f, hh = cardRect_.height / 2.0f;
+    Engine::Vector3 lo = places_[0].position, hi = lo;
+    for (const auto& d : places_) {
+        lo = {std::min(lo.x, d.position.x - hw), std::min(lo.y, d.position.y - hh),
+              std::min(lo.z, d.position.z - hw)};
+        hi = {std::max(hi.x, d.position.x + hw), std::max(hi.y, d.position.y + hh),
+              std::max(hi.z, d.position.z + hw)};
+    }
+    const Engine::Vector3 c = (lo + hi) * 0.5f, e = (hi - lo) * 0.5f;
+    const float size = std::max(std::hypot(2 * e.x + std::abs(c.x), 2 * e.z + std::abs(c.z)),
+                                2 * e.y + std::abs(c.y));
+    treeScale_ = size > 0.0f ? 0.8f * m / size : 1.0f;
+}
+
+float KVTWinningAnimationModel3D::WaveRise(std::size_t i, float t) const {
+    if (performanceType != PerformanceType::WAVE || performanceTime_ < 0.0f) return 0.0f;
+    const auto& p = places_[i].position;
+    const float delay = Share(p.y, waveYMin_, waveYMax_) * 0.25f +
+                        wavePeriod_ * Share(p.z, waveZMin_, waveZMax_) + 0.2f;
+    const float u = (t - delay) / wavePeriod_;
+    if (u < 0.0f) return 0.0f;
+    const float frac = u - std::floor(u);
+    return 5.0f * std::clamp(std::sin(2.0f * kPi * frac) - 0.5f, 0.0f, 1.0f) * 2.0f;
+}
+
+KVTWinningAnimationCardDestination KVTWinningAnimationModel3D::Project(std::size_t i) const {
+    KVTWinningAnimationCardDestination out;
+    out.card = places_[i].card;
+    const Engine::Quaternion spin = Engine::Quaternion::AngleAxis(-spinAngle, kUp);
+    const Engine::Quaternion q = treeRotation * spin;
+    Engine::Vector3 local = places_[i].position;
+    local.y += WaveRise(i, performanceTime_);
+    const Engine::Vector3 w = q * (local * treeScale_);
+    const float d = cameraDistance();
+    const float depth = w.z + treeOffset.z;
+    const float k = d / std::max(d + depth, 0.05f * d);
+    const auto& pf = playfieldRect_;
+    const float ox = centerOnRectParameters() ? pf.x + pf.width / 2.0f : 0.0f;
+    const float oy = centerOnRectParameters() ? pf.y + pf.height / 2.0f : 0.0f;
+    // Larger z lies further back: the drawing order follows the depth.
+    out.position = {ox + (w.x + treeOffset.x) * k, oy + (w.y + treeOffset.y) * k, 0.01f * depth};
+    const Engine::Quaternion turn = q * places_[i].rotation;
+    const Engine::Vector3 up = turn * kUp, right = turn * Engine::Vector3{1, 0, 0};
+    const float upLength = std::hypot(up.x, up.y);
+    const float across = upLength > 1e-4f ? std::abs(right.x * up.y - right.y * up.x) / upLength
+                                          : std::hypot(right.x, right.y);
+    out.rotation = Engine::Quaternion::AngleAxis(std::atan2(-up.x, up.y) * 180.0f / kPi, {0, 0, 1});
+    const float s = treeScale_ * k;
+    out.scale = {places_[i].scale.x * s * across, places_[i].scale.y * s * upLength, 1.0f};
+    if (hideNearHalf && w.z < 0.0f) out.scale = {0, 0, 0};
+    return out;
+}
+
+void KVTWinningAnimationModel3D::ProjectAll() {
+    if (cardDestinations.size() != places_.size()) {
+        cardDestinations = places_;  // names and cards once; poses every frame
+    }
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+        const KVTWinningAnimationCardDestination p = Project(i);
+        auto& d = cardDestinations[i];
+        if (d.card != places_[i].card) d.card = places_[i].card, d.name = places_[i].name;
+        d.position = p.position, d.rotation = p.rotation, d.scale = p.scale;
+    }
+}
+
+void KVTWinningAnimationModel3D::PrepareBegin() {
+    const std::size_t n = places_.size();
+    beginDelays.assign(n, 0.0f);
+    beginDurations.assign(n, 0.3f);
+    if (n == 0) return;
+    float B = beginDuration;
+    float ylo = places_[0].position.y, yhi = ylo, zlo = places_[0].position.z, zhi = zlo;
+    for (const auto& d : places_) {
+        ylo = std::min(ylo, d.position.y), yhi = std::max(yhi, d.position.y);
+        zlo = std::min(zlo, d.position.z), zhi = std::max(zhi, d.position.z);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& p = places_[i].position;
+        switch (beginType) {
+            case BeginType::DEAL:
+                beginDelays[i] = (B - 0.3f) / static_cast<float>(n) * static_cast<float>(i);
+                break;
+            case BeginType::BUILDUP:
+                beginDurations[i] = 0.75f;
+                beginDelays[i] = Share(p.y, ylo, yhi) * (B - 0.75f);
+                break;
+            case BeginType::POPINTOEXISTENCE:
+                beginDurations[i] = 0.6f;
+                beginDelays[i] = Tween::IOSEaseIn(Share(p.z, zlo, zhi)) * (B - 0.6f);
+                break;
+            default:
+                break;
+        }
+    }
+    switch (beginType) {
+        case BeginType::DEAL:
+            ResetSpinSpeeds(10.0f);
+            break;
+        case BeginType::POPINTOEXISTENCE:
+            ResetSpinSpeeds(90.0f);
+            break;
+        case BeginType::FLYIN: {
+            float f = 1.0f;
+            if (HasTimeLimit() && timeLimit < B) {
+                const float shorter = timeLimit - performanceDuration - endDuration;
+                f = B > 0.0f ? std::max(shorter, 0.1f) / B : 1.0f;
+                beginDuration = B = std::max(shorter, 0.1f);
+            }
+            ResetSpinSpeeds(5.0f / f);
+            for (std::size_t i = 0; i < n; ++i) {
+                const float t = static_cast<float>(i) / 13.0f;
+                beginDurations[i] = f * std::clamp(6.0f - t, 0.0f, 6.0f);
+                beginDelays[i] = f * std::clamp(3.0f - t, 0.0f, 3.0f);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if (spinOverride) ResetSpinSpeeds(*spinOverride);
+}
+
+void KVTWinningAnimationModel3D::StartSequence(std::function<void()> onComplete) {
+    if (isRunning) return;
+    ResetSpinSpeeds(20.0f);
+    spinAngle = 0.0f;
+    performanceTime_ = -1.0f;
+    treeOffset = {treeOffset.x, 0.0f, treeOffset.z};
+    treeRotation = treeTilt ? *treeTilt : Engine::Quaternion::AngleAxis(90.0f, kUp);
+    FitTree();
+    PrepareBegin();
+    ProjectAll();
+    for (auto& d : cardDestinations)
+        if (d.card) d.card->SetVertexColor(Engine::Color::White());
+    KVTWinningAnimationCascade::StartSequence(std::move(onComplete));
+}
+
+void KVTWinningAnimationModel3D::PositionCardsForBeginning() {
+    for (std::size_t i = 0; i < cardDestinations.size(); ++i) {
+        const auto& d = cardDestinations[i];
+        if (!d.card) continue;
+        auto& t = d.card->GetTransform();
+        const float z = d.position.z;
+        const float n = d.card->GetNormalScaleValue();
+        switch (beginType) {
+            case BeginType::BUILDUP:
+                t.SetLocalPosition({d.position.x, d.position.y + playfieldRect_.height, z});
+                t.SetLocalScale({n * d.scale.x, n * d.scale.y, 1.0f});
+                break;
+            case BeginType::POPINTOEXISTENCE:
+                t.SetLocalPosition(d.position);
+                t.SetLocalScale({0, 0, 0});
+                break;
+            case BeginType::FLYIN:
+                // From the viewpoint: where it will stand, but much nearer.
+                t.SetLocalPosition(d.position);
+                t.SetLocalScale({4.0f * n * d.scale.x, 4.0f * n * d.scale.y, 1.0f});
+                break;
+            default:
+                t.SetLocalPosition({0, 0, z});
+                t.SetLocalScale({0, 0, 0});
+                break;
+        }
+    }
+}
+
+void KVTWinningAnimationModel3D::ApplySpinSpeed(KVTTimeVals timeVals) {
+    spinAngle += currentSpinSpeed * timeVals.deltaGameTime();
+}
+
+void KVTWinningAnimationModel3D::DoUpdate(KVTTimeVals timeVals) {
+    if (isRunning && !endAnimationStarted()) {
+        ApplySpinSpeed(timeVals);
+        ProjectAll();
+    }
+    KVTWinningAnimationCascade::DoUpdate(timeVals);
+}
+
+void KVTWinningAnimationModel3D::DoPerformanceAnimation() {
+    switch (performanceType) {
+        case PerformanceType::WAVE: {
+            performanceSpinSpeed = 180.0f;
+            if (places_.empty()) break;
+            waveYMin_ = waveYMax_ = places_[0].position.y;
+            waveZMin_ = waveZMax_ = places_[0].position.z;
+            for (const auto& d : places_) {
+                waveYMin_ = std::min(waveYMin_, d.position.y);
+                waveYMax_ = std::max(waveYMax_, d.position.y);
+                waveZMin_ = std::min(waveZMin_, d.position.z);
+                waveZMax_ = std::max(waveZMax_, d.position.z);
+            }
+            wavePeriod_ = 1.1f;
+            if (HasTimeLimit() && timeLimit < totalDuration()) {
+                const float a = availablePerformanceDuration();
+                const float n = std::nearbyint(a / 1.1f);
+                if (n >= 1.0f) wavePeriod_ = a / n;
+            }
+            break;
+        }
+        case PerformanceType::SPIN:
+            if (beginType != BeginType::FLYIN) performanceSpinSpeed = 20.0f;
+            break;
+        case PerformanceType::FASTSPIN:
+        case PerformanceType::FASTSPINBOUNCE:
+            performanceSpinSpeed = 180.0f;
+            break;
+        default:
+            break;
+    }
+    performanceTime_ = 0.0f;
+}
+
+void KVTWinningAnimationModel3D::DoPerformanceUpdate(float, float t) {
+    performanceTime_ = t;
+    currentSpinSpeed = beginSpinSpeed + (performanceSpinSpeed - beginSpinSpeed) *
+                                            Tween::IOSEaseInOut(std::clamp(t, 0.0f, 1.0f));
+    if (performanceType != PerformanceType::FASTSPINBOUNCE) return;
+    float duration = 2.0f;
+    if (HasTimeLimit() && timeLimit < totalDuration()) {
+        const float b = availablePerformanceDuration() - 0.2f;
+        const float n = std::nearbyint(b);
+        if (n >= 1.0f) duration = b / n * 2.0f;
+    }
+    const float u = (t - 0.2f) / duration;
+    if (u < 0.0f) return;
+    const float settle =
+        performanceSpinSpeed > 0.0f
+            ? Tween::IOSEaseInOut(std::clamp(currentSpinSpeed / performanceSpinSpeed, 0.0f, 1.0f))
+            : 0.0f;
+    treeOffset.y = 10.0f * treeScale_ * std::abs(std::sin(2.0f * kPi * u)) * (1.0f - 0.5f * settle);
+}
+
+KVTWinningAnimationCascade::ExitFlight KVTWinningAnimationModel3D::MoveCardToEndPosition(
+    std::size_t i, Engine::Vector3 from) {
+    const float W = playfieldRect_.width, H = playfieldRect_.height;
+    ExitFlight f{from, 0.5f, Tween::TweenEasing::IOSEaseInOut};
+    switch (endType) {
+        case EndType::VERTICALSPLIT:
+            f.to.x += i % 2 == 0 ? 1.4f * W : -1.4f * W;
+            break;
+        case EndType::FLYINALLDIRECTIONS: {
+            // A random point of the unit disc, made a direction.
+            using R = KVTWinningAnimationRandom;
+            float x = 0, y = 0;
+            do {
+                x = R::Range(-1.0f, 1.0f), y = R::Range(-1.0f, 1.0f);
+            } while (x * x + y * y > 1.0f);
+            const float len = std::hypot(x, y);
+            const float reach = std::hypot(1.4f * W, 1.4f * H);
+            if (len > 1e-5f) f.to.x += x / len * reach, f.to.y += y / len * reach;
+            f.duration = 1.0f;
+            break;
+        }
+        case EndType::POPOUTOFEXISTENCE:
+            f.duration = 0.75f;
+            f.changesScale = true;
+            f.toScale = {0, 0, 0};
+            break;
+        case EndType::FADEOUT:
+            f.fadesOut = true;
+            break;
+        default:
+            return KVTWinningAnimationCascade::MoveCardToEndPosition(i, from);
+    }
+    return f;
+}
+
+void KVTWinningAnimationModel3D::Cleanup(bool performCallback) {
+    KVTWinningAnimationCascade::Cleanup(performCallback);
+    for (auto& d : cardDestinations)
+        if (d.card) d.card->SetVertexColor(Engine::Color::White());
+    if (parsedCardScales.size() == places_.size())
+        for (std::size_t i = 0; i < places_.size(); ++i) places_[i].scale = parsedCardScales[i];
+    ApplyCurrentCardScale(cardRect_);
+}
+
+// --- the figures built in code -----------------------------------------------
+
+KVTWinningAnimationHouseOfCards::KVTWinningAnimationHouseOfCards(KVTDeck* deck,
+                                                                 Engine::Rect playfieldRect,
+                                                                 Engine::Rect screenRect,
+                                                                 Engine::Rect cardRect)
+    : KVTWinningAnimationModel3D(deck, playfieldRect, screenRect, cardRect, std::nullopt) {
+    beginType = BeginType::DEAL;
+    performanceType = PerformanceType::SPIN;
+    const float t = beginDuration + performanceDuration;
+    beginDuration = t / 3.0f;
+    performanceDuration = std::max(t - t / 3.0f, 0.0f);
+    treeTilt = Engine::Quaternion::Euler(-22.5f, 0.0f, 0.0f);
+    spinInsideTilt = true;
+    spinOverride = OVERRIDE_SPIN_SPEED;
+    Initialize(deck, playfieldRect, screenRect, cardRect);
+}
+
+void KVTWinningAnimationHouseOfCards::Initialize(KVTDeck* deck, Engine::Rect playfieldRect,
+                                                 Engine::Rect screenRect, Engine::Rect cardRect) {
+    KVTWinningAnimationModel3D::Initialize(deck, playfieldRect, screenRect, cardRect);
+    SortCardsBySuit();
+    std::reverse(cards_.begin(), cards_.end());
+    places_.clear();
+    smallTriangleCount = 0;
+    if (cards_.size() < 45) return;
+    const auto left = Engine::Quaternion::Euler(30, 90, 0);
+    const auto right = Engine::Quaternion::Euler(30, -90, 0);
+    const auto floor = Engine::Quaternion::Euler(90, 0, -90);
+    const float a = cardRect_.height, r = a * std::sqrt(3.0f) / 2.0f, c = 2.5f * a;
+    const float k = c * std::sqrt(3.0f) / 3.0f;
+    for (int i = 0; i < BIG_TRIANGLE_SIZE; ++i)
+        for (int j = 0; j <= 4 - i; ++j) {
+            const float u = a * static_cast<float>(i) / 2.0f - c + a * static_cast<float>(j);
+            const float v = r * static_cast<float>(i) - k;
+            const auto t = static_cast<std::size_t>((4 - i) * (5 - i) / 2 + j);
+            const std::string name = "Row" + std::to_string(i) + "Col" + std::to_string(j);
+            const auto add = [&](const char* part, float x, float y, Engine::Quaternion q,
+                                 std::size_t card) {
+                KVTWinningAnimationCardDestination d;
+                d.name = name + part;
+                d.position = {x, y, 0.0f};
+                d.rotation = q;
+                d.card = cards_[card];
+                places_.push_back(d);
+            };
+            add("Bottom", u + 0.5f * a, v, floor, 3 * t + 2);
+            add("Left", u + 0.25f * a, v + a * std::sqrt(3.0f) / 4.0f, left, 3 * t);
+            add("Right", u + 0.75f * a, v + a * std::sqrt(3.0f) / 4.0f, right, 3 * t + 1);
+            ++smallTriangleCount;
+        }
+}
+
+void KVTWinningAnimationHouseOfCards::StartSequence(std::function<void()> onComplete) {
+    KVTWinningAnimationModel3D::StartSequence(std::move(onComplete));
+}
+
+void KVTWinningAnimationHouseOfCards::DoPerformanceAnimation() {
+    KVTWinningAnimationModel3D::DoPerformanceAnimation();
+    performanceSpinSpeed = OVERRIDE_SPIN_SPEED;
+}
+
+KVTWinningAnimationOutsideCylinder::KVTWinningAnimationOutsideCylinder(KVTDeck* deck,
+                                                                       Engine::Rect playfieldRect,
+                                                                       Engine::Rect screenRect,
+                                                                       Engine::Rect cardRect)
+    : KVTWinningAnimationModel3D(deck, playfieldRect, screenRect, cardRect, std::nullopt) {
+    beginType = BeginType::DEAL;
+    performanceType = PerformanceType::SPIN;
+    beginDuration = 1.0f;
+    performanceDuration = 5.5f;
+    endDuration = 1.0f;
+    KVTWinningAnimationOutsideCylinder::Initialize(deck, playfieldRect, screenRect, cardRect);
+}
+
+void KVTWinningAnimationOutsideCylinder::Initialize(KVTDeck* deck, Engine::Rect playfieldRect,
+                                                    Engine::Rect screenRect,
+                                                    Engine::Rect cardRect) {
+    KVTWinningAnimationModel3D::Initialize(deck, playfieldRect, screenRect, cardRect);
+    places_.clear();
+    if (cards_.size() < 52) return;
+    const float w = cardRect_.width, h = cardRect_.height;
+    const float radius = 13.0f * 1.05f * w / (2.0f * kPi);
+    for (int k = 0; k < 52; ++k) {
+        const int c = k % 13, r = 3 - k / 13;
+        const auto q = Engine::Quaternion::Euler(0, static_cast<float>(c) / 13.0f * 360.0f, 0);
+        KVTWinningAnimationCardDestination d;
+        d.rotation = q;
+        d.position = q * Engine::Vector3{0, h * static_cast<float>(r) - 1.5f * h, -radius};
+        d.name = "Row" + std::to_string(r) + "Col" + std::to_string(c);
+        d.card = cards_[static_cast<std::size_t>(k)];
+        places_.push_back(d);
+    }
+}
+
+KVTWinningAnimationInsideCylinder::KVTWinningAnimationInsideCylinder(KVTDeck* deck,
+                                                                     Engine::Rect playfieldRect,
+                                                                     Engine::Rect screenRect,
+                                                                     Engine::Rect cardRect)
+    : KVTWinningAnimationOutsideCylinder(deck, playfieldRect, screenRect, cardRect) {
+    // Nearer the viewpoint with the near half cut away, so the inner faces show.
+    treeOffset = {0.0f, 0.0f, -0.75f * cameraDistance()};
+    hideNearHalf = true;
+    Initialize(deck, playfieldRect, screenRect, cardRect);
+}
+
+void KVTWinningAnimationInsideCylinder::Initialize(KVTDeck* deck, Engine::Rect playfieldRect,
+                                                   Engine::Rect screenRect, Engine::Rect cardRect) {
+    KVTWinningAnimationOutsideCylinder::Initialize(deck, playfieldRect, screenRect, cardRect);
+    for (auto& d : places_)
+        d.rotation = d.rotation * Engine::Quaternion::AngleAxis(180.0f, {0, 1, 0});
+}
+
+KVTWinningAnimationSaturn::KVTWinningAnimationSaturn(KVTDeck* deck, Engine::Rect playfieldRect,
+                                                     Engine::Rect screenRect, Engine::Rect cardRect)
+    : KVTWinningAnimationModel3D(deck, playfieldRect, screenRect, cardRect, std::nullopt) {
+    beginType = BeginType::DEAL;
+    performanceType = PerformanceType::SPIN;
+    beginDuration = 1.0f;
+    performanceDuration = 5.5f;
+    endDuration = 1.0f;
+    Initialize(deck, playfieldRect, screenRect, cardRect);
+}
+
+void KVTWinningAnimationSaturn::Initialize(KVTDeck* deck, Engine::Rect playfieldRect,
+                                           Engine::Rect screenRect, Engine::Rect cardRect) {
+    KVTWinningAnimationModel3D::Initialize(deck, playfieldRect, screenRect, cardRect);
+    places_.clear();
+    const float R = 2.0f * cardRect_.width;
+    const int rows = static_cast<int>(std::ceil(DEFAULT_SPHERE_ACCURACY * 40.0f));
+    std::size_t next = 0;
+    for (int i = 0; i < rows && places_.size() < 40; ++i) {
+        const float phi = kPi / static_cast<float>(rows) * static_cast<float>(i) - kPi / 2.0f;
+        const int count = std::max(
+            1, static_cast<int>(std::floor(std::cos(phi) * 40.0f * DEFAULT_SPHERE_ACCURACY)));
+        for (int j = 0; j < count && places_.size() < 40 && next < cards_.size(); ++j) {
+            const float theta = 2.0f * kPi / static_cast<float>(count) * static_cast<float>(j);
+            KVTWinningAnimationCardDestination d;
+            d.position = {R * std::cos(phi) * std::cos(theta), R * std::sin(phi),
+                          R * std::cos(phi) * std::sin(theta)};
+            const float len = d.position.Magnitude();
+            d.rotation = len > 1e-5f
+                             ? Engine::Quaternion::LookRotation(d.position * (1.0f / len), kUp)
+                             : Engine::Quaternion::Identity();
+            d.name = "Sphere_Row" + std::to_string(i) + "_Col" + std::to_string(j);
+            d.card = cards_[next++];
+            places_.push_back(d);
+        }
+    }
+    const std::size_t placed = places_.size();
+    if (placed >= 52) return;
+    const std::size_t count = std::min<std::size_t>(52 - placed, 12);
+    for (std::size_t i = 0; i < count && placed + i < cards_.size() && placed + i < 52; ++i) {
+        const float alpha = 360.0f / static_cast<float>(count) * static_cast<float>(i);
+        const float a = alpha * kPi / 180.0f;
+        KVTWinningAnimationCardDestination d;
+        d.position = {1.5f * R * std::cos(a), 0.0f, 1.5f * R * std::sin(a)};
+        d.rotation = Engine::Quaternion::Euler(90.0f, -alpha, 0.0f);
+        d.name = "Ring_Card" + std::to_string(i);
+        d.card = cards_[placed + i];
+        places_.push_back(d);
+    }
+}
+
+}  // namespace KVT::Common

@@ -1,0 +1,76 @@
+#include "game/results/KVTVictoryAnimation.h"
+
+#include "engine/core/Object.h"
+
+namespace KVT::UI {
+
+void KVTVictoryAnimation::DescribeFields(Engine::FieldTable<KVTVictoryAnimation>& t) {
+    using V = KVTVictoryAnimation;
+    t.Field("headerLabel", &V::headerLabel)
+        .Field("headerShadowLabel", &V::headerShadowLabel)
+        .Field("headerBackLabel", &V::headerBackLabel)
+        .Field("subheaderLabel", &V::subheaderLabel)
+        .Field("subheaderShadowLabel", &V::subheaderShadowLabel)
+        .Field("subheaderBackLabel", &V::subheaderBackLabel)
+        .Field("goldenColor", &V::goldenColor)
+        .Field("goldenBackColor", &V::goldenBackColor)
+        .Field("blueColor", &V::blueColor)
+        .Field("blueBackColor", &V::blueBackColor)
+        .Field("canvasSquare", &V::canvasSquare)
+        .Field("particleParent", &V::particleParent)
+        .Field("shineCircle", &V::shineCircle)
+        .Field("vignette", &V::vignette)
+        .Field("quadStars", &V::quadStars)
+        .Field("animationDuration", &V::animationDuration)
+        .Field("popInScale", &V::popInScale)
+        .Field("popInFraction", &V::popInFraction);
+}
+
+void KVTVictoryAnimation::SetTexts(const std::string& text, VictoryColor color, float maxFontSize,
+                                   float minFontSize, const Engine::Handle<Engine::UI::Label>& main,
+                                   const Engine::Handle<Engine::UI::Label>& back,
+                                   const Engine::Handle<Engine::UI::Label>& shadow) {
+    for (const auto* handle : {&main, &back, &shadow}) {
+        Engine::UI::Label* label = handle->Get();
+        if (!label) continue;
+        label->SetMaxFontSize(maxFontSize);
+        label->SetMinFontSize(minFontSize);
+        label->SetFontSize(maxFontSize);
+        label->SetText(text);
+    }
+    const bool blue = color == VictoryColor::Blue;
+    if (auto* l = main.Get()) l->SetColor(blue ? blueColor : goldenColor);
+    if (auto* l = back.Get()) l->SetColor(blue ? blueBackColor : goldenBackColor);
+}
+
+void KVTVictoryAnimation::SetHeaderText(const std::string& text, VictoryColor color,
+                                        float maxFontSize, float minFontSize) {
+    SetTexts(text, color, maxFontSize, minFontSize, headerLabel, headerBackLabel,
+             headerShadowLabel);
+}
+
+void KVTVictoryAnimation::SetSubheaderText(const std::string& text, VictoryColor color,
+                                           float maxFontSize, float minFontSize) {
+    SetTexts(text, color, maxFontSize, minFontSize, subheaderLabel, subheaderBackLabel,
+             subheaderShadowLabel);
+}
+
+void KVTVictoryAnimation::ShowForFullAnimations() {
+    for (const auto* o : {&shineCircle, &particleParent, &vignette})
+        if (auto* object = o->Get()) object->SetActive(true);
+    for (auto& star : quadStars)
+        if (auto* s = star.Get()) s->GetObject().SetActive(true);
+}
+
+void KVTVictoryAnimation::ShowForReducedAnimations() {
+    for (const auto* o : {&shineCircle, &particleParent, &vignette})
+        if (auto* object = o->Get()) object->SetActive(false);
+    for (auto& star : quadStars)
+        if (auto* s = star.Get()) s->GetObject().SetActive(false);
+    for (const auto* label : {&headerLabel, &subheaderLabel})
+        if (auto* l = label->Get())
+            if (auto* parent = l->GetObject().Parent())
+                parent->GetTransform().SetLocalScale({1, 1, 1});
+}
+
+}  // namespace KVT::UI

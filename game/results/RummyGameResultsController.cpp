@@ -1,0 +1,100 @@
+#include "game/results/RummyGameResultsController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+
+namespace Rummy::Results {
+
+void RummyGameResultsController::DescribeFields(Engine::FieldTable<RummyGameResultsController>& t) {
+    KVTMultiLayoutUI<RummyGameResultsElements>::DescribeFields(
+        t.As<KVTMultiLayoutUI<RummyGameResultsElements>>());
+}
+
+RummyGameResultsController* RummyGameResultsController::Create(
+    KVT::UI::KVTUIManagerBaseCore& manager, Engine::World& world, const std::string& path,
+    const RummyGameResultsContent& content) {
+    auto screenTemplate = world.GetResources().Load<Engine::ObjectTemplate>(path);
+    if (!screenTemplate) return nullptr;
+    Engine::Object* parent = nullptr;
+    if (auto* canvas = manager.GetUIRootCanvas()) parent = &canvas->GetObject();
+    Engine::Object* object = world.Instantiate(*screenTemplate, parent);
+    auto* screen = object ? object->Find<RummyGameResultsController>() : nullptr;
+    if (!screen) return nullptr;
+    screen->content = content;
+    screen->Init(KVT::UI::KVTUIManagerBaseCore::currentLayout(), manager.supportedLayouts());
+    return screen;
+}
+
+void RummyGameResultsController::CreateLayoutInstance(const TemplatePtr& elementTemplate) {
+    // Only the layouts of the kind that fits the number of players.
+    const bool two = content.players.size() == 2;
+    const auto& objects = elementTemplate->Document().find("objects");
+    if (objects != elementTemplate->Document().end() && objects->is_array() && !objects->empty()) {
+        for (const auto& component : (*objects)[0].value("components", nlohmann::json::array())) {
+            const std::string type = component.value("type", "");
+            if ((two && type == "RummyGameResultsElements34Players") ||
+                (!two && type == "RummyGameResultsElements2Players"))
+                return;
+        }
+    }
+    KVTMultiLayoutUI<RummyGameResultsElements>::CreateLayoutInstance(elementTemplate);
+}
+
+void RummyGameResultsController::SetDisplayContext(bool isDisplayingInEndGameFlow,
+                                                   bool isDisplayingAtGameLaunch) {
+    displayedInEndGameFlow = isDisplayingInEndGameFlow;
+    displayedAtGameLaunch = isDisplayingAtGameLaunch;
+    for (RummyGameResultsElements* e : instancedLayouts) {
+        e->displayedInEndGameFlow = isDisplayingInEndGameFlow;
+        e->displayedAtGameLaunch = isDisplayingAtGameLaunch;
+    }
+}
+
+void RummyGameResultsController::SetOnAnimationCompleteAction(Action action) {
+    for (RummyGameResultsElements* e : instancedLayouts) e->onAnimationCompleteAction = action;
+}
+
+void RummyGameResultsController::OnPageButtonDown(bool isLeftButtonPressed, bool) {
+    for (RummyGameResultsElements* e : instancedLayouts) e->StopAllAnimations(false);
+    for (RummyGameResultsElements* e : instancedLayouts) {
+        e->ShowPage(isLeftButtonPressed);
+        e->StopAllAnimations(false);
+    }
+}
+
+void RummyGameResultsController::ViewWillBeShown() {
+    for (RummyGameResultsElements* e : instancedLayouts) {
+        e->Init(*this, displayedInEndGameFlow, content);
+        e->displayedAtGameLaunch = displayedAtGameLaunch;
+    }
+    if (displayedInEndGameFlow && !displayedAtGameLaunch && currentlyDisplayedElement)
+        currentlyDisplayedElement->PlayAnimation();
+}
+
+void RummyGameResultsController::ViewWillBeDismissed() {
+    for (RummyGameResultsElements* e : instancedLayouts) {
+        e->SetNextButtonInteractable(false);
+        e->StopAllAnimations(true);
+    }
+}
+
+void RummyGameResultsController::ViewWasDismissed() {
+    Engine::Destroy(GetObject());
+}
+
+void RummyGameResultsController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
+    KVTMultiLayoutUI<RummyGameResultsElements>::HandleScreenSizeChanged(layout);
+    for (RummyGameResultsElements* e : instancedLayouts) e->StopAllAnimations(false);
+}
+
+const KVT::UI::KVTPresentationParams* RummyGameResultsController::GetPresentationParams() {
+    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
+}
+
+Engine::Object* RummyGameResultsController::GetPresentationTarget() {
+    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
+}
+
+}  // namespace Rummy::Results

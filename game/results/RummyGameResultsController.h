@@ -1,0 +1,56 @@
+#pragma once
+// The game results screen closing a finished game: one layout per template
+// of the kind that fits the number of players (two, or three and four),
+// each filled from the game's content. Shown in the end-game flow, the
+// displayed layout animates page two and then runs the completion action.
+#include <functional>
+
+#include "game/results/RummyGameResultsElements.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+
+namespace Rummy::Results {
+
+class RummyGameResultsController : public KVT::UI::KVTMultiLayoutUI<RummyGameResultsElements>,
+                                   public virtual KVT::UI::KVTIPresentableUIView {
+public:
+    using Action = std::function<void()>;
+
+    static void DescribeFields(Engine::FieldTable<RummyGameResultsController>& t);
+
+    // Instantiates the screen's template under the root canvas for a game of
+    // that many players and initialises it; none when the template is missing.
+    static RummyGameResultsController* Create(KVT::UI::KVTUIManagerBaseCore& manager,
+                                              Engine::World& world, const std::string& path,
+                                              const RummyGameResultsContent& content);
+
+    void SetDisplayContext(bool isDisplayingInEndGameFlow, bool isDisplayingAtGameLaunch);
+    void SetOnAnimationCompleteAction(Action action);
+    void OnPageButtonDown(bool isLeftButtonPressed, bool isManualPress);
+
+    void ViewWillBeShown() override;
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override;
+    // The screen exists only while shown: dismissal destroys it.
+    void ViewWasDismissed() override;
+    // The back key is not taken by this screen.
+    bool HandleBackButtonPressed() override { return false; }
+    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
+    Engine::Object* GetPresentationTarget() override;
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
+
+    // What Next and Close lead to, set by whoever shows the screen: Next in
+    // the end-game flow finishes it; Next outside it closes the screen and
+    // deals a new game; Close only closes.
+    Action onEndGameFlowFinished;
+    Action onNewGame;
+    Action onClose;
+
+    bool displayedInEndGameFlow = false;
+    bool displayedAtGameLaunch = false;
+    RummyGameResultsContent content;
+
+protected:
+    void CreateLayoutInstance(const TemplatePtr& elementTemplate) override;
+};
+
+}  // namespace Rummy::Results

@@ -1,0 +1,76 @@
+#pragma once
+// One layout of the game results. Page two, shown first, presents the final
+// result (the two-seat trophy or the three- and four-seat podium); page one
+// is the table of final scores with the rounds played and the target score.
+// The subclasses fill and animate page two.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Label.h"
+#include "game/results/RummyResultsContent.h"
+#include "game/results/RummyScoreBox.h"
+#include "ui/controls/buttons/KVTTMPButton.h"
+#include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace Rummy::Results {
+
+class RummyGameResultsController;
+
+class RummyGameResultsElements : public KVT::UI::KVTMultiLayoutElementBase {
+public:
+    using Action = std::function<void()>;
+
+    static void DescribeFields(Engine::FieldTable<RummyGameResultsElements> t);
+    ~RummyGameResultsElements() override;
+
+    void Init(RummyGameResultsController& owner, bool inEndGameFlow,
+              const RummyGameResultsContent& content);
+    // Page one (left) or page two (right).
+    void ShowPage(bool pageOneShown);
+    bool IsPageOneActive() const;
+    void SetNextButtonInteractable(bool interactable);
+
+    virtual void PlayAnimation() {}
+    virtual void StopAllAnimations(bool isDismissing);
+
+    void OnNextButtonPressed();
+    void CloseGameResultsScreen();
+
+    Engine::Handle<Engine::UI::Label> headerLabel;
+    Engine::Handle<KVT::UI::KVTTMPButton> leftArrowButton;
+    Engine::Handle<KVT::UI::KVTTMPButton> rightArrowButton;
+    Engine::Handle<KVT::UI::KVTTMPButton> backButton;
+    Engine::Handle<KVT::UI::KVTTMPButton> nextButton;
+    Engine::Handle<KVT::UI::KVTTMPButton> rematchButton;
+    Engine::Handle<Engine::UI::Label> rematchSubtitleLabel;
+    Engine::Handle<Engine::Object> pageOne;
+    Engine::Handle<Engine::Object> pageTwo;
+    std::vector<Engine::Handle<RummyScoreBox>> pageOneBoxes;
+    Engine::Handle<Engine::UI::Label> pageOneMessage;
+    Engine::Handle<Engine::UI::Label> pageOneRoundNumberLabel;
+
+    // Called when the page-two animations finish (none allowed).
+    Action onAnimationCompleteAction;
+    bool displayedInEndGameFlow = false;
+    bool displayedAtGameLaunch = false;
+    bool alreadyPressedNextButton = false;
+    RummyGameResultsContent content;
+
+protected:
+    virtual void SetupPageTwo() = 0;
+    void OnAnimationsFinished();
+    // A pure delay on game time that reaches this layout only while it lives.
+    void After(float seconds, Action action);
+    void SetHeaderForPage(bool pageOneShown);
+    // The delay before page two animates: the layout's own presentation.
+    float PresentDuration() const;
+
+    RummyGameResultsController* controller = nullptr;
+    std::vector<KVT::UI::KVTTweenerPtr> timers;
+};
+
+}  // namespace Rummy::Results

@@ -1,0 +1,33 @@
+#pragma once
+// Page two of a two-seat game: the trophy (gold for a won game, silver for
+// a lost one, god rays behind a win) above the two players' boxes, the
+// winner's box gleaming. A win reveals the trophy after the screen's
+// presentation; a loss just waits that long.
+#include "game/results/RummyGameResultsElements.h"
+
+namespace Rummy::Results {
+
+class RummyGameResultsElements2Players : public RummyGameResultsElements {
+public:
+    static void DescribeFields(Engine::FieldTable<RummyGameResultsElements2Players>& t);
+
+    void PlayAnimation() override;
+    void StopAllAnimations(bool isDismissing) override;
+
+    Engine::Handle<Engine::UI::Image> pageTwoTrophyImage;
+    Engine::Handle<Engine::Object> podiumContainer;
+    Engine::Handle<Engine::Object> pageTwoGodRayGroup;
+    std::vector<Engine::Handle<RummyScoreBox>> pageTwoBoxes;
+    // The trophy's tints for a win and a loss (the art is one shape).
+    Engine::Color firstPlaceTrophy{1.0f, 0.78f, 0.15f, 1};
+    Engine::Color secondPlaceTrophy{0.75f, 0.78f, 0.82f, 1};
+    bool humanWon = false;
+
+protected:
+    void SetupPageTwo() override;
+
+private:
+    bool trophyRevealPending = false;
+};
+
+}  // namespace Rummy::Results

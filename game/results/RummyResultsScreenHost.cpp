@@ -1,0 +1,91 @@
+#include "game/results/RummyResultsScreenHost.h"
+
+#include "content/localization/KVTLocalization.h"
+#include "engine/ui/Canvas.h"
+#include "game/results/KVTVictoryAnimationSequence.h"
+#include "game/results/RummyGameResultsController.h"
+#include "game/results/RummyRoundResultsController.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+
+namespace Rummy::Results {
+
+RummyResultsScreenHost::RummyResultsScreenHost(KVT::UI::KVTUIManagerBaseCore& ui,
+                                               Engine::World& world)
+    : ui_(ui), world_(world) {}
+
+void RummyResultsScreenHost::ShowRoundResults(const RummyResultsContent& content,
+                                              const RummyRoundResultsTimingParameters& timing,
+                                              int winnerSeat, std::int32_t roundScore,
+                                              std::int32_t total, Action onNext) {
+    if (!roundScreen_)
+        roundScreen_ = KVT::UI::InstantiateMultiLayoutUI<RummyRoundResultsController>(
+            ui_, world_, "results/RummyRoundResults");
+    if (!roundScreen_) return;
+    roundScreen_->onNext = std::move(onNext);
+    roundScreen_->Populate(content);
+    ui_.ShowView(roundScreen_);
+    if (winnerSeat >= 0)
+        roundScreen_->PerformRoundResultsAnimation(timing, winnerSeat, roundScore, total);
+}
+
+void RummyResultsScreenHost::DismissRoundResults(bool immediately) {
+    if (!roundScreen_ || !ui_.IsViewDisplayed(roundScreen_)) return;
+    if (immediately) {
+        ui_.DismissViewImmediately(roundScreen_);
+    } else {
+        ui_.DismissView(roundScreen_);
+    }
+}
+
+void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& content,
+                                             GameResultsActions actions) {
+    DismissRoundResults(true);
+    gameScreen_ =
+        RummyGameResultsController::Create(ui_, world_, "results/RummyGameResults", content);
+    if (!gameScreen_) return;
+    gameScreen_->SetDisplayContext(true, false);
+    gameScreen_->SetOnAnimationCompleteAction(std::move(actions.onAnimationComplete));
+    gameScreen_->onClose = [this] { DismissGameResults(); };
+    gameScreen_->onEndGameFlowFinished = [this,
+                                          finished = std::move(actions.onEndGameFlowFinished)] {
+        DismissGameResults();
+        if (finished) finished();
+    };
+    gameScreen_->onNewGame = std::move(actions.onNewGame);
+    ui_.ShowView(gameScreen_);
+}
+
+void RummyResultsScreenHost::DismissGameResults() {
+    if (gameScreen_ && ui_.IsViewDisplayed(gameScreen_)) ui_.DismissView(gameScreen_);
+    gameScreen_ = nullptr;
+}
+
+}  // namespace Rummy::Results
+
+namespace Rummy::Results {
+
+std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreenHost::CreateVictorySequence(
+    const std::string& header, const std::string& subHeader, bool gotNewRecord, bool isEventDeal) {
+    if (!banner_) {
+        auto bannerTemplate =
+            world_.GetResources().Load<Engine::ObjectTemplate>("results/KVTVictoryBanner");
+        if (!bannerTemplate) return nullptr;
+        Engine::Object* parent = nullptr;
+        if (auto* canvas = ui_.GetUIRootCanvas()) parent = &canvas->GetObject();
+        Engine::Object* object = world_.Instantiate(*bannerTemplate, parent);
+        banner_ = object ? object->Find<KVT::UI::KVTVictoryAnimation>() : nullptr;
+        if (!banner_) return nullptr;
+    }
+    // The game logic names its banner texts by their keys.
+    auto translated = [](const std::string& text) {
+        std::string shown;
+        return KVT::Content::KVTLocalization::TryGetStringFromLoc(text, shown, false) ? shown
+                                                                                      : text;
+    };
+    return std::make_shared<KVT::UI::KVTVictoryAnimationSequence>(
+        *banner_, translated(header), translated(subHeader), gotNewRecord, isEventDeal,
+        KVT::UI::KVTVictoryAnimationSequence::FontSizes{220.0f, 90.0f},
+        KVT::UI::KVTVictoryAnimationSequence::FontSizes{110.0f, 50.0f});
+}
+
+}  // namespace Rummy::Results

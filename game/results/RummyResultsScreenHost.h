@@ -1,0 +1,67 @@
+#pragma once
+// Shows the round results and game results screens through the UI manager,
+// from the templates under assets/results. It knows the screens, not the
+// game: what their buttons lead to is given as actions.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/results/RummyResultsContent.h"
+#include "game/results/RummyRoundResultsTiming.h"
+
+namespace Engine {
+class World;
+}
+namespace KVT::UI {
+class KVTUIManagerBaseCore;
+class KVTVictoryAnimation;
+}  // namespace KVT::UI
+namespace KVT::Common {
+class KVTIWinningSequence;
+}
+
+namespace Rummy::Results {
+
+class RummyRoundResultsController;
+class RummyGameResultsController;
+
+class RummyResultsScreenHost {
+public:
+    using Action = std::function<void()>;
+    struct GameResultsActions {
+        Action onAnimationComplete;    // the after-game prompts
+        Action onEndGameFlowFinished;  // Next at the end of the game
+        Action onNewGame;              // Next when shown after the game
+    };
+
+    RummyResultsScreenHost(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);
+
+    // Made once and shown again for every round; the winner's count-up plays
+    // when there is a winner (seat -1: none).
+    void ShowRoundResults(const RummyResultsContent& content,
+                          const RummyRoundResultsTimingParameters& timing, int winnerSeat,
+                          std::int32_t roundScore, std::int32_t total, Action onNext);
+    void DismissRoundResults(bool immediately);
+    // Made anew each time and destroyed when dismissed.
+    void ShowGameResults(const RummyGameResultsContent& content, GameResultsActions actions);
+    void DismissGameResults();
+
+    // The victory banner step over the banner view (made once); none when
+    // its template is missing.
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& header, const std::string& subHeader, bool gotNewRecord,
+        bool isEventDeal);
+    KVT::UI::KVTVictoryAnimation* victoryBanner() const { return banner_; }
+
+    RummyRoundResultsController* roundResultsScreen() const { return roundScreen_; }
+    RummyGameResultsController* gameResultsScreen() const { return gameScreen_; }
+
+private:
+    KVT::UI::KVTUIManagerBaseCore& ui_;
+    Engine::World& world_;
+    RummyRoundResultsController* roundScreen_ = nullptr;
+    RummyGameResultsController* gameScreen_ = nullptr;
+    KVT::UI::KVTVictoryAnimation* banner_ = nullptr;
+};
+
+}  // namespace Rummy::Results

@@ -1,0 +1,26 @@
+#include "game/results/RummyResultsTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "game/results/KVTVictoryAnimation.h"
+#include "game/results/RummyGameResultsController.h"
+#include "game/results/RummyGameResultsElements2Players.h"
+#include "game/results/RummyGameResultsElements34Players.h"
+#include "game/results/RummyRoundResultsController.h"
+#include "game/results/RummyScoringViewController.h"
+
+namespace Rummy::Results {
+
+void RegisterResultsTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<RummyScoreBox>("RummyScoreBox");
+    r.Register<RummyRoundResultsElement>("RummyRoundResultsElement");
+    r.Register<RummyRoundResultsController>("RummyRoundResultsController");
+    r.Register<RummyGameResultsElements2Players>("RummyGameResultsElements2Players");
+    r.Register<RummyGameResultsElements34Players>("RummyGameResultsElements34Players");
+    r.Register<RummyGameResultsController>("RummyGameResultsController");
+    r.Register<KVT::UI::KVTVictoryAnimation>("KVTVictoryAnimation");
+    r.Register<RummyScoringViewController>("RummyScoringViewController");
+}
+
+}  // namespace Rummy::Results

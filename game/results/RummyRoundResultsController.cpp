@@ -1,0 +1,78 @@
+#include "game/results/RummyRoundResultsController.h"
+
+#include "content/localization/KVTLocalization.h"
+
+namespace Rummy::Results {
+
+using KVT::Content::KVTLocalization;
+using KVT::Content::LocKey;
+
+void RummyRoundResultsController::DescribeFields(
+    Engine::FieldTable<RummyRoundResultsController>& t) {
+    KVTMultiLayoutUI<RummyRoundResultsElement>::DescribeFields(
+        t.As<KVTMultiLayoutUI<RummyRoundResultsElement>>());
+}
+
+void RummyRoundResultsController::Init(const KVT::UI::KVTLayout& currentLayout,
+                                       const KVT::UI::KVTLayout& supportedLayouts) {
+    KVTMultiLayoutUI<RummyRoundResultsElement>::Init(currentLayout, supportedLayouts);
+    for (RummyRoundResultsElement* element : instancedLayouts)
+        element->Init([this] { OnNextButton(); },
+                      [this] {
+                          if (onMenu) onMenu();
+                      });
+}
+
+void RummyRoundResultsController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
+    KVTMultiLayoutUI<RummyRoundResultsElement>::HandleScreenSizeChanged(layout);
+    if (currentlyDisplayedElement) currentlyDisplayedElement->SetCanvasAlpha(1.0f);
+}
+
+void RummyRoundResultsController::Populate(const RummyResultsContent& content) {
+    const std::string header =
+        KVTLocalization::Get(LocKey::Game::ROUND_RESULTS_HEADER, content.roundNumber);
+    const std::string round = KVTLocalization::Get(LocKey::Game::ROUND_NUMBER, content.roundNumber);
+    const std::string ending =
+        content.endingKey == "ROUND_RESULTS_TIED_GAME"
+            ? KVTLocalization::Get(LocKey::Game::ROUND_RESULTS_TIED_GAME)
+            : KVTLocalization::Get(LocKey::Game::FIRST_TO_BLANK_WINS, content.targetScore);
+    for (RummyRoundResultsElement* element : instancedLayouts)
+        element->PopulateResultScreenData(content, header, round, ending);
+}
+
+void RummyRoundResultsController::PerformRoundResultsAnimation(
+    const RummyRoundResultsTimingParameters& parameters, int winnerSeat, std::int32_t roundScore,
+    std::int32_t total) {
+    if (currentlyDisplayedElement)
+        currentlyDisplayedElement->PerformRoundResultsTweenSequence(
+            parameters, winnerSeat, roundScore, total, {}, playSound);
+}
+
+void RummyRoundResultsController::ViewWillBeShown() {
+    alreadyPressedNextButton = false;
+    if (currentlyDisplayedElement) currentlyDisplayedElement->SetCanvasAlpha(1.0f);
+}
+
+void RummyRoundResultsController::ViewWasDismissed() {
+    for (RummyRoundResultsElement* element : instancedLayouts)
+        if (auto* target = element->GetPresentationTarget())
+            if (auto* rect = Engine::UI::RectTransform::Of(*target))
+                rect->SetAnchoredPosition({0, 0});
+}
+
+const KVT::UI::KVTPresentationParams* RummyRoundResultsController::GetPresentationParams() {
+    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
+}
+
+Engine::Object* RummyRoundResultsController::GetPresentationTarget() {
+    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
+}
+
+void RummyRoundResultsController::OnNextButton() {
+    if (alreadyPressedNextButton) return;
+    alreadyPressedNextButton = true;
+    if (playSound) playSound("roundResultsButtonNext");
+    if (onNext) onNext();
+}
+
+}  // namespace Rummy::Results

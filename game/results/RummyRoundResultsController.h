@@ -1,0 +1,46 @@
+#pragma once
+// The round results screen between two rounds: one element per layout, each
+// filled from the round's content; the displayed one plays the winner's
+// count-up. Next works once per showing. The back key does nothing here.
+#include <functional>
+
+#include "game/results/RummyRoundResultsElement.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+
+namespace Rummy::Results {
+
+class RummyRoundResultsController : public KVT::UI::KVTMultiLayoutUI<RummyRoundResultsElement>,
+                                    public virtual KVT::UI::KVTIPresentableUIView {
+public:
+    using Action = std::function<void()>;
+
+    static void DescribeFields(Engine::FieldTable<RummyRoundResultsController>& t);
+
+    void Init(const KVT::UI::KVTLayout& currentLayout,
+              const KVT::UI::KVTLayout& supportedLayouts) override;
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
+
+    // Fills every element; called before the screen is shown.
+    void Populate(const RummyResultsContent& content);
+    // The displayed element counts the winner's round points into the total.
+    void PerformRoundResultsAnimation(const RummyRoundResultsTimingParameters& parameters,
+                                      int winnerSeat, std::int32_t roundScore, std::int32_t total);
+
+    void ViewWillBeShown() override;
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override {}
+    void ViewWasDismissed() override;
+    bool HandleBackButtonPressed() override { return true; }
+    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
+    Engine::Object* GetPresentationTarget() override;
+
+    // Next deals the next round; Menu shows the play menu.
+    Action onNext;
+    Action onMenu;
+    RummyRoundResultsElement::SoundPlayer playSound;
+    bool alreadyPressedNextButton = false;
+
+    void OnNextButton();
+};
+
+}  // namespace Rummy::Results

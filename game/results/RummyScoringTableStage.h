@@ -1,0 +1,76 @@
+#pragma once
+// The table's part of the scoring presentation around another stage (the
+// scoring view): the losers' hands fade from the table, the piles and melds
+// fade and slide off the sides, then the table's cards and the in-game HUD
+// hide; at the end every card is white and opaque again, in its place and
+// hidden, and the HUD shows the new scores. Everything else passes on.
+#include "game/results/RummyScoringStage.h"
+
+namespace KVT::Common {
+class KVTCard;
+}
+namespace Rummy::Controller {
+class RummyPlayfield;
+class RummyHUDManager;
+}  // namespace Rummy::Controller
+
+namespace Rummy::Results {
+
+class RummyScoringTableStage : public RummyScoringStage {
+public:
+    // The stack indices of the table: hands 0 to 3, stock 4, discard pile 5,
+    // melds 6 to 25.
+    static constexpr int kDrawPile = 4;
+    static constexpr int kDiscardPile = 5;
+    static constexpr int kFirstMeld = 6;
+    static constexpr int kLastMeld = 25;
+
+    // The HUD may be absent.
+    RummyScoringTableStage(Controller::RummyPlayfield& playfield, Controller::RummyHUDManager* hud,
+                           RummyScoringStage& view);
+
+    int LoserPlaceCount() const override { return view_.LoserPlaceCount(); }
+    void StepBegan(std::string_view step) override { view_.StepBegan(step); }
+    void PlaySound(std::string_view hook, int index) override { view_.PlaySound(hook, index); }
+    void ShowWinner(int seat, bool humanWon, const std::string& text) override {
+        view_.ShowWinner(seat, humanWon, text);
+    }
+    void FadeOutTableHand(int place, int seat, Sequence& sequence, float duration,
+                          float delay) override;
+    float SetUpLoserHand(int place, int seat) override { return view_.SetUpLoserHand(place, seat); }
+    void PositionLoser(int place, int seat, float scale, const std::string& points) override {
+        view_.PositionLoser(place, seat, scale, points);
+    }
+    void SetEntranceVisible(bool rummy, bool visible) override {
+        view_.SetEntranceVisible(rummy, visible);
+    }
+    void SlideTableAway(Sequence& sequence, float duration, float delay, Easing easing) override;
+    void HideTable() override;
+    void EnterView(bool humanWon) override { view_.EnterView(humanWon); }
+    void RevealLoser(int place, Sequence& sequence, float duration, float delay) override {
+        view_.RevealLoser(place, sequence, duration, delay);
+    }
+    void PlayScoreIncrease() override { view_.PlayScoreIncrease(); }
+    void SetWinnerScoreText(const std::string& text) override { view_.SetWinnerScoreText(text); }
+    void FlyToWinner(int place, Sequence& sequence, float duration, float delay,
+                     Easing easing) override {
+        view_.FlyToWinner(place, sequence, duration, delay, easing);
+    }
+    void SetBonusVisible(bool visible) override { view_.SetBonusVisible(visible); }
+    void DismissBanterBubbles() override { view_.DismissBanterBubbles(); }
+    void ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) override {
+        view_.ExitView(sequence, fadeDuration, fadeDelay);
+    }
+    void CleanUp(bool cancelled) override;
+
+private:
+    void FadeOut(KVT::Common::KVTCard& card, Sequence& sequence, float duration, float delay);
+    void Slide(KVT::Common::KVTCard& card, Sequence& sequence, float toX, float duration,
+               Easing easing);
+
+    Controller::RummyPlayfield& playfield_;
+    Controller::RummyHUDManager* hud_;
+    RummyScoringStage& view_;
+};
+
+}  // namespace Rummy::Results

@@ -1,0 +1,166 @@
+#include "game/results/RummyScoringViewStage.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "game/results/RummyScoringViewController.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
+
+namespace Rummy::Results {
+
+using KVT::UI::KVTGenericTweener;
+
+namespace {
+void SetActive(const Engine::Handle<Engine::Object>& o, bool active) {
+    if (auto* object = o.Get()) object->SetActive(active);
+}
+template <typename T>
+T* At(const std::vector<Engine::Handle<T>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size())
+               ? list[static_cast<std::size_t>(index)].Get()
+               : nullptr;
+}
+}  // namespace
+
+RummyScoringViewStage::RummyScoringViewStage(KVT::UI::KVTUIManagerBaseCore& ui,
+                                             Engine::World& world, std::string templatePath)
+    : ui_(ui), world_(world), templatePath_(std::move(templatePath)) {}
+
+RummyScoringViewStage::~RummyScoringViewStage() {
+    if (auto* v = view_.Get()) Engine::Destroy(v->GetObject());
+}
+
+RummyScoringViewController* RummyScoringViewStage::view() const {
+    return view_.Get();
+}
+
+RummyScoringViewController* RummyScoringViewStage::View() {
+    if (auto* v = view_.Get()) return v;
+    auto viewTemplate = world_.GetResources().Load<Engine::ObjectTemplate>(templatePath_);
+    if (!viewTemplate) return nullptr;
+    Engine::Object* parent = nullptr;
+    if (auto* canvas = ui_.GetUIRootCanvas()) parent = &canvas->GetObject();
+    Engine::Object* object = world_.Instantiate(*viewTemplate, parent);
+    auto* v = object ? object->Find<RummyScoringViewController>() : nullptr;
+    if (!v) return nullptr;
+    object->SetActive(true);
+    v->HideAll();
+    view_ = Engine::Handle<RummyScoringViewController>(v);
+    return v;
+}
+
+int RummyScoringViewStage::LoserPlaceCount() const {
+    // Before the view is made its template's count is not known: the view
+    // has three places.
+    const auto* v = view_.Get();
+    return v ? static_cast<int>(v->scoreContainers.size()) : 3;
+}
+
+void RummyScoringViewStage::ShowWinner(int, bool, const std::string& scoreText) {
+    auto* v = View();
+    if (!v) return;
+    SetActive(v->winnerAvatar, true);
+    if (auto* label = v->winnerScoreLabel.Get()) label->SetText(scoreText);
+}
+
+void RummyScoringViewStage::FadeOutTableHand(int place, int, Sequence&, float, float) {
+    auto* v = View();
+    if (!v) return;
+    if (auto* container = At(v->scoreContainers, place)) container->SetActive(false);
+}
+
+void RummyScoringViewStage::PositionLoser(int place, int, float, const std::string& pointsText) {
+    auto* v = View();
+    if (!v) return;
+    if (auto* avatar = At(v->losingAvatars, place)) avatar->SetActive(true);
+    if (auto* container = At(v->scoreContainers, place)) container->SetActive(true);
+    if (auto* label = At(v->scoreLabels, place)) label->SetText(pointsText);
+}
+
+void RummyScoringViewStage::SetEntranceVisible(bool rummy, bool visible) {
+    if (auto* v = View())
+        SetActive(rummy ? v->rummyEntranceContainer : v->goOutEntranceContainer, visible);
+}
+
+void RummyScoringViewStage::EnterView(bool) {
+    auto* v = View();
+    if (!v) return;
+    SetActive(v->winnerContainer, true);
+    SetActive(v->opponentContainer, true);
+}
+
+void RummyScoringViewStage::PlayScoreIncrease() {
+    auto* v = View();
+    if (!v || !v->winnerScoreLabel.Get()) return;
+    // The score grows and settles back as points arrive.
+    Engine::Handle<Engine::UI::Label> label = v->winnerScoreLabel;
+    const float scale = v->scoreIncreaseScale;
+    auto pulse = std::make_shared<KVTGenericTweener>(
+        [label, scale](float f, bool) {
+            if (auto* l = label.Get()) {
+                const float s = 1.0f + (scale - 1.0f) * (1.0f - std::abs(2.0f * f - 1.0f));
+                l->GetObject().GetTransform().SetLocalScale({s, s, 1});
+            }
+        },
+        0.3f);
+    pulse->Start();
+}
+
+void RummyScoringViewStage::SetWinnerScoreText(const std::string& text) {
+    if (auto* v = View())
+        if (auto* label = v->winnerScoreLabel.Get()) label->SetText(text);
+}
+
+void RummyScoringViewStage::FlyToWinner(int place, Sequence& sequence, float duration, float delay,
+                                        Easing easing) {
+    auto* v = View();
+    if (!v) return;
+    Engine::Object* container =
+        place < 0 ? v->rummyPointsContainer.Get() : At(v->scoreContainers, place);
+    if (!container || !v->winnerAvatar.Get()) return;
+    Engine::Handle<Engine::Object> moving(container);
+    Engine::Handle<Engine::Object> target = v->winnerAvatar;
+    const Engine::Vector3 from = container->GetTransform().Position();
+    auto flight = std::make_shared<KVTGenericTweener>(
+        [moving, target, from](float f, bool) {
+            auto* m = moving.Get();
+            auto* t = target.Get();
+            if (!m || !t) return;
+            // The winner is read on every step: it may still be moving.
+            const Engine::Vector3 to = t->GetTransform().Position();
+            m->GetTransform().SetPosition(
+                {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f, from.z});
+        },
+        duration, delay, easing);
+    flight->SetOnTweenCompleted([moving] {
+        if (auto* m = moving.Get()) m->SetActive(false);
+    });
+    sequence.AddTweener(flight);
+}
+
+void RummyScoringViewStage::SetBonusVisible(bool visible) {
+    if (auto* v = View()) {
+        SetActive(v->rummyCollectionContainer, visible);
+        SetActive(v->rummyPointsContainer, visible);
+    }
+}
+
+void RummyScoringViewStage::ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) {
+    auto* v = View();
+    if (!v || !v->canvasGroup.Get()) return;
+    Engine::Handle<Engine::UI::CanvasGroup> group = v->canvasGroup;
+    sequence.AddTweener(std::make_shared<KVTGenericTweener>(
+        [group](float f, bool) {
+            if (auto* g = group.Get()) g->SetAlpha(1.0f - f);
+        },
+        fadeDuration, fadeDelay));
+}
+
+void RummyScoringViewStage::CleanUp(bool) {
+    if (auto* v = view_.Get()) Engine::Destroy(v->GetObject());
+    view_ = {};
+}
+
+}  // namespace Rummy::Results

@@ -1,0 +1,55 @@
+#pragma once
+// The scoring presentation on the scoring view: the view is made from its
+// template under the UI root when a presentation begins and destroyed at its
+// end; the losers' places, the winner's score, the entrances, the flights of
+// the points and the bonus play on it. The table's own part (its hands and
+// piles) is the play screen's: a stage for the table may wrap this one.
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "game/results/RummyScoringStage.h"
+
+namespace Engine {
+class World;
+}
+namespace KVT::UI {
+class KVTUIManagerBaseCore;
+}
+
+namespace Rummy::Results {
+
+class RummyScoringViewController;
+
+class RummyScoringViewStage : public RummyScoringStage {
+public:
+    RummyScoringViewStage(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world,
+                          std::string templatePath = "results/RummyScoringView");
+    ~RummyScoringViewStage() override;
+
+    RummyScoringViewController* view() const;
+
+    int LoserPlaceCount() const override;
+    void ShowWinner(int seat, bool humanWon, const std::string& scoreText) override;
+    void FadeOutTableHand(int place, int seat, Sequence& sequence, float duration,
+                          float delay) override;
+    void PositionLoser(int place, int seat, float scale, const std::string& pointsText) override;
+    void SetEntranceVisible(bool rummy, bool visible) override;
+    void EnterView(bool humanWon) override;
+    void PlayScoreIncrease() override;
+    void SetWinnerScoreText(const std::string& text) override;
+    void FlyToWinner(int place, Sequence& sequence, float duration, float delay,
+                     Easing easing) override;
+    void SetBonusVisible(bool visible) override;
+    void ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) override;
+    void CleanUp(bool cancelled) override;
+
+private:
+    RummyScoringViewController* View();
+
+    KVT::UI::KVTUIManagerBaseCore& ui_;
+    Engine::World& world_;
+    std::string templatePath_;
+    Engine::Handle<RummyScoringViewController> view_;
+};
+
+}  // namespace Rummy::Results

@@ -1,0 +1,134 @@
+// A whole two-seat game through the controller with the screens shown by the
+// UI manager: every round end shows the round results with the model's
+// scores, Next on the screen deals the next round, and the game end shows
+// the game results, whose Next deals a new game.
+#include <gtest/gtest.h>
+
+#include "game/base/winning/KVTWinningSequenceSteps.h"
+#include "game/controller/tests/ControllerTestSupport.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/results/RummyResultsScreens.h"
+#include "game/results/tests/ScreensWorld.h"
+
+namespace ResultsTest {
+namespace {
+
+using Rummy::Results::RummyResultsScreens;
+
+// The banner's header for the round just scored: by the person's points at
+// 15, 30 and 40; a computer player's win or a small one is a plain round end.
+std::string ExpectedHeader(Rummy::Controller::RummyGameLogic& game) {
+    if (game.IsGameCompleted()) return "Game Over";
+    const auto result = game.activeGameModel().currentRound()->roundResult();
+    if (result->didTie()) return "It's a Tie!";
+    const int points = result->winner()->finalScore;
+    if (result->winnerIndex != 0 || points < 15) return "Round Over";
+    if (points < 30) return "Good Round!";
+    if (points < 40) return "Great Round!";
+    return "Excellent!";
+}
+
+class ScreensGame : public ControllerTest::ControllerFixture {
+protected:
+    std::unique_ptr<ScreensWorld> ui;
+    std::unique_ptr<RummyResultsScreens> screens;
+    void TearDown() override {
+        if (logic) logic->SetResultsPresenter(nullptr);
+        screens.reset();
+        ui.reset();
+        ControllerFixture::TearDown();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) ui->Step(0.05f);
+    }
+};
+
+TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
+    ui = std::make_unique<ScreensWorld>(1280, 720);
+    auto& game = MakeWholeGameLogic(2, 1, 5);
+    screens = std::make_unique<RummyResultsScreens>(game);
+    screens->AttachScreens(ui->ui(), ui->world());
+    auto scoringStage = ui->MakeScoringStage();
+    screens->SetScoringStage(scoringStage.get());
+    game.SetResultsPresenter(screens.get());
+    game.DealNewGame();
+    const auto& host = *screens->screenHost();
+    int rounds = 0;
+    std::vector<std::string> banners;
+    std::vector<std::string> expectedBanners;
+    bool bannerThisRound = false;
+    std::vector<std::string> winnerScores;  // of the first round's presentation
+    bool scoringSaved = false;
+    for (int frame = 0; frame < 200000 && !ui->GameResultsShown(host); ++frame) {
+        if (rounds == 0) {
+            const ShownScoringView view = ui->ScoringView(*scoringStage);
+            if (view.winnerShown &&
+                (winnerScores.empty() || winnerScores.back() != view.winnerScore)) {
+                winnerScores.push_back(view.winnerScore);
+                if (!scoringSaved && view.winnerScore[0] == '+') {
+                    ui->RenderAndSave("whole_game_scoring_view");
+                    scoringSaved = true;
+                }
+            }
+        }
+        if (const ShownBanner banner = ui->Banner(host); banner.shown && !bannerThisRound) {
+            // The banner comes first in the round end's steps.
+            bannerThisRound = true;
+            banners.push_back(banner.header);
+            EXPECT_EQ(
+                KVT::Common::SequenceKindOf(game.winningSequencesQueue().currWinningSequence()),
+                KVT::Common::KVTWinningSequenceKind::Victory);
+            expectedBanners.push_back(ExpectedHeader(game));
+            if (rounds == 0) ui->RenderAndSave("whole_game_victory_banner");
+        }
+        if (screens->showing() == RummyResultsScreens::Showing::RoundResults) {
+            ++rounds;
+            bannerThisRound = false;
+            Steps(30);  // the count-up
+            const ShownRoundResults shown = ui->RoundResults(host);
+            ASSERT_TRUE(shown.shown);
+            EXPECT_EQ(shown.header, "Round " + std::to_string(rounds) + " Results");
+            ASSERT_EQ(shown.totals.size(), 2u);
+            for (std::size_t i = 0; i < 2; ++i) {
+                const auto& box = screens->content().boxes[i];
+                EXPECT_EQ(shown.totals[i], box.totalScoreText);
+                EXPECT_EQ(shown.rounds[i], box.roundScoreText);
+                EXPECT_EQ(box.totalScoreText,
+                          std::to_string(game.GetPlayer(box.seat)->GetTotalScore()));
+            }
+            if (rounds == 1) {
+                ui->RenderAndSave("whole_game_round_results");
+                // The winner's label went from the total before the round to
+                // "+" and the round's points; the view is gone now.
+                const auto& winnerBox = screens->content().boxes[0];
+                ASSERT_GE(winnerScores.size(), 2u);
+                EXPECT_EQ(winnerScores.front(), "0");
+                EXPECT_EQ(winnerScores.back(), winnerBox.roundScoreText);
+                EXPECT_FALSE(ui->ScoringView(*scoringStage).shown);
+            }
+            ui->PressRoundResultsNext(host);
+            EXPECT_EQ(screens->showing(), RummyResultsScreens::Showing::None);
+        }
+        PlayPerson(game);
+        if (HasFatalFailure()) return;
+        ui->Step(0.02f);
+        Frames(1);
+    }
+    ASSERT_TRUE(ui->GameResultsShown(host));
+    EXPECT_EQ(banners, expectedBanners);
+    ASSERT_EQ(banners.size(), static_cast<std::size_t>(rounds + 1));
+    EXPECT_EQ(banners.back(), "Game Over");
+    EXPECT_GE(rounds, 1);
+    Steps(30);
+    const auto& content = screens->gameContent();
+    ASSERT_EQ(content.players.size(), 2u);
+    EXPECT_GE(content.players[0].totalScore, game.score()->pointThreshold);
+    ui->RenderAndSave("whole_game_game_results");
+    ui->PressGameResultsNext(host);
+    EXPECT_FALSE(ui->GameResultsShown(host));
+    EXPECT_EQ(screens->showing(), RummyResultsScreens::Showing::None);
+    EXPECT_EQ(game.logicState()->currentRoundIndex, 1) << "a new game was dealt";
+}
+
+}  // namespace
+}  // namespace ResultsTest

@@ -1,0 +1,147 @@
+// The round results drawn offscreen at 1280x720 and 720x1280: the boxes in
+// the order of the totals along the layout's row or column, the person's
+// arrow over its box, the winner's points counted into the total, and the
+// texts of the header and the ending line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/results/RummyRoundResultsController.h"
+#include "game/results/tests/ResultsRenderSupport.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+
+namespace ResultsTest {
+namespace {
+
+using namespace Rummy::Results;
+
+struct Size {
+    const char* name;
+    int width, height;
+};
+
+class RoundResultsRender : public ::testing::TestWithParam<Size> {};
+
+TEST_P(RoundResultsRender, BoxesInTotalOrderWithTheCountedPoints) {
+    const Size s = GetParam();
+    RenderFixture fx(s.width, s.height);
+    auto* screen = KVT::UI::InstantiateMultiLayoutUI<RummyRoundResultsController>(
+        *fx.ui, fx.world, "results/RummyRoundResults");
+    ASSERT_NE(screen, nullptr);
+    // Seat 1 won the round with 27 points; seat 0 is the person.
+    const std::vector<RummySeatScore> seats{
+        {0, 0, true, 0, 40}, {1, 1, false, 27, 95}, {2, 2, false, 0, 40}, {3, 3, false, 0, 120}};
+    screen->Populate(BuildRoundResults(seats, 3, 250, false));
+    fx.ui->ShowView(screen);
+    RummyRoundResultsTimingParameters timing;
+    screen->PerformRoundResultsAnimation(timing, 1, 27, 95);
+    RummyRoundResultsElement* el = screen->currentlyDisplayedElement;
+    ASSERT_NE(el, nullptr);
+    EXPECT_EQ(el->GetObject().Name(), s.width > s.height ? "Landscape" : "Portrait")
+        << "the layout of the orientation";
+
+    // Before the first step the total already shows the new total; then the
+    // count label shows 10, 10 and 7, each step fading from opaque, while the
+    // total counts up from 68 to 95 without going back or past it.
+    RummyScoreBox* winner = el->scoreBoxes[1].Get();  // seat 1 is second by total
+    fx.Steps(10, 0.04f);                              // 0.4 s of the 0.5 s delay
+    EXPECT_EQ(winner->totalScoreText->GetText(), "95");
+    EXPECT_FALSE(winner->countEffectText->GetObject().IsActiveSelf());
+    std::vector<std::string> counts;
+    std::vector<int> totalsShown;
+    float lastAlpha = -1.0f;
+    for (int i = 0; i < 40; ++i) {
+        fx.Step(0.01f);
+        Engine::UI::Label& count = *winner->countEffectText;
+        if (count.GetObject().IsActiveSelf()) {
+            const float alpha = count.GetColor().a;
+            if (alpha > lastAlpha + 0.3f) counts.push_back(count.GetText());  // a new step
+            lastAlpha = alpha;
+        }
+        totalsShown.push_back(std::stoi(winner->totalScoreText->GetText()));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"10", "10", "7"}));
+    const auto start =
+        std::find_if(totalsShown.begin(), totalsShown.end(), [](int shown) { return shown != 95; });
+    ASSERT_NE(start, totalsShown.end()) << "the count started";
+    EXPECT_GE(*start, 68);
+    EXPECT_LE(*start, 71);
+    EXPECT_TRUE(std::is_sorted(start, totalsShown.end()));
+    EXPECT_EQ(totalsShown.back(), 95);
+    fx.Steps(30, 0.05f);
+    EXPECT_FALSE(el->IsCountUpPlaying());
+    fx.Render();
+    fx.Save(std::string("round_results_") + s.name);
+
+    // Every box shows its total and round score in pixels, in total order.
+    const std::vector<std::string> totals{"120", "95", "40", "40"};
+    const std::vector<std::string> rounds{"0", "+27", "0", "0"};
+    std::vector<Engine::Rect> spots;
+    for (int i = 0; i < 4; ++i) {
+        RummyScoreBox* box = el->scoreBoxes[static_cast<std::size_t>(i)].Get();
+        EXPECT_TRUE(fx.ShowsText(*box->totalScoreText, totals[static_cast<std::size_t>(i)]))
+            << s.name << " box " << i;
+        EXPECT_FALSE(fx.ShowsText(*box->totalScoreText, i == 0 ? "95" : "120")) << s.name;
+        EXPECT_TRUE(fx.ShowsText(*box->currentRoundScoreText, rounds[static_cast<std::size_t>(i)]))
+            << s.name << " box " << i;
+        spots.push_back(fx.ScreenRect(el->scoreBoxSpots[static_cast<std::size_t>(i)]->GetObject()));
+        // The box's blue fills its spot.
+        const Engine::Rect& r = spots.back();
+        const auto c = fx.Pixel(int(r.x + 3), int(r.y + 3));
+        EXPECT_NEAR(c.b, 173, 4) << s.name << " box " << i;
+    }
+    for (int i = 1; i < 4; ++i) {
+        const auto& a = spots[static_cast<std::size_t>(i - 1)];
+        const auto& b = spots[static_cast<std::size_t>(i)];
+        if (s.width > s.height) {
+            EXPECT_LT(a.x + a.width, b.x) << "left to right";
+        } else {
+            EXPECT_GT(a.y, b.y + b.height) << "top to bottom";
+        }
+    }
+    // The person (seat 0, third by total: 40, before seat 2 by position) has
+    // the arrow.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(el->arrowObjects[static_cast<std::size_t>(i)]->IsActiveInHierarchy(), i == 2);
+    const Engine::Rect arrow = fx.ScreenRect(*el->arrowObjects[2]);
+    const auto ac = fx.Pixel(int(arrow.x + arrow.width / 2), int(arrow.y + arrow.height / 2));
+    EXPECT_GT(ac.r, 240);
+    EXPECT_LT(ac.b, 40);
+    EXPECT_TRUE(fx.ShowsText(*el->headerLabel, "Round 3 Results"));
+    EXPECT_TRUE(fx.ShowsText(*el->endingLabel, "First to 250 wins!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoOrientations, RoundResultsRender,
+                         ::testing::Values(Size{"landscape", 1280, 720},
+                                           Size{"portrait", 720, 1280}));
+
+TEST(RoundResultsScreen, TwoSeatsShowTwoSpotsAndATiedGameSaysSo) {
+    RenderFixture fx(1280, 720);
+    auto* screen = KVT::UI::InstantiateMultiLayoutUI<RummyRoundResultsController>(
+        *fx.ui, fx.world, "results/RummyRoundResults");
+    ASSERT_NE(screen, nullptr);
+    screen->Populate(
+        BuildRoundResults({{0, 0, true, 0, 260}, {1, 1, false, 0, 260}}, 9, 250, true));
+    fx.ui->ShowView(screen);
+    fx.Steps(10);
+    RummyRoundResultsElement* el = screen->currentlyDisplayedElement;
+    EXPECT_TRUE(el->scoreBoxSpots[0]->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(el->scoreBoxSpots[1]->GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(el->scoreBoxSpots[2]->GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(el->scoreBoxSpots[3]->GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(el->endingLabel->GetText(), "Tied game! Play on until one player leads.");
+    // The two shown spots sit either side of the middle.
+    const Engine::Rect a = fx.ScreenRect(el->scoreBoxSpots[0]->GetObject());
+    const Engine::Rect b = fx.ScreenRect(el->scoreBoxSpots[1]->GetObject());
+    EXPECT_NEAR((a.x + b.x + b.width) / 2, 640, 3);
+    // The back key is taken; Next works once.
+    EXPECT_TRUE(screen->HandleBackButtonPressed());
+    int nexts = 0;
+    screen->onNext = [&] { ++nexts; };
+    screen->OnNextButton();
+    screen->OnNextButton();
+    EXPECT_EQ(nexts, 1);
+}
+
+}  // namespace
+}  // namespace ResultsTest

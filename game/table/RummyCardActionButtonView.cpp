@@ -1,0 +1,149 @@
+#include "game/table/RummyCardActionButtonView.h"
+
+#include "content/localization/KVTLocalization.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/table/RummyHUDManager.h"
+#include "game/table/RummyPlayfield.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
+
+namespace Rummy::Table {
+
+using KVT::Content::KVTLocalization;
+using LocGame = KVT::Content::LocKey::Game;
+
+void RummyCardActionButtonView::SetAction(CardActions action, int actionVariable,
+                                          std::vector<Model::RummyCard> cards,
+                                          std::function<void()> onClick, bool deactivate) {
+    referenceAction = action;
+    referenceCards = std::move(cards);
+    referenceActionVariable = action == CardActions::Meld ? actionVariable : 0;
+    if (auto* image = backgroundImage.Get()) {
+        if (deactivate) {
+            image->SetSprite(std::nullopt);
+        } else if (const auto& icon = GetImageForAction(action)) {
+            image->SetSprite(icon);
+        }
+    }
+    if (auto* text = label.Get()) text->SetText(GetTextForAction(action));
+    Reposition();
+    SetButton(std::move(onClick));
+}
+
+const std::optional<Engine::Sprite>& RummyCardActionButtonView::GetImageForAction(
+    CardActions action) const {
+    static const std::optional<Engine::Sprite> none;
+    switch (action) {
+        case CardActions::Discard:
+            return discardImage;
+        case CardActions::Swap:
+            return swapImage;
+        case CardActions::Layoff:
+            return layoffImage;
+        case CardActions::Meld: {
+            const int r = referenceActionVariable % 3;
+            if (r == 2) return meldThreeImage;
+            if (r == 1) return meldTwoImage;
+            return meldOneImage;
+        }
+        case CardActions::None:
+            break;
+    }
+    return none;
+}
+
+std::string RummyCardActionButtonView::GetTextForAction(CardActions action) {
+    switch (action) {
+        case CardActions::Discard:
+            return KVTLocalization::GetTranslatedValue(LocGame::CTA_BUTTON_DISCARD);
+        case CardActions::Swap:
+            return KVTLocalization::GetTranslatedValue(LocGame::CTA_BUTTON_SWAP);
+        case CardActions::Meld:
+            return KVTLocalization::GetTranslatedValue(LocGame::CTA_BUTTON_MELD);
+        case CardActions::Layoff:
+            return KVTLocalization::GetTranslatedValue(LocGame::CTA_BUTTON_LAYOFF);
+        case CardActions::None:
+            break;
+    }
+    return {};
+}
+
+void RummyCardActionButtonView::SetButton(std::function<void()> onClick) {
+    auto* b = button.Get();
+    if (!b) return;
+    b->onClick.RemoveAllListeners();
+    Engine::Handle<Engine::UI::Button> handle(b);
+    b->onClick.AddListener([handle, onClick = std::move(onClick)] {
+        if (auto* pressed = handle.Get()) pressed->onClick.RemoveAllListeners();
+        if (onClick) onClick();
+    });
+}
+
+void RummyCardActionButtonView::Reposition() {
+    if (referenceCards.empty() || !hud) return;
+    RummyPlayfield* table = hud->table();
+    RummyPlayfieldPositionerBase* positioner = table ? table->RummyPositioner() : nullptr;
+    if (!positioner) return;
+    const auto& p = positioner->playfieldParameters();
+    const float W = positioner->cardRect.width, H = positioner->cardRect.height;
+    Engine::Vector3 sum;
+    int found = 0;
+    for (const auto& card : referenceCards) {
+        if (const auto* object = table->GetCardObject(card)) {
+            sum = sum + object->GetTransform().Position();
+            ++found;
+        }
+    }
+    if (found == 0) return;
+    const Engine::Vector3 average = sum * (1.0f / static_cast<float>(found));
+    const bool single = referenceCards.size() == 1;
+    const float y = average.y + H * positioner->Lerp(single ? p.cardActionOffsetYMultiplier
+                                                            : p.cardActionMeldOffsetYMultiplier);
+    const float x =
+        average.x - (W * 0.5f + W * positioner->Lerp(single ? p.cardActionOffsetXMultiplier
+                                                            : p.cardActionMeldOffsetXMultiplier));
+    const auto* logic = table->gameLogic();
+    const bool confirms = logic && logic->userSettings().confirmLayoffsAndSwaps;
+    const float width = W * positioner->Lerp(!confirms && referenceAction != CardActions::Meld
+                                                 ? p.cardActionAutoButtonsSizePercentageOfCardWith
+                                                 : p.cardActionSizePercentageOfCardWidth);
+    const float height = H * positioner->Lerp(p.cardActionSizePercentageOfCardHeight);
+    if (auto* rect = Engine::UI::RectTransform::Of(GetObject())) {
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetAnchoredPosition(hud->ConvertFromPlayfieldToUISpace({x, y, average.z}));
+        rect->SetSizeDelta({hud->ConvertPlayfieldScalarToUISpace(width),
+                            hud->ConvertPlayfieldScalarToUISpace(height)});
+    }
+}
+
+void RummyCardActionButtonView::DoUpdate() {
+    if (!hud || !hud->table()) return;
+    for (const auto& card : referenceCards) {
+        const auto* object = hud->table()->GetCardObject(card);
+        if ((object && object->IsMoving()) || (isCardDragged && isCardDragged(card))) {
+            Reposition();
+            return;
+        }
+    }
+}
+
+bool RummyCardActionButtonView::BlocksScreenPoint(Engine::Vector2 screenPoint) const {
+    const auto* rect = Engine::UI::RectTransform::Of(GetObject());
+    if (!rect || !GetObject().IsActiveInHierarchy()) return false;
+    const auto* c = hud ? hud->canvas.Get() : nullptr;
+    return Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(
+        *rect, screenPoint, c ? c->WorldCamera() : nullptr);
+}
+
+void RummyCardActionButtonView::Clear() {
+    if (auto* b = button.Get()) b->onClick.RemoveAllListeners();
+    referenceCards.clear();
+}
+
+}  // namespace Rummy::Table

@@ -1,0 +1,60 @@
+#pragma once
+// The small floating button beside cards of the person's hand that offers a
+// quick action for them (discard, joker swap, meld or lay-off). It shows the
+// action's icon and label, follows its cards while they move or are dragged,
+// and runs its action at most once.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Sprite.h"
+#include "game/model/rummy/RummyCard.h"
+
+namespace Engine::UI {
+class Button;
+class Image;
+class Label;
+}  // namespace Engine::UI
+
+namespace Rummy::Table {
+
+class RummyHUDManager;
+
+class RummyCardActionButtonView : public Engine::Component {
+public:
+    enum class CardActions { None = 0, Discard = 1, Swap = 2, Meld = 3, Layoff = 4 };
+
+    // The icon shows unless `deactivate` (a refused lay-off or swap).
+    void SetAction(CardActions action, int actionVariable, std::vector<Model::RummyCard> cards,
+                   std::function<void()> onClick, bool deactivate);
+    const std::optional<Engine::Sprite>& GetImageForAction(CardActions action) const;
+    static std::string GetTextForAction(CardActions action);
+    // One press runs `onClick`; later presses do nothing.
+    void SetButton(std::function<void()> onClick);
+    // Beside the cards, sized from the card size.
+    void Reposition();
+    // Follows cards that move or are dragged.
+    void DoUpdate();
+    bool BlocksScreenPoint(Engine::Vector2 screenPoint) const;
+    void Clear();
+
+    CardActions referenceAction = CardActions::None;
+    int referenceActionVariable = 0;
+    std::vector<Model::RummyCard> referenceCards;
+
+    Engine::Handle<Engine::UI::Label> label;
+    Engine::Handle<Engine::UI::Button> button;
+    Engine::Handle<Engine::UI::Image> backgroundImage;
+    std::optional<Engine::Sprite> discardImage, swapImage, meldOneImage, meldTwoImage,
+        meldThreeImage, layoffImage;
+    RummyHUDManager* hud = nullptr;
+    // Cards the person drags at the moment.
+    std::function<bool(const Model::RummyCard&)> isCardDragged;
+};
+
+}  // namespace Rummy::Table

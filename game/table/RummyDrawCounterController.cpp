@@ -1,0 +1,109 @@
+#include "game/table/RummyDrawCounterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/localization/KVTLocalization.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/table/RummyHUDControlHelpers.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+
+namespace Rummy::Table {
+
+using namespace ControlHelpers;
+
+float RummyDrawCounterController::FlashAlpha(float t) {
+    // Up over the first part of the cycle, held at full, back down.
+    const float ramp = (FLASH_CYCLE_SECONDS - FLASH_HOLD_SECONDS) / 2;
+    t = std::fmod(std::max(t, 0.0f), FLASH_CYCLE_SECONDS);
+    float f;
+    if (t < ramp) {
+        f = t / ramp;
+    } else if (t < ramp + FLASH_HOLD_SECONDS) {
+        f = 1.0f;
+    } else {
+        f = 1.0f - (t - ramp - FLASH_HOLD_SECONDS) / ramp;
+    }
+    return FLASH_INTENSITY * f;
+}
+
+void RummyDrawCounterController::SetFlashing(RummyDrawCounterElement& e, bool on) {
+    e.flashing = on;
+    if (!on) {
+        if (auto flash = std::move(e.flash)) {
+            e.flash.reset();
+            flash->Remove(false, false);
+        }
+        if (auto* f = e.flasher.Get()) {
+            auto c = f->GetColor();
+            c.a = 0.0f;
+            f->SetColor(c);
+        }
+        return;
+    }
+    if (e.flash) return;
+    Engine::Handle<Engine::UI::Image> flasher(e.flasher.Get());
+    e.flash = KVT::UI::KVTGenericTweener::WithAction(
+        [flasher](float f) {
+            if (auto* image = flasher.Get()) {
+                auto c = image->GetColor();
+                c.a = FlashAlpha(f * FLASH_CYCLE_SECONDS);
+                image->SetColor(c);
+            }
+        },
+        FLASH_CYCLE_SECONDS, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear, {},
+        KVT::UI::KVTTweenerBase::PlayStyle::Loop);
+    e.flash->blockFrameRateLimiter = true;
+    e.flash->Start();
+}
+
+void RummyDrawCounterController::SetNumberOfCards(int count) {
+    const std::string text = KVT::Content::LocalizationExtensions::ToDelimitedString(count);
+    ForEachLayout([&](RummyDrawCounterElement& e) {
+        SetShown(e.recycle.Get(), false);
+        SetShown(e.outOfCards.Get(), false);
+        if (auto* label = e.text.Get()) {
+            label->GetObject().SetActive(true);
+            label->SetText(text);
+        }
+        SetShown(e.flasher.Get(), true);
+        SetFlashing(e, count < FLASH_BELOW);
+    });
+}
+
+void RummyDrawCounterController::SetRecycle(bool canStillRecycle, float recycleImageScale) {
+    ForEachLayout([&](RummyDrawCounterElement& e) {
+        if (auto* out = e.outOfCards.Get())
+            out->GetObject().GetTransform().SetLocalScale(
+                {recycleImageScale, recycleImageScale, 0});
+        SetShown(e.recycle.Get(), canStillRecycle);
+        SetShown(e.outOfCards.Get(), !canStillRecycle);
+        SetShown(e.text.Get(), false);
+        SetFlashing(e, false);
+        SetShown(e.flasher.Get(), false);
+    });
+}
+
+void RummyDrawCounterController::SetAlpha(float alpha) {
+    auto apply = [alpha](Engine::UI::Graphic* g) {
+        if (!g) return;
+        auto c = g->GetColor();
+        c.a = alpha;
+        g->SetColor(c);
+    };
+    ForEachLayout([&](RummyDrawCounterElement& e) {
+        apply(e.recycle.Get());
+        apply(e.outOfCards.Get());
+        apply(e.text.Get());
+    });
+}
+
+void RummyDrawCounterController::SetVertexColor(Engine::Color colour) {
+    ForEachLayout([&](RummyDrawCounterElement& e) {
+        if (auto* label = e.text.Get()) label->SetColor(colour);
+    });
+}
+
+}  // namespace Rummy::Table

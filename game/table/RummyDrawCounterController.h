@@ -1,0 +1,49 @@
+#pragma once
+// The counter over the stock: the cards left (flashing when fewer than four),
+// or, once the stock is empty, whether the discard pile can still be turned
+// into a new stock.
+#include <optional>
+
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+#include "game/table/RummyHUDControlElement.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace Engine::UI {
+class Image;
+class Label;
+}  // namespace Engine::UI
+
+namespace Rummy::Table {
+
+class RummyDrawCounterElement : public RummyHUDControlElement {
+public:
+    Engine::Handle<Engine::UI::Image> recycle;
+    Engine::Handle<Engine::UI::Image> outOfCards;
+    Engine::Handle<Engine::UI::Label> text;
+    // The glow behind the count; it pulses while flashing.
+    Engine::Handle<Engine::UI::Image> flasher;
+    bool flashing = false;
+    KVT::UI::KVTTweenerPtr flash;
+};
+
+class RummyDrawCounterController : public RummyHUDControl<RummyDrawCounterElement> {
+public:
+    static constexpr int FLASH_BELOW = 4;
+    static constexpr float FLASH_INTENSITY = 0.9f;
+    static constexpr float FLASH_CYCLE_SECONDS = 1.5f;
+    static constexpr float FLASH_HOLD_SECONDS = 0.2f;
+
+    void SetNumberOfCards(int count);
+    // `recycleImageScale` is the layout's scale of the out-of-cards image.
+    void SetRecycle(bool canStillRecycle, float recycleImageScale = 1.0f);
+    void SetAlpha(float alpha);
+    void SetVertexColor(Engine::Color colour);
+    // The flasher's alpha at a time into its cycle.
+    static float FlashAlpha(float secondsIntoCycle);
+
+private:
+    void SetFlashing(RummyDrawCounterElement& element, bool on);
+};
+
+}  // namespace Rummy::Table

@@ -1,0 +1,113 @@
+#include "game/table/RummyHUDAvatarView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
+
+namespace Rummy::Table {
+
+void RummyHUDAvatarView::DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& t) {
+    t.Field("avatar", &RummyHUDAvatarView::avatar)
+        .Field("specialOpponentOutline", &RummyHUDAvatarView::specialOpponentOutline)
+        .Field("avatarRanking", &RummyHUDAvatarView::avatarRanking)
+        .Field("timerTransform", &RummyHUDAvatarView::timerTransform)
+        .Field("timerText", &RummyHUDAvatarView::timerText)
+        .Field("lowOnTimeTextColor", &RummyHUDAvatarView::lowOnTimeTextColor)
+        .Field("lowOnTimeSecondsLeft", &RummyHUDAvatarView::lowOnTimeSecondsLeft)
+        .Field("scaleUpDelay", &RummyHUDAvatarView::scaleUpDelay)
+        .Field("scaleUpDuration", &RummyHUDAvatarView::scaleUpDuration)
+        .Field("scaleDownDuration", &RummyHUDAvatarView::scaleDownDuration)
+        .Field("scaleUpSize", &RummyHUDAvatarView::scaleUpSize);
+}
+
+void RummyHUDAvatarView::SetPlayerAvatar(int, std::optional<Engine::Sprite> sprite) {
+    if (auto* image = avatar.Get()) image->SetSprite(std::move(sprite));
+}
+
+void RummyHUDAvatarView::SetAvatarRankingValue(const std::string& text) {
+    if (auto* label = avatarRanking.Get()) label->SetText(text);
+}
+
+void RummyHUDAvatarView::ToggleSpecialOpponentAvatarOutline(bool visible) {
+    specialOpponentOutlineShown_ = visible;
+    if (auto* outline = specialOpponentOutline.Get()) outline->GetObject().SetActive(visible);
+}
+
+void RummyHUDAvatarView::PulseTween() {
+    EndPulseTween();
+    Engine::Object& self = GetObject();
+    originalLocalScale = self.GetTransform().LocalScale();
+    const Engine::Vector3 up = originalLocalScale * scaleUpSize;
+    auto grow = std::make_shared<KVT::UI::KVTScaleTweener>(
+        originalLocalScale, up, &self, false, scaleUpDuration, scaleUpDelay, scaleUpEasing);
+    Engine::Handle<RummyHUDAvatarView> handle(this);
+    auto shrink = std::make_shared<KVT::UI::KVTScaleTweener>(
+        up, originalLocalScale, &self, false, scaleDownDuration, scaleUpDelay + scaleUpDuration,
+        scaleDownEasing, [handle] {
+            if (auto* view = handle.Get()) view->EndPulseTween();
+        });
+    pulseTweens = {grow, shrink};
+    grow->Start();
+    shrink->Start();
+}
+
+void RummyHUDAvatarView::EndPulseTween() {
+    if (pulseTweens.empty()) return;
+    auto tweens = std::move(pulseTweens);
+    pulseTweens.clear();
+    for (auto& t : tweens) t->EndTween(true, true);
+    GetObject().GetTransform().SetLocalScale(originalLocalScale);
+}
+
+void RummyHUDAvatarView::CopyVisualsFromAvatarView(const RummyHUDAvatarView& other) {
+    if (auto* mine = avatar.Get())
+        if (auto* theirs = other.avatar.Get()) mine->SetSprite(theirs->GetSprite());
+    if (auto* mine = avatarRanking.Get())
+        if (auto* theirs = other.avatarRanking.Get()) mine->SetText(theirs->GetText());
+    ToggleSpecialOpponentAvatarOutline(other.specialOpponentOutline.Get() &&
+                                       other.IsSpecialOpponentOutlineShown());
+}
+
+std::string RummyHUDAvatarView::FormatTimerText(int secondsLeft) {
+    secondsLeft = std::max(secondsLeft, 0);
+    char text[24];
+    std::snprintf(text, sizeof text, "%d:%02d", secondsLeft / 60, secondsLeft % 60);
+    return text;
+}
+
+void RummyHUDAvatarView::SetTimerCompletion(float completion, float totalDuration,
+                                            RummyHUDTurnTimerPhase phase) {
+    if (completion < 0.0f || completion > 1.0f) return;
+    const int secondsLeft = static_cast<int>(std::ceil((1.0f - completion) * totalDuration));
+    if (phase == RummyHUDTurnTimerPhase::Round) return;
+    auto* label = timerText.Get();
+    if (label) label->SetText(FormatTimerText(secondsLeft));
+    if (auto* overlay = timerTransform.Get()) {
+        const float c = std::clamp(completion, 0.0f, 1.0f);
+        overlay->SetAnchors(
+            timerHiddenMinAnchors + (timerVisibleMinAnchors - timerHiddenMinAnchors) * c,
+            timerHiddenMaxAnchors + (timerVisibleMaxAnchors - timerHiddenMaxAnchors) * c);
+    }
+    // The whole time left decides, not its seconds part.
+    if (!lowOnTimeAnimationStarted && secondsLeft <= lowOnTimeSecondsLeft) {
+        if (label) label->SetColor(lowOnTimeTextColor);
+        lowOnTimeAnimationStarted = true;
+    }
+}
+
+void RummyHUDAvatarView::ResetTimerUI() {
+    SetTimerCompletion(1.0f, 0.0f, RummyHUDTurnTimerPhase::Turn);
+    if (auto* label = timerText.Get()) {
+        label->GetObject().SetActive(false);
+        label->SetColor(originalTimerTextColor);
+    }
+    lowOnTimeAnimationStarted = false;
+}
+
+}  // namespace Rummy::Table

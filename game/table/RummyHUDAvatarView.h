@@ -1,0 +1,86 @@
+#pragma once
+// The avatar item of a seat: the picture, the leagues rank, the special
+// opponent's outline, a short scale pulse when the seat's turn comes, and the
+// seat's part of the turn countdown (a fill overlay sliding over the picture
+// and a time label that turns red when little time is left).
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
+#include "game/table/RummyHUDTurnTimerPhase.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace Engine::UI {
+class Image;
+class Label;
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace Rummy::Table {
+
+class RummyHUDAvatarView : public Engine::Component {
+public:
+    // "avatar", "specialOpponentOutline", "avatarRanking", "timerTransform",
+    // "timerText" (object ids), "lowOnTimeTextColor", "lowOnTimeSecondsLeft",
+    // "scaleUpDelay", "scaleUpDuration", "scaleDownDuration", "scaleUpSize".
+    static void DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& t);
+    using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
+
+    void SetPlayerAvatar(int playerIndex, std::optional<Engine::Sprite> sprite);
+    void SetAvatarRankingValue(const std::string& text);
+    void ToggleSpecialOpponentAvatarOutline(bool visible);
+    bool IsSpecialOpponentOutlineShown() const { return specialOpponentOutlineShown_; }
+    // Up to `scaleUpSize` times the current scale and back; a running pulse
+    // is ended first.
+    void PulseTween();
+    // Ends a running pulse at its end and puts the recorded scale back.
+    void EndPulseTween();
+    bool IsPulsing() const { return !pulseTweens.empty(); }
+    void CopyVisualsFromAvatarView(const RummyHUDAvatarView& other);
+
+    // --- Turn countdown -----------------------------------------------------------
+    // Shows `completion` (0 to 1, others ignored) of a countdown lasting
+    // `totalDuration` seconds: the label reads the seconds left as m:ss and
+    // the overlay slides by the completion. Little time is judged by the whole
+    // time left, so 62 seconds are not "2 seconds left".
+    void SetTimerCompletion(float completion, float totalDuration, RummyHUDTurnTimerPhase phase);
+    // 0:00 with the overlay at its end, the label hidden in its first colour.
+    void ResetTimerUI();
+    // "m:ss" of whole seconds.
+    static std::string FormatTimerText(int secondsLeft);
+
+    Engine::Handle<Engine::UI::Image> avatar;
+    Engine::Handle<Engine::UI::Image> specialOpponentOutline;
+    Engine::Handle<Engine::UI::Label> avatarRanking;
+    Engine::Handle<Engine::UI::RectTransform> timerTransform;
+    Engine::Handle<Engine::UI::Label> timerText;
+
+    Engine::Color lowOnTimeTextColor{1, 0, 0, 1};
+    int lowOnTimeSecondsLeft = 3;
+    bool lowOnTimeAnimationStarted = false;
+    Engine::Color originalTimerTextColor{1, 1, 1, 1};
+    Engine::Vector2 timerHiddenMinAnchors{0, 0};
+    Engine::Vector2 timerHiddenMaxAnchors{1, 1};
+    Engine::Vector2 timerVisibleMinAnchors{0, -1};
+    Engine::Vector2 timerVisibleMaxAnchors{1, 0};
+
+    float scaleUpDelay = 0.0f;
+    float scaleUpDuration = 0.12f;
+    float scaleDownDuration = 0.18f;
+    float scaleUpSize = 1.15f;
+    TweenEasing scaleUpEasing = TweenEasing::QuadOut;
+    TweenEasing scaleDownEasing = TweenEasing::QuadIn;
+    std::vector<KVT::UI::KVTTweenerPtr> pulseTweens;
+    Engine::Vector3 originalLocalScale{1, 1, 1};
+
+private:
+    bool specialOpponentOutlineShown_ = false;
+};
+
+}  // namespace Rummy::Table

@@ -1,0 +1,340 @@
+#include "game/table/RummyHUDBuilder.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "foundations/json/KVTJson.h"
+#include "game/table/RummyCardActionButtonView.h"
+#include "game/table/RummyDrawCounterController.h"
+#include "game/table/RummyGoOutButtonController.h"
+#include "game/table/RummyHUDAvatarView.h"
+#include "game/table/RummyHUDExpandableContainer.h"
+#include "game/table/RummyHUDManager.h"
+#include "game/table/RummyHUDPlayerScoreView.h"
+#include "game/table/RummyHUDTurnTimerUIController.h"
+#include "game/table/RummyPlayfield.h"
+#include "game/table/RummySortPanelController.h"
+#include "game/table/RummyUndoPanelController.h"
+
+namespace Rummy::Table {
+
+using Engine::Color;
+using Engine::Object;
+using Engine::Vector2;
+using namespace Engine::UI;
+
+namespace {
+
+Object& Element(Object& parent, const std::string& name, Vector2 anchorMin = {0.5f, 0.5f},
+                Vector2 anchorMax = {0.5f, 0.5f}, Vector2 size = {}) {
+    Object& o = parent.GetWorld().CreateObject(name, parent);
+    RectTransform& r = o.Add<RectTransform>();
+    r.SetAnchors(anchorMin, anchorMax);
+    r.SetSizeDelta(size);
+    return o;
+}
+
+// Stretched over its parent.
+Object& Fill(Object& parent, const std::string& name) {
+    return Element(parent, name, {0, 0}, {1, 1});
+}
+
+Image& Filled(Object& parent, const std::string& name, Color colour) {
+    Image& image = Fill(parent, name).Add<Image>();
+    image.SetColor(colour);
+    return image;
+}
+
+Label& Text(Object& parent, const std::string& name, Color colour) {
+    Label& label = Fill(parent, name).Add<Label>();
+    label.SetColor(colour);
+    label.SetAutoSize(true);
+    label.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
+    label.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
+    return label;
+}
+
+Button& MakeButton(Object& o, Image& target) {
+    Button& b = o.Add<Button>();
+    b.SetTargetGraphic(&target);
+    return b;
+}
+
+RummyHUDExpandableContainer& MakeSeat(Object& hud, int seat, const RummyHUDStyle& style) {
+    Object& root = Element(hud, "Avatar HUD " + std::to_string(seat));
+    auto& c = root.Add<RummyHUDExpandableContainer>();
+    c.rootAlphaLayer = &root.Add<CanvasGroup>();
+    // The glow stands a margin outside the seat.
+    Object& glow = Element(root, "Highlight", {-style.glowMargin, -style.glowMargin},
+                           {1 + style.glowMargin, 1 + style.glowMargin});
+    Image& glowImage = glow.Add<Image>();
+    glowImage.SetColor(style.seatGlow);
+    glow.SetActive(false);
+    c.highlightImage = &glowImage;
+    c.backgroundImage = &Filled(root, "Background", style.seatBackground);
+    Object& items = Fill(root, "Items");
+    c.objectContainer = RectTransform::Of(items);
+
+    Object& avatarObject = Element(hud, "Avatar");
+    auto& avatar = avatarObject.Add<RummyHUDAvatarView>();
+    Object& picture = Element(avatarObject, "Picture", {0.08f, 0.08f}, {0.92f, 0.92f});
+    Image& pictureImage = picture.Add<Image>();
+    pictureImage.SetColor(style.seatAvatars[seat]);
+    avatar.avatar = &pictureImage;
+    Image& outline = Filled(avatarObject, "SpecialOpponentOutline", Color(1, 0.8f, 0, 0.5f));
+    outline.GetObject().SetActive(false);
+    avatar.specialOpponentOutline = &outline;
+    Object& rank = Element(avatarObject, "Rank", {0.6f, 0.6f}, {1, 1});
+    Label& rankLabel = rank.Add<Label>();
+    rankLabel.SetAutoSize(true);
+    avatar.avatarRanking = &rankLabel;
+    // The countdown's overlay slides out of the picture, clipped to it.
+    Object& overlayFrame = Fill(avatarObject, "TimerFrame");
+    overlayFrame.Add<RectMask>();
+    Object& overlay = Fill(overlayFrame, "TimerOverlay");
+    overlay.Add<Image>().SetColor(Color(0, 0, 0, 0.5f));
+    avatar.timerTransform = RectTransform::Of(overlay);
+    avatar.SetTimerCompletion(1.0f, 0.0f, RummyHUDTurnTimerPhase::Turn);
+    Label& timer = Text(avatarObject, "TimerText", style.scoreText);
+    timer.GetObject().SetActive(false);
+    avatar.timerText = &timer;
+    avatar.originalTimerTextColor = style.scoreText;
+    avatar.lowOnTimeAnimationStarted = false;
+    c.AttachItem(avatar);
+
+    Object& scoreObject = Element(hud, "Score");
+    auto& score = scoreObject.Add<RummyHUDPlayerScoreView>();
+    score.text = &Text(scoreObject, "Text", style.scoreText);
+    score.text->SetText("0");
+    c.AttachItem(score);
+
+    if (seat == 0) {
+        Object& emote = Element(root, "EmoteMenuButton", {0, 0}, {1, 1});
+        Image& hit = emote.Add<Image>();
+        hit.SetColor(Color(0, 0, 0, 0));
+        c.emoteMenuButton = &MakeButton(emote, hit);
+        Object& bubble = Element(root, "EmoteBubbleIndicator", {0.5f, 1}, {0.5f, 1}, {16, 16});
+        Image& bubbleImage = bubble.Add<Image>();
+        bubbleImage.SetColor(Color(1, 1, 1, 0.9f));
+        bubble.SetActive(false);
+        c.emoteMenuBubbleIndicator = &bubbleImage;
+    }
+    root.SetActive(false);
+    return c;
+}
+
+template <typename Controller, typename ElementType>
+ElementType& ControlWithElement(Object& parent, const std::string& name, Controller*& outController,
+                                Vector2 size) {
+    Object& root = Element(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    outController = &root.Add<Controller>();
+    Object& elementObject = Element(root, name + " Layout", {0, 0}, {1, 1});
+    auto& element = elementObject.Add<ElementType>();
+    outController->embeddedLayouts.emplace_back(&element);
+    return element;
+}
+
+}  // namespace
+
+Canvas& RummyHUDBuilder::CreateOverlayCanvas(Engine::World& world, Engine::Camera* tableCamera) {
+    if (tableCamera) tableCamera->SetCullingMask(tableCamera->CullingMask() & ~(1u << HUD_LAYER));
+    Object& cameraObject = world.CreateObject("HUDCamera");
+    cameraObject.GetTransform().SetLocalPosition({0, 0, -10000});
+    auto& camera = cameraObject.Add<Engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(static_cast<float>(world.GetScreen().Height()) / 2);
+    camera.SetClearMode(Engine::CameraClear::Nothing);
+    camera.SetCullingMask(1u << HUD_LAYER);
+    camera.SetDepth(tableCamera ? tableCamera->Depth() + 1 : 1);
+    Object& canvasObject = world.CreateObject("HUDCanvas");
+    canvasObject.SetLayer(HUD_LAYER);
+    canvasObject.Add<RectTransform>();
+    Canvas& canvas = canvasObject.Add<Canvas>();
+    canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    canvas.SetPlaneDistance(10);
+    return canvas;
+}
+
+RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
+                                         const RummyHUDStyle& style) {
+    Object& hudObject = Fill(canvas.GetObject(), "HUD");
+    auto& hud = hudObject.Add<RummyHUDManager>();
+    hud.canvas = &canvas;
+    const auto& screen = canvas.GetWorld().GetScreen();
+    const float button =
+        style.buttonSizeShare * static_cast<float>(std::min(screen.Width(), screen.Height()));
+
+    Object& deckArea = Fill(hudObject, "DeckArea");
+    hud.deckCanvasGroup = &deckArea.Add<CanvasGroup>();
+
+    RummyDrawCounterController* counter = nullptr;
+    auto& counterElement = ControlWithElement<RummyDrawCounterController, RummyDrawCounterElement>(
+        deckArea, "DrawCounter", counter, {button, button});
+    counterElement.flasher = &Filled(counterElement.GetObject(), "Flasher", style.counterFlash);
+    counterElement.recycle =
+        &Filled(counterElement.GetObject(), "Recycle", Color(0.3f, 0.8f, 0.3f, 1));
+    counterElement.outOfCards =
+        &Filled(counterElement.GetObject(), "OutOfCards", Color(0.8f, 0.2f, 0.2f, 1));
+    counterElement.text = &Text(counterElement.GetObject(), "Count", style.counterText);
+    hud.drawCounter = counter;
+
+    for (int seat = 0; seat < RummyHUDManager::SEAT_COUNT; ++seat)
+        hud.playerAvatars[static_cast<std::size_t>(seat)] = &MakeSeat(hudObject, seat, style);
+
+    RummySortPanelController* sort = nullptr;
+    auto& sortElement = ControlWithElement<RummySortPanelController, RummySortPanelElement>(
+        hudObject, "SortPanel", sort, {button, button});
+    Image& sortImage = Filled(sortElement.GetObject(), "Button", style.button);
+    sortElement.sortButton = &MakeButton(sortImage.GetObject(), sortImage);
+    sortElement.sortLabelImage =
+        &Filled(sortImage.GetObject(), "Label", Color(0.2f, 0.2f, 0.2f, 1));
+    hud.sortPanel = sort;
+
+    RummyUndoPanelController* undo = nullptr;
+    auto& undoElement = ControlWithElement<RummyUndoPanelController, RummyUndoPanelElement>(
+        hudObject, "UndoPanel", undo, {button, button});
+    Image& undoImage = Filled(undoElement.GetObject(), "Button", style.button);
+    undoElement.undoButton = &MakeButton(undoImage.GetObject(), undoImage);
+    hud.undoPanel = undo;
+
+    RummyGoOutButtonController* goOut = nullptr;
+    auto& goOutElement = ControlWithElement<RummyGoOutButtonController, RummyGoOutButtonElement>(
+        hudObject, "GoOutButton", goOut, {button * 2.5f, button * 0.8f});
+    Image& goOutImage = Filled(goOutElement.GetObject(), "Button", style.goOutButton);
+    goOutElement.buttonImage = &goOutImage;
+    goOutElement.goOutButton = &MakeButton(goOutImage.GetObject(), goOutImage);
+    goOutElement.label = &Text(goOutImage.GetObject(), "Label", Color(1, 1, 1, 1));
+    goOutElement.goOutText = "Go Out";
+    goOutElement.goRummyText = "Go Rummy!";
+    goOutElement.particlesContainer = &Fill(goOutElement.GetObject(), "Particles");
+    hud.goOutButton = goOut;
+
+    Object& timerRoot = Fill(hudObject, "TurnTimer");
+    auto& timer = timerRoot.Add<RummyHUDTurnTimerUIController>();
+    Object& timerElementObject =
+        Element(timerRoot, "TurnTimerLabel", {0.5f, 0.5f}, {0.5f, 0.5f}, {button, button * 0.5f});
+    auto& timerElement = timerElementObject.Add<RummyHUDTurnTimerUIElement>();
+    timerElement.canvasGroup = &timerElementObject.Add<CanvasGroup>();
+    timerElement.timerText = &Text(timerElementObject, "Text", style.scoreText);
+    timer.elements.emplace_back(&timerElement);
+    hud.turnTimerUIController = &timer;
+
+    // The hint banner: the hint manager writes and fades its label.
+    Object& banner =
+        Element(hudObject, "HintBanner", {0.5f, 0.5f}, {0.5f, 0.5f}, {button * 6, button});
+    Filled(banner, "Background", style.seatBackground);
+    Text(banner, "HintLabel", style.scoreText);
+    banner.SetActive(false);
+    hud.hintBanner = RectTransform::Of(banner);
+
+    Object& versus = Fill(hudObject, "Versus");
+    hud.vSRootCanvasGroup = &versus.Add<CanvasGroup>();
+    Filled(versus, "Background", style.versusBackground);
+    Text(versus, "VS", Color(1, 1, 1, 1)).SetText("VS");
+
+    Object& buttons = Fill(hudObject, "CardActionButtons");
+    Engine::Handle<Object> buttonParent(&buttons);
+    const Color actionColour = style.cardActionButton;
+    hud.createCardActionButton = [buttonParent,
+                                  actionColour](bool isMeld) -> RummyCardActionButtonView* {
+        Object* parent = buttonParent.Get();
+        if (!parent) return nullptr;
+        Object& o = Element(*parent, isMeld ? "MeldActionButton" : "CardActionButton");
+        auto& view = o.Add<RummyCardActionButtonView>();
+        Image& background = o.Add<Image>();
+        background.SetColor(actionColour);
+        view.backgroundImage = &background;
+        view.button = &MakeButton(o, background);
+        view.label = &Text(o, "Label", Color(1, 1, 1, 1));
+        return &view;
+    };
+
+    hud.SetTable(&table);
+    const KVT::UI::KVTLayout any;
+    hud.Init(any, any);
+    hud.HideAll();
+    return hud;
+}
+
+// --- Style as data --------------------------------------------------------------------
+
+namespace {
+
+using Json = KVT::Common::KVTJsonValue;
+
+bool ReadColor(const Json& v, Color& out) {
+    if (!v.is_array() || v.size() != 4) return false;
+    for (const Json& c : v)
+        if (!c.is_number()) return false;
+    out = Color(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>());
+    return true;
+}
+
+}  // namespace
+
+std::optional<RummyHUDStyle> RummyHUDStyle::FromJson(std::string_view text, std::string* error) {
+    std::optional<Json> doc = KVT::Common::ParseJsonSafely(text, error);
+    if (!doc) return std::nullopt;
+    auto fail = [&](const std::string& why) -> std::optional<RummyHUDStyle> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (!doc->is_object()) return fail("the HUD style must be a JSON object");
+    RummyHUDStyle s;
+    const std::pair<const char*, Color*> colours[] = {{"seatBackground", &s.seatBackground},
+                                                      {"seatGlow", &s.seatGlow},
+                                                      {"scoreText", &s.scoreText},
+                                                      {"button", &s.button},
+                                                      {"goOutButton", &s.goOutButton},
+                                                      {"counterText", &s.counterText},
+                                                      {"counterFlash", &s.counterFlash},
+                                                      {"cardActionButton", &s.cardActionButton},
+                                                      {"versusBackground", &s.versusBackground}};
+    for (const auto& [key, value] : doc->items()) {
+        bool known = key == "comment";
+        for (const auto& [name, target] : colours) {
+            if (key != name) continue;
+            if (!ReadColor(value, *target)) return fail(key + ": expected [r, g, b, a]");
+            known = true;
+        }
+        if (key == "seatAvatars") {
+            if (!value.is_array() || value.size() != 4)
+                return fail(key + ": expected four colours");
+            for (std::size_t i = 0; i < 4; ++i)
+                if (!ReadColor(value[i], s.seatAvatars[i]))
+                    return fail(key + ": expected four colours");
+            known = true;
+        }
+        if (key == "glowMargin" || key == "buttonSizeShare") {
+            if (!value.is_number() || value.get<float>() < 0)
+                return fail(key + ": expected a number");
+            (key == "glowMargin" ? s.glowMargin : s.buttonSizeShare) = value.get<float>();
+            known = true;
+        }
+        if (!known) return fail("unknown HUD style field: " + key);
+    }
+    return s;
+}
+
+std::optional<RummyHUDStyle> RummyHUDStyle::LoadFile(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromJson(text.str(), error);
+}
+
+}  // namespace Rummy::Table

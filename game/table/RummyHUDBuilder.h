@@ -1,0 +1,66 @@
+#pragma once
+// Builds the HUD in code: the overlay canvas with its camera, the seat
+// containers with their avatar and score items, the controls, the deal
+// intro's overlays, the turn-countdown label and the card action buttons'
+// template. The look (colours, sizes of the parts inside a seat) comes from
+// "hud.json" under the table's assets; the layout values from the table.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+
+namespace Engine {
+class Camera;
+class World;
+}  // namespace Engine
+namespace Engine::UI {
+class Canvas;
+}
+
+namespace Rummy::Table {
+
+class RummyHUDManager;
+class RummyPlayfield;
+
+// The HUD's look, as data.
+struct RummyHUDStyle {
+    Engine::Color seatBackground{0.05f, 0.12f, 0.08f, 0.85f};
+    Engine::Color seatGlow{1.0f, 0.85f, 0.2f, 1.0f};
+    Engine::Color seatAvatars[4] = {{0.85f, 0.45f, 0.2f, 1},
+                                    {0.3f, 0.55f, 0.9f, 1},
+                                    {0.75f, 0.3f, 0.75f, 1},
+                                    {0.3f, 0.75f, 0.7f, 1}};
+    Engine::Color scoreText{1, 1, 1, 1};
+    Engine::Color button{0.95f, 0.95f, 0.9f, 1};
+    Engine::Color goOutButton{0.95f, 0.6f, 0.1f, 1};
+    Engine::Color counterText{1, 1, 1, 1};
+    Engine::Color counterFlash{1, 0.3f, 0.2f, 0};
+    Engine::Color cardActionButton{0.1f, 0.35f, 0.85f, 1};
+    Engine::Color versusBackground{0, 0, 0, 0.6f};
+    // The glow's margin around the seat, a share of its size.
+    float glowMargin = 0.08f;
+    // Buttons' size in canvas units per unit of the shorter screen side.
+    float buttonSizeShare = 0.09f;
+
+    // A JSON object of the fields above: colours as [r, g, b, a].
+    static std::optional<RummyHUDStyle> FromJson(std::string_view text,
+                                                 std::string* error = nullptr);
+    static std::optional<RummyHUDStyle> LoadFile(const std::string& path,
+                                                 std::string* error = nullptr);
+};
+
+class RummyHUDBuilder {
+public:
+    // The layer the HUD canvas is drawn on; the table's camera is kept off it.
+    static constexpr int HUD_LAYER = 5;
+
+    // An overlay canvas drawn by a camera of its own after the table's.
+    static Engine::UI::Canvas& CreateOverlayCanvas(Engine::World& world,
+                                                   Engine::Camera* tableCamera);
+    // The HUD under the canvas, bound to the table and laid out with it.
+    static RummyHUDManager& Create(Engine::UI::Canvas& canvas, RummyPlayfield& table,
+                                   const RummyHUDStyle& style = {});
+};
+
+}  // namespace Rummy::Table

@@ -1,0 +1,65 @@
+#pragma once
+// The table's small controls keep one element per layout (phone or tablet,
+// portrait or landscape) and show the one that matches the screen; every
+// setter writes all of them, so a rotation shows the same state.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "game/base/data/services/KVTLayout.h"
+
+namespace Rummy::Table {
+
+class RummyHUDControlElement : public Engine::Component {
+public:
+    const KVT::UI::KVTLayout& layoutType() const { return _layoutType; }
+    KVT::UI::KVTLayout _layoutType;
+};
+
+template <typename Element>
+class RummyHUDControl : public Engine::Component {
+public:
+    // Keeps the elements this device can show and shows the current one.
+    void Init(const KVT::UI::KVTLayout& currentLayout, const KVT::UI::KVTLayout& supportedLayouts) {
+        std::vector<Engine::Handle<Element>> kept;
+        for (const auto& h : embeddedLayouts) {
+            Element* e = h.Get();
+            if (!e) continue;
+            KVT::UI::KVTLayout device = supportedLayouts;
+            device.orientation = device.aspectRatio = KVT::UI::KVTLayout::ANY;
+            if (KVT::UI::KVTLayout::IsMatch(&e->layoutType(), &device)) kept.push_back(h);
+        }
+        if (kept.empty() && !embeddedLayouts.empty()) kept.push_back(embeddedLayouts.back());
+        embeddedLayouts = std::move(kept);
+        HandleScreenSizeChanged(currentLayout);
+    }
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
+        Element* shown = nullptr;
+        for (const auto& h : embeddedLayouts) {
+            Element* e = h.Get();
+            if (!e) continue;
+            const bool match =
+                !shown && KVT::UI::KVTLayout::IsMatch(&e->layoutType(), &currentLayout);
+            if (match) shown = e;
+            e->GetObject().SetActive(match);
+        }
+        if (!shown && !embeddedLayouts.empty())
+            if (Element* last = embeddedLayouts.back().Get()) {
+                last->GetObject().SetActive(true);
+                shown = last;
+            }
+        currentlyDisplayedElement = shown;
+    }
+    template <typename F>
+    void ForEachLayout(F&& action) {
+        for (const auto& h : embeddedLayouts)
+            if (Element* e = h.Get()) action(*e);
+    }
+
+    std::vector<Engine::Handle<Element>> embeddedLayouts;
+    Element* currentlyDisplayedElement = nullptr;
+};
+
+}  // namespace Rummy::Table

@@ -1,0 +1,729 @@
+#include "game/table/RummyHUDManager.h"
+
+#include <algorithm>
+
+#include "content/localization/KVTLocalization.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "foundations/logging/KVTLogger.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/model/rummy/RummyModelGame.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyDrawCounterController.h"
+#include "game/table/RummyDrawStack.h"
+#include "game/table/RummyGoOutButtonController.h"
+#include "game/table/RummyHUDAvatarView.h"
+#include "game/table/RummyHUDPlayerScoreView.h"
+#include "game/table/RummyHUDTurnTimerManager.h"
+#include "game/table/RummyHUDTurnTimerUIController.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyLeaguesVersusAnimationController.h"
+#include "game/table/RummyPlayfield.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
+#include "game/table/RummySortPanelController.h"
+#include "game/table/RummyUndoPanelController.h"
+#include "ui/framework/tween/KVTFloatTweeners.h"
+#include "ui/framework/tween/KVTTweenManager.h"
+
+namespace Rummy::Table {
+
+using Engine::Vector2;
+using Engine::Vector3;
+using Engine::UI::RectTransform;
+
+namespace {
+bool ValidSeat(int seat) {
+    return seat >= 0 && seat < RummyHUDManager::SEAT_COUNT;
+}
+}  // namespace
+
+RummyHUDManager::RummyHUDManager()
+    : turnTimerManager(std::make_unique<RummyHUDTurnTimerManager>(*this)) {}
+
+RummyHUDManager::~RummyHUDManager() = default;
+
+void RummyHUDManager::OnDestroyed() {
+    // Nothing the tween engine still runs may call into a HUD that is gone.
+    turnTimerManager->CancelAllTurnTimers(false);
+    CancelAllCurrentAnimations(false);
+    if (auto* t = table_.Get(); t && t->hud() == this) t->SetHUD(nullptr);
+}
+
+// --- [Set-up] -------------------------------------------------------------------------
+
+void RummyHUDManager::SetTable(RummyPlayfield* table) {
+    table_ = table;
+    if (table) table->SetHUD(this);
+}
+
+RummyPlayfield* RummyHUDManager::table() const {
+    return table_.Get();
+}
+
+Controller::RummyGameLogic* RummyHUDManager::gameLogic() const {
+    return table_ ? table_->gameLogic() : nullptr;
+}
+
+const Model::RummyModelGame* RummyHUDManager::gameModel() const {
+    const auto* logic = gameLogic();
+    return logic ? &logic->activeGameModel() : nullptr;
+}
+
+Controller::RummyUserSettings* RummyHUDManager::settings() const {
+    auto* logic = gameLogic();
+    return logic ? &logic->userSettings() : nullptr;
+}
+
+void RummyHUDManager::Init(const KVT::UI::KVTLayout& currentLayout,
+                           const KVT::UI::KVTLayout& supportedLayouts) {
+    if (auto* counter = drawCounter.Get()) {
+        counter->Init(currentLayout, supportedLayouts);
+        counter->GetObject().SetActive(false);
+    }
+    if (auto* label = turnTimerUIController.Get()) {
+        label->Init();
+        label->GetObject().SetActive(true);
+    }
+    turnTimerManager->Init();
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        auto* c = container(seat);
+        if (!c) continue;
+        c->SetConfiguration(MakeAvatarOnlyContainerConfig());
+        c->Refresh();
+        // A seat may outlive this component: it reaches the HUD by a handle.
+        Engine::Handle<RummyHUDManager> self(this);
+        c->isDealing = [self] {
+            const auto* hud = self.Get();
+            const auto* logic = hud ? hud->gameLogic() : nullptr;
+            return logic && logic->gameState() != KVT::Common::KVTGameLogic::State::Normal;
+        };
+        c->onPulseStarted = [self, seat] {
+            if (auto* hud = self.Get())
+                if (auto* avatar = hud->GetAvatarHUDForPlayer(seat)) avatar->PulseTween();
+        };
+        if (seat == 0) {
+            if (auto* indicator = c->emoteMenuBubbleIndicator.Get())
+                indicator->GetObject().SetActive(true);
+            c->onEmoteMenuHidRestoreHighlight = [self] {
+                auto* hud = self.Get();
+                auto* logic = hud ? hud->gameLogic() : nullptr;
+                const auto* round = logic ? logic->activeGameModel().currentRound() : nullptr;
+                if (round)
+                    logic->SetAvatarsHighlightingToSpecificPlayerIndex(
+                        round->GetCurrentTurnPlayerIndex(), false);
+            };
+        }
+    }
+    if (auto* sort = sortPanel.Get()) {
+        sort->Init(currentLayout, supportedLayouts);
+        sort->SetSortButtonOnClickAction([this] { OnSortButtonPressed(); });
+        const auto* s = settings();
+        sort->SetSortButtonText(s && s->isSortingBySuit);
+        sort->GetObject().SetActive(true);
+    }
+    if (auto* undo = undoPanel.Get()) {
+        undo->Init(currentLayout, supportedLayouts);
+        undo->SetUndoButtonOnClickAction([this] { OnUndoButtonPressed(); });
+        undo->GetObject().SetActive(false);
+    }
+    if (auto* goOut = goOutButton.Get()) {
+        goOut->Init(currentLayout, supportedLayouts);
+        goOut->SetGoOutButtonPressed([this] { OnGoOutButtonPressed(); });
+        goOut->GetObject().SetActive(true);
+        goOut->ToggleGoOutButton(false, false);
+    }
+    StopAllOnlineMatchmakingUI();
+    if (auto* vs = vSRootCanvasGroup.Get()) vs->SetAlpha(0.0f);
+    if (auto* deck = deckCanvasGroup.Get()) deck->SetAlpha(1.0f);
+}
+
+void RummyHUDManager::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
+    if (auto* sort = sortPanel.Get()) sort->HandleScreenSizeChanged(currentLayout);
+    if (auto* undo = undoPanel.Get()) undo->HandleScreenSizeChanged(currentLayout);
+    if (auto* goOut = goOutButton.Get()) goOut->HandleScreenSizeChanged(currentLayout);
+    CancelAllCurrentAnimations(false);
+}
+
+void RummyHUDManager::DoUpdate() {
+    for (const auto& h : activeQuickButtons_)
+        if (auto* b = h.Get()) b->DoUpdate();
+    RefreshDrawCounter();
+}
+
+// --- [Seats] --------------------------------------------------------------------------
+
+RummyHUDExpandableContainer* RummyHUDManager::container(int seat) const {
+    return ValidSeat(seat) ? playerAvatars[static_cast<std::size_t>(seat)].Get() : nullptr;
+}
+
+RummyHUDAvatarView* RummyHUDManager::GetAvatarHUDForPlayer(int seat) const {
+    auto* c = container(seat);
+    return c ? c->GetItem<RummyHUDAvatarView>() : nullptr;
+}
+
+void RummyHUDManager::SetPlayerAvatar(int seat, std::optional<Engine::Sprite> sprite) {
+    if (auto* avatar = GetAvatarHUDForPlayer(seat))
+        avatar->SetPlayerAvatar(seat, std::move(sprite));
+    const auto* game = gameModel();
+    SetPlayerScore(seat, game ? game->GetPlayerScore(seat).totalScore : 0);
+}
+
+void RummyHUDManager::SetPlayerScore(int seat, int score) {
+    auto* c = container(seat);
+    auto* item = c ? c->GetItem<RummyHUDPlayerScoreView>() : nullptr;
+    if (auto* label = item ? item->text.Get() : nullptr)
+        label->SetText(KVT::Content::LocalizationExtensions::ToDelimitedString(score));
+}
+
+void RummyHUDManager::RefreshPlayerScores() {
+    const auto* game = gameModel();
+    if (!game || !game->currentRound()) return;
+    const int count = game->currentRound()->NumberOfPlayers();
+    for (int seat = 0; seat < SEAT_COUNT && seat < count; ++seat) {
+        auto* c = container(seat);
+        if (c && c->GetItem<RummyHUDPlayerScoreView>())
+            SetPlayerScore(seat, game->GetPlayerScore(seat).totalScore);
+    }
+}
+
+void RummyHUDManager::SetPlayerAvatarSpecialOpponent(int seat, bool isSpecialOpponent) {
+    if (auto* avatar = GetAvatarHUDForPlayer(seat))
+        avatar->ToggleSpecialOpponentAvatarOutline(isSpecialOpponent);
+}
+
+void RummyHUDManager::SetPlayerRank(int seat, int rank) {
+    if (auto* avatar = GetAvatarHUDForPlayer(seat))
+        avatar->SetAvatarRankingValue(std::to_string(rank));
+}
+
+void RummyHUDManager::SetPlayerActive(int seat, bool isActive) {
+    if (auto* c = container(seat)) c->SetPlayerActive(isActive);
+}
+
+void RummyHUDManager::SetAvatarHighlight(int seat, bool on, bool animate) {
+    if (auto* c = container(seat)) c->SetHighlight(on, animate);
+}
+
+bool RummyHUDManager::ShouldDisplayScoreForPlayerHud() const {
+    const auto* game = gameModel();
+    if (!game || !game->currentRound()) return false;
+    const auto* input = game->GetRummyRoundInput();
+    const auto* logic = gameLogic();
+    return (input && input->GetNumberOfRounds() > 1) || (logic && logic->isRunningRummyScoringFlow);
+}
+
+ExpandableConfiguration RummyHUDManager::MakeAvatarOnlyContainerConfig() {
+    ExpandableConfiguration c;
+    c.numOfRows = 1;
+    c.numOfCols = 1;
+    return c;
+}
+
+ExpandableConfiguration RummyHUDManager::MakeAvatarAndScoreContainerConfig(bool isVertical) {
+    ExpandableConfiguration c;
+    c.numOfRows = isVertical ? 2 : 1;
+    c.numOfCols = isVertical ? 1 : 2;
+    return c;
+}
+
+// --- [Visibility] ---------------------------------------------------------------------
+
+int RummyHUDManager::GamePlayerCount() const {
+    if (const auto* logic = gameLogic()) return static_cast<int>(logic->GetPlayers().size());
+    return table_ ? table_->PlayerCount() : 0;
+}
+
+void RummyHUDManager::SetVisibilityOfInGameplayHUDs(bool showHUDs, bool shouldAnimate,
+                                                    float duration, float delay,
+                                                    TweenEasing easing) {
+    SetVisibilityForContainers(showHUDs, shouldAnimate, duration, delay, easing);
+    const auto* logic = gameLogic();
+    SetSortAndUndoPanelsVisible(showHUDs,
+                                showHUDs && logic && logic->IsUndoAvailableForCurrentState());
+    if (auto* panel = decksBackground.Get()) panel->SetActive(showHUDs);
+    if (!showHUDs) {
+        HideCardActionButton();
+        if (auto* t = table_.Get()) t->leaguesVersusAnimation().Reset();
+    }
+}
+
+void RummyHUDManager::SetVisibilityForContainers(bool showHUDs, bool shouldAnimate, float duration,
+                                                 float delay, TweenEasing easing) {
+    const int players = GamePlayerCount();
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        auto* c = container(seat);
+        if (!c) continue;
+        c->SetPlayerActive(seat < players);
+        if (shouldAnimate) {
+            StartMiscTweener(c->GetRootLayerAlphaTweener(showHUDs, duration, delay, easing));
+        } else {
+            c->SetHUDVisibility(showHUDs);
+        }
+    }
+}
+
+void RummyHUDManager::SetSortAndUndoPanelsVisible(bool sortVisible, bool undoVisible) {
+    if (auto* sort = sortPanel.Get()) sort->GetObject().SetActive(sortVisible);
+    if (auto* undo = undoPanel.Get()) undo->SetUndoButtonVisible(undoVisible);
+}
+
+void RummyHUDManager::HideAll() {
+    SetVisibilityOfInGameplayHUDs(false, false, 0.0f, 0.0f, TweenEasing::Linear);
+    SetGoOutButtonStatus(false);
+    StopAllOnlineMatchmakingUI();
+    if (auto* t = table_.Get()) t->leaguesVersusAnimation().Reset();
+}
+
+// --- [Controls] -----------------------------------------------------------------------
+
+void RummyHUDManager::UpdateGoOutButtonStatus(bool refreshGoOutInputs) {
+    auto* logic = gameLogic();
+    if (!logic || logic->goingOut) return;
+    logic->UpdateGoOutInputs(!refreshGoOutInputs);
+    SetGoOutButtonStatus(logic->goOutInputs.CanGoOut());
+}
+
+void RummyHUDManager::SetGoOutButtonStatus(bool goOut) {
+    auto* logic = gameLogic();
+    if (!goOut && logic) logic->goOutInputs = {};
+    if (auto* button = goOutButton.Get())
+        button->ToggleGoOutButton(goOut, goOut && logic && logic->goOutInputs.willGoRummy);
+}
+
+void RummyHUDManager::OnGoOutButtonPressed() {
+    auto* logic = gameLogic();
+    if (!logic || logic->isRunningRummyScoringFlow || logic->gameWonPendingAnim || logic->goingOut)
+        return;
+    logic->UpdateGoOutInputs(true);
+    if (!logic->goOutInputs.CanGoOut()) return;
+    if (playGoOutPressedSound) playGoOutPressedSound();
+    logic->OnGoOutButtonPressed();
+}
+
+void RummyHUDManager::OnSortButtonPressed() {
+    auto* logic = gameLogic();
+    if (!logic || areGameplayControlsBlockedByBanterUI || logic->isRunningRummyScoringFlow ||
+        logic->gameWonPendingAnim)
+        return;
+    auto& s = logic->userSettings();
+    s.isSortingBySuit = !s.isSortingBySuit;
+    logic->SortHandBasedOnCurrentSuitSetting(true, true, false);
+    if (auto* sort = sortPanel.Get()) sort->SetSortButtonText(s.isSortingBySuit);
+    if (logAnalyticsEvent) logAnalyticsEvent("Sort_Setting_Playfield_Clicked");
+}
+
+void RummyHUDManager::OnUndoButtonPressed() {
+    auto* logic = gameLogic();
+    if (!logic || areGameplayControlsBlockedByBanterUI || logic->isRunningRummyScoringFlow ||
+        logic->gameWonPendingAnim)
+        return;
+    if (playUndoPressedSound) playUndoPressedSound();
+    logic->PerformUndo();
+}
+
+void RummyHUDManager::SetGameplayControlsBlockedByBanterUI(bool shouldBlock) {
+    areGameplayControlsBlockedByBanterUI = shouldBlock;
+    if (auto* sort = sortPanel.Get()) sort->SetSortButtonBanterBlocked(shouldBlock);
+    if (auto* undo = undoPanel.Get()) undo->SetUndoButtonBanterBlocked(shouldBlock);
+    const float alpha =
+        shouldBlock ? BANTER_BLOCKED_CONTROLS_ALPHA : BANTER_UNBLOCKED_CONTROLS_ALPHA;
+    if (auto* deck = deckCanvasGroup.Get()) deck->SetAlpha(alpha);
+    if (auto* counter = drawCounter.Get()) counter->SetAlpha(alpha);
+    if (auto* c = container(0)) shouldBlock ? c->OnEmoteMenuShown() : c->OnEmoteMenuHid();
+    ApplyPileBanterAlpha();
+}
+
+void RummyHUDManager::ApplyPileBanterAlpha() {
+    if (!table_ || !gameLogic()) return;
+    const bool blocked = areGameplayControlsBlockedByBanterUI;
+    const float alpha = blocked ? BANTER_BLOCKED_CONTROLS_ALPHA : BANTER_UNBLOCKED_CONTROLS_ALPHA;
+    KVT::Common::KVTCardStack* piles[] = {table_->drawStack(), table_->discardStack()};
+    for (auto* pile : piles) {
+        if (!pile) continue;
+        for (int i = 0; i < pile->Count(); ++i) {
+            KVT::Common::KVTCard* card = pile->Item(i);
+            card->SetVertexColor(Engine::Color(1, 1, 1, alpha));
+            if (blocked) card->SetVisibility(i == pile->Count() - 1, true);
+        }
+        if (!blocked) pile->SetMaxCardsVisible();
+    }
+}
+
+void RummyHUDManager::RefreshDrawAndDiscardPileBanterBlockedCards(KVT::Common::KVTCard* removed) {
+    if (removed) removed->SetVertexColor(Engine::Color(1, 1, 1, 1));
+    ApplyPileBanterAlpha();
+}
+
+void RummyHUDManager::RefreshDrawCounter() {
+    auto* counter = drawCounter.Get();
+    auto* stock = table_ ? table_->drawStack() : nullptr;
+    const auto* logic = gameLogic();
+    if (!counter || !stock) return;
+    // 0 the count, 1 recycle, 2 out of cards, 3 hidden.
+    int state = 3;
+    const int count = stock->CountForCounter();
+    const bool busy = !logic || logic->gameState() != KVT::Common::KVTGameLogic::State::Normal ||
+                      logic->isRunningRummyScoringFlow || logic->gameWonPendingAnim ||
+                      !gameModel() || !gameModel()->currentRound();
+    if (!busy) {
+        const auto* top = stock->GetCardFromTop(0);
+        const auto* second = stock->GetCardFromTop(1);
+        if ((top && top->GetVisibility()) || (second && second->GetVisibility())) {
+            state = 0;
+        } else {
+            state = gameModel()->currentRound()->IsDeckFlippingAllowed() ? 1 : 2;
+        }
+    }
+    if (state == shownStockState_ && (state != 0 || count == shownStockCount_)) return;
+    shownStockState_ = state;
+    shownStockCount_ = count;
+    counter->GetObject().SetActive(state != 3);
+    if (state == 0) counter->SetNumberOfCards(count);
+    if (state == 1 || state == 2) {
+        const auto* positioner = table_->RummyPositioner();
+        counter->SetRecycle(
+            state == 1,
+            positioner
+                ? positioner->Lerp(positioner->playfieldParameters().drawStackRecycleImageScale)
+                : 1.0f);
+    }
+}
+
+// --- [Layout] -------------------------------------------------------------------------
+
+Vector2 RummyHUDManager::ConvertFromPlayfieldToUISpace(Vector3 worldPoint) const {
+    const auto* c = canvas.Get();
+    const auto* camera = table_ ? table_->gameCamera() : nullptr;
+    if (!c || !camera) return {};
+    const Vector3 s = camera->WorldToScreenPoint(worldPoint);
+    const Vector2 px = c->PixelSize();
+    const float scale = c->ScaleFactor() > 0 ? c->ScaleFactor() : 1.0f;
+    return {(s.x - px.x / 2) / scale, (s.y - px.y / 2) / scale};
+}
+
+float RummyHUDManager::ConvertPlayfieldScalarToUISpace(float length) const {
+    return ConvertFromPlayfieldToUISpace({length, 0, 0}).x - ConvertFromPlayfieldToUISpace({}).x;
+}
+
+Vector2 RummyHUDManager::ViewportToUIPoint(Vector2 halfScreen) const {
+    const auto* c = canvas.Get();
+    if (!c) return {};
+    const Vector2 px = c->PixelSize();
+    const float scale = c->ScaleFactor() > 0 ? c->ScaleFactor() : 1.0f;
+    return {halfScreen.x * px.x / scale, halfScreen.y * px.y / scale};
+}
+
+Controller::PlayerPosition RummyHUDManager::SeatPosition(int seat) const {
+    return RummyPlayfield::GetPlayerPositionFromIndexAndPlayerCount(seat, GamePlayerCount());
+}
+
+Vector2 RummyHUDManager::GetEdgeOfHandPosition(const RummyPlayfieldPositionerBase& positioner,
+                                               PlayerPosition position) const {
+    // The hand standing at that place: a seat of the game first.
+    const RummyHandCardStack* hand = nullptr;
+    const int players = GamePlayerCount();
+    for (int seat = 0; seat < RummyPlayfield::HAND_STACK_COUNT && table_; ++seat) {
+        const auto* h = table_->handStack(seat);
+        if (h && h->playerPosition == position && (seat < players || !hand)) {
+            hand = h;
+            if (seat < players) break;
+        }
+    }
+    Vector3 at = hand ? hand->GetTransform().Position() : Vector3{};
+    const float half = positioner.cardRect.height / 2;
+    at.y += position == PlayerPosition::Bottom ? half : -half;
+    return ConvertFromPlayfieldToUISpace(at);
+}
+
+std::array<Vector2, RummyHUDManager::SEAT_COUNT> RummyHUDManager::DetermineAvatarContainerPositions(
+    const RummyPlayfieldPositionerBase& positioner) const {
+    const auto& p = positioner.playfieldParameters();
+    // HUD lengths are multiples of the card height.
+    const float unit = ConvertPlayfieldScalarToUISpace(positioner.cardRect.height);
+    const float h = positioner.Lerp(p.avatarHeight) * unit;
+    std::array<Vector2, SEAT_COUNT> out{};
+    for (int i = 0; i < SEAT_COUNT; ++i) {
+        const auto position = static_cast<PlayerPosition>(i);
+        const Vector2 edge = GetEdgeOfHandPosition(positioner, position);
+        const float sideX = positioner.Lerp(p.sideAvatarOffsetX) * unit;
+        Vector2 at;
+        switch (position) {
+            case PlayerPosition::Bottom:
+                at = {edge.x, edge.y + h / 2 + positioner.Lerp(p.bottomAvatarOffsetY) * unit};
+                break;
+            case PlayerPosition::Top:
+                at = {edge.x + positioner.Lerp(p.topAvatarOffsetX) * unit,
+                      edge.y - h / 2 + positioner.Lerp(p.topAvatarOffsetY) * unit};
+                break;
+            case PlayerPosition::Left:
+                at = {edge.x + sideX, -h / 2 + positioner.Lerp(p.sideAvatarOffsetY) * unit};
+                break;
+            case PlayerPosition::Right:
+                at = {edge.x - sideX, -h / 2 + positioner.Lerp(p.sideAvatarOffsetY) * unit};
+                break;
+        }
+        out[static_cast<std::size_t>(i)] = at;
+    }
+    return out;
+}
+
+void RummyHUDManager::Reposition(const RummyPlayfieldPositionerBase& positioner) {
+    const auto& p = positioner.playfieldParameters();
+    const bool showScore = ShouldDisplayScoreForPlayerHud();
+    const float unit = ConvertPlayfieldScalarToUISpace(positioner.cardRect.height);
+    const float w = positioner.Lerp(p.avatarWidth) * unit;
+    const float h = positioner.Lerp(p.avatarHeight) * unit;
+    const auto positions = DetermineAvatarContainerPositions(positioner);
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        auto* c = container(seat);
+        auto* rect = c ? RectTransform::Of(c->GetObject()) : nullptr;
+        if (!rect) continue;
+        const auto position = SeatPosition(seat);
+        const bool side = position == PlayerPosition::Left || position == PlayerPosition::Right;
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetAnchoredPosition(positions[static_cast<std::size_t>(position)]);
+        rect->SetSizeDelta({showScore && !side ? w * 2 : w, showScore && side ? h * 2 : h});
+        if (auto* score = c->GetItem<RummyHUDPlayerScoreView>())
+            score->GetObject().SetActive(showScore);
+        c->SetConfiguration(showScore ? MakeAvatarAndScoreContainerConfig(side)
+                                      : MakeAvatarOnlyContainerConfig());
+        c->Refresh();
+        // The indicator's right edge meets the avatar's right edge.
+        auto* indicator = c->emoteMenuBubbleIndicator.Get();
+        auto* avatar = c->GetItem<RummyHUDAvatarView>();
+        auto* indicatorRect = indicator ? RectTransform::Of(indicator->GetObject()) : nullptr;
+        auto* avatarRect = avatar ? RectTransform::Of(avatar->GetObject()) : nullptr;
+        if (indicatorRect && avatarRect) {
+            const float x = avatarRect->AnchoredPosition().x + avatarRect->SizeDelta().x / 2 -
+                            indicatorRect->SizeDelta().x / 2;
+            indicatorRect->SetAnchoredPosition({x, indicatorRect->AnchoredPosition().y});
+        }
+    }
+    if (onBubblePositionsChanged)
+        onBubblePositionsChanged(DetermineBubblePositions(positioner, positions, {w, h}));
+    turnTimerManager->Reposition();
+    PositionSortAndUndoPanel();
+    PositionHintBanner();
+    PositionDrawCounter();
+    for (const auto& b : activeQuickButtons_)
+        if (auto* button = b.Get()) button->Reposition();
+}
+
+std::array<Vector2, RummyHUDManager::SEAT_COUNT> RummyHUDManager::DetermineBubblePositions(
+    const RummyPlayfieldPositionerBase& positioner, const std::array<Vector2, SEAT_COUNT>& avatars,
+    Vector2 avatarSize) const {
+    const auto& p = positioner.playfieldParameters();
+    using Lerped = KVT::Playfield::KVTAspectRatioLerpedValue;
+    struct Offsets {
+        const Lerped *scalingX, *scalingY, *fixedX, *fixedY;
+    };
+    const Offsets byPosition[SEAT_COUNT] = {
+        {&p.bottomEmoteScalingOffsetX, &p.bottomEmoteScalingOffsetY, &p.bottomEmoteFixedOffsetX,
+         &p.bottomEmoteFixedOffsetY},
+        {&p.leftEmoteScalingOffsetX, &p.leftEmoteScalingOffsetY, &p.leftEmoteFixedOffsetX,
+         &p.leftEmoteFixedOffsetY},
+        {&p.topEmoteScalingOffsetX, &p.topEmoteScalingOffsetY, &p.topEmoteFixedOffsetX,
+         &p.topEmoteFixedOffsetY},
+        {&p.rightEmoteScalingOffsetX, &p.rightEmoteScalingOffsetY, &p.rightEmoteFixedOffsetX,
+         &p.rightEmoteFixedOffsetY}};
+    const float unit = ConvertPlayfieldScalarToUISpace(positioner.cardRect.height);
+    std::array<Vector2, SEAT_COUNT> out{};
+    for (int b = 0; b < SEAT_COUNT; ++b) {
+        const Offsets& o = byPosition[b];
+        if (o.scalingX->entries.empty() || o.scalingY->entries.empty() ||
+            o.fixedX->entries.empty() || o.fixedY->entries.empty()) {
+            KVT::Common::KVTLogger::LogErrorFormat(
+                "Unrecognized emote bubble index \"{0}\". Please assure that the # of emote "
+                "bubbles matches the max # of players.",
+                b);
+            continue;
+        }
+        out[static_cast<std::size_t>(b)] =
+            avatars[static_cast<std::size_t>(b)] +
+            Vector2{avatarSize.x * 0.5f * positioner.Lerp(*o.scalingX),
+                    avatarSize.y * 0.5f * positioner.Lerp(*o.scalingY)} +
+            Vector2{positioner.Lerp(*o.fixedX) * unit, positioner.Lerp(*o.fixedY) * unit};
+    }
+    return out;
+}
+
+Vector2 RummyHUDManager::GetHintBannerPosition() const {
+    const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
+    auto* discard = table_ ? table_->discardStack() : nullptr;
+    if (!positioner || !discard) return {};
+    const auto& p = positioner->playfieldParameters();
+    const float w = ConvertPlayfieldScalarToUISpace(positioner->cardRect.width);
+    const float h = ConvertPlayfieldScalarToUISpace(positioner->cardRect.height);
+    const float pileY = ConvertPlayfieldScalarToUISpace(discard->GetTransform().Position().y);
+    return {positioner->Lerp(p.hintBannerOffsetX) * w,
+            pileY + positioner->Lerp(p.hintBannerOffsetY) * h};
+}
+
+void RummyHUDManager::PositionHintBanner() {
+    auto* banner = hintBanner.Get();
+    const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
+    const auto* c = canvas.Get();
+    if (!banner || !positioner) return;
+    const float scale = c && c->ScaleFactor() > 0 ? c->ScaleFactor() : 1.0f;
+    const float width = toolbarWidth ? *toolbarWidth : (c ? c->PixelSize().x / scale : 0.0f);
+    banner->SetSizeDelta(
+        {positioner->Lerp(positioner->playfieldParameters().hintBannerWidthRatio) * width,
+         banner->SizeDelta().y});
+    const Vector2 at = GetHintBannerPosition();
+    banner->SetAnchoredPosition({banner->AnchoredPosition().x, at.y});
+    banner->SetAnchoredPosition(at);
+}
+
+Vector2 RummyHUDManager::DeterminePanelPositions(const RummyPlayfieldPositionerBase& positioner,
+                                                 float xRatio, float offsetY) const {
+    const float unit = ConvertPlayfieldScalarToUISpace(positioner.cardRect.height);
+    const float y = GetEdgeOfHandPosition(positioner, PlayerPosition::Bottom).y + offsetY * unit;
+    float x = ViewportToUIPoint({xRatio, 0}).x;
+    if (isLeftHanded) x = -x;
+    return {x, y};
+}
+
+void RummyHUDManager::PositionSortAndUndoPanel() {
+    const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
+    if (!positioner) return;
+    const auto& p = positioner->playfieldParameters();
+    if (auto* sort = sortPanel.Get())
+        sort->SetPositionAndScale(
+            DeterminePanelPositions(*positioner, positioner->Lerp(p.sortPanelPositionRatioX),
+                                    positioner->Lerp(p.sortPanelOffsetY)),
+            1.0f);
+    if (auto* undo = undoPanel.Get())
+        undo->SetPositionAndScale(
+            DeterminePanelPositions(*positioner, positioner->Lerp(p.undoPanelPositionRatioX),
+                                    positioner->Lerp(p.undoPanelOffsetY)),
+            1.0f);
+    if (auto* goOut = goOutButton.Get()) {
+        const Vector2 at =
+            DeterminePanelPositions(*positioner, 0.0f, positioner->Lerp(p.goOutButtonOffsetY));
+        goOut->SetPositionAndScale({0.0f, at.y}, 1.0f);
+        const float s = positioner->Lerp(p.goOutParticleScaler);
+        goOut->SetScaleOfParticles({s, s});
+    }
+}
+
+void RummyHUDManager::PositionDrawCounter() {
+    auto* counter = drawCounter.Get();
+    const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
+    auto* stock = table_ ? table_->drawStack() : nullptr;
+    auto* rect = counter ? RectTransform::Of(counter->GetObject()) : nullptr;
+    if (!rect || !positioner || !stock) return;
+    const float w = ConvertPlayfieldScalarToUISpace(
+        positioner->cardRect.width * positioner->playfieldParameters().drawPanelScale);
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetAnchoredPosition(ConvertFromPlayfieldToUISpace(stock->GetTransform().Position()));
+    rect->SetSizeDelta({w, w});
+}
+
+void RummyHUDManager::PlaceTurnTimerLabelAtSeat(int seat) {
+    auto* label = turnTimerUIController.Get();
+    auto* c = container(seat);
+    auto* rect = c ? RectTransform::Of(c->GetObject()) : nullptr;
+    if (!label || !rect) return;
+    Vector2 at = rect->AnchoredPosition();
+    if (const auto* positioner = table_ ? table_->RummyPositioner() : nullptr) {
+        const auto& p = positioner->playfieldParameters();
+        const float unit = ConvertPlayfieldScalarToUISpace(positioner->cardRect.height);
+        if (seat == 0) {
+            at = at + Vector2{positioner->Lerp(p.onlinePlayerTurnTimerOffsetX) * unit,
+                              positioner->Lerp(p.onlinePlayerTurnTimerOffsetY) * unit};
+        } else {
+            at = at + Vector2{positioner->Lerp(p.onlineOpponentTurnTimerOffsetX) * unit,
+                              -positioner->Lerp(p.onlineOpponentTurnTimerOffsetY) * unit};
+        }
+    }
+    label->SetTurnTimerTextPosition(at);
+}
+
+// --- [Card action buttons] ------------------------------------------------------------
+
+RummyCardActionButtonView* RummyHUDManager::ShowCardActionButton(
+    RummyCardActionButtonView::CardActions action, int actionVariable,
+    std::vector<Model::RummyCard> cards, std::function<void()> onClick, bool deactivate) {
+    if (!createCardActionButton) return nullptr;
+    RummyCardActionButtonView* view =
+        createCardActionButton(action == RummyCardActionButtonView::CardActions::Meld);
+    if (!view) return nullptr;
+    view->hud = this;
+    Engine::Handle<RummyCardActionButtonView> handle(view);
+    // A press takes the button away before its action runs.
+    view->SetAction(
+        action, actionVariable, std::move(cards),
+        [this, handle, onClick = std::move(onClick)] {
+            auto it = std::find(activeQuickButtons_.begin(), activeQuickButtons_.end(), handle);
+            if (it != activeQuickButtons_.end()) activeQuickButtons_.erase(it);
+            if (auto* b = handle.Get()) b->GetObject().GetWorld().Destroy(b->GetObject());
+            if (onClick) onClick();
+        },
+        deactivate);
+    activeQuickButtons_.push_back(handle);
+    return view;
+}
+
+void RummyHUDManager::HideCardActionButton() {
+    auto buttons = std::move(activeQuickButtons_);
+    activeQuickButtons_.clear();
+    for (auto& h : buttons)
+        if (auto* b = h.Get()) {
+            b->Clear();
+            b->GetObject().GetWorld().Destroy(b->GetObject());
+        }
+}
+
+RummyCardActionButtonView* RummyHUDManager::GetScreenPointBlockedByQuickActionButton(
+    Vector2 screen) const {
+    for (const auto& h : activeQuickButtons_)
+        if (auto* b = h.Get(); b && b->BlocksScreenPoint(screen)) return b;
+    return nullptr;
+}
+
+// --- [Animations] ---------------------------------------------------------------------
+
+void RummyHUDManager::StartMiscTweener(const KVT::UI::KVTTweenerPtr& tween) {
+    if (!tween) return;
+    activeMiscTweeners.push_back(tween);
+    std::weak_ptr<KVT::UI::KVTTweenerBase> weak = tween;
+    Engine::Handle<RummyHUDManager> self(this);
+    tween->completeCallbacks.Add([self, weak] {
+        auto* hud = self.Get();
+        auto t = weak.lock();
+        if (!hud || !t) return;
+        auto& list = hud->activeMiscTweeners;
+        list.erase(std::remove(list.begin(), list.end(), t), list.end());
+    });
+    tween->Start();
+}
+
+void RummyHUDManager::CancelAllCurrentAnimations(bool) {
+    auto running = std::move(activeMiscTweeners);
+    activeMiscTweeners.clear();
+    auto* tweens = KVT::UI::KVTTweenManager::instance();
+    for (auto& t : running) {
+        if (tweens) {
+            tweens->RemoveTweener(t, false, true);
+        } else {
+            t->EndTween(false, true);
+        }
+    }
+    if (auto* label = turnTimerUIController.Get()) label->EndAnimations();
+}
+
+float RummyHUDManager::ToggleSpecialOpponentMatchInfoText(bool isActive) {
+    auto* text = specialOpponentMatchIntroTextGameObject.Get();
+    if (!text) return 0.0f;
+    text->SetActive(isActive);
+    return isActive && specialOpponentMatchIntroTextSeconds ? *specialOpponentMatchIntroTextSeconds
+                                                            : 0.0f;
+}
+
+}  // namespace Rummy::Table

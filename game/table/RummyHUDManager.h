@@ -1,0 +1,232 @@
+#pragma once
+// The heads-up display over the Rummy table: one seat container per seat
+// (avatar and running score), the stock's counter, the sort and undo panels,
+// the go-out button, the card action buttons, the deck-area and versus
+// overlays used by the deal intro, and the turn countdown. It routes its
+// buttons to the controller, dims the table controls while the emote menu
+// is open, and places everything from the table's layout each time the table
+// is laid out.
+//
+// Index of this class:
+//   [Set-up] Init, screen changes, the emote menu
+//   [Seats] avatars, scores, ranks, highlight
+//   [Visibility] in-game HUD, containers, HideAll
+//   [Controls] go-out, sort, undo, banter blocking, stock counter
+//   [Layout] Reposition and the positions it computes
+//   [Card action buttons] shown over the person's cards
+//   [Animations] the HUD's own tweens
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
+#include "game/base/data/services/KVTLayout.h"
+#include "game/controller/players/RummyPlayer.h"
+#include "game/controller/services/RummyUserSettings.h"
+#include "game/controller/table/RummyPlayfield.h"
+#include "game/table/RummyCardActionButtonView.h"
+#include "game/table/RummyHUDExpandableContainer.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace Engine::UI {
+class Canvas;
+class CanvasGroup;
+class RectTransform;
+}  // namespace Engine::UI
+namespace Rummy::Model {
+class RummyModelGame;
+}
+namespace Rummy::Controller {
+class RummyGameLogic;
+}
+
+namespace Rummy::Table {
+
+class RummyDrawCounterController;
+class RummyGoOutButtonController;
+class RummyHUDAvatarView;
+class RummyHUDTurnTimerManager;
+class RummyHUDTurnTimerUIController;
+class RummyPlayfield;
+class RummyPlayfieldPositionerBase;
+class RummySortPanelController;
+class RummyUndoPanelController;
+
+class RummyHUDManager : public Engine::Component, public Controller::RummyHUDManager {
+public:
+    using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
+    using PlayerPosition = Controller::PlayerPosition;
+    static constexpr float BANTER_BLOCKED_CONTROLS_ALPHA = 0.5f;
+    static constexpr float BANTER_UNBLOCKED_CONTROLS_ALPHA = 1.0f;
+    static constexpr int SEAT_COUNT = 4;
+
+    RummyHUDManager();
+    ~RummyHUDManager() override;
+
+    // --- [Set-up] ---------------------------------------------------------------------
+    // The table the HUD stands over; the controller is the table's.
+    void SetTable(RummyPlayfield* table);
+    RummyPlayfield* table() const;
+    Controller::RummyGameLogic* gameLogic() const;
+    const Model::RummyModelGame* gameModel() const;
+    // Binds the buttons, hides what starts hidden and lays the HUD out once
+    // the parts are set (the builder does both).
+    void Init(const KVT::UI::KVTLayout& currentLayout, const KVT::UI::KVTLayout& supportedLayouts);
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout);
+    void OnEmoteMenuShown() { SetGameplayControlsBlockedByBanterUI(true); }
+    void OnEmoteMenuHid() { SetGameplayControlsBlockedByBanterUI(false); }
+    // Runs the card action buttons and the stock counter each frame.
+    void DoUpdate();
+
+    // --- [Seats] ----------------------------------------------------------------------
+    void SetPlayerAvatar(int playerIndex, std::optional<Engine::Sprite> sprite);
+    void SetPlayerScore(int playerIndex, int score);
+    void RefreshPlayerScores() override;
+    void SetPlayerAvatarSpecialOpponent(int playerIndex, bool isSpecialOpponent);
+    void SetPlayerRank(int playerIndex, int rank);
+    void SetPlayerActive(int playerIndex, bool isActive) override;
+    // The seat's highlight; a seat newly turned on with animation pulses.
+    void SetAvatarHighlight(int seat, bool on, bool animate) override;
+    RummyHUDAvatarView* GetAvatarHUDForPlayer(int playerIndex) const;
+    RummyHUDExpandableContainer* container(int playerIndex) const;
+    // From the second round of a game on, and during the round-end scoring.
+    bool ShouldDisplayScoreForPlayerHud() const;
+
+    static ExpandableConfiguration MakeAvatarOnlyContainerConfig();
+    static ExpandableConfiguration MakeAvatarAndScoreContainerConfig(bool isVertical);
+
+    // --- [Visibility] -------------------------------------------------------------------
+    void SetVisibilityOfInGameplayHUDs(bool show, bool animate) override {
+        SetVisibilityOfInGameplayHUDs(show, animate, containerFadeSeconds, 0.0f,
+                                      TweenEasing::Linear);
+    }
+    void SetVisibilityOfInGameplayHUDs(bool showHUDs, bool shouldAnimate, float duration,
+                                       float delay, TweenEasing easing);
+    // Seats at or beyond the game's player count are always hidden.
+    void SetVisibilityForContainers(bool showHUDs, bool shouldAnimate, float duration, float delay,
+                                    TweenEasing easing);
+    void SetSortAndUndoPanelsVisible(bool sortVisible, bool undoVisible) override;
+    void HideAll() override;
+
+    // --- [Controls] ---------------------------------------------------------------------
+    void UpdateGoOutButtonStatus(bool refreshGoOutInputs) override;
+    void SetGoOutButtonStatus(bool goOut);
+    void OnSortButtonPressed();
+    void OnUndoButtonPressed();
+    void OnGoOutButtonPressed();
+    void SetGameplayControlsBlockedByBanterUI(bool shouldBlock);
+    bool AreGameplayControlsBlockedByBanterUI() const {
+        return areGameplayControlsBlockedByBanterUI;
+    }
+    // A card left the stock or the discard pile: it is shown opaque again.
+    void RefreshDrawAndDiscardPileBanterBlockedCards(KVT::Common::KVTCard* cardRemovedFromPile);
+    // What the stock's counter shows, from the stock and the round.
+    void RefreshDrawCounter();
+
+    // --- [Layout] -----------------------------------------------------------------------
+    // Called by the table after every layout.
+    void Reposition(const RummyPlayfieldPositionerBase& positioner);
+    void PositionSortAndUndoPanel();
+    void PositionDrawCounter();
+    // Indexed by screen position.
+    std::array<Engine::Vector2, SEAT_COUNT> DetermineAvatarContainerPositions(
+        const RummyPlayfieldPositionerBase& positioner) const;
+    // The speech bubble of each seat by bubble index (screen position), from
+    // the seats' single avatar size; a position whose offsets are missing is
+    // logged and stays at (0, 0).
+    std::array<Engine::Vector2, SEAT_COUNT> DetermineBubblePositions(
+        const RummyPlayfieldPositionerBase& positioner,
+        const std::array<Engine::Vector2, SEAT_COUNT>& avatarPositions,
+        Engine::Vector2 avatarSize) const;
+    // The hint banner over the discard pile; (0, 0) without a table layout.
+    Engine::Vector2 GetHintBannerPosition() const;
+    void PositionHintBanner();
+    Engine::Vector2 DeterminePanelPositions(const RummyPlayfieldPositionerBase& positioner,
+                                            float xRatio, float offsetY) const;
+    // The inner edge of the hand at a screen position, in canvas units.
+    Engine::Vector2 GetEdgeOfHandPosition(const RummyPlayfieldPositionerBase& positioner,
+                                          PlayerPosition position) const;
+    static int GetYDirectionForHand(int playerIndex) { return playerIndex == 0 ? 1 : -1; }
+    PlayerPosition SeatPosition(int seat) const;
+    // Table (world) points and lengths in the HUD canvas's units, from its
+    // centre; half-screen points ((0.5, 0) the right edge) likewise.
+    Engine::Vector2 ConvertFromPlayfieldToUISpace(Engine::Vector3 worldPoint) const;
+    float ConvertPlayfieldScalarToUISpace(float length) const;
+    Engine::Vector2 ViewportToUIPoint(Engine::Vector2 halfScreenPoint) const;
+    void PlaceTurnTimerLabelAtSeat(int playerIndex);
+
+    // --- [Card action buttons] ----------------------------------------------------------
+    RummyCardActionButtonView* ShowCardActionButton(RummyCardActionButtonView::CardActions action,
+                                                    int actionVariable,
+                                                    std::vector<Model::RummyCard> cards,
+                                                    std::function<void()> onClick, bool deactivate);
+    void HideCardActionButton();
+    const std::vector<Engine::Handle<RummyCardActionButtonView>>& activeQuickButtons() const {
+        return activeQuickButtons_;
+    }
+    RummyCardActionButtonView* GetScreenPointBlockedByQuickActionButton(
+        Engine::Vector2 screen) const;
+
+    // --- [Animations] -------------------------------------------------------------------
+    void CancelAllCurrentAnimations(bool isUndoCancel);
+    void StartMiscTweener(const KVT::UI::KVTTweenerPtr& tween);
+    // Shows the special opponent's intro text; the seconds of its clip, 0
+    // without the text or its clip.
+    float ToggleSpecialOpponentMatchInfoText(bool isActive);
+    // The intro text and every online waiting label are never shown here.
+    void StopAllOnlineMatchmakingUI() {}
+
+    // --- Parts (set by the builder) ---------------------------------------------------------
+    Engine::Handle<Engine::UI::Canvas> canvas;
+    std::array<Engine::Handle<RummyHUDExpandableContainer>, SEAT_COUNT> playerAvatars{};
+    Engine::Handle<RummySortPanelController> sortPanel;
+    Engine::Handle<RummyUndoPanelController> undoPanel;
+    Engine::Handle<RummyGoOutButtonController> goOutButton;
+    Engine::Handle<RummyDrawCounterController> drawCounter;
+    Engine::Handle<RummyHUDTurnTimerUIController> turnTimerUIController;
+    std::unique_ptr<RummyHUDTurnTimerManager> turnTimerManager;
+    Engine::Handle<Engine::UI::CanvasGroup> vSRootCanvasGroup;
+    Engine::Handle<Engine::UI::CanvasGroup> deckCanvasGroup;
+    // The panel behind the piles, shown with the in-game HUD.
+    Engine::Handle<Engine::Object> decksBackground;
+    Engine::Handle<Engine::Object> specialOpponentMatchIntroTextGameObject;
+    // Seconds of the intro text's clip; none without a clip.
+    std::optional<float> specialOpponentMatchIntroTextSeconds;
+    // Card action buttons: the template for melds and for the others.
+    std::function<RummyCardActionButtonView*(bool isMeld)> createCardActionButton;
+    // The hint banner, sized from the toolbar's width (the canvas width
+    // without a toolbar).
+    Engine::Handle<Engine::UI::RectTransform> hintBanner;
+    std::optional<float> toolbarWidth;
+    // The emote system's bubbles follow the seats.
+    std::function<void(const std::array<Engine::Vector2, SEAT_COUNT>&)> onBubblePositionsChanged;
+    std::function<void()> playGoOutPressedSound;
+    std::function<void()> playUndoPressedSound;
+    std::function<void(const std::string& event)> logAnalyticsEvent;
+    // Left-handed users get the sort and undo panels on the other side.
+    bool isLeftHanded = false;
+    bool areGameplayControlsBlockedByBanterUI = false;
+    float containerFadeSeconds = 0.25f;
+    std::vector<KVT::UI::KVTTweenerPtr> activeMiscTweeners;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    Controller::RummyUserSettings* settings() const;
+    void ApplyPileBanterAlpha();
+    int GamePlayerCount() const;
+
+    Engine::Handle<RummyPlayfield> table_;
+    std::vector<Engine::Handle<RummyCardActionButtonView>> activeQuickButtons_;
+    int shownStockCount_ = -2;
+    int shownStockState_ = -1;
+};
+
+}  // namespace Rummy::Table

@@ -1,0 +1,33 @@
+#include "game/table/RummySortPanelController.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/table/RummyHUDControlHelpers.h"
+
+namespace Rummy::Table {
+
+using namespace ControlHelpers;
+
+void RummySortPanelController::SetPositionAndScale(Engine::Vector2 position, float scale) {
+    ForEachLayout([&](RummySortPanelElement& e) { PlaceElement(e, position, scale); });
+}
+
+void RummySortPanelController::SetSortButtonOnClickAction(std::function<void()> onClick) {
+    ForEachLayout([&](RummySortPanelElement& e) { SetClick(e.sortButton.Get(), onClick); });
+}
+
+void RummySortPanelController::SetSortButtonText(bool isSortingBySuit) {
+    ForEachLayout([&](RummySortPanelElement& e) {
+        if (auto* image = e.sortLabelImage.Get())
+            image->SetSprite(isSortingBySuit ? e.sortSuitSprite : e.sortRankSprite);
+    });
+}
+
+void RummySortPanelController::SetSortButtonBanterBlocked(bool isBlocked) {
+    ForEachLayout([&](RummySortPanelElement& e) {
+        if (auto* b = e.sortButton.Get()) b->SetInteractable(!isBlocked);
+    });
+}
+
+}  // namespace Rummy::Table

@@ -1,0 +1,29 @@
+#include "game/table/RummyUndoPanelController.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "game/table/RummyHUDControlHelpers.h"
+
+namespace Rummy::Table {
+
+using namespace ControlHelpers;
+
+void RummyUndoPanelController::SetPositionAndScale(Engine::Vector2 position, float scale) {
+    ForEachLayout([&](RummyUndoPanelElement& e) { PlaceElement(e, position, scale); });
+}
+
+void RummyUndoPanelController::SetUndoButtonOnClickAction(std::function<void()> onClick) {
+    ForEachLayout([&](RummyUndoPanelElement& e) { SetClick(e.undoButton.Get(), onClick); });
+}
+
+void RummyUndoPanelController::SetUndoButtonBanterBlocked(bool isBlocked) {
+    ForEachLayout([&](RummyUndoPanelElement& e) {
+        if (auto* b = e.undoButton.Get()) b->SetInteractable(!isBlocked);
+    });
+}
+
+void RummyUndoPanelController::SetUndoButtonVisible(bool shouldShowButton) {
+    GetObject().SetActive(shouldShowButton);
+}
+
+}  // namespace Rummy::Table

@@ -1,0 +1,151 @@
+// The table's controls and the card action buttons: the stock counter's
+// flashing, the go-out button's faces and its one-shot press, the undo
+// button's visibility, and a card action button's icon, place and single run.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/table/RummyCardActionButtonView.h"
+#include "game/table/RummyDrawCounterController.h"
+#include "game/table/RummyGoOutButtonController.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyPlayfield.h"
+#include "game/table/RummyUndoPanelController.h"
+#include "game/table/tests/HudTestSupport.h"
+
+namespace {
+
+using namespace TableTest;
+using Rummy::Table::RummyCardActionButtonView;
+using Actions = RummyCardActionButtonView::CardActions;
+
+TEST_F(HudScreen, TheStockCounterFlashesBelowFourCardsAndGivesWayToTheRecycleImage) {
+    auto* counter = hud->drawCounter.Get();
+    auto& e = *counter->embeddedLayouts[0].Get();
+    counter->SetNumberOfCards(3);
+    EXPECT_TRUE(e.flashing);
+    EXPECT_EQ(e.text->GetText(), "3");
+    counter->SetNumberOfCards(4);
+    EXPECT_FALSE(e.flashing);
+    counter->SetNumberOfCards(1234);
+    EXPECT_EQ(e.text->GetText(), "1,234");
+    counter->SetNumberOfCards(2);
+    counter->SetRecycle(true, 0.6f);
+    EXPECT_FALSE(e.flashing);
+    EXPECT_FALSE(e.text->GetObject().IsActiveSelf());
+    EXPECT_FALSE(e.flasher->GetObject().IsActiveSelf());
+    EXPECT_TRUE(e.recycle->GetObject().IsActiveSelf());
+    EXPECT_FALSE(e.outOfCards->GetObject().IsActiveSelf());
+    counter->SetRecycle(false, 0.6f);
+    EXPECT_TRUE(e.outOfCards->GetObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(e.outOfCards->GetObject().GetTransform().LocalScale().x, 0.6f);
+    // The flash holds at its peak a moment between its ramps.
+    using C = Rummy::Table::RummyDrawCounterController;
+    EXPECT_FLOAT_EQ(C::FlashAlpha(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(C::FlashAlpha(0.7f), C::FLASH_INTENSITY);
+    EXPECT_FLOAT_EQ(C::FlashAlpha(0.8f), C::FLASH_INTENSITY);
+    EXPECT_NEAR(C::FlashAlpha(1.5f), 0.0f, 1e-5f);
+}
+
+TEST_F(HudScreen, TheGoOutButtonChangesItsFaceOnlyWhenOfferedAndHidesWhenPressed) {
+    auto* button = hud->goOutButton.Get();
+    auto& e = *button->embeddedLayouts[0].Get();
+    button->ToggleGoOutButton(true, false);
+    EXPECT_TRUE(button->GetObject().IsActiveSelf());
+    EXPECT_EQ(e.label->GetText(), e.goOutText);
+    // Go Rummy without the go-out flag: shown and marked, the face unchanged.
+    button->ToggleGoOutButton(false, true);
+    EXPECT_TRUE(button->GetObject().IsActiveSelf());
+    EXPECT_TRUE(button->isGoRummy);
+    EXPECT_EQ(e.label->GetText(), e.goOutText);
+    button->ToggleGoOutButton(true, true);
+    EXPECT_EQ(e.label->GetText(), e.goRummyText);
+    int pressed = 0;
+    bool shownDuringPress = false;
+    button->SetGoOutButtonPressed([&] {
+        ++pressed;
+        shownDuringPress = button->GetObject().IsActiveSelf();
+    });
+    e.goOutButton->onClick.Invoke();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(shownDuringPress);
+    EXPECT_FALSE(button->GetObject().IsActiveSelf());
+    EXPECT_FALSE(button->isAvailable);
+}
+
+TEST_F(HudScreen, TheUndoButtonShowsWithItsPanel) {
+    auto* undo = hud->undoPanel.Get();
+    undo->SetUndoButtonVisible(true);
+    EXPECT_TRUE(undo->GetObject().IsActiveSelf());
+    undo->SetUndoButtonVisible(false);
+    EXPECT_FALSE(undo->GetObject().IsActiveSelf());
+}
+
+class CardActionButtons : public HudScreen {
+protected:
+    RummyCardActionButtonView* Show(Actions action, int variable, std::function<void()> onClick) {
+        const auto* round = logic->activeGameModel().currentRound();
+        std::vector<Rummy::Model::RummyCard> cards{round->hands[0].allCards.front()};
+        return hud->ShowCardActionButton(action, variable, cards, std::move(onClick), false);
+    }
+};
+
+TEST_F(CardActionButtons, MeldButtonsCycleThroughThreeIconsAndOthersShowTheirOwn) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* view = Show(Actions::Discard, 0, {});
+    ASSERT_NE(view, nullptr);
+    view->meldOneImage = Engine::Sprite();
+    view->meldTwoImage = Engine::Sprite();
+    view->meldThreeImage = Engine::Sprite();
+    view->discardImage = Engine::Sprite();
+    struct Case {
+        Actions action;
+        int variable;
+        const std::optional<Engine::Sprite>* icon;
+    };
+    for (const Case& c :
+         {Case{Actions::Meld, 0, &view->meldOneImage}, Case{Actions::Meld, 1, &view->meldTwoImage},
+          Case{Actions::Meld, 2, &view->meldThreeImage},
+          Case{Actions::Meld, 3, &view->meldOneImage}, Case{Actions::Meld, -1, &view->meldOneImage},
+          Case{Actions::Discard, 2, &view->discardImage}}) {
+        view->SetAction(c.action, c.variable, view->referenceCards, {}, false);
+        EXPECT_EQ(&view->GetImageForAction(c.action), c.icon) << c.variable;
+    }
+    EXPECT_FALSE(view->GetImageForAction(Actions::None).has_value());
+    EXPECT_EQ(RummyCardActionButtonView::GetTextForAction(Actions::Discard), "Discard");
+    EXPECT_EQ(RummyCardActionButtonView::GetTextForAction(Actions::None), "");
+    // A refused lay-off shows no icon.
+    view->SetAction(Actions::Layoff, 0, view->referenceCards, {}, true);
+    EXPECT_FALSE(view->backgroundImage->GetSprite().has_value());
+}
+
+TEST_F(CardActionButtons, AButtonSitsOverItsCardAndRunsItsActionOnce) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    int runs = 0;
+    auto* view = Show(Actions::Discard, 0, [&] { ++runs; });
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(hud->activeQuickButtons().size(), 1u);
+    const auto* card = table->GetCardObject(view->referenceCards[0]);
+    const auto at = hud->ConvertFromPlayfieldToUISpace(card->GetTransform().Position());
+    const auto* rect = Engine::UI::RectTransform::Of(view->GetObject());
+    // Above the card (the layout lifts it by part of a card height) and
+    // narrower than a card.
+    EXPECT_GT(rect->AnchoredPosition().y, at.y);
+    EXPECT_LT(rect->SizeDelta().x,
+              hud->ConvertPlayfieldScalarToUISpace(positioner().cardRect.width) + 0.01f);
+    auto* button = view->button.Get();
+    button->onClick.Invoke();
+    button->onClick.Invoke();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(hud->activeQuickButtons().empty());
+    // Hiding takes every shown button away.
+    Show(Actions::Meld, 0, {});
+    Show(Actions::Meld, 1, {});
+    hud->HideCardActionButton();
+    EXPECT_TRUE(hud->activeQuickButtons().empty());
+}
+
+}  // namespace

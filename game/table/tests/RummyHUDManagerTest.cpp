@@ -1,0 +1,339 @@
+// The HUD over a dealt table: which seats show and where, the scores from the
+// second round on, the panels' sides, the emote menu's blocking of the table
+// controls and the go-out button's state.
+#include <gtest/gtest.h>
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiTypes.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/model/rummy/RummyModelGame.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyDrawCounterController.h"
+#include "game/table/RummyGoOutButtonController.h"
+#include "game/table/RummyHUDAvatarView.h"
+#include "game/table/RummyHUDPlayerScoreView.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
+#include "game/table/RummyTableTypes.h"
+
+#include <fstream>
+#include <sstream>
+#include "game/table/RummySortPanelController.h"
+#include "game/table/RummyUndoPanelController.h"
+#include "game/table/tests/HudTestSupport.h"
+
+namespace {
+
+using namespace TableTest;
+using Rummy::Table::ExpandableConfiguration;
+using Rummy::Table::RummyHUDExpandableContainer;
+using Rummy::Table::RummyHUDManager;
+
+TEST(HudSeatGrid, ItemsFillTheGridFromTheTopLeft) {
+    struct Case {
+        int rows, cols;
+        std::vector<bool> skipped;
+        std::vector<Engine::Vector2> positions, sizes;
+    };
+    const Engine::Vector2 size{200, 100};
+    for (const Case& c : {
+             // Avatar only: both items get the whole container.
+             Case{1, 1, {}, {{0, 0}, {0, 0}}, {{200, 100}, {200, 100}}},
+             // Side by side: avatar left, score right.
+             Case{1, 2, {}, {{-50, 0}, {50, 0}}, {{100, 100}, {100, 100}}},
+             // Stacked: avatar above, score below.
+             Case{2, 1, {}, {{0, 25}, {0, -25}}, {{200, 50}, {200, 50}}},
+             // A skipped item takes the previous place with no size.
+             Case{1, 2, {false, true}, {{-50, 0}, {-50, 0}}, {{100, 100}, {0, 0}}},
+         }) {
+        ExpandableConfiguration config;
+        config.numOfRows = c.rows;
+        config.numOfCols = c.cols;
+        config.skippedObjects = c.skipped;
+        const auto placed = RummyHUDExpandableContainer::CalculatePositions(2, config, size);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(placed.positionPerObject[i], c.positions[i])
+                << c.rows << "x" << c.cols << " " << i;
+            EXPECT_EQ(placed.sizePerObject[i], c.sizes[i]) << c.rows << "x" << c.cols << " " << i;
+        }
+    }
+}
+
+TEST_F(HudScreen, ATwoSeatGameShowsSeatOneAtTheTopAndNeverTheOthers) {
+    Deal(2, 1, 11);
+    Frames(40);
+    hud->SetPlayerActive(2, true);
+    hud->SetPlayerActive(3, true);
+    hud->SetVisibilityOfInGameplayHUDs(true, false);
+    EXPECT_TRUE(hud->container(0)->GetObject().IsActiveSelf());
+    EXPECT_TRUE(hud->container(1)->GetObject().IsActiveSelf());
+    EXPECT_FALSE(hud->container(2)->GetObject().IsActiveSelf());
+    EXPECT_FALSE(hud->container(3)->GetObject().IsActiveSelf());
+    EXPECT_EQ(hud->SeatPosition(1), Rummy::Controller::PlayerPosition::Top);
+    // Seat 1 stands in the upper half, seat 0 in the lower half.
+    EXPECT_GT(SeatRect(1).AnchoredPosition().y, 0);
+    EXPECT_LT(SeatRect(0).AnchoredPosition().y, 0);
+    // An animated show of the hidden seats leaves them hidden too.
+    hud->SetVisibilityOfInGameplayHUDs(true, true);
+    Frames(10);
+    EXPECT_FALSE(hud->container(2)->GetObject().IsActiveSelf());
+    EXPECT_TRUE(hud->activeMiscTweeners.empty());
+}
+
+TEST_F(HudScreen, ScoresShowFromTheScoringFlowOnWithWiderAndTallerSeats) {
+    Deal(4, 1, 11);
+    Frames(40);
+    EXPECT_FALSE(hud->ShouldDisplayScoreForPlayerHud());
+    const auto bottom = SeatRect(0).SizeDelta();
+    const auto left = SeatRect(1).SizeDelta();
+    auto* score = hud->container(0)->GetItem<Rummy::Table::RummyHUDPlayerScoreView>();
+    ASSERT_NE(score, nullptr);
+    EXPECT_FALSE(score->GetObject().IsActiveSelf());
+    logic->isRunningRummyScoringFlow = true;
+    Relayout();
+    EXPECT_TRUE(hud->ShouldDisplayScoreForPlayerHud());
+    EXPECT_TRUE(score->GetObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(SeatRect(0).SizeDelta().x, bottom.x * 2);
+    EXPECT_FLOAT_EQ(SeatRect(0).SizeDelta().y, bottom.y);
+    EXPECT_FLOAT_EQ(SeatRect(1).SizeDelta().x, left.x);
+    EXPECT_FLOAT_EQ(SeatRect(1).SizeDelta().y, left.y * 2);
+    // Bottom: avatar left, score right; side: avatar above, score below.
+    auto* avatar = hud->container(0)->GetItem<Rummy::Table::RummyHUDAvatarView>();
+    EXPECT_LT(Engine::UI::RectTransform::Of(avatar->GetObject())->AnchoredPosition().x, 0);
+    auto* sideAvatar = hud->container(1)->GetItem<Rummy::Table::RummyHUDAvatarView>();
+    EXPECT_GT(Engine::UI::RectTransform::Of(sideAvatar->GetObject())->AnchoredPosition().y, 0);
+    // The score label shows the model's total with digit grouping.
+    logic->activeGameModel().GetPlayerScore(0).totalScore = 1250;
+    hud->RefreshPlayerScores();
+    EXPECT_EQ(score->text->GetText(), "1,250");
+    logic->isRunningRummyScoringFlow = false;
+}
+
+TEST_F(HudScreen, LeftHandedUsersGetTheSortAndUndoPanelsMirrored) {
+    Deal(2, 1, 11);
+    Frames(40);
+    auto x = [](auto* control) {
+        return Engine::UI::RectTransform::Of(control->embeddedLayouts[0]->GetObject())
+            ->AnchoredPosition()
+            .x;
+    };
+    const float sort = x(hud->sortPanel.Get()), undo = x(hud->undoPanel.Get());
+    EXPECT_LT(sort, 0);
+    EXPECT_GT(undo, 0);
+    hud->isLeftHanded = true;
+    hud->PositionSortAndUndoPanel();
+    EXPECT_FLOAT_EQ(x(hud->sortPanel.Get()), -sort);
+    EXPECT_FLOAT_EQ(x(hud->undoPanel.Get()), -undo);
+    EXPECT_FLOAT_EQ(x(hud->goOutButton.Get()), 0);
+}
+
+TEST_F(HudScreen, TheEmoteMenuDimsAndBlocksTheTableControlsUntilItCloses) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* stock = table->drawStack();
+    auto* discard = table->discardStack();
+    hud->OnEmoteMenuShown();
+    EXPECT_TRUE(hud->AreGameplayControlsBlockedByBanterUI());
+    EXPECT_FALSE(hud->sortPanel->embeddedLayouts[0]->sortButton->Interactable());
+    EXPECT_FALSE(hud->undoPanel->embeddedLayouts[0]->undoButton->Interactable());
+    EXPECT_FLOAT_EQ(hud->deckCanvasGroup->Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(hud->drawCounter->embeddedLayouts[0]->text->GetColor().a, 0.5f);
+    EXPECT_FALSE(hud->container(0)->GetObject().IsActiveSelf());
+    for (auto* pile : {static_cast<KVT::Common::KVTCardStack*>(stock),
+                       static_cast<KVT::Common::KVTCardStack*>(discard)}) {
+        for (int i = 0; i < pile->Count(); ++i) {
+            const bool top = i == pile->Count() - 1;
+            EXPECT_EQ(pile->Item(i)->GetVisibility(), top) << i;
+            EXPECT_FLOAT_EQ(pile->Item(i)->GetLeftVertexColor().a, 0.5f);
+        }
+    }
+    // A card taken from a pile meanwhile is not left faded.
+    auto* taken = stock->GetTopCard();
+    ASSERT_TRUE(stock->RemoveAlways(taken, true));
+    hud->RefreshDrawAndDiscardPileBanterBlockedCards(taken);
+    EXPECT_FLOAT_EQ(taken->GetLeftVertexColor().a, 1.0f);
+    EXPECT_TRUE(stock->GetTopCard()->GetVisibility());
+    EXPECT_FALSE(stock->GetCardFromTop(1)->GetVisibility());
+    ASSERT_TRUE(stock->AddAlways(taken, true));
+    hud->OnEmoteMenuHid();
+    EXPECT_TRUE(hud->sortPanel->embeddedLayouts[0]->sortButton->Interactable());
+    EXPECT_FLOAT_EQ(hud->deckCanvasGroup->Alpha(), 1.0f);
+    EXPECT_TRUE(hud->container(0)->GetObject().IsActiveSelf());
+    EXPECT_TRUE(stock->GetCardFromTop(1)->GetVisibility());
+    EXPECT_FLOAT_EQ(stock->GetCardFromTop(1)->GetLeftVertexColor().a, 1.0f);
+}
+
+TEST_F(HudScreen, SortAndUndoIgnorePressesWhileBlockedAndSortFlipsTheSetting) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    std::vector<std::string> events;
+    hud->logAnalyticsEvent = [&](const std::string& e) { events.push_back(e); };
+    auto& settings = logic->userSettings();
+    const bool before = settings.isSortingBySuit;
+    hud->OnEmoteMenuShown();
+    hud->OnSortButtonPressed();
+    EXPECT_EQ(settings.isSortingBySuit, before);
+    hud->OnEmoteMenuHid();
+    hud->sortPanel->embeddedLayouts[0]->sortButton->onClick.Invoke();
+    EXPECT_NE(settings.isSortingBySuit, before);
+    EXPECT_EQ(events, std::vector<std::string>{"Sort_Setting_Playfield_Clicked"});
+    logic->isRunningRummyScoringFlow = true;
+    hud->OnSortButtonPressed();
+    EXPECT_NE(settings.isSortingBySuit, before);
+    logic->isRunningRummyScoringFlow = false;
+}
+
+TEST_F(HudScreen, TheGoOutButtonFollowsThePredictionAndHidesOnHideAll) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* button = hud->goOutButton.Get();
+    // A prediction held: the button shows.
+    logic->goOutInputs.inputs.emplace();
+    logic->goOutInputs.inputs->push_back(nullptr);
+    hud->SetGoOutButtonStatus(true);
+    EXPECT_TRUE(button->GetObject().IsActiveSelf());
+    EXPECT_TRUE(button->isAvailable);
+    // Going out has started: a second press sends nothing.
+    logic->goingOut = true;
+    hud->OnGoOutButtonPressed();
+    EXPECT_EQ(logic->goOutInputs.inputs->size(), 1u);
+    logic->goingOut = false;
+    // HideAll hides it even with a prediction, and forgets the prediction.
+    hud->HideAll();
+    EXPECT_FALSE(button->GetObject().IsActiveSelf());
+    EXPECT_FALSE(logic->goOutInputs.CanGoOut());
+    EXPECT_EQ(logic->goOutInputs.tableMoves, 0);
+}
+
+TEST_F(HudScreen, HighlightingASeatTwicePulsesOnceAndADealSwallowsTheGlow) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* seat = hud->container(1);
+    auto* avatar = hud->GetAvatarHUDForPlayer(1);
+    seat->SetHighlight(false, false);
+    Frames(5);
+    ASSERT_TRUE(seat->SetHighlight(true, true));
+    EXPECT_FALSE(seat->SetHighlight(true, true));
+    Frames(4);
+    EXPECT_TRUE(seat->IsGlowShown());
+    EXPECT_TRUE(avatar->IsPulsing());
+    Frames(20);
+    EXPECT_FALSE(avatar->IsPulsing());
+    EXPECT_FLOAT_EQ(avatar->GetObject().GetTransform().LocalScale().x, 1.0f);
+    // The glow's off state ends while the table deals: on, but no glow.
+    seat->SetHighlight(false, false);
+    seat->SetHighlight(true, false);
+    logic->setGameState(KVT::Common::KVTGameLogic::State::Dealing);
+    Frames(5);
+    logic->setGameState(KVT::Common::KVTGameLogic::State::Normal);
+    EXPECT_TRUE(seat->isHighlighting);
+    EXPECT_FALSE(seat->IsGlowShown());
+    EXPECT_FALSE(seat->SetHighlight(true, false));
+}
+
+TEST_F(HudScreen, TheEmoteButtonBecomesInteractableOnlyWhenTheSeatIsShownAgain) {
+    Deal(2, 1, 11);
+    Frames(40);
+    auto* seat = hud->container(0);
+    auto* button = seat->emoteMenuButton.Get();
+    ASSERT_NE(button, nullptr);
+    seat->SetEmoteMenuButtonInteractable(false);
+    hud->OnEmoteMenuShown();
+    seat->SetEmoteMenuButtonInteractable(true);
+    EXPECT_FALSE(button->Interactable());
+    hud->OnEmoteMenuHid();
+    EXPECT_TRUE(button->Interactable());
+}
+
+TEST_F(HudScreen, TheStockCounterShowsTheCardsLeftOverTheStock) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* counter = hud->drawCounter.Get();
+    EXPECT_TRUE(counter->GetObject().IsActiveSelf());
+    EXPECT_EQ(counter->embeddedLayouts[0]->text->GetText(),
+              std::to_string(table->drawStack()->Count()));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+TEST_F(HudScreen, SpeechBubblesAndTheHintBannerFollowTheLayout) {
+    Deal(4, 1, 11);
+    Frames(40);
+    std::array<Engine::Vector2, 4> bubbles{};
+    int calls = 0;
+    hud->onBubblePositionsChanged = [&](const auto& at) {
+        bubbles = at;
+        ++calls;
+    };
+    Relayout();
+    ASSERT_GE(calls, 1);
+    // The person's bubble above the seat, the top seat's below it, the side
+    // seats' towards the table.
+    EXPECT_GT(bubbles[0].y, SeatRect(0).AnchoredPosition().y);
+    EXPECT_LT(bubbles[2].y, SeatRect(2).AnchoredPosition().y);
+    EXPECT_GT(bubbles[1].x, SeatRect(1).AnchoredPosition().x);
+    EXPECT_LT(bubbles[3].x, SeatRect(3).AnchoredPosition().x);
+    // A position without its offsets is named and stays at the origin.
+    auto params = positioner().playfieldParameters();
+    params.leftEmoteFixedOffsetY.entries.clear();
+    Rummy::Table::RummyPlayfieldPortraitPositioner other(*table, params);
+    other.cameraRect = positioner().cameraRect;
+    other.cardRect = positioner().cardRect;
+    KVT::Testing::LogCapture log;
+    const auto at = hud->DetermineBubblePositions(other, {}, {10, 10});
+    EXPECT_EQ(at[1], Engine::Vector2{});
+    EXPECT_TRUE(log.Contains("Unrecognized emote bubble index \"1\""));
+    // The hint banner stands over the discard pile, centred.
+    const auto banner = hud->GetHintBannerPosition();
+    const auto pile =
+        hud->ConvertFromPlayfieldToUISpace(table->discardStack()->GetTransform().Position());
+    EXPECT_GT(banner.y, pile.y);
+    EXPECT_EQ(hud->hintBanner->AnchoredPosition(), banner);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HudSeatTemplate, TheShippedSeatTemplateBuildsAWorkingSeat) {
+    Engine::World world;
+    Engine::UI::RegisterUiTypes(world);
+    Rummy::Table::RegisterTableTypes(world);
+    std::ifstream in(TableTest::AssetsFolder() + "/hud_seat.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto seatTemplate = Engine::ObjectTemplate::FromText(text.str(), "hud_seat.json");
+    Engine::Object* seat = world.Instantiate(*seatTemplate);
+    ASSERT_NE(seat, nullptr);
+    auto* c = seat->Find<RummyHUDExpandableContainer>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->ItemCount(), 2u);
+    auto* avatar = c->GetItem<Rummy::Table::RummyHUDAvatarView>();
+    auto* score = c->GetItem<Rummy::Table::RummyHUDPlayerScoreView>();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(score, nullptr);
+    EXPECT_NE(avatar->timerText.Get(), nullptr);
+    EXPECT_NE(score->text.Get(), nullptr);
+    EXPECT_NE(c->rootAlphaLayer.Get(), nullptr);
+    // Laid out as the HUD lays out a bottom seat with its score.
+    Engine::UI::RectTransform::Of(*seat)->SetSizeDelta({200, 100});
+    c->SetConfiguration(RummyHUDManager::MakeAvatarAndScoreContainerConfig(false));
+    c->Refresh();
+    EXPECT_EQ(Engine::UI::RectTransform::Of(avatar->GetObject())->AnchoredPosition(),
+              (Engine::Vector2{-50, 0}));
+    EXPECT_EQ(Engine::UI::RectTransform::Of(score->GetObject())->SizeDelta(),
+              (Engine::Vector2{100, 100}));
+    c->SetPlayerActive(true);
+    c->SetHUDVisibility(true);
+    EXPECT_TRUE(seat->IsActiveSelf());
+}
+
+}  // namespace

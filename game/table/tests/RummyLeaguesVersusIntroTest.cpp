@@ -1,0 +1,135 @@
+// The deal intro on a dealt table: the stock fading in alone in a normal
+// game, the seats' flight over the versus graphic at a leagues game's first
+// deal, the special opponent's intro text delaying both, and the table
+// looking normal afterwards however the intro ends.
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "game/base/KVTDeck.h"
+#include "game/table/RummyLeaguesVersusAnimationController.h"
+#include "game/table/RummyTrashStack.h"
+#include "game/table/tests/HudTestSupport.h"
+
+namespace {
+
+using namespace TableTest;
+using Rummy::Table::RummyLeaguesVersusAnimationController;
+
+class VersusIntro : public HudScreen {
+protected:
+    RummyLeaguesVersusAnimationController& intro() { return table->leaguesVersusAnimation(); }
+    int ActiveCards() const {
+        int n = 0;
+        for (const auto* c : table->deck()->myCards()) n += c->GetObject().IsActiveSelf();
+        return n;
+    }
+    void ExpectTableNormal() {
+        for (const auto* c : table->deck()->myCards()) {
+            const bool trash = c->myStack.Get() == table->trashStack();
+            if (!trash) {
+                EXPECT_TRUE(c->GetObject().IsActiveSelf()) << c->ToString();
+            }
+            EXPECT_FLOAT_EQ(const_cast<KVT::Common::KVTCard*>(c)->GetLeftVertexColor().a, 1.0f);
+        }
+        EXPECT_FLOAT_EQ(hud->deckCanvasGroup->Alpha(), 1.0f);
+        EXPECT_FLOAT_EQ(hud->vSRootCanvasGroup->Alpha(), 0.0f);
+    }
+};
+
+TEST_F(VersusIntro, ANormalGameFadesInTheStockAloneAndThenDeals) {
+    Deal(2, 1, 11);
+    Frames(60);
+    auto& t = intro().timing;
+    t.cardsFadeIn = {0.5f, 0.3f};
+    const auto seat1 = SeatRect(1).AnchoredPosition();
+    int done = 0;
+    intro().Animate(false, false, [&] { ++done; });
+    EXPECT_EQ(ActiveCards(), RummyLeaguesVersusAnimationController::FADE_IN_CARD_COUNT);
+    EXPECT_FLOAT_EQ(hud->vSRootCanvasGroup->Alpha(), 0.0f);
+    Frames(4);  // the step's own delay is not waited for
+    EXPECT_GT(hud->deckCanvasGroup->Alpha(), 0.0f);
+    EXPECT_EQ(done, 0);
+    Frames(8);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(SeatRect(1).AnchoredPosition(), seat1);
+    ExpectTableNormal();
+}
+
+TEST_F(VersusIntro, ATwoSeatLeaguesGameFliesInOnlyItsSeatsFromTheirSides) {
+    Deal(2, 1, 11);
+    Frames(60);
+    auto& t = intro().timing;
+    t.cardsFadeIn = {0.2f, 0.0f};
+    t.preFadeOut = {0.1f, 0.0f};
+    t.emptyDelay = {0.0f, 0.1f};
+    t.fadeAndSlide = {1.0f, 0.2f};
+    std::array<Engine::Vector2, 4> places;
+    for (int seat = 0; seat < 4; ++seat) places[seat] = SeatRect(seat).AnchoredPosition();
+    int done = 0;
+    intro().Animate(true, false, [&] { ++done; });
+    EXPECT_FLOAT_EQ(hud->vSRootCanvasGroup->Alpha(), 1.0f);
+    EXPECT_FALSE(hud->container(2)->GetObject().IsActiveSelf());
+    // Before D = 0.4 s nothing flies.
+    Frames(6);
+    EXPECT_EQ(SeatRect(1).AnchoredPosition(), places[1]);
+    // Just after, seat 1 (at the top) is near the top start point.
+    Frames(3);
+    const auto top = hud->ViewportToUIPoint(t.avatarFadeInPositions[2]);
+    EXPECT_LT((SeatRect(1).AnchoredPosition() - top).Magnitude(),
+              (places[1] - top).Magnitude() * 0.3f);
+    const auto bottom = hud->ViewportToUIPoint(t.avatarFadeInPositions[0]);
+    EXPECT_LT((SeatRect(0).AnchoredPosition() - bottom).Magnitude(),
+              (places[0] - bottom).Magnitude() * 0.3f + 1.0f);
+    EXPECT_EQ(SeatRect(2).AnchoredPosition(), places[2]);
+    Frames(25);
+    EXPECT_EQ(done, 1);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(SeatRect(seat).AnchoredPosition(), places[seat]);
+    ExpectTableNormal();
+}
+
+TEST_F(VersusIntro, TheSpecialOpponentsTextDelaysTheStockAndTheFlight) {
+    Deal(2, 1, 11);
+    Frames(60);
+    auto& t = intro().timing;
+    t.cardsFadeIn = {0.5f, 0.0f};
+    t.preFadeOut = {0.2f, 0.1f};
+    t.emptyDelay = {0.1f, 0.0f};
+    t.fadeAndSlide = {0.5f, 1.0f};
+    Engine::Object& text = world->CreateObject("SpecialOpponentText");
+    text.SetActive(false);
+    hud->specialOpponentMatchIntroTextGameObject = &text;
+    hud->specialOpponentMatchIntroTextSeconds = 2.0f;
+    const auto place = SeatRect(1).AnchoredPosition();
+    int done = 0;
+    intro().Animate(true, true, [&] { ++done; });
+    EXPECT_TRUE(text.IsActiveSelf());
+    Frames(38);  // 1.9 s: the stock waits for the text
+    EXPECT_FLOAT_EQ(hud->deckCanvasGroup->Alpha(), 0.0f);
+    Frames(6);  // 2.2 s
+    EXPECT_GT(hud->deckCanvasGroup->Alpha(), 0.0f);
+    // D = 2 + 0.3 + 0.1 = 2.4 s, without the slide's own delay.
+    EXPECT_EQ(SeatRect(1).AnchoredPosition(), place);
+    Frames(7);  // 2.55 s
+    EXPECT_NE(SeatRect(1).AnchoredPosition(), place);
+    Frames(10);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(SeatRect(1).AnchoredPosition(), place);
+    EXPECT_TRUE(text.IsActiveSelf()) << "the text stays; its clip decides what shows";
+}
+
+TEST_F(VersusIntro, ACancelledIntroEndsLikeAFinishedOne) {
+    Deal(2, 1, 11);
+    Frames(60);
+    intro().timing.fadeAndSlide = {1.0f, 0.0f};
+    const auto place = SeatRect(0).AnchoredPosition();
+    int done = 0;
+    intro().Animate(true, false, [&] { ++done; });
+    Frames(8);
+    intro().Cancel();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(intro().IsRunning());
+    EXPECT_EQ(SeatRect(0).AnchoredPosition(), place);
+    ExpectTableNormal();
+}
+
+}  // namespace

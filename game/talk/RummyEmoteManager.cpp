@@ -1,0 +1,360 @@
+#include "game/talk/RummyEmoteManager.h"
+
+#include <algorithm>
+
+#include "content/localization/KVTLocalization.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/timers/KVTCountdownTimer.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/talk/RummyEmoteBanter.h"
+#include "game/talk/RummyEmoteRequest.h"
+#include "game/talk/RummyEmoteTextBanterConfiguration.h"
+
+namespace Rummy::Talk {
+
+using TBX::Emotes::TBXEmoteConfiguration;
+using TBX::Emotes::TBXEmoteRequest;
+using Config = TBX::Emotes::TBXEmoteTextBanterConfiguration;
+using KVT::Common::KVTLogger;
+
+RummyEmoteManager::RummyEmoteManager(
+    std::shared_ptr<const TBX::Emotes::TBXEmoteConfiguration> configuration,
+    Controller::RummyGameLogic* gameLogic)
+    : TBXEmoteManager(std::move(configuration)), gameLogic_(gameLogic) {
+    if (gameInstance_ == nullptr) gameInstance_ = this;
+    CreateBubbles(SEAT_BUBBLES + 1);
+    for (int n = 2; n <= SEAT_BUBBLES; ++n) {
+        PlayerIndexToBubbleIndexMapEntry entry;
+        for (int seat = 0; seat < n; ++seat) entry.playerToBubbleMappings.push_back(seat);
+        playerToBubbleIndexMaps.push_back(std::move(entry));
+    }
+}
+
+RummyEmoteManager::~RummyEmoteManager() {
+    if (gameInstance_ == this) gameInstance_ = nullptr;
+    if (emoteCooldownTimer) emoteCooldownTimer->Stop();
+}
+
+const RummyEmoteTextBanterConfiguration* RummyEmoteManager::rummyBanterConfiguration() const {
+    return dynamic_cast<const RummyEmoteTextBanterConfiguration*>(banterConfiguration());
+}
+
+// --- Switches ---------------------------------------------------------------------------
+
+std::string RummyEmoteManager::CurrentLanguageCode() const {
+    if (languageCode) return languageCode();
+    using KVT::Content::KVTLocalization;
+    const std::string& mode = KVTLocalization::currentLanguageMode();
+    if (mode.empty() || mode == KVTLocalization::SYSTEM_LANGUAGE_CODE)
+        return KVTLocalization::currentLoadedLanguage();
+    return mode;
+}
+
+bool RummyEmoteManager::AreImageEmotesAvailableBySetting() const {
+    return TBXEmoteManager::AreImageEmotesAvailableBySetting() && emotesEnabledSetting;
+}
+
+bool RummyEmoteManager::IsBanterViewableByApp() const {
+    if (!isFriendlyBanterEnabled || !isFriendlyBanterEnabled()) return false;
+    const std::string code = CurrentLanguageCode();
+    return code == "EN" || code == "DE";
+}
+
+bool RummyEmoteManager::AreTextReactionsAvailableBySetting() const {
+    return TBXEmoteManager::AreTextReactionsAvailableBySetting() && textReactionsEnabledSetting;
+}
+
+int RummyEmoteManager::GetCurrentNumberOfPlayers() const {
+    if (gameLogic_ == nullptr) return 0;
+    const auto& rules = gameLogic_->activeGameModel().rules();
+    return rules ? rules->numberOfPlayers : 0;
+}
+
+int RummyEmoteManager::GetBubbleIndexForPlayer(int seat) const {
+    const int n = GetCurrentNumberOfPlayers();
+    if (n == 0) return seat;
+    for (const auto& entry : playerToBubbleIndexMaps) {
+        if (entry.numPlayers() != n) continue;
+        if (seat < 0 || seat >= n) {
+            KVTLogger::LogErrorFormat("Invalid playerIndex {0} for {1}-player game.", seat, n);
+            return seat;
+        }
+        return entry.playerToBubbleMappings[static_cast<std::size_t>(seat)];
+    }
+    KVTLogger::LogErrorFormat("No player-to-bubble mapping configured for {0}-player game.", n);
+    return seat;
+}
+
+bool RummyEmoteManager::IsTutorialDeal() const {
+    return gameLogic_ && gameLogic_->IsTutorialDeal();
+}
+
+bool RummyEmoteManager::IsTriggerExemptFromPreReplyFtueBlock(std::int32_t trigger) const {
+    return IsTutorialDeal() && (trigger == RummyEmoteBanter::EmoteTrigger_PlayerWin ||
+                                trigger == RummyEmoteBanter::EmoteTrigger_PlayerRummyWin ||
+                                trigger == RummyEmoteBanter::EmoteTrigger_OpponentGreetings);
+}
+
+RummyEmoteManager::Ptr RummyEmoteManager::CreateRequest(std::int32_t emoteId,
+                                                        float duration) const {
+    return std::make_shared<RummyEmoteRequest>(emoteId, duration, false, true,
+                                               TBXEmoteRequest::UNSET, nullptr);
+}
+
+std::string RummyEmoteManager::GetBanterTriggerCondition(const TBXEmoteRequest& shown) const {
+    if (!IsTutorialDeal()) return {};
+    switch (shown.lineId) {
+        case 15904:
+            return "FTUE_Backup_Win";
+        case 17308:
+            return "FTUE_Rummy_Win";
+        case 30014:
+            return "FTUE_Trigger_Greeting";
+        default:
+            return {};
+    }
+}
+
+// --- Storage ------------------------------------------------------------------------------
+
+void RummyEmoteManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
+    TBXEmoteManager::LoadMyData(reader);
+    hasPlayedFewCardsLeftEmoteThisRound =
+        reader.GetBool(HAS_PLAYED_FEW_CARDS_LEFT_EMOTE_KEY, false);
+    hasPlayedUndoButtonEmoteThisRound =
+        reader.GetBool(HAS_PLAYED_UNDO_BUTTON_EMOTE_THIS_ROUND_KEY, false);
+}
+
+void RummyEmoteManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
+    TBXEmoteManager::SaveMyData(writer);
+    writer.SetBool(HAS_PLAYED_FEW_CARDS_LEFT_EMOTE_KEY, hasPlayedFewCardsLeftEmoteThisRound);
+    writer.SetBool(HAS_PLAYED_UNDO_BUTTON_EMOTE_THIS_ROUND_KEY, hasPlayedUndoButtonEmoteThisRound);
+}
+
+// --- Playing ----------------------------------------------------------------------------------
+
+bool RummyEmoteManager::IsRulesEmote(std::int32_t emoteId) const {
+    return std::find(rummyRulesEmotes.begin(), rummyRulesEmotes.end(), emoteId) !=
+           rummyRulesEmotes.end();
+}
+
+void RummyEmoteManager::StartEmoteCooldown(bool isBanter) {
+    if (emoteCooldownTimer) emoteCooldownTimer->Stop();
+    const auto* config = rummyBanterConfiguration();
+    const float seconds = isBanter ? (config ? config->banterEmoteCooldownDuration : 15.0f)
+                                   : (config ? config->nonBanterEmoteCooldownDuration : 10.0f);
+    std::weak_ptr<bool> alive = alive_;
+    emoteCooldownTimer = TBX::Emotes::StartEmoteCountdown(seconds, [this, alive] {
+        if (!alive.expired()) emoteCooldownTimer.reset();
+    });
+}
+
+bool RummyEmoteManager::PassesScoringBanterGates(const TBXEmoteRequest& request) const {
+    if (request.IsImageEmote()) return true;
+    if (request.isFromBot && !AreBotTextReactionsAvailableForCurrentGame()) return false;
+    if (!IsBanterViewableByApp()) return false;
+    const Config* config = banterConfiguration();
+    const std::int32_t trigger = config ? config->GetTriggerId(request.lineId) : -1;
+    return hasSeenReplyFtueEver() || !request.isFromBot || IsTriggerIdBanterReplyFTUE(trigger) ||
+           IsTriggerExemptFromPreReplyFtueBlock(trigger);
+}
+
+void RummyEmoteManager::TryPlayEmote(int seat, int emoteId) {
+    Ptr request = TBXEmoteRequest::GetDefaultRequest(emoteId);
+    request->WithIsFromBot();
+    TryPlayEmote(seat, request);
+}
+
+void RummyEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
+    if (request == nullptr) return;
+    const bool rules = IsRulesEmote(request->emoteId);
+    const bool image = request->IsImageEmote();
+    if (image && request->isFromBot && !emotesEnabledSetting && !rules) return;
+    if (image && seat != 0 && IsEmoteCooldownActive() && !rules) return;
+    if (rules) {
+        if (TBX::Emotes::TBXPlayerBubble* b = GetBubble(GetBubbleIndexForPlayer(seat)))
+            b->CancelCurrentEmote(false);
+    }
+    StartEmoteCooldown(!image);
+    std::weak_ptr<bool> alive = alive_;
+    if (isNextEmoteScoringFlow) {
+        isNextEmoteScoringFlow = false;
+        TBX::Emotes::TBXPlayerBubble* scoring = GetBubble(SCORING_BUBBLE_INDEX);
+        const auto* round = gameLogic_ ? gameLogic_->activeGameModel().currentRound() : nullptr;
+        const auto result = round ? round->roundResult() : nullptr;
+        if (!PassesScoringBanterGates(*request) || scoring == nullptr || result == nullptr) return;
+        scoringBubbleSeat = seat;
+        scoringBubbleSeatWon = result->winnerIndex == seat;
+        request->WithEmoteStartedShowingCallback([this, alive, seat, request] {
+            if (alive.expired()) return;
+            OnTextBanterEmoteShown(seat, request);
+            onEmoteShown.Trigger(seat, *request);
+        });
+        scoring->TryPlayEmote(request);
+        return;
+    }
+    if (request->IsTextBanterEmote()) {
+        if (request->isFromBot) {
+            const int bubble = GetBubbleIndexForPlayer(seat);
+            if (bubblesShowingBanter.contains(bubble)) return;
+            request->WithEmoteStartedShowingCallback([this, alive, bubble] {
+                if (!alive.expired()) bubblesShowingBanter.insert(bubble);
+            });
+            request->WithEmoteFinishedShowingCallback([this, alive, bubble] {
+                if (!alive.expired()) bubblesShowingBanter.erase(bubble);
+            });
+        }
+        const Config* config = banterConfiguration();
+        const std::int32_t trigger = config ? config->GetTriggerId(request->lineId) : -1;
+        request->WithEmoteStartedShowingCallback([this, alive, seat, request] {
+            if (!alive.expired()) UpdateRummyReplyConditionStateForShownBanter(seat, request);
+        });
+        if (request->isFromBot && trigger == RummyEmoteBanter::EmoteTrigger_ReplyFTUE) {
+            request->WithEmoteStartedShowingCallback([this, alive] {
+                if (!alive.expired()) ScheduleShowingReplyFtueInSeconds(REPLY_FTUE_BANTER_DELAY);
+            });
+        }
+    }
+    TBXEmoteManager::TryPlayEmote(seat, request);
+}
+
+void RummyEmoteManager::ReceiveEmoteRequest(int seat, const Ptr& request) {
+    if (request == nullptr) return;
+    if (!emoteBlockers.empty()) {
+        const Config* config = banterConfiguration();
+        const bool replyFtue =
+            request->IsTextBanterEmote() && config &&
+            config->GetTriggerId(request->lineId) == RummyEmoteBanter::EmoteTrigger_ReplyFTUE;
+        if (!replyFtue) return;
+    }
+    const bool allowed = seat == GetAppUserIndex() ||
+                         (request->IsTextBanterEmote() ? AreTextReactionsAvailableBySetting()
+                                                       : AreImageEmotesAvailableBySetting());
+    if (allowed) TryPlayEmote(seat, request);
+}
+
+void RummyEmoteManager::AddEmoteBlocker(const std::string& id) {
+    if (std::find(emoteBlockers.begin(), emoteBlockers.end(), id) == emoteBlockers.end())
+        emoteBlockers.push_back(id);
+}
+
+void RummyEmoteManager::RemoveEmoteBlocker(const std::string& id) {
+    std::erase(emoteBlockers, id);
+}
+
+// --- Reply state ---------------------------------------------------------------------------
+
+bool RummyEmoteManager::IsBotBanterAboutPlayerActionTrigger(std::int32_t trigger) {
+    static constexpr std::int32_t kAboutPlayer[] = {
+        10200, 10300, 11200, 11300, 11800, 11900, 12000, 12100, 12200, 12400, 12500, 15100, 15300,
+        15500, 15600, 15800, 15900, 16200, 16400, 16600, 16700, 16800, 16900, 17000, 17200, 17300};
+    return std::find(std::begin(kAboutPlayer), std::end(kAboutPlayer), trigger) !=
+           std::end(kAboutPlayer);
+}
+
+void RummyEmoteManager::UpdateRummyReplyConditionStateForShownBanter(int seat, const Ptr& request) {
+    if (!request->isFromBot) return;
+    const Config* config = banterConfiguration();
+    const std::int32_t trigger = config ? config->GetTriggerId(request->lineId) : -1;
+    if (trigger == RummyEmoteBanter::EmoteTrigger_OpponentGreetings) hasBotGreetedThisRound = true;
+    lastBotBanterAboutPlayerActionPlayerIndex =
+        IsBotBanterAboutPlayerActionTrigger(trigger) ? seat : -1;
+}
+
+void RummyEmoteManager::RecordCompletedPlay(int seat) {
+    if (seat == 0) {
+        appUserHasCompletedPlayThisGame = true;
+    } else if (IsValidOpponentPlayerIndex(seat)) {
+        lastCompletedBotPlayPlayerIndex = seat;
+    }
+}
+
+void RummyEmoteManager::ResetRummyReplyConditionStateForNewGame() {
+    lastCompletedBotPlayPlayerIndex = -1;
+    lastBotBanterAboutPlayerActionPlayerIndex = -1;
+    appUserHasCompletedPlayThisGame = false;
+    hasBotGreetedThisRound = false;
+}
+
+void RummyEmoteManager::ResetEmotesForNewRound() {
+    TBXEmoteManager::ResetEmotesForNewRound();
+    if (gameLogic_) {
+        for (const auto& p : gameLogic_->players) {
+            if (p->IsControlledByAppUser()) continue;
+            p->hasLaidOffACardThisRound = false;
+            p->hasSwappedAJokerCardThisRound = false;
+            p->numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound = 0;
+            p->hasMultipleTurnsWithNoTableActionThisRound = false;
+            p->hasDiscardedAJokerThisRound = false;
+        }
+    }
+    lastCompletedBotPlayPlayerIndex = -1;
+    lastBotBanterAboutPlayerActionPlayerIndex = -1;
+    hasBotGreetedThisRound = false;
+    hasPlayedFewCardsLeftEmoteThisRound = false;
+    hasPlayedUndoButtonEmoteThisRound = false;
+    if (emoteCooldownTimer) emoteCooldownTimer->Stop();
+    emoteCooldownTimer.reset();
+    bubblesShowingBanter.clear();
+}
+
+RummyEmoteManager::BanterOption RummyEmoteManager::GetBanterReplyForSpecificPlayer(
+    std::int32_t playerTrigger, int seat) {
+    if (!IsValidOpponentPlayerIndex(seat)) return {nullptr, -1};
+    Ptr request = GetTextReplyRequestToTrigger(playerTrigger);
+    if (request == nullptr || ShouldBanterBeRateLimited(seat, request, true)) return {nullptr, -1};
+    return {request, seat};
+}
+
+RummyEmoteManager::BanterOption RummyEmoteManager::GetBanterReply(
+    const TBXEmoteRequest& playerLine) {
+    if (isReplyFtueBotResponseReady) return TBXEmoteManager::GetBanterReply(playerLine);
+    const Config* config = banterConfiguration();
+    const std::int32_t trigger = config ? config->GetTriggerId(playerLine.lineId) : -1;
+    switch (trigger) {
+        case PlayerBanterTrigger_NiceMove:
+        case PlayerBanterTrigger_Wow:
+            return GetBanterReplyForSpecificPlayer(trigger, lastCompletedBotPlayPlayerIndex);
+        case PlayerBanterTrigger_Thanks:
+            return GetBanterReplyForSpecificPlayer(trigger,
+                                                   lastBotBanterAboutPlayerActionPlayerIndex);
+        case PlayerBanterTrigger_Sigh:
+            return {nullptr, -1};
+        case PlayerBanterTrigger_Sorry:
+            if (GetCurrentNumberOfPlayers() == 2 && appUserHasCompletedPlayThisGame)
+                return TBXEmoteManager::GetBanterReply(playerLine);
+            return {nullptr, -1};
+        case PlayerBanterTrigger_Greeting:
+            if (hasBotGreetedThisRound) return {nullptr, -1};
+            return TBXEmoteManager::GetBanterReply(playerLine);
+        default:
+            return TBXEmoteManager::GetBanterReply(playerLine);
+    }
+}
+
+// --- Controller hooks -------------------------------------------------------------------------
+
+void RummyEmoteManager::OnTurnChanged() {
+    UpdatePastTurnStatistics();
+    UpdatePastTrickStatistics();
+}
+
+void RummyEmoteManager::OnNewGameStarted() {
+    TryCloseReplyBubbleFtue();
+    SetReplyFtueBotResponseInactive();
+    ResetRummyReplyConditionStateForNewGame();
+}
+
+void RummyEmoteManager::OnRoundScored(bool gameOver) {
+    UpdatePastTurnStatistics();
+    AddEmoteBlocker(EMOTE_BLOCKER_ENDGAME);
+    if (gameOver) {
+        UpdatePastGameStatistics();
+    } else {
+        UpdatePastRoundStatistics();
+    }
+}
+
+}  // namespace Rummy::Talk

@@ -1,0 +1,139 @@
+#pragma once
+// The Rummy emote manager: which settings switch emotes and banter, the A/B
+// bucket and languages that show banter, the cooldown between emotes, one
+// banter line per bubble, the scoring bubble for lines of the point
+// counting, which bot answers the player's own lines, and the bubble of each
+// seat for every player count. The controller reaches it through its
+// reaction interface.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/controller/services/RummyTableReactionServices.h"
+#include "player/emotes/TBXEmoteManager.h"
+
+namespace Rummy::Controller {
+class RummyGameLogic;
+}
+
+namespace Rummy::Talk {
+
+class RummyEmoteTextBanterConfiguration;
+
+class RummyEmoteManager : public TBX::Emotes::TBXEmoteManager,
+                          public Controller::RummyEmoteManager {
+public:
+    struct PlayerIndexToBubbleIndexMapEntry {
+        std::vector<int> playerToBubbleMappings;
+        int numPlayers() const { return static_cast<int>(playerToBubbleMappings.size()); }
+    };
+
+    static constexpr std::int32_t PlayerBanterTrigger_NiceMove = 3100;
+    static constexpr std::int32_t PlayerBanterTrigger_Thanks = 3200;
+    static constexpr std::int32_t PlayerBanterTrigger_Wow = 3300;
+    static constexpr std::int32_t PlayerBanterTrigger_Sigh = 3400;
+    static constexpr std::int32_t PlayerBanterTrigger_Relief = 3500;
+    static constexpr std::int32_t PlayerBanterTrigger_Sorry = 3600;
+    static constexpr std::int32_t PlayerBanterTrigger_Greeting = 3800;
+    static constexpr float REPLY_FTUE_BANTER_DELAY = 0.75f;
+    static constexpr const char* EMOTE_BLOCKER_ENDGAME = "PostEndGameAnimations";
+    static constexpr const char* HAS_PLAYED_FEW_CARDS_LEFT_EMOTE_KEY =
+        "HAS_PLAYED_FEW_CARDS_LEFT_EMOTE";
+    static constexpr const char* HAS_PLAYED_UNDO_BUTTON_EMOTE_THIS_ROUND_KEY =
+        "HAS_PLAYED_UNDO_BUTTON_EMOTE_THIS_ROUND";
+    static constexpr const char* FRIENDLY_BANTER_AB_TEST = "v_1_5_0_Friendly_Banter_AB";
+
+    // Four seat bubbles and the scoring bubble after them.
+    static constexpr int SEAT_BUBBLES = 4;
+    static constexpr int SCORING_BUBBLE_INDEX = SEAT_BUBBLES;
+
+    RummyEmoteManager(std::shared_ptr<const TBX::Emotes::TBXEmoteConfiguration> configuration,
+                      Controller::RummyGameLogic* gameLogic);
+    ~RummyEmoteManager() override;
+    static RummyEmoteManager* gameInstance() { return gameInstance_; }
+
+    void SetGameLogic(Controller::RummyGameLogic* gameLogic) { gameLogic_ = gameLogic; }
+    const RummyEmoteTextBanterConfiguration* rummyBanterConfiguration() const;
+
+    // --- The card-game layer's switches --------------------------------------------
+    bool SupportsEquippedEmoteMenu() const override { return true; }
+    bool IsFeatureSupported() const override { return true; }
+    bool AreImageEmotesAvailableBySetting() const override;
+    bool IsBanterViewableByApp() const override;
+    bool AreChattyBanterBotsEnabled() const override { return IsBanterViewableByApp(); }
+    bool AreTextReactionsAvailableBySetting() const override;
+    int GetAppUserIndex() const override { return 0; }
+    int GetBubbleIndexForPlayer(int seat) const override;
+    int GetCurrentNumberOfPlayers() const override;
+    bool IsTriggerExemptFromPreReplyFtueBlock(std::int32_t trigger) const override;
+    Ptr CreateRequest(std::int32_t emoteId, float duration) const override;
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+
+    // --- Playing ------------------------------------------------------------------
+    void TryPlayEmote(int seat, const Ptr& request) override;
+    // The controller's bot image emotes.
+    void TryPlayEmote(int seat, int emoteId) override;
+    void RecordCompletedPlay(int seat) override;
+    void ResetEmotesForNewRound() override;
+    BanterOption GetBanterReply(const TBX::Emotes::TBXEmoteRequest& playerLine) override;
+    BanterOption GetBanterReplyForSpecificPlayer(std::int32_t playerTrigger, int seat);
+    std::string GetBanterTriggerCondition(const TBX::Emotes::TBXEmoteRequest& shown) const override;
+    void ResetRummyReplyConditionStateForNewGame();
+    bool IsValidOpponentPlayerIndex(int seat) const {
+        return seat >= 1 && seat < GetCurrentNumberOfPlayers();
+    }
+    bool IsRulesEmote(std::int32_t emoteId) const;
+    bool PassesScoringBanterGates(const TBX::Emotes::TBXEmoteRequest& request) const;
+    static bool IsBotBanterAboutPlayerActionTrigger(std::int32_t trigger);
+
+    // --- Cooldown and blockers ----------------------------------------------------------
+    void StartEmoteCooldown(bool isBanter);
+    bool IsEmoteCooldownActive() const { return emoteCooldownTimer != nullptr; }
+    void AddEmoteBlocker(const std::string& id);
+    void RemoveEmoteBlocker(const std::string& id);
+    void ClearEmoteBlockers() { emoteBlockers.clear(); }
+    // Requests from other players (online play): blocked while any blocker is set.
+    void ReceiveEmoteRequest(int seat, const Ptr& request);
+
+    // --- Controller hooks ---------------------------------------------------------------
+    void OnTurnChanged() override;
+    void OnRoundScored(bool gameOver) override;
+    void OnNewGameStarted() override;
+
+    // --- Settings and outside switches (set by the app) ---------------------------------
+    bool emotesEnabledSetting = true;
+    bool textReactionsEnabledSetting = true;
+    // Bucket 1 of the friendly-banter A/B test; none: not in the bucket.
+    std::function<bool()> isFriendlyBanterEnabled;
+    // The current language code; none: the localization's.
+    std::function<std::string()> languageCode;
+
+    // --- State ---------------------------------------------------------------------------
+    std::vector<PlayerIndexToBubbleIndexMapEntry> playerToBubbleIndexMaps;
+    std::vector<std::string> emoteBlockers;
+    bool isNextEmoteScoringFlow = false;
+    int lastCompletedBotPlayPlayerIndex = -1;
+    int lastBotBanterAboutPlayerActionPlayerIndex = -1;
+    bool appUserHasCompletedPlayThisGame = false;
+    bool hasBotGreetedThisRound = false;
+    std::set<int> bubblesShowingBanter;
+    std::vector<std::int32_t> rummyRulesEmotes;
+    // The seat of the line that the scoring bubble shows, and whether it won.
+    int scoringBubbleSeat = -1;
+    bool scoringBubbleSeatWon = false;
+
+private:
+    std::string CurrentLanguageCode() const;
+    void UpdateRummyReplyConditionStateForShownBanter(int seat, const Ptr& request);
+    bool IsTutorialDeal() const;
+
+    Controller::RummyGameLogic* gameLogic_ = nullptr;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> emoteCooldownTimer;
+    static inline RummyEmoteManager* gameInstance_ = nullptr;
+};
+
+}  // namespace Rummy::Talk

@@ -1,0 +1,28 @@
+#pragma once
+// What the hints show on the table, as the play screen draws it: the hint
+// banner's text, glows around cards and piles, glowing copies of cards that
+// travel to where they should be played, the Hint button's glow, and the
+// hand cards raised by a hint. The hint manager decides what and when.
+#include <string>
+#include <vector>
+
+#include "game/model/rummy/RummyCardList.h"
+
+namespace Rummy::Talk {
+
+class RummyHintView {
+public:
+    virtual ~RummyHintView() = default;
+    virtual void ShowHintText(const std::string& text, float fadeInSeconds) = 0;
+    virtual void HideHintText() = 0;
+    virtual void ShowCardGlows(const Model::RummyCardList& cards, bool hideWhenDone,
+                               bool isLayoff) = 0;
+    virtual void ShowStackGlow(int stackIdx, bool hideWhenDone) = 0;
+    virtual void ShowMoveHint(const Model::RummyCardList& cards, int destinationStackIdx,
+                              const std::vector<int>& destinationIndexes) = 0;
+    virtual void ClearGlows() = 0;
+    virtual void FlashHintButton(bool on) = 0;
+    virtual void LowerHintRaisedHandCards() = 0;
+};
+
+}  // namespace Rummy::Talk

@@ -1,0 +1,260 @@
+// The banter logic's choice and its hold on the next action, on a dealt
+// controller game: priority wins, chances hold, a seat outside the game is
+// not played, the greeting comes once a game, and a bot's line makes the
+// next bot action wait.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/timers/KVTCountdownTimer.h"
+#include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTUtil.h"
+#include "game/controller/tests/ControllerTestSupport.h"
+#include "game/talk/RummyBanterLogic.h"
+#include "game/talk/RummyEmoteManager.h"
+#include "game/talk/RummyEmoteSetup.h"
+#include "game/talk/RummyEmoteTextBanterConfiguration.h"
+
+using namespace ControllerTest;
+using TalkBanter = Rummy::Talk::RummyBanterLogic;
+using Rummy::Talk::RummyEmoteTextBanterConfiguration;
+using TBX::Emotes::TBXEmoteRequest;
+
+namespace {
+
+class BanterLogic : public ControllerFixture {
+protected:
+    RummyGameLogic& Start(std::shared_ptr<RummyEmoteTextBanterConfiguration> config = nullptr) {
+        KVT::Common::KVTUtil::GetSharedRandom().Reseed(99);
+        RummyGameLogic& game = MakeLogic(31);
+        banterConfig = config ? config : RummyEmoteTextBanterConfiguration::CreateDefault();
+        auto configuration =
+            Rummy::Talk::RummyEmoteSetup::CreateDefault(banterConfig).configuration;
+        emotes = std::make_unique<Rummy::Talk::RummyEmoteManager>(configuration, &game);
+        emotes->isFriendlyBanterEnabled = [] { return true; };
+        emotes->languageCode = [] { return std::string("EN"); };
+        emotes->replyFtueSeenCount = 1;
+        banter = std::make_unique<TalkBanter>(game, *emotes);
+        banter->shouldRunReplyFtueUnlockThisGame = [] { return false; };
+        emotes->onEmoteShown += [this](int seat, const TBXEmoteRequest& r) {
+            shown.emplace_back(seat, banterConfig->GetTriggerId(r.lineId));
+        };
+        return game;
+    }
+    void Show(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            timers.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+            emotes->DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+        }
+    }
+    void TearDown() override {
+        banter.reset();
+        emotes.reset();
+        ControllerFixture::TearDown();
+    }
+    std::shared_ptr<RummyEmoteTextBanterConfiguration> banterConfig;
+    std::unique_ptr<Rummy::Talk::RummyEmoteManager> emotes;
+    std::unique_ptr<TalkBanter> banter;
+    std::vector<std::pair<int, int>> shown;
+};
+
+TEST_F(BanterLogic, TheHighestPriorityIsChosenAndChancesHold) {
+    auto config = RummyEmoteTextBanterConfiguration::CreateDefault();
+    for (auto& row : config->botItems) {
+        if (row.triggerId == 16900) row.priorityWeight = 5;  // undo
+        if (row.triggerId == 17200) row.priorityWeight = 3;  // thinking
+        if (row.triggerId == 30000) row.chanceToBeEligible = "30";
+    }
+    config->BuildDerivedTables();
+    RummyGameLogic& game = Start(config);
+    game.DealNewGame();
+    Frames(8);
+    // Both on offer for one seat: the priority-5 line wins every time.
+    for (int i = 0; i < 20; ++i) {
+        auto undo = TBXEmoteRequest::GetTextTriggerRequest(16900);
+        auto thinking = TBXEmoteRequest::GetTextTriggerRequest(17200);
+        ASSERT_TRUE(undo && thinking);
+        EXPECT_EQ(undo->banterPriority, 5);
+        EXPECT_EQ(thinking->banterPriority, 3);
+    }
+    ASSERT_TRUE(banter->PlayBanterOnUndo());
+    // A 30 % greeting over many draws: about 30 % of the offers survive.
+    int greeted = 0;
+    for (int i = 0; i < 1000; ++i) {
+        auto r = TBXEmoteRequest::GetTextTriggerRequest(30000);
+        ASSERT_EQ(r->banterChance, 30);
+        greeted += KVT::Common::KVTUtil::GetSharedRandom().Next(1, 101) <= r->banterChance;
+    }
+    EXPECT_NEAR(greeted, 300, 60);
+}
+
+TEST_F(BanterLogic, ALineForASeatOutsideTheGameIsNotPlayedAndReportsFalse) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    Frames(8);
+    // The undo line is for any bot; with the seats reported as none, nothing
+    // can be played and the controller's own emote is not suppressed.
+    const int before = emotes->recentBanterStats.totalAmountBotTextSentAllTime;
+    emotes->SetGameLogic(&game);
+    auto& rules = const_cast<Rummy::Model::RummyModelRules&>(*game.activeGameModel().rules());
+    const int seats = rules.numberOfPlayers;
+    rules.numberOfPlayers = 0;
+    EXPECT_FALSE(banter->PlayBanterOnUndo());
+    rules.numberOfPlayers = seats;
+    Show(5);
+    EXPECT_EQ(emotes->recentBanterStats.totalAmountBotTextSentAllTime, before);
+    EXPECT_TRUE(banter->PlayBanterOnUndo());
+}
+
+TEST_F(BanterLogic, AShownBotLineDuringABotTurnHoldsTheNextBotAction) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    Frames(8);
+    float delay = 0.0f;
+    EXPECT_FALSE(banter->ShouldDelayNextAction(false, true, 1, false, delay));
+    banter->needsToDelayBotTurnForTextBanterEmote = true;
+    EXPECT_TRUE(banter->ShouldDelayNextAction(false, true, 1, false, delay));
+    EXPECT_FLOAT_EQ(delay, 2.5f);
+    EXPECT_TRUE(banter->ShouldDelayNextAction(true, false, -1, false, delay));
+    EXPECT_FLOAT_EQ(delay, 2.0f);
+    EXPECT_FALSE(banter->ShouldDelayNextAction(false, true, 0, false, delay));  // the person's turn
+    EXPECT_FALSE(banter->needsToDelayBotTurnForTextBanterEmote);
+    // A second delay while the first runs lets its action go at once.
+    int ran = 0;
+    banter->DelayNextGameplay([&ran] { ++ran; }, 2.5f);
+    banter->DelayNextGameplay([&ran] { ran += 10; }, 2.5f);
+    EXPECT_EQ(ran, 10);
+    Show(130);
+    EXPECT_EQ(ran, 11);
+    banter->DelayNextGameplay([&ran] { ran += 100; }, 2.5f);
+    banter->CleanupDelayTurnTimer();
+    Show(200);
+    EXPECT_EQ(ran, 11);
+}
+
+TEST_F(BanterLogic, TheGreetingComesOnlyInTheGamesFirstRound) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    ASSERT_EQ(game.logicState()->currentRoundIndex, 1);
+    int greetings = 0;
+    for (int i = 0; i < 100; ++i) greetings += banter->PlayBanterAtGreetings() ? 1 : 0;
+    EXPECT_NEAR(greetings, 70, 15);
+    game.logicState()->currentRoundIndex = 2;
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(banter->PlayBanterAtGreetings());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EmoteSetup, TheAssetsReadCleanlyAndBadValuesAreRefusedByPath) {
+    KVT::Testing::LogCapture log;
+    const auto setup =
+        Rummy::Talk::RummyEmoteSetup::Load(std::string(RUMMY_SOURCE_DIR) + "/assets");
+    EXPECT_TRUE(log.errors.empty()) << log.All();
+    ASSERT_EQ(setup.configuration->pages.size(), 2u);
+    EXPECT_EQ(setup.configuration->pages[0].textButtonConfigs.size(), 4u);
+    EXPECT_EQ(setup.playerToBubbleIndexMaps.size(), 3u);
+    ASSERT_NE(setup.configuration->GetBanterConfiguration(), nullptr);
+    EXPECT_EQ(setup.configuration->GetBanterConfiguration()->GetLineIdPriority(15901), 7);
+
+    struct Case {
+        const char* doc;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"pages":[{"buttonConfigs":[1000,1011]}]})", "e.json: /pages/0/buttonConfigs/1"},
+        {R"({"pages":[{"textButtonConfigs":[3100,4100]}]})",
+         "e.json: /pages/0/textButtonConfigs/1"},
+        {R"({"hideTweenEasing":"Bouncy"})", "e.json: /hideTweenEasing"},
+        {R"({"revealTweenTotalDuration":-1})", "e.json: /revealTweenTotalDuration"},
+        {R"({"playerToBubbleIndexMaps":[[0,0]]})", "e.json: /playerToBubbleIndexMaps/0"},
+        {R"({"definitions":[{"id":42}]})", "e.json: /definitions/0/id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc);
+        auto copy = setup;
+        const std::string error =
+            Rummy::Talk::RummyEmoteSetup::Read(nlohmann::json::parse(c.doc), "e.json", copy);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(copy.configuration->pages.size(), 2u);  // nothing taken
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class EmoteManagerRules : public BanterLogic {};
+
+TEST_F(EmoteManagerRules, CooldownsSpaceImageEmotesButNotLinesAndABubbleTakesOneLineAtATime) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    Frames(8);
+    auto line = [] {
+        auto r = TBXEmoteRequest::GetSpecificLineIDTextRequest(16902, 1901);
+        return r;
+    };
+    emotes->TryPlayEmote(1, line());
+    Show(2);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(emotes->IsEmoteCooldownActive());
+    emotes->TryPlayEmote(1, line());  // the bubble already shows a bot line
+    Show(2);
+    EXPECT_EQ(shown.size(), 1u);
+    emotes->TryPlayEmote(2, line());  // another bubble, and lines ignore the cooldown
+    Show(2);
+    EXPECT_EQ(shown.size(), 2u);
+    Show(150);  // 3 s: both lines are over, the 15 s cooldown is not
+    emotes->TryPlayEmote(1, Rummy::Controller::RummyEmotes::GrinningFaceWithBigEyes);
+    Show(2);
+    EXPECT_EQ(shown.size(), 2u);  // a bot's image emote waits out the cooldown
+    Show(700);
+    emotes->TryPlayEmote(1, Rummy::Controller::RummyEmotes::GrinningFaceWithBigEyes);
+    Show(2);
+    EXPECT_EQ(shown.size(), 3u);
+    emotes->emotesEnabledSetting = false;
+    Show(600);
+    emotes->TryPlayEmote(2, Rummy::Controller::RummyEmotes::GrinningFaceWithBigEyes);
+    Show(2);
+    EXPECT_EQ(shown.size(), 3u);  // image emotes switched off
+}
+
+TEST_F(EmoteManagerRules, RepliesToThePlayersLinesFollowTheRummyRules) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    Frames(8);
+    auto playerLine = [](std::int32_t line) {
+        return *TBXEmoteRequest::GetPlayerTextRequestSpecificLineID(line);
+    };
+    // Sorry in a game of two: a reply only after the person's completed play.
+    ASSERT_EQ(emotes->GetCurrentNumberOfPlayers(), 2);
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3602)).second, -1);
+    emotes->RecordCompletedPlay(0);
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3602)).second, 1);
+    // Thanks: from the bot whose last line was about the person's action.
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3202)).second, -1);
+    emotes->TryPlayEmote(1, TBXEmoteRequest::GetSpecificLineIDTextRequest(11802, 1901));
+    Show(2);
+    EXPECT_EQ(emotes->lastBotBanterAboutPlayerActionPlayerIndex, 1);
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3202)).second, 1);
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3402)).second, -1);  // sigh: never
+    emotes->hasBotGreetedThisRound = true;
+    EXPECT_EQ(emotes->GetBanterReply(playerLine(3802)).second, -1);
+}
+
+TEST_F(EmoteManagerRules, AMissingBubbleMapFallsBackToTheSeatWithAnError) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    emotes->playerToBubbleIndexMaps = {{{0, 2}}};
+    EXPECT_EQ(emotes->GetBubbleIndexForPlayer(1), 2);
+    emotes->playerToBubbleIndexMaps.clear();
+    KVT::Testing::LogCapture log;
+    EXPECT_EQ(emotes->GetBubbleIndexForPlayer(1), 1);
+    EXPECT_TRUE(log.Contains("No player-to-bubble mapping configured for 2-player game."));
+}
+
+}  // namespace

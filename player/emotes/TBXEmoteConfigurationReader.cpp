@@ -1,0 +1,159 @@
+#include "player/emotes/TBXEmoteConfigurationReader.h"
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "player/emotes/TBXBanterConfigurationReader.h"
+#include "player/emotes/TBXEmoteConfiguration.h"
+
+namespace TBX::Emotes {
+
+namespace {
+using nlohmann::json;
+using R = TBXBanterConfigurationReader;
+
+constexpr std::array<std::string_view, 25> kEasings = {
+    "Linear",     "BackIn",       "BackOut",   "BackInOut",  "CubeIn",
+    "CubeOut",    "CubeInOut",    "ElasticIn", "ElasticOut", "ElasticInOut",
+    "ExpoIn",     "ExpoOut",      "ExpoInOut", "QuadIn",     "QuadOut",
+    "QuadInOut",  "SineIn",       "SineOut",   "SineInOut",  "IOSEaseIn",
+    "IOSEaseOut", "IOSEaseInOut", "QuarticIn", "QuarticOut", "QuarticInOut"};
+
+std::string ReadButtons(const json& page, const char* key, const std::string& path,
+                        std::vector<TBXEmoteButtonConfig>& out, bool textButtons,
+                        const TBXEmoteTextBanterConfiguration* banter) {
+    const auto it = page.find(key);
+    if (it == page.end()) return {};
+    const std::string p = path + "/" + key;
+    if (!it->is_array()) return p + ": expected a list of ids";
+    std::vector<TBXEmoteButtonConfig> buttons;
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        const std::string bp = p + "/" + std::to_string(i);
+        if (!(*it)[i].is_number_integer()) return bp + ": expected an id";
+        const auto id = (*it)[i].get<std::int64_t>();
+        if (id < INT32_MIN || id > INT32_MAX) return bp + ": id out of range";
+        const auto id32 = static_cast<std::int32_t>(id);
+        if (textButtons) {
+            if (banter == nullptr || !banter->IsValidReplyTriggerId(
+                                         TBXEmoteTextBanterConfiguration::GetReplyTriggerId(id32)))
+                return bp + ": " + std::to_string(id) + " is no player trigger";
+        } else if (!TBXEmoteConfigurationReader::IsImageEmoteId(id32)) {
+            return bp + ": unknown emote id " + std::to_string(id);
+        }
+        buttons.push_back({id32, false, -1});
+    }
+    out = std::move(buttons);
+    return {};
+}
+
+}  // namespace
+
+bool TBXEmoteConfigurationReader::IsImageEmoteId(std::int32_t id) {
+    return (id >= 1000 && id <= 1023 && id != 1011) || (id >= 1100 && id <= 1107);
+}
+
+bool TBXEmoteConfigurationReader::IsEasingName(std::string_view name) {
+    for (std::string_view e : kEasings) {
+        if (e == name) return true;
+    }
+    return false;
+}
+
+std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view fileName,
+                                              TBXEmoteConfiguration& config) {
+    const std::string file(fileName);
+    auto fail = [&file](const std::string& e) { return file + ": " + e; };
+    if (!doc.is_object()) return fail("/: expected an object");
+    TBXEmoteConfiguration c = config;
+    for (std::string e :
+         {R::ReadFloat(doc, "defaultEmoteShowDuration", "", c.defaultEmoteShowDuration),
+          R::ReadInt(doc, "appUserPlayerIndex", "", c.appUserPlayerIndex),
+          R::ReadFloat(doc, "endInterpolatePosition", "", c.endInterpolatePosition),
+          R::ReadFloat(doc, "startInterpolatePosition", "", c.startInterpolatePosition),
+          R::ReadFloat(doc, "emoteButtonHideTweenDuration", "", c.emoteButtonHideTweenDuration),
+          R::ReadFloat(doc, "hideTweenTotalDuration", "", c.hideTweenTotalDuration),
+          R::ReadFloat(doc, "emoteButtonRevealTweenDuration", "", c.emoteButtonRevealTweenDuration),
+          R::ReadFloat(doc, "revealTweenTotalDuration", "", c.revealTweenTotalDuration),
+          R::ReadFloat(doc, "startRevealTweenDelayAfterHideTween", "",
+                       c.startRevealTweenDelayAfterHideTween)}) {
+        if (!e.empty()) return fail(e);
+    }
+    for (auto [key, value] :
+         {std::pair{"defaultEmoteShowDuration", c.defaultEmoteShowDuration},
+          {"emoteButtonHideTweenDuration", c.emoteButtonHideTweenDuration},
+          {"hideTweenTotalDuration", c.hideTweenTotalDuration},
+          {"emoteButtonRevealTweenDuration", c.emoteButtonRevealTweenDuration},
+          {"revealTweenTotalDuration", c.revealTweenTotalDuration},
+          {"startRevealTweenDelayAfterHideTween", c.startRevealTweenDelayAfterHideTween}}) {
+        if (value < 0.0f) return fail(std::string("/") + key + ": must not be negative");
+    }
+    for (auto [key, target] : {std::pair{"hideTweenEasing", &c.hideTweenEasing},
+                               {"revealTweenEasing", &c.revealTweenEasing}}) {
+        const auto it = doc.find(key);
+        if (it == doc.end()) continue;
+        if (!it->is_string() || !IsEasingName(it->get<std::string>()))
+            return fail(std::string("/") + key + ": expected an easing name");
+        *target = it->get<std::string>();
+    }
+    if (const auto pages = doc.find("pages"); pages != doc.end()) {
+        if (!pages->is_array()) return fail("/pages: expected a list of pages");
+        c.pages.clear();
+        for (std::size_t i = 0; i < pages->size(); ++i) {
+            const json& p = (*pages)[i];
+            const std::string path = "/pages/" + std::to_string(i);
+            if (!p.is_object()) return fail(path + ": expected a page object");
+            TBXEmoteButtonPage page;
+            if (const auto s = p.find("spacingType"); s != p.end()) {
+                const std::string v = s->is_string() ? s->get<std::string>() : "";
+                if (v == "EvenlySpaced") {
+                    page.spacingType = TBXEmoteButtonPageSpacing::EvenlySpaced;
+                } else if (v == "LeftAligned") {
+                    page.spacingType = TBXEmoteButtonPageSpacing::LeftAligned;
+                } else if (v == "RightAligned") {
+                    page.spacingType = TBXEmoteButtonPageSpacing::RightAligned;
+                } else {
+                    return fail(path +
+                                "/spacingType: expected EvenlySpaced, LeftAligned or "
+                                "RightAligned");
+                }
+            }
+            for (std::string e :
+                 {ReadButtons(p, "buttonConfigs", path, page.buttonConfigs, false, nullptr),
+                  ReadButtons(p, "textButtonConfigs", path, page.textButtonConfigs, true,
+                              c.banterConfiguration.get())}) {
+                if (!e.empty()) return fail(e);
+            }
+            c.pages.push_back(std::move(page));
+        }
+    }
+    if (const auto defs = doc.find("definitions"); defs != doc.end()) {
+        if (!defs->is_array()) return fail("/definitions: expected a list");
+        c.definitions.clear();
+        for (std::size_t i = 0; i < defs->size(); ++i) {
+            const json& d = (*defs)[i];
+            const std::string path = "/definitions/" + std::to_string(i);
+            if (!d.is_object() || !d.contains("id")) return fail(path + ": expected an id");
+            TBXEmoteDefinition def;
+            if (std::string e = R::ReadInt(d, "id", path, def.uniqueId); !e.empty()) return fail(e);
+            if (!IsImageEmoteId(def.uniqueId))
+                return fail(path + "/id: unknown emote id " + std::to_string(def.uniqueId));
+            for (auto [key, target] : {std::pair{"isPremiumOption", &def.isPremiumOption},
+                                       {"usesCelebrationEffect", &def.usesCelebrationEffect}}) {
+                const auto it = d.find(key);
+                if (it == d.end()) continue;
+                if (!it->is_boolean()) return fail(path + "/" + key + ": expected true or false");
+                *target = it->get<bool>();
+            }
+            if (const auto n = d.find("name"); n != d.end()) {
+                if (!n->is_string()) return fail(path + "/name: expected a text");
+                def.name = n->get<std::string>();
+            }
+            c.definitions.push_back(std::move(def));
+        }
+    }
+    config = std::move(c);
+    return {};
+}
+
+}  // namespace TBX::Emotes

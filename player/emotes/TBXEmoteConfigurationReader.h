@@ -1,0 +1,28 @@
+#pragma once
+// Reads the emote configuration from its JSON document: the show duration,
+// the player's seat, the menu's path and animation settings (durations and
+// easing names), the pages with their slots and text buttons, and the emote
+// definitions. A value of the wrong type, an unknown emote id or easing, a
+// negative duration, or a text button that names no player trigger of the
+// banter configuration refuses the document with an error naming the file
+// and the JSON path; the configuration is then left as it was.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace TBX::Emotes {
+
+class TBXEmoteConfiguration;
+
+class TBXEmoteConfigurationReader {
+public:
+    // The image emote ids of the card-game layer.
+    static bool IsImageEmoteId(std::int32_t id);
+    static bool IsEasingName(std::string_view name);
+    static std::string Read(const nlohmann::json& doc, std::string_view fileName,
+                            TBXEmoteConfiguration& config);
+};
+
+}  // namespace TBX::Emotes

@@ -1,0 +1,208 @@
+#pragma once
+// The card-game layer's emotes at the table: the gate every emote or line
+// passes before a seat's bubble shows it, the rate limits of bot banter, the
+// bot's reply to the player's own line with its chance and delay, the reply
+// tutorial's schedule, the emote counters and their storage, and the
+// bubbles. The game's subclass says which seat is the player's, which
+// bubble a seat uses and which settings switch the feature.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundations/core/KVTSingletonManagerBehaviour.h"
+#include "foundations/events/KVTEvent.h"
+#include "foundations/time/DateTime.h"
+#include "player/emotes/TBXBanterEmoteStatistics.h"
+#include "player/emotes/TBXEmoteConfiguration.h"
+#include "player/emotes/TBXEmoteParticleBursts.h"
+#include "player/emotes/TBXEmoteRequest.h"
+#include "player/emotes/TBXPlayerBubble.h"
+
+namespace KVT::Timer {
+class KVTCountdownTimer;
+}
+
+namespace TBX::Emotes {
+
+class TBXEmoteManager : public KVT::Common::KVTSingletonManagerBehaviour<TBXEmoteManager> {
+public:
+    using Ptr = TBXEmoteRequest::Ptr;
+    // A candidate line and the seat that would say it.
+    using BanterOption = std::pair<Ptr, int>;
+
+    static constexpr std::string_view BLOCKER_EMOTING = "Emoting";
+    static constexpr std::string_view BLOCKER_END_GAME = "EndGame";
+    static constexpr std::string_view BLOCKER_START_GAME = "StartGame";
+
+    explicit TBXEmoteManager(std::shared_ptr<const TBXEmoteConfiguration> configuration);
+    ~TBXEmoteManager() override;
+
+    // --- Static queries (false without an instance) ------------------------------
+    static bool IsEmotesSupported();
+    static bool IsEmotesEnabled();
+    static bool Static_IsBanterSupportedByApp();
+
+    // --- Lifecycle ----------------------------------------------------------------
+    void DoFirstUpdate() override;
+    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+
+    // --- The game's switches --------------------------------------------------------
+    virtual bool SupportsEquippedEmoteMenu() const { return false; }
+    virtual bool IsFeatureSupported() const { return false; }
+    virtual bool AreImageEmotesAvailableBySetting() const { return IsFeatureSupported(); }
+    virtual bool AreBotImageReactionsAvailableForCurrentGame() const;
+    virtual bool IsBanterViewableByApp() const { return false; }
+    virtual bool AreChattyBanterBotsEnabled() const { return false; }
+    virtual bool AreTextReactionsAvailableBySetting() const;
+    virtual bool AreBotTextReactionsAvailableForCurrentGame() const;
+    virtual bool IsOnlineGameInProgress() const { return false; }
+    virtual int GetAppUserIndex() const = 0;
+    virtual int GetBubbleIndexForPlayer(int seat) const { return seat; }
+    // The number of seats of the current deal (0 without one).
+    virtual int GetCurrentNumberOfPlayers() const = 0;
+    virtual bool IsTriggerIdBanterReplyFTUE(std::int32_t trigger) const {
+        return trigger == TBXEmoteTextBanterConfiguration::EmoteTrigger_ReplyFTUE;
+    }
+    virtual bool IsTriggerExemptFromPreReplyFtueBlock(std::int32_t) const { return false; }
+    // The analytics names of a shown line and of a reply, and the game's
+    // condition text of a shown line.
+    virtual std::string GetBanterSentEventName(int seat) const {
+        return seat == GetAppUserIndex() ? "TextEmoteSentPlayer" : "TextEmoteSentOpponent";
+    }
+    virtual std::string GetBanterReplyEventName(int seat) const {
+        return seat == GetAppUserIndex() ? "TextEmoteReplyPlayer" : "TextEmoteReplyOpponent";
+    }
+    virtual std::string GetBanterTriggerCondition(const TBXEmoteRequest&) const { return {}; }
+    // A new request of the game's own kind.
+    virtual Ptr CreateRequest(std::int32_t emoteId, float duration) const;
+
+    // --- Playing ----------------------------------------------------------------
+    // The gate: drops what may not show, then queues it on the seat's bubble.
+    virtual void TryPlayEmote(int seat, const Ptr& request);
+    // The player's choice from the menu: counted, then played.
+    void PlayEmoteAndSendEmoteRequestSignal(int seat, const Ptr& request);
+    void UpdateEmoteUsedAnalytics(std::int32_t id);
+    virtual void ResetEmotesForNewRound();
+    const TBXEmoteDefinition* FindEmoteDefinitionById(std::int32_t id) const;
+
+    // --- Rate limits ----------------------------------------------------------------
+    void FilterOutRateLimitedBanterOptions(std::vector<BanterOption>& options, bool forReplies);
+    bool ShouldBanterBeRateLimited(int seat, const Ptr& request, bool forReplies);
+    std::int32_t GetLimitBase(std::int32_t count, std::int32_t soft, std::int32_t hard,
+                              const std::vector<std::int32_t>& chances);
+
+    // --- Replies ------------------------------------------------------------------
+    bool ShouldMakeBanterReply(const TBXEmoteRequest& playerLine);
+    virtual BanterOption GetBanterReply(const TBXEmoteRequest& playerLine);
+    bool TryGetBanterReply(const TBXEmoteRequest& playerLine, int& seat, Ptr& request);
+    void ScheduleReplyRequest(int seat, const Ptr& request);
+    void ClearScheduledReplyRequest();
+    Ptr GetTextReplyRequestToTrigger(std::int32_t playerTrigger) const;
+    int ChooseRandomPlayer(int seat, const std::set<int>* excluded);
+
+    // --- Reply tutorial -----------------------------------------------------------
+    bool CanShowReplyFtue();
+    void ScheduleShowingReplyFtueInSeconds(float seconds);
+    void CancelScheduledShowBanterFtue();
+    void OnReplyFtueSucceeded();
+    void MarkReplyFtueFinished();
+    void SetReplyFtueBotResponseInactive() { isReplyFtueBotResponseReady = false; }
+    bool hasSeenReplyFtueEver() const { return replyFtueSeenCount > 0; }
+    // The reply bubble of the tutorial (the view reads it).
+    bool TryOpenReplyBubbleFtue();
+    bool TryCloseReplyBubbleFtue();
+    bool IsReplyBubbleActive() const { return replyBubbleShowing; }
+    bool isEmoteMenuShowing = false;
+
+    // --- Game-flow hooks ------------------------------------------------------------
+    void UpdatePastTurnStatistics();
+    void UpdatePastTrickStatistics() { recentBanterStats.UpdatePastTrickStatistics(); }
+    void UpdatePastRoundStatistics();
+    void UpdatePastGameStatistics();
+
+    // --- Menu and settings analytics ---------------------------------------------------
+    void OnOpenEmoteMenu();
+    void OnCloseEmoteMenu() { isEmoteMenuShowing = false; }
+    void ReportEmoteButtonClicked(const TBXEmoteButtonConfig& config);
+    static void SendImageReactionsSettingChangedEvent(bool newValue);
+    static void SendTextReactionsSettingChangedEvent(bool newValue);
+    bool IsRecentEnoughToBeAReply() const {
+        return numTurnsSinceLastReplyableBanterThisRound == 0 ||
+               numTurnsSinceLastReplyableBanterThisRound == 1;
+    }
+
+    // --- Indicators ---------------------------------------------------------------
+    void AddEmoteMenuIndicatorBlocker(const std::string& name);
+    void RemoveEmoteMenuIndicatorBlocker(const std::string& name);
+    bool AreEmoteMenuIndicatorsShown() const { return indicatorsShown; }
+    void UpdateEmoteMenuIndicators(bool hideCompletely);
+
+    const TBXEmoteConfiguration& configuration() const { return *configuration_; }
+    const TBXEmoteTextBanterConfiguration* banterConfiguration() const {
+        return configuration_->GetBanterConfiguration();
+    }
+    TBXPlayerBubble* GetBubble(int bubbleIndex);
+    std::vector<TBXPlayerBubble>& bubbles() { return bubbles_; }
+    bool IsEmoteBubbleShowing(int bubbleIndex) const;
+
+    // --- Stored and counted state ---------------------------------------------------
+    bool hasOpenedEmoteMenu = false;
+    std::string LastKnownSelectedEmote;
+    std::int32_t TotalAmountEmotesUsedAllTime = 0;
+    std::int32_t TotalAmountEmotesUsedForRound = 0;
+    std::vector<std::vector<TBXEmoteButtonConfig>> equippedEmotes;
+    bool hasFinishedReplyFtue = false;
+    KVT::System::DateTime lastReplyFtueDate = KVT::System::DateTime::MinValue();
+    std::int32_t replyFtueSeenCount = 0;
+    bool isReplyFtueBotResponseReady = false;
+    std::int32_t numTurnsSinceLastReplyableBanterThisRound = -1;
+    float defaultEmoteShowDuration = 1.0f;
+    TBXBanterEmoteStatistics recentBanterStats;
+    std::set<int> playerIndexesThatHaveSentAPremiumEmoteThisRound;
+    KVT::Common::KVTEvent<int, const TBXEmoteRequest&> onEmoteShown;
+    // The celebration bursts of emotes that start showing; the table tells
+    // where its bubbles stand and the point the bursts aim at.
+    TBXEmoteParticleBursts celebrations;
+    std::vector<Engine::Vector3> bubbleWorldPositions;
+    Engine::Vector3 celebrationFocusPoint;
+    struct LastShown {
+        float time = 0.0f;
+        int seat = -1;
+        Ptr request;
+    } lastEmoteShown;
+
+protected:
+    // The seats' bubbles (and any further ones the game adds), each showing a
+    // line's formatted text or its catalogue text, and an image emote only
+    // when its definition exists.
+    void CreateBubbles(std::size_t count);
+    // When a line starts showing: statistics, its analytics, the reply.
+    void OnTextBanterEmoteShown(int seat, const Ptr& request);
+    void SendBanterEvent(const std::string& name, int seat, const TBXEmoteRequest& request,
+                         bool withCondition) const;
+    void HandleLeagueAvatarOverride(int, const Ptr&) {}
+
+    std::shared_ptr<const TBXEmoteConfiguration> configuration_;
+    std::vector<TBXPlayerBubble> bubbles_;
+    std::vector<std::string> emoteMenuIndicatorBlockers;
+    bool indicatorsShown = false;
+    bool replyBubbleShowing = false;
+    float timeSinceStart = 0.0f;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> scheduledReplyEmoteRequest;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> scheduledShowingReplyFtue;
+    // Callbacks handed to timers and bubbles check it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// A countdown on the timer manager (started by hand without one).
+std::shared_ptr<KVT::Timer::KVTCountdownTimer> StartEmoteCountdown(float seconds,
+                                                                   std::function<void()> done);
+
+}  // namespace TBX::Emotes

@@ -1,0 +1,66 @@
+#pragma once
+// One seat's speech bubble: it takes one pending request at a time (a higher
+// priority replaces it), shows it one frame later for its in-animation, its
+// duration and its out-animation, and runs the request's callbacks as it is
+// queued, starts and finishes. The view that draws it reads its state.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "player/emotes/TBXEmoteRequest.h"
+
+namespace TBX::Emotes {
+
+class TBXPlayerBubble {
+public:
+    using Ptr = TBXEmoteRequest::Ptr;
+    // Whether the picture of an image emote exists.
+    using SpriteLookup = std::function<bool(std::int32_t emoteId)>;
+    // The text of a line; empty when there is none.
+    using TextLookup = std::function<std::string(const TBXEmoteRequest&)>;
+
+    void SetLookups(SpriteLookup sprites, TextLookup texts) {
+        spriteLookup = std::move(sprites);
+        textLookup = std::move(texts);
+    }
+    // False when the request was dropped (none, emote 0, busy, or a pending
+    // request of at least its priority).
+    bool TryPlayEmote(const Ptr& request);
+    // Advances the pending request and the showing one by the real time step.
+    void DoUpdate(float deltaRealTime);
+    // Stops what shows (its finished callbacks run); the pending one stays.
+    void CancelCurrentEmote(bool isUndoCancel);
+    void Hide() { CancelCurrentEmote(false); }
+
+    bool IsVisible() const { return shouldBeShowing; }
+    bool IsAnimationPlaying() const { return showing != nullptr; }
+    bool HasPendingRequest() const { return pending != nullptr; }
+    const Ptr& showingRequest() const { return showing; }
+    float GetInAndOutAnimationTime() const { return inAnimLength + outAnimLength; }
+    // What shows: the line's text, or the image emote's id (0 for a line).
+    const std::string& shownText() const { return text; }
+    std::int32_t shownEmoteId() const { return emoteId; }
+    bool wasLastCancelledByUndo() const { return lastCancelByUndo; }
+
+    float inAnimLength = 0.25f;
+    float outAnimLength = 0.25f;
+    // A bubble drawn without an emote image cannot show image emotes.
+    bool hasEmoteImage = true;
+
+private:
+    void PlayQueuedEmote();
+    void Finish();
+
+    SpriteLookup spriteLookup;
+    TextLookup textLookup;
+    Ptr pending;
+    bool pendingWaitedAFrame = false;
+    Ptr showing;
+    float shownFor = 0.0f;
+    bool shouldBeShowing = false;
+    std::string text;
+    std::int32_t emoteId = 0;
+    bool lastCancelByUndo = false;
+};
+
+}  // namespace TBX::Emotes

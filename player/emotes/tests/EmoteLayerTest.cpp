@@ -1,0 +1,382 @@
+// The card-game emote layer: the banter configuration's tables and its
+// reader's refusals, the line picker, the statistics with their storage, the
+// rate limits and the bubble.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTUtil.h"
+#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "player/emotes/TBXBanterConfigurationReader.h"
+#include "player/emotes/TBXEmoteManager.h"
+#include "player/emotes/TBXEmoteMenu.h"
+#include "player/emotes/TBXEmoteParticleBursts.h"
+#include "player/emotes/TBXReplyBubble.h"
+
+using namespace TBX::Emotes;
+using Config = TBXEmoteTextBanterConfiguration;
+
+namespace {
+
+Config::TriggerItem Row(std::int32_t trigger, int lines, std::string chance = "",
+                        std::int32_t priority = 0) {
+    Config::TriggerItem row;
+    row.triggerId = trigger;
+    row.chanceToBeEligible = std::move(chance);
+    row.priorityWeight = priority;
+    for (int i = 1; i <= lines; ++i) row.lineIds.push_back(trigger + i);
+    return row;
+}
+
+class TestEmotes : public TBXEmoteManager {
+public:
+    explicit TestEmotes(std::shared_ptr<TBXEmoteConfiguration> c) : TBXEmoteManager(c) {
+        CreateBubbles(4);
+    }
+    bool IsFeatureSupported() const override { return true; }
+    bool IsBanterViewableByApp() const override { return viewable; }
+    int GetAppUserIndex() const override { return 0; }
+    int GetCurrentNumberOfPlayers() const override { return 4; }
+    bool viewable = true;
+};
+
+std::shared_ptr<TBXEmoteConfiguration> MakeConfiguration() {
+    auto banter = std::make_shared<Config>();
+    banter->botItems = {Row(10000, 3, "25%", 2), Row(11000, 2, "-1"), Row(30000, 2), Row(13100, 2)};
+    banter->userItems = {Row(3100, 3)};
+    banter->BuildDerivedTables();
+    auto config = std::make_shared<TBXEmoteConfiguration>();
+    config->banterConfiguration = banter;
+    config->definitions = {{1000, "Happy", false, false}, {1100, "Party", true, true}};
+    return config;
+}
+
+TEST(BanterConfiguration, DerivedTablesFollowTheRows) {
+    Config c;
+    c.botItems = {Row(10000, 2, "25%"), Row(10100, 1, "0"), Row(10200, 1, "100"),
+                  Row(10300, 1, "-1"), Row(10400, 1, "many")};
+    c.botItems.push_back(Row(10500, 0));
+    c.botItems.back().lineIds = {10001};  // named twice: the first row wins
+    c.userItems = {Row(3100, 1)};
+    c.BuildDerivedTables();
+    EXPECT_EQ(c.GetLineIdChance(10001), 25);
+    EXPECT_EQ(c.GetLineIdChance(10101), -1);
+    EXPECT_EQ(c.GetLineIdChance(10201), -1);
+    EXPECT_TRUE(c.IsLineIdDisabled(10301));
+    EXPECT_EQ(c.GetLineIdChance(10401), -1);
+    EXPECT_FALSE(c.IsLineIdDisabled(10401));
+    EXPECT_EQ(c.GetTriggerId(10001), 10000);
+    EXPECT_EQ(c.GetTriggerId(99), -1);
+    EXPECT_TRUE(c.IsValidReplyTriggerId(13100));
+    EXPECT_FALSE(c.IsValidReplyTriggerId(13200));
+    EXPECT_EQ(Config::GetReplyTriggerId(3100), 13100);
+    // Version 1 limits: no trick limit, no soft limit, no session rule.
+    EXPECT_EQ(c.GetMaxBantersPerTrickHardLimit(false), -1);
+    EXPECT_EQ(c.GetMaxBantersPerRoundSoftLimit(false).limit, -1);
+    EXPECT_FALSE(c.GetRequireUniqueLineIdsTheEntireSessionUntilRanOutOfEligibleOptions(false));
+    c.botItems[0].perGameLimitOverride = 3;
+    c.BuildDerivedTables();
+    EXPECT_EQ(c.GetMaxOccurrencesTriggerPerGame(10000, false), 3);
+    EXPECT_EQ(c.GetMaxOccurrencesTriggerPerGame(10100, false), -1);
+}
+
+TEST(BanterConfiguration, TheReaderRefusesBadValuesNamingFileAndPath) {
+    struct Case {
+        const char* doc;
+        const char* path;
+    };
+    const Case cases[] = {
+        {R"({"botItems":[{"triggerId":10000,"chanceToBeEligible":"150%"}]})",
+         "banter.json: /botItems/0/chanceToBeEligible"},
+        {R"({"botItems":[{"triggerId":10000},{"triggerId":12345}]})",
+         "banter.json: /botItems/1/triggerId: unknown trigger id 12345"},
+        {R"({"botItems":[{"triggerId":10000,"chanceToBeEligible":"lots"}]})",
+         "banter.json: /botItems/0/chanceToBeEligible"},
+        {R"({"normalBanterLimits":{"maxBantersPerRoundSoftLimitChances":[30,101]}})",
+         "banter.json: /normalBanterLimits"},
+        {R"({"useV2Limits":"yes"})", "banter.json: /useV2Limits"},
+        {R"({"botItems":[{"triggerId":10000,"lineIds":[0]}]})",
+         "banter.json: /botItems/0/lineIds/0"},
+    };
+    auto known = [](std::int32_t t) { return t == 10000; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc);
+        Config config;
+        config.botItems = {Row(10000, 2)};
+        config.BuildDerivedTables();
+        const std::string error = TBXBanterConfigurationReader::Read(nlohmann::json::parse(c.doc),
+                                                                     "banter.json", config, known);
+        EXPECT_EQ(error.rfind(c.path, 0), 0u) << error;
+        // Nothing of a refused document is taken.
+        EXPECT_EQ(config.botItems.size(), 1u);
+        EXPECT_EQ(config.GetLineIdChance(10001), -1);
+        EXPECT_FALSE(config.useV2Limits);
+    }
+    Config config;
+    config.botItems = {Row(10000, 2)};
+    EXPECT_EQ(
+        TBXBanterConfigurationReader::Read(
+            nlohmann::json::parse(R"({"botItems":[{"triggerId":10000,"chanceToBeEligible":30}]})"),
+            "banter.json", config, known),
+        "");
+    EXPECT_EQ(config.GetLineIdChance(10002), 30);  // the row kept its lines
+}
+
+class EmoteLayer : public ::testing::Test {
+protected:
+    void SetUp() override { KVT::Common::KVTUtil::GetSharedRandom().Reseed(7); }
+    std::shared_ptr<TBXEmoteConfiguration> configuration = MakeConfiguration();
+    TestEmotes emotes{configuration};
+};
+
+TEST_F(EmoteLayer, ThePlayerSaysATriggersFirstLineFirstAndBotsNeverRepeatInAGameWithTheRuleOn) {
+    auto first = TBXEmoteRequest::GetPlayerTextRequest(3100);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->lineId, 3101);
+    emotes.recentBanterStats.userSentBanterTriggerIds.push_back(3100);
+    EXPECT_NE(TBXEmoteRequest::GetPlayerTextRequest(3100), nullptr);
+    EXPECT_EQ(TBXEmoteRequest::GetTextRequest(3100, 1000, nullptr), nullptr);
+
+    auto& banter = const_cast<Config&>(*emotes.banterConfiguration());
+    banter.requireUniqueLineIdsPerGame = true;
+    emotes.recentBanterStats.lineIdsSeenThisGame = {10001, 10002};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(TBXEmoteRequest::GetTextTriggerRequest(10000)->lineId, 10003);
+    emotes.recentBanterStats.lineIdsSeenThisGame.insert(10003);
+    EXPECT_EQ(TBXEmoteRequest::GetTextTriggerRequest(10000), nullptr);
+    const auto request = TBXEmoteRequest::GetSpecificLineIDTextRequest(10001, 1901);
+    EXPECT_TRUE(request->isFromBot);
+    EXPECT_EQ(request->banterPriority, 2);
+    EXPECT_EQ(request->banterChance, 25);
+}
+
+TEST_F(EmoteLayer, StatisticsCountShownLinesAndMalformedStoredOnesStartFromZero) {
+    const Config& banter = *emotes.banterConfiguration();
+    auto& stats = emotes.recentBanterStats;
+    stats.UpdateBanterShownStatistics(
+        false, *TBXEmoteRequest::GetSpecificLineIDTextRequest(10001, 1901), banter);
+    stats.UpdateBanterShownStatistics(
+        false, *TBXEmoteRequest::GetSpecificLineIDTextRequest(13101, 1901), banter);
+    stats.UpdateBanterShownStatistics(
+        true, *TBXEmoteRequest::GetPlayerTextRequestSpecificLineID(3101), banter);
+    EXPECT_EQ(stats.totalAmountTextReactionsUsedAllTime, 3);
+    EXPECT_EQ(stats.totalAmountBotTextSentAllTime, 2);
+    EXPECT_EQ(stats.totalAmountBotInitiatedTextSentAllTime, 1);
+    EXPECT_EQ(stats.numBotReplyBantersSeenThisRound, 1);
+    EXPECT_EQ(stats.numBotInitiatedBantersSeenThisRound, 1);
+    EXPECT_EQ(TBXBanterEmoteStatistics::Serialize(stats, false),
+              R"({"totalAmountTextReactionsUsedAllTime":3,"totalAmountBotTextSentAllTime":2,)"
+              R"("totalAmountBotInitiatedTextSentAllTime":1,"userSentBanterTriggerIds":[3100]})");
+
+    for (const char* stored : {"{not json", R"({"totalAmountBotTextSentAllTime":"many"})",
+                               R"({"userSentBanterTriggerIds":5})", "[1,2]"}) {
+        SCOPED_TRACE(stored);
+        KVT::Common::KVTDictionaryStorage store;
+        store.SetString(TBXBanterEmoteStatistics::SAVE_KEY, std::string(stored));
+        TBXBanterEmoteStatistics loaded;
+        loaded.totalAmountBotTextSentAllTime = 9;
+        KVT::Testing::LogCapture log;
+        loaded.LoadMyData(store);
+        EXPECT_EQ(loaded.totalAmountBotTextSentAllTime, 0);
+        EXPECT_TRUE(loaded.userSentBanterTriggerIds.empty());
+        EXPECT_EQ(log.errors.size(), 1u);
+    }
+}
+
+TEST_F(EmoteLayer, RateLimitsDropLinesOverTheRoundLimitAndTriggersAlreadyHeard) {
+    auto& banter = const_cast<Config&>(*emotes.banterConfiguration());
+    banter.maxBantersPerRound = 2;
+    auto option = [](std::int32_t line) {
+        return TBXEmoteManager::BanterOption{
+            TBXEmoteRequest::GetSpecificLineIDTextRequest(line, 1901), 1};
+    };
+    auto& stats = emotes.recentBanterStats;
+    std::vector<TBXEmoteManager::BanterOption> options{option(10001), option(30001), {nullptr, 2}};
+    emotes.FilterOutRateLimitedBanterOptions(options, false);
+    EXPECT_EQ(options.size(), 2u);  // the empty option goes
+    stats.botInitiatedTriggerIdsSeenThisRound.insert(10000);
+    EXPECT_TRUE(emotes.ShouldBanterBeRateLimited(1, option(10002).first, false));
+    EXPECT_FALSE(emotes.ShouldBanterBeRateLimited(1, option(30001).first, false));
+    stats.numBotInitiatedBantersSeenThisRound = 2;
+    EXPECT_TRUE(emotes.ShouldBanterBeRateLimited(1, option(30001).first, false));
+    banter.botItems[2].ignoreRoundAndTrickLimit = "Yes";
+    banter.BuildDerivedTables();
+    EXPECT_FALSE(emotes.ShouldBanterBeRateLimited(1, option(30001).first, false));
+    // Replies see only the reply limit.
+    EXPECT_FALSE(emotes.ShouldBanterBeRateLimited(1, option(10002).first, true));
+    // A soft limit of 1 with 30 %: about 30 % pass after one counted line.
+    banter.useV2Limits = true;
+    banter.normalBanterLimits.maxBantersPerRoundSoftLimit = 1;
+    banter.normalBanterLimits.maxBantersPerRoundSoftLimitChances = {30};
+    banter.normalBanterLimits.maxBantersPerRoundHardLimit = 3;
+    stats.botInitiatedTriggerIdsSeenThisRound.clear();
+    stats.numBotInitiatedBantersSeenThisRound = 1;
+    int passed = 0;
+    for (int i = 0; i < 2000; ++i)
+        passed += emotes.ShouldBanterBeRateLimited(1, option(10001).first, false) ? 0 : 1;
+    EXPECT_NEAR(passed, 600, 90);
+    stats.numBotInitiatedBantersSeenThisRound = 3;
+    EXPECT_TRUE(emotes.ShouldBanterBeRateLimited(1, option(10001).first, false));
+}
+
+TEST_F(EmoteLayer, TheGateDropsBotLinesBeforeTheReplyTutorialAndWhenBanterIsNotViewable) {
+    std::vector<std::int32_t> shown;
+    emotes.onEmoteShown += [&](int, const TBXEmoteRequest& r) { shown.push_back(r.lineId); };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    };
+    emotes.TryPlayEmote(1, TBXEmoteRequest::GetSpecificLineIDTextRequest(10001, 1901));
+    frames(3);
+    EXPECT_TRUE(shown.empty());  // no catalogue text is needed to be dropped: the gate ran first
+    emotes.replyFtueSeenCount = 1;
+    emotes.viewable = false;
+    emotes.TryPlayEmote(1, TBXEmoteRequest::GetSpecificLineIDTextRequest(10001, 1901));
+    frames(3);
+    EXPECT_TRUE(shown.empty());
+    emotes.viewable = true;
+    auto line = TBXEmoteRequest::GetSpecificLineIDTextRequest(10001, 1901);
+    line->formattedEmoteText = "Hi";
+    emotes.TryPlayEmote(1, line);
+    frames(3);
+    EXPECT_EQ(shown, std::vector<std::int32_t>{10001});
+    EXPECT_EQ(emotes.bubbles()[1].shownText(), "Hi");
+}
+
+TEST_F(EmoteLayer, ABubbleThatCannotShowItsRequestEndsItAndTakesTheNext) {
+    TBXPlayerBubble& bubble = emotes.bubbles()[2];
+    int finished = 0;
+    auto missing = TBXEmoteRequest::GetBotRequest(1007);  // no definition, no picture
+    missing->WithEmoteFinishedShowingCallback([&] { ++finished; });
+    ASSERT_TRUE(bubble.TryPlayEmote(missing));
+    bubble.DoUpdate(0.02f);
+    bubble.DoUpdate(0.02f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(bubble.HasPendingRequest());
+    auto next = TBXEmoteRequest::GetBotRequest(1000);
+    EXPECT_TRUE(bubble.TryPlayEmote(next));
+    bubble.DoUpdate(0.02f);
+    bubble.DoUpdate(0.02f);
+    EXPECT_EQ(bubble.shownEmoteId(), 1000);
+    // Busy while it shows; free after in-animation, duration and out-animation.
+    EXPECT_FALSE(bubble.TryPlayEmote(TBXEmoteRequest::GetBotRequest(1000)));
+    for (int i = 0; i < 80; ++i) bubble.DoUpdate(0.02f);
+    EXPECT_FALSE(bubble.IsVisible());
+    EXPECT_TRUE(bubble.TryPlayEmote(TBXEmoteRequest::GetBotRequest(1000)));
+}
+
+}  // namespace
+
+namespace {
+
+using TBX::Emotes::TBXEmoteMenu;
+
+TEST(EmoteMenu, PagesCarryTheirPageButtonAndAlignedPagesHaveAPositionForIt) {
+    TBXEmoteConfiguration config;
+    TBXEmoteButtonPage full;
+    full.spacingType = TBXEmoteButtonPageSpacing::LeftAligned;
+    full.buttonConfigs = {{1000}, {1001}, {1002}};
+    TBXEmoteButtonPage right = full;
+    right.spacingType = TBXEmoteButtonPageSpacing::RightAligned;
+    right.buttonConfigs = {{1003}};
+    config.pages = {full, right};
+    TBXEmoteMenu menu;
+    menu.Init(config);
+    menu.LoadPages(config.pages, {{{1010}}});
+    const auto& page0 = menu.loadedEmotePages()[0];
+    ASSERT_EQ(page0.buttonConfigs.size(), 4u);
+    EXPECT_TRUE(page0.buttonConfigs[0].isNextPageButton);
+    EXPECT_EQ(page0.buttonConfigs[0].goToNextPageIndex, 1);
+    EXPECT_EQ(page0.buttonConfigs[3].id, 1010);  // the equipped first slot, now last
+    EXPECT_EQ(menu.loadedEmotePages()[1].buttonConfigs[0].goToNextPageIndex, 0);
+    // The full page and its page button fit the aligned positions.
+    ASSERT_TRUE(menu.DisplayPageImmediate(0, false));
+    ASSERT_TRUE(menu.DisplayPageImmediate(1, false));
+    const auto positions = menu.GetEmoteButtonPositions(menu.loadedEmotePages()[1]);
+    EXPECT_EQ(positions, (std::vector<float>{2.0f / 3.0f, 1.0f}));
+}
+
+TEST(EmoteMenu, OneSlotOrOneTextButtonDividesByNothingAndMissingClipsFinishAtOnce) {
+    EXPECT_EQ(TBXEmoteMenu::GetEvenlySpacedInterpolatePoints(1, 0.0f, 1.0f),
+              std::vector<float>{0.0f});
+    EXPECT_TRUE(TBXEmoteMenu::GetEvenlySpacedInterpolatePoints(0, 0.0f, 1.0f).empty());
+    EXPECT_EQ(TBXEmoteMenu::GetEvenlySpacedInterpolatePoints(3, 0.0f, 1.0f),
+              (std::vector<float>{0.0f, 0.5f, 1.0f}));
+    TBXEmoteMenu menu;
+    EXPECT_EQ(menu.TextButtonDelay(0, 1), 0.0f);
+    EXPECT_FLOAT_EQ(menu.TextButtonDelay(0, 3), 0.2f);
+    EXPECT_FLOAT_EQ(menu.TextButtonDelay(2, 3), 0.0f);
+    int done = 0;
+    menu.PlayAnimationClip("showTextEmoteButton", 0.1f, [&done] { ++done; });
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EmoteEffects, CelebrationBurstsAimAtTheFocusAndLeaveInOrder) {
+    TBX::Emotes::TBXEmoteParticleBursts bursts;
+    TBXEmoteRequest plain(1000, 1.0f, false, true, TBXEmoteRequest::UNSET, nullptr);
+    EXPECT_FALSE(bursts.TryShowCelebrationEmoteVFX(1, plain, {0, 0, 0}, {0, 5, 0}, 0.0f));
+    TBXEmoteRequest party = plain;
+    party.usesCelebrationEffect = true;
+    ASSERT_TRUE(bursts.TryShowCelebrationEmoteVFX(1, party, {0, 0, 0}, {3, 4, 9}, 0.0f));
+    ASSERT_TRUE(bursts.TryShowCelebrationEmoteVFX(2, party, {1, 1, 0}, {1, 1, 0}, 1.0f));
+    EXPECT_FLOAT_EQ(bursts.bursts()[0].direction.x, 0.6f);
+    EXPECT_FLOAT_EQ(bursts.bursts()[0].direction.y, 0.8f);
+    EXPECT_FLOAT_EQ(bursts.bursts()[1].direction.y, 0.0f);  // on the focus point
+    bursts.CleanupExpiredParticleSystems(1.5f);
+    EXPECT_EQ(bursts.bursts().size(), 1u);
+    bursts.ClearAllParticleSystems();
+    EXPECT_TRUE(bursts.bursts().empty());
+}
+
+TEST(EmoteEffects, AReplyBubbleWithoutAnAnimatorClosesAtOnce) {
+    TBX::Emotes::TBXReplyBubble bubble;
+    bubble.OpenReplyBubbleFtue();
+    bubble.CloseReplyBubbleFtue();
+    EXPECT_FALSE(bubble.isShowing);
+    EXPECT_FALSE(bubble.active);
+    std::function<void()> pending;
+    bubble.outClip = [&pending](std::function<void()> done) { pending = std::move(done); };
+    bubble.OpenReplyBubbleFtue();
+    bubble.CloseReplyBubbleFtue();
+    EXPECT_TRUE(bubble.active);  // until its clip ends
+    pending();
+    EXPECT_FALSE(bubble.active);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EmoteLayer, ShownLinesAndChosenEmotesAreReported) {
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    emotes.replyFtueSeenCount = 1;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    };
+    auto bot = TBXEmoteRequest::GetSpecificLineIDTextRequest(10002, 1901);
+    bot->formattedEmoteText = "Hi";
+    emotes.TryPlayEmote(1, bot);
+    frames(3);
+    auto mine = TBXEmoteRequest::GetPlayerTextRequestSpecificLineID(3101);
+    mine->formattedEmoteText = "Nice";
+    emotes.PlayEmoteAndSendEmoteRequestSignal(0, mine);
+    frames(3);
+    std::vector<std::string> names;
+    for (const auto& e : analytics.events) names.push_back(e.name);
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+    EXPECT_EQ(names, (std::vector<std::string>{"TextEmoteSentOpponent", "EmoteWheelSelected",
+                                               "TextEmoteSentPlayer", "TextEmoteReplyPlayer"}));
+    EXPECT_EQ(emotes.TotalAmountEmotesUsedAllTime, 1);
+    EXPECT_EQ(emotes.LastKnownSelectedEmote, "3101");
+}
+
+}  // namespace

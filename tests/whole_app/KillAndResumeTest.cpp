@@ -1,0 +1,224 @@
+// Kill and resume: the app plays a driven game headless and is killed with
+// SIGKILL at seeded random moments, some while a save file is being written
+// (through the app's injection point), and started again from the same data
+// folder each time. Every resumed table must be one the game went through
+// since the last save the app reported durable, hold every card exactly
+// once, and the save files must read back with the configured key. The
+// seeds and kill moments are printed; RUMMY_KILL_SEED and RUMMY_KILLS choose
+// others (50 kills by default).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "foundations/util/KVTRandom.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "tests/whole_app/PlayAppProcess.h"
+
+namespace fs = std::filesystem;
+using PlayAppTest::PlayAppProcess;
+
+namespace {
+
+int EnvInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+// The text after "rummy: <word> " on a line that starts so, else none.
+bool After(const std::string& line, const std::string& word, std::string& rest) {
+    const std::string prefix = "rummy: " + word + " ";
+    if (line.rfind(prefix, 0) != 0) return false;
+    rest = line.substr(prefix.size());
+    return true;
+}
+
+// The round and totals fields of a table text.
+std::string RoundAndTotals(const std::string& table) {
+    const auto t = table.rfind(" t");
+    return table.substr(0, table.find(' ')) + (t == std::string::npos ? "" : table.substr(t));
+}
+
+// The table after the deal turns the stock's top card onto an empty
+// discard pile; the table itself when the pile is not empty.
+std::string WithUpcardTurned(const std::string& table) {
+    const auto s = table.find(" s"), d = table.find(" d ");
+    if (s == std::string::npos || d == std::string::npos || d - s < 4) return table;
+    const std::string card = table.substr(d - 2, 2);
+    return table.substr(0, d - 2) + " d" + card + table.substr(d + 2);
+}
+
+// Whether the game went through the table: the very table (or the same deal
+// with its upcard turned, which the round does by itself), or for a game
+// resumed between two rounds a table of the same round with the same totals.
+bool WentThrough(const std::vector<std::string>& tables, const std::string& table) {
+    const bool between = table.find(" between ") != std::string::npos;
+    for (const auto& t : tables)
+        if (t == table || WithUpcardTurned(t) == table ||
+            (between && RoundAndTotals(t) == RoundAndTotals(table)))
+            return true;
+    return false;
+}
+
+// Every card of a table text, counted ("r1 s.. d.. h.. m.. t..": the cards
+// are two letters each in the s, d, h and m fields).
+std::map<std::string, int> CardCounts(const std::string& table) {
+    std::map<std::string, int> counts;
+    std::size_t start = 0;
+    while (start < table.size()) {
+        std::size_t end = table.find(' ', start);
+        if (end == std::string::npos) end = table.size();
+        const std::string field = table.substr(start, end - start);
+        if (!field.empty() &&
+            (field[0] == 's' || field[0] == 'd' || field[0] == 'h' || field[0] == 'm'))
+            for (std::size_t i = 1; i + 2 <= field.size(); i += 2) ++counts[field.substr(i, 2)];
+        start = end + 1;
+    }
+    return counts;
+}
+
+}  // namespace
+
+TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBack) {
+    const std::uint32_t seed = static_cast<std::uint32_t>(EnvInt("RUMMY_KILL_SEED", 20261228));
+    const int kills = std::max(1, EnvInt("RUMMY_KILLS", 50));
+    std::printf("kill seed %u, %d kills\n", seed, kills);
+    KVT::Common::KVTRandom random(static_cast<std::int32_t>(seed));
+    const fs::path data = fs::temp_directory_path() / ("rummy-kill-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const std::string errors = (data.string() + "-stderr.txt");
+    const std::vector<std::string> args{
+        "--headless",      "--size", "320x180",     "--data-dir", data.string(),
+        "--auto-person",   "--seed", "5",           "--players",  "2",
+        "--target-score",  "40",     "--bot-delay", "0",          "--report-saves",
+        "--save-stall-ms", "30"};
+
+    // The tables the game went through since the last durable save; the
+    // first one is the table on disk.
+    std::vector<std::string> sinceDurable;
+    std::map<std::string, int> deck;
+    int insideSaves = 0, resumes = 0;
+    bool everDurable = false;
+    for (int k = 0; k <= kills; ++k) {
+        // The folder as this run found it, kept for a look when the run fails.
+        const fs::path before = data.string() + "-before";
+        fs::remove_all(before);
+        if (fs::exists(data)) fs::copy(data, before, fs::copy_options::recursive);
+        PlayAppProcess app(args, errors);
+        // How this run ends: the last runs to the game's end; the others by
+        // time, inside the n-th save write, or just after a durable save.
+        const int mode = k == kills ? 3 : random.Next(0, 3);
+        const int waitMs = random.Next(150, 2500);
+        const int nthSave = random.Next(1, 3);
+        std::string rest;
+        int saveWrites = 0;
+        bool resumedChecked = false, newGame = false;
+        auto onLine = [&](const std::string& line) {
+            // A resumed table, or the first table of a new game (a save
+            // taken as the game was being dealt resumes as the same deal).
+            auto checkResumed = [&](const std::string& table) {
+                ++resumes;
+                EXPECT_TRUE(!everDurable || WentThrough(sinceDurable, table))
+                    << "run " << k << " went on from a table the game never had since its "
+                    << "last durable save: " << table << "\n  (" << sinceDurable.size()
+                    << " tables since, the last "
+                    << (sinceDurable.empty() ? "" : sinceDurable.back()) << ")";
+                if (table.find(" between ") == std::string::npos &&
+                    table.find(" over ") == std::string::npos && !deck.empty()) {
+                    EXPECT_EQ(CardCounts(table), deck) << "run " << k << ": " << table;
+                }
+                sinceDurable.assign(1, table);
+            };
+            if (After(line, "resumed", rest)) {
+                resumedChecked = true;
+                checkResumed(rest);
+            } else if (line == "rummy: new game") {
+                resumedChecked = true;
+                // Right on a first start or after a game that had ended;
+                // otherwise its first table must be one the game had (a save
+                // taken while a game was being dealt starts the same deal).
+                const bool ended = std::any_of(
+                    sinceDurable.begin(), sinceDurable.end(),
+                    [](const std::string& t) { return t.find(" over ") != std::string::npos; });
+                newGame = everDurable && !ended;
+                if (!newGame) {
+                    everDurable = false;
+                    sinceDurable.clear();
+                }
+            } else if (After(line, "state", rest)) {
+                const std::string table = rest.substr(rest.find(' ') + 1);
+                if (deck.empty() && table.find(" between ") == std::string::npos)
+                    deck = CardCounts(table);
+                if (newGame) {
+                    newGame = false;
+                    checkResumed(table);
+                } else {
+                    sinceDurable.push_back(table);
+                }
+            } else if (After(line, "durable", rest)) {
+                // The table at that state index and everything after it.
+                int index = std::atoi(rest.c_str());
+                std::vector<std::string> states;
+                for (const auto& l : app.lines()) {
+                    std::string r;
+                    if (After(l, "state", r) && std::atoi(r.c_str()) >= index)
+                        states.push_back(r.substr(r.find(' ') + 1));
+                }
+                if (!states.empty()) sinceDurable = states;
+                everDurable = true;
+                return mode == 2;
+            } else if (After(line, "save", rest) && rest.rfind("writing KVTPlayerPrefs", 0) == 0) {
+                return mode == 1 && ++saveWrites == nthSave;
+            }
+            return false;
+        };
+        if (mode == 3) {
+            app.ReadUntil(onLine, std::chrono::seconds(240));
+            EXPECT_EQ(app.Wait(), 0);
+            bool over = false;
+            for (const auto& l : app.lines()) over = over || l.rfind("rummy: game over", 0) == 0;
+            EXPECT_TRUE(over) << "the last run did not reach the game's end";
+        } else {
+            const bool stopped =
+                app.ReadUntil(onLine, std::chrono::milliseconds(mode == 0 ? waitMs : 20000));
+            if (mode == 1 && stopped) ++insideSaves;
+            std::printf("run %d: killed %s\n", k,
+                        mode == 0   ? ("after " + std::to_string(waitMs) + " ms").c_str()
+                        : mode == 1 ? (stopped ? "inside a save" : "(no save came)")
+                                    : (stopped ? "after a durable save" : "(no save came)"));
+            app.Kill();
+        }
+        EXPECT_TRUE(resumedChecked || app.lines().empty()) << "run " << k << " said nothing";
+        // Whatever was on disk reads back with the configured key.
+        if (fs::exists(data / "KVTPlayerPrefsA.txt") || fs::exists(data / "KVTPlayerPrefsB.txt")) {
+            auto config = KVT::Platform::KVTAppConfiguration::LoadFromFile(
+                (data / "app-configuration.txt").string());
+            ASSERT_TRUE(config);
+            KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
+            KVT::Common::KVTStorageManager storage;
+            EXPECT_TRUE(storage.GetAndReloadStorageReader(data.string()).HasKey("FreshInstallTime"))
+                << "run " << k << ": the saves do not read back";
+        }
+        if (HasFailure() || std::getenv("RUMMY_KILL_VERBOSE")) {
+            for (const auto& l : app.lines()) std::printf("  %s\n", l.substr(0, 100).c_str());
+            if (HasFailure()) break;
+        }
+    }
+    std::printf("%d resumes, %d kills inside a save\n", resumes, insideSaves);
+    EXPECT_GT(insideSaves, 0);
+    if (!HasFailure()) {
+        fs::remove_all(data);
+        fs::remove_all(data.string() + "-before");
+        fs::remove(errors);
+    }
+}

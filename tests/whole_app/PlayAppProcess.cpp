@@ -1,0 +1,85 @@
+#include "tests/whole_app/PlayAppProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace PlayAppTest {
+
+PlayAppProcess::PlayAppProcess(const std::vector<std::string>& arguments,
+                               const std::string& stderrFile) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
+    std::vector<std::string> args{RUMMY_EXECUTABLE};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("no fork");
+    if (pid_ == 0) {
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        const int err = ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (err >= 0) ::dup2(err, STDERR_FILENO);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    out_ = pipeFds[0];
+}
+
+PlayAppProcess::~PlayAppProcess() {
+    if (pid_ > 0) Kill();
+    if (out_ >= 0) ::close(out_);
+}
+
+bool PlayAppProcess::ReadUntil(const std::function<bool(const std::string&)>& stop,
+                               std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    char buffer[8192];
+    while (out_ >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{out_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        const ssize_t n = ::read(out_, buffer, sizeof buffer);
+        if (n <= 0) {
+            ::close(out_);
+            out_ = -1;
+            break;
+        }
+        partial_.append(buffer, static_cast<std::size_t>(n));
+        for (std::size_t end; (end = partial_.find('\n')) != std::string::npos;) {
+            lines_.push_back(partial_.substr(0, end));
+            partial_.erase(0, end + 1);
+            if (stop && stop(lines_.back())) return true;
+        }
+    }
+    return false;
+}
+
+void PlayAppProcess::Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    Wait();
+}
+
+int PlayAppProcess::Wait() {
+    if (pid_ <= 0) return status_;
+    int raw = 0;
+    ::waitpid(pid_, &raw, 0);
+    status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    pid_ = -1;
+    // The rest of the output, for the test's reading.
+    ReadUntil({}, std::chrono::milliseconds(2000));
+    return status_;
+}
+
+}  // namespace PlayAppTest

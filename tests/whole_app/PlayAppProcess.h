@@ -1,0 +1,43 @@
+#pragma once
+// The rummy executable as a child process whose output lines are read as
+// they come, for the whole-app tests: it can be killed at a moment of the
+// test's choosing (after a time, or when a line appears).
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace PlayAppTest {
+
+class PlayAppProcess {
+public:
+    // Starts the executable with the arguments; its standard error goes to
+    // stderrFile (a file, so that a full pipe never holds it up).
+    PlayAppProcess(const std::vector<std::string>& arguments, const std::string& stderrFile);
+    ~PlayAppProcess();
+    PlayAppProcess(const PlayAppProcess&) = delete;
+    PlayAppProcess& operator=(const PlayAppProcess&) = delete;
+
+    // Reads lines until the process ends, `stop` returns true for a line, or
+    // the time runs out; returns true when it stopped for a line.
+    bool ReadUntil(const std::function<bool(const std::string&)>& stop,
+                   std::chrono::milliseconds limit);
+    // SIGKILL, then waits for the process.
+    void Kill();
+    // Waits for the end; the exit status, -1 when it was killed by a signal.
+    int Wait();
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool ended() const { return pid_ < 0; }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int status_ = -1;
+    std::string partial_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace PlayAppTest

@@ -1,0 +1,141 @@
+// The app process plays a whole two-seat game headless, the person's moves
+// made by the driver's mouse input on the cards at their places, the bots with
+// short delays, animations at their real timings; the result is reported and
+// the statistics are in the saves, which read back with the configured key.
+// The command line's errors exit with status 2; damaged saves are kept aside.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "game/base/services/KVTStatistics.h"
+#include "platform/config/KVTAppConfiguration.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProcessRun {
+    int status = -1;
+    std::string out;  // stdout and stderr together
+};
+
+ProcessRun RunRummy(const std::string& arguments) {
+    ProcessRun run;
+    const std::string command = std::string(RUMMY_EXECUTABLE) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+fs::path FreshFolder(const std::string& name) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("rummy-whole-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    return folder;
+}
+
+}  // namespace
+
+TEST(PlayApp, ADrivenTwoSeatGameEndsWithItsResultAndStatisticsSaved) {
+    const fs::path data = FreshFolder("game");
+    const ProcessRun run = RunRummy("--headless --data-dir " + data.string() +
+                                    " --auto-person --seed 11 --players 2 --target-score 40"
+                                    " --bot-delay 0.05");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        run.out, m,
+        std::regex(
+            R"(game over: winner seat (-?\d+), totals (-?\d+) (-?\d+) statistics started (\d+))")))
+        << run.out;
+    const int winner = std::stoi(m[1]);
+    const int totals[2] = {std::stoi(m[2]), std::stoi(m[3])};
+    ASSERT_GE(winner, 0) << run.out;
+    EXPECT_GE(totals[winner], 40);
+    EXPECT_GE(totals[winner], totals[1 - winner]);
+    EXPECT_EQ(std::stoi(m[4]), 1);
+    // The person's moves went through the table's input, not around it.
+    ASSERT_TRUE(
+        std::regex_search(run.out, m, std::regex(R"(driver: (\d+) moves by mouse, (\d+) direct)")));
+    EXPECT_GT(std::stoi(m[1]), 3 * std::stoi(m[2])) << run.out;
+
+    // The saves decrypt with the configured key and hold the statistics.
+    auto config =
+        KVT::Platform::KVTAppConfiguration::LoadFromFile((data / "app-configuration.txt").string());
+    ASSERT_TRUE(config);
+    KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
+    KVT::Common::KVTStorageManager storage;
+    auto& reader = storage.GetAndReloadStorageReader(data.string());
+    ASSERT_TRUE(reader.HasKey("FreshInstallTime"));
+    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_STARTED_KEY), 0), 1);
+    EXPECT_GE(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_WON_KEY), 0), 1);
+    if (!HasFailure()) fs::remove_all(data);
+}
+
+TEST(PlayApp, UnknownOptionsAndBadValuesPrintTheUsageAndExitWithTwo) {
+    for (const char* args : {"--headless --no-such-option", "--headless --players 9",
+                             "--headless --seed", "--headless --bot-delay soon"}) {
+        const ProcessRun run = RunRummy(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.out.find("--auto-person"), std::string::npos) << args << run.out;
+    }
+}
+
+TEST(PlayApp, DamagedSavesAreKeptAsideAndAFreshGameStarts) {
+    const fs::path data = FreshFolder("damaged");
+    ASSERT_EQ(RunRummy("--headless --frames 30 --data-dir " + data.string()).status, 0);
+    ASSERT_TRUE(fs::exists(data / "KVTPlayerPrefsA.txt"));
+    for (const char* name : {"KVTPlayerPrefsA.txt", "KVTPlayerPrefsB.txt"}) {
+        if (!fs::exists(data / name)) continue;
+        std::ofstream(data / name, std::ios::binary | std::ios::trunc) << "not a save";
+    }
+    const ProcessRun run = RunRummy("--headless --frames 30 --data-dir " + data.string());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("could not be read"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("new game"), std::string::npos) << run.out;
+    std::ifstream kept(data / "KVTPlayerPrefsA.txt.damaged");
+    std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "not a save");
+    if (!HasFailure()) fs::remove_all(data);
+}
+
+TEST(PlayApp, ADataFolderThatCannotBeWrittenIsSaidAndTheGameStillRuns) {
+    // A folder under a plain file cannot be made, whoever runs the test.
+    const fs::path blocker = FreshFolder("blocked");
+    std::ofstream(blocker) << "a file";
+    const ProcessRun run =
+        RunRummy("--headless --frames 30 --data-dir " + (blocker / "sub").string());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("cannot be written"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("new game"), std::string::npos) << run.out;
+    fs::remove(blocker);
+}
+
+TEST(PlayApp, TheBackKeySavesAndLeavesAndTheNextStartResumesTheGame) {
+    const fs::path data = FreshFolder("back");
+    fs::create_directories(data);
+    // Past the deal and the loading screen, then the back key; no frame limit.
+    std::ofstream(data / "back.txt") << "4.0 back\n";
+    const ProcessRun first =
+        RunRummy("--headless --size 320x180 --seed 3 --data-dir " + data.string() +
+                 " --input-script " + (data / "back.txt").string() + " --frames 100000");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("new game"), std::string::npos) << first.out;
+    const ProcessRun second = RunRummy("--headless --frames 3 --data-dir " + data.string());
+    EXPECT_EQ(second.status, 0) << second.out;
+    EXPECT_NE(second.out.find("resumed r1 s"), std::string::npos) << second.out;
+    if (!HasFailure()) fs::remove_all(data);
+}

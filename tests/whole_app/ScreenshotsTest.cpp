@@ -1,0 +1,192 @@
+// The app's screens headless at a landscape and a portrait size: a dealt
+// table, a late four-seat table, the round results and the game results,
+// with key pixels checked where the app says the places are: the cards in
+// their slots (face up in the person's hand, backs on the stock), the
+// results button inside the screen in its colour, the scores shown.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "tests/whole_app/PlayAppProcess.h"
+
+namespace fs = std::filesystem;
+using PlayAppTest::PlayAppProcess;
+
+namespace {
+
+struct Place {
+    int x = -1, y = -1;
+};
+
+// "layout EVENT stock x,y discard x,y hand0 x,y ... button x,y scores ..."
+std::map<std::string, Place> Places(const std::string& line, std::string& scores) {
+    std::map<std::string, Place> places;
+    std::istringstream in(line);
+    std::string name, value;
+    while (in >> name) {
+        if (name == "scores") {
+            std::getline(in, scores);
+            break;
+        }
+        if (!(in >> value)) break;
+        Place p;
+        if (std::sscanf(value.c_str(), "%d,%d", &p.x, &p.y) == 2) places[name] = p;
+    }
+    return places;
+}
+
+class Screens : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("rummy-shots-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        std::sscanf(GetParam(), "%dx%d", &width, &height);
+    }
+    void TearDown() override {
+        // RUMMY_SHOTS names a folder that keeps the pictures for a look.
+        if (const char* keep = std::getenv("RUMMY_SHOTS"))
+            for (const auto& e : fs::directory_iterator(folder))
+                if (e.path().extension() == ".png")
+                    fs::copy_file(e.path(), fs::path(keep) / e.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+    // Runs the app and returns its layout lines by event.
+    std::map<std::string, std::string> Run(const std::string& name, std::vector<std::string> args) {
+        const fs::path data = folder / (name + "-data");
+        args.insert(args.begin(),
+                    {"--headless", "--size", GetParam(), "--data-dir", data.string()});
+        PlayAppProcess app(args, (folder / (name + "-stderr.txt")).string());
+        app.ReadUntil({}, std::chrono::seconds(240));
+        EXPECT_EQ(app.Wait(), 0);
+        std::map<std::string, std::string> layouts;
+        for (const auto& l : app.lines()) {
+            const std::string prefix = "rummy: layout ";
+            if (l.rfind(prefix, 0) != 0) continue;
+            const std::string rest = l.substr(prefix.size());
+            layouts[rest.substr(0, rest.find(' '))] = rest.substr(rest.find(' ') + 1);
+        }
+        return layouts;
+    }
+    std::shared_ptr<Engine::Texture> Shot(const std::string& file) {
+        std::string error;
+        auto shot = Engine::Texture::LoadFile(folder / file, &error);
+        EXPECT_TRUE(shot) << error;
+        if (shot) {
+            EXPECT_EQ(shot->Width(), width);
+            EXPECT_EQ(shot->Height(), height);
+        }
+        return shot;
+    }
+    // The pixel at a place given with its origin at the bottom left.
+    Engine::Color32 At(const Engine::Texture& shot, Place p) const {
+        return shot.GetPixel(p.x, height - 1 - p.y);
+    }
+    // Whether any pixel within r of the place passes the test (a card's
+    // centre may be a pip; its paper shows around it).
+    template <typename Test>
+    bool Near(const Engine::Texture& shot, Place p, int r, Test test) const {
+        for (int dy = -r; dy <= r; dy += 3)
+            for (int dx = -r; dx <= r; dx += 3) {
+                const Place q{p.x + dx, p.y + dy};
+                if (Inside(q) && test(At(shot, q))) return true;
+            }
+        return false;
+    }
+    bool Inside(Place p) const { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; }
+
+    fs::path folder;
+    int width = 0, height = 0;
+};
+
+bool FaceUp(Engine::Color32 c) {
+    // The cards' paper: near white.
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+bool Back(Engine::Color32 c) {
+    return c.b > c.r + 60 && c.b > c.g + 40;
+}
+bool TableGreen(Engine::Color32 c) {
+    return c.g > c.r + 40 && c.g > c.b + 40;
+}
+
+TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
+    auto shotAt = [&](const char* event) {
+        return std::string(event) + ":" + (folder / (std::string(event) + ".png")).string();
+    };
+    const std::vector<std::string> driven{"--auto-person", "--seed", "5", "--bot-delay", "0"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), driven.begin(), driven.end());
+        return more;
+    };
+    auto two = Run("two", with({"--players", "2", "--target-score", "40", "--shot-at",
+                                shotAt("dealt"), "--shot-at", shotAt("game-results")}));
+    auto round = Run("round", with({"--players", "2", "--target-score", "500", "--frames", "6000",
+                                    "--shot-at", shotAt("round-results")}));
+    auto four =
+        Run("four", with({"--players", "4", "--frames", "6000", "--shot-at", shotAt("late")}));
+    for (const auto& [event, layouts] : {std::pair{"dealt", &two},
+                                         {"game-results", &two},
+                                         {"round-results", &round},
+                                         {"late", &four}}) {
+        SCOPED_TRACE(event);
+        ASSERT_TRUE(layouts->count(event)) << "no " << event << " screen";
+        std::string scores;
+        const auto places = Places(layouts->at(event), scores);
+        auto shot = Shot(std::string(event) + ".png");
+        ASSERT_TRUE(shot);
+        const std::string e = event;
+        if (e == "dealt" || e == "late") {
+            // Every hand's middle card and the piles' top cards lie on the screen;
+            // the person's cards face up, the stock's back up.
+            const int seats = e == "late" ? 4 : 2;
+            for (int seat = 0; seat < seats; ++seat) {
+                const std::string hand = "hand" + std::to_string(seat);
+                ASSERT_TRUE(places.count(hand)) << hand;
+                EXPECT_TRUE(Inside(places.at(hand))) << hand;
+            }
+            ASSERT_TRUE(places.count("stock") && places.count("discard"));
+            EXPECT_TRUE(Near(*shot, places.at("hand0"), 15, FaceUp));
+            EXPECT_TRUE(Back(At(*shot, places.at("stock"))));
+            EXPECT_TRUE(Near(*shot, places.at("discard"), 15, FaceUp));
+            EXPECT_FALSE(TableGreen(At(*shot, places.at("discard"))));
+            // Between the piles and the person's hand lies the table.
+            const Place between{places.at("hand0").x,
+                                (places.at("hand0").y + places.at("stock").y) / 2};
+            EXPECT_TRUE(TableGreen(At(*shot, between)));
+        } else {
+            // The panel over the table, its button inside the screen, the scores shown.
+            ASSERT_TRUE(places.count("button"));
+            const Place button = places.at("button");
+            EXPECT_TRUE(Inside(button));
+            // Above the caption, inside the button.
+            const auto b = At(*shot, {button.x, button.y + 32});
+            EXPECT_TRUE(b.g > b.r + 50 && b.g > b.b + 30)
+                << int(b.r) << "," << int(b.g) << "," << int(b.b);
+            const auto panel = At(*shot, {width / 2, height / 2});
+            EXPECT_TRUE(panel.r > 220 && panel.g > 220 && panel.b > 190);
+            EXPECT_TRUE(std::regex_search(scores, std::regex(R"(You\s+[-+]?\d+\s+-?\d+)")))
+                << scores;
+            EXPECT_TRUE(std::regex_search(scores, std::regex(R"(Top\s+[-+]?\d+\s+-?\d+)")))
+                << scores;
+            // Off the panel the table shows darkened.
+            const auto shade = At(*shot, {4, 4});
+            EXPECT_LT(shade.g, 110);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Screens, ::testing::Values("1280x720", "720x1280"));
+
+}  // namespace

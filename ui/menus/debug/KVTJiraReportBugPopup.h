@@ -1,0 +1,116 @@
+#pragma once
+// The developer form for filing an issue-tracker ticket: a user name, a
+// title and a description, the chosen project key and parent issue, Submit
+// and Cancel. The popup sends nothing: it tells the caller's dismissal
+// callback whether it was cancelled, and the caller reads the values back.
+// The indicator shows whether a ticket is being sent, was sent or failed.
+//
+// Element data fields: those of KVTMultiLayoutElementBase,
+// "userNameInputField", "titleInputField", "descriptionInputField",
+// "submitButton", "cancelButton", "selectJiraProjectKeyText",
+// "selectJiraIssueParentText", "selectJiraProjectKeyButton",
+// "selectJiraIssueParentButton", "errorText". Controller: "layoutPrefabs",
+// "dimmer".
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "ui/controls/buttons/KVTButton.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+
+namespace KVT::UI {
+
+class KVTJiraReportBugPopupElements : public KVTMultiLayoutElementBase {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTJiraReportBugPopupElements>& t);
+    void Init();
+    // Checks the entries: an empty user name, or an empty title together
+    // with an empty description, shows its message and stops.
+    void PerformSubmitAction();
+    void ShowErrorText(const std::string& message);
+    void HideErrorText();
+    void DidInput() { HideErrorText(); }
+    void SetUserName(const std::string& name);
+    void SetJiraProjectKey(const std::string& key);
+    void SetJiraIssueParent(const std::string& issue);
+    std::string GetUserName() const;
+    std::string GetTitle() const;
+    std::string GetDescription() const;
+    void ShowSelectJiraProjectKeyListView() {}
+    void ShowSelectJiraParentIssueListView() {}
+
+    Engine::Handle<Engine::UI::InputField> userNameInputField, titleInputField,
+        descriptionInputField;
+    Engine::Handle<KVTButton> submitButton, cancelButton, selectJiraProjectKeyButton,
+        selectJiraIssueParentButton;
+    Engine::Handle<Engine::UI::Label> selectJiraProjectKeyText, selectJiraIssueParentText,
+        errorText;
+    std::function<void()> onSubmitButtonPressed, onCancelButtonPressed;
+    std::string jiraProjectKey, jiraIssueParent;
+    std::vector<std::string> allJiraProjectKeys, allJiraIssueParents;
+};
+
+class KVTJiraReportBugPopupController : public KVTMultiLayoutUI<KVTJiraReportBugPopupElements>,
+                                        public virtual KVTIDimmableViewShared {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTJiraReportBugPopupController>& t);
+    void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override;
+    void SetOnDismissedAction(std::function<void(bool)> action) {
+        onDismissedAction = std::move(action);
+    }
+    void SetUserName(const std::string& name);
+    void SetJiraProjectKey(const std::string& key);
+    void SetJiraIssueParent(const std::string& issue);
+    void SetAllJiraProjectKeys(const std::vector<std::string>& keys);
+    void SetAllJiraIssueParents(const std::vector<std::string>& issues);
+    std::string GetUserName() const;
+    std::string GetTitle() const;
+    std::string GetDescription() const;
+    std::string GetJiraBoardName() const;
+    std::string GetJiraParentIssue() const;
+    void OnSubmitButtonPressed();
+    void OnCancelButtonPressed();
+
+    void ViewWillBeShown() override {}
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override {}
+    void ViewWasDismissed() override;
+    // Acts as Submit (as the button does, it dismisses without checking).
+    bool HandleBackButtonPressed() override {
+        OnSubmitButtonPressed();
+        return true;
+    }
+    const KVTPresentationParams* GetPresentationParams() override;
+    Engine::Object* GetPresentationTarget() override;
+    KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
+    bool onlyDimTablet() override { return false; }
+    bool clickingDimmerDismissesView() override { return false; }
+    void ViewDismissedByClickingDimmer() override {}
+
+    std::function<void(bool)> onDismissedAction;
+    bool isCanceled = false;
+    Engine::Handle<KVTBackgroundDimmer> _dimmer;
+};
+
+class KVTJiraReportBugStatusIndicator : public Engine::Component {
+public:
+    enum class JiraReportBugStatus : int { None = 0, Pending = 1, Success = 2, Failure = 3 };
+    static constexpr float UPDATE_LOADING_TEXT_TIME = 0.5f;
+    static void DescribeFields(Engine::FieldTable<KVTJiraReportBugStatusIndicator>& t);
+    void UpdateStatus(JiraReportBugStatus status);
+    // One engine frame of the "Ticket Sending" animation.
+    void Advance(float deltaTime);
+
+    std::vector<Engine::Handle<Engine::Object>> pendingObjects, successObjects, failureObjects;
+    Engine::Handle<Engine::UI::Label> statusText;
+    float timeElapsed = 0;
+    int dotCount = 0;
+
+protected:
+    void OnFrame() override;
+};
+
+}  // namespace KVT::UI

@@ -1,0 +1,375 @@
+#include "ui/menus/leaderboards/KVTLeaderboardController.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "foundations/engine_bound/extensions/ScrollRectExtensions.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+#include "ui/controls/KVTUIControlsHost.h"
+#include "ui/framework/badges/KVTBadge.h"
+
+namespace KVT::UI {
+
+using Scope = KVTLocalLeaderboard::TimeScope;
+
+// ---- rows ----
+
+void KVTLeaderboardEntryElements::DescribeFields(
+    Engine::FieldTable<KVTLeaderboardEntryElements>& t) {
+    using R = KVTLeaderboardEntryElements;
+    t.Field("highlightedBackground", &R::highlightedBackground)
+        .Field("leftLabel", &R::leftLabel)
+        .Field("middleLabel", &R::middleLabel)
+        .Field("rightLabel", &R::rightLabel)
+        .Field("aliasRenderer", &R::aliasRenderer)
+        .Field("normalColor", &R::normalColor)
+        .Field("highlightedColor", &R::highlightedColor);
+}
+
+void KVTLeaderboardEntryElements::SetHiglighted(bool highlighted) {
+    if (auto* b = highlightedBackground.Get()) b->GetObject().SetActive(highlighted);
+    for (auto* l : {leftLabel.Get(), middleLabel.Get(), rightLabel.Get()})
+        if (l) l->SetColor(highlighted ? highlightedColor : normalColor);
+}
+
+void KVTLeaderboardEntryElements::SetLeftLabelText(const std::string& text) {
+    if (auto* l = leftLabel.Get()) l->SetText(text);
+}
+
+void KVTLeaderboardEntryElements::SetRightLabelText(const std::string& text) {
+    if (auto* l = rightLabel.Get()) l->SetText(text);
+}
+
+void KVTLeaderboardEntryElements::SetEntryName(const std::string& alias) {
+    if (auto* l = middleLabel.Get()) {
+        l->GetObject().SetActive(true);
+        l->SetText(alias);
+    }
+    if (auto* r = aliasRenderer.Get()) r->GetObject().SetActive(false);
+}
+
+void KVTLeaderboardEntryElements::Show(const KVTLeaderboardRowText& row) {
+    GetObject().SetActive(true);
+    SetHiglighted(row.highlighted);
+    SetLeftLabelText(row.left);
+    SetEntryName(row.name);
+    SetRightLabelText(row.right);
+}
+
+// ---- elements ----
+
+void KVTLeaderboardElements::DescribeFields(Engine::FieldTable<KVTLeaderboardElements>& t) {
+    using E = KVTLeaderboardElements;
+    KVTMultiLayoutElementBase::DescribeFields(t.As<KVTMultiLayoutElementBase>());
+    t.Field("entryTemplate", &E::entryTemplate)
+        .Field("headerLabel", &E::headerLabel)
+        .Field("subHeaderLabel", &E::subHeaderLabel)
+        .Field("previousLeaderboardButton", &E::previousLeaderboardButton)
+        .Field("nextLeaderboardButton", &E::nextLeaderboardButton)
+        .Field("smhtwButtonContainer", &E::smhtwButtonContainer)
+        .Field("smhtwButton", &E::smhtwButton)
+        .Field("leaderboardToggle", &E::leaderboardToggle)
+        .Field("personalBestParent", &E::personalBestParent)
+        .Field("personalBestHeader", &E::personalBestHeader)
+        .Field("personalBestValueLabel", &E::personalBestValueLabel)
+        .Field("smallerHeaderDivider", &E::smallerHeaderDivider)
+        .Field("entryScrollView", &E::entryScrollView)
+        .Field("entryContainer", &E::entryContainer)
+        .Field("emptyMessageLabel", &E::emptyMessageLabel)
+        .Field("footerTextContainer", &E::footerTextContainer)
+        .Field("footerText", &E::footerText)
+        .Field("closeButton", &E::closeButton)
+        .Field("nicknameButton", &E::nicknameButton);
+}
+
+void KVTLeaderboardElements::ShowRows(const std::vector<KVTLeaderboardRowText>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i >= entries.size()) {
+            KVTLeaderboardEntryElements* t = entryTemplate.Get();
+            if (!t || !entryContainer) break;
+            Engine::Object& copy = GetWorld().Clone(t->GetObject(), entryContainer.Get());
+            entries.emplace_back(copy.Find<KVTLeaderboardEntryElements>());
+        }
+        if (auto* row = entries[i].Get()) row->Show(rows[i]);
+    }
+    for (std::size_t i = rows.size(); i < entries.size(); ++i)
+        if (auto* row = entries[i].Get()) row->GetObject().SetActive(false);
+    if (auto* m = emptyMessageLabel.Get()) m->GetObject().SetActive(rows.empty());
+    ResetList();
+}
+
+void KVTLeaderboardElements::ResetList() {
+    if (auto* s = entryScrollView.Get(); s && GetObject().IsActiveInHierarchy()) {
+        s->StopMovement();
+        Extensions::EngineUI::ResetToTop(*s);
+    }
+}
+
+void KVTLeaderboardElements::ShowDealView(const KVTDealBoardView& view) {
+    ShowRows(view.rows);
+    if (auto* m = emptyMessageLabel.Get()) m->GetObject().SetActive(view.emptyMessageShown);
+    if (auto* p = personalBestParent.Get()) p->SetActive(true);
+    if (auto* d = smallerHeaderDivider.Get()) d->SetActive(false);
+    if (auto* l = personalBestHeader.Get()) l->SetText(view.personalBestHeader);
+    if (auto* l = personalBestValueLabel.Get()) l->SetText(view.personalBestValue);
+    if (auto* f = footerTextContainer.Get()) f->SetActive(view.footerShown);
+    if (footerText.size() >= 2) {
+        if (auto* l = footerText[0].Get()) l->SetText(view.footerYourTime);
+        if (auto* l = footerText[1].Get()) l->SetText(view.footerBestTime);
+    }
+}
+
+void KVTLeaderboardElements::ShowLocalRows(const std::vector<KVTLeaderboardRowText>& rows) {
+    ShowRows(rows);
+    if (auto* d = smallerHeaderDivider.Get()) d->SetActive(true);
+    if (auto* p = personalBestParent.Get()) p->SetActive(false);
+    if (auto* f = footerTextContainer.Get()) f->SetActive(false);
+}
+
+void KVTLeaderboardElements::SetTabBadge(int index, bool on) {
+    KVTToggleGroup* tabs = leaderboardToggle.Get();
+    KVTToggle* tab = tabs ? tabs->GetToggleAtIndex(index) : nullptr;
+    if (!tab) return;
+    if (on)
+        KVTBadge::Attach(&tab->GetObject());
+    else
+        KVTBadge::Remove(&tab->GetObject());
+}
+
+std::vector<KVTLeaderboardEntryElements*> KVTLeaderboardElements::VisibleRows() const {
+    std::vector<KVTLeaderboardEntryElements*> out;
+    for (const auto& e : entries)
+        if (e && e->GetObject().IsActiveSelf()) out.push_back(e.Get());
+    return out;
+}
+
+// ---- controller ----
+
+void KVTLeaderboardController::SaveMyData(Common::KVTIStorageWriter& writer) {
+    writer.SetInt(LAST_WINNING_DEAL_LEADERBOARD_TAB_SHOWN, lastSelectedWinningDealLeaderboardIndex);
+    writer.SetInt(LAST_LOCAL_LEADERBOARD_TAB_SHOWN, lastSelectedLocalLeaderboardIndex);
+}
+
+void KVTLeaderboardController::LoadMyData(Common::KVTIStorageReader& reader) {
+    lastSelectedWinningDealLeaderboardIndex =
+        reader.GetInt(LAST_WINNING_DEAL_LEADERBOARD_TAB_SHOWN, INVALID_LEADERBOARD_INDEX);
+    lastSelectedLocalLeaderboardIndex =
+        reader.GetInt(LAST_LOCAL_LEADERBOARD_TAB_SHOWN, INVALID_LEADERBOARD_INDEX);
+}
+
+void KVTLeaderboardController::DescribeFields(Engine::FieldTable<KVTLeaderboardController>& t) {
+    KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTLeaderboardElements>>());
+    t.Field("dimmer", &KVTLeaderboardController::_dimmer);
+}
+
+void KVTLeaderboardController::Init(const KVTLayout& currentLayout,
+                                    const KVTLayout& supportedLayouts) {
+    KVTMultiLayoutUI::Init(currentLayout, supportedLayouts);
+    for (auto* e : instancedLayouts)
+        if (e->nicknameButton) e->nicknameButton->GetObject().SetActive(true);
+}
+
+#define KVT_EACH for (KVTLeaderboardElements * e : instancedLayouts)
+void KVTLeaderboardController::SetHeaderText(const std::string& text) {
+    KVT_EACH if (e->headerLabel) e->headerLabel->SetText(text);
+}
+void KVTLeaderboardController::SetSubHeaderText(const std::string& text) {
+    KVT_EACH if (e->subHeaderLabel) e->subHeaderLabel->SetText(text);
+}
+void KVTLeaderboardController::SetEmptyLeaderboardMessage(const std::string& text) {
+    KVT_EACH if (e->emptyMessageLabel) e->emptyMessageLabel->SetText(text);
+}
+void KVTLeaderboardController::SetCloseButtonText(const std::string& text) {
+    KVT_EACH if (e->closeButton && e->closeButton->label) e->closeButton->label->SetText(text);
+}
+void KVTLeaderboardController::SetOnCloseButtonPressed(std::function<void()> action) {
+    closeCB = action;
+    KVT_EACH if (e->closeButton) e->closeButton->onClick.AddListener(action);
+}
+void KVTLeaderboardController::SetOnSMHTWButtonPressed(std::function<void()> action) {
+    KVT_EACH if (e->smhtwButton) e->smhtwButton->onClick.AddListener(action);
+}
+void KVTLeaderboardController::ShowSMHTWButton(bool show) {
+    KVT_EACH {
+        if (e->smhtwButtonContainer)
+            e->smhtwButtonContainer->SetActive(show);
+        else if (e->smhtwButton)
+            e->smhtwButton->GetObject().SetActive(show);
+    }
+}
+void KVTLeaderboardController::HideEntryViews(bool showEmptyMessage) {
+    KVT_EACH {
+        for (auto& row : e->entries)
+            if (row) row->GetObject().SetActive(false);
+        if (e->emptyMessageLabel) e->emptyMessageLabel->GetObject().SetActive(showEmptyMessage);
+    }
+}
+#undef KVT_EACH
+
+void KVTLeaderboardController::SetUpForWinningDeals(const std::vector<std::string>& tabNames,
+                                                    const std::vector<std::string>& headers,
+                                                    const std::vector<std::string>& aliases,
+                                                    const std::string& anonymous) {
+    numTabs = static_cast<int>(tabNames.size());
+    playerAliases = aliases;
+    yourBestHeaders = headers;
+    anonymousAlias = anonymous;
+    Engine::Handle<KVTLeaderboardController> self(this);
+    for (auto* e : instancedLayouts)
+        if (auto* tabs = e->leaderboardToggle.Get(); tabs && tabNames.size() >= 2) {
+            if (!tabs->IsInitialized()) tabs->Populate(tabNames, 0);
+            tabs->onSelectionChanged = [self](int i) {
+                if (auto* c = self.Get()) c->OnLeaderboardSelectionChanged(i);
+            };
+        }
+}
+
+void KVTLeaderboardController::PopulateWithWinningDeal(
+    std::function<const KVTDealBoard*(int)> boards, std::optional<KVTCurrentWin> win) {
+    leaderboardType = LeaderboardType::WinningDeal;
+    dealBoards = std::move(boards);
+    currentWin = win;
+    for (auto* e : instancedLayouts) {
+        for (int i = 0; i < 3; ++i) e->SetTabBadge(i, false);
+        // Only a daily challenge steps between days; this game has none.
+        for (auto* b : {e->previousLeaderboardButton.Get(), e->nextLeaderboardButton.Get()})
+            if (b) b->GetObject().SetActive(false);
+    }
+    ShowLeaderboardWithIndex(lastSelectedWinningDealLeaderboardIndex == INVALID_LEADERBOARD_INDEX
+                                 ? numTabs / 2
+                                 : lastSelectedWinningDealLeaderboardIndex);
+}
+
+void KVTLeaderboardController::PopulateWithLocalLeaderboard(
+    KVTLocalLeaderboardsManager& manager, std::int32_t type,
+    const std::vector<std::string>& tabNames) {
+    leaderboardType = LeaderboardType::Local;
+    numTabs = static_cast<int>(tabNames.size());
+    localManager = &manager;
+    localType = type;
+    Engine::Handle<KVTLeaderboardController> self(this);
+    for (auto* e : instancedLayouts) {
+        for (auto* b : {e->previousLeaderboardButton.Get(), e->nextLeaderboardButton.Get()})
+            if (b) b->GetObject().SetActive(false);
+        if (auto* tabs = e->leaderboardToggle.Get(); tabs && tabNames.size() >= 2) {
+            if (!tabs->IsInitialized()) tabs->Populate(tabNames, 0);
+            tabs->onSelectionChanged = [self](int i) {
+                if (auto* c = self.Get()) c->OnLeaderboardSelectionChanged(i);
+            };
+        }
+        if (e->nicknameButton) e->nicknameButton->GetObject().SetActive(false);
+    }
+    ApplyLocalBadges();
+    ShowLeaderboardWithIndex(lastSelectedLocalLeaderboardIndex == INVALID_LEADERBOARD_INDEX
+                                 ? 0
+                                 : lastSelectedLocalLeaderboardIndex);
+    manager.MarkAllEntriesAsViewed();
+}
+
+void KVTLeaderboardController::ApplyLocalBadges() {
+    if (!localManager) return;
+    const struct {
+        int tab;
+        Scope scope;
+    } boards[] = {{0, Scope::AllTime}, {1, Scope::Month}, {2, Scope::Week}};
+    for (const auto& b : boards) {
+        KVTLocalLeaderboard* board = localManager->GetLeaderboard(localType, b.scope);
+        bool badge = false;
+        if (board && board->Count() >= 10 && localManager->hasUnviewedEntries && lastWonGameTime)
+            for (std::size_t i = 0; i < 10; ++i)
+                if (std::fabs((board->entries[i].date - *lastWonGameTime).TotalSeconds()) < 5.0)
+                    badge = true;
+        for (auto* e : instancedLayouts) e->SetTabBadge(b.tab, badge);
+    }
+}
+
+void KVTLeaderboardController::ShowLeaderboardWithIndex(int index) {
+    selectedLeaderboardIndex = index;
+    if (leaderboardType == LeaderboardType::WinningDeal) {
+        lastSelectedWinningDealLeaderboardIndex = index;
+        const KVTDealBoard* board =
+            (index >= 0 && index <= 2 && dealBoards) ? dealBoards(index) : nullptr;
+        const std::vector<std::string> users =
+            playerAliases.empty() ? std::vector<std::string>{} : playerAliases;
+        for (auto* e : instancedLayouts) {
+            if (auto* tabs = e->leaderboardToggle.Get()) tabs->SetToggleActive(index);
+            if (!board) continue;
+            const std::string header =
+                index < static_cast<int>(yourBestHeaders.size()) ? yourBestHeaders[index] : "";
+            e->ShowDealView(FillDealRows(*board, index, users, anonymousAlias, header, currentWin));
+        }
+        return;
+    }
+    lastSelectedLocalLeaderboardIndex = index;
+    const Scope scope = index == 2 ? Scope::Week : index == 1 ? Scope::Month : Scope::AllTime;
+    KVTLocalLeaderboard* board =
+        localManager ? localManager->GetLeaderboard(localType, scope) : nullptr;
+    for (auto* e : instancedLayouts) {
+        if (auto* tabs = e->leaderboardToggle.Get()) tabs->SetToggleActive(index);
+        e->ShowLocalRows(board ? FillLocalRows(*board, lastWonGameTime)
+                               : std::vector<KVTLeaderboardRowText>{});
+    }
+}
+
+void KVTLeaderboardController::OnLeaderboardSelectionChanged(int index) {
+    if (index == selectedLeaderboardIndex) return;
+    if (selectedLeaderboardIndex != INVALID_LEADERBOARD_INDEX)
+        KVTUIControlsHost::PlayAudioHook("defaultButtonTapSound");
+    ShowLeaderboardWithIndex(index);
+}
+
+bool KVTLeaderboardController::HandleBackButtonPressed() {
+    if (auto close = std::move(closeCB)) {
+        closeCB = nullptr;
+        close();
+    }
+    return true;
+}
+
+void KVTLeaderboardController::ViewWasDismissed() {
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        const Platform::AnalyticsParameters params{
+            {"leaderboard_days", std::to_string(leaderboardsChangeCount)}};
+        analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "LeaderboardClosed",
+                            &params);
+    }
+    GetWorld().Destroy(GetObject());
+}
+
+const KVTPresentationParams* KVTLeaderboardController::GetPresentationParams() {
+    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
+}
+
+Engine::Object* KVTLeaderboardController::GetPresentationTarget() {
+    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
+}
+
+bool KVTLeaderboardController::ShouldShowBannerAd() {
+    return currentlyDisplayedElement && currentlyDisplayedElement->areBannerAdsSupported();
+}
+
+int KVTLeaderboardController::GetBannerAdPosition() {
+    return currentlyDisplayedElement ? currentlyDisplayedElement->bannerAdPosition() : 0;
+}
+
+void KVTLeaderboardController::ShowBannerAd() {
+    for (auto* e : instancedLayouts)
+        if (e->bannerAd() && e->areBannerAdsSupported()) e->bannerAd()->SetActive(true);
+}
+
+void KVTLeaderboardController::HideBannerAd() {
+    for (auto* e : instancedLayouts)
+        if (e->bannerAd()) e->bannerAd()->SetActive(false);
+}
+
+std::string KVTLeaderboardController::GetBannerTrackingName() {
+    if (!currentDealTypeName.empty()) return "Leaderboard" + currentDealTypeName;
+    return std::string("Leaderboard") +
+           (leaderboardType == LeaderboardType::Local ? "Local" : "WinningDeal");
+}
+
+bool KVTLeaderboardController::IsCovering() {
+    return currentlyDisplayedElement && currentlyDisplayedElement->isCovering();
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,165 @@
+#pragma once
+// The leaderboard popup in its two modes: a deal's own boards (first play,
+// best score, best moves) and the device-local boards (all time, this month,
+// this week). It remembers the last tab of each mode in the save store
+// ("LastWinningDealLeaderboardTabShown", "LastLocalLeaderboardTabShown").
+// This game opens neither mode; the remembered tabs are still saved.
+//
+// Deal boards come from the opener (the winning-deals feature); aliases are
+// shown as text here, as no native text renderer draws them.
+//
+// Element data fields: those of KVTMultiLayoutElementBase, "entryTemplate",
+// "headerLabel", "subHeaderLabel", "previousLeaderboardButton",
+// "nextLeaderboardButton", "smhtwButtonContainer", "smhtwButton",
+// "leaderboardToggle", "personalBestParent", "personalBestHeader",
+// "personalBestValueLabel", "smallerHeaderDivider", "entryScrollView",
+// "entryContainer", "emptyMessageLabel", "footerTextContainer", "footerText",
+// "closeButton", "nicknameButton". Row fields: "highlightedBackground",
+// "leftLabel", "middleLabel", "rightLabel", "aliasRenderer",
+// "normalColor", "highlightedColor". Controller: "layoutPrefabs", "dimmer".
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/controls/buttons/KVTButton.h"
+#include "ui/controls/toggles/KVTToggleGroup.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/menus/dialogs/KVTWinningDealsSettingMenuController.h"
+#include "ui/menus/leaderboards/KVTLeaderboardRows.h"
+
+namespace KVT::UI {
+
+class KVTLeaderboardEntryElements : public Engine::Component {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTLeaderboardEntryElements>& t);
+    void SetHiglighted(bool highlighted);
+    void SetLeftLabelText(const std::string& text);
+    void SetRightLabelText(const std::string& text);
+    // Without an atlas the name shows as text.
+    void SetEntryName(const std::string& alias);
+    void Show(const KVTLeaderboardRowText& row);
+
+    Engine::Handle<Engine::UI::Image> highlightedBackground;
+    Engine::Handle<Engine::UI::Label> leftLabel, middleLabel, rightLabel;
+    Engine::Handle<KVTWinningDealLeaderboardAliasRenderer> aliasRenderer;
+    Engine::Color normalColor{0.1f, 0.2f, 0.36f, 1}, highlightedColor{1, 1, 1, 1};
+};
+
+class KVTLeaderboardElements : public KVTMultiLayoutElementBase {
+public:
+    static constexpr int WINNING_DEAL_FIRST_PLAY_TOGGLE_INDEX = 0;
+    static constexpr int WINNING_DEAL_SCORE_TOGGLE_INDEX = 1;
+    static constexpr int WINNING_DEAL_MOVES_TOGGLE_INDEX = 2;
+    static constexpr int LOCAL_LEADERBOARD_ALL_TIME_TOGGLE_INDEX = 0;
+    static constexpr int LOCAL_LEADERBOARD_MONTH_TOGGLE_INDEX = 1;
+    static constexpr int LOCAL_LEADERBOARD_WEEK_TOGGLE_INDEX = 2;
+    static void DescribeFields(Engine::FieldTable<KVTLeaderboardElements>& t);
+
+    void ShowRows(const std::vector<KVTLeaderboardRowText>& rows);
+    void ShowDealView(const KVTDealBoardView& view);
+    void ShowLocalRows(const std::vector<KVTLeaderboardRowText>& rows);
+    void SetTabBadge(int index, bool on);
+    std::vector<KVTLeaderboardEntryElements*> VisibleRows() const;
+
+    Engine::Handle<KVTLeaderboardEntryElements> entryTemplate;
+    Engine::Handle<Engine::UI::Label> headerLabel, subHeaderLabel, personalBestHeader,
+        personalBestValueLabel, emptyMessageLabel;
+    Engine::Handle<KVTButton> previousLeaderboardButton, nextLeaderboardButton, smhtwButton,
+        closeButton, nicknameButton;
+    Engine::Handle<Engine::Object> smhtwButtonContainer, personalBestParent, smallerHeaderDivider,
+        footerTextContainer, entryContainer;
+    Engine::Handle<KVTToggleGroup> leaderboardToggle;
+    Engine::Handle<Engine::UI::ScrollRect> entryScrollView;
+    std::vector<Engine::Handle<Engine::UI::Label>> footerText;
+    std::vector<Engine::Handle<KVTLeaderboardEntryElements>> entries;
+
+private:
+    void ResetList();
+};
+
+class KVTLeaderboardController : public KVTMultiLayoutUI<KVTLeaderboardElements>,
+                                 public virtual KVTIDimmableView,
+                                 public KVTIBannerAdDisplayer,
+                                 public KVTIFullScreenCover {
+public:
+    enum class LeaderboardType : int { Local = 0, WinningDeal = 1 };
+    static constexpr const char* LAST_WINNING_DEAL_LEADERBOARD_TAB_SHOWN =
+        "LastWinningDealLeaderboardTabShown";
+    static constexpr const char* LAST_LOCAL_LEADERBOARD_TAB_SHOWN = "LastLocalLeaderboardTabShown";
+    static constexpr int INVALID_LEADERBOARD_INDEX = -1;
+    static inline std::int32_t lastSelectedWinningDealLeaderboardIndex = INVALID_LEADERBOARD_INDEX;
+    static inline std::int32_t lastSelectedLocalLeaderboardIndex = INVALID_LEADERBOARD_INDEX;
+    static void SaveMyData(Common::KVTIStorageWriter& writer);
+    static void LoadMyData(Common::KVTIStorageReader& reader);
+
+    static void DescribeFields(Engine::FieldTable<KVTLeaderboardController>& t);
+    void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override;
+
+    void SetHeaderText(const std::string& text);
+    void SetSubHeaderText(const std::string& text);
+    void SetEmptyLeaderboardMessage(const std::string& text);
+    void SetCloseButtonText(const std::string& text);
+    void SetOnCloseButtonPressed(std::function<void()> action);
+    void SetOnSMHTWButtonPressed(std::function<void()> action);
+    void ShowSMHTWButton(bool show);
+    void HideEntryViews(bool showEmptyMessage);
+    void SetUpForWinningDeals(const std::vector<std::string>& tabNames,
+                              const std::vector<std::string>& yourBestHeaders,
+                              const std::vector<std::string>& playerAliases,
+                              const std::string& anonymousAlias);
+    // The deal's boards by tab (0 first play, 1 score, 2 moves), given by
+    // the opener; the won game when the deal is the current game's.
+    void PopulateWithWinningDeal(std::function<const KVTDealBoard*(int tab)> boards,
+                                 std::optional<KVTCurrentWin> currentWin);
+    void PopulateWithLocalLeaderboard(KVTLocalLeaderboardsManager& manager, std::int32_t type,
+                                      const std::vector<std::string>& tabNames);
+    void ShowLeaderboardWithIndex(int index);
+    void OnLeaderboardSelectionChanged(int index);
+
+    void ViewWillBeShown() override { leaderboardsChangeCount = 0; }
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override {}
+    void ViewWasDismissed() override;
+    bool HandleBackButtonPressed() override;
+    const KVTPresentationParams* GetPresentationParams() override;
+    Engine::Object* GetPresentationTarget() override;
+    KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
+    bool onlyDimTablet() override { return _onlyDimTablet; }
+    bool clickingDimmerDismissesView() override { return true; }
+    void ViewDismissedByClickingDimmer() override { HandleBackButtonPressed(); }
+    bool ShouldShowBannerAd() override;
+    int GetBannerAdPosition() override;
+    void ShowBannerAd() override;
+    void HideBannerAd() override;
+    std::string GetBannerTrackingName() override;
+    bool IsCovering() override;
+
+    std::function<void()> closeCB;
+    bool _onlyDimTablet = true;
+    Engine::Handle<KVTBackgroundDimmer> _dimmer;
+    LeaderboardType leaderboardType = LeaderboardType::Local;
+    int numTabs = 0;
+    int selectedLeaderboardIndex = INVALID_LEADERBOARD_INDEX;
+    std::vector<std::string> playerAliases;
+    int leaderboardsChangeCount = 0;
+    // The game logic's time of the last won game (local highlights and badges).
+    std::optional<System::DateTime> lastWonGameTime;
+    // The deal's kind name for the banner tracking name ("Leaderboard" + it).
+    std::string currentDealTypeName;
+
+private:
+    void ApplyLocalBadges();
+    std::function<const KVTDealBoard*(int)> dealBoards;
+    std::optional<KVTCurrentWin> currentWin;
+    std::vector<std::string> yourBestHeaders;
+    std::string anonymousAlias;
+    KVTLocalLeaderboardsManager* localManager = nullptr;
+    std::int32_t localType = 0;
+};
+
+}  // namespace KVT::UI

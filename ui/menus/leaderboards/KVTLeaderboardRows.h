@@ -1,0 +1,62 @@
+#pragma once
+// What a leaderboard screen shows for one board, worked out apart from the
+// screen: the texts and highlight of each row, the personal best and the
+// footer of a deal board, and the rows of a local board.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundations/time/DateTime.h"
+#include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
+
+namespace KVT::UI {
+
+struct KVTLeaderboardRowText {
+    std::string left, name, right;
+    bool highlighted = false;
+};
+
+// One entry of a deal's board (first play, best score or best moves).
+struct KVTDealBoardEntry {
+    std::string name;
+    std::int32_t score = 0, time = 0, moves = 0;
+};
+
+struct KVTDealBoard {
+    enum class SortBy { Score, Time, Moves };
+    std::vector<KVTDealBoardEntry> entries;
+    int numSlots = 10;
+    SortBy sortBy = SortBy::Score;
+    bool timeDescending = false;
+};
+
+struct KVTDealBoardView {
+    std::vector<KVTLeaderboardRowText> rows;
+    std::string personalBestHeader, personalBestValue;
+    bool footerShown = false;
+    std::string footerYourTime, footerBestTime;
+    bool emptyMessageShown = false;
+};
+
+// The won game on the board's deal, when the board belongs to the current game.
+struct KVTCurrentWin {
+    std::int32_t score = 0, time = 0, moves = 0;
+    bool wasReplay = false;
+};
+
+// The user aliases: [player alias, anonymous alias], or [player alias] when
+// both are equal.
+std::vector<std::string> UserAliases(const std::string& playerAlias, const std::string& anonymous);
+
+KVTDealBoardView FillDealRows(const KVTDealBoard& board, int tabIndex,
+                              const std::vector<std::string>& userAliases,
+                              const std::string& anonymousAlias, const std::string& yourBestHeader,
+                              const std::optional<KVTCurrentWin>& currentWin);
+
+// The first ten entries of a trimmed local board; an entry within 5 seconds
+// of the last won game is highlighted.
+std::vector<KVTLeaderboardRowText> FillLocalRows(KVTLocalLeaderboard& board,
+                                                 const std::optional<System::DateTime>& lastWin);
+
+}  // namespace KVT::UI

@@ -1,0 +1,202 @@
+#pragma once
+// The play menu: a dimming column of large buttons from which the player
+// starts a game. It decides nothing about games: before every show the UI
+// manager gives each button its visibility, label, icon, badge and press
+// action, and the menu carries each setting to every layout element, keeps
+// the column tidy (the joined ends of the simple style, the footers of the
+// Vx style) and places badges.
+//
+// Element data fields: those of KVTMultiLayoutElementBase, "playMenuType"
+// (0 V5, 1 Simple, 2 Vx), "playeMenuFrame", "headerLabel", "buttonParent",
+// one button id per button ("randomDealButton" ... "closeButton",
+// "smallCloseButton"), the Vx parts ("vxComplexFooterContainer",
+// "vxSimpleFooterReplayDealButtonContainer", ...). Controller:
+// "layoutPrefabs", "dimmer". Simple buttons: "simpleHalfCurveSprite",
+// "simpleFullCurveSprite", "simpleSquareSprite" (texture paths),
+// "buttonTransform", "buttonImage", "buttonSeperator", "buttonIcon",
+// "secondaryLabel".
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/localization/LocString.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/controls/buttons/KVTTMPButton.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+
+namespace KVT::UI {
+
+enum class PlayMenuButtons : std::int32_t {
+    RandomDeal = 0,
+    ReplayDeal = 1,
+    WinningDeal = 2,
+    Events = 3,
+    NumberedDeal = 4,
+    DailyChallenge = 5,
+    Multiplayer = 6,
+    Close = 7,
+    OnlineGame = 8,
+    DailyTournament = 9,
+};
+
+enum class SimpleButtonType : std::int32_t {
+    Top = 0,
+    TopNativeAd = 1,
+    Middle = 2,
+    Bottom = 3,
+    Single = 4
+};
+
+class KVTPlayMenuElements;
+
+// A widget shown above the buttons (the boost tracker).
+class KVTIPlayMenuWidget {
+public:
+    virtual ~KVTIPlayMenuWidget() = default;
+    virtual bool TryShowForLayout(KVTPlayMenuElements& layout, Engine::Object& parent) = 0;
+    virtual void UpdateForTopButtonStatus(KVTPlayMenuElements& layout, bool isTopButton) = 0;
+    virtual bool IsShowing(KVTPlayMenuElements& layout) = 0;
+};
+
+class KVTSimplePlayMenuButton : public Engine::Component {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTSimplePlayMenuButton>& t);
+    void SetupSimpleButton(SimpleButtonType type);
+    void SetButtonIconSprite(const std::optional<Engine::Sprite>& sprite);
+    void ToggleButtonIcon(bool active);
+    void ToggleSecondaryLabelIcon(bool active);
+    Engine::UI::Label* GetSecondaryLabel() const { return secondaryLabel.Get(); }
+
+    Engine::ResourceHandle<Engine::Texture> simpleHalfCurveSprite, simpleFullCurveSprite,
+        simpleSquareSprite;
+    Engine::Handle<Engine::Object> buttonTransform, buttonSeperator;
+    Engine::Handle<Engine::UI::Image> buttonImage, buttonIcon;
+    Engine::Handle<Engine::UI::Label> secondaryLabel;
+    SimpleButtonType simpleButtonType = SimpleButtonType::Single;
+};
+
+class KVTPlayMenuElements : public KVTMultiLayoutElementBase {
+public:
+    enum class PlayMenuType : std::int32_t { V5 = 0, Simple = 1, Vx = 2 };
+    static void DescribeFields(Engine::FieldTable<KVTPlayMenuElements>& t);
+
+    PlayMenuType playMenuType() const { return _playMenuType; }
+    // The objects of a button (two footer buttons on Vx layouts for replay
+    // and daily challenge); missing ones are skipped.
+    std::vector<KVTTMPButton*> GetPlayMenuButton(PlayMenuButtons button) const;
+    int GetNumButtonsVisible() const { return static_cast<int>(GetAllVisibleButtons().size()); }
+    std::vector<KVTTMPButton*> GetAllVisibleButtons() const;
+    std::vector<KVTSimplePlayMenuButton*> GetPlayMenuButtons(PlayMenuButtons button) const;
+
+    void SetPlayMenuButtonVisible(PlayMenuButtons button, bool visible);
+    void SetPlayMenuButtonInteraction(PlayMenuButtons button, bool interactable);
+    void SetInteractionWithAllPlayMenuButtons(bool interactable);
+    void SetPlayMenuButtonLocalization(PlayMenuButtons button, const Content::LocString& key);
+    void SetPlayMenuButtonCallback(PlayMenuButtons button, const std::function<void()>& action);
+    void SetPlayMenuButtonIconSprite(PlayMenuButtons button,
+                                     const std::optional<Engine::Sprite>& s);
+    void TogglePlayMenuButtonIconSprite(PlayMenuButtons button, bool active);
+    void ToggleSecondaryLabel(PlayMenuButtons button, bool active);
+    void SetBadgeOnButton(PlayMenuButtons button, bool on, bool updateCanvasesFirst,
+                          bool preferredValues = false);
+    bool IsBadged(PlayMenuButtons button) const { return badgedButtons.count(button) > 0; }
+    void SetWinningDealsCheckboxEnabled(bool on);
+    void MovePlayMenuButtonToTop(PlayMenuButtons button);
+    void UpdateSimpleMenuSprites();
+    void ShowWidgetIfNeeded();
+    void OnWidgetRemoved(KVTIPlayMenuWidget*) { UpdateSimpleMenuSprites(); }
+    void SetUsingSmallCloseButton(bool flag);
+    void RePlaceBadges();
+    bool CanFitCrossPromoButton() const;
+    bool CanFitNativeAd() const;
+    // The puzzle features are off in this game: the piece icons stay hidden.
+    void SetPuzzlePieceIconsEnabledOrDisabled(bool puzzleFeaturesEnabled);
+    void SetPlayMenuNewDailyChallengeIconActive(bool active);
+    // Vx layouts: the header spacers for a standard header or a native ad.
+    void UpdateVxSpacers(bool isNativeAdShowing);
+
+    PlayMenuType _playMenuType = PlayMenuType::V5;
+    Engine::Handle<Engine::UI::Image> playeMenuFrame;
+    Engine::Handle<Engine::UI::Label> headerLabel;
+    Engine::Handle<Engine::Object> buttonParent;
+    Engine::Handle<KVTTMPButton> randomDealButton, replayDealButton, winningDealButton,
+        eventsButton, numberedDealButton, dailyChallengeButton, dailyTournamentButton,
+        multiplayerButton, onlineGameButton, closeButton, smallCloseButton;
+    bool usingSmallCloseButton = false;
+    Engine::Handle<Engine::Object> vxComplexFooterContainer, vxSimpleFooterContainer,
+        vxSimpleFooterReplayDealButtonContainer, vxSimpleFooterDailyChallengeButtonContainer,
+        vxWinningDealsCheckbox;
+    Engine::Handle<Engine::Object> vxTopSpacerForStandardHeader, vxBottomSpacerForStandardHeader,
+        vxTopSpacerForNativeAdHeader, vxBottomSpacerForNativeAdHeader, newDailyChallengeIcon;
+    std::vector<Engine::Handle<Engine::Object>> puzzlePieceIcons;
+    Engine::Handle<KVTTMPButton> vxSimpleFooterReplayDealButton, vxComplexFooterReplayDealButton,
+        vxSimpleFooterDailyChallengeButton, vxComplexFooterDailyChallengeButton;
+    KVTIPlayMenuWidget* playMenuWidget = nullptr;
+
+private:
+    void OnPlayMenuButtonVisibilityChanged();
+    void PlaceBadge(PlayMenuButtons button);
+    std::map<PlayMenuButtons, std::vector<Engine::Handle<Engine::Object>>> badgedButtons;
+};
+
+class KVTPlayMenuController : public KVTMultiLayoutUI<KVTPlayMenuElements>,
+                              public virtual KVTIDimmableView {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTPlayMenuController>& t);
+
+    // Each setting goes to every layout element.
+    void SetPlayMenuButtonVisible(PlayMenuButtons button, bool visible);
+    void SetPlayMenuButtonInteraction(PlayMenuButtons button, bool interactable);
+    void SetInteractionWithAllPlayMenuButtons(bool interactable);
+    void SetPlayMenuButtonLocalization(PlayMenuButtons button, Content::LocKey::KVT key);
+    void SetPlayMenuButtonLocalization(PlayMenuButtons button, Content::LocKey::Game key);
+    void SetPlayMenuButtonLocalization(PlayMenuButtons button, const Content::LocString& key);
+    void SetPlayMenuButtonLocalizationKey(PlayMenuButtons, const std::string&) {}
+    virtual void SetPlayMenuButtonCallback(PlayMenuButtons button, std::function<void()> action);
+    void SetPlayMenuButtonIconSprite(PlayMenuButtons button,
+                                     const std::optional<Engine::Sprite>& s);
+    void TogglePlayMenuButtonIconSprite(PlayMenuButtons button, bool active);
+    void ToggleSecondaryLabel(PlayMenuButtons button, bool active);
+    void SetPlayMenuButtonBadge(PlayMenuButtons button, bool on);
+    void SetPlayMenuButtonBadgeWithPreferredValues(PlayMenuButtons button, bool on);
+    void SetWinningDealsCheckboxEnabled(bool on);
+    void MovePlayMenuButtonToTop(PlayMenuButtons button);
+    void AttachPlayMenuWidget(KVTIPlayMenuWidget* widget);
+    void OnPlayMenuWidgetRemoved(KVTIPlayMenuWidget* widget);
+    void SetPuzzlePieceIconsEnabledOrDisabled(bool puzzleFeaturesEnabled);
+    void SetPlayMenuNewDailyChallengeIconActive(bool active);
+    // Attaches the play-menu header at "PlayMenuHeader", first in the column.
+    virtual void AttachPlayMenuHeaderIfNeeded(KVTPlayMenuElements& element);
+
+    // View stack.
+    void ViewWillBeShown() override;
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override;
+    void ViewWasDismissed() override {}
+    // Closes the menu on the next update through the Close button's action.
+    bool HandleBackButtonPressed() override {
+        dismissOnUpdate = true;
+        return true;
+    }
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
+    void HandleScreenSizeChanged(const KVTLayout& currentLayout) override;
+    const KVTPresentationParams* GetPresentationParams() override;
+    Engine::Object* GetPresentationTarget() override;
+    KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
+    bool onlyDimTablet() override { return false; }
+    bool clickingDimmerDismissesView() override { return true; }
+    void ViewDismissedByClickingDimmer() override;
+
+    bool dismissOnUpdate = false;
+    std::function<void()> cancelCallBack;
+    Engine::Handle<KVTBackgroundDimmer> _dimmer;
+    // Asked to dismiss the menu when a dimmer tap finds no Close button.
+    std::function<void()> dismissPlayMenu;
+};
+
+}  // namespace KVT::UI

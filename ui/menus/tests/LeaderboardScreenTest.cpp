@@ -1,0 +1,120 @@
+// The leaderboard screen: the remembered tabs, deal boards (aliases, slots,
+// personal best, replays) and local boards (dates, highlights, badges).
+#include <gtest/gtest.h>
+
+#include "content/localization/KVTLocalization.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "ui/framework/badges/KVTBadge.h"
+#include "ui/menus/leaderboards/KVTLeaderboardController.h"
+#include "ui/menus/tests/MenusTestSupport.h"
+
+namespace MenusTest {
+namespace {
+
+using KVT::System::DateTime;
+
+struct ScreenFixture : MenusFixture {
+    KVTLeaderboardController* screen = nullptr;
+    ScreenFixture() {
+        KVTLeaderboardController::lastSelectedWinningDealLeaderboardIndex = -1;
+        KVTLeaderboardController::lastSelectedLocalLeaderboardIndex = -1;
+        screen = InstantiateControllerFromTemplate<KVTLeaderboardController>(
+            *ui, world, "menus/KVTLeaderboard");
+    }
+};
+
+TEST(LeaderboardScreen, RememberedTabsAreStoredAndTheScoreTabOpensFirst) {
+    ScreenFixture fx;
+    ASSERT_NE(fx.screen, nullptr);
+    KVTDealBoard score;
+    fx.screen->SetUpForWinningDeals({"First", "Score", "Moves"}, {"Yours", "Yours", "Yours"},
+                                    UserAliases("Kim", "."), ".");
+    fx.screen->PopulateWithWinningDeal([&](int) { return &score; }, std::nullopt);
+    EXPECT_EQ(fx.screen->selectedLeaderboardIndex, 1) << "3 / 2";
+    KVT::Common::KVTDictionaryStorage store;
+    KVTLeaderboardController::SaveMyData(store);
+    EXPECT_EQ(store.GetInt("LastWinningDealLeaderboardTabShown", 0), 1);
+    EXPECT_EQ(store.GetInt("LastLocalLeaderboardTabShown", 0), -1);
+    KVTLeaderboardController::lastSelectedWinningDealLeaderboardIndex = 7;
+    KVTLeaderboardController::LoadMyData(store);
+    EXPECT_EQ(KVTLeaderboardController::lastSelectedWinningDealLeaderboardIndex, 1);
+}
+
+TEST(LeaderboardRows, AliasesSlotsAndThePersonalBest) {
+    EXPECT_EQ(UserAliases("Kim", "."), (std::vector<std::string>{"Kim", "."}));
+    EXPECT_EQ(UserAliases(".", "."), std::vector<std::string>{"."});
+    KVTDealBoard board;
+    for (int i = 0; i < 11; ++i)
+        board.entries.push_back({"p" + std::to_string(i), 100 - i, 60 + i, 5});
+    board.entries.push_back({".", 50, 30, 5});  // the player's, at position 12
+    const auto view =
+        FillDealRows(board, 1, UserAliases("Kim", "."), ".", "Your best", std::nullopt);
+    EXPECT_EQ(view.rows.size(), 10u);
+    EXPECT_EQ(view.personalBestValue, "50") << "the player's entry beyond the slots";
+    EXPECT_EQ(view.footerBestTime.find("0:30") != std::string::npos, true);
+    EXPECT_EQ(view.rows[0].left.find('1') != std::string::npos, true);
+
+    KVTDealBoard mine;
+    mine.entries = {{".", 10, 125, 3}, {"", 5, 3725, 3}};
+    mine.sortBy = KVTDealBoard::SortBy::Time;
+    auto shown = FillDealRows(mine, 0, UserAliases("Kim", "."), ".", "Your best", std::nullopt);
+    EXPECT_EQ(shown.rows[0].name, "Kim");
+    EXPECT_TRUE(shown.rows[0].highlighted);
+    EXPECT_EQ(shown.rows[0].right, "2:05");
+    EXPECT_EQ(shown.rows[1].right, "1:02:05");
+    EXPECT_EQ(shown.rows[1].name,
+              KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::KVT::ANONYMOUS));
+    shown = FillDealRows(mine, 0, UserAliases(".", "."), ".", "Your best", std::nullopt);
+    EXPECT_EQ(shown.rows[0].name,
+              KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::KVT::ANONYMOUS));
+
+    KVTCurrentWin replay{10, 40, 3, true};
+    shown = FillDealRows(mine, 0, UserAliases("Kim", "."), ".", "Your best", replay);
+    EXPECT_EQ(shown.personalBestHeader,
+              KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::KVT::NOT_FIRST_PLAY));
+    EXPECT_TRUE(shown.personalBestValue.empty());
+    EXPECT_TRUE(shown.footerYourTime.empty());
+}
+
+TEST(LeaderboardScreen, LocalBoardsHighlightTheLastWinAndBadgeOnlyFullBoards) {
+    ScreenFixture fx;
+    DateTime clock(2026, 12, 1, KVT::System::DateTimeKind::Utc);
+    KVTLocalLeaderboardsManager manager;
+    manager.now = [&] { return clock; };
+    manager.RegisterLeaderboard(0);
+    for (int i = 0; i < 9; ++i) {
+        const KVT::Common::KVTGameWonResult r(false, 10 * i, 60, 5, 0, 0, false, false, false);
+        clock = clock.AddDays(0.01);
+        manager.UpdateLeaderboardsForGameWonResult(0, &r);
+    }
+    manager.hasUnviewedEntries = true;
+    fx.screen->lastWonGameTime = clock.AddSeconds(4);
+    fx.screen->PopulateWithLocalLeaderboard(manager, 0, {"All", "Month", "Week"});
+    auto& e = *fx.screen->currentlyDisplayedElement;
+    auto rows = e.VisibleRows();
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_FALSE(manager.hasUnviewedEntries) << "viewed";
+    std::vector<KVTBadge*> badges;
+    e.leaderboardToggle->GetObject().CollectInChildren(badges, true);
+    EXPECT_TRUE(badges.empty()) << "9 entries never badge";
+    int highlighted = 0;
+    for (auto* row : rows) highlighted += row->highlightedBackground->GetObject().IsActiveSelf();
+    EXPECT_EQ(highlighted, 1) << "4 seconds from the last win";
+    fx.screen->lastWonGameTime = clock.AddSeconds(6);
+    fx.screen->ShowLeaderboardWithIndex(2);
+    highlighted = 0;
+    for (auto* row : e.VisibleRows())
+        highlighted += row->highlightedBackground->GetObject().IsActiveSelf();
+    EXPECT_EQ(highlighted, 0) << "6 seconds";
+    EXPECT_EQ(KVTLeaderboardController::lastSelectedLocalLeaderboardIndex, 2);
+    EXPECT_EQ(fx.screen->GetBannerTrackingName(), "LeaderboardLocal");
+
+    int closed = 0;
+    fx.screen->SetOnCloseButtonPressed([&] { ++closed; });
+    EXPECT_TRUE(fx.screen->HandleBackButtonPressed());
+    EXPECT_TRUE(fx.screen->HandleBackButtonPressed());
+    EXPECT_EQ(closed, 1) << "the close action runs once";
+}
+
+}  // namespace
+}  // namespace MenusTest

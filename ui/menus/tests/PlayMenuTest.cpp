@@ -1,0 +1,247 @@
+// The play menu on its templates: this game's buttons under each condition,
+// the back key and the dimmer, the simple style's joined column, badges, and
+// a new game of every seat count started from the menu.
+#include <gtest/gtest.h>
+
+#include "foundations/tests/KVTLogCaptureForTests.h"
+#include "ui/framework/badges/KVTBadge.h"
+#include "ui/menus/playmenu/RummyPlayMenuConfiguration.h"
+#include "ui/menus/tests/MenusTestSupport.h"
+
+namespace MenusTest {
+namespace {
+
+using Rummy::Menus::ConfigurePlayMenu;
+using Rummy::Menus::RummyPlayMenuContext;
+using G = KVT::Content::LocKey::Game;
+using T = KVT::Content::LocKey::TBX;
+
+struct MenuFixture : MenusFixture {
+    using MenusFixture::MenusFixture;
+    TBX::Content::TBXLocStringConfiguration texts;
+    std::vector<std::string> calls;
+
+    KVTPlayMenuController* MakeMenu() {
+        texts.playMenuDuringFTUE = KVT::Content::LocString(G::NEW_GAME);
+        texts.playMenuRelaxedGame = KVT::Content::LocString(T::TBX_DEAL_TYPE_RELAXED);
+        texts.playMenuNewGameWithoutCompetitive = KVT::Content::LocString(T::TBX_NEW_GAME);
+        texts.playMenuCompetitiveGame = KVT::Content::LocString(G::RELAXED_HARD_MODE);
+        return InstantiateControllerFromTemplate<KVTPlayMenuController>(*ui, world,
+                                                                        "menus/KVTPlayMenu");
+    }
+    RummyPlayMenuContext Context() {
+        RummyPlayMenuContext c;
+        c.texts = &texts;
+        c.dismissPlayMenu = [this] { calls.push_back("dismiss"); };
+        c.afterForfeitWarning = [this](std::function<void()> then) {
+            calls.push_back("forfeit?");
+            if (then) then();
+        };
+        c.dealNewGame = [this] { calls.push_back("deal"); };
+        c.openLeaguesGameFlow = [this] { calls.push_back("leagues"); };
+        return c;
+    }
+    std::vector<std::string> VisibleLabels(KVTPlayMenuController& menu) {
+        std::vector<std::string> out;
+        for (KVTTMPButton* b : menu.currentlyDisplayedElement->GetAllVisibleButtons())
+            out.push_back(b->label->GetText());
+        return out;
+    }
+};
+
+TEST(PlayMenu, ThisGamesButtonsUnderEachCondition) {
+    struct Case {
+        const char* name;
+        bool tutorial, leaguesManager, leagues, relaxed;
+        std::vector<std::string> labels;
+    };
+    for (const Case& c : {
+             // No leagues yet: a plain new game is always offered.
+             Case{"no leagues", false, false, false, false, {"Start Fresh"}},
+             Case{"tutorial", true, false, false, false, {"Start a New Game"}},
+             Case{"leagues, relaxed off", false, true, true, false, {"Start Fresh"}},
+             Case{"leagues, relaxed on",
+                  false,
+                  true,
+                  true,
+                  true,
+                  {"Relaxed (Hard)", "Relaxed Game"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        MenuFixture fx;
+        KVTPlayMenuController* menu = fx.MakeMenu();
+        ASSERT_NE(menu, nullptr);
+        RummyPlayMenuContext context = fx.Context();
+        context.isTutorial = c.tutorial;
+        context.leaguesManagerPresent = c.leaguesManager;
+        context.leaguesEnabled = c.leagues;
+        context.relaxedMode = c.relaxed;
+        ConfigurePlayMenu(*menu, context);
+        EXPECT_EQ(fx.VisibleLabels(*menu), c.labels);
+        EXPECT_TRUE(menu->currentlyDisplayedElement->closeButton->GetObject().IsActiveSelf());
+    }
+}
+
+TEST(PlayMenu, ANewGameDismissesWarnsThenDealsAndLeaguesPlayIsLogged) {
+    MenuFixture fx;
+    KVTPlayMenuController* menu = fx.MakeMenu();
+    RummyPlayMenuContext context = fx.Context();
+    context.leaguesManagerPresent = context.leaguesEnabled = context.relaxedMode = true;
+    ConfigurePlayMenu(*menu, context);
+    auto& e = *menu->currentlyDisplayedElement;
+    e.numberedDealButton->onClick.Invoke();
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismiss", "forfeit?", "deal"}));
+    fx.calls.clear();
+    e.randomDealButton->onClick.Invoke();
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismiss", "forfeit?", "leagues"}));
+    ASSERT_EQ(fx.analytics.events.size(), 1u);
+    EXPECT_EQ(fx.analytics.events[0].name, "LeaguesBarClick");
+}
+
+TEST(PlayMenu, TheBackKeyClosesOnceOnTheNextUpdateAndTheDimmerPressesClose) {
+    MenuFixture fx;
+    KVTPlayMenuController* menu = fx.MakeMenu();
+    EXPECT_TRUE(menu->HandleBackButtonPressed());
+    menu->DoUpdate({0.02f, 0.02f});  // no Close action yet: nothing
+    RummyPlayMenuContext context = fx.Context();
+    ConfigurePlayMenu(*menu, context);
+    EXPECT_TRUE(menu->HandleBackButtonPressed());
+    EXPECT_TRUE(menu->HandleBackButtonPressed());
+    EXPECT_TRUE(fx.calls.empty());
+    menu->DoUpdate({0.02f, 0.02f});
+    menu->DoUpdate({0.02f, 0.02f});
+    EXPECT_EQ(fx.calls, std::vector<std::string>{"dismiss"});
+    EXPECT_FALSE(menu->onlyDimTablet());
+    EXPECT_TRUE(menu->clickingDimmerDismissesView());
+    menu->ViewDismissedByClickingDimmer();
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismiss", "dismiss"}));
+}
+
+// A widget above the buttons that notes what it is told.
+struct FakeWidget : KVTIPlayMenuWidget {
+    bool showing = true;
+    std::vector<bool> told;
+    bool TryShowForLayout(KVTPlayMenuElements&, Engine::Object&) override { return showing; }
+    void UpdateForTopButtonStatus(KVTPlayMenuElements&, bool top) override { told.push_back(top); }
+    bool IsShowing(KVTPlayMenuElements&) override { return showing; }
+};
+
+std::vector<SimpleButtonType> Types(KVTPlayMenuElements& e,
+                                    std::initializer_list<PlayMenuButtons> buttons) {
+    std::vector<SimpleButtonType> out;
+    for (PlayMenuButtons b : buttons)
+        out.push_back(e.GetPlayMenuButtons(b).front()->simpleButtonType);
+    return out;
+}
+
+TEST(PlayMenu, TheSimpleColumnJoinsItsVisibleButtonsBySiblingOrder) {
+    MenuFixture fx(768, 1024);
+    fx.SetDevice(132, {0, 0, 768, 1024});  // a tablet: the simple layout
+    ASSERT_TRUE(fx.ui->isTablet());
+    KVTPlayMenuController* menu = fx.MakeMenu();
+    auto& e = *menu->currentlyDisplayedElement;
+    ASSERT_EQ(e.playMenuType(), KVTPlayMenuElements::PlayMenuType::Simple);
+    using B = PlayMenuButtons;
+    for (B b : {B::RandomDeal, B::Events, B::NumberedDeal}) menu->SetPlayMenuButtonVisible(b, true);
+    e.UpdateSimpleMenuSprites();
+    EXPECT_EQ(Types(e, {B::RandomDeal, B::Events, B::NumberedDeal}),
+              (std::vector<SimpleButtonType>{SimpleButtonType::Top, SimpleButtonType::Middle,
+                                             SimpleButtonType::Bottom}));
+    auto& bottom = *e.GetPlayMenuButtons(B::NumberedDeal).front();
+    EXPECT_LT(bottom.buttonTransform->GetTransform().LocalScale().y, 0) << "flipped";
+    EXPECT_FALSE(bottom.buttonSeperator->IsActiveSelf());
+    EXPECT_TRUE(e.GetPlayMenuButtons(B::RandomDeal).front()->buttonSeperator->IsActiveSelf());
+
+    menu->MovePlayMenuButtonToTop(B::NumberedDeal);
+    menu->MovePlayMenuButtonToTop(B::Close);  // ignored
+    FakeWidget widget;
+    menu->AttachPlayMenuWidget(&widget);
+    e.UpdateSimpleMenuSprites();
+    EXPECT_EQ(widget.told, std::vector<bool>{true}) << "the widget is the top item";
+    EXPECT_EQ(Types(e, {B::NumberedDeal, B::RandomDeal, B::Events}),
+              (std::vector<SimpleButtonType>{SimpleButtonType::TopNativeAd,
+                                             SimpleButtonType::Middle, SimpleButtonType::Bottom}));
+    EXPECT_GT(bottom.buttonTransform->GetTransform().LocalScale().y, 0) << "turned back";
+
+    for (B b : {B::RandomDeal, B::Events}) menu->SetPlayMenuButtonVisible(b, false);
+    e.UpdateSimpleMenuSprites();
+    EXPECT_EQ(Types(e, {B::NumberedDeal}), std::vector<SimpleButtonType>{SimpleButtonType::Bottom});
+    widget.showing = false;
+    e.UpdateSimpleMenuSprites();
+    EXPECT_EQ(Types(e, {B::NumberedDeal}), std::vector<SimpleButtonType>{SimpleButtonType::Single});
+
+    menu->SetPlayMenuButtonVisible(B::NumberedDeal, false);
+    KVT::Testing::LogCapture log;
+    e.UpdateSimpleMenuSprites();
+    EXPECT_TRUE(
+        log.Contains("UpdateSimpleMenuSprites() - Play Menu doesn't have any visible buttons"));
+}
+
+TEST(PlayMenu, BadgingTwiceMakesOneBadgeAndUnbadgingAnUnbadgedButtonDoesNothing) {
+    MenuFixture fx;
+    KVTPlayMenuController* menu = fx.MakeMenu();
+    auto& e = *menu->currentlyDisplayedElement;
+    menu->SetPlayMenuButtonVisible(PlayMenuButtons::NumberedDeal, true);
+    menu->SetPlayMenuButtonBadge(PlayMenuButtons::Events, false);
+    EXPECT_FALSE(e.IsBadged(PlayMenuButtons::Events));
+    menu->SetPlayMenuButtonBadge(PlayMenuButtons::NumberedDeal, true);
+    menu->SetPlayMenuButtonBadge(PlayMenuButtons::NumberedDeal, true);
+    std::vector<KVTBadge*> badges;
+    e.numberedDealButton->GetObject().CollectInChildren(badges, true);
+    EXPECT_EQ(badges.size(), 1u);
+    menu->SetPlayMenuButtonBadge(PlayMenuButtons::NumberedDeal, false);
+    fx.Steps(4);
+    badges.clear();
+    e.numberedDealButton->GetObject().CollectInChildren(badges, true);
+    for (KVTBadge* b : badges) EXPECT_TRUE(b->GetObject().IsDestroyPending());
+}
+
+}  // namespace
+}  // namespace MenusTest
+
+namespace MenusTest {
+namespace {
+
+// A Vx column built in code: the multiplayer button and the two footers.
+TEST(PlayMenu, OnVxLayoutsTheMultiplayerButtonSwapsTheFootersAndReplayReachesBoth) {
+    MenusFixture fx;
+    Engine::World& w = fx.world;
+    Engine::Object& root = w.CreateObject("Vx", *fx.canvasObject);
+    root.Add<Engine::UI::RectTransform>();
+    auto& e = root.Add<KVTPlayMenuElements>();
+    e._playMenuType = KVTPlayMenuElements::PlayMenuType::Vx;
+    auto button = [&](const char* name, Engine::Object& parent) {
+        Engine::Object& o = w.CreateObject(name, parent);
+        o.Add<Engine::UI::RectTransform>();
+        return &o.Add<KVTTMPButton>();
+    };
+    auto container = [&](const char* name) {
+        Engine::Object& o = w.CreateObject(name, root);
+        o.Add<Engine::UI::RectTransform>();
+        return &o;
+    };
+    e.multiplayerButton = button("Multiplayer", root);
+    Engine::Object* complex = container("Complex");
+    Engine::Object* simple = container("Simple");
+    Engine::Object* replaySlot = container("ReplaySlot");
+    e.vxComplexFooterContainer = complex;
+    e.vxSimpleFooterContainer = simple;
+    e.vxSimpleFooterReplayDealButtonContainer = replaySlot;
+    e.vxSimpleFooterReplayDealButton = button("SimpleReplay", *replaySlot);
+    e.vxComplexFooterReplayDealButton = button("ComplexReplay", *complex);
+    complex->SetActive(false);
+
+    e.SetPlayMenuButtonVisible(PlayMenuButtons::Multiplayer, true);
+    EXPECT_TRUE(complex->IsActiveSelf());
+    EXPECT_FALSE(simple->IsActiveSelf());
+    EXPECT_EQ(e.GetPlayMenuButton(PlayMenuButtons::ReplayDeal).size(), 2u);
+    e.SetPlayMenuButtonVisible(PlayMenuButtons::ReplayDeal, false);
+    EXPECT_FALSE(e.vxComplexFooterReplayDealButton->GetObject().IsActiveSelf());
+    EXPECT_FALSE(replaySlot->IsActiveSelf()) << "the slot follows its button";
+    e.SetPlayMenuButtonVisible(PlayMenuButtons::Multiplayer, false);
+    EXPECT_FALSE(complex->IsActiveSelf());
+    EXPECT_TRUE(simple->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace MenusTest

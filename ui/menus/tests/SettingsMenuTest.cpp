@@ -1,0 +1,138 @@
+// The game's settings list: its entries in order under each condition, the
+// rules options with their dialogs, the screen it builds.
+#include <gtest/gtest.h>
+
+#include "ui/menus/tests/MenusTestSupport.h"
+#include "ui/menus/tests/SettingsTestSupport.h"
+
+namespace MenusTest {
+namespace {
+
+std::vector<std::string> Ids(const KVTListViewEntryModelList& entries) {
+    std::vector<std::string> ids;
+    for (const auto& e : entries) ids.push_back(e->ID);
+    return ids;
+}
+
+TEST(SettingsMenu, TheEntriesInListOrderWithAndWithoutTheOptionalOnes) {
+    PlainSettings s;
+    RecordingOwner owner;
+    RummySettingsMenu plain(owner, s.Fields());
+    EXPECT_EQ(Ids(plain.BuildEntries()), (std::vector<std::string>{"SETTINGS_CUSTOMIZE_BACKGROUND",
+                                                                   "SETTINGS_CUSTOMIZE_CARD_FACE",
+                                                                   "SETTINGS_CUSTOMIZE_CARD_BACK",
+                                                                   "MyAvatarPicker",
+                                                                   "EmoteSelection",
+                                                                   "Statistics",
+                                                                   "Preferences",
+                                                                   "Sounds",
+                                                                   "Orientation",
+                                                                   "GameRules",
+                                                                   "NumberOfPlayers",
+                                                                   "WinningScore",
+                                                                   "NumberOfJokers",
+                                                                   "NumberOfDecks",
+                                                                   "MeldRestriction",
+                                                                   "AutoHandSortingEnabled",
+                                                                   "ConfirmLayoffActions",
+                                                                   "ConfirmDiscardActions",
+                                                                   "VisualStyle",
+                                                                   "EmotesEnabled",
+                                                                   "MeldHighlightingEnabled",
+                                                                   "SuitSorting",
+                                                                   "IdleHintsEnabled",
+                                                                   "WarningMessagesEnabled",
+                                                                   "Rules",
+                                                                   "Terminology",
+                                                                   "BasicRules",
+                                                                   "GeneralTips",
+                                                                   "Information",
+                                                                   "Support",
+                                                                   "How To Play",
+                                                                   "MoreGames",
+                                                                   "Legal"}));
+
+    owner.profile = owner.everything = true;
+    RummySettingsMenu full(owner, s.Fields());
+    const auto ids = Ids(full.BuildEntries());
+    EXPECT_EQ(ids.size(), 41u);
+    EXPECT_EQ(
+        std::vector<std::string>(ids.begin(), ids.begin() + 10),
+        (std::vector<std::string>{"SETTINGS_CUSTOMIZE_BACKGROUND", "SETTINGS_CUSTOMIZE_CARD_FACE",
+                                  "SETTINGS_CUSTOMIZE_CARD_BACK", "SETTINGS_BADGE_COLLECTION",
+                                  "AboutMe", "MyPlayerProfile", "Statistics", "MyAvatarPicker",
+                                  "OnlineAvatarPicker", "EmoteSelection"}));
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "GCDashboard"), 0) << "never listed";
+    for (const char* id :
+         {"TextReactionsEnabled", "Goals", "GOAL_ANIMATIONS", "GOAL_NOTIFICATIONS"})
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+}
+
+TEST(SettingsMenu, PlayerCountsRelabelTheWinningScoresAndWarn) {
+    MenusFixture fx;
+    PlainSettings s;
+    RecordingOwner owner;
+    RummySettingsMenu menu(owner, s.Fields());
+    ASSERT_NE(menu.PreCacheSettingsMenu(*fx.ui, fx.world), nullptr);
+    auto& score = ModelOf<KVTListViewEntryModelToggleGroup>(menu.entries(), "WinningScore");
+    s.game.numberOfPlayersSetting = 2;
+    s.game.winScorePointsSetting = 100;
+    EXPECT_EQ(score.getSelection(), 1);
+    s.game.numberOfPlayersSetting = 4;
+    EXPECT_EQ(score.getSelection(), 1) << "a score not among 150, 300 shows index 1";
+
+    auto& players = ModelOf<KVTListViewEntryModelToggleGroup>(menu.entries(), "NumberOfPlayers");
+    players.setSelection(1);
+    EXPECT_EQ(s.game.numberOfPlayersSetting, 3);
+    EXPECT_EQ(s.game.winScorePointsSetting, 200);
+    EXPECT_EQ(score.multiSelectionOptions, (std::vector<std::string>{"100", "200"}));
+    ASSERT_EQ(owner.boxes.size(), 1u);
+    EXPECT_EQ(owner.boxes[0].second,
+              "A new game starts with 3 players. The winning score becomes 200 and each player "
+              "gets 7 cards.");
+    EXPECT_EQ(owner.calls, std::vector<std::string>{"participants"});
+
+    auto& jokers = ModelOf<KVTListViewEntryModelToggle>(menu.entries(), "NumberOfJokers");
+    s.game.numberOfJokersSetting = 0;
+    jokers.setCheckBoxValue(true);
+    EXPECT_EQ(s.game.numberOfJokersSetting, 2);
+    EXPECT_EQ(owner.boxes.size(), 2u) << "the next-game dialog";
+
+    KVT::Platform::RecordingAnalyticsManager& analytics = fx.analytics;
+    ModelOf<KVTListViewEntryModelToggleGroup>(menu.entries(), "AutoHandSortingEnabled")
+        .setSelection(1);
+    ModelOf<KVTListViewEntryModelToggleGroup>(menu.entries(), "AutoHandSortingEnabled")
+        .setSelection(0);
+    ASSERT_EQ(analytics.events.size(), 2u);
+    EXPECT_EQ(analytics.events[0].name, "SettingAutomaticSortingOn");
+    EXPECT_EQ(analytics.events[1].name, "SettingAutomaticSortingOff");
+    EXPECT_EQ(analytics.events[1].services, KVT::Platform::AnalyticsServices::FlurryAndTD);
+    EXPECT_TRUE(*s.Fields().hasSeenAutomaticSortingPromptOrChangedSetting);
+}
+
+TEST(SettingsMenu, LargeSortingChoicesInLongerLanguagesAndGoalsShownOnlyWhenEnabled) {
+    MenusFixture fx;
+    PlainSettings s;
+    RecordingOwner owner;
+    owner.language = "FR";
+    owner.everything = true;
+    RummySettingsMenu menu(owner, s.Fields());
+    KVTListViewController* list = menu.PreCacheSettingsMenu(*fx.ui, fx.world);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetObject().Name(), "SETTINGS_MENU");
+    EXPECT_EQ(list->GetBannerTrackingName(), "Settings");
+    EXPECT_FALSE(list->GetObject().IsActiveSelf());
+    EXPECT_NE(dynamic_cast<KVTListViewEntryViewToggleGroupLarge*>(
+                  list->GetAllListViewEntriesForID("AutoHandSortingEnabled").front()),
+              nullptr);
+    menu.UpdateSettingsMenu();
+    EXPECT_FALSE(
+        list->GetAllListViewEntriesForID("GOAL_ANIMATIONS").front()->GetObject().IsActiveSelf());
+    owner.goalsEnabled = true;
+    menu.UpdateSettingsMenu();
+    EXPECT_TRUE(
+        list->GetAllListViewEntriesForID("GOAL_ANIMATIONS").front()->GetObject().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace MenusTest

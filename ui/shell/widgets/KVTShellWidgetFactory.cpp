@@ -1,0 +1,47 @@
+#include "ui/shell/widgets/KVTShellWidgetFactory.h"
+
+#include "engine/core/World.h"
+#include "ui/shell/widgets/header/KVTHeaderController.h"
+#include "ui/shell/widgets/rummy/RummyTableWidgets.h"
+#include "ui/shell/widgets/toolbar/KVTToolbarController.h"
+
+namespace KVT::UI {
+
+namespace {
+template <typename T>
+T* Make(std::string_view path, Engine::Object& parent) {
+    if (path.empty()) return nullptr;
+    Engine::World& world = parent.GetWorld();
+    auto objectTemplate = world.GetResources().Load<Engine::ObjectTemplate>(path);
+    if (!objectTemplate) return nullptr;
+    Engine::Object* object = world.Instantiate(*objectTemplate, &parent);
+    return object ? object->Find<T>() : nullptr;
+}
+}  // namespace
+
+KVTShellWidgetFactory::KVTShellWidgetFactory() = default;
+KVTShellWidgetFactory::~KVTShellWidgetFactory() = default;
+
+KVTIToolbarController* KVTShellWidgetFactory::CreateToolbar(std::string_view templatePath,
+                                                            Engine::Object& parent) {
+    return Make<KVTToolbarController>(templatePath, parent);
+}
+
+KVTIHeaderController* KVTShellWidgetFactory::CreateHeader(std::string_view templatePath,
+                                                          Engine::Object& parent) {
+    return Make<KVTHeaderController>(templatePath, parent);
+}
+
+Rummy::UI::RummyICardActionButtons* KVTShellWidgetFactory::CreateCardActionButtons(
+    std::string_view buttonTemplatePath, std::string_view meldButtonTemplatePath,
+    Engine::Object& parent) {
+    made.push_back(std::make_unique<Rummy::UI::RummyTableWidgets>(parent, buttonTemplatePath,
+                                                                  meldButtonTemplatePath));
+    return made.back().get();
+}
+
+Rummy::UI::RummyTableWidgets* KVTShellWidgetFactory::tableWidgets() const {
+    return made.empty() ? nullptr : made.back().get();
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,63 @@
+#include "ui/shell/widgets/KVTShellWidgetsHost.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
+
+namespace KVT::UI {
+
+namespace {
+bool Ask(const std::function<bool()>& f) {
+    return f && f();
+}
+}  // namespace
+
+KVTUIManagerBaseCore* KVTShellWidgetsHost::ViewStack() {
+    auto* h = instance();
+    return h ? h->viewStack : nullptr;
+}
+KVTHeaderController* KVTShellWidgetsHost::Header() {
+    auto* h = instance();
+    return h ? h->inGameHeader : nullptr;
+}
+KVTToolbarController* KVTShellWidgetsHost::Toolbar() {
+    auto* h = instance();
+    return h ? h->toolBar : nullptr;
+}
+bool KVTShellWidgetsHost::HeaderBannerAdEnabled() {
+    auto* h = instance();
+    return h && Ask(h->headerPlayfieldBannerAdEnabled);
+}
+bool KVTShellWidgetsHost::ToolbarBannerAdEnabled() {
+    auto* h = instance();
+    return h && Ask(h->toolbarPlayfieldBannerAdEnabled);
+}
+bool KVTShellWidgetsHost::BannerAdsAvailable() {
+    auto* h = instance();
+    return h && Ask(h->playfieldBannerAdsAvailable);
+}
+bool KVTShellWidgetsHost::UseTrueBannerSizeForHeaderHeight() {
+    auto* h = instance();
+    return h && h->useTrueBannerSizeForHeaderHeight;
+}
+float KVTShellWidgetsHost::BannerUIAdjustedHeight() {
+    auto* h = instance();
+    return h && h->bannerUIAdjustedHeight ? h->bannerUIAdjustedHeight() : 0.0f;
+}
+bool KVTShellWidgetsHost::IsPlayingMultiplayerMatch() {
+    auto* h = instance();
+    return h && Ask(h->isPlayingMultiplayerMatch);
+}
+void KVTShellWidgetsHost::PlayAudioHook(std::string_view hook) {
+    auto* h = instance();
+    if (h && h->playAudioHook) h->playAudioHook(hook);
+}
+bool KVTShellWidgetsHost::IsTablet() {
+    auto* stack = ViewStack();
+    return stack && stack->isTablet();
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,17 @@
+#pragma once
+// Makes the shell widgets' component types known to a world under their data
+// names, so screen templates can use them: "KVTHeaderController",
+// "KVTHeaderElements", "KVTToolbarController", "RummyToolbarController",
+// "KVTToolbarElements", "KVTImageFlasher", "KVTShellToggleContainer",
+// "KVTHintsBannerController", "KVTHintsBannerElements",
+// "KVTHeaderFTUEOverlayController", "KVTHeaderFTUEOverlayElements",
+// "TBXTooltipView", "TBXResultsHeaderView".
+namespace Engine {
+class World;
+}
+
+namespace KVT::UI {
+
+void RegisterShellWidgetsTypes(Engine::World& world);
+
+}  // namespace KVT::UI

@@ -1,0 +1,61 @@
+#pragma once
+// The strip that shows a hint text over the table: one element per layout,
+// faded in, held and faded out on the tween engine. The HUD sets its width
+// and place; the hint logic sets its text and shows it.
+//
+// Element data fields: "layoutType", "hintBanner" (an Image id), "hintLabel"
+// (a Label id). Controller data fields: "layoutPrefabs", "hintFadeTarget" (a
+// CanvasGroup id).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+
+namespace KVT::UI {
+
+class KVTCanvasGroupAlphaTweener;
+
+class KVTHintsBannerElements : public Engine::Component, public KVTIMultiLayoutElement {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTHintsBannerElements>& t);
+    const KVTLayout& layoutType() const override { return _layoutType; }
+
+    KVTLayout _layoutType;
+    Engine::Handle<Engine::UI::Image> hintBanner;
+    Engine::Handle<Engine::UI::Label> hintLabel;
+};
+
+class KVTHintsBannerController : public KVTMultiLayoutUI<KVTHintsBannerElements> {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTHintsBannerController> t);
+
+    void SetHintText(const std::string& text);
+    void SetWidth(float width);
+    float GetHeight() const;
+    void SetCanvasPosition(Engine::Vector2 point);
+    // Fades the text in, holds it for showTime and fades it out; a negative
+    // fadeOutDuration leaves it up until CancelHintUI. Each call starts its
+    // fades afresh: a banner still fading from an earlier call is replaced,
+    // and only this call's completion is kept.
+    void ShowBannerWithText(const std::string& text, float fadeInDuration, float showTime,
+                            float fadeOutDuration, std::function<void()> onFadeOutComplete);
+    // Stops both fades where they are, without their completions, and hides
+    // the banner.
+    void CancelHintUI();
+
+    Engine::Handle<Engine::UI::CanvasGroup> hintFadeTarget;
+    std::shared_ptr<KVTCanvasGroupAlphaTweener> fadeInTweener;
+    std::shared_ptr<KVTCanvasGroupAlphaTweener> fadeOutTweener;
+
+protected:
+    void OnDestroyed() override { StopFades(); }
+
+private:
+    void StopFades();
+};
+
+}  // namespace KVT::UI

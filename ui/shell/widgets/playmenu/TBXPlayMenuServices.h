@@ -1,0 +1,64 @@
+#pragma once
+// What the play-menu flow asks of the game, the leagues and the UI manager,
+// as callbacks the app fills in. An unset question answers false; an unset
+// action does nothing (a feature that is absent).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace KVT::UI {
+class KVTUIManagerBaseCore;
+}
+namespace TBX::Content {
+struct TBXLocStringConfiguration;
+}
+
+namespace TBX::UI {
+
+struct TBXPlayMenuServices {
+    // The view stack the menu and the dialogs live on, and the menu's template.
+    KVT::UI::KVTUIManagerBaseCore* viewStack = nullptr;
+    std::string playMenuPath;
+    const TBX::Content::TBXLocStringConfiguration* texts = nullptr;
+
+    // The current deal and game (deal types: Random 1, Daily 3, OnlineGame 101).
+    std::function<bool()> hasCurrentDeal;
+    std::function<std::int32_t()> currentDealType;
+    std::function<bool()> isLeaguesDeal;
+    std::function<bool()> isTutorialDeal;
+    std::function<bool()> isCurrentGameCompleted;
+    std::function<bool()> isGameInProgress;
+    std::function<bool()> willStartFirstTutorialGame;
+    std::function<void(bool)> updateTutorialDealToExitTutorial;
+    std::function<void()> cleanupGameToEmptyState;
+    std::function<void()> recordPlayMenuOpened;
+
+    // Leagues (a leagues manager in the scene that reports leagues available).
+    std::function<bool()> leaguesEnabled;
+    std::function<bool()> leaguesAllowForfeit;
+    std::function<bool()> isSuspendedLeaguesGameSaved;
+    std::function<bool()> isLeaguesHubShowing;
+    std::function<void()> forfeitLeaguesGame;
+    std::function<void(bool immediately)> dismissLeaguesHub;
+    // New next-match participants and a new leagues game dealt.
+    std::function<void()> startNewLeaguesGame;
+    std::function<void()> openLeaguesFromPlayMenu;
+    // Sets a running leagues game aside to be resumed later, not counted as lost.
+    std::function<void()> setAsideLeaguesGame;
+
+    // Other features; absent in this game unless given.
+    std::function<bool()> isTournamentGameActive;
+    std::function<bool()> isDailyChallengeInProgress;
+    std::function<bool()> isOnlineGameAwaitedOrPlayed;
+    std::function<void()> forfeitOnlineGame;
+
+    // The UI manager.
+    std::function<void()> dismissPlayMenu;
+    std::function<void()> refreshPlayMenuBadges;
+    std::function<bool()> shouldBadgePlayMenu;
+    std::function<void()> removePlayButtonBadge;
+    std::function<void(std::string_view eventName)> logAnalyticsEvent;
+};
+
+}  // namespace TBX::UI

@@ -1,0 +1,193 @@
+// The card action buttons and table effects: None shows nothing, a clicked
+// button leaves the list before its action runs (which may hide the rest),
+// the draw highlight follows the draw phase and the emote menu, the sparkle
+// shows only on the person's one last card, a second joker swap replaces the
+// flash and its timer, and the coordinate conversion.
+#include <gtest/gtest.h>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ObjectTemplate.h"
+#include "ui/shell/widgets/rummy/RummyTableWidgets.h"
+#include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
+
+namespace ShellWidgetsTest {
+namespace {
+
+using Rummy::UI::RummyCardActionButtonView;
+using Rummy::UI::RummyTableWidgets;
+using Actions = RummyCardActionButtonView::CardActions;
+
+class FakeActionButton : public RummyCardActionButtonView {
+public:
+    static void DescribeFields(Engine::FieldTable<FakeActionButton>& t) {
+        t.Field("meld", &FakeActionButton::meld);
+    }
+    void SetAction(CardActions a, int, const std::vector<Engine::Object*>&,
+                   std::function<void()> onClick, bool) override {
+        action = a;
+        click = std::move(onClick);
+    }
+    void DoUpdate() override { ++updates; }
+    void Reposition() override { ++repositions; }
+    bool BlocksScreenPoint(Engine::Vector2 p, const Engine::Camera*) override { return p.x > 0; }
+    bool meld = false;
+    CardActions action = CardActions::None;
+    std::function<void()> click;
+    int updates = 0, repositions = 0;
+};
+
+std::shared_ptr<Engine::ObjectTemplate> Template(bool meld) {
+    return Engine::ObjectTemplate::FromText(
+        std::string(
+            R"({"objects":[{"name":"ActionButton","components":[{"type":"FakeActionButton","meld":)") +
+            (meld ? "true" : "false") + "}]}]}",
+        "button.json");
+}
+
+struct TableFixture : ShellFixture {
+    std::unique_ptr<RummyTableWidgets> widgets;
+    Engine::Object* decks = nullptr;
+    Engine::Object* card = nullptr;
+    bool drawPhase = true, emoteMenu = false;
+    Engine::Object* lastCard = nullptr;
+    std::vector<std::string> sounds;
+    int tagsCleared = 0;
+    TableFixture() {
+        world.Registry().Register<FakeActionButton>("FakeActionButton");
+        Engine::Object& container = world.CreateObject("CardButtons", *canvasObject);
+        widgets = std::make_unique<RummyTableWidgets>(container, Template(false).get(),
+                                                      Template(true).get());
+        decks = &world.CreateObject("DecksBackground");
+        card = &world.CreateObject("Card");
+        auto& c = widgets->context;
+        c.isHumanDrawPhase = [this] { return drawPhase; };
+        c.isEmoteMenuShowing = [this] { return emoteMenu; };
+        c.lastCardInHand = [this] { return lastCard; };
+        c.clearAllCardTagViews = [this] { ++tagsCleared; };
+        c.playAudioHook = [this](const std::string& s) { sounds.push_back(s); };
+        c.cameraRect = [] { return Engine::Rect{0, 0, 20, 10}; };
+        c.cardWidth = [] { return 2.0f; };
+        c.decksBackground = decks;
+        const auto effect = Engine::ObjectTemplate::FromText(
+            R"({"objects":[{"name":"Effect","children":[{"name":"Particles"}]}]})", "effect.json");
+        c.drawDiscardStackVFX = effect;
+        c.lastCardVFX = effect;
+        c.jokerSwapInHandVFX = effect;
+        c.drawDiscardStackScaler = [](Engine::Rect) { return 1.5f; };
+        c.lastCardScale = [](Engine::Rect) { return 0.1f; };
+        c.jokerSwapInHandScale = [](Engine::Rect) { return 0.2f; };
+        c.jokerSwapInHandXOffset = [](Engine::Rect) { return 0.5f; };
+        c.jokerSwapInHandYOffset = [](Engine::Rect) { return -0.25f; };
+        c.jokerSwapLandVFXLifetime = 0.5f;
+    }
+    FakeActionButton* Button(std::size_t i) {
+        return static_cast<FakeActionButton*>(widgets->activeQuickButtons().at(i).Get());
+    }
+};
+
+TEST(TableWidgets, ButtonsFromTheirTemplatesAndClickLeavesTheListFirst) {
+    TableFixture fx;
+    fx.widgets->ShowCardActionButton(Actions::None, 0, {}, nullptr, false);
+    EXPECT_TRUE(fx.widgets->activeQuickButtons().empty());
+    fx.widgets->ShowCardActionButton(Actions::Meld, 3, {}, nullptr, false);
+    fx.widgets->ShowCardActionButton(Actions::Discard, 0, {}, nullptr, false);
+    ASSERT_EQ(fx.widgets->activeQuickButtons().size(), 2u);
+    EXPECT_TRUE(fx.Button(0)->meld);
+    EXPECT_FALSE(fx.Button(1)->meld);
+    fx.widgets->DoUpdate({0, 0});
+    fx.widgets->PositionCardActionButton();
+    EXPECT_EQ(fx.Button(1)->updates, 1);
+    EXPECT_EQ(fx.Button(1)->repositions, 1);
+    EXPECT_EQ(fx.widgets->GetScreenPointBlockedByQuickActionButton({5, 5}), fx.Button(0));
+    EXPECT_EQ(fx.widgets->GetScreenPointBlockedByQuickActionButton({-5, 5}), nullptr);
+    // The action sees the list without its own button and may hide the rest.
+    std::size_t seen = 99;
+    fx.widgets->ShowCardActionButton(
+        Actions::Layoff, 0, {},
+        [&] {
+            seen = fx.widgets->activeQuickButtons().size();
+            fx.widgets->HideCardActionButton();
+        },
+        false);
+    fx.Button(2)->click();
+    EXPECT_EQ(seen, 2u);
+    EXPECT_TRUE(fx.widgets->activeQuickButtons().empty());
+    EXPECT_EQ(fx.tagsCleared, 1);
+}
+
+TEST(TableWidgets, DrawHighlightFollowsTheDrawPhaseAndTheEmoteMenu) {
+    TableFixture fx;
+    fx.widgets->PlayDrawDiscardStackVFXIfNeeded();
+    ASSERT_NE(fx.widgets->drawStackVFX(), nullptr);
+    EXPECT_EQ(fx.widgets->drawStackVFX()->Parent(), fx.decks);
+    EXPECT_FLOAT_EQ(fx.widgets->drawStackVFX()->GetTransform().LocalScale().x, 1.5f);
+    fx.emoteMenu = true;
+    fx.widgets->PlayDrawDiscardStackVFXIfNeeded();
+    EXPECT_EQ(fx.widgets->drawStackVFX(), nullptr);
+    fx.emoteMenu = false;
+    fx.widgets->PlayDrawDiscardStackVFXIfNeeded();
+    EXPECT_NE(fx.widgets->drawStackVFX(), nullptr);
+    fx.drawPhase = false;
+    fx.widgets->PlayDrawDiscardStackVFXIfNeeded();
+    EXPECT_EQ(fx.widgets->drawStackVFX(), nullptr);
+}
+
+TEST(TableWidgets, SparkleOnlyOnTheLastCardAndGoneWithTheDiscard) {
+    TableFixture fx;
+    fx.widgets->PlayLastCardInHandVFXIfNeeded();
+    EXPECT_EQ(fx.widgets->lastCardInHandVFX(), nullptr);
+    fx.lastCard = fx.card;
+    fx.widgets->PlayLastCardInHandVFXIfNeeded();
+    Engine::Object* sparkle = fx.widgets->lastCardInHandVFX();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->Parent(), fx.card);
+    EXPECT_FLOAT_EQ(sparkle->Child(0).GetTransform().LocalScale().x, 2.0f) << "20 wide x 0.1";
+    EXPECT_EQ(fx.sounds, std::vector<std::string>{"lastCardSparkleShowSound"});
+    fx.widgets->PlayLastCardInHandVFXIfNeeded();
+    EXPECT_EQ(fx.widgets->lastCardInHandVFX(), sparkle) << "one at a time";
+    // The discard stops it (the game controller calls the stop).
+    fx.lastCard = nullptr;
+    fx.widgets->StopLastCardInHandVFXIfPossible();
+    EXPECT_EQ(fx.widgets->lastCardInHandVFX(), nullptr);
+    fx.widgets->PlayLastCardInHandVFXIfNeeded();
+    EXPECT_EQ(fx.widgets->lastCardInHandVFX(), nullptr) << "no last card, no sparkle";
+    Engine::Handle<Engine::Object> fading(sparkle);
+    fx.Steps(20);
+    EXPECT_TRUE(fading.IsAlive()) << "the particles fade out first";
+    fx.Steps(100);
+    EXPECT_FALSE(fading.IsAlive());
+}
+
+TEST(TableWidgets, SecondJokerSwapReplacesTheFlashAndItsTimer) {
+    TableFixture fx;
+    fx.widgets->PlayJokerSwapInHandVFX(fx.card);
+    Engine::Handle<Engine::Object> first(fx.widgets->jokerSwapInHandVFX());
+    ASSERT_TRUE(first.IsAlive());
+    EXPECT_FLOAT_EQ(first->Child(0).GetTransform().LocalPosition().x, 1.0f) << "card 2 x 0.5";
+    fx.Steps(6);
+    fx.widgets->PlayJokerSwapInHandVFX(fx.card);
+    Engine::Handle<Engine::Object> second(fx.widgets->jokerSwapInHandVFX());
+    fx.Step();
+    EXPECT_FALSE(first.IsAlive());
+    ASSERT_TRUE(second.IsAlive());
+    fx.Steps(6);
+    EXPECT_TRUE(second.IsAlive()) << "the first timer no longer ends it";
+    fx.Steps(10);
+    EXPECT_FALSE(second.IsAlive());
+    EXPECT_EQ(fx.widgets->jokerSwapInHandVFX(), nullptr);
+}
+
+TEST(TableWidgets, PlayfieldToUISpace) {
+    EXPECT_EQ(RummyTableWidgets::ConvertFromPlayfieldToUISpace(nullptr, {3, 4}, 1080, 1920, true).x,
+              0);
+    const Engine::Rect camera{0, 0, 20, 10};
+    const Engine::Vector2 p =
+        RummyTableWidgets::ConvertFromPlayfieldToUISpace(&camera, {5, 2.5f}, 1920, 1080, false);
+    EXPECT_NEAR(p.x, 0.5f * 1024 * 1920 / 1080, 0.01f);
+    EXPECT_NEAR(p.y, 0.5f * 1024, 0.01f);
+    const Engine::Vector2 q = RummyTableWidgets::ViewportToWorldPoint({1, 1}, 1080, 1920, true);
+    EXPECT_NEAR(q.y, 1024.0f * 1920 / 1080, 0.01f);
+}
+
+}  // namespace
+}  // namespace ShellWidgetsTest

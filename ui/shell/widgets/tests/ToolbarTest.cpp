@@ -1,0 +1,217 @@
+// The toolbar on its real templates: Init twice builds its elements once,
+// a disabled button keeps taking taps and runs only its feedback, mirroring
+// counts More Games once and twice restores, the Goals badge text, the slide
+// with its orientation floor, and the header's visibility completion.
+#include <gtest/gtest.h>
+
+#include "engine/ui/RectTransform.h"
+#include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
+
+namespace ShellWidgetsTest {
+namespace {
+
+using B = KVTToolbarButtons;
+
+struct ToolbarFixture : ShellFixture {
+    KVTToolbarController* toolbar = nullptr;
+    ToolbarFixture() { toolbar = MakeToolbar(); }
+    KVTToolbarElements& Shown() { return *toolbar->currentlyDisplayedElement; }
+    void Tap(B kind) {
+        for (auto* e : toolbar->GetInstancedLayouts())
+            if (e == toolbar->currentlyDisplayedElement)
+                e->GetToolbarButton(kind)->onClick.Invoke();
+    }
+};
+
+TEST(Toolbar, InitTwiceBuildsEachElementOnce) {
+    ToolbarFixture fx;
+    ASSERT_NE(fx.toolbar, nullptr);
+    const std::size_t count = fx.toolbar->GetInstancedLayouts().size();
+    EXPECT_GT(count, 0u);
+    fx.toolbar->Init(fx.ui->currentLayout(), fx.ui->supportedLayouts());
+    EXPECT_EQ(fx.toolbar->GetInstancedLayouts().size(), count);
+    EXPECT_EQ(fx.toolbar->GetObject().ChildCount(), count);
+}
+
+TEST(Toolbar, DisabledButtonRunsOnlyItsFeedbackAndRebindingKeepsIt) {
+    ToolbarFixture fx;
+    int hints = 0, feedback = 0;
+    fx.toolbar->SetToolbarButtonCallback(B::Hint, [&] { ++hints; });
+    fx.toolbar->SetToolbarButtonDisabledCallback(B::Hint, [&] { ++feedback; });
+    fx.toolbar->SetInteractionWithToolbarButton(B::Hint, false);
+    EXPECT_FALSE(fx.toolbar->GetToolbarButtonIsInteractable(B::Hint));
+    EXPECT_TRUE(fx.Shown().hintButton->Interactable()) << "it keeps taking taps";
+    const auto disabled = fx.Shown().disabledButtonInfo(B::Hint)->disabledColors[0];
+    EXPECT_EQ(fx.Shown().hintButton->Colors().normalColor, disabled.disabledColor);
+    fx.Tap(B::Hint);
+    EXPECT_EQ(hints, 0);
+    EXPECT_EQ(feedback, 1);
+    // Binding a new action while disabled leaves the feedback in place.
+    fx.toolbar->SetToolbarButtonCallback(B::Hint, [&] { hints += 10; });
+    fx.Tap(B::Hint);
+    EXPECT_EQ(feedback, 2);
+    fx.toolbar->SetInteractionWithToolbarButton(B::Hint, true);
+    fx.Tap(B::Hint);
+    EXPECT_EQ(hints, 10);
+    EXPECT_EQ(feedback, 2);
+    // A button without a disabled action takes no taps while disabled.
+    fx.toolbar->SetInteractionWithToolbarButton(B::Play, false);
+    EXPECT_FALSE(fx.Shown().playButton->Interactable());
+}
+
+TEST(Toolbar, MultiplayerLimitsAndTheRememberedPlayGlow) {
+    ToolbarFixture fx;
+    bool match = true;
+    fx.widgetsHost.isPlayingMultiplayerMatch = [&] { return match; };
+    fx.toolbar->SetInteractionWithAllToolbarButtons(true);
+    EXPECT_FALSE(fx.toolbar->GetToolbarButtonIsInteractable(B::MoreGames));
+    EXPECT_FALSE(fx.toolbar->GetToolbarButtonIsInteractable(B::Goals));
+    EXPECT_TRUE(fx.toolbar->GetToolbarButtonIsInteractable(B::Play));
+    fx.toolbar->SetInteractionWithToolbarButton(B::Play, false);
+    fx.toolbar->StartPlayButtonGlow();
+    EXPECT_FALSE(fx.Shown().playButtonFlasher->isFlashing()) << "only the wish is kept";
+    fx.toolbar->SetInteractionWithToolbarButton(B::Play, true);
+    EXPECT_FALSE(fx.Shown().playButtonFlasher->isFlashing());
+    fx.toolbar->SetInteractionWithAllToolbarButtons(true);
+    EXPECT_TRUE(fx.Shown().playButtonFlasher->isFlashing());
+}
+
+TEST(Toolbar, MirroringWithFourVisibleUsesMoreGamesOnceAndTwiceRestores) {
+    ToolbarFixture fx;
+    auto x = [&](B kind) {
+        return Engine::UI::RectTransform::Of(fx.Shown().GetToolbarButton(kind)->GetObject())
+            ->AnchorMin()
+            .x;
+    };
+    fx.toolbar->ShowToolbarButton(B::MoreGames, false);
+    const float more = x(B::MoreGames), help = x(B::Help), play = x(B::Play), undo = x(B::Undo);
+    fx.toolbar->HandleHandednessChanged(KVTHandedness::Left);
+    EXPECT_FLOAT_EQ(x(B::Undo), more) << "Undo takes the More Games slot";
+    EXPECT_FLOAT_EQ(x(B::MoreGames), undo);
+    EXPECT_FLOAT_EQ(x(B::Play), play) << "the middle of five stays";
+    // Hidden buttons that share a place with a visible one follow it.
+    EXPECT_FLOAT_EQ(x(B::Goals), x(B::Help));
+    EXPECT_FLOAT_EQ(x(B::AutoComplete), x(B::Undo));
+    fx.toolbar->HandleHandednessChanged(KVTHandedness::Left);
+    EXPECT_FLOAT_EQ(x(B::Help), 1.0f - help) << "an unchanged hand changes nothing";
+    fx.toolbar->HandleHandednessChanged(KVTHandedness::Right);
+    EXPECT_FLOAT_EQ(x(B::Help), help);
+    EXPECT_FLOAT_EQ(x(B::MoreGames), more);
+    EXPECT_FLOAT_EQ(x(B::Undo), undo);
+}
+
+TEST(Toolbar, GoalsBadgeTextAndHiddenWhileNotInteractable) {
+    ToolbarFixture fx;
+    struct Case {
+        int amount;
+        const char* text;
+    };
+    for (const Case c : {Case{9, "9"}, Case{10, "9+"}, Case{0, "0"}}) {
+        fx.toolbar->AttachBadgeToGoalsButton(c.amount);
+        KVTBadge* badge = fx.Shown().goalsButtonBadge.Get();
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(std::string(badge->textComponent->GetText()), c.text);
+    }
+    fx.toolbar->SetInteractionWithToolbarButton(B::Goals, false);
+    fx.toolbar->AttachBadgeToGoalsButton(3);
+    EXPECT_FALSE(fx.Shown().goalsButtonBadge->GetObject().IsActiveSelf());
+    fx.toolbar->SetInteractionWithToolbarButton(B::Goals, true);
+    EXPECT_TRUE(fx.Shown().goalsButtonBadge->GetObject().IsActiveSelf());
+    fx.toolbar->RemoveBadgeFromGoalsButton();
+    EXPECT_EQ(fx.Shown().goalsButtonBadge.Get(), nullptr);
+}
+
+TEST(Toolbar, SlideOutToItsHeightAndBackWithTheSafeAreaFloor) {
+    ToolbarFixture fx;
+    auto* rect = Engine::UI::RectTransform::Of(fx.toolbar->GetObject());
+    KVTUIManagerBaseCore::safeAreaBottomOffset = 100.0f;
+    EXPECT_FLOAT_EQ(fx.toolbar->GetOffsetForOrientation(KVTLayout::LayoutOrientations::Portrait),
+                    120.0f);
+    KVTUIManagerBaseCore::safeAreaBottomOffset = 0.0f;
+    const float height = fx.toolbar->GetHeight();
+    int done = 0;
+    fx.toolbar->ToggleToolbar([&] { ++done; }, false);
+    EXPECT_FALSE(fx.toolbar->IsToolbarShowing());
+    fx.Steps(12);
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(rect->AnchoredPosition().y, -height, 0.5f);
+    EXPECT_FALSE(fx.Shown().toolbarContainerRect->GetObject().IsActiveSelf());
+    // The game's toolbar finishes a running slide before the next starts.
+    fx.toolbar->ToggleToolbar([&] { ++done; }, false);
+    EXPECT_TRUE(fx.Shown().toolbarContainerRect->GetObject().IsActiveSelf());
+    fx.Step();
+    fx.toolbar->ToggleToolbar([&] { ++done; }, false);
+    EXPECT_EQ(done, 2) << "the interrupted slide ended with its completion";
+    fx.Steps(12);
+    EXPECT_EQ(done, 3);
+    EXPECT_FALSE(fx.Shown().toolbarContainerRect->GetObject().IsActiveSelf());
+}
+
+TEST(Header, VisibilityCompletionRunsOnceForAllElements) {
+    ShellFixture fx;
+    KVTHeaderController* header = fx.MakeHeader();
+    ASSERT_NE(header, nullptr);
+    ASSERT_GT(header->GetInstancedLayouts().size(), 1u);
+    int done = 0;
+    header->SetHeaderVisibility(false, true, [&] { ++done; });
+    fx.Steps(12);
+    EXPECT_EQ(done, 1);
+    header->SetHeaderVisibility(true, false, [&] { ++done; });
+    EXPECT_EQ(done, 2);
+}
+
+TEST(Header, HidingTheSettingsButtonHandsItsPlaceToTheDealTypeButton) {
+    ShellFixture fx;
+    KVTHeaderController* header = fx.MakeHeader();
+    ASSERT_NE(header, nullptr);
+    KVTHeaderElements& e = *header->currentlyDisplayedElement;
+    header->SetSettingsButtonVisible(true);
+    EXPECT_EQ(e.buttonDealType->GetObject().Parent(), &e.buttonPosition2->GetObject());
+    header->SetSettingsButtonVisible(false);
+    EXPECT_EQ(e.buttonDealType->GetObject().Parent(), &e.buttonPosition1->GetObject());
+    header->SetSettingsButtonVisible(true);
+    header->HandleHandednessChanged(KVTHandedness::Left);
+    EXPECT_EQ(e.buttonSettings->GetObject().Parent(), &e.buttonPosition2->GetObject());
+}
+
+TEST(Header, LabelLayoutSplitsVisibleSetsAndStacksThree) {
+    ShellFixture fx;
+    KVTHeaderController* header = fx.MakeHeader();
+    ASSERT_NE(header, nullptr);
+    KVTHeaderElements& e = *header->currentlyDisplayedElement;
+    header->SetTimeVisibility(true);
+    header->SetMovesVisibility(true);
+    // Score hidden: moves is the second of two, side by side.
+    EXPECT_FLOAT_EQ(e.parentMoves->AnchorMin().x, 0.5f);
+    auto* heading = Engine::UI::RectTransform::Of(e.movesHeader->GetObject());
+    EXPECT_FLOAT_EQ(heading->AnchorMax().x, e.labelToValueHorizontal);
+    header->SetScoreVisibility(true);
+    EXPECT_FLOAT_EQ(e.parentMoves->AnchorMin().x, 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(heading->AnchorMin().y, 1.0f - e.labelToValueVertical) << "stacked";
+}
+
+}  // namespace
+}  // namespace ShellWidgetsTest
+
+namespace ShellWidgetsTest {
+namespace {
+
+TEST(Toolbar, HeaderStatisticsShowWhileTheBarIsAway) {
+    ShellFixture fx;
+    KVTHeaderController* header = fx.MakeHeader();
+    KVTToolbarController* toolbar = fx.MakeToolbar();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(toolbar, nullptr);
+    auto& stats = *header->currentlyDisplayedElement->statsToggleContainer;
+    EXPECT_FALSE(stats.isShowing);
+    toolbar->ToggleToolbar(nullptr, true);
+    EXPECT_TRUE(stats.isShowing) << "the bar leaves, the statistics appear";
+    fx.Steps(12);
+    toolbar->ToggleToolbar(nullptr, true);
+    EXPECT_FALSE(stats.isShowing);
+    toolbar->ToggleToolbar(nullptr, false);
+    EXPECT_FALSE(stats.isShowing) << "untouched without the flag";
+}
+
+}  // namespace
+}  // namespace ShellWidgetsTest
