@@ -52,7 +52,7 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTLoadingIndicator>("KVTLoadingIndicator");
     r.Register<KVTCountdownView>("KVTCountdownView");
     r.Register<KVTLoadingScreenBackgroundDummy>("KVTLoadingScreenBackgroundDummy");
-    r.Register<KVTImageFlasher>("KVTImageFlasher");
+    r.Register<Effects::KVTImageFlasher>("Effects.KVTImageFlasher");
     r.Register<KVTFTUEHelpElements>("KVTFTUEHelpElements");
     r.Register<KVTFTUEHelpController>("KVTFTUEHelpController");
     r.Register<KVTDailyChallengeFTUEController>("KVTDailyChallengeFTUEController");

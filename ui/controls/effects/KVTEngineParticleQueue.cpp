@@ -29,7 +29,7 @@ KVTEngineParticleQueue::Item KVTEngineParticleQueue::CreateParticles() {
     }
     Engine::Object& copy =
         source->GetObject().GetWorld().Clone(source->GetObject(), poolParentTransform.Get());
-    return Item(copy.Find<KVTEngineParticles>());
+    return Item{copy.Find<KVTEngineParticles>()};
 }
 
 void KVTEngineParticleQueue::DestroyParticles(Item& item) {
@@ -73,7 +73,7 @@ KVTEngineParticles* KVTEngineParticleQueue::Fetch() {
 }
 
 void KVTEngineParticleQueue::Release(KVTEngineParticles* particles) {
-    particlePool.Return(Item(particles));
+    particlePool.Return(Item{particles});
 }
 
 }  // namespace KVT::Effects

@@ -3,26 +3,26 @@
 // back to the pool by itself on the first frame its particles have all
 // ended; a copy waiting in the pool is inactive. A copy that was destroyed
 // while it waited counts as missing and is replaced by a new one.
+#include <cstddef>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "foundations/containers/KVTPool.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
 
-namespace KVT::Common {
-
-// A handle whose object is gone is "no value" for the pool.
-template <typename T>
-struct KVTEmptyValueTraits<Engine::Handle<T>> {
-    static bool IsEmpty(const Engine::Handle<T>& value) { return !value.IsAlive(); }
-};
-
-}  // namespace KVT::Common
-
 namespace KVT::Effects {
 
 class KVTEngineParticleQueue {
 public:
-    using Item = Engine::Handle<KVTEngineParticles>;
+    // A pooled copy; one whose object is gone counts as "no value" for the
+    // pool, which then makes a new one.
+    struct Item {
+        Engine::Handle<KVTEngineParticles> handle;
+        KVTEngineParticles* Get() const { return handle.Get(); }
+        explicit operator bool() const { return handle.IsAlive(); }
+        KVTEngineParticles* operator->() const { return handle.operator->(); }
+        bool operator==(std::nullptr_t) const { return !handle.IsAlive(); }
+    };
 
     KVTEngineParticleQueue(Engine::Handle<KVTEngineParticles> source,
                            Engine::Handle<Engine::Object> poolParent);

@@ -4,7 +4,7 @@
 
 #include "foundations/logging/KVTLogger.h"
 
-namespace KVT::UI {
+namespace KVT::Effects {
 
 void KVTImageFlasher::DescribeFields(Engine::FieldTable<KVTImageFlasher>& t) {
     t.Field("graphic", &KVTImageFlasher::graphic)
@@ -73,13 +73,13 @@ void KVTImageFlasher::SetFlashing(bool flashing, float value, float cycle, float
     const Engine::Color peak(flashFullIntensityColor.r * value, flashFullIntensityColor.g * value,
                              flashFullIntensityColor.b * value, flashFullIntensityColor.a);
     Engine::Handle<KVTImageFlasher> self(this);
-    flashTweener = KVTMaterialColorNamedTweener::GetPooledTween(
+    flashTweener = UI::KVTMaterialColorNamedTweener::GetPooledTween(
         flashStartingColor, peak, material, PropertyName(), cycle, 0.0f,
-        KVTTweenerBase::TweenEasing::Linear,
+        UI::KVTTweenerBase::TweenEasing::Linear,
         [self] {
             if (auto* f = self.Get()) f->flashTweener.reset();
         },
-        KVTTweenerBase::PlayStyle::Loop);
+        UI::KVTTweenerBase::PlayStyle::Loop);
     flashTweener->customEaseMethod = [fullTime](float f) { return FlashEase(f, fullTime); };
     flashTweener->runtimeLimit = limit;
     flashTweener->blockFrameRateLimiter = block;
@@ -98,4 +98,4 @@ void KVTImageFlasher::OnDestroyed() {
     if (auto tweener = std::move(flashTweener)) tweener->Remove(false, false);
 }
 
-}  // namespace KVT::UI
+}  // namespace KVT::Effects

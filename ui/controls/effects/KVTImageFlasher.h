@@ -3,7 +3,8 @@
 // copy of a template material: "_ColorAdd" (added on top) or "_ColorTint"
 // (multiplied). Each cycle rises from the starting colour to the peak at
 // the full-intensity time, falls back by twice that time and rests there for
-// the rest of the cycle.
+// the rest of the cycle. Registered as "Effects.KVTImageFlasher": the
+// shell's toolbar has a glow component of its own under "KVTImageFlasher".
 //
 // Data fields: "graphic", "materialWithColorAddAndTint" (a material path),
 // "flashStartingColor", "flashFullIntensityColor", "colorModificationType".
@@ -15,7 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 
-namespace KVT::UI {
+namespace KVT::Effects {
 
 class KVTImageFlasher : public Engine::Component {
 public:
@@ -48,8 +49,8 @@ private:
     // The graphic's own copy of the template, made on the first flash.
     std::shared_ptr<Engine::Material> PrepareMaterial();
 
-    std::shared_ptr<KVTMaterialColorNamedTweener> flashTweener;
+    std::shared_ptr<UI::KVTMaterialColorNamedTweener> flashTweener;
     std::shared_ptr<Engine::Material> ownMaterial;
 };
 
-}  // namespace KVT::UI
+}  // namespace KVT::Effects

@@ -16,7 +16,7 @@ constexpr float kFlashValue = 0.8f;
 constexpr float kStopValue = 0.9f;
 constexpr float kNoLimit = std::numeric_limits<float>::max();
 
-void Flash(KVTImageFlasher& flasher, bool on) {
+void Flash(Effects::KVTImageFlasher& flasher, bool on) {
     flasher.SetFlashing(on, on ? kFlashValue : kStopValue, kCycle, kFullIntensityTime, true,
                         kNoLimit);
 }
@@ -69,8 +69,8 @@ void KVTFTUEHelpElements::StartButtonFlashTimer() {
 }
 
 void KVTFTUEHelpElements::DoButtonFlash() {
-    KVTImageFlasher* next = nextButtonFlasher.Get();
-    KVTImageFlasher* close = closeButtonFlasher.Get();
+    Effects::KVTImageFlasher* next = nextButtonFlasher.Get();
+    Effects::KVTImageFlasher* close = closeButtonFlasher.Get();
     if (!keepOpenUntilEnd || !next || !close) return;
     const bool onLastPage = currentPageIndex + 1 >= PageCount();
     Flash(*next, !onLastPage);

@@ -32,8 +32,8 @@ public:
 
     bool keepOpenUntilEnd = false;
     bool reachedFinalPage = false;
-    Engine::Handle<KVTImageFlasher> nextButtonFlasher;
-    Engine::Handle<KVTImageFlasher> closeButtonFlasher;
+    Engine::Handle<Effects::KVTImageFlasher> nextButtonFlasher;
+    Engine::Handle<Effects::KVTImageFlasher> closeButtonFlasher;
 
 protected:
     void OnDestroyed() override;

@@ -12,6 +12,8 @@
 namespace ControlsTest {
 namespace {
 
+using KVT::Effects::KVTImageFlasher;
+
 TEST(ImageFlasher, EasingRisesToThePeakFallsBackAndRests) {
     struct Case {
         float f, expected;
