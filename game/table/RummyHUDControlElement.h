@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "game/base/data/services/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Rummy::Table {
 
@@ -28,7 +28,8 @@ public:
             Element* e = h.Get();
             if (!e) continue;
             KVT::UI::KVTLayout device = supportedLayouts;
-            device.orientation = device.aspectRatio = KVT::UI::KVTLayout::ANY;
+            device.orientation = static_cast<KVT::UI::KVTLayout::LayoutOrientations>(-1);
+            device.aspectRatio = static_cast<KVT::UI::KVTLayout::LayoutAspectRatios>(-1);
             if (KVT::UI::KVTLayout::IsMatch(&e->layoutType(), &device)) kept.push_back(h);
         }
         if (kept.empty() && !embeddedLayouts.empty()) kept.push_back(embeddedLayouts.back());

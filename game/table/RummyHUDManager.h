@@ -26,7 +26,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
-#include "game/base/data/services/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/services/RummyUserSettings.h"
 #include "game/controller/table/RummyPlayfield.h"

@@ -184,10 +184,10 @@ void RummyHandCardStack::ApplyManualReorderingHandChange(KVTCard& card, int clos
     SlideCardsToSlots(isPreviewingChange ? &card : nullptr);
 }
 
-void RummyHandCardStack::RestoreOrder(const std::vector<KVTCard*>& order) {
+void RummyHandCardStack::RestoreOrder(const std::vector<KVTCard*>& order, const KVTCard* held) {
     if (order.size() != static_cast<std::size_t>(Count())) return;
     ReorderCards(order);
-    SlideCardsToSlots(nullptr);
+    SlideCardsToSlots(held);
 }
 
 Engine::Rect RummyHandCardStack::GetFanRect() const {

@@ -84,7 +84,8 @@ public:
     void TakeCardOutOfMeldForDrag(const KVTCard& card);
     bool IsShownAsDeadwoodForDrag(const Model::RummyCard& card) const;
     // Back to the order before a drag, every card sliding to its slot.
-    void RestoreOrder(const std::vector<KVTCard*>& order);
+    // The card held by the pointer (if any) stays where the pointer has it.
+    void RestoreOrder(const std::vector<KVTCard*>& order, const KVTCard* held = nullptr);
     // The area the fanned cards cover, in the cards' space.
     Engine::Rect GetFanRect() const;
     // The dragged arrangement, forgotten when the hand is sorted.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <cmath>
-
 #include "engine/core/World.h"
 
 #include "game/base/KVTCard.h"
@@ -168,7 +166,7 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
     const bool over = IsOverHand(card, *hand);
     if (!over) {
         // Off the hand: it closes ranks in the order it had.
-        if (isHoldingCardOverHand_) hand->RestoreOrder(orderBeforeDrag_);
+        if (isHoldingCardOverHand_) hand->RestoreOrder(orderBeforeDrag_, &card);
         isHoldingCardOverHand_ = false;
         closestPositionIndexLastUpdate_ = -1;
         return;
@@ -183,6 +181,8 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
 }
 
 void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    // Where the card was let go, before the hand below closes ranks.
+    const std::vector<KVTCardStack*> over = GetOverlappingCardStacksList();
     // A card let go over its own hand in manual sort mode takes its new place.
     if (group.cards.size() == 1 && group.cards.front() && isHoldingCardOverHand_) {
         KVTCard& card = *group.cards.front();
@@ -196,9 +196,8 @@ void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCar
     }
     if (!orderBeforeDrag_.empty() && group.cards.size() == 1 && group.cards.front())
         if (RummyHandCardStack* hand = ReorderHand(*group.cards.front()))
-            hand->RestoreOrder(orderBeforeDrag_);
+            hand->RestoreOrder(orderBeforeDrag_, group.cards.front());
     ClearCardSwapIndicesAndDropPositions();
-    const std::vector<KVTCardStack*> over = GetOverlappingCardStacksList();
     const KVTCardStack* target = over.empty() ? group.sourceStack() : over.front();
     // A quick stroke on the stock or the discard pile draws the card.
     if (table_ && !group.cards.empty() && group.cards.front()) {

@@ -40,10 +40,14 @@ constexpr Color32 kFrameBorder{250, 210, 40};
 constexpr Color32 kFrameFill{40, 40, 60};
 const Color kPressedGreen{0.2f, 0.7f, 0.3f, 1};
 
+// One folder a test: the tests run as parallel processes, and each writes
+// the demo's files before reading them back.
 fs::path OutputFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return (ec ? fs::temp_directory_path() : exe.parent_path().parent_path()) / "engine-ui-demo";
+    const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return (ec ? fs::temp_directory_path() : exe.parent_path().parent_path()) / "engine-ui-demo" /
+           test;
 }
 
 void Save(const Texture& t, const fs::path& file) {

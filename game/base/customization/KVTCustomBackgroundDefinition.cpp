@@ -20,7 +20,7 @@ bool Exists(const fs::path& p) {
 
 bool Portrait() {
     const auto* ui = UI::KVTIUIManager::instance();
-    return !ui || ui->currentLayout().orientation != UI::KVTLayout::Landscape;
+    return !ui || ui->currentLayout().orientation != UI::KVTLayout::LayoutOrientations::Landscape;
 }
 
 }  // namespace

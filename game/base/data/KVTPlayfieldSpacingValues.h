@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "game/base/data/services/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace KVT {
 

@@ -2,9 +2,11 @@
 // The daily win streak as the game logic sees it. The manager registers as its
 // instance; without it (or while it is disabled) the streak is skipped.
 #include <cstdint>
+#include <optional>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
+#include "foundations/time/TimeSpan.h"
 #include "game/base/services/KVTILogicCloudData.h"
 
 namespace KVT::Common {
@@ -25,6 +27,13 @@ public:
     virtual bool HasSeenDailyStreakAnimationsToday() const = 0;
     virtual bool IsActivityLogged(System::DateTime day) const = 0;
     virtual void OnWinningSequencesCompleted() = 0;
+    // The time left of the temporary no-ads reward; none while it is not running.
+    virtual std::optional<System::TimeSpan> NoAdsRewardRemaining() const { return std::nullopt; }
+
+    // Prompts of the streak the UI manager shows and records.
+    bool shouldShowDailyStreakNewFeaturePopup = false;
+    bool seenFreezePrompt = false;
+    bool seenNoAdsPrompt = false;
 
     bool featureEnabled = true;
     bool pendingFreezeAward = false;

@@ -11,7 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/events/KVTEvent.h"
-#include "game/base/data/services/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Engine {
 class Camera;

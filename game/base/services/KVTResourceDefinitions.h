@@ -13,7 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "game/base/data/services/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Engine {
 class Resources;

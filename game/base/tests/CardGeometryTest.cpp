@@ -88,11 +88,11 @@ TEST(CardLayoutMatching, PicksTheArtFolderNearestTheWantedSizeLargerFirst) {
     }
     EXPECT_EQ(back.GetRelativeAssetBundlePath(), "2x/back_blue");
     // A layout nobody serves falls back to the last definition.
-    back.definitions[0].targetLayout.orientation = KVT::UI::KVTLayout::Portrait;
-    back.definitions[1].targetLayout.orientation = KVT::UI::KVTLayout::Portrait;
-    back.definitions[2].targetLayout.orientation = KVT::UI::KVTLayout::Portrait;
+    back.definitions[0].targetLayout.orientation = KVT::UI::KVTLayout::LayoutOrientations::Portrait;
+    back.definitions[1].targetLayout.orientation = KVT::UI::KVTLayout::LayoutOrientations::Portrait;
+    back.definitions[2].targetLayout.orientation = KVT::UI::KVTLayout::LayoutOrientations::Portrait;
     KVT::UI::KVTLayout landscape;
-    landscape.orientation = KVT::UI::KVTLayout::Landscape;
+    landscape.orientation = KVT::UI::KVTLayout::LayoutOrientations::Landscape;
     EXPECT_EQ(back.GetLayoutForType(&landscape), &back.definitions[2]);
     KVTCardLayoutDefinition::matchWidthHeight = {102, 152};
 }

@@ -11,6 +11,7 @@
 #include "game/bots/data/RummyBotDefinition.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyRegionDetector.h"
+#include "player/avatars/RummySeatAvatars.h"
 
 namespace {
 
@@ -193,6 +194,16 @@ TEST_F(ManagerFixture, SeatRenderCacheAndBotPictures) {
     EXPECT_EQ(manager->GetAvatarForUniqueBotId(42, bots)->Name(), "AVATAR_RELAXED1007");
     EXPECT_EQ(manager->GetAvatarForUniqueBotId(43, bots), nullptr);
     EXPECT_EQ(manager->GetAvatarForUniqueBotId(44, bots), nullptr);
+
+    // The seat hook: the person's composed avatar when it renders, else the
+    // chosen picture; a bot's own picture, or none.
+    manager->SetUsersOnlineAvatarData(a);
+    EXPECT_EQ(GetSeatAvatarForPerson(*manager, 0)->Width(), 2);
+    manager->SetUsersOnlineAvatarData(none);
+    manager->SetUsersCurrAvatarId(3);
+    EXPECT_EQ(GetSeatAvatarForPerson(*manager, 0)->Name(), "AVATAR_RELAXED3");
+    EXPECT_EQ(GetSeatAvatarForBot(*manager, *bot)->Name(), "AVATAR_RELAXED1007");
+    EXPECT_EQ(GetSeatAvatarForBot(*manager, *faceless), nullptr);
 }
 
 TEST_F(ManagerFixture, CloudMergeComparesCloudCopiesOnly) {

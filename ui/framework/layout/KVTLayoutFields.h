@@ -5,7 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/FieldTable.h"
-#include "ui/framework/layout/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 #include "ui/framework/views/KVTPresentationParams.h"
 
 namespace Engine {

@@ -23,7 +23,7 @@
 #include "engine/math/Vector3.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/events/KVTEvent.h"
-#include "ui/framework/layout/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 #include "ui/framework/views/KVTPresentationParams.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundations/core/KVTIUpdatable.h"
-#include "ui/framework/layout/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Engine {
 class Object;

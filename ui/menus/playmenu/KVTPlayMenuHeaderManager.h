@@ -23,7 +23,7 @@
 #include "engine/ui/Label.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/framework/layout/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 
 namespace KVT::UI {

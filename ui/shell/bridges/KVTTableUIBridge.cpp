@@ -13,8 +13,12 @@ public:
     bool isTablet() const override { return facts.TableIsTablet(); }
     bool isLandscape() const override { return facts.TableIsLandscape(); }
     const KVTLayout& currentLayout() const override {
-        facts.TableLayoutFields(layout.device, layout.orientation, layout.aspectRatio,
-                                layout.platform);
+        int device = -1, orientation = -1, aspectRatio = -1, platform = -1;
+        facts.TableLayoutFields(device, orientation, aspectRatio, platform);
+        layout = KVTLayout(static_cast<KVTLayout::LayoutDevices>(device),
+                           static_cast<KVTLayout::LayoutOrientations>(orientation),
+                           static_cast<KVTLayout::LayoutAspectRatios>(aspectRatio),
+                           static_cast<KVTLayout::LayoutPlatforms>(platform));
         return layout;
     }
     Engine::Vector2 GetCanvasSize() const override { return facts.TableCanvasSize(); }

@@ -48,6 +48,9 @@ public:
     virtual bool IsGameResultsShowing() const = 0;
     virtual bool IsTutorialGameActive() const;
     virtual void ShowSettingsMenu() = 0;
+    // Offered after a won game: its settings button opens the settings with
+    // the collection's entry badged.
+    void ShowWinningAnimationCollectionNewFeaturePrompt();
     virtual bool clientAppSupportsPlayfieldBanners() const { return false; }
     virtual bool defaultInAppPlayfieldBannersValue() const { return false; }
 

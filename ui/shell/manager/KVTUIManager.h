@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -277,7 +278,21 @@ public:
     const KVTUIManagerServices& services() const { return services_; }
     std::size_t activeGenieEffectCount() const { return activeGenieEffectTweeners.size(); }
 
+    // [SECTION] daily streak prompts and toast          KVTUIManagerStreak.cpp
+    // Queued only while the no-ads reward runs in a current, plain, non-replay deal.
+    void AttemptShowDailyStreakToast();
+    bool AttemptToShowDailyStreakNewFeaturePrompt();
+    virtual void OnDailyStreakNewFeaturePromptPlayClicked();
+    void ShowDailyStreakFreezePopup(std::function<void()> onDismissed);
+    void ShowDailyStreakNoAdsPopup(std::function<void()> onDismissed);
+    // The reward prompt now shown; none when closed.
+    Engine::Handle<KVTMessageBoxController> rewardPromptMessageBox;
+
 protected:
+    // A streak reward prompt: one close button that runs onDismissed and closes it.
+    void ShowDailyStreakRewardPrompt(const char* title, const char* body, const char* image,
+                                     KVTMessageBoxController::ButtonColor colour,
+                                     std::function<void()> onDismissed, bool* seenFlag);
     void LogUnsetEntryOnce(std::string_view entry);
     void ShowTutorialPopup(std::string_view entry, std::string_view popupName,
                            std::function<void()> onDonePressed);

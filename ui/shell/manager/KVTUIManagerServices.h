@@ -56,6 +56,10 @@ struct KVTUIManagerServices {
     std::function<void(bool active)> setPlayfieldActive;
     std::function<void(std::string_view entryPoint)> setLastKnownEntryPoint;
     std::function<void()> dealWelcomeBackGame;
+    // Badges every entry of the settings menu with this ID.
+    std::function<void(std::string_view entryId)> badgeSettingsEntry;
+    // Deals the next game (the streak's first-time prompt's play button).
+    std::function<void()> dealNextGame;
 
     // Saves everything now under the account-switch cloud rule (before a sign-out).
     std::function<void()> saveAllForAccountSwitch;

@@ -155,17 +155,17 @@ TEST(SpacingValues, BlendBetweenFourThreeAndSixteenNine) {
     EXPECT_EQ(KVTPlayfieldSpacingValues::GetSpacingValue({KVTLayout{}, 7, 7}, 1920, 1080), 7);
 
     KVTLayout tabletLandscape;
-    tabletLandscape.device = 2;
-    tabletLandscape.orientation = KVTLayout::Landscape;
+    tabletLandscape.device = KVTLayout::LayoutDevices::Tablet;
+    tabletLandscape.orientation = KVTLayout::LayoutOrientations::Landscape;
     KVTLayout phone;
-    phone.device = 1;
+    phone.device = KVTLayout::LayoutDevices::Phone;
     KVTPlayfieldSpacingValues values;
     values.playfieldHorizontalSize = {{tabletLandscape, 1, 1}, {phone, 2, 2}, {KVTLayout{}, 3, 3}};
     KVTLayout current;
-    current.device = 1;
-    current.orientation = KVTLayout::Portrait;
+    current.device = KVTLayout::LayoutDevices::Phone;
+    current.orientation = KVTLayout::LayoutOrientations::Portrait;
     EXPECT_EQ(values.GetPlayfieldHorizontalSize(current, 1080, 1920), 2);
-    current.device = 4;
+    current.device = static_cast<KVTLayout::LayoutDevices>(4);
     EXPECT_EQ(values.GetPlayfieldHorizontalSize(current, 1080, 1920), 3) << "the last one";
     values.playfieldHorizontalSize.pop_back();
     EXPECT_EQ(values.GetPlayfieldHorizontalSize(current, 1080, 1920), 2) << "no match: the last";

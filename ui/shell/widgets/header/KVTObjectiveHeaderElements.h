@@ -3,7 +3,7 @@
 // statistics, as the header uses it. The objective-deal features provide the
 // concrete content; a header element without one skips every objective step.
 #include "engine/core/Component.h"
-#include "ui/framework/layout/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace KVT::UI {
 

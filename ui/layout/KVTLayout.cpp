@@ -1,4 +1,4 @@
-#include "ui/framework/layout/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace KVT::UI {
 

@@ -1,0 +1,17 @@
+#pragma once
+// The pictures the play screen shows in its seats. The person's seat shows the
+// composed avatar the person built (rendered once per component combination
+// and seat), or the chosen picture avatar when none renders; a computer
+// opponent's seat shows its definition's picture.
+#include <memory>
+
+#include "player/avatars/RummyAvatarManager.h"
+
+namespace Rummy::Avatars {
+
+// None when neither picture exists; the seat then keeps its placeholder.
+std::shared_ptr<Engine::Texture> GetSeatAvatarForPerson(RummyAvatarManager& avatars, int seat);
+std::shared_ptr<Engine::Texture> GetSeatAvatarForBot(const RummyAvatarManager& avatars,
+                                                     const Rummy::Bots::RummyBotDefinition& bot);
+
+}  // namespace Rummy::Avatars

@@ -1,0 +1,34 @@
+#include "player/screens/TBXPlayerScreensTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "player/screens/RummyAvatarPickerController.h"
+#include "player/screens/RummyWorldCupAvatarPickerController.h"
+#include "player/screens/RummyWorldCupViews.h"
+#include "player/screens/TBXPlayerProfilePageController.h"
+#include "player/screens/TBXReportCardHighlightsController.h"
+
+namespace TBX::Profile {
+
+void RegisterPlayerScreensTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<TBXPlayerProfileProgressionBarElements>("TBXPlayerProfileProgressionBarElements");
+    r.Register<TBXPlayerProfilePageElements>("TBXPlayerProfilePageElements");
+    r.Register<TBXPlayerProfilePageController>("TBXPlayerProfilePageController");
+    r.Register<TBX::ReportCard::TBXReportCardStatisticView>("TBXReportCardStatisticView");
+    r.Register<TBX::ReportCard::TBXReportCardHighlightsElement>("TBXReportCardHighlightsElement");
+    r.Register<TBX::ReportCard::TBXReportCardHighlightsController>(
+        "TBXReportCardHighlightsController");
+    r.Register<Rummy::Avatars::RummyAvatarPickerElement>("RummyAvatarPickerElement");
+    r.Register<Rummy::Avatars::RummyAvatarPickerController>("RummyAvatarPickerController");
+    r.Register<Rummy::Avatars::RummyWorldCupAvatarView>("RummyWorldCupAvatarView");
+    r.Register<Rummy::Avatars::RummyWorldCupVSView>("RummyWorldCupVSView");
+    r.Register<Rummy::Avatars::RummyWorldCupVictoryView>("RummyWorldCupVictoryView");
+    r.Register<Rummy::Avatars::RummyWorldCupAvatarItem>("RummyWorldCupAvatarItem");
+    r.Register<Rummy::Avatars::RummyWorldCupAvatarPickerElement>(
+        "RummyWorldCupAvatarPickerElement");
+    r.Register<Rummy::Avatars::RummyWorldCupAvatarPickerController>(
+        "RummyWorldCupAvatarPickerController");
+}
+
+}  // namespace TBX::Profile

@@ -1,0 +1,381 @@
+// The flows' own rules: the streak toast's time and when it is queued, the
+// calendar's replies (a cancelled or superseded wait deals nothing), the
+// picker's checks on picked files, applying a customization after its wait,
+// and finishing a custom image only on a successful crop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "game/base/services/KVTServerTimeManager.h"
+#include "game/base/services/KVTUserSettings.h"
+#include "ui/shell/flows/KVTCustomizationApply.h"
+#include "ui/shell/flows/KVTDailyChallengeCalendarRequests.h"
+#include "ui/shell/flows/KVTDailyStreakToastText.h"
+#include "ui/shell/flows/KVTDataRightsEntries.h"
+#include "ui/shell/flows/KVTFolderImagePicker.h"
+#include "ui/shell/flows/KVTSolutionReplayFlow.h"
+#include "ui/shell/flows/KVTWeeklyEventRules.h"
+
+namespace {
+
+using namespace KVT::UI;
+using KVT::System::DateTime;
+using KVT::System::TimeSpan;
+
+TEST(DailyStreakToast, RemainingTimeKeepsWholeHours) {
+    struct Case {
+        TimeSpan left;
+        const char* text;
+    };
+    for (const Case c : {Case{TimeSpan(0, 5, 7), "05m:07s"}, Case{TimeSpan(1, 5, 7), "1h:05m:07s"},
+                         Case{TimeSpan(26, 0, 0), "26h:00m:00s"},
+                         Case{TimeSpan(0, 0, 0), "00m:00s"}, Case{TimeSpan(0, -1, 0), "00m:00s"}})
+        EXPECT_EQ(FormatDailyStreakNoAdsRemaining(c.left), c.text);
+}
+
+TEST(DailyStreakToast, QueuedOnlyDuringTheRewardInAPlainCurrentDeal) {
+    EXPECT_TRUE(ShouldQueueDailyStreakToast({true, true, false, false}));
+    EXPECT_FALSE(ShouldQueueDailyStreakToast({false, true, false, false}));
+    EXPECT_FALSE(ShouldQueueDailyStreakToast({true, false, false, false}));
+    EXPECT_FALSE(ShouldQueueDailyStreakToast({true, true, true, false}));
+    EXPECT_FALSE(ShouldQueueDailyStreakToast({true, true, false, true}));
+}
+
+// Holds the time-dependent action until the test answers it.
+struct HeldServerTime : KVT::Common::KVTServerTimeManager {
+    DateTime now = DateTime(2026, 12, 10, 15, 0, 0);
+    std::vector<TimeDependentAction> waiting;
+    DateTime currentTime() const override { return now; }
+    void PerformTimeDependentAction(TimeDependentAction action) override {
+        waiting.push_back(std::move(action));
+    }
+};
+
+struct CalendarFixture : ::testing::Test {
+    HeldServerTime server;
+    std::vector<DateTime> dealt;
+    int noNetwork = 0, stops = 0;
+    bool cached = false;
+    std::function<void()> cancel;
+    KVTCalendarFlowHooks Hooks() {
+        KVTCalendarFlowHooks h;
+        h.startLoading = [this](std::function<void()> c) { cancel = std::move(c); };
+        h.stopLoading = [this] { ++stops; };
+        h.isCached = [this](DateTime) { return cached; };
+        h.dealChallenge = [this](DateTime d) { dealt.push_back(d); };
+        h.showNetworkNotAvailable = [this](std::function<void()>) { ++noNetwork; };
+        return h;
+    }
+};
+
+TEST_F(CalendarFixture, ValidTimeOrCachedDayDealsTheOffsetDay) {
+    KVTDailyChallengeCalendarRequests requests(&server, Hooks());
+    ASSERT_TRUE(requests.DealCurrentDailyChallenge(-1));
+    server.waiting.back()(server.now, true);
+    ASSERT_EQ(dealt.size(), 1u);
+    EXPECT_EQ(dealt[0], DateTime(2026, 12, 9, 0, 0, 0));
+    cached = true;
+    requests.DealCurrentDailyChallenge(0);
+    server.waiting.back()(server.now, false);
+    EXPECT_EQ(dealt.size(), 2u);
+    cached = false;
+    requests.DealCurrentDailyChallenge(0);
+    server.waiting.back()(server.now, false);
+    EXPECT_EQ(noNetwork, 1);
+    EXPECT_EQ(stops, 3);
+}
+
+TEST_F(CalendarFixture, LateRepliesAfterCancelOrANewerRequestAreDropped) {
+    cached = true;  // even a cached day is not dealt once the player cancelled
+    KVTDailyChallengeCalendarRequests requests(&server, Hooks());
+    requests.DealCurrentDailyChallenge(0);
+    cancel();
+    server.waiting.back()(server.now, true);
+    EXPECT_TRUE(dealt.empty());
+    EXPECT_EQ(stops, 0);
+
+    requests.DealCurrentDailyChallenge(0);
+    requests.DealCurrentDailyChallenge(1);
+    server.waiting[1](server.now, true);  // the superseded one
+    EXPECT_TRUE(dealt.empty());
+    server.waiting[2](server.now, true);
+    server.waiting[2](server.now, true);  // a repeated reply is handled once
+    EXPECT_EQ(dealt.size(), 1u);
+}
+
+TEST_F(CalendarFixture, ReplyAfterTheFlowIsGoneAndNoServerManager) {
+    {
+        KVTDailyChallengeCalendarRequests requests(&server, Hooks());
+        requests.DealCurrentDailyChallenge(0);
+    }
+    server.waiting.back()(server.now, true);
+    EXPECT_TRUE(dealt.empty());
+    KVTDailyChallengeCalendarRequests none(nullptr, Hooks());
+    EXPECT_FALSE(none.DealCurrentDailyChallenge(0));
+}
+
+TEST(CalendarChoices, SelectedDayAndEntryPoints) {
+    const DateTime today(2026, 12, 10, 0, 0, 0);
+    EXPECT_EQ(ChooseSelectedDayAction(today, today, true), KVTSelectedDayAction::Deal);
+    EXPECT_EQ(ChooseSelectedDayAction(today, DateTime(2026, 12, 11, 0, 0, 0), true),
+              KVTSelectedDayAction::Repopulate);
+    EXPECT_EQ(ChooseSelectedDayAction(today, DateTime(2026, 11, 1, 0, 0, 0), false),
+              KVTSelectedDayAction::Repopulate);
+    EXPECT_EQ(CalendarPlayEntryPoint(false, false), "CalendarPlayDC");
+    EXPECT_EQ(CalendarPlayEntryPoint(true, false), "CalendarRedealDC");
+    EXPECT_EQ(CalendarPlayEntryPoint(false, true), "CalendarRedealDC");
+    EXPECT_EQ(CalendarPlayFutureEntryPoint(false, false), "CalendarPlayFutureDC");
+    EXPECT_EQ(CalendarPlayFutureEntryPoint(true, false), "CalendarRedealDC");
+}
+
+struct PickerFixture : ::testing::Test {
+    std::filesystem::path root;
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("picker_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "pictures");
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(root / "pictures" / name, std::ios::binary) << bytes;
+    }
+    bool TempEmpty() const {
+        return !std::filesystem::exists(root / "temp") || std::filesystem::is_empty(root / "temp");
+    }
+};
+
+std::string Png(unsigned w, unsigned h) {
+    std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (unsigned v : {w, h})
+        for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<char>((v >> s) & 0xFF));
+    return b + std::string(13, '\0');
+}
+
+std::string Jpeg(unsigned w, unsigned h) {
+    std::string b = "\xFF\xD8\xFF\xE0";
+    b += std::string("\x00\x04\x00\x00", 4);  // an APP0 segment to skip
+    b += "\xFF\xC0";
+    b += std::string("\x00\x11\x08", 3);
+    for (unsigned v : {h, w}) {
+        b.push_back(static_cast<char>(v >> 8));
+        b.push_back(static_cast<char>(v & 0xFF));
+    }
+    return b + std::string(10, '\0');
+}
+
+TEST_F(PickerFixture, ImagesAreCopiedToAPreviewThatCanBeRemoved) {
+    Write("a.png", Png(640, 480));
+    Write("b.jpg", Jpeg(300, 200));
+    KVTFolderImagePicker picker(root / "pictures", root / "temp");
+    const auto png = picker.Pick("a.png");
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.width, 640);
+    EXPECT_EQ(png.height, 480);
+    EXPECT_TRUE(std::filesystem::exists(png.previewFile));
+    const auto jpg = picker.Pick("b.jpg");
+    ASSERT_TRUE(jpg.ok());
+    EXPECT_EQ(jpg.width, 300);
+    EXPECT_EQ(jpg.height, 200);
+    EXPECT_NE(png.previewFile, jpg.previewFile);
+    EXPECT_TRUE(KVTFolderImagePicker::RemovePreview(png.previewFile));
+    EXPECT_TRUE(KVTFolderImagePicker::RemovePreview(jpg.previewFile));
+    EXPECT_TRUE(TempEmpty());
+}
+
+TEST_F(PickerFixture, BadFilesFailAndLeaveNoPreview) {
+    Write("text.png", "not an image at all");
+    Write("cut.png", Png(10, 10).substr(0, 20));
+    Write("huge.png", Png(100000, 10));
+    Write("zero.png", Png(0, 10));
+    constexpr std::uintmax_t kLimit = 256;  // a small limit keeps the test's files small
+    Write("big.png", Png(10, 10) + std::string(kLimit, 'x'));
+    std::filesystem::create_directories(root / "pictures" / "folder.png");
+    Write("../outside.png", Png(10, 10));
+    KVTFolderImagePicker picker(root / "pictures", root / "temp", kLimit);
+    struct Case {
+        const char* name;
+        KVTPickedImageError error;
+    };
+    for (const Case c : {Case{"text.png", KVTPickedImageError::NotAnImage},
+                         Case{"cut.png", KVTPickedImageError::NotAnImage},
+                         Case{"zero.png", KVTPickedImageError::NotAnImage},
+                         Case{"huge.png", KVTPickedImageError::TooLarge},
+                         Case{"big.png", KVTPickedImageError::TooLarge},
+                         Case{"missing.png", KVTPickedImageError::Missing},
+                         Case{"folder.png", KVTPickedImageError::Missing},
+                         Case{"../outside.png", KVTPickedImageError::Missing}}) {
+        const auto picked = picker.Pick(c.name);
+        EXPECT_EQ(picked.error, c.error) << c.name;
+        EXPECT_TRUE(picked.previewFile.empty()) << c.name;
+    }
+    EXPECT_TRUE(TempEmpty());
+}
+
+struct RecordingTarget : KVTICustomizationTarget {
+    std::vector<std::string> calls;
+    void CacheCurrentCustomizationOptions() override { calls.push_back("cache"); }
+    void ChangeBackground(const std::string& b) override { calls.push_back("bg " + b); }
+    void ChangeCardVisuals(const std::string& f, const std::string& b, bool) override {
+        calls.push_back("cards " + f + " " + b);
+    }
+    void SavePreferencesNow() override { calls.push_back("save"); }
+    void ReportAnalyticsForVisuals() override { calls.push_back("report"); }
+    void UpdateLayout() override { calls.push_back("layout"); }
+};
+
+TEST(CustomizationApply, WaitsHalfASecondThenAppliesAndDarkModeKeepsTheCache) {
+    KVTCustomizationApplyWait wait;
+    int applied = 0;
+    wait.Start([&] { ++applied; });
+    EXPECT_FALSE(wait.Update(0.3f));
+    EXPECT_TRUE(wait.Update(0.25f));
+    EXPECT_FALSE(wait.Update(1.0f));
+    EXPECT_EQ(applied, 1);
+
+    RecordingTarget target;
+    KVT::Common::KVTUserSettings settings;
+    settings.isDarkModeEnabled = true;
+    ApplyCustomizationChoice(target, KVTCustomizeMode::Background, {"sea", "classic", "red"},
+                             &settings);
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"cache", "bg sea", "cards classic red",
+                                                      "cache", "save", "report"}));
+    EXPECT_FALSE(settings.isDarkModeEnabled);
+    target.calls.clear();
+    ApplyCustomizationChoice(target, KVTCustomizeMode::DarkModeTheme, {"night", "dark", "black"},
+                             nullptr);
+    EXPECT_EQ(target.calls,
+              (std::vector<std::string>{"bg night", "cards dark black", "save", "report"}));
+}
+
+TEST(CustomImage, SuccessIsReportedOnlyWhenTheCropAndSaveSucceeded) {
+    for (const bool cropOk : {true, false}) {
+        std::vector<std::string> calls;
+        std::optional<bool> reported;
+        KVTCustomImageSteps steps;
+        steps.cropAndSave = [&] {
+            calls.push_back("crop");
+            return cropOk;
+        };
+        steps.applySaved = [&] { calls.push_back("apply"); };
+        steps.dismiss = [&] { calls.push_back("dismiss"); };
+        steps.onSet = [&](bool ok) { reported = ok; };
+        EXPECT_EQ(FinishCustomImage(steps), cropOk);
+        EXPECT_EQ(reported, cropOk);
+        const std::vector<std::string> expected =
+            cropOk ? std::vector<std::string>{"crop", "apply", "dismiss"}
+                   : std::vector<std::string>{"crop", "dismiss"};
+        EXPECT_EQ(calls, expected);
+    }
+    KVTCustomImageSteps noCrop;
+    bool reported = true;
+    noCrop.onSet = [&](bool ok) { reported = ok; };
+    EXPECT_FALSE(FinishCustomImage(noCrop));
+    EXPECT_FALSE(reported);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Ids(const std::vector<KVT::UI::KVTSettingsLinkEntry>& entries) {
+    std::vector<std::string> ids;
+    for (const auto& e : entries) ids.push_back(e.id);
+    return ids;
+}
+
+TEST(DataRightsEntries, ByDesignationInOrder) {
+    using KVT::UI::KVTUserDataRightsDesignation;
+    const std::vector<std::string> base{"userDataPortability", "userDataDeleteMyData"};
+    int revoked = 0;
+    KVT::UI::KVTDataRightsActions actions;
+    actions.startRevocationFlow = [&] { ++revoked; };
+    auto gdpr = KVT::UI::DataRightsEntries(KVTUserDataRightsDesignation::GDPR, actions);
+    EXPECT_EQ(Ids(gdpr), (std::vector<std::string>{"userDataPortability", "userDataDeleteMyData",
+                                                   "userDataRevocation"}));
+    gdpr.back().onSelected();
+    EXPECT_EQ(revoked, 1);
+    EXPECT_EQ(Ids(KVT::UI::DataRightsEntries(KVTUserDataRightsDesignation::CCPA, actions)).back(),
+              "californiaRights");
+    EXPECT_EQ(Ids(KVT::UI::DataRightsEntries(KVTUserDataRightsDesignation::ROW, actions)), base);
+    EXPECT_EQ(Ids(KVT::UI::LegalEntries({})),
+              (std::vector<std::string>{"PrivacyPolicy", "TermsOfService"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SolutionReplay, ClosesTheLeaderboardThenTheCalendarThenReplays) {
+    for (const bool calendar : {false, true}) {
+        std::vector<std::string> calls;
+        std::function<void()> pendingLeaderboard, pendingCalendar;
+        KVT::UI::KVTSolutionReplaySteps steps;
+        steps.isDealing = [] { return false; };
+        steps.dismissLeaderboard = [&](std::function<void()> done) {
+            calls.push_back("leaderboard");
+            pendingLeaderboard = std::move(done);
+        };
+        steps.isCalendarShowing = [&] { return calendar; };
+        steps.dismissCalendar = [&](std::function<void()> done) {
+            calls.push_back("calendar");
+            pendingCalendar = std::move(done);
+        };
+        steps.onBlockingViewDismissed = [&] { calls.push_back("resume"); };
+        steps.replaySolution = [&] { calls.push_back("replay"); };
+        EXPECT_TRUE(KVT::UI::RunSolutionReplay(steps));
+        EXPECT_EQ(calls, std::vector<std::string>{"leaderboard"}) << "waits for the dismissal";
+        pendingLeaderboard();
+        if (calendar) {
+            EXPECT_EQ(calls.back(), "calendar");
+            pendingCalendar();
+        }
+        const std::vector<std::string> expected =
+            calendar ? std::vector<std::string>{"leaderboard", "calendar", "resume", "replay"}
+                     : std::vector<std::string>{"leaderboard", "resume", "replay"};
+        EXPECT_EQ(calls, expected);
+    }
+}
+
+TEST(SolutionReplay, RefusedWhileDealing) {
+    std::string error;
+    bool replayed = false;
+    KVT::UI::KVTSolutionReplaySteps steps;
+    steps.isDealing = [] { return true; };
+    steps.replaySolution = [&] { replayed = true; };
+    steps.logError = [&](const char* e) { error = e; };
+    EXPECT_FALSE(KVT::UI::RunSolutionReplay(steps));
+    EXPECT_FALSE(replayed);
+    EXPECT_NE(error.find("being dealt"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeeklyEventRules, PlayNowMapTargetsAndFailureTexts) {
+    EXPECT_TRUE(KVT::UI::PlayNowOpensSagaMap(true, true));
+    EXPECT_TRUE(KVT::UI::PlayNowOpensSagaMap(false, false));
+    EXPECT_FALSE(KVT::UI::PlayNowOpensSagaMap(false, true));
+
+    auto t = KVT::UI::SagaMapTargets(5, 3, false, false);
+    EXPECT_EQ(t.mapLevel, 3);
+    EXPECT_EQ(t.markerLevel, 3);
+    t = KVT::UI::SagaMapTargets(5, 10, true, false);
+    EXPECT_EQ(t.levelWon, 4);
+    EXPECT_EQ(t.mapLevel, 4);
+    EXPECT_EQ(t.markerLevel, 4);
+    t = KVT::UI::SagaMapTargets(5, 10, true, true);
+    EXPECT_EQ(t.mapLevel, 5) << "the map looks ahead to a decoration level";
+    EXPECT_EQ(t.markerLevel, 4);
+
+    EXPECT_STREQ(KVT::UI::ObjectiveFailedTexts(true).buttonKey, "NEW_DEAL");
+    EXPECT_STREQ(KVT::UI::ObjectiveFailedTexts(false).entryPoint,
+                 "ObjectiveIncompletePromptRetryButton");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Every template of the flow screens and table bars loads, builds under the
+// canvas and holds the parts its screen names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ObjectTemplate.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace ShellTest;
+
+struct Template {
+    const char* path;
+    std::vector<std::string> parts;
+};
+
+const std::vector<Template>& Templates() {
+    static const std::vector<Template> all = {
+        {"shell/flows/KVTDailyChallengesCalendar",
+         {"monthTitle", "dayGrid", "playButton", "playFutureButton", "leaderboardButton",
+          "trophyMeterButton", "closeButton"}},
+        {"shell/flows/KVTTrophyRoom", {"yearTitle", "monthGrid", "solvedText", "closeButton"}},
+        {"shell/flows/KVTWeeklyEventSagaMap",
+         {"levelPath", "objectiveText", "playButton", "closeButton"}},
+        {"shell/flows/KVTWeeklyEventPrompt", {"title", "body", "playButton", "laterButton"}},
+        {"shell/flows/KVTLeaderboard", {"title", "entries", "replaySolutionButton", "closeButton"}},
+        {"shell/flows/KVTDailyChallengeIntro", {"title", "body", "continueButton"}},
+        {"shell/flows/KVTThemesPicker",
+         {"pageTabs", "optionGrid", "darkModeToggle", "previewButton", "cancelButton"}},
+        {"shell/flows/KVTCustomizePreviewer", {"previewArea", "setButton", "cancelButton"}},
+        {"shell/flows/KVTCustomImageRepositioner",
+         {"photoArea", "hintText", "doneButton", "cancelButton"}},
+        {"shell/flows/KVTCustomImagePickerPreview",
+         {"portraitPreview", "landscapePreview", "previewButton", "repositionButton",
+          "cancelButton"}},
+        {"shell/flows/KVTLegalMenu",
+         {"title", "termsButton", "privacyButton", "licensesButton", "backButton"}},
+        {"shell/flows/KVTDataPrivacyMenu",
+         {"title", "consentToggle", "requestDataButton", "deleteDataButton", "backButton"}},
+        {"shell/flows/KVTWinningAnimationCollectionPopup",
+         {"title", "animationGrid", "closeButton"}},
+        {"shell/flows/KVTJigsawRewardPopup", {"title", "pieceImage", "collectButton"}},
+        {"shell/flows/KVTWateringCanPopup", {"title", "canImage", "collectButton"}},
+        {"shell/flows/KVTPuzzleGalleryPopup", {"title", "galleryGrid", "closeButton"}},
+        {"shell/flows/KVTDailyStreakEndGame", {"streakCount", "giftImage", "continueButton"}},
+        {"shell/flows/KVTDailyStreakHub",
+         {"streakCount", "weekDays", "freezeInfo", "noAdsInfo", "closeButton"}},
+        {"shell/widgets/KVTDealNumberLabel", {"toggleContainer", "dealNumberLabel"}},
+        {"shell/widgets/KVTReplayControls",
+         {"stopButton", "pauseButton", "playButton", "doubleSpeedButton", "tripleSpeedButton"}},
+        {"shell/widgets/KVTMultiplayerBar",
+         {"barContainer", "heightReference", "leftPlayerBar", "rightPlayerBar",
+          "centerParticleAnim"}},
+        {"shell/widgets/KVTMultiplayerPlayerBar",
+         {"nameLabelEditor", "nameLabelTexture", "scoreLabel", "fillImage", "playerAvatar",
+          "barParticles"}},
+        {"shell/widgets/KVTToolbarFTUEOverlay",
+         {"darkeningArea", "instructionText", "targetTouchArea"}},
+        {"shell/widgets/KVTTimedEventToolbar",
+         {"buttonPositionLeft", "buttonPositionRight", "buttonContainer", "playfieldButton",
+          "buttonMessageMask", "buttonMessageContainer", "buttonMessageLabel", "bubbleButton"}},
+        {"shell/widgets/TBXCurtainTransition", {"curtain"}},
+        {"shell/widgets/TBXMultiPathFill", {"fillPath1", "fillPath2", "fillPath3", "handle"}},
+    };
+    return all;
+}
+
+TEST(FlowTemplates, EachLoadsAndHoldsItsParts) {
+    ShellFixture fx;
+    for (const Template& t : Templates()) {
+        auto tpl = fx.world.GetResources().Load<Engine::ObjectTemplate>(t.path);
+        ASSERT_TRUE(tpl) << t.path;
+        Engine::Object* o = fx.world.Instantiate(*tpl, fx.canvasObject);
+        ASSERT_NE(o, nullptr) << t.path;
+        for (const std::string& part : t.parts)
+            EXPECT_NE(o->FindChild(part), nullptr) << t.path << ": " << part;
+    }
+}
+
+}  // namespace
