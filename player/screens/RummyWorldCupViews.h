@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/framework/layout/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 #include "ui/framework/mecanim/KVTMecanimComponent.h"
 
 namespace Rummy::Avatars {
