@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
-#include "ui/framework/layout/KVTLayout.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Engine {
 class Object;
