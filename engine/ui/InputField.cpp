@@ -137,6 +137,22 @@ bool InputField::Accept(char32_t c, std::string& before, std::size_t afterStart)
     return true;
 }
 
+bool InputField::AcceptTyped(char32_t c, std::string& before, std::size_t afterStart) const {
+    if (!customValidation_) return Accept(c, before, afterStart);
+    auto refused = [](char32_t ch) {
+        return ch < 0x20 || ch == 0x7F || ch == Text::kReplacementCharacter;
+    };
+    if (refused(c)) return false;
+    std::string soFar = before;
+    soFar.append(std::string_view(text_).substr(std::min(afterStart, text_.size())));
+    const std::optional<char32_t> result = customValidation_(soFar, CountCodePoints(before), c);
+    if (!result || refused(*result) || *result > 0x10FFFF ||
+        (*result >= 0xD800 && *result <= 0xDFFF))
+        return false;
+    AppendUtf8(before, *result);
+    return true;
+}
+
 void InputField::Filter(std::string_view in, std::string& out) const {
     out.clear();
     int count = 0;
@@ -234,7 +250,7 @@ void InputField::InsertText(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         if (limit_ > 0 && count >= limit_) break;
         const char32_t c = Text::DecodeUtf8(utf8, pos);
-        if (Accept(c, scratch_, at)) {
+        if (AcceptTyped(c, scratch_, at)) {
             ++count;
             ++inserted;
         }

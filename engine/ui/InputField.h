@@ -18,6 +18,8 @@
 // with a label), "placeholder" (the id of an object with a graphic), "caret"
 // (the id of an object with a rectangle).
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +78,17 @@ public:
     // limit. Does nothing unless focused.
     void InsertText(std::string_view utf8);
 
+    // Decides each typed character in place of the content type: given the
+    // text so far, the insert index (in characters) and the typed character,
+    // it returns the character to insert, or none to reject it. Control
+    // characters are refused whatever it returns. Empty: the content type
+    // decides. Text set in code is still filtered by the content type.
+    using CustomValidation = std::function<std::optional<char32_t>(
+        std::string_view textSoFar, int insertIndex, char32_t typed)>;
+    void SetCustomValidation(CustomValidation validation) {
+        customValidation_ = std::move(validation);
+    }
+
     void OnPointerClick(PointerEventData& data) override;
     void OnPointerDown(PointerEventData& data) override;
     void OnSelect() override;
@@ -95,6 +108,8 @@ private:
     // Appends `c` to `out` when the content type accepts it after `out`.
     bool Accept(char32_t c, std::string& out, std::size_t position) const;
     void Filter(std::string_view in, std::string& out) const;
+    // Accept for typed text: the custom validation when set.
+    bool AcceptTyped(char32_t c, std::string& out, std::size_t position) const;
     void Show();
     void Changed(bool notify);
     void EndEdit();
@@ -103,6 +118,7 @@ private:
     int Length() const;
 
     std::string text_;
+    CustomValidation customValidation_;
     int limit_ = 0;
     InputContentType contentType_ = InputContentType::Standard;
     Handle<Label> textComponent_;

@@ -5,14 +5,24 @@
 #include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/controls/effects/KVTUIGenieEffect.h"
+#include "ui/controls/effects/ParticleEmitterResize.h"
+#include "ui/controls/help/KVTDailyChallengeFTUEController.h"
+#include "ui/controls/help/KVTFTUEHelpController.h"
+#include "ui/controls/help/KVTTouchable.h"
+#include "ui/controls/layout/KVTAnchorWorldObjectToScreen.h"
+#include "ui/controls/layout/KVTCarouselScroller.h"
 #include "ui/controls/layout/KVTDynamicGridGroupLayout.h"
 #include "ui/controls/layout/KVTFadingScrollbar.h"
 #include "ui/controls/layout/KVTHorizontalFill.h"
+#include "ui/controls/layout/KVTHorizontalLayoutGroupManager.h"
+#include "ui/controls/layout/KVTRectTransformSynchronizer.h"
 #include "ui/controls/layout/KVTScrollArea.h"
 #include "ui/controls/layout/KVTScrollViewElements.h"
 #include "ui/controls/loading/KVTCountdownView.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/controls/loading/KVTLoadingScreenBackgroundDummy.h"
 #include "ui/controls/loading/KVTUIRectTransformSnapshotData.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/popups/KVTGenderPickerController.h"
@@ -21,6 +31,9 @@
 #include "ui/controls/popups/KVTTextBlockMenuController.h"
 #include "ui/controls/popups/KVTTextScrollViewController.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
+#include "ui/controls/toasts/KVTGoalProgressToastElement.h"
+#include "ui/controls/toasts/KVTNewGoalToastElement.h"
+#include "ui/controls/toasts/KVTPlayfieldButtonToastElement.h"
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
 
@@ -38,6 +51,12 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTMessageBoxController>("KVTMessageBoxController");
     r.Register<KVTLoadingIndicator>("KVTLoadingIndicator");
     r.Register<KVTCountdownView>("KVTCountdownView");
+    r.Register<KVTLoadingScreenBackgroundDummy>("KVTLoadingScreenBackgroundDummy");
+    r.Register<Effects::KVTImageFlasher>("Effects.KVTImageFlasher");
+    r.Register<KVTFTUEHelpElements>("KVTFTUEHelpElements");
+    r.Register<KVTFTUEHelpController>("KVTFTUEHelpController");
+    r.Register<KVTDailyChallengeFTUEController>("KVTDailyChallengeFTUEController");
+    r.Register<KVTTouchable>("KVTTouchable");
     r.Register<KVTUIRectTransformSnapshotData>("KVTUIRectTransformSnapshotData");
     r.Register<KVTSafeAreaOffset>("KVTSafeAreaOffset");
     r.Register<KVTSafeAreaPadding>("KVTSafeAreaPadding");
@@ -50,16 +69,32 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTPaginatedPopupController>("KVTPaginatedPopupController");
     r.Register<KVTUIGenieEffect>("KVTUIGenieEffect");
     r.Register<Effects::KVTEngineParticles>("KVTEngineParticles");
+    r.Register<Effects::ParticleEmitterResize>("ParticleEmitterResize");
     r.Register<KVTGenderPickerElements>("KVTGenderPickerElements");
     r.Register<KVTGenderPickerController>("KVTGenderPickerController");
     r.Register<KVTTextBlockMenuElements>("KVTTextBlockMenuElements");
     r.Register<KVTTextBlockMenuController>("KVTTextBlockMenuController");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
+    r.Register<KVTGoalColors>("KVTGoalColors");
+    r.Register<KVTGoalProgressToastElement>("KVTGoalProgressToastElement");
+    r.Register<KVTNewGoalToastElement>("KVTNewGoalToastElement");
+    r.Register<KVTNewGoalToastController>("KVTNewGoalToastController");
+    r.Register<KVTPlayfieldButtonToastElement>("KVTPlayfieldButtonToastElement");
+    r.Register<KVTEventPlayfieldButtonToastElement>("KVTEventPlayfieldButtonToastElement");
+    r.Register<KVTPlayfieldButtonToastController>("KVTPlayfieldButtonToastController");
     r.Register<KVTDynamicGridGroupLayout>("KVTDynamicGridGroupLayout");
     r.Register<KVTHorizontalFill>("KVTHorizontalFill");
     r.Register<KVTFadingScrollbar>("KVTFadingScrollbar");
     r.Register<KVTScrollArea>("KVTScrollArea");
+    r.Register<KVTAnchorWorldObjectToScreen>("KVTAnchorWorldObjectToScreen");
+    r.Register<KVTHorizontalLayoutElement>("KVTHorizontalLayoutElement");
+    r.Register<KVTHorizontalLayoutGroupManager>("KVTHorizontalLayoutGroupManager");
+    r.Register<KVTRectTransformSynchronizer>("KVTRectTransformSynchronizer");
+    r.Register<KVTRecyclingCellView>("KVTRecyclingCellView");
+    r.Register<KVTRecyclingScrollList>("KVTRecyclingScrollList");
+    r.Register<KVTCarouselScrollerCellView>("KVTCarouselScrollerCellView");
+    r.Register<KVTCarouselScroller>("KVTCarouselScroller");
     r.Register<KVTScrollViewElements>("KVTScrollViewElements");
     r.Register<KVTTextScrollViewController>("KVTTextScrollViewController");
 }

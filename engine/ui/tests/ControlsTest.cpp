@@ -291,6 +291,32 @@ TEST_F(InputFieldTest, NeverHoldsMoreThanItsLimitHoweverTheTextArrives) {
     EXPECT_EQ(field.GetText(), "okyes");
 }
 
+TEST_F(InputFieldTest, CustomValidationDecidesTypedCharactersOnly) {
+    field.SetContentType(InputContentType::Alphanumeric);
+    std::vector<std::pair<std::string, int>> asked;
+    field.SetCustomValidation(
+        [&](std::string_view soFar, int index, char32_t c) -> std::optional<char32_t> {
+            asked.emplace_back(std::string(soFar), index);
+            if (c == 'x') return std::nullopt;  // rejected
+            if (c == '!') return U'\n';         // a control character is refused anyway
+            return c == '_' ? U'-' : c;         // replaced
+        });
+    field.SetCharacterLimit(6);
+    field.ActivateInputField();
+    field.InsertText("a_x!b c");
+    EXPECT_EQ(field.GetText(), "a-b c");  // the content type no longer decides typing
+    field.SetCaretPosition(1);
+    field.InsertText("zz");
+    EXPECT_EQ(field.GetText(), "az-b c");  // limit 6 still holds
+    EXPECT_EQ(asked[1], (std::pair<std::string, int>{"a", 1}));
+    EXPECT_EQ(asked.back(), (std::pair<std::string, int>{"a-b c", 1}));
+    field.SetText("q_r");  // set in code: the content type filters
+    EXPECT_EQ(field.GetText(), "qr");
+    field.SetCustomValidation({});
+    field.InsertText("_");
+    EXPECT_EQ(field.GetText(), "qr");
+}
+
 TEST_F(InputFieldTest, AClickFocusesItAndKeysEditSubmitAndCancel) {
     field.SetText("ab");
     log.clear();

@@ -384,6 +384,10 @@ std::string KVTMessageBoxController::GetInputFieldText() const {
 void KVTMessageBoxController::SetInputFieldCharacterLimit(int limit) {
     ForEachLayout([&](KVTMessageBoxElements& e) { e.SetInputFieldCharacterLimit(limit); });
 }
+void KVTMessageBoxController::SetInputFieldCustomValidation(
+    Engine::UI::InputField::CustomValidation validation) {
+    ForEachLayout([&](KVTMessageBoxElements& e) { e.SetInputFieldCustomValidation(validation); });
+}
 void KVTMessageBoxController::SetInputErrorText(const std::string& text) {
     ForEachLayout([&](KVTMessageBoxElements& e) { e.SetInputErrorText(text); });
 }

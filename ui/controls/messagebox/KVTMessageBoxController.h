@@ -107,6 +107,8 @@ public:
     void SetInputFieldText(const std::string& text, bool invokeListeners);
     std::string GetInputFieldText() const;
     void SetInputFieldCharacterLimit(int limit);
+    // The field's per-character check of typed text (see InputField).
+    void SetInputFieldCustomValidation(Engine::UI::InputField::CustomValidation validation);
     void SetInputErrorText(const std::string& text);
     void SetInputErrorTextActive(bool active);
 

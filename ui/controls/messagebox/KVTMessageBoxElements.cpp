@@ -304,6 +304,11 @@ void KVTMessageBoxElements::SetInputFieldCharacterLimit(int limit) {
     if (auto* field = inputField.Get()) field->SetCharacterLimit(limit);
 }
 
+void KVTMessageBoxElements::SetInputFieldCustomValidation(
+    Engine::UI::InputField::CustomValidation validation) {
+    if (auto* field = inputField.Get()) field->SetCustomValidation(std::move(validation));
+}
+
 void KVTMessageBoxElements::SetInputErrorText(const std::string& text) {
     if (auto* label = inputErrorText.Get()) {
         label->GetObject().SetActive(true);

@@ -74,6 +74,7 @@ public:
     void SetInputFieldText(const std::string& text, bool invokeListeners);
     std::string GetInputFieldText() const;
     void SetInputFieldCharacterLimit(int limit);
+    void SetInputFieldCustomValidation(Engine::UI::InputField::CustomValidation validation);
     void SetInputErrorText(const std::string& text);
     void SetInputErrorTextActive(bool active);
     void SetBlueTheme(bool blue);

@@ -188,5 +188,30 @@ TEST(MessageBox, BadTemplatesAndImagesAreLoggedAndGiveNothing) {
     EXPECT_FALSE(BoxFixture::Shown(box).mainImage->GetObject().IsActiveSelf());
 }
 
+TEST(MessageBox, CustomValidationReachesTheFieldOfEveryLayout) {
+    BoxFixture fx;
+    auto& box = fx.Box();
+    std::vector<Engine::UI::InputField*> fields;
+    for (KVTMessageBoxElements* e : box.GetInstancedLayouts()) {
+        // Fields on the open canvas, so each can take typing.
+        Engine::Object& o = fx.world.CreateObject("Field", *fx.canvasObject);
+        o.Add<Engine::UI::RectTransform>();
+        e->inputField = &o.Add<Engine::UI::InputField>();
+        fields.push_back(e->inputField.Get());
+    }
+    ASSERT_FALSE(fields.empty());
+    box.SetInputFieldCustomValidation(
+        [](std::string_view, int, char32_t c) -> std::optional<char32_t> {
+            if (c >= '0' && c <= '9') return std::nullopt;
+            return c;
+        });
+    for (auto* f : fields) {
+        f->ActivateInputField();
+        f->InsertText("a1b2");
+        EXPECT_EQ(f->GetText(), "ab");
+        f->DeactivateInputField();
+    }
+}
+
 }  // namespace
 }  // namespace ControlsTest
