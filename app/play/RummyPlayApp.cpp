@@ -34,6 +34,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/storage/KVTSaveWriter.h"
@@ -171,8 +172,6 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
 void AttachShell(RummyGameManager&, RummyPlayTable&) {}
 // The play menu, settings and statistics screens: not in this build.
 void AttachMenus(RummyGameManager&, RummyPlayTable&) {}
-// The in-game HUD (seats, scores, sort, undo and go-out buttons): not in this build.
-void AttachHud(RummyGameManager&, RummyPlayTable&) {}
 // Hints, banter and emotes: not in this build.
 void AttachTalk(RummyGameManager&, RummyPlayTable&) {}
 // The end-of-game winning animations: not in this build.
@@ -307,6 +306,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // Frame order: the driver's and back key's input, the game manager (touch
     // input, controller, managers), then the table and the results panel.
     Object& inputObject = world.CreateObject("PlayInput");
+    // The pointer's clicks on the HUD's and the screens' buttons.
+    world.CreateObject("EventSystem").Add<UI::EventSystem>();
     Object& managerObject = world.CreateObject("GameManager");
     managerObject.Add<RummyGameManagerComponent>(manager);
     Object& tableFrameObject = world.CreateObject("PlayFrame");
@@ -330,7 +331,6 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     auto audio = AttachAudio(manager, assets, options->headless);
     AttachShell(manager, *table);
     AttachMenus(manager, *table);
-    AttachHud(manager, *table);
     AttachTalk(manager, *table);
     AttachWinningAnimations(manager, *table);
     // Logged always; in a window also shown, one after another.
@@ -376,6 +376,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         loading->Update(manager.dismissLoadingScreen);
         notices->Update(world.GetInput());
         table->SetTouchEnabled(loading->done() && !notices->visible() && !overlay->visible());
+        table->SetHudShown(loading->done() && !notices->visible() && !overlay->visible());
         if (!manager.initialized()) return;
         if (!started) {
             started = true;
