@@ -15,6 +15,7 @@
 #include "app/play/RummyAutoPerson.h"
 #include "app/play/RummyDataFolder.h"
 #include "app/play/RummyGameFingerprint.h"
+#include "app/play/RummyHintBannerView.h"
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyNoticePanel.h"
 #include "app/play/RummyPlayOptions.h"
@@ -32,8 +33,10 @@
 #include "engine/host/HostBackend.h"
 #include "engine/host/HostOptions.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/storage/KVTSaveWriter.h"
@@ -46,8 +49,11 @@
 #include "game/results/RummyResultsScreens.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/talk/hints/RummyHintLibrary.h"
+#include "game/talk/hints/RummyHintManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -171,10 +177,31 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
 void AttachShell(RummyGameManager&, RummyPlayTable&) {}
 // The play menu, settings and statistics screens: not in this build.
 void AttachMenus(RummyGameManager&, RummyPlayTable&) {}
-// The in-game HUD (seats, scores, sort, undo and go-out buttons): not in this build.
-void AttachHud(RummyGameManager&, RummyPlayTable&) {}
-// Hints, banter and emotes: not in this build.
-void AttachTalk(RummyGameManager&, RummyPlayTable&) {}
+// The hints on the controller, their text in the HUD's hint banner. The
+// opponents' banter and emotes have no bubbles to show in yet.
+struct RummyPlayTalk {
+    RummyPlayTalk(RummyPlayTable& table, const fs::path& assets)
+        : view(table.hud().hintBanner.Get()),
+          logic(table.logic()),
+          hints(logic, Engine::Material(), Engine::Material(), Engine::Material(),
+                Talk::RummyHintLibrary::LoadOrDefault(
+                    (assets / "hints" / "hint_library.json").string()),
+                &view) {
+        hints.DoFirstUpdate();
+        logic.hintManager = &hints;
+        logic.SetHintReactions(&hints);
+    }
+    ~RummyPlayTalk() {
+        logic.hintManager = nullptr;
+        logic.SetHintReactions(nullptr);
+    }
+    RummyPlayTalk(const RummyPlayTalk&) = delete;
+    RummyPlayTalk& operator=(const RummyPlayTalk&) = delete;
+
+    RummyHintBannerView view;
+    Controller::RummyGameLogic& logic;
+    Talk::RummyHintManager hints;
+};
 // The end-of-game winning animations: not in this build.
 void AttachWinningAnimations(RummyGameManager&, RummyPlayTable&) {}
 // The results screens' own views: until they land the results panel of
@@ -307,6 +334,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // Frame order: the driver's and back key's input, the game manager (touch
     // input, controller, managers), then the table and the results panel.
     Object& inputObject = world.CreateObject("PlayInput");
+    // The pointer's clicks on the HUD's and the screens' buttons.
+    world.CreateObject("EventSystem").Add<UI::EventSystem>();
     Object& managerObject = world.CreateObject("GameManager");
     managerObject.Add<RummyGameManagerComponent>(manager);
     Object& tableFrameObject = world.CreateObject("PlayFrame");
@@ -330,8 +359,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     auto audio = AttachAudio(manager, assets, options->headless);
     AttachShell(manager, *table);
     AttachMenus(manager, *table);
-    AttachHud(manager, *table);
-    AttachTalk(manager, *table);
+    auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     AttachWinningAnimations(manager, *table);
     // Logged always; in a window also shown, one after another.
     for (const auto& p : problems) Warn(p);
@@ -376,6 +404,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         loading->Update(manager.dismissLoadingScreen);
         notices->Update(world.GetInput());
         table->SetTouchEnabled(loading->done() && !notices->visible() && !overlay->visible());
+        table->SetHudShown(loading->done() && !notices->visible() && !overlay->visible());
         if (!manager.initialized()) return;
         if (!started) {
             started = true;

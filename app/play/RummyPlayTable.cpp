@@ -6,11 +6,16 @@
 #include "app/play/RummyTableInput.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "game/base/KVTDeck.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/results/RummyResultsScreens.h"
+#include "game/table/RummyHUDBuilder.h"
+#include "game/table/RummyHUDManager.h"
+#include "game/table/RummyLeaguesVersusAnimationController.h"
+#include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
 
 namespace Rummy::App {
@@ -72,13 +77,26 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
         Table::RummyPlayfieldParameterSet::LoadFolder((folders.assets / "table").string(), &error);
     if (!parameters) throw std::runtime_error("the table layouts: " + error);
     table_->SetParameters(std::move(*parameters), false);
+    const std::string tableAssets = (folders.assets / "table").string();
+    auto intro = Table::RummyLeaguesVsIntroTimingParameters::LoadFile(
+        tableAssets + "/versus_intro.json", &error);
+    if (!intro) throw std::runtime_error("the deal intro's timings: " + error);
+    table_->leaguesVersusAnimation().timing = *intro;
     table_->DoFirstUpdate();
+
+    // The HUD on a canvas of its own over the table; the controller reports
+    // seats, scores and turns to it.
+    auto style = Table::RummyHUDStyle::LoadFile(tableAssets + "/hud.json", &error);
+    if (!style) throw std::runtime_error("the HUD's look: " + error);
+    auto& hudCanvas = Table::RummyHUDBuilder::CreateOverlayCanvas(world, camera_);
+    hud_ = &Table::RummyHUDBuilder::Create(hudCanvas, *table_, *style);
+    hudCanvas_ = &hudCanvas.GetObject();
 
     Engine::Object& inputObject = world.CreateObject("TableInput");
     input_ = &inputObject.Add<RummyTableInput>();
     input_->SetTable(table_);
 
-    logic_ = std::make_unique<Controller::RummyGameLogic>(manager, table_, nullptr);
+    logic_ = std::make_unique<Controller::RummyGameLogic>(manager, table_, hud_);
     table_->SetGameLogic(logic_.get());
     results_ = std::make_unique<Results::RummyResultsScreens>(*logic_);
     logic_->SetResultsPresenter(results_.get());
@@ -120,9 +138,14 @@ void RummyPlayTable::SetTouchEnabled(bool enabled) {
         manager_.managers.Detach("KVTTouchInputManager");
 }
 
+void RummyPlayTable::SetHudShown(bool shown) {
+    if (hudCanvas_->IsActiveSelf() != shown) hudCanvas_->SetActive(shown);
+}
+
 void RummyPlayTable::Update(float gameStep, float realStep) {
     LayOutForScreen();
     table_->DoUpdate(KVT::Common::KVTTimeVals(gameStep, realStep));
+    hud_->DoUpdate();
 }
 
 void RummyPlayTable::LayOutForScreen() {
@@ -133,6 +156,7 @@ void RummyPlayTable::LayOutForScreen() {
     screenWidth_ = w;
     screenHeight_ = h;
     table_->UpdatePlayfield();
+    hud_->HandleScreenSizeChanged(KVT::UI::KVTLayout{});
 }
 
 }  // namespace Rummy::App

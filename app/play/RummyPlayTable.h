@@ -1,6 +1,6 @@
 #pragma once
 // The play screen of the app: the game camera, the Rummy table with its deck
-// drawn from the card atlas, the table's touch input, the controller with its
+// drawn from the card atlas, the HUD over it, the table's touch input, the controller with its
 // bots and the results presenter, in the app's world. The game manager drives
 // the timers, tweens, touch input and controller; the table's own update runs
 // after them each frame.
@@ -31,8 +31,9 @@ namespace Rummy::Results {
 class RummyResultsScreens;
 }
 namespace Rummy::Table {
+class RummyHUDManager;
 class RummyPlayfield;
-}
+}  // namespace Rummy::Table
 
 namespace Rummy::App {
 
@@ -72,6 +73,8 @@ public:
 
     Controller::RummyGameLogic& logic() const { return *logic_; }
     Table::RummyPlayfield& table() const { return *table_; }
+    // The seats, scores and the sort, undo and go-out buttons over the table.
+    Table::RummyHUDManager& hud() const { return *hud_; }
     Engine::Camera& camera() const { return *camera_; }
     RummyTableInput& input() const { return *input_; }
     Results::RummyResultsScreens& results() const { return *results_; }
@@ -80,6 +83,9 @@ public:
     // Touches reach the table only while nothing covers it (a panel over the
     // table takes the clicks meant for it).
     void SetTouchEnabled(bool enabled);
+    // The HUD hides while the loading screen or a panel covers the table
+    // (its canvas is drawn after everything else).
+    void SetHudShown(bool shown);
 
     // The table's own frame, after the game manager's.
     void Update(float gameStep, float realStep);
@@ -97,6 +103,8 @@ private:
     RummyTableServices services_;
     Engine::Camera* camera_ = nullptr;
     Table::RummyPlayfield* table_ = nullptr;
+    Table::RummyHUDManager* hud_ = nullptr;
+    Engine::Object* hudCanvas_ = nullptr;
     RummyTableInput* input_ = nullptr;
     std::unique_ptr<Controller::RummyGameLogic> logic_;
     std::unique_ptr<Results::RummyResultsScreens> results_;

@@ -161,8 +161,9 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
             EXPECT_TRUE(Back(At(*shot, places.at("stock"))));
             EXPECT_TRUE(Near(*shot, places.at("discard"), 15, FaceUp));
             EXPECT_FALSE(TableGreen(At(*shot, places.at("discard"))));
-            // Between the piles and the person's hand lies the table.
-            const Place between{places.at("hand0").x,
+            // Between the piles and the person's hand lies the table (beside the
+            // person's seat, which sits over the hand's middle).
+            const Place between{places.at("discard").x,
                                 (places.at("hand0").y + places.at("stock").y) / 2};
             EXPECT_TRUE(TableGreen(At(*shot, between)));
         } else {
