@@ -27,68 +27,8 @@ namespace {
 using namespace Rummy::Model;
 using Rummy::Bots::RummyBotRules;
 
-std::shared_ptr<const Rummy::Bots::RummyBotRulesData> SpeculatingHardTable() {
-    Rummy::Bots::RummyBotAssetReader reader(BotBench::AssetsFolder());
-    auto rules = *reader.LoadParametersLookup()->GetBotByName("Hard")->parameters.rules;
-    auto& d = rules.discardRules;
-    d.speculate = {true, 100};
-    d.speculateCheckUnseen = {true, 100};
-    d.speculateCheckTies = {true, 100};
-    d.aggrSpeculate = {true, 100};
-    d.aggrSpeculateDiscardStackMax.enabled = false;
-    rules.drawRules.predictsNextDiscard = {true, 100};
-    rules.drawRules.connectCards = {true, 100};
-    rules.deckSearchRules.allowDeckSearch = {true, 100};
-    rules.deckSearchRules.cumulativeChancePerDraw.enabled = false;
-    return std::make_shared<const Rummy::Bots::RummyBotRulesData>(rules);
-}
-
-struct LateStates {
-    std::vector<std::unique_ptr<RummyModelGame>> models;
-    std::vector<std::unique_ptr<RummyBotRules>> bots;
-};
-
-// Plays seeded four-seat games and keeps a copy of every waiting state
-// between 130 and 170 actions.
-LateStates CollectStates() {
-    LateStates states;
-    auto table = SpeculatingHardTable();
-    for (int seed = 1; states.models.size() < 120 && seed < 200; ++seed) {
-        auto game = std::make_unique<RummyModelGame>();
-        game->LoadGame(RummyModelGameInput::CreateWithRules(
-            std::make_shared<RummyModelRules>(BotBench::Rules(4, 2))));
-        auto deck = std::make_shared<RummyCardList>(RummyCard::GetFullDeck());
-        KVT::Extensions::Shuffle(*deck, seed);
-        auto input = std::make_shared<RummyModelRoundInput>();
-        input->seed = seed;
-        input->dealerIndex = seed % 4;
-        input->numberOfRounds = 1;
-        input->deck = deck;
-        game->StartNewRound(input);
-        std::vector<std::unique_ptr<RummyBotRules>> seats;
-        for (int s = 0; s < 4; ++s) {
-            seats.push_back(std::make_unique<RummyBotRules>("Hard"));
-            seats.back()->botParams.rules = table;
-            seats.back()->SetSeed(seed * 7 + s);
-        }
-        RummyModelRound& round = *game->currentRound();
-        while (!round.IsRoundOver() && round.GetAllActions().size() < 170) {
-            while (!round.IsWaitingForInput() && !round.IsRoundOver()) round.DetermineNextAction();
-            if (round.IsRoundOver()) break;
-            const int seat = round.GetCurrentTurnPlayerIndex();
-            if (round.GetAllActions().size() >= 130) {
-                states.models.push_back(RummyUtil::GetDeepCopyOfModel(game.get()));
-                auto bot = std::make_unique<RummyBotRules>("Hard");
-                bot->botParams.rules = table;
-                bot->SetSeed(seed * 7 + seat);
-                states.bots.push_back(std::move(bot));
-            }
-            if (!round.HandleInput(seats[static_cast<std::size_t>(seat)]->DecideMove(*game, false)))
-                break;
-        }
-    }
-    return states;
-}
+using BotBench::CollectStates;
+using BotBench::LateStates;
 
 void BM_HardDecisionLateRound(benchmark::State& state) {
     KVT::Platform::SetEngineLogSink([](std::string_view) {});
