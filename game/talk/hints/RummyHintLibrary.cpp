@@ -30,7 +30,7 @@ std::string RummyHint::Format(const std::vector<std::string>& values) const {
 
 namespace {
 
-struct Spec {
+struct HintSlot {
     std::string_view name;
     RummyHint RummyHintLibrary::*hint = nullptr;
     RummyFTUEHint RummyHintLibrary::*tutorial = nullptr;
@@ -39,14 +39,14 @@ struct Spec {
 
 using L = RummyHintLibrary;
 #define HINT(n, k)            \
-    Spec {                    \
+    HintSlot {                    \
 #n, &L::n, nullptr, k \
     }
 #define TUTORIAL(n, k)        \
-    Spec {                    \
+    HintSlot {                    \
 #n, nullptr, &L::n, k \
     }
-const std::array<Spec, 44> kSpecs = {{
+const std::array<HintSlot, 44> kHintSlots = {{
     HINT(playMeld, "HINT_PLAY_MELD"),
     HINT(layoff, "HINT_LAYOFF_CARD"),
     HINT(swapJoker, "HINT_JOKER_SWAP"),
@@ -96,8 +96,8 @@ const std::array<Spec, 44> kSpecs = {{
 #undef HINT
 #undef TUTORIAL
 
-RummyHint& EntryOf(L& library, const Spec& spec) {
-    return spec.hint ? library.*(spec.hint) : library.*(spec.tutorial);
+RummyHint& EntryOf(L& library, const HintSlot& slot) {
+    return slot.hint ? library.*(slot.hint) : library.*(slot.tutorial);
 }
 
 bool IsGameKey(const std::string& name) {
@@ -110,14 +110,14 @@ bool IsGameKey(const std::string& name) {
 
 RummyHintLibrary RummyHintLibrary::Default() {
     RummyHintLibrary library;
-    for (const Spec& spec : kSpecs) EntryOf(library, spec).hintText = spec.key;
+    for (const HintSlot& slot : kHintSlots) EntryOf(library, slot).hintText = slot.key;
     return library;
 }
 
 std::vector<std::pair<std::string_view, const RummyHint*>> RummyHintLibrary::Entries() const {
     std::vector<std::pair<std::string_view, const RummyHint*>> all;
-    for (const Spec& spec : kSpecs)
-        all.emplace_back(spec.name, &EntryOf(const_cast<L&>(*this), spec));
+    for (const HintSlot& slot : kHintSlots)
+        all.emplace_back(slot.name, &EntryOf(const_cast<L&>(*this), slot));
     return all;
 }
 
@@ -130,18 +130,18 @@ std::string RummyHintLibrary::Read(const nlohmann::json& doc, std::string_view f
     RummyHintLibrary read = library;
     for (const auto& [name, value] : entries->items()) {
         const std::string path = file + ": /entries/" + name;
-        const Spec* spec = nullptr;
-        for (const Spec& s : kSpecs) {
-            if (s.name == name) spec = &s;
+        const HintSlot* slot = nullptr;
+        for (const HintSlot& s : kHintSlots) {
+            if (s.name == name) slot = &s;
         }
-        if (spec == nullptr) return path + ": no hint of that name";
+        if (slot == nullptr) return path + ": no hint of that name";
         if (!value.is_object()) return path + ": expected an object";
         const auto key = value.find("key");
         if (key == value.end() || !key->is_string() || !IsGameKey(key->get<std::string>()))
             return path + "/key: expected a game text key";
-        EntryOf(read, *spec).hintText = key->get<std::string>();
-        if (spec->tutorial) {
-            RummyFTUEHint& t = read.*(spec->tutorial);
+        EntryOf(read, *slot).hintText = key->get<std::string>();
+        if (slot->tutorial) {
+            RummyFTUEHint& t = read.*(slot->tutorial);
             if (const auto id = value.find("id"); id != value.end()) {
                 if (!id->is_string() || id->get<std::string>().find(' ') != std::string::npos)
                     return path + "/id: expected a text without spaces";
