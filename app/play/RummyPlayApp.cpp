@@ -19,6 +19,7 @@
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyNoticePanel.h"
 #include "app/play/RummyPlayOptions.h"
+#include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyResultsOverlay.h"
 #include "app/services/KVTHttpServerTimeManager.h"
@@ -173,8 +174,10 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
     return audio;
 }
 
-// The UI managers, header and toolbar around the table: not in this build.
-void AttachShell(RummyGameManager&, RummyPlayTable&) {}
+// The UI manager with the header and toolbar around the table.
+std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyPlayTable& table) {
+    return std::make_unique<RummyPlayShell>(world, table);
+}
 // The play menu, settings and statistics screens: not in this build.
 void AttachMenus(RummyGameManager&, RummyPlayTable&) {}
 // The hints on the controller, their text in the HUD's hint banner. The
@@ -295,7 +298,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     World world(settings);
     KVT::Platform::KVTEnginePreferences::Install(world.SharedPreferences());
     RegisterRenderTypes(world);
-    UI::RegisterUiTypes(world);
+    Engine::UI::RegisterUiTypes(world);
     const auto configuration =
         SetUpAppConfiguration(world.FilesFolder(), assets / kAppConfigurationFile);
     if (!configuration.message.empty()) problems.push_back(configuration.message);
@@ -319,7 +322,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     Host host(std::move(created.backend), world);
     Text::FontLibrary fonts;
     if (!fonts.AddDefaultFont(&error)) Warn(error);
-    std::shared_ptr<UI::UiServices> uiServices = UI::UiServices::Install(world);
+    std::shared_ptr<Engine::UI::UiServices> uiServices = Engine::UI::UiServices::Install(world);
     uiServices->fonts = &fonts;
     uiServices->input = &host.GetInput();
 
@@ -335,7 +338,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // input, controller, managers), then the table and the results panel.
     Object& inputObject = world.CreateObject("PlayInput");
     // The pointer's clicks on the HUD's and the screens' buttons.
-    world.CreateObject("EventSystem").Add<UI::EventSystem>();
+    world.CreateObject("EventSystem").Add<Engine::UI::EventSystem>();
     Object& managerObject = world.CreateObject("GameManager");
     managerObject.Add<RummyGameManagerComponent>(manager);
     Object& tableFrameObject = world.CreateObject("PlayFrame");
@@ -357,7 +360,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return 1;
     }
     auto audio = AttachAudio(manager, assets, options->headless);
-    AttachShell(manager, *table);
+    std::unique_ptr<RummyPlayShell> shell;
+    try {
+        shell = AttachShell(world, *table);
+    } catch (const std::exception& e) {
+        Warn(std::string("cannot build the shell: ") + e.what());
+        return 1;
+    }
     AttachMenus(manager, *table);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     AttachWinningAnimations(manager, *table);
@@ -401,10 +410,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         auto& logic = table->logic();
         const auto& tv = manager.lastDoUpdateTimeVals;
         table->Update(tv.deltaGameTime(), tv.deltaRealTime());
+        shell->Update(tv);
         loading->Update(manager.dismissLoadingScreen);
         notices->Update(world.GetInput());
-        table->SetTouchEnabled(loading->done() && !notices->visible() && !overlay->visible());
-        table->SetHudShown(loading->done() && !notices->visible() && !overlay->visible());
+        const bool uncovered = loading->done() && !notices->visible() && !overlay->visible();
+        table->SetTouchEnabled(uncovered);
+        table->SetHudShown(uncovered);
+        shell->SetShown(uncovered);
         if (!manager.initialized()) return;
         if (!started) {
             started = true;

@@ -117,6 +117,10 @@ bool FaceUp(Engine::Color32 c) {
 bool Back(Engine::Color32 c) {
     return c.b > c.r + 60 && c.b > c.g + 40;
 }
+// The header's and the toolbar's dark blue bands.
+bool ShellBand(Engine::Color32 c) {
+    return c.r < 80 && c.g < 80 && c.b < 120 && c.b > c.r + 15 && c.b > c.g + 15;
+}
 bool TableGreen(Engine::Color32 c) {
     return c.g > c.r + 40 && c.g > c.b + 40;
 }
@@ -166,6 +170,13 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
             const Place between{places.at("discard").x,
                                 (places.at("hand0").y + places.at("stock").y) / 2};
             EXPECT_TRUE(TableGreen(At(*shot, between)));
+            // The header runs across the top, the toolbar across the bottom.
+            const auto header = At(*shot, {width / 2, height - 20});
+            const auto toolbar = At(*shot, {8, 50});
+            EXPECT_TRUE(ShellBand(header))
+                << int(header.r) << "," << int(header.g) << "," << int(header.b);
+            EXPECT_TRUE(ShellBand(toolbar))
+                << int(toolbar.r) << "," << int(toolbar.g) << "," << int(toolbar.b);
         } else {
             // The panel over the table, its button inside the screen, the scores shown.
             ASSERT_TRUE(places.count("button"));

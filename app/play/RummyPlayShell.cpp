@@ -1,0 +1,128 @@
+#include "app/play/RummyPlayShell.h"
+
+#include "app/play/RummyPlayTable.h"
+#include "content/localization/KVTLocalization.h"
+#include "content/localization/LocKeyNames.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/base/hints/KVTHintManager.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/model/rummy/RummyModelGame.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyHUDBuilder.h"
+#include "ui/controls/KVTUIControlsTypes.h"
+#include "ui/framework/KVTUIFrameworkTypes.h"
+#include "ui/shell/widgets/KVTShellWidgetsTypes.h"
+#include "ui/shell/widgets/header/KVTHeaderController.h"
+#include "ui/shell/widgets/toolbar/KVTToolbarController.h"
+
+namespace Rummy::App {
+
+namespace {
+
+KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logic) {
+    KVT::UI::KVTUIManagerServices s;
+    s.isGameInProgress = [&logic] { return logic.IsGameInProgress(); };
+    s.hasHintManager = [&logic] { return logic.hintManager != nullptr; };
+    return s;
+}
+
+// The round the person plays, while it is not over.
+const Model::RummyModelRound* OpenRound(const Controller::RummyGameLogic& logic) {
+    const auto* round = logic.activeGameModel().currentRound();
+    return round && !round->IsRoundOver() ? round : nullptr;
+}
+
+Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic) {
+    Rummy::UI::RummyUIManagerServices r;
+    r.isGameCompleted = [&logic] { return logic.IsGameCompleted(); };
+    r.currentRoundNumber = [&logic] {
+        const auto* state = logic.logicState();
+        return state ? state->currentRoundIndex + 1 : 0;
+    };
+    r.isHumanToMove = [&logic] {
+        const auto* round = OpenRound(logic);
+        return round && round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex();
+    };
+    r.modelWaitsForInput = [&logic] { return OpenRound(logic) != nullptr; };
+    r.resortHumanHand = [&logic] { logic.SortHandBasedOnCurrentSuitSetting(true, true, false); };
+    r.performHints = [&logic] {
+        if (logic.hintManager) logic.hintManager->PerformHints();
+    };
+    return r;
+}
+
+// A key's text from whichever key set names it; the key itself otherwise.
+std::string LookUpText(std::string_view key) {
+    using namespace KVT::Content;
+    for (auto type : {LocKey::Type::KVT, LocKey::Type::TBX, LocKey::Type::Game}) {
+        const std::int32_t value = HashLocKeyName(type, key);
+        if (IsLocKeyMember(type, value) && LocKeyName(type, value) == key)
+            return KVTLocalization::GetTranslatedValue(value, type);
+    }
+    return std::string(key);
+}
+
+}  // namespace
+
+RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) {
+    using namespace Engine::UI;
+    KVT::UI::RegisterUiFrameworkTypes(world);
+    KVT::UI::RegisterUiControlsTypes(world);
+    KVT::UI::RegisterShellWidgetsTypes(world);
+
+    // Drawn as the HUD is, by a camera of its own over the table's.
+    auto& canvas = Table::RummyHUDBuilder::CreateOverlayCanvas(world, &table.camera());
+    Engine::Object& root = canvas.GetObject();
+    root_ = &root;
+    auto& rect = *root.Find<RectTransform>();
+    auto& scaler = root.Add<CanvasScaler>();
+    scaler.SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+
+    Rummy::UI::RummyLazyLoadingDefinitions directory;
+    directory.LoadFromResources(world.GetResources());
+    auto& logic = table.logic();
+    ui_ = std::make_unique<Rummy::UI::RummyUIManager>(
+        world, std::move(directory), FrameworkServices(logic), GameServices(logic), &factory_);
+    ui_->performUndo = [&logic] { logic.PerformUndo(); };
+    ui_->isUndoAvailable = [&logic] { return logic.IsUndoAvailableForCurrentState(); };
+    ui_->uiRoot = &rect;
+    ui_->uiRootCanvas.first = &canvas;
+    ui_->uiRootCanvas.second = &scaler;
+    ui_->eventSystem = world.FindComponent<EventSystem>();
+    widgets_.viewStack = ui_.get();
+    controls_.uiManager = ui_.get();
+    controls_.lookUpText = &LookUpText;
+    canvas_.manager = ui_.get();
+    KVT::Common::KVTIUICanvas::SetInstance(&canvas_);
+}
+
+RummyPlayShell::~RummyPlayShell() {
+    ui_.reset();
+    KVT::Common::KVTIUICanvas::SetInstance(nullptr);
+}
+
+void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
+    if (!firstDone_) {
+        firstDone_ = true;
+        // The canvas takes the screen's size before the widgets anchor to it.
+        Engine::UI::Canvas::ForceUpdateCanvases(root_->GetWorld());
+        ui_->DoFirstUpdate();
+        widgets_.inGameHeader = dynamic_cast<KVT::UI::KVTHeaderController*>(ui_->inGameHeader);
+        widgets_.toolBar = dynamic_cast<KVT::UI::KVTToolbarController*>(ui_->toolBar);
+        ui_->ShowHUD(true);
+        // Lays the new header and toolbar out for the screen.
+        ui_->HandleScreenResize();
+    }
+    ui_->DoUpdate(timeVals);
+}
+
+void RummyPlayShell::SetShown(bool shown) {
+    if (root_->IsActiveSelf() != shown) root_->SetActive(shown);
+}
+
+}  // namespace Rummy::App

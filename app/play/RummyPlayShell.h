@@ -1,0 +1,57 @@
+#pragma once
+// The shell over the table: the Rummy UI manager with the header and the
+// toolbar made from their templates on a canvas of their own, drawn over the
+// table and its HUD. The toolbar's Undo and Hint reach the controller.
+#include <memory>
+
+#include "foundations/core/KVTTimeVals.h"
+#include "foundations/engine_bound/KVTIUICanvas.h"
+#include "ui/controls/KVTUIControlsHost.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/KVTShellWidgetFactory.h"
+#include "ui/shell/widgets/KVTShellWidgetsHost.h"
+
+namespace Engine {
+class Object;
+class World;
+}  // namespace Engine
+
+namespace Rummy::App {
+
+class RummyPlayTable;
+
+class RummyPlayShell {
+public:
+    RummyPlayShell(Engine::World& world, RummyPlayTable& table);
+    ~RummyPlayShell();
+    RummyPlayShell(const RummyPlayShell&) = delete;
+    RummyPlayShell& operator=(const RummyPlayShell&) = delete;
+
+    Rummy::UI::RummyUIManager& ui() const { return *ui_; }
+    // The manager's frame; its first one makes the header and toolbar.
+    void Update(KVT::Common::KVTTimeVals timeVals);
+    // Hidden, as the table's HUD is, while the loading screen or a panel
+    // covers the table.
+    void SetShown(bool shown);
+
+private:
+    // The UI manager's canvas as the foundations' canvas service.
+    struct CanvasService : KVT::Common::KVTIUICanvas {
+        KVT::UI::KVTUIManagerBaseCore* manager = nullptr;
+        Engine::Vector2 GetCanvasSize() const override { return manager->GetCanvasSize(); }
+        Engine::Vector2 GetCanvasScaleFactor() const override {
+            return manager->GetCanvasScaleFactor();
+        }
+        const Engine::UI::Canvas* rootCanvas() const override { return manager->GetUIRootCanvas(); }
+    };
+
+    KVT::UI::KVTShellWidgetsHost widgets_;
+    KVT::UI::KVTUIControlsHost controls_;
+    KVT::UI::KVTShellWidgetFactory factory_;
+    CanvasService canvas_;
+    Engine::Object* root_ = nullptr;
+    std::unique_ptr<Rummy::UI::RummyUIManager> ui_;
+    bool firstDone_ = false;
+};
+
+}  // namespace Rummy::App
