@@ -187,10 +187,13 @@ void RummyEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
         if (!PassesScoringBanterGates(*request) || scoring == nullptr || result == nullptr) return;
         scoringBubbleSeat = seat;
         scoringBubbleSeatWon = result->winnerIndex == seat;
-        request->WithEmoteStartedShowingCallback([this, alive, seat, request] {
-            if (alive.expired()) return;
-            OnTextBanterEmoteShown(seat, request);
-            onEmoteShown.Trigger(seat, *request);
+        // The request holds its callbacks, so they hold it only weakly.
+        std::weak_ptr<TBX::Emotes::TBXEmoteRequest> weak = request;
+        request->WithEmoteStartedShowingCallback([this, alive, seat, weak] {
+            const auto shown = weak.lock();
+            if (alive.expired() || !shown) return;
+            OnTextBanterEmoteShown(seat, shown);
+            onEmoteShown.Trigger(seat, *shown);
         });
         scoring->TryPlayEmote(request);
         return;
@@ -208,8 +211,11 @@ void RummyEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
         }
         const Config* config = banterConfiguration();
         const std::int32_t trigger = config ? config->GetTriggerId(request->lineId) : -1;
-        request->WithEmoteStartedShowingCallback([this, alive, seat, request] {
-            if (!alive.expired()) UpdateRummyReplyConditionStateForShownBanter(seat, request);
+        std::weak_ptr<TBX::Emotes::TBXEmoteRequest> weak = request;
+        request->WithEmoteStartedShowingCallback([this, alive, seat, weak] {
+            const auto shown = weak.lock();
+            if (!alive.expired() && shown)
+                UpdateRummyReplyConditionStateForShownBanter(seat, shown);
         });
         if (request->isFromBot && trigger == RummyEmoteBanter::EmoteTrigger_ReplyFTUE) {
             request->WithEmoteStartedShowingCallback([this, alive] {

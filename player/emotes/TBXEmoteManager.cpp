@@ -204,8 +204,11 @@ void TBXEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
     TBXPlayerBubble* bubble = GetBubble(bubbleIndex);
     if (bubble && request->emoteId == TBXEmoteConfiguration::EmoteText_BotText)
         bubble->CancelCurrentEmote(false);
-    request->WithEmoteStartedShowingCallback([this, alive, seat, request, bubbleIndex] {
-        if (alive.expired()) return;
+    // The request holds this callback, so it holds the request only weakly.
+    std::weak_ptr<TBXEmoteRequest> weakRequest = request;
+    request->WithEmoteStartedShowingCallback([this, alive, seat, weakRequest, bubbleIndex] {
+        const std::shared_ptr<TBXEmoteRequest> request = weakRequest.lock();
+        if (alive.expired() || !request) return;
         const auto at = static_cast<std::size_t>(bubbleIndex);
         celebrations.TryShowCelebrationEmoteVFX(
             bubbleIndex, *request,
@@ -431,9 +434,11 @@ void TBXEmoteManager::ScheduleReplyRequest(int seat, const Ptr& request) {
         [this, alive, seat, request] {
             if (alive.expired()) return;
             scheduledReplyEmoteRequest.reset();
-            request->WithEmoteStartedShowingCallback([this, alive, seat, request] {
-                if (!alive.expired())
-                    SendBanterEvent(GetBanterReplyEventName(seat), seat, *request, true);
+            std::weak_ptr<TBXEmoteRequest> weak = request;
+            request->WithEmoteStartedShowingCallback([this, alive, seat, weak] {
+                const std::shared_ptr<TBXEmoteRequest> shown = weak.lock();
+                if (!alive.expired() && shown)
+                    SendBanterEvent(GetBanterReplyEventName(seat), seat, *shown, true);
             });
             TryPlayEmote(seat, request);
         });

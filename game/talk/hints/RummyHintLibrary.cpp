@@ -39,11 +39,11 @@ struct HintSlot {
 
 using L = RummyHintLibrary;
 #define HINT(n, k)            \
-    HintSlot {                    \
+    HintSlot {                \
 #n, &L::n, nullptr, k \
     }
 #define TUTORIAL(n, k)        \
-    HintSlot {                    \
+    HintSlot {                \
 #n, nullptr, &L::n, k \
     }
 const std::array<HintSlot, 44> kHintSlots = {{

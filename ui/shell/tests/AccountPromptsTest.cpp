@@ -61,12 +61,15 @@ TEST(AccountPrompts, SignOutSavesFirstThenUnlinks) {
     fx.shell->AttemptToSignOutOfGoogleAuth(nullptr);
     auto* confirm = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
     ASSERT_NE(confirm, nullptr);
+    // Kept as the view it is on the stack: the box is destroyed once dismissed.
+    const void* confirmView = fx.shell->GetTopDisplayedView();
     EXPECT_TRUE(signIn.calls.empty());  // nothing happens before the player confirms
     fx.Settle();
     confirm->currentlyDisplayedElement->button2->onClick.Invoke();
     fx.Settle();
     EXPECT_EQ(signIn.calls, (std::vector<std::string>{"save", "logout+unlink"}));
-    EXPECT_NE(fx.shell->GetTopDisplayedView(), confirm);  // the success box follows
+    EXPECT_NE(static_cast<const void*>(fx.shell->GetTopDisplayedView()),
+              confirmView);  // the success box follows
     EXPECT_TRUE(fx.shell->IsViewDisplayed());
 }
 
