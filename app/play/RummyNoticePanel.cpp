@@ -61,14 +61,8 @@ bool RummyNoticePanel::ButtonCentre(float& x, float& y) const {
 
 void RummyNoticePanel::Update(const Engine::Input& input) {
     if (notices_.empty() || !input.GetMouseButtonUp(Engine::MouseButton::Left)) return;
-    const auto corners = button_->GetWorldCorners();
-    const Engine::Vector2 a =
-        Engine::UI::RectTransformUtility::WorldToScreenPoint(&camera_, corners[0]);
-    const Engine::Vector2 b =
-        Engine::UI::RectTransformUtility::WorldToScreenPoint(&camera_, corners[2]);
-    const float x = input.MouseX(), y = input.MouseY();
-    if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x) || y < std::min(a.y, b.y) ||
-        y > std::max(a.y, b.y))
+    if (!Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(
+            *button_, {input.MouseX(), input.MouseY()}, &camera_))
         return;
     notices_.erase(notices_.begin());
     ShowFirst();

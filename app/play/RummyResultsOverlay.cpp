@@ -81,14 +81,8 @@ void RummyResultsOverlay::Update(const Engine::Input& input) {
     // A click released over the button (the panel reads the pointer itself,
     // so it works whatever else holds the UI's events).
     if (visible_ && input.GetMouseButtonUp(Engine::MouseButton::Left)) {
-        const auto corners = button_->GetWorldCorners();
-        const Engine::Vector2 a =
-            Engine::UI::RectTransformUtility::WorldToScreenPoint(&camera_, corners[0]);
-        const Engine::Vector2 b =
-            Engine::UI::RectTransformUtility::WorldToScreenPoint(&camera_, corners[2]);
-        const float x = input.MouseX(), y = input.MouseY();
-        if (x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x) && y >= std::min(a.y, b.y) &&
-            y <= std::max(a.y, b.y))
+        if (Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(
+                *button_, {input.MouseX(), input.MouseY()}, &camera_))
             Press();
     }
     if (!visible_ && results_.showing() != Showing::None &&
