@@ -4,6 +4,9 @@
 // page's cards when the game has a report card.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "player/reportcard/RummyReportCardStatisticsDefinition.h"
 #include "player/screens/TBXPlayerProfilePages.h"
@@ -26,6 +29,19 @@ struct WithReportCard : TBX::Profile::TBXPlayerProfileManager {
         return std::make_unique<TBXReportCardManager>(std::move(c));
     }
 };
+
+// The English texts of the timeframe labels, from the game's text catalogue.
+std::map<std::string, std::string> EnglishTimeframeTexts() {
+    std::map<std::string, std::string> texts;
+    std::ifstream in(RUMMY_SOURCE_DIR "/assets/localization/catalogue.csv");
+    const std::string prefix = "TBX,REPORTCARD_TIMEFRAME_";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        const auto comma = line.find(',', 4);
+        texts[line.substr(4, comma - 4)] = line.substr(comma + 1);
+    }
+    return texts;
+}
 
 struct CardFixture : ScreensFixture {
     std::optional<RummyReportCardGameFacts> game =
@@ -100,6 +116,20 @@ TEST(ReportCardScreens, CardPairsRecordsWithLabelsAndShowsItsAward) {
     EXPECT_TRUE(card->comparisonAwardContainers[0]->IsActiveSelf());
     EXPECT_EQ(card->comparisonAwardLabel->GetText(), "<REPORTCARD_COMPARISON_BEST_EVER>");
     EXPECT_FALSE(card->emphasisAwardContainers[0]->IsActiveSelf());
+
+    // With the game's English texts every value label shows its record's value.
+    const auto english = EnglishTimeframeTexts();
+    ASSERT_EQ(english.size(), 7u);
+    card->lookUpText = [&](const std::string& key) {
+        const auto it = english.find(key);
+        return it == english.end() ? key : it->second;
+    };
+    card->Populate(best, true);
+    EXPECT_EQ(card->orderedStatLabels[0]->GetText(), "All time: 7");
+    EXPECT_EQ(card->orderedStatLabels[2]->GetText(), "(All-time best: 40)");
+    for (const auto& [key, text] : english)
+        EXPECT_NE(text.find("{0}"), std::string::npos) << key << " hides its value";
+    card->lookUpText = fx.services.lookUpText;
 
     // Without awards and with the description shown instead of the values.
     card->useStatDisplay = false;
