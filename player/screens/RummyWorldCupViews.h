@@ -18,8 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/layout/KVTLayout.h"
 #include "ui/framework/mecanim/KVTMecanimComponent.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Rummy::Avatars {
 

@@ -31,6 +31,32 @@ TBXPlayerProfilePageController* TBXPlayerProfilePages::ShowPlayerProfilePage(
     return controller;
 }
 
+void TBXPlayerProfilePages::SetCustomizations(std::string templatePath,
+                                              TBXPlayerProfileCustomizationsServices argServices) {
+    customizationsTemplatePath = std::move(templatePath);
+    customizationServices = std::move(argServices);
+    if (!services.showCustomizations)
+        services.showCustomizations = [this] {
+            ShowCustomizationOptionsPage(CustomizationsTab::None, true);
+        };
+}
+
+TBXPlayerProfileCustomizationsPageController* TBXPlayerProfilePages::ShowCustomizationOptionsPage(
+    CustomizationsTab tab, bool viewShownFromProfileScreen) {
+    auto* controller =
+        KVT::UI::InstantiateMultiLayoutUI<TBXPlayerProfileCustomizationsPageController>(
+            manager, world, customizationsTemplatePath);
+    if (!controller) return nullptr;
+    customizationsPage = Engine::Handle<TBXPlayerProfileCustomizationsPageController>(controller);
+    controller->onReturnToProfile = [this] { ShowPlayerProfilePage("", {}, true, false); };
+    controller->Init(manager, customizationServices, viewShownFromProfileScreen, tab);
+    manager.ShowView(controller);
+    // The profile page is under the new page by now, so it leaves from below.
+    if (auto* profilePage = page.Get()) manager.DismissView(profilePage, nullptr, {}, true, true);
+    if (playCustomizationsOpenSound) playCustomizationsOpenSound();
+    return controller;
+}
+
 void TBXPlayerProfilePages::ReloadProgressionData() {
     if (auto* controller = page.Get()) {
         controller->ForEachLayout([](TBXPlayerProfilePageElements& e) {

@@ -5,6 +5,7 @@
 #include "player/screens/RummyAvatarPickerController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/RummyWorldCupViews.h"
+#include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
 
@@ -15,6 +16,18 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<TBXPlayerProfileProgressionBarElements>("TBXPlayerProfileProgressionBarElements");
     r.Register<TBXPlayerProfilePageElements>("TBXPlayerProfilePageElements");
     r.Register<TBXPlayerProfilePageController>("TBXPlayerProfilePageController");
+    r.Register<TBXOnlineAvatarSelectorOptionsButton>("TBXOnlineAvatarSelectorOptionsButton");
+    r.Register<TBXOnlineAvatarSelectorOptions>("TBXOnlineAvatarSelectorOptions");
+    r.Register<TBXOnlineAvatarSelectorTileOptions>("TBXOnlineAvatarSelectorTileOptions");
+    r.Register<TBXOnlineAvatarSelectorElements>("TBXOnlineAvatarSelectorElements");
+    r.Register<TBXPlayerProfileOfflineAvatarCustomizationsPage>(
+        "TBXPlayerProfileOfflineAvatarCustomizationsPage");
+    r.Register<TBXPlayerProfileCustomizationsToggleMenuView>(
+        "TBXPlayerProfileCustomizationsToggleMenuView");
+    r.Register<TBXPlayerProfileCustomizationsPageElements>(
+        "TBXPlayerProfileCustomizationsPageElements");
+    r.Register<TBXPlayerProfileCustomizationsPageController>(
+        "TBXPlayerProfileCustomizationsPageController");
     r.Register<TBX::ReportCard::TBXReportCardStatisticView>("TBXReportCardStatisticView");
     r.Register<TBX::ReportCard::TBXReportCardHighlightsElement>("TBXReportCardHighlightsElement");
     r.Register<TBX::ReportCard::TBXReportCardHighlightsController>(

@@ -1,0 +1,121 @@
+#include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
+
+#include "engine/core/FieldTable.h"
+
+namespace TBX::Profile {
+
+void TBXPlayerProfileCustomizationsPageController::DescribeFields(
+    Engine::FieldTable<TBXPlayerProfileCustomizationsPageController>& t) {
+    KVTMultiLayoutUI::DescribeFields(
+        t.As<KVTMultiLayoutUI<TBXPlayerProfileCustomizationsPageElements>>());
+}
+
+void TBXPlayerProfileCustomizationsPageController::Init(
+    KVT::UI::KVTUIManagerBaseCore& argManager,
+    const TBXPlayerProfileCustomizationsServices& argServices, bool shownFromProfileScreen,
+    Options startingTab) {
+    manager = &argManager;
+    services = &argServices;
+    viewShownFromProfileScreen = shownFromProfileScreen;
+    startingTabOption = startingTab;
+    if (services->onlineCatalogue) {
+        auto& catalogue = *services->onlineCatalogue;
+        selectionData =
+            std::make_shared<AvatarSelectionData>(AvatarSelectionData::FromCatalogue(catalogue));
+        // The user's composed avatar, its unset parts drawn at random (never a hat).
+        Avatars::TBXOnlineAvatarData record;
+        if (services->usersOnlineAvatar) {
+            const auto users = services->usersOnlineAvatar();
+            record.baseId = users.baseId;
+            record.hairstyleId = users.hairstyleId;
+            record.hairColorId = users.hairColorId;
+            record.overlayId = users.overlayId;
+            record.hatId = users.hatId;
+        }
+        if (services->random)
+            record.RandomizeUnsetComponentIds(catalogue, services->random, true, nullptr, false);
+        selectionData->SelectRecord(record);
+    }
+
+    // InitTogglesAndPages: every layout builds its tabs and pages, then the
+    // shown layout opens the starting tab.
+    Engine::Handle<TBXPlayerProfileCustomizationsPageController> self(this);
+    for (auto* element : instancedLayouts)
+        element->InitToggleAndPages(
+            *this,
+            [self] {
+                if (auto* c = self.Get()) c->Close();
+            },
+            startingTabOption);
+    auto* shown = currentlyDisplayedElement;
+    if (auto* toggle = shown ? shown->toggleMenuView.Get() : nullptr)
+        HandleSubmenuToggleChanged(toggle->ResolveStartingTab(startingTabOption));
+}
+
+void TBXPlayerProfileCustomizationsPageController::HandleSubmenuToggleChanged(Options tab) {
+    bool wasBadged = false;
+    for (auto* element : instancedLayouts)
+        if (auto* toggle = element->toggleMenuView.Get())
+            wasBadged = toggle->UpdateViewFromToggleChange(tab) || wasBadged;
+    // Entering a badged tab counts its items as seen; their own badges stay
+    // until the player leaves the tab.
+    if (wasBadged) {
+        if (tab == Options::OfflineAvatars) MarkAllOfflineAvatarRewardsAsSeen();
+        if (tab == Options::OnlineAvatars) MarkAllOnlineAvatarRewardsAsSeen();
+    }
+    for (auto* element : instancedLayouts)
+        if (auto* toggle = element->toggleMenuView.Get()) toggle->SetLastKnownTab(tab);
+}
+
+void TBXPlayerProfileCustomizationsPageController::OnTabSelected(Options tab) {
+    auto* shown = currentlyDisplayedElement;
+    auto* toggle = shown ? shown->toggleMenuView.Get() : nullptr;
+    if (toggle && toggle->LastSelectedTab() != Options::None)
+        ClearBadgesForPage(toggle->LastSelectedTab());
+    if (tab == Options::OfflineAvatars)
+        for (auto* element : instancedLayouts)
+            if (auto* page = element->offlineAvatarsPageEmbeddedController.Get())
+                page->LoadContentForType();
+    HandleSubmenuToggleChanged(tab);
+    if (services && services->playTabChangeSound) services->playTabChangeSound();
+}
+
+void TBXPlayerProfileCustomizationsPageController::ClearBadgesForPage(Options tab) {
+    for (auto* element : instancedLayouts) element->ClearBadgesForPage(tab);
+}
+
+void TBXPlayerProfileCustomizationsPageController::MarkAllOfflineAvatarRewardsAsSeen() {
+    for (auto* element : instancedLayouts)
+        if (auto* page = element->offlineAvatarsPageEmbeddedController.Get())
+            page->MarkAllOfflineAvatarRewardsAsSeen();
+}
+
+void TBXPlayerProfileCustomizationsPageController::MarkAllOnlineAvatarRewardsAsSeen() {
+    for (auto* element : instancedLayouts)
+        if (auto* editor = element->onlineAvatarsPageEmbeddedController.Get())
+            editor->MarkAllHatRewardsAsSeen();
+}
+
+void TBXPlayerProfileCustomizationsPageController::ResyncEditors() {
+    for (auto* element : instancedLayouts)
+        if (auto* editor = element->onlineAvatarsPageEmbeddedController.Get()) editor->Resync();
+}
+
+void TBXPlayerProfileCustomizationsPageController::HandleScreenSizeChanged(
+    const KVT::UI::KVTLayout& currentLayout) {
+    KVTMultiLayoutUI::HandleScreenSizeChanged(currentLayout);
+    // The newly shown layout rebuilds its avatar list (keeping its badges)
+    // and shows the shared composed avatar.
+    if (auto* shown = currentlyDisplayedElement)
+        if (auto* page = shown->offlineAvatarsPageEmbeddedController.Get())
+            page->LoadContentForType();
+    ResyncEditors();
+}
+
+void TBXPlayerProfileCustomizationsPageController::Close() {
+    if (closed || !manager) return;
+    closed = true;
+    manager->DismissView(this);
+}
+
+}  // namespace TBX::Profile

@@ -1,0 +1,61 @@
+#pragma once
+// One layout of the customizations page: the tab bar (when the layout
+// offers more than one page), the picture-avatar page, the composed-avatar
+// editor (only while online play is on), their footers and the buttons that
+// close the page. With one page and no tab bar that page is shown alone.
+//
+// Data fields: those of KVTMultiLayoutElementBase, "toggleMenuView" (a
+// TBXPlayerProfileCustomizationsToggleMenuView id), the pages
+// "offlineAvatarsPageEmbeddedController" (a
+// TBXPlayerProfileOfflineAvatarCustomizationsPage id) and
+// "onlineAvatarsPageEmbeddedController" (a TBXOnlineAvatarSelectorElements
+// id), "offlineAvatarFooterButtons", "onlineAvatarFooterButtons" (object
+// ids), "buttonsAbleToCloseCustomizationsPopup" (KVTButton ids). Each may be
+// absent.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "player/screens/TBXOnlineAvatarSelectorElements.h"
+#include "player/screens/TBXPlayerProfileCustomizationsToggleMenuView.h"
+#include "player/screens/TBXPlayerProfileOfflineAvatarCustomizationsPage.h"
+
+namespace TBX::Profile {
+
+class TBXPlayerProfileCustomizationsPageController;
+
+class TBXPlayerProfileCustomizationsPageElements : public KVT::UI::KVTMultiLayoutElementBase {
+public:
+    using Options = TBXPlayerProfileCustomizationsToggleMenuView::Options;
+
+    static void DescribeFields(Engine::FieldTable<TBXPlayerProfileCustomizationsPageElements>& t);
+
+    void InitToggleAndPages(TBXPlayerProfileCustomizationsPageController& controller,
+                            std::function<void()> doneAction, Options startingTab);
+    bool offlineAvatarsAvailable() const { return offlineAvatarsPageEmbeddedController.Get(); }
+    bool onlineAvatarsAvailable() const;
+    // There is no emote page on this page yet, so its tab is never offered.
+    bool emotesAvailable() const { return false; }
+    std::optional<Options> GetOnlyContentWhenToggleIsDisabled() const {
+        return onlyValidContentWithoutToggleContentType;
+    }
+    void ClearBadgesForPage(Options tab);
+
+    Engine::Handle<TBXPlayerProfileCustomizationsToggleMenuView> toggleMenuView;
+    Engine::Handle<TBXPlayerProfileOfflineAvatarCustomizationsPage>
+        offlineAvatarsPageEmbeddedController;
+    Engine::Handle<TBXOnlineAvatarSelectorElements> onlineAvatarsPageEmbeddedController;
+    Engine::Handle<Engine::Object> offlineAvatarFooterButtons, onlineAvatarFooterButtons;
+    std::vector<Engine::Handle<KVT::UI::KVTButton>> buttonsAbleToCloseCustomizationsPopup;
+
+private:
+    void SetUpPage(Options tab);
+
+    TBXPlayerProfileCustomizationsPageController* controller = nullptr;
+    std::function<void()> doneAction;
+    Engine::Handle<Engine::Object> onlyValidContentWithoutToggle;
+    std::optional<Options> onlyValidContentWithoutToggleContentType;
+};
+
+}  // namespace TBX::Profile

@@ -1,0 +1,61 @@
+#pragma once
+// The tab bar of the customizations page: one tab per page the layout
+// offers, in the order picture avatars, composed avatar, emotes, each with a
+// "new" badge while its page holds items still to be seen. Showing a tab
+// shows its page and its footer only, hides its badge and selects it.
+//
+// Data fields: "toggleParent" (object id), "tabTemplate" (a hidden
+// TBXOnlineAvatarSelectorOptionsButton id: its button's label names the tab,
+// its outline marks the selected tab, its badge is the tab's badge),
+// "offlineAvatarFooterButtons", "onlineAvatarFooterButtons",
+// "emotesFooterButtons" (object ids, each may be absent).
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "player/screens/TBXOnlineAvatarSelectorOptions.h"
+
+namespace TBX::Profile {
+
+class TBXPlayerProfileCustomizationsToggleMenuView : public Engine::Component {
+public:
+    enum class Options { OfflineAvatars = 0, OnlineAvatars = 1, Emotes = 2, None = 3 };
+    struct Tab {
+        Options option;
+        Engine::Object* page;
+    };
+
+    static void DescribeFields(Engine::FieldTable<TBXPlayerProfileCustomizationsToggleMenuView>& t);
+
+    // Builds one tab per entry; `needsToBeSeen` tells which tabs show their
+    // badge, `onSelected` runs when the player picks a tab. False when the
+    // tabs cannot be shown (logged).
+    bool Init(std::vector<Tab> tabs, Options startingTab,
+              const std::function<bool(Options)>& needsToBeSeen,
+              std::function<void(Options)> onSelected);
+    // The starting tab, `None` replaced by the first badged tab, else the
+    // picture avatars.
+    Options ResolveStartingTab(Options startingTab) const;
+    // Shows the tab's page and footer; true when the tab's badge was showing
+    // (its items then count as seen).
+    bool UpdateViewFromToggleChange(Options tab);
+    void SetLastKnownTab(Options tab) { lastSelectedTabOption = tab; }
+    Options LastSelectedTab() const { return lastSelectedTabOption; }
+    const std::vector<Options>& Tabs() const { return toggleTabs; }
+    TBXOnlineAvatarSelectorOptionsButton* TabButton(Options tab) const;
+    void Select(Options tab);
+
+    Engine::Handle<Engine::Object> toggleParent;
+    Engine::Handle<TBXOnlineAvatarSelectorOptionsButton> tabTemplate;
+    Engine::Handle<Engine::Object> offlineAvatarFooterButtons, onlineAvatarFooterButtons,
+        emotesFooterButtons;
+
+private:
+    Options lastSelectedTabOption = Options::None;
+    std::vector<Options> toggleTabs;
+    std::map<Options, Engine::Handle<Engine::Object>> toggleContentTypeParents;
+    std::map<Options, Engine::Handle<TBXOnlineAvatarSelectorOptionsButton>> toggleButtons;
+    std::function<void(Options)> onSelected;
+};
+
+}  // namespace TBX::Profile

@@ -1,0 +1,401 @@
+// The customizations page from its templates: its tabs and their badges,
+// the picture-avatar page (order, outline, save), the composed-avatar editor
+// (each part chosen, preview, random, done), the return to the profile page
+// and the page drawn offscreen at a landscape and a portrait phone.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/render/Texture.h"
+#include "player/screens/TBXPlayerProfilePages.h"
+#include "player/screens/tests/PlayerScreensTestSupport.h"
+
+namespace PlayerScreensTest {
+namespace {
+
+using namespace TBX::Profile;
+using namespace TBX::Avatars;
+using Options = TBXPlayerProfileCustomizationsToggleMenuView::Options;
+
+std::shared_ptr<Engine::Texture> Solid(Engine::Color32 c, int size = 32) {
+    auto t = std::make_shared<Engine::Texture>(size, size);
+    t->Fill(c);
+    t->Apply();
+    return t;
+}
+
+template <typename T>
+std::shared_ptr<const T> Part(std::int32_t id, std::int32_t order, std::string resource,
+                              bool active = true) {
+    auto d = std::make_shared<T>();
+    d->uniqueId = id;
+    d->displayOrder = order;
+    d->isActive = active;
+    d->name = resource;
+    d->assetBundleName = "avatars";
+    d->resourceName = std::move(resource);
+    return d;
+}
+
+struct CustomizationsFixture : ScreensFixture {
+    // Picture avatars 10..15: display order reverses the ids; 15 is inactive.
+    TBXPlayerProfileCustomizationsServices::AvatarList avatars;
+    TBXOnlineAvatarDefinitions catalogue;
+    std::map<std::string, std::shared_ptr<Engine::Texture>> pictures;
+    std::int32_t currentAvatar = 12;
+    std::set<std::int32_t> unseenAvatars, unseenHats;
+    std::vector<std::string> calls;
+    std::vector<TBXOnlineAvatarData> savedRecords;
+    TBXOnlineAvatarData usersRecord;
+    bool online = true;
+    std::unique_ptr<TBXPlayerProfilePages> pages;
+
+    explicit CustomizationsFixture(int w = 1280, int h = 720) : ScreensFixture(w, h) {
+        for (std::int32_t id = 10; id <= 15; ++id) {
+            auto a = std::make_shared<TBXAvatarDefinition>();
+            a->uniqueId = id;
+            a->displayOrder = 20 - id;
+            a->isActive = id != 15;
+            avatars.push_back(a);
+        }
+        catalogue.SetDefinitions(
+            {Part<AvatarBase>(1, 0, "base1"), Part<AvatarBase>(2, 1, "base2")},
+            {Part<AvatarHairstyle>(1, 0, "hair1"), Part<AvatarHairstyle>(2, 1, "hair2")},
+            {Part<AvatarHairColor>(1, 0, "c1"), Part<AvatarHairColor>(2, 1, "c2")},
+            {Part<AvatarOverlay>(1, 0, "over1"), Part<AvatarOverlay>(2, 1, "over2"),
+             Part<AvatarOverlay>(3, 2, "over3"), Part<AvatarOverlay>(4, 3, "off", false)},
+            {Part<AvatarHat>(7, 1, "hat7"), Part<AvatarHat>(6, 0, "hat6")});
+        // Bases fill the picture; each overlay paints a band on rows of its own.
+        pictures["base1"] = Solid({200, 150, 120, 255});
+        pictures["base2"] = Solid({90, 60, 40, 255});
+        for (int i = 1; i <= 3; ++i) {
+            auto t = Solid({0, 0, 0, 0});
+            for (int x = 0; x < 32; ++x)
+                for (int y = 8 * i; y < 8 * i + 2; ++y) t->SetPixel(x, y, {0, 0, 255, 255});
+            t->Apply();
+            pictures["over" + std::to_string(i)] = t;
+        }
+        pictures["hair1"] = pictures["hair2"] = Solid({0, 0, 0, 0});
+        pictures["hat6"] = pictures["hat7"] = Solid({0, 0, 0, 0});
+        Reopen();
+    }
+    TBXPlayerProfileCustomizationsServices Services() {
+        TBXPlayerProfileCustomizationsServices s;
+        s.offlineAvatars = [this] { return avatars; };
+        s.avatarTexture = [](const TBXAvatarDefinition& a) {
+            return Solid({static_cast<std::uint8_t>(a.uniqueId * 10), 200, 90, 255});
+        };
+        s.currentAvatarId = [this] { return currentAvatar; };
+        s.setCurrentAvatarId = [this](std::int32_t id) {
+            currentAvatar = id;
+            calls.push_back("avatar " + std::to_string(id));
+        };
+        s.refreshLeaguesHub = [this] { calls.push_back("hub"); };
+        s.avatarNeedsToBeSeen = [this](std::int32_t id) { return unseenAvatars.count(id) > 0; };
+        s.markAvatarSeen = [this](std::int32_t id) { unseenAvatars.erase(id); };
+        s.hatNeedsToBeSeen = [this](std::int32_t id) { return unseenHats.count(id) > 0; };
+        s.markHatSeen = [this](std::int32_t id) { unseenHats.erase(id); };
+        s.onlinePlayEnabled = [this] { return online; };
+        s.onlineCatalogue = &catalogue;
+        s.usersOnlineAvatar = [this] { return usersRecord; };
+        s.setUsersOnlineAvatar = [this](const TBXOnlineAvatarData& r) {
+            savedRecords.push_back(r);
+        };
+        s.componentLoader = [this](const std::string&, const std::string& name) {
+            const auto it = pictures.find(name);
+            return it == pictures.end() ? nullptr : it->second;
+        };
+        // The largest value each time, so a draw is predictable.
+        s.random = [](std::int32_t min, std::int32_t max) { return max > min ? max - 1 : min; };
+        s.playDoneSound = [this] { calls.push_back("doneSound"); };
+        s.playTabChangeSound = [this] { calls.push_back("tabSound"); };
+        return s;
+    }
+    // New pages over the current services (after changing the fixture's switches).
+    void Reopen() {
+        TBXPlayerProfilePageServices profile;
+        profile.playerName = [] { return std::string("Alex"); };
+        pages = std::make_unique<TBXPlayerProfilePages>(*ui, world, "player/TBXPlayerProfilePage",
+                                                        profile);
+        pages->playOpenSound = [this] { calls.push_back("profileOpenSound"); };
+        pages->playCustomizationsOpenSound = [this] { calls.push_back("openSound"); };
+        pages->SetCustomizations("player/TBXPlayerProfileCustomizationsPage", Services());
+    }
+    TBXPlayerProfileCustomizationsPageController* Open(Options tab, bool fromProfile = false) {
+        auto* page = pages->ShowCustomizationOptionsPage(tab, fromProfile);
+        Steps(2);
+        return page;
+    }
+    static TBXPlayerProfileCustomizationsPageElements& Shown(
+        TBXPlayerProfileCustomizationsPageController& c) {
+        return *c.currentlyDisplayedElement;
+    }
+    static std::vector<std::int32_t> BadgedAvatars(
+        TBXPlayerProfileOfflineAvatarCustomizationsPage& p) {
+        std::vector<std::int32_t> ids;
+        for (std::size_t i = 0; i < p.Tiles().size(); ++i)
+            if (p.Tiles()[i]->IsBadgeVisible()) ids.push_back(p.Avatars()[i]->uniqueId);
+        return ids;
+    }
+};
+
+TEST(CustomizationsPage, StartingTabFollowsTheArgumentOrTheFirstBadgedTab) {
+    struct Case {
+        Options starting;
+        bool avatarBadged, hatBadged;
+        Options expected;
+    };
+    for (const Case c : {Case{Options::None, false, false, Options::OfflineAvatars},
+                         Case{Options::None, false, true, Options::OnlineAvatars},
+                         Case{Options::None, true, true, Options::OfflineAvatars},
+                         Case{Options::OnlineAvatars, true, false, Options::OnlineAvatars}}) {
+        SCOPED_TRACE(static_cast<int>(c.starting) * 100 + c.avatarBadged * 10 + c.hatBadged);
+        CustomizationsFixture fx;
+        if (c.avatarBadged) fx.unseenAvatars = {11};
+        if (c.hatBadged) fx.unseenHats = {6};
+        auto* page = fx.Open(c.starting);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(fx.ui->IsShowingUI<TBXPlayerProfileCustomizationsPageController>());
+        EXPECT_EQ(fx.calls, std::vector<std::string>{"openSound"});
+        for (auto* e : page->GetInstancedLayouts()) {
+            auto* toggle = e->toggleMenuView.Get();
+            ASSERT_NE(toggle, nullptr);
+            EXPECT_EQ(toggle->Tabs(),
+                      (std::vector<Options>{Options::OfflineAvatars, Options::OnlineAvatars}));
+            EXPECT_EQ(toggle->LastSelectedTab(), c.expected);
+            const bool offline = c.expected == Options::OfflineAvatars;
+            EXPECT_EQ(e->offlineAvatarsPageEmbeddedController->GetObject().IsActiveSelf(), offline);
+            EXPECT_EQ(e->onlineAvatarsPageEmbeddedController->GetObject().IsActiveSelf(), !offline);
+            EXPECT_EQ(e->offlineAvatarFooterButtons->IsActiveSelf(), offline);
+            EXPECT_EQ(e->onlineAvatarFooterButtons->IsActiveSelf(), !offline);
+            // The entered tab's badge is gone; the other tab keeps its own.
+            EXPECT_FALSE(toggle->TabButton(c.expected)->IsBadgeVisible());
+            const Options other = offline ? Options::OnlineAvatars : Options::OfflineAvatars;
+            EXPECT_EQ(toggle->TabButton(other)->IsBadgeVisible(),
+                      offline ? c.hatBadged : c.avatarBadged);
+            EXPECT_EQ(toggle->TabButton(c.expected)->button->label->GetText(),
+                      offline ? "Choose Your Avatar" : "Your Online Look");
+        }
+        // Entering a badged tab marks its items as seen, yet their badges stay.
+        if (c.expected == Options::OfflineAvatars && c.avatarBadged) {
+            EXPECT_TRUE(fx.unseenAvatars.empty());
+            auto& offline =
+                *CustomizationsFixture::Shown(*page).offlineAvatarsPageEmbeddedController;
+            EXPECT_EQ(CustomizationsFixture::BadgedAvatars(offline), std::vector<std::int32_t>{11});
+        }
+        if (c.expected == Options::OnlineAvatars && c.hatBadged) {
+            EXPECT_TRUE(fx.unseenHats.empty());
+            auto& editor = *CustomizationsFixture::Shown(*page).onlineAvatarsPageEmbeddedController;
+            EXPECT_TRUE(editor.hatOptions->ButtonForOption(0)->IsBadgeVisible()) << "hat 6 first";
+        }
+        EXPECT_TRUE(page->HandleBackButtonPressed());
+        EXPECT_TRUE(fx.ui->IsShowingUI<TBXPlayerProfileCustomizationsPageController>());
+    }
+}
+
+TEST(CustomizationsPage, LeavingATabRemovesItsItemBadgesAndALayoutChangeKeepsThem) {
+    CustomizationsFixture fx;
+    fx.unseenAvatars = {11, 13};
+    auto* page = fx.Open(Options::OfflineAvatars);
+    auto& landscape = CustomizationsFixture::Shown(*page);
+    auto& offline = *landscape.offlineAvatarsPageEmbeddedController;
+    EXPECT_EQ(CustomizationsFixture::BadgedAvatars(offline), (std::vector<std::int32_t>{13, 11}));
+    EXPECT_EQ(offline.LastBadgedItem(), 11) << "the last badged tile in list order";
+    offline.TapTile(0);  // avatar 14 has no badge; the badges stay
+    fx.world.GetScreen().SetSize(1280, 720);
+    page->HandleScreenSizeChanged(fx.ui->currentLayout());
+    EXPECT_EQ(CustomizationsFixture::BadgedAvatars(offline), (std::vector<std::int32_t>{13, 11}));
+    EXPECT_EQ(offline.LastSelectedItem(), offline.Tiles()[0].Get()) << "outline kept by position";
+
+    // The composed-avatar tab and back: the picture badges are gone.
+    landscape.toggleMenuView->TabButton(Options::OnlineAvatars)->button->onClick.Invoke();
+    EXPECT_EQ(landscape.toggleMenuView->LastSelectedTab(), Options::OnlineAvatars);
+    EXPECT_EQ(fx.calls.back(), "tabSound");
+    EXPECT_TRUE(CustomizationsFixture::BadgedAvatars(offline).empty());
+    landscape.toggleMenuView->TabButton(Options::OfflineAvatars)->button->onClick.Invoke();
+    EXPECT_TRUE(CustomizationsFixture::BadgedAvatars(offline).empty());
+    EXPECT_EQ(offline.LastSelectedItem(), offline.Tiles()[0].Get());
+}
+
+TEST(CustomizationsPage, PictureAvatarsAloneShowWithoutTabsAndSaveTheOutlinedOne) {
+    CustomizationsFixture fx;
+    fx.online = false;
+    fx.Reopen();
+    auto* page = fx.Open(Options::None);
+    ASSERT_NE(page, nullptr);
+    for (auto* e : page->GetInstancedLayouts()) {
+        EXPECT_FALSE(e->toggleMenuView) << "one page, no tab bar";
+        EXPECT_FALSE(e->onlineAvatarsPageEmbeddedController) << "the editor is dropped";
+        EXPECT_EQ(e->GetOnlyContentWhenToggleIsDisabled(), Options::OfflineAvatars);
+        EXPECT_TRUE(e->offlineAvatarsPageEmbeddedController->GetObject().IsActiveSelf());
+    }
+    auto& offline = *CustomizationsFixture::Shown(*page).offlineAvatarsPageEmbeddedController;
+    std::vector<std::int32_t> order;
+    for (const auto& a : offline.Avatars()) order.push_back(a->uniqueId);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{14, 13, 12, 11, 10})) << "by display order, active";
+    EXPECT_EQ(offline.Tiles()[2]->GetObject().Name(), "CustomizeView_2");
+    // The user's avatar is outlined; a tap moves the outline; save stores it.
+    EXPECT_EQ(offline.LastSelectedItem(), offline.Tiles()[2].Get());
+    offline.TapTile(4);
+    EXPECT_FALSE(offline.Tiles()[2]->selectedOutline->IsActiveSelf());
+    EXPECT_TRUE(offline.Tiles()[4]->selectedOutline->IsActiveSelf());
+    offline.saveButton->onClick.Invoke();
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"openSound", "avatar 10", "hub"}));
+
+    // A user's avatar missing from the list outlines nothing, and save does nothing.
+    fx.currentAvatar = 99;
+    fx.calls.clear();
+    auto* again = fx.Open(Options::OfflineAvatars);
+    auto& second = *CustomizationsFixture::Shown(*again).offlineAvatarsPageEmbeddedController;
+    EXPECT_EQ(second.LastSelectedItem(), nullptr);
+    second.Save();
+    EXPECT_EQ(fx.calls, std::vector<std::string>{"openSound"});
+}
+
+TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
+    CustomizationsFixture fx;
+    fx.usersRecord.baseId = 2;
+    fx.usersRecord.overlayId = 3;  // hairstyle and colour unset: drawn at random
+    auto* page = fx.Open(Options::OnlineAvatars);
+    auto& editor = *CustomizationsFixture::Shown(*page).onlineAvatarsPageEmbeddedController;
+    const auto& data = *page->SelectionData();
+    EXPECT_EQ(data.avatarOverlays.size(), 3u) << "inactive overlay left out";
+    EXPECT_EQ(data.avatarHats[0]->uniqueId, 6) << "hats by display order";
+    EXPECT_EQ(editor.hairstyleOptions->ButtonCount(), 2u);
+    EXPECT_EQ(editor.hatOptions->ButtonCount(), 3u) << "no-hat tile and two hats";
+    // The stored parts are selected, the unset ones drawn, the hat left off.
+    EXPECT_EQ(std::make_tuple(data.baseIdx, data.overlayIdx, data.hatIdx),
+              std::make_tuple(1, 2, -1));
+    EXPECT_EQ(editor.skintoneOptions->GetSelectedOption(), 1);
+    EXPECT_EQ(editor.hatOptions->GetSelectedOption(), -1);
+    EXPECT_TRUE(editor.hatOptions->noneOptionTile->selectedOutline->IsActiveSelf());
+    EXPECT_EQ(editor.hairColorOptions->ButtonForOption(1)->bgImage->GetColor(),
+              data.avatarHairColors[1]->color);
+
+    // The preview: the base's skin with the overlay's band on its own row.
+    const auto bandRow = [&] {
+        const auto& t = *editor.PreviewTexture();
+        for (int y = 0; y < t.Height(); ++y)
+            if (t.GetPixel(5, y).b == 255 && t.GetPixel(5, y).r == 0) return y;
+        return -1;
+    };
+    ASSERT_NE(editor.PreviewTexture(), nullptr);
+    EXPECT_EQ(editor.PreviewTexture()->GetPixel(5, 2).r, 90);
+    const int third = bandRow();
+    editor.nextOverlayButton->onClick.Invoke();  // wraps to the first overlay
+    EXPECT_EQ(data.overlayIdx, 0);
+    EXPECT_NE(bandRow(), third);
+    editor.previousOverlayButton->onClick.Invoke();
+    EXPECT_EQ(data.overlayIdx, 2);
+    EXPECT_EQ(bandRow(), third);
+
+    // Rows: a tap selects and reports, the other layout follows.
+    editor.hairstyleOptions->ButtonForOption(0)->button->onClick.Invoke();
+    editor.skintoneOptions->ButtonForOption(0)->button->onClick.Invoke();
+    editor.hatOptions->ButtonForOption(1)->button->onClick.Invoke();
+    EXPECT_EQ(data.hatIdx, 1);
+    EXPECT_EQ(editor.PreviewTexture()->GetPixel(5, 2).r, 200);
+    for (auto* e : page->GetInstancedLayouts())
+        EXPECT_EQ(e->onlineAvatarsPageEmbeddedController->hatOptions->GetSelectedOption(), 1);
+    editor.doneButton->onClick.Invoke();
+    ASSERT_EQ(fx.savedRecords.size(), 1u);
+    const auto& r = fx.savedRecords[0];
+    EXPECT_EQ(std::make_tuple(r.baseId, r.hairstyleId, r.overlayId, r.hatId),
+              std::make_tuple(1, 1, 3, 7));
+
+    // Random never takes the no-hat tile; the no-hat tile gives an unset hat.
+    editor.hatOptions->noneOptionTile->button->onClick.Invoke();
+    editor.doneButton->onClick.Invoke();
+    EXPECT_EQ(fx.savedRecords.back().hatId, TBXOnlineAvatarData::UNSET_COMPONENT_ID);
+    editor.randomButton->onClick.Invoke();
+    EXPECT_EQ(std::make_tuple(data.hatIdx, data.overlayIdx, data.baseIdx),
+              std::make_tuple(1, 2, 1));
+}
+
+TEST(CustomizationsPage, ClosingReturnsToTheProfilePageOnlyWhenOpenedFromIt) {
+    CustomizationsFixture fx;
+    auto* profile = fx.pages->ShowPlayerProfilePage("Settings_Screen", {}, false, true);
+    fx.Steps(2);
+    profile->currentlyDisplayedElement->progressionBarElements->avatarButton->onClick.Invoke();
+    fx.Steps(10);
+    auto* page = fx.pages->CustomizationsPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->viewShownFromProfileScreen);
+    EXPECT_FALSE(fx.ui->IsShowingUI<TBXPlayerProfilePageController>()) << "the profile page left";
+    fx.calls.clear();
+    fx.analytics.events.clear();
+    CustomizationsFixture::Shown(*page).buttonsAbleToCloseCustomizationsPopup[0]->onClick.Invoke();
+    fx.Steps(10);
+    EXPECT_FALSE(fx.ui->IsShowingUI<TBXPlayerProfileCustomizationsPageController>());
+    EXPECT_TRUE(fx.ui->IsShowingUI<TBXPlayerProfilePageController>());
+    EXPECT_EQ(fx.calls, std::vector<std::string>{"doneSound"}) << "no open sound on the way back";
+    EXPECT_TRUE(fx.analytics.events.empty());
+    EXPECT_TRUE(fx.pages->WasOpenedFromSettingsMenu());
+
+    // Opened on a tab of its own, closing leaves no profile page behind.
+    CustomizationsFixture other;
+    auto* alone = other.pages->ShowCustomizationsPageFromSpecificTab(Options::OfflineAvatars);
+    other.Steps(2);
+    CustomizationsFixture::Shown(*alone).buttonsAbleToCloseCustomizationsPopup[0]->onClick.Invoke();
+    other.Steps(10);
+    EXPECT_FALSE(other.ui->IsShowingUI<TBXPlayerProfileCustomizationsPageController>());
+    EXPECT_FALSE(other.ui->IsShowingUI<TBXPlayerProfilePageController>());
+}
+
+struct Phone {
+    const char* name;
+    int width, height;
+};
+
+class CustomizationsRender : public ::testing::TestWithParam<Phone> {};
+
+// The colours the templates and the fixture give the parts.
+constexpr Engine::Color32 PANEL{30, 40, 70, 255}, OUTLINE{250, 217, 64, 255},
+    SAVE{242, 204, 51, 255}, SKIN{90, 60, 40, 255}, BAND{0, 0, 255, 255};
+
+TEST_P(CustomizationsRender, PictureTilesAndTheEditorShowWhereTheLayoutPutsThem) {
+    const Phone p = GetParam();
+    CustomizationsFixture fx(p.width, p.height);
+    fx.usersRecord.baseId = 2;
+    auto* page = fx.Open(Options::OfflineAvatars);
+    ASSERT_NE(page, nullptr);
+    fx.Steps(20);
+    fx.Render(std::string("customizations_") + p.name);
+    const auto panel = fx.FindColour(PANEL.r, PANEL.g, PANEL.b);
+    ASSERT_GT(panel.count, 0);
+    EXPECT_NEAR((panel.x0 + panel.x1) / 2.0, p.width / 2.0, 3);
+    EXPECT_GE(panel.x0, 0);
+    EXPECT_LT(panel.x1, p.width);
+    // Five tiles, each with its own picture colour, the user's outlined.
+    for (std::uint8_t id = 10; id <= 14; ++id)
+        EXPECT_GT(fx.FindColour(id * 10, 200, 90).count, 100) << int(id);
+    EXPECT_EQ(fx.FindColour(150, 200, 90).count, 0) << "inactive avatar 15 not listed";
+    const auto outline = fx.FindColour(OUTLINE.r, OUTLINE.g, OUTLINE.b);
+    const auto chosen = fx.FindColour(120, 200, 90);
+    ASSERT_GT(outline.count, 0);
+    EXPECT_LE(outline.x0, chosen.x0);
+    EXPECT_GE(outline.x1, chosen.x1);
+    EXPECT_LT(chosen.y1, fx.FindColour(SAVE.r, SAVE.g, SAVE.b).y0) << "save below the tiles";
+    EXPECT_EQ(fx.FindColour(SKIN.r, SKIN.g, SKIN.b).count, 0) << "the editor is hidden";
+
+    // The editor's tab: the preview shows the skin with the overlay's band.
+    auto& shown = CustomizationsFixture::Shown(*page);
+    shown.toggleMenuView->TabButton(Options::OnlineAvatars)->button->onClick.Invoke();
+    fx.Steps(5);
+    fx.Render(std::string("customizations_editor_") + p.name);
+    const auto skin = fx.FindColour(SKIN.r, SKIN.g, SKIN.b);
+    const auto band = fx.FindColour(BAND.r, BAND.g, BAND.b);
+    ASSERT_GT(skin.count, 1000);
+    ASSERT_GT(band.count, 0);
+    EXPECT_GE(band.x0, skin.x0);
+    EXPECT_LE(band.x1, skin.x1);
+    EXPECT_EQ(fx.FindColour(110, 200, 90).count, 0) << "the picture tiles are hidden";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, CustomizationsRender,
+                         ::testing::Values(Phone{"landscape", 1280, 720},
+                                           Phone{"portrait", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace PlayerScreensTest
