@@ -30,7 +30,10 @@ void TBXPlayerProfilePageController::Init(KVT::UI::KVTUIManagerBaseCore& manager
 
 void TBXPlayerProfilePageController::HandleScreenSizeChanged(
     const KVT::UI::KVTLayout& currentLayout) {
-    for (TBXPlayerProfilePageElements* e : instancedLayouts) e->SetTitlePopupVisible(false);
+    for (TBXPlayerProfilePageElements* e : instancedLayouts) {
+        if (auto* bar = e->progressionBarElements.Get()) bar->HideTitlesView();
+        e->SetTitlePopupVisible(false);
+    }
     KVTMultiLayoutUI::HandleScreenSizeChanged(currentLayout);
 }
 

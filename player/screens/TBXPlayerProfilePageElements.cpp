@@ -90,6 +90,7 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
             b->onClick.AddListener([self] {
                 auto* e = self.Get();
                 if (!e) return;
+                if (auto* pageBar = e->progressionBarElements.Get()) pageBar->HideTitlesView();
                 e->SetTitlePopupVisible(false);
                 if (auto* manager = TBXPlayerProfileManager::instance())
                     manager->MarkCustomizationsSeen();
@@ -162,35 +163,6 @@ void TBXPlayerProfilePageElements::SubmitName(const std::string& typed) {
     if (services->setPlayerName) services->setPlayerName(trimmed);
     UpdatePlayerName();
     if (services->refreshLeaguesHub) services->refreshLeaguesHub();
-}
-
-std::string TBXPlayerProfilePageElements::GetCurrentTitle() {
-    const auto* p = services && services->progression ? &*services->progression : nullptr;
-    return p && p->titleWithLevel ? p->titleWithLevel()
-                                  : KVTLocalization::Get(LocKey::KVT::ANONYMOUS);
-}
-std::int32_t TBXPlayerProfilePageElements::GetXpSinceLevel() {
-    const auto* p = services && services->progression ? &*services->progression : nullptr;
-    return p && p->xpSinceLevel ? p->xpSinceLevel() : FALLBACK_XP_SINCE_LEVEL;
-}
-std::int32_t TBXPlayerProfilePageElements::GetCurrentLevel() {
-    const auto* p = services && services->progression ? &*services->progression : nullptr;
-    return p && p->displayedLevel ? p->displayedLevel() : 1;
-}
-std::int32_t TBXPlayerProfilePageElements::GetXpForLevel(std::int32_t level) {
-    const auto* p = services && services->progression ? &*services->progression : nullptr;
-    return p && p->xpThresholdForLevel ? p->xpThresholdForLevel(level) : FALLBACK_XP_FOR_LEVEL;
-}
-std::int32_t TBXPlayerProfilePageElements::GetXpToNextLevel() {
-    const auto* p = services && services->progression ? &*services->progression : nullptr;
-    return p && p->xpThresholdForLevel ? GetXpForLevel(GetCurrentLevel() + 1)
-                                       : FALLBACK_XP_FOR_LEVEL;
-}
-
-void TBXPlayerProfilePageElements::SetTitlePopupVisible(bool visible) {
-    if (visible == titlePopupVisible) return;
-    titlePopupVisible = visible;
-    if (!visible) titlePopupScroll = -1.0f;
 }
 
 }  // namespace TBX::Profile

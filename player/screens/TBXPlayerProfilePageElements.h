@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "player/screens/TBXPlayerProfilePageServices.h"
 #include "player/screens/TBXPlayerProfileProgressionBarElements.h"
+#include "player/screens/TBXProfileProgressionData.h"
 #include "player/screens/TBXReportCardStatisticView.h"
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
@@ -26,11 +27,8 @@
 namespace TBX::Profile {
 
 class TBXPlayerProfilePageElements : public KVT::UI::KVTMultiLayoutElementBase,
-                                     public TBXIProgressionElementsDataSource {
+                                     public TBXProfileProgressionData {
 public:
-    static constexpr std::int32_t FALLBACK_XP_SINCE_LEVEL = 40;
-    static constexpr std::int32_t FALLBACK_XP_FOR_LEVEL = 100;
-
     static void DescribeFields(Engine::FieldTable<TBXPlayerProfilePageElements>& t);
 
     // Wires the buttons (dropping earlier listeners) and fills the labels;
@@ -41,18 +39,6 @@ public:
     void UpdatePlayerName();
     void SubmitName(const std::string& typed);
 
-    std::string GetCurrentTitle() override;
-    std::int32_t GetXpSinceLevel() override;
-    std::int32_t GetXpToNextLevel() override;
-    std::int32_t GetCurrentLevel() override;
-    std::int32_t GetXpForLevel(std::int32_t level) override;
-
-    bool IsTitlePopupVisible() const { return titlePopupVisible; }
-    void SetTitlePopupVisible(bool visible);
-    float GetTitlesScrollPercent() const { return titlePopupScroll; }
-    void SetTitlesScrollPercent(float percent) { titlePopupScroll = percent; }
-    bool CanTitleBeChanged() const { return !isUninteractable; }
-
     Engine::Handle<KVT::UI::KVTButton> statisticsPageButton, editNameButton, doneButton,
         customizationsPageButton;
     Engine::Handle<Engine::UI::Label> playerNameText, beenPlayingSinceText;
@@ -61,9 +47,11 @@ public:
     Engine::Handle<TBXPlayerProfileProgressionBarElements> progressionBarElements;
     Engine::Handle<TBX::ReportCard::TBXReportCardStatisticView> statisticTemplate;
     std::function<void()> doneAction;
-    bool titlePopupVisible = false;
-    float titlePopupScroll = -1.0f;
-    bool isUninteractable = false;
+
+protected:
+    const TBXProfileProgressionSource* ProgressionSource() const override {
+        return services && services->progression ? &*services->progression : nullptr;
+    }
 
 private:
     void PressDone(bool openedFromSettingsMenu);

@@ -1,57 +1,84 @@
 #pragma once
-// The XP bar with the avatar button as the profile page shows it: the title
-// with level, the XP within the level as a fill and as text, and the avatar
-// picture whose badge asks the player to look at the customizations.
+// One layout of an XP bar with the avatar button: the title with level, the
+// XP within the level as a fill and as text, the titles list that a tap on
+// the title opens, and the avatar picture whose badge asks the player to
+// look at the customizations. The avatar button nudges (a quick scale pulse)
+// while there are newly unlocked cosmetics and idles (a slow breath)
+// otherwise; both are tweens on the avatar.
 //
-// Data fields: "titleText", "levelText", "xpText" (Label ids), "xpFill" (a
-// RectTransform id whose right anchor follows the XP), "avatarButton"
-// (KVTButton id), "avatarImage" (Image id), "avatarButtonBadge" (object id).
+// Data fields: those of KVTMultiLayoutElementBase, "titleText", "levelText",
+// "xpText" (Label ids), "xpFill" (a RectTransform id whose right anchor
+// follows the XP), "avatarButton" (KVTButton id), "avatarImage" (Image id),
+// "avatarButtonBadge" (object id), "avatarAnimationComponent" (the object the
+// clips scale), the clips "nudgeScale", "nudgeDuration", "idleScale",
+// "idleDuration" (a duration of 0 means no clip), "titleButton" (KVTButton id),
+// "titlesList" (object id), "titleRowTemplate" (a hidden Label id).
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "player/screens/TBXProfileProgressionData.h"
 #include "ui/controls/buttons/KVTButton.h"
+#include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace TBX::Profile {
 
-// The figures the bar shows, answered by the page.
-class TBXIProgressionElementsDataSource {
-public:
-    virtual ~TBXIProgressionElementsDataSource() = default;
-    virtual std::string GetCurrentTitle() = 0;
-    virtual std::int32_t GetXpSinceLevel() = 0;
-    virtual std::int32_t GetXpToNextLevel() = 0;
-    virtual std::int32_t GetCurrentLevel() = 0;
-    virtual std::int32_t GetXpForLevel(std::int32_t level) = 0;
-};
-
-class TBXPlayerProfileProgressionBarElements : public Engine::Component {
+class TBXPlayerProfileProgressionBarElements : public KVT::UI::KVTMultiLayoutElementBase {
 public:
     static void DescribeFields(Engine::FieldTable<TBXPlayerProfileProgressionBarElements>& t);
 
-    void Init(TBXIProgressionElementsDataSource& source) {
-        dataSource = &source;
-        ReloadViewData();
-    }
+    void Init(TBXIProgressionElementsDataSource& source);
     void ReloadViewData();
     void SetInteractable(bool interactable);
     void SetBadgeVisible(bool visible);
+    // The nudge while it is allowed (and not already playing), else the idle clip.
+    void PlayAvatarButtonAnimationIfPossible();
+    void UpdateProgressionAnimationsFromRotation() { PlayAvatarButtonAnimationIfPossible(); }
+    bool IsNudgePlaying() const { return playing == Playing::Nudge; }
+    bool IsIdlePlaying() const { return playing == Playing::Idle; }
+    // The titles list: opened by a tap on the title, closed by another tap.
+    void ToggleTitlesView();
+    void HideTitlesView();
+    bool IsTitlesViewShown() const;
 
     Engine::Handle<Engine::UI::Label> titleText, levelText, xpText;
     Engine::Handle<Engine::UI::RectTransform> xpFill;
     Engine::Handle<KVT::UI::KVTButton> avatarButton;
     Engine::Handle<Engine::UI::Image> avatarImage;
     Engine::Handle<Engine::Object> avatarButtonBadge;
+    Engine::Handle<Engine::Object> avatarAnimationComponent;
+    // Each clip is a scale pulse there and back, repeated.
+    float nudgeScale = 1.15f, nudgeDuration = 0.0f, idleScale = 1.04f, idleDuration = 0.0f;
+    Engine::Handle<KVT::UI::KVTButton> titleButton;
+    Engine::Handle<Engine::Object> titlesList;
+    Engine::Handle<Engine::UI::Label> titleRowTemplate;
     bool progressionHeaderInteractable = true;
-    // Shows the avatar picture; set by the page.
+    // Shows the avatar picture; set by the owner.
     std::function<void(Engine::UI::Image&)> fillAvatarImage;
+    // Whether the avatar may nudge (newly unlocked cosmetics); set by the owner.
+    std::function<bool()> isAbleToShowNudgeAnimation;
+    // The titles the list shows; without it the list shows the current title.
+    std::function<std::vector<std::string>()> titles;
+
+protected:
+    void OnDestroyed() override { StopClip(); }
 
 private:
+    enum class Playing { None, Nudge, Idle };
+    void PlayClip(float scale, float duration, Playing which);
+    void StopClip();
+
     TBXIProgressionElementsDataSource* dataSource = nullptr;
+    std::shared_ptr<KVT::UI::KVTScaleTweener> clipTween;
+    Playing playing = Playing::None;
+    std::vector<Engine::Handle<Engine::Object>> titleRows;
 };
 
 }  // namespace TBX::Profile

@@ -7,6 +7,7 @@
 #include "player/screens/RummyWorldCupViews.h"
 #include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
+#include "player/screens/TBXProgressionBarController.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
 
 namespace TBX::Profile {
@@ -14,6 +15,7 @@ namespace TBX::Profile {
 void RegisterPlayerScreensTypes(Engine::World& world) {
     auto& r = world.Registry();
     r.Register<TBXPlayerProfileProgressionBarElements>("TBXPlayerProfileProgressionBarElements");
+    r.Register<TBXProgressionBarController>("TBXProgressionBarController");
     r.Register<TBXPlayerProfilePageElements>("TBXPlayerProfilePageElements");
     r.Register<TBXPlayerProfilePageController>("TBXPlayerProfilePageController");
     r.Register<TBXOnlineAvatarSelectorOptionsButton>("TBXOnlineAvatarSelectorOptionsButton");

@@ -1,0 +1,104 @@
+#include "player/screens/TBXProgressionBarController.h"
+
+#include "engine/render/Sprite.h"
+#include "player/profile/TBXPlayerProfileManager.h"
+
+namespace TBX::Profile {
+
+void TBXProgressionBarController::DescribeFields(
+    Engine::FieldTable<TBXProgressionBarController>& t) {
+    KVTMultiLayoutUI::DescribeFields(
+        t.As<KVTMultiLayoutUI<TBXPlayerProfileProgressionBarElements>>());
+}
+
+void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
+    services = std::move(argServices);
+    Engine::Handle<TBXProgressionBarController> self(this);
+    for (auto* e : instancedLayouts) {
+        e->titles = services.titles;
+        e->isAbleToShowNudgeAnimation = [self, e] {
+            auto* c = self.Get();
+            return c && e->progressionHeaderInteractable && c->services.hasNewlyUnlockedCosmetics &&
+                   c->services.hasNewlyUnlockedCosmetics();
+        };
+        if (services.avatarTexture)
+            e->fillAvatarImage = [self](Engine::UI::Image& image) {
+                auto* c = self.Get();
+                if (auto texture = c ? c->services.avatarTexture() : nullptr)
+                    image.SetSprite(Engine::Sprite::FromTexture(std::move(texture)));
+            };
+        e->Init(*this);
+        if (auto* b = e->avatarButton.Get()) {
+            b->onClick.RemoveAllListeners();
+            b->onClick.AddListener([self] {
+                if (auto* c = self.Get()) c->PressAvatarButton();
+            });
+        }
+        e->SetBadgeVisible(IsAbleToShowBadge(*e));
+    }
+}
+
+void TBXProgressionBarController::PressAvatarButton() {
+    const bool viewable =
+        services.isPlayerProfileScreenViewable && services.isPlayerProfileScreenViewable();
+    if (!viewable) {
+        if (services.showAvatarSelector) services.showAvatarSelector();
+        return;
+    }
+    for (auto* e : instancedLayouts) e->HideTitlesView();
+    const bool atGameEnd = services.isAtGameEnd && services.isAtGameEnd();
+    if (services.showPlayerProfilePage)
+        services.showPlayerProfilePage(
+            std::string(atGameEnd ? GAME_END_LOCATION : MAIN_MENU_LOCATION));
+}
+
+bool TBXProgressionBarController::IsAbleToShowBadge(
+    const TBXPlayerProfileProgressionBarElements& e) const {
+    const bool cosmetics =
+        services.hasNewlyUnlockedCosmetics && services.hasNewlyUnlockedCosmetics();
+    const auto* profile = TBXPlayerProfileManager::instance();
+    const bool highlightsFirst = profile && !profile->HasInteractedWithPlayerProfile() &&
+                                 profile->HasSeenPlayerProfileGameHighlights();
+    return (cosmetics || highlightsFirst) && e.progressionHeaderInteractable;
+}
+
+void TBXProgressionBarController::ReloadView() {
+    for (auto* e : instancedLayouts) {
+        e->ReloadViewData();
+        e->SetBadgeVisible(IsAbleToShowBadge(*e));
+    }
+}
+
+void TBXProgressionBarController::SetInteractable(bool interactable) {
+    for (auto* e : instancedLayouts) {
+        e->SetInteractable(interactable);
+        e->SetBadgeVisible(IsAbleToShowBadge(*e));
+    }
+}
+
+void TBXProgressionBarController::Show(bool withInteraction, const std::function<void()>& onShown) {
+    GetObject().SetActive(true);
+    SetInteractable(withInteraction);
+    ReloadView();
+    if (onShown) onShown();
+}
+
+void TBXProgressionBarController::Hide(const std::function<void()>& onHidden) {
+    for (auto* e : instancedLayouts) e->HideTitlesView();
+    GetObject().SetActive(false);
+    if (onHidden) onHidden();
+}
+
+void TBXProgressionBarController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
+    for (auto* e : instancedLayouts) {
+        e->HideTitlesView();
+        e->SetBadgeVisible(IsAbleToShowBadge(*e));
+    }
+    KVTMultiLayoutUI::HandleScreenSizeChanged(currentLayout);
+}
+
+Engine::UI::Image* TBXProgressionBarController::GetAvatarImage() const {
+    return currentlyDisplayedElement ? currentlyDisplayedElement->avatarImage.Get() : nullptr;
+}
+
+}  // namespace TBX::Profile

@@ -1,0 +1,201 @@
+// The app's XP bar with the avatar button from its templates: the fallbacks
+// without progression, where the avatar button leads, its badge, the nudge
+// and idle clips, the titles list, the highlights popup's closing into the
+// avatar, and the bar drawn offscreen at a landscape and a portrait phone.
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "player/screens/TBXProgressionBarController.h"
+#include "player/screens/tests/PlayerScreensTestSupport.h"
+
+namespace PlayerScreensTest {
+namespace {
+
+using namespace TBX::Profile;
+
+struct BarFixture : ScreensFixture {
+    bool viewable = false, atGameEnd = false, cosmetics = false;
+    std::vector<std::string> calls;
+    TBXProgressionBarController* bar = nullptr;
+
+    explicit BarFixture(int w = 1280, int h = 720, bool withTitles = false) : ScreensFixture(w, h) {
+        bar = KVT::UI::InstantiateMultiLayoutUI<TBXProgressionBarController>(
+            *ui, world, "player/TBXProgressionBarWithProfile");
+        TBXProgressionBarServices s;
+        s.isPlayerProfileScreenViewable = [this] { return viewable; };
+        s.showAvatarSelector = [this] { calls.push_back("selector"); };
+        s.showPlayerProfilePage = [this](const std::string& at) { calls.push_back(at); };
+        s.isAtGameEnd = [this] { return atGameEnd; };
+        s.hasNewlyUnlockedCosmetics = [this] { return cosmetics; };
+        s.avatarTexture = [] {
+            auto t = std::make_shared<Engine::Texture>(8, 8);
+            t->Fill({200, 100, 160, 255});
+            t->Apply();
+            return t;
+        };
+        if (withTitles)
+            s.titles = [] { return std::vector<std::string>{"Beginner 1", "Card Shark 5"}; };
+        if (bar) bar->Init(std::move(s));
+    }
+    TBXPlayerProfileProgressionBarElements& Shown() { return *bar->currentlyDisplayedElement; }
+};
+
+TEST(ProgressionBar, FallbacksAndWhereTheAvatarButtonLeads) {
+    struct Case {
+        bool viewable, atGameEnd;
+        const char* expected;
+    };
+    for (const Case c :
+         {Case{false, false, "selector"}, Case{false, true, "selector"},
+          Case{true, false, "XP_Bar_Main_Menu"}, Case{true, true, "XP_Bar_Game_End"}}) {
+        SCOPED_TRACE(c.expected);
+        BarFixture fx;
+        ASSERT_NE(fx.bar, nullptr);
+        ASSERT_EQ(fx.bar->GetInstancedLayouts().size(), 2u);
+        fx.viewable = c.viewable;
+        fx.atGameEnd = c.atGameEnd;
+        for (auto* e : fx.bar->GetInstancedLayouts()) {
+            EXPECT_EQ(e->levelText->GetText(), "1");
+            EXPECT_EQ(e->xpText->GetText(), "40 / 100");
+            EXPECT_EQ(e->titleText->GetText(), "Guest Player");
+            EXPECT_FLOAT_EQ(e->xpFill->AnchorMax().x, 0.4f);
+        }
+        fx.Shown().titleButton->onClick.Invoke();
+        EXPECT_TRUE(fx.Shown().IsTitlesViewShown());
+        fx.Shown().avatarButton->onClick.Invoke();
+        EXPECT_EQ(fx.calls, std::vector<std::string>{c.expected});
+        // Opening the profile page closes the titles list first.
+        EXPECT_EQ(fx.Shown().IsTitlesViewShown(), !c.viewable);
+    }
+}
+
+TEST(ProgressionBar, BadgeFollowsCosmeticsAndTheFirstHighlights) {
+    struct Case {
+        bool cosmetics, interacted, seenHighlights, interactable, badge;
+    };
+    for (const Case c :
+         {Case{false, false, false, true, false}, Case{true, true, false, true, true},
+          Case{false, false, true, true, true}, Case{false, true, true, true, false},
+          Case{true, false, false, false, false}}) {
+        SCOPED_TRACE(c.cosmetics * 1000 + c.interacted * 100 + c.seenHighlights * 10 +
+                     c.interactable);
+        BarFixture fx;
+        fx.cosmetics = c.cosmetics;
+        KVT::Common::KVTDictionaryStorage stored;
+        stored.SetBool("HAS_INTERACTED_WITH_PLAYER_PROFILE_KEY", c.interacted);
+        stored.SetBool("HAS_SEEN_PLAYER_PROFILE_GAME_HIGHLIGHTS_KEY", c.seenHighlights);
+        fx.profile->LoadMyData(stored);
+        fx.bar->Show(c.interactable, {});
+        for (auto* e : fx.bar->GetInstancedLayouts())
+            EXPECT_EQ(e->avatarButtonBadge->IsActiveSelf(), c.badge);
+    }
+}
+
+TEST(ProgressionBar, AvatarNudgesWhileCosmeticsAreNewAndIdlesOtherwise) {
+    BarFixture fx;
+    auto& e = fx.Shown();
+    Engine::Object& avatar = *e.avatarAnimationComponent;
+    fx.Steps(2);
+    EXPECT_TRUE(e.IsIdlePlaying());
+    fx.cosmetics = true;
+    fx.bar->ReloadView();
+    EXPECT_TRUE(e.IsNudgePlaying());
+    // The nudge pulses the avatar up to its scale and back within its duration.
+    float largest = 1.0f;
+    for (int i = 0; i < 10; ++i) {
+        fx.Step(0.025f);
+        largest = std::max(largest, avatar.GetTransform().LocalScale().x);
+    }
+    EXPECT_NEAR(largest, e.nudgeScale, 0.02f);
+    fx.Steps(10, 0.025f);
+    EXPECT_TRUE(e.IsNudgePlaying()) << "it repeats";
+    // Not interactable: no nudge; the idle breath takes over from rest scale.
+    fx.bar->SetInteractable(false);
+    EXPECT_TRUE(e.IsIdlePlaying());
+    EXPECT_FLOAT_EQ(avatar.GetTransform().LocalScale().x, 1.0f);
+    fx.Steps(12);
+    EXPECT_GT(avatar.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_LE(avatar.GetTransform().LocalScale().x, e.idleScale + 1e-4f);
+}
+
+TEST(ProgressionBar, TitlesListOpensClosesAndHidesOnALayoutChange) {
+    BarFixture fx(1280, 720, true);
+    auto& e = fx.Shown();
+    EXPECT_FALSE(e.IsTitlesViewShown());
+    e.titleButton->onClick.Invoke();
+    ASSERT_TRUE(e.IsTitlesViewShown());
+    EXPECT_TRUE(fx.bar->IsTitlePopupVisible());
+    std::vector<std::string> shown;
+    for (auto& row : e.titleRowTemplate->GetObject().Parent()->Children())
+        if (row.IsActiveSelf())
+            if (auto* l = row.Find<Engine::UI::Label>()) shown.push_back(l->GetText());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Beginner 1", "Card Shark 5"}));
+    fx.bar->SetTitlesScrollPercent(0.5f);
+    e.titleButton->onClick.Invoke();
+    EXPECT_FALSE(e.IsTitlesViewShown());
+    EXPECT_FLOAT_EQ(fx.bar->GetTitlesScrollPercent(), -1.0f);
+    e.titleButton->onClick.Invoke();
+    fx.bar->HandleScreenSizeChanged(fx.ui->currentLayout());
+    EXPECT_FALSE(e.IsTitlesViewShown());
+    EXPECT_FALSE(fx.bar->IsTitlePopupVisible());
+}
+
+struct FakeView {};
+
+TEST(ProgressionBar, HighlightsCloseIntoTheShownAvatar) {
+    BarFixture fx;
+    Engine::Object* target = nullptr;
+    auto hook = fx.bar->MakeDismissIntoAvatar<FakeView>(
+        [&](FakeView&, Engine::Object& into, std::function<void()> done) {
+            target = &into;
+            done();
+        });
+    FakeView view;
+    bool done = false;
+    EXPECT_TRUE(hook(view, [&] { done = true; }));
+    EXPECT_EQ(target, &fx.Shown().avatarImage->GetObject());
+    EXPECT_TRUE(done);
+    // A hidden bar has no avatar to close into: the popup closes as usual.
+    fx.bar->Hide({});
+    target = nullptr;
+    EXPECT_FALSE(hook(view, {}));
+    EXPECT_EQ(target, nullptr);
+}
+
+struct Phone {
+    const char* name;
+    int width, height;
+};
+
+class ProgressionBarRender : public ::testing::TestWithParam<Phone> {};
+
+TEST_P(ProgressionBarRender, BarSitsAtTheTopWithItsFillAvatarAndBadge) {
+    const Phone p = GetParam();
+    BarFixture fx(p.width, p.height);
+    fx.cosmetics = true;
+    fx.bar->Show(true, {});
+    fx.Steps(4);
+    fx.Render(std::string("xpbar_") + p.name);
+    const auto back = fx.FindColour(77, 77, 89);
+    const auto fill = fx.FindColour(77, 204, 77);
+    const auto avatar = fx.FindColour(200, 100, 160);
+    const auto badge = fx.FindColour(230, 51, 51);
+    ASSERT_GT(back.count, 0);
+    ASSERT_GT(fill.count, 0);
+    ASSERT_GT(avatar.count, 0);
+    ASSERT_GT(badge.count, 0);
+    EXPECT_LT(back.y1, p.height / 4) << "at the top";
+    EXPECT_GE(back.x0, 0);
+    EXPECT_LT(back.x1, p.width);
+    EXPECT_NEAR((fill.x1 - fill.x0 + 1) / double(back.x1 - fill.x0 + 1), 0.4, 0.03);
+    EXPECT_LT(avatar.x1, fill.x0) << "the avatar left of the XP";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ProgressionBarRender,
+                         ::testing::Values(Phone{"landscape", 1280, 720},
+                                           Phone{"portrait", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace PlayerScreensTest
