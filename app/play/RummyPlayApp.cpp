@@ -19,6 +19,7 @@
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyNoticePanel.h"
 #include "app/play/RummyPlayOptions.h"
+#include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyResultsOverlay.h"
@@ -367,6 +368,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
+    const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
     AttachMenus(manager, *table);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     AttachWinningAnimations(manager, *table);

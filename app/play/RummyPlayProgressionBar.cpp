@@ -1,0 +1,71 @@
+#include "app/play/RummyPlayProgressionBar.h"
+
+#include "engine/core/Handle.h"
+#include "engine/core/World.h"
+#include "player/profile/TBXPlayerProfileManager.h"
+#include "player/screens/TBXPlayerScreensTypes.h"
+#include "player/screens/TBXProgressionBarController.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+
+namespace Rummy::App {
+
+using TBX::Profile::TBXProgressionBarController;
+
+struct RummyPlayProgressionBar::Impl {
+    Rummy::UI::RummyUIManager& ui;
+    Engine::Handle<TBXProgressionBarController> bar;
+};
+
+std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
+    Engine::World& world, Rummy::UI::RummyUIManager& ui) {
+    TBX::Profile::RegisterPlayerScreensTypes(world);
+    auto* bar = KVT::UI::InstantiateMultiLayoutUI<TBXProgressionBarController>(
+        ui, world, "player/TBXProgressionBarWithProfile");
+    if (!bar) return nullptr;
+    TBX::Profile::TBXProgressionBarServices services;
+    services.isPlayerProfileScreenViewable = [] {
+        return TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable();
+    };
+    services.isAtGameEnd = [&ui] { return ui.IsGameResultsShowing(); };
+    bar->Init(std::move(services));
+    bar->GetObject().SetActive(false);
+    std::unique_ptr<RummyPlayProgressionBar> view(new RummyPlayProgressionBar(ui, *bar));
+    ui.progressionBarController = view.get();
+    return view;
+}
+
+RummyPlayProgressionBar::RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
+                                                 TBXProgressionBarController& bar)
+    : impl_(std::make_unique<Impl>(Impl{ui, Engine::Handle<TBXProgressionBarController>(&bar)})) {}
+
+RummyPlayProgressionBar::~RummyPlayProgressionBar() {
+    if (impl_->ui.progressionBarController == this) impl_->ui.progressionBarController = nullptr;
+}
+
+TBXProgressionBarController* RummyPlayProgressionBar::bar() const {
+    return impl_->bar.Get();
+}
+
+void RummyPlayProgressionBar::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
+    if (auto* b = bar()) b->HandleScreenSizeChanged(currentLayout);
+}
+void RummyPlayProgressionBar::Show(bool withInteraction, std::function<void()> onShown) {
+    if (auto* b = bar())
+        b->Show(withInteraction, onShown);
+    else if (onShown)
+        onShown();
+}
+void RummyPlayProgressionBar::Hide(std::function<void()> onHidden) {
+    if (auto* b = bar())
+        b->Hide(onHidden);
+    else if (onHidden)
+        onHidden();
+}
+void RummyPlayProgressionBar::SetInteractable(bool interactable) {
+    if (auto* b = bar()) b->SetInteractable(interactable);
+}
+void RummyPlayProgressionBar::BringToFront() {
+    if (auto* b = bar()) b->BringToFront();
+}
+
+}  // namespace Rummy::App

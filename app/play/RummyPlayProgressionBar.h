@@ -1,0 +1,51 @@
+#pragma once
+// The XP bar with the avatar button as the UI manager's progression view:
+// made from its template on the UI manager's canvas, hidden until the UI
+// manager shows it. Without progression it shows the fallback figures;
+// without the profile page the avatar button opens the avatar selector,
+// which this build does not have yet, so the button then does nothing.
+#include <memory>
+
+#include "ui/shell/manager/KVTIProgressionView.h"
+
+namespace Engine {
+class World;
+}
+namespace Rummy::UI {
+class RummyUIManager;
+}
+namespace TBX::Profile {
+class TBXProgressionBarController;
+}
+
+namespace Rummy::App {
+
+class RummyPlayProgressionBar final : public KVT::UI::KVTIProgressionView {
+public:
+    // None when the template is missing.
+    static std::unique_ptr<RummyPlayProgressionBar> Attach(Engine::World& world,
+                                                           Rummy::UI::RummyUIManager& ui);
+    ~RummyPlayProgressionBar() override;
+    RummyPlayProgressionBar(const RummyPlayProgressionBar&) = delete;
+    RummyPlayProgressionBar& operator=(const RummyPlayProgressionBar&) = delete;
+
+    TBX::Profile::TBXProgressionBarController* bar() const;
+
+    void Init(const KVT::UI::KVTLayout&, const KVT::UI::KVTLayout&) override {}
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
+    bool ShouldDoSpecialFullscreenDim() override { return false; }
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void Show(bool withInteraction, std::function<void()> onShown) override;
+    void Hide(std::function<void()> onHidden) override;
+    void SetInteractable(bool interactable) override;
+    void BringToFront() override;
+
+private:
+    RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
+                            TBX::Profile::TBXProgressionBarController& bar);
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Rummy::App
