@@ -84,6 +84,12 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
                 if (texture) image.SetSprite(Engine::Sprite::FromTexture(texture));
             };
         }
+        bar->titles = services->titles;
+        bar->isAbleToShowNudgeAnimation = [self] {
+            auto* e = self.Get();
+            return e && e->services->hasNewlyUnlockedCosmetics &&
+                   e->services->hasNewlyUnlockedCosmetics();
+        };
         bar->Init(*this);
         if (auto* b = bar->avatarButton.Get()) {
             b->onClick.RemoveAllListeners();
@@ -102,9 +108,12 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
         }
         bar->SetInteractable(true);
         auto* manager = TBXPlayerProfileManager::instance();
-        bar->SetBadgeVisible(manager && (manager->NeedsToSeeCustomizationsFromPlayerProfile() ||
-                                         (!manager->HasInteractedWithPlayerProfile() &&
-                                          manager->HasSeenPlayerProfileGameHighlights())));
+        const bool cosmetics =
+            services->hasNewlyUnlockedCosmetics && services->hasNewlyUnlockedCosmetics();
+        bar->SetBadgeVisible(manager &&
+                             (manager->NeedsToSeeCustomizationsFromPlayerProfile() || cosmetics ||
+                              (!manager->HasInteractedWithPlayerProfile() &&
+                               manager->HasSeenPlayerProfileGameHighlights())));
     }
 }
 

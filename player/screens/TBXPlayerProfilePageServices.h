@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Texture;
@@ -41,6 +42,10 @@ struct TBXPlayerProfilePageServices {
     // Opens the customizations page from the page's own avatar button.
     std::function<void()> showCustomizations;
     std::function<std::shared_ptr<Engine::Texture>()> avatarTexture;
+    // Picture avatars, hats or emotes still to be seen: the avatar nudges.
+    std::function<bool()> hasNewlyUnlockedCosmetics;
+    // The titles the XP bar's list shows (the current title alone without it).
+    std::function<std::vector<std::string>()> titles;
     // Text keys of the statistic cards become texts through this.
     std::function<std::string(const std::string&)> lookUpText;
     std::optional<TBXProfileProgressionSource> progression;

@@ -187,3 +187,40 @@ TEST(ProfilePage, DoneDismissesAndReopeningKeepsTheSettingsOrigin) {
 
 }  // namespace
 }  // namespace PlayerScreensTest
+
+namespace PlayerScreensTest {
+namespace {
+
+TEST(ProfilePage, ItsBarNudgesWithNewCosmeticsAndListsTheTitles) {
+    for (const bool cosmetics : {false, true}) {
+        SCOPED_TRACE(cosmetics);
+        ScreensFixture fx;
+        TBXPlayerProfilePageServices s;
+        s.hasNewlyUnlockedCosmetics = [cosmetics] { return cosmetics; };
+        s.titles = [] { return std::vector<std::string>{"Beginner 1", "Card Shark 5"}; };
+        TBXPlayerProfilePages pages(*fx.ui, fx.world, "player/TBXPlayerProfilePage", s);
+        auto* page = pages.ShowPlayerProfilePage("", {}, false, false);
+        fx.Steps(2);
+        for (auto* e : page->GetInstancedLayouts()) {
+            auto& bar = *e->progressionBarElements;
+            EXPECT_EQ(bar.IsNudgePlaying(), cosmetics);
+            EXPECT_EQ(bar.IsIdlePlaying(), !cosmetics);
+        }
+        auto& shown = *page->currentlyDisplayedElement;
+        auto& bar = *shown.progressionBarElements;
+        bar.titleButton->onClick.Invoke();
+        EXPECT_TRUE(bar.IsTitlesViewShown());
+        EXPECT_TRUE(shown.IsTitlePopupVisible());
+        int rows = 0;
+        for (auto& row : bar.titleRowTemplate->GetObject().Parent()->Children())
+            rows += row.IsActiveSelf() ? 1 : 0;
+        EXPECT_EQ(rows, 2);
+        // The avatar button closes the list on its way to the customizations.
+        bar.avatarButton->onClick.Invoke();
+        EXPECT_FALSE(bar.IsTitlesViewShown());
+        EXPECT_FALSE(shown.IsTitlePopupVisible());
+    }
+}
+
+}  // namespace
+}  // namespace PlayerScreensTest
