@@ -4,22 +4,12 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "player/screens/TBXTrimmedName.h"
 
 namespace TBX::Profile {
 
 using KVT::Content::KVTLocalization;
 using KVT::Content::LocKey;
-
-namespace {
-// Leading and trailing white space dropped; all white space gives "".
-std::string TrimWhiteSpace(const std::string& text) {
-    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && space(text[begin])) ++begin;
-    while (end > begin && space(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
-}  // namespace
 
 void TBXPlayerProfilePageElements::DescribeFields(
     Engine::FieldTable<TBXPlayerProfilePageElements>& t) {
@@ -167,7 +157,7 @@ void TBXPlayerProfilePageElements::UpdatePlayerName() {
 }
 
 void TBXPlayerProfilePageElements::SubmitName(const std::string& typed) {
-    const std::string trimmed = TrimWhiteSpace(typed);
+    const std::string trimmed = TrimmedName(typed);
     if (trimmed.empty() || !services) return;
     if (services->setPlayerName) services->setPlayerName(trimmed);
     UpdatePlayerName();

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "player/screens/KVTAvatarSelectorControllerV2.h"
 #include "player/screens/RummyAvatarPickerController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/RummyWorldCupViews.h"
@@ -15,6 +16,9 @@ namespace TBX::Profile {
 void RegisterPlayerScreensTypes(Engine::World& world) {
     auto& r = world.Registry();
     r.Register<TBXPlayerProfileProgressionBarElements>("TBXPlayerProfileProgressionBarElements");
+    r.Register<KVT::UI::KVTAvatarSelectorCellV2>("KVTAvatarSelectorCellV2");
+    r.Register<KVT::UI::KVTAvatarSelectorElementsV2>("KVTAvatarSelectorElementsV2");
+    r.Register<KVT::UI::KVTAvatarSelectorControllerV2>("KVTAvatarSelectorControllerV2");
     r.Register<TBXProgressionBarController>("TBXProgressionBarController");
     r.Register<TBXPlayerProfilePageElements>("TBXPlayerProfilePageElements");
     r.Register<TBXPlayerProfilePageController>("TBXPlayerProfilePageController");

@@ -1,0 +1,247 @@
+#include "player/screens/KVTAvatarSelectorElementsV2.h"
+
+#include <algorithm>
+
+#include "engine/core/FieldTable.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "foundations/logging/KVTLogger.h"
+
+namespace KVT::UI {
+
+void KVTAvatarSelectorCellV2::DescribeFields(Engine::FieldTable<KVTAvatarSelectorCellV2>& t) {
+    t.Field("avatarImage", &KVTAvatarSelectorCellV2::avatarImage)
+        .Field("cellBgImage", &KVTAvatarSelectorCellV2::cellBgImage)
+        .Field("canvasGroup", &KVTAvatarSelectorCellV2::canvasGroup);
+}
+
+void KVTAvatarSelectorCellV2::SetImage(
+    std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
+    const AvatarTextureSource& source) {
+    loadedAsset.reset();
+    avatarDefinition = std::move(definition);
+    if (!avatarDefinition) return;
+    loadedAsset = source ? source(*avatarDefinition) : nullptr;
+    if (!loadedAsset) {
+        Common::KVTLogger::LogError("Error loading asset! " + avatarDefinition->name +
+                                    " from bundle: " + avatarDefinition->assetBundleName);
+        return;
+    }
+    if (auto* image = avatarImage.Get()) image->SetSprite(Engine::Sprite::FromTexture(loadedAsset));
+}
+
+void KVTAvatarSelectorCellV2::SetScale(float scale) {
+    if (auto* bg = cellBgImage.Get())
+        bg->GetObject().GetTransform().SetLocalScale({scale, scale, 1});
+}
+
+void KVTAvatarSelectorCellV2::SetAlpha(float alpha) {
+    if (auto* group = canvasGroup.Get()) group->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
+}
+
+void KVTAvatarSelectorElementsV2::DescribeFields(
+    Engine::FieldTable<KVTAvatarSelectorElementsV2>& t) {
+    using E = KVTAvatarSelectorElementsV2;
+    KVTMultiLayoutElementBase::DescribeFields(t.As<KVTMultiLayoutElementBase>());
+    t.Field("cellTemplate", &E::cellTemplate)
+        .Field("carousel", &E::carousel)
+        .Field("titleText", &E::titleText)
+        .Field("headerText", &E::headerText)
+        .Field("editNameText", &E::editNameText)
+        .Field("editNameContainer", &E::editNameContainer)
+        .Field("editNameButtonContainer", &E::editNameButtonContainer)
+        .Field("doneButton", &E::doneButton)
+        .Field("backButton", &E::backButton)
+        .Field("optionalXButton", &E::optionalXButton)
+        .Field("editNameButton", &E::editNameButton)
+        .Field("sideTouchAreaSizeRatio", &E::sideTouchAreaSizeRatio)
+        .Field("carouselSlideTweenTime", &E::carouselSlideTweenTime);
+}
+
+void KVTAvatarSelectorElementsV2::Init(std::function<void(int)> onIndexChanged) {
+    Engine::Handle<KVTAvatarSelectorElementsV2> self(this);
+    const auto wire = [self](KVTButton* b, void (KVTAvatarSelectorElementsV2::*action)()) {
+        if (!b) return;
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([self, action] {
+            if (auto* e = self.Get()) (e->*action)();
+        });
+        b->GetObject().SetActive(true);
+    };
+    wire(doneButton.Get(), &KVTAvatarSelectorElementsV2::PressDone);
+    wire(optionalXButton.Get(), &KVTAvatarSelectorElementsV2::PressBack);
+    if (auto* b = editNameButton.Get()) {
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([self] {
+            if (auto* e = self.Get(); e && e->onEditNameButtonPressed) e->onEditNameButtonPressed();
+        });
+    }
+    onLastKnownIndexChanged = std::move(onIndexChanged);
+    if (auto* cell = cellTemplate.Get()) {
+        cell->GetObject().SetActive(false);
+        if (auto* rect = Engine::UI::RectTransform::Of(cell->GetObject()))
+            savedCellViewSize = rect->SizeDelta().x;
+    }
+    auto* list = carousel.Get();
+    if (!list) return;
+    list->snapping = true;
+    list->setCarouselDelegate(this);
+    list->ReloadData();
+    list->onDragEndedAction = {};  // the list snaps itself after a drag
+    list->onPointerClickAction = [self](Engine::UI::PointerEventData& data) {
+        auto* e = self.Get();
+        auto* c = e ? e->carousel.Get() : nullptr;
+        if (!c || c->IsScrolling()) return;
+        const auto* rect = c->ScrollRect();
+        if (!rect) return;
+        // The carousel's rectangle on the screen, through its canvas's camera.
+        const auto corners = rect->GetWorldCorners();
+        Engine::Vector2 left{corners[0].x, corners[0].y}, right{corners[2].x, corners[2].y};
+        for (const Engine::Object* o = &c->GetObject(); o; o = o->Parent())
+            if (const auto* canvas = o->Find<Engine::UI::Canvas>();
+                canvas && canvas->WorldCamera()) {
+                const auto a = canvas->WorldCamera()->WorldToScreenPoint(corners[0]);
+                const auto b = canvas->WorldCamera()->WorldToScreenPoint(corners[2]);
+                left = {a.x, a.y};
+                right = {b.x, b.y};
+                break;
+            }
+        const float width = right.x - left.x;
+        e->OnCarouselTapped(width > 0 ? (data.position.x - left.x) / width : 0.0f);
+    };
+}
+
+void KVTAvatarSelectorElementsV2::LoadWithAvatarDefinitions(std::shared_ptr<const AvatarList> list,
+                                                            AvatarTextureSource source) {
+    avatars = std::move(list);
+    textures = std::move(source);
+    if (auto* c = carousel.Get()) c->ReloadData();
+}
+
+int KVTAvatarSelectorElementsV2::GetNumberOfCells(KVTRecyclingScrollList&) {
+    return avatars ? static_cast<int>(avatars->size()) : 0;
+}
+float KVTAvatarSelectorElementsV2::GetCellViewSize(KVTRecyclingScrollList&, int) {
+    return savedCellViewSize;
+}
+
+KVTRecyclingCellView* KVTAvatarSelectorElementsV2::GetCellView(KVTRecyclingScrollList& list,
+                                                               int dataIndex, int) {
+    auto* original = cellTemplate.Get();
+    auto* view =
+        original ? dynamic_cast<KVTAvatarSelectorCellV2*>(list.GetCellView(*original)) : nullptr;
+    if (!view) {
+        Common::KVTLogger::LogError("Invalid cell sent to GetCellView");
+        return nullptr;
+    }
+    if (avatars && dataIndex >= 0 && dataIndex < static_cast<int>(avatars->size()))
+        view->SetImage((*avatars)[static_cast<std::size_t>(dataIndex)], textures);
+    return view;
+}
+
+void KVTAvatarSelectorElementsV2::DecorateCellView(KVTCarouselScroller&,
+                                                   KVTRecyclingCellView& cellView, float distance,
+                                                   int, int) {
+    auto* cell = dynamic_cast<KVTAvatarSelectorCellV2*>(&cellView);
+    if (!cell) {
+        Common::KVTLogger::LogError("Invalid cell sent to DecorateCellView");
+        return;
+    }
+    // Both curves run linearly from 1 at the middle to 0 half the carousel away.
+    const float d = std::clamp(distance, 0.0f, 1.0f);
+    cell->SetAlpha(1.0f - d);
+    cell->SetScale(1.0f - d);
+}
+
+int KVTAvatarSelectorElementsV2::GetCurrDataIndexFromCarousel() const {
+    const auto* c = carousel.Get();
+    const int count = avatars ? static_cast<int>(avatars->size()) : 0;
+    if (!c || count == 0) return -1;
+    return ((c->NearestCellToCenter() % count) + count) % count;
+}
+
+void KVTAvatarSelectorElementsV2::SetLastKnownDataIndex(int index, bool playSound) {
+    const int count = avatars ? static_cast<int>(avatars->size()) : 0;
+    if (count > 0) index = ((index % count) + count) % count;
+    if (index == lastKnownDataIndex) return;
+    lastKnownDataIndex = index;
+    if (onLastKnownIndexChanged) onLastKnownIndexChanged(index);
+    if (playSound && playScrollTick) playScrollTick();
+}
+
+void KVTAvatarSelectorElementsV2::JumpToDataIndex(int index, float time, bool playSound) {
+    SetLastKnownDataIndex(index, false);
+    auto* c = carousel.Get();
+    if (!c || !c->GetObject().IsActiveInHierarchy() || !c->HasValidLayout() ||
+        lastKnownDataIndex < 0)
+        return;
+    c->StopSnapTween();
+    if (slideTween) slideTween->Remove(false, false);
+    slideTween.reset();
+    const float to = c->CenteredPositionOf(lastKnownDataIndex);
+    if (time <= 0.0f) {
+        c->SetScrollPosition(to);
+        c->DecorateActiveCells();
+        return;
+    }
+    Engine::Handle<KVTAvatarSelectorElementsV2> self(this);
+    slideTween = std::make_shared<KVTVector3Tweener>(
+        Engine::Vector3{c->ScrollPosition(), 0, 0}, Engine::Vector3{to, 0, 0},
+        [self, playSound](Engine::Vector3 v) {
+            auto* e = self.Get();
+            auto* list = e ? e->carousel.Get() : nullptr;
+            if (!list) return;
+            const int before = e->GetCurrDataIndexFromCarousel();
+            list->SetScrollPosition(v.x);
+            list->DecorateActiveCells();
+            if (playSound && before != e->GetCurrDataIndexFromCarousel() && e->playScrollTick)
+                e->playScrollTick();
+        },
+        time, 0.0f, KVTTweenerBase::TweenEasing::QuadOut);
+    slideTween->Start();
+}
+
+void KVTAvatarSelectorElementsV2::OnCarouselTapped(float t) {
+    const int count = avatars ? static_cast<int>(avatars->size()) : 0;
+    if (count == 0) return;
+    t = std::clamp(t, 0.0f, 1.0f);
+    int direction = 0;
+    if (t < sideTouchAreaSizeRatio) direction = static_cast<int>(MoveDirection::Left);
+    if (t > 1.0f - sideTouchAreaSizeRatio) direction = static_cast<int>(MoveDirection::Right);
+    if (direction == 0) return;
+    JumpToDataIndex((lastKnownDataIndex + direction + count) % count, carouselSlideTweenTime, true);
+    if (playArrowTap) playArrowTap();
+}
+
+void KVTAvatarSelectorElementsV2::DoUpdate() {
+    auto* c = carousel.Get();
+    if (!c || !GetObject().IsActiveInHierarchy() || !c->HasValidLayout()) return;
+    if (!IsSliding() && !c->IsSnapTweenRunning() && !c->IsScrolling()) {
+        const int current = GetCurrDataIndexFromCarousel();
+        if (current >= 0) SetLastKnownDataIndex(current, true);
+    }
+}
+
+void KVTAvatarSelectorElementsV2::PressDone() {
+    // The avatar in the middle at the last update is chosen, even mid-glide.
+    if (auto* c = carousel.Get()) c->StopSnapTween();
+    if (slideTween) slideTween->Remove(false, false);
+    if (lastKnownDataIndex >= 0) JumpToDataIndex(lastKnownDataIndex, 0.0f, false);
+    if (onDoneButtonPressed && avatars && lastKnownDataIndex >= 0 &&
+        lastKnownDataIndex < static_cast<int>(avatars->size()))
+        onDoneButtonPressed((*avatars)[static_cast<std::size_t>(lastKnownDataIndex)]->uniqueId);
+}
+
+void KVTAvatarSelectorElementsV2::PressBack() {
+    if (auto* c = carousel.Get()) c->StopSnapTween();
+    if (onBackButtonPressed) onBackButtonPressed();
+}
+
+void KVTAvatarSelectorElementsV2::OnDestroyed() {
+    if (slideTween) slideTween->Remove(false, false);
+    slideTween.reset();
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,108 @@
+#pragma once
+// One layout of the picture-avatar selector: a horizontal carousel of the
+// choosable avatars whose middle one the done button chooses; the
+// neighbours shrink and fade with their distance from the middle. The
+// player drags or taps a side of the carousel to move by one avatar; moves
+// by a side tap wrap around, so the last avatar is followed by the first.
+// Also the name label with its edit button and the close button.
+//
+// Cell data fields: "avatarImage", "cellBgImage" (Image ids), "canvasGroup"
+// (CanvasGroup id). Element data fields: those of KVTMultiLayoutElementBase,
+// "cellTemplate" (a hidden KVTAvatarSelectorCellV2 id), "carousel" (a
+// KVTCarouselScroller id), "titleText", "headerText", "editNameText" (Label
+// ids), "editNameContainer", "editNameButtonContainer" (object ids),
+// "doneButton", "backButton", "optionalXButton", "editNameButton" (KVTButton
+// ids), "sideTouchAreaSizeRatio", "carouselSlideTweenTime".
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "player/avatars/TBXAvatarDefinition.h"
+#include "ui/controls/buttons/KVTButton.h"
+#include "ui/controls/layout/KVTCarouselScroller.h"
+#include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
+
+namespace KVT::UI {
+
+using AvatarList = std::vector<std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition>>;
+using AvatarTextureSource =
+    std::function<std::shared_ptr<Engine::Texture>(const TBX::Avatars::TBXAvatarDefinition&)>;
+
+class KVTAvatarSelectorCellV2 : public KVTCarouselScrollerCellView {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTAvatarSelectorCellV2>& t);
+    // Shows the avatar's picture; without one the picture stays as it was
+    // and the loading error is logged.
+    void SetImage(std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
+                  const AvatarTextureSource& textures);
+    void SetScale(float scale);
+    void SetAlpha(float alpha);
+
+    Engine::Handle<Engine::UI::Image> avatarImage, cellBgImage;
+    Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
+    std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> avatarDefinition;
+    std::shared_ptr<Engine::Texture> loadedAsset;
+};
+
+class KVTAvatarSelectorElementsV2 : public KVTMultiLayoutElementBase,
+                                    public KVTICarouselScrollerDelegate {
+public:
+    enum class MoveDirection { Left = -1, Right = 1 };
+
+    static void DescribeFields(Engine::FieldTable<KVTAvatarSelectorElementsV2>& t);
+
+    // Wires the buttons and the carousel; `onIndexChanged` runs with every new middle avatar.
+    void Init(std::function<void(int)> onIndexChanged);
+    void LoadWithAvatarDefinitions(std::shared_ptr<const AvatarList> list,
+                                   AvatarTextureSource textures);
+    // Taken modulo the number of avatars; a change runs the index action
+    // and, when asked, the scroll tick.
+    void SetLastKnownDataIndex(int index, bool playSound);
+    int LastKnownDataIndex() const { return lastKnownDataIndex; }
+    // The avatar at `index` to the middle: at once (time 0) or sliding.
+    void JumpToDataIndex(int index, float time, bool playSound);
+    int GetCurrDataIndexFromCarousel() const;
+    // A tap at the fraction `t` (0 left edge, 1 right edge) of the carousel.
+    void OnCarouselTapped(float t);
+    void PressDone();
+    void PressBack();
+    void DoUpdate();
+    bool IsSliding() const { return slideTween && !slideTween->tweenCompleted(); }
+
+    int GetNumberOfCells(KVTRecyclingScrollList& list) override;
+    float GetCellViewSize(KVTRecyclingScrollList& list, int dataIndex) override;
+    KVTRecyclingCellView* GetCellView(KVTRecyclingScrollList& list, int dataIndex,
+                                      int cellIndex) override;
+    void DecorateCellView(KVTCarouselScroller& scroller, KVTRecyclingCellView& cellView,
+                          float distance, int dataIndex, int cellIndex) override;
+
+    Engine::Handle<KVTAvatarSelectorCellV2> cellTemplate;
+    Engine::Handle<KVTCarouselScroller> carousel;
+    Engine::Handle<Engine::UI::Label> titleText, headerText, editNameText;
+    Engine::Handle<Engine::Object> editNameContainer, editNameButtonContainer;
+    Engine::Handle<KVTButton> doneButton, backButton, optionalXButton, editNameButton;
+    float sideTouchAreaSizeRatio = 0.3f;
+    float carouselSlideTweenTime = 0.25f;
+
+    std::function<void()> onBackButtonPressed;
+    std::function<void(std::int32_t)> onDoneButtonPressed;
+    std::function<void()> onEditNameButtonPressed;
+    std::function<void()> playScrollTick, playArrowTap;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    std::shared_ptr<const AvatarList> avatars;
+    AvatarTextureSource textures;
+    std::function<void(int)> onLastKnownIndexChanged;
+    std::shared_ptr<KVTVector3Tweener> slideTween;
+    int lastKnownDataIndex = -1;
+    float savedCellViewSize = 0.0f;
+};
+
+}  // namespace KVT::UI
