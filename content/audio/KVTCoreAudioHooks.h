@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "content/audio/KVTAudioHook.h"
 
 namespace KVT::Audio {
@@ -45,6 +47,14 @@ protected:
     // The layers this set reads from the data, in order.
     virtual std::vector<std::string_view> Layers() const { return {"framework"}; }
     virtual KVTCoreAudioHooks* FindSubHooks(bool (*)(KVTCoreAudioHooks*)) { return nullptr; }
+    // Reads the feature sub-sets from the same data; the framework has none.
+    virtual bool LoadSubHooks(const nlohmann::json& /*data*/, const std::string& /*folder*/,
+                              std::string& /*error*/) {
+        return true;
+    }
+    // Reads `set`'s layers from parsed data (sub-sets are read this way).
+    static bool LoadParsed(KVTCoreAudioHooks& set, const nlohmann::json& data,
+                           const std::string& folder, std::string& error);
 
 private:
     struct Entry {
@@ -52,19 +62,6 @@ private:
         std::vector<KVTAudioHook*> hooks;
     };
     std::map<std::string, Entry, std::less<>> hooks_;
-};
-
-// The card-game layer: the framework's hooks, its own, and feature sub-sets
-// (leagues, emote, online, special opponent, player profile, daily challenger)
-// that features attach when they exist.
-class TBXCoreAudioHooks : public KVTCoreAudioHooks {
-public:
-    std::unique_ptr<KVTCoreAudioHooks> leaguesAudioHooks, emoteAudioHooks, onlineAudioHooks,
-        specialOpponentAudioHooks, playerProfileAudioHooks, dailyChallengerAudioHooks;
-
-protected:
-    std::vector<std::string_view> Layers() const override { return {"framework", "cardGame"}; }
-    KVTCoreAudioHooks* FindSubHooks(bool (*matches)(KVTCoreAudioHooks*)) override;
 };
 
 }  // namespace KVT::Audio
