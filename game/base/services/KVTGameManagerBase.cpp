@@ -11,6 +11,23 @@ namespace KVT::Common {
 
 KVTGameManagerBase::KVTGameManagerBase(std::string folder) : storageFolder(std::move(folder)) {}
 
+void KVTGameManagerBase::GetCardFrontAtlasImageData(Card::KVTCardSuit suit, Card::KVTCardRank rank,
+                                                    std::shared_ptr<Engine::Texture>& texture,
+                                                    Engine::Rect& rect) const {
+    texture.reset();
+    rect = {};
+    if (const KVTGameLogic* logic = gameLogicBase(); cardLoader != nullptr && logic != nullptr)
+        cardLoader->GetRawFrontImage(suit, rank, logic->CurrentCardFace(), texture, rect);
+}
+
+void KVTGameManagerBase::GetCardBackAtlasImageData(std::shared_ptr<Engine::Texture>& texture,
+                                                   Engine::Rect& rect) const {
+    texture.reset();
+    rect = {};
+    if (const KVTGameLogic* logic = gameLogicBase(); cardLoader != nullptr && logic != nullptr)
+        cardLoader->GetRawBackImage(logic->GetCurrentCardBackForPlayfield(), texture, rect);
+}
+
 void KVTGameManagerBase::ResetFrameRateLimiterTimer(float seconds) {
     frameRateLimiterHold = std::max(frameRateLimiterHold, seconds);
 }
