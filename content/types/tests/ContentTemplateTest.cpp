@@ -36,27 +36,21 @@ namespace {
 
 constexpr int kWidth = 240, kHeight = 100;  // two 1x cards and a picture side by side
 
-// Shows the cards of one face set and back, as the game manager does with
-// the game logic's current ones.
+// A game manager whose card loader holds the atlas of one face set and back,
+// the ones its game logic would have chosen.
 class CardManager : public KVT::Testing::RecordingGameManager {
 public:
-    CardManager(const KVTCardLoader& loader, const KVTCardFaceDefinition* face,
+    CardManager(KVTCardLoader& loader, const KVTCardFaceDefinition* face,
                 const KVTCardBackDefinition* back)
-        : RecordingGameManager(""), back_(back), loader_(loader), face_(face) {}
+        : RecordingGameManager(""), back_(back), face_(face) {
+        cardLoader = &loader;
+    }
     KVTGameLogic* gameLogicBase() const override { return nullptr; }
-    void GetCardFrontAtlasImageData(KVT::Card::KVTCardSuit suit, KVT::Card::KVTCardRank rank,
-                                    std::shared_ptr<Engine::Texture>& texture,
-                                    Engine::Rect& rect) const override {
-        loader_.GetRawFrontImage(suit, rank, face_, texture, rect);
-    }
-    void GetCardBackAtlasImageData(std::shared_ptr<Engine::Texture>& texture,
-                                   Engine::Rect& rect) const override {
-        loader_.GetRawBackImage(back_, texture, rect);
-    }
+    const KVTCardFaceDefinition* CurrentCardFace() const override { return face_; }
+    const KVTCardBackDefinition* CurrentCardBackForPlayfield() const override { return back_; }
     const KVTCardBackDefinition* back_ = nullptr;
 
 private:
-    const KVTCardLoader& loader_;
     const KVTCardFaceDefinition* face_;
 };
 

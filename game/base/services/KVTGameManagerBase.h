@@ -90,11 +90,14 @@ public:
     // The card atlas and one card's rectangle in it, for screens that show
     // cards in the player's style: a face of the current face set, or the
     // back the table shows. No texture and an empty rectangle without them.
-    virtual void GetCardFrontAtlasImageData(Card::KVTCardSuit suit, Card::KVTCardRank rank,
-                                            std::shared_ptr<Engine::Texture>& texture,
-                                            Engine::Rect& rect) const;
-    virtual void GetCardBackAtlasImageData(std::shared_ptr<Engine::Texture>& texture,
-                                           Engine::Rect& rect) const;
+    void GetCardFrontAtlasImageData(Card::KVTCardSuit suit, Card::KVTCardRank rank,
+                                    std::shared_ptr<Engine::Texture>& texture,
+                                    Engine::Rect& rect) const;
+    void GetCardBackAtlasImageData(std::shared_ptr<Engine::Texture>& texture,
+                                   Engine::Rect& rect) const;
+    // The face set and the back those screens show: the game logic's.
+    virtual const KVTCardFaceDefinition* CurrentCardFace() const;
+    virtual const KVTCardBackDefinition* CurrentCardBackForPlayfield() const;
 
     KVTUserSettings baseSettings;
     KVTCardLoader* cardLoader = nullptr;  // the card art loader of the scene
