@@ -126,15 +126,6 @@ bool IsMeldRun(std::span<const RummyCard> cards) {
 }
 
 bool IsMeldWithCardAdded(std::span<const RummyCard> cards, const RummyCard& card, bool atFront) {
-    // A set's natural cards share one rank and a run's one suit: a natural
-    // card matching a natural card of the meld in neither fits in neither
-    // (the quick answer to most layoff probes).
-    if (!card.IsJoker()) {
-        const auto natural = std::find_if(cards.begin(), cards.end(),
-                                          [](const RummyCard& c) { return !c.IsJoker(); });
-        if (natural != cards.end() && natural->rank != card.rank && natural->suit != card.suit)
-            return false;
-    }
     if (atFront) {
         const CardsWithOneMore<true> view{cards, card};
         return IsRun(view) || IsSet(view);
