@@ -1,8 +1,8 @@
 #pragma once
 // The hook names of each layer of sound hooks, as the code asks for them:
 // the framework's, the card-game layer's, the game's and the game's scoring
-// flow, and the card-game layer's feature sub-sets. The hook data ("audio/hooks.json") gives every
-// name its sounds.
+// flow, and the card-game layer's feature sub-sets. The hook data
+// ("audio/hooks.json") gives every name its sounds.
 #include <span>
 #include <string_view>
 

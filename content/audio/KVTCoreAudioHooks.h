@@ -4,9 +4,10 @@
 //                              "keepInMemory": true }, ... }, ... }
 // A hook named with several clips is several hooks (played in a shuffled
 // order by the caller); Hook gives the first. A single reduced clip serves
-// every variant of its hook. Clip paths are relative to the
-// data's folder and may not leave it. The framework set knows no feature
-// sub-sets; the card-game and game sets below add their layers.
+// every variant of its hook. Clip paths are relative to the data's folder
+// and may not leave it. The framework set knows no feature sub-sets; the
+// card-game set (TBXCoreAudioHooks) reads them from their own layers, and it
+// and the game's set add their layers.
 #include <map>
 #include <memory>
 #include <optional>
