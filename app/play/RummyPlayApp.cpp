@@ -25,6 +25,7 @@
 #include "app/play/RummyResultsOverlay.h"
 #include "app/services/KVTHttpServerTimeManager.h"
 #include "content/audio/RummyAudioManager.h"
+#include "content/types/KVTContentTypes.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/backend/Backend.h"
@@ -300,6 +301,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     KVT::Platform::KVTEnginePreferences::Install(world.SharedPreferences());
     RegisterRenderTypes(world);
     Engine::UI::RegisterUiTypes(world);
+    KVT::Content::RegisterContentTypes(world);
     const auto configuration =
         SetUpAppConfiguration(world.FilesFolder(), assets / kAppConfigurationFile);
     if (!configuration.message.empty()) problems.push_back(configuration.message);

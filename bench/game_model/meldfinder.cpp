@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "game/model/meldsearch/RummyMeldFinder.h"
+#include "game/model/meldsearch/RummyMeldFinderEngine.h"
 #include "game/model/meldsearch/tests/RummyMeldHardHands.h"
 
 namespace {
@@ -60,6 +61,8 @@ void TimeHands(benchmark::State& state, const std::vector<RummyCardList>& hands)
             double best = 1e18;
             for (int r = 0; r < kRepeats; ++r) {
                 RummyCardList deadwood;
+                // Each repeat searches: the answer kept from the last is forgotten.
+                Rummy::Model::RummyMeldFinderEngine::ForgetRecentArrangements();
                 const std::int64_t allocBefore = Bench::g_allocations.load();
                 const auto start = std::chrono::steady_clock::now();
                 auto melds = Util::IdentifyMaxValueMelds(hands[i], deadwood, false, false);

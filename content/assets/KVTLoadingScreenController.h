@@ -1,29 +1,73 @@
 #pragma once
-// The loading screen's state while the main scene starts behind it: whether
-// it is visible (sounds stay silent and toasts wait meanwhile), and its
-// dismissal, stepped once a frame: first wait until the last 10 frame times
-// lie within a tolerance of each other (at most a few seconds), then become
-// invisible and fade the canvas out.
+// The loading screen, the first thing the app shows: a component on the
+// loading canvas's root. When started it reads its configuration, shows a
+// tip, optionally draws the screen for two frames, then starts loading the
+// game (the main scene, when one is named, loads beside the loading scene)
+// and becomes visible to the rest of the app: sounds stay silent and toasts
+// wait meanwhile. Once the game manager allows it to go, it waits until the
+// last 10 frame times lie within a tolerance of each other (at most a few
+// seconds), becomes invisible, fades the canvas out, tells the owner and
+// destroys its root object. Stepped once a frame by the engine.
 #include <cstddef>
 #include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "content/assets/KVTLoadingScreenConfig.h"
+#include "content/assets/KVTTextHintsLoader.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+
+namespace Engine {
+class Object;
+}
 namespace Engine::UI {
+class CanvasGroup;
 class CanvasScaler;
 class Label;
 }  // namespace Engine::UI
 
 namespace KVT::Assets {
 
-class KVTLoadingScreenController {
+class KVTLoadingScreenController : public Engine::Component {
 public:
-    // The loading canvas's parts, set from the loading screen template.
+    // Data fields: "sceneNameToLoad", "loadingScreenConfigReference" (a
+    // resource path of the configuration), "fadeTime",
+    // "frameAverageTolerance", "maxFrameStabilizationWaitTime" and the three
+    // tip margins.
+    static void DescribeFields(Engine::FieldTable<KVTLoadingScreenController>& t);
+
+    ~KVTLoadingScreenController() override;
+
+    // The one controller; a second one created does nothing.
+    static KVTLoadingScreenController* instance() { return _instance; }
+
+    // The loading canvas's parts: found on the object and its children
+    // "LoadingText" and "TipLabel" when not set.
     Engine::UI::CanvasScaler* canvasScaler = nullptr;
+    Engine::UI::CanvasGroup* canvasGroup = nullptr;
     Engine::UI::Label* loadingText = nullptr;
     Engine::UI::Label* tipsLabel = nullptr;
+    // Destroyed at the end; the component's own object when not set.
+    Engine::Object* sceneRootObject = nullptr;
     bool isTablet = false;
     float phonePortraitTipsLabelMargin = 0.0f;
     float phoneLandscapeTipsLabelMargin = 0.0f;
     float tabletTipsLabelMargin = 0.0f;
+    std::string sceneNameToLoad;
+    std::string loadingScreenConfigReference;
+    std::optional<KVTLoadingScreenConfig> loadingScreenConfig;
+    // The tips, when the owner gives them (they need the engine's preferences
+    // and the language).
+    std::unique_ptr<KVTTextHintsLoader> loadingScreenTips;
+
+    // The game manager's permission to go (its dismissal flag), polled each
+    // frame once the game is loading; and what the game manager does once
+    // the screen is gone (memory clean-up, launch sign-in, the banner ad).
+    std::function<bool()> dismissLoadingScreen;
+    std::function<void()> onLoadingScreenDismissed;
 
     // Bound to orientation changes: the canvas matches height (landscape) or
     // width (portrait) of its reference resolution, and the tip and loading
@@ -32,16 +76,29 @@ public:
     void SetLandscapeOrientation();
     void SetPortraitOrientation();
 
-    enum class Phase { Waiting, Stabilizing, Fading, Done };
+    bool useDefaultTip() const { return loadingScreenConfig && loadingScreenConfig->useDefaultTip; }
+    std::string defaultTip() const {
+        return loadingScreenConfig ? loadingScreenConfig->defaultTip : std::string();
+    }
+    // No optional view is ever shown by this game.
+    bool IsShowingLoadingView() const { return false; }
+
+    enum class Phase { Starting, Waiting, Stabilizing, Fading, Done };
 
     float fadeTime = 1.0f;
     float frameAverageTolerance = 0.1f;
     float maxFrameStabilizationWaitTime = 2.0f;
     static constexpr std::size_t kFrameCollectionCapacity = 11;
+    static constexpr int LOAD_SCENE_FRAME_DELAY = 2;
 
     static bool isLoadingScreenVisible() { return _isLoadingScreenVisible; }
-    // The main scene starts loading under the screen.
-    void BeginLoadingGame() { _isLoadingScreenVisible = true; }
+
+    // The start-up sequence (run when the engine starts the component):
+    // the configuration, a tip and the optional two drawn frames, then
+    // BeginLoadingGame.
+    void BeginLoadingProcess();
+    // The main scene starts loading under the screen, which becomes visible.
+    void BeginLoadingGame();
 
     // Permission to go has come (the game manager's dismissal flag with no
     // optional view that wants to stay): the frame-time wait begins.
@@ -53,14 +110,29 @@ public:
     Phase phase() const { return phase_; }
     float canvasAlpha() const { return canvasAlpha_; }
 
-    static void ResetForTests() { _isLoadingScreenVisible = false; }
+    static void ResetForTests() {
+        _isLoadingScreenVisible = false;
+        _instance = nullptr;
+    }
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+    void OnFrame() override;
 
 private:
+    void FindParts();
+    void ShowHintIfAble(bool showDefaultHintIfNeeded);
     void SetTextSizes(float size, float margin);
     bool FramesSettled(float frameStep);
+    void Finish();
 
     static inline bool _isLoadingScreenVisible = false;
+    static inline KVTLoadingScreenController* _instance = nullptr;
     Phase phase_ = Phase::Waiting;
+    int framesBeforeLoading_ = -1;  // the render-first frames still to draw
+    bool landscape_ = true;
+    bool duplicate_ = false;
     std::deque<float> frameCollection;
     double stabilizationStart_ = 0.0;
     float canvasAlpha_ = 1.0f;

@@ -6,6 +6,15 @@
 
 namespace KVT::Assets {
 
+void KVTRawImageResourceLoader::DescribeFields(Engine::FieldTable<KVTRawImageResourceLoader>& t) {
+    t.Property(
+        "resourceTexture",
+        [](const KVTRawImageResourceLoader& l) { return l.resourceTexture.assetPath(); },
+        [](KVTRawImageResourceLoader& l, std::string path) {
+            l.resourceTexture.setAssetPath(std::move(path));
+        });
+}
+
 void KVTRawImageResourceLoader::FindRawImage() {
     if (targetRawImage == nullptr) targetRawImage = GetObject().Find<Engine::UI::RawImage>();
 }

@@ -8,12 +8,16 @@
 
 #include "content/assets/KVTResourceDefinitions.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/ui/RawImage.h"
 
 namespace KVT::Assets {
 
 class KVTRawImageResourceLoader : public Engine::Component {
 public:
+    // Data field: "resourceTexture" (the built-in resource path).
+    static void DescribeFields(Engine::FieldTable<KVTRawImageResourceLoader>& t);
+
     KVTStringBackedTextureAsset resourceTexture;
     Engine::UI::RawImage* targetRawImage = nullptr;
 

@@ -267,4 +267,143 @@ std::span<const std::string_view> KVTAudioHookNames::Scoring() {
     return names;
 }
 
+std::span<const std::string_view> KVTAudioHookNames::Leagues() {
+    static constexpr std::string_view names[] = {
+        "nextButtonPressed",
+        "hubWindowAppear",
+        "gainPointsSounds",
+        "losePointsSounds",
+        "playerPassSounds",
+        "lossPlayerPassSounds",
+        "opponentsReadySound",
+        "resultsScreenPointsSound",
+        "newTierPopupSound",
+        "newTierClosePopupSound",
+        "vsAnimPlayersSounds",
+        "vsAnimPlayersShrink",
+        "rematchAnimationSequenceStart",
+        "rematchExplosion",
+        "rematchNextButtonFadeAway",
+        "rebalanceTiersPopupAppear",
+        "rebalanceTiersPopupDone",
+        "seasonsFtuePopupAppear",
+        "seasonsFtuePopupDone",
+        "seasonsBadgesPopupAppear",
+        "seasonsBadgesPopupLeft",
+        "seasonsBadgesPopupRight",
+        "seasonsBadgesPopupDone",
+        "seasonsSummaryPopupAppear",
+        "seasonsEndPopupAppear",
+        "seasonsEndPopupDone",
+        "seasonsAnimationBadgeCollectionAppears",
+        "seasonsAnimationTravelStarts",
+        "seasonsAnimationBadgeCollectionHides",
+        "rulesetOpen",
+        "rulesetClose",
+        "rulesetSelectUnlocked",
+        "rulesetSelectLocked",
+        "rulesetTooltip",
+        "championsInfoButton",
+        "championsCrossedPromotionLine",
+        "championsPromotedPopup",
+        "championsNotPromotedPopup",
+    };
+    return names;
+}
+
+std::span<const std::string_view> KVTAudioHookNames::Emote() {
+    static constexpr std::string_view names[] = {
+        "changeEmoteMenuPage",
+        "emoteSelectionSelectEmote",
+        "emoteSelectionDeselectEmote",
+        "emoteSelectionSelectSecondEmote",
+        "emoteSelectionSaveButton",
+        "extremeHappyEmote",
+        "happyEmote",
+        "extremeSadEmote",
+        "frustratedEmote",
+        "madEmote",
+        "confusedEmote",
+        "angryEmote",
+        "worriedEmote",
+        "reliefEmote",
+        "slyEmote",
+        "sorryEmote",
+        "thinkingEmote",
+        "clapEmote",
+        "waveEmote",
+        "sadEmotes",
+        "shockedEmote",
+        "partyPopperEmote",
+        "faceSmilingWithSunglassesEmote",
+        "faceSmilingWithStarEyesEmote",
+        "thumbsUpEmote",
+        "confettiBurstEmote",
+        "faceWithMushroomCloudForeheadEmote",
+        "neutralFaceLookingUpEmote",
+        "thumbsDownEmote",
+        "handPeaceSignEmote",
+        "twoOpenPalmRaisedHandsEmote",
+        "sleepingEmote",
+        "textReactionPlayer",
+        "textReactionBot",
+    };
+    return names;
+}
+
+std::span<const std::string_view> KVTAudioHookNames::Online() {
+    static constexpr std::string_view names[] = {
+        "freeRoundPopup",
+        "yourTurn",
+        "countdownTimer",
+    };
+    return names;
+}
+
+std::span<const std::string_view> KVTAudioHookNames::SpecialOpponent() {
+    static constexpr std::string_view names[] = {
+        "newOpponentPopupShown",
+        "newOpponentPopupClosed",
+        "tooltipShown",
+        "gameResultsLostToSpecialOpponentShown",
+        "gameResultsLostToSpecialOpponentClosed",
+        "gameResultsLostToSpecialOpponentRematched",
+        "boostFTUEPopupShown",
+        "boostFTUEPopupContinue",
+        "boostRewardReceived",
+        "boostRewardAnimationStartMovement",
+        "boostRewardAnimationReachBar",
+        "earnedRewardPopupShown",
+        "earnedRewardPopupClosed",
+        "earnedRewardEquipped",
+        "gameResultsWonAgainstSpecialOpponentShown",
+        "gameResultsWonAgainstSpecialOpponentAnimationsBarFill",
+        "gameResultsWonAgainstSpecialOpponentAnimationsBarStop",
+        "gameResultsWonAgainstSpecialOpponentAnimationsOpenPresent",
+        "optOutPopupShown",
+        "optOutPopupCancelled",
+        "optOutPopupConfirmed",
+        "specialOpponentMatchInfoShow",
+    };
+    return names;
+}
+
+std::span<const std::string_view> KVTAudioHookNames::PlayerProfile() {
+    static constexpr std::string_view names[] = {
+        "playerProfileOpen",        "playerProfileCustomizationsTabChange",
+        "doneButtonPressed",        "playerProfileCustomizationsPageOpen",
+        "reportCardPopupShown",     "reportCardPopupClosed",
+        "reportCardStatTwoSlideIn", "reportCardStatThreeSlideIn",
+    };
+    return names;
+}
+
+std::span<const std::string_view> KVTAudioHookNames::DailyChallenger() {
+    static constexpr std::string_view names[] = {
+        "dailyChallengerWinPopup",       "dailyChallengerLosePopup", "dailyChallengerMenuButton",
+        "dailyChallengerPlayNextButton", "dailyChallengerStampDown",
+    };
+    return names;
+}
+
 }  // namespace KVT::Audio

@@ -48,8 +48,13 @@ bool KVTCoreAudioHooks::Load(std::string_view json, const std::string& folder, s
         error = "hook data is not a JSON object";
         return false;
     }
+    return LoadParsed(*this, doc, folder, error) && LoadSubHooks(doc, folder, error);
+}
+
+bool KVTCoreAudioHooks::LoadParsed(KVTCoreAudioHooks& set, const nlohmann::json& doc,
+                                   const std::string& folder, std::string& error) {
     std::map<std::string, Entry, std::less<>> loaded;
-    for (std::string_view layer : Layers()) {
+    for (std::string_view layer : set.Layers()) {
         auto it = doc.find(std::string(layer));
         if (it == doc.end() || !it->is_object()) {
             error = "hook data has no layer " + std::string(layer);
@@ -79,7 +84,7 @@ bool KVTCoreAudioHooks::Load(std::string_view json, const std::string& folder, s
             }
         }
     }
-    hooks_ = std::move(loaded);
+    set.hooks_ = std::move(loaded);
     return true;
 }
 
@@ -102,14 +107,6 @@ const std::vector<KVTAudioHook*>& KVTCoreAudioHooks::Hooks(std::string_view name
     static const std::vector<KVTAudioHook*> none;
     auto it = hooks_.find(name);
     return it == hooks_.end() ? none : it->second.hooks;
-}
-
-KVTCoreAudioHooks* TBXCoreAudioHooks::FindSubHooks(bool (*matches)(KVTCoreAudioHooks*)) {
-    for (auto* set : {leaguesAudioHooks.get(), emoteAudioHooks.get(), onlineAudioHooks.get(),
-                      specialOpponentAudioHooks.get(), playerProfileAudioHooks.get(),
-                      dailyChallengerAudioHooks.get()})
-        if (set != nullptr && matches(set)) return set;
-    return KVTCoreAudioHooks::FindSubHooks(matches);
 }
 
 }  // namespace KVT::Audio

@@ -4,15 +4,18 @@
 //                              "keepInMemory": true }, ... }, ... }
 // A hook named with several clips is several hooks (played in a shuffled
 // order by the caller); Hook gives the first. A single reduced clip serves
-// every variant of its hook. Clip paths are relative to the
-// data's folder and may not leave it. The framework set knows no feature
-// sub-sets; the card-game and game sets below add their layers.
+// every variant of its hook. Clip paths are relative to the data's folder
+// and may not leave it. The framework set knows no feature sub-sets; the
+// card-game set (TBXCoreAudioHooks) reads them from their own layers, and it
+// and the game's set add their layers.
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "content/audio/KVTAudioHook.h"
 
@@ -45,6 +48,14 @@ protected:
     // The layers this set reads from the data, in order.
     virtual std::vector<std::string_view> Layers() const { return {"framework"}; }
     virtual KVTCoreAudioHooks* FindSubHooks(bool (*)(KVTCoreAudioHooks*)) { return nullptr; }
+    // Reads the feature sub-sets from the same data; the framework has none.
+    virtual bool LoadSubHooks(const nlohmann::json& /*data*/, const std::string& /*folder*/,
+                              std::string& /*error*/) {
+        return true;
+    }
+    // Reads `set`'s layers from parsed data (sub-sets are read this way).
+    static bool LoadParsed(KVTCoreAudioHooks& set, const nlohmann::json& data,
+                           const std::string& folder, std::string& error);
 
 private:
     struct Entry {
@@ -52,19 +63,6 @@ private:
         std::vector<KVTAudioHook*> hooks;
     };
     std::map<std::string, Entry, std::less<>> hooks_;
-};
-
-// The card-game layer: the framework's hooks, its own, and feature sub-sets
-// (leagues, emote, online, special opponent, player profile, daily challenger)
-// that features attach when they exist.
-class TBXCoreAudioHooks : public KVTCoreAudioHooks {
-public:
-    std::unique_ptr<KVTCoreAudioHooks> leaguesAudioHooks, emoteAudioHooks, onlineAudioHooks,
-        specialOpponentAudioHooks, playerProfileAudioHooks, dailyChallengerAudioHooks;
-
-protected:
-    std::vector<std::string_view> Layers() const override { return {"framework", "cardGame"}; }
-    KVTCoreAudioHooks* FindSubHooks(bool (*matches)(KVTCoreAudioHooks*)) override;
 };
 
 }  // namespace KVT::Audio

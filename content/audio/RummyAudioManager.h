@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "content/audio/KVTAudioManager.h"
-#include "content/audio/KVTCoreAudioHooks.h"
+#include "content/audio/TBXCoreAudioHooks.h"
 
 namespace Rummy::Audio {
 

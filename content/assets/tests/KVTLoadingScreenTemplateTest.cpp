@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/assets/KVTLoadingScreenController.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
@@ -17,6 +18,8 @@ TEST(LoadingScreenTemplate, BuildsTheCanvasWithItsTipAndLoadingLabels) {
     settings.filesFolder = ::testing::TempDir() + "loading_template_files";
     Engine::World world{settings};
     Engine::UI::RegisterUiTypes(world);
+    world.Registry().Register<KVT::Assets::KVTLoadingScreenController>(
+        "KVTLoadingScreenController");
     auto screen = world.GetResources().Load<Engine::ObjectTemplate>("loading/LoadingScreen");
     ASSERT_TRUE(screen);
     Engine::Object* root = world.Instantiate(*screen);
@@ -29,6 +32,12 @@ TEST(LoadingScreenTemplate, BuildsTheCanvasWithItsTipAndLoadingLabels) {
     for (Engine::Object& child : root->Children())
         if (child.Find<Engine::UI::Label>()) ++labels;
     EXPECT_EQ(labels, 2);
+
+    // The screen's controller is on its root, with the screen's timings.
+    auto* found = root->Find<KVT::Assets::KVTLoadingScreenController>();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->fadeTime, 1.0f);
+    EXPECT_EQ(found->maxFrameStabilizationWaitTime, 2.0f);
 
     KVT::Assets::KVTLoadingScreenController controller;
     controller.canvasScaler = root->Find<Engine::UI::CanvasScaler>();

@@ -2,8 +2,18 @@
 
 #include "platform/prefs/KVTPreferenceStore.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "content/assets/KVTLoadingScreenController.h"
+#include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/assets/KVTTextHintsLoader.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 
 namespace KVT::Assets {
 namespace {
@@ -82,6 +92,95 @@ TEST(LoadingTips, EmptyTipsOrAnotherLanguageFallBackToTheDefault) {
     EXPECT_EQ(french.label.text, "");
     EXPECT_FALSE(french.isShowingHint());
     EXPECT_FALSE(prefs.HasKey("Hint_Index"));
+}
+
+// The controller on a loading canvas in a running world, from its start to
+// the destruction of its root.
+struct LoadingScreenInWorld : ::testing::Test {
+    std::filesystem::path resources =
+        std::filesystem::path(::testing::TempDir()) / "loading_screen_resources";
+    Engine::World world{[] {
+        Engine::WorldSettings s;
+        s.filesFolder = ::testing::TempDir() + "loading_screen_files";
+        return s;
+    }()};
+    MemoryPrefs prefs;
+    Engine::Object& root = world.CreateObject("LoadingScreen");
+    Engine::UI::CanvasGroup& group = root.Add<Engine::UI::CanvasGroup>();
+    Engine::UI::Label* tip = nullptr;
+    KVTLoadingScreenController* controller = nullptr;
+    bool permission = false;
+    int dismissed = 0;
+
+    void SetUp() override {
+        KVTLoadingScreenController::ResetForTests();
+        Engine::Object& tipObject = world.CreateObject("TipLabel", root);
+        tipObject.Add<Engine::UI::RectTransform>();
+        tip = &tipObject.Add<Engine::UI::Label>();
+        controller = &root.Add<KVTLoadingScreenController>();
+        controller->dismissLoadingScreen = [this] { return permission; };
+        controller->onLoadingScreenDismissed = [this] { ++dismissed; };
+        std::filesystem::create_directories(resources / "Loading");
+        KVTResourcesAssetLoader::SetResourcesRoot(resources);
+    }
+    void TearDown() override {
+        KVTLoadingScreenController::ResetForTests();
+        std::filesystem::remove_all(resources);
+    }
+    // A file of its own per test: loaded assets are kept a moment after release.
+    void Config(const std::string& name, const std::string& json) {
+        std::ofstream(resources / "Loading" / (name + ".json")) << json;
+        controller->loadingScreenConfigReference = "Resources/Loading/" + name;
+    }
+};
+
+TEST_F(LoadingScreenInWorld, DrawsTwoFramesWithTheTipThenLoadsAndGoesOnlyWithPermission) {
+    Config("Steady", R"({"useDefaultTip": true, "defaultTip": "Melds first.",
+               "renderFrameBeforeLoadingMainScene": true})");
+    // Another language: downloaded tips never show, the default tip does.
+    prefs.SetString("Hints", "A{B");
+    controller->loadingScreenTips = std::make_unique<KVTTextHintsLoader>(prefs, false);
+    EXPECT_EQ(KVTLoadingScreenController::instance(), controller);
+
+    world.RunFrame(0.016);  // started: the first of the two drawn frames
+    EXPECT_EQ(tip->GetText(), "Melds first.");
+    EXPECT_TRUE(tip->IsEnabled());
+    EXPECT_FALSE(KVTLoadingScreenController::isLoadingScreenVisible());
+    world.RunFrame(0.016);
+    world.RunFrame(0.016);
+    EXPECT_TRUE(KVTLoadingScreenController::isLoadingScreenVisible());
+    for (int i = 0; i < 60; ++i) world.RunFrame(0.016);
+    EXPECT_EQ(controller->phase(), KVTLoadingScreenController::Phase::Waiting);
+
+    permission = true;
+    int frames = 0;
+    while (KVTLoadingScreenController::isLoadingScreenVisible() && frames < 500)
+        world.RunFrame(0.016), ++frames;
+    EXPECT_EQ(frames, 11);  // the frame-time wait: ten steady frames after the first
+    const Engine::Handle<Engine::Object> rootHandle = root.GetHandle();
+    while (dismissed == 0 && frames < 500) world.RunFrame(0.016), ++frames;
+    EXPECT_EQ(group.Alpha(), 0.0f);
+    EXPECT_EQ(dismissed, 1);
+    world.RunFrame(0.016);
+    EXPECT_FALSE(rootHandle.IsAlive());
+    EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(LoadingScreenInWorld, WithoutAUsableConfigurationItLoadsAtOnceWithoutADefaultTip) {
+    Testing::LogCapture log;
+    Config("Broken", "not json");
+    world.RunFrame(0.016);
+    EXPECT_TRUE(KVTLoadingScreenController::isLoadingScreenVisible());
+    EXPECT_FALSE(controller->useDefaultTip());
+    EXPECT_TRUE(log.Contains("Loading screen configuration"));
+
+    // A second controller does nothing.
+    KVTLoadingScreenController::ResetForTests();
+    Engine::Object& other = world.CreateObject("Other");
+    auto& first = other.Add<KVTLoadingScreenController>();
+    Engine::Object& another = world.CreateObject("Another");
+    another.Add<KVTLoadingScreenController>();
+    EXPECT_EQ(KVTLoadingScreenController::instance(), &first);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <span>
 
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/audio/KVTAudioHookNames.h"
@@ -151,17 +153,15 @@ TEST(RummyAudioManagerStatic, HookWithIndexIsClamped) {
     EXPECT_EQ(RummyAudioManager::GetAudioHookWithIndex(0, {}), nullptr);
 }
 
-// Every hook name the code can ask for has sounds and a quieter take for the
-// reduced-audio setting, and every sound is a readable 16-bit PCM WAV file.
-TEST(AudioHookData, EveryHookOfEveryLayerMapsToAWavFile) {
-    RummyAudioHooks hooks;
-    std::string error;
-    ASSERT_TRUE(hooks.LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/hooks.json", error))
-        << error;
+// Every hook name the code can ask for, in every layer and feature sub-set,
+// has sounds and a quieter take for the reduced-audio setting, and every
+// sound is a readable 16-bit PCM WAV file.
+void ExpectEveryNameMapsToWavFiles(const KVTCoreAudioHooks& hooks,
+                                   std::initializer_list<std::span<const std::string_view>> layers,
+                                   std::size_t expectedNames) {
     std::vector<std::string> missing;
     std::size_t names = 0;
-    for (auto layer : {KVTAudioHookNames::Framework(), KVTAudioHookNames::CardGame(),
-                       KVTAudioHookNames::Game(), KVTAudioHookNames::Scoring()}) {
+    for (auto layer : layers) {
         for (std::string_view name : layer) {
             ++names;
             if (hooks.Hooks(name).empty()) missing.emplace_back(name);
@@ -182,10 +182,74 @@ TEST(AudioHookData, EveryHookOfEveryLayerMapsToAWavFile) {
             }
         }
     }
-    EXPECT_EQ(names, 166u + 3u + 54u + 18u);
+    EXPECT_EQ(names, expectedNames);
     EXPECT_EQ(hooks.Size(), names) << "the data names no hook the code does not know";
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+TEST(AudioHookData, EveryHookOfEveryLayerMapsToAWavFile) {
+    RummyAudioHooks hooks;
+    std::string error;
+    ASSERT_TRUE(hooks.LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/hooks.json", error))
+        << error;
+    ExpectEveryNameMapsToWavFiles(hooks,
+                                  {KVTAudioHookNames::Framework(), KVTAudioHookNames::CardGame(),
+                                   KVTAudioHookNames::Game(), KVTAudioHookNames::Scoring()},
+                                  166u + 3u + 54u + 18u);
     EXPECT_EQ(hooks.Hooks("flingCardSounds").size(), 3u);
+
+    struct SubSet {
+        const KVTCoreAudioHooks* set;
+        std::span<const std::string_view> names;
+    };
+    for (const SubSet& sub : {
+             SubSet{hooks.GetSubHooks<TBXLeaguesAudioHooks>(), KVTAudioHookNames::Leagues()},
+             SubSet{hooks.GetSubHooks<TBXEmoteAudioHooks>(), KVTAudioHookNames::Emote()},
+             SubSet{hooks.GetSubHooks<TBXOnlineAudioHooks>(), KVTAudioHookNames::Online()},
+             SubSet{hooks.GetSubHooks<TBXSpecialOpponentAudioHooks>(),
+                    KVTAudioHookNames::SpecialOpponent()},
+             SubSet{hooks.GetSubHooks<TBXPlayerProfileAudioHooks>(),
+                    KVTAudioHookNames::PlayerProfile()},
+             SubSet{hooks.GetSubHooks<TBXDailyChallengerAudioHooks>(),
+                    KVTAudioHookNames::DailyChallenger()},
+         }) {
+        ASSERT_NE(sub.set, nullptr) << sub.names.front();
+        ExpectEveryNameMapsToWavFiles(*sub.set, {sub.names}, sub.names.size());
+    }
+    // A list hook of a sub-set holds several sounds, played in turn.
+    EXPECT_EQ(hooks.GetSubHooks<TBXLeaguesAudioHooks>()->Hooks("gainPointsSounds").size(), 3u);
+    // The sub-sets' hooks are their own: the card-game set does not answer them.
+    EXPECT_EQ(hooks.Hook("dailyChallengerWinPopup"), nullptr);
+}
+
+// A sub-set exists only where the data has its layer; the framework set has
+// none; GetSubHooks answers the sub-set of the asked type, or its base.
+TEST(AudioHookData, SubSetsComeFromTheirLayersOnly) {
+    const std::string base =
+        R"("framework": {"a": {"clips": ["a.wav"]}}, "cardGame": {"b": {"clips": ["b.wav"]}})";
+    TBXCoreAudioHooks hooks;
+    std::string error;
+    ASSERT_TRUE(hooks.Load("{" + base + R"(, "emote": {"happyEmote": {"clips": ["h.wav"]}}})",
+                           "/tmp", error))
+        << error;
+    EXPECT_EQ(hooks.GetSubHooks<TBXLeaguesAudioHooks>(), nullptr);
+    auto* emote = hooks.GetSubHooks<TBXEmoteAudioHooks>();
+    ASSERT_NE(emote, nullptr);
+    EXPECT_NE(emote->Hook("happyEmote"), nullptr);
+    EXPECT_EQ(hooks.GetSubHooks<TBXFeatureAudioHooks>(), emote);
+
+    // Loading again without the layer removes the sub-set; a bad sub-set
+    // fails the whole load.
+    ASSERT_TRUE(hooks.Load("{" + base + "}", "/tmp", error)) << error;
+    EXPECT_EQ(hooks.GetSubHooks<TBXEmoteAudioHooks>(), nullptr);
+    EXPECT_FALSE(hooks.Load("{" + base + R"(, "online": {"yourTurn": {"clips": ["../x.wav"]}}})",
+                            "/tmp", error));
+    EXPECT_FALSE(hooks.Load("{" + base + R"(, "online": 3})", "/tmp", error));
+
+    KVTCoreAudioHooks framework;
+    ASSERT_TRUE(
+        framework.Load("{" + base + R"(, "emote": {"x": {"clips": ["x.wav"]}}})", "/tmp", error));
+    EXPECT_EQ(framework.GetSubHooks<TBXEmoteAudioHooks>(), nullptr);
 }
 
 TEST(AudioHookData, ClipsMayNotLeaveTheirFolder) {

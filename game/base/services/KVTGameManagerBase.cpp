@@ -11,6 +11,33 @@ namespace KVT::Common {
 
 KVTGameManagerBase::KVTGameManagerBase(std::string folder) : storageFolder(std::move(folder)) {}
 
+const KVTCardFaceDefinition* KVTGameManagerBase::CurrentCardFace() const {
+    const KVTGameLogic* logic = gameLogicBase();
+    return logic != nullptr ? logic->CurrentCardFace() : nullptr;
+}
+
+const KVTCardBackDefinition* KVTGameManagerBase::CurrentCardBackForPlayfield() const {
+    const KVTGameLogic* logic = gameLogicBase();
+    return logic != nullptr ? logic->GetCurrentCardBackForPlayfield() : nullptr;
+}
+
+void KVTGameManagerBase::GetCardFrontAtlasImageData(Card::KVTCardSuit suit, Card::KVTCardRank rank,
+                                                    std::shared_ptr<Engine::Texture>& texture,
+                                                    Engine::Rect& rect) const {
+    texture.reset();
+    rect = {};
+    if (cardLoader != nullptr)
+        cardLoader->GetRawFrontImage(suit, rank, CurrentCardFace(), texture, rect);
+}
+
+void KVTGameManagerBase::GetCardBackAtlasImageData(std::shared_ptr<Engine::Texture>& texture,
+                                                   Engine::Rect& rect) const {
+    texture.reset();
+    rect = {};
+    if (cardLoader != nullptr)
+        cardLoader->GetRawBackImage(CurrentCardBackForPlayfield(), texture, rect);
+}
+
 void KVTGameManagerBase::ResetFrameRateLimiterTimer(float seconds) {
     frameRateLimiterHold = std::max(frameRateLimiterHold, seconds);
 }

@@ -9,6 +9,7 @@
 // current save has finished.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,18 @@ public:
     virtual bool AttemptToShowCrossPromoRewardPopups() = 0;
     // The tap-to-move prompt, when the scene has one.
     virtual bool AttemptToShowTapMovePrompt() = 0;
+
+    // The card atlas and one card's rectangle in it, for screens that show
+    // cards in the player's style: a face of the current face set, or the
+    // back the table shows. No texture and an empty rectangle without them.
+    void GetCardFrontAtlasImageData(Card::KVTCardSuit suit, Card::KVTCardRank rank,
+                                    std::shared_ptr<Engine::Texture>& texture,
+                                    Engine::Rect& rect) const;
+    void GetCardBackAtlasImageData(std::shared_ptr<Engine::Texture>& texture,
+                                   Engine::Rect& rect) const;
+    // The face set and the back those screens show: the game logic's.
+    virtual const KVTCardFaceDefinition* CurrentCardFace() const;
+    virtual const KVTCardBackDefinition* CurrentCardBackForPlayfield() const;
 
     KVTUserSettings baseSettings;
     KVTCardLoader* cardLoader = nullptr;  // the card art loader of the scene

@@ -17,9 +17,9 @@
 //   7. The walk over the assignments (AssignmentSearch): the branch and
 //      bound that gives the result of EvaluateMaxValueMeldOptionsOverAllSubsets
 //      followed by GetPreferredMelds.
-//   8. The call: BuildPool, GetCardsWhichCanBeUsedInSetsAndSequences,
-//      BuildGroups, BuildCandidateTables, the walk, the result
-//      (FindBestArrangement).
+//   8. The call: the answers kept for recent inputs, BuildPool,
+//      GetCardsWhichCanBeUsedInSetsAndSequences, BuildGroups,
+//      BuildCandidateTables, the walk, the result (FindBestArrangement).
 #include "game/model/meldsearch/RummyMeldFinderEngine.h"
 
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include <cstring>
 #include <limits>
 
+#include "game/model/meldsearch/RummyRecentArrangements.h"
 #include "game/model/rummy/RummyUtilLog.h"
 
 namespace Rummy::Model {
@@ -1648,11 +1649,26 @@ bool BuildCandidateTables(Context& ctx) {
 
 }  // namespace
 
+namespace {
+
+RummyRecentArrangements& RecentArrangements() {
+    thread_local RummyRecentArrangements recent;
+    return recent;
+}
+
+}  // namespace
+
+void RummyMeldFinderEngine::ForgetRecentArrangements() {
+    RecentArrangements().Clear();
+}
+
 void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCards,
                                                 bool ignoreJokers,
                                                 std::vector<RummyCardList>& result) {
     // The working state (about 60 KB) is the thread's own and reused: once
     // its tables have grown, a call allocates only its result.
+    RummyRecentArrangements& recent = RecentArrangements();
+    if (recent.Find(availableCards, ignoreJokers, result)) return;
     thread_local Context threadContext;
     Context& ctx = threadContext;
     ctx.Reset();
@@ -1684,13 +1700,21 @@ void RummyMeldFinderEngine::FindBestArrangement(const RummyCardList& availableCa
     AssignmentSearch search(ctx, nDual, ctx.levelKeys);
     search.Run();
     const Arrangement* best = search.best;
-    // Into the lists the result already holds, keeping their storage.
+    // Into the lists the result already holds, keeping their storage; kept
+    // for the same input asked again while it fits the kept positions.
+    const bool keep = availableCards.size() <= 256;
+    if (keep) recent.Begin(availableCards, ignoreJokers);
     result.resize(static_cast<std::size_t>(best->n));
     for (int i = 0; i < best->n; ++i) {
         RummyCardList& meld = result[static_cast<std::size_t>(i)];
         meld.clear();
-        for (int k = 0; k < best->melds[i].len; ++k)
-            meld.push_back(availableCards[p.InputIndexOf(best->melds[i].cards[k])]);
+        std::uint8_t positions[kMeldCap];
+        for (int k = 0; k < best->melds[i].len; ++k) {
+            const std::size_t at = p.InputIndexOf(best->melds[i].cards[k]);
+            positions[k] = static_cast<std::uint8_t>(at);
+            meld.push_back(availableCards[at]);
+        }
+        if (keep) recent.AddMeld(positions, best->melds[i].len);
     }
 }
 

@@ -9,7 +9,9 @@
 // and suit are worked out once per call for every choice of that group's
 // dual-use cards; the assignments are then walked as a tree from the highest
 // mask bit down, and a subtree whose bound shows it cannot win is skipped,
-// which gives the result of trying every assignment in turn. The working
+// which gives the result of trying every assignment in turn. The answers to
+// the thread's last few inputs are kept and given again for the same input.
+// The working
 // state (about 60 KB) is kept per thread, so that a call allocates only its
 // result once the tables have grown.
 #include <vector>
@@ -36,6 +38,9 @@ public:
     // storage.
     static void FindBestArrangement(const RummyCardList& availableCards, bool ignoreJokers,
                                     std::vector<RummyCardList>& result);
+    // Forgets the thread's kept answers, so that the next call searches
+    // (for timing the search itself).
+    static void ForgetRecentArrangements();
 };
 
 }  // namespace Rummy::Model

@@ -2,6 +2,7 @@
 // The phase base over a concrete round class and input class.
 #include <memory>
 
+#include "game/model/turn/TBXDowncast.h"
 #include "game/model/turn/TBXIModelPhase.h"
 #include "game/model/turn/TBXModelErrors.h"
 
@@ -33,7 +34,7 @@ protected:
 
 private:
     static const TInput& Cast(const TBXIModelInput& input) {
-        const auto* typed = dynamic_cast<const TInput*>(&input);
+        const auto* typed = Downcast<TInput>(&input);
         if (typed == nullptr) {
             throw TBXModelInvalidCastError("Input is not of the phase's input class");
         }

@@ -25,6 +25,7 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "game/model/turn/TBXDowncast.h"
 #include "game/model/turn/TBXIModelAction.h"
 #include "game/model/turn/TBXIModelActionChangeTurn.h"
 #include "game/model/turn/TBXIModelActionPlayer.h"
@@ -127,7 +128,7 @@ public:
                           const TBXIModelBot* optionalBot = nullptr) override {
         (void)optionalBot;
         if (!CheckInputValidity(input.get())) return nullptr;
-        auto typed = std::dynamic_pointer_cast<TMoveInput>(input);
+        auto typed = Downcast<TMoveInput>(input);
         if (!typed) throw TBXModelInvalidCastError("Input is not of the round's input class");
         ActionPtr action = GetCurrentPhase()->HandleInput(*typed);
         if (!action) return nullptr;

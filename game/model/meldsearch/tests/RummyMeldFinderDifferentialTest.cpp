@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/util/KVTRandom.h"
@@ -111,6 +112,30 @@ TEST(RummyMeldFinderDifferentialTest, FreeModeMatchesTheReference) {
         const RummyCardList hand = RandomHand(rng);
         const bool ignoreJokers = rng.Next(0, 8) == 0;
         if (!SameAsReference(hand, ignoreJokers, h)) ++mismatches;
+    }
+}
+
+// The answers kept for recent inputs: a hand asked again, in another order,
+// with the jokers ignored, and after others, each answer still the
+// reference's.
+TEST(RummyMeldFinderDifferentialTest, KeptAnswersMatchTheReferenceWhenAskedAgain) {
+    KVT::Common::KVTRandom rng(kDefaultSeed + 1);
+    std::vector<RummyCardList> recent;
+    int mismatches = 0;
+    for (int h = 0; h < 300 && mismatches < 5; ++h) {
+        RummyCardList hand = RandomHand(rng);
+        for (int ask = 0; ask < 2; ++ask)
+            if (!SameAsReference(hand, false, h)) ++mismatches;
+        if (!SameAsReference(hand, true, h)) ++mismatches;
+        // One of the last dozen hands again, then this one reordered.
+        recent.push_back(hand);
+        if (recent.size() > 12) recent.erase(recent.begin());
+        if (!SameAsReference(
+                recent[static_cast<std::size_t>(rng.Next(0, static_cast<int>(recent.size())))],
+                false, h))
+            ++mismatches;
+        KVT::Extensions::Shuffle(hand, rng.Next());
+        if (!SameAsReference(hand, false, h)) ++mismatches;
     }
 }
 
