@@ -3,6 +3,8 @@
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/players/RummyPlayer.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 
 namespace Rummy::App {
@@ -169,6 +171,21 @@ void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
 void RummyGameManager::OnFirstUpdateFinished() {
     TBXGameManager::OnFirstUpdateFinished();
     if (auto it = Action("RummyGameLogic.ShowFTUEOnStartupIfNeeded"); it.run) it.run();
+}
+
+bool RummyGameManager::ShowStartupPrompts() {
+    if (auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic))
+        if (logic->isRunningRummyScoringFlow || logic->gameWonPendingAnim ||
+            logic->willStartWorldCupFlow)
+            return false;
+    return TBXGameManager::ShowStartupPrompts();
+}
+
+bool RummyGameManager::CanShowResumePrompts() {
+    if (auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic))
+        if (auto* active = logic->GetActivePlayer(); active && !active->IsHumanPlayer())
+            return false;
+    return TBXGameManager::CanShowResumePrompts();
 }
 
 }  // namespace Rummy::App

@@ -33,6 +33,12 @@ public:
     bool AttemptToShowAppRater() override { return false; }
     bool AttemptToShowCrossPromoRewardPopups() override { return false; }
     bool AttemptToShowTapMovePrompt() override { return false; }
+    // No start-up prompt while a won round's scoring plays or the world-cup
+    // flow is about to start.
+    bool ShowStartupPrompts() override;
+    // No resume prompt during a computer seat's turn.
+    bool CanShowResumePrompts() override;
+    bool AttemptToShowCardBackRewardPopup() override { return false; }
     void AddFrameRateLimiterBlocker(std::function<bool()> blocker) override {
         frameRateLimiter.AddFrameRateLimiterBlocker(std::move(blocker));
     }

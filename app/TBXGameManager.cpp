@@ -224,7 +224,8 @@ void TBXGameManager::OnAdParamsReady() {
 void TBXGameManager::DismissLoadingScreen() {
     if (dismissLoadingScreen) return;
     dismissLoadingScreen = true;
-    Guarded("ShowBeforeStartupPrompts", Action("KVTGameManagerBase.ShowBeforeStartupPrompts").run);
+    Guarded("ShowBeforeStartupPrompts",
+            [this] { ShowBeforeStartupPrompts([this] { AttemptToShowStartupPrompts(); }); });
 }
 
 void TBXGameManager::OnPause(bool paused) {
@@ -239,6 +240,9 @@ void TBXGameManager::OnPause(bool paused) {
               "HandleLaunchFromNotification", "KVTNotificationManager.OnResume",
               "KVTCloudSaveManager.OnResume"})
             Guarded(name, Action(name).run);
+        Guarded("ResumePrompts", [this] {
+            if (CanShowResumePrompts()) AttemptToShowCardBackRewardPopup();
+        });
         return;
     }
     for (const char* name : {"KVTNotificationManager.OnPause", "KVTAnalyticsManager.OnPause",
@@ -351,8 +355,13 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
         termsOfServicePrompt.LoadMyData(r);
         if (isFreshInstall) termsOfServicePrompt.OnFreshInstall();
     });
+    Guarded("KVTPrivacyPolicy", [&] { privacyPolicy.Load(r, isFreshInstall); });
+    Guarded("KVTDarkModePrompt", [&] { darkModePrompt.LoadMyData(r); });
+    Guarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.LoadMyData(r); });
     Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.LoadMyData(r); });
+    Guarded("KVTUserTrackingPopup", [&] { userTrackingPopup.LoadMyData(r); });
     LoadManager("KVTFrameRateLimiter", r, false);
+    if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->LoadMyData(r); });
 }
 
 void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
@@ -384,8 +393,13 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     else
         w.SetBool("statusBar", statusBarShown);
     Guarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
+    Guarded("KVTPrivacyPolicy", [&] { privacyPolicy.SaveMyData(w); });
+    Guarded("KVTDarkModePrompt", [&] { darkModePrompt.SaveMyData(w); });
+    Guarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.SaveMyData(w); });
     Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.SaveMyData(w); });
+    Guarded("KVTUserTrackingPopup", [&] { userTrackingPopup.SaveMyData(w); });
     SaveManager("KVTFrameRateLimiter", w, false);
+    if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->SaveMyData(w); });
 }
 
 void TBXGameManager::OnFreshInstall() {

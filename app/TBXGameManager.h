@@ -12,13 +12,20 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/KVTAppManagers.h"
+#include "app/prompts/KVTDarkModePrompt.h"
+#include "app/prompts/KVTDisableDarkModePrompt.h"
+#include "app/prompts/KVTPrivacyPolicy.h"
+#include "app/prompts/KVTPromptServices.h"
+#include "app/prompts/KVTTapMovePrompt.h"
 #include "app/prompts/KVTTermsOfServiceUpdatePrompt.h"
 #include "app/prompts/KVTUpdateAppPrompt.h"
+#include "app/prompts/KVTUserTrackingPopup.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
@@ -50,6 +57,53 @@ public:
         [this](std::string_view key) { return adParams ? adParams(key) : std::nullopt; }};
     KVTUpdateAppPrompt updateAppPrompt{
         [this](std::string_view key) { return adParams ? adParams(key) : std::nullopt; }};
+
+    // What the prompts need of the UI; the app fills it once its UI manager
+    // exists (until then no prompt can show).
+    KVTPromptServices promptServices;
+    KVTPrivacyPolicy privacyPolicy{promptServices};
+    KVTDarkModePrompt darkModePrompt{promptServices};
+    KVTDisableDarkModePrompt disableDarkModePrompt{promptServices};
+    KVTUserTrackingPopup userTrackingPopup{promptServices, [this](std::string_view key) {
+                                               return adParams ? adParams(key) : std::nullopt;
+                                           }};
+    // No code of this game creates one; every call site skips it.
+    std::unique_ptr<KVTTapMovePrompt> tapMovePrompt;
+
+    // Start-up prompts: at most one a pass, in a fixed order. A feature's own
+    // prompt is reached through an attempt registered under its name (true
+    // when it showed); a name with no attempt is a feature this game lacks.
+    void SetPromptAttempt(std::string_view name, std::function<bool()> attempt);
+    void ShowBeforeStartupPrompts(std::function<void()> onPromptsDismissed);
+    virtual bool ShouldShowOSNotificationPromptStartup();
+    void ShowOSNotificationPromptStartup(std::function<void()> onPromptDismissed);
+    void AttemptToShowStartupPrompts();
+    virtual bool ShowStartupPrompts();
+    bool TryShowPlayMenuOnStartUp();
+    bool ShouldShowPrivacyPolicyPrompt() const { return !privacyPolicy.hasShown; }
+    virtual bool AttemptToShowNewFeaturesPopups();
+    bool AttemptToShowOrientationLockSettingRemovedPopup();
+    bool AttemptToShowRevertedCustomizationPopup();
+    bool AttemptToShowDarkModePopup();
+    bool AttemptToShowDisableDarkModePopup();
+    virtual bool AttemptToShowCardBackRewardPopup();
+    void DailyStreakHubStartupWasDismissed();
+    // Resume prompts (on every return from the background).
+    virtual bool CanShowResumePrompts();
+    bool ShowResumePrompts() { return AttemptToShowCardBackRewardPopup(); }
+    // Opens the app's page in the store (the update prompt's Update button).
+    std::function<void()> launchAppStorePage;
+    // True while a screen covers the table (resume prompts wait).
+    std::function<bool()> isViewDisplayed;
+    std::function<bool()> isGameInProgress;
+    // Another of the maker's apps is installed (none can be on this platform).
+    std::function<bool(std::string_view appId)> isAppInstalled;
+    // Unlocks a card-back reward with its popup; true when it did.
+    std::function<bool(std::string_view rewardKey)> unlockCardBackReward;
+    bool canShowPlayMenuOnStartUpWhenNoDealInProgress = false;
+    bool cardBackPrompted = false;
+    bool orientationLockSettingWasReset = false;
+    std::int64_t appVersionCode = 1;
 
     // The platform's API level (none on the desktop: no focus-loss save).
     std::function<int()> androidApiLevel;
@@ -162,7 +216,10 @@ private:
     void SaveFrameworkData(KVTIStorageWriter& writer);
     void LoadFrameworkData(KVTIStorageReader& reader);
 
+    bool Attempt(std::string_view name);
+
     std::map<std::string, std::function<void()>, std::less<>> actions_;
+    std::map<std::string, std::function<bool()>, std::less<>> promptAttempts_;
     std::string saveChainFailure_;
     std::vector<Step> firstUpdate_;
     std::vector<Step> update_;
