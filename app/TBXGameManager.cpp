@@ -95,6 +95,12 @@ void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
     steps.push_back(Action("KVTServerTimeManager.RequestLatestTime"));
     steps.push_back(Action("KVTGameManagerBase.SetupAppRaterPromptSchedule"));
     steps.push_back(FirstUpdateOf("KVTFrameRateLimiter"));
+    steps.push_back({"KVTTapMovePrompt.StartTrackingIfNeeded", [this] {
+                         if (tapMovePrompt) tapMovePrompt->StartTrackingIfNeeded(tapToMoveOption());
+                     }});
+    steps.push_back({"KVTAndroidInstallReferrer.DoFirstUpdate", [this] {
+                         if (installReferrer) installReferrer->DoFirstUpdate();
+                     }});
 }
 
 void TBXGameManager::AppendFrameworkUpdate(std::vector<Step>& steps) {
@@ -171,6 +177,11 @@ void TBXGameManager::OnFirstUpdateFinished() {
     for (const char* name : {"KVTLinkManager.OnFirstUpdateFinished", "KVTAppRater.CheckDailyEvents",
                              "KVTNotificationManager.RefreshLocalNotifications"})
         Guarded(name, Action(name).run);
+    if (installReferrer)
+        Guarded("KVTAndroidInstallReferrer.WaitForInstallReferrerData", [this] {
+            installReferrer->WaitForInstallReferrerData(
+                [this](const std::string& referrer) { OnInstallReferrerDataReceived(referrer); });
+        });
     Guarded("AttemptPendingRestore", [this] { AttemptPendingRestore(); });
     // Every start after the first that got here has already waited for the ad params.
     if (hasEverPerformedATTPromptStartupDelay) DismissLoadingScreen();
@@ -212,6 +223,11 @@ void TBXGameManager::AttemptPendingRestore() {
     auto pairs = KVTLaunchLinks::ParseMultiRestore(
         std::exchange(pendingMultiRestore, {}), std::exchange(pendingMultiRestoreHash, {}), salt);
     if (pairs && multiRestoreHandler) multiRestoreHandler(*pairs);
+}
+
+void TBXGameManager::OnInstallReferrerDataReceived(const std::string& referrer) {
+    // The link manager takes a non-empty referrer as an incoming link.
+    if (!referrer.empty() && installReferrerLinkReceiver) installReferrerLinkReceiver(referrer);
 }
 
 void TBXGameManager::OnAdParamsReady() {
@@ -268,6 +284,9 @@ void TBXGameManager::OnQuit() {
 }
 
 void TBXGameManager::LoadUserData() {
+    // The factory is virtual, so the reader is made here rather than while
+    // the manager is being built.
+    if (!installReferrer) installReferrer = CreateAndroidInstallReferrer();
     auto* storage = KVTStorageManager::instance();
     if (storage == nullptr) {
         OnFreshInstall();
@@ -362,6 +381,8 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     Guarded("KVTUserTrackingPopup", [&] { userTrackingPopup.LoadMyData(r); });
     LoadManager("KVTFrameRateLimiter", r, false);
     if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->LoadMyData(r); });
+    if (installReferrer)
+        Guarded("KVTAndroidInstallReferrer", [&] { installReferrer->LoadMyData(r); });
 }
 
 void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
@@ -400,6 +421,8 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     Guarded("KVTUserTrackingPopup", [&] { userTrackingPopup.SaveMyData(w); });
     SaveManager("KVTFrameRateLimiter", w, false);
     if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->SaveMyData(w); });
+    if (installReferrer)
+        Guarded("KVTAndroidInstallReferrer", [&] { installReferrer->SaveMyData(w); });
 }
 
 void TBXGameManager::OnFreshInstall() {

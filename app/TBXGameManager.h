@@ -26,6 +26,7 @@
 #include "app/prompts/KVTTermsOfServiceUpdatePrompt.h"
 #include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/prompts/KVTUserTrackingPopup.h"
+#include "app/services/KVTAndroidInstallReferrer.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
@@ -69,6 +70,17 @@ public:
                                            }};
     // No code of this game creates one; every call site skips it.
     std::unique_ptr<KVTTapMovePrompt> tapMovePrompt;
+    // The install-referrer reader: none unless a game manager's factory makes
+    // one (this game's does not).
+    std::unique_ptr<KVTAndroidInstallReferrer> installReferrer;
+    virtual std::unique_ptr<KVTAndroidInstallReferrer> CreateAndroidInstallReferrer() {
+        return nullptr;
+    }
+    virtual void OnInstallReferrerDataReceived(const std::string& referrer);
+    // The link manager's receiver of a referrer as an install-referrer link.
+    std::function<void(const std::string& link)> installReferrerLinkReceiver;
+    // The user's tap-to-move choice, for the tap-move prompt.
+    virtual KVTTapToMoveOption tapToMoveOption() const { return KVTTapToMoveOption::Auto; }
 
     // Start-up prompts: at most one a pass, in a fixed order. A feature's own
     // prompt is reached through an attempt registered under its name (true

@@ -42,9 +42,8 @@ class StartupPrompts : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("rummy-prompts-" + std::string(::testing::UnitTest::GetInstance()
-                                                     ->current_test_info()
-                                                     ->name()));
+                 ("rummy-prompts-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         KVT::Platform::KVTAppConfiguration config;
@@ -103,9 +102,8 @@ TEST_F(StartupPrompts, TheUnseenPrivacyNoticeEndsThePassAndOkTriesTheNewFeatures
     shown.boxes[0].button1.action();
     EXPECT_TRUE(manager->privacyPolicy.hasShown);
     EXPECT_TRUE(Logged("privacy_ok"));
-    EXPECT_EQ(attempts,
-              (std::vector<std::string>{"TravelSouvenirs.NewFeaturePopup",
-                                        "CloudSave.NewFeaturePopup"}));
+    EXPECT_EQ(attempts, (std::vector<std::string>{"TravelSouvenirs.NewFeaturePopup",
+                                                  "CloudSave.NewFeaturePopup"}));
 }
 
 TEST_F(StartupPrompts, AHandledLinkEndsThePassBeforeTheStreakHub) {
@@ -141,8 +139,8 @@ TEST_F(StartupPrompts, TheSavedFlagsComeBackAndAFreshInstallCountsTheNoticeAsSee
     manager->privacyPolicy.hasShown = true;
     manager->darkModePrompt.hasShownDarkModePrompt = true;
     manager->userTrackingPopup.hasShownPopup = true;
-    ASSERT_TRUE(manager->SavePreferences(
-        true, true, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave));
+    ASSERT_TRUE(manager->SavePreferences(true, true,
+                                         KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave));
     KVT::Common::KVTSaveWriter::WaitForAll();
     auto again = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
     manager.reset();
