@@ -379,6 +379,11 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     Guarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.LoadMyData(r); });
     Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.LoadMyData(r); });
     Guarded("KVTUserTrackingPopup", [&] { userTrackingPopup.LoadMyData(r); });
+    if (themeEventSpecifications)
+        Guarded("KVTThemeEvents", [&] {
+            themeEventPrompts.SetThemeEventSpecs(*themeEventSpecifications);
+            themeEventPrompts.LoadMyData(r);
+        });
     LoadManager("KVTFrameRateLimiter", r, false);
     if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->LoadMyData(r); });
     if (installReferrer)
@@ -419,6 +424,7 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     Guarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.SaveMyData(w); });
     Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.SaveMyData(w); });
     Guarded("KVTUserTrackingPopup", [&] { userTrackingPopup.SaveMyData(w); });
+    Guarded("KVTThemeEvents", [&] { themeEventPrompts.SaveMyData(w); });
     SaveManager("KVTFrameRateLimiter", w, false);
     if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->SaveMyData(w); });
     if (installReferrer)

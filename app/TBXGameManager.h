@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "app/prompts/KVTPromptServices.h"
 #include "app/prompts/KVTTapMovePrompt.h"
 #include "app/prompts/KVTTermsOfServiceUpdatePrompt.h"
+#include "app/prompts/KVTThemeEvents.h"
 #include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/prompts/KVTUserTrackingPopup.h"
 #include "app/services/KVTAndroidInstallReferrer.h"
@@ -68,6 +70,12 @@ public:
     KVTUserTrackingPopup userTrackingPopup{promptServices, [this](std::string_view key) {
                                                return adParams ? adParams(key) : std::nullopt;
                                            }};
+    // Seasonal theme prompts, active only when the scene gives seasons.
+    KVTThemeEvents themeEventPrompts{promptServices};
+    std::optional<KVTThemeEventSpecifications> themeEventSpecifications;
+    bool seasonalPromptNotificationsEnabled() const {
+        return themeEventPrompts.inGameNotificationsEnabled;
+    }
     // No code of this game creates one; every call site skips it.
     std::unique_ptr<KVTTapMovePrompt> tapMovePrompt;
     // The install-referrer reader: none unless a game manager's factory makes

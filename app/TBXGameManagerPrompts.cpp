@@ -109,7 +109,9 @@ bool TBXGameManager::ShowStartupPrompts() {
                                       launchAppStorePage))
         return true;
     if (AttemptToShowCardBackRewardPopup()) return true;
-    if (Attempt("ThemeEvents.MessageBox")) return true;
+    if (themeEventSpecifications &&
+        themeEventPrompts.AttemptToShowThemeEventMessageBox(isFreshInstall))
+        return true;
     return Attempt("KVTDynamicContentManager.Promotion");
 }
 
