@@ -15,6 +15,16 @@ using KVT::Common::KVTIStorageWriter;
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
     userSettings.isExistingUser = [this] { return isExistingUser; };
     managers.Attach("KVTFrameRateLimiter", frameRateLimiter);
+    // The frame-time watchdog measures only during play with no screen over the table.
+    frameRateLimiter.watchdog.isGameInProgress = [this] {
+        return gameLogic && gameLogic->IsGameInProgress();
+    };
+    frameRateLimiter.watchdog.isViewDisplayed = [this] {
+        return isViewDisplayed && isViewDisplayed();
+    };
+    frameRateLimiter.watchdog.timeSinceStartup = [this] {
+        return (KVT::Common::KVTDateTime::Now() - gameBootDateTime).TotalSeconds();
+    };
     managers.Attach("KVTAppRater", appRater);
     SetAction("KVTGameManagerBase.SetupAppRaterPromptSchedule",
               [this] { SetupAppRaterPromptSchedule(); });
@@ -32,6 +42,10 @@ void RummyGameManager::SetupAppRaterPromptSchedule() {
         appRater.SetupWithListOfPromptDays(3, 365, {0, 3, 7});
     else
         appRater.SetupWithListOfPromptDays(0, 14, {0});
+}
+
+void RummyGameManager::OnAdParamsReceived() {
+    frameRateLimiter.OnAdParamsReady(adParams);
 }
 
 void RummyGameManager::SetStatusBarState(bool shown) {

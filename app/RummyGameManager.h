@@ -75,6 +75,7 @@ public:
 protected:
     KVT::Common::KVTISaveable* userSettingsSaveable() override { return &userSettings; }
     void SetStatusBarState(bool shown) override;
+    void OnAdParamsReceived() override;
     std::vector<Step> BuildFirstUpdate() override;
     std::vector<Step> BuildUpdate() override;
     void LoadGameData(KVT::Common::KVTIStorageReader& reader) override;

@@ -232,6 +232,7 @@ void TBXGameManager::OnInstallReferrerDataReceived(const std::string& referrer) 
 
 void TBXGameManager::OnAdParamsReady() {
     Guarded("HandleAdParamsReady", Action("KVTGameManagerBase.HandleAdParamsReady").run);
+    Guarded("OnAdParamsReceived", [this] { OnAdParamsReceived(); });
     Guarded("KVTTermsOfServiceUpdatePrompt",
             [this] { termsOfServicePrompt.OnAdParamsReady(isFreshInstall); });
     if (isInitialized) DismissLoadingScreen();

@@ -205,6 +205,8 @@ protected:
     virtual KVTISaveable* userSettingsSaveable() { return nullptr; }
     // The loaded status-bar choice is applied (the settings record it).
     virtual void SetStatusBarState(bool shown) { statusBarShown = shown; }
+    // The remote params have arrived: the managers that read them take theirs.
+    virtual void OnAdParamsReceived() {}
     // The subclass chains after the framework's keys.
     virtual void LoadGameData(KVTIStorageReader&) {}
     virtual void SaveGameData(KVTIStorageWriter&) {}

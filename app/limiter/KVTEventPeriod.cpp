@@ -5,7 +5,9 @@ namespace KVT::Common {
 namespace {
 
 // Ordered within a year.
-int Number(KVTDayMonth date) { return date.month * 32 + date.day; }
+int Number(KVTDayMonth date) {
+    return date.month * 32 + date.day;
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace KVT::Common {
 
 namespace {
 
-int ParamInt(const KVTPerformanceReporter::AdParamLookup& adParams, const char* key, int fallback) {
+int ParamInt(const KVTAdParamLookup& adParams, const char* key, int fallback) {
     const auto text = adParams(key);
     if (!text) return fallback;
     try {
@@ -41,7 +41,7 @@ double KVTPerformanceReporter::SinceStartup() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart).count();
 }
 
-void KVTPerformanceReporter::Initialize(const AdParamLookup& adParams) {
+void KVTPerformanceReporter::Initialize(const KVTAdParamLookup& adParams) {
     if (!adParams) return;
     const auto enabled = adParams(AD_PARAM_RECORD_ENABLED);
     if (!enabled || (*enabled != "true" && *enabled != "True" && *enabled != "1")) return;

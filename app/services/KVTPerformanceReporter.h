@@ -9,14 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/prompts/KVTAdParamLookup.h"
 #include "foundations/core/KVTISaveable.h"
 
 namespace KVT::Common {
 
 class KVTPerformanceReporter : public KVTISaveable {
 public:
-    using AdParamLookup = std::function<std::optional<std::string>(std::string_view key)>;
-
     static constexpr const char* AD_PARAM_RECORD_ENABLED = "SendPerformanceEvents";
     static constexpr const char* AD_PARAM_MAX_FRAME_TIME_MS = "PerformanceMaxFrameTimeMs";
     static constexpr const char* AD_PARAM_TOTAL_RECORD_TIME_SECS = "PerformanceSliceTimeSecs";
@@ -34,7 +33,7 @@ public:
     static KVTPerformanceReporter& instance();
 
     // With the remote params (none: no ad manager, nothing recorded).
-    void Initialize(const AdParamLookup& adParams);
+    void Initialize(const KVTAdParamLookup& adParams);
     // One frame's game and real time steps.
     void CountFrame(float deltaGameTime, float deltaRealTime);
     void Pause() { isRecording = false; }
