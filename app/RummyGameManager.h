@@ -24,6 +24,15 @@ public:
     KVT::Common::KVTGameLogic* gameLogicBase() const override { return gameLogic; }
     std::string GetAppTitle() const override { return "Rummy"; }
     bool PuzzleFeaturesEnabled() const override { return false; }
+    std::string GetAppStoreID() const override { return "com.quorvant.rummy"; }
+    KVT::Common::KVTScreenOrientation GetSupportedScreenOrientation() const override {
+        return userSettings.supportedOrientation;
+    }
+    void StoreSupportedScreenOrientation(KVT::Common::KVTScreenOrientation orientation) override {
+        userSettings.supportedOrientation = orientation;
+    }
+    // This game's banners report nothing.
+    void OnInternalBannerAdClicked(std::string_view) override {}
     // The start-up and after-game prompts have no screens yet: none is offered.
     void PrepareAppRater() override {}
     bool AttemptToShowGetXPopup() override { return false; }

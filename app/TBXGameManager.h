@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/KVTAppManagers.h"
+#include "app/KVTScreenOrientation.h"
 #include "app/prompts/KVTDarkModePrompt.h"
 #include "app/prompts/KVTDisableDarkModePrompt.h"
 #include "app/prompts/KVTPrivacyPolicy.h"
@@ -33,6 +34,21 @@
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "platform/system/KVTScreenOrientationService.h"
+
+namespace Engine {
+class Texture;
+}  // namespace Engine
+namespace Engine::Net {
+class HttpClient;
+}
+namespace Engine::UI {
+class ScrollRect;
+}
+namespace KVT::Platform {
+class KVTIEmailSupport;
+class KVTIHelpdeskProvider;
+}  // namespace KVT::Platform
 
 namespace KVT::Common {
 
@@ -124,6 +140,107 @@ public:
     bool cardBackPrompted = false;
     bool orientationLockSettingWasReset = false;
     std::int64_t appVersionCode = 1;
+
+    // --- App-wide services ---
+    static constexpr float FRAME_RATE_LIMITER_RESET_AMOUNT_ON_SCROLL = 0.1f;
+    // Every movement of the list gives the full frame rate back for 0.1 s;
+    // the list's earlier value-changed listeners are removed.
+    void FrameRateLimiterObserveScrollRect(Engine::UI::ScrollRect& scrollRect);
+    // The limiter's rate dropped or came back: deferred analytics go out
+    // only while the rate is lowered, and only while the app plays.
+    void HandleFrameRateLimiterStarted();
+    void HandleFrameRateLimiterStopped();
+
+    // Customer support: the helpdesk service when the scene has one, else
+    // e-mail support on old devices or the inactive-support notice.
+    Platform::KVTIHelpdeskProvider* helpshiftProvider = nullptr;
+    Platform::KVTIEmailSupport* emailCustomerServiceManager = nullptr;
+    void IsCustomerServiceResponseWaiting(std::function<void(bool waiting)> callback);
+    void ShowHelpshiftFromSettings();
+    // The Android developer option that ends activities in the background.
+    std::function<bool()> isDontKeepActivitiesEnabled;
+    std::function<void()> showDontKeepActivitiesPrompt;
+    // Badges of the settings menu's entries and of the settings button.
+    std::function<void(std::string_view entryId)> removeSettingsEntryBadge;
+    std::function<void()> hideSettingsButtonBadge;
+
+    // The store and the maker's pages, opened outside the app.
+    virtual std::string GetAppStoreID() const = 0;
+    void LaunchAppStorePage();
+    void ShowMoreGamesStorePage();
+    void ShowMoreGamesPopup();
+    void ShowQuorvantWebpage();
+    void ShowPrivacyPolicy();
+    void ShowQuorvantTermsOfService();
+    std::string GetVersionDescriptionLabel() const;
+
+    // The plug-in's answers: the picked image's source and preview paths
+    // joined by ",-,", and the nickname dialog's Base64 name.
+    void OnImagePickerSucceeded(std::string_view sourcePathAndPreviewPath);
+    void OnImagePickerFailed(std::string_view message);
+    std::function<void(const std::string& source, const std::string& preview)> onImagePicked;
+    std::function<void(const std::string& message)> onImagePickerFailed;
+    void OnNicknameDialogConfirmed(std::string_view encodedNickname);
+    void OnNicknameDialogCancelled(std::string_view error);
+    std::function<void(const std::string& nickname)> attemptToSetNickname;
+    std::function<void(const std::string& error)> onNicknameCancelled;
+
+    // Downloads an image; the callback gets the texture named after the
+    // address's file name, or none and the error.
+    using ImageDownloaded =
+        std::function<void(std::shared_ptr<Engine::Texture> texture, const std::string& error)>;
+    void DownloadImage(const std::string& imageUrl, ImageDownloaded callback,
+                       bool nonReadable = false);
+    Engine::Net::HttpClient* http = nullptr;
+
+    // The player's aliases.
+    std::string GetPlayerAlias() const { return nickname.nickname; }
+    static std::string GetAnonymousAlias() { return "."; }
+    std::vector<std::string> GetPlayerAliases() const;
+    bool PlayerHasValidAlias() const { return nickname.HasValidNickname(); }
+    std::string GetAppTitleForNotifications() const { return GetAppTitle(); }
+
+    // Daily analytics (install to now, last run to now, install to last run).
+    void CheckForDailyEvents();
+    virtual void DoDailyEvents(System::TimeSpan sinceInstall, System::TimeSpan sinceLastRun,
+                               System::TimeSpan installToLastRun);
+    virtual void FireAnalyticsEvents(System::TimeSpan sinceInstall, System::TimeSpan sinceLastRun,
+                                     System::TimeSpan installToLastRun);
+    // Crash-report keys once analytics are ready.
+    void OnAllAnalyticsInitialized();
+    virtual void UpdateFabricKeyValues() { UpdateCrashReporterKeyValues(); }
+    virtual void UpdateCrashReporterKeyValues();
+    // The event service's user id (empty until it has one).
+    std::function<std::string()> eventServiceUserId;
+
+    // Fixed answers of the framework.
+    bool ShouldShowPremiumGemIcons() const { return true; }
+    virtual int GetAvatarOffsetIndex() const { return 0; }
+    bool ShouldAttemptToShowCPXLoadingViewNextSession() const { return false; }
+    bool iosNicknameUsesGameCenter() const { return false; }
+    bool iOSNicknameRequiresMigration() const { return false; }
+    bool DoesAppSupportAndroidFullscreenSetting() const { return false; }
+    bool ShouldShowStatusBarByDefault() const { return false; }
+    virtual void OnInternalBannerAdClicked(std::string_view bannerAdClicked);
+
+    // --- Screen orientation ---
+    // The lock follows the user's orientation setting; an ad, a scoring or a
+    // preview may lock the orientation it has and restore it afterwards.
+    virtual KVTScreenOrientation GetSupportedScreenOrientation() const {
+        return KVTScreenOrientation::Auto;
+    }
+    virtual void StoreSupportedScreenOrientation(KVTScreenOrientation) {}
+    void SetSupportedScreenOrientation(KVTScreenOrientation orientation);
+    void LockScreenOrientation(KVTScreenOrientation orientation, bool restore);
+    void RestoreScreenToSupportedOrientation(bool restore);
+    void RememberRestoreOrientation();
+    Platform::KVTScreenOrientationService* orientationService = nullptr;
+    // The view stack's layout is portrait now; the screen's orientation now
+    // (the last one asked for when unset).
+    std::function<bool()> isUIPortrait;
+    std::function<Platform::KVTScreenOrientationRequest()> currentScreenOrientation;
+    Platform::KVTScreenOrientationRequest restoreOrientation =
+        Platform::KVTScreenOrientationRequest::Portrait;
 
     // The platform's API level (none on the desktop: no focus-loss save).
     std::function<int()> androidApiLevel;
