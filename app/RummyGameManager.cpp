@@ -3,6 +3,8 @@
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/players/RummyPlayer.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 
 namespace Rummy::App {
@@ -13,6 +15,16 @@ using KVT::Common::KVTIStorageWriter;
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
     userSettings.isExistingUser = [this] { return isExistingUser; };
     managers.Attach("KVTFrameRateLimiter", frameRateLimiter);
+    // The frame-time watchdog measures only during play with no screen over the table.
+    frameRateLimiter.watchdog.isGameInProgress = [this] {
+        return gameLogic && gameLogic->IsGameInProgress();
+    };
+    frameRateLimiter.watchdog.isViewDisplayed = [this] {
+        return isViewDisplayed && isViewDisplayed();
+    };
+    frameRateLimiter.watchdog.timeSinceStartup = [this] {
+        return (KVT::Common::KVTDateTime::Now() - gameBootDateTime).TotalSeconds();
+    };
     managers.Attach("KVTAppRater", appRater);
     SetAction("KVTGameManagerBase.SetupAppRaterPromptSchedule",
               [this] { SetupAppRaterPromptSchedule(); });
@@ -30,6 +42,10 @@ void RummyGameManager::SetupAppRaterPromptSchedule() {
         appRater.SetupWithListOfPromptDays(3, 365, {0, 3, 7});
     else
         appRater.SetupWithListOfPromptDays(0, 14, {0});
+}
+
+void RummyGameManager::OnAdParamsReceived() {
+    frameRateLimiter.OnAdParamsReady(adParams);
 }
 
 void RummyGameManager::SetStatusBarState(bool shown) {
@@ -169,6 +185,21 @@ void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
 void RummyGameManager::OnFirstUpdateFinished() {
     TBXGameManager::OnFirstUpdateFinished();
     if (auto it = Action("RummyGameLogic.ShowFTUEOnStartupIfNeeded"); it.run) it.run();
+}
+
+bool RummyGameManager::ShowStartupPrompts() {
+    if (auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic))
+        if (logic->isRunningRummyScoringFlow || logic->gameWonPendingAnim ||
+            logic->willStartWorldCupFlow)
+            return false;
+    return TBXGameManager::ShowStartupPrompts();
+}
+
+bool RummyGameManager::CanShowResumePrompts() {
+    if (auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic))
+        if (auto* active = logic->GetActivePlayer(); active && !active->IsHumanPlayer())
+            return false;
+    return TBXGameManager::CanShowResumePrompts();
 }
 
 }  // namespace Rummy::App

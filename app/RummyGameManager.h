@@ -24,6 +24,15 @@ public:
     KVT::Common::KVTGameLogic* gameLogicBase() const override { return gameLogic; }
     std::string GetAppTitle() const override { return "Rummy"; }
     bool PuzzleFeaturesEnabled() const override { return false; }
+    std::string GetAppStoreID() const override { return "com.quorvant.rummy"; }
+    KVT::Common::KVTScreenOrientation GetSupportedScreenOrientation() const override {
+        return userSettings.supportedOrientation;
+    }
+    void StoreSupportedScreenOrientation(KVT::Common::KVTScreenOrientation orientation) override {
+        userSettings.supportedOrientation = orientation;
+    }
+    // This game's banners report nothing.
+    void OnInternalBannerAdClicked(std::string_view) override {}
     // The start-up and after-game prompts have no screens yet: none is offered.
     void PrepareAppRater() override {}
     bool AttemptToShowGetXPopup() override { return false; }
@@ -33,6 +42,12 @@ public:
     bool AttemptToShowAppRater() override { return false; }
     bool AttemptToShowCrossPromoRewardPopups() override { return false; }
     bool AttemptToShowTapMovePrompt() override { return false; }
+    // No start-up prompt while a won round's scoring plays or the world-cup
+    // flow is about to start.
+    bool ShowStartupPrompts() override;
+    // No resume prompt during a computer seat's turn.
+    bool CanShowResumePrompts() override;
+    bool AttemptToShowCardBackRewardPopup() override { return false; }
     void AddFrameRateLimiterBlocker(std::function<bool()> blocker) override {
         frameRateLimiter.AddFrameRateLimiterBlocker(std::move(blocker));
     }
@@ -69,6 +84,7 @@ public:
 protected:
     KVT::Common::KVTISaveable* userSettingsSaveable() override { return &userSettings; }
     void SetStatusBarState(bool shown) override;
+    void OnAdParamsReceived() override;
     std::vector<Step> BuildFirstUpdate() override;
     std::vector<Step> BuildUpdate() override;
     void LoadGameData(KVT::Common::KVTIStorageReader& reader) override;

@@ -95,6 +95,12 @@ void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
     steps.push_back(Action("KVTServerTimeManager.RequestLatestTime"));
     steps.push_back(Action("KVTGameManagerBase.SetupAppRaterPromptSchedule"));
     steps.push_back(FirstUpdateOf("KVTFrameRateLimiter"));
+    steps.push_back({"KVTTapMovePrompt.StartTrackingIfNeeded", [this] {
+                         if (tapMovePrompt) tapMovePrompt->StartTrackingIfNeeded(tapToMoveOption());
+                     }});
+    steps.push_back({"KVTAndroidInstallReferrer.DoFirstUpdate", [this] {
+                         if (installReferrer) installReferrer->DoFirstUpdate();
+                     }});
 }
 
 void TBXGameManager::AppendFrameworkUpdate(std::vector<Step>& steps) {
@@ -171,6 +177,11 @@ void TBXGameManager::OnFirstUpdateFinished() {
     for (const char* name : {"KVTLinkManager.OnFirstUpdateFinished", "KVTAppRater.CheckDailyEvents",
                              "KVTNotificationManager.RefreshLocalNotifications"})
         Guarded(name, Action(name).run);
+    if (installReferrer)
+        Guarded("KVTAndroidInstallReferrer.WaitForInstallReferrerData", [this] {
+            installReferrer->WaitForInstallReferrerData(
+                [this](const std::string& referrer) { OnInstallReferrerDataReceived(referrer); });
+        });
     Guarded("AttemptPendingRestore", [this] { AttemptPendingRestore(); });
     // Every start after the first that got here has already waited for the ad params.
     if (hasEverPerformedATTPromptStartupDelay) DismissLoadingScreen();
@@ -214,8 +225,14 @@ void TBXGameManager::AttemptPendingRestore() {
     if (pairs && multiRestoreHandler) multiRestoreHandler(*pairs);
 }
 
+void TBXGameManager::OnInstallReferrerDataReceived(const std::string& referrer) {
+    // The link manager takes a non-empty referrer as an incoming link.
+    if (!referrer.empty() && installReferrerLinkReceiver) installReferrerLinkReceiver(referrer);
+}
+
 void TBXGameManager::OnAdParamsReady() {
     Guarded("HandleAdParamsReady", Action("KVTGameManagerBase.HandleAdParamsReady").run);
+    Guarded("OnAdParamsReceived", [this] { OnAdParamsReceived(); });
     Guarded("KVTTermsOfServiceUpdatePrompt",
             [this] { termsOfServicePrompt.OnAdParamsReady(isFreshInstall); });
     if (isInitialized) DismissLoadingScreen();
@@ -224,7 +241,8 @@ void TBXGameManager::OnAdParamsReady() {
 void TBXGameManager::DismissLoadingScreen() {
     if (dismissLoadingScreen) return;
     dismissLoadingScreen = true;
-    Guarded("ShowBeforeStartupPrompts", Action("KVTGameManagerBase.ShowBeforeStartupPrompts").run);
+    Guarded("ShowBeforeStartupPrompts",
+            [this] { ShowBeforeStartupPrompts([this] { AttemptToShowStartupPrompts(); }); });
 }
 
 void TBXGameManager::OnPause(bool paused) {
@@ -239,6 +257,9 @@ void TBXGameManager::OnPause(bool paused) {
               "HandleLaunchFromNotification", "KVTNotificationManager.OnResume",
               "KVTCloudSaveManager.OnResume"})
             Guarded(name, Action(name).run);
+        Guarded("ResumePrompts", [this] {
+            if (CanShowResumePrompts()) AttemptToShowCardBackRewardPopup();
+        });
         return;
     }
     for (const char* name : {"KVTNotificationManager.OnPause", "KVTAnalyticsManager.OnPause",
@@ -264,6 +285,9 @@ void TBXGameManager::OnQuit() {
 }
 
 void TBXGameManager::LoadUserData() {
+    // The factory is virtual, so the reader is made here rather than while
+    // the manager is being built.
+    if (!installReferrer) installReferrer = CreateAndroidInstallReferrer();
     auto* storage = KVTStorageManager::instance();
     if (storage == nullptr) {
         OnFreshInstall();
@@ -351,8 +375,20 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
         termsOfServicePrompt.LoadMyData(r);
         if (isFreshInstall) termsOfServicePrompt.OnFreshInstall();
     });
+    Guarded("KVTPrivacyPolicy", [&] { privacyPolicy.Load(r, isFreshInstall); });
+    Guarded("KVTDarkModePrompt", [&] { darkModePrompt.LoadMyData(r); });
+    Guarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.LoadMyData(r); });
     Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.LoadMyData(r); });
+    Guarded("KVTUserTrackingPopup", [&] { userTrackingPopup.LoadMyData(r); });
+    if (themeEventSpecifications)
+        Guarded("KVTThemeEvents", [&] {
+            themeEventPrompts.SetThemeEventSpecs(*themeEventSpecifications);
+            themeEventPrompts.LoadMyData(r);
+        });
     LoadManager("KVTFrameRateLimiter", r, false);
+    if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->LoadMyData(r); });
+    if (installReferrer)
+        Guarded("KVTAndroidInstallReferrer", [&] { installReferrer->LoadMyData(r); });
 }
 
 void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
@@ -384,8 +420,16 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     else
         w.SetBool("statusBar", statusBarShown);
     Guarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
+    Guarded("KVTPrivacyPolicy", [&] { privacyPolicy.SaveMyData(w); });
+    Guarded("KVTDarkModePrompt", [&] { darkModePrompt.SaveMyData(w); });
+    Guarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.SaveMyData(w); });
     Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.SaveMyData(w); });
+    Guarded("KVTUserTrackingPopup", [&] { userTrackingPopup.SaveMyData(w); });
+    Guarded("KVTThemeEvents", [&] { themeEventPrompts.SaveMyData(w); });
     SaveManager("KVTFrameRateLimiter", w, false);
+    if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->SaveMyData(w); });
+    if (installReferrer)
+        Guarded("KVTAndroidInstallReferrer", [&] { installReferrer->SaveMyData(w); });
 }
 
 void TBXGameManager::OnFreshInstall() {

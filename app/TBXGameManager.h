@@ -12,17 +12,43 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/KVTAppManagers.h"
+#include "app/KVTScreenOrientation.h"
+#include "app/prompts/KVTDarkModePrompt.h"
+#include "app/prompts/KVTDisableDarkModePrompt.h"
+#include "app/prompts/KVTPrivacyPolicy.h"
+#include "app/prompts/KVTPromptServices.h"
+#include "app/prompts/KVTTapMovePrompt.h"
 #include "app/prompts/KVTTermsOfServiceUpdatePrompt.h"
+#include "app/prompts/KVTThemeEvents.h"
 #include "app/prompts/KVTUpdateAppPrompt.h"
+#include "app/prompts/KVTUserTrackingPopup.h"
+#include "app/services/KVTAndroidInstallReferrer.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "platform/system/KVTScreenOrientationService.h"
+
+namespace Engine {
+class Texture;
+}  // namespace Engine
+namespace Engine::Net {
+class HttpClient;
+}
+namespace Engine::UI {
+class ScrollRect;
+}
+namespace KVT::Platform {
+class KVTIEmailSupport;
+class KVTIHelpdeskProvider;
+}  // namespace KVT::Platform
 
 namespace KVT::Common {
 
@@ -50,6 +76,171 @@ public:
         [this](std::string_view key) { return adParams ? adParams(key) : std::nullopt; }};
     KVTUpdateAppPrompt updateAppPrompt{
         [this](std::string_view key) { return adParams ? adParams(key) : std::nullopt; }};
+
+    // What the prompts need of the UI; the app fills it once its UI manager
+    // exists (until then no prompt can show).
+    KVTPromptServices promptServices;
+    KVTPrivacyPolicy privacyPolicy{promptServices};
+    KVTDarkModePrompt darkModePrompt{promptServices};
+    KVTDisableDarkModePrompt disableDarkModePrompt{promptServices};
+    KVTUserTrackingPopup userTrackingPopup{promptServices, [this](std::string_view key) {
+                                               return adParams ? adParams(key) : std::nullopt;
+                                           }};
+    // Seasonal theme prompts, active only when the scene gives seasons.
+    KVTThemeEvents themeEventPrompts{promptServices};
+    std::optional<KVTThemeEventSpecifications> themeEventSpecifications;
+    bool seasonalPromptNotificationsEnabled() const {
+        return themeEventPrompts.inGameNotificationsEnabled;
+    }
+    // No code of this game creates one; every call site skips it.
+    std::unique_ptr<KVTTapMovePrompt> tapMovePrompt;
+    // The install-referrer reader: none unless a game manager's factory makes
+    // one (this game's does not).
+    std::unique_ptr<KVTAndroidInstallReferrer> installReferrer;
+    virtual std::unique_ptr<KVTAndroidInstallReferrer> CreateAndroidInstallReferrer() {
+        return nullptr;
+    }
+    virtual void OnInstallReferrerDataReceived(const std::string& referrer);
+    // The link manager's receiver of a referrer as an install-referrer link.
+    std::function<void(const std::string& link)> installReferrerLinkReceiver;
+    // The user's tap-to-move choice, for the tap-move prompt.
+    virtual KVTTapToMoveOption tapToMoveOption() const { return KVTTapToMoveOption::Auto; }
+
+    // Start-up prompts: at most one a pass, in a fixed order. A feature's own
+    // prompt is reached through an attempt registered under its name (true
+    // when it showed); a name with no attempt is a feature this game lacks.
+    void SetPromptAttempt(std::string_view name, std::function<bool()> attempt);
+    void ShowBeforeStartupPrompts(std::function<void()> onPromptsDismissed);
+    virtual bool ShouldShowOSNotificationPromptStartup();
+    void ShowOSNotificationPromptStartup(std::function<void()> onPromptDismissed);
+    void AttemptToShowStartupPrompts();
+    virtual bool ShowStartupPrompts();
+    bool TryShowPlayMenuOnStartUp();
+    bool ShouldShowPrivacyPolicyPrompt() const { return !privacyPolicy.hasShown; }
+    virtual bool AttemptToShowNewFeaturesPopups();
+    bool AttemptToShowOrientationLockSettingRemovedPopup();
+    bool AttemptToShowRevertedCustomizationPopup();
+    bool AttemptToShowDarkModePopup();
+    bool AttemptToShowDisableDarkModePopup();
+    virtual bool AttemptToShowCardBackRewardPopup();
+    void DailyStreakHubStartupWasDismissed();
+    // Resume prompts (on every return from the background).
+    virtual bool CanShowResumePrompts();
+    bool ShowResumePrompts() { return AttemptToShowCardBackRewardPopup(); }
+    // Opens the app's page in the store (the update prompt's Update button).
+    std::function<void()> launchAppStorePage;
+    // True while a screen covers the table (resume prompts wait).
+    std::function<bool()> isViewDisplayed;
+    std::function<bool()> isGameInProgress;
+    // Another of the maker's apps is installed (none can be on this platform).
+    std::function<bool(std::string_view appId)> isAppInstalled;
+    // Unlocks a card-back reward with its popup; true when it did.
+    std::function<bool(std::string_view rewardKey)> unlockCardBackReward;
+    bool canShowPlayMenuOnStartUpWhenNoDealInProgress = false;
+    bool cardBackPrompted = false;
+    bool orientationLockSettingWasReset = false;
+    std::int64_t appVersionCode = 1;
+
+    // --- App-wide services ---
+    static constexpr float FRAME_RATE_LIMITER_RESET_AMOUNT_ON_SCROLL = 0.1f;
+    // Every movement of the list gives the full frame rate back for 0.1 s;
+    // the list's earlier value-changed listeners are removed.
+    void FrameRateLimiterObserveScrollRect(Engine::UI::ScrollRect& scrollRect);
+    // The limiter's rate dropped or came back: deferred analytics go out
+    // only while the rate is lowered, and only while the app plays.
+    void HandleFrameRateLimiterStarted();
+    void HandleFrameRateLimiterStopped();
+
+    // Customer support: the helpdesk service when the scene has one, else
+    // e-mail support on old devices or the inactive-support notice.
+    Platform::KVTIHelpdeskProvider* helpshiftProvider = nullptr;
+    Platform::KVTIEmailSupport* emailCustomerServiceManager = nullptr;
+    void IsCustomerServiceResponseWaiting(std::function<void(bool waiting)> callback);
+    void ShowHelpshiftFromSettings();
+    // The Android developer option that ends activities in the background.
+    std::function<bool()> isDontKeepActivitiesEnabled;
+    std::function<void()> showDontKeepActivitiesPrompt;
+    // Badges of the settings menu's entries and of the settings button.
+    std::function<void(std::string_view entryId)> removeSettingsEntryBadge;
+    std::function<void()> hideSettingsButtonBadge;
+
+    // The store and the maker's pages, opened outside the app.
+    virtual std::string GetAppStoreID() const = 0;
+    void LaunchAppStorePage();
+    void ShowMoreGamesStorePage();
+    void ShowMoreGamesPopup();
+    void ShowQuorvantWebpage();
+    void ShowPrivacyPolicy();
+    void ShowQuorvantTermsOfService();
+    std::string GetVersionDescriptionLabel() const;
+
+    // The plug-in's answers: the picked image's source and preview paths
+    // joined by ",-,", and the nickname dialog's Base64 name.
+    void OnImagePickerSucceeded(std::string_view sourcePathAndPreviewPath);
+    void OnImagePickerFailed(std::string_view message);
+    std::function<void(const std::string& source, const std::string& preview)> onImagePicked;
+    std::function<void(const std::string& message)> onImagePickerFailed;
+    void OnNicknameDialogConfirmed(std::string_view encodedNickname);
+    void OnNicknameDialogCancelled(std::string_view error);
+    std::function<void(const std::string& nickname)> attemptToSetNickname;
+    std::function<void(const std::string& error)> onNicknameCancelled;
+
+    // Downloads an image; the callback gets the texture named after the
+    // address's file name, or none and the error.
+    using ImageDownloaded =
+        std::function<void(std::shared_ptr<Engine::Texture> texture, const std::string& error)>;
+    void DownloadImage(const std::string& imageUrl, ImageDownloaded callback,
+                       bool nonReadable = false);
+    Engine::Net::HttpClient* http = nullptr;
+
+    // The player's aliases.
+    std::string GetPlayerAlias() const { return nickname.nickname; }
+    static std::string GetAnonymousAlias() { return "."; }
+    std::vector<std::string> GetPlayerAliases() const;
+    bool PlayerHasValidAlias() const { return nickname.HasValidNickname(); }
+    std::string GetAppTitleForNotifications() const { return GetAppTitle(); }
+
+    // Daily analytics (install to now, last run to now, install to last run).
+    void CheckForDailyEvents();
+    virtual void DoDailyEvents(System::TimeSpan sinceInstall, System::TimeSpan sinceLastRun,
+                               System::TimeSpan installToLastRun);
+    virtual void FireAnalyticsEvents(System::TimeSpan sinceInstall, System::TimeSpan sinceLastRun,
+                                     System::TimeSpan installToLastRun);
+    // Crash-report keys once analytics are ready.
+    void OnAllAnalyticsInitialized();
+    virtual void UpdateFabricKeyValues() { UpdateCrashReporterKeyValues(); }
+    virtual void UpdateCrashReporterKeyValues();
+    // The event service's user id (empty until it has one).
+    std::function<std::string()> eventServiceUserId;
+
+    // Fixed answers of the framework.
+    bool ShouldShowPremiumGemIcons() const { return true; }
+    virtual int GetAvatarOffsetIndex() const { return 0; }
+    bool ShouldAttemptToShowCPXLoadingViewNextSession() const { return false; }
+    bool iosNicknameUsesGameCenter() const { return false; }
+    bool iOSNicknameRequiresMigration() const { return false; }
+    bool DoesAppSupportAndroidFullscreenSetting() const { return false; }
+    bool ShouldShowStatusBarByDefault() const { return false; }
+    virtual void OnInternalBannerAdClicked(std::string_view bannerAdClicked);
+
+    // --- Screen orientation ---
+    // The lock follows the user's orientation setting; an ad, a scoring or a
+    // preview may lock the orientation it has and restore it afterwards.
+    virtual KVTScreenOrientation GetSupportedScreenOrientation() const {
+        return KVTScreenOrientation::Auto;
+    }
+    virtual void StoreSupportedScreenOrientation(KVTScreenOrientation) {}
+    void SetSupportedScreenOrientation(KVTScreenOrientation orientation);
+    void LockScreenOrientation(KVTScreenOrientation orientation, bool restore);
+    void RestoreScreenToSupportedOrientation(bool restore);
+    void RememberRestoreOrientation();
+    Platform::KVTScreenOrientationService* orientationService = nullptr;
+    // The view stack's layout is portrait now; the screen's orientation now
+    // (the last one asked for when unset).
+    std::function<bool()> isUIPortrait;
+    std::function<Platform::KVTScreenOrientationRequest()> currentScreenOrientation;
+    Platform::KVTScreenOrientationRequest restoreOrientation =
+        Platform::KVTScreenOrientationRequest::Portrait;
 
     // The platform's API level (none on the desktop: no focus-loss save).
     std::function<int()> androidApiLevel;
@@ -131,6 +322,8 @@ protected:
     virtual KVTISaveable* userSettingsSaveable() { return nullptr; }
     // The loaded status-bar choice is applied (the settings record it).
     virtual void SetStatusBarState(bool shown) { statusBarShown = shown; }
+    // The remote params have arrived: the managers that read them take theirs.
+    virtual void OnAdParamsReceived() {}
     // The subclass chains after the framework's keys.
     virtual void LoadGameData(KVTIStorageReader&) {}
     virtual void SaveGameData(KVTIStorageWriter&) {}
@@ -162,7 +355,10 @@ private:
     void SaveFrameworkData(KVTIStorageWriter& writer);
     void LoadFrameworkData(KVTIStorageReader& reader);
 
+    bool Attempt(std::string_view name);
+
     std::map<std::string, std::function<void()>, std::less<>> actions_;
+    std::map<std::string, std::function<bool()>, std::less<>> promptAttempts_;
     std::string saveChainFailure_;
     std::vector<Step> firstUpdate_;
     std::vector<Step> update_;

@@ -2,11 +2,20 @@
 
 namespace KVT::Common {
 
+namespace {
+
+// Ordered within a year.
+int Number(KVTDayMonth date) {
+    return date.month * 32 + date.day;
+}
+
+}  // namespace
+
 bool KVTEventPeriod::ContainsDayMonth(KVTDayMonth date, bool ignoreSubPeriods) const {
     if (!ignoreSubPeriods)
         for (const auto& sub : embedded_)
             if (sub.ContainsDayMonth(date)) return false;
-    const int s = startDate.Number(), e = endDate.Number(), d = date.Number();
+    const int s = Number(startDate), e = Number(endDate), d = Number(date);
     return e >= s ? (s <= d && d <= e) : (d <= e || d >= s);
 }
 

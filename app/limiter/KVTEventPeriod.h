@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "foundations/time/DateTime.h"
+#include "foundations/time/KVTDateTime.h"
 
 namespace KVT::Common {
-
-struct KVTDayMonth {
-    int day = 1;
-    int month = 1;
-    // Ordered within a year.
-    int Number() const { return month * 32 + day; }
-};
 
 class KVTEventPeriod {
 public:

@@ -1,5 +1,6 @@
 #include "app/limiter/KVTFrameRateLimiter.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -7,6 +8,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
 
@@ -89,7 +91,12 @@ void KVTFrameRateLimiter::DoUpdate(KVTTimeVals tv) {
     frameRateLimiterBlocked = false;
     if (isPaused) return;
     timerCount -= tv.deltaGameTime();
-    if (framesLeftToSkip > 0) --framesLeftToSkip;
+    if (ShouldCheckPerformance()) {
+        if (framesLeftToSkip > 0)
+            --framesLeftToSkip;
+        else
+            MeasureFrame(tv.deltaRealTime());
+    }
     if (timerCount > 0.0f) return;
     if (currentFramerateIndex == 0) {
         SetFrameRate(steps_[1].fps);
@@ -103,6 +110,74 @@ void KVTFrameRateLimiter::DoUpdate(KVTTimeVals tv) {
          ++i)
         currentFramerateIndex = i;
     SetFrameRate(steps_[currentFramerateIndex].fps);
+}
+
+void KVTFrameRateLimiter::OnAdParamsReady(const KVTAdParamLookup& adParams) {
+    if (!adParams) return;
+    auto text = [&](const char* key) { return adParams(key); };
+    auto integer = [&](const char* key, int fallback) {
+        const auto value = text(key);
+        if (!value) return fallback;
+        int parsed = 0;
+        const auto [ptr, ec] =
+            std::from_chars(value->data(), value->data() + value->size(), parsed);
+        return ec == std::errc() && ptr == value->data() + value->size() ? parsed : fallback;
+    };
+    const auto tracking = text("bad_ad_tracking");
+    badAdTrackingIsOn =
+        tracking && (*tracking == "true" || *tracking == "True" || *tracking == "1");
+    gracePeriod = integer("bad_ad_grace_period", 30);
+    rollingWindowTime = integer("bad_ad_rolling_window_time", 30);
+    percentThreshold = 0.5f;
+    if (const auto threshold = text("bad_ad_percent_threshold")) {
+        float parsed = 0.0f;
+        const auto [ptr, ec] =
+            std::from_chars(threshold->data(), threshold->data() + threshold->size(), parsed);
+        if (ec == std::errc() && ptr == threshold->data() + threshold->size())
+            percentThreshold = parsed;
+    }
+}
+
+bool KVTFrameRateLimiter::ShouldCheckPerformance() const {
+    if (!badAdTrackingIsOn || hasLoggedBadAdToday || currentFramerateIndex != 0) return false;
+    if (!watchdog.timeSinceStartup || !watchdog.isGameInProgress) return false;
+    if (watchdog.isShowingAd && watchdog.isShowingAd()) return false;
+    if (watchdog.isViewDisplayed && watchdog.isViewDisplayed()) return false;
+    return watchdog.timeSinceStartup() > gracePeriod && watchdog.isGameInProgress();
+}
+
+void KVTFrameRateLimiter::MeasureFrame(float deltaRealTime) {
+    const int window = rollingWindowTime * IDEAL_FPS_VALUE;
+    if (framesCounted < window) {
+        deltaTimeRollingAverage =
+            (deltaRealTime + deltaTimeRollingAverage * framesCounted) / (framesCounted + 1);
+        ++framesCounted;
+        return;
+    }
+    deltaTimeRollingAverage =
+        (deltaRealTime + deltaTimeRollingAverage * (window - 1)) / static_cast<float>(window);
+    if (deltaTimeBaseline <= 0.0f) {
+        deltaTimeBaseline = deltaTimeRollingAverage;
+        return;
+    }
+    if (deltaTimeRollingAverage * percentThreshold <= deltaTimeBaseline || hasLoggedBadAdToday)
+        return;
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        Platform::AnalyticsParameters parameters{
+            {"CachedAdInfo", watchdog.cachedAdInfo ? watchdog.cachedAdInfo() : std::string()}};
+        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, "BadAd", &parameters);
+    }
+    hasLoggedBadAdToday = true;
+    lastBadAdDateTime = KVTDateTime::Now();
+}
+
+void KVTFrameRateTracker::DoUpdate(KVTTimeVals tv) {
+    ++fpsFrameCount;
+    fpsDeltaTime += tv.deltaRealTime();
+    if (fpsDeltaTime < 1.0f) return;
+    fps = static_cast<float>(fpsFrameCount) / fpsDeltaTime;
+    fpsFrameCount = 0;
+    fpsDeltaTime = 0.0f;
 }
 
 void KVTFrameRateLimiter::LoadMyData(KVTIStorageReader& r) {

@@ -1,14 +1,19 @@
 #pragma once
 // Lowers the engine's target frame rate in steps while nothing happens on
 // screen and restores the full rate on every touch, scroll or animation
-// (blockers). Step 0 is the rate while the full-speed timer runs; step 1 the
-// rate as soon as it has run out; each later step takes over once the timer
-// has run its seconds below zero.
+// (blockers). It also watches the frame time during play and reports, at
+// most once a day, when it grows much worse than its own baseline. Step 0 is the rate while the
+// full-speed timer runs; step 1 the rate as soon as it has run out; each later step takes over once
+// the timer has run its seconds below zero.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/prompts/KVTAdParamLookup.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/time/DateTime.h"
 
@@ -37,6 +42,7 @@ public:
     static const std::vector<Step>& defaulttimeFramerateSteps();
     static constexpr int NUM_FRAMES_TO_SKIP = 2;
     static constexpr const char* LAST_BAD_AD_DATE_KEY = "Last_Bad_Ad_Date";
+    static constexpr int IDEAL_FPS_VALUE = 60;
 
     // `steps` empty or the shared default: the built-in table for the
     // display's refresh rate.
@@ -66,6 +72,22 @@ public:
     std::function<void()> OnFrameRateLimiterStarted;
     std::function<void()> OnFrameRateLimiterStopped;
 
+    // The watchdog's remote switches ("bad_ad_tracking" and the rest); the
+    // lookup answers a remote value's text, none when it has none.
+    void OnAdParamsReady(const KVTAdParamLookup& adParams);
+    // What the watchdog asks of the rest of the app: an ad on screen, a game
+    // in progress, a view on screen, the engine's time since start, and the
+    // ad library's cached ad information for the report. Unset, no frame is
+    // measured.
+    struct WatchdogServices {
+        std::function<bool()> isShowingAd;
+        std::function<bool()> isGameInProgress;
+        std::function<bool()> isViewDisplayed;
+        std::function<double()> timeSinceStartup;
+        std::function<std::string()> cachedAdInfo;
+    };
+    WatchdogServices watchdog;
+
     const std::vector<Step>& timeFramerateSteps() const { return steps_; }
     int currentFramerateIndex = 0;
     float timerCount = 0.0f;
@@ -74,12 +96,35 @@ public:
     int framesLeftToSkip = 0;
     bool hasLoggedBadAdToday = false;
     System::DateTime lastBadAdDateTime = System::DateTime::MinValue();
+    int framesCounted = 0;
+    float deltaTimeRollingAverage = 0.0f;
+    float deltaTimeBaseline = 0.0f;
+    bool badAdTrackingIsOn = false;
+    int gracePeriod = 30;
+    int rollingWindowTime = 30;
+    float percentThreshold = 0.5f;
 
 private:
+    bool ShouldCheckPerformance() const;
+    void MeasureFrame(float deltaRealTime);
+
     KVTFrameRateControl& control_;
     std::vector<Step> steps_;
     std::vector<std::pair<int, Blocker>> blockers_;
     int nextBlockerId_ = 1;
+};
+
+// Frames per second, measured over each second of real time.
+class KVTFrameRateTracker : public KVTISingletonManager {
+public:
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVTTimeVals timeVals) override;
+    void LoadMyData(KVTIStorageReader&) override {}
+    void SaveMyData(KVTIStorageWriter&) override {}
+
+    float fps = 0.0f;
+    int fpsFrameCount = 0;
+    float fpsDeltaTime = 0.0f;
 };
 
 }  // namespace KVT::Common

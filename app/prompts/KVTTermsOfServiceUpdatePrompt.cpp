@@ -23,6 +23,25 @@ bool KVTTermsOfServiceUpdatePrompt::ShouldShow() {
     return remote != currentUpdatePromptVersion && remote != DEFAULT_UPDATE_PROMPT_VERSION;
 }
 
+bool KVTTermsOfServiceUpdatePrompt::AttemptToShow(const KVTPromptServices& services,
+                                                  const std::string& appTitle) {
+    if (!services.CanShow() || !ShouldShow()) return false;
+    KVTMessageBoxConfig box;
+    box.title = appTitle;
+    box.message = GetMainText(appTitle);
+    box.image = "Message Box Images/img_messagebox_happy_king";
+    box.cancelable = false;
+    box.button2Hidden = true;
+    box.button1 = {"ACCEPT",
+                   [this] {
+                       KVTPromptServices::Log("privacy_ok");
+                       Accept();
+                   },
+                   KVTMessageBoxButton::ButtonColor::Blue};
+    services.Show(std::move(box));
+    return true;
+}
+
 void KVTTermsOfServiceUpdatePrompt::OnFreshInstall() {
     currentUpdatePromptVersion =
         Param(AD_PARAMS_TOS_UPDATE_PROMPT_VERSION_KEY, FRESH_INSTALL_UPDATE_PROMPT_VERSION);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/prompts/KVTAdParamLookup.h"
+#include "app/prompts/KVTPromptServices.h"
 #include "foundations/core/KVTISaveable.h"
 
 namespace KVT::Common {
@@ -29,6 +30,9 @@ public:
         : adParams_(std::move(adParams)) {}
 
     bool ShouldShow();
+    // Shows the box when due; true when shown. Accept logs "privacy_ok" and
+    // adopts the remote version.
+    bool AttemptToShow(const KVTPromptServices& services, const std::string& appTitle);
     void OnFreshInstall();
     void OnAdParamsReady(bool isFreshInstall);
     // The remote text (it may be anything) goes through the safe formatter.

@@ -45,6 +45,28 @@ bool KVTUpdateAppPrompt::ShouldShow(std::int64_t installedVersionCode, System::D
     return scheduledTime <= now;
 }
 
+bool KVTUpdateAppPrompt::AttemptToShow(const KVTPromptServices& services,
+                                       std::int64_t installedVersionCode, System::DateTime now,
+                                       std::function<void()> launchAppStorePage) {
+    if (!services.CanShow() || !ShouldShow(installedVersionCode, now)) return false;
+    KVTMessageBoxConfig box;
+    box.title = "UPDATE_APP_PROMPT_TITLE";
+    box.message = "UPDATE_APP_PROMPT_MESSAGE";
+    box.image = "Message Box Images/Img_Popup_Icon_MessageBox_AppIcon_";
+    box.button1 = {"UPDATE_APP_PROMPT_NO_BUTTON", [this, now] { ChoseLater(now); },
+                   KVTMessageBoxButton::ButtonColor::Blue};
+    box.button2 = {"UPDATE_APP_PROMPT_YES_BUTTON",
+                   [this, open = std::move(launchAppStorePage)] {
+                       KVTPromptServices::Log("NewUpdatePrompt_Confirm");
+                       if (open) open();
+                       ChoseUpdate();
+                   },
+                   KVTMessageBoxButton::ButtonColor::Green};
+    services.Show(std::move(box));
+    KVTPromptServices::Log("NewUpdatePrompt_Show");
+    return true;
+}
+
 void KVTUpdateAppPrompt::ChoseLater(System::DateTime now) {
     ++timesPrompted;
     scheduledTime = now.Date().AddDays(1);

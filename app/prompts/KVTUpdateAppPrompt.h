@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <utility>
 
+#include <functional>
+
 #include "app/prompts/KVTAdParamLookup.h"
+#include "app/prompts/KVTPromptServices.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/time/DateTime.h"
 
@@ -24,6 +27,10 @@ public:
     explicit KVTUpdateAppPrompt(KVTAdParamLookup adParams) : adParams_(std::move(adParams)) {}
 
     bool ShouldShow(std::int64_t installedVersionCode, System::DateTime now);
+    // Shows the box when due; true when shown. "Not now" waits a day, "Update"
+    // opens the store page and never asks again for this target.
+    bool AttemptToShow(const KVTPromptServices& services, std::int64_t installedVersionCode,
+                       System::DateTime now, std::function<void()> launchAppStorePage);
     // The player's choices in the prompt.
     void ChoseLater(System::DateTime now);
     void ChoseUpdate();

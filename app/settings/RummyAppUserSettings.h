@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "app/KVTScreenOrientation.h"
 #include "foundations/core/KVTISaveable.h"
+#include "game/base/KVTTapToMoveOption.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/services/RummyUserSettings.h"
 
@@ -29,8 +31,8 @@ namespace Rummy::App {
 class RummyAppUserSettings : public KVT::Common::KVTISaveable {
 public:
     enum class KVTHandedness : std::int32_t { Left = -1, Right = 1 };
-    enum class KVTScreenOrientation : std::int32_t { Portrait = 0, Landscape = 1, Auto = 2 };
-    enum class KVTTapToMoveOption : std::int32_t { Auto = 0, Off = 1, On = 2 };
+    using KVTScreenOrientation = KVT::Common::KVTScreenOrientation;
+    using KVTTapToMoveOption = KVT::Common::KVTTapToMoveOption;
     static constexpr const char* automaticSortingIDName = "AutoHandSortingEnabled";
 
     RummyAppUserSettings(KVT::Common::KVTUserSettings& framework,

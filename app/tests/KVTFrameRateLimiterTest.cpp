@@ -1,8 +1,13 @@
 // The idle frame-rate steps, resets, blockers and their events; yearly event periods.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "app/limiter/KVTEventPeriod.h"
 #include "app/limiter/KVTFrameRateLimiter.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/analytics/RecordingAnalyticsManager.h"
 
 namespace {
 
@@ -76,6 +81,44 @@ TEST(KVTFrameRateLimiterTest, TablesByRefreshRate) {
         KVTFrameRateLimiter limiter(display, c.given);
         EXPECT_EQ(limiter.timeFramerateSteps(), c.used) << c.refresh;
     }
+}
+
+TEST(KVTFrameRateLimiterTest, TheWatchdogReportsFramesTwiceAsSlowAsItsBaselineOnceADay) {
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    KVT::Common::KVTFrameRateControl control;
+    KVT::Common::KVTFrameRateLimiter limiter(control);
+    limiter.OnAdParamsReady([](std::string_view key) -> std::optional<std::string> {
+        if (key == "bad_ad_tracking") return "true";
+        if (key == "bad_ad_grace_period") return "0";
+        if (key == "bad_ad_rolling_window_time") return "1";
+        if (key == "bad_ad_percent_threshold") return "half";  // does not parse: 0.5
+        return std::nullopt;
+    });
+    EXPECT_FLOAT_EQ(limiter.percentThreshold, 0.5f);
+    bool inGame = false;
+    limiter.watchdog.timeSinceStartup = [] { return 100.0; };
+    limiter.watchdog.isGameInProgress = [&] { return inGame; };
+    limiter.watchdog.cachedAdInfo = [] { return std::string("net=a"); };
+    limiter.ResetTimer(1000.0f);  // full rate all along
+    auto frames = [&](int n, float dt) {
+        for (int i = 0; i < n; ++i) limiter.DoUpdate({dt, dt});
+    };
+    frames(100, 0.016f);  // no game in progress: nothing measured
+    EXPECT_EQ(limiter.framesCounted, 0);
+    inGame = true;
+    frames(61, 0.016f);  // the window of 60 frames, then the baseline
+    EXPECT_NEAR(limiter.deltaTimeBaseline, 0.016f, 1e-6f);
+    frames(30, 0.04f);  // still under twice the baseline
+    EXPECT_TRUE(analytics.events.empty());
+    frames(120, 0.05f);
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name, "BadAd");
+    EXPECT_EQ(analytics.events[0].parameters.at("CachedAdInfo"), "net=a");
+    EXPECT_TRUE(limiter.hasLoggedBadAdToday);
+    frames(200, 0.1f);
+    EXPECT_EQ(analytics.events.size(), 1u);
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
 }
 
 TEST(KVTEventPeriodTest, AcrossTheNewYearAndWithExclusions) {

@@ -108,8 +108,7 @@ const char* const kActions[] = {"TBXGameManager.AttachRequiredSubManagers",
                                 "RummyAnalytics.SendStartupUserSettingsTimer",
                                 "RummyAnalytics.SendRummyStartEvents",
                                 "ScheduleUserAuthentication",
-                                "gameLogic.CacheWinningAnimation",
-                                "KVTGameManagerBase.ShowBeforeStartupPrompts"};
+                                "gameLogic.CacheWinningAnimation"};
 
 class GameManagerTest : public ::testing::Test {
 protected:
@@ -146,6 +145,11 @@ protected:
         }
         for (const char* name : kActions)
             manager->SetAction(name, [this, n = std::string(name)] { log.push_back(n); });
+        // The before-start-up prompts ask for the notification prompt on a first start.
+        manager->SetPromptAttempt("KVTNotificationManager.ShouldShowOSPromptAtFirstLaunch", [this] {
+            log.push_back("ShowBeforeStartupPrompts");
+            return false;
+        });
         log.clear();
     }
     RecordingManager& Recorder(std::string_view name) {
@@ -264,7 +268,7 @@ TEST_F(GameManagerTest, LoadingScreenWaitsForAdParamsOnTheFirstStartOnly) {
     EXPECT_FALSE(manager->dismissLoadingScreen);
     for (int i = 0; i < 60 && !manager->dismissLoadingScreen; ++i) manager->Frame(0.05f);
     EXPECT_TRUE(manager->dismissLoadingScreen);  // about 2 s later
-    EXPECT_EQ(std::count(log.begin(), log.end(), "KVTGameManagerBase.ShowBeforeStartupPrompts"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ShowBeforeStartupPrompts"), 1);
 
     ASSERT_TRUE(Save(true));
     Start();

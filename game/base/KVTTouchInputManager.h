@@ -18,14 +18,13 @@
 #include "engine/math/Vector3.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/events/KVTEventTarget.h"
+#include "game/base/KVTTapToMoveOption.h"
 #include "game/base/KVTTouchCardGroup.h"
 
 namespace KVT::Common {
 
 class KVTCard;
 class KVTCardStack;
-
-enum class KVTTapToMoveOption : std::int32_t { Auto = 0, Off = 1, On = 2 };
 
 class KVTTouchInputManager : public Engine::Component,
                              public KVTSingletonManagerBehaviour<KVTTouchInputManager>,

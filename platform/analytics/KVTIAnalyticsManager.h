@@ -29,6 +29,15 @@ public:
                                const AnalyticsParameters* extra = nullptr);
 
     // The registered manager, or null when there is none.
+    // Deferred ("expensive") events go out only while the frame rate is
+    // lowered; nothing is deferred by this interface itself.
+    virtual void StartSendingExpensiveEvents() {}
+    virtual void StopSendingExpensiveEvents() {}
+    // The retention-day events, from the whole days since install, since the
+    // last run and from install to the last run.
+    virtual void FireDailyAnalyticsEvents(double /*daysSinceInstall*/, double /*daysSinceLastRun*/,
+                                          double /*daysInstallToLastRun*/) {}
+
     static KVTIAnalyticsManager* Instance();
     static void SetInstance(KVTIAnalyticsManager* manager);
 };

@@ -76,7 +76,9 @@ public:
     virtual void PrepareAppRater() = 0;
     virtual bool PuzzleFeaturesEnabled() const = 0;
     virtual std::string GetAppTitle() const = 0;
-    virtual std::string GetMessageBoxAppIcon() const { return "Message Box Images/AppIcon"; }
+    virtual std::string GetMessageBoxAppIcon() const {
+        return "Message Box Images/Img_Popup_Icon_MessageBox_AppIcon_";
+    }
     // Prompts after a game and at a deal; true when one shows.
     virtual bool AttemptToShowGetXPopup() = 0;
     virtual bool AttemptDisplayDailyChallengeMonthExpirationPopup() = 0;

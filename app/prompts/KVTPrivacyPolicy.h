@@ -1,0 +1,35 @@
+#pragma once
+// The privacy-policy notice shown once to players who installed before it
+// existed: a fresh install counts as having seen it.
+#include <functional>
+
+#include "app/prompts/KVTPromptServices.h"
+#include "foundations/core/KVTISaveable.h"
+
+namespace KVT::Common {
+
+class KVTPrivacyPolicy : public KVTISaveable {
+public:
+    static constexpr const char* PRIVACY_POLICY_SHOWN_KEY = "PrivacyPolicyMessageShown_1";
+
+    explicit KVTPrivacyPolicy(const KVTPromptServices& services) : services_(services) {}
+
+    // OK enables demographic ads (the ad layer's job: `enableDemographicAds`),
+    // logs "privacy_ok", marks the notice shown and calls `onDismissed`.
+    void ShowPrivacyPolicyMessageBox(std::function<void()> onDismissed);
+    bool ShouldShowPrivacyPolicyMessageBox() const { return !hasShown; }
+    void OnFreshInstall() { hasShown = true; }
+    // The loaded flag; a fresh install is marked shown without reading.
+    void Load(KVTIStorageReader& reader, bool isFreshInstall);
+
+    void SaveMyData(KVTIStorageWriter& writer) override;
+    void LoadMyData(KVTIStorageReader& reader) override;
+
+    bool hasShown = false;
+    std::function<void()> enableDemographicAds;
+
+private:
+    const KVTPromptServices& services_;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,53 @@
+#pragma once
+// Fetches a numeric player id for a user name from the player-id server and
+// keeps it for the app run. The request is signed with a salt that is a
+// configuration value, never written in code or logs.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/services/KVTPlatformSchemeStrings.h"
+#include "foundations/core/KVTISingletonManager.h"
+#include "foundations/core/KVTSingletonManagerBehaviour.h"
+
+namespace Engine::Net {
+class HttpClient;
+}
+
+namespace KVT::Common {
+
+class KVTPlayerIDManager : public KVTSingletonManagerBehaviour<KVTPlayerIDManager> {
+public:
+    static constexpr const char* PLAYER_ID_KEY = "KVT_PLAYER_ID";
+    static constexpr const char* PLAYER_ID_SET_KEY = "KVT_PLAYER_ID_SET";
+    // The configuration setting that holds the signature salt.
+    static constexpr const char* PLAYER_ID_SALT_SETTING = "PlayerIdHashSalt";
+
+    // `http` must outlive the manager.
+    explicit KVTPlayerIDManager(Engine::Net::HttpClient& http) : http_(http) {}
+
+    // Asks the server; the callback gets whether an id was fetched.
+    void GetPlayerIDForUsername(const std::string& userName,
+                                std::function<void(bool fetched)> callback = {});
+    bool HasValidPlayerID() const { return playerIDSet; }
+    std::int32_t GetPlayerID() const { return playerID; }
+    // Takes the server's reply: a plain integer, anything with "err" in it
+    // (in any case) or not a number is no id.
+    void OnReply(const std::string& content);
+
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVTTimeVals) override {}
+    void LoadMyData(KVTIStorageReader& reader) override;
+    void SaveMyData(KVTIStorageWriter& writer) override;
+
+    KVTPlatformStrings baseURL;
+    KVTPlatformStrings playerIDRequestURL;
+    std::string hashSalt;
+    bool playerIDSet = false;
+    std::int32_t playerID = 0;
+
+private:
+    Engine::Net::HttpClient& http_;
+};
+
+}  // namespace KVT::Common

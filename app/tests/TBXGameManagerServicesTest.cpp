@@ -1,0 +1,156 @@
+// The game manager's services: the image picker's answer, support routing,
+// the store and web pages, the version label and the player's aliases.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/RummyGameManager.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "platform/system/KVTIHelpdeskProvider.h"
+#include "platform/system/KVTIUrlOpener.h"
+
+namespace {
+
+using KVT::Common::KVTMessageBoxConfig;
+
+struct FakeHelpdesk : KVT::Platform::KVTIHelpdeskProvider {
+    bool DeviceMeetsOSRequirements() const override { return meetsOs; }
+    void GetUnreadMessageCount(std::function<void(int)> answer) override { answer(unread); }
+    void ContactUs() override { calls.push_back("ContactUs"); }
+    void ShowFaqs() override { calls.push_back("ShowFaqs"); }
+    bool meetsOs = true;
+    int unread = 0;
+    std::vector<std::string> calls;
+};
+
+class GameManagerServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KVT::Platform::KVTIUrlOpener::SetInstance(&opener);
+        manager = std::make_unique<Rummy::App::RummyGameManager>(
+            (std::filesystem::temp_directory_path() / "rummy-services-test").string());
+        manager->promptServices.showMessageBox = [this](KVTMessageBoxConfig box) {
+            boxes.push_back(std::move(box));
+        };
+    }
+    void TearDown() override { KVT::Platform::KVTIUrlOpener::SetInstance(nullptr); }
+
+    KVT::Common::KVTStorageManager storage;
+    KVT::Platform::RecordingUrlOpener opener;
+    std::unique_ptr<Rummy::App::RummyGameManager> manager;
+    std::vector<KVTMessageBoxConfig> boxes;
+};
+
+TEST_F(GameManagerServices, TheImagePickersAnswerNeedsExactlyTwoPaths) {
+    std::vector<std::string> picked;
+    manager->onImagePicked = [&](const std::string& source, const std::string& preview) {
+        picked = {source, preview};
+    };
+    manager->OnImagePickerSucceeded("/a/src.png,-,,-,/a/preview.png");
+    EXPECT_EQ(picked, (std::vector<std::string>{"file:///a/src.png", "file:///a/preview.png"}));
+    picked.clear();
+    manager->OnImagePickerSucceeded("/a/only.png");
+    EXPECT_TRUE(picked.empty());
+}
+
+TEST_F(GameManagerServices, SupportOpensTheConversationOrTheFaqAndRemovesTheBadges) {
+    // Without a helpdesk: the inactive-support notice.
+    manager->ShowHelpshiftFromSettings();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "HELPSHIFT_INACTIVE_WARNING_TITLE");
+
+    FakeHelpdesk helpdesk;
+    std::vector<std::string> badges;
+    manager->helpshiftProvider = &helpdesk;
+    manager->removeSettingsEntryBadge = [&](std::string_view id) { badges.emplace_back(id); };
+    manager->ShowHelpshiftFromSettings();
+    helpdesk.unread = 1;
+    manager->ShowHelpshiftFromSettings();
+    EXPECT_EQ(helpdesk.calls, (std::vector<std::string>{"ShowFaqs", "ContactUs"}));
+    EXPECT_EQ(badges, (std::vector<std::string>{"Support", "Support"}));
+    bool waiting = false;
+    manager->IsCustomerServiceResponseWaiting([&](bool w) { waiting = w; });
+    EXPECT_TRUE(waiting);
+    helpdesk.meetsOs = false;
+    manager->IsCustomerServiceResponseWaiting([&](bool w) { waiting = w; });
+    EXPECT_FALSE(waiting);
+}
+
+TEST_F(GameManagerServices, PagesVersionAndAliases) {
+    manager->LaunchAppStorePage();
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], "market://details?id=com.quorvant.rummy");
+    manager->ShowMoreGamesPopup();
+    ASSERT_EQ(boxes.size(), 1u);
+    boxes[0].button2.action();
+    EXPECT_EQ(opener.opened.size(), 2u);
+
+    EXPECT_EQ(manager->GetVersionDescriptionLabel(), "Version 1.0.0");
+    manager->nickname.nickname = ".";
+    EXPECT_EQ(manager->GetPlayerAliases(), std::vector<std::string>{"."});
+    EXPECT_FALSE(manager->PlayerHasValidAlias());
+    manager->nickname.nickname = "Ann";
+    EXPECT_EQ(manager->GetPlayerAliases(), (std::vector<std::string>{"Ann", "."}));
+}
+
+TEST(DesktopUrlOpener, OpensOnlyWebAndMailAddressesWithoutSpacesOrControls) {
+    using KVT::Platform::KVTDesktopUrlOpener;
+    EXPECT_TRUE(KVTDesktopUrlOpener::IsOpenable("https://example.com/a?b=c"));
+    EXPECT_TRUE(KVTDesktopUrlOpener::IsOpenable("mailto:help@example.com"));
+    for (const char* bad : {"market://details?id=x", "file:///etc/passwd", "https://a b",
+                            "https://a\nb", "-https://x", "javascript:alert(1)"})
+        EXPECT_FALSE(KVTDesktopUrlOpener::IsOpenable(bad)) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+using KVT::Common::KVTScreenOrientation;
+using KVT::Platform::KVTScreenOrientationRequest;
+
+TEST(ScreenOrientationLock, AllowsTheSettingsTurnsAndForcesOnlyAMismatchedLayout) {
+    KVT::Common::KVTStorageManager storage;
+    Rummy::App::RummyGameManager manager(
+        (std::filesystem::temp_directory_path() / "rummy-orientation-test").string());
+    bool portrait = true;
+    manager.isUIPortrait = [&] { return portrait; };
+    std::vector<KVTScreenOrientationRequest> forced;
+    struct Recording : KVT::Platform::KVTScreenOrientationService {
+        std::vector<KVTScreenOrientationRequest>* log = nullptr;
+        void SetOrientation(KVTScreenOrientationRequest o) override {
+            log->push_back(o);
+            KVTScreenOrientationService::SetOrientation(o);
+        }
+    } recording;
+    recording.log = &forced;
+    manager.orientationService = &recording;
+
+    manager.SetSupportedScreenOrientation(KVTScreenOrientation::Landscape);
+    EXPECT_EQ(manager.GetSupportedScreenOrientation(), KVTScreenOrientation::Landscape);
+    EXPECT_FALSE(recording.autorotateToPortrait);
+    EXPECT_TRUE(recording.autorotateToLandscapeRight);
+    EXPECT_EQ(forced, (std::vector<KVTScreenOrientationRequest>{
+                          KVTScreenOrientationRequest::LandscapeLeft,
+                          KVTScreenOrientationRequest::AutoRotation}));
+
+    // Restoring with the remembered orientation turns back the way it was.
+    forced.clear();
+    manager.currentScreenOrientation = [] { return KVTScreenOrientationRequest::LandscapeRight; };
+    manager.RememberRestoreOrientation();
+    manager.RestoreScreenToSupportedOrientation(true);
+    EXPECT_EQ(forced.front(), KVTScreenOrientationRequest::LandscapeRight);
+
+    // Portrait while already in portrait forces nothing; Auto allows all.
+    forced.clear();
+    manager.LockScreenOrientation(KVTScreenOrientation::Portrait, false);
+    EXPECT_EQ(forced,
+              std::vector<KVTScreenOrientationRequest>{KVTScreenOrientationRequest::AutoRotation});
+    manager.LockScreenOrientation(KVTScreenOrientation::Auto, false);
+    EXPECT_TRUE(recording.autorotateToPortrait && recording.autorotateToLandscapeLeft);
+}
+
+}  // namespace
