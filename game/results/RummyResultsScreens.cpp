@@ -1,8 +1,11 @@
 #include "game/results/RummyResultsScreens.h"
 
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/results/RummyVictoryViews.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::Results {
 
@@ -94,8 +97,17 @@ void RummyResultsScreens::ShowGameResults() {
 
 std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreens::CreateVictorySequence(
     const std::string& header, const std::string& subHeader, bool gotNewRecord) {
-    // This game plays no event deals, whose records stay golden.
+    // The UI manager's choice of banner when there is one; else the
+    // winner's banner of these screens. This game plays no event deals,
+    // whose records stay golden.
+    if (auto* ui = KVT::Common::KVTUIManagerBase::instance())
+        if (auto banner = ui->CreateVictorySequence(header, subHeader, gotNewRecord, {}, 0.0f))
+            return banner;
     return host_ ? host_->CreateVictorySequence(header, subHeader, gotNewRecord, false) : nullptr;
+}
+
+void RummyResultsScreens::ProvideVictoryViews(KVT::UI::KVTUIManager& ui) {
+    ui.victoryViews = host_ ? &host_->victoryViews() : nullptr;
 }
 
 void RummyResultsScreens::OnNextButton() {

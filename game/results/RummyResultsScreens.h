@@ -17,6 +17,9 @@
 namespace Rummy::Controller {
 class RummyGameLogic;
 }
+namespace KVT::UI {
+class KVTUIManager;
+}
 
 namespace Rummy::Results {
 
@@ -38,6 +41,9 @@ public:
     // code.
     void AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);
     RummyResultsScreenHost* screenHost() const { return host_.get(); }
+    // Gives the UI manager the banner views of these screens for its
+    // victory steps (after AttachScreens).
+    void ProvideVictoryViews(KVT::UI::KVTUIManager& ui);
     const RummyGameResultsContent& gameContent() const { return gameContent_; }
 
     // The scoring presentation running now, or none.

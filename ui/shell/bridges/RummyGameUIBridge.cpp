@@ -144,6 +144,23 @@ void RummyGameUIBridge::SetTapToSkipVisibility(bool visible, bool forceTopLayer,
     ui_.SetTapToSkipVisibility(visible, forceTopLayer, delay);
 }
 
+std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameUIBridge::CreateVictorySequence(
+    const std::string& header, const std::string& subHeader, bool gotNewRecord,
+    const std::string& collectionName, float collectionDelay) {
+    return ui_.CreateVictorySequence(header, subHeader, gotNewRecord, collectionName,
+                                     collectionDelay);
+}
+
+std::shared_ptr<KVT::Common::KVTIWinningSequence>
+RummyGameUIBridge::CreateExperienceVictorySequence(std::uint32_t totalExp, bool bonusClip,
+                                                   bool hideUI) {
+    return ui_.CreateExperienceVictorySequence(
+        totalExp,
+        bonusClip ? KVT::UI::KVTIVictoryViews::ExperienceClip::BonusLong
+                  : KVT::UI::KVTIVictoryViews::ExperienceClip::Standard,
+        hideUI, nullptr);
+}
+
 void RummyGameUIBridge::HideProgressionView() {
     ui_.HideProgressionUI({});
 }

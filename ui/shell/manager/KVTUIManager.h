@@ -13,6 +13,7 @@
 //   [SECTION] header, toolbar and play menu      KVTUIManagerToolbar.cpp
 //   [SECTION] HUD, banners, progression          KVTUIManagerHUD.cpp
 //   [SECTION] links, welcome back, quit, genie   KVTUIManagerLinks.cpp
+//   [SECTION] victory steps                      KVTUIManagerVictory.cpp
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
@@ -211,6 +213,28 @@ public:
     bool ShouldShowBadgeOnGoalsButton() const;
     void UpdateGoalsButtonBadgeIfNeeded();
 
+    // [SECTION] victory steps (KVTUIManagerVictory.cpp)
+    // Each returns a new step for the winning-sequence queue, or none when
+    // its view is missing. The quick banner when it is switched on and its
+    // view exists; else the reduced banner with reduced animations on; else
+    // the standard banner.
+    virtual std::shared_ptr<Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& headerText, const std::string& subheaderText, bool gotNewRecord,
+        const std::string& animCollectionName, float animCollectionDelay);
+    std::shared_ptr<Common::KVTIWinningSequence> CreateQuickVictorySequence(
+        const std::string& headerText, const std::string& subheaderText, bool gotNewRecord,
+        const std::string& animCollectionName, float animCollectionDelay);
+    virtual bool ShouldShowProgressionInQuickVictorySequence() const { return true; }
+    std::shared_ptr<Common::KVTIWinningSequence> CreateExperienceVictorySequence(
+        std::uint32_t experienceEarned, KVTIVictoryViews::ExperienceClip clipType,
+        bool shouldHideProgressionUIAtEnd, const Common::KVTGameWonExpResult* result);
+    // The banner views and their steps (the results side supplies them).
+    KVTIVictoryViews* victoryViews = nullptr;
+    // (largest, smallest) font sizes of the banner texts.
+    Common::KVTIntTuple youWinStandardFontSize{200, 100};
+    Common::KVTIntTuple youWinSmallerFontSize{150, 100};
+    Common::KVTIntTuple quickVictoryYouWinFontSize{150, 100};
+
     // [SECTION] links, welcome back, quit, genie
     virtual LinkStatus CanDeepLinkToView() const;
     virtual bool ShouldCancelDeepLinkForGameInProgress() const;
@@ -289,6 +313,13 @@ public:
     Engine::Handle<KVTMessageBoxController> rewardPromptMessageBox;
 
 protected:
+    // The banner view of the XP step.
+    virtual KVTIVictoryViews::BannerView ExperienceBannerView() const {
+        return KVTIVictoryViews::BannerView::YouWin;
+    }
+    KVTIVictoryViews::BannerTexts BannerTextsFor(const std::string& headerText,
+                                                 const std::string& subheaderText,
+                                                 bool gotNewRecord) const;
     // A streak reward prompt: one close button that runs onDismissed and closes it.
     void ShowDailyStreakRewardPrompt(const char* title, const char* body, const char* image,
                                      KVTMessageBoxController::ButtonColor colour,
