@@ -27,6 +27,12 @@ void RummyResultsScreens::PlayScoringPresentation(std::function<void()> onComple
     finishedScoring_ = std::move(scoring_);
     scoring_ = std::make_unique<RummyScoringLayoutController>(game_.activeGameModel(),
                                                               scoringTiming_, *stage_);
+    // The point counting asks the controller's banter for a line.
+    scoring_->endOfScoringBanterHoldDuration = endOfScoringBanterHoldDuration;
+    scoring_->onPointCollectionStarting = [this] {
+        Controller::RummyBanterLogic* banter = game_.banterLogic();
+        return banter && banter->PlayBanterAtPointCounting();
+    };
     scoring_->Start([this, onComplete = std::move(onComplete)] {
         // The game flow forgets the presentation when it ends.
         finishedScoring_ = std::move(scoring_);

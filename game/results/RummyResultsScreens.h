@@ -46,6 +46,10 @@ public:
     void ProvideVictoryViews(KVT::UI::KVTUIManager& ui);
     const RummyGameResultsContent& gameContent() const { return gameContent_; }
 
+    // How long the scoring presentation holds after a bot's line at the
+    // point counting (the banter configuration's; 0 or less: no hold).
+    float endOfScoringBanterHoldDuration = 1.5f;
+
     // The scoring presentation running now, or none.
     RummyScoringLayoutController* scoringPresentation() const { return scoring_.get(); }
 
