@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "game/results/KVTQuickVictoryAnimation.h"
+#include "game/results/KVTResultsController.h"
 #include "game/results/KVTVictoryAnimation.h"
 #include "game/results/KVTVictoryExperienceAnimation.h"
 #include "game/results/RummyGameResultsController.h"
@@ -24,6 +25,10 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<KVT::UI::KVTVictoryAnimation>("KVTVictoryAnimation");
     r.Register<KVT::UI::KVTQuickVictoryAnimation>("KVTQuickVictoryAnimation");
     r.Register<KVT::UI::KVTVictoryExperienceAnimation>("KVTVictoryExperienceAnimation");
+    r.Register<KVT::UI::KVTResultsElementsRow>("KVTResultsElementsRow");
+    r.Register<KVT::UI::KVTResultsElements>("KVTResultsElements");
+    r.Register<KVT::UI::KVTResultsModularContent>("KVTResultsModularContent");
+    r.Register<KVT::UI::KVTResultsController>("KVTResultsController");
     r.Register<RummyScoringViewController>("RummyScoringViewController");
 }
 

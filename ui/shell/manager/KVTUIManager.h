@@ -14,6 +14,7 @@
 //   [SECTION] HUD, banners, progression          KVTUIManagerHUD.cpp
 //   [SECTION] links, welcome back, quit, genie   KVTUIManagerLinks.cpp
 //   [SECTION] victory steps                      KVTUIManagerVictory.cpp
+//   [SECTION] framework results screen           KVTUIManagerResults.cpp
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "ui/shell/manager/KVTIResultsScreen.h"
 #include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
@@ -234,6 +236,23 @@ public:
     Common::KVTIntTuple youWinStandardFontSize{200, 100};
     Common::KVTIntTuple youWinSmallerFontSize{150, 100};
     Common::KVTIntTuple quickVictoryYouWinFontSize{150, 100};
+
+    // [SECTION] framework results screen (KVTUIManagerResults.cpp)
+    // Made anew from resultsUIPrefab each time (none without it) and shown;
+    // onTweenIn runs once it is in.
+    KVTIResultsScreen* ShowResultsUI(bool performNewRecordAnimations,
+                                     std::function<void()> onTweenIn);
+    // The royal garden's block after the statistics on a garden event deal.
+    void ConfigureResultsScreen(KVTIResultsScreen& results);
+    // The garden event is not part of this build: never.
+    virtual bool ShouldShowRoyalGardenOnResultsScreen() const { return false; }
+    std::vector<std::string> LoadResultsScreenRoyalGardenPrefabs() const;
+    bool IsResultsUIShowing() const;
+    // Dismisses the screen when it shows, then tries the playfield banner.
+    void DismissResultsUI();
+    // A timed event that takes over the screen's window-in sound; none here.
+    virtual bool WillOverrideUpcomingResultsScreenWindowInAudio() const { return false; }
+    std::string resultsUIPrefab;
 
     // [SECTION] links, welcome back, quit, genie
     virtual LinkStatus CanDeepLinkToView() const;
