@@ -40,6 +40,11 @@ void RummyResultsScreens::PlayScoringPresentation(std::function<void()> onComple
     });
 }
 
+void RummyResultsScreens::AddAvatars(std::vector<RummyScoreBoxContent>& boxes) const {
+    if (!avatarPicture) return;
+    for (RummyScoreBoxContent& box : boxes) box.avatar = avatarPicture(box.seat);
+}
+
 std::vector<RummySeatScore> RummyResultsScreens::Seats() const {
     std::vector<RummySeatScore> seats;
     for (const auto& p : game_.GetPlayers()) {
@@ -56,6 +61,7 @@ void RummyResultsScreens::ShowRoundResults() {
     content_ = BuildRoundResults(Seats(), state ? state->currentRoundIndex : 0,
                                  score ? score->pointThreshold : 0,
                                  score && score->IsGameTiedAbovePointThreshold());
+    AddAvatars(content_.boxes);
     countUp_.clear();
     int winnerSeat = -1;
     std::int32_t roundScore = 0, total = 0;
@@ -88,6 +94,7 @@ void RummyResultsScreens::ShowGameResults() {
     content_.endingKey.clear();
     gameContent_ = BuildGameResults(Seats(), state ? state->currentRoundIndex : 0,
                                     score ? score->pointThreshold : 0);
+    AddAvatars(gameContent_.players);
     countUp_.clear();
     showing_ = Showing::GameResults;
     if (!host_) return;
