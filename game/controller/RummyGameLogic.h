@@ -310,6 +310,7 @@ public:
         emotes_ = emotes;
     }
     void SetHintReactions(RummyHintReactions* hints) { hintReactions_ = hints; }
+    RummyBanterLogic* banterLogic() const { return banterLogic_; }
 
     // --- Hand sorting and card presentation ---------------------------------------
     // Sorts the person's hand by the current suit or rank setting (melds

@@ -29,7 +29,6 @@ void RummyGameLogic::ScoreRound() {
         }
     }
     if (emotes_) emotes_->OnRoundScored(model_->HasGameBeenWon());
-    if (banterLogic_ && round) banterLogic_->PlayBanterAtPointCounting();
     auto scored = [this] {
         LogRoundEndEvent("RoundEnd");
         if (RummyGameLogicState* state = logicState()) state->roundInProgress = false;
@@ -39,8 +38,11 @@ void RummyGameLogic::ScoreRound() {
             r->hands[0].SetSortingOverrideEnabled(false, true);
     };
     if (results_) {
+        // The presentation asks for the point-counting line when the points
+        // start to fly, and holds for it.
         results_->PlayScoringPresentation(scored);
     } else {
+        if (banterLogic_ && round) banterLogic_->PlayBanterAtPointCounting();
         scored();
     }
 }

@@ -1,10 +1,13 @@
 #include "game/results/KVTVictoryAnimation.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace KVT::UI {
 
-void KVTVictoryAnimation::DescribeFields(Engine::FieldTable<KVTVictoryAnimation>& t) {
+void KVTVictoryAnimation::DescribeFields(Engine::FieldTable<KVTVictoryAnimation> t) {
     using V = KVTVictoryAnimation;
     t.Field("headerLabel", &V::headerLabel)
         .Field("headerShadowLabel", &V::headerShadowLabel)
@@ -71,6 +74,36 @@ void KVTVictoryAnimation::ShowForReducedAnimations() {
         if (auto* l = label->Get())
             if (auto* parent = l->GetObject().Parent())
                 parent->GetTransform().SetLocalScale({1, 1, 1});
+}
+
+namespace {
+KVTTweenerPtr PlayBodyScale(Engine::Handle<Engine::UI::RectTransform> body, float duration,
+                            float from, float to, float fraction, bool backOut,
+                            std::function<void()> onDone) {
+    if (fraction <= 0.0f) fraction = 1.0f;
+    auto tween = std::make_shared<KVTGenericTweener>(
+        [body, from, to, fraction, backOut](float f, bool) {
+            if (auto* b = body.Get()) {
+                const float t = std::min(1.0f, f / fraction);
+                const float eased = backOut ? KVTTweenerBase::BackOut(t) : t;
+                const float s = from + (to - from) * eased;
+                b->GetObject().GetTransform().SetLocalScale({s, s, 1});
+            }
+        },
+        duration, 0.0f, KVTTweenerBase::TweenEasing::Linear);
+    if (onDone) tween->SetOnTweenCompleted([done = std::move(onDone)] { done(); });
+    tween->Start();
+    return tween;
+}
+}  // namespace
+
+KVTTweenerPtr KVTVictoryAnimation::PlayPopIn(float duration, std::function<void()> onDone) {
+    return PlayBodyScale(canvasSquare, duration, popInScale, 1.0f, popInFraction, true,
+                         std::move(onDone));
+}
+
+KVTTweenerPtr KVTVictoryAnimation::PlayPopOut(float duration, std::function<void()> onDone) {
+    return PlayBodyScale(canvasSquare, duration, 1.0f, popInScale, 1.0f, false, std::move(onDone));
 }
 
 }  // namespace KVT::UI

@@ -3,6 +3,7 @@
 // with shine, particles, a vignette and stars around the banner body. It is
 // shown and hidden by the banner steps; its animation is the body popping in
 // over the banner's duration.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::UI {
 
@@ -18,7 +20,7 @@ class KVTVictoryAnimation : public Engine::Component {
 public:
     enum class VictoryColor : int { Golden = 0, Blue = 1 };
 
-    static void DescribeFields(Engine::FieldTable<KVTVictoryAnimation>& t);
+    static void DescribeFields(Engine::FieldTable<KVTVictoryAnimation> t);
 
     void SetHeaderText(const std::string& text, VictoryColor color, float maxFontSize,
                        float minFontSize);
@@ -27,6 +29,11 @@ public:
     void ShowForFullAnimations();
     // No shine, particles, vignette or stars, and the texts at their full size.
     void ShowForReducedAnimations();
+    // The banner's animation, started: over duration seconds the body pops
+    // in from popInScale during the first popInFraction, then holds; onDone
+    // runs when it ends. The outro shrinks the body back to popInScale.
+    KVTTweenerPtr PlayPopIn(float duration, std::function<void()> onDone);
+    KVTTweenerPtr PlayPopOut(float duration, std::function<void()> onDone);
 
     Engine::Handle<Engine::UI::Label> headerLabel;
     Engine::Handle<Engine::UI::Label> headerShadowLabel;

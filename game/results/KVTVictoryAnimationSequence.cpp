@@ -1,7 +1,6 @@
 #include "game/results/KVTVictoryAnimationSequence.h"
 
 #include "engine/core/Object.h"
-#include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace KVT::UI {
 
@@ -49,22 +48,7 @@ void KVTVictoryAnimationSequence::StartAnimation() {
         return;
     }
     view->ShowForFullAnimations();
-    // The body pops in from popInScale over the first part of the banner.
-    Engine::Handle<Engine::UI::RectTransform> body = view->canvasSquare;
-    const float from = view->popInScale;
-    const float fraction = view->popInFraction > 0.0f ? view->popInFraction : 1.0f;
-    auto tween = std::make_shared<KVTGenericTweener>(
-        [body, from, fraction](float f, bool) {
-            if (auto* b = body.Get()) {
-                const float t = std::min(1.0f, f / fraction);
-                const float s = from + (1.0f - from) * KVTTweenerBase::BackOut(t);
-                b->GetObject().GetTransform().SetLocalScale({s, s, 1});
-            }
-        },
-        GetDuration(), 0.0f, KVTTweenerBase::TweenEasing::Linear);
-    tween->SetOnTweenCompleted([this] { OnAnimationComplete(); });
-    sequenceTweener_ = tween;
-    tween->Start();
+    sequenceTweener_ = view->PlayPopIn(GetDuration(), [this] { OnAnimationComplete(); });
 }
 
 void KVTVictoryAnimationSequence::OnAnimationComplete() {

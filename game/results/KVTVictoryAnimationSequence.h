@@ -47,6 +47,7 @@ public:
     KVTVictoryAnimation::VictoryColor color() const { return color_; }
 
 protected:
+    KVTVictoryAnimation* victoryUI() const { return view_.Get(); }
     virtual void ShowVictoryUI();
     virtual void StartAnimation();
     virtual void OnAnimationComplete();

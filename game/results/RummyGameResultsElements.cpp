@@ -91,6 +91,7 @@ void RummyGameResultsElements::Init(RummyGameResultsController& owner, bool inEn
         box->Init(RummyScoreBoxState::RoundResults);
         box->SetCurrentRoundScoreText(content.players[i].roundScoreText);
         box->SetTotalScoreText(content.players[i].totalScoreText);
+        box->SetAvatarPicture(content.players[i].avatar);
         box->SetAvatarOutlineEnabled(false);
     }
     SetText(pageOneRoundNumberLabel,

@@ -3,8 +3,13 @@
 // seats' scores: the boxes in the order of the totals with their texts, the
 // header and the line that says what ends the game.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class Texture;
+}
 
 namespace Rummy::Results {
 
@@ -22,6 +27,8 @@ struct RummyScoreBoxContent {
     std::int32_t totalScore = 0;
     std::string roundScoreText;
     std::string totalScoreText;
+    // The seat's avatar picture; none keeps the box's own.
+    std::shared_ptr<Engine::Texture> avatar = nullptr;
 };
 
 struct RummyResultsContent {

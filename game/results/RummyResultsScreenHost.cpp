@@ -1,17 +1,19 @@
 #include "game/results/RummyResultsScreenHost.h"
 
-#include "content/localization/KVTLocalization.h"
 #include "engine/ui/Canvas.h"
 #include "game/results/KVTVictoryAnimationSequence.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyRoundResultsController.h"
+#include "game/results/RummyVictoryViews.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 
 namespace Rummy::Results {
 
 RummyResultsScreenHost::RummyResultsScreenHost(KVT::UI::KVTUIManagerBaseCore& ui,
                                                Engine::World& world)
-    : ui_(ui), world_(world) {}
+    : ui_(ui), world_(world), victoryViews_(std::make_unique<RummyVictoryViews>(ui, world)) {}
+
+RummyResultsScreenHost::~RummyResultsScreenHost() = default;
 
 void RummyResultsScreenHost::ShowRoundResults(const RummyResultsContent& content,
                                               const RummyRoundResultsTimingParameters& timing,
@@ -66,26 +68,13 @@ namespace Rummy::Results {
 
 std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreenHost::CreateVictorySequence(
     const std::string& header, const std::string& subHeader, bool gotNewRecord, bool isEventDeal) {
-    if (!banner_) {
-        auto bannerTemplate =
-            world_.GetResources().Load<Engine::ObjectTemplate>("results/KVTVictoryBanner");
-        if (!bannerTemplate) return nullptr;
-        Engine::Object* parent = nullptr;
-        if (auto* canvas = ui_.GetUIRootCanvas()) parent = &canvas->GetObject();
-        Engine::Object* object = world_.Instantiate(*bannerTemplate, parent);
-        banner_ = object ? object->Find<KVT::UI::KVTVictoryAnimation>() : nullptr;
-        if (!banner_) return nullptr;
-    }
-    // The game logic names its banner texts by their keys.
-    auto translated = [](const std::string& text) {
-        std::string shown;
-        return KVT::Content::KVTLocalization::TryGetStringFromLoc(text, shown, false) ? shown
-                                                                                      : text;
-    };
-    return std::make_shared<KVT::UI::KVTVictoryAnimationSequence>(
-        *banner_, translated(header), translated(subHeader), gotNewRecord, isEventDeal,
-        KVT::UI::KVTVictoryAnimationSequence::FontSizes{220.0f, 90.0f},
-        KVT::UI::KVTVictoryAnimationSequence::FontSizes{110.0f, 50.0f});
+    return victoryViews_->MakeVictory(RummyVictoryViews::BannerView::YouWin,
+                                      {header, subHeader, gotNewRecord, isEventDeal}, {220, 90},
+                                      {110, 50});
+}
+
+KVT::UI::KVTVictoryAnimation* RummyResultsScreenHost::victoryBanner() const {
+    return victoryViews_->banner(RummyVictoryViews::BannerView::YouWin);
 }
 
 }  // namespace Rummy::Results

@@ -23,6 +23,7 @@ class KVTIWinningSequence;
 namespace Rummy::Results {
 
 class RummyRoundResultsController;
+class RummyVictoryViews;
 class RummyGameResultsController;
 
 class RummyResultsScreenHost {
@@ -35,6 +36,7 @@ public:
     };
 
     RummyResultsScreenHost(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);
+    ~RummyResultsScreenHost();
 
     // Made once and shown again for every round; the winner's count-up plays
     // when there is a winner (seat -1: none).
@@ -51,7 +53,9 @@ public:
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
         const std::string& header, const std::string& subHeader, bool gotNewRecord,
         bool isEventDeal);
-    KVT::UI::KVTVictoryAnimation* victoryBanner() const { return banner_; }
+    KVT::UI::KVTVictoryAnimation* victoryBanner() const;
+    // The banner views and the steps over them, for the UI manager's victory steps.
+    RummyVictoryViews& victoryViews() { return *victoryViews_; }
 
     RummyRoundResultsController* roundResultsScreen() const { return roundScreen_; }
     RummyGameResultsController* gameResultsScreen() const { return gameScreen_; }
@@ -61,7 +65,7 @@ private:
     Engine::World& world_;
     RummyRoundResultsController* roundScreen_ = nullptr;
     RummyGameResultsController* gameScreen_ = nullptr;
-    KVT::UI::KVTVictoryAnimation* banner_ = nullptr;
+    std::unique_ptr<RummyVictoryViews> victoryViews_;
 };
 
 }  // namespace Rummy::Results

@@ -1,8 +1,11 @@
 #include "game/results/RummyResultsScreens.h"
 
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/results/RummyVictoryViews.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::Results {
 
@@ -24,11 +27,22 @@ void RummyResultsScreens::PlayScoringPresentation(std::function<void()> onComple
     finishedScoring_ = std::move(scoring_);
     scoring_ = std::make_unique<RummyScoringLayoutController>(game_.activeGameModel(),
                                                               scoringTiming_, *stage_);
+    // The point counting asks the controller's banter for a line.
+    scoring_->endOfScoringBanterHoldDuration = endOfScoringBanterHoldDuration;
+    scoring_->onPointCollectionStarting = [this] {
+        Controller::RummyBanterLogic* banter = game_.banterLogic();
+        return banter && banter->PlayBanterAtPointCounting();
+    };
     scoring_->Start([this, onComplete = std::move(onComplete)] {
         // The game flow forgets the presentation when it ends.
         finishedScoring_ = std::move(scoring_);
         if (onComplete) onComplete();
     });
+}
+
+void RummyResultsScreens::AddAvatars(std::vector<RummyScoreBoxContent>& boxes) const {
+    if (!avatarPicture) return;
+    for (RummyScoreBoxContent& box : boxes) box.avatar = avatarPicture(box.seat);
 }
 
 std::vector<RummySeatScore> RummyResultsScreens::Seats() const {
@@ -47,6 +61,7 @@ void RummyResultsScreens::ShowRoundResults() {
     content_ = BuildRoundResults(Seats(), state ? state->currentRoundIndex : 0,
                                  score ? score->pointThreshold : 0,
                                  score && score->IsGameTiedAbovePointThreshold());
+    AddAvatars(content_.boxes);
     countUp_.clear();
     int winnerSeat = -1;
     std::int32_t roundScore = 0, total = 0;
@@ -79,6 +94,7 @@ void RummyResultsScreens::ShowGameResults() {
     content_.endingKey.clear();
     gameContent_ = BuildGameResults(Seats(), state ? state->currentRoundIndex : 0,
                                     score ? score->pointThreshold : 0);
+    AddAvatars(gameContent_.players);
     countUp_.clear();
     showing_ = Showing::GameResults;
     if (!host_) return;
@@ -94,8 +110,17 @@ void RummyResultsScreens::ShowGameResults() {
 
 std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreens::CreateVictorySequence(
     const std::string& header, const std::string& subHeader, bool gotNewRecord) {
-    // This game plays no event deals, whose records stay golden.
+    // The UI manager's choice of banner when there is one; else the
+    // winner's banner of these screens. This game plays no event deals,
+    // whose records stay golden.
+    if (auto* ui = KVT::Common::KVTUIManagerBase::instance())
+        if (auto banner = ui->CreateVictorySequence(header, subHeader, gotNewRecord, {}, 0.0f))
+            return banner;
     return host_ ? host_->CreateVictorySequence(header, subHeader, gotNewRecord, false) : nullptr;
+}
+
+void RummyResultsScreens::ProvideVictoryViews(KVT::UI::KVTUIManager& ui) {
+    ui.victoryViews = host_ ? &host_->victoryViews() : nullptr;
 }
 
 void RummyResultsScreens::OnNextButton() {

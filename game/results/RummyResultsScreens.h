@@ -17,6 +17,9 @@
 namespace Rummy::Controller {
 class RummyGameLogic;
 }
+namespace KVT::UI {
+class KVTUIManager;
+}
 
 namespace Rummy::Results {
 
@@ -38,7 +41,18 @@ public:
     // code.
     void AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);
     RummyResultsScreenHost* screenHost() const { return host_.get(); }
+    // Gives the UI manager the banner views of these screens for its
+    // victory steps (after AttachScreens).
+    void ProvideVictoryViews(KVT::UI::KVTUIManager& ui);
     const RummyGameResultsContent& gameContent() const { return gameContent_; }
+
+    // The avatar picture of a seat for the score boxes (the person's
+    // composed avatar, a bot's own); none keeps the boxes' own pictures.
+    std::function<std::shared_ptr<Engine::Texture>(int seat)> avatarPicture;
+
+    // How long the scoring presentation holds after a bot's line at the
+    // point counting (the banter configuration's; 0 or less: no hold).
+    float endOfScoringBanterHoldDuration = 1.5f;
 
     // The scoring presentation running now, or none.
     RummyScoringLayoutController* scoringPresentation() const { return scoring_.get(); }
@@ -61,6 +75,7 @@ public:
 
 private:
     std::vector<RummySeatScore> Seats() const;
+    void AddAvatars(std::vector<RummyScoreBoxContent>& boxes) const;
 
     Controller::RummyGameLogic& game_;
     RummyRoundResultsTimingParameters timing_;

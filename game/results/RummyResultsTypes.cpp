@@ -2,7 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "game/results/KVTQuickVictoryAnimation.h"
+#include "game/results/KVTResultsController.h"
 #include "game/results/KVTVictoryAnimation.h"
+#include "game/results/KVTVictoryExperienceAnimation.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
@@ -20,6 +23,12 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<RummyGameResultsElements34Players>("RummyGameResultsElements34Players");
     r.Register<RummyGameResultsController>("RummyGameResultsController");
     r.Register<KVT::UI::KVTVictoryAnimation>("KVTVictoryAnimation");
+    r.Register<KVT::UI::KVTQuickVictoryAnimation>("KVTQuickVictoryAnimation");
+    r.Register<KVT::UI::KVTVictoryExperienceAnimation>("KVTVictoryExperienceAnimation");
+    r.Register<KVT::UI::KVTResultsElementsRow>("KVTResultsElementsRow");
+    r.Register<KVT::UI::KVTResultsElements>("KVTResultsElements");
+    r.Register<KVT::UI::KVTResultsModularContent>("KVTResultsModularContent");
+    r.Register<KVT::UI::KVTResultsController>("KVTResultsController");
     r.Register<RummyScoringViewController>("RummyScoringViewController");
 }
 

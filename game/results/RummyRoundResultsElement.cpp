@@ -80,6 +80,7 @@ void RummyRoundResultsElement::PopulateResultScreenData(const RummyResultsConten
             box->SetScoreBoxState(RummyScoreBoxState::RoundResults);
             box->SetCurrentRoundScoreText(c.roundScoreText);
             box->SetTotalScoreText(c.totalScoreText);
+            box->SetAvatarPicture(c.avatar);
             box->SetAvatarOutlineEnabled(false);
         }
     }

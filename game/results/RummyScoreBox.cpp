@@ -85,6 +85,17 @@ void RummyScoreBox::SetLeaguesPointsText(const std::string& text) {
     SetText(leaguesPointsLabel, text);
 }
 
+void RummyScoreBox::SetAvatarPicture(const std::shared_ptr<Engine::Texture>& picture) {
+    if (!picture) return;
+    Engine::SpriteSource source;
+    source.texture = picture;
+    Engine::UI::Image* image = avatar.Get();
+    if (!image) return;
+    // The picture shows untinted; the template's grey stands in for a missing one.
+    image->SetSprite(source.Build());
+    image->SetColor({1, 1, 1, image->GetColor().a});
+}
+
 void RummyScoreBox::SetAvatarOutlineEnabled(bool enabled) {
     if (auto* outline = avatarOutlineComponent.Get()) outline->SetEnabled(enabled);
 }

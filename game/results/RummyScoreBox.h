@@ -2,6 +2,7 @@
 // One player's score box on the round results and the game results: the
 // avatar, the points of the last round and the total, and the parts the
 // count-up and the leagues points use. Its state decides which parts show.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -29,6 +30,8 @@ public:
     void SetTotalScoreText(const std::string& text);
     void SetLeaguesPointsText(const std::string& text);
     void SetAvatarOutlineEnabled(bool enabled);
+    // Shows the picture in the avatar image; none leaves the image as it is.
+    void SetAvatarPicture(const std::shared_ptr<Engine::Texture>& picture);
     void SetGleamActive(bool active);
     RummyScoreBoxState currentState() const { return currentState_; }
 

@@ -49,6 +49,26 @@ RummyScoringLayoutController::~RummyScoringLayoutController() {
     if (activeInstance_ == this) activeInstance_ = nullptr;
 }
 
+bool RummyScoringLayoutController::TryGetScoringBubbleTarget(int playerIndex, bool& isWinner,
+                                                             Engine::Vector2& anchoredPosition) {
+    isWinner = false;
+    anchoredPosition = {0, 0};
+    RummyScoringLayoutController* active = activeInstance_;
+    if (!active || active->hasEnded) return false;
+    const bool winner = active->winnerIndex_ >= 0 && playerIndex == active->winnerIndex_;
+    int place = -1;
+    if (!winner) {
+        for (const auto& [p, seat] : active->losingIndexes_)
+            if (seat == playerIndex) place = p;
+        if (place < 0 || place >= active->stage_.LoserPlaceCount()) return false;
+    }
+    Engine::Vector2 position;
+    if (!active->stage_.TryGetBubbleTarget(winner, place, position)) return false;
+    isWinner = winner;
+    anchoredPosition = position;
+    return true;
+}
+
 bool RummyScoringLayoutController::didPlayerWin() const {
     return winnerIndex_ == 0;
 }

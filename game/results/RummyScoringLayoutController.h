@@ -63,6 +63,11 @@ public:
     const std::map<int, int>& losingIndexes() const { return losingIndexes_; }
     const RummyScoringLayoutTimingParameters& timingParameters() const { return timing_; }
     static RummyScoringLayoutController* activeInstance() { return activeInstance_; }
+    // Where the running presentation puts the scoring bubble of a seat, and
+    // whether that seat won the round; false (not the winner, at (0, 0))
+    // when no presentation runs or the seat has no avatar on the view.
+    static bool TryGetScoringBubbleTarget(int playerIndex, bool& isWinner,
+                                          Engine::Vector2& anchoredPosition);
 
 private:
     using Group = std::function<std::vector<AnimationSequence>()>;

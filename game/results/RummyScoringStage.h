@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector2.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace Rummy::Results {
@@ -76,6 +77,12 @@ public:
     virtual void SetBonusVisible(bool visible) { (void)visible; }
     // Hides every banter bubble, the scoring bubble gracefully.
     virtual void DismissBanterBubbles() {}
+    // Where the scoring bubble goes for the winner or the loser at a place:
+    // a point in the bubble's parent; false when it cannot be placed.
+    virtual bool TryGetBubbleTarget(bool isWinner, int place, Engine::Vector2& anchoredPosition) {
+        (void)isWinner, (void)place, (void)anchoredPosition;
+        return false;
+    }
     // The view's exit state; the scoring hands fade out.
     virtual void ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) {
         (void)sequence, (void)fadeDuration, (void)fadeDelay;

@@ -4,6 +4,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/results/RummyScoringViewController.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
@@ -49,6 +50,27 @@ RummyScoringViewController* RummyScoringViewStage::View() {
     v->HideAll();
     view_ = Engine::Handle<RummyScoringViewController>(v);
     return v;
+}
+
+bool RummyScoringViewStage::TryGetBubbleTarget(bool isWinner, int place,
+                                               Engine::Vector2& anchoredPosition) {
+    const RummyScoringViewController* v = view_.Get();
+    Engine::UI::RectTransform* parent = scoringBubbleParent.Get();
+    const std::optional<Engine::Vector2>& offset =
+        isWinner ? winnerScoringBubbleFixedOffset : loserScoringBubbleFixedOffset;
+    if (!v || !parent || !offset) return false;
+    const Engine::Object* avatar = isWinner ? v->winnerAvatar.Get() : At(v->losingAvatars, place);
+    if (!avatar) return false;
+    const Engine::UI::Canvas* canvas = ui_.GetUIRootCanvas();
+    const Engine::Camera* camera = canvas ? canvas->WorldCamera() : nullptr;
+    const Engine::Vector2 screen = Engine::UI::RectTransformUtility::WorldToScreenPoint(
+        camera, avatar->GetTransform().Position());
+    Engine::Vector2 local;
+    if (!Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen,
+                                                                              camera, local))
+        return false;
+    anchoredPosition = {local.x + offset->x, local.y + offset->y};
+    return true;
 }
 
 int RummyScoringViewStage::LoserPlaceCount() const {

@@ -4,9 +4,11 @@
 // end; the losers' places, the winner's score, the entrances, the flights of
 // the points and the bonus play on it. The table's own part (its hands and
 // piles) is the play screen's: a stage for the table may wrap this one.
+#include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/ui/RectTransform.h"
 #include "game/results/RummyScoringStage.h"
 
 namespace Engine {
@@ -42,6 +44,16 @@ public:
     void SetBonusVisible(bool visible) override;
     void ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) override;
     void CleanUp(bool cancelled) override;
+    // The avatar's point in the bubble's parent plus the fixed offset of the
+    // winner or of a loser; false without the view, the avatar, the parent
+    // or the offset.
+    bool TryGetBubbleTarget(bool isWinner, int place, Engine::Vector2& anchoredPosition) override;
+
+    // Where the emote system's scoring bubble lives, and how far from an
+    // avatar it sits (the table parameters); set by the play screen.
+    Engine::Handle<Engine::UI::RectTransform> scoringBubbleParent;
+    std::optional<Engine::Vector2> winnerScoringBubbleFixedOffset;
+    std::optional<Engine::Vector2> loserScoringBubbleFixedOffset;
 
 private:
     RummyScoringViewController* View();

@@ -65,6 +65,14 @@ public:
     virtual bool HasRewardPromptMessageBox() const = 0;
     virtual bool CanHideProgressionUIBetweenWinningSequences() const = 0;
     virtual float GetQuickVictoryCardAnimationDelay() const = 0;
+    // The victory banner step of a round end; none leaves the game's own.
+    virtual std::shared_ptr<KVTIWinningSequence> CreateVictorySequence(
+        const std::string& header, const std::string& subHeader, bool gotNewRecord,
+        const std::string& collectionName, float collectionDelay) {
+        (void)header, (void)subHeader, (void)gotNewRecord, (void)collectionName,
+            (void)collectionDelay;
+        return nullptr;
+    }
     virtual std::shared_ptr<KVTIWinningSequence> CreateExperienceVictorySequence(
         std::uint32_t totalExp, bool bonusClip, bool hideUI) = 0;
     virtual std::shared_ptr<KVTIWinningSequence> CreateCrownVictorySequence(

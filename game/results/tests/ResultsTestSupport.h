@@ -24,6 +24,7 @@ struct RecordingStage : Rummy::Results::RummyScoringStage {
     int places = 3;
     int cleanUps = 0;
     bool cleanedUpCancelled = false;
+    int banterDismissals = 0;
 
     int LoserPlaceCount() const override { return places; }
     void StepBegan(std::string_view step) override { steps.emplace_back(step); }
@@ -38,6 +39,12 @@ struct RecordingStage : Rummy::Results::RummyScoringStage {
     void PositionLoser(int place, int seat, float scale, const std::string& points) override {
         loserTexts.push_back(std::to_string(place) + ":" + std::to_string(seat) + ":" + points);
         loserScales.push_back(scale);
+    }
+    void DismissBanterBubbles() override { ++banterDismissals; }
+    // The winner's bubble at (100, 200), a loser's at (10 * place, -5).
+    bool TryGetBubbleTarget(bool isWinner, int place, Engine::Vector2& at) override {
+        at = isWinner ? Engine::Vector2{100, 200} : Engine::Vector2{10.0f * place, -5};
+        return true;
     }
     void CleanUp(bool cancelled) override {
         ++cleanUps;

@@ -4,6 +4,7 @@
 // the game results, whose Next deals a new game.
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/model/rummy/RummyModelRound.h"
@@ -47,6 +48,10 @@ TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
     ui = std::make_unique<ScreensWorld>(1280, 720);
     auto& game = MakeWholeGameLogic(2, 1, 5);
     screens = std::make_unique<RummyResultsScreens>(game);
+    // Each seat's avatar picture reaches its score box.
+    std::vector<std::shared_ptr<Engine::Texture>> pictures{std::make_shared<Engine::Texture>(4, 4),
+                                                           std::make_shared<Engine::Texture>(4, 4)};
+    screens->avatarPicture = [&](int seat) { return pictures.at(static_cast<std::size_t>(seat)); };
     screens->AttachScreens(ui->ui(), ui->world());
     auto scoringStage = ui->MakeScoringStage();
     screens->SetScoringStage(scoringStage.get());
@@ -95,6 +100,7 @@ TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
                 EXPECT_EQ(shown.rounds[i], box.roundScoreText);
                 EXPECT_EQ(box.totalScoreText,
                           std::to_string(game.GetPlayer(box.seat)->GetTotalScore()));
+                EXPECT_EQ(box.avatar, pictures[static_cast<std::size_t>(box.seat)]);
             }
             if (rounds == 1) {
                 ui->RenderAndSave("whole_game_round_results");
@@ -122,6 +128,8 @@ TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
     Steps(30);
     const auto& content = screens->gameContent();
     ASSERT_EQ(content.players.size(), 2u);
+    for (const auto& player : content.players)
+        EXPECT_EQ(player.avatar, pictures[static_cast<std::size_t>(player.seat)]);
     EXPECT_GE(content.players[0].totalScore, game.score()->pointThreshold);
     ui->RenderAndSave("whole_game_game_results");
     ui->PressGameResultsNext(host);

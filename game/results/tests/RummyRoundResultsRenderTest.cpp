@@ -120,11 +120,26 @@ TEST(RoundResultsScreen, TwoSeatsShowTwoSpotsAndATiedGameSaysSo) {
     auto* screen = KVT::UI::InstantiateMultiLayoutUI<RummyRoundResultsController>(
         *fx.ui, fx.world, "results/RummyRoundResults");
     ASSERT_NE(screen, nullptr);
-    screen->Populate(
-        BuildRoundResults({{0, 0, true, 0, 260}, {1, 1, false, 0, 260}}, 9, 250, true));
+    // The person's box shows the seat's avatar picture; the other keeps its own.
+    RummyResultsContent content =
+        BuildRoundResults({{0, 0, true, 0, 260}, {1, 1, false, 0, 260}}, 9, 250, true);
+    auto red = std::make_shared<Engine::Texture>(8, 8);
+    red->Fill({230, 20, 20, 255});
+    for (auto& box : content.boxes)
+        if (box.seat == 0) box.avatar = red;
+    screen->Populate(content);
     fx.ui->ShowView(screen);
     fx.Steps(10);
     RummyRoundResultsElement* el = screen->currentlyDisplayedElement;
+    fx.Render();
+    fx.Save("round_results_avatars");
+    for (int i = 0; i < 2; ++i) {
+        const Engine::Rect r =
+            fx.ScreenRect(el->scoreBoxes[static_cast<std::size_t>(i)]->avatar->GetObject());
+        const auto c = fx.Pixel(int(r.x + r.width / 2), int(r.y + r.height / 2));
+        const bool person = content.boxes[static_cast<std::size_t>(i)].seat == 0;
+        EXPECT_EQ(c.r > 200 && c.g < 60, person) << "box " << i;
+    }
     EXPECT_TRUE(el->scoreBoxSpots[0]->GetObject().IsActiveInHierarchy());
     EXPECT_TRUE(el->scoreBoxSpots[1]->GetObject().IsActiveInHierarchy());
     EXPECT_FALSE(el->scoreBoxSpots[2]->GetObject().IsActiveInHierarchy());

@@ -3,6 +3,7 @@
 // old total through the running sums, the losers' points, and cancelling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -252,6 +253,57 @@ TEST_F(ScoringPresentation, CancelEndsOnceAndCleansUp) {
     EXPECT_FALSE(game.isRunningRummyScoringFlow);
     for (int i = 0; i < 400; ++i) Frame();
     EXPECT_EQ(stage.cleanUps, 1);  // no second end
+}
+
+// A bot's line at the point counting: the presentation holds for it and
+// then hides the bubbles; while it runs, the emote system finds where each
+// seat's scoring bubble goes, and nowhere once it has ended.
+struct PointCountingBanter : Rummy::Controller::RummyBanterLogic {
+    int asked = 0;
+    bool PlayBanterAtPointCounting() override {
+        ++asked;
+        return true;
+    }
+};
+
+TEST_F(ScoringPresentation, ABanterLineHoldsThePresentationAndItsBubbleFindsTheSeat) {
+    using Rummy::Results::RummyScoringLayoutController;
+    PointCountingBanter banter;
+    auto& game = Start(3, 11);
+    game.SetReactionServices(&banter, nullptr);
+    screens->endOfScoringBanterHoldDuration = 0.5f;
+    bool isWinner = true;
+    Engine::Vector2 at{1, 1};
+    EXPECT_FALSE(RummyScoringLayoutController::TryGetScoringBubbleTarget(0, isWinner, at));
+    EXPECT_FALSE(isWinner);
+    EXPECT_FLOAT_EQ(at.x, 0);
+    int frame = 0;
+    while (screens->scoringPresentations() == 0 && frame++ < 400000) {
+        ControllerTest::ControllerFixture::PlayPerson(game);
+        if (HasFatalFailure()) return;
+        Frame();
+    }
+    auto* presentation = screens->scoringPresentation();
+    ASSERT_NE(presentation, nullptr);
+    const int winner = presentation->winnerIndex();
+    ASSERT_GE(winner, 0) << "this deal's first round has a winner";
+    ASSERT_TRUE(RummyScoringLayoutController::TryGetScoringBubbleTarget(winner, isWinner, at));
+    EXPECT_TRUE(isWinner);
+    EXPECT_FLOAT_EQ(at.y, 200);
+    for (const auto& [place, seat] : presentation->losingIndexes()) {
+        ASSERT_TRUE(RummyScoringLayoutController::TryGetScoringBubbleTarget(seat, isWinner, at));
+        EXPECT_FALSE(isWinner);
+        EXPECT_FLOAT_EQ(at.x, 10.0f * place);
+    }
+    EXPECT_FALSE(RummyScoringLayoutController::TryGetScoringBubbleTarget(3, isWinner, at))
+        << "no fourth seat";
+    while (screens->scoringPresentation() && frame++ < 400000) Frame();
+    EXPECT_EQ(banter.asked, 1);
+    EXPECT_NE(std::find(stage.steps.begin(), stage.steps.end(), "banterHold"), stage.steps.end());
+    EXPECT_EQ(std::count(stage.steps.begin(), stage.steps.end(), "banterDismiss"), 1);
+    EXPECT_EQ(std::count(stage.steps.begin(), stage.steps.end(), "banterHold"), 1);
+    EXPECT_EQ(stage.banterDismissals, 1);
+    EXPECT_FALSE(RummyScoringLayoutController::TryGetScoringBubbleTarget(winner, isWinner, at));
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ std::string RummyGameUIBridge::GetCurrentDeviceAndOrientationString() const {
 }
 
 void RummyGameUIBridge::DismissResultsUI() {
-    // The game shows its own results screens; the framework's is never up.
-    ui_.TryToShowPlayfieldBannerAd();
+    ui_.DismissResultsUI();
 }
 
 void RummyGameUIBridge::SetUIForAfterGame() {
@@ -40,15 +39,25 @@ void RummyGameUIBridge::DismissAllViewsImmediately() {
     ui_.DismissAllViewsImmediately();
 }
 
-KVT::Common::KVTResultsView* RummyGameUIBridge::ShowResultsUI(bool /*newRecordAnimations*/,
+KVT::Common::KVTResultsView* RummyGameUIBridge::ShowResultsUI(bool newRecordAnimations,
                                                               std::function<void()> onShown) {
-    // No framework results screen in this game: the caller's step goes on at once.
-    if (onShown) onShown();
-    return nullptr;
+    // The game shows its own results screens; without the framework's
+    // screen the caller's step goes on at once.
+    if (ui_.resultsUIPrefab.empty()) {
+        if (onShown) onShown();
+        return nullptr;
+    }
+    KVT::UI::KVTIResultsScreen* results = ui_.ShowResultsUI(newRecordAnimations, onShown);
+    if (!results) {
+        if (onShown) onShown();
+        return nullptr;
+    }
+    ui_.ConfigureResultsScreen(*results);
+    return results;
 }
 
 bool RummyGameUIBridge::IsResultsUIShowing() const {
-    return ui_.IsGameResultsShowing();
+    return ui_.IsGameResultsShowing() || ui_.IsResultsUIShowing();
 }
 void RummyGameUIBridge::ShowPlayMenu(std::function<void()> onTweenIn) {
     ui_.ShowPlayMenu(std::move(onTweenIn));
@@ -142,6 +151,23 @@ float RummyGameUIBridge::GetQuickVictoryCardAnimationDelay() const {
 }
 void RummyGameUIBridge::SetTapToSkipVisibility(bool visible, bool forceTopLayer, float delay) {
     ui_.SetTapToSkipVisibility(visible, forceTopLayer, delay);
+}
+
+std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameUIBridge::CreateVictorySequence(
+    const std::string& header, const std::string& subHeader, bool gotNewRecord,
+    const std::string& collectionName, float collectionDelay) {
+    return ui_.CreateVictorySequence(header, subHeader, gotNewRecord, collectionName,
+                                     collectionDelay);
+}
+
+std::shared_ptr<KVT::Common::KVTIWinningSequence>
+RummyGameUIBridge::CreateExperienceVictorySequence(std::uint32_t totalExp, bool bonusClip,
+                                                   bool hideUI) {
+    return ui_.CreateExperienceVictorySequence(
+        totalExp,
+        bonusClip ? KVT::UI::KVTIVictoryViews::ExperienceClip::BonusLong
+                  : KVT::UI::KVTIVictoryViews::ExperienceClip::Standard,
+        hideUI, nullptr);
 }
 
 void RummyGameUIBridge::HideProgressionView() {

@@ -54,10 +54,13 @@ public:
     bool HasRewardPromptMessageBox() const override { return false; }
     bool CanHideProgressionUIBetweenWinningSequences() const override;
     float GetQuickVictoryCardAnimationDelay() const override;
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& header, const std::string& subHeader, bool gotNewRecord,
+        const std::string& collectionName, float collectionDelay) override;
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateExperienceVictorySequence(
-        std::uint32_t /*totalExp*/, bool /*bonusClip*/, bool /*hideUI*/) override {
-        return nullptr;
-    }
+        std::uint32_t totalExp, bool bonusClip, bool hideUI) override;
+    // The crown and trophy belong to the daily challenges, which this game
+    // does not have.
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateCrownVictorySequence(
         const KVT::Common::KVTDealBase& /*deal*/) override {
         return nullptr;

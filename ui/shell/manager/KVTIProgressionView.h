@@ -1,8 +1,10 @@
 #pragma once
 // The XP progression bar as the UI manager drives it; the progression
 // feature supplies it. Show and Hide run their completion once, when done.
+#include <cstdint>
 #include <functional>
 
+#include "engine/math/Vector3.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace KVT::UI {
@@ -14,6 +16,18 @@ public:
     virtual void Hide(std::function<void()> onHidden) = 0;
     virtual void SetInteractable(bool interactable) = 0;
     virtual void BringToFront() = 0;
+
+    // What the victory steps ask of the bar while they show the experience
+    // of a won game: the progress animation, its particles starting from a
+    // world point; cancelling it; reloading the bar from the progression
+    // state; the shortened gradient under the quick banner. A bar without
+    // these leaves them empty.
+    virtual void AnimateExperience(Engine::Vector3 particlesFrom, std::uint32_t experience) {
+        (void)particlesFrom, (void)experience;
+    }
+    virtual void CancelExperienceAnimation() {}
+    virtual void Reload() {}
+    virtual void SetShortenedGradientVisible(bool visible) { (void)visible; }
 };
 
 }  // namespace KVT::UI

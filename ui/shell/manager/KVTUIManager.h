@@ -13,6 +13,8 @@
 //   [SECTION] header, toolbar and play menu      KVTUIManagerToolbar.cpp
 //   [SECTION] HUD, banners, progression          KVTUIManagerHUD.cpp
 //   [SECTION] links, welcome back, quit, genie   KVTUIManagerLinks.cpp
+//   [SECTION] victory steps                      KVTUIManagerVictory.cpp
+//   [SECTION] framework results screen           KVTUIManagerResults.cpp
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +34,8 @@
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "ui/shell/manager/KVTIResultsScreen.h"
+#include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
@@ -211,6 +215,45 @@ public:
     bool ShouldShowBadgeOnGoalsButton() const;
     void UpdateGoalsButtonBadgeIfNeeded();
 
+    // [SECTION] victory steps (KVTUIManagerVictory.cpp)
+    // Each returns a new step for the winning-sequence queue, or none when
+    // its view is missing. The quick banner when it is switched on and its
+    // view exists; else the reduced banner with reduced animations on; else
+    // the standard banner.
+    virtual std::shared_ptr<Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& headerText, const std::string& subheaderText, bool gotNewRecord,
+        const std::string& animCollectionName, float animCollectionDelay);
+    std::shared_ptr<Common::KVTIWinningSequence> CreateQuickVictorySequence(
+        const std::string& headerText, const std::string& subheaderText, bool gotNewRecord,
+        const std::string& animCollectionName, float animCollectionDelay);
+    virtual bool ShouldShowProgressionInQuickVictorySequence() const { return true; }
+    std::shared_ptr<Common::KVTIWinningSequence> CreateExperienceVictorySequence(
+        std::uint32_t experienceEarned, KVTIVictoryViews::ExperienceClip clipType,
+        bool shouldHideProgressionUIAtEnd, const Common::KVTGameWonExpResult* result);
+    // The banner views and their steps (the results side supplies them).
+    KVTIVictoryViews* victoryViews = nullptr;
+    // (largest, smallest) font sizes of the banner texts.
+    Common::KVTIntTuple youWinStandardFontSize{200, 100};
+    Common::KVTIntTuple youWinSmallerFontSize{150, 100};
+    Common::KVTIntTuple quickVictoryYouWinFontSize{150, 100};
+
+    // [SECTION] framework results screen (KVTUIManagerResults.cpp)
+    // Made anew from resultsUIPrefab each time (none without it) and shown;
+    // onTweenIn runs once it is in.
+    KVTIResultsScreen* ShowResultsUI(bool performNewRecordAnimations,
+                                     std::function<void()> onTweenIn);
+    // The royal garden's block after the statistics on a garden event deal.
+    void ConfigureResultsScreen(KVTIResultsScreen& results);
+    // The garden event is not part of this build: never.
+    virtual bool ShouldShowRoyalGardenOnResultsScreen() const { return false; }
+    std::vector<std::string> LoadResultsScreenRoyalGardenPrefabs() const;
+    bool IsResultsUIShowing() const;
+    // Dismisses the screen when it shows, then tries the playfield banner.
+    void DismissResultsUI();
+    // A timed event that takes over the screen's window-in sound; none here.
+    virtual bool WillOverrideUpcomingResultsScreenWindowInAudio() const { return false; }
+    std::string resultsUIPrefab;
+
     // [SECTION] links, welcome back, quit, genie
     virtual LinkStatus CanDeepLinkToView() const;
     virtual bool ShouldCancelDeepLinkForGameInProgress() const;
@@ -289,6 +332,13 @@ public:
     Engine::Handle<KVTMessageBoxController> rewardPromptMessageBox;
 
 protected:
+    // The banner view of the XP step.
+    virtual KVTIVictoryViews::BannerView ExperienceBannerView() const {
+        return KVTIVictoryViews::BannerView::YouWin;
+    }
+    KVTIVictoryViews::BannerTexts BannerTextsFor(const std::string& headerText,
+                                                 const std::string& subheaderText,
+                                                 bool gotNewRecord) const;
     // A streak reward prompt: one close button that runs onDismissed and closes it.
     void ShowDailyStreakRewardPrompt(const char* title, const char* body, const char* image,
                                      KVTMessageBoxController::ButtonColor colour,

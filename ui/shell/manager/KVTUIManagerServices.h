@@ -34,6 +34,8 @@ struct KVTUIManagerServices {
 
     // The user's handedness setting; the toolbar and header mirror for the left hand.
     std::function<KVTHandedness()> userHandedness;
+    // The user's reduced-animations setting: the plain victory banner.
+    std::function<bool()> isReducedAnimationsEnabled;
 
     // Game logic, as the shell reads it.
     std::function<const Common::KVTDealBase*()> currentDeal;

@@ -87,6 +87,14 @@ public:
     void ShowResultsMenu(bool isEndGameFlow, bool isShownAtLaunch);
     void DismissResultsMenu(bool animate);
 
+    // Victory steps (RummyUIManagerVictory.cpp): the quick banner at the end
+    // of the game when it is switched on; else the standard banner in the
+    // winner's or the last-place look.
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
+        const std::string& headerText, const std::string& subheaderText, bool gotNewRecord,
+        const std::string& animCollectionName, float animCollectionDelay) override;
+    KVT::Common::KVTIntTuple youWinLargerFontSize{220, 90};
+
     // Settings menu, prompts and help views.
     void ShowSettingsMenu() override;
     void ShowWarningBeforeAction(const std::string& titleKey, const std::string& textKey,
@@ -135,6 +143,9 @@ public:
     Engine::Rect TableUIRootScreenRect() const override;
     // The camera that draws the UI (none: the overlay).
     Engine::Camera* uiCamera = nullptr;
+
+protected:
+    KVT::UI::KVTIVictoryViews::BannerView ExperienceBannerView() const override;
 
 private:
     std::unique_ptr<KVT::UI::KVTTableUIBridge> tableBridge_;

@@ -23,6 +23,9 @@ struct RummyUIManagerServices {
     // Round and game.
     std::function<int()> currentRoundNumber;
     std::function<bool()> isGameCompleted;
+    // The person did not win the round just scored, or finished last at the
+    // end of the game: the banners take their last-place look.
+    std::function<bool()> isHumanLastPlace;
     std::function<bool()> isGameForfeited;
     std::function<int()> scoreToEndGame;
     std::function<std::vector<RummyPlayerScoreRow>()> playerTotals;

@@ -20,7 +20,7 @@ public:
         totalExp += expPerWin;
         delta.nextLevel = Level();
         deltas.push_back(delta);
-        return {expPerWin, extraBonus};
+        return {expPerWin, extraBonus, {}};
     }
     bool GetDeltaWillLevel() const override {
         return !deltas.empty() && deltas.front().nextLevel > deltas.front().currentLevel;

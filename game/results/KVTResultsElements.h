@@ -1,0 +1,80 @@
+#pragma once
+// One layout of the framework's results screen: the header and sub-headers,
+// the statistics table, the result icon, two buttons, the leaderboard,
+// puzzle-piece and brain-training buttons, and four sections into which
+// features put their own content.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Label.h"
+#include "game/base/services/KVTResultIcons.h"
+#include "game/results/KVTResultsElementsRow.h"
+#include "ui/controls/buttons/KVTTMPButton.h"
+#include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/shell/manager/KVTIResultsScreen.h"
+
+namespace KVT::UI {
+
+class KVTResultsElements : public KVTMultiLayoutElementBase {
+public:
+    using Section = KVTIResultsScreen::ModularContentSection;
+    using Placement = KVTIResultsScreen::ModularContentPlacement;
+
+    static void DescribeFields(Engine::FieldTable<KVTResultsElements>& t);
+
+    void Init(std::function<void()> onButtonOne, std::function<void()> onButtonTwo);
+    void SetHeaderText(const std::string& text);
+    void SetSubHeadersEnabled(bool on);
+    void SetSubHeaderText(const std::string& text, bool isNewHighScore);
+    void SetInfoText(const std::string& text);
+    void SetInfoDescriptionText(const std::string& text);
+    void InsertTableEntries(const KVTResultsData& data, bool isActiveLayout,
+                            const KVTResultsElementsRow::SoundPlayer& playSound);
+    void SetButtonText(int index, const std::string& text);
+    void SetResultIcon(Common::KVTResultIcons icon);
+    void SetLeaderboardButton(std::function<void()> action);
+    void SetPuzzlePieceButton(std::function<void()> action);
+    void SetBrainTrainingButton(std::function<void()> action);
+    void SetPuzzlePieceTimerEnabled(bool on);
+    // Record stars of the rows whose data row is an unranked new record.
+    void StartRecordStars();
+    void StopRecordStars();
+    // The container the section's content goes into and the sibling index
+    // it takes; false (logged) when the layout has no such container.
+    bool InsertContent(Section section, Placement placement, Engine::Object& content);
+
+    Engine::Handle<Engine::UI::Label> headerLabel;
+    Engine::Handle<Engine::Object> allSubheadersContainer;
+    Engine::Handle<Engine::UI::Label> subHeaderLabel;
+    Engine::Handle<Engine::UI::Label> subHeaderDescriptionLabel;
+    Engine::Handle<Engine::Object> subHeaderParentObject;
+    std::vector<Engine::Handle<Engine::UI::Label>> subHeaderLabelsBlue;
+    Engine::Handle<Engine::UI::Label> leaderboardSubheaderLabel;
+    Engine::Handle<Engine::UI::Label> leftColumnTitle;
+    Engine::Handle<Engine::UI::Label> rightColumnTitle;
+    std::vector<Engine::Handle<KVTResultsElementsRow>> resultRows;
+    Engine::Handle<KVTTMPButton> buttonOne;
+    Engine::Handle<KVTTMPButton> buttonTwo;
+    std::vector<Engine::Handle<Engine::Object>> resultIcons;
+    Engine::Handle<Engine::Object> leaderboardContainer;
+    Engine::Handle<KVTTMPButton> leaderboardButton;
+    Engine::Handle<KVTTMPButton> puzzlePieceButton;
+    Engine::Handle<Engine::Object> puzzlePieceTimerContainer;
+    Engine::Handle<KVTTMPButton> brainTrainingButton;
+    Engine::Handle<Engine::Object> contentTopContainer;
+    Engine::Handle<Engine::Object> contentHeadersContainer;
+    Engine::Handle<Engine::Object> contentStatsContainer;
+    Engine::Handle<Engine::Object> contentBottomContainer;
+    std::vector<Engine::Handle<Engine::Object>> embeddedContentHeaders;
+    std::vector<Engine::Handle<Engine::Object>> embeddedContentStats;
+    float objectRotationDuration = 60.0f;
+    bool performNewRecordAnimations = true;
+    KVTResultsData resultsData;
+
+private:
+    static void AddAction(KVTTMPButton* button, std::function<void()> action);
+};
+
+}  // namespace KVT::UI

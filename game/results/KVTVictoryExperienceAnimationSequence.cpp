@@ -1,0 +1,98 @@
+#include "game/results/KVTVictoryExperienceAnimationSequence.h"
+
+#include <array>
+
+#include "content/localization/KVTLocalization.h"
+#include "engine/core/Object.h"
+#include "foundations/util/KVTTextFormat.h"
+#include "ui/shell/manager/KVTIProgressionView.h"
+
+namespace KVT::UI {
+
+using ClipType = KVTVictoryExperienceAnimation::ClipType;
+
+KVTVictoryExperienceAnimationSequence::KVTVictoryExperienceAnimationSequence(
+    KVTVictoryExperienceAnimation& view, KVTIProgressionView* progression,
+    std::uint32_t experienceEarned, ClipType clipType, bool shouldHideProgressionUIAtEnd,
+    Common::KVTIntTuple fontSize, const Common::KVTGameWonExpResult* result)
+    : view_(&view),
+      progression_(progression),
+      experienceEarned_(experienceEarned),
+      clipType_(clipType),
+      hideProgressionAtEnd_(shouldHideProgressionUIAtEnd),
+      fontSize_(fontSize) {
+    if (result) result_ = *result;
+}
+
+KVTVictoryExperienceAnimationSequence::~KVTVictoryExperienceAnimationSequence() {
+    if (clip_ && !clip_->tweenCompleted()) {
+        clip_->ClearOnTweenCompleted();
+        clip_->Remove(false, false);
+    }
+}
+
+std::string KVTVictoryExperienceAnimationSequence::ExperienceText(std::uint32_t experience) {
+    std::string format;
+    if (!Content::KVTLocalization::TryGetStringFromLoc("ADD_XP", format, false)) format = "+{0} XP";
+    const std::array<std::string, 1> args{std::to_string(experience)};
+    return Common::FormatCompositeLenient(format, args);
+}
+
+void KVTVictoryExperienceAnimationSequence::StartSequence(std::function<void()> onComplete) {
+    onComplete_ = std::move(onComplete);
+    KVTVictoryExperienceAnimation* view = view_.Get();
+    if (!view) {
+        End(true);
+        return;
+    }
+    view->GetObject().SetActive(true);
+    view->SetExperienceText(ExperienceText(experienceEarned_), static_cast<float>(fontSize_.item1),
+                            static_cast<float>(fontSize_.item2));
+    const Common::KVTGameWonExpResult* result = result_ ? &*result_ : nullptr;
+    view->SetExperienceBonusText(result);
+    // The longer clip carries the bonus lines: the result decides, and the
+    // caller's choice serves without one.
+    const bool bonus = result ? result->HasExtraBonus() : clipType_ == ClipType::BonusLong;
+    view->SetClipType(bonus ? ClipType::BonusLong : ClipType::Standard);
+    if (progression_) {
+        KVTIProgressionView* bar = progression_;
+        const std::uint32_t xp = experienceEarned_;
+        Engine::Handle<KVTVictoryExperienceAnimation> from = view_;
+        progression_->Show(false, [bar, xp, from] {
+            bar->AnimateExperience(
+                from.Get() ? from->GetObject().GetTransform().Position() : Engine::Vector3{}, xp);
+        });
+    }
+    clip_ = view->PlayDefaultClip([this] {
+        clip_.reset();
+        End(true);
+    });
+}
+
+void KVTVictoryExperienceAnimationSequence::End(bool callBack) {
+    if (auto* view = view_.Get()) view->GetObject().SetActive(false);
+    if (progression_ && hideProgressionAtEnd_) progression_->Hide({});
+    auto callback = std::move(onComplete_);
+    onComplete_ = nullptr;
+    if (callBack && callback) callback();
+}
+
+void KVTVictoryExperienceAnimationSequence::CancelSequence(bool, bool) {
+    if (clip_ && !clip_->tweenCompleted()) {
+        clip_->ClearOnTweenCompleted();
+        clip_->Remove(true, false);
+    }
+    clip_.reset();
+    if (progression_) {
+        progression_->CancelExperienceAnimation();
+        progression_->Reload();
+    }
+    End(false);
+}
+
+float KVTVictoryExperienceAnimationSequence::GetDuration() const {
+    const KVTVictoryExperienceAnimation* view = view_.Get();
+    return view ? view->GetDefaultClipLength() : 0.0f;
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,196 @@
+// The framework's results screen from its template: the table fills the
+// rows it has (values counting up, ranks highlighted, record stars for new
+// unranked records), the buttons and the back key run their actions, the
+// features' blocks land where their section and placement put them, and a
+// render shows the counted values.
+#include <gtest/gtest.h>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ObjectTemplate.h"
+#include "game/results/KVTResultsController.h"
+#include "game/results/tests/ResultsRenderSupport.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+
+namespace ResultsTest {
+namespace {
+
+using namespace KVT::UI;
+using Row = KVTResultsData::KVTResultDataRow;
+using Section = KVTIResultsScreen::ModularContentSection;
+using Placement = KVTIResultsScreen::ModularContentPlacement;
+
+// A feature's block that notes the screen's life.
+struct NotingContent : KVTResultsModularContent {
+    static inline std::vector<std::string> log;
+    static void DescribeFields(Engine::FieldTable<NotingContent>& t) {
+        KVTResultsModularContent::DescribeFields(t.As<KVTResultsModularContent>());
+    }
+    void Init(KVTResultsController&) override { log.push_back("init"); }
+    void ContainerWasShown(KVTResultsController&) override { log.push_back("shown"); }
+    void ContainerWillBeDismissed(KVTResultsController&) override { log.push_back("dismissing"); }
+    void ContainerWasDismissed(KVTResultsController&) override { log.push_back("dismissed"); }
+};
+
+struct ResultsScreen : ::testing::Test {
+    RenderFixture fx{1280, 720};
+    KVTResultsController* screen = nullptr;
+    // The resources keep code-made templates only while someone holds them.
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> blocks;
+    void SetUp() override {
+        fx.world.Registry().Register<NotingContent>("NotingContent");
+        NotingContent::log.clear();
+        // A block for landscape layouts only, and one for any layout.
+        for (auto [path, orientation] :
+             {std::pair{"tests/LandscapeBlock", 2}, std::pair{"tests/AnyBlock", -1}}) {
+            const std::string text =
+                R"({"objects": [{"name": "Block", "components": [{"type": "RectTransform"},
+                {"type": "NotingContent", "layoutType": [-1, )" +
+                std::to_string(orientation) + ", -1, -1]}]}]}";
+            blocks.push_back(Engine::ObjectTemplate::FromText(text, path));
+            fx.world.GetResources().Add<Engine::ObjectTemplate>(std::string(path) + ".json",
+                                                                blocks.back());
+        }
+        screen = InstantiateMultiLayoutUI<KVTResultsController>(*fx.ui, fx.world,
+                                                                "results/KVTResultsScreen");
+        ASSERT_NE(screen, nullptr);
+    }
+    KVTResultsElements& shown() { return *screen->displayedLayout(); }
+};
+
+TEST_F(ResultsScreen, TheTableShowsTheRowsItHasCountingUpWithRanksAndStars) {
+    ASSERT_EQ(screen->GetInstancedLayouts().size(), 2u);
+    KVTResultsData data;
+    data.leftColumnTitle = "This game";
+    data.rightColumnTitle = "Best";
+    data.resultRows.emplace_back("Score",
+                                 std::make_shared<KVTResultsTweenedValue>(1234.0f, nullptr),
+                                 std::make_shared<KVTResultsStaticValue>("2000"), true);
+    data.resultRows.emplace_back("Moves", "87", "60", true, 3);
+    data.resultRows.emplace_back("Time", "2:10", "1:45");
+    std::vector<std::string> sounds;
+    screen->playSound = [&](std::string_view s) { sounds.emplace_back(s); };
+    screen->InsertTableEntries(data);
+    fx.ui->ShowView(screen);
+    KVTResultsElements& e = shown();
+    ASSERT_EQ(e.resultRows.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(e.resultRows[i]->GetObject().IsActiveSelf(), i < 3) << "row " << i;
+    EXPECT_EQ(e.resultRows[0]->leftColumnValue->GetText(), "0");
+    EXPECT_EQ(e.resultRows[0]->rightColumnValue->GetText(), "2000");
+    EXPECT_EQ(e.resultRows[1]->leaderboardRanking->GetText(), "#3");
+    EXPECT_EQ(e.resultRows[1]->rowTitle->GetColor().b, e.resultRows[1]->highlightedColor.b);
+    EXPECT_FALSE(e.resultRows[2]->leaderboardRanking->GetObject().IsActiveSelf());
+    fx.Steps(40, 0.05f);
+    EXPECT_EQ(e.resultRows[0]->leftColumnValue->GetText(), "1234");
+    // The new unranked record turns its star; the ranked one shows its rank.
+    EXPECT_TRUE(e.resultRows[0]->personalRecordStar->IsActiveSelf());
+    EXPECT_FALSE(e.resultRows[1]->personalRecordStar->IsActiveSelf());
+    // Only the first row of the shown layout ticks.
+    ASSERT_GE(sounds.size(), 3u);
+    EXPECT_EQ(sounds.front(), "resultsScoreCountUp");
+    EXPECT_EQ(sounds.back(), "resultsScoreCountUpDone");
+    fx.Render();
+    fx.Save("framework_results_screen");
+    // The counted value is drawn in its row: light pixels inside the label.
+    const Engine::Rect value = fx.ScreenRect(e.resultRows[0]->leftColumnValue->GetObject());
+    EXPECT_NE(fx.InkMask(value), "")
+        << value.x << "," << value.y << " " << value.width << "x" << value.height;
+
+    // More data rows than template rows: only five show.
+    for (int i = 0; i < 4; ++i) data.resultRows.emplace_back("Extra", "1", "2");
+    screen->InsertTableEntries(data);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(e.resultRows[i]->GetObject().IsActiveSelf());
+}
+
+TEST_F(ResultsScreen, ButtonsAndTheBackKeyRunTheirActions) {
+    int menu = 0, next = 0;
+    screen->SetButton(0, {"Menu", [&] { ++menu; }});
+    screen->SetButton(1, {"New Deal", [&] { ++next; }});
+    screen->SetResultIcon(KVT::Common::KVTResultIcons::PuzzlePiece);
+    fx.ui->ShowView(screen);
+    fx.Steps(10, 0.05f);
+    KVTResultsElements& e = shown();
+    EXPECT_EQ(e.buttonTwo->label->GetText(), "New Deal");
+    for (std::size_t i = 0; i < e.resultIcons.size(); ++i)
+        EXPECT_EQ(e.resultIcons[i]->IsActiveSelf(), i == 4);
+    e.buttonTwo->onClick.Invoke();
+    EXPECT_EQ(next, 1);
+    EXPECT_TRUE(screen->HandleBackButtonPressed());
+    EXPECT_EQ(menu, 1);
+}
+
+TEST_F(ResultsScreen, BlocksLandWhereTheirSectionAndPlacementPutThem) {
+    struct Case {
+        const char* name;
+        Section section;
+        Placement placement;
+    };
+    const Case cases[] = {
+        {"stats after", Section::Stats, Placement::After},
+        {"stats before", Section::Stats, Placement::Before},
+        {"header replacement", Section::Header, Placement::Replacement},
+        {"top", Section::Top, Placement::Before},
+        {"bottom", Section::Bottom, Placement::After},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = InstantiateMultiLayoutUI<KVTResultsController>(*fx.ui, fx.world,
+                                                                 "results/KVTResultsScreen");
+        ASSERT_NE(s, nullptr);
+        std::vector<Engine::Object*> made;
+        s->AttachCustomContent(c.section, c.placement, {"tests/LandscapeBlock", "tests/AnyBlock"},
+                               [&](Engine::Object& o) { made.push_back(&o); });
+        // Each layout took the first block made for it: the landscape one
+        // the landscape block, the portrait one the block for any layout.
+        ASSERT_EQ(made.size(), 2u);
+        KVTResultsElements& e = *s->displayedLayout();
+        using O = KVT::UI::KVTLayout::LayoutOrientations;
+        ASSERT_EQ(e.layoutType().orientation, O::Landscape);
+        auto inLayout = [&](Engine::Object* o) {
+            for (; o; o = o->Parent())
+                if (o == &e.GetObject()) return true;
+            return false;
+        };
+        Engine::Object& block = inLayout(made[0]) ? *made[0] : *made[1];
+        Engine::Object& other = inLayout(made[0]) ? *made[1] : *made[0];
+        EXPECT_EQ(block.Find<KVTResultsModularContent>()->layoutType().orientation, O::Landscape);
+        EXPECT_EQ(other.Find<KVTResultsModularContent>()->layoutType().orientation,
+                  static_cast<O>(-1));
+        Engine::Object* stats = e.contentStatsContainer.Get();
+        switch (c.section) {
+            case Section::Stats:
+                EXPECT_EQ(block.Parent(), stats->Parent());
+                EXPECT_EQ(block.SiblingIndex(),
+                          stats->SiblingIndex() + (c.placement == Placement::After ? 1 : -1));
+                break;
+            case Section::Header:
+                EXPECT_EQ(block.Parent(), e.contentHeadersContainer.Get());
+                EXPECT_EQ(block.SiblingIndex(), 0u);
+                for (auto& icon : e.embeddedContentHeaders) EXPECT_FALSE(icon->IsActiveSelf());
+                break;
+            case Section::Top:
+                EXPECT_EQ(block.Parent(), e.contentTopContainer.Get());
+                EXPECT_EQ(block.SiblingIndex(), 0u);
+                break;
+            case Section::Bottom:
+                EXPECT_EQ(block.Parent(), e.contentBottomContainer.Get());
+                EXPECT_EQ(block.SiblingIndex(), block.Parent()->ChildCount() - 1);
+                break;
+        }
+        EXPECT_EQ(s->modularContents().size(), 2u);
+    }
+}
+
+TEST_F(ResultsScreen, BlocksFollowTheScreensLifeAndAMissingFitIsSkipped) {
+    screen->AttachCustomContent(Section::Stats, Placement::After, {"tests/LandscapeBlock"}, {});
+    EXPECT_EQ(screen->modularContents().size(), 1u) << "no block fits the portrait layout";
+    fx.ui->ShowView(screen);
+    fx.Steps(20, 0.05f);
+    fx.ui->DismissView(screen);
+    fx.Steps(20, 0.05f);
+    EXPECT_EQ(NotingContent::log,
+              (std::vector<std::string>{"init", "shown", "dismissing", "dismissed"}));
+}
+
+}  // namespace
+}  // namespace ResultsTest

@@ -1,0 +1,292 @@
+// The quick, reduced and XP banner steps on their views from the templates:
+// what each shows, when each calls back (once, never after a cancel), and
+// what a cancel resets.
+#include <gtest/gtest.h>
+
+#include "content/localization/KVTLocalization.h"
+#include "engine/core/ObjectTemplate.h"
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "game/results/KVTQuickVictoryAnimationSequence.h"
+#include "game/results/KVTReducedVictoryAnimationSequence.h"
+#include "game/results/KVTVictoryExperienceAnimationSequence.h"
+#include "game/results/tests/ResultsRenderSupport.h"
+#include "ui/shell/manager/KVTIProgressionView.h"
+
+namespace ResultsTest {
+namespace {
+
+using namespace KVT::UI;
+using KVT::Common::KVTExpBonusType;
+using KVT::Common::KVTGameWonExpResult;
+
+// The XP bar as the steps drive it.
+class FakeBar : public KVTIProgressionView {
+public:
+    bool shown = false;
+    int animations = 0, cancels = 0, reloads = 0;
+    std::uint32_t xp = 0;
+    bool gradient = false;
+    void Show(bool, std::function<void()> onShown) override {
+        shown = true;
+        if (onShown) onShown();
+    }
+    void Hide(std::function<void()> onHidden) override {
+        shown = false;
+        if (onHidden) onHidden();
+    }
+    void SetInteractable(bool) override {}
+    void Init(const KVT::UI::KVTLayout&, const KVT::UI::KVTLayout&) override {}
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout&) override {}
+    bool ShouldDoSpecialFullscreenDim() override { return false; }
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void BringToFront() override {}
+    void AnimateExperience(Engine::Vector3, std::uint32_t experience) override {
+        ++animations;
+        xp = experience;
+    }
+    void CancelExperienceAnimation() override { ++cancels; }
+    void Reload() override { ++reloads; }
+    void SetShortenedGradientVisible(bool visible) override { gradient = visible; }
+};
+
+// Counts the progress deltas taken off the queue.
+struct FakeProgressionManager : KVT::Testing::RecordingProgressionManager {
+    int dequeued = 0;
+    void DequeueProgressionDeltaQueue() override { ++dequeued; }
+};
+
+template <class View>
+View* LoadView(RenderFixture& fx, const char* path) {
+    auto t = fx.world.GetResources().Load<Engine::ObjectTemplate>(path);
+    if (!t) return nullptr;
+    return fx.world.Instantiate(*t, fx.canvasObject)->Find<View>();
+}
+
+struct QuickFixture : ::testing::Test {
+    RenderFixture fx{1280, 720};
+    KVTQuickVictoryAnimation* view = nullptr;
+    FakeBar bar;
+    int shownPopups = 0, dismissedPopups = 0;
+    void SetUp() override {
+        view = LoadView<KVTQuickVictoryAnimation>(fx, "results/KVTQuickVictoryBanner");
+        ASSERT_NE(view, nullptr);
+    }
+    std::unique_ptr<KVTQuickVictoryAnimationSequence> Make(std::string header, float cardDelay,
+                                                           std::string collection = {},
+                                                           float collectionDelay = 0) {
+        KVTQuickVictoryAnimationSequence::CollectionPopup popup{
+            [this](const std::string&) { ++shownPopups; }, [this] { ++dismissedPopups; }};
+        auto step = std::make_unique<KVTQuickVictoryAnimationSequence>(
+            &bar, *view, std::move(header), "+40 XP", false, false,
+            KVT::Common::KVTIntTuple{150, 100}, KVT::Common::KVTIntTuple{90, 40}, cardDelay,
+            std::move(collection), collectionDelay, popup);
+        step->xpEarned = 40;
+        return step;
+    }
+};
+
+TEST_F(QuickFixture, WithoutACardDelayItCallsBackAtOnceAndPlaysOn) {
+    auto step = Make("Quick win!", 0.0f);
+    int calls = 0;
+    step->StartSequence([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(view->GetObject().IsActiveSelf());
+    EXPECT_EQ(view->headerLabel->GetText(), "Quick win!");
+    EXPECT_FLOAT_EQ(view->headerLabel->MaxFontSize(), 150);
+    EXPECT_FLOAT_EQ(view->subheaderLabel->MaxFontSize(), 90);
+    EXPECT_TRUE(view->headerRootRectTransform->GetObject().IsActiveSelf());
+    // The bar counts the experience in, under the shortened gradient.
+    EXPECT_TRUE(bar.shown);
+    EXPECT_EQ(bar.animations, 1);
+    EXPECT_EQ(bar.xp, 40u);
+    EXPECT_TRUE(bar.gradient);
+    // Intro, hold, outro: then the view and the bar go, the deltas are taken.
+    FakeProgressionManager progression;
+    fx.Steps(20, 0.05f);
+    EXPECT_TRUE(view->GetObject().IsActiveSelf());
+    fx.Steps(80, 0.05f);
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+    EXPECT_FALSE(bar.shown);
+    EXPECT_FALSE(bar.gradient);
+    EXPECT_EQ(bar.reloads, 1);
+    EXPECT_EQ(progression.dequeued, 1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(QuickFixture, ACardDelayHoldsTheQueueAndAnEmptyHeaderLeavesTheSubheaderLarge) {
+    auto step = Make("", 1.0f);
+    step->PreventProgressionUIFromHiding();
+    int calls = 0;
+    step->StartSequence([&] { ++calls; });
+    EXPECT_FALSE(view->headerRootRectTransform->GetObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(view->subheaderLabel->MaxFontSize(), 150);
+    fx.Steps(18, 0.05f);
+    EXPECT_EQ(calls, 0);
+    fx.Steps(4, 0.05f);
+    EXPECT_EQ(calls, 1);
+    fx.Steps(100, 0.05f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(bar.shown) << "kept on screen for the next step";
+}
+
+TEST_F(QuickFixture, TheCollectionPopupShowsAfterItsDelayAndGoesAfterTenSeconds) {
+    auto step = Make("Quick win!", 0.5f, "Cascade", 3.0f);
+    EXPECT_FLOAT_EQ(step->GetDuration(), view->animationDuration + 3.0f);
+    view->outroTimerDuration = 100.0f;  // the banner is still up at 10 s
+    step->StartSequence([] {});
+    fx.Steps(28, 0.05f);  // 1.4 s of 3 - 2 + 0.5
+    EXPECT_EQ(shownPopups, 0);
+    fx.Steps(4, 0.05f);
+    EXPECT_EQ(shownPopups, 1);
+    EXPECT_EQ(dismissedPopups, 0);
+    fx.Steps(170, 0.05f);
+    EXPECT_EQ(dismissedPopups, 1);
+}
+
+TEST_F(QuickFixture, CancelResetsTheBarAndNeverCallsBack) {
+    FakeProgressionManager progression;
+    auto step = Make("Quick win!", 1.0f, "Cascade", 3.0f);
+    int calls = 0;
+    step->StartSequence([&] { ++calls; });
+    fx.Steps(4, 0.05f);
+    step->CancelSequence(true, true);
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+    EXPECT_EQ(bar.cancels, 1);
+    EXPECT_EQ(bar.reloads, 1);
+    EXPECT_FALSE(bar.shown);
+    EXPECT_FALSE(bar.gradient);
+    EXPECT_EQ(progression.dequeued, 1);
+    EXPECT_EQ(dismissedPopups, 1);
+    fx.Steps(250, 0.05f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(shownPopups, 0);
+}
+
+TEST(QuickBannerLayout, TheBodyFollowsTheReferenceRectAndTheSafeArea) {
+    RenderFixture fx{1280, 720};
+    auto* view = LoadView<KVTQuickVictoryAnimation>(fx, "results/KVTQuickVictoryBanner");
+    ASSERT_NE(view, nullptr);
+    auto* rect = view->GetObject().Find<Engine::UI::RectTransform>();
+    const float top = rect->OffsetMax().y;
+    const float squareTop = view->canvasSquare->OffsetMax().y;
+    view->HandleScreenSizeChanged(false, false, 40.0f);
+    EXPECT_FLOAT_EQ(rect->OffsetMax().y, top - 40.0f);
+    EXPECT_FLOAT_EQ(view->canvasSquare->OffsetMax().y, squareTop) << "no reference rect";
+    view->HandleScreenSizeChanged(false, false, 0.0f);
+    EXPECT_FLOAT_EQ(rect->OffsetMax().y, top) << "from the first offset, not piled up";
+    auto& reference =
+        fx.world.CreateObject("PhoneLandscape", *fx.canvasObject).Add<Engine::UI::RectTransform>();
+    reference.SetOffsetMax({0, -75});
+    view->phoneLandscapePosition = &reference;
+    view->HandleScreenSizeChanged(false, false, 0.0f);
+    EXPECT_FLOAT_EQ(view->canvasSquare->OffsetMax().y, -75.0f);
+    view->HandleScreenSizeChanged(true, true, 0.0f);
+    EXPECT_FLOAT_EQ(view->canvasSquare->OffsetMax().y, squareTop);
+}
+
+TEST(ReducedBanner, NoEffectsTheFullLengthThenHidesWithOneCallBack) {
+    RenderFixture fx{1280, 720};
+    auto* view = LoadView<KVTVictoryAnimation>(fx, "results/KVTVictoryBanner");
+    ASSERT_NE(view, nullptr);
+    KVTReducedVictoryAnimationSequence step(*view, "Round Over", "", true, true, {200, 80},
+                                            {100, 40});
+    int calls = 0;
+    step.StartSequence([&] { ++calls; });
+    EXPECT_TRUE(view->GetObject().IsActiveSelf());
+    EXPECT_FALSE(view->shineCircle->IsActiveSelf());
+    EXPECT_FALSE(view->vignette->IsActiveSelf());
+    EXPECT_EQ(view->headerLabel->GetColor().b, view->goldenColor.b) << "an event deal";
+    fx.Steps(45, 0.05f);
+    EXPECT_EQ(calls, 0);
+    fx.Steps(8, 0.05f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+
+    KVTReducedVictoryAnimationSequence cancelled(*view, "Round Over", "", false, false, {200, 80},
+                                                 {100, 40});
+    cancelled.StartSequence([&] { ++calls; });
+    fx.Steps(5, 0.05f);
+    cancelled.CancelSequence(true, true);
+    fx.Steps(80, 0.05f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+}
+
+TEST(ExperienceBanner, BonusLinesAreThePriorityBonusesInTypeOrder) {
+    struct Case {
+        std::vector<KVTExpBonusType> bonuses;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {{KVTExpBonusType::XpEvent}, ""},
+        {{KVTExpBonusType::XpBoost, KVTExpBonusType::FirstWinOfTheDay},
+         "BONUS_EXP_EARNED_FIRST_WIN_OF_THE_DAY\nTBX_BONUS_EXP_HAS_DOUBLE_XP_BOOSTER\n"},
+        {{KVTExpBonusType::TenthWinOfTheDay, KVTExpBonusType::XpEvent,
+          KVTExpBonusType::FifthWinOfTheDay},
+         "BONUS_EXP_EARNED_FIFTH_WIN_OF_THE_DAY\nBONUS_EXP_EARNED_TENTH_WIN_OF_THE_DAY\n"},
+    };
+    for (const Case& c : cases) {
+        KVTGameWonExpResult result{100, true, c.bonuses};
+        std::string lines = KVTVictoryExperienceAnimation::GetBonusXPString(result);
+        // Compare by keys: translated lines are looked up back to their keys.
+        for (KVTExpBonusType t :
+             {KVTExpBonusType::FirstWinOfTheDay, KVTExpBonusType::FifthWinOfTheDay,
+              KVTExpBonusType::TenthWinOfTheDay, KVTExpBonusType::XpBoost}) {
+            const std::string key = KVTVictoryExperienceAnimation::GetHeaderBonusText(t);
+            std::string shown;
+            if (KVT::Content::KVTLocalization::TryGetStringFromLoc(key, shown, false))
+                for (auto at = lines.find(shown); at != std::string::npos; at = lines.find(shown))
+                    lines.replace(at, shown.size(), key);
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+    EXPECT_EQ(KVTVictoryExperienceAnimation::GetHeaderBonusText(KVTExpBonusType::XpEvent),
+              "BONUS_EXP_EARNED_XP_EVENT");
+    EXPECT_EQ(KVTVictoryExperienceAnimation::GetHeaderBonusText(KVTExpBonusType::None), "");
+}
+
+TEST(ExperienceBanner, ShowsTheExperienceForItsClipAndHidesTheBarWhenAsked) {
+    RenderFixture fx{1280, 720};
+    auto* view = LoadView<KVTVictoryExperienceAnimation>(fx, "results/KVTVictoryExperienceBanner");
+    ASSERT_NE(view, nullptr);
+    FakeBar bar;
+    const KVTGameWonExpResult bonus{250, true, {KVTExpBonusType::FirstWinOfTheDay}};
+    KVTVictoryExperienceAnimationSequence step(*view, &bar, 250,
+                                               KVTVictoryExperienceAnimation::ClipType::Standard,
+                                               true, {200, 100}, &bonus);
+    EXPECT_EQ(step.sequenceKind(), KVT::Common::KVTWinningSequenceKind::VictoryExperience);
+    int calls = 0;
+    step.StartSequence([&] { ++calls; });
+    EXPECT_EQ(view->headerLabel->GetText(), "+250 XP");
+    EXPECT_EQ(view->headerBackLabel->GetText(), "+250 XP");
+    EXPECT_TRUE(view->xpBonusLabelParent->IsActiveSelf());
+    EXPECT_NE(view->xpBonusLabels[0]->GetText(), "");
+    EXPECT_EQ(view->clipType(), KVTVictoryExperienceAnimation::ClipType::BonusLong)
+        << "the result's bonus picks the long clip";
+    EXPECT_FLOAT_EQ(step.GetDuration(), view->bonusClipDuration);
+    EXPECT_EQ(bar.xp, 250u);
+    fx.Render();
+    fx.Save("experience_banner");
+    fx.Steps(58, 0.05f);
+    EXPECT_EQ(calls, 0);
+    fx.Steps(4, 0.05f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+    EXPECT_FALSE(bar.shown);
+
+    // No result: no bonus lines, the caller's clip; a cancel never calls back.
+    KVTVictoryExperienceAnimationSequence plain(*view, nullptr, 30,
+                                                KVTVictoryExperienceAnimation::ClipType::Standard,
+                                                false, {200, 100}, nullptr);
+    plain.StartSequence([&] { ++calls; });
+    EXPECT_FALSE(view->xpBonusLabelParent->IsActiveSelf());
+    EXPECT_FLOAT_EQ(plain.GetDuration(), view->standardClipDuration);
+    plain.CancelSequence(true, true);
+    fx.Steps(60, 0.05f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace ResultsTest

@@ -1,0 +1,35 @@
+#pragma once
+// The framework's results screen after a won deal, as the UI manager shows
+// it and the game logic configures it; the results side supplies it. Its
+// content sections take features' own blocks from templates.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/base/services/KVTResultsView.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace KVT::UI {
+
+class KVTIResultsScreen : public virtual KVTIPresentableUIView,
+                          public virtual KVTIMultiLayoutUI,
+                          public Common::KVTResultsView {
+public:
+    enum class ModularContentSection { Top = 0, Header = 1, Stats = 2, Bottom = 3 };
+    enum class ModularContentPlacement { Before = 0, Replacement = 1, After = 2 };
+
+    ~KVTIResultsScreen() override = default;
+    virtual void SetPerformNewRecordAnimations(bool on) = 0;
+    // Puts, on every layout, the first template that fits the layout into
+    // the section; onInstantiate gets each object made.
+    virtual void AttachCustomContent(ModularContentSection section,
+                                     ModularContentPlacement placement,
+                                     const std::vector<std::string>& templatePaths,
+                                     std::function<void(Engine::Object&)> onInstantiate) = 0;
+};
+
+}  // namespace KVT::UI
