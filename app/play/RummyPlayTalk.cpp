@@ -90,6 +90,7 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     Engine::Object& bubblesObject = world.CreateObject("PlayerBubbles", canvas);
     auto& rect = bubblesObject.Add<Engine::UI::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({});
     auto& bubbles = bubblesObject.Add<Talk::RummyPlayerBubbleController>();
     bubbles.Init(*p.emotes, p.style, unit, *p.sprites, screen.Height() > screen.Width());
     p.bubbles = &bubbles;

@@ -178,6 +178,20 @@ void TBXPlayerBubbleDynamic::Refresh() {
         if (size.y > 0) pivot.y += place.outward.y * length / size.y;
     }
     if (body->Pivot() != pivot) body->SetPivot(pivot);
+    // Near a screen edge the body slides along it to stay whole on screen.
+    float shift = 0.0f;
+    const auto* root = GetRectTransform();
+    const auto* parent = root ? root->ParentRect() : nullptr;
+    if (root && parent) {
+        const float half = parent->GetRect().width * 0.5f;
+        const float x = root->AnchoredPosition().x;
+        const float left = x - pivot.x * size.x, right = x + (1 - pivot.x) * size.x;
+        if (size.x < 2 * half) {
+            if (left < -half) shift = -half - left;
+            if (right > half) shift = half - right;
+        }
+    }
+    if (body->AnchoredPosition().x != shift) body->SetAnchoredPosition({shift, 0});
     const float s = PopScale();
     body->GetObject().GetTransform().SetLocalScale({s, s, 1});
 }

@@ -122,3 +122,87 @@ TEST_F(PlayerBubbleView, TheScoringBubblePointsAtItsSeatAndAScreenChangeHidesAll
 }
 
 }  // namespace
+
+// Drawn offscreen: the opponent's line in a two-seat round shows a white
+// bubble at its place over the table.
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/Host.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+class BubbleRender : public TalkScreen {
+protected:
+    std::shared_ptr<Engine::Texture> Render(int width, int height, int frames,
+                                            const std::string& name) {
+        Engine::BackendConfig config;
+        config.width = width;
+        config.height = height;
+        config.dpi = 160;
+        Engine::Host host(Engine::CreateHeadlessBackend(config, nullptr), *world);
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("rummy-talk-" + std::to_string(::getpid()) + ".png");
+        host.AddScreenshot({world->Clock().FrameCount() + frames, file});
+        std::string error;
+        host.Run(frames, &error);
+        EXPECT_EQ(error, "");
+        auto shot = Engine::Texture::LoadFile(file, &error);
+        // RUMMY_TABLE_SHOTS names a folder that keeps the pictures for a look.
+        if (const char* keep = std::getenv("RUMMY_TABLE_SHOTS"))
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(file);
+        return shot;
+    }
+    // The screen pixel of a HUD canvas object's world point.
+    Engine::Color32 PixelAt(const std::shared_ptr<Engine::Texture>& shot, Engine::Vector3 world) {
+        const Engine::Vector3 s = hud->canvas->WorldCamera()->WorldToScreenPoint(world);
+        return shot->GetPixel(static_cast<int>(s.x), shot->Height() - 1 - static_cast<int>(s.y));
+    }
+};
+
+TEST_F(BubbleRender, AnOpponentsLineShowsAWhiteBubbleAtItsPlace) {
+    for (const bool portrait : {false, true}) {
+        const int w = portrait ? 720 : 1280, h = portrait ? 1280 : 720;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        BuildTalk(w, h);
+        auto* view =
+            bubbles->GetActiveLayoutBubbleOfSpecificPlayer(emotes->GetBubbleIndexForPlayer(1));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->tailPosition(), TBXPlayerBubbleDynamic::TailPosition::TopCenter);
+        auto request = TBXEmoteRequest::GetDefaultRequest(1902);
+        request->lineId = 31001;
+        request->formattedEmoteText = "Good luck!";
+        request->duration = 5.0f;
+        ASSERT_TRUE(view->model().TryPlayEmote(request));
+        auto shot =
+            Render(w, h, 20, "talk-bubble-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        ASSERT_TRUE(shot);
+        ASSERT_TRUE(view->IsBodyShown());
+        // Just inside the body's left edge, half way up: the bubble's white.
+        const auto corners = view->container->GetWorldCorners();
+        const Engine::Vector3 inside =
+            corners[0] + (corners[3] - corners[0]) * 0.03f + (corners[1] - corners[0]) * 0.5f;
+        const Engine::Color32 seen = PixelAt(shot, inside);
+        EXPECT_GT(seen.r, 230);
+        EXPECT_GT(seen.g, 230);
+        EXPECT_GT(seen.b, 230);
+        // The bubble stands inside the screen.
+        const Engine::Vector3 a = hud->canvas->WorldCamera()->WorldToScreenPoint(corners[0]);
+        const Engine::Vector3 b = hud->canvas->WorldCamera()->WorldToScreenPoint(corners[2]);
+        EXPECT_GE(a.x, 0);
+        EXPECT_GE(a.y, 0);
+        EXPECT_LE(b.x, w);
+        EXPECT_LE(b.y, h);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace

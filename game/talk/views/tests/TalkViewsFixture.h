@@ -53,6 +53,7 @@ protected:
         Engine::Object& o = world->CreateObject("PlayerBubbles", canvasObject);
         auto& rect = o.Add<Engine::UI::RectTransform>();
         rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({});
         bubbles = &o.Add<Rummy::Talk::RummyPlayerBubbleController>();
         const float unit = static_cast<float>(std::min(width, height));
         bubbles->Init(*emotes, style, unit, *sprites, height > width);
