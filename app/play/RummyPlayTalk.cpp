@@ -9,16 +9,20 @@
 #include "app/play/RummyPlayTable.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/RummyBanterLogic.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/RummyEmoteSetup.h"
 #include "game/talk/views/RummyPlayerBubbleController.h"
+#include "game/talk/views/TBXEmoteMenuController.h"
+#include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteSprites.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 
@@ -35,6 +39,10 @@ struct RummyTalkViews::Parts {
     std::unique_ptr<TBX::Emotes::TBXEmoteSprites> sprites;
     TBX::Emotes::TBXTalkViewStyle style;
     Engine::Handle<Talk::RummyPlayerBubbleController> bubbles;
+    Engine::Handle<TBX::Emotes::TBXEmoteMenuController> menu;
+    Engine::Handle<TBX::Emotes::TBXEmoteParticleSystemController> bursts;
+    Engine::Handle<Engine::UI::Button> menuButton;
+    std::uint32_t menuButtonListener = 0;
 };
 
 RummyTalkViews::RummyTalkViews(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -42,12 +50,24 @@ RummyTalkViews::RummyTalkViews(std::unique_ptr<Parts> parts) : parts_(std::move(
 RummyTalkViews::~RummyTalkViews() {
     Parts& p = *parts_;
     p.table->hud().onBubblePositionsChanged = nullptr;
+    if (auto* button = p.menuButton.Get()) button->onClick.RemoveListener(p.menuButtonListener);
     p.table->logic().SetReactionServices(nullptr, nullptr);
     p.manager->managers.Detach("TBXEmoteManager");
     p.manager->emotesSupported = false;
 }
 
 namespace {
+
+// An object stretched over the HUD canvas, on its layer, drawn after what
+// is there already.
+Engine::Object& OverHud(Engine::World& world, Engine::Object& canvas, const std::string& name) {
+    Engine::Object& o = world.CreateObject(name, canvas);
+    o.SetLayer(canvas.Layer());
+    auto& rect = o.Add<Engine::UI::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({});
+    return o;
+}
 
 TBX::Emotes::TBXTalkViewStyle LoadStyle(const fs::path& file) {
     std::ifstream in(file);
@@ -87,15 +107,45 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     Engine::Object& canvas = hud.canvas->GetObject();
     const auto& screen = world.GetScreen();
     const float unit = static_cast<float>(std::min(screen.Width(), screen.Height()));
-    Engine::Object& bubblesObject = world.CreateObject("PlayerBubbles", canvas);
-    auto& rect = bubblesObject.Add<Engine::UI::RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({});
-    auto& bubbles = bubblesObject.Add<Talk::RummyPlayerBubbleController>();
+    auto& bubbles =
+        OverHud(world, canvas, "PlayerBubbles").Add<Talk::RummyPlayerBubbleController>();
     bubbles.Init(*p.emotes, p.style, unit, *p.sprites, screen.Height() > screen.Width());
     p.bubbles = &bubbles;
-    hud.onBubblePositionsChanged = [handle = p.bubbles](const auto& positions) {
+    auto& bursts =
+        OverHud(world, canvas, "EmoteBursts").Add<TBX::Emotes::TBXEmoteParticleSystemController>();
+    bursts.Init(*p.emotes, p.style, unit * canvas.GetTransform().LossyScale().x, *p.sprites);
+    p.bursts = &bursts;
+    auto& menu = OverHud(world, canvas, "EmoteMenu").Add<TBX::Emotes::TBXEmoteMenuController>();
+    menu.Init(*p.emotes, p.style, unit, *p.sprites);
+    p.menu = &menu;
+    // While the menu is open the table's controls dim and the bubbles hide.
+    Engine::Handle<Table::RummyHUDManager> hudHandle(&hud);
+    menu.onShown = [hudHandle, handle = p.bubbles] {
+        if (auto* h = hudHandle.Get()) h->OnEmoteMenuShown();
+        if (auto* b = handle.Get()) b->OnEmoteMenuShown();
+    };
+    menu.onHid = [hudHandle, handle = p.bubbles] {
+        if (auto* h = hudHandle.Get()) h->OnEmoteMenuHid();
+        if (auto* b = handle.Get()) b->OnEmoteMenuHid();
+    };
+    // The person's seat opens the menu, which stands around it.
+    if (auto* seat = hud.container(0)) {
+        if (auto* button = seat->emoteMenuButton.Get()) {
+            p.menuButton = button;
+            p.menuButtonListener = button->onClick.AddListener([handle = p.menu] {
+                if (auto* m = handle.Get()) m->ShowEmoteMenu();
+            });
+        }
+    }
+    hud.onBubblePositionsChanged = [hudHandle, handle = p.bubbles,
+                                    menuHandle = p.menu](const auto& positions) {
         if (auto* b = handle.Get()) b->SetBubblePositions(positions);
+        auto* h = hudHandle.Get();
+        auto* seat = h ? h->container(0) : nullptr;
+        auto* m = menuHandle.Get();
+        if (seat && m)
+            if (const auto* r = Engine::UI::RectTransform::Of(seat->GetObject()))
+                m->SetMenuPosition(r->AnchoredPosition());
     };
     table.table().UpdatePlayfield();
     return std::make_unique<RummyTalkViews>(std::move(parts));

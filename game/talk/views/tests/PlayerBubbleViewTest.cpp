@@ -125,47 +125,9 @@ TEST_F(PlayerBubbleView, TheScoringBubblePointsAtItsSeatAndAScreenChangeHidesAll
 
 // Drawn offscreen: the opponent's line in a two-seat round shows a white
 // bubble at its place over the table.
-#include <cstdlib>
-#include <filesystem>
-
-#include <unistd.h>
-
-#include "engine/backend/Backend.h"
-#include "engine/backend/Host.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
-
 namespace {
 
-class BubbleRender : public TalkScreen {
-protected:
-    std::shared_ptr<Engine::Texture> Render(int width, int height, int frames,
-                                            const std::string& name) {
-        Engine::BackendConfig config;
-        config.width = width;
-        config.height = height;
-        config.dpi = 160;
-        Engine::Host host(Engine::CreateHeadlessBackend(config, nullptr), *world);
-        const auto file = std::filesystem::temp_directory_path() /
-                          ("rummy-talk-" + std::to_string(::getpid()) + ".png");
-        host.AddScreenshot({world->Clock().FrameCount() + frames, file});
-        std::string error;
-        host.Run(frames, &error);
-        EXPECT_EQ(error, "");
-        auto shot = Engine::Texture::LoadFile(file, &error);
-        // RUMMY_TABLE_SHOTS names a folder that keeps the pictures for a look.
-        if (const char* keep = std::getenv("RUMMY_TABLE_SHOTS"))
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(file);
-        return shot;
-    }
-    // The screen pixel of a HUD canvas object's world point.
-    Engine::Color32 PixelAt(const std::shared_ptr<Engine::Texture>& shot, Engine::Vector3 world) {
-        const Engine::Vector3 s = hud->canvas->WorldCamera()->WorldToScreenPoint(world);
-        return shot->GetPixel(static_cast<int>(s.x), shot->Height() - 1 - static_cast<int>(s.y));
-    }
-};
+using BubbleRender = TalkScreen;
 
 TEST_F(BubbleRender, AnOpponentsLineShowsAWhiteBubbleAtItsPlace) {
     for (const bool portrait : {false, true}) {
