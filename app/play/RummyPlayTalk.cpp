@@ -16,6 +16,7 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
+#include "game/table/RummyMidGameScoreTypes.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/RummyBanterLogic.h"
 #include "game/talk/RummyEmoteManager.h"
@@ -85,6 +86,8 @@ TBX::Emotes::TBXTalkViewStyle LoadStyle(const fs::path& file) {
 
 std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManager& manager,
                                            RummyPlayTable& table, const fs::path& assets) {
+    // The mid-game score popup is built from its templates by type name.
+    Table::RegisterMidGameScoreTypes(world);
     auto parts = std::make_unique<RummyTalkViews::Parts>();
     RummyTalkViews::Parts& p = *parts;
     p.manager = &manager;
