@@ -25,6 +25,7 @@
 #include "game/talk/views/TBXEmoteMenuController.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteSprites.h"
+#include "game/talk/views/TBXReplyBubbleController.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 
 namespace Rummy::App {
@@ -42,6 +43,7 @@ struct RummyTalkViews::Parts {
     Engine::Handle<Talk::RummyPlayerBubbleController> bubbles;
     Engine::Handle<TBX::Emotes::TBXEmoteMenuController> menu;
     Engine::Handle<TBX::Emotes::TBXEmoteParticleSystemController> bursts;
+    Engine::Handle<TBX::Emotes::TBXReplyBubbleController> reply;
     Engine::Handle<Engine::UI::Button> menuButton;
     std::uint32_t menuButtonListener = 0;
 };
@@ -121,6 +123,16 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     auto& menu = OverHud(world, canvas, "EmoteMenu").Add<TBX::Emotes::TBXEmoteMenuController>();
     menu.Init(*p.emotes, p.style, unit, *p.sprites);
     p.menu = &menu;
+    // The reply tutorial's bubble: its tap opens the menu and ends the tutorial.
+    auto& reply =
+        OverHud(world, canvas, "ReplyBubble").Add<TBX::Emotes::TBXReplyBubbleController>();
+    reply.Init(*p.emotes, p.style, unit);
+    reply.InitButtons([handle = p.menu, emotes = p.emotes.get()] {
+        emotes->MarkReplyFtueFinished();
+        emotes->TryCloseReplyBubbleFtue();
+        if (auto* m = handle.Get()) m->ShowEmoteMenu();
+    });
+    p.reply = &reply;
     // While the menu is open the table's controls dim and the bubbles hide.
     Engine::Handle<Table::RummyHUDManager> hudHandle(&hud);
     menu.onShown = [hudHandle, handle = p.bubbles] {
@@ -140,15 +152,18 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
             });
         }
     }
-    hud.onBubblePositionsChanged = [hudHandle, handle = p.bubbles,
-                                    menuHandle = p.menu](const auto& positions) {
+    hud.onBubblePositionsChanged = [hudHandle, handle = p.bubbles, menuHandle = p.menu,
+                                    replyHandle = p.reply](const auto& positions) {
         if (auto* b = handle.Get()) b->SetBubblePositions(positions);
         auto* h = hudHandle.Get();
         auto* seat = h ? h->container(0) : nullptr;
-        auto* m = menuHandle.Get();
-        if (seat && m)
-            if (const auto* r = Engine::UI::RectTransform::Of(seat->GetObject()))
-                m->SetMenuPosition(r->AnchoredPosition());
+        const auto* r = seat ? Engine::UI::RectTransform::Of(seat->GetObject()) : nullptr;
+        if (r == nullptr) return;
+        if (auto* m = menuHandle.Get()) m->SetMenuPosition(r->AnchoredPosition());
+        // Just over the person's seat.
+        if (auto* reply = replyHandle.Get())
+            reply->SetEmoteBubbleRectTransformState(r->AnchoredPosition() +
+                                                    Engine::Vector2{0, r->SizeDelta().y * 0.5f});
     };
     table.table().UpdatePlayfield();
     return std::make_unique<RummyTalkViews>(std::move(parts));

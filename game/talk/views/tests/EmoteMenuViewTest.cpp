@@ -204,3 +204,27 @@ TEST_F(EmoteMenuRender, TheOpenMenuShowsItsPicturesOverTheDimmedTable) {
 }
 
 }  // namespace
+
+namespace {
+
+using ReplyBubbleView = EmoteMenuView;
+
+TEST_F(ReplyBubbleView, ComesUpWithTheReplyTutorialAndItsTapOpensTheMenu) {
+    bool opened = false;
+    reply->InitButtons([&] { opened = menu->ShowEmoteMenu(); });
+    RunFrames(2);
+    EXPECT_FALSE(reply->IsBubbleShown());
+    ASSERT_TRUE(emotes->TryOpenReplyBubbleFtue());
+    RunFrames(2);
+    ASSERT_TRUE(reply->IsBubbleShown());
+    reply->button->onClick.Invoke();
+    EXPECT_TRUE(opened);
+    // Closed, it shrinks away over its clip and then goes.
+    emotes->TryCloseReplyBubbleFtue();
+    RunFrames(1);
+    EXPECT_TRUE(reply->IsBubbleShown());
+    RunFrames(static_cast<int>(reply->clipSeconds / 0.05f) + 3);
+    EXPECT_FALSE(reply->IsBubbleShown());
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "game/talk/views/TBXEmoteMenuController.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteSprites.h"
+#include "game/talk/views/TBXReplyBubbleController.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 
@@ -82,6 +83,12 @@ protected:
         menu = &menuObject.Add<TBX::Emotes::TBXEmoteMenuController>();
         menu->Init(*emotes, style, unit, *sprites);
         menu->SetMenuPosition({0, -static_cast<float>(height) * 0.3f});
+        Engine::Object& replyObject = world->CreateObject("ReplyBubble", canvasObject);
+        auto& replyRect = replyObject.Add<Engine::UI::RectTransform>();
+        replyRect.SetAnchors({0, 0}, {1, 1});
+        replyRect.SetSizeDelta({});
+        reply = &replyObject.Add<TBX::Emotes::TBXReplyBubbleController>();
+        reply->Init(*emotes, style, unit);
     }
     void RunFrames(int n, double step = 0.05) {
         for (int i = 0; i < n; ++i) world->RunFrame(step);
@@ -127,6 +134,7 @@ protected:
     Rummy::Talk::RummyPlayerBubbleController* bubbles = nullptr;
     TBX::Emotes::TBXEmoteParticleSystemController* bursts = nullptr;
     TBX::Emotes::TBXEmoteMenuController* menu = nullptr;
+    TBX::Emotes::TBXReplyBubbleController* reply = nullptr;
 };
 
 }  // namespace TalkViewsTest
