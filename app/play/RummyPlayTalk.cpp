@@ -21,6 +21,7 @@
 #include "game/talk/RummyBanterLogic.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/RummyEmoteSetup.h"
+#include "game/talk/hints/RummyHintManager.h"
 #include "game/talk/views/RummyPlayerBubbleController.h"
 #include "game/talk/views/TBXEmoteMenuController.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
@@ -38,6 +39,8 @@ struct RummyTalkViews::Parts {
     Talk::RummyEmoteSetup setup;
     std::unique_ptr<Talk::RummyEmoteManager> emotes;
     std::unique_ptr<Talk::RummyBanterLogic> banter;
+    // The hints react to the banter (the hint manager outlives the talk).
+    Talk::RummyHintManager* hints = nullptr;
     std::unique_ptr<TBX::Emotes::TBXEmoteSprites> sprites;
     TBX::Emotes::TBXTalkViewStyle style;
     Engine::Handle<Talk::RummyPlayerBubbleController> bubbles;
@@ -55,6 +58,7 @@ RummyTalkViews::~RummyTalkViews() {
     p.table->hud().onBubblePositionsChanged = nullptr;
     if (auto* button = p.menuButton.Get()) button->onClick.RemoveListener(p.menuButtonListener);
     p.table->logic().SetReactionServices(nullptr, nullptr);
+    if (p.hints) p.hints->emotes = nullptr;
     p.manager->managers.Detach("TBXEmoteManager");
     p.manager->emotesSupported = false;
 }
@@ -102,6 +106,11 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     p.emotes->isFriendlyBanterEnabled = [] { return true; };
     p.banter = std::make_unique<Talk::RummyBanterLogic>(table.logic(), *p.emotes);
     table.logic().SetReactionServices(p.banter.get(), p.emotes.get());
+    p.hints = dynamic_cast<Talk::RummyHintManager*>(table.logic().hintManager);
+    if (p.hints) {
+        p.hints->emotes = p.emotes.get();
+        p.banter->onBotBanter = [hints = p.hints] { hints->OnBotBanter(); };
+    }
     // The game manager gives it its first update, its frames and its saves.
     manager.managers.Attach("TBXEmoteManager", *p.emotes);
     manager.emotesSupported = true;

@@ -101,11 +101,11 @@ TEST_F(EmoteMenuView, ThePageButtonFliesTheNextPageInAllArrivingTogether) {
                                0.02f),
               0.02);
     EXPECT_TRUE(menu->element()->IsAnimating());
-    const std::size_t bubblesBefore = emotes->GetBubble(0)->HasPendingRequest();
     for (const auto& h : menu->element()->emoteButtons)
         if (auto* b = h.Get(); b && b->GetObject().IsActiveSelf() && !b->config.isNextPageButton)
             b->button->onClick.Invoke();
-    EXPECT_EQ(emotes->GetBubble(0)->HasPendingRequest(), bubblesBefore != 0);
+    EXPECT_FALSE(emotes->GetBubble(0)->HasPendingRequest());
+    EXPECT_TRUE(menu->IsShowing());
     RunFrames(30, 0.02);
     EXPECT_FALSE(menu->element()->IsAnimating());
     auto shown = Shown();
