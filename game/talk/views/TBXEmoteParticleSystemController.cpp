@@ -3,8 +3,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/ui/Canvas.h"
 #include "game/talk/views/TBXEmoteSprites.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteManager.h"
@@ -50,6 +52,20 @@ void TBXEmoteParticleSystemController::Init(TBXEmoteManager& manager, const TBXT
     queue_->OnEnable();
 }
 
+float TBXEmoteParticleSystemController::DrawingDepth() const {
+    // On a camera's canvas the bursts stand in its plane, inside the
+    // camera's clip range; elsewhere where the bubbles are.
+    for (const Engine::Object* o = &GetObject(); o; o = o->Parent()) {
+        const auto* canvas = o->Find<Engine::UI::Canvas>();
+        if (canvas == nullptr) continue;
+        const Engine::Camera* camera = canvas->WorldCamera();
+        if (canvas->RenderMode() != Engine::UI::CanvasRenderMode::ScreenSpaceCamera || !camera)
+            break;
+        return camera->GetObject().GetTransform().Position().z + canvas->PlaneDistance();
+    }
+    return GetObject().GetTransform().Position().z;
+}
+
 void TBXEmoteParticleSystemController::Sync() {
     if (manager_ == nullptr || !queue_) return;
     const auto& bursts = manager_->celebrations.bursts();
@@ -66,7 +82,7 @@ void TBXEmoteParticleSystemController::Sync() {
         if (particles == nullptr) continue;
         Engine::Object& o = particles->GetObject();
         o.SetLayer(GetObject().Layer());
-        o.GetTransform().SetPosition(burst.position);
+        o.GetTransform().SetPosition({burst.position.x, burst.position.y, DrawingDepth()});
         const bool aimed = burst.direction.SqrMagnitude() > 0.0f;
         o.GetTransform().SetRotation(
             aimed ? Engine::Quaternion::FromToRotation(Engine::Vector3::Up(), burst.direction)

@@ -46,6 +46,7 @@ private:
         float expiresAt = 0.0f;
     };
     void Release(Active& active);
+    float DrawingDepth() const;
 
     TBXEmoteManager* manager_ = nullptr;
     TBXEmoteSprites* sprites_ = nullptr;

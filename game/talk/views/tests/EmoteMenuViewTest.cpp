@@ -228,3 +228,39 @@ TEST_F(ReplyBubbleView, ComesUpWithTheReplyTutorialAndItsTapOpensTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+using BurstRender = EmoteMenuView;
+
+// Drawn offscreen: an opponent's celebrated emote bursts out of its bubble
+// toward the screen's centre, each particle showing the emote's picture.
+TEST_F(BurstRender, ABurstDrawsItsPicturesOnTheWayToTheCentre) {
+    auto request = TBXEmoteRequest::GetBotRequest(1000);
+    request->usesCelebrationEffect = true;
+    emotes->TryPlayEmote(1, request);
+    auto shot = Render(1280, 720, 12, "talk-burst-1280x720.png");
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(bursts->ActiveBurstCount(), 1u);
+    const auto* emitter = bursts->ActiveBurst(0)->GetObject().Find<Engine::ParticleEmitter>();
+    ASSERT_NE(emitter, nullptr);
+    ASSERT_GT(emitter->ParticleCount(), 0);
+    // Particles that have left the bubble's body show the emote's yellow.
+    const auto* bubble =
+        bubbles->GetActiveLayoutBubbleOfSpecificPlayer(emotes->GetBubbleIndexForPlayer(1));
+    const auto corners = bubble->container->GetWorldCorners();
+    int outside = 0, yellow = 0;
+    for (const auto& particle : emitter->Particles()) {
+        const auto& q = particle.position;
+        if (q.x >= corners[0].x && q.x <= corners[2].x && q.y >= corners[0].y &&
+            q.y <= corners[2].y)
+            continue;
+        ++outside;
+        const Engine::Color32 c = PixelAt(shot, q);
+        yellow += c.r > 200 && c.g > 150 && c.b < 120 ? 1 : 0;
+    }
+    EXPECT_GT(outside, 0);
+    EXPECT_GT(yellow, outside / 2);
+}
+
+}  // namespace
