@@ -1,6 +1,7 @@
 #include "game/talk/views/RummyPlayerBubbleController.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -111,6 +112,14 @@ void RummyPlayerBubbleController::DismissScoringBubbleGracefully() {
 }
 
 void RummyPlayerBubbleController::OnFrame() {
+    // A new screen size (a rotation) loses the emotes that show.
+    const auto& screen = GetWorld().GetScreen();
+    if (screen.Width() != screenWidth_ || screen.Height() != screenHeight_) {
+        const bool first = screenWidth_ == 0;
+        screenWidth_ = screen.Width();
+        screenHeight_ = screen.Height();
+        if (!first) HandleScreenSizeChanged(screenHeight_ > screenWidth_);
+    }
     FollowScoringSeat();
     ReportBubbleWorldPositions();
 }

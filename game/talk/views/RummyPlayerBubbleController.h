@@ -74,6 +74,7 @@ private:
     Positions positions_{};
     bool portrait_ = false;
     int placedScoringSeat_ = -1;
+    int screenWidth_ = 0, screenHeight_ = 0;
 };
 
 }  // namespace Rummy::Talk

@@ -115,10 +115,12 @@ TEST_F(PlayerBubbleView, TheScoringBubblePointsAtItsSeatAndAScreenChangeHidesAll
     auto* seat = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(1);
     ASSERT_TRUE(seat->model().TryPlayEmote(TBXEmoteRequest::GetDefaultRequest(1001)));
     RunFrames(2);
-    bubbles->HandleScreenSizeChanged(true);
+    // The screen turns to portrait.
+    world->GetScreen().SetSize(720, 1280);
     RunFrames(1);
     EXPECT_FALSE(scoring->IsBodyShown());
     EXPECT_FALSE(seat->IsBodyShown());
+    EXPECT_FALSE(seat->model().IsVisible());
 }
 
 }  // namespace
