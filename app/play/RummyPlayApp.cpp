@@ -22,6 +22,7 @@
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyResultsOverlay.h"
 #include "app/services/KVTHttpServerTimeManager.h"
 #include "content/audio/RummyAudioManager.h"
@@ -373,6 +374,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
     AttachMenus(manager, *table);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
+    auto talkViews = AttachTalk(world, manager, *table, assets);
     AttachWinningAnimations(manager, *table);
     // Logged always; in a window also shown, one after another.
     for (const auto& p : problems) Warn(p);

@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/players/RummyPlayer.h"
+#include "game/controller/players/RummyScore.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyHUDBuilder.h"
@@ -52,6 +54,18 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
     r.resortHumanHand = [&logic] { logic.SortHandBasedOnCurrentSuitSetting(true, true, false); };
     r.performHints = [&logic] {
         if (logic.hintManager) logic.hintManager->PerformHints();
+    };
+    // The mid-game score popup's figures.
+    r.scoreToEndGame = [&logic] { return logic.score() ? logic.score()->pointThreshold : 0; };
+    r.playerTotals = [&logic] {
+        std::vector<Rummy::UI::RummyPlayerScoreRow> rows;
+        const auto& players = logic.GetPlayers();
+        for (std::size_t seat = 0; seat < players.size(); ++seat) {
+            if (!players[seat]) continue;
+            rows.push_back({std::string(), players[seat]->GetTotalScore(),
+                            static_cast<int>(seat) == logic.GetAppUserIndex()});
+        }
+        return rows;
     };
     return r;
 }

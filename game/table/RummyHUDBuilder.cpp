@@ -239,6 +239,8 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
 
     Object& versus = Fill(hudObject, "Versus");
     hud.vSRootCanvasGroup = &versus.Add<CanvasGroup>();
+    // Only shown, never touched: clicks reach the seats and buttons under it.
+    hud.vSRootCanvasGroup->SetBlocksRaycasts(false);
     Filled(versus, "Background", style.versusBackground);
     Text(versus, "VS", Color(1, 1, 1, 1)).SetText("VS");
 

@@ -54,10 +54,14 @@ bool TBXEmoteConfigurationReader::IsImageEmoteId(std::int32_t id) {
 }
 
 bool TBXEmoteConfigurationReader::IsEasingName(std::string_view name) {
-    for (std::string_view e : kEasings) {
-        if (e == name) return true;
+    return EasingIndex(name) >= 0;
+}
+
+int TBXEmoteConfigurationReader::EasingIndex(std::string_view name) {
+    for (std::size_t i = 0; i < kEasings.size(); ++i) {
+        if (kEasings[i] == name) return static_cast<int>(i);
     }
-    return false;
+    return -1;
 }
 
 std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view fileName,

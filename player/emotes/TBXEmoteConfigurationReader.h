@@ -21,6 +21,9 @@ public:
     // The image emote ids of the card-game layer.
     static bool IsImageEmoteId(std::int32_t id);
     static bool IsEasingName(std::string_view name);
+    // The easing's number in the tween system's order (0 Linear, 1 BackIn,
+    // ...); -1 for a name that is none.
+    static int EasingIndex(std::string_view name);
     static std::string Read(const nlohmann::json& doc, std::string_view fileName,
                             TBXEmoteConfiguration& config);
 };

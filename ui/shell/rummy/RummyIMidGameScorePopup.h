@@ -11,6 +11,8 @@ namespace Rummy::UI {
 struct RummyPlayerScoreRow {
     std::string name;
     int totalScore = 0;
+    // The person's row (the popup marks it).
+    bool isHuman = false;
 };
 
 class RummyIMidGameScorePopup : public virtual KVT::UI::KVTIPresentableUIView,

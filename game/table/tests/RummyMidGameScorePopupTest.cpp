@@ -1,0 +1,80 @@
+// The mid-game score popup on its shipped templates: the round in the
+// title, the label over the totals by language, the score that ends the
+// game, one box a player from the top with the person's arrow, "--" in the
+// first round, hidden spare slots; the close button dismisses and destroys it.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/table/RummyMidGameScoreBox.h"
+#include "game/table/RummyMidGameScoreController.h"
+#include "game/table/RummyMidGameScoreTypes.h"
+#include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+
+namespace {
+
+using Rummy::Table::RummyMidGameScoreController;
+using Rummy::UI::RummyPlayerScoreRow;
+
+struct PopupFixture : ControlsTest::ControlsFixture {
+    PopupFixture() : ControlsFixture(1280, 720) {
+        Rummy::Table::RegisterMidGameScoreTypes(world);
+        ui->DoFirstUpdate();
+        ui->DoUpdate({0, 0});
+    }
+    RummyMidGameScoreController* Open() {
+        return KVT::UI::InstantiateMultiLayoutUI<RummyMidGameScoreController>(
+            *ui, world, "table/RummyMidGameScorePopup");
+    }
+};
+
+TEST(MidGameScorePopup, ListsThePlayersWithTheirTotalsFromTheSecondRound) {
+    struct Case {
+        int round;
+        const char* language;
+        const char* totalLabel;
+        std::vector<std::string> totals;
+    };
+    const std::vector<RummyPlayerScoreRow> players{
+        {"", 120, false}, {"", 80, true}, {"", 15, false}};
+    for (const Case& c : {Case{1, "EN", "Previous total", {"--", "--", "--"}},
+                          Case{3, "DE", "Total", {"120", "80", "15"}}}) {
+        SCOPED_TRACE(c.round);
+        PopupFixture fx;
+        auto* popup = fx.Open();
+        ASSERT_NE(popup, nullptr);
+        popup->languageCode = c.language;
+        popup->Configure(c.round, 250, players);
+        auto* e = popup->currentlyDisplayedElement;
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->headerLabel->GetText(), "Scores After Round " + std::to_string(c.round));
+        EXPECT_EQ(e->previousTotalLabel->GetText(), c.totalLabel);
+        EXPECT_EQ(e->scoringMessage->GetText(), "First to 250 wins!");
+        ASSERT_EQ(e->boxes().size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto* box = e->boxes()[i].Get();
+            EXPECT_EQ(box->previousTotalScoreText->GetText(), c.totals[i]);
+            EXPECT_EQ(box->playerArrow->IsActiveSelf(), players[i].isHuman);
+            EXPECT_TRUE(e->scoreBoxPositions[i]->GetObject().IsActiveSelf());
+        }
+        // Three players: the fourth slot is hidden, and so is the template.
+        EXPECT_FALSE(e->scoreBoxPositions[3]->GetObject().IsActiveSelf());
+        EXPECT_FALSE(e->scoreBoxTemplate->GetObject().IsActiveSelf());
+    }
+}
+
+TEST(MidGameScorePopup, TheCloseButtonDismissesAndDestroysIt) {
+    PopupFixture fx;
+    auto* popup = fx.Open();
+    ASSERT_NE(popup, nullptr);
+    popup->Configure(2, 100, {{"", 10, true}, {"", 5, false}});
+    fx.ui->ShowView(popup);
+    fx.Steps(10);
+    Engine::Handle<RummyMidGameScoreController> handle(popup);
+    popup->currentlyDisplayedElement->closeButton->onClick.Invoke();
+    fx.Steps(20);
+    EXPECT_FALSE(handle.IsAlive());
+}
+
+}  // namespace

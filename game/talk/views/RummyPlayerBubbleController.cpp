@@ -1,0 +1,162 @@
+#include "game/talk/views/RummyPlayerBubbleController.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "foundations/logging/KVTLogger.h"
+#include "game/talk/RummyEmoteManager.h"
+#include "player/emotes/TBXPlayerBubble.h"
+
+namespace Rummy::Talk {
+
+using Engine::Vector2;
+using TBX::Emotes::TBXPlayerBubbleDynamic;
+
+void RummyPlayerBubbleController::Init(RummyEmoteManager& manager,
+                                       const TBX::Emotes::TBXTalkViewStyle& style, float unit,
+                                       TBX::Emotes::TBXEmoteSprites& sprites, bool portrait) {
+    manager_ = &manager;
+    portrait_ = portrait;
+    Engine::Object& o = GetWorld().CreateObject("PlayerBubbles Layout", GetObject());
+    auto& rect = o.Add<Engine::UI::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({});
+    auto& element = o.Add<RummyPlayerBubbleElement>();
+    element.Init(manager, style, unit, sprites, portrait);
+    element_ = &element;
+}
+
+void RummyPlayerBubbleController::SetEmoteBubbleRectTransformState(
+    int bubbleIndex, const std::function<void(Engine::UI::RectTransform&)>& position) {
+    auto* bubble = GetActiveLayoutBubbleOfSpecificPlayer(bubbleIndex);
+    auto* rect = bubble ? bubble->GetRectTransform() : nullptr;
+    if (rect == nullptr) {
+        KVT::Common::KVTLogger::LogError("Cannot Set Emote Bubble Positions of bubble index: " +
+                                         std::to_string(bubbleIndex));
+        return;
+    }
+    position(*rect);
+}
+
+void RummyPlayerBubbleController::SetBubblePositions(const Positions& positions) {
+    positions_ = positions;
+    for (int b = 0; b < RummyPlayerBubbleElement::SEAT_BUBBLES; ++b) {
+        const Vector2 at = positions[static_cast<std::size_t>(b)];
+        SetEmoteBubbleRectTransformState(
+            b, [at](Engine::UI::RectTransform& r) { r.SetAnchoredPosition(at); });
+    }
+    placedScoringSeat_ = -1;
+    ReportBubbleWorldPositions();
+}
+
+TBXPlayerBubbleDynamic* RummyPlayerBubbleController::GetActiveLayoutBubbleOfSpecificPlayer(
+    int bubbleIndex) const {
+    const auto* element = element_.Get();
+    return element ? element->bubble(bubbleIndex) : nullptr;
+}
+
+void RummyPlayerBubbleController::HideBubble(int bubbleIndex) {
+    if (auto* bubble = GetActiveLayoutBubbleOfSpecificPlayer(bubbleIndex)) bubble->model().Hide();
+}
+
+void RummyPlayerBubbleController::HideAllBubbles() {
+    for (int b = 0; b < RummyPlayerBubbleElement::SEAT_BUBBLES; ++b) HideBubble(b);
+}
+
+void RummyPlayerBubbleController::OnEmoteMenuShown() {
+    if (const auto* element = element_.Get())
+        for (const auto& bubble : element->playerBubbles())
+            if (auto* b = bubble.Get()) b->OnEmoteMenuShown();
+}
+
+void RummyPlayerBubbleController::OnEmoteMenuHid() {
+    if (const auto* element = element_.Get())
+        for (const auto& bubble : element->playerBubbles())
+            if (auto* b = bubble.Get()) b->OnEmoteMenuHid();
+}
+
+void RummyPlayerBubbleController::HandleScreenSizeChanged(bool portrait) {
+    portrait_ = portrait;
+    HideAllBubbles();
+    HideScoringBubble();
+    if (auto* top = GetActiveLayoutBubbleOfSpecificPlayer(2))
+        if (const auto* element = element_.Get())
+            top->SetBubblePosition(element->TopTailPosition(portrait));
+}
+
+TBXPlayerBubbleDynamic* RummyPlayerBubbleController::GetCurrentLayoutScoringBubble() const {
+    const auto* element = element_.Get();
+    return element ? element->scoringBubble.Get() : nullptr;
+}
+
+void RummyPlayerBubbleController::PlayEmoteOnScoringBubble(
+    const std::shared_ptr<TBX::Emotes::TBXEmoteRequest>& request, bool isWinner,
+    Vector2 anchoredPosition) {
+    auto* bubble = GetCurrentLayoutScoringBubble();
+    const auto* element = element_.Get();
+    if (bubble == nullptr || element == nullptr) return;
+    bubble->SetBubblePosition(element->GetTailPositionForScoring(isWinner, portrait_));
+    bubble->SetAnchoredPosition(anchoredPosition);
+    bubble->model().TryPlayEmote(request);
+}
+
+void RummyPlayerBubbleController::HideScoringBubble() {
+    if (auto* bubble = GetCurrentLayoutScoringBubble()) bubble->model().Hide();
+}
+
+void RummyPlayerBubbleController::DismissScoringBubbleGracefully() {
+    // The bubble model has no out-animation of its own to wait for.
+    HideScoringBubble();
+}
+
+void RummyPlayerBubbleController::OnFrame() {
+    // A new screen size (a rotation) loses the emotes that show.
+    const auto& screen = GetWorld().GetScreen();
+    if (screen.Width() != screenWidth_ || screen.Height() != screenHeight_) {
+        const bool first = screenWidth_ == 0;
+        screenWidth_ = screen.Width();
+        screenHeight_ = screen.Height();
+        if (!first) HandleScreenSizeChanged(screenHeight_ > screenWidth_);
+    }
+    FollowScoringSeat();
+    ReportBubbleWorldPositions();
+}
+
+void RummyPlayerBubbleController::FollowScoringSeat() {
+    auto* bubble = GetCurrentLayoutScoringBubble();
+    const auto* element = element_.Get();
+    if (bubble == nullptr || element == nullptr || manager_ == nullptr) return;
+    const auto& model = bubble->model();
+    const int seat = manager_->scoringBubbleSeat;
+    if (!model.IsVisible() && !model.HasPendingRequest()) {
+        placedScoringSeat_ = -1;
+        return;
+    }
+    if (seat < 0 || seat == placedScoringSeat_) return;
+    const int index = manager_->GetBubbleIndexForPlayer(seat);
+    if (index < 0 || index >= RummyPlayerBubbleElement::SEAT_BUBBLES) return;
+    placedScoringSeat_ = seat;
+    bubble->SetBubblePosition(
+        element->GetTailPositionForScoring(manager_->scoringBubbleSeatWon, portrait_));
+    bubble->SetAnchoredPosition(positions_[static_cast<std::size_t>(index)]);
+}
+
+void RummyPlayerBubbleController::ReportBubbleWorldPositions() {
+    if (manager_ == nullptr) return;
+    auto& worlds = manager_->bubbleWorldPositions;
+    worlds.assign(RummyPlayerBubbleElement::SEAT_BUBBLES + 1, {});
+    for (int b = 0; b < RummyPlayerBubbleElement::SEAT_BUBBLES; ++b)
+        if (auto* bubble = GetActiveLayoutBubbleOfSpecificPlayer(b))
+            worlds[static_cast<std::size_t>(b)] = bubble->GetObject().GetTransform().Position();
+    if (auto* scoring = GetCurrentLayoutScoringBubble())
+        worlds.back() = scoring->GetObject().GetTransform().Position();
+    // The screen's centre: the middle of the canvas the bubbles stand on.
+    if (const auto* rect = Engine::UI::RectTransform::Of(GetObject())) {
+        const auto corners = rect->GetWorldCorners();
+        manager_->celebrationFocusPoint = (corners[0] + corners[2]) * 0.5f;
+    }
+}
+
+}  // namespace Rummy::Talk

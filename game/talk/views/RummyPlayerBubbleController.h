@@ -1,0 +1,80 @@
+#pragma once
+// The table's speech bubbles over the HUD: it builds the bubble set, places
+// the seat bubbles where the HUD puts them, follows the scoring bubble to
+// the seat whose line it shows, hides the bubbles while the emote menu is
+// open and on screen changes, and tells the emote manager where the bubbles
+// stand (the celebration bursts start there and aim at the screen centre).
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
+#include "game/talk/views/RummyPlayerBubbleElement.h"
+
+namespace Engine::UI {
+class RectTransform;
+}
+namespace TBX::Emotes {
+class TBXEmoteRequest;
+}
+
+namespace Rummy::Talk {
+
+class RummyEmoteManager;
+
+class RummyPlayerBubbleController : public Engine::Component {
+public:
+    using TailPosition = RummyPlayerBubbleElement::TailPosition;
+    using Positions = std::array<Engine::Vector2, RummyPlayerBubbleElement::SEAT_BUBBLES>;
+
+    // The set under this object (stretched over the HUD canvas), drawing the
+    // manager's bubbles; the manager must outlive the controller.
+    void Init(RummyEmoteManager& manager, const TBX::Emotes::TBXTalkViewStyle& style, float unit,
+              TBX::Emotes::TBXEmoteSprites& sprites, bool portrait);
+    RummyPlayerBubbleElement* element() const { return element_.Get(); }
+
+    // --- Seat bubbles ---
+    // Calls `position` with each bubble's transform; an index without a
+    // bubble is logged.
+    void SetEmoteBubbleRectTransformState(
+        int bubbleIndex, const std::function<void(Engine::UI::RectTransform&)>& position);
+    // The HUD's bubble places by bubble index, in canvas units.
+    void SetBubblePositions(const Positions& positions);
+    TBX::Emotes::TBXPlayerBubbleDynamic* GetActiveLayoutBubbleOfSpecificPlayer(
+        int bubbleIndex) const;
+    void HideBubble(int bubbleIndex);
+    void HideAllBubbles();
+    // The bubbles' bodies are hidden while the menu is open; the models run on.
+    void OnEmoteMenuShown();
+    void OnEmoteMenuHid();
+    // Every bubble is hidden (their emotes are lost) and the top seat's tail
+    // turns with the screen.
+    void HandleScreenSizeChanged(bool portrait);
+
+    // --- The scoring bubble ---
+    TBX::Emotes::TBXPlayerBubbleDynamic* GetCurrentLayoutScoringBubble() const;
+    // Points the scoring bubble at its seat, moves it and queues the request.
+    void PlayEmoteOnScoringBubble(const std::shared_ptr<TBX::Emotes::TBXEmoteRequest>& request,
+                                  bool isWinner, Engine::Vector2 anchoredPosition);
+    void HideScoringBubble();
+    void DismissScoringBubbleGracefully();
+
+protected:
+    void OnFrame() override;
+
+private:
+    // The manager's scoring lines stand over their seat's bubble place.
+    void FollowScoringSeat();
+    void ReportBubbleWorldPositions();
+
+    RummyEmoteManager* manager_ = nullptr;
+    Engine::Handle<RummyPlayerBubbleElement> element_;
+    Positions positions_{};
+    bool portrait_ = false;
+    int placedScoringSeat_ = -1;
+    int screenWidth_ = 0, screenHeight_ = 0;
+};
+
+}  // namespace Rummy::Talk

@@ -1,0 +1,44 @@
+#include "game/talk/views/RummyPlayerBubbleElement.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "player/emotes/TBXEmoteManager.h"
+
+namespace Rummy::Talk {
+
+using TBX::Emotes::TBXPlayerBubbleDynamic;
+
+void RummyPlayerBubbleElement::Init(TBX::Emotes::TBXEmoteManager& manager,
+                                    const TBX::Emotes::TBXTalkViewStyle& style, float unit,
+                                    TBX::Emotes::TBXEmoteSprites& sprites, bool portrait) {
+    const TailPosition tails[SEAT_BUBBLES] = {bottomTailPosition, leftTailPosition,
+                                              TopTailPosition(portrait), rightTailPosition};
+    auto create = [&](int index, const std::string& name, TailPosition tail) {
+        TBX::Emotes::TBXPlayerBubble* model = manager.GetBubble(index);
+        if (model == nullptr) return Engine::Handle<TBXPlayerBubbleDynamic>();
+        model->Hide();
+        auto& view =
+            TBXPlayerBubbleDynamic::Create(GetObject(), name, style, unit, *model, sprites);
+        view.SetBubblePosition(tail);
+        return Engine::Handle<TBXPlayerBubbleDynamic>(&view);
+    };
+    playerBubbles_.clear();
+    for (int b = 0; b < SEAT_BUBBLES; ++b)
+        playerBubbles_.push_back(create(b, "Bubble " + std::to_string(b), tails[b]));
+    scoringBubble = create(SEAT_BUBBLES, "ScoringBubble", bottomScoringTailPositionPortrait);
+}
+
+RummyPlayerBubbleElement::TailPosition RummyPlayerBubbleElement::GetTailPositionForScoring(
+    bool isWinner, bool portrait) const {
+    if (isWinner)
+        return portrait ? bottomScoringTailPositionPortrait : bottomScoringTailPositionLandscape;
+    return portrait ? topScoringTailPositionPortrait : topScoringTailPositionLandscape;
+}
+
+TBXPlayerBubbleDynamic* RummyPlayerBubbleElement::bubble(int bubbleIndex) const {
+    if (bubbleIndex < 0 || bubbleIndex >= static_cast<int>(playerBubbles_.size())) return nullptr;
+    return playerBubbles_[static_cast<std::size_t>(bubbleIndex)].Get();
+}
+
+}  // namespace Rummy::Talk

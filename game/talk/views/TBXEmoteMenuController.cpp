@@ -1,0 +1,123 @@
+#include "game/talk/views/TBXEmoteMenuController.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/talk/views/TBXEmoteMenuButton.h"
+#include "game/talk/views/TBXEmoteWheelElement.h"
+#include "game/talk/views/TBXTalkViewStyle.h"
+#include "player/emotes/TBXEmoteManager.h"
+#include "player/emotes/TBXEmoteRequest.h"
+
+namespace TBX::Emotes {
+
+using namespace Engine::UI;
+
+void TBXEmoteMenuController::Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style,
+                                  float unit, TBXEmoteSprites& sprites) {
+    manager_ = &manager;
+    auto& world = GetWorld();
+    // Behind the buttons and over everything else: a tap on it closes the menu.
+    Engine::Object& backdrop = world.CreateObject("CloseEmoteMenu", GetObject());
+    auto& backdropRect = backdrop.Add<RectTransform>();
+    backdropRect.SetAnchors({0, 0}, {1, 1});
+    backdropRect.SetSizeDelta({});
+    Image& dim = backdrop.Add<Image>();
+    dim.SetColor(style.backdropColour);
+    Button& close = backdrop.Add<Button>();
+    close.SetTargetGraphic(&dim);
+    close.onClick.AddListener([this] { CloseEmoteMenu(); });
+    backdrop_ = &backdrop;
+
+    Engine::Object& wheel = world.CreateObject("EmoteWheel", GetObject());
+    auto& wheelRect = wheel.Add<RectTransform>();
+    wheelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    wheelRect.SetSizeDelta({});
+    auto& element = wheel.Add<TBXEmoteWheelElement>();
+    element.Init(manager.configuration(), style, unit, sprites, [this](TBXEmoteMenuButton& b) {
+        if (b.config.isNextPageButton) {
+            OnPageButtonTapped(b);
+        } else {
+            OnEmoteButtonTapped(b);
+        }
+    });
+    element_ = &element;
+    currentPage_ = startingPageIndex;
+    RefreshEquippedEmoteMenu();
+}
+
+void TBXEmoteMenuController::SetMenuPosition(Engine::Vector2 anchoredPosition) {
+    if (auto* e = element_.Get())
+        if (auto* r = RectTransform::Of(e->GetObject())) r->SetAnchoredPosition(anchoredPosition);
+}
+
+void TBXEmoteMenuController::RefreshEquippedEmoteMenu() {
+    CloseEmoteMenu();
+    if (auto* e = element_.Get()) {
+        e->LoadPages(manager_->configuration().pages, manager_->equippedEmotes);
+        if (currentPage_ >= static_cast<int>(e->menu.loadedEmotePages().size())) currentPage_ = 0;
+    }
+}
+
+bool TBXEmoteMenuController::BanterViewable() const {
+    return manager_ && manager_->IsBanterViewableByApp();
+}
+
+bool TBXEmoteMenuController::ShowEmoteMenu() {
+    auto* e = element_.Get();
+    if (showing_ || e == nullptr || !TBXEmoteManager::IsEmotesEnabled()) return false;
+    // A blocker (the person's own emote, the deal, the scoring) holds it shut.
+    if (!manager_->AreEmoteMenuIndicatorsShown()) return false;
+    GetObject().SetActive(true);
+    e->LoadPages(manager_->configuration().pages, manager_->equippedEmotes);
+    if (!e->DisplayPage(currentPage_, false, BanterViewable())) {
+        GetObject().SetActive(false);
+        return false;
+    }
+    showing_ = true;
+    manager_->OnOpenEmoteMenu();
+    if (onShown) onShown();
+    return true;
+}
+
+void TBXEmoteMenuController::CloseEmoteMenu() {
+    const bool was = showing_;
+    showing_ = false;
+    if (auto* e = element_.Get()) e->CancelAllAnimations(std::nullopt, false);
+    GetObject().SetActive(false);
+    if (!was) return;
+    if (manager_) manager_->OnCloseEmoteMenu();
+    if (onHid) onHid();
+}
+
+void TBXEmoteMenuController::OnPageButtonTapped(TBXEmoteMenuButton& button) {
+    auto* e = element_.Get();
+    if (e == nullptr || button.isAnimating) return;
+    manager_->ReportEmoteButtonClicked(button.config);
+    const int next = button.config.goToNextPageIndex;
+    if (e->DisplayPage(next, true, BanterViewable())) currentPage_ = next;
+}
+
+void TBXEmoteMenuController::OnEmoteButtonTapped(TBXEmoteMenuButton& button) {
+    if (button.isAnimating || manager_ == nullptr) return;
+    manager_->ReportEmoteButtonClicked(button.config);
+    const std::int32_t id = button.config.id;
+    TBXEmoteRequest::Ptr request = TBXEmoteRequest::GetDefaultRequest(id);
+    const auto* banter = manager_->banterConfiguration();
+    if (TBXEmoteManager::Static_IsBanterSupportedByApp() && banter && banter->HasTriggerId(id)) {
+        request = TBXEmoteRequest::GetTextRequest(id, TBXEmoteConfiguration::EmoteText_PlayerText,
+                                                  nullptr);
+        if (request == nullptr) return;
+    }
+    // The menu goes once the person's emote starts showing.
+    Engine::Handle<TBXEmoteMenuController> self(this);
+    request->WithEmoteStartedShowingCallback([self] {
+        if (auto* menu = self.Get()) menu->CloseEmoteMenu();
+    });
+    manager_->PlayEmoteAndSendEmoteRequestSignal(manager_->configuration().appUserPlayerIndex,
+                                                 request);
+}
+
+}  // namespace TBX::Emotes

@@ -1,0 +1,56 @@
+#pragma once
+// The person's emote menu: it opens from the seat's emote button unless a
+// blocker holds it or emotes are off, shows the page it last showed, sends
+// a tapped emote (or the player line of a text button) for the person's
+// seat and closes as soon as it starts showing; a tap outside the menu
+// closes it, and the page button moves on to the next page.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
+#include "game/talk/views/TBXEmoteWheelElement.h"
+
+namespace TBX::Emotes {
+
+class TBXEmoteManager;
+class TBXEmoteMenuButton;
+class TBXEmoteSprites;
+struct TBXTalkViewStyle;
+
+class TBXEmoteMenuController : public Engine::Component {
+public:
+    // The menu under this object (stretched over the HUD canvas); the
+    // manager must outlive it. It starts closed.
+    void Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style, float unit,
+              TBXEmoteSprites& sprites);
+    // The wheel's centre, in the canvas's space (the person's seat).
+    void SetMenuPosition(Engine::Vector2 anchoredPosition);
+    // The equipped emotes of the manager, on the pages; closes the menu.
+    void RefreshEquippedEmoteMenu();
+
+    // False when it stays closed (emotes off, a blocker, already open).
+    bool ShowEmoteMenu();
+    void CloseEmoteMenu();
+    bool IsShowing() const { return showing_; }
+    TBXEmoteWheelElement* element() const { return element_.Get(); }
+
+    void OnPageButtonTapped(TBXEmoteMenuButton& button);
+    void OnEmoteButtonTapped(TBXEmoteMenuButton& button);
+
+    // The table's answers to the menu (the HUD dims, the bubbles hide).
+    std::function<void()> onShown;
+    std::function<void()> onHid;
+    int startingPageIndex = 0;
+
+private:
+    bool BanterViewable() const;
+
+    TBXEmoteManager* manager_ = nullptr;
+    Engine::Handle<TBXEmoteWheelElement> element_;
+    Engine::Handle<Engine::Object> backdrop_;
+    int currentPage_ = 0;
+    bool showing_ = false;
+};
+
+}  // namespace TBX::Emotes

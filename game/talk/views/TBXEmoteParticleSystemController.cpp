@@ -1,0 +1,117 @@
+#include "game/talk/views/TBXEmoteParticleSystemController.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/ui/Canvas.h"
+#include "game/talk/views/TBXEmoteSprites.h"
+#include "game/talk/views/TBXTalkViewStyle.h"
+#include "player/emotes/TBXEmoteManager.h"
+#include "ui/controls/effects/KVTEngineParticleQueue.h"
+#include "ui/controls/effects/KVTEngineParticles.h"
+
+namespace TBX::Emotes {
+
+using KVT::Effects::KVTEngineParticles;
+
+TBXEmoteParticleSystemController::TBXEmoteParticleSystemController() = default;
+TBXEmoteParticleSystemController::~TBXEmoteParticleSystemController() = default;
+
+void TBXEmoteParticleSystemController::Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style,
+                                            float worldPerUnit, TBXEmoteSprites& sprites) {
+    manager_ = &manager;
+    sprites_ = &sprites;
+    auto& world = GetWorld();
+    // The burst effect the pool copies: it waits inactive.
+    Engine::Object& source = world.CreateObject("EmoteBurstTemplate", GetObject());
+    source.SetLayer(GetObject().Layer());
+    auto& emitter = source.Add<Engine::ParticleEmitter>();
+    Engine::ParticleSettings& s = emitter.Settings();
+    s.loop = false;
+    s.playOnStart = false;
+    s.duration = manager.celebrations.burstDuration;
+    s.lifetime = style.burstLifetime;
+    s.rate = 0;
+    s.burst = style.burstCount;
+    s.maxParticles = std::max(1, style.burstCount);
+    s.speed = {style.burstSpeed * worldPerUnit * 0.6f, style.burstSpeed * worldPerUnit};
+    s.startSize = style.burstParticleSize * worldPerUnit;
+    s.endSize = style.burstParticleSize * worldPerUnit * 0.4f;
+    s.endColor = Engine::Color(1, 1, 1, 0);
+    s.spread = style.burstSpread;
+    s.gravityModifier = 0;
+    s.worldSpace = true;
+    emitter.SetSortingOrder(1000);
+    auto& effect = source.Add<KVTEngineParticles>();
+    effect.managedParticleSystems.emplace_back(&source);
+    source.SetActive(false);
+    queue_ = std::make_unique<KVT::Effects::KVTEngineParticleQueue>(&effect, &GetObject());
+    queue_->OnEnable();
+}
+
+float TBXEmoteParticleSystemController::DrawingDepth() const {
+    // On a camera's canvas the bursts stand in its plane, inside the
+    // camera's clip range; elsewhere where the bubbles are.
+    for (const Engine::Object* o = &GetObject(); o; o = o->Parent()) {
+        const auto* canvas = o->Find<Engine::UI::Canvas>();
+        if (canvas == nullptr) continue;
+        const Engine::Camera* camera = canvas->WorldCamera();
+        if (canvas->RenderMode() != Engine::UI::CanvasRenderMode::ScreenSpaceCamera || !camera)
+            break;
+        return camera->GetObject().GetTransform().Position().z + canvas->PlaneDistance();
+    }
+    return GetObject().GetTransform().Position().z;
+}
+
+void TBXEmoteParticleSystemController::Sync() {
+    if (manager_ == nullptr || !queue_) return;
+    const auto& bursts = manager_->celebrations.bursts();
+    // The manager's bursts leave from the head as they expire.
+    while (!active_.empty() &&
+           (bursts.empty() || active_.front().expiresAt < bursts.front().expiresAt)) {
+        Release(active_.front());
+        active_.pop_front();
+    }
+    for (const auto& burst : bursts) {
+        if (burst.expiresAt <= lastSeenExpiry_) continue;
+        lastSeenExpiry_ = burst.expiresAt;
+        KVTEngineParticles* particles = queue_->Fetch();
+        if (particles == nullptr) continue;
+        Engine::Object& o = particles->GetObject();
+        o.SetLayer(GetObject().Layer());
+        o.GetTransform().SetPosition({burst.position.x, burst.position.y, DrawingDepth()});
+        const bool aimed = burst.direction.SqrMagnitude() > 0.0f;
+        o.GetTransform().SetRotation(
+            aimed ? Engine::Quaternion::FromToRotation(Engine::Vector3::Up(), burst.direction)
+                  : Engine::Quaternion::Identity());
+        if (auto* emitter = o.Find<Engine::ParticleEmitter>()) {
+            const auto& sprite = sprites_->GetEmoteSprite(burst.emoteId);
+            if (sprite) emitter->GetMaterial().SetMainTexture(sprite->GetTexture());
+            emitter->Clear();
+            emitter->Play();
+        }
+        active_.push_back({particles, burst.expiresAt});
+    }
+}
+
+void TBXEmoteParticleSystemController::Release(Active& active) {
+    if (auto* p = active.particles.Get()) {
+        p->StopParticles(true, true);
+        queue_->Release(p);
+    }
+}
+
+void TBXEmoteParticleSystemController::ClearAllParticleSystems() {
+    if (manager_) manager_->celebrations.ClearAllParticleSystems();
+    for (auto& a : active_) Release(a);
+    active_.clear();
+}
+
+KVTEngineParticles* TBXEmoteParticleSystemController::ActiveBurst(std::size_t index) const {
+    return index < active_.size() ? active_[index].particles.Get() : nullptr;
+}
+
+}  // namespace TBX::Emotes

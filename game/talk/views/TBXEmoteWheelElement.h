@@ -1,0 +1,77 @@
+#pragma once
+// The emote menu's buttons laid along an arc around the person's seat: the
+// page's buttons at the menu model's path positions, the page's text
+// buttons at fixed offsets from the centre. A page change flies the shown
+// buttons out to the path's end and the new ones in from its start, all
+// arriving together; the text buttons swap one after another.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "player/emotes/TBXEmoteMenu.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace TBX::Emotes {
+
+class TBXEmoteConfiguration;
+class TBXEmoteMenuButton;
+class TBXEmoteSprites;
+struct TBXTalkViewStyle;
+
+class TBXEmoteWheelElement : public Engine::Component {
+public:
+    using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
+    using Tapped = std::function<void(TBXEmoteMenuButton&)>;
+
+    // Makes the button pool (twice the largest page, page button included)
+    // and the text buttons of the first page's count.
+    void Init(const TBXEmoteConfiguration& configuration, const TBXTalkViewStyle& style, float unit,
+              TBXEmoteSprites& sprites, Tapped onTap);
+    void LoadPages(const std::vector<TBXEmoteButtonPage>& pages,
+                   const std::vector<std::vector<TBXEmoteButtonConfig>>& equipped) {
+        menu.LoadPages(pages, equipped);
+    }
+    // The point of a path position, in the element's space (its centre is
+    // the arc's centre).
+    Engine::Vector2 GetWorldPositionFromInterpolatePosition(float t) const;
+    Engine::Vector2 GetWorldPositionOffsetForTextEmoteButtonAtIndex(int index) const;
+    // False when the page cannot be shown (unknown, or its buttons and
+    // positions differ in number).
+    bool DisplayPage(int page, bool animate, bool banterViewable);
+    // Ends every tween without its completions; shows `page` at once when given.
+    void CancelAllAnimations(std::optional<int> page, bool banterViewable);
+    bool IsAnimating() const;
+
+    TBXEmoteMenu menu;
+    std::vector<Engine::Handle<TBXEmoteMenuButton>> emoteButtons;
+    std::vector<Engine::Handle<TBXEmoteMenuButton>> textEmoteButtons;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    bool DisplayPageImmediate(int page, bool banterViewable);
+    void AnimateHidingEmoteButtons();
+    void AnimateShowingEmoteButtons(int page);
+    void TryAnimateChangingTextEmoteButtons(int page, bool banterViewable);
+    void ConfigureButton(TBXEmoteMenuButton& button, const TBXEmoteButtonConfig& config) const;
+    std::vector<std::size_t> FreeButtons(std::size_t n);
+    void StartTween(KVT::UI::KVTTweenerPtr tween);
+
+    const TBXEmoteConfiguration* configuration_ = nullptr;
+    TBXEmoteSprites* sprites_ = nullptr;
+    Tapped onTap_;
+    Engine::Color buttonColour_, pageButtonColour_;
+    float radius_ = 0, startAngle_ = 0, endAngle_ = 0, textDistance_ = 0;
+    TweenEasing hideEasing_ = TweenEasing::BackIn, revealEasing_ = TweenEasing::BackOut;
+    // Each pooled button's path position; -1 for a free one.
+    std::vector<float> positions_;
+    std::vector<bool> leaving_;
+    std::vector<KVT::UI::KVTTweenerPtr> activeTweens_;
+};
+
+}  // namespace TBX::Emotes

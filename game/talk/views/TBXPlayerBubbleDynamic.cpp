@@ -1,0 +1,199 @@
+#include "game/talk/views/TBXPlayerBubbleDynamic.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/talk/views/TBXEmoteSprites.h"
+#include "game/talk/views/TBXTalkViewStyle.h"
+#include "player/emotes/TBXPlayerBubble.h"
+
+namespace TBX::Emotes {
+
+using Engine::Object;
+using Engine::Vector2;
+using namespace Engine::UI;
+
+namespace {
+
+// Where each tail position meets the body (a share of its size) and the way
+// the tail points from there.
+struct TailPlace {
+    Vector2 edge;
+    Vector2 outward;
+};
+constexpr TailPlace kTailPlaces[TBXPlayerBubbleDynamic::TAIL_POSITIONS] = {
+    {{0.2f, 1}, {0, 1}},  {{0.5f, 1}, {0, 1}},  {{0.8f, 1}, {0, 1}},  {{0.2f, 0}, {0, -1}},
+    {{0.5f, 0}, {0, -1}}, {{0.8f, 0}, {0, -1}}, {{0, 0.8f}, {-1, 0}}, {{0, 0.5f}, {-1, 0}},
+    {{0, 0.2f}, {-1, 0}}, {{1, 0.8f}, {1, 0}},  {{1, 0.5f}, {1, 0}},  {{1, 0.2f}, {1, 0}},
+};
+
+Object& Rect(Object& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+             Vector2 size) {
+    Object& o = parent.GetWorld().CreateObject(name, parent);
+    RectTransform& r = o.Add<RectTransform>();
+    r.SetAnchors(anchorMin, anchorMax);
+    r.SetSizeDelta(size);
+    return o;
+}
+
+float EaseOutBack(float t) {
+    const float c1 = 1.70158f, c3 = c1 + 1;
+    const float u = t - 1;
+    return 1 + c3 * u * u * u + c1 * u * u;
+}
+
+}  // namespace
+
+TBXPlayerBubbleDynamic& TBXPlayerBubbleDynamic::Create(Object& parent, const std::string& name,
+                                                       const TBXTalkViewStyle& style, float unit,
+                                                       TBXPlayerBubble& model,
+                                                       TBXEmoteSprites& sprites) {
+    Object& root = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {});
+    auto& bubble = root.Add<TBXPlayerBubbleDynamic>();
+    bubble.model_ = &model;
+    bubble.sprites_ = &sprites;
+    bubble.popFrom_ = style.popScale;
+    bubble.textBodySize_ = style.bubbleSize * unit;
+    bubble.emoteBodySize_ = style.emoteBubbleSize * unit;
+
+    Object& body = Rect(root, "Container", {0.5f, 0.5f}, {0.5f, 0.5f}, bubble.textBodySize_);
+    bubble.container = RectTransform::Of(body);
+    Image& background = Rect(body, "Background", {0, 0}, {1, 1}, {}).Add<Image>();
+    background.SetColor(style.bubbleColour);
+    bubble.backgroundImage = &background;
+    const float tail = style.tailSize * unit;
+    for (int i = 0; i < TAIL_POSITIONS; ++i) {
+        const TailPlace& place = kTailPlaces[i];
+        Object& stem =
+            Rect(body, "Tail " + std::to_string(i), place.edge, place.edge, {tail, tail});
+        RectTransform::Of(stem)->SetAnchoredPosition(place.outward * (tail * 0.5f));
+        Image& image = stem.Add<Image>();
+        image.SetColor(style.bubbleColour);
+        stem.SetActive(false);
+        bubble.tailEntries[static_cast<std::size_t>(i)] = {static_cast<TailPosition>(i), &image,
+                                                           place.edge};
+    }
+    const float margin = 0.08f;
+    Image& picture =
+        Rect(body, "EmoteImage", {margin, margin}, {1 - margin, 1 - margin}, {}).Add<Image>();
+    picture.SetPreserveAspect(true);
+    bubble.emoteImage = &picture;
+    Label& text = Rect(body, "EmoteText", {0.06f, 0.08f}, {0.94f, 0.92f}, {}).Add<Label>();
+    text.SetColor(style.textColour);
+    text.SetFontSize(style.fontSize * unit);
+    text.SetAutoSize(true);
+    text.SetMinFontSize(style.fontSize * unit * 0.5f);
+    text.SetMaxFontSize(style.fontSize * unit);
+    text.SetWrap(true);
+    text.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
+    text.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
+    bubble.emoteText = &text;
+    body.SetActive(false);
+    bubble.SetBubblePosition(TailPosition::BottomCenter);
+    return bubble;
+}
+
+void TBXPlayerBubbleDynamic::SetBubblePosition(TailPosition position) {
+    tail_ = position;
+    const TailEntry* matched = nullptr;
+    for (const TailEntry& entry : tailEntries) {
+        const bool on = entry.position == position;
+        if (auto* stem = entry.stem.Get()) stem->GetObject().SetActive(on);
+        if (on) matched = &entry;
+    }
+    if (matched == nullptr) return;
+    tailImage = matched->stem;
+    Refresh();
+}
+
+void TBXPlayerBubbleDynamic::SetAnchoredPosition(Vector2 position) {
+    if (auto* r = GetRectTransform()) r->SetAnchoredPosition(position);
+}
+
+RectTransform* TBXPlayerBubbleDynamic::GetRectTransform() const {
+    return RectTransform::Of(GetObject());
+}
+
+bool TBXPlayerBubbleDynamic::IsBodyShown() const {
+    const auto* body = container.Get();
+    return body && body->GetObject().IsActiveSelf();
+}
+
+void TBXPlayerBubbleDynamic::OnFrame() {
+    if (model_ && model_->showingRequest().get() == shownRequest_ && shownRequest_)
+        shownFor_ += GetWorld().Clock().RealStepF();
+    Refresh();
+}
+
+float TBXPlayerBubbleDynamic::PopScale() const {
+    const auto& request = model_->showingRequest();
+    if (!request) return 1.0f;
+    const float in = model_->inAnimLength, out = model_->outAnimLength;
+    const float outStart = in + request->duration;
+    if (in > 0 && shownFor_ < in)
+        return popFrom_ + (1 - popFrom_) * EaseOutBack(std::clamp(shownFor_ / in, 0.0f, 1.0f));
+    if (out > 0 && shownFor_ > outStart)
+        return 1 - (1 - popFrom_) * std::clamp((shownFor_ - outStart) / out, 0.0f, 1.0f);
+    return 1.0f;
+}
+
+void TBXPlayerBubbleDynamic::Refresh() {
+    auto* body = container.Get();
+    if (body == nullptr || model_ == nullptr) return;
+    const TBXEmoteRequest* showing = model_->showingRequest().get();
+    if (showing != shownRequest_) {
+        shownRequest_ = showing;
+        shownFor_ = 0.0f;
+    }
+    const bool show = model_->IsVisible() && !menuShown_;
+    if (body->GetObject().IsActiveSelf() != show) body->GetObject().SetActive(show);
+    if (!show) return;
+    const std::int32_t emote = model_->shownEmoteId();
+    const std::optional<Engine::Sprite>* sprite =
+        emote != 0 && sprites_ ? &sprites_->GetEmoteSprite(emote) : nullptr;
+    const bool picture = sprite && sprite->has_value();
+    if (auto* image = emoteImage.Get()) {
+        if (picture &&
+            !(image->GetSprite() && image->GetSprite()->GetTexture() == (*sprite)->GetTexture()))
+            image->SetSprite(**sprite);
+        image->GetObject().SetActive(picture);
+    }
+    if (auto* text = emoteText.Get()) {
+        if (!picture && text->GetText() != model_->shownText()) text->SetText(model_->shownText());
+        text->GetObject().SetActive(!picture);
+    }
+    const Vector2 size = picture ? emoteBodySize_ : textBodySize_;
+    if (body->SizeDelta() != size) body->SetSizeDelta(size);
+    // The tail's tip stands on the bubble's place.
+    const TailPlace& place = kTailPlaces[static_cast<int>(tail_)];
+    Vector2 pivot = place.edge;
+    if (const auto* stem = tailImage.Get()) {
+        const auto* stemRect = RectTransform::Of(stem->GetObject());
+        const float length = stemRect ? stemRect->SizeDelta().x : 0.0f;
+        if (size.x > 0) pivot.x += place.outward.x * length / size.x;
+        if (size.y > 0) pivot.y += place.outward.y * length / size.y;
+    }
+    if (body->Pivot() != pivot) body->SetPivot(pivot);
+    // Near a screen edge the body slides along it to stay whole on screen.
+    float shift = 0.0f;
+    const auto* root = GetRectTransform();
+    const auto* parent = root ? root->ParentRect() : nullptr;
+    if (root && parent) {
+        const float half = parent->GetRect().width * 0.5f;
+        const float x = root->AnchoredPosition().x;
+        const float left = x - pivot.x * size.x, right = x + (1 - pivot.x) * size.x;
+        if (size.x < 2 * half) {
+            if (left < -half) shift = -half - left;
+            if (right > half) shift = half - right;
+        }
+    }
+    if (body->AnchoredPosition().x != shift) body->SetAnchoredPosition({shift, 0});
+    const float s = PopScale();
+    body->GetObject().GetTransform().SetLocalScale({s, s, 1});
+}
+
+}  // namespace TBX::Emotes

@@ -1,0 +1,99 @@
+#pragma once
+// The view of one seat's speech bubble: it draws what the bubble model
+// shows (a banter line's text or an image emote's picture) on a body with a
+// tail that can point from one of twelve places, grows in over the model's
+// in-animation and shrinks away over its out-animation. The view's own
+// object stays active and holds the place; the body under it shows only
+// while the model shows and the emote menu is closed.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
+
+namespace Engine::UI {
+class Image;
+class Label;
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace TBX::Emotes {
+
+class TBXEmoteRequest;
+class TBXEmoteSprites;
+class TBXPlayerBubble;
+struct TBXTalkViewStyle;
+
+class TBXPlayerBubbleDynamic : public Engine::Component {
+public:
+    enum class TailPosition {
+        TopLeft = 0,
+        TopCenter = 1,
+        TopRight = 2,
+        BottomLeft = 3,
+        BottomCenter = 4,
+        BottomRight = 5,
+        LeftTop = 6,
+        LeftCenter = 7,
+        LeftBottom = 8,
+        RightTop = 9,
+        RightCenter = 10,
+        RightBottom = 11,
+    };
+    static constexpr int TAIL_POSITIONS = 12;
+    struct TailEntry {
+        TailPosition position = TailPosition::BottomCenter;
+        Engine::Handle<Engine::UI::Image> stem;
+        Engine::Vector2 containerPivot;
+    };
+
+    // A bubble under `parent`, sized from the style with `unit` canvas units
+    // per style unit; it draws `model` (which must outlive it) with the
+    // pictures of `sprites`.
+    static TBXPlayerBubbleDynamic& Create(Engine::Object& parent, const std::string& name,
+                                          const TBXTalkViewStyle& style, float unit,
+                                          TBXPlayerBubble& model, TBXEmoteSprites& sprites);
+
+    // Shows the stem of that position and puts the body's pivot at it; a
+    // position without an entry only hides every stem.
+    void SetBubblePosition(TailPosition position);
+    TailPosition tailPosition() const { return tail_; }
+    void SetAnchoredPosition(Engine::Vector2 position);
+    Engine::UI::RectTransform* GetRectTransform() const;
+    // While the emote menu is open the body is hidden; the model runs on.
+    void OnEmoteMenuShown() { menuShown_ = true; }
+    void OnEmoteMenuHid() { menuShown_ = false; }
+    // The body is drawn (the model shows and the menu is closed).
+    bool IsBodyShown() const;
+    const TBXPlayerBubble& model() const { return *model_; }
+    TBXPlayerBubble& model() { return *model_; }
+    // Draws the model's state now (each frame does it too).
+    void Refresh();
+
+    Engine::Handle<Engine::UI::RectTransform> container;
+    Engine::Handle<Engine::UI::Image> backgroundImage;
+    Engine::Handle<Engine::UI::Image> tailImage;
+    Engine::Handle<Engine::UI::Image> emoteImage;
+    Engine::Handle<Engine::UI::Label> emoteText;
+    std::array<TailEntry, TAIL_POSITIONS> tailEntries{};
+
+protected:
+    void OnFrame() override;
+
+private:
+    // The body's scale for the time since the shown request began.
+    float PopScale() const;
+
+    TBXPlayerBubble* model_ = nullptr;
+    TBXEmoteSprites* sprites_ = nullptr;
+    const TBXEmoteRequest* shownRequest_ = nullptr;
+    float shownFor_ = 0.0f;
+    float popFrom_ = 0.3f;
+    Engine::Vector2 textBodySize_, emoteBodySize_;
+    TailPosition tail_ = TailPosition::BottomCenter;
+    bool menuShown_ = false;
+};
+
+}  // namespace TBX::Emotes

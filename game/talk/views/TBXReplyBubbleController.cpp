@@ -1,0 +1,103 @@
+#include "game/talk/views/TBXReplyBubbleController.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/talk/views/TBXTalkViewStyle.h"
+#include "player/emotes/TBXEmoteManager.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+
+namespace TBX::Emotes {
+
+using namespace Engine::UI;
+
+void TBXReplyBubbleController::Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style,
+                                    float unit) {
+    manager_ = &manager;
+    Engine::Object& body = GetWorld().CreateObject("ReplyBubble", GetObject());
+    auto& rect = body.Add<RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSizeDelta(style.emoteBubbleSize * unit);
+    Image& image = body.Add<Image>();
+    image.SetColor(style.bubbleColour);
+    Button& b = body.Add<Button>();
+    b.SetTargetGraphic(&image);
+    button = &b;
+    Engine::Object& dots = GetWorld().CreateObject("Label", body);
+    auto& dotsRect = dots.Add<RectTransform>();
+    dotsRect.SetAnchors({0, 0}, {1, 1});
+    dotsRect.SetSizeDelta({});
+    Label& label = dots.Add<Label>();
+    label.SetColor(style.textColour);
+    label.SetFontSize(style.fontSize * unit * 1.5f);
+    label.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
+    label.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
+    label.SetText("...");
+    body.SetActive(false);
+    body_ = &body;
+    // The out-clip shrinks the bubble away before it goes.
+    bubble.outClip = [this](std::function<void()> onComplete) {
+        Play(false, std::move(onComplete));
+    };
+}
+
+void TBXReplyBubbleController::InitButtons(std::function<void()> openAction) {
+    if (auto* b = button.Get()) {
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener(std::move(openAction));
+    }
+}
+
+void TBXReplyBubbleController::SetEmoteBubbleRectTransformState(Engine::Vector2 anchoredPosition) {
+    if (auto* body = body_.Get())
+        if (auto* r = RectTransform::Of(*body)) r->SetAnchoredPosition(anchoredPosition);
+}
+
+void TBXReplyBubbleController::Play(bool in, std::function<void()> onComplete) {
+    std::erase_if(tweens_, [](const auto& t) { return t->tweenCompleted(); });
+    auto tween = KVT::UI::KVTGenericTweener::WithAction(
+        [this, in](float f) {
+            if (auto* body = body_.Get()) {
+                const float s = in ? f : 1 - f;
+                body->GetTransform().SetLocalScale({s, s, 1});
+            }
+        },
+        clipSeconds, 0.0f,
+        in ? KVT::UI::KVTTweenerBase::TweenEasing::BackOut
+           : KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+        std::move(onComplete));
+    tweens_.push_back(tween);
+    tween->Start();
+}
+
+void TBXReplyBubbleController::Sync() {
+    if (manager_ == nullptr) return;
+    const bool wanted = manager_->IsReplyBubbleActive();
+    if (wanted && !bubble.isShowing) {
+        bubble.OpenReplyBubbleFtue();
+        if (auto* body = body_.Get()) body->SetActive(true);
+        Play(true, {});
+    } else if (!wanted && bubble.isShowing) {
+        bubble.CloseReplyBubbleFtue();
+    }
+    if (auto* body = body_.Get(); body && body->IsActiveSelf() != bubble.active)
+        body->SetActive(bubble.active);
+}
+
+bool TBXReplyBubbleController::IsBubbleShown() const {
+    const auto* body = body_.Get();
+    return body && body->IsActiveSelf();
+}
+
+void TBXReplyBubbleController::OnDestroyed() {
+    for (const auto& t : tweens_) t->Remove(false, false);
+    tweens_.clear();
+}
+
+}  // namespace TBX::Emotes

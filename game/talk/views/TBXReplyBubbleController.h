@@ -1,0 +1,52 @@
+#pragma once
+// The reply tutorial's bubble by the person's seat: it comes up while the
+// emote manager holds the reply tutorial open, growing in, and shrinks away
+// when it closes; tapping it opens the emote menu, which finishes the
+// tutorial.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
+#include "player/emotes/TBXReplyBubble.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace Engine::UI {
+class Button;
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace TBX::Emotes {
+
+class TBXEmoteManager;
+struct TBXTalkViewStyle;
+
+class TBXReplyBubbleController : public Engine::Component {
+public:
+    // The bubble under this object, hidden; the manager must outlive it.
+    void Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style, float unit);
+    // The button's one tap listener.
+    void InitButtons(std::function<void()> openAction);
+    void SetEmoteBubbleRectTransformState(Engine::Vector2 anchoredPosition);
+    // Follows the manager's reply tutorial (each frame does it too).
+    void Sync();
+    bool IsBubbleShown() const;
+
+    TBXReplyBubble bubble;
+    Engine::Handle<Engine::UI::Button> button;
+    float clipSeconds = 0.2f;
+
+protected:
+    void OnFrame() override { Sync(); }
+    void OnDestroyed() override;
+
+private:
+    void Play(bool in, std::function<void()> onComplete);
+
+    TBXEmoteManager* manager_ = nullptr;
+    Engine::Handle<Engine::Object> body_;
+    std::vector<KVT::UI::KVTTweenerPtr> tweens_;
+};
+
+}  // namespace TBX::Emotes

@@ -1,0 +1,266 @@
+// The person's emote menu on the table: what a page shows and where, the
+// page button's flight of the buttons, taps that send emotes and lines, the
+// blockers and the tap outside; and the celebration bursts that leave the
+// bubbles toward the screen's centre.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/ParticleEmitter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/talk/views/TBXEmoteMenuButton.h"
+#include "game/talk/views/TBXEmoteWheelElement.h"
+#include "game/talk/views/tests/TalkViewsFixture.h"
+#include "player/emotes/TBXEmoteRequest.h"
+#include "player/emotes/TBXPlayerBubble.h"
+#include "ui/controls/effects/KVTEngineParticles.h"
+
+using namespace TalkViewsTest;
+using TBX::Emotes::TBXEmoteMenuButton;
+using TBX::Emotes::TBXEmoteRequest;
+
+namespace {
+
+class EmoteMenuView : public TalkScreen {
+protected:
+    void SetUp() override {
+        TalkScreen::SetUp();
+        BuildTalk(1280, 720);
+        emotes->RemoveEmoteMenuIndicatorBlocker("StartGame");
+    }
+    // The shown emote buttons by their place on the path, first to last.
+    std::vector<TBXEmoteMenuButton*> Shown() const {
+        std::vector<TBXEmoteMenuButton*> shown;
+        for (const auto& h : menu->element()->emoteButtons)
+            if (auto* b = h.Get(); b && b->GetObject().IsActiveSelf() && b->IsCurrentlyVisible())
+                shown.push_back(b);
+        // Along the arc from its start (left) to its end (right).
+        std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) {
+            return a->AnchoredPosition().x < b->AnchoredPosition().x;
+        });
+        return shown;
+    }
+    std::vector<TBXEmoteMenuButton*> ShownTexts() const {
+        std::vector<TBXEmoteMenuButton*> shown;
+        for (const auto& h : menu->element()->textEmoteButtons)
+            if (auto* b = h.Get(); b && b->GetObject().IsActiveSelf() && b->IsCurrentlyVisible())
+                shown.push_back(b);
+        return shown;
+    }
+};
+
+TEST_F(EmoteMenuView, APageShowsItsPageButtonFirstThenItsEmotesInReverseAndItsLines) {
+    ASSERT_TRUE(menu->ShowEmoteMenu());
+    EXPECT_TRUE(emotes->isEmoteMenuShowing);
+    const auto& page = emotes->configuration().pages[0];
+    auto shown = Shown();
+    ASSERT_EQ(shown.size(), page.buttonConfigs.size() + 1);
+    EXPECT_TRUE(shown.front()->config.isNextPageButton);
+    EXPECT_EQ(shown.front()->config.goToNextPageIndex, 1);
+    for (std::size_t k = 1; k < shown.size(); ++k)
+        EXPECT_EQ(shown[k]->config.id, page.buttonConfigs[page.buttonConfigs.size() - k].id);
+    // Every button on the arc, at the same distance from its centre.
+    const float r = std::hypot(shown[0]->AnchoredPosition().x, shown[0]->AnchoredPosition().y);
+    for (auto* b : shown)
+        EXPECT_NEAR(std::hypot(b->AnchoredPosition().x, b->AnchoredPosition().y), r, 0.5f);
+    // The lines stand at 0, 30, 150 and 180 degrees.
+    auto texts = ShownTexts();
+    ASSERT_EQ(texts.size(), page.textButtonConfigs.size());
+    const float degrees[] = {0, 30, 150, 180};
+    for (std::size_t i = 0; i < texts.size() && i < 4; ++i) {
+        const auto p = texts[i]->AnchoredPosition();
+        const float a = degrees[i] * 3.14159265f / 180;
+        const float r = std::hypot(p.x, p.y);
+        EXPECT_NEAR(p.x, std::cos(a) * r, 0.5f) << i;
+        EXPECT_NEAR(p.y, std::sin(a) * r, 0.5f) << i;
+        EXPECT_FALSE(texts[i]->label->GetText().empty());
+    }
+    // Opening again does nothing; a tap outside closes it.
+    EXPECT_FALSE(menu->ShowEmoteMenu());
+    menu->GetObject().FindChild("CloseEmoteMenu")->Find<Engine::UI::Button>()->onClick.Invoke();
+    EXPECT_FALSE(menu->IsShowing());
+    EXPECT_FALSE(emotes->isEmoteMenuShowing);
+}
+
+TEST_F(EmoteMenuView, ABlockerOrEmotesOffKeepTheMenuShut) {
+    emotes->AddEmoteMenuIndicatorBlocker("EndGame");
+    EXPECT_FALSE(menu->ShowEmoteMenu());
+    emotes->RemoveEmoteMenuIndicatorBlocker("EndGame");
+    EXPECT_TRUE(menu->ShowEmoteMenu());
+}
+
+TEST_F(EmoteMenuView, ThePageButtonFliesTheNextPageInAllArrivingTogether) {
+    ASSERT_TRUE(menu->ShowEmoteMenu());
+    const auto& config = emotes->configuration();
+    TBXEmoteMenuButton* pageButton = Shown().front();
+    pageButton->button->onClick.Invoke();
+    // Half way through the reveal nothing has landed and taps do nothing.
+    RunFrames(static_cast<int>((config.startRevealTweenDelayAfterHideTween +
+                                config.revealTweenTotalDuration * 0.5f) /
+                               0.02f),
+              0.02);
+    EXPECT_TRUE(menu->element()->IsAnimating());
+    for (const auto& h : menu->element()->emoteButtons)
+        if (auto* b = h.Get(); b && b->GetObject().IsActiveSelf() && !b->config.isNextPageButton)
+            b->button->onClick.Invoke();
+    EXPECT_FALSE(emotes->GetBubble(0)->HasPendingRequest());
+    EXPECT_TRUE(menu->IsShowing());
+    RunFrames(30, 0.02);
+    EXPECT_FALSE(menu->element()->IsAnimating());
+    auto shown = Shown();
+    const auto& page = config.pages[1];
+    ASSERT_EQ(shown.size(), page.buttonConfigs.size() + 1);
+    EXPECT_EQ(shown.front()->config.goToNextPageIndex, 0);  // the last page leads back
+    // Each at its own place on the path.
+    const auto positions =
+        menu->element()->menu.GetEmoteButtonPositions(menu->element()->menu.loadedEmotePages()[1]);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const auto want = menu->element()->GetWorldPositionFromInterpolatePosition(positions[k]);
+        EXPECT_NEAR(shown[k]->AnchoredPosition().x, want.x, 0.5f);
+        EXPECT_NEAR(shown[k]->AnchoredPosition().y, want.y, 0.5f);
+    }
+}
+
+TEST_F(EmoteMenuView, TappingAnEmoteOrALineSendsItForThePersonAndClosesTheMenu) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(menu->ShowEmoteMenu());
+        TBXEmoteMenuButton* tapped = line ? ShownTexts().front() : Shown().back();
+        tapped->button->onClick.Invoke();
+        RunFrames(3);
+        const auto& person = *emotes->GetBubble(emotes->GetBubbleIndexForPlayer(0));
+        ASSERT_TRUE(person.IsVisible());
+        if (line) {
+            EXPECT_FALSE(person.shownText().empty());
+        } else {
+            EXPECT_EQ(person.shownEmoteId(), tapped->config.id);
+        }
+        EXPECT_FALSE(menu->IsShowing());
+        // The person's emote blocks the menu until it is done.
+        EXPECT_FALSE(menu->ShowEmoteMenu());
+        RunFrames(120);
+        emotes->GetBubble(0)->Hide();
+    }
+}
+
+TEST_F(EmoteMenuView, ACelebratedEmoteBurstsFromItsBubbleTowardTheCentreAndEnds) {
+    for (const bool celebrated : {false, true}) {
+        SCOPED_TRACE(celebrated);
+        // Emote 1000 asks for no celebration of its own.
+        auto request = TBXEmoteRequest::GetDefaultRequest(1000);
+        request->usesCelebrationEffect = celebrated;
+        emotes->TryPlayEmote(0, request);
+        RunFrames(3);
+        ASSERT_TRUE(emotes->GetBubble(0)->IsVisible());
+        EXPECT_EQ(emotes->celebrations.bursts().size(), celebrated ? 1u : 0u);
+        ASSERT_EQ(bursts->ActiveBurstCount(), celebrated ? 1u : 0u);
+        if (celebrated) {
+            auto& o = bursts->ActiveBurst(0)->GetObject();
+            EXPECT_TRUE(o.IsActiveInHierarchy());
+            const auto* emitter = o.Find<Engine::ParticleEmitter>();
+            ASSERT_NE(emitter, nullptr);
+            EXPECT_GT(emitter->ParticleCount(), 0);
+            // From the person's bubble, its up axis toward the centre.
+            const auto at = o.GetTransform().Position();
+            const auto bubble = emotes->bubbleWorldPositions[0];
+            EXPECT_NEAR(at.x, bubble.x, 0.01f);
+            EXPECT_NEAR(at.y, bubble.y, 0.01f);
+            const auto up = o.GetTransform().Rotation() * Engine::Vector3::Up();
+            const auto toCentre = (emotes->celebrationFocusPoint - at);
+            EXPECT_GT(up.x * toCentre.x + up.y * toCentre.y,
+                      0.99f * std::hypot(toCentre.x, toCentre.y));
+            RunFrames(static_cast<int>(emotes->celebrations.burstDuration / 0.05f) + 2);
+            EXPECT_EQ(bursts->ActiveBurstCount(), 0u);
+            EXPECT_FALSE(o.IsActiveSelf());
+        }
+        emotes->GetBubble(0)->Hide();
+        RunFrames(300);  // past the cooldown
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using EmoteMenuRender = EmoteMenuView;
+
+// Drawn offscreen: the open menu dims the table and shows its buttons, each
+// with its emote's picture, and its lines.
+TEST_F(EmoteMenuRender, TheOpenMenuShowsItsPicturesOverTheDimmedTable) {
+    ASSERT_TRUE(menu->ShowEmoteMenu());
+    auto shot = Render(1280, 720, 3, "talk-menu-1280x720.png");
+    ASSERT_TRUE(shot);
+    // A corner of the screen: the table's green, dimmed by the backdrop.
+    const Engine::Color32 corner = shot->GetPixel(20, 400);
+    EXPECT_LT(corner.g, 128 - 10);
+    for (auto* b : Shown()) {
+        if (b->config.isNextPageButton) continue;
+        // The picture's middle differs from the plain white body.
+        const auto corners = Engine::UI::RectTransform::Of(b->GetObject())->GetWorldCorners();
+        const Engine::Color32 middle = PixelAt(shot, (corners[0] + corners[2]) * 0.5f);
+        EXPECT_FALSE(middle.r > 240 && middle.g > 240 && middle.b > 240) << b->config.id;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using ReplyBubbleView = EmoteMenuView;
+
+TEST_F(ReplyBubbleView, ComesUpWithTheReplyTutorialAndItsTapOpensTheMenu) {
+    bool opened = false;
+    reply->InitButtons([&] { opened = menu->ShowEmoteMenu(); });
+    RunFrames(2);
+    EXPECT_FALSE(reply->IsBubbleShown());
+    ASSERT_TRUE(emotes->TryOpenReplyBubbleFtue());
+    RunFrames(2);
+    ASSERT_TRUE(reply->IsBubbleShown());
+    reply->button->onClick.Invoke();
+    EXPECT_TRUE(opened);
+    // Closed, it shrinks away over its clip and then goes.
+    emotes->TryCloseReplyBubbleFtue();
+    RunFrames(1);
+    EXPECT_TRUE(reply->IsBubbleShown());
+    RunFrames(static_cast<int>(reply->clipSeconds / 0.05f) + 3);
+    EXPECT_FALSE(reply->IsBubbleShown());
+}
+
+}  // namespace
+
+namespace {
+
+using BurstRender = EmoteMenuView;
+
+// Drawn offscreen: an opponent's celebrated emote bursts out of its bubble
+// toward the screen's centre, each particle showing the emote's picture.
+TEST_F(BurstRender, ABurstDrawsItsPicturesOnTheWayToTheCentre) {
+    auto request = TBXEmoteRequest::GetBotRequest(1000);
+    request->usesCelebrationEffect = true;
+    emotes->TryPlayEmote(1, request);
+    auto shot = Render(1280, 720, 12, "talk-burst-1280x720.png");
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(bursts->ActiveBurstCount(), 1u);
+    const auto* emitter = bursts->ActiveBurst(0)->GetObject().Find<Engine::ParticleEmitter>();
+    ASSERT_NE(emitter, nullptr);
+    ASSERT_GT(emitter->ParticleCount(), 0);
+    // Particles that have left the bubble's body show the emote's yellow.
+    const auto* bubble =
+        bubbles->GetActiveLayoutBubbleOfSpecificPlayer(emotes->GetBubbleIndexForPlayer(1));
+    const auto corners = bubble->container->GetWorldCorners();
+    int outside = 0, yellow = 0;
+    for (const auto& particle : emitter->Particles()) {
+        const auto& q = particle.position;
+        if (q.x >= corners[0].x && q.x <= corners[2].x && q.y >= corners[0].y &&
+            q.y <= corners[2].y)
+            continue;
+        ++outside;
+        const Engine::Color32 c = PixelAt(shot, q);
+        yellow += c.r > 200 && c.g > 150 && c.b < 120 ? 1 : 0;
+    }
+    EXPECT_GT(outside, 0);
+    EXPECT_GT(yellow, outside / 2);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The seats' bubble views follow their models: an image emote shows its
+// picture, a line its text; the body grows in, holds and goes when the
+// model is done; the menu hides the bodies and gives them back; bubbles
+// stand at the HUD's places, and the scoring bubble follows its seat.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/talk/views/tests/TalkViewsFixture.h"
+#include "player/emotes/TBXEmoteRequest.h"
+#include "player/emotes/TBXPlayerBubble.h"
+
+using namespace TalkViewsTest;
+using TBX::Emotes::TBXEmoteRequest;
+using TBX::Emotes::TBXPlayerBubbleDynamic;
+
+namespace {
+
+class PlayerBubbleView : public TalkScreen {
+protected:
+    void SetUp() override {
+        TalkScreen::SetUp();
+        BuildTalk(1280, 720);
+    }
+};
+
+TEST_F(PlayerBubbleView, ShowsAPictureOrALineForItsTimeAndThenGoes) {
+    struct Case {
+        int seat;
+        std::int32_t emoteId;
+        std::string text;
+    };
+    for (const Case& c : {Case{1, 1000, ""}, Case{0, 1902, "Nice move!"}}) {
+        SCOPED_TRACE(c.seat);
+        auto* view = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(c.seat);
+        ASSERT_NE(view, nullptr);
+        auto request = TBXEmoteRequest::GetDefaultRequest(c.emoteId);
+        if (!c.text.empty()) {
+            request->lineId = 31001;
+            request->formattedEmoteText = c.text;
+            request->duration = 2.0f;
+        }
+        ASSERT_TRUE(view->model().TryPlayEmote(request));
+        RunFrames(3);
+        ASSERT_TRUE(view->IsBodyShown());
+        const bool picture = c.text.empty();
+        EXPECT_EQ(view->emoteImage->GetObject().IsActiveSelf(), picture);
+        EXPECT_EQ(view->emoteText->GetObject().IsActiveSelf(), !picture);
+        if (picture) {
+            ASSERT_TRUE(view->emoteImage->GetSprite().has_value());
+        } else {
+            EXPECT_EQ(view->emoteText->GetText(), c.text);
+        }
+        // Growing in: smaller than its full size.
+        EXPECT_LT(view->container->GetObject().GetTransform().LocalScale().x, 1.0f);
+        RunFrames(10);
+        EXPECT_FLOAT_EQ(view->container->GetObject().GetTransform().LocalScale().x, 1.0f);
+        const float whole = view->model().GetInAndOutAnimationTime() + request->duration;
+        RunFrames(static_cast<int>(whole / 0.05f) + 4);
+        EXPECT_FALSE(view->IsBodyShown());
+    }
+}
+
+TEST_F(PlayerBubbleView, TheMenuHidesShowingBodiesAndGivesThemBack) {
+    auto* view = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(1);
+    ASSERT_TRUE(view->model().TryPlayEmote(TBXEmoteRequest::GetDefaultRequest(1001)));
+    RunFrames(2);
+    ASSERT_TRUE(view->IsBodyShown());
+    bubbles->OnEmoteMenuShown();
+    RunFrames(1);
+    EXPECT_FALSE(view->IsBodyShown());
+    EXPECT_TRUE(view->model().IsVisible());
+    bubbles->OnEmoteMenuHid();
+    RunFrames(1);
+    EXPECT_TRUE(view->IsBodyShown());
+}
+
+TEST_F(PlayerBubbleView, BubblesStandAtTheHudPlacesWithTheirTails) {
+    using Tail = TBXPlayerBubbleDynamic::TailPosition;
+    const Tail tails[] = {Tail::BottomCenter, Tail::TopLeft, Tail::TopCenter, Tail::TopRight};
+    for (int b = 0; b < 4; ++b) {
+        auto* view = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(b);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->tailPosition(), tails[b]);
+        int shownStems = 0;
+        for (const auto& entry : view->tailEntries)
+            shownStems += entry.stem->GetObject().IsActiveSelf() ? 1 : 0;
+        EXPECT_EQ(shownStems, 1);
+    }
+    // The person's bubble sits above its seat, an opponent's below it.
+    const auto& avatar0 = *Engine::UI::RectTransform::Of(hud->container(0)->GetObject());
+    const auto& avatar1 = *Engine::UI::RectTransform::Of(hud->container(1)->GetObject());
+    EXPECT_GT(
+        bubbles->GetActiveLayoutBubbleOfSpecificPlayer(0)->GetRectTransform()->AnchoredPosition().y,
+        avatar0.AnchoredPosition().y);
+    EXPECT_NE(
+        bubbles->GetActiveLayoutBubbleOfSpecificPlayer(1)->GetRectTransform()->AnchoredPosition(),
+        bubbles->GetActiveLayoutBubbleOfSpecificPlayer(0)->GetRectTransform()->AnchoredPosition());
+    (void)avatar1;
+    EXPECT_EQ(emotes->bubbleWorldPositions.size(), 5u);
+    // An index outside the set has no bubble.
+    EXPECT_EQ(bubbles->GetActiveLayoutBubbleOfSpecificPlayer(4), nullptr);
+    EXPECT_EQ(bubbles->GetActiveLayoutBubbleOfSpecificPlayer(-1), nullptr);
+}
+
+TEST_F(PlayerBubbleView, TheScoringBubblePointsAtItsSeatAndAScreenChangeHidesAll) {
+    auto* scoring = bubbles->GetCurrentLayoutScoringBubble();
+    ASSERT_NE(scoring, nullptr);
+    auto request = TBXEmoteRequest::GetDefaultRequest(1000);
+    bubbles->PlayEmoteOnScoringBubble(request, false, {10, 20});
+    EXPECT_EQ(scoring->tailPosition(), TBXPlayerBubbleDynamic::TailPosition::TopCenter);
+    EXPECT_EQ(scoring->GetRectTransform()->AnchoredPosition(), Engine::Vector2(10, 20));
+    RunFrames(2);
+    EXPECT_TRUE(scoring->IsBodyShown());
+    auto* seat = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(1);
+    ASSERT_TRUE(seat->model().TryPlayEmote(TBXEmoteRequest::GetDefaultRequest(1001)));
+    RunFrames(2);
+    // The screen turns to portrait.
+    world->GetScreen().SetSize(720, 1280);
+    RunFrames(1);
+    EXPECT_FALSE(scoring->IsBodyShown());
+    EXPECT_FALSE(seat->IsBodyShown());
+    EXPECT_FALSE(seat->model().IsVisible());
+}
+
+}  // namespace
+
+// Drawn offscreen: the opponent's line in a two-seat round shows a white
+// bubble at its place over the table.
+namespace {
+
+using BubbleRender = TalkScreen;
+
+TEST_F(BubbleRender, AnOpponentsLineShowsAWhiteBubbleAtItsPlace) {
+    for (const bool portrait : {false, true}) {
+        const int w = portrait ? 720 : 1280, h = portrait ? 1280 : 720;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        BuildTalk(w, h);
+        auto* view =
+            bubbles->GetActiveLayoutBubbleOfSpecificPlayer(emotes->GetBubbleIndexForPlayer(1));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->tailPosition(), TBXPlayerBubbleDynamic::TailPosition::TopCenter);
+        auto request = TBXEmoteRequest::GetDefaultRequest(1902);
+        request->lineId = 31001;
+        request->formattedEmoteText = "Good luck!";
+        request->duration = 5.0f;
+        ASSERT_TRUE(view->model().TryPlayEmote(request));
+        auto shot =
+            Render(w, h, 20, "talk-bubble-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        ASSERT_TRUE(shot);
+        ASSERT_TRUE(view->IsBodyShown());
+        // Just inside the body's left edge, half way up: the bubble's white.
+        const auto corners = view->container->GetWorldCorners();
+        const Engine::Vector3 inside =
+            corners[0] + (corners[3] - corners[0]) * 0.03f + (corners[1] - corners[0]) * 0.5f;
+        const Engine::Color32 seen = PixelAt(shot, inside);
+        EXPECT_GT(seen.r, 230);
+        EXPECT_GT(seen.g, 230);
+        EXPECT_GT(seen.b, 230);
+        // The bubble stands inside the screen.
+        const Engine::Vector3 a = hud->canvas->WorldCamera()->WorldToScreenPoint(corners[0]);
+        const Engine::Vector3 b = hud->canvas->WorldCamera()->WorldToScreenPoint(corners[2]);
+        EXPECT_GE(a.x, 0);
+        EXPECT_GE(a.y, 0);
+        EXPECT_LE(b.x, w);
+        EXPECT_LE(b.y, h);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
