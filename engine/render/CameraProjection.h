@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -25,6 +26,9 @@ struct CameraSettings {
     float farClip = 1000.0f;
     // Normalised rectangle of the target the camera draws to.
     Rect viewport{0, 0, 1, 1};
+    // Off-centre projection: the image moves by these fractions of the view's
+    // width and height (0.5 puts the view's centre on its right or top edge).
+    Vector2 lensShift{0, 0};
 };
 
 class CameraProjection {
