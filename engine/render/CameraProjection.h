@@ -26,8 +26,9 @@ struct CameraSettings {
     float farClip = 1000.0f;
     // Normalised rectangle of the target the camera draws to.
     Rect viewport{0, 0, 1, 1};
-    // Off-centre projection: the image moves by these fractions of the view's
-    // width and height (0.5 puts the view's centre on its right or top edge).
+    // Off-centre projection, as a lens shifted on its sensor: the view moves by
+    // these fractions of its width and height (0.5 right puts the old view's
+    // centre on the new view's left edge); the camera does not turn.
     Vector2 lensShift{0, 0};
 };
 

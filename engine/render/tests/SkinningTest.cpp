@@ -66,8 +66,9 @@ TEST(PhysicalCamera, FocalLengthGivesTheFieldOfViewAndShiftMovesTheImage) {
     EXPECT_FALSE(s.orthographic);
     CameraProjection cam;
     cam.Update(s, {0, 0, -10}, Quaternion::Identity(), 200, 100);
-    // The point ahead moves a quarter of the width right and half the height down.
-    EXPECT_TRUE(Vector3::Approximately(cam.WorldToScreenPoint({0, 0, 0}), {150, 0, 10}, 1e-3f));
+    // The view moves a quarter of its width right and half its height down,
+    // so the point ahead shows left of centre on the top edge.
+    EXPECT_TRUE(Vector3::Approximately(cam.WorldToScreenPoint({0, 0, 0}), {50, 100, 10}, 1e-3f));
     const Vector3 back = cam.ScreenToWorldPoint({30, 80, 7});
     EXPECT_TRUE(Vector3::Approximately(cam.WorldToScreenPoint(back), {30, 80, 7}, 1e-3f));
     // The matrix agrees with the conversions.
