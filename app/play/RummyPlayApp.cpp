@@ -53,6 +53,7 @@
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/base/winning/debug/KVTWinningAnimationsDebugSession.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -370,6 +371,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     AttachMenus(manager, *table);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     AttachWinningAnimations(manager, *table);
+    const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
+        play.winningAnimationsDebug, world, shell->ui(), table->table(),
+        (assets / "results" / "winning_animations.json").string());
     // Logged always; in a window also shown, one after another.
     for (const auto& p : problems) Warn(p);
     if (!options->headless) notices->Show(problems);
