@@ -106,10 +106,10 @@ void KVTWinningAnimationMultipleRigged3DModels::StartSequence(std::function<void
 void KVTWinningAnimationMultipleRigged3DModels::DoUpdate(KVTTimeVals timeVals) {
     KVTWinningAnimationBase::DoUpdate(timeVals);
     for (auto& timer : partTimers_) timer.Advance(timeVals.deltaRealTime());
-    // A part may end this one (and clear the list's work) from its update.
-    const auto parts = winningAnimationRigged3DModels;
-    for (auto& part : parts)
-        if (part->isRunning) part->DoUpdate(timeVals);
+    // A part may end the step from its update; the list itself stays.
+    for (std::size_t i = 0; i < winningAnimationRigged3DModels.size(); ++i)
+        if (auto& part = winningAnimationRigged3DModels[i]; part->isRunning)
+            part->DoUpdate(timeVals);
 }
 
 void KVTWinningAnimationMultipleRigged3DModels::CompleteSequence() {
