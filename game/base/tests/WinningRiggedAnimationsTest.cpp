@@ -3,6 +3,7 @@
 // and of a pair.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -186,6 +187,10 @@ TEST_F(RiggedFixture, TheFigureGrowsPlaysSlidesOutAndEndsASecondLater) {
     EXPECT_GT(home.z,
               table.game->camera->GetTransform().Position().z + table.game->camera->FarClip());
     for (KVTCard* k : deck()->myCards()) EXPECT_FALSE(k->cardComponents.renderer()->IsEnabled());
+    // Turned 30 degrees about its vertical axis.
+    const Engine::Vector3 ahead = root.GetTransform().Rotation() * Engine::Vector3{0, 0, 1};
+    EXPECT_NEAR(std::fabs(ahead.x), 0.5f, 1e-4f);  // sin 30
+    EXPECT_NEAR(ahead.y, 0.0f, 1e-4f);
     Engine::Object& arm = *root.FindChild("Model/Hips/Spine/ArmL");
     Advance(figure, 0.25f);
     EXPECT_NEAR(root.GetTransform().LocalScale().y, 0.75f, 0.02f);  // QuadOut halfway
