@@ -45,6 +45,7 @@
 #include "engine/ui/UiTypes.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
+#include "game/base/winning/debug/KVTWinningAnimationsDebugSession.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
@@ -376,6 +377,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto talkViews = AttachTalk(world, manager, *table, assets);
     AttachWinningAnimations(manager, *table);
+    const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
+        play.winningAnimationsDebug, world, shell->ui(), table->table(),
+        (assets / "results" / "winning_animations.json").string());
     // Logged always; in a window also shown, one after another.
     for (const auto& p : problems) Warn(p);
     if (!options->headless) notices->Show(problems);

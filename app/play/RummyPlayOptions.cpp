@@ -17,7 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* RummyPlayOptions::Usage() {
     return "  [--launch-url URL] [--auto-person] [--seed N] [--players 2-4]\n"
            "  [--target-score N] [--bot-delay SECONDS] [--report-saves]\n"
-           "  [--save-stall-ms N] [--shot-at EVENT:FILE]...";
+           "  [--save-stall-ms N] [--shot-at EVENT:FILE]... [--winning-animations-debug]";
 }
 
 bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions& out,
@@ -44,6 +44,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.autoPerson = true;
         } else if (a == "--report-saves") {
             out.reportSaves = true;
+        } else if (a == "--winning-animations-debug") {
+            out.winningAnimationsDebug = true;
         } else if (a == "--seed") {
             std::int32_t n = 0;
             if (!value(v)) return false;

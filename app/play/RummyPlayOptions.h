@@ -10,6 +10,9 @@
 //   --target-score N     the points that end a new game
 //   --bot-delay S        the bots' delay before each move, in seconds
 //   --report-saves       prints every change of the table and every durable save
+//   --winning-animations-debug
+//                        opens the winning animations debug screen over the
+//                        table (off unless given)
 //   --save-stall-ms N    each save file write, once its new text is complete
 //                        and before it replaces the old file, says "save
 //                        writing" and waits N ms (an injection point for
@@ -36,6 +39,7 @@ struct RummyPlayOptions {
     std::optional<std::int32_t> targetScore;
     std::optional<float> botDelay;
     bool reportSaves = false;
+    bool winningAnimationsDebug = false;
     std::optional<int> saveStallMs;
     struct EventShot {
         std::string event;

@@ -2,7 +2,10 @@
 // drawn offscreen: the bounce trail (throws, flights, bounces, the snapshot
 // of the tracked cards into the trail image every 0.04 s and the full-screen
 // trail picture) and a 3D figure (the cylinder's 52 cards projected in
-// perspective every frame). Goal: under 8 ms. Restarts are not timed.
+// perspective every frame), and the rigged dancer (its clip on the bones,
+// the skinning of its 160 vertices and the back-to-front sort of its
+// triangles under its own perspective camera). Goal: under 8 ms. Restarts
+// are not timed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,8 +14,10 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
 #include "game/base/tests/TableFixture.h"
+#include "game/base/tests/WinningAnimationsTestSupport.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
 #include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
+#include "game/base/winning/rigged/KVTWinningAnimationRigged3DModel.h"
 
 namespace {
 
@@ -38,13 +43,17 @@ struct DrawnTable {
             c->UpdateNormalScale(c->GetNormalScaleValue() * 80.0f / tableCardWidth);
     }
     // Frames of the animation and the drawing until the state stops.
-    void Run(benchmark::State& state, KVTWinningAnimationBase& a) {
+    void Run(benchmark::State& state, KVTWinningAnimationBase& a,
+             bool initializeOnRestart = false) {
         const float step = 1.0f / 60.0f;
         std::string error;
         long frames = 0;
         for (auto _ : state) {
             if (!a.isRunning) {
                 state.PauseTiming();
+                // A figure that releases its template on clean-up loads it here.
+                if (initializeOnRestart && frames > 0)
+                    a.Initialize(deck(), playfield, screen, card);
                 a.StartSequence({});
                 state.ResumeTiming();
             }
@@ -76,5 +85,15 @@ void BM_CylinderFrame1280x720(benchmark::State& state) {
     d.Run(state, cylinder);
 }
 BENCHMARK(BM_CylinderFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RiggedDancerFrame1280x720(benchmark::State& state) {
+    DrawnTable d;
+    const auto rig = WinningTest::AddRigAssets(d.t.world);
+    KVTWinningAnimationRigged3DModel dancer(d.deck(), d.playfield, d.screen, d.card,
+                                            WinningTest::kDancerRig, WinningTest::kDanceClip, 6.0f,
+                                            20.0f);
+    d.Run(state, dancer, true);
+}
+BENCHMARK(BM_RiggedDancerFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -30,17 +30,29 @@ void CameraProjection::Update(const CameraSettings& settings, Vector3 position,
                                          settings_.nearClip, settings_.farClip)
                       : Matrix4x4::Perspective(settings_.fieldOfView, aspect_, settings_.nearClip,
                                                settings_.farClip);
+    // The view moves by the shift, so the image moves the other way: the
+    // shift comes off the normalised device x and y (before the divide by
+    // depth in perspective, where z multiplies it back).
+    const Vector2 shift = settings_.lensShift * -2.0f;
+    if (settings_.orthographic) {
+        projection_.m[0][3] += shift.x;
+        projection_.m[1][3] += shift.y;
+    } else {
+        projection_.m[0][2] += shift.x;
+        projection_.m[1][2] += shift.y;
+    }
 }
 
 Vector2 CameraProjection::ViewToNdc(Vector3 view) const {
+    const Vector2 shift = settings_.lensShift * -2.0f;
     if (settings_.orthographic) {
         const float size = settings_.orthographicSize;
         if (size == 0) return {};
-        return {view.x / (size * aspect_), view.y / size};
+        return {view.x / (size * aspect_) + shift.x, view.y / size + shift.y};
     }
     const float d = view.z * halfHeightAtUnitDepth_;
     if (d == 0) return {};
-    return {view.x / (d * aspect_), view.y / d};
+    return {view.x / (d * aspect_) + shift.x, view.y / d + shift.y};
 }
 
 Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
@@ -50,7 +62,8 @@ Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
 }
 
 Vector3 CameraProjection::ViewportToView(Vector3 viewport) const {
-    const float nx = viewport.x * 2 - 1, ny = viewport.y * 2 - 1;
+    const float nx = viewport.x * 2 - 1 + settings_.lensShift.x * 2,
+                ny = viewport.y * 2 - 1 + settings_.lensShift.y * 2;
     if (settings_.orthographic) {
         const float size = settings_.orthographicSize;
         return {nx * size * aspect_, ny * size, viewport.z};

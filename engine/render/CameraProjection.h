@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -25,6 +26,10 @@ struct CameraSettings {
     float farClip = 1000.0f;
     // Normalised rectangle of the target the camera draws to.
     Rect viewport{0, 0, 1, 1};
+    // Off-centre projection, as a lens shifted on its sensor: the view moves by
+    // these fractions of its width and height (0.5 right puts the old view's
+    // centre on the new view's left edge); the camera does not turn.
+    Vector2 lensShift{0, 0};
 };
 
 class CameraProjection {

@@ -31,6 +31,8 @@ class DrawList {
 public:
     // Starts a list for the camera; the target height flips y for the rasteriser.
     void Begin(const CameraProjection& camera);
+    // The camera the list is built for.
+    const CameraProjection& Camera() const { return camera_; }
 
     // A mesh under a world matrix with its material; `colour` multiplies the
     // vertex colours (white leaves them). Returns false when nothing of it is

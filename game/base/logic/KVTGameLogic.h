@@ -700,6 +700,7 @@ public:
     KVTDailyChallengeResults dailyChallengeResults;
     std::shared_ptr<KVTIWinningSequence> victorySequenceInstance;
     std::shared_ptr<KVTIWinningAnimation> cachedWinningAnimation;
+    bool showingCollectionPopup() const override { return showingCollectionPopupFlag; }
     bool showingCollectionPopupFlag = false;
     // Mirrors the analytics manager's switch for the deal events to Firebase.
     bool shouldSendFirebaseDealEvents = false;

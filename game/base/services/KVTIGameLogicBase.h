@@ -32,6 +32,9 @@ public:
     // The deal being played, or none.
     virtual const KVTDealBase* currentDeal() const = 0;
     virtual bool IsGameInProgress() const = 0;
+    // Whether the winning-animation collection popup shows for this win (the
+    // card winning animations then draw their cards over it).
+    virtual bool showingCollectionPopup() const { return false; }
 
     // Raised when a card has finished turning to a side; the weekly and
     // holiday events subscribe.

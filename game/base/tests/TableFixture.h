@@ -191,12 +191,14 @@ public:
     KVT::Playfield::KVTPlayfield* playfieldBase() const override { return playfield.Get(); }
     const KVTDealBase* currentDeal() const override { return deal; }
     bool IsGameInProgress() const override { return true; }
+    bool showingCollectionPopup() const override { return showingPopup; }
 
     Engine::Handle<Engine::Camera> camera;
     Engine::Handle<TestPlayfield> playfield;
     Engine::Handle<KVTTouchInputManager> touch;
     const KVTDealBase* deal = nullptr;
     bool touchable = true;
+    bool showingPopup = false;
     int supportCameraCalls = 0, touchStarts = 0, touches = 0, touchEnds = 0;
 
 protected:

@@ -23,6 +23,8 @@
 #include "game/base/winning/animations/KVTWinningAnimationSVGPath.h"
 #include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
 #include "game/base/winning/animations/KVTWinningAnimationSpider.h"
+#include "game/base/winning/rigged/KVTWinningAnimationMultipleRigged3DModels.h"
+#include "game/base/winning/rigged/KVTWinningAnimationRigged3DModel.h"
 
 using namespace WinningTest;
 
@@ -43,6 +45,7 @@ struct FactoryFixture : ::testing::Test, AnimationTable {
         table.playfield->RebuildDeckVisuals(table.dealFace, table.dealBack, table.dealShadow);
     }
     std::shared_ptr<Engine::ObjectTemplate> confetti = AddConfettiTemplate(table.world);
+    std::vector<std::shared_ptr<Engine::TextAsset>> rig = AddRigAssets(table.world);
     Animation Build(const Object& o) {
         return o.GetWinningAnimation(nullptr, deck(), playfield, screen, card);
     }
@@ -137,9 +140,24 @@ TEST_F(FactoryFixture, EveryHardCodedKindAndFamilyBuildsItsAnimation) {
     auto* model3D = dynamic_cast<KVTWinningAnimationModel3D*>(built3D.get());
     ASSERT_NE(model3D, nullptr);
     EXPECT_EQ(model3D->places().size(), 1u);
-    // The rigged-model families are not built here: the Z path plays.
-    for (A family : {A::RIGGED_3D_MODEL, A::MULTIPLE_RIGGED_3D_MODELS})
-        EXPECT_TRUE(Is<KVTWinningAnimationPathZ>(Build(family, H::PATH_Z)));
+    Object rigged;
+    rigged.animType = A::RIGGED_3D_MODEL;
+    rigged.prefabToInstantiate = kDancerRig;
+    rigged.animationToPlay = kDanceClip;
+    rigged.loopAnimationForTime = 4.0f;
+    const auto builtRigged = Build(rigged);
+    auto* figure = dynamic_cast<KVTWinningAnimationRigged3DModel*>(builtRigged.get());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->hasTemplate());
+    EXPECT_EQ(figure->GetDuration(), 4.0f);
+    Object pair;
+    pair.animType = A::MULTIPLE_RIGGED_3D_MODELS;
+    pair.leftWinningAnimationObject = std::make_shared<Object>(rigged);
+    pair.rightWinningAnimationObject = std::make_shared<Object>(rigged);
+    const auto builtPair = Build(pair);
+    auto* two = dynamic_cast<KVTWinningAnimationMultipleRigged3DModels*>(builtPair.get());
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->winningAnimationRigged3DModels.size(), 2u);
     drawing.animType = A::SVG_PATH;
     drawing.stepSpeedFactor = 2.0f;
     auto path = Build(drawing);

@@ -20,6 +20,7 @@
 #include "engine/backend/Host.h"
 #include "engine/render/Texture.h"
 #include "game/base/tests/TableFixture.h"
+#include "game/base/tests/WinningAnimationsTestSupport.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
@@ -28,6 +29,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
 #include "game/base/winning/animations/KVTWinningAnimationSVG.h"
 #include "game/base/winning/animations/KVTWinningAnimationSpider.h"
+#include "game/base/winning/rigged/KVTWinningAnimationRigged3DModel.h"
 
 using namespace TableTest;
 using Engine::Color32;
@@ -77,6 +79,11 @@ struct RenderedAnimation {
             a.DoUpdate(KVTTimeVals(step, step));
             if (drawEveryFrame) host->Run(1, &error);
         }
+        Draw(name);
+    }
+    // Draws one frame now into `shot`.
+    void Draw(const std::string& name) {
+        std::string error;
         const char* keep = std::getenv("WINNING_ANIMATION_RENDER_DIR");
         const auto file = keep ? std::filesystem::path(keep) / (name + ".png")
                                : std::filesystem::temp_directory_path() /
@@ -256,6 +263,35 @@ TEST(WinningAnimationRender, TheSvgHeartFormsFromTheDrawing) {
     // The heart's middle and the screen's corners stay empty.
     EXPECT_TRUE(Near(r.AtWorld({0, 0, 0}), kTable));
     EXPECT_TRUE(Near(r.AtWorld({-620, -340, 0}), kTable));
+}
+
+// The dancer of cards stands in the middle over the hidden table cards,
+// drawn by its own perspective camera, and moves between two frames.
+TEST(WinningAnimationRender, TheRiggedDancerIsDrawnAndMoves) {
+    RenderedAnimation r;
+    const auto rig = WinningTest::AddRigAssets(r.t.world);
+    KVTWinningAnimationRigged3DModel dancer(r.deck(), r.playfield, r.screen, r.card,
+                                            WinningTest::kDancerRig, WinningTest::kDanceClip, 6.0f,
+                                            20.0f);
+    dancer.setDisplayingPreview(true);  // the test table's game is in progress
+    r.RunAndDraw(dancer, 1.0f, "rigged-dancer-a");
+    ASSERT_TRUE(r.shot);
+    const auto first = r.shot;
+    WinningTest::Advance(dancer, 0.4f);
+    r.Draw("rigged-dancer-b");
+    ASSERT_TRUE(r.shot);
+    int drawn = 0, moved = 0;
+    for (int y = 100; y < 620; y += 2)
+        for (int x = 400; x < 880; x += 2) {
+            drawn += !Near(first->GetPixel(x, y), kTable);
+            moved += !Near(first->GetPixel(x, y), r.shot->GetPixel(x, y));
+        }
+    EXPECT_GT(drawn, 3000);  // of 62400 samples
+    EXPECT_GT(moved, 300);
+    // The figure keeps to the middle and the table's cards are hidden: the
+    // corners and the bottom middle show the table.
+    for (auto [x, y] : {std::pair{5, 5}, {1274, 5}, {5, 714}, {1274, 714}, {640, 710}})
+        EXPECT_TRUE(Near(r.shot->GetPixel(x, y), kTable)) << x << "," << y;
 }
 
 }  // namespace

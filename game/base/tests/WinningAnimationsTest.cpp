@@ -62,8 +62,15 @@ TEST(WinningAnimationsList, MalformedDataIsRefusedNamingFileAndPath) {
 TEST(WinningAnimationsList, TheShippedListReadsAndABadFileFallsBackToTheDefaults) {
     auto shipped = KVTWinningAnimationsList::LoadOrDefault(
         std::string(RUMMY_SOURCE_DIR) + "/assets/results/winning_animations.json");
-    ASSERT_EQ(shipped->winningAnimationObjects().size(), 38u);
+    ASSERT_EQ(shipped->winningAnimationObjects().size(), 40u);
     EXPECT_EQ(shipped->winningAnimationPacks().at(1).winningAnimations.at(1)->name, "PathStar");
+    // The pair of rigged figures holds its two figures as objects of their own.
+    const auto& pair = *shipped->winningAnimationObjects().back();
+    ASSERT_NE(pair.rightWinningAnimationObject, nullptr);
+    EXPECT_EQ(pair.rightWinningAnimationObject->modelYRotation, -20.0f);
+    EXPECT_EQ(pair.leftWinningAnimationObject->animationToPlay,
+              "results/winning_animations/rigs/dance.clip.txt");
+    EXPECT_EQ(pair.cameraSensorSize, 2.0f);
 
     const std::string bad = ::testing::TempDir() + "bad_winning_animations.json";
     std::ofstream(bad) << Wrap(R"({"name":"a","animType":"PATH_SHAPE","weight":-3})");

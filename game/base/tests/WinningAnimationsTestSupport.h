@@ -3,12 +3,14 @@
 // in world units around the origin, a playfield a little inside it, cards of
 // 80 x 112, and a deck of one standard pack (or of other suits and ranks).
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 
@@ -66,6 +68,27 @@ inline constexpr const char* kConfettiPath = "Prefabs/WinningAnimations/Confetti
     auto confetti = Engine::ObjectTemplate::FromText(text.str(), "ConfettiBurst.json");
     world.GetResources().Add<Engine::ObjectTemplate>(kConfettiPath, confetti);
     return confetti;
+}
+
+// The shipped rigged figure's files, registered under their resource paths
+// (kept while the answer is).
+inline constexpr const char* kRigFolder = "results/winning_animations/rigs/";
+inline constexpr const char* kDancerRig = "results/winning_animations/rigs/dancer.rig.txt";
+inline constexpr const char* kDanceClip = "results/winning_animations/rigs/dance.clip.txt";
+[[nodiscard]] inline std::vector<std::shared_ptr<Engine::TextAsset>> AddRigAssets(
+    Engine::World& world) {
+    std::vector<std::shared_ptr<Engine::TextAsset>> held;
+    const std::filesystem::path folder =
+        std::filesystem::path(RUMMY_SOURCE_DIR) / "assets" / kRigFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        held.push_back(std::make_shared<Engine::TextAsset>(text.str()));
+        world.GetResources().Add<Engine::TextAsset>(
+            std::string(kRigFolder) + entry.path().filename().string(), held.back());
+    }
+    return held;
 }
 
 inline Engine::Vector3 At(const KVTCard* c) {

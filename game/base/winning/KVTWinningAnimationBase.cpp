@@ -8,9 +8,9 @@
 #include "game/base/KVTCard.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/services/KVTUIManagerBase.h"
 
 namespace KVT::Common {
 
@@ -22,6 +22,11 @@ const KVTIGameLogicBase* CurrentGameLogic() {
 }
 
 }  // namespace
+
+bool KVTWinningAnimationBase::ShowingCollectionPopup() {
+    const KVTIGameLogicBase* logic = CurrentGameLogic();
+    return logic && logic->showingCollectionPopup();
+}
 
 void KVTWinningAnimationCountdown::Advance(float realSeconds) {
     if (!running) return;

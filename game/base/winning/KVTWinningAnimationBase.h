@@ -64,6 +64,8 @@ public:
     virtual float GetCancelDuration() const { return 0.0f; }
     virtual std::string GetAdditionalDescription() const { return {}; }
 
+    // Whether the game logic shows the collection popup for this win.
+    static bool ShowingCollectionPopup();
     void StartAnimationTimer(float duration);
     void StartAnimationTimeLimitTimer();
     void SetAllCardsVisibility(bool visible, bool shadowVisible);

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTDeck.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 
 namespace KVT::Common {
 
@@ -43,6 +44,14 @@ void KVTWinningAnimationCascade::StartSequence(std::function<void()> onComplete)
         }
     }
     PositionCardsForBeginning();
+    if (!cardDestinations.empty() && deck_ && UsesCardCamera() && ShowingCollectionPopup()) {
+        std::vector<KVTCard*> figureCards;
+        for (const auto& d : cardDestinations) figureCards.push_back(d.card);
+        Engine::Object& deckObject = deck_->GetObject();
+        auto* gm = KVTIGameManagerBase::instance();
+        cardCamera_.Open(deckObject.Parent() ? *deckObject.Parent() : deckObject,
+                         gm ? gm->gameCamera() : nullptr, figureCards);
+    }
     FitFigure();
     motions_.assign(n, CardMotion{});
     for (std::size_t i = 0; i < n; ++i) {
@@ -228,6 +237,7 @@ void KVTWinningAnimationCascade::Cleanup(bool performCallback) {
         d.card->ResetScaleToNormal();
     }
     if (deck_) deck_->ReorderCardsInHierarchy();
+    cardCamera_.Close();
     KVTWinningAnimationBase::Cleanup(performCallback);
 }
 

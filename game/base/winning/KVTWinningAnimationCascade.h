@@ -13,6 +13,7 @@
 
 #include "engine/math/Vector2.h"
 #include "game/base/winning/KVTWinningAnimationBase.h"
+#include "game/base/winning/KVTWinningAnimationCardCamera.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::Common {
@@ -53,6 +54,8 @@ public:
     Engine::Vector3 figureOffset() const { return offset_; }
     // Where the destination's card sits on the table through the fit.
     Engine::Vector3 FittedPosition(const KVTWinningAnimationCardDestination& d) const;
+    // The camera that draws the cards over the collection popup; none unless it shows.
+    Engine::Camera* cardCamera() const { return cardCamera_.camera(); }
 
     // One card's flight off the figure at the end: where to (relative to the
     // deck), for how long, with which easing and after which delay.
@@ -80,6 +83,9 @@ protected:
     // Per destination, when filled before the start: each begin flight's own
     // delay and length in place of the even cascade.
     std::vector<float> beginDelays, beginDurations;
+    // Whether the figure's cards get the card camera while the collection
+    // popup shows (the 3D figures do not).
+    virtual bool UsesCardCamera() const { return true; }
     // A card that does not follow its destination stays where it lies.
     virtual bool CardFollowsDestination(std::size_t index) const {
         (void)index;
@@ -118,6 +124,7 @@ private:
     Engine::Vector3 pivot_{0.0f, 0.0f, 0.0f};
     Engine::Vector2 figureSize_{0.0f, 0.0f};
     std::vector<CardMotion> motions_;
+    KVTWinningAnimationCardCamera cardCamera_;
     KVTWinningAnimationCountdown exitTimer_;
 };
 

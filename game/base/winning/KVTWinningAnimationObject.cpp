@@ -19,6 +19,8 @@
 #include "game/base/winning/animations/KVTWinningAnimationSVGPath.h"
 #include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
 #include "game/base/winning/animations/KVTWinningAnimationSpider.h"
+#include "game/base/winning/rigged/KVTWinningAnimationMultipleRigged3DModels.h"
+#include "game/base/winning/rigged/KVTWinningAnimationRigged3DModel.h"
 
 namespace KVT::Common {
 
@@ -236,6 +238,21 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                                                        prefabToInstantiate, ignoreAnimationDelay,
                                                        deck, playfieldRect, screenRect, cardRect);
             break;
+        case AnimType::RIGGED_3D_MODEL:
+            built = Make<KVTWinningAnimationRigged3DModel>(
+                deck, playfieldRect, screenRect, cardRect, prefabToInstantiate, animationToPlay,
+                loopAnimationForTime, modelYRotation);
+            break;
+        case AnimType::MULTIPLE_RIGGED_3D_MODELS: {
+            std::vector<KVTWinningAnimationMultipleRigged3DModels::Part> parts;
+            for (const auto& o : {leftWinningAnimationObject, rightWinningAnimationObject})
+                if (o)
+                    parts.push_back({o->prefabToInstantiate, o->animationToPlay,
+                                     o->loopAnimationForTime, o->modelYRotation});
+            built = Make<KVTWinningAnimationMultipleRigged3DModels>(
+                deck, playfieldRect, screenRect, cardRect, parts, cameraSensorSize);
+            break;
+        }
         case AnimType::PATH_SHAPE:
             built = std::make_shared<KVTWinningAnimationPathShape>(deck, playfieldRect, screenRect,
                                                                    cardRect, sideCount, skipCount);

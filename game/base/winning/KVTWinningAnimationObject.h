@@ -83,6 +83,17 @@ public:
     float particleDuration = 0.0f;
     float particleCancelDuration = 0.0f;
     bool ignoreAnimationDelay = false;
+    // RIGGED_3D_MODEL: the rig (prefabToInstantiate) and clip resource paths,
+    // how long the clip plays (0: its length, at most 9 s) and the figure's
+    // turn about its vertical axis in degrees.
+    std::string animationToPlay;
+    float loopAnimationForTime = 0.0f;
+    float modelYRotation = 0.0f;
+    // MULTIPLE_RIGGED_3D_MODELS: its two figures, and how much wider the
+    // shared camera's sensor is.
+    std::shared_ptr<const KVTWinningAnimationObject> leftWinningAnimationObject;
+    std::shared_ptr<const KVTWinningAnimationObject> rightWinningAnimationObject;
+    float cameraSensorSize = 1.0f;
     float stepSpeedFactor = 0.0f;     // SVG_PATH: laps along the path per 11 s
     bool cardsAlignWithPath = false;  // SVG_PATH: cards turn with the path
 

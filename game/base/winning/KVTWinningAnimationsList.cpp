@@ -60,7 +60,10 @@ std::string ReadObject(const Json& j, Object& out) {
     for (auto [key, field] :
          {std::pair<const char*, float*>{"stepSpeedFactor", &out.stepSpeedFactor},
           {"particleDuration", &out.particleDuration},
-          {"particleCancelDuration", &out.particleCancelDuration}}) {
+          {"particleCancelDuration", &out.particleCancelDuration},
+          {"loopAnimationForTime", &out.loopAnimationForTime},
+          {"modelYRotation", &out.modelYRotation},
+          {"cameraSensorSize", &out.cameraSensorSize}}) {
         if (!j.contains(key)) continue;
         if (!j[key].is_number()) return std::string("field \"") + key + "\" is not a number";
         *field = j[key].get<float>();
@@ -69,6 +72,19 @@ std::string ReadObject(const Json& j, Object& out) {
         if (!j["prefabToInstantiate"].is_string())
             return "field \"prefabToInstantiate\" is not a string";
         out.prefabToInstantiate = j["prefabToInstantiate"].get<std::string>();
+    }
+    if (j.contains("animationToPlay")) {
+        if (!j["animationToPlay"].is_string()) return "field \"animationToPlay\" is not a string";
+        out.animationToPlay = j["animationToPlay"].get<std::string>();
+    }
+    // The two figures of a pair are whole animation objects of their own.
+    for (auto [key, field] : {std::pair<const char*, std::shared_ptr<const Object>*>{
+                                  "leftWinningAnimationObject", &out.leftWinningAnimationObject},
+                              {"rightWinningAnimationObject", &out.rightWinningAnimationObject}}) {
+        if (!j.contains(key)) continue;
+        auto part = std::make_shared<Object>();
+        if (auto e = ReadObject(j[key], *part); !e.empty()) return std::string(key) + ": " + e;
+        *field = std::move(part);
     }
     if (j.contains("textAsset")) {
         if (!j["textAsset"].is_string()) return "field \"textAsset\" is not a string";

@@ -62,6 +62,7 @@ public:
     std::vector<Engine::Vector3> parsedCardScales;
 
 protected:
+    bool UsesCardCamera() const override { return false; }
     void DoPerformanceAnimation() override;
     void DoPerformanceUpdate(float deltaTime, float elapsedPerformanceTime) override;
     ExitFlight MoveCardToEndPosition(std::size_t index, Engine::Vector3 from) override;

@@ -17,7 +17,9 @@ float Number(std::string_view text) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(v) ? v : 0.0f;
 }
 
-std::vector<std::string_view> Lines(std::string_view text) {
+}  // namespace
+
+std::vector<std::string_view> KVTWinningAnimationModel3DParser::Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -30,8 +32,6 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-}  // namespace
-
 Engine::Quaternion KVTWinningAnimationModel3DParser::BlenderEulerToEngineRotation(
     Engine::Vector3 r) {
     constexpr float deg = 57.29578f;
@@ -40,10 +40,8 @@ Engine::Quaternion KVTWinningAnimationModel3DParser::BlenderEulerToEngineRotatio
            Engine::Quaternion::AngleAxis(-r.x * deg, {1, 0, 0});
 }
 
-bool KVTWinningAnimationModel3DParser::ParseLine(std::string_view line,
-                                                 KVTWinningAnimationCardDestination& d,
-                                                 const std::vector<KVTCard*>& modelCards,
-                                                 std::string* error) {
+bool KVTWinningAnimationModel3DParser::ParseCardLine(std::string_view line, CardLine& out,
+                                                     std::string* error) {
     const auto fail = [&](std::string why) {
         if (error) *error = std::move(why) + " in \"" + std::string(line) + "\"";
         return false;
@@ -69,15 +67,34 @@ bool KVTWinningAnimationModel3DParser::ParseLine(std::string_view line,
     const std::string_view suits = "sdch";
     const auto suit = suits.find(card[digits]);
     if (suit == std::string_view::npos) return fail("unknown suit letter");
-    const std::size_t index = static_cast<std::size_t>(rank - 1) + 13 * suit;
-    if (index >= modelCards.size() || !modelCards[index]) return fail("no such card");
     float v[10]{};
     for (std::size_t k = 1; k < 10; ++k) v[k] = Number(fields[k]);
+    out.name = std::string(card);
+    out.rank = rank;
+    out.suitIndex = static_cast<int>(suit);
+    out.position = BlenderVectorToEngineVector({v[1], v[2], v[3]});
+    out.rotation = BlenderEulerToEngineRotation({v[4], v[5], v[6]});
+    out.scale = BlenderVectorToEngineVector({v[7], v[8], v[9]});
+    return true;
+}
+
+bool KVTWinningAnimationModel3DParser::ParseLine(std::string_view line,
+                                                 KVTWinningAnimationCardDestination& d,
+                                                 const std::vector<KVTCard*>& modelCards,
+                                                 std::string* error) {
+    CardLine parsed;
+    if (!ParseCardLine(line, parsed, error)) return false;
+    const std::size_t index =
+        static_cast<std::size_t>(parsed.rank - 1) + 13 * static_cast<std::size_t>(parsed.suitIndex);
+    if (index >= modelCards.size() || !modelCards[index]) {
+        if (error) *error = "no such card in \"" + std::string(line) + "\"";
+        return false;
+    }
     d.card = modelCards[index];
-    d.name = std::string(card);
-    d.position = BlenderVectorToEngineVector({v[1], v[2], v[3]});
-    d.rotation = BlenderEulerToEngineRotation({v[4], v[5], v[6]});
-    d.scale = BlenderVectorToEngineVector({v[7], v[8], v[9]});
+    d.name = std::move(parsed.name);
+    d.position = parsed.position;
+    d.rotation = parsed.rotation;
+    d.scale = parsed.scale;
     return true;
 }
 

@@ -31,6 +31,20 @@ public:
 
     KVTWinningAnimationModel3DParser() = delete;
 
+    // One line read on its own: the card's rank (1 to 13) and suit letter's
+    // place in "sdch" (0 to 3), and its pose in engine axes.
+    struct CardLine {
+        std::string name;
+        int rank = 0;
+        int suitIndex = 0;
+        Engine::Vector3 position{0.0f, 0.0f, 0.0f};
+        Engine::Quaternion rotation = Engine::Quaternion::Identity();
+        Engine::Vector3 scale{1.0f, 1.0f, 1.0f};
+    };
+    static bool ParseCardLine(std::string_view line, CardLine& out, std::string* error);
+    // The text's lines, split at "\n", "\r\n" or "\r".
+    static std::vector<std::string_view> Lines(std::string_view text);
+
     // The places line by line; a line that does not parse logs "Error
     // parsing Model3D: {0}" and the places before it are kept.
     static std::vector<KVTWinningAnimationCardDestination> ParseModel(std::string_view modelText,

@@ -4,6 +4,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
@@ -51,6 +52,10 @@ void KVTWinningAnimationParticles::StartSequence(std::function<void()> onComplet
             instance_ = copy;
             particleSystemToCheck_ = copy->FindInChildren<Engine::ParticleEmitter>();
             if (auto* p = particleSystemToCheck_.Get()) p->Play(true);
+            // Over the collection popup the template's own camera draws first.
+            if (ShowingCollectionPopup())
+                if (auto* camera = copy->FindInChildren<Engine::Camera>(true))
+                    camera->SetDepth(0.0f);
         }
     }
     if (!particleSystemToCheck_.Get())
