@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTDeck.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
@@ -17,6 +18,7 @@
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::App {
 
@@ -34,6 +36,20 @@ namespace {
 
 // The card size the atlas is drawn for: a phone table's card at 2x art.
 constexpr Engine::Vector2 kAtlasCardSize{134, 200};
+
+// A timing file of the results under assets/results; a missing or bad file
+// is logged and the defaults serve.
+template <typename Timing>
+Timing LoadTiming(const std::filesystem::path& file) {
+    std::string text, error;
+    if (!KVT::Platform::ReadWholeFile(file.string(), text).ok()) {
+        KVT::Common::KVTLogger::LogError("cannot read " + file.string());
+        return {};
+    }
+    Timing timing = Timing::FromJson(text, file.filename().string(), &error);
+    if (!error.empty()) KVT::Common::KVTLogger::LogError(error);
+    return timing;
+}
 
 }  // namespace
 
@@ -98,7 +114,13 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
 
     logic_ = std::make_unique<Controller::RummyGameLogic>(manager, table_, hud_);
     table_->SetGameLogic(logic_.get());
-    results_ = std::make_unique<Results::RummyResultsScreens>(*logic_);
+    const auto resultsAssets = folders.assets / "results";
+    results_ = std::make_unique<Results::RummyResultsScreens>(
+        *logic_,
+        LoadTiming<Results::RummyRoundResultsTimingParameters>(resultsAssets /
+                                                               "round_results_timing.json"),
+        LoadTiming<Results::RummyScoringLayoutTimingParameters>(resultsAssets /
+                                                                "scoring_timing.json"));
     logic_->SetResultsPresenter(results_.get());
     // The deck's cards with the atlas art, before any deal.
     if (deck.myCards().empty()) deck.RebuildDeck(Controller::RummyGameLogic::supportedSuitsArray());
