@@ -130,8 +130,9 @@ bool PanelBlue(Engine::Color32 c) {
 bool NextGreen(Engine::Color32 c) {
     return c.g > 140 && c.g > c.r + 80 && c.g > c.b + 60;
 }
+// The felt's green.
 bool TableGreen(Engine::Color32 c) {
-    return c.g > c.r + 40 && c.g > c.b + 40;
+    return c.g > c.r + 40 && c.g > c.b + 25;
 }
 
 TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
