@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
+#include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayTable.h"
-#include "app/play/RummyResultsOverlay.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/base/KVTCard.h"
@@ -30,8 +30,8 @@ constexpr int kSettleFrames = 6;
 }  // namespace
 
 RummyAutoPerson::RummyAutoPerson(Engine::World& world, RummyPlayTable& table,
-                                 RummyResultsOverlay& overlay)
-    : world_(world), table_(table), overlay_(overlay) {}
+                                 RummyPlayResults& results)
+    : world_(world), table_(table), results_(results) {}
 
 bool RummyAutoPerson::ScreenOf(const Engine::Vector3& world, float& x, float& y) const {
     const Engine::Vector3 s = table_.camera().WorldToScreenPoint(world);
@@ -159,7 +159,7 @@ void RummyAutoPerson::Update() {
     }
     if (Busy() || ++idleFrames_ < kSettleFrames) return;
     float x = 0, y = 0;
-    if (overlay_.ButtonCentre(x, y)) {
+    if (results_.ButtonCentre(x, y)) {
         ++clicks_;
         PlanTap(x, y);
         idleFrames_ = 0;

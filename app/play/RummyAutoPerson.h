@@ -4,7 +4,7 @@
 // on the cards where they lie on the screen (a tap on the stock or the
 // discard pile draws, a drag carries a hand card onto the discard pile, onto
 // a meld, or onto an empty meld place for a new meld), and the results
-// panel's button is clicked. A move the mouse cannot express on this table
+// screens' Next button is clicked. A move the mouse cannot express on this table
 // (a deck flip, a card placed inside a meld) or one the table did not take
 // within a second is handed to the controller directly and counted.
 #include <cstdint>
@@ -25,11 +25,11 @@ class RummyModelInput;
 namespace Rummy::App {
 
 class RummyPlayTable;
-class RummyResultsOverlay;
+class RummyPlayResults;
 
 class RummyAutoPerson {
 public:
-    RummyAutoPerson(Engine::World& world, RummyPlayTable& table, RummyResultsOverlay& overlay);
+    RummyAutoPerson(Engine::World& world, RummyPlayTable& table, RummyPlayResults& results);
 
     // Feeds this frame's mouse events; call before the touch input reads them.
     void Update();
@@ -53,7 +53,7 @@ private:
 
     Engine::World& world_;
     RummyPlayTable& table_;
-    RummyResultsOverlay& overlay_;
+    RummyPlayResults& results_;
     std::vector<PointerStep> steps_;
     std::size_t next_ = 0;
     std::shared_ptr<Model::RummyModelInput> pending_;

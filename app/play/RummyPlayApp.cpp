@@ -20,10 +20,10 @@
 #include "app/play/RummyNoticePanel.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayProgressionBar.h"
+#include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyPlayTalk.h"
-#include "app/play/RummyResultsOverlay.h"
 #include "app/services/KVTHttpServerTimeManager.h"
 #include "content/audio/RummyAudioManager.h"
 #include "content/types/KVTContentTypes.h"
@@ -45,6 +45,8 @@
 #include "engine/ui/UiTypes.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
+#include "game/base/winning/KVTWinningAnimationsList.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/base/winning/debug/KVTWinningAnimationsDebugSession.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyScore.h"
@@ -126,8 +128,8 @@ std::vector<fs::path> SaveFiles(const fs::path& folder) {
 
 // Where the table's key places are on the screen (pixels, origin bottom
 // left): the stock's and the discard pile's top cards, each hand's middle
-// card, the results panel's button; and the panel's scores.
-std::string LayoutLine(RummyPlayTable& table, const RummyResultsOverlay& overlay) {
+// card, the shown results screen's Next button; and that screen's scores.
+std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
     auto at = [&](const KVT::Common::KVTCard* card) {
         if (card == nullptr) return std::string("-");
         const auto p = table.camera().WorldToScreenPoint(card->GetTransform().Position());
@@ -144,15 +146,10 @@ std::string LayoutLine(RummyPlayTable& table, const RummyResultsOverlay& overlay
         line += " hand" + std::to_string(seat) + " " + at(middle);
     }
     float x = 0, y = 0;
-    if (overlay.ButtonCentre(x, y))
+    if (results.ButtonCentre(x, y))
         line += " button " + std::to_string(static_cast<int>(x)) + "," +
                 std::to_string(static_cast<int>(y));
-    if (overlay.visible()) {
-        std::string scores = overlay.scoresText();
-        for (char& c : scores)
-            if (c == '\n') c = '|';
-        line += " scores " + scores;
-    }
+    if (results.visible()) line += " scores " + results.ScoresText();
     return line;
 }
 
@@ -209,16 +206,30 @@ struct RummyPlayTalk {
     Controller::RummyGameLogic& logic;
     Talk::RummyHintManager hints;
 };
-// The end-of-game winning animations: not in this build.
-void AttachWinningAnimations(RummyGameManager&, RummyPlayTable&) {}
-// The results screens' own views: until they land the results panel of
-// assets/app/ResultsOverlay.json shows the presenter's content.
-std::unique_ptr<RummyResultsOverlay> AttachResultsScreens(Engine::World& world,
-                                                          const fs::path& assets,
-                                                          RummyPlayTable& table) {
-    return std::make_unique<RummyResultsOverlay>(world,
-                                                 (assets / "app" / "ResultsOverlay.json").string(),
-                                                 table.camera(), table.logic(), table.results());
+// The card winning animations at a game's end, chosen from the list of
+// assets/results; each one that starts is reported.
+void AttachWinningAnimations(Engine::World& world, const fs::path& assets, RummyPlayTable& table) {
+    auto& logic = table.logic();
+    logic.SetWinningAnimationsList(KVT::Common::KVTWinningAnimationsList::LoadOrDefault(
+        (assets / "results" / "winning_animations.json").string()));
+    world.CreateObject("WinningAnimationWatch")
+        .Add<FrameHook>([&logic, last = static_cast<const void*>(nullptr)]() mutable {
+            const auto* step = logic.winningSequencesQueue().currWinningSequence();
+            if (step == last) return;
+            last = step;
+            if (KVT::Common::SequenceKindOf(step) !=
+                KVT::Common::KVTWinningSequenceKind::WinningAnimation)
+                return;
+            const auto* animation = dynamic_cast<const KVT::Common::KVTIWinningAnimation*>(step);
+            Say("winning animation " +
+                (animation ? animation->cachedAnimationName() : std::string()));
+        });
+}
+// The scoring presentation, the victory banner and the round and game
+// results screens, shown by the shell's UI manager.
+std::unique_ptr<RummyPlayResults> AttachResultsScreens(Engine::World& world, RummyPlayShell& shell,
+                                                       RummyPlayTable& table) {
+    return std::make_unique<RummyPlayResults>(world, shell.ui(), table);
 }
 
 // The new game's choices from the command line, over the loaded settings.
@@ -340,8 +351,14 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     }
 
     // Frame order: the driver's and back key's input, the game manager (touch
-    // input, controller, managers), then the table and the results panel.
+    // input, controller, managers), then the table and the results screens.
     Object& inputObject = world.CreateObject("PlayInput");
+    // Its frame runs before the event system's, which reads the driver's
+    // clicks in the same frame; it is given its work once the driver exists.
+    std::function<void()> inputFrame;
+    inputObject.Add<FrameHook>([&inputFrame] {
+        if (inputFrame) inputFrame();
+    });
     // The pointer's clicks on the HUD's and the screens' buttons.
     world.CreateObject("EventSystem").Add<Engine::UI::EventSystem>();
     Object& managerObject = world.CreateObject("GameManager");
@@ -349,13 +366,12 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     Object& tableFrameObject = world.CreateObject("PlayFrame");
 
     std::unique_ptr<RummyPlayTable> table;
-    std::unique_ptr<RummyResultsOverlay> overlay;
+    std::unique_ptr<RummyPlayResults> results;
     std::unique_ptr<RummyLoadingScreen> loading;
     std::unique_ptr<RummyNoticePanel> notices;
     try {
         table =
             std::make_unique<RummyPlayTable>(world, manager, RummyPlayTable::Folders{assets, data});
-        overlay = AttachResultsScreens(world, assets, *table);
         notices = std::make_unique<RummyNoticePanel>(
             world, (assets / "app" / "NoticePanel.json").string(), table->camera());
         loading = std::make_unique<RummyLoadingScreen>(
@@ -368,6 +384,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::unique_ptr<RummyPlayShell> shell;
     try {
         shell = AttachShell(world, *table);
+        results = AttachResultsScreens(world, *shell, *table);
     } catch (const std::exception& e) {
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
@@ -376,7 +393,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     AttachMenus(manager, *table);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto talkViews = AttachTalk(world, manager, *table, assets);
-    AttachWinningAnimations(manager, *table);
+    AttachWinningAnimations(world, assets, *table);
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),
         (assets / "results" / "winning_animations.json").string());
@@ -385,16 +402,16 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (!options->headless) notices->Show(problems);
 
     std::unique_ptr<RummyAutoPerson> driver;
-    if (play.autoPerson) driver = std::make_unique<RummyAutoPerson>(world, *table, *overlay);
+    if (play.autoPerson) driver = std::make_unique<RummyAutoPerson>(world, *table, *results);
     bool quit = false, driverHeld = false;
-    inputObject.Add<FrameHook>([&] {
+    inputFrame = [&] {
         // The back key leaves, saving as quitting does (there is no menu to
         // go back to yet).
         if (world.GetInput().IsBackPressed()) quit = true;
         // The driver touches the table only once the loading screen is gone,
         // as a person would.
         if (driver && !driverHeld && loading->done()) driver->Update();
-    });
+    };
 
     bool started = false, gameOverSaid = false;
     std::int64_t quitAtFrame = -1;
@@ -404,7 +421,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         for (auto it = eventShots.begin(); it != eventShots.end(); ++it) {
             if (it->event != event) continue;
             host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
-            Say("layout " + event + " " + LayoutLine(*table, *overlay));
+            Say("layout " + event + " " + LayoutLine(*table, *results));
             if (watch && watch->onEvent && watch->onEvent(event)) driverHeld = true;
             eventShots.erase(it);
             // The run has done what it was asked for once the last is taken.
@@ -423,10 +440,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         shell->Update(tv);
         loading->Update(manager.dismissLoadingScreen);
         notices->Update(world.GetInput());
-        const bool uncovered = loading->done() && !notices->visible() && !overlay->visible();
+        const bool uncovered = loading->done() && !notices->visible() && !results->covering();
         table->SetTouchEnabled(uncovered);
         table->SetHudShown(uncovered);
-        shell->SetShown(uncovered);
+        // The results screens are the shell's views.
+        shell->SetShown(loading->done() && !notices->visible());
         if (!manager.initialized()) return;
         if (!started) {
             started = true;
@@ -438,14 +456,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 // Saved between two rounds: the round results again, and
                 // Next deals the next round of the same game.
                 table->results().ShowRoundResults();
-                overlay->ShowNow();
                 Say("resumed " + GameFingerprint(logic));
             } else {
                 logic.DealNewGame();
                 Say("new game");
             }
         }
-        overlay->Update(world.GetInput());
+        results->Update();
         if (play.reportSaves) {
             const std::string state = GameFingerprint(logic);
             if (state != lastState) {
@@ -461,7 +478,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         }
         if (!eventShots.empty()) {
             const auto* round = logic.activeGameModel().currentRound();
-            if (overlay->visible())
+            float x = 0, y = 0;
+            if (results->ButtonCentre(x, y))
                 shootEvent(logic.IsGameCompleted() ? "game-results" : "round-results");
             else if (loading->done() && round && !round->IsRoundOver() &&
                      round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
@@ -473,7 +491,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 if (melds >= 3 || round->drawStack.allCards.size() <= 60) shootEvent("late");
             }
         }
-        const bool gameOver = overlay->visible() && logic.IsGameCompleted();
+        // Once the game results have played in and take their button.
+        float buttonX = 0, buttonY = 0;
+        const bool gameOver = logic.IsGameCompleted() && results->ButtonCentre(buttonX, buttonY);
         if (gameOver && !gameOverSaid) {
             gameOverSaid = true;
             Say("game over: " + GameResultLine(logic) + " statistics " + StatisticsLine(logic));

@@ -4,10 +4,13 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyTableInput.h"
+#include "content/cards/KVTStandardCustomizationOptions.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/logging/KVTLogger.h"
+#include "game/base/KVTBackground.h"
 #include "game/base/KVTDeck.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
@@ -17,6 +20,7 @@
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::App {
 
@@ -34,12 +38,33 @@ namespace {
 
 // The card size the atlas is drawn for: a phone table's card at 2x art.
 constexpr Engine::Vector2 kAtlasCardSize{134, 200};
+// How far in front of the game camera the felt lies: behind every card.
+constexpr float kFeltDistance = 900.0f;
+
+// A timing file of the results under assets/results; a missing or bad file
+// is logged and the defaults serve.
+template <typename Timing>
+Timing LoadTiming(const std::filesystem::path& file) {
+    std::string text, error;
+    if (!KVT::Platform::ReadWholeFile(file.string(), text).ok()) {
+        KVT::Common::KVTLogger::LogError("cannot read " + file.string());
+        return {};
+    }
+    Timing timing = Timing::FromJson(text, file.filename().string(), &error);
+    if (!error.empty()) KVT::Common::KVTLogger::LogError(error);
+    return timing;
+}
 
 }  // namespace
 
 RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
                                const Folders& folders)
-    : world_(world), manager_(manager), art_(KVT::Common::KVTStandardCardArt::Make()) {
+    : world_(world),
+      manager_(manager),
+      customization_(KVT::Common::KVTStandardCustomizationOptions::Make(folders.data)) {
+    const auto* face = customization_->cardFaces.at(0).get();
+    const auto* back = customization_->cardBacks.at(0).get();
+    const auto* shadow = customization_->cardShadows.at(0).get();
     KVT::Common::KVTEngineContext::SetWorld(&world);
 
     // The bots and the deal filters the controller seats and deals with.
@@ -55,13 +80,17 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     atlas.appVersion = std::string(KVT::Common::TBXGameManager::APP_VERSION);
     loader_ = std::make_unique<KVT::Common::KVTCardAtlasLoader>(atlas);
     loader_->Init(kAtlasCardSize, kAtlasCardSize);
-    loader_->Configure(art_.faces[0].get(), art_.backs[0].get(), art_.shadows[0].get());
+    loader_->Configure(face, back, shadow);
     manager.cardLoader = loader_.get();
 
     Engine::Object& camObject = world.CreateObject("GameCamera");
     camObject.GetTransform().SetLocalPosition({0, 0, -10});
     camera_ = &camObject.Add<Engine::Camera>();
     camera_->SetBackgroundColor(Engine::Color(0.1f, 0.45f, 0.22f, 1));
+    // The felt behind the table, at the far end of the camera's view.
+    Engine::Object& feltObject = world.CreateObject("Felt", camObject);
+    feltObject.GetTransform().SetLocalPosition({0, 0, kFeltDistance});
+    felt_ = &feltObject.Add<KVT::Common::KVTBackground>();
 
     Engine::Object& tableObject = world.CreateObject("Table");
     table_ = &tableObject.Add<Table::RummyPlayfield>();
@@ -83,6 +112,9 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     if (!intro) throw std::runtime_error("the deal intro's timings: " + error);
     table_->leaguesVersusAnimation().timing = *intro;
     table_->DoFirstUpdate();
+    table_->SetBackgroundComponent(felt_);
+    // The standard felt of the customization options.
+    table_->ChangeBackground(customization_->GetBackgroundForIdOrDefault(0).get());
 
     // The HUD on a canvas of its own over the table; the controller reports
     // seats, scores and turns to it.
@@ -98,11 +130,17 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
 
     logic_ = std::make_unique<Controller::RummyGameLogic>(manager, table_, hud_);
     table_->SetGameLogic(logic_.get());
-    results_ = std::make_unique<Results::RummyResultsScreens>(*logic_);
+    const auto resultsAssets = folders.assets / "results";
+    results_ = std::make_unique<Results::RummyResultsScreens>(
+        *logic_,
+        LoadTiming<Results::RummyRoundResultsTimingParameters>(resultsAssets /
+                                                               "round_results_timing.json"),
+        LoadTiming<Results::RummyScoringLayoutTimingParameters>(resultsAssets /
+                                                                "scoring_timing.json"));
     logic_->SetResultsPresenter(results_.get());
     // The deck's cards with the atlas art, before any deal.
     if (deck.myCards().empty()) deck.RebuildDeck(Controller::RummyGameLogic::supportedSuitsArray());
-    table_->RebuildDeckVisuals(art_.faces[0].get(), art_.backs[0].get(), art_.shadows[0].get());
+    table_->RebuildDeckVisuals(face, back, shadow);
 
     services_.camera = camera_;
     services_.table = table_;

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "content/cards/KVTCardAtlasLoader.h"
-#include "content/cards/KVTStandardCardArt.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 
@@ -21,6 +21,9 @@ class Object;
 class World;
 }  // namespace Engine
 
+namespace KVT::Common {
+class KVTBackground;
+}
 namespace Rummy::Bots {
 class RummyDealFiltersLibraryObject;
 }
@@ -97,11 +100,13 @@ private:
     RummyGameManager& manager_;
     KVT::UI::KVTTweenManager tweens_;
     KVT::Timer::KVTTimerManager timers_;
-    KVT::Common::KVTStandardCardArt art_;
+    // The card art and the felts the table is drawn with.
+    std::unique_ptr<KVT::Common::KVTCustomizationOptions> customization_;
     std::unique_ptr<KVT::Common::KVTCardAtlasLoader> loader_;
     std::shared_ptr<const Bots::RummyDealFiltersLibraryObject> dealFilters_;
     RummyTableServices services_;
     Engine::Camera* camera_ = nullptr;
+    KVT::Common::KVTBackground* felt_ = nullptr;
     Table::RummyPlayfield* table_ = nullptr;
     Table::RummyHUDManager* hud_ = nullptr;
     Engine::Object* hudCanvas_ = nullptr;

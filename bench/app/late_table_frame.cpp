@@ -1,6 +1,6 @@
 // A frame of a late four-seat table at 1280x720 offscreen, in the app's own
-// process with everything the app attaches (the HUD, the hints, the header
-// and toolbar of the UI manager, the results panel; the menus are not
+// process with everything the app attaches (the felt, the HUD, the hints, the
+// header and toolbar of the UI manager, the results screens; the menus are not
 // attached yet): a driven game runs until the person's turn of a late round, the driver then holds,
 // and the frames that follow are timed and their heap allocations counted (the table stands still,
 // as it does while the person thinks). Reported: the median and 90th percentile frame time and the

@@ -698,6 +698,16 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     auto corner = [&](size_t t, int k) -> const ScreenVertex& {
         return vertices[indices[t * 3 + k]];
     };
+    if (blend == BlendMode::Opaque && texture && texture != &target_ && count > 0) {
+        // Where every pixel comes out opaque, blending it over the target
+        // replaces the target as drawing opaquely does, and the blended spans
+        // have the fast bilinear paths (a textured background over the screen).
+        ++opacityStamp_;
+        bool same = true;
+        for (size_t t = 0; t < count && same; ++t)
+            same = ReadsOnlyOpaque(corner(t, 0), corner(t, 1), corner(t, 2), texture);
+        if (same) blend = BlendMode::Alpha;
+    }
     // The triangles at the end of the batch that replace every pixel they
     // cover hide what the batch drew there before them: they are drawn last to
     // first, each skipping what the later ones cover, then the rest in order,
@@ -728,8 +738,13 @@ bool SoftwareRenderDevice::Hides(const ScreenVertex& a, const ScreenVertex& b,
                                  const ScreenVertex& c, const Texture* texture, BlendMode blend) {
     if (blend == BlendMode::Opaque) return true;
     if (blend != BlendMode::Alpha) return false;
+    return ReadsOnlyOpaque(a, b, c, texture);
+}
+
+bool SoftwareRenderDevice::ReadsOnlyOpaque(const ScreenVertex& a, const ScreenVertex& b,
+                                           const ScreenVertex& c, const Texture* texture) {
     // Opaque corners interpolate to an opaque tint, and opaque texels blend
-    // (and multiply by it) to opaque: every pixel is replaced.
+    // (and multiply by it) to opaque.
     if (a.colour.a != 255 || b.colour.a != 255 || c.colour.a != 255) return false;
     if (!texture) return true;
     const int tw = texture->Width(), th = texture->Height();

@@ -51,6 +51,10 @@ private:
     // Whether the triangle replaces every pixel it covers.
     bool Hides(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
                const Texture* texture, BlendMode blend);
+    // Whether every pixel of the triangle comes out opaque: opaque corners
+    // and (when textured) opaque texels under it.
+    bool ReadsOnlyOpaque(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+                         const Texture* texture);
     // Whether every texel of the rectangle (inclusive) is opaque; answers per
     // tile of texels, remembered for the current batch.
     bool TexelsOpaque(const Texture& texture, int x0, int y0, int x1, int y1);

@@ -1,4 +1,6 @@
 #include "game/controller/RummyGameLogic.h"
+
+#include "game/base/winning/KVTWinningAnimationStep.h"
 #include "game/controller/table/RummyResultsPresenter.h"
 
 #include "foundations/logging/KVTLogger.h"
@@ -231,8 +233,26 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameLogic::CreateVictoryS
         KVT::Common::KVTWinningSequenceKind::Victory, 0.0f);
 }
 
+void RummyGameLogic::CreateWinningAnimations() {
+    auto chooser = std::make_unique<KVT::Common::KVTWinningAnimations>(winningAnimationsList_);
+    winningAnimationChooser_ = chooser.get();
+    winningAnimations = std::move(chooser);
+}
+
 std::shared_ptr<KVT::Common::KVTIWinningAnimation> RummyGameLogic::CreateWinningAnimation() {
-    return std::make_shared<KVT::Common::KVTIWinningAnimation>(0.0f);
+    if (winningAnimationChooser_ == nullptr) {
+        CreateWinningAnimations();
+        winningAnimations->Initialize();
+    }
+    KVT::Common::KVTDeck* deck = playfield_ ? playfield_->deck() : nullptr;
+    if (deck == nullptr) return std::make_shared<KVT::Common::KVTIWinningAnimation>(0.0f);
+    // The table has no foundation stacks for the animations that need them.
+    const KVT::Common::KVTWinningAnimations::Foundations foundations;
+    auto animation = winningAnimationChooser_->CreateRandomAnimation(
+        &foundations, deck, playfield_->GetWinningRect(), playfield_->GetCameraRect(),
+        playfield_->GetCurrentCardRect());
+    return std::make_shared<KVT::Common::KVTWinningAnimationStep>(
+        std::move(animation), winningAnimationChooser_->cachedAnimationName);
 }
 
 }  // namespace Rummy::Controller

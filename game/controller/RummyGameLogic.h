@@ -32,6 +32,7 @@
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTStatistics.h"
 #include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/winning/KVTWinningAnimations.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/bots/deals/RummyDealFinder.h"
 #include "game/controller/RummyAdLossCadence.h"
@@ -418,7 +419,11 @@ public:
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
         const std::string& header, const std::string& subHeader, bool gotNewRecord,
         const std::string& collectionName, float collectionDelay) override;
+    // A card winning animation chosen by the winning-animation collection
+    // from its list, on the table's deck; a plain wait without a table.
     std::shared_ptr<KVT::Common::KVTIWinningAnimation> CreateWinningAnimation() override;
+    // The collection over the list given here (the built-in list when none).
+    void CreateWinningAnimations() override;
     std::string GetGameWonMessage(bool, const KVT::Common::KVTGameWonResult*) const override {
         return {};
     }
@@ -449,6 +454,11 @@ public:
     }
     const Bots::RummyDealFinder& dealFinder() const { return dealFinder_; }
     void SetResultsPresenter(RummyResultsPresenter* presenter) { results_ = presenter; }
+    // The card winning animations the collection chooses from; before the
+    // first update (the collection is made when the saves are read).
+    void SetWinningAnimationsList(std::shared_ptr<KVT::Common::KVTWinningAnimationsList> list) {
+        winningAnimationsList_ = std::move(list);
+    }
 
     // --- Fields ------------------------------------------------------------------
     std::vector<std::function<void()>> viewBlockedCallback;
@@ -508,6 +518,8 @@ private:
     RummyPlayfield* playfield_;
     RummyHUDManager* hud_;
     RummyResultsPresenter* results_ = nullptr;
+    std::shared_ptr<KVT::Common::KVTWinningAnimationsList> winningAnimationsList_;
+    KVT::Common::KVTWinningAnimations* winningAnimationChooser_ = nullptr;
     RummyBanterLogic* banterLogic_ = nullptr;
     RummyEmoteManager* emotes_ = nullptr;
     RummyHintReactions* hintReactions_ = nullptr;

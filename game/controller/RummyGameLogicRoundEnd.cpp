@@ -48,7 +48,19 @@ void RummyGameLogic::ScoreRound() {
 }
 
 void RummyGameLogic::HandleDataForGameWon() {
-    TBXGameLogic::HandleDataForGameWon();
+    // The framework's won flow runs at every round end, and its data step
+    // would count each one as a won game. Here the round's game in progress
+    // ends as that step ends it (the data step of a lost game does only
+    // that), and a game counts once, at its end: won when no opponent's
+    // total is above the person's, else lost.
+    TBXGameLogic::HandleDataForGameLost();
+    if (IsGameCompleted() && logicState()) {
+        if (GetHumanPlayerGamePlacement() == 0) {
+            stats.UpdateGameWonStatistics(currDealBase(), *logicState());
+        } else {
+            stats.UpdateGameLostStatistics(currDealBase(), *logicState());
+        }
+    }
     gameWonPendingAnim = false;
 }
 

@@ -67,6 +67,10 @@ TEST(PlayApp, ADrivenTwoSeatGameEndsWithItsResultAndStatisticsSaved) {
     EXPECT_GE(totals[winner], 40);
     EXPECT_GE(totals[winner], totals[1 - winner]);
     EXPECT_EQ(std::stoi(m[4]), 1);
+    // A card winning animation played at the game's end, before its results.
+    const auto animation = run.out.find("rummy: winning animation ");
+    EXPECT_NE(animation, std::string::npos) << run.out;
+    EXPECT_LT(animation, run.out.find("rummy: game over")) << run.out;
     // The person's moves went through the table's input, not around it.
     ASSERT_TRUE(
         std::regex_search(run.out, m, std::regex(R"(driver: (\d+) moves by mouse, (\d+) direct)")));
@@ -81,7 +85,10 @@ TEST(PlayApp, ADrivenTwoSeatGameEndsWithItsResultAndStatisticsSaved) {
     auto& reader = storage.GetAndReloadStorageReader(data.string());
     ASSERT_TRUE(reader.HasKey("FreshInstallTime"));
     EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_STARTED_KEY), 0), 1);
-    EXPECT_GE(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_WON_KEY), 0), 1);
+    // The game counts once, won when the person's total is not behind.
+    const int won = totals[0] >= totals[1] ? 1 : 0;
+    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_WON_KEY), 0), won);
+    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_LOST_KEY), 0), 1 - won);
     if (!HasFailure()) fs::remove_all(data);
 }
 

@@ -2,7 +2,8 @@
 // table, a late four-seat table, the round results and the game results,
 // with key pixels checked where the app says the places are: the cards in
 // their slots (face up in the person's hand, backs on the stock), the
-// results button inside the screen in its colour, the scores shown.
+// results screens' Next button inside the screen in its colour, the scores
+// shown.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -121,8 +122,17 @@ bool Back(Engine::Color32 c) {
 bool ShellBand(Engine::Color32 c) {
     return c.r < 80 && c.g < 80 && c.b < 120 && c.b > c.r + 15 && c.b > c.g + 15;
 }
+// The results screens' panel and score boxes.
+bool PanelBlue(Engine::Color32 c) {
+    return c.b > c.r + 30 && c.b > c.g + 20;
+}
+// The results screens' Next button, brighter than the table's green.
+bool NextGreen(Engine::Color32 c) {
+    return c.g > 140 && c.g > c.r + 80 && c.g > c.b + 60;
+}
+// The felt's green.
 bool TableGreen(Engine::Color32 c) {
-    return c.g > c.r + 40 && c.g > c.b + 40;
+    return c.g > c.r + 40 && c.g > c.b + 25;
 }
 
 TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
@@ -178,23 +188,23 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
             EXPECT_TRUE(ShellBand(toolbar))
                 << int(toolbar.r) << "," << int(toolbar.g) << "," << int(toolbar.b);
         } else {
-            // The panel over the table, its button inside the screen, the scores shown.
+            // The screen's panel over the table, its green Next button inside the
+            // screen, both seats' round and total scores shown.
             ASSERT_TRUE(places.count("button"));
             const Place button = places.at("button");
             EXPECT_TRUE(Inside(button));
-            // Above the caption, inside the button.
-            const auto b = At(*shot, {button.x, button.y + 32});
-            EXPECT_TRUE(b.g > b.r + 50 && b.g > b.b + 30)
-                << int(b.r) << "," << int(b.g) << "," << int(b.b);
+            EXPECT_TRUE(Near(*shot, button, 30, NextGreen));
             const auto panel = At(*shot, {width / 2, height / 2});
-            EXPECT_TRUE(panel.r > 220 && panel.g > 220 && panel.b > 190);
-            EXPECT_TRUE(std::regex_search(scores, std::regex(R"(You\s+[-+]?\d+\s+-?\d+)")))
-                << scores;
-            EXPECT_TRUE(std::regex_search(scores, std::regex(R"(Top\s+[-+]?\d+\s+-?\d+)")))
-                << scores;
-            // Off the panel the table shows darkened.
-            const auto shade = At(*shot, {4, 4});
-            EXPECT_LT(shade.g, 110);
+            EXPECT_TRUE(PanelBlue(panel))
+                << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
+            for (const char* seat : {"seat0", "seat1"})
+                EXPECT_TRUE(std::regex_search(
+                    scores, std::regex(std::string(seat) + R"(\s+[-+]?\d+\s+-?\d+)")))
+                    << scores;
+            // The toolbar has made way for the screen's buttons.
+            const auto corner = At(*shot, {4, 4});
+            EXPECT_FALSE(ShellBand(corner))
+                << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
         }
     }
 }

@@ -359,6 +359,59 @@ TEST(SoftwareRaster, SolidFillsBlendExactly) {
 
 // The AVX2 bilinear loop, where the processor has it, draws what the SSE2 one
 // draws: rotated quads over a texture of opaque, clear and translucent texels.
+TEST(SoftwareRaster, OpaqueTexturesDrawnOpaquelyMatchThePerPixelRule) {
+    // An opaque texture scaled and turned over the target, drawn opaquely:
+    // under white corners it takes the blended spans' fast paths, under
+    // corners of alpha 254 the per-pixel rule; the colours must agree (the
+    // tint leaves them) and only the alpha tells them apart. A texture with a
+    // clear texel still replaces the target, alpha and all.
+    Texture tex(37, 23);
+    std::uint32_t seed = 7;
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            tex.SetPixel(
+                x, y,
+                Color32(static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
+                        static_cast<std::uint8_t>(seed), 255));
+        }
+    tex.SetFilter(TextureFilter::Bilinear);
+    auto draw = [&](const Texture& t, std::uint8_t alpha, bool wide) {
+        Texture target(120, 90);
+        target.Fill(Color32(10, 200, 30, 255));
+        SoftwareRenderDevice device(target);
+        device.AllowWideInstructions(wide);
+        const Color32 c(255, 255, 255, alpha);
+        const ScreenVertex v[] = {V(-3.5f, 2.2f, c, 0, 0), V(118.3f, -4.1f, c, 1, 0),
+                                  V(121.7f, 87.9f, c, 1, 1), V(1.1f, 92.6f, c, 0, 1)};
+        const int idx[] = {0, 1, 2, 0, 2, 3};
+        EXPECT_TRUE(device.Draw(&t, BlendMode::Opaque, v, idx));
+        return target;
+    };
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        const Texture fast = draw(tex, 255, wide), rule = draw(tex, 254, wide);
+        int differing = 0, drawn = 0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const Color32 a = fast.GetPixel(x, y), b = rule.GetPixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+                drawn += b.a == 254;
+                if (b.a == 254) {
+                    EXPECT_EQ(a.a, 255);
+                }
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(drawn, 100 * 80);
+    }
+    Texture clear = tex;
+    clear.SetPixel(18, 11, Color32(1, 2, 3, 0));
+    const Texture replaced = draw(clear, 255, true);
+    int seeThrough = 0;
+    for (Color32 p : replaced.Pixels()) seeThrough += p.a < 255;
+    EXPECT_GT(seeThrough, 0);
+}
+
 TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
     if (!Raster::Avx2Available()) GTEST_SKIP() << "no AVX2 here";
     Texture tex(64, 48);

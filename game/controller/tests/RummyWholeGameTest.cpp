@@ -84,6 +84,11 @@ TEST_F(WholeGame, GamesOfEverySizeRunToTheirResult) {
             if (p->GetTotalScore() >= game.score()->pointThreshold) ++leaders;
         }
         EXPECT_GE(leaders, 1);
+        // The framework's counter counts the game once, at its end, whatever
+        // the number of rounds: won when no opponent is ahead of the person.
+        EXPECT_EQ(game.stats.numGamesEverStarted, 1);
+        EXPECT_EQ(game.stats.numGamesEverWon, game.GetHumanPlayerGamePlacement() == 0 ? 1 : 0);
+        EXPECT_EQ(game.stats.numGamesEverWon + game.stats.numGamesLost, 1);
         // The bots' own checks may log what they refuse; the controller never
         // had to stand in for a bot or lost its loop.
         EXPECT_EQ(log.All().find("Bot made critical error"), std::string::npos) << log.All();

@@ -1,0 +1,105 @@
+#include "app/play/RummyPlayResults.h"
+
+#include "app/play/RummyPlayTable.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/results/RummyGameResultsController.h"
+#include "game/results/RummyResultsScreens.h"
+#include "game/results/RummyResultsTypes.h"
+#include "game/results/RummyRoundResultsController.h"
+#include "game/results/RummyScoringTableStage.h"
+#include "game/results/RummyScoringViewStage.h"
+#include "game/table/RummyHUDManager.h"
+#include "game/table/RummyPlayfield.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+
+namespace Rummy::App {
+
+namespace {
+
+using Showing = Results::RummyResultsScreens::Showing;
+
+}  // namespace
+
+RummyPlayResults::RummyPlayResults(Engine::World& world, Rummy::UI::RummyUIManager& ui,
+                                   RummyPlayTable& table)
+    : ui_(ui), table_(table) {
+    Results::RummyResultsScreens& results = table.results();
+    Results::RegisterResultsTypes(world);
+    results.AttachScreens(ui, world);
+    viewStage_ = std::make_unique<Results::RummyScoringViewStage>(ui, world);
+    tableStage_ =
+        std::make_unique<Results::RummyScoringTableStage>(table.table(), &table.hud(), *viewStage_);
+    results.SetScoringStage(tableStage_.get());
+}
+
+RummyPlayResults::~RummyPlayResults() {
+    if (auto* scoring = table_.results().scoringPresentation()) scoring->Cancel(false);
+    table_.results().SetScoringStage(nullptr);
+}
+
+void RummyPlayResults::Update() {
+    const bool cover = covering();
+    if (cover == shellHidden_) return;
+    shellHidden_ = cover;
+    ui_.ShowHUD(!cover);
+}
+
+bool RummyPlayResults::visible() const {
+    const auto* host = table_.results().screenHost();
+    if (host == nullptr) return false;
+    const auto* round = host->roundResultsScreen();
+    const auto* game = host->gameResultsScreen();
+    return (round && ui_.IsViewDisplayed(round)) || (game && ui_.IsViewDisplayed(game));
+}
+
+bool RummyPlayResults::covering() const {
+    return table_.results().scoringPresentation() != nullptr || visible() ||
+           table_.results().showing() != Showing::None;
+}
+
+bool RummyPlayResults::ButtonCentre(float& x, float& y) const {
+    const auto* host = table_.results().screenHost();
+    if (host == nullptr || !visible()) return false;
+    // Not while the screen slides in or out, nor during the count-up.
+    if (ui_.IsViewAnimating()) return false;
+    const KVT::UI::KVTTMPButton* button = nullptr;
+    if (const auto* game = host->gameResultsScreen();
+        game && ui_.IsViewDisplayed(game) && game->currentlyDisplayedElement) {
+        button = game->currentlyDisplayedElement->nextButton.Get();
+    } else if (const auto* round = host->roundResultsScreen();
+               round && ui_.IsViewDisplayed(round) && round->currentlyDisplayedElement) {
+        if (round->currentlyDisplayedElement->IsCountUpPlaying()) return false;
+        button = round->currentlyDisplayedElement->nextButton.Get();
+    }
+    if (button == nullptr || !button->IsInteractable() ||
+        !button->GetObject().IsActiveInHierarchy())
+        return false;
+    const auto* rect = Engine::UI::RectTransform::Of(button->GetObject());
+    const auto* canvas = ui_.GetUIRootCanvas();
+    if (rect == nullptr || canvas == nullptr) return false;
+    const auto corners = rect->GetWorldCorners();
+    const Engine::Vector2 centre = Engine::UI::RectTransformUtility::WorldToScreenPoint(
+        canvas->WorldCamera(), (corners[0] + corners[2]) * 0.5f);
+    x = centre.x;
+    y = centre.y;
+    return true;
+}
+
+std::string RummyPlayResults::ScoresText() const {
+    if (!visible()) return {};
+    const auto& results = table_.results();
+    const auto& boxes = results.showing() == Showing::GameResults ? results.gameContent().players
+                                                                  : results.content().boxes;
+    std::string text;
+    for (const auto& box : boxes) {
+        if (!text.empty()) text += '|';
+        text +=
+            "seat" + std::to_string(box.seat) + " " + box.roundScoreText + " " + box.totalScoreText;
+    }
+    return text;
+}
+
+}  // namespace Rummy::App

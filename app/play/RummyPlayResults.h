@@ -1,0 +1,54 @@
+#pragma once
+// The round-end screens of the play screen: the scoring presentation on the
+// table and on the scoring view, the victory banner, the round results and
+// the game results, shown through the shell's UI manager from the templates
+// under assets/results. Their buttons take the pointer's clicks themselves.
+#include <memory>
+#include <string>
+
+namespace Engine {
+class World;
+}
+namespace Rummy::UI {
+class RummyUIManager;
+}
+namespace Rummy::Results {
+class RummyScoringViewStage;
+class RummyScoringTableStage;
+}  // namespace Rummy::Results
+
+namespace Rummy::App {
+
+class RummyPlayTable;
+
+class RummyPlayResults {
+public:
+    RummyPlayResults(Engine::World& world, Rummy::UI::RummyUIManager& ui, RummyPlayTable& table);
+    ~RummyPlayResults();
+    RummyPlayResults(const RummyPlayResults&) = delete;
+    RummyPlayResults& operator=(const RummyPlayResults&) = delete;
+
+    // Once a frame: the header and toolbar make way while the round end
+    // covers the table (the screens' buttons lie where the toolbar is).
+    void Update();
+    // A results screen is on the screen.
+    bool visible() const;
+    // The round end covers the table: the scoring presentation runs or a
+    // results screen is up.
+    bool covering() const;
+    // The centre of the shown screen's Next button on the screen (pixels,
+    // origin bottom left), while it takes clicks.
+    bool ButtonCentre(float& x, float& y) const;
+    // "seatN round total" of every box of the shown screen, in its order,
+    // joined by '|'; empty while none shows.
+    std::string ScoresText() const;
+
+private:
+    Rummy::UI::RummyUIManager& ui_;
+    RummyPlayTable& table_;
+    std::unique_ptr<Results::RummyScoringViewStage> viewStage_;
+    std::unique_ptr<Results::RummyScoringTableStage> tableStage_;
+    bool shellHidden_ = false;
+};
+
+}  // namespace Rummy::App
