@@ -39,6 +39,7 @@
 #include "game/controller/RummyGameSerializedData.h"
 #include "game/controller/RummyGameState.h"
 #include "game/controller/deals/RummyDeal.h"
+#include "game/controller/deals/RummyDealScriptableObject.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyAnalyticsFlags.h"
@@ -156,6 +157,9 @@ public:
 
     // --- Starting games and rounds -------------------------------------------------
     void DealNewGame();
+    // The tutorial game of a first start: a relaxed game whose first round
+    // deals the scripted cards (a tutorial deal) with the script's dealer.
+    void DealTutorialGame(const RummyDealScriptableObject& script);
     void DealNewLeaguesGame();
     void DealNextRound();
     void DealNewLeaguesRound();
@@ -496,6 +500,8 @@ public:
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> appUserIdleTimer;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> playerBeforeMoveTimer;
     std::int32_t idlePulses = 0;
+    // The dealer of the tutorial deal being dealt (-1: none).
+    std::int32_t tutorialDealerIndex = -1;
 
 private:
     std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;

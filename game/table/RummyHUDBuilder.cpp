@@ -239,6 +239,9 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
 
     Object& versus = Fill(hudObject, "Versus");
     hud.vSRootCanvasGroup = &versus.Add<CanvasGroup>();
+    // Only a picture over the whole screen: it must not take the clicks
+    // meant for the buttons of the screens around the table.
+    hud.vSRootCanvasGroup->SetBlocksRaycasts(false);
     Filled(versus, "Background", style.versusBackground);
     Text(versus, "VS", Color(1, 1, 1, 1)).SetText("VS");
 
