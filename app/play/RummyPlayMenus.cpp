@@ -100,7 +100,8 @@ RummyPlayMenus::RummyPlayMenus(Engine::World& world, RummyGameManager& manager,
       settingsOwner_(manager, table.logic(), shell.ui(), audio),
       settingsMenu_(settingsOwner_, SettingsMenuFields(manager.userSettings)),
       statistics_(Stats::RummyStatistics::CreateStatisticsManager(
-          StatisticsServices(manager.userSettings))) {
+          StatisticsServices(manager.userSettings))),
+      gameStatistics_(table.logic(), *statistics_) {
     KVT::UI::RegisterUiMenusTypes(world);
     KVT::Content::RegisterLocalizationTypes(world);
     auto& ui = shell_.ui();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/play/RummyPlaySettings.h"
+#include "app/play/RummyPlayStatistics.h"
 #include "content/localization/TBXLocStringConfiguration.h"
 #include "player/statistics/RummyStatistics.h"
 #include "ui/menus/settings/RummySettingsMenu.h"
@@ -51,6 +52,7 @@ private:
     RummyPlaySettingsOwner settingsOwner_;
     Menus::RummySettingsMenu settingsMenu_;
     std::unique_ptr<Stats::RummyStatistics> statistics_;
+    RummyPlayStatistics gameStatistics_;
     std::function<void(bool)> previousAudioSwitch_;
 };
 

@@ -113,7 +113,9 @@ public:
     RummyPlayfield* playfield() const { return playfield_; }
     RummyHUDManager* hud() const { return hud_; }
     KVT::Hints::KVTHintManager* hintManagerBase() const override { return hintManager; }
-    KVT::Common::KVTStatistics* statisticsBase() const override { return &stats; }
+    KVT::Common::KVTStatistics* statisticsBase() const override {
+        return statisticsOverride ? statisticsOverride : &stats;
+    }
     KVT::Common::KVTGameLogicState* playerLogicStateBase() const override {
         return playerLogicState.get();
     }
@@ -436,7 +438,7 @@ public:
     void LoadGameInProgress(KVT::Common::KVTIStorageReader&) override {}
     void LoadDeal(KVT::Common::KVTIStorageReader&) override {}
     void LoadStatistics(KVT::Common::KVTIStorageReader& reader) override {
-        stats.LoadMyData(reader);
+        statisticsBase()->LoadMyData(reader);
     }
     // The saved game is resumed by the controller's first update, not here.
     bool ResumeSavedGame() override { return false; }
@@ -462,6 +464,9 @@ public:
     std::vector<BotDefinitionPtr> hardBotDefinitions;
     KVT::Hints::KVTHintManager* hintManager = nullptr;
     mutable KVT::Common::KVTStatistics stats;
+    // The statistics the game reports to instead of `stats` (the app's, which
+    // keep `stats` up to date as well); none: `stats`.
+    KVT::Common::KVTStatistics* statisticsOverride = nullptr;
     std::shared_ptr<RummyGameState> savedGameState;
     std::shared_ptr<RummyGameLogicState> playerLogicState;
     BotsDifficulty currentDealDifficulty = BotsDifficulty::Normal;
