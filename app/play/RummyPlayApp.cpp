@@ -17,7 +17,7 @@
 #include "app/play/RummyGameFingerprint.h"
 #include "app/play/RummyHintBannerView.h"
 #include "app/play/RummyLoadingScreen.h"
-#include "app/play/RummyNoticePanel.h"
+#include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayResults.h"
@@ -179,8 +179,13 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
 std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyPlayTable& table) {
     return std::make_unique<RummyPlayShell>(world, table);
 }
-// The play menu, settings and statistics screens: not in this build.
-void AttachMenus(RummyGameManager&, RummyPlayTable&) {}
+// The play menu, settings and statistics screens over the shell.
+std::unique_ptr<RummyPlayMenus> AttachMenus(Engine::World& world, RummyGameManager& manager,
+                                            RummyPlayTable& table, RummyPlayShell& shell,
+                                            KVT::Audio::KVTAudioManager& audio,
+                                            const fs::path& assets) {
+    return std::make_unique<RummyPlayMenus>(world, manager, table, shell, audio, assets);
+}
 // The hints on the controller, their text in the HUD's hint banner. The
 // opponents' banter and emotes have no bubbles to show in yet.
 struct RummyPlayTalk {
@@ -368,12 +373,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::unique_ptr<RummyPlayTable> table;
     std::unique_ptr<RummyPlayResults> results;
     std::unique_ptr<RummyLoadingScreen> loading;
-    std::unique_ptr<RummyNoticePanel> notices;
     try {
         table =
             std::make_unique<RummyPlayTable>(world, manager, RummyPlayTable::Folders{assets, data});
-        notices = std::make_unique<RummyNoticePanel>(
-            world, (assets / "app" / "NoticePanel.json").string(), table->camera());
         loading = std::make_unique<RummyLoadingScreen>(
             world, (assets / "loading" / "LoadingScreen.json").string(), table->camera());
     } catch (const std::exception& e) {
@@ -390,24 +392,24 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return 1;
     }
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
-    AttachMenus(manager, *table);
+    auto menus = AttachMenus(world, manager, *table, *shell, *audio, assets);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto talkViews = AttachTalk(world, manager, *table, assets);
     AttachWinningAnimations(world, assets, *table);
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),
         (assets / "results" / "winning_animations.json").string());
-    // Logged always; in a window also shown, one after another.
+    // Logged always; in a window also shown in message boxes, one after another.
     for (const auto& p : problems) Warn(p);
-    if (!options->headless) notices->Show(problems);
+    if (!options->headless) shell->ShowNotices(problems);
 
     std::unique_ptr<RummyAutoPerson> driver;
     if (play.autoPerson) driver = std::make_unique<RummyAutoPerson>(world, *table, *results);
     bool quit = false, driverHeld = false;
     inputFrame = [&] {
-        // The back key leaves, saving as quitting does (there is no menu to
-        // go back to yet).
-        if (world.GetInput().IsBackPressed()) quit = true;
+        // The back key closes the screen on top, else leaves, saving as
+        // quitting does.
+        if (world.GetInput().IsBackPressed() && !shell->HandleBack()) quit = true;
         // The driver touches the table only once the loading screen is gone,
         // as a person would.
         if (driver && !driverHeld && loading->done()) driver->Update();
@@ -439,12 +441,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         table->Update(tv.deltaGameTime(), tv.deltaRealTime());
         shell->Update(tv);
         loading->Update(manager.dismissLoadingScreen);
-        notices->Update(world.GetInput());
-        const bool uncovered = loading->done() && !notices->visible() && !results->covering();
+        const bool uncovered = loading->done() && !results->covering() && !shell->CoversTable();
         table->SetTouchEnabled(uncovered);
         table->SetHudShown(uncovered);
-        // The results screens are the shell's views.
-        shell->SetShown(loading->done() && !notices->visible());
+        // The results screens and message boxes are the shell's views.
+        shell->SetShown(loading->done());
         if (!manager.initialized()) return;
         if (!started) {
             started = true;
@@ -457,6 +458,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 // Next deals the next round of the same game.
                 table->results().ShowRoundResults();
                 Say("resumed " + GameFingerprint(logic));
+            } else if (menus->DealTutorialOnFirstStart(play.seed || play.players ||
+                                                       play.targetScore)) {
+                Say("new game (tutorial)");
             } else {
                 logic.DealNewGame();
                 Say("new game");

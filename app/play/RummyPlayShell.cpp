@@ -131,8 +131,45 @@ void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
         ui_->ShowHUD(true);
         // Lays the new header and toolbar out for the screen.
         ui_->HandleScreenResize();
+        ShowNextNotice();
     }
     ui_->DoUpdate(timeVals);
+}
+
+void RummyPlayShell::ShowNotices(std::vector<std::string> notices) {
+    const bool showing = !notices_.empty();
+    notices_.insert(notices_.end(), notices.begin(), notices.end());
+    if (firstDone_ && !showing) ShowNextNotice();
+}
+
+void RummyPlayShell::ShowNextNotice() {
+    if (notices_.empty()) return;
+    KVT::UI::KVTMessageBoxController* box = ui_->CreateMessageBox();
+    if (box == nullptr) {
+        notices_.clear();
+        return;
+    }
+    using Colour = KVT::UI::KVTMessageBoxController::ButtonColor;
+    box->SetTitle(LookUpText("APP_NOTICE_TITLE")).SetMainText(notices_.front());
+    // The button's action runs once the box has begun to go: the next
+    // notice follows it.
+    box->SetButton1(
+        LookUpText("OK"),
+        [this] {
+            notices_.pop_front();
+            ShowNextNotice();
+        },
+        Colour::Blue);
+    box->SetButton2Active(false);
+    // Only its button dismisses a notice.
+    box->SetCancelable(false);
+    ui_->ShowMessageBox(*box);
+}
+
+bool RummyPlayShell::HandleBack() {
+    if (!CoversTable()) return false;
+    ui_->OnAndroidBackButtonPressed();
+    return true;
 }
 
 void RummyPlayShell::SetShown(bool shown) {

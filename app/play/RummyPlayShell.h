@@ -2,7 +2,10 @@
 // The shell over the table: the Rummy UI manager with the header and the
 // toolbar made from their templates on a canvas of their own, drawn over the
 // table and its HUD. The toolbar's Undo and Hint reach the controller.
+#include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/engine_bound/KVTIUICanvas.h"
@@ -33,8 +36,18 @@ public:
     // Hidden, as the table's HUD is, while the loading screen or a panel
     // covers the table.
     void SetShown(bool shown);
+    // Each notice in a message box of its own, one after another, once the
+    // shell has made its first frame.
+    void ShowNotices(std::vector<std::string> notices);
+    // A screen of the view stack (a message box, a menu) lies over the table.
+    bool CoversTable() const { return ui_->IsViewDisplayed(); }
+    // The back key goes to the screen on top while one covers the table;
+    // false when it is the table's (the app then saves and quits).
+    bool HandleBack();
 
 private:
+    void ShowNextNotice();
+
     // The UI manager's canvas as the foundations' canvas service.
     struct CanvasService : KVT::Common::KVTIUICanvas {
         KVT::UI::KVTUIManagerBaseCore* manager = nullptr;
@@ -52,6 +65,7 @@ private:
     Engine::Object* root_ = nullptr;
     std::unique_ptr<Rummy::UI::RummyUIManager> ui_;
     bool firstDone_ = false;
+    std::deque<std::string> notices_;
 };
 
 }  // namespace Rummy::App

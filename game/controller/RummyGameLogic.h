@@ -40,6 +40,7 @@
 #include "game/controller/RummyGameSerializedData.h"
 #include "game/controller/RummyGameState.h"
 #include "game/controller/deals/RummyDeal.h"
+#include "game/controller/deals/RummyDealScriptableObject.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyAnalyticsFlags.h"
@@ -113,7 +114,9 @@ public:
     RummyPlayfield* playfield() const { return playfield_; }
     RummyHUDManager* hud() const { return hud_; }
     KVT::Hints::KVTHintManager* hintManagerBase() const override { return hintManager; }
-    KVT::Common::KVTStatistics* statisticsBase() const override { return &stats; }
+    KVT::Common::KVTStatistics* statisticsBase() const override {
+        return statisticsOverride ? statisticsOverride : &stats;
+    }
     KVT::Common::KVTGameLogicState* playerLogicStateBase() const override {
         return playerLogicState.get();
     }
@@ -157,6 +160,9 @@ public:
 
     // --- Starting games and rounds -------------------------------------------------
     void DealNewGame();
+    // The tutorial game of a first start: a relaxed game whose first round
+    // deals the scripted cards (a tutorial deal) with the script's dealer.
+    void DealTutorialGame(const RummyDealScriptableObject& script);
     void DealNewLeaguesGame();
     void DealNextRound();
     void DealNewLeaguesRound();
@@ -438,7 +444,7 @@ public:
     void LoadGameInProgress(KVT::Common::KVTIStorageReader&) override {}
     void LoadDeal(KVT::Common::KVTIStorageReader&) override {}
     void LoadStatistics(KVT::Common::KVTIStorageReader& reader) override {
-        stats.LoadMyData(reader);
+        statisticsBase()->LoadMyData(reader);
     }
     // The saved game is resumed by the controller's first update, not here.
     bool ResumeSavedGame() override { return false; }
@@ -469,6 +475,9 @@ public:
     std::vector<BotDefinitionPtr> hardBotDefinitions;
     KVT::Hints::KVTHintManager* hintManager = nullptr;
     mutable KVT::Common::KVTStatistics stats;
+    // The statistics the game reports to instead of `stats` (the app's, which
+    // keep `stats` up to date as well); none: `stats`.
+    KVT::Common::KVTStatistics* statisticsOverride = nullptr;
     std::shared_ptr<RummyGameState> savedGameState;
     std::shared_ptr<RummyGameLogicState> playerLogicState;
     BotsDifficulty currentDealDifficulty = BotsDifficulty::Normal;
@@ -507,6 +516,8 @@ public:
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> appUserIdleTimer;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> playerBeforeMoveTimer;
     std::int32_t idlePulses = 0;
+    // The dealer of the tutorial deal being dealt (-1: none).
+    std::int32_t tutorialDealerIndex = -1;
 
 private:
     std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;

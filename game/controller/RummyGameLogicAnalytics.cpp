@@ -62,7 +62,8 @@ void RummyGameLogic::LogAnalyticsForNewDeal(const KVT::Common::KVTDealBase& deal
 
 void RummyGameLogic::LogStatisticsForNewDeal(const KVT::Common::KVTDealBase& deal, bool isReplay) {
     const RummyGameLogicState* s = logicState();
-    if (s && s->currentRoundIndex == 1) stats.UpdateGameStartedStatistics(deal, isReplay);
+    if (s && s->currentRoundIndex == 1)
+        statisticsBase()->UpdateGameStartedStatistics(deal, isReplay);
     if (auto* ads = KVT::Common::KVTAdManager::instance()) ads->IncrementNumberOfGamesSinceLastAd();
 }
 

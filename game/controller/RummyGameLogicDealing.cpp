@@ -671,8 +671,11 @@ bool RummyGameLogic::DoesCurrentDealSupportLeaguesPoints() const {
     return false;
 }
 
-std::int32_t RummyGameLogic::GetForcedDealerIndex(const RummyDeal*) const {
-    return -1;
+std::int32_t RummyGameLogic::GetForcedDealerIndex(const RummyDeal* deal) const {
+    // Without a leagues manager only the tutorial deal has a dealer of its own.
+    return deal && deal->isLeaguesFTUEDeal && deal->type == RummyDeal::Type::Tutorial
+               ? tutorialDealerIndex
+               : -1;
 }
 
 }  // namespace Rummy::Controller

@@ -473,8 +473,9 @@ void RummyStatistics::AddModeSection(std::vector<KVTStatisticsMenuEntry>& out,
 
 std::vector<KVTStatisticsMenuEntry> RummyStatistics::GetEntriesForStatisticsMenu() {
     std::vector<KVTStatisticsMenuEntry> out;
+    // The relaxed modes are the games this build plays, so they always list
+    // (leaving them out left the screen empty without leagues or online play).
     for (std::string_view mode : GAME_MODES) {
-        if (mode == RELAXED_NORMAL_MODE || mode == RELAXED_HARD_MODE) continue;
         if (mode == ONLINE_MODE && !(services.onlineEnabled && services.onlineEnabled())) continue;
         if (mode == LEAGUES_MODE && !(services.leaguesEnabled && services.leaguesEnabled()))
             continue;

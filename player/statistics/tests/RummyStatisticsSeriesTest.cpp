@@ -156,6 +156,34 @@ TEST(RummyStatisticsSeries, MatchesHandWorkedValuesAndSurvivesReload) {
     CheckAll(*reloaded, true);
 }
 
+// The menu's rows of one section: its header, then the nine stat rows.
+std::vector<std::string> Section(const std::string& header, bool tierPoints = false) {
+    std::vector<std::string> ids{header};
+    if (tierPoints) ids.push_back("TOTAL_TIER_POINTS");
+    for (const char* id : {"GAMES_WON", "GAMES_LOST", "ROUNDS_COMPLETED", "HIGH_SCORE",
+                           "AVERAGE_SCORE", "CURRENT_WINNING_STREAK", "LONGEST_WINNING_STREAK",
+                           "MOST_ROUNDS_PER_GAME", "AVERAGE_ROUNDS_PER_GAME"})
+        ids.push_back(id);
+    return ids;
+}
+
+struct MenuRows {
+    std::vector<std::string> ids;
+    // A row's value by section header and row id.
+    std::map<std::string, std::string> values;
+};
+
+MenuRows Rows(const std::vector<KVT::Stats::KVTStatisticsMenuEntry>& entries) {
+    MenuRows rows;
+    std::string header;
+    for (const auto& e : entries) {
+        rows.ids.push_back(e.id);
+        if (e.kind == KVT::Stats::KVTStatisticsMenuEntry::Kind::Header) header = e.id;
+        if (e.getValue) rows.values[header + "/" + e.id] = e.getValue();
+    }
+    return rows;
+}
+
 TEST(RummyStatisticsSeries, MenuListsTheLeagueSectionAndLeveling) {
     KVT::Common::KVTCulture::SetCurrent(KVT::Common::KVTCulture("en-US"));
     std::map<std::string, bool, std::less<>> settings;
@@ -169,28 +197,45 @@ TEST(RummyStatisticsSeries, MenuListsTheLeagueSectionAndLeveling) {
     auto stats = RummyStatistics::CreateStatisticsManager(services);
     PlaySeries(*stats);
     const auto entries = stats->GetEntriesForStatisticsMenu();
-    std::vector<std::string> ids;
-    std::map<std::string, std::string> values;
-    for (const auto& e : entries) {
-        ids.push_back(e.id);
-        if (e.getValue) values[e.id] = e.getValue();
-    }
-    EXPECT_EQ(ids, (std::vector<std::string>{
-                       "leagues_Mode_Statistics", "TOTAL_TIER_POINTS", "GAMES_WON", "GAMES_LOST",
-                       "ROUNDS_COMPLETED", "HIGH_SCORE", "AVERAGE_SCORE", "CURRENT_WINNING_STREAK",
-                       "LONGEST_WINNING_STREAK", "MOST_ROUNDS_PER_GAME", "AVERAGE_ROUNDS_PER_GAME",
-                       "LEVELING", "LEVEL", "TOTAL_XP", "XP_TO_NEXT_LEVEL"}));
-    EXPECT_EQ(values["TOTAL_TIER_POINTS"], "12,345");
-    EXPECT_EQ(values["GAMES_WON"], "1 (100%)");
-    EXPECT_EQ(values["HIGH_SCORE"], "105");
-    EXPECT_EQ(values["AVERAGE_SCORE"], "105.00");
-    EXPECT_EQ(values["LEVEL"], "7");
+    const MenuRows rows = Rows(entries);
+    std::vector<std::string> expected = Section("leagues_Mode_Statistics", true);
+    for (const char* mode : {"normal_Mode_Statistics", "hard_Mode_Statistics"})
+        for (const auto& id : Section(mode)) expected.push_back(id);
+    for (const char* id : {"LEVELING", "LEVEL", "TOTAL_XP", "XP_TO_NEXT_LEVEL"})
+        expected.push_back(id);
+    EXPECT_EQ(rows.ids, expected);
+    EXPECT_EQ(rows.values.at("leagues_Mode_Statistics/TOTAL_TIER_POINTS"), "12,345");
+    EXPECT_EQ(rows.values.at("leagues_Mode_Statistics/GAMES_WON"), "1 (100%)");
+    EXPECT_EQ(rows.values.at("leagues_Mode_Statistics/HIGH_SCORE"), "105");
+    EXPECT_EQ(rows.values.at("leagues_Mode_Statistics/AVERAGE_SCORE"), "105.00");
+    EXPECT_EQ(rows.values.at("LEVELING/LEVEL"), "7");
     entries.front().setCollapsed(true);
     EXPECT_TRUE(settings["statisticsLeaguesModeHeaderCollapsed"]);
     EXPECT_TRUE(entries.front().getCollapsed());
+}
 
-    // Leagues and progression off: nothing to list.
-    EXPECT_TRUE(RummyStatistics::CreateStatisticsManager()->GetEntriesForStatisticsMenu().empty());
+// Without leagues, online play or progression the relaxed games still list:
+// the screen shows the normal and hard sections with the games played.
+TEST(RummyStatisticsSeries, MenuListsTheRelaxedModesWithThePlayedGames) {
+    KVT::Common::KVTCulture::SetCurrent(KVT::Common::KVTCulture("en-US"));
+    auto stats = RummyStatistics::CreateStatisticsManager();
+    PlaySeries(*stats);
+    const MenuRows rows = Rows(stats->GetEntriesForStatisticsMenu());
+    std::vector<std::string> expected = Section("normal_Mode_Statistics");
+    for (const auto& id : Section("hard_Mode_Statistics")) expected.push_back(id);
+    EXPECT_EQ(rows.ids, expected);
+    struct Case {
+        const char* row;
+        const char* value;
+    };
+    for (const Case c : {Case{"normal_Mode_Statistics/GAMES_WON", "2 (67%)"},
+                         Case{"normal_Mode_Statistics/GAMES_LOST", "1"},
+                         Case{"normal_Mode_Statistics/ROUNDS_COMPLETED", "4"},
+                         Case{"normal_Mode_Statistics/HIGH_SCORE", "100"},
+                         Case{"normal_Mode_Statistics/CURRENT_WINNING_STREAK", "2"},
+                         Case{"hard_Mode_Statistics/GAMES_LOST", "1"},
+                         Case{"hard_Mode_Statistics/ROUNDS_COMPLETED", "1"}})
+        EXPECT_EQ(rows.values.at(c.row), c.value) << c.row;
 }
 
 TEST(RummyStatisticsSeries, AnalyticsStatsUseModeSuffixes) {

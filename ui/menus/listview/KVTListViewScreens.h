@@ -13,6 +13,14 @@ namespace KVT::UI {
 
 inline constexpr const char* LIST_VIEW_TEMPLATE = "menus/KVTListView";
 
+// The same from another list-view template.
+KVTListViewController* CreateListViewScreen(KVTUIManagerBaseCore& manager, Engine::World& world,
+                                            const std::string& templatePath,
+                                            const std::string& title,
+                                            const KVTListViewEntryModelList& entries,
+                                            std::function<void()> closeAction,
+                                            const std::string& doneText, bool destroyOnDismiss);
+
 KVTListViewController* CreateSettingsMenu(KVTUIManagerBaseCore& manager, Engine::World& world,
                                           const std::string& title,
                                           const KVTListViewEntryModelList& entries,

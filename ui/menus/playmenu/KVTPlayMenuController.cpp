@@ -435,6 +435,20 @@ void KVTPlayMenuController::SetPlayMenuButtonLocalization(PlayMenuButtons b,
                                                           const Content::LocString& key) {
     KVT_EACH_LAYOUT(SetPlayMenuButtonLocalization(b, key));
 }
+void KVTPlayMenuController::CentreDisplayedElements() {
+    if (currentlyDisplayedElement)
+        currentlyDisplayedElement->GetObject().GetTransform().SetLocalPosition({0, 0, 0});
+}
+void KVTPlayMenuController::SetButtonLocalization(PlayMenuButtons b, std::int32_t keySet,
+                                                  std::int32_t key) {
+    using Content::LocKey;
+    if (keySet == 0)
+        SetPlayMenuButtonLocalization(b, Content::LocString(static_cast<LocKey::KVT>(key)));
+    else if (keySet == 1)
+        SetPlayMenuButtonLocalization(b, Content::LocString(static_cast<LocKey::Game>(key)));
+    else if (keySet == 2)
+        SetPlayMenuButtonLocalization(b, Content::LocString(static_cast<LocKey::TBX>(key)));
+}
 void KVTPlayMenuController::SetPlayMenuButtonCallback(PlayMenuButtons b,
                                                       std::function<void()> action) {
     if (b == PlayMenuButtons::Close) cancelCallBack = action;

@@ -28,21 +28,10 @@
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
+#include "ui/shell/widgets/interfaces/KVTPlayMenuButtons.h"
 
 namespace KVT::UI {
-
-enum class PlayMenuButtons : std::int32_t {
-    RandomDeal = 0,
-    ReplayDeal = 1,
-    WinningDeal = 2,
-    Events = 3,
-    NumberedDeal = 4,
-    DailyChallenge = 5,
-    Multiplayer = 6,
-    Close = 7,
-    OnlineGame = 8,
-    DailyTournament = 9,
-};
 
 enum class SimpleButtonType : std::int32_t {
     Top = 0,
@@ -145,9 +134,25 @@ private:
 };
 
 class KVTPlayMenuController : public KVTMultiLayoutUI<KVTPlayMenuElements>,
-                              public virtual KVTIDimmableView {
+                              public virtual KVTIDimmableView,
+                              public virtual KVTIPlayMenuController {
 public:
     static void DescribeFields(Engine::FieldTable<KVTPlayMenuController>& t);
+
+    // As the UI managers and the play-menu flow set the menu up.
+    Engine::Object& gameObject() override { return GetObject(); }
+    void SetButtonCallback(PlayMenuButtons button, std::function<void()> callback) override {
+        SetPlayMenuButtonCallback(button, std::move(callback));
+    }
+    void SetButtonVisible(PlayMenuButtons button, bool visible) override {
+        SetPlayMenuButtonVisible(button, visible);
+    }
+    void CentreDisplayedElements() override;
+    void SetButtonLocalization(PlayMenuButtons button, std::int32_t keySet,
+                               std::int32_t key) override;
+    void SetNewDailyChallengeIconActive(bool active) override {
+        SetPlayMenuNewDailyChallengeIconActive(active);
+    }
 
     // Each setting goes to every layout element.
     void SetPlayMenuButtonVisible(PlayMenuButtons button, bool visible);

@@ -376,9 +376,17 @@ KVTListViewController* RummySettingsMenu::screen() const {
 
 KVTListViewController* RummySettingsMenu::PreCacheSettingsMenu(KVTUIManagerBaseCore& manager,
                                                                Engine::World& world) {
+    return PreCacheSettingsMenu([&manager, &world](const std::string& title,
+                                                   const KVTListViewEntryModelList& entries,
+                                                   std::function<void()> onClose) {
+        return CreateSettingsMenu(manager, world, title, entries, std::move(onClose));
+    });
+}
+
+KVTListViewController* RummySettingsMenu::PreCacheSettingsMenu(const CreateScreen& create) {
     if (KVTListViewController* existing = screen()) return existing;
     BuildEntries();
-    auto* list = CreateSettingsMenu(manager, world, LocString(K::SETTINGS).Get(), entries_, [this] {
+    auto* list = create(LocString(K::SETTINGS).Get(), entries_, [this] {
         owner_.DismissSettingsMenu();
         owner_.UpdateCrashReporterKeyValues();
     });

@@ -8,6 +8,7 @@
 // BuildEntries gives the models (the owner appends nothing more);
 // CreateScreen builds the list-view screen hidden, titled SETTINGS, with the
 // owner's dismissal as its close action; Update runs before every showing.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ public:
     // template cannot be built.
     KVT::UI::KVTListViewController* PreCacheSettingsMenu(KVT::UI::KVTUIManagerBaseCore& manager,
                                                          Engine::World& world);
+    // The same through the UI manager's settings-menu creation.
+    using CreateScreen = std::function<KVT::UI::KVTListViewController*(
+        const std::string& title, const KVT::UI::KVTListViewEntryModelList& entries,
+        std::function<void()> onClose)>;
+    KVT::UI::KVTListViewController* PreCacheSettingsMenu(const CreateScreen& create);
     // UpdateSettingsMenu: refreshes every row and shows the goals entries
     // exactly when goals are enabled.
     void UpdateSettingsMenu();

@@ -209,6 +209,7 @@ void TBXUIManager::OnResetStatistics() {
         Text("YES"),
         [this] {
             KVTUIManagerServices::Run(resetStatistics);
+            if (statisticsMenu) statisticsMenu->Refresh();
             LogEvent("PlayerResetStats");
         },
         Color::Red);

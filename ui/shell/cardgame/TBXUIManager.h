@@ -4,7 +4,9 @@
 // settings buttons, the play menu through the game's play-menu flow, the
 // remote switch of playfield banners and the goals badge count.
 #include <string>
+#include <vector>
 
+#include "player/statistics/KVTStatistics.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuFlow.h"
 
@@ -73,6 +75,13 @@ public:
     void SetUndoToolbarButtonAsUndo();
     void UpdateHeaderButtonForGameType();
     void OnResetStatistics();
+
+    // The statistics screen (TBXUIManagerStatistics.cpp): the game logic's
+    // statistics entries in a settings menu with a reset button.
+    std::function<std::vector<KVT::Stats::KVTStatisticsMenuEntry>()> statisticsEntries;
+    void ShowStatisticsMenu();
+    void DismissStatisticsMenu();
+    KVT::UI::KVTListViewController* statisticsMenu = nullptr;
 
 protected:
     TBXUIManager(Engine::World& world, KVT::UI::KVTUIManagerServices services,

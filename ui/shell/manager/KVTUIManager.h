@@ -32,6 +32,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
@@ -152,6 +153,30 @@ public:
     void ShowNetworkNotAvailableMessageBox(std::function<void()> onDismiss);
     void ShowSignInNetworkNotAvailablePrompt(std::function<void()> onDismiss);
     void ShowDealForfeitPopup(std::function<void()> onDealPressed, bool showGoalsRedeal);
+
+    // [SECTION] settings menus (KVTUIManagerSettings.cpp)
+    // A list screen from the directory's list-view entry, initialised, not
+    // shown; none when the entry is unset or the template cannot be built.
+    KVTListViewController* CreateListViewController();
+    // A titled list screen with the entries, its done button (DONE when no
+    // text is given) running onClose; not shown.
+    KVTListViewController* CreateSettingsMenu(const std::string& titleString,
+                                              const KVTListViewEntryModelList& entries,
+                                              std::function<void()> onClose,
+                                              const std::string& buttonText = {},
+                                              bool destroyOnDismiss = false);
+    KVTListViewController* CreateAndShowSettingsMenu(const std::string& titleString,
+                                                     const KVTListViewEntryModelList& entries,
+                                                     std::function<void()> onClose);
+    // "SettingSelected" after each link, toggle and choice, "SettingScroll"
+    // on the first scroll of the menu.
+    void AddInteractionAnalyticsEventsToSettingsMenu(KVTListViewController& menu,
+                                                     const std::string& menuName);
+    void DismissASettingsMenu(KVTIPresentableUIView* menu);
+    virtual void DismissSettingsMenu(bool movingToNewScreen);
+    void RemoveDarkModeBadgeFromSettings();
+    // The game's settings list, built on first demand and kept.
+    KVTIPresentableUIView* settingsMenu = nullptr;
 
     // [SECTION] header, toolbar and play menu
     virtual void SetUIButtonInteraction(bool allow);

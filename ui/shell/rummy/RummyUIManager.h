@@ -154,7 +154,6 @@ private:
     RummyUIManagerServices rummy_;
     RummyIGameResultsView* gameResults = nullptr;
     bool isShowingGameResultsController = false;
-    KVT::UI::KVTIPresentableUIView* settingsMenu = nullptr;
     KVT::UI::KVTTweenerPtr lastCardEffectReplay;
     static inline RummyUIManager* s_gameInstance = nullptr;
 };

@@ -293,6 +293,7 @@ bool RummyPlayMenuFlow::AreNonTutorialPlayMenuFeaturesEnabled() const {
 void RummyPlayMenuFlow::ConfigureDefaultPlayMenuButtons() {
     TBXPlayMenuFlow::ConfigureDefaultPlayMenuButtons();
     if (relaxedModeSetting && relaxedModeSetting()) return;
+    if (services.noLeaguesManager && services.noLeaguesManager()) return;
     playMenu->SetButtonVisible(KVT::UI::PlayMenuButtons::NumberedDeal, false);
     if (services.texts)
         SetPlayMenuButtonLocalizationByLocString(KVT::UI::PlayMenuButtons::RandomDeal,

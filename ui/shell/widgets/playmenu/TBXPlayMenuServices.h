@@ -46,6 +46,10 @@ struct TBXPlayMenuServices {
     std::function<void()> openLeaguesFromPlayMenu;
     // Sets a running leagues game aside to be resumed later, not counted as lost.
     std::function<void()> setAsideLeaguesGame;
+    // True while the game has no leagues manager at all: the menu then keeps
+    // the numbered-deal button as the plain new game, so that a new game can
+    // always be started.
+    std::function<bool()> noLeaguesManager;
 
     // Other features; absent in this game unless given.
     std::function<bool()> isTournamentGameActive;

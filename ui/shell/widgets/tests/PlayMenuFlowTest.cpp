@@ -118,6 +118,13 @@ TEST(PlayMenuFlow, ButtonsByRelaxedSettingLeaguesAndTutorial) {
     EXPECT_EQ(fx.menu.Shown(), std::vector<PlayMenuButtons>{PlayMenuButtons::NumberedDeal});
     EXPECT_EQ(fx.menu.labels[PlayMenuButtons::NumberedDeal].second,
               static_cast<std::int32_t>(LocKey::KVT::NO_INTERNET_TITLE));
+    // A game without any leagues manager keeps the plain new game.
+    fx.tutorial = false;
+    fx.flow->services.noLeaguesManager = [] { return true; };
+    fx.flow->ConfigurePlayMenuBeforeShowing();
+    EXPECT_EQ(fx.menu.Shown(), std::vector<PlayMenuButtons>{PlayMenuButtons::NumberedDeal});
+    EXPECT_EQ(fx.menu.labels[PlayMenuButtons::NumberedDeal].second,
+              static_cast<std::int32_t>(LocKey::KVT::OK));
 }
 
 TEST(PlayMenuFlow, UnsetLabelIsLoggedAndLeftAlone) {

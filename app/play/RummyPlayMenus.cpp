@@ -1,0 +1,159 @@
+#include "app/play/RummyPlayMenus.h"
+
+#include "app/RummyGameManager.h"
+#include "app/play/RummyPlayShell.h"
+#include "app/play/RummyPlayTable.h"
+#include "content/audio/KVTAudioManager.h"
+#include "content/localization/LocalizationTypes.h"
+#include "foundations/logging/KVTLogger.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/deals/RummyScriptedDealFile.h"
+#include "ui/menus/KVTUIMenusTypes.h"
+
+namespace Rummy::App {
+
+namespace {
+
+using KVT::Content::LocKey;
+using KVT::Content::LocString;
+
+TBX::Content::TBXLocStringConfiguration MenuTexts() {
+    TBX::Content::TBXLocStringConfiguration t;
+    t.playMenuDuringFTUE = LocString(LocKey::Game::NEW_GAME);
+    t.playMenuRelaxedGame = LocString(LocKey::TBX::TBX_DEAL_TYPE_RELAXED);
+    t.playMenuCompetitiveGame = LocString(LocKey::Game::NEW_GAME);
+    t.playMenuNewGameWithoutCompetitive = LocString(LocKey::Game::NEW_GAME);
+    t.forfeitDialogTitle = LocString(LocKey::TBX::FORFEIT_X_GAME_TITLE);
+    t.forfeitDialogMessage = LocString(LocKey::TBX::FORFEIT_X_GAME_MESSAGE);
+    t.forfeitDialogButtonYes = LocString(LocKey::KVT::YES);
+    t.forfeitDialogButtonNo = LocString(LocKey::KVT::NO);
+    return t;
+}
+
+TBX::UI::TBXPlayMenuServices PlayMenuServices(
+    RummyPlayShell& shell, Controller::RummyGameLogic& logic,
+    const TBX::Content::TBXLocStringConfiguration& texts) {
+    TBX::UI::TBXPlayMenuServices s;
+    s.viewStack = &shell.ui();
+    s.texts = &texts;
+    s.hasCurrentDeal = [&logic] { return logic.GetCurrentDealBase() != nullptr; };
+    s.currentDealType = [&logic] {
+        const auto* deal = logic.GetCurrentDealBase();
+        return deal ? static_cast<std::int32_t>(deal->type) : 0;
+    };
+    s.isLeaguesDeal = [&logic] { return logic.IsLeaguesDeal(); };
+    s.isTutorialDeal = [&logic] { return logic.IsTutorialDeal(); };
+    s.isCurrentGameCompleted = [&logic] { return logic.IsGameCompleted(); };
+    s.isGameInProgress = [&logic] { return logic.IsGameInProgress(); };
+    s.updateTutorialDealToExitTutorial = [&logic](bool completed) {
+        logic.UpdateTutorialDealToExitTutorial(completed);
+    };
+    // The game given up counts as lost before the table is emptied.
+    s.cleanupGameToEmptyState = [&logic] { logic.OnGameForfeited(); };
+    // There is no leagues manager: the controller deals the new game itself,
+    // with the number of players the settings give.
+    s.noLeaguesManager = [] { return true; };
+    s.startNewLeaguesGame = [&logic] { logic.DealNewGame(); };
+    s.dismissPlayMenu = [&shell] { shell.ui().DismissPlayMenu(); };
+    return s;
+}
+
+// The statistics screen's collapsed sections are user settings.
+Stats::RummyStatisticsServices StatisticsServices(RummyAppUserSettings& settings) {
+    Stats::RummyStatisticsServices s;
+    auto flag = [&settings](std::string_view key) -> bool* {
+        if (key == "statisticsNormalModeHeaderCollapsed")
+            return &settings.statisticsNormalModeHeaderCollapsed;
+        if (key == "statisticsHardModeHeaderCollapsed")
+            return &settings.statisticsHardModeHeaderCollapsed;
+        if (key == "statisticsLeaguesModeHeaderCollapsed")
+            return &settings.statisticsLeaguesModeHeaderCollapsed;
+        if (key == "statisticsOnlineModeHeaderCollapsed")
+            return &settings.statisticsOnlineModeHeaderCollapsed;
+        if (key == "statisticsLevelingHeaderCollapsed")
+            return &settings.statisticsLevelingHeaderCollapsed;
+        return nullptr;
+    };
+    s.getSetting = [flag](std::string_view key) {
+        const bool* f = flag(key);
+        return f && *f;
+    };
+    s.setSetting = [flag](std::string_view key, bool value) {
+        if (bool* f = flag(key)) *f = value;
+    };
+    return s;
+}
+
+}  // namespace
+
+RummyPlayMenus::RummyPlayMenus(Engine::World& world, RummyGameManager& manager,
+                               RummyPlayTable& table, RummyPlayShell& shell,
+                               KVT::Audio::KVTAudioManager& audio, std::filesystem::path assets)
+    : manager_(manager),
+      table_(table),
+      shell_(shell),
+      assets_(std::move(assets)),
+      texts_(MenuTexts()),
+      playMenuFlow_(PlayMenuServices(shell, table.logic(), texts_),
+                    [&manager] { return manager.userSettings.relaxedModeSetting; }),
+      settingsOwner_(manager, table.logic(), shell.ui(), audio),
+      settingsMenu_(settingsOwner_, SettingsMenuFields(manager.userSettings)),
+      statistics_(Stats::RummyStatistics::CreateStatisticsManager(
+          StatisticsServices(manager.userSettings))),
+      gameStatistics_(table.logic(), *statistics_) {
+    KVT::UI::RegisterUiMenusTypes(world);
+    KVT::Content::RegisterLocalizationTypes(world);
+    auto& ui = shell_.ui();
+    playMenuFlow_.services.playMenuPath = ui.prefabDefs().Path("playMenuPath");
+    ui.playMenuFlow = &playMenuFlow_;
+
+    ui.rummyServices().preCacheSettingsMenu = [this]() -> KVT::UI::KVTIPresentableUIView* {
+        auto& ui = shell_.ui();
+        auto* list = settingsMenu_.PreCacheSettingsMenu(
+            [&ui](const std::string& title, const KVT::UI::KVTListViewEntryModelList& entries,
+                  std::function<void()> onClose) {
+                return ui.CreateSettingsMenu(title, entries, std::move(onClose));
+            });
+        if (list) ui.AddInteractionAnalyticsEventsToSettingsMenu(*list, "Settings");
+        return list;
+    };
+    ui.rummyServices().updateSettingsMenu = [this] { settingsMenu_.UpdateSettingsMenu(); };
+    ui.statisticsEntries = [this] { return statistics_->GetEntriesForStatisticsMenu(); };
+    ui.resetStatistics = [this] { statistics_->ResetAllRecords(); };
+
+    // The sound setting as it is loaded, merged or reset reaches the audio
+    // manager (the settings list tells it of its own changes).
+    auto& settings = manager.userSettings;
+    previousAudioSwitch_ = settings.adAudioSwitch;
+    settings.adAudioSwitch = [&audio, previous = previousAudioSwitch_](bool on) {
+        if (previous) previous(on);
+        audio.SetAudioSetting(on);
+    };
+    audio.SetAudioSetting(settings.framework.isAudioEnabled);
+}
+
+bool RummyPlayMenus::DealTutorialOnFirstStart(bool gameChosen) {
+    if (gameChosen || !manager_.isFreshInstall()) return false;
+    std::string error;
+    const auto script = Controller::LoadScriptedDealFile(
+        (assets_ / "tutorial" / "RummyTutorialDeal.json").string(), &error);
+    if (!script) {
+        KVT::Common::KVTLogger::LogError("No tutorial deal: " + error);
+        return false;
+    }
+    table_.logic().DealTutorialGame(*script);
+    return true;
+}
+
+RummyPlayMenus::~RummyPlayMenus() {
+    manager_.userSettings.adAudioSwitch = previousAudioSwitch_;
+    auto& ui = shell_.ui();
+    ui.playMenuFlow = nullptr;
+    ui.rummyServices().preCacheSettingsMenu = nullptr;
+    ui.rummyServices().updateSettingsMenu = nullptr;
+    ui.statisticsEntries = nullptr;
+    ui.resetStatistics = nullptr;
+}
+
+}  // namespace Rummy::App

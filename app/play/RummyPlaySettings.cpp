@@ -1,0 +1,58 @@
+#include "app/play/RummyPlaySettings.h"
+
+#include "app/RummyGameManager.h"
+#include "content/audio/KVTAudioManager.h"
+#include "game/controller/RummyGameLogic.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+
+namespace Rummy::App {
+
+Menus::RummySettingsMenuFields SettingsMenuFields(RummyAppUserSettings& s) {
+    Menus::RummySettingsMenuFields f;
+    f.framework = &s.framework;
+    f.game = &s.game;
+    f.profileHeaderCollapsed = &s.profileHeaderCollapsed;
+    f.preferencesHeaderCollapsed = &s.preferencesHeaderCollapsed;
+    f.gameRulesHeaderCollapsed = &s.gameRulesHeaderCollapsed;
+    f.visualStylesHeaderCollapsed = &s.visualStylesHeaderCollapsed;
+    f.goalsHeaderCollapsed = &s.goalsHeaderCollapsed;
+    f.rulesHeaderCollapsed = &s.rulesHeaderCollapsed;
+    f.informationHeaderCollapsed = &s.informationHeaderCollapsed;
+    f.emotesEnabled = &s.emotesEnabled;
+    f.textReactionsEnabled = &s.textReactionsEnabled;
+    f.meldHighlightEnabled = &s.meldHighlightEnabled;
+    f.confirmDiscards = &s.confirmDiscards;
+    f.idleHintsEnabled = &s.idleHintsEnabled;
+    f.warningMessagesEnabled = &s.warningMessagesEnabled;
+    f.hasSeenAutomaticSortingPromptOrChangedSetting =
+        &s.hasSeenAutomaticSortingPromptOrChangedSetting;
+    return f;
+}
+
+void RummyPlaySettingsOwner::OnSoundOptionChanged(bool enabled) {
+    audio_.SetAudioSetting(enabled);
+}
+
+void RummyPlaySettingsOwner::RefreshHandSorting() {
+    logic_.RefreshAutomaticOrManualSorting();
+}
+
+void RummyPlaySettingsOwner::SortHandBySuitSetting() {
+    logic_.SortHandBasedOnCurrentSuitSetting(true, true, false);
+}
+
+void RummyPlaySettingsOwner::ShowStatistics() {
+    ui_.ShowStatisticsMenu();
+}
+
+void RummyPlaySettingsOwner::ShowHowToPlay() {
+    ui_.ShowInfoView(UI::RummyUIManager::InfoPanelOpenLocation::SETTINGS_MENU);
+}
+
+void RummyPlaySettingsOwner::DismissSettingsMenu() {
+    ui_.DismissSettingsMenu(false);
+    // The changed settings are kept at once, not only at the next save.
+    manager_.SavePreferences(true, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+}
+
+}  // namespace Rummy::App
