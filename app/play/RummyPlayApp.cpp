@@ -16,6 +16,7 @@
 #include "app/play/RummyDataFolder.h"
 #include "app/play/RummyGameFingerprint.h"
 #include "app/play/RummyHintBannerView.h"
+#include "app/play/RummyHintProgressSaver.h"
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyNoticePanel.h"
 #include "app/play/RummyPlayOptions.h"
@@ -205,6 +206,14 @@ struct RummyPlayTalk {
     Controller::RummyGameLogic& logic;
     Talk::RummyHintManager hints;
 };
+// The hints' glows and travelling copies on the table, and the hint
+// manager's progress in the save chain.
+std::unique_ptr<RummyHintProgressSaver> AttachHintDrawing(RummyGameManager& manager,
+                                                          RummyPlayTable& table,
+                                                          RummyPlayTalk& talk) {
+    talk.view.DrawGlowsOn(table.table(), talk.hints);
+    return std::make_unique<RummyHintProgressSaver>(manager.managers, talk.hints);
+}
 // The end-of-game winning animations: not in this build.
 void AttachWinningAnimations(RummyGameManager&, RummyPlayTable&) {}
 // The results screens' own views: until they land the results panel of
@@ -369,6 +378,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     }
     AttachMenus(manager, *table);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
+    auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     AttachWinningAnimations(manager, *table);
     // Logged always; in a window also shown, one after another.
     for (const auto& p : problems) Warn(p);

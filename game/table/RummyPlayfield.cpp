@@ -181,6 +181,7 @@ RummyHUDManager* RummyPlayfield::hud() const {
 
 void RummyPlayfield::RepositionHUD(const RummyPlayfieldPositionerBase& positioner) {
     if (RummyHUDManager* h = hud_.Get()) h->Reposition(positioner);
+    onLaidOut.Trigger();
 }
 
 void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {

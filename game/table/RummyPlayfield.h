@@ -11,6 +11,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "foundations/events/KVTEvent.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/model/rummy/RummyCard.h"
@@ -99,6 +100,8 @@ public:
     // None once the HUD is gone.
     RummyHUDManager* hud() const;
     void RepositionHUD(const RummyPlayfieldPositionerBase& positioner);
+    // Raised after every layout of the table, once the HUD is placed again.
+    KVT::Common::KVTEvent<> onLaidOut;
 
     // --- Stacks ---------------------------------------------------------------------
     void CreateStacks();
