@@ -216,6 +216,21 @@ void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
     if (handModel_ && handModel_->sortingOverrideEnabled()) ApplyModelOrder();
 }
 
+void RummyHandCardStack::ReplaceCards(const std::vector<KVT::Card::KVTICard*>& cards) {
+    std::vector<KVTCard*> order;
+    order.reserve(cards.size());
+    for (KVT::Card::KVTICard* c : cards)
+        if (auto* card = dynamic_cast<KVTCard*>(c)) order.push_back(card);
+    if (!ReorderCards(order)) return;
+    viewOrder_.clear();
+    viewDeadwood_.clear();
+}
+
+void RummyHandCardStack::AnimateHandCompacting() {
+    SlideCardsToSlots(nullptr);
+    UpdateMeldBars(true);
+}
+
 void RummyHandCardStack::UpdateMeldBars(bool shouldAnimate) {
     if (playfield == nullptr) return;
     for (KVTCard* card : cards())

@@ -7,6 +7,7 @@
 
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/table/RummyHandCardStack.h"
+#include "game/model/rummy/RummyIModelHandView.h"
 #include "game/table/RummyHandSortKey.h"
 #include "game/table/RummyStack.h"
 
@@ -16,7 +17,9 @@ class RummyModelStackHand;
 
 namespace Rummy::Table {
 
-class RummyHandCardStack : public RummyStack, public Controller::RummyHandCardStack {
+class RummyHandCardStack : public RummyStack,
+                           public Controller::RummyHandCardStack,
+                           public Model::RummyIModelHandView {
 public:
     using KVTCardStack::AddAlways;
     using KVTCardStack::CanAdd;
@@ -38,6 +41,11 @@ public:
     int SortHand(bool sortOnlyMelds, bool sortBotHands, bool countNumCardsChangedPlaces,
                  bool ignoreMeldedCards) override;
     void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) override;
+    // A new arrangement chosen for the hand (the Hint button's re-sort): it
+    // replaces the person's dragged arrangement. Only a reordering of the
+    // hand's own cards is taken.
+    void ReplaceCards(const std::vector<KVT::Card::KVTICard*>& cards) override;
+    void AnimateHandCompacting() override;
     void UpdateMeldBars(bool shouldAnimate) override;
     void SyncAllCardsSideAndOrientation() override;
     void ClearAllCardAnimationsAndAnimationData() override;
