@@ -239,8 +239,12 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
 
     Object& versus = Fill(hudObject, "Versus");
     hud.vSRootCanvasGroup = &versus.Add<CanvasGroup>();
-    Filled(versus, "Background", style.versusBackground);
-    Text(versus, "VS", Color(1, 1, 1, 1)).SetText("VS");
+    // The intro is only shown: it takes no clicks, so (faded out) it never
+    // covers the toolbar and the table under it.
+    Filled(versus, "Background", style.versusBackground).SetRaycastTarget(false);
+    Label& versusLabel = Text(versus, "VS", Color(1, 1, 1, 1));
+    versusLabel.SetText("VS");
+    versusLabel.SetRaycastTarget(false);
 
     Object& buttons = Fill(hudObject, "CardActionButtons");
     Engine::Handle<Object> buttonParent(&buttons);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "game/base/KVTDeck.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyTrashStack.h"
@@ -35,6 +36,24 @@ protected:
         EXPECT_FLOAT_EQ(hud->vSRootCanvasGroup->Alpha(), 0.0f);
     }
 };
+
+TEST_F(VersusIntro, TheIntroTakesNoClicksSoTheButtonsUnderItDo) {
+    Deal(2, 1, 11);
+    Frames(100);
+    auto& events = world->CreateObject("Events").Add<Engine::UI::EventSystem>();
+    const Engine::Object& versus = hud->vSRootCanvasGroup->GetObject();
+    std::vector<Engine::UI::UiRaycastHit> hits;
+    for (const Engine::Vector2 at :
+         {Engine::Vector2{640, 360}, Engine::Vector2{895, 48}, Engine::Vector2{40, 680}}) {
+        hits.clear();
+        events.RaycastAll(at, hits);
+        for (const auto& hit : hits) {
+            const Engine::Object* o = hit.object.Get();
+            while (o != nullptr && o != &versus) o = o->Parent();
+            EXPECT_EQ(o, nullptr) << hit.object.Get()->Name() << " at " << at.x << "," << at.y;
+        }
+    }
+}
 
 TEST_F(VersusIntro, ANormalGameFadesInTheStockAloneAndThenDeals) {
     Deal(2, 1, 11);
