@@ -3,6 +3,9 @@
 // button's visibility, and a card action button's icon, place and single run.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimatorComponent.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -74,12 +77,32 @@ TEST_F(HudScreen, TheGoOutButtonChangesItsFaceOnlyWhenOfferedAndHidesWhenPressed
     EXPECT_FALSE(button->isAvailable);
 }
 
-TEST_F(HudScreen, TheUndoButtonShowsWithItsPanel) {
+TEST_F(HudScreen, TheUndoButtonShowsWithItsPanelAndFadesInWithItsAnimator) {
     auto* undo = hud->undoPanel.Get();
+    auto& e = *undo->currentlyDisplayedElement;
+    Engine::Object& button = e.undoButton->GetObject();
+    // Without an animator only the panel follows.
+    button.SetActive(false);
     undo->SetUndoButtonVisible(true);
     EXPECT_TRUE(undo->GetObject().IsActiveSelf());
+    EXPECT_FALSE(button.IsActiveSelf());
     undo->SetUndoButtonVisible(false);
     EXPECT_FALSE(undo->GetObject().IsActiveSelf());
+    // With one, the button follows too and plays its fade-in when shown.
+    auto controller = std::make_shared<Engine::Anim::AnimatorController>();
+    controller->AddState("Idle");
+    controller->AddState("FadeIn");
+    auto& animator = e.GetObject().Add<Engine::Anim::AnimatorComponent>();
+    animator.SetController(controller);
+    e.buttonStateAnimator = &animator;
+    e.buttonFadeInAnimationStateName = "FadeIn";
+    undo->SetUndoButtonVisible(true);
+    EXPECT_TRUE(button.IsActiveSelf());
+    EXPECT_EQ(animator.GetAnimator().CurrentStateName(), "FadeIn");
+    animator.GetAnimator().Play("Idle");
+    undo->SetUndoButtonVisible(false);
+    EXPECT_FALSE(button.IsActiveSelf());
+    EXPECT_EQ(animator.GetAnimator().CurrentStateName(), "Idle");
 }
 
 class CardActionButtons : public HudScreen {
