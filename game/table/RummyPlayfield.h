@@ -29,6 +29,7 @@ class RummyGameLogic;
 
 namespace Rummy::Table {
 
+class RummyBackgroundDecal;
 class RummyDiscardStack;
 class RummyDrawStack;
 class RummyHandCardStack;
@@ -148,6 +149,9 @@ public:
     void InitializeDeck(KVT::Common::KVTCardLoader* loader, std::span<const KVTCard::Suit> suits,
                         std::span<const KVTCard::Rank> ranks) override;
 
+    // The optional picture in the middle of the table, placed after every
+    // layout.
+    Engine::Handle<RummyBackgroundDecal> backgroundDecal;
     RummyCardExtensions cardExtensions;
     float cardMeldBarTweenDuration = 0.2f;
     KVT::UI::KVTTweenerBase::TweenEasing cardMeldBarTweenType =
