@@ -44,6 +44,10 @@ void RummyHintBannerView::ShowMoveHint(const Model::RummyCardList& cards, int de
     if (glows_) glows_->ShowMoveHintTweeners(cards, destinationStackIdx, destinationIndexes);
 }
 
+void RummyHintBannerView::LowerHintRaisedHandCards() {
+    if (glows_) glows_->LowerHintRaisedHandCards();
+}
+
 void RummyHintBannerView::ClearGlows() {
     if (glows_) glows_->ForgetGlows();
 }

@@ -37,10 +37,10 @@ public:
     void ShowMoveHint(const Model::RummyCardList& cards, int destinationStackIdx,
                       const std::vector<int>& destinationIndexes) override;
     void ClearGlows() override;
-    // The toolbar's Hint button has no glow of its own, and no hint of this
-    // game raises hand cards.
+    // The toolbar's Hint button has no glow of its own (no hint of this game
+    // asks for it).
     void FlashHintButton(bool) override {}
-    void LowerHintRaisedHandCards() override {}
+    void LowerHintRaisedHandCards() override;
 
     const std::string& shownText() const { return shown_; }
     Table::RummyHintGlows* glows() const { return glows_.get(); }

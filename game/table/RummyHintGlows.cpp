@@ -235,6 +235,14 @@ void RummyHintGlows::ShowMoveHintTweeners(const Model::RummyCardList& cards, int
     hints_.FadeCardOut(FADE_OUT_TIME, FADE_IN_TIME + MOVE_TIME, copies);
 }
 
+void RummyHintGlows::LowerHintRaisedHandCards() {
+    RummyHandCardStack* hand = table_.handStack(0);
+    if (hand == nullptr) return;
+    const std::vector<KVTCard*> cards = hand->cards();
+    for (KVTCard* card : cards)
+        hand->SetCardRaised(*card, false, RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
+}
+
 void RummyHintGlows::ForgetGlows() {
     cachedHintTweeners_.clear();
     cachedHintStackTweeners_.clear();

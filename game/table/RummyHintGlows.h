@@ -67,6 +67,8 @@ public:
     // The move hint's destination for the given one.
     int ResolveMoveDestination(int destinationStack) const;
     void ForgetGlows();
+    // Lowers the person's hand cards raised for a hint (other reasons stay).
+    void LowerHintRaisedHandCards();
 
     // The glow copies made for cards and piles (for tests and the input).
     const KVTHintCard* CardGlow(const KVTCard& card) const;

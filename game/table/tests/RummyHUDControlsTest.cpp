@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyGoOutButtonController.h"
@@ -169,6 +170,48 @@ TEST_F(CardActionButtons, AButtonSitsOverItsCardAndRunsItsActionOnce) {
     Show(Actions::Meld, 1, {});
     hud->HideCardActionButton();
     EXPECT_TRUE(hud->activeQuickButtons().empty());
+}
+
+TEST_F(CardActionButtons, ARaisedCardRisesAndItsButtonSitsAQuarterOfTheRaiseHigher) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* view = Show(Actions::Discard, 0, {});
+    ASSERT_NE(view, nullptr);
+    auto* card = table->GetCardObject(view->referenceCards[0]);
+    auto* hand = table->handStack(0);
+    const int index = hand->GetCardIndex(*card);
+    const auto* rect = Engine::UI::RectTransform::Of(view->GetObject());
+    const float lowered = rect->AnchoredPosition().y;
+    const auto slot = hand->GetPositionForCardIndex(index);
+    using Reason = Rummy::Table::RummyCardRaisedReasoning;
+    hand->SetRaisedSelectedCard(card, Reason::RAISE_DISCARD_CARD_REASON_KEY);
+    const float offset = hand->GetRaisedCardYOffset();
+    EXPECT_FLOAT_EQ(
+        offset, positioner().cardRect.height * positioner().playfieldParameters().cardRaisedRatioY);
+    EXPECT_TRUE(hand->ShouldCardBeRaised(*card));
+    EXPECT_NEAR(hand->GetPositionForCardIndex(index).y - slot.y, offset, 1e-3f);
+    view->Reposition();  // the card itself has not moved yet
+    EXPECT_NEAR(rect->AnchoredPosition().y - lowered,
+                hud->ConvertPlayfieldScalarToUISpace(offset * 0.25f), 0.05f);
+    // Selecting it again changes nothing; clearing the selection lowers it.
+    hand->SetRaisedSelectedCard(card, Reason::RAISE_HINT_CARD_REASON_KEY);
+    EXPECT_EQ(hand->raisedSelectedCards().size(), 1u);
+    hand->SetRaisedSelectedCard(nullptr, Reason::RAISE_DISCARD_CARD_REASON_KEY);
+    EXPECT_FALSE(hand->ShouldCardBeRaised(*card));
+    EXPECT_NEAR(hand->GetPositionForCardIndex(index).y, slot.y, 1e-4f);
+    // Reasons add up; a card is lowered when none is left; bad keys are logged.
+    hand->SetCardRaised(*card, true, Reason::RAISE_HINT_CARD_REASON_KEY);
+    hand->SetCardRaised(*card, true, Reason::RAISE_AFTER_DRAW_CARD_REASON_KEY);
+    hand->SetCardRaised(*card, false, Reason::RAISE_HINT_CARD_REASON_KEY);
+    EXPECT_TRUE(hand->ShouldCardBeRaised(*card));
+    hand->SetCardRaised(*card, false, Reason::OVERRIDE_REASON_KEY);
+    EXPECT_FALSE(hand->ShouldCardBeRaised(*card));
+    KVT::Testing::LogCapture log;
+    Reason reasons;
+    reasons.UpdateReasonKey(true, 7);
+    EXPECT_FALSE(reasons.AnyReason());
+    EXPECT_FALSE(reasons.HasReasonType(-1));
+    EXPECT_EQ(log.errors.size(), 2u);
 }
 
 }  // namespace

@@ -218,4 +218,18 @@ TEST_F(HintGlows, ANewLayoutClearsTheGlows) {
     EXPECT_EQ(glows->CardGlow(card), nullptr);
 }
 
+TEST_F(HintGlows, LoweringHintCardsKeepsCardsRaisedForOtherReasons) {
+    DealAndWait();
+    auto* hand = table->handStack(0);
+    using Reason = Rummy::Table::RummyCardRaisedReasoning;
+    auto& hinted = *hand->Item(0);
+    auto& selected = *hand->Item(1);
+    hand->SetCardRaised(hinted, true, Reason::RAISE_HINT_CARD_REASON_KEY);
+    hand->SetCardRaised(selected, true, Reason::RAISE_HINT_CARD_REASON_KEY);
+    hand->SetCardRaised(selected, true, Reason::RAISE_DISCARD_CARD_REASON_KEY);
+    glows->LowerHintRaisedHandCards();
+    EXPECT_FALSE(hand->ShouldCardBeRaised(hinted));
+    EXPECT_TRUE(hand->ShouldCardBeRaised(selected));
+}
+
 }  // namespace
