@@ -156,8 +156,8 @@ void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
     if (emotesSupported) LoadManager("TBXEmoteManager", r, false);
     // Leagues load whenever the manager exists, whether leagues are on or not.
     LoadManager("TBXLeaguesManager", r, false);
-    for (const char* name :
-         {"TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager", "TBXPlayerProfileManager"})
+    for (const char* name : {"TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager",
+                             "TBXPlayerProfileManager", "RummyHintManager"})
         LoadManager(name, r, false);
 }
 
@@ -177,8 +177,8 @@ void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
     // Leagues data that was loaded is written back even while leagues are
     // switched off for a moment, so a save never erases the player's progress.
     SaveManager("TBXLeaguesManager", w, false);
-    for (const char* name :
-         {"TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager", "TBXPlayerProfileManager"})
+    for (const char* name : {"TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager",
+                             "TBXPlayerProfileManager", "RummyHintManager"})
         SaveManager(name, w, false);
 }
 

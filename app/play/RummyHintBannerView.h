@@ -1,7 +1,8 @@
 #pragma once
-// The least view of the hints: their text in the HUD's hint banner. The
-// glows, the travelling card copies and the raised hand cards are not drawn
-// yet, so those requests are taken and dropped.
+// The view of the hints: their text in the HUD's hint banner, and, once
+// drawing on a table is switched on, the glows around cards and piles and
+// the glowing copies that travel to where a card should go.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,27 +10,45 @@
 #include "engine/ui/RectTransform.h"
 #include "game/talk/hints/RummyHintView.h"
 
+namespace KVT::Hints {
+class KVTHintManager;
+}
+namespace Rummy::Table {
+class RummyHintGlows;
+class RummyPlayfield;
+}  // namespace Rummy::Table
+
 namespace Rummy::App {
 
 class RummyHintBannerView : public Talk::RummyHintView {
 public:
     // The banner holds a label named "HintLabel".
     explicit RummyHintBannerView(Engine::UI::RectTransform* banner);
+    ~RummyHintBannerView() override;
+
+    // The glows go on that table, their copies from the hint manager's pool.
+    void DrawGlowsOn(Table::RummyPlayfield& table, KVT::Hints::KVTHintManager& hints);
 
     void ShowHintText(const std::string& text, float fadeInSeconds) override;
     void HideHintText() override;
-    void ShowCardGlows(const Model::RummyCardList&, bool, bool) override {}
-    void ShowStackGlow(int, bool) override {}
-    void ShowMoveHint(const Model::RummyCardList&, int, const std::vector<int>&) override {}
-    void ClearGlows() override {}
+    void ShowCardGlows(const Model::RummyCardList& cards, bool hideWhenDone,
+                       bool isLayoff) override;
+    void ShowStackGlow(int stackIdx, bool hideWhenDone) override;
+    void ShowMoveHint(const Model::RummyCardList& cards, int destinationStackIdx,
+                      const std::vector<int>& destinationIndexes) override;
+    void ClearGlows() override;
+    // The toolbar's Hint button has no glow of its own (no hint of this game
+    // asks for it).
     void FlashHintButton(bool) override {}
-    void LowerHintRaisedHandCards() override {}
+    void LowerHintRaisedHandCards() override;
 
     const std::string& shownText() const { return shown_; }
+    Table::RummyHintGlows* glows() const { return glows_.get(); }
 
 private:
     Engine::Handle<Engine::UI::RectTransform> banner_;
     std::string shown_;
+    std::unique_ptr<Table::RummyHintGlows> glows_;
 };
 
 }  // namespace Rummy::App

@@ -16,6 +16,7 @@
 #include "app/play/RummyDataFolder.h"
 #include "app/play/RummyGameFingerprint.h"
 #include "app/play/RummyHintBannerView.h"
+#include "app/play/RummyHintProgressSaver.h"
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayOptions.h"
@@ -211,6 +212,14 @@ struct RummyPlayTalk {
     Controller::RummyGameLogic& logic;
     Talk::RummyHintManager hints;
 };
+// The hints' glows and travelling copies on the table, and the hint
+// manager's progress in the save chain.
+std::unique_ptr<RummyHintProgressSaver> AttachHintDrawing(RummyGameManager& manager,
+                                                          RummyPlayTable& table,
+                                                          RummyPlayTalk& talk) {
+    talk.view.DrawGlowsOn(table.table(), talk.hints);
+    return std::make_unique<RummyHintProgressSaver>(manager.managers, talk.hints);
+}
 // The card winning animations at a game's end, chosen from the list of
 // assets/results; each one that starts is reported.
 void AttachWinningAnimations(Engine::World& world, const fs::path& assets, RummyPlayTable& table) {
@@ -394,6 +403,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
     auto menus = AttachMenus(world, manager, *table, *shell, *audio, assets);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
+    auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     auto talkViews = AttachTalk(world, manager, *table, assets);
     AttachWinningAnimations(world, assets, *table);
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(

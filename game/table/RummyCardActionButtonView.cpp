@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyHUDManager.h"
+#include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 
@@ -103,8 +104,13 @@ void RummyCardActionButtonView::Reposition() {
     if (found == 0) return;
     const Engine::Vector3 average = sum * (1.0f / static_cast<float>(found));
     const bool single = referenceCards.size() == 1;
-    const float y = average.y + H * positioner->Lerp(single ? p.cardActionOffsetYMultiplier
-                                                            : p.cardActionMeldOffsetYMultiplier);
+    float y = average.y + H * positioner->Lerp(single ? p.cardActionOffsetYMultiplier
+                                                      : p.cardActionMeldOffsetYMultiplier);
+    // Over a raised hand card the button sits a quarter of the raise higher.
+    if (const auto* first = table->GetCardObject(referenceCards.front())) {
+        const auto* hand = dynamic_cast<const RummyHandCardStack*>(first->myStack.Get());
+        if (hand && hand->ShouldCardBeRaised(*first)) y += hand->GetRaisedCardYOffset() * 0.25f;
+    }
     const float x =
         average.x - (W * 0.5f + W * positioner->Lerp(single ? p.cardActionOffsetXMultiplier
                                                             : p.cardActionMeldOffsetXMultiplier));

@@ -239,10 +239,13 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
 
     Object& versus = Fill(hudObject, "Versus");
     hud.vSRootCanvasGroup = &versus.Add<CanvasGroup>();
-    // Only shown, never touched: clicks reach the seats and buttons under it.
+    // Only shown, never touched: clicks reach the seats and buttons under it,
+    // also while it is faded out.
     hud.vSRootCanvasGroup->SetBlocksRaycasts(false);
-    Filled(versus, "Background", style.versusBackground);
-    Text(versus, "VS", Color(1, 1, 1, 1)).SetText("VS");
+    Filled(versus, "Background", style.versusBackground).SetRaycastTarget(false);
+    Label& versusLabel = Text(versus, "VS", Color(1, 1, 1, 1));
+    versusLabel.SetText("VS");
+    versusLabel.SetRaycastTarget(false);
 
     Object& buttons = Fill(hudObject, "CardActionButtons");
     Engine::Handle<Object> buttonParent(&buttons);

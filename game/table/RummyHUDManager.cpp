@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -168,6 +169,10 @@ RummyHUDAvatarView* RummyHUDManager::GetAvatarHUDForPlayer(int seat) const {
 }
 
 void RummyHUDManager::SetPlayerAvatar(int seat, std::optional<Engine::Sprite> sprite) {
+    if (seat == 0 && appUserAvatarSprite) {
+        const auto& texture = sprite ? sprite->GetTexture() : nullptr;
+        sprite = appUserAvatarSprite(texture ? texture->Name() : std::string());
+    }
     if (auto* avatar = GetAvatarHUDForPlayer(seat))
         avatar->SetPlayerAvatar(seat, std::move(sprite));
     const auto* game = gameModel();

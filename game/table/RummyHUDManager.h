@@ -16,6 +16,7 @@
 //   [Card action buttons] shown over the person's cards
 //   [Animations] the HUD's own tweens
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,13 +27,13 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
-#include "ui/layout/KVTLayout.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/services/RummyUserSettings.h"
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Engine::UI {
 class Canvas;
@@ -85,7 +86,13 @@ public:
     void DoUpdate();
 
     // --- [Seats] ----------------------------------------------------------------------
+    // Seat 0 shows the person's own picture: with `appUserAvatarSprite` set,
+    // the sprite is looked up by the name of the given sprite's texture (none
+    // when the lookup fails, leaving the picture empty); other seats, and
+    // seat 0 without the lookup, show the given sprite.
     void SetPlayerAvatar(int playerIndex, std::optional<Engine::Sprite> sprite);
+    std::function<std::optional<Engine::Sprite>(const std::string& textureName)>
+        appUserAvatarSprite;
     void SetPlayerScore(int playerIndex, int score);
     void RefreshPlayerScores() override;
     void SetPlayerAvatarSpecialOpponent(int playerIndex, bool isSpecialOpponent);

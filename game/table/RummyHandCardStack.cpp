@@ -216,6 +216,50 @@ void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
     if (handModel_ && handModel_->sortingOverrideEnabled()) ApplyModelOrder();
 }
 
+void RummyHandCardStack::ReplaceCards(const std::vector<KVT::Card::KVTICard*>& cards) {
+    std::vector<KVTCard*> order;
+    order.reserve(cards.size());
+    for (KVT::Card::KVTICard* c : cards)
+        if (auto* card = dynamic_cast<KVTCard*>(c)) order.push_back(card);
+    if (!ReorderCards(order)) return;
+    viewOrder_.clear();
+    viewDeadwood_.clear();
+}
+
+void RummyHandCardStack::AnimateHandCompacting() {
+    SlideCardsToSlots(nullptr);
+    UpdateMeldBars(true);
+}
+
+void RummyHandCardStack::SetCardRaised(KVTCard& card, bool isRaising, int reasonKey) {
+    if (GetCardIndex(card) < 0) return;
+    const bool was = ShouldCardBeRaised(card);
+    raisedCardsDict_[&card].UpdateReasonKey(isRaising, reasonKey);
+    if (!raisedCardsDict_[&card].AnyReason()) raisedCardsDict_.erase(&card);
+    if (was != ShouldCardBeRaised(card)) SlideCardsToSlots(nullptr);
+}
+
+bool RummyHandCardStack::ShouldCardBeRaised(const KVTCard& card) const {
+    const auto it = raisedCardsDict_.find(&card);
+    return it != raisedCardsDict_.end() && it->second.AnyReason();
+}
+
+float RummyHandCardStack::GetRaisedCardYOffset() const {
+    const RummyPlayfieldPositionerBase* pos = playfield ? playfield->RummyPositioner() : nullptr;
+    return pos ? pos->cardRect.height * pos->playfieldParameters().cardRaisedRatioY : 0.0f;
+}
+
+void RummyHandCardStack::SetRaisedSelectedCard(KVTCard* card, int reasonToRaiseUp) {
+    if (card != nullptr && raisedSelectedCards_.size() == 1 && raisedSelectedCards_[0] == card)
+        return;
+    const std::vector<KVTCard*> old = std::move(raisedSelectedCards_);
+    raisedSelectedCards_.clear();
+    for (KVTCard* c : old) SetCardRaised(*c, false, RummyCardRaisedReasoning::OVERRIDE_REASON_KEY);
+    if (card == nullptr || GetCardIndex(*card) < 0) return;
+    raisedSelectedCards_.push_back(card);
+    SetCardRaised(*card, true, reasonToRaiseUp);
+}
+
 void RummyHandCardStack::UpdateMeldBars(bool shouldAnimate) {
     if (playfield == nullptr) return;
     for (KVTCard* card : cards())
@@ -248,6 +292,8 @@ bool RummyHandCardStack::CanRemove(const KVT::Common::KVTTouchCardGroup& group) 
 }
 
 void RummyHandCardStack::HandleCardRemoved(KVTCard& card) {
+    raisedCardsDict_.erase(&card);
+    std::erase(raisedSelectedCards_, &card);
     card.SetNormalRotationZ(0.0f);
     if (playfield) playfield->ClearMeldBarOnCard(&card, false);
     card.ResetScaleToNormal();
@@ -364,6 +410,7 @@ Vector3 RummyHandCardStack::GetPositionForCardIndex(int index) const {
         float y = p.y + 2.0f * h * t * (1.0f - t);
         if (index < Count() && !IsDeadwoodIndex(index))
             y += H * pos->Lerp(params.meldsCardPositionRatioY);
+        if (index < Count() && ShouldCardBeRaised(*Item(index))) y += GetRaisedCardYOffset();
         return {x, y, z};
     }
     const int n = Count();

@@ -3,10 +3,13 @@
 // fan in which melded cards are drawn smaller and a little higher; the other
 // seats show a straight face-down row along their side. Cards enter hands
 // only through model moves, never by the framework's drop logic.
+#include <unordered_map>
 #include <vector>
 
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/table/RummyHandCardStack.h"
+#include "game/model/rummy/RummyIModelHandView.h"
+#include "game/table/RummyCardRaisedReasoning.h"
 #include "game/table/RummyHandSortKey.h"
 #include "game/table/RummyStack.h"
 
@@ -16,7 +19,9 @@ class RummyModelStackHand;
 
 namespace Rummy::Table {
 
-class RummyHandCardStack : public RummyStack, public Controller::RummyHandCardStack {
+class RummyHandCardStack : public RummyStack,
+                           public Controller::RummyHandCardStack,
+                           public Model::RummyIModelHandView {
 public:
     using KVTCardStack::AddAlways;
     using KVTCardStack::CanAdd;
@@ -38,6 +43,11 @@ public:
     int SortHand(bool sortOnlyMelds, bool sortBotHands, bool countNumCardsChangedPlaces,
                  bool ignoreMeldedCards) override;
     void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) override;
+    // A new arrangement chosen for the hand (the Hint button's re-sort): it
+    // replaces the person's dragged arrangement. Only a reordering of the
+    // hand's own cards is taken.
+    void ReplaceCards(const std::vector<KVT::Card::KVTICard*>& cards) override;
+    void AnimateHandCompacting() override;
     void UpdateMeldBars(bool shouldAnimate) override;
     void SyncAllCardsSideAndOrientation() override;
     void ClearAllCardAnimationsAndAnimationData() override;
@@ -92,6 +102,19 @@ public:
     const std::vector<Model::RummyCard>& viewOrder() const { return viewOrder_; }
     float reorderSlideSeconds = 0.12f;
 
+    // --- Raised cards ----------------------------------------------------------
+    // Raises or lowers the card for that reason (a key of
+    // RummyCardRaisedReasoning); the card slides to its slot.
+    void SetCardRaised(KVTCard& card, bool isRaising, int reasonKey);
+    bool ShouldCardBeRaised(const KVTCard& card) const;
+    bool IsRaisingCard(const KVTCard& card) const { return ShouldCardBeRaised(card); }
+    // The current card height times the layout's raise ratio.
+    float GetRaisedCardYOffset() const;
+    // Lowers the selection (every reason) and raises the card, if any, as the
+    // new one; nothing when it already is exactly that card.
+    void SetRaisedSelectedCard(KVTCard* card, int reasonToRaiseUp);
+    const std::vector<KVTCard*>& raisedSelectedCards() const { return raisedSelectedCards_; }
+
     Controller::PlayerPosition playerPosition = Controller::PlayerPosition::Bottom;
     Controller::RummyPlayer* currentPlayer = nullptr;
     float maxRegionSize = 0.0f;
@@ -117,6 +140,8 @@ private:
     std::vector<Model::RummyCard> viewOrder_;
     std::vector<Model::RummyCard> viewDeadwood_;
     std::vector<std::pair<RummyHandSortKey, KVTCard*>> sortScratch_;
+    std::unordered_map<const KVTCard*, RummyCardRaisedReasoning> raisedCardsDict_;
+    std::vector<KVTCard*> raisedSelectedCards_;
 };
 
 }  // namespace Rummy::Table

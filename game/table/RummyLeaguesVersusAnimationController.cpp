@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/base/KVTDeck.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/table/RummyBackgroundDecal.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
@@ -55,6 +56,10 @@ void RummyLeaguesVersusAnimationController::Animate(bool showVS,
         hud->SetVisibilityForContainers(true, false, 0.0f, 0.0f,
                                         KVT::UI::KVTTweenerBase::TweenEasing::Linear);
         if (auto* vs = hud->vSRootCanvasGroup.Get()) vs->SetAlpha(1.0f);
+        if (RummyBackgroundDecal* decal = table_.backgroundDecal.Get()) {
+            decal->EnableBackgroundDecal(true);
+            decal->SetAlpha(1.0f);
+        }
         PopulateVSAnimation(isFirstRoundOfSpecialOpponentMatch);
     } else {
         RummyAnimationStep step = timing.cardsFadeIn;
@@ -166,9 +171,19 @@ void RummyLeaguesVersusAnimationController::PopulateVSAnimation(
     if (auto* vs = hud->vSRootCanvasGroup.Get())
         sequence_->AddTweener(std::make_shared<KVT::UI::KVTCanvasGroupAlphaTweener>(
             1.0f, 0.0f, vs, t.fadeAndSlide.duration, D));
+    if (RummyBackgroundDecal* decal = table_.backgroundDecal.Get()) {
+        Engine::Handle<RummyBackgroundDecal> handle(decal);
+        sequence_->AddTweener(KVTGenericTweener::WithAction(
+            [handle](float f) {
+                if (auto* d = handle.Get()) d->SetAlpha(1.0f - f);
+            },
+            t.fadeAndSlide.duration, D, KVT::UI::KVTTweenerBase::TweenEasing::Linear));
+    }
 }
 
 void RummyLeaguesVersusAnimationController::Reset() {
+    if (RummyBackgroundDecal* decal = table_.backgroundDecal.Get())
+        decal->EnableBackgroundDecal(false);
     if (RummyHUDManager* hud = table_.hud()) {
         if (auto* deck = hud->deckCanvasGroup.Get()) deck->SetAlpha(1.0f);
         if (auto* vs = hud->vSRootCanvasGroup.Get()) vs->SetAlpha(0.0f);

@@ -8,6 +8,7 @@
 #include "game/base/KVTDeck.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyBackgroundDecal.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
@@ -180,7 +181,14 @@ RummyHUDManager* RummyPlayfield::hud() const {
 }
 
 void RummyPlayfield::RepositionHUD(const RummyPlayfieldPositionerBase& positioner) {
+    if (RummyBackgroundDecal* decal = backgroundDecal.Get()) {
+        const RummyPlayfieldParameters& p = positioner.playfieldParameters();
+        decal->UpdateForLayout(positioner.GetBorderAreaRect(),
+                               positioner.Lerp(p.decalScaleFillPercent),
+                               CardSize().y * positioner.Lerp(p.decalOffsetY));
+    }
     if (RummyHUDManager* h = hud_.Get()) h->Reposition(positioner);
+    onLaidOut.Trigger();
 }
 
 void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "foundations/events/KVTEvent.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/model/rummy/RummyCard.h"
@@ -28,6 +29,7 @@ class RummyGameLogic;
 
 namespace Rummy::Table {
 
+class RummyBackgroundDecal;
 class RummyDiscardStack;
 class RummyDrawStack;
 class RummyHandCardStack;
@@ -99,6 +101,8 @@ public:
     // None once the HUD is gone.
     RummyHUDManager* hud() const;
     void RepositionHUD(const RummyPlayfieldPositionerBase& positioner);
+    // Raised after every layout of the table, once the HUD is placed again.
+    KVT::Common::KVTEvent<> onLaidOut;
 
     // --- Stacks ---------------------------------------------------------------------
     void CreateStacks();
@@ -145,6 +149,9 @@ public:
     void InitializeDeck(KVT::Common::KVTCardLoader* loader, std::span<const KVTCard::Suit> suits,
                         std::span<const KVTCard::Rank> ranks) override;
 
+    // The optional picture in the middle of the table, placed after every
+    // layout.
+    Engine::Handle<RummyBackgroundDecal> backgroundDecal;
     RummyCardExtensions cardExtensions;
     float cardMeldBarTweenDuration = 0.2f;
     KVT::UI::KVTTweenerBase::TweenEasing cardMeldBarTweenType =

@@ -1,5 +1,6 @@
 #include "game/table/RummyUndoPanelController.h"
 
+#include "engine/anim/AnimatorComponent.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "game/table/RummyHUDControlHelpers.h"
@@ -24,6 +25,12 @@ void RummyUndoPanelController::SetUndoButtonBanterBlocked(bool isBlocked) {
 
 void RummyUndoPanelController::SetUndoButtonVisible(bool shouldShowButton) {
     GetObject().SetActive(shouldShowButton);
+    RummyUndoPanelElement* shown = currentlyDisplayedElement;
+    if (shown == nullptr) return;
+    Engine::Anim::AnimatorComponent* animator = shown->buttonStateAnimator.Get();
+    if (animator == nullptr) return;
+    if (auto* button = shown->undoButton.Get()) button->GetObject().SetActive(shouldShowButton);
+    if (shouldShowButton) animator->GetAnimator().Play(shown->buttonFadeInAnimationStateName);
 }
 
 }  // namespace Rummy::Table

@@ -2,6 +2,7 @@
 // The undo button beside the person's hand, shown while table moves of the
 // person's turn can be taken back.
 #include <functional>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
@@ -10,12 +11,19 @@
 namespace Engine::UI {
 class Button;
 }
+namespace Engine::Anim {
+class AnimatorComponent;
+}
 
 namespace Rummy::Table {
 
 class RummyUndoPanelElement : public RummyHUDControlElement {
 public:
     Engine::Handle<Engine::UI::Button> undoButton;
+    // Optional: plays the fade-in state when the button is shown.
+    Engine::Handle<Engine::Anim::AnimatorComponent> buttonStateAnimator;
+    std::string buttonIdleAnimationStateName;
+    std::string buttonFadeInAnimationStateName;
 };
 
 class RummyUndoPanelController : public RummyHUDControl<RummyUndoPanelElement> {
@@ -23,6 +31,8 @@ public:
     void SetPositionAndScale(Engine::Vector2 position, float scale);
     void SetUndoButtonOnClickAction(std::function<void()> onClick);
     void SetUndoButtonBanterBlocked(bool isBlocked);
+    // The panel shows exactly when asked; the shown layout's button, when it
+    // has an animator, follows and fades in.
     void SetUndoButtonVisible(bool shouldShowButton);
 };
 

@@ -3,9 +3,13 @@
 // button's visibility, and a card action button's icon, place and single run.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimatorComponent.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyGoOutButtonController.h"
@@ -74,12 +78,32 @@ TEST_F(HudScreen, TheGoOutButtonChangesItsFaceOnlyWhenOfferedAndHidesWhenPressed
     EXPECT_FALSE(button->isAvailable);
 }
 
-TEST_F(HudScreen, TheUndoButtonShowsWithItsPanel) {
+TEST_F(HudScreen, TheUndoButtonShowsWithItsPanelAndFadesInWithItsAnimator) {
     auto* undo = hud->undoPanel.Get();
+    auto& e = *undo->currentlyDisplayedElement;
+    Engine::Object& button = e.undoButton->GetObject();
+    // Without an animator only the panel follows.
+    button.SetActive(false);
     undo->SetUndoButtonVisible(true);
     EXPECT_TRUE(undo->GetObject().IsActiveSelf());
+    EXPECT_FALSE(button.IsActiveSelf());
     undo->SetUndoButtonVisible(false);
     EXPECT_FALSE(undo->GetObject().IsActiveSelf());
+    // With one, the button follows too and plays its fade-in when shown.
+    auto controller = std::make_shared<Engine::Anim::AnimatorController>();
+    controller->AddState("Idle");
+    controller->AddState("FadeIn");
+    auto& animator = e.GetObject().Add<Engine::Anim::AnimatorComponent>();
+    animator.SetController(controller);
+    e.buttonStateAnimator = &animator;
+    e.buttonFadeInAnimationStateName = "FadeIn";
+    undo->SetUndoButtonVisible(true);
+    EXPECT_TRUE(button.IsActiveSelf());
+    EXPECT_EQ(animator.GetAnimator().CurrentStateName(), "FadeIn");
+    animator.GetAnimator().Play("Idle");
+    undo->SetUndoButtonVisible(false);
+    EXPECT_FALSE(button.IsActiveSelf());
+    EXPECT_EQ(animator.GetAnimator().CurrentStateName(), "Idle");
 }
 
 class CardActionButtons : public HudScreen {
@@ -146,6 +170,48 @@ TEST_F(CardActionButtons, AButtonSitsOverItsCardAndRunsItsActionOnce) {
     Show(Actions::Meld, 1, {});
     hud->HideCardActionButton();
     EXPECT_TRUE(hud->activeQuickButtons().empty());
+}
+
+TEST_F(CardActionButtons, ARaisedCardRisesAndItsButtonSitsAQuarterOfTheRaiseHigher) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* view = Show(Actions::Discard, 0, {});
+    ASSERT_NE(view, nullptr);
+    auto* card = table->GetCardObject(view->referenceCards[0]);
+    auto* hand = table->handStack(0);
+    const int index = hand->GetCardIndex(*card);
+    const auto* rect = Engine::UI::RectTransform::Of(view->GetObject());
+    const float lowered = rect->AnchoredPosition().y;
+    const auto slot = hand->GetPositionForCardIndex(index);
+    using Reason = Rummy::Table::RummyCardRaisedReasoning;
+    hand->SetRaisedSelectedCard(card, Reason::RAISE_DISCARD_CARD_REASON_KEY);
+    const float offset = hand->GetRaisedCardYOffset();
+    EXPECT_FLOAT_EQ(
+        offset, positioner().cardRect.height * positioner().playfieldParameters().cardRaisedRatioY);
+    EXPECT_TRUE(hand->ShouldCardBeRaised(*card));
+    EXPECT_NEAR(hand->GetPositionForCardIndex(index).y - slot.y, offset, 1e-3f);
+    view->Reposition();  // the card itself has not moved yet
+    EXPECT_NEAR(rect->AnchoredPosition().y - lowered,
+                hud->ConvertPlayfieldScalarToUISpace(offset * 0.25f), 0.05f);
+    // Selecting it again changes nothing; clearing the selection lowers it.
+    hand->SetRaisedSelectedCard(card, Reason::RAISE_HINT_CARD_REASON_KEY);
+    EXPECT_EQ(hand->raisedSelectedCards().size(), 1u);
+    hand->SetRaisedSelectedCard(nullptr, Reason::RAISE_DISCARD_CARD_REASON_KEY);
+    EXPECT_FALSE(hand->ShouldCardBeRaised(*card));
+    EXPECT_NEAR(hand->GetPositionForCardIndex(index).y, slot.y, 1e-4f);
+    // Reasons add up; a card is lowered when none is left; bad keys are logged.
+    hand->SetCardRaised(*card, true, Reason::RAISE_HINT_CARD_REASON_KEY);
+    hand->SetCardRaised(*card, true, Reason::RAISE_AFTER_DRAW_CARD_REASON_KEY);
+    hand->SetCardRaised(*card, false, Reason::RAISE_HINT_CARD_REASON_KEY);
+    EXPECT_TRUE(hand->ShouldCardBeRaised(*card));
+    hand->SetCardRaised(*card, false, Reason::OVERRIDE_REASON_KEY);
+    EXPECT_FALSE(hand->ShouldCardBeRaised(*card));
+    KVT::Testing::LogCapture log;
+    Reason reasons;
+    reasons.UpdateReasonKey(true, 7);
+    EXPECT_FALSE(reasons.AnyReason());
+    EXPECT_FALSE(reasons.HasReasonType(-1));
+    EXPECT_EQ(log.errors.size(), 2u);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -334,6 +336,41 @@ TEST(HudSeatTemplate, TheShippedSeatTemplateBuildsAWorkingSeat) {
     c->SetPlayerActive(true);
     c->SetHUDVisibility(true);
     EXPECT_TRUE(seat->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+TEST_F(HudScreen, SeatZeroShowsThePersonsOwnPictureLookedUpByTheTextureName) {
+    auto picture = [](const char* name) {
+        auto texture = std::make_shared<Engine::Texture>(4, 4, name);
+        return Engine::Sprite::FromTexture(texture);
+    };
+    auto shown = [this](int seat) -> std::string {
+        const auto& sprite = hud->GetAvatarHUDForPlayer(seat)->avatar->GetSprite();
+        return sprite && sprite->GetTexture() ? sprite->GetTexture()->Name() : "none";
+    };
+    // Without the lookup every seat shows the given picture.
+    hud->SetPlayerAvatar(0, picture("avatar_fox"));
+    EXPECT_EQ(shown(0), "avatar_fox");
+    std::vector<std::string> asked;
+    hud->appUserAvatarSprite = [&](const std::string& name) -> std::optional<Engine::Sprite> {
+        asked.push_back(name);
+        if (name != "avatar_fox") return std::nullopt;
+        return picture("avatar_fox_own");
+    };
+    hud->SetPlayerAvatar(0, picture("avatar_fox"));
+    EXPECT_EQ(shown(0), "avatar_fox_own");
+    // A picture the lookup does not know leaves seat 0 without one.
+    hud->SetPlayerAvatar(0, picture("avatar_owl"));
+    EXPECT_EQ(shown(0), "none");
+    // Other seats are never looked up.
+    hud->SetPlayerAvatar(1, picture("avatar_owl"));
+    EXPECT_EQ(shown(1), "avatar_owl");
+    EXPECT_EQ(asked, (std::vector<std::string>{"avatar_fox", "avatar_owl"}));
 }
 
 }  // namespace

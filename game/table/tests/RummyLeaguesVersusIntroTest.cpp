@@ -4,9 +4,17 @@
 // looking normal afterwards however the intro ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "game/base/KVTDeck.h"
+#include "game/table/RummyBackgroundDecal.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyTrashStack.h"
 #include "game/table/tests/HudTestSupport.h"
 
@@ -35,6 +43,24 @@ protected:
         EXPECT_FLOAT_EQ(hud->vSRootCanvasGroup->Alpha(), 0.0f);
     }
 };
+
+TEST_F(VersusIntro, TheIntroTakesNoClicksSoTheButtonsUnderItDo) {
+    Deal(2, 1, 11);
+    Frames(100);
+    auto& events = world->CreateObject("Events").Add<Engine::UI::EventSystem>();
+    const Engine::Object& versus = hud->vSRootCanvasGroup->GetObject();
+    std::vector<Engine::UI::UiRaycastHit> hits;
+    for (const Engine::Vector2 at :
+         {Engine::Vector2{640, 360}, Engine::Vector2{895, 48}, Engine::Vector2{40, 680}}) {
+        hits.clear();
+        events.RaycastAll(at, hits);
+        for (const auto& hit : hits) {
+            const Engine::Object* o = hit.object.Get();
+            while (o != nullptr && o != &versus) o = o->Parent();
+            EXPECT_EQ(o, nullptr) << hit.object.Get()->Name() << " at " << at.x << "," << at.y;
+        }
+    }
+}
 
 TEST_F(VersusIntro, ANormalGameFadesInTheStockAloneAndThenDeals) {
     Deal(2, 1, 11);
@@ -130,6 +156,48 @@ TEST_F(VersusIntro, ACancelledIntroEndsLikeAFinishedOne) {
     EXPECT_FALSE(intro().IsRunning());
     EXPECT_EQ(SeatRect(0).AnchoredPosition(), place);
     ExpectTableNormal();
+}
+
+TEST_F(VersusIntro, TheDecalFillsItsShareOfTheTableAndShowsOnlyDuringTheVersusIntro) {
+    Deal(2, 1, 11);
+    Frames(60);
+    Engine::Object& object = world->CreateObject("Decal");
+    auto& decal = object.Add<Rummy::Table::RummyBackgroundDecal>();
+    auto& renderer = object.Add<Engine::SpriteRenderer>();
+    decal.spriteRenderer = &renderer;
+    // 200 pixels at 100 a unit: 2 units wide.
+    decal.SetSprite(Engine::Sprite::FromTexture(std::make_shared<Engine::Texture>(200, 100)));
+    table->backgroundDecal = &decal;
+    auto& p = table->RummyPositioner()->playfieldParameters();
+    for (const float fill : {0.5f, 1.5f, -0.5f}) {
+        SCOPED_TRACE(fill);
+        const_cast<Rummy::Table::RummyPlayfieldParameters&>(p).decalScaleFillPercent =
+            KVT::Playfield::KVTAspectRatioLerpedValue({{1.0f, fill}});
+        table->UpdatePlayfield();
+        const auto area = table->RummyPositioner()->GetBorderAreaRect();
+        const float want = std::clamp(fill, 0.0f, 1.0f) * std::min(area.width, area.height) / 2.0f;
+        EXPECT_NEAR(object.GetTransform().LocalScale().x, want, 1e-3f);
+        EXPECT_NEAR(object.GetTransform().LocalPosition().x, area.x + area.width / 2.0f, 1e-3f);
+    }
+    auto& t = intro().timing;
+    t.cardsFadeIn = {0.2f, 0.0f};
+    t.preFadeOut = {0.1f, 0.0f};
+    t.emptyDelay = {0.0f, 0.1f};
+    t.fadeAndSlide = {1.0f, 0.2f};
+    object.SetActive(false);
+    intro().Animate(true, false, {});
+    EXPECT_TRUE(object.IsActiveSelf());
+    EXPECT_FLOAT_EQ(renderer.GetColor().a, 1.0f);
+    Frames(18);  // half-way through the fade after D = 0.4 s
+    EXPECT_GT(renderer.GetColor().a, 0.2f);
+    EXPECT_LT(renderer.GetColor().a, 0.8f);
+    Frames(20);
+    EXPECT_FALSE(object.IsActiveSelf());
+    // A normal deal leaves it hidden.
+    intro().Animate(false, false, {});
+    EXPECT_FALSE(object.IsActiveSelf());
+    Frames(10);
+    table->backgroundDecal = nullptr;
 }
 
 }  // namespace

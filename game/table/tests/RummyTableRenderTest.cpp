@@ -20,54 +20,12 @@
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyTrashStack.h"
-#include "game/table/tests/TableTestSupport.h"
+#include "game/table/tests/TableShot.h"
 
 using namespace TableTest;
 using Engine::Color32;
 
 namespace {
-
-// The camera's background: the table where no card lies. (Card art comes
-// from the card loader; a card is whatever is not the table.)
-constexpr Color32 kTable(26, 128, 51);
-
-bool Near(Color32 a, Color32 b) {
-    return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
-}
-
-class TableRender : public PlayScreen {
-protected:
-    // Runs the frames through the headless host and reads the last one back.
-    void Render(int width, int height, int frameCount) {
-        Engine::BackendConfig config;
-        config.width = width;
-        config.height = height;
-        config.dpi = 160;
-        Engine::Host host(Engine::CreateHeadlessBackend(config, nullptr), *world);
-        const auto file = std::filesystem::temp_directory_path() /
-                          ("rummy-table-" + std::to_string(::getpid()) + ".png");
-        host.AddScreenshot({world->Clock().FrameCount() + frameCount, file});
-        std::string error;
-        host.Run(frameCount, &error);
-        ASSERT_EQ(error, "");
-        shot = Engine::Texture::LoadFile(file, &error);
-        ASSERT_TRUE(shot) << error;
-        // RUMMY_TABLE_SHOTS names a folder that keeps the pictures for a look.
-        if (const char* keep = std::getenv("RUMMY_TABLE_SHOTS")) {
-            std::filesystem::copy_file(
-                file,
-                std::filesystem::path(keep) /
-                    ("table-" + std::to_string(width) + "x" + std::to_string(height) + ".png"),
-                std::filesystem::copy_options::overwrite_existing);
-        }
-        std::filesystem::remove(file);
-    }
-    Color32 PixelAt(Engine::Vector3 worldPoint) const {
-        const Engine::Vector3 s = camera->WorldToScreenPoint(worldPoint);
-        return shot->GetPixel(static_cast<int>(s.x), shot->Height() - 1 - static_cast<int>(s.y));
-    }
-    std::shared_ptr<Engine::Texture> shot;
-};
 
 TEST_F(TableRender, ADealtTwoSeatRoundRestsInItsSlots) {
     for (const bool portrait : {false, true}) {

@@ -1,12 +1,21 @@
 #include "game/talk/hints/RummyHintLogic.h"
 
+#include "game/base/data/KVTCardVocabulary.h"
 #include "game/bots/rules/RummyBotBase.h"
+#include "game/bots/rules/RummyBotRulesHandRater.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyPlayfield.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/model/meldsearch/RummyMeldFinderNewCard.h"
+#include "game/model/rummy/RummyIModelHandView.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelActionMoveDraw.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyUtilCardChoice.h"
+#include "game/model/rummy/RummyUtilHandOrder.h"
+#include "game/model/rummy/RummyUtilLog.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
 
@@ -155,12 +164,103 @@ std::optional<std::vector<RummyHintLogic::RummyHintConfig>> RummyHintLogic::GetB
     return configs;
 }
 
+namespace {
+std::vector<int> Slots(std::size_t count) {
+    std::vector<int> slots;
+    for (int i = 0; i < static_cast<int>(count); ++i) slots.push_back(i);
+    return slots;
+}
+}  // namespace
+
+bool RummyHintLogic::TrySortManuallySortedHandIntoOptimalArrangement() {
+    Controller::RummyPlayer* active = gl().GetActivePlayer();
+    RummyModelRound* round = gl().activeGameModel().currentRound();
+    if (active == nullptr || active->playerModel == nullptr || round == nullptr) return false;
+    Model::RummyModelStackHand* hand = round->GetActiveHand();
+    std::optional<RummyCardList> order;
+    if (hand == nullptr || !Model::RummyUtil::ShouldHintSortHand(*active->playerModel, order))
+        return false;
+    // The model hand takes the order; the table's hand shows it, replacing
+    // any arrangement the person dragged.
+    if (!hand->UpdateOrderOfCardsInHand(*order)) return false;
+    if (auto* view = dynamic_cast<Model::RummyIModelHandView*>(active->hand))
+        Model::RummyUtil::UpdateHandWithGivenOrder(*view, *order, false);
+    return true;
+}
+
+RummyHintLogic::Config RummyHintLogic::GetAppUserIdleHintSpecialCaseHint() {
+    const RummyModelRound* round = gl().activeGameModel().currentRound();
+    const Controller::RummyPlayer* active = gl().GetActivePlayer();
+    const Model::RummyModelStackHand* hand = round ? round->GetActiveHand() : nullptr;
+    if (hand == nullptr || active == nullptr) return std::nullopt;
+    const auto noMelds = std::vector<RummyCardList>{};
+    const std::vector<RummyCardList>& handMelds = hand->melds ? *hand->melds : noMelds;
+    if (handMelds.empty()) {
+        RummyCardList candidates;
+        for (const RummyCard& c : hand->deadwood.value_or(hand->allCards))
+            if (!c.IsJoker()) candidates.Add(c);
+        Model::RummyUtil::MeldArrangement best;
+        std::optional<RummyCardList> deadwood;
+        if (!round->meldTable.CanAnyCardLayoff(candidates) && active->playerModel &&
+            Model::RummyUtil::ShouldHintSortHand(*active->playerModel, best, deadwood)) {
+            if (const auto meld = Model::RummyUtil::GetPreferredMeld(&best)) {
+                const bool run = Model::RummyUtil::IsMeldRun(*meld);
+                const int common = run ? Model::RummyUtil::GetCommonSuitFromCardList(*meld)
+                                       : Model::RummyUtil::GetCommonRankFromCardList(*meld);
+                return GetRearrangeHandHint(*meld, run, common);
+            }
+        }
+    }
+    if (round->GetCurrentPhaseIndex() != RummyModelRound::kPlayPhaseIndex ||
+        !round->IsActivePlayerHoldingOrDiscardingAStolenJoker(std::nullopt))
+        return std::nullopt;
+    const RummyCardList jokers = round->GetStolenJokersInCurrentPlayerActiveHand();
+    std::vector<RummyCardList> jokerMelds;
+    for (const RummyCard& joker : jokers) {
+        for (const RummyCardList& m : handMelds) {
+            if (std::find(m.begin(), m.end(), joker) == m.end()) continue;
+            jokerMelds.push_back(m);
+            break;
+        }
+    }
+    if (!jokerMelds.empty()) {
+        const auto meld = Model::RummyUtil::GetPreferredMeld(&jokerMelds);
+        return GetPlaySwappedJokerHint(*meld, round->meldTable.GetSuggestedStackIdxForNewMeld());
+    }
+    const Controller::RummyPlayfield* table = gl().playfield();
+    for (const RummyCard& joker : jokers) {
+        for (const auto& [stackIdx, position] :
+             round->meldTable.GetAllPossibleLayoffLocations(joker, true)) {
+            if (table != nullptr && table->GetCardStackAtIndex(stackIdx) == nullptr) continue;
+            const auto* meld = round->meldTable.GetMeld(stackIdx);
+            const int count = meld ? static_cast<int>(meld->allCards.size()) : 0;
+            const int index = position == 0 ? 0 : position - 1;
+            if (index < count + 1) return GetLayoffSwappedJokerHint(joker, stackIdx, index);
+        }
+    }
+    return std::nullopt;
+}
+
 bool RummyHintLogic::TryShowBestHint(bool resultOfUserInput, bool considerFirstMoveOnly) {
     const RummyModelRound* round = gl().activeGameModel().currentRound();
     if (round && round->GetCurrentPhaseIndex() == RummyModelRound::kPlayPhaseIndex &&
         gl().goOutInputs.CanGoOut()) {
         if (const auto config = GetGoingOutHint(gl().goOutInputs)) ShowHintForConfig(*config);
         return true;
+    }
+    const Controller::RummyPlayer* active = gl().GetActivePlayer();
+    const bool personActive = active != nullptr && active->IsControlledByAppUser();
+    // The Hint button on a hand arranged into no meld: the re-sort is its
+    // whole effect.
+    if (personActive && resultOfUserInput && TrySortManuallySortedHandIntoOptimalArrangement()) {
+        manager.ClearHints(true, true);
+        return false;
+    }
+    if (personActive && !resultOfUserInput) {
+        if (const auto config = GetAppUserIdleHintSpecialCaseHint()) {
+            ShowHintForConfig(*config);
+            return true;
+        }
     }
     const auto configs = GetBestBotMoveHints(considerFirstMoveOnly);
     if (!configs || configs->empty()) return false;
@@ -254,6 +354,19 @@ RummyHintLogic::Config RummyFTUEHintLogic::GetDiscardHint(const RummyCard& card)
             return MakeConfig(library().opponentHasOneCard, {}, RummyCardList{chosen});
         }
     }
+    const Model::RummyModelGame& model = gl().activeGameModel();
+    const int decks = model.rules() ? model.rules()->numberOfDecks : 1;
+    RummyCardList handCards = round->hands[0].allCards;
+    if (!Bots::RummyBotRulesHandRater::DoesCardConnectToAnything(handCards, card, false, false, {},
+                                                                 decks, &round->meldTable) &&
+        manager.CanShowSpecificFTUEHint(library().discardDisconnectedCards))
+        return MakeConfig(library().discardDisconnectedCards, {}, RummyCardList{card});
+    if (manager.CanShowSpecificFTUEHint(library().discardDuplicatedCards) &&
+        Model::RummyUtil::IsCardDuplicate(card, round->hands[0].allCards))
+        return MakeConfig(
+            library().discardDuplicatedCards,
+            library().discardDuplicatedCards.Format({manager.FormatCardToTMPLabel(card)}),
+            RummyCardList{card});
     return std::nullopt;
 }
 
@@ -336,6 +449,14 @@ bool RummyFTUEHintLogic::TryShowFTUEGenericAppUserTurnHint(int seat, int phase) 
         return false;
     const auto& hand = round->hands[0];
     const bool noTablePlay = round->GetNumberOfTableActionsMadeThisTurn() == 0;
+    bool fromStock = false;
+    const std::optional<RummyCard> drawn = round->GetCardDrawnThisTurn(fromStock);
+    if (manager.CanShowSpecificFTUEHint(library().picksUpUselessDiscardPile) && drawn &&
+        !fromStock && noTablePlay && PicksUpUselessDiscard(*drawn)) {
+        ShowHintForConfig(
+            MakeConfig(library().picksUpUselessDiscardPile, {}, RummyCardList{*drawn}));
+        return true;
+    }
     if (manager.CanShowSpecificFTUEHint(library().jokerInHand)) {
         const auto joker = std::find_if(hand.allCards.begin(), hand.allCards.end(),
                                         [](const RummyCard& c) { return c.IsJoker(); });
@@ -350,6 +471,12 @@ bool RummyFTUEHintLogic::TryShowFTUEGenericAppUserTurnHint(int seat, int phase) 
             return true;
         }
     }
+    if (manager.CanShowSpecificFTUEHint(library().betterMeldCanBeMadeWithDrawnCardDueToJoker) &&
+        drawn && noTablePlay && BetterMeldWithDrawnCardDueToJoker(*drawn)) {
+        ShowHintForConfig(
+            MakeConfig(library().betterMeldCanBeMadeWithDrawnCardDueToJoker, {}, std::nullopt));
+        return true;
+    }
     if (manager.CanShowSpecificFTUEHint(library().jokerSwapExplanation) &&
         round->GetLastTableMoveThisTurn() != nullptr) {
         ShowHintForConfig(MakeConfig(library().jokerSwapExplanation, {}, std::nullopt));
@@ -361,6 +488,38 @@ bool RummyFTUEHintLogic::TryShowFTUEGenericAppUserTurnHint(int seat, int phase) 
         HasBeenHoldingMeldMultipleTurns(held)) {
         ShowHintForConfig(MakeConfig(library().multipleTurnsHoldingUnplayedMeld, {}, held));
         return true;
+    }
+    return false;
+}
+
+bool RummyFTUEHintLogic::PicksUpUselessDiscard(const RummyCard& drawn) const {
+    const Model::RummyModelGame& model = gl().activeGameModel();
+    const RummyModelRound* round = model.currentRound();
+    if (round == nullptr || round->hands.empty() || drawn.IsJoker()) return false;
+    RummyCardList handCards = round->hands[0].allCards;
+    const int decks = model.rules() ? model.rules()->numberOfDecks : 1;
+    if (Bots::RummyBotRulesHandRater::DoesCardConnectToAnything(handCards, drawn, true, true, {},
+                                                                decks, &round->meldTable))
+        return false;
+    return round->meldTable.GetAllPossibleStackIdxLocation(RummyCardList{drawn}).empty();
+}
+
+bool RummyFTUEHintLogic::BetterMeldWithDrawnCardDueToJoker(const RummyCard& drawn) const {
+    const RummyModelRound* round = gl().activeGameModel().currentRound();
+    if (round == nullptr || round->hands.empty()) return false;
+    const auto& hand = round->hands[0];
+    for (const RummyCardList& m : hand.melds.value_or(std::vector<RummyCardList>{})) {
+        const bool hasJoker =
+            std::any_of(m.begin(), m.end(), [](const RummyCard& c) { return c.IsJoker(); });
+        if (!hasJoker || std::find(m.begin(), m.end(), drawn) == m.end()) continue;
+        RummyCardList others;
+        for (const RummyCard& c : hand.allCards)
+            if (!(c == drawn)) others.Add(c);
+        RummyCardList deadwood;
+        const Model::RummyUtil::MeldArrangement best =
+            Model::RummyUtil::IdentifyMaxValueMelds(others, deadwood, false, false);
+        if (!Model::RummyUtil::IdentifySimpleMeldExtensionOrAddition(best, RummyCardList{}, drawn))
+            return true;
     }
     return false;
 }
@@ -422,6 +581,43 @@ RummyHintLogic::Config RummyIdleHintLogic::GetGoingOutHint(
     const Model::RummyModelGoOutPrediction&) {
     return MakeMove(library().playPhaseSuggestGoOut, {}, {}, RummyModelConsts::STACK_TYPE_DISCARD,
                     {0});
+}
+
+RummyHintLogic::Config RummyIdleHintLogic::GetPlaySwappedJokerHint(const RummyCardList& meld,
+                                                                   int stack) {
+    if (!GetFirstNonJoker(meld)) return std::nullopt;
+    return MakeMove(library().playSwappedJoker, {}, meld, stack, Slots(meld.size()));
+}
+
+RummyHintLogic::Config RummyIdleHintLogic::GetLayoffSwappedJokerHint(const RummyCard& card,
+                                                                     int stack, int i) {
+    return MakeMove(library().playSwappedJoker, {}, {card}, stack, {i});
+}
+
+RummyHintLogic::Config RummyIdleHintLogic::GetRearrangeHandHint(const RummyCardList& meld,
+                                                                bool isRun, int common) {
+    std::string text;
+    if (isRun) {
+        if (common < 1 || common > 4) {
+            Model::RummyUtil::LogError(
+                "common suit of hinted meld does not exist within KVTCard.Suit!");
+            return std::nullopt;
+        }
+        text = library().reorganizeHandRun.Format({manager.GetTMPLabelSuitSymbol(common)});
+    } else {
+        if (common < 1 || common > 14) {
+            Model::RummyUtil::LogError(
+                "common rank of hinted meld does not exist within KVTCard.Rank!");
+            return std::nullopt;
+        }
+        // An ace counted high is named as the ace.
+        const int rank = common == 14 ? 1 : common;
+        text = library().reorganizeHandSet.Format(
+            {KVT::Card::GetCardRankCardText(static_cast<KVT::Card::KVTCardRank>(rank))});
+    }
+    const auto& hint = isRun ? library().reorganizeHandRun : library().reorganizeHandSet;
+    return MakeMove(hint, std::move(text), meld,
+                    RummyModelConsts::STACK_TYPE_HAND(gl().GetAppUserIndex()), Slots(meld.size()));
 }
 
 RummyHintLogic::Config RummyIdleHintLogic::GetPlayMeldHint(const RummyCardList& meld, int stack) {

@@ -50,11 +50,31 @@ public:
                                          std::size_t index);
     virtual Config GetTakeDiscardHint(const Model::RummyCard& discard);
     virtual Config GetDrawCardHint(const Model::RummyCard& draw);
+    // The joker won by a swap this turn, played in its hand meld or laid off;
+    // none here.
+    virtual Config GetPlaySwappedJokerHint(const Model::RummyCardList&, int) {
+        return std::nullopt;
+    }
+    virtual Config GetLayoffSwappedJokerHint(const Model::RummyCard&, int, int) {
+        return std::nullopt;
+    }
     virtual Config GetDiscardHint(const Model::RummyCard& card);
     virtual Config GetLayoffCardHint(const Model::RummyCard& card, int stack, int indexInStack);
     virtual Config GetJokerSwapCardHint(const Model::RummyCard& card, int stack, int indexInStack);
     virtual Config GetGoingOutHint(const Model::RummyModelGoOutPrediction& goOutInputs);
+    // The hand rearranged into that meld (a run's common suit or a set's
+    // common rank); none here.
+    virtual Config GetRearrangeHandHint(const Model::RummyCardList&, bool, int) {
+        return std::nullopt;
+    }
     virtual Config GetPlayMeldHint(const Model::RummyCardList& meld, int stack);
+
+    // The person's turn when the hint was not asked for: the rearrangement
+    // of a hand sorted by hand into no meld, else the swapped joker to play.
+    Config GetAppUserIdleHintSpecialCaseHint();
+    // Re-sorts a hand the person arranged by hand, showing no meld although
+    // it holds some, into its best melds followed by its deadwood.
+    bool TrySortManuallySortedHandIntoOptimalArrangement();
 
     static std::optional<Model::RummyCard> GetFirstNonJoker(const Model::RummyCardList& meld);
     // The text with the meld's rank (a set) or suit symbol (a run); none for
@@ -92,6 +112,12 @@ public:
     bool TryShowOpponentHintMeld(int seat, bool isNewMeld);
     bool TryShowInvalidDrawHint();
     bool TryShowFTUEGenericAppUserTurnHint(int seat, int phase);
+    // The card taken from the discard pile this turn connects to nothing and
+    // has no place on the table.
+    bool PicksUpUselessDiscard(const Model::RummyCard& drawn) const;
+    // A joker made the drawn card useful: some hand meld holds both, and the
+    // best arrangement of the other cards finds the card no place.
+    bool BetterMeldWithDrawnCardDueToJoker(const Model::RummyCard& drawn) const;
     bool HasBeenHoldingMeldMultipleTurns(Model::RummyCardList& meld) const;
 };
 
@@ -105,6 +131,11 @@ public:
     Config GetJokerSwapCardHint(const Model::RummyCard& card, int stack, int indexInStack) override;
     Config GetGoingOutHint(const Model::RummyModelGoOutPrediction& goOutInputs) override;
     Config GetPlayMeldHint(const Model::RummyCardList& meld, int stack) override;
+    Config GetPlaySwappedJokerHint(const Model::RummyCardList& meld, int stack) override;
+    Config GetLayoffSwappedJokerHint(const Model::RummyCard& card, int stack,
+                                     int indexInStack) override;
+    Config GetRearrangeHandHint(const Model::RummyCardList& meld, bool isRun,
+                                int commonRankOrSuit) override;
 };
 
 }  // namespace Rummy::Talk

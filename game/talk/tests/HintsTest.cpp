@@ -3,7 +3,9 @@
 // timing, the idle-hint delay and the banter settings hint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/talk/hints/RummyHintManager.h"
 #include "game/talk/hints/RummyHintView.h"
 
@@ -203,6 +206,214 @@ TEST_F(Hints, AnIdleHintComesFifteenSecondsIntoThePersonsTurnAndGlowsInPlace) {
     EXPECT_TRUE(view.moves.empty());  // glows in place, no move
     EXPECT_GT(view.glows, 0);
     game.SetHintReactions(nullptr);
+}
+
+// The person's hand arranged by hand into an order that shows no meld,
+// though its cards hold melds; false when the dealt hand holds none.
+bool ArrangeIntoNoMeld(Rummy::Model::RummyModelStackHand& hand) {
+    using Rummy::Model::RummyCardList;
+    RummyCardList deadwood;
+    if (Rummy::Model::RummyUtil::IdentifyMaxValueMelds(hand.allCards, deadwood, false, false)
+            .empty())
+        return false;
+    hand.SetSortingOverrideEnabled(true, true);
+    hand.SetSortingOverrideMakeMelds(true, true);
+    RummyCardList order = hand.allCards;
+    std::mt19937 random(3);
+    for (int tries = 0; tries < 200; ++tries) {
+        std::shuffle(order.begin(), order.end(), random);
+        if (hand.UpdateOrderOfCardsInHand(order) && (!hand.melds || hand.melds->empty()))
+            return true;
+    }
+    return false;
+}
+
+class HandArrangedByHand : public Hints {
+protected:
+    // A dealt game waiting for the person's draw, the hand arranged into no
+    // meld; the first seed from 20 whose hand holds a meld.
+    RummyHintManager& Start() {
+        for (std::int32_t seed = 20; seed < 60; ++seed) {
+            RummyGameLogic& game = MakeLogic(seed);
+            RummyHintManager& h = Attach(game);
+            game.DealNewGame();
+            Frames(8);
+            auto* round = game.activeGameModel().currentRound();
+            if (round->GetWaitingForInputPlayerIndex() == 0 && ArrangeIntoNoMeld(round->hands[0]))
+                return h;
+            game.hintManager = nullptr;
+        }
+        throw std::runtime_error("no seed deals the person a meld");
+    }
+    Rummy::Model::RummyModelStackHand& Hand() {
+        return logic->activeGameModel().currentRound()->hands[0];
+    }
+};
+
+TEST_F(HandArrangedByHand, TheHintButtonReSortsTheHandIntoItsMeldsAndShowsNothing) {
+    RummyHintManager& h = Start();
+    const auto cards = Hand().allCards;
+    h.PerformHints();
+    ASSERT_TRUE(Hand().melds.has_value());
+    EXPECT_FALSE(Hand().melds->empty());
+    EXPECT_TRUE(view.moves.empty());
+    EXPECT_TRUE(view.texts.empty());
+    EXPECT_FALSE(h.IsHintRunActive());
+    // The same cards, melds first.
+    const auto* order = Hand().TryGetOrderedHand();
+    ASSERT_NE(order, nullptr);
+    EXPECT_TRUE(std::is_permutation(order->begin(), order->end(), cards.begin(), cards.end()));
+    EXPECT_EQ(order->front(), Hand().melds->front().front());
+    // Pressed again, the hand shows its melds: the hint bot's suggestion.
+    h.PerformHints();
+    EXPECT_EQ(view.moves.size(), 1u);
+}
+
+TEST_F(HandArrangedByHand, TheIdleHintNamesTheMeldToRearrangeIntoAndGlowsIt) {
+    RummyHintManager& h = Start();
+    ASSERT_TRUE(h.idleHintLogic->TryShowBestHint(false, false));
+    ASSERT_EQ(view.texts.size(), 1u);
+    const std::string& text = view.texts[0];
+    const bool run = text.find("run") != std::string::npos;
+    const bool set = text.find("set") != std::string::npos;
+    EXPECT_TRUE(run || set) << text;
+    EXPECT_GE(view.glows, 3);
+    EXPECT_TRUE(view.moves.empty());
+    // The hand itself stays as the person arranged it.
+    EXPECT_TRUE(!Hand().melds || Hand().melds->empty());
+}
+
+TEST_F(Hints, ARearrangementOutsideTheSuitsOrRanksGivesNoHint) {
+    RummyGameLogic& game = MakeLogic(15);
+    RummyHintManager& h = Attach(game);
+    using Rummy::Model::RummyCard;
+    const Rummy::Model::RummyCardList meld{RummyCard(5, 1), RummyCard(6, 1), RummyCard(7, 1)};
+    struct Case {
+        bool run;
+        int common;
+        const char* contains;  // empty: no hint, an error logged
+    };
+    for (const Case c : {Case{true, 0, ""}, Case{true, 5, ""}, Case{false, 15, ""},
+                         Case{false, 0, ""}, Case{true, 2, "\u2666"}, Case{false, 14, "A"},
+                         Case{false, 1, "A"}, Case{false, 12, "Q"}}) {
+        SCOPED_TRACE(std::to_string(c.run) + " " + std::to_string(c.common));
+        KVT::Testing::LogCapture log;
+        const auto config = h.idleHintLogic->GetRearrangeHandHint(meld, c.run, c.common);
+        if (*c.contains == 0) {
+            EXPECT_FALSE(config);
+            EXPECT_EQ(log.errors.size(), 1u);
+            continue;
+        }
+        ASSERT_TRUE(config);
+        EXPECT_NE(config->textToDisplay.find(c.contains), std::string::npos)
+            << config->textToDisplay;
+        EXPECT_EQ(config->destinationStack, 0);
+        EXPECT_EQ(config->destinationIndeces, (std::vector<int>{0, 1, 2}));
+    }
+}
+
+TEST_F(Hints, AJokerMakesTheDrawnCardUsefulOnlyWhenNothingElseTakesIt) {
+    RummyGameLogic& game = MakeLogic(16);
+    RummyHintManager& h = Attach(game);
+    game.DealNewGame();
+    Frames(8);
+    using Rummy::Model::RummyCard;
+    const RummyCard joker(RummyCard::RANK_JOKER, RummyCard::SUIT_JOKERS);
+    struct Case {
+        std::vector<RummyCard> hand;
+        RummyCard drawn;
+        bool useful;
+    };
+    const Case cases[] = {
+        // 9 of hearts joins the 8 only through the joker: 8, joker, 9 of hearts.
+        {{RummyCard(8, 4), joker, RummyCard(9, 4), RummyCard(2, 1), RummyCard(13, 2)},
+         RummyCard(9, 4),
+         true},
+        // Without the 9 the hand already holds 7, 8 of hearts and the joker,
+        // which the 9 extends.
+        {{RummyCard(7, 4), RummyCard(8, 4), joker, RummyCard(9, 4), RummyCard(2, 1)},
+         RummyCard(9, 4),
+         false},
+        // A meld without a joker never counts.
+        {{RummyCard(7, 4), RummyCard(8, 4), RummyCard(9, 4), RummyCard(2, 1)},
+         RummyCard(9, 4),
+         false},
+    };
+    auto& hand = game.activeGameModel().currentRound()->hands[0];
+    // The hand's melds from its cards in any order.
+    hand.SetSortingOverrideEnabled(false, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.useful);
+        hand.allCards = Rummy::Model::RummyCardList(c.hand.begin(), c.hand.end());
+        hand.RecalculateMelds(true);
+        EXPECT_EQ(h.FTUEHintLogic->BetterMeldWithDrawnCardDueToJoker(c.drawn), c.useful)
+            << (hand.melds && !hand.melds->empty() ? hand.melds->front().ToString() : "none");
+    }
+}
+
+TEST_F(Hints, ATakenDiscardIsUselessWhenItConnectsToNothingAndHasNoTablePlace) {
+    RummyGameLogic& game = MakeLogic(17);
+    RummyHintManager& h = Attach(game);
+    game.DealNewGame();
+    Frames(8);
+    using Rummy::Model::RummyCard;
+    auto& hand = game.activeGameModel().currentRound()->hands[0];
+    hand.SetSortingOverrideEnabled(false, true);
+    struct Case {
+        RummyCard drawn;
+        bool useless;
+    };
+    const std::vector<RummyCard> cards{RummyCard(2, 1), RummyCard(3, 1), RummyCard(9, 2),
+                                       RummyCard(13, 4)};
+    const Case cases[] = {
+        {RummyCard(6, 3), true},                                            // near nothing
+        {RummyCard(4, 1), false},                                           // 2, 3, 4 of spades
+        {RummyCard(9, 4), false},                                           // a pair of nines
+        {RummyCard(RummyCard::RANK_JOKER, RummyCard::SUIT_JOKERS), false},  // a joker is never
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawn.ToString());
+        hand.allCards = Rummy::Model::RummyCardList(cards.begin(), cards.end());
+        hand.allCards.Add(c.drawn);
+        hand.RecalculateMelds(true);
+        EXPECT_EQ(h.FTUEHintLogic->PicksUpUselessDiscard(c.drawn), c.useless);
+    }
+}
+
+TEST_F(Hints, TheTutorialDiscardHintNamesALooseCardOrADuplicate) {
+    RummyGameLogic& game = MakeLogic(18);
+    RummyHintManager& h = Attach(game);
+    game.DealNewGame();
+    Frames(8);
+    // Every tutorial hint shown but these two.
+    for (const auto& [name, hint] : h.library().Entries())
+        if (const auto* t = dynamic_cast<const RummyFTUEHint*>(hint))
+            h.ftueHintsShown.insert(t->ID);
+    h.completedRounds = [] { return 100; };
+    h.ftueHintsShown.erase(h.library().discardDisconnectedCards.ID);
+    h.ftueHintsShown.erase(h.library().discardDuplicatedCards.ID);
+    using Rummy::Model::RummyCard;
+    auto& hand = game.activeGameModel().currentRound()->hands[0];
+    hand.SetSortingOverrideEnabled(false, true);
+    hand.allCards = {RummyCard(2, 1), RummyCard(3, 1),    RummyCard(6, 3),
+                     RummyCard(9, 2), RummyCard(9, 2, 1), RummyCard(9, 4)};
+    hand.RecalculateMelds(true);
+    struct Case {
+        RummyCard card;
+        const Rummy::Talk::RummyHint* entry;  // none: no hint
+    };
+    const Case cases[] = {{RummyCard(6, 3), &h.library().discardDisconnectedCards},
+                          {RummyCard(9, 2), &h.library().discardDuplicatedCards},
+                          {RummyCard(3, 1), nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card.ToString());
+        const auto config = h.FTUEHintLogic->GetDiscardHint(c.card);
+        ASSERT_EQ(config.has_value(), c.entry != nullptr);
+        if (!config) continue;
+        EXPECT_EQ(config->hintDefinition, c.entry);
+        ASSERT_TRUE(config->cardsToHighlight);
+        EXPECT_EQ(config->cardsToHighlight->front(), c.card);
+    }
 }
 
 }  // namespace
