@@ -80,7 +80,7 @@ fs::path FindAssets(const std::string& argv0) {
     const fs::path candidates[] = {"assets", fs::path(argv0).parent_path() / ".." / ".." / "assets",
                                    RUMMY_ASSETS_DIR};
     for (const auto& c : candidates)
-        if (fs::exists(c / "Main.json", ec) && fs::exists(c / "app", ec)) return c;
+        if (fs::exists(c / "Main.json", ec) && fs::exists(c / "loading", ec)) return c;
     return "assets";
 }
 
