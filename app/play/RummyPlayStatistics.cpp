@@ -74,14 +74,21 @@ void RummyPlayStatistics::UpdateGameStartedStatistics(const KVT::Common::KVTDeal
 void RummyPlayStatistics::UpdateGameLostStatistics(const KVT::Common::KVTDealBase* deal,
                                                    const KVT::Common::KVTGameLogicState& state) {
     logic_.stats.UpdateGameLostStatistics(deal, state);
-    records_.UpdateGameLostStatistics(DealFacts(), RoundRecord());
+    // A game played to its end was counted by its last round; only a game
+    // given up is the records' lost game.
+    if (!logic_.IsGameCompleted()) records_.UpdateGameLostStatistics(DealFacts(), RoundRecord());
     Mirror();
 }
 
 void RummyPlayStatistics::UpdateGameWonStatistics(const KVT::Common::KVTDealBase* deal,
                                                   const KVT::Common::KVTGameLogicState& state) {
     logic_.stats.UpdateGameWonStatistics(deal, state);
-    // Called at the end of every round: the records count rounds and games.
+    Mirror();
+}
+
+void RummyPlayStatistics::UpdateRoundEndStatistics(const KVT::Common::KVTDealBase*,
+                                                   const KVT::Common::KVTGameLogicState&) {
+    // The records count the round, and the game at its last round.
     records_.UpdateGameWonStatistics(DealFacts(), RoundRecord());
     Mirror();
 }

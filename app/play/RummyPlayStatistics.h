@@ -25,6 +25,8 @@ public:
                                   const KVT::Common::KVTGameLogicState& state) override;
     void UpdateGameWonStatistics(const KVT::Common::KVTDealBase* deal,
                                  const KVT::Common::KVTGameLogicState& state) override;
+    void UpdateRoundEndStatistics(const KVT::Common::KVTDealBase* deal,
+                                  const KVT::Common::KVTGameLogicState& state) override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     void ResetPlayerAccountData() override;

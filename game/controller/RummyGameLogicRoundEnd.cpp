@@ -54,11 +54,14 @@ void RummyGameLogic::HandleDataForGameWon() {
     // that), and a game counts once, at its end: won when no opponent's
     // total is above the person's, else lost.
     TBXGameLogic::HandleDataForGameLost();
-    if (IsGameCompleted() && logicState()) {
-        if (GetHumanPlayerGamePlacement() == 0) {
-            stats.UpdateGameWonStatistics(currDealBase(), *logicState());
-        } else {
-            stats.UpdateGameLostStatistics(currDealBase(), *logicState());
+    auto* statistics = statisticsBase();
+    if (statistics && logicState()) {
+        statistics->UpdateRoundEndStatistics(currDealBase(), *logicState());
+        if (IsGameCompleted()) {
+            if (GetHumanPlayerGamePlacement() == 0)
+                statistics->UpdateGameWonStatistics(currDealBase(), *logicState());
+            else
+                statistics->UpdateGameLostStatistics(currDealBase(), *logicState());
         }
     }
     gameWonPendingAnim = false;

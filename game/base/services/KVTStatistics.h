@@ -22,6 +22,10 @@ public:
     virtual void UpdateGameStartedStatistics(const KVTDealBase& deal, bool isReplay);
     virtual void UpdateGameLostStatistics(const KVTDealBase* deal, const KVTGameLogicState& state);
     virtual void UpdateGameWonStatistics(const KVTDealBase* deal, const KVTGameLogicState& state);
+    // A round of a game of several rounds has been scored (the game counts
+    // only at its end); nothing is counted here.
+    virtual void UpdateRoundEndStatistics(const KVTDealBase* /*deal*/,
+                                          const KVTGameLogicState& /*state*/) {}
     void SaveMyData(KVTIStorageWriter& writer) override;
     void LoadMyData(KVTIStorageReader& reader) override;
     // Cloud merge: each count takes the larger of the local and the cloud value.
