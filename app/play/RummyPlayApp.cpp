@@ -49,6 +49,7 @@
 #include "game/base/winning/KVTWinningAnimationsList.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/base/winning/debug/KVTWinningAnimationsDebugSession.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
@@ -179,6 +180,19 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
 // The UI manager with the header and toolbar around the table.
 std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyPlayTable& table) {
     return std::make_unique<RummyPlayShell>(world, table);
+}
+// The game manager's start-up prompts and services show their boxes and
+// the settings menu through the shell.
+void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
+    auto& prompts = manager.promptServices;
+    prompts.showMessageBox = [](KVT::Common::KVTMessageBoxConfig box) {
+        if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->ShowMessageBox(std::move(box));
+    };
+    prompts.showSettingsMenu = [&shell] { shell.ui().ShowSettingsMenu(); };
+    manager.isViewDisplayed = [&shell] { return shell.ui().IsViewDisplayed(); };
+    manager.isGameInProgress = [&manager] {
+        return manager.gameLogic && manager.gameLogic->IsGameInProgress();
+    };
 }
 // The play menu, settings and statistics screens over the shell.
 std::unique_ptr<RummyPlayMenus> AttachMenus(Engine::World& world, RummyGameManager& manager,
@@ -402,6 +416,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     }
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
     auto menus = AttachMenus(world, manager, *table, *shell, *audio, assets);
+    AttachPrompts(manager, *shell);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     auto talkViews = AttachTalk(world, manager, *table, assets);

@@ -29,6 +29,8 @@ RummyPlayResults::RummyPlayResults(Engine::World& world, Rummy::UI::RummyUIManag
     Results::RummyResultsScreens& results = table.results();
     Results::RegisterResultsTypes(world);
     results.AttachScreens(ui, world);
+    // The UI manager's victory steps show these screens' banners.
+    results.ProvideVictoryViews(ui);
     viewStage_ = std::make_unique<Results::RummyScoringViewStage>(ui, world);
     tableStage_ =
         std::make_unique<Results::RummyScoringTableStage>(table.table(), &table.hud(), *viewStage_);

@@ -179,7 +179,9 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
             // person's seat, which sits over the hand's middle).
             const Place between{places.at("discard").x,
                                 (places.at("hand0").y + places.at("stock").y) / 2};
-            EXPECT_TRUE(TableGreen(At(*shot, between)));
+            // The felt is textured: some of its specks are darker than the
+            // green test, so the table is looked for around the place.
+            EXPECT_TRUE(Near(*shot, between, 9, TableGreen));
             // The header runs across the top, the toolbar across the bottom.
             const auto header = At(*shot, {width / 2, height - 20});
             const auto toolbar = At(*shot, {8, 50});

@@ -59,6 +59,15 @@ void RummyUIManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
             isShowingGameResultsController = false;
     }
     if (cardActionButtons) cardActionButtons->DoUpdate(timeVals);
+    const bool humanHasControl = KVTUIManagerServices::Ask(rummy_.isHumanToMove);
+    if (humanHasControl && !humanHadControl_) ShowToolbarForCurrentGameAndAppUserHasControl();
+    humanHadControl_ = humanHasControl;
+}
+
+void RummyUIManager::ShowToolbarForCurrentGameAndAppUserHasControl() {
+    for (auto b : {KVTToolbarButtons::Play, KVTToolbarButtons::Hint, KVTToolbarButtons::Goals})
+        SetToolBarButtonInteraction(b, true);
+    UpdateToolbarUndoButtonInteractionForCurrentGameState();
 }
 
 void RummyUIManager::HandleScreenResize() {

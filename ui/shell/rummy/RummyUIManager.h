@@ -147,7 +147,13 @@ public:
 protected:
     KVT::UI::KVTIVictoryViews::BannerView ExperienceBannerView() const override;
 
+    // A new turn gives the person control: Play, Hint and Goals take touches
+    // and Undo follows the game's state. The frame notices the turn passing
+    // to the person.
+    void ShowToolbarForCurrentGameAndAppUserHasControl();
+
 private:
+    bool humanHadControl_ = false;
     std::unique_ptr<KVT::UI::KVTTableUIBridge> tableBridge_;
     std::unique_ptr<RummyGameUIBridge> gameBridge_;
     RummyLazyLoadingDefinitions trnPrefabDefs;
