@@ -111,6 +111,9 @@ struct LoadingScreenInWorld : ::testing::Test {
     KVTLoadingScreenController* controller = nullptr;
     bool permission = false;
     int dismissed = 0;
+    // The canvas group's alpha when the dismissal was reported (the root,
+    // and the group with it, are destroyed right after).
+    float alphaAtDismissal = -1.0f;
 
     void SetUp() override {
         KVTLoadingScreenController::ResetForTests();
@@ -119,7 +122,10 @@ struct LoadingScreenInWorld : ::testing::Test {
         tip = &tipObject.Add<Engine::UI::Label>();
         controller = &root.Add<KVTLoadingScreenController>();
         controller->dismissLoadingScreen = [this] { return permission; };
-        controller->onLoadingScreenDismissed = [this] { ++dismissed; };
+        controller->onLoadingScreenDismissed = [this] {
+            ++dismissed;
+            alphaAtDismissal = group.Alpha();
+        };
         std::filesystem::create_directories(resources / "Loading");
         KVTResourcesAssetLoader::SetResourcesRoot(resources);
     }
@@ -159,7 +165,7 @@ TEST_F(LoadingScreenInWorld, DrawsTwoFramesWithTheTipThenLoadsAndGoesOnlyWithPer
     EXPECT_EQ(frames, 11);  // the frame-time wait: ten steady frames after the first
     const Engine::Handle<Engine::Object> rootHandle = root.GetHandle();
     while (dismissed == 0 && frames < 500) world.RunFrame(0.016), ++frames;
-    EXPECT_EQ(group.Alpha(), 0.0f);
+    EXPECT_EQ(alphaAtDismissal, 0.0f);
     EXPECT_EQ(dismissed, 1);
     world.RunFrame(0.016);
     EXPECT_FALSE(rootHandle.IsAlive());
