@@ -123,9 +123,7 @@ void KVTFrameRateLimiter::OnAdParamsReady(const KVTAdParamLookup& adParams) {
             std::from_chars(value->data(), value->data() + value->size(), parsed);
         return ec == std::errc() && ptr == value->data() + value->size() ? parsed : fallback;
     };
-    const auto tracking = text("bad_ad_tracking");
-    badAdTrackingIsOn =
-        tracking && (*tracking == "true" || *tracking == "True" || *tracking == "1");
+    badAdTrackingIsOn = AdParamIsTrue(adParams, "bad_ad_tracking");
     gracePeriod = integer("bad_ad_grace_period", 30);
     rollingWindowTime = integer("bad_ad_rolling_window_time", 30);
     percentThreshold = 0.5f;

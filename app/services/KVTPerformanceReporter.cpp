@@ -43,8 +43,7 @@ double KVTPerformanceReporter::SinceStartup() const {
 
 void KVTPerformanceReporter::Initialize(const KVTAdParamLookup& adParams) {
     if (!adParams) return;
-    const auto enabled = adParams(AD_PARAM_RECORD_ENABLED);
-    if (!enabled || (*enabled != "true" && *enabled != "True" && *enabled != "1")) return;
+    if (!AdParamIsTrue(adParams, AD_PARAM_RECORD_ENABLED)) return;
     maxFrameTimeSecs =
         ParamInt(adParams, AD_PARAM_MAX_FRAME_TIME_MS, DEFAULT_MAX_TIME_MS) / 1000.0f;
     sendEventRecordingTimeSecs = static_cast<float>(
