@@ -21,7 +21,7 @@ std::shared_ptr<Model::RummyModelInput> RummyTableInput::MakeMeldInput(
     for (int m = 0; m < Table::RummyPlayfield::MELD_STACK_COUNT; ++m)
         toMeld = toMeld || table_->meldStack(m) == target;
     const auto modelCard = table_->GetModelCard(card);
-    const auto& melds = hand->handModel()->melds;
+    const auto& melds = hand->handModel()->melds();
     if (!toMeld || !modelCard || !melds) return nullptr;
     const int index = hand->handModel()->GetMeldIndexForCard(*modelCard);
     if (index < 0 || index >= static_cast<int>(melds->size())) return nullptr;

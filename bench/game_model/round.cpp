@@ -89,3 +89,8 @@ void BM_WholeRoundOfRandomPlayers(benchmark::State& state) {
 BENCHMARK(BM_WholeRoundOfRandomPlayers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+// Fixed amounts of work, for instruction counts under callgrind, which do
+// not depend on the machine's load:
+//   valgrind --tool=callgrind bench_game_model_round --benchmark_filter=Fixed
+BENCHMARK(BM_WholeRoundOfRandomPlayers)->Name("FixedRounds")->Iterations(40);
+BENCHMARK(BM_DeepCopyOfALateRound)->Name("FixedCopies")->Iterations(50);

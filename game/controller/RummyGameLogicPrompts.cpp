@@ -61,8 +61,8 @@ bool RummyGameLogic::AttemptShowGoRummyExplanationPrompt(std::function<void()> o
     UpdateGoOutInputs(true);
     if (goOutInputs.CanGoOut()) return false;
     int melded = 0;
-    if (hand->melds) {
-        for (const auto& meld : *hand->melds) melded += meld.Count();
+    if (hand->melds()) {
+        for (const auto& meld : *hand->melds()) melded += meld.Count();
     }
     if (melded < score_->numberOfStartingCards - 2) return false;
     // The explanation's view belongs to the play screen; without it the

@@ -29,10 +29,10 @@ bool RummyHandCardStack::IsShownAsDeadwoodForDrag(const Model::RummyCard& card) 
 }
 
 void RummyHandCardStack::TakeCardOutOfMeldForDrag(const KVTCard& card) {
-    if (!IsInManualSortMode() || !handModel_->melds || playfield == nullptr) return;
+    if (!IsInManualSortMode() || !handModel_->melds() || playfield == nullptr) return;
     const std::optional<Model::RummyCard> modelCard = playfield->GetModelCard(card);
     if (!modelCard) return;
-    for (const Model::RummyCardList& meld : *handModel_->melds) {
+    for (const Model::RummyCardList& meld : *handModel_->melds()) {
         if (std::find(meld.begin(), meld.end(), *modelCard) == meld.end()) continue;
         Model::RummyCardList rest;
         for (const auto& c : meld)

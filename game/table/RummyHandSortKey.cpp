@@ -33,16 +33,16 @@ RummyHandSortKey MakeRummyHandSortKey(const Model::RummyCard& card, int earlierI
                                       const RummyHandSortOptions& options) {
     int group = 0, inMeld = 0;
     const bool useMelds =
-        hand && !options.ignoreMeldedCards && hand->melds && !hand->melds->empty();
+        hand && !options.ignoreMeldedCards && hand->melds() && !hand->melds()->empty();
     bool deadwood = true;
     if (useMelds) {
         const int meld = hand->GetMeldIndexForCard(card);
         deadwood = meld < 0;
         if (deadwood) {
-            group = options.meldsToLeft ? static_cast<int>(hand->melds->size()) : -1;
+            group = options.meldsToLeft ? static_cast<int>(hand->melds()->size()) : -1;
         } else {
             group = meld;
-            const auto& cards = (*hand->melds)[static_cast<std::size_t>(meld)];
+            const auto& cards = (*hand->melds())[static_cast<std::size_t>(meld)];
             inMeld = static_cast<int>(std::find(cards.begin(), cards.end(), card) - cards.begin());
         }
     }

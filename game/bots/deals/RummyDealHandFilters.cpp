@@ -52,7 +52,7 @@ using Model::RummyCardList;
 
 const RummyCardList& DeadwoodOf(const Model::RummyModelStackHand& hand) {
     static const RummyCardList none;
-    return hand.deadwood ? *hand.deadwood : none;
+    return hand.deadwood() ? *hand.deadwood() : none;
 }
 
 // Jokers, and cards that could be part of a set or a run of at least two
@@ -223,7 +223,7 @@ bool RummyDealHandFilters::IsHandAllowedWithPrediction(Model::RummyModelGame& mo
     std::vector<RummyCardList> otherMelds;
     for (int seat = 0; seat < players; ++seat) {
         if (seat == playerIndex) continue;
-        const auto& melds = round->hands[static_cast<std::size_t>(seat)].melds;
+        const auto& melds = round->hands[static_cast<std::size_t>(seat)].melds();
         if (melds) otherMelds.insert(otherMelds.end(), melds->begin(), melds->end());
     }
 

@@ -37,7 +37,7 @@ bool IsWaitingFor(const RummyModelRound& round, const std::type_info& phase) {
 
 const RummyCardList& DeadwoodOf(const Model::RummyModelStackHand& hand) {
     static const RummyCardList none;
-    return hand.deadwood ? *hand.deadwood : none;
+    return hand.deadwood() ? *hand.deadwood() : none;
 }
 
 // A new meld of the hand that holds the card: the meld of the hand's best
@@ -339,8 +339,8 @@ std::optional<std::vector<RummyBotBase::InputPtr>> RummyBotBase::GetHintMovesFor
     const RummyCardList& decided = decision->Cards();
     const RummyCard first = decided.front();
 
-    if (decided.size() > 1 && hand->melds) {
-        for (const RummyCardList& meld : *hand->melds) {
+    if (decided.size() > 1 && hand->melds()) {
+        for (const RummyCardList& meld : *hand->melds()) {
             if (meld.empty() || meld.Equals(decided)) continue;
             moves.push_back(CreateTableDecision(meld, hand, decision->toStackIdx, 0));
         }

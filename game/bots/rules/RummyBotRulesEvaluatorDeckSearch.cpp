@@ -71,8 +71,8 @@ std::optional<RummyCard> RummyBotRulesEvaluatorDeckSearch::Evaluate(Model::Rummy
             continue;
         }
         if (duplicate && !Model::RummyUtil::FindNewMeldFromAddingNewCard(
-                             hand->melds ? *hand->melds : noMelds,
-                             hand->deadwood ? *hand->deadwood : noCards, card)) {
+                             hand->melds() ? *hand->melds() : noMelds,
+                             hand->deadwood() ? *hand->deadwood() : noCards, card)) {
             continue;
         }
         state->currentHandAnalysis->AddOrRemoveCard(card, true);

@@ -60,7 +60,7 @@ std::optional<RummyCard> RummyBotRulesEvaluatorDiscardACard::Evaluate(
     const auto& discard = rules.discardRules;
     KVT::Common::KVTRandom* random = usage.Random();
     const RummyCardList noCards;
-    const RummyCardList& deadwood = hand.deadwood ? *hand.deadwood : noCards;
+    const RummyCardList& deadwood = hand.deadwood() ? *hand.deadwood() : noCards;
 
     if (hand.allCards.Count() == 1) return hand.allCards.front();
 
@@ -325,7 +325,7 @@ bool RummyBotRulesEvaluatorDiscardACard::IsUselessDuplicate(Model::RummyModelGam
     const std::optional<RummyCard> copy = hand.allCards.FindDuplicate(card);
     if (!copy) return false;
     if (hand.IsCardInAMeld(*copy)) {
-        RummyCardList loose = hand.deadwood ? *hand.deadwood : RummyCardList();
+        RummyCardList loose = hand.deadwood() ? *hand.deadwood() : RummyCardList();
         return !RummyBotRulesHandRater::DoesCardConnectToAnything(
             loose, card, state->checkGaps, state->checkTableGaps, dead, DecksOf(model),
             &model.currentRound()->meldTable);

@@ -194,11 +194,11 @@ bool RummyBotRulesEvaluatorPlaceAMeld::AttemptToTryForGoingRummy(Model::RummyMod
     const Model::RummyModelStackHand& hand = *state->currentHand;
     const int seat = round.GetCurrentTurnPlayerIndex();
     int sum = 0;
-    if (hand.melds) {
-        for (const RummyCardList& meld : *hand.melds) sum += meld.Count();
+    if (hand.melds()) {
+        for (const RummyCardList& meld : *hand.melds()) sum += meld.Count();
     }
-    if (hand.deadwood) {
-        for (const RummyCard& card : *hand.deadwood) {
+    if (hand.deadwood()) {
+        for (const RummyCard& card : *hand.deadwood()) {
             if (!round.meldTable.GetAllPossibleStackIdxLocation(RummyCardList{card}).empty()) ++sum;
         }
     }
@@ -247,13 +247,13 @@ std::optional<RummyCardList> RummyBotRulesEvaluatorPlaceAMeld::AttemptToFindJoke
     const Model::RummyModelTableMelds& table = round.meldTable;
     const int stolenCount = round.GetStolenJokersInCurrentPlayerActiveHand().Count();
     const std::vector<RummyCardList> noMelds;
-    const std::vector<RummyCardList>& handMelds = hand->melds ? *hand->melds : noMelds;
+    const std::vector<RummyCardList>& handMelds = hand->melds() ? *hand->melds() : noMelds;
 
     for (const RummyCard& card : deadwood) {
         // Counted only once a swap place needs it: most cards have none, and
         // the count asks the table about every other loose card.
         std::optional<int> others;
-        RummyCardList scratch = hand->deadwood ? *hand->deadwood : RummyCardList();
+        RummyCardList scratch = hand->deadwood() ? *hand->deadwood() : RummyCardList();
         for (const auto& [s, p] : table.GetAllPossibleJokerSwapLocations(card)) {
             stackIdx = s;
             cardPosition = p;

@@ -22,7 +22,7 @@ using Model::RummyCardList;
 namespace {
 
 int MeldCount(const Model::RummyModelStackHand& hand) {
-    return hand.melds ? static_cast<int>(hand.melds->size()) : 0;
+    return hand.melds() ? static_cast<int>(hand.melds()->size()) : 0;
 }
 
 int DecksOf(const Model::RummyModelGame& model) {
@@ -105,7 +105,7 @@ bool RummyBotRulesEvaluatorTakeTheDiscard::MeldTestPasses(const RummyBotRulesDat
 bool RummyBotRulesEvaluatorTakeTheDiscard::LayoffTestPasses(Model::RummyModelGame& model) {
     const RummyCard discard = *state->discard;
     std::vector<RummyCardList> melds =
-        state->currentHand->melds ? *state->currentHand->melds : std::vector<RummyCardList>();
+        state->currentHand->melds() ? *state->currentHand->melds() : std::vector<RummyCardList>();
     const int freeJokers = static_cast<int>(Model::RummyUtil::FindFreeJokers(melds).size());
     for (const auto& meld : model.currentRound()->meldTable.melds) {
         const RummyCardList& cards = meld.allCards;
@@ -159,7 +159,7 @@ bool RummyBotRulesEvaluatorTakeTheDiscard::ConnectionTestPasses(Model::RummyMode
                                                            model, state->currentHand->allCards)
                                                      : RummyCardList();
     RummyCardList deadwood =
-        state->postDrawHand->deadwood ? *state->postDrawHand->deadwood : RummyCardList();
+        state->postDrawHand->deadwood() ? *state->postDrawHand->deadwood() : RummyCardList();
     if (RummyBotRulesHandRater::DoesCardConnectToAnything(deadwood, discard, false, false, dead,
                                                           DecksOf(model), &round.meldTable)) {
         Reason("Discard Stack connects to deadwood.");

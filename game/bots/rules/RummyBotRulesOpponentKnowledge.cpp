@@ -13,7 +13,7 @@ void RummyBotRulesOpponentKnowledge::Prepare(Model::RummyModelGame& model) {
     const int decks = model.rules() ? model.rules()->numberOfDecks : 1;
     const Model::RummyCardList noCards;
     const Model::RummyCardList& deadwood =
-        currentHand && currentHand->deadwood ? *currentHand->deadwood : noCards;
+        currentHand && currentHand->deadwood() ? *currentHand->deadwood() : noCards;
     currentDeadwoodAnalysis.emplace(decks, &round->meldTable);
     currentDeadwoodAnalysis->Reanalyze(deadwood, nullptr);
     opponentHandAnalysis.emplace(decks, &round->meldTable);

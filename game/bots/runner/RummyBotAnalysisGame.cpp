@@ -43,8 +43,8 @@ KVTJsonValue OptionalCards(const std::optional<RummyCardList>& cards) {
 
 RummyBotAnalysisRoundHand RummyBotAnalysisRoundHand::Of(const Model::RummyModelStackHand& hand) {
     RummyBotAnalysisRoundHand record;
-    if (hand.melds) record.melds = *hand.melds;
-    if (hand.deadwood) record.deadwood = *hand.deadwood;
+    if (hand.melds()) record.melds = *hand.melds();
+    if (hand.deadwood()) record.deadwood = *hand.deadwood();
     return record;
 }
 

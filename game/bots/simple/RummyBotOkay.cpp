@@ -36,8 +36,8 @@ std::optional<RummyCard> RummyBotOkay::DecideWhichCardToDiscard(Model::RummyMode
     const Model::RummyModelStackHand* hand = round ? round->GetActiveHand() : nullptr;
     if (hand == nullptr) return std::nullopt;
     RummyCardList loosePlayable;
-    if (hand->deadwood) {
-        for (const RummyCard& card : *hand->deadwood) {
+    if (hand->deadwood()) {
+        for (const RummyCard& card : *hand->deadwood()) {
             if (hand->playableCards.Contains(card)) loosePlayable.push_back(card);
         }
     }

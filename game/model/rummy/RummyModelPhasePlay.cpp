@@ -40,8 +40,9 @@ bool DiscardWouldMakeOrExtendAMeld(const RummyModelStackHand& hand, const RummyC
     }
     const RummyUtil::MeldArrangement noMelds;
     const RummyCardList noDeadwood;
-    return RummyUtil::DoesNewCardMakeOrExtendAMeld(
-        hand.melds ? *hand.melds : noMelds, hand.deadwood ? *hand.deadwood : noDeadwood, card);
+    return RummyUtil::DoesNewCardMakeOrExtendAMeld(hand.melds() ? *hand.melds() : noMelds,
+                                                   hand.deadwood() ? *hand.deadwood() : noDeadwood,
+                                                   card);
 }
 
 }  // namespace

@@ -41,15 +41,15 @@ RummyModelRound::RummyModelGoOutPrediction RummyModelRound::GetGreedyGoOutInputs
     std::deque<std::shared_ptr<RummyModelInput>> queue;
 
     // The hand's melds go on consecutive empty meld stacks.
-    if (hand.melds && !hand.melds->empty()) {
+    if (hand.melds() && !hand.melds()->empty()) {
         const int first = meldTable.GetSuggestedStackIdxForNewMeld();
-        for (std::size_t i = 0; i < hand.melds->size(); ++i) {
-            queue.push_back(MakeInput((*hand.melds)[i], hand.id, first + static_cast<int>(i), 0));
+        for (std::size_t i = 0; i < hand.melds()->size(); ++i) {
+            queue.push_back(MakeInput((*hand.melds())[i], hand.id, first + static_cast<int>(i), 0));
         }
     }
 
     std::set<Place> used;
-    RummyCardList left = hand.deadwood ? *hand.deadwood : RummyCardList();
+    RummyCardList left = hand.deadwood() ? *hand.deadwood() : RummyCardList();
     if (!considerLayoffs) {
         if (left.size() > 1) return none;
     } else {

@@ -29,7 +29,7 @@ void RummyModelStack::SetTopPlayable() {
 void RummyModelStack::AddCard(const std::optional<RummyCard>& card, bool preventCalculations) {
     if (!card) return;
     allCards.push_back(*card);
-    if (!preventCalculations) Recalculate(RummyCardList{*card}, true);
+    if (!preventCalculations) Recalculate(std::span<const RummyCard>(&*card, 1), true);
 }
 
 void RummyModelStack::AddCards(const RummyCardList& cards, bool preventCalculations) {
@@ -39,7 +39,7 @@ void RummyModelStack::AddCards(const RummyCardList& cards, bool preventCalculati
 
 void RummyModelStack::RemoveCard(const RummyCard& card, bool preventCalculations) {
     RemoveFirstEqual(allCards, card);
-    if (!preventCalculations) Recalculate(RummyCardList{card}, false);
+    if (!preventCalculations) Recalculate(std::span<const RummyCard>(&card, 1), false);
 }
 
 void RummyModelStack::RemoveCards(const RummyCardList& cards, bool preventCalculations) {
@@ -47,6 +47,6 @@ void RummyModelStack::RemoveCards(const RummyCardList& cards, bool preventCalcul
     if (!preventCalculations) Recalculate(cards, false);
 }
 
-void RummyModelStack::Recalculate(const RummyCardList& /*cards*/, bool /*didAddCard*/) {}
+void RummyModelStack::Recalculate(std::span<const RummyCard> /*cards*/, bool /*didAddCard*/) {}
 
 }  // namespace Rummy::Model

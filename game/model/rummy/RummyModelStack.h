@@ -4,6 +4,7 @@
 // holds the cards that may be played from the pile in the current phase.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "game/model/rummy/RummyCardList.h"
@@ -40,7 +41,7 @@ public:
     virtual void RemoveCard(const RummyCard& card, bool preventCalculations);
     virtual void RemoveCards(const RummyCardList& cards, bool preventCalculations);
     // Does nothing in a plain stack.
-    virtual void Recalculate(const RummyCardList& cards, bool didAddCard);
+    virtual void Recalculate(std::span<const RummyCard> cards, bool didAddCard);
 
     std::int32_t id;
     RummyCardList allCards;

@@ -42,23 +42,30 @@ const RummyCardList& RummyModelStackHand::orderedCards() const {
 
 int RummyModelStackHand::numCardsInMelds() const {
     const int count = static_cast<int>(allCards.size());
-    return deadwood ? count - static_cast<int>(deadwood->size()) : count;
+    const auto& left = deadwood();
+    return left ? count - static_cast<int>(left->size()) : count;
 }
 
 std::int32_t RummyModelStackHand::deadwoodValueWithJokerPenalty() const {
-    return deadwood ? deadwood->TotalScoreValueWithJokerPenalty() : 0;
+    const auto& left = deadwood();
+    return left ? left->TotalScoreValueWithJokerPenalty() : 0;
 }
 
 std::int32_t RummyModelStackHand::deadwoodValueIgnoreJokers() const {
-    return deadwood ? deadwood->TotalScoreValueIgnoreJokers() : 0;
+    const auto& left = deadwood();
+    return left ? left->TotalScoreValueIgnoreJokers() : 0;
 }
 
+// A change without a recalculation keeps the arrangement found before it,
+// so a stale one is worked out from the cards before they change.
 void RummyModelStackHand::AddCard(const std::optional<RummyCard>& card, bool preventCalculations) {
+    if (preventCalculations) Refresh();
     if (sortingOverride_ && card) sortingOverride_->orderedHand.push_back(*card);
     RummyModelStack::AddCard(card, preventCalculations);
 }
 
 void RummyModelStackHand::AddCards(const RummyCardList& cards, bool preventCalculations) {
+    if (preventCalculations) Refresh();
     // Added cards join the player's order too, or the melds found over that
     // order would leave them out of both the melds and the deadwood.
     if (sortingOverride_) sortingOverride_->orderedHand.AddRange(cards);
@@ -66,39 +73,54 @@ void RummyModelStackHand::AddCards(const RummyCardList& cards, bool preventCalcu
 }
 
 void RummyModelStackHand::RemoveCard(const RummyCard& card, bool preventCalculations) {
+    if (preventCalculations) Refresh();
     if (sortingOverride_) RemoveFirstEqual(sortingOverride_->orderedHand, card);
     RummyModelStack::RemoveCard(card, preventCalculations);
 }
 
 void RummyModelStackHand::RemoveCards(const RummyCardList& cards, bool preventCalculations) {
+    if (preventCalculations) Refresh();
     if (sortingOverride_) {
         for (const RummyCard& card : cards) RemoveFirstEqual(sortingOverride_->orderedHand, card);
     }
     RummyModelStack::RemoveCards(cards, preventCalculations);
 }
 
-void RummyModelStackHand::Recalculate(const RummyCardList& /*cards*/, bool /*didAddCard*/) {
-    RecalculateMelds(false);
+void RummyModelStackHand::Recalculate(std::span<const RummyCard> /*cards*/, bool /*didAddCard*/) {
+    arrangementStale_ = true;
 }
 
 bool RummyModelStackHand::RecalculateMelds(bool useAutoSort) {
+    FindArrangement(useAutoSort);
+    return true;
+}
+
+void RummyModelStackHand::FindArrangement(bool useAutoSort) const {
+    arrangementStale_ = false;
     // Found into the lists the hand holds, reusing their storage.
-    if (!melds) melds.emplace();
-    if (!deadwood) deadwood.emplace();
+    if (!melds_) melds_.emplace();
+    if (!deadwood_) deadwood_.emplace();
     if (!sortingOverride_) {
-        RummyUtil::IdentifyMaxValueMeldsInto(allCards, *melds, *deadwood, false, false);
+        RummyUtil::IdentifyMaxValueMeldsInto(allCards, *melds_, *deadwood_, false, false);
     } else if (useAutoSort && sortingOverride_->automaticallyMakeMelds) {
-        RummyUtil::IdentifyMaxValueMeldsInto(sortingOverride_->orderedHand, *melds, *deadwood,
+        RummyUtil::IdentifyMaxValueMeldsInto(sortingOverride_->orderedHand, *melds_, *deadwood_,
                                              false, !sortingOverride_->automaticallyUseJokers);
     } else {
-        RummyUtil::IdentifyMaxValueMeldsInto(sortingOverride_->orderedHand, *melds, *deadwood, true,
-                                             false);
+        RummyUtil::IdentifyMaxValueMeldsInto(sortingOverride_->orderedHand, *melds_, *deadwood_,
+                                             true, false);
     }
-    return true;
+}
+
+void RummyModelStackHand::SetArrangement(std::optional<std::vector<RummyCardList>> found,
+                                         std::optional<RummyCardList> left) {
+    arrangementStale_ = false;
+    melds_ = std::move(found);
+    deadwood_ = std::move(left);
 }
 
 void RummyModelStackHand::SetSortingOverrideEnabled(bool enabled, bool suppressRecalculate) {
     if (enabled == sortingOverrideEnabled()) return;
+    Refresh();
     if (!enabled) {
         sortingOverride_.reset();
         return;
@@ -111,6 +133,7 @@ void RummyModelStackHand::SetSortingOverrideEnabled(bool enabled, bool suppressR
 void RummyModelStackHand::SetSortingOverrideMakeMelds(bool makeMeldsEnabled,
                                                       bool suppressRecalculate) {
     if (!sortingOverride_) return;
+    Refresh();
     sortingOverride_->automaticallyMakeMelds = makeMeldsEnabled;
     if (makeMeldsEnabled && !suppressRecalculate) RecalculateMelds(false);
 }
@@ -118,6 +141,7 @@ void RummyModelStackHand::SetSortingOverrideMakeMelds(bool makeMeldsEnabled,
 void RummyModelStackHand::SetSortingOverrideUseJokers(bool useJokersEnabled,
                                                       bool suppressRecalculate) {
     if (!sortingOverride_) return;
+    Refresh();
     sortingOverride_->automaticallyUseJokers = useJokersEnabled;
     if (useJokersEnabled && !suppressRecalculate) RecalculateMelds(false);
 }
@@ -156,9 +180,10 @@ bool RummyModelStackHand::UpdateOrderOfCardsInHand(const RummyCardList& newlyOrd
 }
 
 int RummyModelStackHand::GetMeldIndexForCard(const RummyCard& card) const {
-    if (!melds) return -1;
-    for (std::size_t i = 0; i < melds->size(); ++i) {
-        if ((*melds)[i].Contains(card)) return static_cast<int>(i);
+    const auto& found = melds();
+    if (!found) return -1;
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        if ((*found)[i].Contains(card)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -173,14 +198,14 @@ std::string RummyModelStackHand::GetOrderedHandString() const {
 std::string RummyModelStackHand::ToString() const {
     if (sortingOverride_) return GetOrderedHandString();
     std::string text;
-    if (melds) {
-        for (const RummyCardList& meld : *melds) {
+    if (const auto& found = melds()) {
+        for (const RummyCardList& meld : *found) {
             text += meld.ToString();
             text += ", ";
         }
     }
     text += " : ";
-    if (deadwood) text += deadwood->ToString();
+    if (const auto& left = deadwood()) text += left->ToString();
     return text;
 }
 

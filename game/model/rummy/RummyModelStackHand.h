@@ -1,7 +1,13 @@
 #pragma once
 // A player's hand: a model stack that also knows its best arrangement into
-// melds and deadwood, found again by the meld finder after every change, and
-// that may carry the player's own arrangement (the sorting override).
+// melds and deadwood, and that may carry the player's own arrangement (the
+// sorting override). A change of the cards only marks the arrangement stale;
+// the meld finder runs when the melds or the deadwood are next read, so the
+// arrangements of hands that change again before anyone looks (a discard
+// followed by the next draw, the replay inside a model copy) are never
+// worked out. The answer is the one the finder gives for the hand at the
+// time of the change: whatever would change it without a new change of the
+// cards works the stale arrangement out first.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -25,6 +31,7 @@ public:
         return sortingOverride_;
     }
     void sortingOverride(std::optional<RummyModelStackHandSortingOverride> value) {
+        Refresh();
         sortingOverride_ = std::move(value);
     }
     bool sortingOverrideEnabled() const { return sortingOverride_.has_value(); }
@@ -48,12 +55,13 @@ public:
     void AddCards(const RummyCardList& cards, bool preventCalculations) override;
     void RemoveCard(const RummyCard& card, bool preventCalculations) override;
     void RemoveCards(const RummyCardList& cards, bool preventCalculations) override;
-    void Recalculate(const RummyCardList& cards, bool didAddCard) override;
+    void Recalculate(std::span<const RummyCard> cards, bool didAddCard) override;
 
-    // Finds melds and deadwood again: over all cards freely without an
+    // Finds melds and deadwood again now: over all cards freely without an
     // override; with one, over the player's order, regrouped freely only when
     // useAutoSort is asked and meld-making is switched on (jokers then as
-    // the override allows), else melding neighbours only.
+    // the override allows), else melding neighbours only. A change of the
+    // cards asks for the same without useAutoSort, when next read.
     bool RecalculateMelds(bool useAutoSort);
 
     // Enabling starts an override from the hand's current order with both
@@ -82,9 +90,19 @@ public:
     // The order text with an override, else "melds : deadwood".
     std::string ToString() const;
 
-    // As last found by the meld finder; absent until the first recalculation.
-    std::optional<std::vector<RummyCardList>> melds;
-    std::optional<RummyCardList> deadwood;
+    // As found by the meld finder for the hand's cards; absent until the
+    // first recalculation.
+    const std::optional<std::vector<RummyCardList>>& melds() const {
+        Refresh();
+        return melds_;
+    }
+    const std::optional<RummyCardList>& deadwood() const {
+        Refresh();
+        return deadwood_;
+    }
+    // Takes an arrangement as it stands (a model copy keeps the original's).
+    void SetArrangement(std::optional<std::vector<RummyCardList>> found,
+                        std::optional<RummyCardList> left);
     // Raised and reset by the draw phase, read by the deck-search bot.
     std::int32_t unluckyDrawsTracker = 0;
 
@@ -98,7 +116,16 @@ public:
     std::vector<std::int32_t> meldSizes;
 
 private:
+    // Works out a stale arrangement.
+    void Refresh() const {
+        if (arrangementStale_) FindArrangement(false);
+    }
+    void FindArrangement(bool useAutoSort) const;
+
     std::optional<RummyModelStackHandSortingOverride> sortingOverride_;
+    mutable std::optional<std::vector<RummyCardList>> melds_;
+    mutable std::optional<RummyCardList> deadwood_;
+    mutable bool arrangementStale_ = false;
 };
 
 }  // namespace Rummy::Model

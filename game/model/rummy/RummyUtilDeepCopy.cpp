@@ -16,8 +16,7 @@ namespace {
 // switches, the melds and the deadwood as they are.
 void CopyArrangement(const RummyModelStackHand& from, RummyModelStackHand& to) {
     to.sortingOverride(from.sortingOverride());
-    to.melds = from.melds;
-    to.deadwood = from.deadwood;
+    to.SetArrangement(from.melds(), from.deadwood());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ bool ShouldHintSortHand(const RummyModelPlayer& player, MeldArrangement& optimal
     optimalHandDeadwood.reset();
     const RummyModelStackHand* hand = player.hand;
     if (hand == nullptr || !hand->sortingOverrideEnabled()) return false;
-    if (hand->melds && !hand->melds->empty()) return false;
+    if (hand->melds() && !hand->melds()->empty()) return false;
     RummyCardList deadwood;
     MeldArrangement melds = IdentifyMaxValueMelds(hand->orderedCards(), deadwood, false, false);
     if (melds.empty()) return false;
@@ -95,9 +95,9 @@ void GetCardsThatChangedMeldStatus(const RummyModelStackHand* hand,
     }
     RummyCardList previousDeadwood;
     oldMelds = IdentifyMaxValueMelds(previousHand, previousDeadwood, inOrder, false);
-    if (!hand->deadwood) return;
+    if (!hand->deadwood()) return;
 
-    RummyCardList left = *hand->deadwood;
+    RummyCardList left = *hand->deadwood();
     for (const RummyCard& card : previousDeadwood) RemoveFirstEqual(left, card);
     if (changedCard) {
         if (didAddCard) {
@@ -116,7 +116,7 @@ void GetCardsThatChangedMeldStatus(const RummyModelStackHand* hand,
             RemoveFirstEqual(joined, *changedCard);
         }
     }
-    for (const RummyCard& card : *hand->deadwood) RemoveFirstEqual(joined, card);
+    for (const RummyCard& card : *hand->deadwood()) RemoveFirstEqual(joined, card);
 
     leftMeldCards = std::move(left);
     joinedMeldCards = std::move(joined);

@@ -152,7 +152,7 @@ TEST(RummyGameUtilTest, AHandArrangedWithoutMeldsIsOfferedItsBestArrangement) {
     EXPECT_FALSE(Util::ShouldHintSortHand(player, order));  // sorted automatically
 
     hand.SetSortingOverrideEnabled(true, false);  // the order shows no meld
-    ASSERT_TRUE(hand.melds && hand.melds->empty());
+    ASSERT_TRUE(hand.melds() && hand.melds()->empty());
     ASSERT_TRUE(Util::ShouldHintSortHand(player, order));
     EXPECT_EQ(*order, Cards("5h 6h 7h Kc 9d"));
 

@@ -17,7 +17,7 @@ RummyCardList L(const char* text) {
 }
 
 std::string Melds(const RummyModelStackHand& hand) {
-    return hand.melds ? RummyCardList::ListToString(*hand.melds) : "unknown";
+    return hand.melds() ? RummyCardList::ListToString(*hand.melds()) : "unknown";
 }
 
 RummyModelStackHand MakeHand(const char* cards) {
@@ -31,7 +31,7 @@ RummyModelStackHand MakeHand(const char* cards) {
 
 TEST(RummyHandTest, MeldsFollowEveryChange) {
     RummyModelStackHand hand(1);
-    EXPECT_FALSE(hand.melds);
+    EXPECT_FALSE(hand.melds());
     EXPECT_EQ(hand.numCardsInMelds(), 0);
     EXPECT_EQ(hand.deadwoodValueWithJokerPenalty(), 0);
     hand.AddCards(L("4h 5h Kd"), false);
@@ -45,12 +45,12 @@ TEST(RummyHandTest, MeldsFollowEveryChange) {
     EXPECT_EQ(Melds(hand), "4h 5h 6h At");
     hand.RemoveCards(L("5h At"), false);
     EXPECT_EQ(Melds(hand), "");
-    EXPECT_EQ(hand.deadwood, L("4h Kd 6h"));
+    EXPECT_EQ(hand.deadwood(), L("4h Kd 6h"));
     hand.AddCard(std::nullopt, false);
     hand.RemoveCard(RummyCard(9, RummyCard::SUIT_CLUBS), false);
     EXPECT_EQ(hand.allCards, L("4h Kd 6h"));
 
-    hand.deadwood = L("At Kd");
+    hand.SetArrangement(hand.melds(), L("At Kd"));
     EXPECT_EQ(hand.deadwoodValueWithJokerPenalty(), 25);
     EXPECT_EQ(hand.deadwoodValueIgnoreJokers(), 10);
 }
@@ -73,7 +73,7 @@ TEST(RummyHandTest, SortingOverride) {
     // So do several cards at once, each in a meld or in the deadwood.
     hand.AddCards(L("Jc Qc"), false);
     EXPECT_EQ(*hand.TryGetOrderedHand(), L("4h 5h 6h Kc 7h 2d 9s 8h Jc Qc"));
-    EXPECT_EQ(hand.deadwood, L("Kc 7h 2d 9s 8h Jc Qc"));
+    EXPECT_EQ(hand.deadwood(), L("Kc 7h 2d 9s 8h Jc Qc"));
     hand.RemoveCards(L("Jc Qc"), false);
     hand.RemoveCard(RummyCard(2, RummyCard::SUIT_DIAMONDS), false);
     EXPECT_EQ(*hand.TryGetOrderedHand(), L("4h 5h 6h Kc 7h 9s 8h"));
@@ -153,8 +153,7 @@ TEST(RummyHandTest, PlayerOrderMustHoldExactlyTheHandsCards) {
 
 TEST(RummyHandTest, Texts) {
     RummyModelStackHand hand(0);
-    hand.melds = std::vector<RummyCardList>{L("As 2s 3s"), L("7h 7d 7c")};
-    hand.deadwood = L("Kd 9c");
+    hand.SetArrangement(std::vector<RummyCardList>{L("As 2s 3s"), L("7h 7d 7c")}, L("Kd 9c"));
     EXPECT_EQ(hand.ToString(), "As 2s 3s, 7h 7d 7c,  : Kd 9c");
 
     hand.allCards = {RummyCard(1, RummyCard::SUIT_SPADES, 0),

@@ -50,7 +50,7 @@ TEST(RummyRoundTest, BlockDealGivesEachHandItsBlockAndTheRestToTheStock) {
     EXPECT_TRUE(round.discardStack.allCards.empty());
     EXPECT_EQ(game->players()[0]->hand, &round.hands[0]);
     EXPECT_EQ(round.cachedsStartingHands[1].allCards, round.hands[1].allCards);
-    EXPECT_TRUE(round.hands[0].melds.has_value());
+    EXPECT_TRUE(round.hands[0].melds().has_value());
     EXPECT_EQ(round.GetCurrentTurnPlayerIndex(), 1);  // the dealer, until the up-card
 
     // The first action turns card 21 up.

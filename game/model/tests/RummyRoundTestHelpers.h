@@ -236,8 +236,8 @@ inline std::string DescribeRound(const RummyModelRound& round) {
                 Text(hand.playableCards) + " | " + hand.ToString() + " u" +
                 num(hand.unluckyDrawsTracker) + " " + ArrangementSwitches(hand) + "\n";
         if (hand.sortingOverrideEnabled()) {
-            text += "  melds " + (hand.melds ? RummyCardList::ListToString(*hand.melds) : "?") +
-                    " : " + (hand.deadwood ? Text(*hand.deadwood) : "?") + "\n";
+            text += "  melds " + (hand.melds() ? RummyCardList::ListToString(*hand.melds()) : "?") +
+                    " : " + (hand.deadwood() ? Text(*hand.deadwood()) : "?") + "\n";
         }
     }
     for (const auto& meld : round.meldTable.melds) {
@@ -279,13 +279,13 @@ public:
         for (const auto& hand : round.hands) {
             f.Cards(HandCards(hand));
             f.Cards(hand.playableCards);
-            f.Mix(hand.unluckyDrawsTracker, hand.melds.has_value(), hand.deadwood.has_value(),
+            f.Mix(hand.unluckyDrawsTracker, hand.melds().has_value(), hand.deadwood().has_value(),
                   hand.sortingOverrideEnabled(), hand.automaticallyMakeMeldsEnabled(),
                   hand.automaticallyUseJokersEnabled());
-            if (hand.melds) {
-                for (const auto& meld : *hand.melds) f.Cards(meld);
+            if (hand.melds()) {
+                for (const auto& meld : *hand.melds()) f.Cards(meld);
             }
-            if (hand.deadwood) f.Cards(*hand.deadwood);
+            if (hand.deadwood()) f.Cards(*hand.deadwood());
             if (const auto* ordered = hand.TryGetOrderedHand()) f.Cards(*ordered);
         }
         for (const auto& meld : round.meldTable.melds) f.Cards(meld.allCards);
@@ -483,7 +483,7 @@ public:
         const bool play = round.IsWaitingForInputOfType<RummyModelPhasePlay>();
         // Sometimes the greedy going-out plan, when it has one the round takes.
         const RummyModelStackHand* active = round.GetActiveHand();
-        if (play && active && active->deadwood && active->deadwood->size() <= 3 &&
+        if (play && active && active->deadwood() && active->deadwood()->size() <= 3 &&
             rng.NextDouble() < goOutPlanChance) {
             auto plan = round.GetGreedyGoOutInputsIfPossible(seat, rng.Next(0, 2) == 1);
             if (auto next = plan.Dequeue(); next && round.CheckMoveValidity(next.get(), seat)) {
@@ -515,9 +515,9 @@ public:
         rest_.assign(moves_.begin() + static_cast<std::ptrdiff_t>(tableCandidates_), moves_.end());
         KVT::Extensions::Shuffle(rest_, rng.Next());
         const RummyModelStackHand* hand = round.GetActiveHand();
-        if (play && hand && hand->deadwood && rng.NextDouble() < deadwoodDiscardChance_) {
+        if (play && hand && hand->deadwood() && rng.NextDouble() < deadwoodDiscardChance_) {
             std::stable_partition(rest_.begin(), rest_.end(), [&](const Move& move) {
-                return hand->deadwood->Contains(move.card);
+                return hand->deadwood()->Contains(move.card);
             });
         }
         for (const Move& move : rest_) {
@@ -649,9 +649,9 @@ private:
         for (const auto& meld : table.melds) {
             if (meld.allCards.empty()) empty_.push_back(meld.id);
         }
-        if (hand->melds && !empty_.empty()) {
-            for (std::size_t m = 0; m < hand->melds->size(); ++m) {
-                const RummyCardList& meld = (*hand->melds)[m];
+        if (hand->melds() && !empty_.empty()) {
+            for (std::size_t m = 0; m < hand->melds()->size(); ++m) {
+                const RummyCardList& meld = (*hand->melds())[m];
                 const int target =
                     empty_[static_cast<std::size_t>(rng.Next(0, static_cast<int>(empty_.size())))];
                 moves_.push_back(OfMeld(static_cast<int>(m), 0, meld.Count(), handStack, target));
@@ -700,7 +700,7 @@ private:
                 cards.push_back(move.card);
             } else {
                 const RummyCardList& meld =
-                    (*round.GetActiveHand()->melds)[static_cast<std::size_t>(move.meld)];
+                    (*round.GetActiveHand()->melds())[static_cast<std::size_t>(move.meld)];
                 cards.insert(cards.end(), meld.begin() + move.start,
                              meld.begin() + move.start + move.count);
             }

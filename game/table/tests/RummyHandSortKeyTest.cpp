@@ -35,7 +35,7 @@ const RummyCard kCK2{13, 3, 1};                       // the same king from the 
 RummyModelStackHand Hand() {
     RummyModelStackHand hand(0);
     hand.allCards = {kS5, kS6, kS7, kH9, kD9, kC9, kDA, kCK, kJoker};
-    hand.melds = std::vector<RummyCardList>{{kH9, kD9, kC9}, {kS5, kS6, kS7}};
+    hand.SetArrangement(std::vector<RummyCardList>{{kH9, kD9, kC9}, {kS5, kS6, kS7}}, std::nullopt);
     return hand;
 }
 

@@ -342,7 +342,7 @@ TEST_F(PlayScreen, ACardDraggedOutOfAHandMeldLeavesTheModelsMeldsAlone) {
     const int r = x.Rank() == 5 ? 6 : 5;
     const auto melds = std::vector<Rummy::Model::RummyCardList>{
         {x, RummyCard(r, 1, 1), RummyCard(r, 2, 1), RummyCard(r, 3, 1)}, {y, z, cards[3]}};
-    model.melds = melds;
+    model.SetArrangement(melds, model.deadwood());
     auto* xCard = table->GetCardObject(x);
     EXPECT_EQ(hand->GetMeldIndexForCard(*xCard), 0);
     hand->TakeCardOutOfMeldForDrag(*xCard);
@@ -351,7 +351,7 @@ TEST_F(PlayScreen, ACardDraggedOutOfAHandMeldLeavesTheModelsMeldsAlone) {
     hand->TakeCardOutOfMeldForDrag(*table->GetCardObject(y));
     for (const auto& c : {y, z, cards[3]})
         EXPECT_EQ(hand->GetMeldIndexForCard(*table->GetCardObject(c)), -1) << c.ToString();
-    EXPECT_EQ(*model.melds, melds);
+    EXPECT_EQ(*model.melds(), melds);
     // The hand's next change shows the model's melds again.
     hand->UpdateHandOrder(false, false);
     EXPECT_EQ(hand->GetMeldIndexForCard(*xCard), 0);

@@ -194,10 +194,10 @@ RummyHintLogic::Config RummyHintLogic::GetAppUserIdleHintSpecialCaseHint() {
     const Model::RummyModelStackHand* hand = round ? round->GetActiveHand() : nullptr;
     if (hand == nullptr || active == nullptr) return std::nullopt;
     const auto noMelds = std::vector<RummyCardList>{};
-    const std::vector<RummyCardList>& handMelds = hand->melds ? *hand->melds : noMelds;
+    const std::vector<RummyCardList>& handMelds = hand->melds() ? *hand->melds() : noMelds;
     if (handMelds.empty()) {
         RummyCardList candidates;
-        for (const RummyCard& c : hand->deadwood.value_or(hand->allCards))
+        for (const RummyCard& c : hand->deadwood().value_or(hand->allCards))
             if (!c.IsJoker()) candidates.Add(c);
         Model::RummyUtil::MeldArrangement best;
         std::optional<RummyCardList> deadwood;
@@ -345,7 +345,7 @@ RummyHintLogic::Config RummyFTUEHintLogic::GetDiscardHint(const RummyCard& card)
     if (manager.CanShowSpecificFTUEHint(library().opponentHasOneCard)) {
         for (std::size_t seat = 1; seat < round->hands.size(); ++seat) {
             if (round->hands[seat].allCards.size() != 1) continue;
-            const RummyCardList deadwood = round->hands[0].deadwood.value_or(RummyCardList{});
+            const RummyCardList deadwood = round->hands[0].deadwood().value_or(RummyCardList{});
             if (deadwood.empty()) break;
             RummyCard chosen = deadwood.front();
             for (const RummyCard& c : deadwood) {
@@ -430,7 +430,7 @@ bool RummyFTUEHintLogic::HasBeenHoldingMeldMultipleTurns(RummyCardList& meld) co
         if (++draws > 1) drawn.push_back(d.card);
     }
     if (drawn.size() < 2) return false;
-    for (const RummyCardList& m : round->hands[0].melds.value_or(std::vector<RummyCardList>{})) {
+    for (const RummyCardList& m : round->hands[0].melds().value_or(std::vector<RummyCardList>{})) {
         const bool holdsDrawn = std::any_of(drawn.begin(), drawn.end(), [&m](const RummyCard& c) {
             return std::find(m.begin(), m.end(), c) != m.end();
         });
@@ -462,7 +462,7 @@ bool RummyFTUEHintLogic::TryShowFTUEGenericAppUserTurnHint(int seat, int phase) 
                                         [](const RummyCard& c) { return c.IsJoker(); });
         if (joker != hand.allCards.end()) {
             RummyCardList glow{*joker};
-            for (const RummyCardList& m : hand.melds.value_or(std::vector<RummyCardList>{})) {
+            for (const RummyCardList& m : hand.melds().value_or(std::vector<RummyCardList>{})) {
                 if (std::find(m.begin(), m.end(), *joker) != m.end()) glow = m;
             }
             auto c = MakeConfig(library().jokerInHand, {}, glow);
@@ -484,7 +484,7 @@ bool RummyFTUEHintLogic::TryShowFTUEGenericAppUserTurnHint(int seat, int phase) 
     }
     RummyCardList held;
     if (manager.CanShowSpecificFTUEHint(library().multipleTurnsHoldingUnplayedMeld) &&
-        noTablePlay && hand.deadwood.value_or(RummyCardList{}).size() > 2 &&
+        noTablePlay && hand.deadwood().value_or(RummyCardList{}).size() > 2 &&
         HasBeenHoldingMeldMultipleTurns(held)) {
         ShowHintForConfig(MakeConfig(library().multipleTurnsHoldingUnplayedMeld, {}, held));
         return true;
@@ -508,7 +508,7 @@ bool RummyFTUEHintLogic::BetterMeldWithDrawnCardDueToJoker(const RummyCard& draw
     const RummyModelRound* round = gl().activeGameModel().currentRound();
     if (round == nullptr || round->hands.empty()) return false;
     const auto& hand = round->hands[0];
-    for (const RummyCardList& m : hand.melds.value_or(std::vector<RummyCardList>{})) {
+    for (const RummyCardList& m : hand.melds().value_or(std::vector<RummyCardList>{})) {
         const bool hasJoker =
             std::any_of(m.begin(), m.end(), [](const RummyCard& c) { return c.IsJoker(); });
         if (!hasJoker || std::find(m.begin(), m.end(), drawn) == m.end()) continue;

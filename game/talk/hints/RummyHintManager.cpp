@@ -333,8 +333,8 @@ std::optional<std::vector<Model::RummyCardList>> RummyHintManager::TryGetPotenti
     if (!newCard || round == nullptr) return std::nullopt;
     const Model::RummyModelStackHand* hand = round->GetActiveHand();
     if (hand == nullptr) return std::nullopt;
-    const auto melds = hand->melds.value_or(std::vector<Model::RummyCardList>{});
-    const auto deadwood = hand->deadwood.value_or(hand->allCards);
+    const auto melds = hand->melds().value_or(std::vector<Model::RummyCardList>{});
+    const auto deadwood = hand->deadwood().value_or(hand->allCards);
     auto found = Model::RummyUtil::IdentifyNewOrExtendedMeldWithNewCard(melds, deadwood, *newCard);
     if (!found) return std::nullopt;
     return std::vector<Model::RummyCardList>{*found};

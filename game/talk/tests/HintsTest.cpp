@@ -222,7 +222,7 @@ bool ArrangeIntoNoMeld(Rummy::Model::RummyModelStackHand& hand) {
     std::mt19937 random(3);
     for (int tries = 0; tries < 200; ++tries) {
         std::shuffle(order.begin(), order.end(), random);
-        if (hand.UpdateOrderOfCardsInHand(order) && (!hand.melds || hand.melds->empty()))
+        if (hand.UpdateOrderOfCardsInHand(order) && (!hand.melds() || hand.melds()->empty()))
             return true;
     }
     return false;
@@ -254,8 +254,8 @@ TEST_F(HandArrangedByHand, TheHintButtonReSortsTheHandIntoItsMeldsAndShowsNothin
     RummyHintManager& h = Start();
     const auto cards = Hand().allCards;
     h.PerformHints();
-    ASSERT_TRUE(Hand().melds.has_value());
-    EXPECT_FALSE(Hand().melds->empty());
+    ASSERT_TRUE(Hand().melds().has_value());
+    EXPECT_FALSE(Hand().melds()->empty());
     EXPECT_TRUE(view.moves.empty());
     EXPECT_TRUE(view.texts.empty());
     EXPECT_FALSE(h.IsHintRunActive());
@@ -263,7 +263,7 @@ TEST_F(HandArrangedByHand, TheHintButtonReSortsTheHandIntoItsMeldsAndShowsNothin
     const auto* order = Hand().TryGetOrderedHand();
     ASSERT_NE(order, nullptr);
     EXPECT_TRUE(std::is_permutation(order->begin(), order->end(), cards.begin(), cards.end()));
-    EXPECT_EQ(order->front(), Hand().melds->front().front());
+    EXPECT_EQ(order->front(), Hand().melds()->front().front());
     // Pressed again, the hand shows its melds: the hint bot's suggestion.
     h.PerformHints();
     EXPECT_EQ(view.moves.size(), 1u);
@@ -280,7 +280,7 @@ TEST_F(HandArrangedByHand, TheIdleHintNamesTheMeldToRearrangeIntoAndGlowsIt) {
     EXPECT_GE(view.glows, 3);
     EXPECT_TRUE(view.moves.empty());
     // The hand itself stays as the person arranged it.
-    EXPECT_TRUE(!Hand().melds || Hand().melds->empty());
+    EXPECT_TRUE(!Hand().melds() || Hand().melds()->empty());
 }
 
 TEST_F(Hints, ARearrangementOutsideTheSuitsOrRanksGivesNoHint) {
@@ -347,7 +347,7 @@ TEST_F(Hints, AJokerMakesTheDrawnCardUsefulOnlyWhenNothingElseTakesIt) {
         hand.allCards = Rummy::Model::RummyCardList(c.hand.begin(), c.hand.end());
         hand.RecalculateMelds(true);
         EXPECT_EQ(h.FTUEHintLogic->BetterMeldWithDrawnCardDueToJoker(c.drawn), c.useful)
-            << (hand.melds && !hand.melds->empty() ? hand.melds->front().ToString() : "none");
+            << (hand.melds() && !hand.melds()->empty() ? hand.melds()->front().ToString() : "none");
     }
 }
 
