@@ -55,6 +55,27 @@ TEST(RummyHandTest, MeldsFollowEveryChange) {
     EXPECT_EQ(hand.deadwoodValueIgnoreJokers(), 10);
 }
 
+// The arrangement is worked out when read, but it is the one found for the
+// hand as it was at its last recalculating change: a change without a
+// recalculation, or switching the player's order off, does not alter it.
+TEST(RummyHandTest, AnArrangementReadLateIsTheOneOfTheLastRecalculatingChange) {
+    RummyModelStackHand hand = MakeHand("As 2s 3s");
+    hand.AddCard(RummyCard(4, RummyCard::SUIT_SPADES), false);
+    hand.AddCard(RummyCard(5, RummyCard::SUIT_SPADES), true);
+    EXPECT_EQ(Melds(hand), "As 2s 3s 4s");
+    EXPECT_TRUE(hand.deadwood()->empty());
+
+    // In the player's order only neighbours meld; dropping the order keeps
+    // the melds found over it.
+    RummyModelStackHand ordered = MakeHand("3s As 2s 9h");
+    ordered.SetSortingOverrideEnabled(true, true);
+    ASSERT_TRUE(ordered.UpdateOrderOfCardsInHand(L("3s As 2s 9h")));
+    ordered.AddCard(RummyCard(13, RummyCard::SUIT_DIAMONDS), false);
+    ordered.SetSortingOverrideEnabled(false, false);
+    EXPECT_EQ(Melds(ordered), "");
+    EXPECT_EQ(ordered.deadwood()->size(), 5u);
+}
+
 TEST(RummyHandTest, SortingOverride) {
     RummyModelStackHand hand = MakeHand("4h 5h 6h Kc 7h 2d 9s");
     hand.SetSortingOverrideEnabled(true, false);
