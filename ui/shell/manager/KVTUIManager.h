@@ -29,6 +29,7 @@
 #include "engine/math/Vector3.h"
 #include "foundations/events/KVTEvent.h"
 #include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/loading/KVTLoadingScreenBackgroundDummy.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
@@ -46,6 +47,10 @@
 namespace Engine {
 class Camera;
 }  // namespace Engine
+
+namespace Engine::UI {
+class RectTransform;
+}  // namespace Engine::UI
 
 namespace KVT::UI {
 
@@ -106,6 +111,15 @@ public:
     void BringBackgroundCameraToFront();
     void SendBackgroundCameraToBack();
     Engine::Vector2 UIToScreenSpace(Engine::Vector2 uiVector) const;
+    // The camera the root canvas draws and takes touches through; none for
+    // a canvas drawn straight onto the screen.
+    Engine::Camera* GetUICamera() const;
+    // A world point of the game camera's view as a canvas point (origin at
+    // the canvas centre). Without a game camera world units are screen pixels.
+    Engine::Vector2 WorldToUISpace(Engine::Vector3 worldPoint) const;
+    // Whether the rectangle holds the screen point (pixels) as the UI camera sees it.
+    bool IsPointInRectTransform(Engine::Vector2 screenPixels,
+                                const Engine::UI::RectTransform& rect) const;
     virtual bool IsScreenPointBlockedByUI(Engine::Vector2 screenPoint) const;
     virtual float GetBottomBarHeight() const;
     virtual float GetMiniBottomBarHeight() const;
@@ -255,6 +269,12 @@ public:
     std::shared_ptr<Common::KVTIWinningSequence> CreateExperienceVictorySequence(
         std::uint32_t experienceEarned, KVTIVictoryViews::ExperienceClip clipType,
         bool shouldHideProgressionUIAtEnd, const Common::KVTGameWonExpResult* result);
+    // The crown and trophy of a won daily challenge; none while the daily
+    // challenges are absent or without their banner view.
+    std::shared_ptr<Common::KVTIWinningSequence> CreateCrownVictorySequence(
+        const Common::KVTDealBase& completedDeal);
+    std::shared_ptr<Common::KVTIWinningSequence> CreateTrophyVictorySequence(
+        const Common::KVTDealBase& completedDeal);
     // The banner views and their steps (the results side supplies them).
     KVTIVictoryViews* victoryViews = nullptr;
     // (largest, smallest) font sizes of the banner texts.
@@ -305,6 +325,15 @@ public:
     void ShowGoalsAchievementsTutorialPopup(std::function<void()> onDonePressed);
     void HideReplayControls();
     float tapToSkipUITimerSafeHideDelay = 0.0f;
+    // A copy of the loading screen's background over everything: built from
+    // the directory on first use (nothing shows without its template), under
+    // the overlay canvas (the root canvas, on top, without one). Dismissing
+    // it destroys it and then calls back; without one it calls back at once.
+    void ShowLoadingScreenBackgroundDummy();
+    void DismissLoadingScreenBackgroundDummy(bool dismissImmediately,
+                                             std::function<void()> onDismissed);
+    bool IsLoadingScreenBackgroundDummyVisible() const;
+    Engine::Handle<KVTLoadingScreenBackgroundDummy> loadingScreenBackgroundDummy;
 
     // [SECTION] cloud-save sign-in and title gender (KVTUIManagerAccounts.cpp)
     void AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onComplete);
