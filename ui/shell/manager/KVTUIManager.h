@@ -36,6 +36,7 @@
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "ui/shell/manager/KVTIQVCloudSaveSignInPopup.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
 #include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
@@ -335,7 +336,8 @@ public:
     bool IsLoadingScreenBackgroundDummyVisible() const;
     Engine::Handle<KVTLoadingScreenBackgroundDummy> loadingScreenBackgroundDummy;
 
-    // [SECTION] cloud-save sign-in and title gender (KVTUIManagerAccounts.cpp)
+    // [SECTION] cloud-save sign-in and title gender (KVTUIManagerAccounts.cpp,
+    // the popup and reminders in KVTUIManagerCloudSave.cpp)
     void AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onComplete);
     void AttemptToSignInToAppleAuth(KVTIAccountSignIn::Result onComplete);
     void AttemptToSignOutOfGoogleAuth(std::function<void()> onSignedOut);
@@ -344,7 +346,23 @@ public:
     void ShowSignInSuccessMessage(const std::string& mainText);
     void ShowSignInFailureMessage(const std::string& mainTextOverride);
     void ShowSignOutSuccessMessage(std::function<void()> onSignOutSuccess);
+    // Also reports how the switch ended once the account's data has loaded
+    // ("SwitchCloudSaveAccountSucceeded" or "SwitchCloudSaveAccountFailed").
     void PromptForAccountSwitch(std::function<void(bool)> onComplete);
+    // The sign-in popup, replacing one already open; none without its template.
+    KVTIQVCloudSaveSignInPopup* ShowCloudSavePopup(const std::string& entryPoint,
+                                                   std::function<void()> onDismiss);
+    void DismissCloudSavePopup();
+    // A reminder to sign in; empty button texts take the defaults. Its
+    // second button opens the sign-in popup.
+    void ShowCloudSaveReminderPopup(const std::string& imagePath, const std::string& mainText,
+                                    const std::string& entryPoint,
+                                    const std::string& firstButtonText = {},
+                                    const std::string& secondButtonText = {});
+    void ShowDCCloudSaveReminderPopup();
+    void ShowSagaMapEventsCloudSaveReminderPopup();
+    void ShowJigsawEventsCloudSaveReminderPopup();
+    Engine::Handle<Engine::Component> qvCloudSaveSignInPopupInstance;
     // Without a picker template the caller goes on at once.
     void ShowGenderPickerDialog(std::function<void()> doneCallback);
     KVTIAccountSignIn* accountSignIn = nullptr;
@@ -407,6 +425,8 @@ protected:
     static std::string Text(std::string_view key);
     static std::string TextFormat(std::string_view key, std::string_view argument);
     const Common::KVTDealBase* CurrentDeal() const;
+    // The engine clock in seconds; 0 without one.
+    double Now() const;
     KVTIShellWidgetFactory* widgetFactory() const { return widgetFactory_; }
 
     bool wantsToShowHUD = true;

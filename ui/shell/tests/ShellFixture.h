@@ -3,6 +3,7 @@
 // manager over the shipped screen directory, the fake widgets, and services
 // that note what the manager asked of the game.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -117,8 +118,9 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
 
     // A tablet is the desktop stand-in reporting Android and a DPI that
     // makes the screen large.
+    // extraDirectory: a directory document read over the shipped ones (test templates).
     explicit ShellFixture(int width = 1080, int height = 1920, bool firstUpdate = true,
-                          bool androidTablet = false) {
+                          bool androidTablet = false, std::string_view extraDirectory = {}) {
         world.GetScreen().SetSize(width, height);
         if (androidTablet) {
             world.GetScreen().SetPlatform(
@@ -140,6 +142,8 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         factory.world = &world;
         Rummy::UI::RummyLazyLoadingDefinitions directory;
         directory.LoadFromResources(world.GetResources());
+        if (!extraDirectory.empty())
+            directory.LoadDocument(nlohmann::json::parse(extraDirectory), "test directory");
         shell = std::make_unique<RummyUIManager>(world, std::move(directory), Services(game),
                                                  RummyServices(game), &factory);
         shell->uiRoot = canvasObject->Find<Engine::UI::RectTransform>();
