@@ -30,6 +30,10 @@ namespace KVT::UI {
 class KVTPaginatedPopupController;
 }
 
+namespace Rummy::Avatars {
+class RummyWorldCupAvatarPickerController;
+}
+
 namespace KVT::UI {
 class KVTTableUIBridge;
 }
@@ -111,6 +115,11 @@ public:
                                                            bool worldCup = false);
     bool IsTutorialViewShowing() const;
     void DismissTutorialView();
+    // The world-cup flag picker, shown; none while one is displayed, without
+    // its template or without the game's flag model: the caller then goes
+    // on as if a flag had been chosen. The caller installs the model's
+    // onAvatarSaved.
+    Avatars::RummyWorldCupAvatarPickerController* ShowWorldCupAvatarPicker();
 
     // Scene references and values (set by the app).
     Rummy::Controller::RummyHUDManager* playerHUDs = nullptr;
