@@ -180,6 +180,14 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameUIBridge::CreateTroph
     return ui_.CreateTrophyVictorySequence(deal);
 }
 
+bool RummyGameUIBridge::IsLevelUpViewShowing() const {
+    return ui_.IsLevelUpViewShowing();
+}
+
+bool RummyGameUIBridge::DoSimpleSkipOfGoalsAnimationsSequence() {
+    return ui_.DoSimpleSkipOfGoalsAnimationsSequence();
+}
+
 void RummyGameUIBridge::HideProgressionView() {
     ui_.HideProgressionUI({});
 }

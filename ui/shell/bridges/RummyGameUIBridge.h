@@ -51,7 +51,7 @@ public:
     void DismissToasts(std::string_view toastType) override;
     void HidePlayfieldBannerAds(bool collapse) override;
     void ShowWeeklyEventObjectiveFailedPopup() override {}
-    bool IsLevelUpViewShowing() const override { return false; }
+    bool IsLevelUpViewShowing() const override;
     bool HasRewardPromptMessageBox() const override { return false; }
     bool CanHideProgressionUIBetweenWinningSequences() const override;
     float GetQuickVictoryCardAnimationDelay() const override;
@@ -72,7 +72,7 @@ public:
     bool ArePlayfieldBannerAdsEnabledForAnyLayout() const override;
     void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) override;
     void PrepareForObjectiveIntroAnimation() override;
-    bool DoSimpleSkipOfGoalsAnimationsSequence() override { return false; }
+    bool DoSimpleSkipOfGoalsAnimationsSequence() override;
 
 private:
     RummyUIManager& ui_;

@@ -15,6 +15,8 @@
 //   [SECTION] links, welcome back, quit, genie   KVTUIManagerLinks.cpp
 //   [SECTION] victory steps                      KVTUIManagerVictory.cpp
 //   [SECTION] framework results screen           KVTUIManagerResults.cpp
+//   [SECTION] level-up and the goals screen      KVTUIManagerGoals.cpp
+//   [SECTION] cloud-save popup and reminders     KVTUIManagerCloudSave.cpp
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +38,8 @@
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "ui/shell/manager/KVTIGoalsScreen.h"
+#include "ui/shell/manager/KVTILevelUpView.h"
 #include "ui/shell/manager/KVTIQVCloudSaveSignInPopup.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
 #include "ui/shell/manager/KVTIVictoryViews.h"
@@ -254,6 +258,28 @@ public:
     virtual int GetAmountShouldShowOnGoalsBadge() const;
     bool ShouldShowBadgeOnGoalsButton() const;
     void UpdateGoalsButtonBadgeIfNeeded();
+
+    // [SECTION] level-up and the goals screen (KVTUIManagerGoals.cpp)
+    // The level-up view, shown; its confirmation dismisses it and then runs
+    // doneCallback. None without its template.
+    KVTILevelUpView* ShowLevelUpDialog(int newLevel, const std::string& rewardText,
+                                       std::function<void()> doneCallback);
+    virtual void LevelUpDialogShown() {}
+    // The last view of the stack (also one leaving) is the level-up view.
+    bool IsLevelUpViewShowing() const;
+    virtual void AllNewTitlesHaveBeenSeen() {}
+    // The goals screen, built once and kept; each opening replaces its
+    // callbacks and award flag. None without goals or its template.
+    virtual KVTIGoalsScreen* ShowGoalsUI(std::function<void()> onDonePressed,
+                                         bool shouldAwardGoals);
+    KVTIGoalsScreen* goalsScreen() const;
+    // A goal game dealt from the goals screen closes the saga maps; this
+    // build has none.
+    virtual void DismissAllSagaMaps() {}
+    // The goals screen's quick skip of its award presentation; false without one.
+    bool DoSimpleSkipOfGoalsAnimationsSequence();
+    Engine::Handle<Engine::Component> levelUpController;
+    Engine::Handle<Engine::Component> goalController;
 
     // [SECTION] victory steps (KVTUIManagerVictory.cpp)
     // Each returns a new step for the winning-sequence queue, or none when

@@ -76,6 +76,10 @@ public:
     void OnPlayButtonPressed();
     void OnHintButtonPressed();
     virtual void OnGoalsButtonPressed();
+    // The goals screen without its play buttons; the progression bar comes
+    // to the front when goals are awarded.
+    KVT::UI::KVTIGoalsScreen* ShowGoalsUI(std::function<void()> onDonePressed,
+                                          bool shouldAwardGoals) override;
     void OnSettingButtonPressed() override;
     void OnMidGameScoreButtonPressed() override;
 

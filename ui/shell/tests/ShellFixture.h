@@ -12,6 +12,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/screens/KVTShellScreensTypes.h"
 #include "ui/shell/tests/ShellFakes.h"
 
 namespace ShellTest {
@@ -130,6 +131,7 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         Engine::UI::RegisterUiTypes(world);
         RegisterUiFrameworkTypes(world);
         RegisterUiControlsTypes(world);
+        RegisterShellScreensTypes(world);
         KVT::Common::KVTEngineContext::SetWorld(&world);
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         KVTUIManagerBaseCore::ResetTabletCheck();
