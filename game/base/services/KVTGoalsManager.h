@@ -27,9 +27,13 @@ public:
     virtual void MoveRecorded() = 0;
     virtual void MovePerformed() = 0;
     virtual bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t sequenceCount) = 0;
+    // Brings the goals' progress up to date before the goals screen shows them.
+    virtual void EvaluateGoals() {}
 
     bool goalsAvailable = true;
     bool goalAnimationsEnabled = true;
+    // A fourth goal slot: the goals screen has its own template then.
+    bool premiumGoalEnabled = false;
     // The progress steps of the awarded goals still to be presented.
     std::deque<std::int32_t> goalsProgressionDeltas;
 

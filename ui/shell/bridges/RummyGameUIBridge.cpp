@@ -170,6 +170,24 @@ RummyGameUIBridge::CreateExperienceVictorySequence(std::uint32_t totalExp, bool 
         hideUI, nullptr);
 }
 
+std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameUIBridge::CreateCrownVictorySequence(
+    const KVT::Common::KVTDealBase& deal) {
+    return ui_.CreateCrownVictorySequence(deal);
+}
+
+std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameUIBridge::CreateTrophyVictorySequence(
+    const KVT::Common::KVTDealBase& deal) {
+    return ui_.CreateTrophyVictorySequence(deal);
+}
+
+bool RummyGameUIBridge::IsLevelUpViewShowing() const {
+    return ui_.IsLevelUpViewShowing();
+}
+
+bool RummyGameUIBridge::DoSimpleSkipOfGoalsAnimationsSequence() {
+    return ui_.DoSimpleSkipOfGoalsAnimationsSequence();
+}
+
 void RummyGameUIBridge::HideProgressionView() {
     ui_.HideProgressionUI({});
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Registers the Rummy UI manager with the game logic under the interface the
 // card framework's logic calls (views, HUD, results, prompts, loading).
-// Features this game does not have (daily challenges, weekly events, the
-// winning-animation collection, level-up and reward prompts) answer as
-// absent: nothing shows and the flows go on.
+// Features this game does not have (weekly events, the winning-animation
+// collection, reward prompts) answer as absent: nothing shows and the flows
+// go on; the daily challenges' steps and the level-up view go through the
+// UI manager, which tests for their features.
 #include <vector>
 
 #include "game/base/services/KVTUIManagerBase.h"
@@ -50,7 +51,7 @@ public:
     void DismissToasts(std::string_view toastType) override;
     void HidePlayfieldBannerAds(bool collapse) override;
     void ShowWeeklyEventObjectiveFailedPopup() override {}
-    bool IsLevelUpViewShowing() const override { return false; }
+    bool IsLevelUpViewShowing() const override;
     bool HasRewardPromptMessageBox() const override { return false; }
     bool CanHideProgressionUIBetweenWinningSequences() const override;
     float GetQuickVictoryCardAnimationDelay() const override;
@@ -59,16 +60,11 @@ public:
         const std::string& collectionName, float collectionDelay) override;
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateExperienceVictorySequence(
         std::uint32_t totalExp, bool bonusClip, bool hideUI) override;
-    // The crown and trophy belong to the daily challenges, which this game
-    // does not have.
+    // None while the daily challenges are absent.
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateCrownVictorySequence(
-        const KVT::Common::KVTDealBase& /*deal*/) override {
-        return nullptr;
-    }
+        const KVT::Common::KVTDealBase& deal) override;
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateTrophyVictorySequence(
-        const KVT::Common::KVTDealBase& /*deal*/) override {
-        return nullptr;
-    }
+        const KVT::Common::KVTDealBase& deal) override;
     void DismissWinningAnimationCollectionPopup() override {}
     void HideProgressionView() override;
     void SetTapToSkipVisibility(bool visible, bool forceTopLayer, float delay) override;
@@ -76,7 +72,7 @@ public:
     bool ArePlayfieldBannerAdsEnabledForAnyLayout() const override;
     void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) override;
     void PrepareForObjectiveIntroAnimation() override;
-    bool DoSimpleSkipOfGoalsAnimationsSequence() override { return false; }
+    bool DoSimpleSkipOfGoalsAnimationsSequence() override;
 
 private:
     RummyUIManager& ui_;

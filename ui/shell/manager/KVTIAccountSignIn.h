@@ -1,7 +1,8 @@
 #pragma once
 // The account sign-in as the UI manager's cloud-save flows use it: the
 // platform account and the Apple account, sign-in with a result, sign-out
-// with unlinking, and the account-switch timing the analytics report.
+// with unlinking, and the account-switch timing and result the analytics
+// report.
 #include <functional>
 #include <string>
 
@@ -23,6 +24,13 @@ public:
     virtual void LogOutPlatform(bool unlinkFromServer) = 0;
     virtual void LogOutApple(bool unlinkFromServer) = 0;
     virtual void SetAccountSwitchStartTime(double appClockSeconds) = 0;
+    virtual double AccountSwitchStartTime() const = 0;
+    // How long the sign-in of the account switched to took, in milliseconds.
+    virtual float AccountSwitchSignInTimeMilliseconds() const = 0;
+    // Told once the data of the account switched to has loaded (or failed to).
+    using InitialLoadResult =
+        std::function<void(bool wasSuccess, const std::string& failureReason)>;
+    virtual void SetInitialLoadResultHandler(InitialLoadResult handler) = 0;
     virtual bool IsEnterpriseIPhoneInstall() const { return false; }
 };
 

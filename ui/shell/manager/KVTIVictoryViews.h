@@ -10,6 +10,7 @@
 #include "foundations/containers/KVTIntTuple.h"
 
 namespace KVT::Common {
+class KVTDealBase;
 class KVTIWinningSequence;
 struct KVTGameWonExpResult;
 }  // namespace KVT::Common
@@ -53,6 +54,16 @@ public:
                                 std::uint32_t experienceEarned, ExperienceClip clip,
                                 bool hideProgressionAtEnd, Common::KVTIntTuple font,
                                 const Common::KVTGameWonExpResult* result) = 0;
+    // The crown a won daily challenge earns and the month's trophy it
+    // reaches, over the daily-challenge banner view; none without that view.
+    virtual Step MakeCrown(const Common::KVTDealBase& completedDeal) {
+        (void)completedDeal;
+        return nullptr;
+    }
+    virtual Step MakeTrophy(const Common::KVTDealBase& completedDeal) {
+        (void)completedDeal;
+        return nullptr;
+    }
 };
 
 }  // namespace KVT::UI

@@ -5,7 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -189,6 +191,31 @@ Engine::Vector2 KVTUIManager::UIToScreenSpace(Engine::Vector2 uiVector) const {
     if (canvas.x <= 0.0f || canvas.y <= 0.0f) return {};
     return {uiVector.x / canvas.x * float(screen.Width()),
             uiVector.y / canvas.y * float(screen.Height())};
+}
+
+Engine::Camera* KVTUIManager::GetUICamera() const {
+    const Engine::UI::Canvas* canvas = uiRootCanvas.first.Get();
+    return canvas ? canvas->WorldCamera() : nullptr;
+}
+
+Engine::Vector2 KVTUIManager::WorldToUISpace(Engine::Vector3 worldPoint) const {
+    const Engine::Vector2 canvas = GetCanvasSize();
+    Engine::Vector3 viewport;
+    if (const Engine::Camera* camera = services_.gameCamera ? services_.gameCamera() : nullptr) {
+        viewport = camera->WorldToViewportPoint(worldPoint);
+    } else {
+        const auto& screen = World().GetScreen();
+        if (screen.Width() <= 0 || screen.Height() <= 0) return {};
+        viewport = {worldPoint.x / float(screen.Width()), worldPoint.y / float(screen.Height()),
+                    0.0f};
+    }
+    return {(viewport.x - 0.5f) * canvas.x, (viewport.y - 0.5f) * canvas.y};
+}
+
+bool KVTUIManager::IsPointInRectTransform(Engine::Vector2 screenPixels,
+                                          const Engine::UI::RectTransform& rect) const {
+    return Engine::UI::RectTransformUtility::RectangleContainsScreenPoint(rect, screenPixels,
+                                                                          GetUICamera());
 }
 
 bool KVTUIManager::IsScreenPointBlockedByUI(Engine::Vector2 screenPoint) const {

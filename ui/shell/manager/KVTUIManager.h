@@ -15,6 +15,8 @@
 //   [SECTION] links, welcome back, quit, genie   KVTUIManagerLinks.cpp
 //   [SECTION] victory steps                      KVTUIManagerVictory.cpp
 //   [SECTION] framework results screen           KVTUIManagerResults.cpp
+//   [SECTION] level-up and the goals screen      KVTUIManagerGoals.cpp
+//   [SECTION] cloud-save popup and reminders     KVTUIManagerCloudSave.cpp
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,12 +31,16 @@
 #include "engine/math/Vector3.h"
 #include "foundations/events/KVTEvent.h"
 #include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/loading/KVTLoadingScreenBackgroundDummy.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "ui/shell/manager/KVTIGoalsScreen.h"
+#include "ui/shell/manager/KVTILevelUpView.h"
+#include "ui/shell/manager/KVTIQVCloudSaveSignInPopup.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
 #include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
@@ -46,6 +52,10 @@
 namespace Engine {
 class Camera;
 }  // namespace Engine
+
+namespace Engine::UI {
+class RectTransform;
+}  // namespace Engine::UI
 
 namespace KVT::UI {
 
@@ -106,6 +116,15 @@ public:
     void BringBackgroundCameraToFront();
     void SendBackgroundCameraToBack();
     Engine::Vector2 UIToScreenSpace(Engine::Vector2 uiVector) const;
+    // The camera the root canvas draws and takes touches through; none for
+    // a canvas drawn straight onto the screen.
+    Engine::Camera* GetUICamera() const;
+    // A world point of the game camera's view as a canvas point (origin at
+    // the canvas centre). Without a game camera world units are screen pixels.
+    Engine::Vector2 WorldToUISpace(Engine::Vector3 worldPoint) const;
+    // Whether the rectangle holds the screen point (pixels) as the UI camera sees it.
+    bool IsPointInRectTransform(Engine::Vector2 screenPixels,
+                                const Engine::UI::RectTransform& rect) const;
     virtual bool IsScreenPointBlockedByUI(Engine::Vector2 screenPoint) const;
     virtual float GetBottomBarHeight() const;
     virtual float GetMiniBottomBarHeight() const;
@@ -240,6 +259,28 @@ public:
     bool ShouldShowBadgeOnGoalsButton() const;
     void UpdateGoalsButtonBadgeIfNeeded();
 
+    // [SECTION] level-up and the goals screen (KVTUIManagerGoals.cpp)
+    // The level-up view, shown; its confirmation dismisses it and then runs
+    // doneCallback. None without its template.
+    KVTILevelUpView* ShowLevelUpDialog(int newLevel, const std::string& rewardText,
+                                       std::function<void()> doneCallback);
+    virtual void LevelUpDialogShown() {}
+    // The last view of the stack (also one leaving) is the level-up view.
+    bool IsLevelUpViewShowing() const;
+    virtual void AllNewTitlesHaveBeenSeen() {}
+    // The goals screen, built once and kept; each opening replaces its
+    // callbacks and award flag. None without goals or its template.
+    virtual KVTIGoalsScreen* ShowGoalsUI(std::function<void()> onDonePressed,
+                                         bool shouldAwardGoals);
+    KVTIGoalsScreen* goalsScreen() const;
+    // A goal game dealt from the goals screen closes the saga maps; this
+    // build has none.
+    virtual void DismissAllSagaMaps() {}
+    // The goals screen's quick skip of its award presentation; false without one.
+    bool DoSimpleSkipOfGoalsAnimationsSequence();
+    Engine::Handle<Engine::Component> levelUpController;
+    Engine::Handle<Engine::Component> goalController;
+
     // [SECTION] victory steps (KVTUIManagerVictory.cpp)
     // Each returns a new step for the winning-sequence queue, or none when
     // its view is missing. The quick banner when it is switched on and its
@@ -255,6 +296,12 @@ public:
     std::shared_ptr<Common::KVTIWinningSequence> CreateExperienceVictorySequence(
         std::uint32_t experienceEarned, KVTIVictoryViews::ExperienceClip clipType,
         bool shouldHideProgressionUIAtEnd, const Common::KVTGameWonExpResult* result);
+    // The crown and trophy of a won daily challenge; none while the daily
+    // challenges are absent or without their banner view.
+    std::shared_ptr<Common::KVTIWinningSequence> CreateCrownVictorySequence(
+        const Common::KVTDealBase& completedDeal);
+    std::shared_ptr<Common::KVTIWinningSequence> CreateTrophyVictorySequence(
+        const Common::KVTDealBase& completedDeal);
     // The banner views and their steps (the results side supplies them).
     KVTIVictoryViews* victoryViews = nullptr;
     // (largest, smallest) font sizes of the banner texts.
@@ -305,8 +352,18 @@ public:
     void ShowGoalsAchievementsTutorialPopup(std::function<void()> onDonePressed);
     void HideReplayControls();
     float tapToSkipUITimerSafeHideDelay = 0.0f;
+    // A copy of the loading screen's background over everything: built from
+    // the directory on first use (nothing shows without its template), under
+    // the overlay canvas (the root canvas, on top, without one). Dismissing
+    // it destroys it and then calls back; without one it calls back at once.
+    void ShowLoadingScreenBackgroundDummy();
+    void DismissLoadingScreenBackgroundDummy(bool dismissImmediately,
+                                             std::function<void()> onDismissed);
+    bool IsLoadingScreenBackgroundDummyVisible() const;
+    Engine::Handle<KVTLoadingScreenBackgroundDummy> loadingScreenBackgroundDummy;
 
-    // [SECTION] cloud-save sign-in and title gender (KVTUIManagerAccounts.cpp)
+    // [SECTION] cloud-save sign-in and title gender (KVTUIManagerAccounts.cpp,
+    // the popup and reminders in KVTUIManagerCloudSave.cpp)
     void AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onComplete);
     void AttemptToSignInToAppleAuth(KVTIAccountSignIn::Result onComplete);
     void AttemptToSignOutOfGoogleAuth(std::function<void()> onSignedOut);
@@ -315,7 +372,23 @@ public:
     void ShowSignInSuccessMessage(const std::string& mainText);
     void ShowSignInFailureMessage(const std::string& mainTextOverride);
     void ShowSignOutSuccessMessage(std::function<void()> onSignOutSuccess);
+    // Also reports how the switch ended once the account's data has loaded
+    // ("SwitchCloudSaveAccountSucceeded" or "SwitchCloudSaveAccountFailed").
     void PromptForAccountSwitch(std::function<void(bool)> onComplete);
+    // The sign-in popup, replacing one already open; none without its template.
+    KVTIQVCloudSaveSignInPopup* ShowCloudSavePopup(const std::string& entryPoint,
+                                                   std::function<void()> onDismiss);
+    void DismissCloudSavePopup();
+    // A reminder to sign in; empty button texts take the defaults. Its
+    // second button opens the sign-in popup.
+    void ShowCloudSaveReminderPopup(const std::string& imagePath, const std::string& mainText,
+                                    const std::string& entryPoint,
+                                    const std::string& firstButtonText = {},
+                                    const std::string& secondButtonText = {});
+    void ShowDCCloudSaveReminderPopup();
+    void ShowSagaMapEventsCloudSaveReminderPopup();
+    void ShowJigsawEventsCloudSaveReminderPopup();
+    Engine::Handle<Engine::Component> qvCloudSaveSignInPopupInstance;
     // Without a picker template the caller goes on at once.
     void ShowGenderPickerDialog(std::function<void()> doneCallback);
     KVTIAccountSignIn* accountSignIn = nullptr;
@@ -378,6 +451,8 @@ protected:
     static std::string Text(std::string_view key);
     static std::string TextFormat(std::string_view key, std::string_view argument);
     const Common::KVTDealBase* CurrentDeal() const;
+    // The engine clock in seconds; 0 without one.
+    double Now() const;
     KVTIShellWidgetFactory* widgetFactory() const { return widgetFactory_; }
 
     bool wantsToShowHUD = true;

@@ -1,6 +1,8 @@
 // The sign-in and sign-out prompts of cloud save, the account switch and the
 // gender picker of the progression titles.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "ui/controls/popups/KVTGenderPickerController.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
@@ -19,7 +21,17 @@ bool IsAppleCancellation(const std::string& reason) {
     const auto [end, ec] = std::from_chars(reason.data(), reason.data() + space, code);
     return ec == std::errc() && end == reason.data() + space && code == 1001;
 }
+// A float parameter of the analytics events, in the C locale.
+std::string FloatText(float value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
 }  // namespace
+
+double KVTUIManager::Now() const {
+    return clockSeconds ? clockSeconds() : 0.0;
+}
 
 void KVTUIManager::AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onComplete) {
     if (!accountSignIn) return;
@@ -129,20 +141,39 @@ void KVTUIManager::PromptForAccountSwitch(std::function<void(bool)> onComplete) 
     box->SetImage("Message Box Images/img_messagebox_caution");
     box->SetButton1(
         Text("CANCEL"),
-        [onComplete] {
+        [this, onComplete] {
             if (onComplete) onComplete(false);
+            if (auto* popup =
+                    dynamic_cast<KVTIQVCloudSaveSignInPopup*>(qvCloudSaveSignInPopupInstance.Get()))
+                popup->RefreshViews();
         },
         Color::Blue);
     box->SetButton2(
         Text("CLOUD_SAVE_SWITCH_ACCOUNTS_CONTINUE_BUTTON_TEXT"),
         [this, onComplete] {
-            if (accountSignIn)
-                accountSignIn->SetAccountSwitchStartTime(clockSeconds ? clockSeconds() : 0.0);
+            if (accountSignIn) accountSignIn->SetAccountSwitchStartTime(Now());
             if (onComplete) onComplete(true);
         },
         Color::Green);
     // Asked in the middle of a sign-in: play is not paused for it.
     ShowView(box, nullptr, {}, true, true, false);
+    if (!accountSignIn) return;
+    accountSignIn->SetInitialLoadResultHandler([this](bool wasSuccess,
+                                                      const std::string& failureReason) {
+        if (!accountSignIn) return;
+        const std::string latency = FloatText(accountSignIn->AccountSwitchSignInTimeMilliseconds());
+        if (!wasSuccess) {
+            LogEvent(
+                "SwitchCloudSaveAccountFailed",
+                {{"Failed_Reason", failureReason}, {"parameter_cloud_save_auth_latency", latency}});
+            return;
+        }
+        const double elapsedMs = (Now() - accountSignIn->AccountSwitchStartTime()) * 1000.0;
+        LogEvent("SwitchCloudSaveAccountSucceeded",
+                 {{"parameter_cloud_save_auth_latency", latency},
+                  {"parameter_cloud_merge_duration_msec",
+                   FloatText(static_cast<float>(std::floor(std::max(0.0, elapsedMs))))}});
+    });
 }
 
 void KVTUIManager::ShowGenderPickerDialog(std::function<void()> doneCallback) {

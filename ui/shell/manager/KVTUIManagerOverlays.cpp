@@ -1,5 +1,5 @@
-// The tap-to-skip overlay of the winning sequences, the goals tutorials and
-// the replay controls' hand-back of the HUD.
+// The tap-to-skip overlay of the winning sequences, the goals tutorials, the
+// replay controls' hand-back of the HUD and the loading-screen background copy.
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
@@ -84,6 +84,53 @@ void KVTUIManager::HideReplayControls() {
     // Replay controls are not part of this build; the HUD comes back either way.
     ShowHUD(true);
     ResetHUDHeaderValues();
+}
+
+void KVTUIManager::ShowLoadingScreenBackgroundDummy() {
+    if (!loadingScreenBackgroundDummy) {
+        const std::string& path = prefabDefs().Path("loadingScreenBackgroundDummy");
+        if (path.empty()) {
+            LogUnsetEntryOnce("loadingScreenBackgroundDummy");
+            return;
+        }
+        auto dummyTemplate = World().GetResources().Load<Engine::ObjectTemplate>(path);
+        Engine::UI::RectTransform* overlay = GetOverlayCanvasRoot();
+        Engine::UI::RectTransform* parent = overlay ? overlay : uiRoot.Get();
+        if (!dummyTemplate || !parent) return;
+        Engine::Handle<Engine::Object> object =
+            World().Instantiate(*dummyTemplate, &parent->GetObject());
+        auto* dummy = object ? object->Find<KVTLoadingScreenBackgroundDummy>() : nullptr;
+        if (!dummy) {
+            if (auto* o = object.Get()) World().DestroyNow(*o);
+            return;
+        }
+        // Without the overlay canvas it covers the root canvas's other views.
+        if (!overlay) object->SetAsLastSibling();
+        loadingScreenBackgroundDummy = dummy;
+    }
+    loadingScreenBackgroundDummy->Show();
+}
+
+void KVTUIManager::DismissLoadingScreenBackgroundDummy(bool dismissImmediately,
+                                                       std::function<void()> onDismissed) {
+    KVTLoadingScreenBackgroundDummy* dummy = loadingScreenBackgroundDummy.Get();
+    if (!dummy) {
+        if (onDismissed) onDismissed();
+        return;
+    }
+    Engine::Handle<KVTLoadingScreenBackgroundDummy> handle(dummy);
+    dummy->Dismiss(dismissImmediately, [this, handle, onDismissed = std::move(onDismissed)] {
+        if (auto* d = handle.Get()) {
+            if (loadingScreenBackgroundDummy.Get() == d) loadingScreenBackgroundDummy = {};
+            World().Destroy(d->GetObject());
+        }
+        if (onDismissed) onDismissed();
+    });
+}
+
+bool KVTUIManager::IsLoadingScreenBackgroundDummyVisible() const {
+    const auto* dummy = loadingScreenBackgroundDummy.Get();
+    return dummy && dummy->isVisible();
 }
 
 }  // namespace KVT::UI

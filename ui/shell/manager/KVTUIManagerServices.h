@@ -11,6 +11,10 @@
 
 #include "ui/framework/views/KVTViewInterfaces.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace KVT::Common {
 class KVTDealBase;
 }
@@ -36,6 +40,9 @@ struct KVTUIManagerServices {
     std::function<KVTHandedness()> userHandedness;
     // The user's reduced-animations setting: the plain victory banner.
     std::function<bool()> isReducedAnimationsEnabled;
+
+    // The camera that draws the table (the game manager's game camera).
+    std::function<const Engine::Camera*()> gameCamera;
 
     // Game logic, as the shell reads it.
     std::function<const Common::KVTDealBase*()> currentDeal;

@@ -1,7 +1,9 @@
 // The victory steps that the UI manager makes for the winning-sequence
-// queue: the standard, reduced and quick banners and the XP banner, over
-// the views the results side supplies.
+// queue: the standard, reduced and quick banners, the XP banner and the
+// daily challenges' crown and trophy, over the views the results side
+// supplies.
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -55,6 +57,18 @@ std::shared_ptr<Common::KVTIWinningSequence> KVTUIManager::CreateExperienceVicto
     return victoryViews->MakeExperience(ExperienceBannerView(), progressionBarController,
                                         experienceEarned, clipType, shouldHideProgressionUIAtEnd,
                                         youWinStandardFontSize, result);
+}
+
+std::shared_ptr<Common::KVTIWinningSequence> KVTUIManager::CreateCrownVictorySequence(
+    const Common::KVTDealBase& completedDeal) {
+    if (!Common::KVTDailyChallengesManager::instance() || !victoryViews) return nullptr;
+    return victoryViews->MakeCrown(completedDeal);
+}
+
+std::shared_ptr<Common::KVTIWinningSequence> KVTUIManager::CreateTrophyVictorySequence(
+    const Common::KVTDealBase& completedDeal) {
+    if (!Common::KVTDailyChallengesManager::instance() || !victoryViews) return nullptr;
+    return victoryViews->MakeTrophy(completedDeal);
 }
 
 }  // namespace KVT::UI

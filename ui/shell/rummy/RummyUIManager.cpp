@@ -1,5 +1,7 @@
 #include "ui/shell/rummy/RummyUIManager.h"
 
+#include "ui/shell/manager/KVTIProgressionView.h"
+
 #include "engine/core/Object.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/bridges/KVTTableUIBridge.h"
@@ -172,11 +174,22 @@ void RummyUIManager::OnGoalsButtonPressed() {
             LogEvent("PopupShown", {{"parameter_popup_name", "goals_popup"},
                                     {"parameter_goals_unavailable", "unavailable"}});
         }
-    } else if (toolBar) {
-        // The goals screen belongs to the goals feature, which this build does not have.
-        toolBar->ForceAllCrossPromoTraysClosed();
+    } else {
+        ShowGoalsUI(nullptr, false);
+        if (toolBar) toolBar->ForceAllCrossPromoTraysClosed();
     }
     LogEvent("ToolbarGoals");
+}
+
+KVT::UI::KVTIGoalsScreen* RummyUIManager::ShowGoalsUI(std::function<void()> onDonePressed,
+                                                      bool shouldAwardGoals) {
+    KVT::UI::KVTIGoalsScreen* screen =
+        TBXUIManager::ShowGoalsUI(std::move(onDonePressed), shouldAwardGoals);
+    if (!screen) return nullptr;
+    // Goal games are dealt from the play menu in this game.
+    screen->SetPlayButtonsVisible(false);
+    if (shouldAwardGoals && progressionBarController) progressionBarController->BringToFront();
+    return screen;
 }
 
 void RummyUIManager::OnSettingButtonPressed() {

@@ -30,6 +30,10 @@ namespace KVT::UI {
 class KVTPaginatedPopupController;
 }
 
+namespace Rummy::Avatars {
+class RummyWorldCupAvatarPickerController;
+}
+
 namespace KVT::UI {
 class KVTTableUIBridge;
 }
@@ -72,6 +76,10 @@ public:
     void OnPlayButtonPressed();
     void OnHintButtonPressed();
     virtual void OnGoalsButtonPressed();
+    // The goals screen without its play buttons; the progression bar comes
+    // to the front when goals are awarded.
+    KVT::UI::KVTIGoalsScreen* ShowGoalsUI(std::function<void()> onDonePressed,
+                                          bool shouldAwardGoals) override;
     void OnSettingButtonPressed() override;
     void OnMidGameScoreButtonPressed() override;
 
@@ -111,6 +119,11 @@ public:
                                                            bool worldCup = false);
     bool IsTutorialViewShowing() const;
     void DismissTutorialView();
+    // The world-cup flag picker, shown; none while one is displayed, without
+    // its template or without the game's flag model: the caller then goes
+    // on as if a flag had been chosen. The caller installs the model's
+    // onAvatarSaved.
+    Avatars::RummyWorldCupAvatarPickerController* ShowWorldCupAvatarPicker();
 
     // Scene references and values (set by the app).
     Rummy::Controller::RummyHUDManager* playerHUDs = nullptr;

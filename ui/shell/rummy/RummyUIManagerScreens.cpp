@@ -1,8 +1,10 @@
-// The Rummy results screens, the settings menu, the Rummy prompts and the
-// help views.
+// The Rummy results screens, the settings menu, the Rummy prompts, the help
+// views and the world-cup flag picker.
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "player/avatars/RummyWorldCupFlagPicker.h"
+#include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
@@ -192,6 +194,20 @@ bool RummyUIManager::IsTutorialViewShowing() const {
 void RummyUIManager::DismissTutorialView() {
     if (auto* help = dynamic_cast<KVT::UI::KVTPaginatedPopupController*>(GetTopDisplayedView()))
         help->OnCloseButtonPressed();
+}
+
+Avatars::RummyWorldCupAvatarPickerController* RummyUIManager::ShowWorldCupAvatarPicker() {
+    using Avatars::RummyWorldCupAvatarPickerController;
+    if (IsShowingUI<RummyWorldCupAvatarPickerController>() || !rummy_.makeWorldCupFlagPicker)
+        return nullptr;
+    std::unique_ptr<Avatars::RummyWorldCupFlagPicker> model = rummy_.makeWorldCupFlagPicker();
+    if (!model) return nullptr;
+    auto* picker =
+        InstantiateEntry<RummyWorldCupAvatarPickerController>("worldCupAvatarPickerPath");
+    if (!picker) return nullptr;
+    picker->Init(*this, std::move(model), [](const std::string& key) { return Text(key); });
+    ShowView(picker, nullptr, {}, true, true, false);
+    return picker;
 }
 
 }  // namespace Rummy::UI

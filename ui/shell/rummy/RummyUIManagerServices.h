@@ -4,12 +4,17 @@
 // state of the results flow, hints, the player's settings and the menus the
 // game manager builds. Every member is optional.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/shell/rummy/RummyIMidGameScorePopup.h"
 
 namespace KVT::UI {
 class KVTIPresentableUIView;
+}
+
+namespace Rummy::Avatars {
+class RummyWorldCupFlagPicker;
 }
 
 namespace Rummy::UI {
@@ -52,6 +57,10 @@ struct RummyUIManagerServices {
     std::function<void()> reloadAvatarAssets;
     std::function<void()> playMeldBreakWarningSound;
     std::function<void()> playButtonTapSound;
+
+    // The world-cup flag picker's model over the game's avatars and play
+    // customization options; none: the picker cannot show.
+    std::function<std::unique_ptr<Avatars::RummyWorldCupFlagPicker>()> makeWorldCupFlagPicker;
 };
 
 }  // namespace Rummy::UI

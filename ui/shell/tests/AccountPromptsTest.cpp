@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ObjectTemplate.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/controls/popups/KVTGenderPickerController.h"
 
@@ -25,7 +27,77 @@ struct FakeSignIn : KVTIAccountSignIn {
         calls.push_back(unlink ? "logout+unlink" : "logout");
     }
     void LogOutApple(bool) override { calls.push_back("apple logout"); }
-    void SetAccountSwitchStartTime(double) override { calls.push_back("switch start"); }
+    void SetAccountSwitchStartTime(double t) override {
+        calls.push_back("switch start");
+        switchStart = t;
+    }
+    double AccountSwitchStartTime() const override { return switchStart; }
+    float AccountSwitchSignInTimeMilliseconds() const override { return 250.5f; }
+    void SetInitialLoadResultHandler(InitialLoadResult h) override { loaded = std::move(h); }
+    double switchStart = 0;
+    InitialLoadResult loaded;
+};
+
+// The accounts feature's popup: notes its texts and refreshes.
+class FakeCloudSavePopup : public Engine::Component, public virtual KVTIQVCloudSaveSignInPopup {
+public:
+    static void DescribeFields(Engine::FieldTable<FakeCloudSavePopup>&) {}
+    std::map<std::string, std::string> texts;
+    std::function<void()> onDismiss;
+    int refreshes = 0;
+    void SetGoogleSignInButtonText(const std::string& t) override { texts["googleIn"] = t; }
+    void SetAppleSignInButtonText(const std::string& t) override { texts["appleIn"] = t; }
+    void SetGoogleSignOutButtonText(const std::string& t) override { texts["googleOut"] = t; }
+    void SetAppleSignOutButtonText(const std::string& t) override { texts["appleOut"] = t; }
+    void SetBodyText(const std::string& t) override { texts["body"] = t; }
+    void SetHeaderText(const std::string& t) override { texts["header"] = t; }
+    void SetButtonText(const std::string& t) override { texts["button"] = t; }
+    void SetEntryPoint(const std::string& e) override { texts["entry"] = e; }
+    void SetOnCloudSaveFlowDismissCallback(std::function<void()> d) override {
+        onDismiss = std::move(d);
+    }
+    void RefreshViews() override { ++refreshes; }
+    void Init(const KVTLayout&, const KVTLayout&) override {}
+    void HandleScreenSizeChanged(const KVTLayout&) override {}
+    bool ShouldDoSpecialFullscreenDim() override { return false; }
+    void ViewWillBeShown() override {}
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override {}
+    void ViewWasDismissed() override {}
+    bool HandleBackButtonPressed() override { return true; }
+    const KVTPresentationParams* GetPresentationParams() override { return nullptr; }
+    Engine::Object* GetPresentationTarget() override { return nullptr; }
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+};
+
+// A world with the popup's template at the directory's entry.
+struct CloudSaveFixture : ShellFixture {
+    std::map<std::string, KVTUIManagerServices::Params> logged;
+    std::vector<std::pair<std::string, KVTUIManagerServices::Params>> popupsShown;
+    // Loadable for as long as it is held.
+    std::shared_ptr<Engine::ObjectTemplate> popupTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects":[{"name":"CloudSave","components":[{"type":"RectTransform"},{"type":"FakeCloudSavePopup"}]}]})",
+        "tests/CloudSavePopup.json");
+    CloudSaveFixture()
+        : ShellFixture(1080, 1920, true, false,
+                       R"({"entries": {"qvCloudSaveSignInPopupPath": "tests/CloudSavePopup"}})") {
+        world.Registry().Register<FakeCloudSavePopup>("FakeCloudSavePopup");
+        world.GetResources().Add<Engine::ObjectTemplate>("tests/CloudSavePopup.json",
+                                                         popupTemplate);
+        shell->services().logEvent = [this](std::string_view e,
+                                            const KVTUIManagerServices::Params& p) {
+            logged[std::string(e)] = p;
+        };
+        shell->services().firePopupShown = [this](std::string_view n,
+                                                  const KVTUIManagerServices::Params& p) {
+            popupsShown.emplace_back(std::string(n), p);
+        };
+    }
+    FakeCloudSavePopup* Popup() {
+        return dynamic_cast<FakeCloudSavePopup*>(fx().shell->GetTopDisplayedView());
+    }
+    ShellFixture& fx() { return *this; }
 };
 
 TEST(AccountPrompts, CancelledSignInsShowNoBoxButReport) {
@@ -94,6 +166,134 @@ TEST(AccountPrompts, GenderPickerShowsFromItsTemplate) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(gender, 2);
     EXPECT_EQ(fx.game.events, (std::vector<std::string>{"TitleKing"}));
+}
+
+TEST(AccountPrompts, CloudSavePopupTakesTheTextsOfTheSignInState) {
+    struct Case {
+        bool platform, apple;
+        const char* body;
+        const char* button;
+    };
+    for (const Case& c : {Case{false, false, "CLOUD_SAVE_SCREEN_SIGN_IN_BODY_TEXT", "MAYBE_LATER"},
+                          Case{true, false, "CLOUD_SAVE_SCREEN_SIGN_OUT_BODY_TEXT", "CLOSE"},
+                          Case{false, true, "CLOUD_SAVE_SCREEN_SIGN_OUT_BODY_TEXT", "CLOSE"}}) {
+        CloudSaveFixture fx;
+        struct SignedIn : FakeSignIn {
+            bool platform = false, apple = false;
+            bool IsSignedInPlatform() const override { return platform; }
+            bool IsSignedInApple() const override { return apple; }
+        } signIn;
+        signIn.platform = c.platform;
+        signIn.apple = c.apple;
+        fx.shell->accountSignIn = &signIn;
+        int dismissed = 0;
+        ASSERT_NE(fx.shell->ShowCloudSavePopup("PlayMenuButton", [&] { ++dismissed; }), nullptr);
+        FakeCloudSavePopup* popup = fx.Popup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->texts["body"], c.body);
+        EXPECT_EQ(popup->texts["button"], c.button);
+        EXPECT_EQ(popup->texts["header"], "CLOUD_SAVE_SAVE_AND_LOAD");
+        EXPECT_EQ(popup->texts["googleOut"], "CLOUD_SAVE_SIGN_OUT_GOOGLE");
+        EXPECT_EQ(popup->texts["appleOut"], "CLOUD_SAVE_SIGN_OUT_APPLE");
+        EXPECT_EQ(popup->texts["entry"], "PlayMenuButton");
+        EXPECT_EQ(fx.logged["CloudSaveClicked"],
+                  (KVTUIManagerServices::Params{{"Entry_Point", "PlayMenuButton"}}));
+        ASSERT_TRUE(popup->onDismiss);
+        popup->onDismiss();
+        EXPECT_EQ(dismissed, 1);
+    }
+}
+
+TEST(AccountPrompts, ASecondCloudSavePopupReplacesTheFirst) {
+    CloudSaveFixture fx;
+    auto* first = fx.shell->ShowCloudSavePopup("A", nullptr);
+    fx.Settle();
+    auto* second = fx.shell->ShowCloudSavePopup("B", nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    fx.Settle();
+    EXPECT_EQ(fx.shell->GetTopDisplayedView(), second);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed(first));
+    fx.shell->DismissCloudSavePopup();
+    fx.Settle();
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    // Without its template there is no popup, and nothing breaks.
+    ShellFixture plain;
+    EXPECT_EQ(plain.shell->ShowCloudSavePopup("A", nullptr), nullptr);
+    EXPECT_FALSE(plain.shell->IsViewDisplayed());
+}
+
+TEST(AccountPrompts, RemindersCarryTheirEntryPointAndOpenTheSignIn) {
+    struct Case {
+        void (KVTUIManager::*show)();
+        const char* entryPoint;
+    };
+    for (const Case& c :
+         {Case{&KVTUIManager::ShowDCCloudSaveReminderPopup, "AtopDCWonPopup"},
+          Case{&KVTUIManager::ShowSagaMapEventsCloudSaveReminderPopup, "AtopEventSagaMapPopup"},
+          Case{&KVTUIManager::ShowJigsawEventsCloudSaveReminderPopup, "AtopJigsawBoardPopup"}}) {
+        CloudSaveFixture fx;
+        (fx.shell.get()->*c.show)();
+        auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(fx.popupsShown.size(), 1u);
+        EXPECT_EQ(fx.popupsShown[0].first, "CloudSavePrompt");
+        EXPECT_EQ(fx.popupsShown[0].second,
+                  (KVTUIManagerServices::Params{{"popup_entry_point", c.entryPoint}}));
+        auto* shown = box->currentlyDisplayedElement;
+        EXPECT_EQ(shown->button1->label->GetText(), "NO_THANKS");
+        EXPECT_EQ(shown->button2->label->GetText(), "CLOUD_SAVE_REMINDER_SIGN_IN_BUTTON_TEXT");
+        fx.Settle();
+        shown->button2->onClick.Invoke();
+        fx.Settle();
+        FakeCloudSavePopup* popup = fx.Popup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->texts["entry"], c.entryPoint);
+    }
+}
+
+TEST(AccountPrompts, AccountSwitchReportsHowItEnded) {
+    CloudSaveFixture fx;
+    FakeSignIn signIn;
+    fx.shell->accountSignIn = &signIn;
+    double now = 10.0;
+    fx.shell->clockSeconds = [&] { return static_cast<float>(now); };
+    std::optional<bool> answer;
+    fx.shell->PromptForAccountSwitch([&](bool a) { answer = a; });
+    auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(box, nullptr);
+    fx.Settle();
+    box->currentlyDisplayedElement->button2->onClick.Invoke();
+    EXPECT_EQ(answer, true);
+    EXPECT_DOUBLE_EQ(signIn.switchStart, 10.0);
+    ASSERT_TRUE(signIn.loaded);
+    now = 11.2346;
+    signIn.loaded(true, "");
+    EXPECT_EQ(fx.logged["SwitchCloudSaveAccountSucceeded"],
+              (KVTUIManagerServices::Params{{"parameter_cloud_save_auth_latency", "250.5"},
+                                            {"parameter_cloud_merge_duration_msec", "1234"}}));
+    signIn.loaded(false, "merge failed");
+    EXPECT_EQ(fx.logged["SwitchCloudSaveAccountFailed"],
+              (KVTUIManagerServices::Params{{"Failed_Reason", "merge failed"},
+                                            {"parameter_cloud_save_auth_latency", "250.5"}}));
+}
+
+TEST(AccountPrompts, CancelledAccountSwitchRefreshesTheOpenPopup) {
+    CloudSaveFixture fx;
+    FakeSignIn signIn;
+    fx.shell->accountSignIn = &signIn;
+    fx.shell->ShowCloudSavePopup("PlayMenuButton", nullptr);
+    FakeCloudSavePopup* popup = fx.Popup();
+    ASSERT_NE(popup, nullptr);
+    std::optional<bool> answer;
+    fx.shell->PromptForAccountSwitch([&](bool a) { answer = a; });
+    auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(box, nullptr);
+    fx.Settle();
+    box->currentlyDisplayedElement->button1->onClick.Invoke();
+    EXPECT_EQ(answer, false);
+    EXPECT_EQ(popup->refreshes, 1);
+    EXPECT_TRUE(signIn.calls.empty());  // no switch was started
 }
 
 }  // namespace

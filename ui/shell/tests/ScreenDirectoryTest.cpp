@@ -81,9 +81,11 @@ TEST(ScreenDirectory, FrameworkLayerHandsOutNoSubDefinition) {
 TEST(ScreenDirectory, UnsetEntryShowsNoScreenAndLogsOnce) {
     ShellTest::ShellFixture fx;
     ErrorLog errors;
-    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("levelUpPath"), nullptr);
-    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("levelUpPath"), nullptr);
-    EXPECT_EQ(errors.Count("levelUpPath"), 1);
+    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("nickNamePromptPath"),
+              nullptr);
+    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("nickNamePromptPath"),
+              nullptr);
+    EXPECT_EQ(errors.Count("nickNamePromptPath"), 1);
     EXPECT_EQ(
         fx.shell->ShowInfoView(Rummy::UI::RummyUIManager::InfoPanelOpenLocation::INFO_TOOLBAR),
         nullptr);

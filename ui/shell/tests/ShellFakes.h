@@ -187,6 +187,21 @@ public:
     bool IsObjectiveHeaderAnimationPlaying() const override { return false; }
     void PlayObjectiveIntroAnimation(float) override {}
     void PrepareForObjectiveIntroAnimation() override {}
+    void ConfigureObjectiveDisplay(const KVT::Common::KVTObjectiveGoal&, KVTObjectiveHeaderType,
+                                   bool) override {}
+    void UpdateObjectiveProgressDisplay(const KVT::Common::KVTObjectiveGoal&) override {}
+    void SetObjectiveDisplayAchievedState(bool) override {}
+    void SetObjectiveDecorationImages(const std::string&, const std::string&) override {}
+    void SetObjectiveDecorationColors(Engine::Color, Engine::Color) override {}
+    void ResetObjectiveContainerState() override {}
+    void SetObjectiveContainerVisibility(bool) override {}
+    void CleanUpObjectiveCompleteAnimation() override {}
+    void PlayObjectiveCompleteAnimation(std::function<void()> onComplete) override {
+        if (onComplete) onComplete();
+    }
+    Engine::UI::RectTransform* GetObjectiveProgressDisplayTransform() const override {
+        return nullptr;
+    }
 };
 
 class FakePlayMenu : public Engine::Component, public KVTIPlayMenuController {

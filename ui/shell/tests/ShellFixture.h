@@ -3,6 +3,7 @@
 // manager over the shipped screen directory, the fake widgets, and services
 // that note what the manager asked of the game.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/screens/KVTShellScreensTypes.h"
 #include "ui/shell/tests/ShellFakes.h"
 
 namespace ShellTest {
@@ -117,8 +119,9 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
 
     // A tablet is the desktop stand-in reporting Android and a DPI that
     // makes the screen large.
+    // extraDirectory: a directory document read over the shipped ones (test templates).
     explicit ShellFixture(int width = 1080, int height = 1920, bool firstUpdate = true,
-                          bool androidTablet = false) {
+                          bool androidTablet = false, std::string_view extraDirectory = {}) {
         world.GetScreen().SetSize(width, height);
         if (androidTablet) {
             world.GetScreen().SetPlatform(
@@ -128,6 +131,7 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         Engine::UI::RegisterUiTypes(world);
         RegisterUiFrameworkTypes(world);
         RegisterUiControlsTypes(world);
+        RegisterShellScreensTypes(world);
         KVT::Common::KVTEngineContext::SetWorld(&world);
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         KVTUIManagerBaseCore::ResetTabletCheck();
@@ -140,6 +144,8 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         factory.world = &world;
         Rummy::UI::RummyLazyLoadingDefinitions directory;
         directory.LoadFromResources(world.GetResources());
+        if (!extraDirectory.empty())
+            directory.LoadDocument(nlohmann::json::parse(extraDirectory), "test directory");
         shell = std::make_unique<RummyUIManager>(world, std::move(directory), Services(game),
                                                  RummyServices(game), &factory);
         shell->uiRoot = canvasObject->Find<Engine::UI::RectTransform>();

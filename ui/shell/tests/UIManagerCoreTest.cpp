@@ -2,6 +2,7 @@
 // boxes and the gameplay timer, the back key, completions that must run.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -190,6 +191,81 @@ TEST(UIManagerCore, OverlaysAndTutorialsNeedTheirMomentAndTemplate) {
     fx.shell->ShowHUD(false);
     fx.shell->HideReplayControls();
     EXPECT_TRUE(fx.shell->IsHUDSetToShow());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIManagerCore, WorldPointsBecomeCanvasPointsThroughTheGameCamera) {
+    ShellFixture fx(1280, 720);
+    const Engine::Vector2 canvas = fx.shell->GetCanvasSize();
+    ASSERT_GT(canvas.x, 0.0f);
+    // Without a game camera world units are screen pixels from the bottom-left corner.
+    EXPECT_EQ(fx.shell->WorldToUISpace({640, 360, 0}), Engine::Vector2(0, 0));
+    EXPECT_EQ(fx.shell->WorldToUISpace({1280, 0, 0}), Engine::Vector2(canvas.x / 2, -canvas.y / 2));
+    // An orthographic camera at the origin showing 720 units from top to bottom.
+    Engine::Object& camObject = fx.world.CreateObject("GameCamera");
+    camObject.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = camObject.Add<Engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(360);
+    fx.shell->services().gameCamera = [&camera] { return &camera; };
+    const struct {
+        Engine::Vector3 world;
+        Engine::Vector2 ui;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0}},
+        {{640, 360, 3}, {canvas.x / 2, canvas.y / 2}},
+        {{-320, -180, 0}, {-canvas.x / 4, -canvas.y / 4}},
+    };
+    for (const auto& c : cases) {
+        const Engine::Vector2 ui = fx.shell->WorldToUISpace(c.world);
+        EXPECT_NEAR(ui.x, c.ui.x, 0.01f) << c.world.x;
+        EXPECT_NEAR(ui.y, c.ui.y, 0.01f) << c.world.y;
+    }
+}
+
+TEST(UIManagerCore, PointInRectangleUsesTheScreenPixels) {
+    ShellFixture fx(1280, 720);
+    Engine::Object& box = fx.world.CreateObject("Box", *fx.canvasObject);
+    auto& rect = box.Add<Engine::UI::RectTransform>();
+    // The bottom-left quarter of the screen.
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetSizeDelta({0, 0});
+    fx.Step();
+    EXPECT_TRUE(fx.shell->IsPointInRectTransform({100, 100}, rect));
+    EXPECT_TRUE(fx.shell->IsPointInRectTransform({639, 359}, rect));
+    EXPECT_FALSE(fx.shell->IsPointInRectTransform({700, 100}, rect));
+    EXPECT_FALSE(fx.shell->IsPointInRectTransform({100, 400}, rect));
+}
+
+TEST(UIManagerCore, LoadingScreenBackgroundCopyShowsFadesAndGoes) {
+    ShellFixture fx;
+    int dismissed = 0;
+    // Without a copy the callback runs at once.
+    fx.shell->DismissLoadingScreenBackgroundDummy(false, [&] { ++dismissed; });
+    EXPECT_EQ(dismissed, 1);
+    fx.shell->ShowLoadingScreenBackgroundDummy();
+    ASSERT_TRUE(fx.shell->IsLoadingScreenBackgroundDummyVisible());
+    auto* dummy = fx.shell->loadingScreenBackgroundDummy.Get();
+    // Over everything on the root canvas when there is no overlay canvas.
+    EXPECT_EQ(&dummy->GetObject(), &fx.canvasObject->Child(fx.canvasObject->ChildCount() - 1));
+    fx.shell->ShowLoadingScreenBackgroundDummy();  // a second show keeps the same copy
+    EXPECT_EQ(fx.shell->loadingScreenBackgroundDummy.Get(), dummy);
+    fx.shell->DismissLoadingScreenBackgroundDummy(false, [&] { ++dismissed; });
+    EXPECT_EQ(dismissed, 1);  // fading
+    for (int i = 0; i < 20 && dismissed == 1; ++i) fx.Step();
+    EXPECT_EQ(dismissed, 2);
+    EXPECT_FALSE(fx.shell->IsLoadingScreenBackgroundDummyVisible());
+    EXPECT_FALSE(fx.shell->loadingScreenBackgroundDummy);
+    // Shown again, it is built anew and can go at once.
+    fx.shell->ShowLoadingScreenBackgroundDummy();
+    EXPECT_TRUE(fx.shell->IsLoadingScreenBackgroundDummyVisible());
+    fx.shell->DismissLoadingScreenBackgroundDummy(true, [&] { ++dismissed; });
+    EXPECT_EQ(dismissed, 3);
+    EXPECT_FALSE(fx.shell->IsLoadingScreenBackgroundDummyVisible());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "foundations/flow/KVTIWinningSequence.h"
 #include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -54,8 +55,21 @@ public:
         m.xp = xp;
         return Note(m);
     }
+    // Only a view for the daily challenges' banner makes crowns and trophies.
+    bool dailyChallengeView = true;
+    Step MakeCrown(const KVT::Common::KVTDealBase&) override {
+        return dailyChallengeView ? Note(Named("crown")) : nullptr;
+    }
+    Step MakeTrophy(const KVT::Common::KVTDealBase&) override {
+        return dailyChallengeView ? Note(Named("trophy")) : nullptr;
+    }
 
 private:
+    static Made Named(const char* maker) {
+        Made m;
+        m.maker = maker;
+        return m;
+    }
     Step Note(Made m) {
         made.push_back(m);
         return std::make_shared<KVT::Common::KVTTimedSequence>(
@@ -191,8 +205,30 @@ TEST(VictorySteps, TheGameLogicReachesTheStepsThroughItsInterface) {
     EXPECT_EQ(xp.progression, &fx.bar);
     EXPECT_EQ(fx.views.made[1].maker, "standard");
     EXPECT_EQ(fx.views.made[1].texts.header, "ROUND_COMPLETE");
-    // The daily challenges' crown and trophy are not this game's.
+}
+
+TEST(VictorySteps, CrownAndTrophyNeedTheDailyChallenges) {
+    VictoryFixture fx;
+    auto* logicUI = KVT::Common::KVTUIManagerBase::instance();
+    ASSERT_NE(logicUI, nullptr);
     FakeDeal daily(KVT::Common::KVTDealBase::Type::Daily);
+    // Without the daily-challenges feature there is neither step.
+    EXPECT_FALSE(logicUI->CreateCrownVictorySequence(daily));
+    EXPECT_FALSE(logicUI->CreateTrophyVictorySequence(daily));
+    EXPECT_TRUE(fx.views.made.empty());
+    struct Daily : KVT::Testing::RecordingDailyChallengesManager {
+        void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
+                                const OnChallengeLoaded& r) override {
+            r(nullptr);
+        }
+    } dailyChallenges;
+    ASSERT_TRUE(logicUI->CreateCrownVictorySequence(daily));
+    ASSERT_TRUE(logicUI->CreateTrophyVictorySequence(daily));
+    ASSERT_EQ(fx.views.made.size(), 2u);
+    EXPECT_EQ(fx.views.made[0].maker, "crown");
+    EXPECT_EQ(fx.views.made[1].maker, "trophy");
+    // A scene without the daily-challenge banner view skips both steps.
+    fx.views.dailyChallengeView = false;
     EXPECT_FALSE(logicUI->CreateCrownVictorySequence(daily));
     EXPECT_FALSE(logicUI->CreateTrophyVictorySequence(daily));
 }

@@ -7,6 +7,7 @@
 #include "ui/shell/widgets/header/KVTHeaderFTUEOverlayController.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/results/TBXResultsHeaderView.h"
+#include "ui/shell/widgets/toolbar/KVTCrossPromoTrayScrolling.h"
 #include "ui/shell/widgets/toolbar/KVTImageFlasher.h"
 #include "ui/shell/widgets/toolbar/RummyToolbarController.h"
 #include "ui/shell/widgets/tooltip/TBXTooltipView.h"
@@ -17,6 +18,7 @@ void RegisterShellWidgetsTypes(Engine::World& world) {
     auto& r = world.Registry();
     r.Register<KVTShellToggleContainer>("KVTShellToggleContainer");
     r.Register<KVTHeaderElements>("KVTHeaderElements");
+    r.Register<KVTCrossPromoTrayScrolling>("KVTCrossPromoTrayScrolling");
     r.Register<KVTHeaderController>("KVTHeaderController");
     r.Register<KVTImageFlasher>("KVTImageFlasher");
     r.Register<KVTToolbarElements>("KVTToolbarElements");

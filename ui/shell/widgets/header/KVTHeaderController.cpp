@@ -220,4 +220,66 @@ bool KVTHeaderController::IsObjectiveHeaderAnimationPlaying() const {
     return e && e->objectiveHeaderElements && e->objectiveHeaderElements->IsTweenSequencePlaying();
 }
 
+// The objective display: setters reach every element with objective
+// content, so the element shown after a rotation is already current.
+void KVTHeaderController::ForEachObjectiveHeader(
+    const std::function<void(KVTObjectiveHeaderElements&)>& action) {
+    ForEach([&](KVTHeaderElements& e) {
+        if (auto* objective = e.objectiveHeaderElements.Get()) action(*objective);
+    });
+}
+
+KVTObjectiveHeaderElements* KVTHeaderController::DisplayedObjectiveHeader() const {
+    auto* e = currentlyDisplayedElement;
+    return e ? e->objectiveHeaderElements.Get() : nullptr;
+}
+
+void KVTHeaderController::ConfigureObjectiveDisplay(const Common::KVTObjectiveGoal& goal,
+                                                    KVTObjectiveHeaderType headerType,
+                                                    bool achieved) {
+    ForEachObjectiveHeader([&](KVTObjectiveHeaderElements& o) {
+        o.ConfigureObjectiveDisplay(goal, headerType, achieved);
+    });
+}
+void KVTHeaderController::UpdateObjectiveProgressDisplay(const Common::KVTObjectiveGoal& goal) {
+    ForEachObjectiveHeader(
+        [&](KVTObjectiveHeaderElements& o) { o.UpdateObjectiveProgressDisplay(goal); });
+}
+void KVTHeaderController::SetObjectiveDisplayAchievedState(bool achieved) {
+    ForEachObjectiveHeader(
+        [&](KVTObjectiveHeaderElements& o) { o.SetObjectiveDisplayAchievedState(achieved); });
+}
+void KVTHeaderController::SetObjectiveDecorationImages(const std::string& left,
+                                                       const std::string& right) {
+    ForEachObjectiveHeader(
+        [&](KVTObjectiveHeaderElements& o) { o.SetObjectiveDecorationImages(left, right); });
+}
+void KVTHeaderController::SetObjectiveDecorationColors(Engine::Color left, Engine::Color right) {
+    ForEachObjectiveHeader(
+        [&](KVTObjectiveHeaderElements& o) { o.SetObjectiveDecorationColors(left, right); });
+}
+void KVTHeaderController::ResetObjectiveContainerState() {
+    ForEachObjectiveHeader([](KVTObjectiveHeaderElements& o) { o.ResetObjectiveContainerState(); });
+}
+void KVTHeaderController::SetObjectiveContainerVisibility(bool visible) {
+    ForEachObjectiveHeader(
+        [&](KVTObjectiveHeaderElements& o) { o.SetObjectiveContainerVisibility(visible); });
+}
+void KVTHeaderController::CleanUpObjectiveCompleteAnimation() {
+    ForEachObjectiveHeader([](KVTObjectiveHeaderElements& o) {
+        o.CleanUpObjectiveAnimationSequence(false, false);
+        o.ResetObjectiveContainerState();
+    });
+}
+void KVTHeaderController::PlayObjectiveCompleteAnimation(std::function<void()> onComplete) {
+    if (auto* objective = DisplayedObjectiveHeader())
+        objective->PlayObjectiveCompleteAnimation(dimmer(), std::move(onComplete));
+    else if (onComplete)
+        onComplete();  // nothing to play: the caller's sequence goes on
+}
+Engine::UI::RectTransform* KVTHeaderController::GetObjectiveProgressDisplayTransform() const {
+    auto* objective = DisplayedObjectiveHeader();
+    return objective ? objective->GetActiveHeaderProgressDisplayTransform() : nullptr;
+}
+
 }  // namespace KVT::UI

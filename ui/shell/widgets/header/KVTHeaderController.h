@@ -85,6 +85,17 @@ public:
     bool IsObjectiveHeaderAnimationPlaying() const override;
     void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) override;
     void PrepareForObjectiveIntroAnimation() override;
+    void ConfigureObjectiveDisplay(const Common::KVTObjectiveGoal& goal,
+                                   KVTObjectiveHeaderType headerType, bool achieved) override;
+    void UpdateObjectiveProgressDisplay(const Common::KVTObjectiveGoal& goal) override;
+    void SetObjectiveDisplayAchievedState(bool achieved) override;
+    void SetObjectiveDecorationImages(const std::string& left, const std::string& right) override;
+    void SetObjectiveDecorationColors(Engine::Color left, Engine::Color right) override;
+    void ResetObjectiveContainerState() override;
+    void SetObjectiveContainerVisibility(bool visible) override;
+    void CleanUpObjectiveCompleteAnimation() override;
+    void PlayObjectiveCompleteAnimation(std::function<void()> onComplete) override;
+    Engine::UI::RectTransform* GetObjectiveProgressDisplayTransform() const override;
 
     KVTBackgroundDimmer* dimmer() const { return _dimmer.Get(); }
 
@@ -93,6 +104,8 @@ public:
     Engine::Handle<KVTBackgroundDimmer> _dimmer;
 
 private:
+    void ForEachObjectiveHeader(const std::function<void(KVTObjectiveHeaderElements&)>& action);
+    KVTObjectiveHeaderElements* DisplayedObjectiveHeader() const;
     void ForEach(const std::function<void(KVTHeaderElements&)>& action) const {
         for (KVTHeaderElements* e : instancedLayouts) action(*e);
     }

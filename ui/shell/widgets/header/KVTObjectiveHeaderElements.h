@@ -2,8 +2,21 @@
 // The objective content a header element can show in place of its
 // statistics, as the header uses it. The objective-deal features provide the
 // concrete content; a header element without one skips every objective step.
+#include <functional>
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "ui/layout/KVTLayout.h"
+#include "ui/shell/widgets/interfaces/KVTObjectiveHeaderType.h"
+
+namespace Engine::UI {
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace KVT::Common {
+class KVTObjectiveGoal;
+}  // namespace KVT::Common
 
 namespace KVT::UI {
 
@@ -23,6 +36,24 @@ public:
     virtual bool IsTweenSequencePlaying() const = 0;
     virtual void PrepareForIntroAnimation() = 0;
     virtual void PlayIntroAnimation(KVTBackgroundDimmer* dimmer, float reduceSpeedByPercentage) = 0;
+
+    using ObjectiveHeaderType = KVTObjectiveHeaderType;
+    // Chooses and fills the display for the goal and bar, in its achieved look.
+    virtual void ConfigureObjectiveDisplay(const Common::KVTObjectiveGoal& goal,
+                                           ObjectiveHeaderType headerType, bool achieved) = 0;
+    virtual void UpdateObjectiveProgressDisplay(const Common::KVTObjectiveGoal& goal) = 0;
+    virtual void SetObjectiveDisplayAchievedState(bool achieved) = 0;
+    virtual void SetObjectiveDecorationImages(const std::string& left,
+                                              const std::string& right) = 0;
+    virtual void SetObjectiveDecorationColors(Engine::Color left, Engine::Color right) = 0;
+    virtual void ResetObjectiveContainerState() = 0;
+    virtual void SetObjectiveContainerVisibility(bool visible) = 0;
+    // The completion plays over the dimmer (a tap skips it), then calls back.
+    virtual void PlayObjectiveCompleteAnimation(KVTBackgroundDimmer* dimmer,
+                                                std::function<void()> onComplete) = 0;
+    virtual void CleanUpObjectiveAnimationSequence(bool isUndoCancel, bool callOnComplete) = 0;
+    // Where rewards fly to: the active display's progress.
+    virtual Engine::UI::RectTransform* GetActiveHeaderProgressDisplayTransform() const = 0;
 };
 
 }  // namespace KVT::UI

@@ -1,19 +1,30 @@
 #pragma once
 // The in-game header as the UI managers drive it: its two buttons, the
 // statistics labels, the content mode, the show and hide animation, the
-// banner space at the top and its geometry. Setters apply to every layout
-// element; queries answer for the displayed one.
+// banner space at the top and its geometry, and the objective display. Setters apply to every
+// layout element; queries answer for the displayed one.
 #include <functional>
+#include <string>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
+#include "ui/shell/widgets/interfaces/KVTObjectiveHeaderType.h"
 
 namespace Engine {
 class Camera;
 class Object;
 }  // namespace Engine
+
+namespace Engine::UI {
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace KVT::Common {
+class KVTObjectiveGoal;
+}  // namespace KVT::Common
 
 namespace KVT::UI {
 
@@ -79,6 +90,24 @@ public:
     virtual bool IsObjectiveHeaderAnimationPlaying() const = 0;
     virtual void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) = 0;
     virtual void PrepareForObjectiveIntroAnimation() = 0;
+
+    // The objective display of objective deals. The setters reach every
+    // element with objective content; the animations and the progress
+    // rectangle are the displayed element's (none without objective content).
+    virtual void ConfigureObjectiveDisplay(const Common::KVTObjectiveGoal& goal,
+                                           KVTObjectiveHeaderType headerType, bool achieved) = 0;
+    virtual void UpdateObjectiveProgressDisplay(const Common::KVTObjectiveGoal& goal) = 0;
+    virtual void SetObjectiveDisplayAchievedState(bool achieved) = 0;
+    // Pictures are resource paths.
+    virtual void SetObjectiveDecorationImages(const std::string& left,
+                                              const std::string& right) = 0;
+    virtual void SetObjectiveDecorationColors(Engine::Color left, Engine::Color right) = 0;
+    virtual void ResetObjectiveContainerState() = 0;
+    virtual void SetObjectiveContainerVisibility(bool visible) = 0;
+    // Cancels a running completion without calling it back, then resets the container.
+    virtual void CleanUpObjectiveCompleteAnimation() = 0;
+    virtual void PlayObjectiveCompleteAnimation(std::function<void()> onComplete) = 0;
+    virtual Engine::UI::RectTransform* GetObjectiveProgressDisplayTransform() const = 0;
 };
 
 }  // namespace KVT::UI

@@ -1,0 +1,209 @@
+// Screens the UI manager shows for features above it: the world-cup flag
+// picker over the game's flag model, the level-up view and the goals screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
+
+#include "game/base/services/KVTSmartNotificationScheduler.h"
+#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/tests/recorders/RecordingGoalsManager.h"
+#include "player/avatars/RummyAvatarCatalogue.h"
+#include "player/avatars/RummyWorldCupFlagPicker.h"
+#include "player/screens/RummyWorldCupAvatarPickerController.h"
+#include "player/screens/TBXPlayerScreensTypes.h"
+#include "ui/shell/screens/KVTGoalsController.h"
+#include "ui/shell/screens/KVTLevelUpController.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace ShellTest;
+using Rummy::Avatars::RummyWorldCupAvatarPickerController;
+using Rummy::Avatars::RummyWorldCupFlagPicker;
+namespace fs = std::filesystem;
+
+struct FlagFixture : ShellFixture {
+    fs::path dir = fs::temp_directory_path() /
+                   ("ui_shell_flags_" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    Rummy::Avatars::RummyCustomizationOptions options;
+    std::unique_ptr<Rummy::Avatars::RummyAvatarManager> avatars;
+    int modelsMade = 0;
+    FlagFixture() {
+        fs::remove_all(dir);
+        TBX::Profile::RegisterPlayerScreensTypes(world);
+        EXPECT_TRUE(Rummy::Avatars::LoadAvatarCatalogue(
+            RUMMY_SOURCE_DIR "/assets/avatars/catalogue.json", options));
+        avatars = std::make_unique<Rummy::Avatars::RummyAvatarManager>(
+            options, dir, Rummy::Avatars::RummyAvatarServices{});
+        shell->rummyServices().makeWorldCupFlagPicker = [this] {
+            ++modelsMade;
+            // No pictures: the tiles show the plain picture.
+            return std::make_unique<RummyWorldCupFlagPicker>(*avatars, options, nullptr, false);
+        };
+    }
+    ~FlagFixture() { fs::remove_all(dir); }
+};
+
+TEST(FeatureScreens, WorldCupPickerShowsOnceOverTheGamesFlags) {
+    FlagFixture fx;
+    RummyWorldCupAvatarPickerController* picker = fx.shell->ShowWorldCupAvatarPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(fx.shell->GetTopDisplayedView(), picker);
+    ASSERT_NE(picker->Picker(), nullptr);
+    EXPECT_FALSE(picker->Picker()->Tiles().empty());
+    // One of its kind at a time: the caller goes on as if a flag had been chosen.
+    EXPECT_EQ(fx.shell->ShowWorldCupAvatarPicker(), nullptr);
+    EXPECT_EQ(fx.modelsMade, 1);
+    fx.Settle();
+    int saved = 0;
+    picker->Picker()->onAvatarSaved = [&] { ++saved; };
+    picker->OnSaveButtonClicked();
+    fx.Settle();
+    EXPECT_EQ(saved, 1);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+}
+
+TEST(FeatureScreens, WorldCupPickerNeedsTheGamesFlagModel) {
+    FlagFixture fx;
+    fx.shell->rummyServices().makeWorldCupFlagPicker = nullptr;
+    EXPECT_EQ(fx.shell->ShowWorldCupAvatarPicker(), nullptr);
+    fx.shell->rummyServices().makeWorldCupFlagPicker = [] {
+        return std::unique_ptr<RummyWorldCupFlagPicker>();
+    };
+    EXPECT_EQ(fx.shell->ShowWorldCupAvatarPicker(), nullptr);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+}
+
+TEST(FeatureScreens, LevelUpConfirmsOnceThenGoes) {
+    ShellFixture fx;
+    auto* logicUI = KVT::Common::KVTUIManagerBase::instance();
+    ASSERT_NE(logicUI, nullptr);
+    EXPECT_FALSE(logicUI->IsLevelUpViewShowing());
+    int done = 0;
+    KVTILevelUpView* view = fx.shell->ShowLevelUpDialog(12, "A new title", [&] { ++done; });
+    auto* levelUp = dynamic_cast<KVT::UI::KVTLevelUpController*>(view);
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_EQ(fx.shell->GetTopDisplayedView(), levelUp);
+    EXPECT_TRUE(logicUI->IsLevelUpViewShowing());
+    auto& shown = *levelUp->currentlyDisplayedElement;
+    EXPECT_EQ(shown.rewardText->GetText(), "A new title");
+    EXPECT_EQ(shown.continueButton->label->GetText(), "CONTINUE");
+    fx.Settle();
+    shown.continueButton->onClick.Invoke();
+    shown.continueButton->onClick.Invoke();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(fx.shell->IsLevelUpViewShowing());  // still leaving
+    fx.Settle();
+    EXPECT_FALSE(fx.shell->IsLevelUpViewShowing());
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+}
+
+struct GoalsFixture : ShellFixture {
+    struct Goals : KVT::Testing::RecordingGoalsManager {
+        int evaluations = 0;
+        void EvaluateGoals() override { ++evaluations; }
+    } goals;
+    struct Scheduler : KVT::Common::KVTSmartNotificationScheduler {
+        std::vector<KVT::Common::KVTSmartNotificationTag> tags;
+        void IncrementHistoryForTag(KVT::Common::KVTSmartNotificationTag t) override {
+            tags.push_back(t);
+        }
+    } scheduler;
+};
+
+TEST(FeatureScreens, GoalsScreenIsKeptAndTakesEachOpeningsCallbacks) {
+    GoalsFixture fx;
+    int first = 0, second = 0;
+    KVTIGoalsScreen* screen = fx.shell->ShowGoalsUI([&] { ++first; }, false);
+    auto* goals = dynamic_cast<KVT::UI::KVTGoalsController*>(screen);
+    ASSERT_NE(goals, nullptr);
+    EXPECT_EQ(fx.goals.evaluations, 1);
+    EXPECT_EQ(fx.game.pauses, 1);
+    EXPECT_EQ(fx.scheduler.tags, (std::vector{KVT::Common::KVTSmartNotificationTag::Goals}));
+    EXPECT_FALSE(goals->shouldAwardGoalsIfNeeded);
+    // The game deals goal games from the play menu: no play buttons here.
+    EXPECT_FALSE(goals->currentlyDisplayedElement->playButtons->IsActiveSelf());
+    fx.Settle();
+    goals->currentlyDisplayedElement->doneButton->onClick.Invoke();
+    fx.Settle();
+    EXPECT_EQ(first, 1);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    // Opened again to award: the same screen with the new callback and flag;
+    // an award is no engagement with the goals' notifications.
+    EXPECT_EQ(fx.shell->ShowGoalsUI([&] { ++second; }, true), screen);
+    EXPECT_TRUE(goals->shouldAwardGoalsIfNeeded);
+    EXPECT_EQ(fx.scheduler.tags.size(), 1u);
+    fx.Settle();
+    goals->currentlyDisplayedElement->doneButton->onClick.Invoke();
+    goals->currentlyDisplayedElement->doneButton->onClick.Invoke();
+    fx.Settle();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(std::count(fx.game.events.begin(), fx.game.events.end(), "PopupShown"), 2);
+}
+
+TEST(FeatureScreens, GoalsButtonOpensTheScreenOnlyWithGoals) {
+    {
+        ShellFixture fx;  // no goals manager: no screen
+        EXPECT_EQ(fx.shell->ShowGoalsUI(nullptr, false), nullptr);
+        EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    }
+    GoalsFixture fx;
+    fx.game.goalsEnabled = true;
+    fx.toolbar().Press(Buttons::Goals);
+    EXPECT_NE(dynamic_cast<KVT::UI::KVTGoalsController*>(fx.shell->GetTopDisplayedView()), nullptr);
+    EXPECT_EQ(fx.game.events.back(), "ToolbarGoals");
+}
+
+// The thin screens drawn offscreen (RUMMY_SHELL_RENDER_DIR keeps the
+// pictures): each panel white in the middle of the screen, its button blue
+// below the panel's centre, the table dimmed beside it.
+TEST(FeatureScreens, ThinScreensDrawTheirPanelAndButton) {
+    for (const bool goals : {false, true}) {
+        SCOPED_TRACE(goals ? "goals" : "level-up");
+        GoalsFixture fx;
+        Engine::Object& cam = fx.world.CreateObject("UiCamera");
+        cam.GetTransform().SetLocalPosition({0, 0, -100});
+        auto& camera = cam.Add<Engine::Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(1920 / 2.0f);
+        camera.SetBackgroundColor({0, 0.4f, 0, 1});
+        fx.shell->uiRootCanvas.first->SetWorldCamera(&camera);
+        if (goals)
+            fx.shell->ShowGoalsUI(nullptr, false);
+        else
+            fx.shell->ShowLevelUpDialog(7, "A new title", nullptr);
+        fx.Settle();
+        Engine::Texture frame(1080, 1920);
+        Engine::UI::Canvas::ForceUpdateCanvases(fx.world);
+        Engine::SoftwareRenderDevice out(frame);
+        Engine::SceneRenderer().Render(fx.world, out);
+        if (const char* dir = std::getenv("RUMMY_SHELL_RENDER_DIR"))
+            frame.SavePng(std::filesystem::path(dir) / (goals ? "goals.png" : "levelup.png"));
+        // Rows from the top of the picture.
+        const auto at = [&](int x, int y) { return frame.GetPixel(x, y); };
+        const Engine::Color32 panel = at(540, goals ? 1200 : 1000);
+        EXPECT_GT(panel.r, 240);
+        EXPECT_GT(panel.g, 240);
+        EXPECT_GT(panel.b, 240);
+        // The button: 290 (level-up) or 620 (goals) canvas units below the centre.
+        const int buttonRow = 960 + static_cast<int>((goals ? 620 : 290) * 1080 / 2048.0f);
+        const Engine::Color32 button = at(540 - 120, buttonRow);
+        EXPECT_LT(button.r, 80);
+        EXPECT_GT(button.b, 180);
+        // Beside the panel the table shows dimmed.
+        const Engine::Color32 table = at(10, 960);
+        EXPECT_GT(table.g, 10);
+        EXPECT_LT(table.g, 90);
+        EXPECT_LT(table.r, 10);
+    }
+}
+
+}  // namespace
