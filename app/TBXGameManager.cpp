@@ -14,6 +14,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/system/KVTLowMemoryNotice.h"
 
 namespace KVT::Common {
 
@@ -36,9 +37,13 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     isInitialized = false;
     gameBootDateTime = KVTDateTime::Now();
     AddSaveable(this);
+    SetAction("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
+    lowMemorySubscription_ = Platform::KVTLowMemoryNotice::Subscribe([this] { HandleLowMemory(); });
 }
 
-TBXGameManager::~TBXGameManager() = default;
+TBXGameManager::~TBXGameManager() {
+    Platform::KVTLowMemoryNotice::Unsubscribe(lowMemorySubscription_);
+}
 
 void TBXGameManager::SetAction(std::string_view name, std::function<void()> action) {
     actions_[std::string(name)] = std::move(action);
@@ -88,7 +93,8 @@ void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
     steps.push_back(Action("KVTNotificationManager.ClearAll"));
     steps.push_back(FirstUpdateOf("KVTCloudSaveManager"));
     steps.push_back(FirstUpdateOf("KVTAuthenticationManager"));
-    steps.push_back(Action("KVTGameManagerBase.NotificationLaunchTimer"));
+    steps.push_back({"KVTGameManagerBase.NotificationLaunchTimer",
+                     [this] { notificationLaunchFrames_ = NOTIFICATION_LAUNCH_FRAME_DELAY; }});
     steps.push_back(Action("KVTAdManager.AddAdParamsReadyCallbacks"));
     steps.push_back(
         {"KVTGameManagerBase.LoadingScreenTimeout", [this] { timeSinceFirstUpdateBegan_ = 0.0f; }});
@@ -120,6 +126,11 @@ void TBXGameManager::Frame(float deltaRealTime) {
         lastDoUpdateTimeVals = frameTimeVals_;
         if (!firstUpdateBuilt_ || update_.empty()) update_ = BuildUpdate();
         for (auto& step : update_) Guarded(step.name, step.run);
+        if (performanceReporter)
+            Guarded("KVTPerformanceReporter.CountFrame",
+                    [&] { performanceReporter->CountFrame(deltaGameTime, deltaRealTime); });
+        if (notificationLaunchFrames_ > 0 && --notificationLaunchFrames_ == 0)
+            Guarded("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
         if (timeSinceFirstUpdateBegan_ >= 0.0f && !dismissLoadingScreen) {
             timeSinceFirstUpdateBegan_ += deltaRealTime;
             if (timeSinceFirstUpdateBegan_ >= LOADING_SCREEN_AD_PARAMS_TIMEOUT)
@@ -233,6 +244,10 @@ void TBXGameManager::OnInstallReferrerDataReceived(const std::string& referrer) 
 void TBXGameManager::OnAdParamsReady() {
     Guarded("HandleAdParamsReady", Action("KVTGameManagerBase.HandleAdParamsReady").run);
     Guarded("OnAdParamsReceived", [this] { OnAdParamsReceived(); });
+    // Recording starts only when the remote params switch it on.
+    if (performanceReporter && !performanceReporter->isInitialized)
+        Guarded("KVTPerformanceReporter.Initialize",
+                [this] { performanceReporter->Initialize(adParams); });
     Guarded("KVTTermsOfServiceUpdatePrompt",
             [this] { termsOfServicePrompt.OnAdParamsReady(isFreshInstall); });
     if (isInitialized) DismissLoadingScreen();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/TBXGameManager.h"
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/assets/KVTTextHintsLoader.h"
 #include "content/localization/KVTLocalization.h"
@@ -32,6 +33,17 @@ RummyLoadingScreen::RummyLoadingScreen(Engine::World& world, const std::string& 
         KVTLocalization::currentLanguageMode() == KVTLocalization::ENGLISH_LANGUAGE_CODE);
     controller->dismissLoadingScreen = [this] { return permission_; };
     controller->onLoadingScreenDismissed = [done = done_] { *done = true; };
+    controller_ = controller;
+}
+
+void RummyLoadingScreen::ConnectGameManager(KVT::Common::TBXGameManager* manager) {
+    // The controller calls back before it destroys its root, so it is alive
+    // whenever this runs before the screen is done.
+    if (*done_) return;
+    controller_->onLoadingScreenDismissed = [done = done_, manager] {
+        *done = true;
+        if (manager) manager->HandleLoadingScreenGone();
+    };
 }
 
 }  // namespace Rummy::App
