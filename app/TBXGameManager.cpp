@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/links/KVTLaunchLinks.h"
+#include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -427,6 +428,9 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
         w.SetDateTime("MigratedDate", migratedDate);
         w.SetString("MigratedVersion", migratedVersion);
     }
+    // The loading screen's promotion may show at the next start only when asked for.
+    Assets::KVTLoadingCPXDataStoreAccess::SetIsAllowed(
+        ShouldAttemptToShowCPXLoadingViewNextSession());
     w.SetBool("firebaseRemoteConfig", firebaseRemoteConfigEnabled);
     w.SetBool("firebaseRemoteConfigUseLocalDefaults", firebaseRemoteConfigUseLocalDefaults);
     // The settings write "statusBar" among their keys.
