@@ -1,10 +1,13 @@
 #include "app/RummyGameManager.h"
 
 #include "foundations/core/KVTISingletonManager.h"
+#include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
+#include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 
 namespace Rummy::App {
@@ -105,7 +108,7 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
     s.push_back(FirstUpdateOf("KVTUserDataRightsManager"));
     s.push_back(Action("RummyAnalytics.SendStartupUserSettingsTimer"));
     s.push_back(Action("RummyAnalytics.SendRummyStartEvents"));
-    s.push_back(Action("ScheduleUserAuthentication"));
+    s.push_back({"ScheduleUserAuthentication", [this] { userAuthenticationScheduled = true; }});
     s.push_back(Action("gameLogic.CacheWinningAnimation"));
     return s;
 }
@@ -200,6 +203,46 @@ bool RummyGameManager::CanShowResumePrompts() {
         if (auto* active = logic->GetActivePlayer(); active && !active->IsHumanPlayer())
             return false;
     return TBXGameManager::CanShowResumePrompts();
+}
+
+}  // namespace Rummy::App
+
+namespace Rummy::App {
+
+void RummyGameManager::UpdateSettingsMenu() {
+    TBXGameManager::UpdateSettingsMenu();
+    // The goals entries follow whether goals are on.
+    if (updateRummySettingsEntries) updateRummySettingsEntries();
+}
+
+void RummyGameManager::OnBlockingViewDismissed() {
+    TBXGameManager::OnBlockingViewDismissed();
+    if (isViewDisplayed && isViewDisplayed()) return;
+    auto* logic = GetGameLogic<Controller::RummyGameLogic>();
+    if (logic == nullptr) return;
+    if (logic->ShouldGlowPlayButton() && startPlayButtonGlow) startPlayButtonGlow();
+    if (!logic->IsGameInProgress()) return;
+    logic->OnBlockingViewDismissed();
+    if (auto* hints = logic->hintManagerBase()) hints->ScheduleAutoHints();
+    logic->AdjustGameplayTimerForResumedFocus();
+}
+
+std::string RummyGameManager::GetCustomerSupportInfo() const {
+    std::string text = std::string("Sounds=") + (baseSettings.isAudioEnabled ? "On" : "Off") + "\n";
+    const std::string version = adControlVersion ? adControlVersion() : std::string();
+    if (!version.empty()) {
+        text += "AdControl=" + version + "\n";
+        const std::string networks = lastAdNetworks ? lastAdNetworks() : std::string();
+        if (!networks.empty()) text += "Ad net=" + networks + "\n";
+    }
+    return text;
+}
+
+void RummyGameManager::UpdateFabricKeyValues() {
+    TBXGameManager::UpdateFabricKeyValues();
+    KVT::Platform::KVTFirebaseCrashlyticsHandler::SetCustomKey(
+        "customer_info",
+        KVT::Common::KVTUtil::GetGeneralCustomerSupportInfo() + GetCustomerSupportInfo());
 }
 
 }  // namespace Rummy::App

@@ -76,6 +76,24 @@ public:
     // The new-player or settled-player schedule, after the saved data is loaded.
     void SetupAppRaterPromptSchedule();
 
+    // The settings menu's refresh: the list, then the game's entries.
+    void UpdateSettingsMenu() override;
+    std::function<void()> updateRummySettingsEntries;
+    // A blocking view was dismissed with nothing else showing: the play
+    // button glows when the logic says so, and a game in progress resumes
+    // its waiting steps, automatic hints and gameplay timer.
+    void OnBlockingViewDismissed() override;
+    std::function<void()> startPlayButtonGlow;
+
+    // The crash reporter's "customer_info": the general support text, then
+    // the game's lines (sounds, and the ad control version with the last ad
+    // networks when there is one).
+    void UpdateFabricKeyValues() override;
+    std::string GetCustomerSupportInfo() const;
+    // The ad control library's version and last networks (none in this build).
+    std::function<std::string()> adControlVersion;
+    std::function<std::string()> lastAdNetworks;
+
     // Feature switches the orders test.
     bool emotesSupported = false;
     bool leaguesEnabled = false;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/links/KVTLaunchLinks.h"
+#include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -14,6 +15,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/system/KVTLowMemoryNotice.h"
 
 namespace KVT::Common {
 
@@ -36,9 +38,13 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     isInitialized = false;
     gameBootDateTime = KVTDateTime::Now();
     AddSaveable(this);
+    SetAction("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
+    lowMemorySubscription_ = Platform::KVTLowMemoryNotice::Subscribe([this] { HandleLowMemory(); });
 }
 
-TBXGameManager::~TBXGameManager() = default;
+TBXGameManager::~TBXGameManager() {
+    Platform::KVTLowMemoryNotice::Unsubscribe(lowMemorySubscription_);
+}
 
 void TBXGameManager::SetAction(std::string_view name, std::function<void()> action) {
     actions_[std::string(name)] = std::move(action);
@@ -88,7 +94,8 @@ void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
     steps.push_back(Action("KVTNotificationManager.ClearAll"));
     steps.push_back(FirstUpdateOf("KVTCloudSaveManager"));
     steps.push_back(FirstUpdateOf("KVTAuthenticationManager"));
-    steps.push_back(Action("KVTGameManagerBase.NotificationLaunchTimer"));
+    steps.push_back({"KVTGameManagerBase.NotificationLaunchTimer",
+                     [this] { notificationLaunchFrames_ = NOTIFICATION_LAUNCH_FRAME_DELAY; }});
     steps.push_back(Action("KVTAdManager.AddAdParamsReadyCallbacks"));
     steps.push_back(
         {"KVTGameManagerBase.LoadingScreenTimeout", [this] { timeSinceFirstUpdateBegan_ = 0.0f; }});
@@ -120,6 +127,11 @@ void TBXGameManager::Frame(float deltaRealTime) {
         lastDoUpdateTimeVals = frameTimeVals_;
         if (!firstUpdateBuilt_ || update_.empty()) update_ = BuildUpdate();
         for (auto& step : update_) Guarded(step.name, step.run);
+        if (performanceReporter)
+            Guarded("KVTPerformanceReporter.CountFrame",
+                    [&] { performanceReporter->CountFrame(deltaGameTime, deltaRealTime); });
+        if (notificationLaunchFrames_ > 0 && --notificationLaunchFrames_ == 0)
+            Guarded("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
         if (timeSinceFirstUpdateBegan_ >= 0.0f && !dismissLoadingScreen) {
             timeSinceFirstUpdateBegan_ += deltaRealTime;
             if (timeSinceFirstUpdateBegan_ >= LOADING_SCREEN_AD_PARAMS_TIMEOUT)
@@ -233,6 +245,10 @@ void TBXGameManager::OnInstallReferrerDataReceived(const std::string& referrer) 
 void TBXGameManager::OnAdParamsReady() {
     Guarded("HandleAdParamsReady", Action("KVTGameManagerBase.HandleAdParamsReady").run);
     Guarded("OnAdParamsReceived", [this] { OnAdParamsReceived(); });
+    // Recording starts only when the remote params switch it on.
+    if (performanceReporter && !performanceReporter->isInitialized)
+        Guarded("KVTPerformanceReporter.Initialize",
+                [this] { performanceReporter->Initialize(adParams); });
     Guarded("KVTTermsOfServiceUpdatePrompt",
             [this] { termsOfServicePrompt.OnAdParamsReady(isFreshInstall); });
     if (isInitialized) DismissLoadingScreen();
@@ -412,6 +428,9 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
         w.SetDateTime("MigratedDate", migratedDate);
         w.SetString("MigratedVersion", migratedVersion);
     }
+    // The loading screen's promotion may show at the next start only when asked for.
+    Assets::KVTLoadingCPXDataStoreAccess::SetIsAllowed(
+        ShouldAttemptToShowCPXLoadingViewNextSession());
     w.SetBool("firebaseRemoteConfig", firebaseRemoteConfigEnabled);
     w.SetBool("firebaseRemoteConfigUseLocalDefaults", firebaseRemoteConfigUseLocalDefaults);
     // The settings write "statusBar" among their keys.

@@ -30,6 +30,7 @@
 #include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/prompts/KVTUserTrackingPopup.h"
 #include "app/services/KVTAndroidInstallReferrer.h"
+#include "app/services/KVTPerformanceReporter.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
@@ -48,6 +49,7 @@ class ScrollRect;
 namespace KVT::Platform {
 class KVTIEmailSupport;
 class KVTIHelpdeskProvider;
+class KVTILaunchIntent;
 }  // namespace KVT::Platform
 
 namespace KVT::Common {
@@ -213,6 +215,14 @@ public:
     // The event service's user id (empty until it has one).
     std::function<std::string()> eventServiceUserId;
 
+    // The settings menu is about to show: its list is refreshed (the game
+    // adds its own entries' rules).
+    virtual void UpdateSettingsMenu();
+    std::function<void()> refreshSettingsListView;
+    // A view that kept the table waiting was dismissed (nothing here; the
+    // game resumes its table).
+    virtual void OnBlockingViewDismissed() {}
+
     // Fixed answers of the framework.
     bool ShouldShowPremiumGemIcons() const { return true; }
     virtual int GetAvatarOffsetIndex() const { return 0; }
@@ -244,6 +254,40 @@ public:
 
     // The platform's API level (none on the desktop: no focus-loss save).
     std::function<int()> androidApiLevel;
+
+    // --- Launch from a notification ---
+    // The launch intent's "data" extra, taken once: JSON object data goes to
+    // the link manager and the smart scheduler, and a notification's id is
+    // reported as clicked. Runs two frames after the first update and on
+    // every resume; empty, non-JSON or non-object data is ignored.
+    static constexpr int NOTIFICATION_LAUNCH_FRAME_DELAY = 2;
+    void HandleLaunchFromNotification();
+    virtual void FireLocalNotificationClicked(
+        const std::map<std::string, std::string, std::less<>>& userInfo);
+    Platform::KVTILaunchIntent* launchIntent = nullptr;
+
+    // --- Low memory and frame performance ---
+    // The system warned of low memory: the performance reporter counts it
+    // (when recording) and the UI manager may show its warning.
+    void HandleLowMemory();
+    // Switched on by the remote params, fed every frame of the loop.
+    KVTPerformanceReporter* performanceReporter = &KVTPerformanceReporter::instance();
+
+    // --- Loading-screen dismissal ---
+    // The loading screen has faded out: the resources nothing holds are
+    // released three frames later, the scheduled sign-in runs half a second
+    // later, then OnLoadingScreenDismissed.
+    void HandleLoadingScreenGone();
+    static constexpr int LOADING_SCREEN_MEMORY_CLEANUP_FRAMES = 3;
+    static constexpr float LAUNCH_AUTHENTICATION_DELAY = 0.5f;
+    // Asks the UI manager to offer the playfield banner ad.
+    virtual void OnLoadingScreenDismissed();
+    // Signs in to the game service after `delay` seconds when a sign-in is
+    // scheduled and the service is switched on; otherwise tells the
+    // data-rights manager that nobody signed in.
+    void AuthenticateUserIfScheduled(bool authenticateFromLaunch, float delay);
+    void OnSilentLaunchAuthentication(bool success);
+    bool userAuthenticationScheduled = false;
 
     // Engine lifecycle.
     void OnPause(bool paused);
@@ -363,6 +407,8 @@ private:
     std::vector<Step> firstUpdate_;
     std::vector<Step> update_;
     std::size_t firstUpdateNext_ = 0;
+    int notificationLaunchFrames_ = 0;
+    int lowMemorySubscription_ = 0;
     bool firstUpdateBuilt_ = false;
     bool systemChecksDone_ = false;
     float timeSinceFirstUpdateBegan_ = -1.0f;

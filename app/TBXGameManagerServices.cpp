@@ -212,6 +212,10 @@ void TBXGameManager::FireAnalyticsEvents(System::TimeSpan sinceInstall,
                                             installToLastRun.TotalDays());
 }
 
+void TBXGameManager::UpdateSettingsMenu() {
+    if (refreshSettingsListView) refreshSettingsListView();
+}
+
 void TBXGameManager::OnAllAnalyticsInitialized() {
     if (isInitialized) UpdateCrashReporterKeyValues();
 }

@@ -1,7 +1,11 @@
 #include "app/play/RummyLoadingScreen.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
+#include "app/TBXGameManager.h"
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/assets/KVTTextHintsLoader.h"
 #include "content/localization/KVTLocalization.h"
@@ -9,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "foundations/logging/KVTLogger.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 
 namespace Rummy::App {
@@ -30,8 +35,29 @@ RummyLoadingScreen::RummyLoadingScreen(Engine::World& world, const std::string& 
     controller->loadingScreenTips = std::make_unique<KVT::Assets::KVTTextHintsLoader>(
         KVT::Platform::KVTEnginePreferences::Get(),
         KVTLocalization::currentLanguageMode() == KVTLocalization::ENGLISH_LANGUAGE_CODE);
+    // The configuration beside the document (tips, the drawn frames).
+    const std::filesystem::path configFile =
+        std::filesystem::path(document).parent_path() / "LoadingScreenConfig.json";
+    if (std::ifstream in{configFile}) {
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        controller->loadingScreenConfig = KVT::Assets::KVTLoadingScreenConfig::Parse(text, error);
+        if (!controller->loadingScreenConfig)
+            KVT::Common::KVTLogger::LogError(configFile.string() + ": " + error);
+    }
     controller->dismissLoadingScreen = [this] { return permission_; };
     controller->onLoadingScreenDismissed = [done = done_] { *done = true; };
+    controller_ = controller;
+}
+
+void RummyLoadingScreen::ConnectGameManager(KVT::Common::TBXGameManager* manager) {
+    // The controller calls back before it destroys its root, so it is alive
+    // whenever this runs before the screen is done.
+    if (*done_) return;
+    controller_->onLoadingScreenDismissed = [done = done_, manager] {
+        *done = true;
+        if (manager) manager->HandleLoadingScreenGone();
+    };
 }
 
 }  // namespace Rummy::App

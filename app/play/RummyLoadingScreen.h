@@ -11,6 +11,13 @@ class Camera;
 class World;
 }  // namespace Engine
 
+namespace KVT::Assets {
+class KVTLoadingScreenController;
+}
+namespace KVT::Common {
+class TBXGameManager;
+}
+
 namespace Rummy::App {
 
 class RummyLoadingScreen {
@@ -23,9 +30,15 @@ public:
     void Update(bool dismiss) { permission_ = dismiss; }
     // Gone: the table can be seen and touched.
     bool done() const { return *done_; }
+    // Once the screen has faded out the game manager runs its steps (memory
+    // clean-up, the launch sign-in, its dismissal hook); the manager must
+    // outlive the screen or be disconnected (null).
+    void ConnectGameManager(KVT::Common::TBXGameManager* manager);
+    KVT::Assets::KVTLoadingScreenController& controller() const { return *controller_; }
 
 private:
     bool permission_ = false;
+    KVT::Assets::KVTLoadingScreenController* controller_ = nullptr;
     // Shared with the controller's callback, which may outlive this holder.
     std::shared_ptr<bool> done_ = std::make_shared<bool>(false);
 };

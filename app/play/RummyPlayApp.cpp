@@ -18,6 +18,7 @@
 #include "app/play/RummyHintBannerView.h"
 #include "app/play/RummyHintProgressSaver.h"
 #include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayProgressionBar.h"
@@ -417,6 +418,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
     auto menus = AttachMenus(world, manager, *table, *shell, *audio, assets);
     AttachPrompts(manager, *shell);
+    const auto appServices = RummyPlayAppServices::Attach(host, manager, *shell, *loading);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     auto talkViews = AttachTalk(world, manager, *table, assets);

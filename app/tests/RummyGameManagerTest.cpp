@@ -3,6 +3,7 @@
 // dismissal, and the save chain's rules (one second, quit, leagues).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -95,7 +96,6 @@ const char* const kActions[] = {"TBXGameManager.AttachRequiredSubManagers",
                                 "QVESManager.Initialize",
                                 "KVTAnalyticsManager.AddAllInitializedListener",
                                 "KVTNotificationManager.ClearAll",
-                                "KVTGameManagerBase.NotificationLaunchTimer",
                                 "KVTAdManager.AddAdParamsReadyCallbacks",
                                 "KVTServerTimeManager.RequestLatestTime",
                                 "KVTGameManagerBase.SetupAppRaterPromptSchedule",
@@ -107,7 +107,6 @@ const char* const kActions[] = {"TBXGameManager.AttachRequiredSubManagers",
                                 "IsCustomerServiceResponseWaiting",
                                 "RummyAnalytics.SendStartupUserSettingsTimer",
                                 "RummyAnalytics.SendRummyStartEvents",
-                                "ScheduleUserAuthentication",
                                 "gameLogic.CacheWinningAnimation"};
 
 class GameManagerTest : public ::testing::Test {
@@ -187,7 +186,8 @@ const Log kFirstUpdate = {
     "KVTGameManagerBase.SetupRemoteConfig", "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
     "AndroidAppSetIdProvider.Initialize", "QVESManager.Initialize",
     "KVTAnalyticsManager.AddAllInitializedListener", "KVTNotificationManager.ClearAll",
-    "KVTCloudSaveManager", "KVTAuthenticationManager", "KVTGameManagerBase.NotificationLaunchTimer",
+    "KVTCloudSaveManager", "KVTAuthenticationManager",
+    // (the notification-launch timer starts here)
     "KVTAdManager.AddAdParamsReadyCallbacks", "KVTServerTimeManager.RequestLatestTime",
     "KVTGameManagerBase.SetupAppRaterPromptSchedule", "KVTFrameRateLimiter",
     // the game's own order
@@ -200,7 +200,8 @@ const Log kFirstUpdate = {
     "KVTUtil.AndroidCreateProcessKiller", "UpdateFabricKeyValues",
     "IsCustomerServiceResponseWaiting", "KVTUserDataRightsManager",
     "RummyAnalytics.SendStartupUserSettingsTimer", "RummyAnalytics.SendRummyStartEvents",
-    "ScheduleUserAuthentication", "gameLogic.CacheWinningAnimation"};
+    // (the launch sign-in is scheduled here)
+    "gameLogic.CacheWinningAnimation"};
 
 const Log kUpdate = {"KVTAuthenticationManager", "KVTThreadManager",
                      "KVTTimerManager",          "KVTTweenManager",
@@ -212,9 +213,18 @@ const Log kUpdate = {"KVTAuthenticationManager", "KVTThreadManager",
                      "KVTFrameRateLimiter"};
 
 TEST_F(GameManagerTest, FirstUpdateThenEachFrameRunTheManagersInTheirOrder) {
+    // The two steps of the manager's own state, at their places.
+    const auto names = manager->FirstUpdateStepNames();
+    const auto at = [&names](std::string_view name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    EXPECT_EQ(at("KVTGameManagerBase.NotificationLaunchTimer"), at("KVTAuthenticationManager") + 1);
+    EXPECT_EQ(at("ScheduleUserAuthentication"), at("gameLogic.CacheWinningAnimation") - 1);
+
     manager->Frame(0.016f);
     EXPECT_TRUE(manager->initialized());
     EXPECT_EQ(log, kFirstUpdate);
+    EXPECT_TRUE(manager->userAuthenticationScheduled);
 
     // Game time is clamped to 0.2 s; real time is not.
     log.clear();

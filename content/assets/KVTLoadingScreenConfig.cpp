@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/assets/KVTLoadingViewBase.h"
+
 namespace KVT::Assets {
 
 std::optional<KVTLoadingScreenConfig> KVTLoadingScreenConfig::Parse(std::string_view json,
@@ -30,6 +32,13 @@ std::optional<KVTLoadingScreenConfig> KVTLoadingScreenConfig::Parse(std::string_
         return std::nullopt;
     }
     return config;
+}
+
+KVTLoadingViewBase* KVTLoadingScreenConfig::ShowLoadingView(bool tablet,
+                                                            Engine::Object& parent) const {
+    KVTLoadingViewBase* view =
+        tablet ? optionalLoadingViewTemplate_Tab : optionalLoadingViewTemplate_Pho;
+    return view ? view->ShowView(parent) : nullptr;
 }
 
 }  // namespace KVT::Assets

@@ -1,16 +1,29 @@
 #include "content/assets/KVTLoadingScreenController.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "content/assets/KVTLoadingAnimation.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
+#include "engine/anim/AnimatorComponent.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "foundations/engine_bound/KVTUtilDevice.h"
+#include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/logging/KVTLogger.h"
+#include "platform/analytics/KVTIFirebaseHandler.h"
+#include "platform/prefs/KVTEnginePreferences.h"
+#include "platform/privacy/KVTICCPAABTest.h"
+#include "platform/privacy/KVTIConsentManagementHandler.h"
+#include "platform/privacy/KVTIUserDataRightsAnalytics.h"
+#include "platform/privacy/KVTIUserDataRightsConsentHandler.h"
+#include "platform/privacy/KVTIUserDataRightsFlags.h"
 
 namespace KVT::Assets {
 
@@ -63,6 +76,18 @@ void KVTLoadingScreenController::FindParts() {
     if (tipsLabel == nullptr)
         if (Engine::Object* o = self.FindChild("TipLabel"))
             tipsLabel = o->Find<Engine::UI::Label>();
+    if (loadingAnimation == nullptr)
+        if (Engine::Object* o = self.FindChild("LoadingAnimation")) {
+            loadingAnimation = o->Find<Engine::Anim::AnimatorComponent>();
+            if (loadingAnimation == nullptr)
+                loadingAnimation = &o->Add<Engine::Anim::AnimatorComponent>();
+        }
+    if (loadingAnimation != nullptr) {
+        if (!loadingAnimation->GetAnimator().HasController())
+            loadingAnimation->SetController(KVTLoadingAnimation::MakeController());
+        // Still until the game starts loading.
+        loadingAnimation->SetEnabled(false);
+    }
 }
 
 void KVTLoadingScreenController::BeginLoadingProcess() {
@@ -79,16 +104,139 @@ void KVTLoadingScreenController::BeginLoadingProcess() {
             Common::KVTLogger::LogError("Loading screen configuration: " + error);
         if (asset) asset->Unload();
     }
-    // This build asks for no consent popup at start: the configuration is
-    // processed at once.
+    StartConsentFlow();
+}
+
+// --- Consent ---
+
+std::function<void()> KVTLoadingScreenController::WhileAlive(
+    void (KVTLoadingScreenController::*step)()) {
+    return [self = std::weak_ptr<KVTLoadingScreenController*>(self_), step] {
+        if (auto alive = self.lock()) ((**alive).*step)();
+    };
+}
+
+void KVTLoadingScreenController::StartConsentFlow() {
+    // The bucket: a fresh install has never written the save store; the EU
+    // test reads the device locale alone, an unknown country counting as EU.
+    auto* bucket = Platform::KVTICCPAABTest::Instance();
+    if (bucket) {
+        bool fresh = true;
+        if (isFreshInstall) {
+            fresh = isFreshInstall();
+        } else if (auto prefs = Platform::KVTEnginePreferences::Shared()) {
+            fresh = !prefs->HasKey("KVT_LastSaveFile");
+        }
+        bucket->Init(fresh, Common::KVTUtil::IsCountryInEU(true, true));
+    }
+    if (auto* flags = Platform::KVTIUserDataRightsFlags::Instance()) {
+        flags->PerformOneTimeNativeDataMigration();
+        flags->PerformGDPRConsentLogicMigration();
+        flags->CCPA_ROW_PerformOneTimeConsentLogicMigration();
+        flags->SetUserDataRightsDesignationBasedOnLocale();
+    }
+    Platform::KVTIUserDataRightsConsentHandler* handler = bucket && bucket->UseLegacyFlow()
+                                                              ? userDataRightsConsentHandlerLegacy
+                                                              : userDataRightsConsentHandler;
+    if (handler == nullptr || !handler->ShouldShowUserDataRightsConsent()) {
+        if (consentManagementHandler != nullptr) {
+            phase_ = Phase::Consent;
+            consentManagementHandler->CheckConsentManagement(
+                [self = WhileAlive(&KVTLoadingScreenController::WriteUSPrivacyString),
+                 next = WhileAlive(&KVTLoadingScreenController::ProcessConfiguration)] {
+                    self();
+                    next();
+                });
+            return;
+        }
+        WriteUSPrivacyString();
+        ProcessConfiguration();
+        return;
+    }
+    if (auto* analytics = Platform::KVTIUserDataRightsAnalytics::Instance())
+        analytics->LogEventIfSupported(Platform::KVTIUserDataRightsAnalytics::Trigger::start);
+    phase_ = Phase::Consent;
+    if (loadingScreenTips) loadingScreenTips->HideHint();
+    if (tipsLabel != nullptr) tipsLabel->SetEnabled(false);
+    // Drags on the popup start after 15 pixels at 240 dpi, scaled to the screen.
+    if (auto* events = sceneRootObject != nullptr
+                           ? sceneRootObject->FindInChildren<Engine::UI::EventSystem>()
+                           : nullptr) {
+        const float density = Common::KVTUtil::GetScreenDPI();
+        events->SetDragThreshold(
+            std::max(1, static_cast<int>(std::nearbyint(density / 240.0f * 15.0f))));
+    }
+    handler->Init(isTablet, WhileAlive(&KVTLoadingScreenController::OnConsentAccepted));
+}
+
+void KVTLoadingScreenController::OnConsentAccepted() {
+    if (consentManagementHandler != nullptr) {
+        consentManagementHandler->CheckConsentManagement(
+            WhileAlive(&KVTLoadingScreenController::StartShortWait));
+        return;
+    }
+    StartShortWait();
+}
+
+void KVTLoadingScreenController::WriteUSPrivacyString() {
+    if (auto* flags = Platform::KVTIUserDataRightsFlags::Instance())
+        flags->SetIABUSPrivacyString(true);
+}
+
+void KVTLoadingScreenController::ProcessConfiguration() {
     if (loadingScreenConfig && loadingScreenConfig->renderFrameBeforeLoadingMainScene) {
-        // Drawn for two frames with a tip before the game starts loading.
+        // Drawn for two frames with the grey suits and a tip before the game
+        // starts loading.
+        SetLoadingAnimationSuitsGrey();
         ShowHintIfAble(useDefaultTip());
+        TryShowOptionalView();
         phase_ = Phase::Starting;
         framesBeforeLoading_ = LOAD_SCENE_FRAME_DELAY;
         return;
     }
+    TryShowOptionalView();
     BeginLoadingGame();
+}
+
+void KVTLoadingScreenController::StartShortWait() {
+    if (useDefaultTip()) ShowHintIfAble(true);
+    if (loadingScreenConfig && loadingScreenConfig->renderFrameBeforeLoadingMainScene)
+        SetLoadingAnimationSuitsGrey();
+    TryShowOptionalView();
+    phase_ = Phase::ShortWait;
+    shortWaitLeft_ = CONSENT_SHORT_WAIT;
+}
+
+// --- The optional view and the animation ---
+
+void KVTLoadingScreenController::TryShowOptionalView() {
+    if (!loadingScreenConfig) return;
+    Engine::Object& parent = canvasGroup != nullptr ? canvasGroup->GetObject() : GetObject();
+    try {
+        loadingView = loadingScreenConfig->ShowLoadingView(isTablet, parent);
+        if (loadingView != nullptr) {
+            if (loadingScreenTips) loadingScreenTips->HideHint();
+            if (tipsLabel != nullptr) tipsLabel->SetEnabled(false);
+        }
+    } catch (const std::exception& e) {
+        Common::KVTLogger::LogException("LoadingViewFailed", "Showing the loading view failed", &e);
+        if (loadingView != nullptr) GetWorld().Destroy(loadingView->GetObject());
+        loadingView = nullptr;
+    }
+}
+
+bool KVTLoadingScreenController::IsShowingLoadingView() const {
+    return loadingView != nullptr && loadingView->IsAlive() && !loadingView->ShouldDismissView();
+}
+
+void KVTLoadingScreenController::SetLoadingAnimationEnabled(bool enabled) {
+    if (loadingAnimation != nullptr) loadingAnimation->SetEnabled(enabled);
+}
+
+void KVTLoadingScreenController::SetLoadingAnimationSuitsGrey() {
+    if (loadingAnimation == nullptr) return;
+    loadingAnimation->SetEnabled(true);
+    loadingAnimation->GetAnimator().Play(KVTLoadingAnimation::GREY_SUITS_STATE);
 }
 
 void KVTLoadingScreenController::ShowHintIfAble(bool showDefaultHintIfNeeded) {
@@ -101,6 +249,10 @@ void KVTLoadingScreenController::ShowHintIfAble(bool showDefaultHintIfNeeded) {
 }
 
 void KVTLoadingScreenController::BeginLoadingGame() {
+    // The loading screen's own event system gives way to the game's.
+    if (sceneRootObject != nullptr)
+        if (auto* events = sceneRootObject->FindInChildren<Engine::UI::EventSystem>())
+            GetWorld().Destroy(events->GetObject());
     if (loadingScreenTips && !loadingScreenTips->isShowingHint()) ShowHintIfAble(useDefaultTip());
     _isLoadingScreenVisible = true;
     phase_ = Phase::Waiting;
@@ -112,6 +264,14 @@ void KVTLoadingScreenController::BeginLoadingGame() {
                                         e.what());
         }
     }
+    SetLoadingAnimationEnabled(true);
+    if (auto* firebase = Platform::KVTIFirebaseHandler::Instance()) {
+        if (onFirebaseInitialized)
+            firebase->AddOnFirebaseInitializedListener(onFirebaseInitialized);
+        firebase->Initialize();
+    }
+    if (auto* analytics = Platform::KVTIUserDataRightsAnalytics::Instance())
+        analytics->LogEventIfSupported(Platform::KVTIUserDataRightsAnalytics::Trigger::complete);
 }
 
 // --- Orientation ---
@@ -174,6 +334,7 @@ void KVTLoadingScreenController::Finish() {
 
 void KVTLoadingScreenController::DismissLoadingScreen(double realTimeSinceStartup) {
     if (phase_ != Phase::Waiting) return;
+    SetLoadingAnimationEnabled(false);
     phase_ = Phase::Stabilizing;
     stabilizationStart_ = realTimeSinceStartup;
     frameCollection.clear();
@@ -190,6 +351,12 @@ bool KVTLoadingScreenController::FramesSettled(float frameStep) {
 KVTLoadingScreenController::Phase KVTLoadingScreenController::Step(float frameStep,
                                                                    double realTimeSinceStartup) {
     switch (phase_) {
+        case Phase::Consent:
+            break;
+        case Phase::ShortWait:
+            shortWaitLeft_ -= frameStep;
+            if (shortWaitLeft_ <= 0.0f) BeginLoadingGame();
+            break;
         case Phase::Starting:
             // Each drawn frame counts; after the last the game starts loading.
             if (--framesBeforeLoading_ <= 0) BeginLoadingGame();

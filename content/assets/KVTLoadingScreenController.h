@@ -16,6 +16,7 @@
 #include <string>
 
 #include "content/assets/KVTLoadingScreenConfig.h"
+#include "content/assets/KVTLoadingViewBase.h"
 #include "content/assets/KVTTextHintsLoader.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
@@ -23,6 +24,13 @@
 namespace Engine {
 class Object;
 }
+namespace Engine::Anim {
+class AnimatorComponent;
+}
+namespace KVT::Platform {
+class KVTIConsentManagementHandler;
+class KVTIUserDataRightsConsentHandler;
+}  // namespace KVT::Platform
 namespace Engine::UI {
 class CanvasGroup;
 class CanvasScaler;
@@ -62,6 +70,23 @@ public:
     // The tips, when the owner gives them (they need the engine's preferences
     // and the language).
     std::unique_ptr<KVTTextHintsLoader> loadingScreenTips;
+    // The suits' animation: found on the child "LoadingAnimation" (given its
+    // animator and states when it has none); enabled while the game loads.
+    Engine::Anim::AnimatorComponent* loadingAnimation = nullptr;
+    // Enables the animator and plays the grey suits.
+    void SetLoadingAnimationSuitsGrey();
+
+    // The first-launch consent popups (current and legacy) and the
+    // consent-notice step, when the privacy service gives them.
+    Platform::KVTIUserDataRightsConsentHandler* userDataRightsConsentHandler = nullptr;
+    Platform::KVTIUserDataRightsConsentHandler* userDataRightsConsentHandlerLegacy = nullptr;
+    Platform::KVTIConsentManagementHandler* consentManagementHandler = nullptr;
+    // The crash reporter's listener for the analytics client's start.
+    std::function<void()> onFirebaseInitialized;
+    // Whether the save store was ever written (the engine preference
+    // "KVT_LastSaveFile" exists); read when unset.
+    std::function<bool()> isFreshInstall;
+    static constexpr float CONSENT_SHORT_WAIT = 0.1f;
 
     // The game manager's permission to go (its dismissal flag), polled each
     // frame once the game is loading; and what the game manager does once
@@ -80,10 +105,12 @@ public:
     std::string defaultTip() const {
         return loadingScreenConfig ? loadingScreenConfig->defaultTip : std::string();
     }
-    // No optional view is ever shown by this game.
-    bool IsShowingLoadingView() const { return false; }
+    // The optional view the configuration placed on the screen, while it
+    // wants to stay.
+    KVTLoadingViewBase* loadingView = nullptr;
+    bool IsShowingLoadingView() const;
 
-    enum class Phase { Starting, Waiting, Stabilizing, Fading, Done };
+    enum class Phase { Consent, ShortWait, Starting, Waiting, Stabilizing, Fading, Done };
 
     float fadeTime = 1.0f;
     float frameAverageTolerance = 0.1f;
@@ -123,6 +150,15 @@ protected:
 private:
     void FindParts();
     void ShowHintIfAble(bool showDefaultHintIfNeeded);
+    void StartConsentFlow();
+    void OnConsentAccepted();
+    void WriteUSPrivacyString();
+    void ProcessConfiguration();
+    void StartShortWait();
+    void TryShowOptionalView();
+    void SetLoadingAnimationEnabled(bool enabled);
+    // A callback of the consent steps that runs once this controller is gone does nothing.
+    std::function<void()> WhileAlive(void (KVTLoadingScreenController::*step)());
     void SetTextSizes(float size, float margin);
     bool FramesSettled(float frameStep);
     void Finish();
@@ -131,6 +167,9 @@ private:
     static inline KVTLoadingScreenController* _instance = nullptr;
     Phase phase_ = Phase::Waiting;
     int framesBeforeLoading_ = -1;  // the render-first frames still to draw
+    float shortWaitLeft_ = 0.0f;
+    std::shared_ptr<KVTLoadingScreenController*> self_ =
+        std::make_shared<KVTLoadingScreenController*>(this);
     bool landscape_ = true;
     bool duplicate_ = false;
     std::deque<float> frameCollection;

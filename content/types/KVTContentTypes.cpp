@@ -1,6 +1,7 @@
 #include "content/types/KVTContentTypes.h"
 
 #include "content/assets/KVTHotSwapper.h"
+#include "content/assets/KVTLoadingCPXView.h"
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/assets/KVTRawImageResourceLoader.h"
 #include "content/assets/KVTTextGraphicPair.h"
@@ -15,6 +16,7 @@ namespace KVT::Content {
 void RegisterContentTypes(Engine::World& world) {
     auto& r = world.Registry();
     r.Register<Assets::KVTLoadingScreenController>("KVTLoadingScreenController");
+    r.Register<Assets::KVTLoadingCPXView>("KVTLoadingCPXView");
     r.Register<Assets::KVTRawImageResourceLoader>("KVTRawImageResourceLoader");
     r.Register<Assets::KVTHotSwapImage>("KVTHotSwapImage");
     r.Register<Assets::KVTHotSwapMeshRendererMaterial>("KVTHotSwapMeshRendererMaterial");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/backend/Input.h"
 #include "engine/backend/InputScript.h"
@@ -42,6 +43,10 @@ public:
     virtual bool PollEvents(Input& input, double time) = 0;
     // A change of the window's focus seen by the last PollEvents, once.
     virtual std::optional<bool> TakeFocusChange() { return std::nullopt; }
+    // The system's low-memory warnings since the last call (only some
+    // platforms send them); NoteLowMemory counts one.
+    int TakeLowMemoryWarnings() { return std::exchange(lowMemoryWarnings_, 0); }
+    void NoteLowMemory() { ++lowMemoryWarnings_; }
 
     // Size of the drawing area in pixels (changes when a window is resized).
     virtual int PixelWidth() const = 0;
@@ -59,6 +64,9 @@ public:
     virtual bool ReadFrame(Texture& out, std::string* error) = 0;
     // The same frame written as a PNG.
     virtual bool Screenshot(const std::filesystem::path& path, std::string* error);
+
+private:
+    int lowMemoryWarnings_ = 0;
 };
 
 // Headless: draws into an offscreen image with our CPU rasteriser; input

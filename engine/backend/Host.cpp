@@ -42,6 +42,8 @@ bool Host::RunFrame(std::string* error) {
     const double time = world_.Clock().TimeSinceStart() + step;
     const bool keepGoing = backend_->PollEvents(input, time);
     if (std::optional<bool> focused = backend_->TakeFocusChange()) world_.SendFocus(*focused);
+    for (int warnings = backend_->TakeLowMemoryWarnings(); warnings > 0; --warnings)
+        if (lowMemoryHandler_) lowMemoryHandler_();
     SyncScreen();
     if (http_) http_->Update();
     if (sound_) sound_->Update(step);

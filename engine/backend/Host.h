@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     // on the frame's real-time step). Not owned: each must outlive the host or
     // be detached with null first.
     void SetHttpClient(Net::HttpClient* client) { http_ = client; }
+    // Runs once for each low-memory warning of the system, before the frame.
+    void SetLowMemoryHandler(std::function<void()> handler) {
+        lowMemoryHandler_ = std::move(handler);
+    }
     void SetSoundPlayer(Audio::SoundPlayer* player) { sound_ = player; }
 
     // Steps the clock by kFixedStep in a window too, for runs that must
@@ -73,6 +78,7 @@ private:
     SceneRenderer renderer_;
     RenderStats stats_;
     Net::HttpClient* http_ = nullptr;
+    std::function<void()> lowMemoryHandler_;
     Audio::SoundPlayer* sound_ = nullptr;
     std::vector<Screenshot> screenshots_;
     std::chrono::steady_clock::time_point lastFrame_;

@@ -201,6 +201,9 @@ public:
                 case SDL_QUIT:
                     quit_ = true;
                     break;
+                case SDL_APP_LOWMEMORY:
+                    NoteLowMemory();
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

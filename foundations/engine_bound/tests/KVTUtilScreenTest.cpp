@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "foundations/engine_bound/KVTIGameCamera.h"
 #include "foundations/engine_bound/KVTIUICanvas.h"
+#include "foundations/engine_bound/KVTScreen.h"
 
 namespace {
 
@@ -21,6 +22,15 @@ protected:
         screen().SetPlatform(platform);
     }
 };
+
+TEST_F(KVTUtilScreenTest, ScreenWrapperFollowsTheEnginesScreen) {
+    SetScreen(1080, 1920, 420.0f);
+    EXPECT_EQ(KVT::Common::KVTScreen::width(), 1080);
+    EXPECT_EQ(KVT::Common::KVTScreen::height(), 1920);
+    screen().SetSize(2732, 2048);
+    EXPECT_EQ(KVT::Common::KVTScreen::width(), 2732);
+    EXPECT_EQ(KVT::Common::KVTScreen::height(), 2048);
+}
 
 TEST_F(KVTUtilScreenTest, DensityFallsBackTo240AndKnownModelsOverrideIt) {
     SetScreen(1080, 1920, 0.0f);

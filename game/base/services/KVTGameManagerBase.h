@@ -44,6 +44,12 @@ public:
     ~KVTGameManagerBase() override = default;
 
     virtual KVTGameLogic* gameLogicBase() const = 0;
+    // The game logic as the wanted type (a layer's game-logic interface), or
+    // none when the logic is not of it.
+    template <typename GameLogicType>
+    GameLogicType* GetGameLogic() const {
+        return dynamic_cast<GameLogicType*>(gameLogicBase());
+    }
 
     // Writes every saveable (the game logic first) into the store and the store
     // to disk; false when the save was not run or not written.

@@ -3,10 +3,12 @@
 // game logic asks for them. The manager registers as its instance.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
+#include "foundations/time/DateTime.h"
 
 namespace KVT::Common {
 
@@ -25,6 +27,13 @@ public:
     // Asks the platform; onResult runs with whether notifications are enabled.
     virtual void RegisterForLocalNotifications(const std::function<void(bool)>& onResult) = 0;
     virtual void RefreshLocalNotifications() = 0;
+
+    // The smart scheduler learns when notifications are opened: a boost for
+    // the time slot of the opening (local time) and the opened data.
+    virtual bool IsSmartNotificationSchedulerEnabled() const { return false; }
+    virtual void RecordOpenNotificationBoost(const System::DateTime& /*localNow*/) {}
+    virtual void RecordNotificationOpened(
+        const std::map<std::string, std::string, std::less<>>& /*data*/) {}
 
     // The device's Android SDK level as the platform reports it.
     std::string androidSdkVersion = "33";

@@ -1,0 +1,121 @@
+// The game manager's launch paths: a launch from a local notification, the
+// system's low-memory warning, and what follows the loading screen's fade.
+#include <nlohmann/json.hpp>
+
+#include "app/TBXGameManager.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTLinkManager.h"
+#include "game/base/services/KVTNotificationManager.h"
+#include "game/base/services/KVTUserDataRightsManager.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/system/KVTILaunchIntent.h"
+#include "ui/menus/social/KVTSocialManager.h"
+
+namespace KVT::Common {
+
+namespace {
+
+constexpr const char* NOTIFICATION_ID = "parameter_notification_id";
+constexpr const char* NOTIFICATION_TIME_INTERVAL = "parameter_notification_time_interval";
+
+// The notification's data as texts: strings as they are, other values in
+// their JSON form. None unless the text is a JSON object.
+std::optional<KVTLinkManager::NotificationData> ParseNotificationData(const std::string& text) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    KVTLinkManager::NotificationData data;
+    for (const auto& [key, value] : json.items())
+        data[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return data;
+}
+
+}  // namespace
+
+void TBXGameManager::HandleLaunchFromNotification() {
+    if (launchIntent == nullptr) return;
+    const std::string text = launchIntent->TakeStringExtra("data");
+    if (text.empty()) return;
+    const auto data = ParseNotificationData(text);
+    if (!data) return;
+    if (auto* links = KVTLinkManager::instance()) links->ReceivedNotification(*data);
+    if (auto* notifications = KVTNotificationManager::instance();
+        notifications && notifications->IsSmartNotificationSchedulerEnabled()) {
+        notifications->RecordOpenNotificationBoost(KVTDateTime::Now());
+        notifications->RecordNotificationOpened(*data);
+    }
+    if (data->contains(NOTIFICATION_ID)) FireLocalNotificationClicked(*data);
+}
+
+void TBXGameManager::FireLocalNotificationClicked(
+    const std::map<std::string, std::string, std::less<>>& userInfo) {
+    // The card-game form: routed to TreasureData with the notification
+    // switch and the id (the framework's time interval is not reported).
+    auto* analytics = Platform::KVTIAnalyticsManager::Instance();
+    if (analytics == nullptr) return;
+    Platform::AnalyticsParameters parameters;
+    if (auto* notifications = KVTNotificationManager::instance())
+        parameters["settings_notifications_enabled"] =
+            notifications->GetPermissionStatus() ==
+                    KVTNotificationManager::PermissionStatus::Allowed
+                ? "True"
+                : "False";
+    if (auto it = userInfo.find(NOTIFICATION_ID); it != userInfo.end())
+        parameters[NOTIFICATION_ID] = it->second;
+    analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "NotificationClicked",
+                        &parameters);
+}
+
+void TBXGameManager::HandleLowMemory() {
+    try {
+        if (performanceReporter) performanceReporter->HandleLowMemoryCallback();
+    } catch (...) {
+        KVTLogger::LogCurrentException("ManagerCallbackFailed", "KVTPerformanceReporter");
+    }
+    try {
+        Action("KVTUIManager.HandleLowMemoryCallback").run();
+    } catch (...) {
+        KVTLogger::LogCurrentException("ManagerCallbackFailed", "KVTUIManager");
+    }
+}
+
+void TBXGameManager::HandleLoadingScreenGone() {
+    ScheduleMemoryCleanup(LOADING_SCREEN_MEMORY_CLEANUP_FRAMES);
+    AuthenticateUserIfScheduled(true, LAUNCH_AUTHENTICATION_DELAY);
+    OnLoadingScreenDismissed();
+}
+
+void TBXGameManager::OnLoadingScreenDismissed() {
+    Action("KVTUIManager.AttemptToShowPlayfieldBannerAd").run();
+}
+
+void TBXGameManager::AuthenticateUserIfScheduled(bool authenticateFromLaunch, float delay) {
+    auto* social = Social::KVTSocialManager::instance();
+    auto* timers = dynamic_cast<Timer::KVTTimerManager*>(managers.Find("KVTTimerManager"));
+    if (userAuthenticationScheduled && social && social->socialEnabled() && timers) {
+        userAuthenticationScheduled = false;
+        timers->StartCountdownTimer(delay, [this, authenticateFromLaunch](Timer::KVTTimerBase&) {
+            auto* service = Social::KVTSocialManager::instance();
+            if (service == nullptr) return;
+            if (authenticateFromLaunch)
+                service->AuthenticateUser(
+                    Social::KVTSocialManager::AuthenticationCallback(
+                        [this](bool success) { OnSilentLaunchAuthentication(success); }),
+                    true);
+            else
+                service->AuthenticateUser(Social::KVTSocialManager::AuthenticationCallback(),
+                                          false);
+        });
+        return;
+    }
+    if (auto* dataRights = KVTUserDataRightsManager::instance())
+        dataRights->UserAuthenticatedFromSocialManager(false);
+}
+
+void TBXGameManager::OnSilentLaunchAuthentication(bool success) {
+    if (auto* dataRights = KVTUserDataRightsManager::instance())
+        dataRights->UserAuthenticatedFromSocialManager(success);
+}
+
+}  // namespace KVT::Common

@@ -1,0 +1,45 @@
+#pragma once
+// The app's platform and UI hooks of the game manager: the system's
+// low-memory warning, the launch intent, the settings menu's refresh, the
+// dismissal of blocking views, the play button's glow and the steps after
+// the loading screen has gone. Undone when destroyed (it must be destroyed
+// before the shell, the loading screen and the manager).
+#include <functional>
+#include <memory>
+
+#include "platform/system/KVTILaunchIntent.h"
+
+namespace Engine {
+class Host;
+}
+
+namespace Rummy::App {
+
+class RummyGameManager;
+class RummyLoadingScreen;
+class RummyPlayShell;
+
+class RummyPlayAppServices {
+public:
+    RummyPlayAppServices(Engine::Host& host, RummyGameManager& manager, RummyPlayShell& shell,
+                         RummyLoadingScreen& loading);
+    ~RummyPlayAppServices();
+    RummyPlayAppServices(const RummyPlayAppServices&) = delete;
+    RummyPlayAppServices& operator=(const RummyPlayAppServices&) = delete;
+
+    static std::unique_ptr<RummyPlayAppServices> Attach(Engine::Host& host,
+                                                        RummyGameManager& manager,
+                                                        RummyPlayShell& shell,
+                                                        RummyLoadingScreen& loading) {
+        return std::make_unique<RummyPlayAppServices>(host, manager, shell, loading);
+    }
+
+private:
+    Engine::Host& host_;
+    RummyGameManager& manager_;
+    RummyPlayShell& shell_;
+    RummyLoadingScreen& loading_;
+    KVT::Platform::KVTDesktopLaunchIntent launchIntent_;
+};
+
+}  // namespace Rummy::App
