@@ -16,6 +16,8 @@
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTLowMemoryNotice.h"
+#include "ui/menus/leaderboards/KVTLeaderboardController.h"
+#include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
 namespace KVT::Common {
 
@@ -402,6 +404,11 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
             themeEventPrompts.LoadMyData(r);
         });
     LoadManager("KVTFrameRateLimiter", r, false);
+    // The leaderboard screen's remembered tabs, and the local boards when
+    // their manager is in the scene.
+    Guarded("KVTLeaderboardController", [&] { KVT::UI::KVTLeaderboardController::LoadMyData(r); });
+    if (auto* boards = KVT::UI::KVTLocalLeaderboardsManager::instance())
+        Guarded("KVTLocalLeaderboardsManager", [&] { boards->LoadMyData(r); });
     if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->LoadMyData(r); });
     if (installReferrer)
         Guarded("KVTAndroidInstallReferrer", [&] { installReferrer->LoadMyData(r); });
@@ -446,6 +453,10 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     Guarded("KVTUserTrackingPopup", [&] { userTrackingPopup.SaveMyData(w); });
     Guarded("KVTThemeEvents", [&] { themeEventPrompts.SaveMyData(w); });
     SaveManager("KVTFrameRateLimiter", w, false);
+    SaveGuarded("KVTLeaderboardController",
+                [&] { KVT::UI::KVTLeaderboardController::SaveMyData(w); });
+    if (auto* boards = KVT::UI::KVTLocalLeaderboardsManager::instance())
+        SaveGuarded("KVTLocalLeaderboardsManager", [&] { boards->SaveMyData(w); });
     if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->SaveMyData(w); });
     if (installReferrer)
         Guarded("KVTAndroidInstallReferrer", [&] { installReferrer->SaveMyData(w); });

@@ -19,6 +19,8 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "ui/menus/leaderboards/KVTLeaderboardController.h"
+#include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
 namespace {
 
@@ -353,6 +355,37 @@ TEST_F(GameManagerTest, BookkeepingKeysAcrossRuns) {
     EXPECT_EQ(manager->oldestAppVersionRan, Rummy::App::RummyGameManager::APP_VERSION);
     EXPECT_EQ(Recorder("TBXLeaguesManager").loaded, 7) << "leagues keys survived the save";
     EXPECT_TRUE(manager->hasEverPerformedATTPromptStartupDelay);
+}
+
+TEST_F(GameManagerTest, LeaderboardTabsAndLocalBoardsSurviveARestart) {
+    using KVT::UI::KVTLeaderboardController;
+    using KVT::UI::KVTLocalLeaderboard;
+    using Scope = KVTLocalLeaderboard::TimeScope;
+    const auto won = KVT::System::DateTime(2026, 3, 4, 5, 6, 7);
+    {
+        KVT::UI::KVTLocalLeaderboardsManager boards;
+        boards.RegisterLeaderboard(3, Scope::AllTime);
+        manager->Frame(0.016f);
+        boards.GetLeaderboard(3, Scope::AllTime)->InsertNewEntry({won, 250, 61, 12});
+        boards.hasUnviewedEntries = true;
+        KVTLeaderboardController::lastSelectedWinningDealLeaderboardIndex = 2;
+        KVTLeaderboardController::lastSelectedLocalLeaderboardIndex = 1;
+        ASSERT_TRUE(Save(true));
+    }
+    KVTLeaderboardController::lastSelectedWinningDealLeaderboardIndex = -1;
+    KVTLeaderboardController::lastSelectedLocalLeaderboardIndex = -1;
+
+    Start();
+    KVT::UI::KVTLocalLeaderboardsManager boards;
+    boards.RegisterLeaderboard(3, Scope::AllTime);
+    manager->Frame(0.016f);
+    EXPECT_EQ(KVTLeaderboardController::lastSelectedWinningDealLeaderboardIndex, 2);
+    EXPECT_EQ(KVTLeaderboardController::lastSelectedLocalLeaderboardIndex, 1);
+    const KVTLocalLeaderboard* board = boards.GetLeaderboard(3, Scope::AllTime);
+    ASSERT_EQ(board->Count(), 1u);
+    EXPECT_EQ((*board)[0]->score, 250);
+    EXPECT_EQ((*board)[0]->date, won);
+    EXPECT_TRUE(boards.hasUnviewedEntries);
 }
 
 }  // namespace

@@ -46,6 +46,16 @@ public:
     virtual void RemoveDealFromCache(const KVTDealBase& deal) = 0;
     virtual void FillCache() = 0;
     virtual const KVTDailyChallengesArchives& archives() const = 0;
+    // Whether the play menu's daily-challenge button wants a badge, and the
+    // note that the badge was shown. A manager without the badge never asks.
+    virtual bool ShouldBadgeFeature() const { return false; }
+    virtual void MarkFeatureBadged() {}
+    // Whether the leaderboard of that day's challenge may be viewed (past
+    // months and future days may not).
+    virtual bool CanViewLeaderboardForChallenge(System::DateTime /*day*/,
+                                                System::DateTime /*now*/) const {
+        return false;
+    }
 
     System::DateTime lastDailyChallengeDealtAtTime;
     bool currentDailyChallengeIsReplay = false;

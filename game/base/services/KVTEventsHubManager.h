@@ -2,6 +2,7 @@
 // The events hub: which event owns a deal, and its page and table button.
 // The manager registers as its instance; without it there is no hub.
 #include <functional>
+#include <string>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "game/base/services/KVTILogicCloudData.h"
@@ -10,6 +11,12 @@ namespace KVT::Common {
 
 class KVTDealBase;
 class KVTIEventManager;
+
+// An event of the hub as its table button shows it.
+struct KVTEventsHubEvent {
+    // The button's icon; empty when the event has none.
+    std::string playfieldButtonIconPath;
+};
 
 class KVTEventsHubManager : public KVTSingletonBehaviour<KVTEventsHubManager>,
                             public KVTILogicCloudData {
@@ -22,6 +29,8 @@ public:
     virtual void ShowEventsHub(bool instant, std::function<void()> onClose) = 0;
     // The hub's button on the table, when the scene has one.
     virtual void SetPlayfieldButtonInteractable(bool interactable) = 0;
+    // The event the table button shows, or none.
+    virtual const KVTEventsHubEvent* GetEventToShowOnPlayfieldButton() const { return nullptr; }
 
     bool featureEnabled = true;
 

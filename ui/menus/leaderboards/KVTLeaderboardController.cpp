@@ -2,15 +2,36 @@
 
 #include <cmath>
 
+#include <algorithm>
+
+#include "content/localization/KVTLocalization.h"
 #include "engine/core/World.h"
 #include "foundations/engine_bound/extensions/ScrollRectExtensions.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
+#include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/framework/badges/KVTBadge.h"
+#include "ui/menus/leaderboards/KVTButtonDisabledLook.h"
 
 namespace KVT::UI {
 
 using Scope = KVTLocalLeaderboard::TimeScope;
+using K = Content::LocKey::KVT;
+using Content::KVTLocalization;
+
+namespace {
+bool IsTablet() {
+    auto* manager = KVTUIControlsHost::UIManager();
+    return manager && manager->isTablet();
+}
+bool IsDailyChallenge(const Common::KVTDealBase* deal) {
+    return deal && deal->type == Common::KVTDealBase::Type::Daily;
+}
+}  // namespace
 
 // ---- rows ----
 
@@ -40,19 +61,34 @@ void KVTLeaderboardEntryElements::SetRightLabelText(const std::string& text) {
     if (auto* l = rightLabel.Get()) l->SetText(text);
 }
 
-void KVTLeaderboardEntryElements::SetEntryName(const std::string& alias) {
+void KVTLeaderboardEntryElements::SetEntryName(const std::string& alias,
+                                               const Common::KVTNativeTextAtlas* atlas) {
     if (auto* l = middleLabel.Get()) {
-        l->GetObject().SetActive(true);
-        l->SetText(alias);
+        l->GetObject().SetActive(atlas == nullptr);
+        if (!atlas) l->SetText(alias);
     }
-    if (auto* r = aliasRenderer.Get()) r->GetObject().SetActive(false);
+    auto* picture = aliasRenderer.Get();
+    if (!picture) return;
+    if (!atlas) {
+        picture->GetObject().SetActive(false);
+        return;
+    }
+    if (!atlas->ContainsSprite(alias)) {
+        Common::KVTLogger::LogWarning(
+            "The leaderboard username alias atlas does not contain expected sprite: " + alias);
+        picture->GetObject().SetActive(false);
+        return;
+    }
+    picture->GetObject().SetActive(true);
+    picture->SetImageData(atlas->atlasTexture, atlas->Item(alias)->spriteRect);
 }
 
-void KVTLeaderboardEntryElements::Show(const KVTLeaderboardRowText& row) {
+void KVTLeaderboardEntryElements::Show(const KVTLeaderboardRowText& row,
+                                       const Common::KVTNativeTextAtlas* atlas) {
     GetObject().SetActive(true);
     SetHiglighted(row.highlighted);
     SetLeftLabelText(row.left);
-    SetEntryName(row.name);
+    SetEntryName(row.name, atlas);
     SetRightLabelText(row.right);
 }
 
@@ -82,7 +118,8 @@ void KVTLeaderboardElements::DescribeFields(Engine::FieldTable<KVTLeaderboardEle
         .Field("nicknameButton", &E::nicknameButton);
 }
 
-void KVTLeaderboardElements::ShowRows(const std::vector<KVTLeaderboardRowText>& rows) {
+void KVTLeaderboardElements::ShowRows(const std::vector<KVTLeaderboardRowText>& rows,
+                                      const Common::KVTNativeTextAtlas* atlas) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i >= entries.size()) {
             KVTLeaderboardEntryElements* t = entryTemplate.Get();
@@ -90,7 +127,7 @@ void KVTLeaderboardElements::ShowRows(const std::vector<KVTLeaderboardRowText>& 
             Engine::Object& copy = GetWorld().Clone(t->GetObject(), entryContainer.Get());
             entries.emplace_back(copy.Find<KVTLeaderboardEntryElements>());
         }
-        if (auto* row = entries[i].Get()) row->Show(rows[i]);
+        if (auto* row = entries[i].Get()) row->Show(rows[i], atlas);
     }
     for (std::size_t i = rows.size(); i < entries.size(); ++i)
         if (auto* row = entries[i].Get()) row->GetObject().SetActive(false);
@@ -105,8 +142,9 @@ void KVTLeaderboardElements::ResetList() {
     }
 }
 
-void KVTLeaderboardElements::ShowDealView(const KVTDealBoardView& view) {
-    ShowRows(view.rows);
+void KVTLeaderboardElements::ShowDealView(const KVTDealBoardView& view,
+                                          const Common::KVTNativeTextAtlas* atlas) {
+    ShowRows(view.rows, atlas);
     if (auto* m = emptyMessageLabel.Get()) m->GetObject().SetActive(view.emptyMessageShown);
     if (auto* p = personalBestParent.Get()) p->SetActive(true);
     if (auto* d = smallerHeaderDivider.Get()) d->SetActive(false);
@@ -165,8 +203,22 @@ void KVTLeaderboardController::DescribeFields(Engine::FieldTable<KVTLeaderboardC
 void KVTLeaderboardController::Init(const KVTLayout& currentLayout,
                                     const KVTLayout& supportedLayouts) {
     KVTMultiLayoutUI::Init(currentLayout, supportedLayouts);
-    for (auto* e : instancedLayouts)
+    Engine::Handle<KVTLeaderboardController> self(this);
+    for (auto* e : instancedLayouts) {
         if (e->nicknameButton) e->nicknameButton->GetObject().SetActive(true);
+        if (auto* b = e->previousLeaderboardButton.Get()) {
+            b->onClick.RemoveAllListeners();
+            b->onClick.AddListener([self] {
+                if (auto* c = self.Get()) c->ShowPreviousLeaderboard();
+            });
+        }
+        if (auto* b = e->nextLeaderboardButton.Get()) {
+            b->onClick.RemoveAllListeners();
+            b->onClick.AddListener([self] {
+                if (auto* c = self.Get()) c->ShowNextLeaderboard();
+            });
+        }
+    }
 }
 
 #define KVT_EACH for (KVTLeaderboardElements * e : instancedLayouts)
@@ -229,15 +281,115 @@ void KVTLeaderboardController::PopulateWithWinningDeal(
     leaderboardType = LeaderboardType::WinningDeal;
     dealBoards = std::move(boards);
     currentWin = win;
-    for (auto* e : instancedLayouts) {
+    for (auto* e : instancedLayouts)
         for (int i = 0; i < 3; ++i) e->SetTabBadge(i, false);
-        // Only a daily challenge steps between days; this game has none.
-        for (auto* b : {e->previousLeaderboardButton.Get(), e->nextLeaderboardButton.Get()})
-            if (b) b->GetObject().SetActive(false);
-    }
+    UpdateDayButtons();
     ShowLeaderboardWithIndex(lastSelectedWinningDealLeaderboardIndex == INVALID_LEADERBOARD_INDEX
                                  ? numTabs / 2
                                  : lastSelectedWinningDealLeaderboardIndex);
+}
+
+void KVTLeaderboardController::PopulateWithWinningDeal(std::shared_ptr<Common::KVTDealBase> deal,
+                                                       std::optional<KVTCurrentWin> win) {
+    currentDeal = deal;
+    Engine::Handle<KVTLeaderboardController> self(this);
+    PopulateWithWinningDeal(
+        [self, deal](int tab) -> const KVTDealBoard* {
+            auto* c = self.Get();
+            if (!c || !deal || !c->dealServices.boardsOfDeal) return nullptr;
+            return c->dealServices.boardsOfDeal(*deal, tab);
+        },
+        win);
+}
+
+System::DateTime KVTLeaderboardController::Now() const {
+    return dealServices.serverTime ? dealServices.serverTime() : Common::KVTDateTime::Now();
+}
+
+void KVTLeaderboardController::UpdateDayButtons() {
+    // Only a daily challenge steps between days; a day that may not be
+    // viewed keeps its button with the disabled look.
+    const bool daily = IsDailyChallenge(currentDeal.get());
+    auto* challenges = Common::KVTDailyChallengesManager::instance();
+    for (auto* e : instancedLayouts)
+        for (auto [button, step] : {std::pair{e->previousLeaderboardButton.Get(), -1},
+                                    std::pair{e->nextLeaderboardButton.Get(), 1}}) {
+            if (!button) continue;
+            button->GetObject().SetActive(daily);
+            if (!daily) continue;
+            const bool viewable = challenges && challenges->CanViewLeaderboardForChallenge(
+                                                    currentDeal->date.AddDays(step), Now());
+            SetButtonDisabledLook(button->GetObject(), !viewable);
+        }
+}
+
+void KVTLeaderboardController::ShowAnotherDay(int step) {
+    if (!IsDailyChallenge(currentDeal.get())) return;
+    KVTUIControlsHost::PlayAudioHook("defaultButtonTapSound");
+    const System::DateTime day = currentDeal->date.AddDays(step);
+    auto* challenges = Common::KVTDailyChallengesManager::instance();
+    if (challenges && challenges->CanViewLeaderboardForChallenge(day, Now())) {
+        ++leaderboardsChangeCount;
+        RefreshForDate(day);
+        return;
+    }
+    auto* ui = KVTUIControlsHost::UIManager();
+    KVTMessageBoxController* box = ui ? CreateMessageBox(*ui, GetWorld()) : nullptr;
+    if (!box) return;
+    box->SetTitle(KVTLocalization::Get(K::LEADERBOARD))
+        .SetMainText(KVTLocalization::Get(step < 0 ? K::DAILY_CHALLENGE_NO_PAST_MONTH
+                                                   : K::DAILY_CHALLENGE_LEADERBOARD_FUTURE_DAY))
+        .SetButton1(KVTLocalization::Get(K::OK), {}, KVTMessageBoxController::ButtonColor::Blue);
+    box->SetButton2Active(false);
+    ShowMessageBox(*ui, *box);
+}
+
+void KVTLeaderboardController::CancelPendingRequest() {
+    pendingRESTRequest = 0;
+    if (loadingOperationId != 0 && dealServices.stopLoading)
+        dealServices.stopLoading(loadingOperationId);
+    loadingOperationId = 0;
+}
+
+void KVTLeaderboardController::RefreshForDate(System::DateTime day) {
+    CancelPendingRequest();
+    if (dealServices.dailyChallengeDateText)
+        SetSubHeaderText(dealServices.dailyChallengeDateText(day));
+    HideEntryViews(false);
+    auto wonGame = [this](const Common::KVTDealBase& deal) -> std::optional<KVTCurrentWin> {
+        if (!dealServices.wonGameOnDeal) return std::nullopt;
+        return dealServices.wonGameOnDeal(deal);
+    };
+    if (dealServices.currentGameDeal) {
+        std::shared_ptr<Common::KVTDealBase> game = dealServices.currentGameDeal();
+        if (IsDailyChallenge(game.get()) && game->date.Date() == day.Date()) {
+            PopulateWithWinningDeal(game, wonGame(*game));
+            ShowSMHTWButton(true);
+            return;
+        }
+    }
+    ShowSMHTWButton(false);
+    auto* challenges = Common::KVTDailyChallengesManager::instance();
+    if (!challenges) return;
+    const std::uint64_t request = ++lastDayRequest;
+    pendingRESTRequest = request;
+    Engine::Handle<KVTLeaderboardController> self(this);
+    if (dealServices.startLoading)
+        loadingOperationId = dealServices.startLoading(
+            [self] {
+                if (auto* c = self.Get()) c->CancelPendingRequest();
+            },
+            1.0f, true);
+    challenges->GetChallengeForDay(
+        day, Now(), [self, request, wonGame](std::shared_ptr<Common::KVTDealBase> deal) {
+            auto* c = self.Get();
+            if (!c || c->pendingRESTRequest != request) return;  // cancelled or replaced
+            c->CancelPendingRequest();
+            if (deal)
+                c->PopulateWithWinningDeal(deal, wonGame(*deal));
+            else if (c->dealServices.showNetworkUnavailable)
+                c->dealServices.showNetworkUnavailable();
+        });
 }
 
 void KVTLeaderboardController::PopulateWithLocalLeaderboard(
@@ -287,17 +439,31 @@ void KVTLeaderboardController::ShowLeaderboardWithIndex(int index) {
     selectedLeaderboardIndex = index;
     if (leaderboardType == LeaderboardType::WinningDeal) {
         lastSelectedWinningDealLeaderboardIndex = index;
-        const KVTDealBoard* board =
-            (index >= 0 && index <= 2 && dealBoards) ? dealBoards(index) : nullptr;
-        const std::vector<std::string> users =
-            playerAliases.empty() ? std::vector<std::string>{} : playerAliases;
-        for (auto* e : instancedLayouts) {
-            if (auto* tabs = e->leaderboardToggle.Get()) tabs->SetToggleActive(index);
-            if (!board) continue;
-            const std::string header =
-                index < static_cast<int>(yourBestHeaders.size()) ? yourBestHeaders[index] : "";
-            e->ShowDealView(FillDealRows(*board, index, users, anonymousAlias, header, currentWin));
+        if (!nativeTextHandler) {
+            ShowDealBoard(index);
+            return;
         }
+        // The names the rows may show, drawn into one atlas first.
+        std::vector<std::string> names;
+        auto add = [&names](const std::string& name) {
+            if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        };
+        for (const std::string& alias : playerAliases) add(alias);
+        if (const KVTDealBoard* board = BoardAt(index))
+            for (const KVTDealBoardEntry& entry : board->entries) add(entry.name);
+        add(KVTLocalization::Get(K::ANONYMOUS));
+        const bool tablet = IsTablet();
+        Engine::Handle<KVTLeaderboardController> self(this);
+        nativeTextHandler->RenderTextToAtlas(
+            names, tablet ? 22.0f : 45.0f, tablet ? 225.0f : 500.0f,
+            [self, index](std::unique_ptr<Common::KVTNativeTextAtlas> atlas) {
+                auto* c = self.Get();
+                if (!c) return;
+                c->aliasAtlas = std::move(atlas);
+                c->ShowDealBoard(index);
+            },
+            Engine::Color{});
         return;
     }
     lastSelectedLocalLeaderboardIndex = index;
@@ -308,6 +474,23 @@ void KVTLeaderboardController::ShowLeaderboardWithIndex(int index) {
         if (auto* tabs = e->leaderboardToggle.Get()) tabs->SetToggleActive(index);
         e->ShowLocalRows(board ? FillLocalRows(*board, lastWonGameTime)
                                : std::vector<KVTLeaderboardRowText>{});
+    }
+}
+
+const KVTDealBoard* KVTLeaderboardController::BoardAt(int index) const {
+    return (index >= 0 && index <= 2 && dealBoards) ? dealBoards(index) : nullptr;
+}
+
+void KVTLeaderboardController::ShowDealBoard(int index) {
+    const KVTDealBoard* board = BoardAt(index);
+    for (auto* e : instancedLayouts) {
+        if (auto* tabs = e->leaderboardToggle.Get()) tabs->SetToggleActive(index);
+        if (!board) continue;
+        const std::string header =
+            index < static_cast<int>(yourBestHeaders.size()) ? yourBestHeaders[index] : "";
+        e->ShowDealView(
+            FillDealRows(*board, index, playerAliases, anonymousAlias, header, currentWin),
+            aliasAtlas.get());
     }
 }
 

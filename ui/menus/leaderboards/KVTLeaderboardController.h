@@ -5,8 +5,10 @@
 // ("LastWinningDealLeaderboardTabShown", "LastLocalLeaderboardTabShown").
 // This game opens neither mode; the remembered tabs are still saved.
 //
-// Deal boards come from the opener (the winning-deals feature); aliases are
-// shown as text here, as no native text renderer draws them.
+// Deal boards come from the opener (the winning-deals feature). The
+// players' aliases are drawn as pictures by the native text renderer when
+// the opener gives one (as text otherwise). A daily challenge's boards step
+// to the day before or after through the daily-challenges manager.
 //
 // Element data fields: those of KVTMultiLayoutElementBase, "entryTemplate",
 // "headerLabel", "subHeaderLabel", "previousLeaderboardButton",
@@ -18,10 +20,12 @@
 // "leftLabel", "middleLabel", "rightLabel", "aliasRenderer",
 // "normalColor", "highlightedColor". Controller: "layoutPrefabs", "dimmer".
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "content/text/KVTNativeTextHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
@@ -32,7 +36,27 @@
 #include "ui/menus/dialogs/KVTWinningDealsSettingMenuController.h"
 #include "ui/menus/leaderboards/KVTLeaderboardRows.h"
 
+namespace KVT::Common {
+class KVTDealBase;
+}
+
 namespace KVT::UI {
+
+// What a deal's boards need of the game: the boards of a deal, and for
+// stepping between days the server time, the UI manager's date text, the
+// current game's deal and won game, the loading indicator and the
+// network-unavailable message. A missing service is skipped.
+struct KVTLeaderboardDealServices {
+    std::function<const KVTDealBoard*(const Common::KVTDealBase& deal, int tab)> boardsOfDeal;
+    std::function<System::DateTime()> serverTime;
+    std::function<std::string(System::DateTime day)> dailyChallengeDateText;
+    std::function<std::shared_ptr<Common::KVTDealBase>()> currentGameDeal;
+    std::function<std::optional<KVTCurrentWin>(const Common::KVTDealBase& deal)> wonGameOnDeal;
+    std::function<unsigned(std::function<void()> onCancelled, float showDelay, bool cancellable)>
+        startLoading;
+    std::function<void(unsigned id)> stopLoading;
+    std::function<void()> showNetworkUnavailable;
+};
 
 class KVTLeaderboardEntryElements : public Engine::Component {
 public:
@@ -40,9 +64,10 @@ public:
     void SetHiglighted(bool highlighted);
     void SetLeftLabelText(const std::string& text);
     void SetRightLabelText(const std::string& text);
-    // Without an atlas the name shows as text.
-    void SetEntryName(const std::string& alias);
-    void Show(const KVTLeaderboardRowText& row);
+    // Without an atlas the name shows as text; with one, as the atlas's
+    // picture of it (nothing, with a warning, when the atlas lacks it).
+    void SetEntryName(const std::string& alias, const Common::KVTNativeTextAtlas* atlas = nullptr);
+    void Show(const KVTLeaderboardRowText& row, const Common::KVTNativeTextAtlas* atlas = nullptr);
 
     Engine::Handle<Engine::UI::Image> highlightedBackground;
     Engine::Handle<Engine::UI::Label> leftLabel, middleLabel, rightLabel;
@@ -60,8 +85,9 @@ public:
     static constexpr int LOCAL_LEADERBOARD_WEEK_TOGGLE_INDEX = 2;
     static void DescribeFields(Engine::FieldTable<KVTLeaderboardElements>& t);
 
-    void ShowRows(const std::vector<KVTLeaderboardRowText>& rows);
-    void ShowDealView(const KVTDealBoardView& view);
+    void ShowRows(const std::vector<KVTLeaderboardRowText>& rows,
+                  const Common::KVTNativeTextAtlas* atlas = nullptr);
+    void ShowDealView(const KVTDealBoardView& view, const Common::KVTNativeTextAtlas* atlas);
     void ShowLocalRows(const std::vector<KVTLeaderboardRowText>& rows);
     void SetTabBadge(int index, bool on);
     std::vector<KVTLeaderboardEntryElements*> VisibleRows() const;
@@ -116,10 +142,19 @@ public:
     // the opener; the won game when the deal is the current game's.
     void PopulateWithWinningDeal(std::function<const KVTDealBoard*(int tab)> boards,
                                  std::optional<KVTCurrentWin> currentWin);
+    // A deal's boards through dealServices.boardsOfDeal; a daily challenge
+    // offers the previous and next days.
+    void PopulateWithWinningDeal(std::shared_ptr<Common::KVTDealBase> deal,
+                                 std::optional<KVTCurrentWin> currentWin);
     void PopulateWithLocalLeaderboard(KVTLocalLeaderboardsManager& manager, std::int32_t type,
                                       const std::vector<std::string>& tabNames);
     void ShowLeaderboardWithIndex(int index);
     void OnLeaderboardSelectionChanged(int index);
+    void ShowPreviousLeaderboard() { ShowAnotherDay(-1); }
+    void ShowNextLeaderboard() { ShowAnotherDay(1); }
+    // Shows the daily challenge of that day: the current game's deal when it
+    // is that day's, else the deal fetched from the daily-challenges manager.
+    void RefreshForDate(System::DateTime day);
 
     void ViewWillBeShown() override { leaderboardsChangeCount = 0; }
     void ViewWasShown() override {}
@@ -151,8 +186,23 @@ public:
     std::optional<System::DateTime> lastWonGameTime;
     // The deal's kind name for the banner tracking name ("Leaderboard" + it).
     std::string currentDealTypeName;
+    KVTLeaderboardDealServices dealServices;
+    std::shared_ptr<Common::KVTDealBase> currentDeal;
+    // Draws the aliases; none: they show as text.
+    Common::KVTNativeTextHandler* nativeTextHandler = nullptr;
+    std::unique_ptr<Common::KVTNativeTextAtlas> aliasAtlas;
+    unsigned loadingOperationId = 0;
 
 private:
+    void ShowAnotherDay(int step);
+    const KVTDealBoard* BoardAt(int index) const;
+    void ShowDealBoard(int index);
+    System::DateTime Now() const;
+    void CancelPendingRequest();
+    void UpdateDayButtons();
+    // Each day request counts up; an answer to an older one is dropped.
+    std::uint64_t pendingRESTRequest = 0;
+    std::uint64_t lastDayRequest = 0;
     void ApplyLocalBadges();
     std::function<const KVTDealBoard*(int)> dealBoards;
     std::optional<KVTCurrentWin> currentWin;

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "content/localization/LocalizeText.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTEventsHubManager.h"
+#include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/framework/badges/KVTBadge.h"
+#include "ui/menus/playmenu/KVTCrossPromoPlayMenuManager.h"
+#include "ui/menus/playmenu/KVTIPlayMenuHost.h"
 #include "ui/menus/playmenu/KVTPlayMenuHeaderManager.h"
 
 namespace KVT::UI {
@@ -23,6 +31,15 @@ constexpr PlayMenuButtons kAllButtons[] = {
 bool IsTablet() {
     auto* manager = KVTUIControlsHost::UIManager();
     return manager && manager->isTablet();
+}
+
+KVTIPlayMenuHost* Host(KVTIPlayMenuHost* given) {
+    return given ? given : dynamic_cast<KVTIPlayMenuHost*>(KVTUIControlsHost::UIManager());
+}
+
+std::shared_ptr<Engine::Texture> LoadTexture(Engine::World& world, const std::string& path) {
+    if (path.empty()) return nullptr;
+    return world.GetResources().Load<Engine::Texture>(path);
 }
 }  // namespace
 
@@ -118,7 +135,12 @@ void KVTPlayMenuElements::DescribeFields(Engine::FieldTable<KVTPlayMenuElements>
         .Field("vxTopSpacerForNativeAdHeader", &E::vxTopSpacerForNativeAdHeader)
         .Field("vxBottomSpacerForNativeAdHeader", &E::vxBottomSpacerForNativeAdHeader)
         .Field("newDailyChallengeIcon", &E::newDailyChallengeIcon)
-        .Field("puzzlePieceIcons", &E::puzzlePieceIcons);
+        .Field("puzzlePieceIcons", &E::puzzlePieceIcons)
+        .Field("dailyChallengeBadgeOverrideTargets", &E::dailyChallengeBadgeOverrideTargets)
+        .Field("weeklyEventBadgeWidget", &E::weeklyEventBadgeWidget)
+        .Field("nativeAdsObject", &E::nativeAdsObject)
+        .Field("nativeAdRequired", &E::nativeAdRequired)
+        .Field("cloudSaveButton", &E::cloudSaveButton);
 }
 
 std::vector<KVTTMPButton*> KVTPlayMenuElements::GetPlayMenuButton(PlayMenuButtons button) const {
@@ -322,7 +344,7 @@ void KVTPlayMenuElements::UpdateSimpleMenuSprites() {
             "UpdateSimpleMenuSprites() - Play Menu doesn't have any visible buttons");
         return;
     }
-    bool somethingAbove = false;  // no cross-promotion or native ad in this build
+    bool somethingAbove = IsSomethingAboveButtons();
     if (playMenuWidget && playMenuWidget->IsShowing(*this)) {
         playMenuWidget->UpdateForTopButtonStatus(*this, !somethingAbove);
         somethingAbove = true;
@@ -349,8 +371,107 @@ void KVTPlayMenuElements::UpdateSimpleMenuSprites() {
     }
 }
 
+bool KVTPlayMenuElements::IsSomethingAboveButtons() const {
+    if (KVTNativeAdsDisplay::displaying) return true;
+    return KVTCrossPromoPlayMenuManager::FeatureIsSupported() &&
+           KVTCrossPromoPlayMenuManager::instance()->IsCrossPromoButtonActive(*this);
+}
+
 void KVTPlayMenuElements::ShowWidgetIfNeeded() {
     if (playMenuWidget && buttonParent) playMenuWidget->TryShowForLayout(*this, *buttonParent);
+    if (auto* ad = nativeAdsObject.Get()) ad->GetObject().SetAsFirstSibling();
+}
+
+void KVTPlayMenuElements::HandleDailyChallengeButtonBadging() {
+    auto* challenges = Common::KVTDailyChallengesManager::instance();
+    if (!challenges) return;
+    const bool want = challenges->ShouldBadgeFeature();
+    if (want == IsBadged(PlayMenuButtons::DailyChallenge)) return;
+    if (!dailyChallengeBadgeOverrideTargets.empty()) {
+        for (auto& target : dailyChallengeBadgeOverrideTargets) {
+            if (!target) continue;
+            if (want)
+                KVTBadge::Attach(target.Get());
+            else
+                KVTBadge::Remove(target.Get());
+        }
+        // An entry without labels: the targets hold the badge.
+        if (want)
+            badgedButtons[PlayMenuButtons::DailyChallenge].clear();
+        else
+            badgedButtons.erase(PlayMenuButtons::DailyChallenge);
+    } else {
+        SetBadgeOnButton(PlayMenuButtons::DailyChallenge, want, true);
+    }
+    if (want) challenges->MarkFeatureBadged();
+}
+
+void KVTPlayMenuElements::SetPlayMenuButtonFlashing(PlayMenuButtons button, bool flashing) {
+    for (KVTTMPButton* b : GetPlayMenuButton(button))
+        if (auto* flasher = b->GetObject().Find<Effects::KVTImageFlasher>())
+            flasher->SetFlashing(flashing, 0.9f, 1.5f, 0.2f, true,
+                                 std::numeric_limits<float>::max());
+}
+
+void KVTPlayMenuElements::SetWeeklyEventsBadge(bool active,
+                                               const std::shared_ptr<Engine::Texture>& texture) {
+    auto* widget = weeklyEventBadgeWidget.Get();
+    if (!widget) return;
+    widget->GetObject().SetActive(active);
+    if (texture) widget->SetTexture(texture);
+}
+
+void KVTPlayMenuElements::UpdateWeeklyEventsBadgeSimpleMenuPosition(float offsetX) {
+    auto* events = eventsButton.Get();
+    auto* widget = weeklyEventBadgeWidget.Get();
+    if (!events || !widget) return;
+    Engine::UI::Label* label = events->label.Get();
+    const float halfText = label ? std::max(0.0f, label->TextBounds().width / 2) : 0;
+    if (auto* rect = Engine::UI::RectTransform::Of(widget->GetObject()))
+        rect->SetAnchoredPosition({halfText + widget->BadgeTextureWidth() / 2 + offsetX, 0});
+}
+
+void KVTPlayMenuElements::RefreshCloudSaveButton() {
+    auto* button = cloudSaveButton.Get();
+    if (!button) return;
+    button->GetObject().SetActive(KVTQVCloudSavePlayMenuButton::shouldDisplay);
+    if (KVTQVCloudSavePlayMenuButton::shouldDisplay) button->UpdatePosition();
+}
+
+void KVTPlayMenuElements::AttachCrossPromoButtonIfNeeded() {
+    if (!KVTCrossPromoPlayMenuManager::FeatureIsSupported() || !buttonParent ||
+        !CanFitCrossPromoButton())
+        return;
+    KVTCrossPromoPlayMenuManager::instance()->AttachCrossPromoButtonIfNeeded(*this, *buttonParent);
+}
+
+bool KVTPlayMenuElements::DisplayNativeAd() {
+    auto* ad = nativeAdsObject.Get();
+    if (!ad && !nativeAdRequired) return false;
+    if (ad) ad->Display();
+    if (!KVTNativeAdsDisplay::displaying) return false;
+    if (auto* header = headerLabel.Get(); header && header->GetObject().Parent())
+        header->GetObject().Parent()->SetActive(false);
+    UpdateVxSpacers(true);
+    return true;
+}
+
+void KVTPlayMenuElements::HideNativeAd() {
+    auto* ad = nativeAdsObject.Get();
+    if (!ad) return;
+    ad->Hide();
+    if (auto* header = headerLabel.Get(); header && header->GetObject().Parent())
+        header->GetObject().Parent()->SetActive(true);
+    UpdateVxSpacers(false);
+}
+
+void KVTPlayMenuElements::HandleDismissingNativeAds() {
+    auto* ad = nativeAdsObject.Get();
+    if (!ad && !nativeAdRequired) return;
+    if (ad) {
+        ad->DismissNativeAd();
+        ad->Hide();
+    }
 }
 
 void KVTPlayMenuElements::SetUsingSmallCloseButton(bool flag) {
@@ -507,24 +628,100 @@ void KVTPlayMenuController::AttachPlayMenuHeaderIfNeeded(KVTPlayMenuElements& el
         return;
     }
     header->GetObject().SetAsFirstSibling();
+    if (auto* ad = element.nativeAdsObject.Get()) ad->GetObject().SetAsFirstSibling();
 }
 
 void KVTPlayMenuController::ViewWillBeShown() {
     SetInteractionWithAllPlayMenuButtons(true);
+    KVTIPlayMenuHost* host = Host(playMenuHost);
+    if (host && Common::KVTProgressionManager::IsProgressionEnabled())
+        host->ShowProgressionUI(true, {});
+    const bool simple = currentlyDisplayedElement && currentlyDisplayedElement->playMenuType() ==
+                                                         KVTPlayMenuElements::PlayMenuType::Simple;
     for (KVTPlayMenuElements* e : instancedLayouts) {
-        e->UpdateVxSpacers(false);  // no native ad in this game
+        // An element not on screen takes its shown place, so that a change of
+        // layout shows it there.
+        if (e != currentlyDisplayedElement) PlaceAtPresentedState(*e);
+        e->HideNativeAd();
         e->ShowWidgetIfNeeded();
         AttachPlayMenuHeaderIfNeeded(*e);
-        if (currentlyDisplayedElement &&
-            currentlyDisplayedElement->playMenuType() == KVTPlayMenuElements::PlayMenuType::Simple)
-            e->UpdateSimpleMenuSprites();
+        if (KVTCrossPromoPlayMenuManager::FeatureIsSupported()) e->AttachCrossPromoButtonIfNeeded();
+        if (simple) e->UpdateSimpleMenuSprites();
     }
+    if (currentlyDisplayedElement) currentlyDisplayedElement->HandleDailyChallengeButtonBadging();
+    RecenterVerticallyInAvailableSpace();
     // The puzzle features are off in this game.
     SetPuzzlePieceIconsEnabledOrDisabled(false);
+    ShowEventBadge();
+    RefreshCloudSaveButton();
+}
+
+void KVTPlayMenuController::PlaceAtPresentedState(KVTPlayMenuElements& element) {
+    auto* ui = KVTUIControlsHost::UIManager();
+    const KVTPresentationParams* params = element.GetPresentationParams();
+    if (!ui || !params) return;
+    if (KVTTweenerPtr tween = ui->CreateTweener(element.GetPresentationTarget(),
+                                                params->presentParameters, false, {}))
+        tween->SampleTween(1, true);
+}
+
+void KVTPlayMenuController::ShowEventBadge() {
+    if (!Common::KVTEventsHubManager::IsFeatureAvailable()) {
+        UpdateWeeklyEventsBadgeImage();
+        return;
+    }
+    const auto* event = Common::KVTEventsHubManager::instance()->GetEventToShowOnPlayfieldButton();
+    auto icon = event ? LoadTexture(GetWorld(), event->playfieldButtonIconPath) : nullptr;
+    for (KVTPlayMenuElements* e : instancedLayouts) e->SetWeeklyEventsBadge(icon != nullptr, icon);
+}
+
+void KVTPlayMenuController::UpdateWeeklyEventsBadgeImage() {
+    bool active = false;
+    std::shared_ptr<Engine::Texture> texture;
+    if (Common::KVTWeeklyEventsManager::IsFeatureAvailable()) {
+        auto* events = Common::KVTWeeklyEventsManager::instance();
+        if (events->GetCurrentEventDefinition()) {
+            active = !events->eventCompleted;
+            const auto* shown = events->GetCurrentOrComingSoonEventDefinition();
+            if (active && shown) texture = LoadTexture(GetWorld(), shown->badgeTexturePath);
+        }
+    }
+    for (KVTPlayMenuElements* e : instancedLayouts) e->SetWeeklyEventsBadge(active, texture);
+}
+
+void KVTPlayMenuController::RecenterVerticallyInAvailableSpace() {
+    if (!currentlyDisplayedElement ||
+        currentlyDisplayedElement->playMenuType() == KVTPlayMenuElements::PlayMenuType::Simple ||
+        !Common::KVTProgressionManager::instance())
+        return;
+    auto* rect = Engine::UI::RectTransform::Of(GetObject());
+    if (!rect) return;
+    KVTIPlayMenuHost* host = Host(playMenuHost);
+    const float h = host ? host->GetVisibleProgressionBarHeight().value_or(0) : 0;
+    rect->SetSizeDelta({rect->SizeDelta().x, -h});
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, -h / 2});
+}
+
+void KVTPlayMenuController::SetPlayMenuButtonFlashing(PlayMenuButtons b, bool flashing) {
+    for (KVTPlayMenuElements* e : instancedLayouts) e->SetPlayMenuButtonFlashing(b, flashing);
+}
+
+void KVTPlayMenuController::RefreshCloudSaveButton() {
+    for (KVTPlayMenuElements* e : instancedLayouts) e->RefreshCloudSaveButton();
+}
+
+void KVTPlayMenuController::UpdatePlayMenuAfterResume() {
+    if (!KVTNativeAdsDisplay::nativeAdWasClicked()) return;
+    for (KVTPlayMenuElements* e : instancedLayouts) e->HandleDismissingNativeAds();
 }
 
 void KVTPlayMenuController::ViewWillBeDismissed() {
+    KVTIPlayMenuHost* host = Host(playMenuHost);
+    if (host && Common::KVTProgressionManager::IsProgressionEnabled()) host->HideProgressionUI({});
     SetInteractionWithAllPlayMenuButtons(false);
+    UpdatePlayMenuAfterResume();
+    if (KVTCrossPromoPlayMenuManager::FeatureIsSupported())
+        KVTCrossPromoPlayMenuManager::instance()->DetachCrossPromoButton();
     if (KVTPlayMenuHeaderManager::FeatureIsSupported())
         KVTPlayMenuHeaderManager::instance()->DetachPlayMenuHeader(
             std::string(KVTPlayMenuHeaderManager::PLAY_MENU_HEADER));
@@ -539,8 +736,14 @@ void KVTPlayMenuController::DoUpdate(Common::KVTTimeVals timeVals) {
 
 void KVTPlayMenuController::HandleScreenSizeChanged(const KVTLayout& currentLayout) {
     KVTMultiLayoutUI::HandleScreenSizeChanged(currentLayout);
-    for (KVTPlayMenuElements* e : instancedLayouts)
+    if (GetObject().IsActiveInHierarchy() && currentlyDisplayedElement) {
+        currentlyDisplayedElement->HandleDailyChallengeButtonBadging();
+        RecenterVerticallyInAvailableSpace();
+    }
+    for (KVTPlayMenuElements* e : instancedLayouts) {
         if (e->GetObject().IsActiveInHierarchy()) e->RePlaceBadges();
+        if (auto* cloud = e->cloudSaveButton.Get()) cloud->HandleScreenSizeChanged();
+    }
     if (KVTPlayMenuHeaderManager::FeatureIsSupported())
         KVTPlayMenuHeaderManager::instance()->SetAllButtonArrowPos(false);
 }

@@ -14,10 +14,19 @@
 // "layoutPrefabs", "dimmer". Simple buttons: "simpleHalfCurveSprite",
 // "simpleFullCurveSprite", "simpleSquareSprite" (texture paths),
 // "buttonTransform", "buttonImage", "buttonSeperator", "buttonIcon",
-// "secondaryLabel".
+// "secondaryLabel". Also on elements: "dailyChallengeBadgeOverrideTargets",
+// "weeklyEventBadgeWidget", "nativeAdsObject", "nativeAdRequired",
+// "cloudSaveButton".
+//
+// Features of later parts of the game reach the menu through their
+// managers' instances (daily challenges, weekly events, the events hub,
+// cross-promotion, cloud save) and the UI manager through KVTIPlayMenuHost;
+// each one absent is skipped.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +37,9 @@
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/menus/playmenu/KVTEventBadgeWidget.h"
+#include "ui/menus/playmenu/KVTNativeAdsDisplay.h"
+#include "ui/menus/playmenu/KVTQVCloudSavePlayMenuButton.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTPlayMenuButtons.h"
 
@@ -42,6 +54,7 @@ enum class SimpleButtonType : std::int32_t {
 };
 
 class KVTPlayMenuElements;
+class KVTIPlayMenuHost;
 
 // A widget shown above the buttons (the boost tracker).
 class KVTIPlayMenuWidget {
@@ -94,6 +107,20 @@ public:
     void SetBadgeOnButton(PlayMenuButtons button, bool on, bool updateCanvasesFirst,
                           bool preferredValues = false);
     bool IsBadged(PlayMenuButtons button) const { return badgedButtons.count(button) > 0; }
+    // The daily-challenge badge as the daily-challenges manager wants it;
+    // nothing without that manager.
+    void HandleDailyChallengeButtonBadging();
+    // Each object that carries an image flasher pulses or stops.
+    void SetPlayMenuButtonFlashing(PlayMenuButtons button, bool flashing);
+    void SetWeeklyEventsBadge(bool active, const std::shared_ptr<Engine::Texture>& texture);
+    void UpdateWeeklyEventsBadgeSimpleMenuPosition(float offsetX);
+    void RefreshCloudSaveButton();
+    // The cross-promotion button in the column, when the feature is
+    // supported and it fits.
+    void AttachCrossPromoButtonIfNeeded();
+    bool DisplayNativeAd();
+    void HideNativeAd();
+    void HandleDismissingNativeAds();
     void SetWinningDealsCheckboxEnabled(bool on);
     void MovePlayMenuButtonToTop(PlayMenuButtons button);
     void UpdateSimpleMenuSprites();
@@ -125,11 +152,19 @@ public:
     std::vector<Engine::Handle<Engine::Object>> puzzlePieceIcons;
     Engine::Handle<KVTTMPButton> vxSimpleFooterReplayDealButton, vxComplexFooterReplayDealButton,
         vxSimpleFooterDailyChallengeButton, vxComplexFooterDailyChallengeButton;
+    // Objects that carry the daily-challenge badge in place of the button.
+    std::vector<Engine::Handle<Engine::Object>> dailyChallengeBadgeOverrideTargets;
+    Engine::Handle<KVTEventBadgeWidget> weeklyEventBadgeWidget;
+    Engine::Handle<KVTNativeAdsDisplay> nativeAdsObject;
+    bool nativeAdRequired = false;
+    Engine::Handle<KVTQVCloudSavePlayMenuButton> cloudSaveButton;
     KVTIPlayMenuWidget* playMenuWidget = nullptr;
 
 private:
     void OnPlayMenuButtonVisibilityChanged();
     void PlaceBadge(PlayMenuButtons button);
+    // Cross-promotion or a native ad above the buttons.
+    bool IsSomethingAboveButtons() const;
     std::map<PlayMenuButtons, std::vector<Engine::Handle<Engine::Object>>> badgedButtons;
 };
 
@@ -175,8 +210,16 @@ public:
     void OnPlayMenuWidgetRemoved(KVTIPlayMenuWidget* widget);
     void SetPuzzlePieceIconsEnabledOrDisabled(bool puzzleFeaturesEnabled);
     void SetPlayMenuNewDailyChallengeIconActive(bool active);
+    void SetPlayMenuButtonFlashing(PlayMenuButtons button, bool flashing);
+    void RefreshCloudSaveButton();
+    // After the app resumes: a clicked native ad is dismissed.
+    void UpdatePlayMenuAfterResume();
     // Attaches the play-menu header at "PlayMenuHeader", first in the column.
     virtual void AttachPlayMenuHeaderIfNeeded(KVTPlayMenuElements& element);
+    // The weekly-events badge of every element, from the weekly-events manager.
+    virtual void UpdateWeeklyEventsBadgeImage();
+    // Centres the menu in the space below the XP bar while the bar shows.
+    void RecenterVerticallyInAvailableSpace();
 
     // View stack.
     void ViewWillBeShown() override;
@@ -199,9 +242,18 @@ public:
 
     bool dismissOnUpdate = false;
     std::function<void()> cancelCallBack;
+
+private:
+    void PlaceAtPresentedState(KVTPlayMenuElements& element);
+    // The events hub's event badge, else the weekly events' one.
+    void ShowEventBadge();
+
+public:
     Engine::Handle<KVTBackgroundDimmer> _dimmer;
     // Asked to dismiss the menu when a dimmer tap finds no Close button.
     std::function<void()> dismissPlayMenu;
+    // The UI manager side; none: the controls host's UI manager when it is one.
+    KVTIPlayMenuHost* playMenuHost = nullptr;
 };
 
 }  // namespace KVT::UI

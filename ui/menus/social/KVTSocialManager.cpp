@@ -233,6 +233,12 @@ void KVTSocialManager::SetAchievementProgress(const std::string& id, double perc
 
 void KVTSocialManager::SetAchievementProgress(const std::string& id, std::int32_t value,
                                               std::int32_t limit) {
+    // A limit of 0 would make the percent infinite or not a number, which
+    // would then be reported and stored.
+    if (limit <= 0) {
+        Common::KVTLogger::LogError("SetAchievementProgress: no progress limit for " + id);
+        return;
+    }
     SetAchievementProgress(id, static_cast<double>(value) / static_cast<double>(limit) * 100.0);
 }
 
@@ -313,21 +319,6 @@ void KVTSocialManager::ResetAllAchievements() {
         pendingActiveAchievementsString.reset();
         achievements.clear();
     });
-}
-
-RummySocialManager::RummySocialManager() {
-    // This game has no game services: the manager takes itself out at once.
-    if (instance() == this) SetInstance(nullptr);
-    removed = true;
-}
-
-RummySocialManager* RummySocialManager::gameInstance() {
-    return dynamic_cast<RummySocialManager*>(instance());
-}
-
-void RummySocialManager::OnInitialAuthentication(bool success) {
-    KVTSocialManager::OnInitialAuthentication(success);
-    if (success) ReportLevelLeaderboardIfNeeded(playerLevel ? playerLevel() : 0);
 }
 
 }  // namespace KVT::Social

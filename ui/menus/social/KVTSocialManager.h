@@ -17,17 +17,10 @@
 #include <vector>
 
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
+#include "ui/menus/social/KVTSocialAchievementDefinition.h"
 #include "ui/menus/social/KVTSocialPlatform.h"
 
 namespace KVT::Social {
-
-struct KVTSocialAchievementDefinition {
-    KVTSocialAchievementDefinition(std::string id, std::int32_t target, bool smallIsBetter = false)
-        : achievementID(std::move(id)), achievementTarget(target), smallIsBetter(smallIsBetter) {}
-    std::string achievementID;
-    std::int32_t achievementTarget;
-    bool smallIsBetter;
-};
 
 class KVTSocialManager : public Common::KVTSingletonManagerBehaviour<KVTSocialManager> {
 public:
@@ -117,23 +110,6 @@ protected:
     std::unique_ptr<KVTSocialPlatform> currentPlatform;
     bool wasInitialized = false;
     bool achievementsRequested = false;
-};
-
-// The game's social manager: it takes itself out at creation, so that no
-// social manager exists in this game and every caller's presence test fails.
-class RummySocialManager : public KVTSocialManager {
-public:
-    RummySocialManager();
-    // The social singleton when it is a RummySocialManager.
-    static RummySocialManager* gameInstance();
-    void OnInitialAuthentication(bool success) override;
-    void ReportLevelLeaderboardIfNeeded(std::int32_t) override {}
-    // The player's level for the level leaderboard (0 while unknown).
-    std::function<std::int32_t()> playerLevel;
-    bool removedItself() const { return removed; }
-
-private:
-    bool removed = false;
 };
 
 }  // namespace KVT::Social

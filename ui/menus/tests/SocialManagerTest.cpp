@@ -7,7 +7,7 @@
 
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
-#include "ui/menus/social/KVTSocialManager.h"
+#include "ui/menus/social/RummySocialManager.h"
 #include "ui/menus/tests/RecordingGameServicePlatform.h"
 
 namespace MenusTest {

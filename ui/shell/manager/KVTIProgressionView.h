@@ -3,6 +3,7 @@
 // feature supplies it. Show and Hide run their completion once, when done.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/math/Vector3.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
@@ -16,6 +17,8 @@ public:
     virtual void Hide(std::function<void()> onHidden) = 0;
     virtual void SetInteractable(bool interactable) = 0;
     virtual void BringToFront() = 0;
+    // The bar's height while it shows; none while it is hidden.
+    virtual std::optional<float> VisibleHeight() const { return std::nullopt; }
 
     // What the victory steps ask of the bar while they show the experience
     // of a won game: the progress animation, its particles starting from a

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/menus/listview/KVTListViewController.h"
+#include "ui/menus/playmenu/KVTIPlayMenuHost.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
 #include "ui/shell/manager/KVTIGoalsScreen.h"
@@ -63,7 +65,7 @@ class KVTIProgressionView;
 class KVTNicknamePopupController;
 class KVTLoadingIndicator;
 
-class KVTUIManager : public KVTUIManagerBase<KVTUIManager> {
+class KVTUIManager : public KVTUIManagerBase<KVTUIManager>, public KVTIPlayMenuHost {
 public:
     // Where a playfield banner may sit, per device and orientation.
     struct PlayfieldBannerAdsLayoutConfig {
@@ -252,8 +254,9 @@ public:
     virtual void FadeTableauBackgrounds(bool argShowHUD);
     virtual bool ShouldUseQuickVictoryAnimation() const { return useQuickVictoryAnimation; }
     virtual bool CanHideProgressionUIBetweenWinningSequences() const { return true; }
-    virtual void ShowProgressionUI(bool withInteraction, std::function<void()> onShown);
-    void HideProgressionUI(std::function<void()> onHidden);
+    void ShowProgressionUI(bool withInteraction, std::function<void()> onShown) override;
+    void HideProgressionUI(std::function<void()> onHidden) override;
+    std::optional<float> GetVisibleProgressionBarHeight() const override;
     void SetProgressUIInteractable(bool interactable);
     virtual int GetAmountShouldShowOnGoalsBadge() const;
     bool ShouldShowBadgeOnGoalsButton() const;

@@ -194,6 +194,10 @@ void KVTUIManager::HideProgressionUI(std::function<void()> onHidden) {
     if (onHidden) onHidden();
 }
 
+std::optional<float> KVTUIManager::GetVisibleProgressionBarHeight() const {
+    return progressionBarController ? progressionBarController->VisibleHeight() : std::nullopt;
+}
+
 void KVTUIManager::SetProgressUIInteractable(bool interactable) {
     if (!progressionBarController) return;
     progressionBarController->SetInteractable(interactable);

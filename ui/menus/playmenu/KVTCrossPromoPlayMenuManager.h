@@ -1,0 +1,31 @@
+#pragma once
+// The cross-promotion button above the play menu's buttons, as the menu
+// sees it. The cross-promotion feature registers as the instance; without
+// it (or while it is unsupported) no button is attached.
+#include "foundations/core/KVTSingletonBehaviour.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace KVT::UI {
+
+class KVTPlayMenuElements;
+
+class KVTCrossPromoPlayMenuManager
+    : public Common::KVTSingletonBehaviour<KVTCrossPromoPlayMenuManager> {
+public:
+    static bool FeatureIsSupported() { return instance() != nullptr && instance()->supported; }
+    // Attaches the button for the layout into its column of buttons.
+    virtual void AttachCrossPromoButtonIfNeeded(KVTPlayMenuElements& layout,
+                                                Engine::Object& layoutGroup) = 0;
+    virtual bool IsCrossPromoButtonActive(const KVTPlayMenuElements& layout) const = 0;
+    virtual void DetachCrossPromoButton() = 0;
+
+    bool supported = true;
+
+protected:
+    KVTCrossPromoPlayMenuManager() = default;
+};
+
+}  // namespace KVT::UI

@@ -1,0 +1,218 @@
+// The play menu's links to features of other parts of the game, each through
+// a test double of its manager: the daily-challenge badge, the centring
+// under the XP bar, the weekly-events and events-hub badge, the cloud-save
+// invitation, flashing buttons and the native-ad slot.
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderTypes.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
+#include "ui/framework/badges/KVTBadge.h"
+#include "ui/menus/playmenu/KVTIPlayMenuHost.h"
+#include "ui/menus/playmenu/KVTPlayMenuController.h"
+#include "ui/menus/tests/FakeDailyChallenges.h"
+#include "ui/menus/tests/MenusTestSupport.h"
+
+namespace MenusTest {
+namespace {
+
+constexpr const char* kBadgePicture = "avatars/hair/hair_1.png";
+
+struct WeeklyEvents : KVT::Testing::RecordingWeeklyEventsManager {
+    const KVT::Common::KVTWeeklyEventDefinition* GetCurrentEventDefinition() const override {
+        return current ? &definition : nullptr;
+    }
+    const KVT::Common::KVTWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition()
+        const override {
+        return &definition;
+    }
+    bool current = true;
+    KVT::Common::KVTWeeklyEventDefinition definition{kBadgePicture};
+};
+
+struct Hub : KVT::Testing::RecordingEventsHubManager {
+    const KVT::Common::KVTEventsHubEvent* GetEventToShowOnPlayfieldButton() const override {
+        return event.playfieldButtonIconPath.empty() ? nullptr : &event;
+    }
+    KVT::Common::KVTEventsHubEvent event;
+};
+
+struct FakeHost : KVTIPlayMenuHost {
+    void ShowProgressionUI(bool withInteraction, std::function<void()>) override {
+        calls.push_back(withInteraction ? "show with interaction" : "show");
+    }
+    void HideProgressionUI(std::function<void()>) override { calls.push_back("hide"); }
+    std::optional<float> GetVisibleProgressionBarHeight() const override { return barHeight; }
+    std::optional<float> barHeight;
+    std::vector<std::string> calls;
+};
+
+struct FeatureFixture : MenusFixture {
+    KVTPlayMenuController* menu = nullptr;
+    KVTPlayMenuElements* e = nullptr;
+    FakeHost host;
+
+    FeatureFixture() {
+        Engine::RegisterRenderTypes(world);  // the badge pictures
+        menu = InstantiateControllerFromTemplate<KVTPlayMenuController>(*ui, world,
+                                                                        "menus/KVTPlayMenu");
+        if (!menu) return;
+        menu->playMenuHost = &host;
+        e = menu->currentlyDisplayedElement;
+    }
+    Engine::Object& Child(const char* name) {
+        Engine::Object& o = world.CreateObject(name, e->GetObject());
+        o.Add<Engine::UI::RectTransform>();
+        return o;
+    }
+    KVTEventBadgeWidget& AddEventBadge() {
+        Engine::Object& o = Child("EventBadge");
+        auto& widget = o.Add<KVTEventBadgeWidget>();
+        widget.badgeImage = &o.Add<Engine::UI::RawImage>();
+        o.SetActive(false);
+        e->weeklyEventBadgeWidget = &widget;
+        return widget;
+    }
+    static int Badges(Engine::Object& o) {
+        std::vector<KVTBadge*> found;
+        o.CollectInChildren(found, true);
+        int live = 0;
+        for (KVTBadge* b : found) live += b->GetObject().IsDestroyPending() ? 0 : 1;
+        return live;
+    }
+};
+
+TEST(PlayMenuFeatures, TheDailyChallengeBadgeFollowsItsManagerOnTheButtonOrTheOverrideTargets) {
+    for (bool overrideTargets : {false, true}) {
+        SCOPED_TRACE(overrideTargets ? "override targets" : "the button");
+        FeatureFixture fx;
+        ASSERT_NE(fx.menu, nullptr);
+        Engine::Object* target = nullptr;
+        if (overrideTargets) {
+            target = &fx.Child("BadgeTarget");
+            fx.e->dailyChallengeBadgeOverrideTargets.emplace_back(target);
+        }
+        // Without a manager nothing is badged.
+        fx.menu->ViewWillBeShown();
+        EXPECT_FALSE(fx.e->IsBadged(PlayMenuButtons::DailyChallenge));
+
+        FakeDailyChallenges challenges;
+        challenges.wantBadge = true;
+        fx.menu->ViewWillBeShown();
+        fx.menu->ViewWillBeShown();
+        EXPECT_TRUE(fx.e->IsBadged(PlayMenuButtons::DailyChallenge));
+        EXPECT_EQ(challenges.marked, 1) << "marked when the badge was attached, once";
+        Engine::Object& holder =
+            overrideTargets ? *target : fx.e->dailyChallengeButton->GetObject();
+        EXPECT_EQ(FeatureFixture::Badges(holder), 1);
+
+        challenges.wantBadge = false;
+        fx.menu->ViewWillBeShown();
+        fx.Steps(4);
+        EXPECT_FALSE(fx.e->IsBadged(PlayMenuButtons::DailyChallenge));
+        EXPECT_EQ(FeatureFixture::Badges(holder), 0);
+    }
+}
+
+TEST(PlayMenuFeatures, TheMenuCentresBelowAShowingXPBarOnlyWithProgression) {
+    FeatureFixture fx;
+    ASSERT_NE(fx.menu, nullptr);
+    auto* rect = Engine::UI::RectTransform::Of(fx.menu->GetObject());
+    fx.host.barHeight = 120;
+    fx.menu->ViewWillBeShown();
+    EXPECT_EQ(rect->SizeDelta().y, 0) << "no progression manager: no centring";
+    EXPECT_TRUE(fx.host.calls.empty()) << "and no XP bar";
+
+    KVT::Testing::RecordingProgressionManager progression;
+    fx.menu->ViewWillBeShown();
+    EXPECT_FLOAT_EQ(rect->SizeDelta().y, -120);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, -60);
+    fx.host.barHeight.reset();
+    fx.menu->HandleScreenSizeChanged(KVTUIManagerBaseCore::currentLayout());
+    EXPECT_FLOAT_EQ(rect->SizeDelta().y, 0) << "the bar hidden";
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 0);
+    fx.menu->ViewWillBeDismissed();
+    EXPECT_EQ(fx.host.calls, (std::vector<std::string>{"show with interaction", "hide"}));
+}
+
+TEST(PlayMenuFeatures, TheEventBadgeComesFromTheHubElseFromTheWeeklyEvents) {
+    struct Case {
+        const char* name;
+        bool weekly, current, completed, hub;
+        const char* hubIcon;
+        bool shown;
+    };
+    for (const Case& c : {
+             Case{"no feature", false, false, false, false, "", false},
+             Case{"weekly event running", true, true, false, false, "", true},
+             Case{"weekly event completed", true, true, true, false, "", false},
+             Case{"no current weekly event", true, false, false, false, "", false},
+             Case{"hub event with an icon", false, false, false, true, kBadgePicture, true},
+             // The hub decides alone when it is there.
+             Case{"hub without an event", true, true, false, true, "", false},
+         }) {
+        SCOPED_TRACE(c.name);
+        FeatureFixture fx;
+        ASSERT_NE(fx.menu, nullptr);
+        KVTEventBadgeWidget& widget = fx.AddEventBadge();
+        std::optional<WeeklyEvents> weekly;
+        if (c.weekly) {
+            weekly.emplace();
+            weekly->current = c.current;
+            weekly->eventCompleted = c.completed;
+        }
+        std::optional<Hub> hub;
+        if (c.hub) {
+            hub.emplace();
+            hub->event.playfieldButtonIconPath = c.hubIcon;
+        }
+        fx.menu->ViewWillBeShown();
+        EXPECT_EQ(widget.GetObject().IsActiveSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_GT(widget.BadgeTextureWidth(), 0) << "the picture was handed over";
+        }
+    }
+}
+
+TEST(PlayMenuFeatures, CloudSaveInvitationFlashingAndTheNativeAdSlot) {
+    FeatureFixture fx;
+    ASSERT_NE(fx.menu, nullptr);
+    // The cloud-save invitation follows its feature's switch.
+    Engine::Object& cloud = fx.Child("CloudSave");
+    fx.e->cloudSaveButton = &cloud.Add<KVTQVCloudSavePlayMenuButton>();
+    KVTQVCloudSavePlayMenuButton::shouldDisplay = true;
+    fx.menu->RefreshCloudSaveButton();
+    EXPECT_TRUE(cloud.IsActiveSelf());
+    KVTQVCloudSavePlayMenuButton::shouldDisplay = false;
+    fx.menu->ViewWillBeShown();
+    EXPECT_FALSE(cloud.IsActiveSelf());
+
+    // Buttons with a flasher pulse; the others are skipped.
+    auto& flasher = fx.e->numberedDealButton->GetObject().Add<KVT::Effects::KVTImageFlasher>();
+    flasher.graphic =
+        fx.e->numberedDealButton->GetObject().FindInChildren<Engine::UI::Graphic>(true);
+    flasher.materialWithColorAddAndTint =
+        fx.world.GetResources().Load<Engine::Material>("ui/help/KVTFlash");
+    ASSERT_TRUE(flasher.graphic && flasher.materialWithColorAddAndTint);
+    fx.menu->SetPlayMenuButtonFlashing(PlayMenuButtons::NumberedDeal, true);
+    fx.menu->SetPlayMenuButtonFlashing(PlayMenuButtons::RandomDeal, true);
+    EXPECT_TRUE(flasher.isFlashing());
+    fx.menu->SetPlayMenuButtonFlashing(PlayMenuButtons::NumberedDeal, false);
+    EXPECT_FALSE(flasher.isFlashing());
+
+    // This build has no native-ad source: the slot never displays and the
+    // header stays.
+    Engine::Object& slot = fx.Child("NativeAd");
+    fx.e->nativeAdsObject = &slot.Add<KVTNativeAdsDisplay>();
+    EXPECT_FALSE(fx.e->DisplayNativeAd());
+    fx.menu->ViewWillBeShown();
+    EXPECT_FALSE(slot.IsActiveSelf()) << "hidden when the menu shows";
+    EXPECT_EQ(slot.SiblingIndex(), 0) << "first in the column";
+    fx.menu->UpdatePlayMenuAfterResume();
+    EXPECT_TRUE(fx.e->headerLabel->GetObject().Parent()->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace MenusTest
