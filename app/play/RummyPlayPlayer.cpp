@@ -235,6 +235,7 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
     s.playDoneSound = [this] { Sound("defaultButtonTapSound"); };
     s.playTabChangeSound = [this] { Sound("defaultButtonTapSound"); };
     s.playButtonTapSound = [this] { Sound("defaultButtonTapSound"); };
+    s.playScrollTick = [this] { Sound("carouselScrollTick"); };
     return s;
 }
 

@@ -44,6 +44,8 @@ struct TBXPlayerProfileCustomizationsServices {
     std::function<void()> playDoneSound;
     std::function<void()> playTabChangeSound;
     std::function<void()> playButtonTapSound;
+    // The carousel's tick as the editor's overlay moves on by one.
+    std::function<void()> playScrollTick;
 };
 
 }  // namespace TBX::Profile

@@ -109,6 +109,7 @@ struct CustomizationsFixture : ScreensFixture {
         s.random = [](std::int32_t min, std::int32_t max) { return max > min ? max - 1 : min; };
         s.playDoneSound = [this] { calls.push_back("doneSound"); };
         s.playTabChangeSound = [this] { calls.push_back("tabSound"); };
+        s.playScrollTick = [this] { calls.push_back("tick"); };
         return s;
     }
     // New pages over the current services (after changing the fixture's switches).
@@ -282,8 +283,10 @@ TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
     ASSERT_NE(editor.PreviewTexture(), nullptr);
     EXPECT_EQ(editor.PreviewTexture()->GetPixel(5, 2).r, 90);
     const int third = bandRow();
+    fx.calls.clear();
     editor.nextOverlayButton->onClick.Invoke();  // wraps to the first overlay
     EXPECT_EQ(data.overlayIdx, 0);
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"tick"})) << "the carousel's tick";
     EXPECT_NE(bandRow(), third);
     editor.previousOverlayButton->onClick.Invoke();
     EXPECT_EQ(data.overlayIdx, 2);
