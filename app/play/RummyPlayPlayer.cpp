@@ -223,6 +223,7 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
     };
     // Online play is not part of this game: the composed-avatar tab stays off.
     s.onlinePlayEnabled = [] { return false; };
+    s.emotesSupported = [this] { return manager.emotesSupported; };
     s.onlineCatalogue = &options.onlineAvatarDefinitions;
     s.usersOnlineAvatar = [this] { return avatars->GetUsersOnlineAvatarData(); };
     s.setUsersOnlineAvatar = [this](const TBX::Avatars::TBXOnlineAvatarData& data) {
