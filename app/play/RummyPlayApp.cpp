@@ -21,6 +21,7 @@
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayOptions.h"
+#include "app/play/RummyPlayPlayer.h"
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
@@ -422,6 +423,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     auto talkViews = AttachTalk(world, manager, *table, assets);
+    const auto player =
+        RummyPlayPlayer::Attach(world, manager, *table, *shell, *menus, *audio, assets);
     AttachWinningAnimations(world, assets, *table);
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),

@@ -41,6 +41,8 @@ public:
     // tutorial game of assets/tutorial/RummyTutorialDeal.json; false when it
     // did not (another start, or the asset cannot be read: logged).
     bool DealTutorialOnFirstStart(bool gameChosen);
+    // The settings list's owner, whose profile screens the player part fills in.
+    RummyPlaySettingsOwner& settingsOwner() { return settingsOwner_; }
 
 private:
     RummyGameManager& manager_;

@@ -3,6 +3,8 @@
 // user settings; what takes effect at once (sound, hand sorting) reaches the
 // audio manager and the controller; the statistics entry opens the
 // statistics screen; closing the list saves the settings.
+#include <functional>
+
 #include "ui/menus/settings/RummySettingsMenuOwner.h"
 
 namespace KVT::Audio {
@@ -35,6 +37,31 @@ public:
     void ShowStatistics() override;
     void ShowHowToPlay() override;
     void DismissSettingsMenu() override;
+    bool IsPlayerProfileScreenViewable() override {
+        return profileScreens.isViewable && profileScreens.isViewable();
+    }
+    void ShowPlayerProfilePage() override {
+        if (profileScreens.showProfilePage) profileScreens.showProfilePage();
+    }
+    void ShowProfileCustomizations(Menus::RummyProfileTab tab) override {
+        if (profileScreens.showCustomizations) profileScreens.showCustomizations(tab);
+    }
+    void ShowAvatarSelector() override {
+        if (profileScreens.showAvatarSelector) profileScreens.showAvatarSelector();
+    }
+    void ShowEmotePicker(std::string_view entryPoint) override {
+        if (profileScreens.showEmotePicker) profileScreens.showEmotePicker(entryPoint);
+    }
+
+    // The profile and avatar screens, given by the app's player part (empty
+    // entries open nothing).
+    struct ProfileScreens {
+        std::function<bool()> isViewable;
+        std::function<void()> showProfilePage;
+        std::function<void(Menus::RummyProfileTab)> showCustomizations;
+        std::function<void()> showAvatarSelector;
+        std::function<void(std::string_view)> showEmotePicker;
+    } profileScreens;
 
 private:
     RummyGameManager& manager_;

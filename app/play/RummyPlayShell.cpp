@@ -53,8 +53,9 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
     };
     r.modelWaitsForInput = [&logic] { return OpenRound(logic) != nullptr; };
     r.resortHumanHand = [&logic] { logic.SortHandBasedOnCurrentSuitSetting(true, true, false); };
+    // Through the game logic, which counts the hint for the statistics.
     r.performHints = [&logic] {
-        if (logic.hintManager) logic.hintManager->PerformHints();
+        if (logic.hintManager) logic.PerformHints();
     };
     // The mid-game score popup's figures.
     r.scoreToEndGame = [&logic] { return logic.score() ? logic.score()->pointThreshold : 0; };

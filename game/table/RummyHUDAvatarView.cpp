@@ -27,7 +27,11 @@ void RummyHUDAvatarView::DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& 
 }
 
 void RummyHUDAvatarView::SetPlayerAvatar(int, std::optional<Engine::Sprite> sprite) {
-    if (auto* image = avatar.Get()) image->SetSprite(std::move(sprite));
+    auto* image = avatar.Get();
+    if (!image) return;
+    if (!placeholderColor) placeholderColor = image->GetColor();
+    image->SetColor(sprite ? Engine::Color::White() : *placeholderColor);
+    image->SetSprite(std::move(sprite));
 }
 
 void RummyHUDAvatarView::SetAvatarRankingValue(const std::string& text) {

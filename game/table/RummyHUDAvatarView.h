@@ -32,6 +32,8 @@ public:
     static void DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& t);
     using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
 
+    // A picture is drawn untinted; without one the picture's placeholder
+    // colour comes back.
     void SetPlayerAvatar(int playerIndex, std::optional<Engine::Sprite> sprite);
     void SetAvatarRankingValue(const std::string& text);
     void ToggleSpecialOpponentAvatarOutline(bool visible);
@@ -62,6 +64,8 @@ public:
     Engine::Handle<Engine::UI::Label> timerText;
 
     Engine::Color lowOnTimeTextColor{1, 0, 0, 1};
+    // The picture's colour before the first picture came.
+    std::optional<Engine::Color> placeholderColor;
     int lowOnTimeSecondsLeft = 3;
     bool lowOnTimeAnimationStarted = false;
     Engine::Color originalTimerTextColor{1, 1, 1, 1};

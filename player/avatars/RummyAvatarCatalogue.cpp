@@ -63,22 +63,30 @@ DefinitionList<T> ReadList(const nlohmann::json& root, const char* key, const st
     return out;
 }
 
+// The file's JSON object; a discarded value (logged) when it is missing or
+// not an object.
+nlohmann::json ReadObject(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) {
+        KVTLogger::LogError("[Avatar] No avatar catalogue at " + path.string());
+        return nlohmann::json::value_t::discarded;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        KVTLogger::LogError("[Avatar] Malformed avatar catalogue " + path.string());
+        return nlohmann::json::value_t::discarded;
+    }
+    return root;
+}
+
 }  // namespace
 
 bool LoadAvatarCatalogue(const std::filesystem::path& cataloguePath,
                          RummyCustomizationOptions& options) {
-    std::ifstream in(cataloguePath);
-    if (!in) {
-        KVTLogger::LogError("[Avatar] No avatar catalogue at " + cataloguePath.string());
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        KVTLogger::LogError("[Avatar] Malformed avatar catalogue " + cataloguePath.string());
-        return false;
-    }
+    const nlohmann::json root = ReadObject(cataloguePath);
+    if (root.is_discarded()) return false;
     const std::string folder = cataloguePath.parent_path().string();
     auto colours = ReadList<AvatarHairColor>(
         root, "hairColors", folder, [](AvatarHairColor& d, const nlohmann::json& e) {
@@ -97,6 +105,15 @@ bool LoadAvatarCatalogue(const std::filesystem::path& cataloguePath,
     for (auto& flag : ReadList<TBXAvatarDefinition>(root, "flags", folder)) {
         options.flagAvatarDefinitions.push_back(std::move(flag));
     }
+    return true;
+}
+
+bool LoadPictureAvatars(const std::filesystem::path& listPath, RummyCustomizationOptions& options) {
+    const nlohmann::json root = ReadObject(listPath);
+    if (root.is_discarded()) return false;
+    for (auto& picture :
+         ReadList<TBXAvatarDefinition>(root, "pictures", listPath.parent_path().string()))
+        options.avatarDefinitions.push_back(std::move(picture));
     return true;
 }
 

@@ -14,6 +14,12 @@ namespace Rummy::Avatars {
 bool LoadAvatarCatalogue(const std::filesystem::path& cataloguePath,
                          RummyCustomizationOptions& options);
 
+// Reads the person's choosable picture avatars ("pictures.json" written
+// with the picture art: a "pictures" list of id, display order, name and
+// file) into the catalogue's picture avatars; false with a logged reason
+// when the file is missing or malformed (bad entries are skipped).
+bool LoadPictureAvatars(const std::filesystem::path& listPath, RummyCustomizationOptions& options);
+
 // Loads a part's picture: bundle path is the catalogue folder, resource the file.
 TBX::Avatars::TBXAvatarTextureLoader MakeFileTextureLoader();
 

@@ -5,10 +5,9 @@
 namespace Rummy::Avatars {
 
 std::shared_ptr<Engine::Texture> GetSeatAvatarForPerson(RummyAvatarManager& avatars, int seat) {
-    if (auto composed =
-            avatars.RenderOnlineAvatarForData(avatars.GetUsersOnlineAvatarData(), seat, false))
-        return composed;
-    return avatars.GetRelaxedAvatarForUniqueId(avatars.GetUsersCurrAvatarId());
+    if (auto picture = avatars.GetRelaxedAvatarForShortenedUniqueId(avatars.GetUsersCurrAvatarId()))
+        return picture;
+    return avatars.RenderOnlineAvatarForData(avatars.GetUsersOnlineAvatarData(), seat, false);
 }
 
 std::shared_ptr<Engine::Texture> GetSeatAvatarForBot(const RummyAvatarManager& avatars,

@@ -1,8 +1,8 @@
 #pragma once
-// The pictures the play screen shows in its seats. The person's seat shows the
-// composed avatar the person built (rendered once per component combination
-// and seat), or the chosen picture avatar when none renders; a computer
-// opponent's seat shows its definition's picture.
+// The pictures the play screen shows in its seats. The person's seat shows
+// the chosen picture avatar (its short id plus the relaxed sprite offset),
+// or the composed avatar the person built when that picture is missing; a
+// computer opponent's seat shows its definition's picture.
 #include <memory>
 
 #include "player/avatars/RummyAvatarManager.h"

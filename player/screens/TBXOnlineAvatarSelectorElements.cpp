@@ -178,9 +178,13 @@ void TBXOnlineAvatarSelectorElements::Slide(MoveDirection direction) {
     if (!avatarData) return;
     const auto count = static_cast<std::int32_t>(avatarData->avatarOverlays.size());
     if (count == 0) return;
+    const std::int32_t before = avatarData->overlayIdx;
     avatarData->overlayIdx =
         ((avatarData->overlayIdx + static_cast<std::int32_t>(direction)) % count + count) % count;
     if (services && services->playButtonTapSound) services->playButtonTapSound();
+    // The overlay shown changed, as a carousel's current cell does: its tick.
+    if (avatarData->overlayIdx != before && services && services->playScrollTick)
+        services->playScrollTick();
     Changed();
 }
 

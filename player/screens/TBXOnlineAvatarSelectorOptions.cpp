@@ -1,5 +1,7 @@
 #include "player/screens/TBXOnlineAvatarSelectorOptions.h"
 
+#include <algorithm>
+
 #include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -121,7 +123,9 @@ void TBXOnlineAvatarSelectorTileOptions::DescribeFields(
     Engine::FieldTable<TBXOnlineAvatarSelectorTileOptions>& t) {
     auto base = t.As<TBXOnlineAvatarSelectorOptions>();
     TBXOnlineAvatarSelectorOptions::DescribeFields(base);
-    t.Field("noneOptionTile", &TBXOnlineAvatarSelectorTileOptions::noneOptionTile);
+    t.Field("noneOptionTile", &TBXOnlineAvatarSelectorTileOptions::noneOptionTile)
+        .Field("scrollContent", &TBXOnlineAvatarSelectorTileOptions::scrollContent)
+        .Field("scrollViewport", &TBXOnlineAvatarSelectorTileOptions::scrollViewport);
 }
 
 void TBXOnlineAvatarSelectorTileOptions::PopulateHats(
@@ -138,8 +142,55 @@ void TBXOnlineAvatarSelectorTileOptions::PopulateHats(
     } else {
         optionButtons.insert(optionButtons.begin(), {});
     }
-    for (std::size_t i = 1; i < optionButtons.size(); ++i)
-        if (auto* b = optionButtons[i].Get()) Wire(*b, static_cast<std::int32_t>(i) - 1);
+    lastBadgedTile = {};
+    for (std::size_t i = 1; i < optionButtons.size(); ++i) {
+        auto* b = optionButtons[i].Get();
+        if (!b) continue;
+        Wire(*b, static_cast<std::int32_t>(i) - 1);
+        if (b->IsBadgeVisible())
+            lastBadgedTile = Engine::Handle<TBXOnlineAvatarSelectorOptionsButton>(b);
+    }
+    if (lastBadgedTile.Get() && GetObject().IsActiveInHierarchy()) framesUntilScroll = 1;
+}
+
+void TBXOnlineAvatarSelectorTileOptions::OnEnabled() {
+    if (lastBadgedTile.Get()) framesUntilScroll = 1;
+}
+
+void TBXOnlineAvatarSelectorTileOptions::OnEndOfFrame() {
+    if (framesUntilScroll < 0 || framesUntilScroll-- > 0) return;
+    ScrollToLastBadgedTile();
+}
+
+void TBXOnlineAvatarSelectorTileOptions::ScrollToLastBadgedTile() {
+    auto* content = scrollContent.Get();
+    auto* viewport = scrollViewport.Get();
+    auto* tile = lastBadgedTile.Get();
+    if (!content || !viewport || !tile) return;
+    if (scrollTween) scrollTween->Remove(false, false);
+    scrollTween.reset();
+    const auto* tileRect = tile->GetObject().Find<Engine::UI::RectTransform>();
+    if (!tileRect) return;
+    // The least move that brings the tile inside the viewport, horizontally
+    // (the row runs across); in the content's parent's units.
+    const auto t = tileRect->GetWorldCorners(), v = viewport->GetWorldCorners();
+    float shift = 0.0f;
+    if (t[0].x < v[0].x)
+        shift = v[0].x - t[0].x;
+    else if (t[2].x > v[2].x)
+        shift = v[2].x - t[2].x;
+    const float scale = content->GetTransform().LossyScale().x;
+    if (scale != 0.0f) shift /= scale;
+    const Engine::Vector2 from = content->AnchoredPosition();
+    Engine::Vector2 to{from.x + shift, from.y};
+    to.y = std::min(to.y, std::max(0.0f, content->Size().y - viewport->Size().y));
+    Engine::Handle<TBXOnlineAvatarSelectorTileOptions> self(this);
+    scrollTween = std::make_shared<KVT::UI::KVTAnchoredPositionTweener>(
+        from, to, content, SCROLL_TO_BADGE_DURATION, SCROLL_TO_BADGE_DELAY,
+        KVT::UI::KVTTweenerBase::TweenEasing::CubeOut, [self] {
+            if (auto* row = self.Get()) row->lastBadgedTile = {};
+        });
+    scrollTween->Start();
 }
 
 void TBXOnlineAvatarSelectorTileOptions::ClearAllBadges() {

@@ -9,7 +9,8 @@
 // by SetColor), "selectedOutline", "badge" (object ids), "previewImage"
 // (Image id of a tile's picture). Row data fields: "buttonTemplate" (a
 // hidden TBXOnlineAvatarSelectorOptionsButton id), "buttonParent" (object
-// id); the hat row also "noneOptionTile" (its TBXOnlineAvatarSelectorOptionsButton).
+// id); the hat row also "noneOptionTile" (its TBXOnlineAvatarSelectorOptionsButton),
+// "scrollContent" and "scrollViewport" (RectTransform ids, may be absent).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +20,9 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/controls/buttons/KVTButton.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace Engine {
 class Texture;
@@ -94,11 +97,30 @@ public:
         TBXOnlineAvatarSelectorOptions::SetSelectedOption(option + 1);
     }
     void ClearAllBadges();
+    // The last tile populated with a badge, until the row has scrolled to it.
+    TBXOnlineAvatarSelectorOptionsButton* LastBadgedTile() const { return lastBadgedTile.Get(); }
 
     Engine::Handle<TBXOnlineAvatarSelectorOptionsButton> noneOptionTile;
+    // The row's scrolling: "scrollContent" (the RectTransform that moves,
+    // the buttons' parent) inside "scrollViewport" (the RectTransform that
+    // shows part of it). Without both the row does not scroll.
+    Engine::Handle<Engine::UI::RectTransform> scrollContent, scrollViewport;
+    static constexpr float SCROLL_TO_BADGE_DELAY = 0.25f;
+    static constexpr float SCROLL_TO_BADGE_DURATION = 1.5f;
 
 protected:
     std::int32_t ButtonIndex(std::int32_t option) const override { return option + 1; }
+    // A badged tile is scrolled into view at the end of the frame after the
+    // row was populated or enabled.
+    void OnEnabled() override;
+    void OnEndOfFrame() override;
+
+private:
+    void ScrollToLastBadgedTile();
+
+    Engine::Handle<TBXOnlineAvatarSelectorOptionsButton> lastBadgedTile;
+    int framesUntilScroll = -1;
+    std::shared_ptr<KVT::UI::KVTAnchoredPositionTweener> scrollTween;
 };
 
 }  // namespace TBX::Profile

@@ -1,5 +1,7 @@
 #include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
 
+#include "game/base/services/TBXCustomizeEmotePicker.h"
+
 #include "engine/core/FieldTable.h"
 
 namespace TBX::Profile {
@@ -76,6 +78,11 @@ void TBXPlayerProfileCustomizationsPageController::OnTabSelected(Options tab) {
         for (auto* element : instancedLayouts)
             if (auto* page = element->offlineAvatarsPageEmbeddedController.Get())
                 page->LoadContentForType();
+    if (auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance();
+        picker && tab == Options::Emotes)
+        for (auto* element : instancedLayouts)
+            if (auto* page = element->emotesPageEmbeddedController.Get())
+                picker->LoadContent(*page);
     HandleSubmenuToggleChanged(tab);
     if (services && services->playTabChangeSound) services->playTabChangeSound();
 }
@@ -94,6 +101,21 @@ void TBXPlayerProfileCustomizationsPageController::MarkAllOnlineAvatarRewardsAsS
     for (auto* element : instancedLayouts)
         if (auto* editor = element->onlineAvatarsPageEmbeddedController.Get())
             editor->MarkAllHatRewardsAsSeen();
+}
+
+void TBXPlayerProfileCustomizationsPageController::DoUpdate(KVT::Common::KVTTimeVals) {
+    auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance();
+    auto* shown = currentlyDisplayedElement;
+    if (!picker || !shown || !shown->emotesAvailable()) return;
+    if (auto* page = shown->emotesPageEmbeddedController.Get()) picker->DoUpdate(*page);
+}
+
+void TBXPlayerProfileCustomizationsPageController::MarkAllEmoteRewardsAsSeen() {
+    auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance();
+    if (!picker) return;
+    for (auto* element : instancedLayouts)
+        if (auto* page = element->emotesPageEmbeddedController.Get())
+            picker->MarkAllEmoteRewardsAsSeen(*page);
 }
 
 void TBXPlayerProfileCustomizationsPageController::ResyncEditors() {

@@ -36,6 +36,9 @@ public:
     void ClearBadgesForPage(Options tab);
     void MarkAllOfflineAvatarRewardsAsSeen();
     void MarkAllOnlineAvatarRewardsAsSeen();
+    void MarkAllEmoteRewardsAsSeen();
+    // The shown layout's emote page runs the emote picker's update.
+    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
     void Close();
 

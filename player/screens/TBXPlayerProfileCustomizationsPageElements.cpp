@@ -3,6 +3,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/TBXCustomizeEmotePicker.h"
 #include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
 
 namespace TBX::Profile {
@@ -14,8 +15,10 @@ void TBXPlayerProfileCustomizationsPageElements::DescribeFields(
     t.Field("toggleMenuView", &E::toggleMenuView)
         .Field("offlineAvatarsPageEmbeddedController", &E::offlineAvatarsPageEmbeddedController)
         .Field("onlineAvatarsPageEmbeddedController", &E::onlineAvatarsPageEmbeddedController)
+        .Field("emotesPageEmbeddedController", &E::emotesPageEmbeddedController)
         .Field("offlineAvatarFooterButtons", &E::offlineAvatarFooterButtons)
         .Field("onlineAvatarFooterButtons", &E::onlineAvatarFooterButtons)
+        .Field("emotePickerFooterButtons", &E::emotePickerFooterButtons)
         .Field("buttonsAbleToCloseCustomizationsPopup", &E::buttonsAbleToCloseCustomizationsPopup);
 }
 
@@ -23,6 +26,12 @@ bool TBXPlayerProfileCustomizationsPageElements::onlineAvatarsAvailable() const 
     const auto* s = controller ? controller->Services() : nullptr;
     return onlineAvatarsPageEmbeddedController.Get() && s && s->onlinePlayEnabled &&
            s->onlinePlayEnabled() && controller->SelectionData();
+}
+
+bool TBXPlayerProfileCustomizationsPageElements::emotesAvailable() const {
+    const auto* s = controller ? controller->Services() : nullptr;
+    return emotesPageEmbeddedController.Get() && s && s->emotesSupported && s->emotesSupported() &&
+           TBX::Customization::TBXCustomizeEmotePicker::instance();
 }
 
 void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
@@ -34,6 +43,8 @@ void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
         tabs.push_back({Options::OfflineAvatars, &page->GetObject()});
     if (auto* page = onlineAvatarsPageEmbeddedController.Get(); page && onlineAvatarsAvailable())
         tabs.push_back({Options::OnlineAvatars, &page->GetObject()});
+    if (auto* page = emotesPageEmbeddedController.Get(); page && emotesAvailable())
+        tabs.push_back({Options::Emotes, page});
 
     for (auto& b : buttonsAbleToCloseCustomizationsPopup)
         if (auto* button = b.Get()) button->onClick.RemoveAllListeners();
@@ -51,6 +62,7 @@ void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
             if (tab == Options::OnlineAvatars && s->hatNeedsToBeSeen && controller->SelectionData())
                 for (const auto& hat : controller->SelectionData()->avatarHats)
                     if (s->hatNeedsToBeSeen(hat->uniqueId)) return true;
+            if (tab == Options::Emotes && s->emotesNeedToBeSeen) return s->emotesNeedToBeSeen();
             return false;
         };
         if (!toggle->Init(tabs, startingTab, badged, [owner](Options tab) {
@@ -88,10 +100,13 @@ void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
         };
         if (auto* p = offlineAvatarsPageEmbeddedController.Get()) drop(&p->GetObject());
         if (auto* p = onlineAvatarsPageEmbeddedController.Get()) drop(&p->GetObject());
+        drop(emotesPageEmbeddedController.Get());
         if (auto* f = offlineAvatarFooterButtons.Get())
             f->SetActive(onlyValidContentWithoutToggleContentType == Options::OfflineAvatars);
         if (auto* f = onlineAvatarFooterButtons.Get())
             f->SetActive(onlyValidContentWithoutToggleContentType == Options::OnlineAvatars);
+        if (auto* f = emotePickerFooterButtons.Get())
+            f->SetActive(onlyValidContentWithoutToggleContentType == Options::Emotes);
     }
 
     doneAction = std::move(argDone);
@@ -129,6 +144,11 @@ void TBXPlayerProfileCustomizationsPageElements::SetUpPage(Options tab) {
             if (auto* c = owner.Get()) c->Close();
         });
         editor->SetCloseButtonVisible(true);
+    } else if (tab == Options::Emotes) {
+        if (auto* f = emotePickerFooterButtons.Get()) f->SetActive(true);
+        auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance();
+        if (auto* page = emotesPageEmbeddedController.Get(); page && picker)
+            picker->InitEmbedded(*page);
     }
 }
 
@@ -137,6 +157,10 @@ void TBXPlayerProfileCustomizationsPageElements::ClearBadgesForPage(Options tab)
         if (auto* page = offlineAvatarsPageEmbeddedController.Get()) page->ClearBadges();
     } else if (tab == Options::OnlineAvatars) {
         if (auto* editor = onlineAvatarsPageEmbeddedController.Get()) editor->ClearAllHatBadges();
+    } else if (tab == Options::Emotes) {
+        auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance();
+        if (auto* page = emotesPageEmbeddedController.Get(); page && picker)
+            picker->ClearBadges(*page);
     }
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 // One layout of the customizations page: the tab bar (when the layout
 // offers more than one page), the picture-avatar page, the composed-avatar
-// editor (only while online play is on), their footers and the buttons that
-// close the page. With one page and no tab bar that page is shown alone.
+// editor (only while online play is on), the emote picker's page (while
+// emotes are supported and the picker is there), their footers and the
+// buttons that close the page. With one page and no tab bar that page is shown alone.
 //
 // Data fields: those of KVTMultiLayoutElementBase, "toggleMenuView" (a
 // TBXPlayerProfileCustomizationsToggleMenuView id), the pages
 // "offlineAvatarsPageEmbeddedController" (a
 // TBXPlayerProfileOfflineAvatarCustomizationsPage id) and
 // "onlineAvatarsPageEmbeddedController" (a TBXOnlineAvatarSelectorElements
-// id), "offlineAvatarFooterButtons", "onlineAvatarFooterButtons" (object
-// ids), "buttonsAbleToCloseCustomizationsPopup" (KVTButton ids). Each may be
+// id) and "emotesPageEmbeddedController" (the object the emote picker
+// builds its page in), "offlineAvatarFooterButtons",
+// "onlineAvatarFooterButtons", "emotePickerFooterButtons" (object ids),
+// "buttonsAbleToCloseCustomizationsPopup" (KVTButton ids). Each may be
 // absent.
 #include <functional>
 #include <memory>
@@ -35,8 +38,7 @@ public:
                             std::function<void()> doneAction, Options startingTab);
     bool offlineAvatarsAvailable() const { return offlineAvatarsPageEmbeddedController.Get(); }
     bool onlineAvatarsAvailable() const;
-    // There is no emote page on this page yet, so its tab is never offered.
-    bool emotesAvailable() const { return false; }
+    bool emotesAvailable() const;
     std::optional<Options> GetOnlyContentWhenToggleIsDisabled() const {
         return onlyValidContentWithoutToggleContentType;
     }
@@ -46,7 +48,9 @@ public:
     Engine::Handle<TBXPlayerProfileOfflineAvatarCustomizationsPage>
         offlineAvatarsPageEmbeddedController;
     Engine::Handle<TBXOnlineAvatarSelectorElements> onlineAvatarsPageEmbeddedController;
-    Engine::Handle<Engine::Object> offlineAvatarFooterButtons, onlineAvatarFooterButtons;
+    Engine::Handle<Engine::Object> emotesPageEmbeddedController;
+    Engine::Handle<Engine::Object> offlineAvatarFooterButtons, onlineAvatarFooterButtons,
+        emotePickerFooterButtons;
     std::vector<Engine::Handle<KVT::UI::KVTButton>> buttonsAbleToCloseCustomizationsPopup;
 
 private:

@@ -41,9 +41,16 @@ struct TBXPlayerProfileCustomizationsServices {
     // A uniform integer in [min, max).
     TBX::Avatars::TBXRandomRange random;
 
+    // The emotes tab: offered while emotes are supported and the emote
+    // picker is there; badged while the emote manager has emotes to be seen.
+    std::function<bool()> emotesSupported;
+    std::function<bool()> emotesNeedToBeSeen;
+
     std::function<void()> playDoneSound;
     std::function<void()> playTabChangeSound;
     std::function<void()> playButtonTapSound;
+    // The carousel's tick as the editor's overlay moves on by one.
+    std::function<void()> playScrollTick;
 };
 
 }  // namespace TBX::Profile

@@ -344,7 +344,7 @@ namespace {
 
 using namespace TableTest;
 
-TEST_F(HudScreen, SeatZeroShowsThePersonsOwnPictureLookedUpByTheTextureName) {
+TEST_F(HudScreen, SeatPicturesUntintedAndSeatZeroLookedUpByTheTextureName) {
     auto picture = [](const char* name) {
         auto texture = std::make_shared<Engine::Texture>(4, 4, name);
         return Engine::Sprite::FromTexture(texture);
@@ -368,9 +368,16 @@ TEST_F(HudScreen, SeatZeroShowsThePersonsOwnPictureLookedUpByTheTextureName) {
     hud->SetPlayerAvatar(0, picture("avatar_owl"));
     EXPECT_EQ(shown(0), "none");
     // Other seats are never looked up.
+    auto& image = *hud->GetAvatarHUDForPlayer(1)->avatar;
+    const Engine::Color placeholder = image.GetColor();
     hud->SetPlayerAvatar(1, picture("avatar_owl"));
     EXPECT_EQ(shown(1), "avatar_owl");
     EXPECT_EQ(asked, (std::vector<std::string>{"avatar_fox", "avatar_owl"}));
+    // A picture is drawn untinted; the placeholder colour returns without one.
+    EXPECT_EQ(image.GetColor(), Engine::Color::White());
+    hud->SetPlayerAvatar(1, std::nullopt);
+    EXPECT_EQ(image.GetColor(), placeholder);
+    EXPECT_NE(placeholder, Engine::Color::White());
 }
 
 }  // namespace

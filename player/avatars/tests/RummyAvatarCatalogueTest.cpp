@@ -1,9 +1,14 @@
 // The generated avatar art: its catalogue loads, offers choices for every
-// part, and composes into a picture.
+// part, and composes into a picture; the drawn picture avatars.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "engine/render/Texture.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
+#include "player/avatars/RummyPictureAvatarFolder.h"
 
 namespace {
 
@@ -43,6 +48,58 @@ TEST(RummyAvatarCatalogue, PathsLeavingTheFolderAreRefused) {
     const auto loader = MakeFileTextureLoader();
     EXPECT_EQ(loader(RUMMY_SOURCE_DIR "/assets/avatars", "../../CMakeLists.txt"), nullptr);
     EXPECT_EQ(loader(RUMMY_SOURCE_DIR "/assets/avatars", "/etc/passwd"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Rummy::Avatars;
+
+// The drawn picture avatars: the choosable list loads, every bot sprite id
+// and every choosable picture has a picture of its own, flags come from the
+// catalogue, and an id without a picture gives none.
+TEST(RummyPictureAvatarFolder, DrawnPicturesForEverySpriteIdInUse) {
+    RummyCustomizationOptions options;
+    ASSERT_TRUE(LoadAvatarCatalogue(RUMMY_SOURCE_DIR "/assets/avatars/catalogue.json", options));
+    ASSERT_TRUE(
+        LoadPictureAvatars(RUMMY_SOURCE_DIR "/assets/avatars/pictures/pictures.json", options));
+    ASSERT_GE(options.GetAvatars().size(), 4u);
+    RummyPictureAvatarFolder folder(RUMMY_SOURCE_DIR "/assets/avatars/pictures", options);
+
+    std::vector<std::int32_t> ids = {101, 102, 103, 104, 201, 202, 203, 204};
+    for (const auto& picture : options.GetAvatars()) ids.push_back(1000 + picture->uniqueId);
+    std::set<std::vector<std::uint8_t>> distinct;
+    for (std::int32_t id : ids) {
+        SCOPED_TRACE(id);
+        const auto texture = folder.GetSprite(id);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Width(), texture->Height());
+        EXPECT_EQ(texture->GetPixel(texture->Width() / 2, texture->Height() / 2).a, 255);
+        EXPECT_EQ(folder.GetSprite(id), texture) << "read once";
+        distinct.insert(texture->EncodePng());
+    }
+    EXPECT_EQ(distinct.size(), ids.size()) << "no two pictures alike";
+    EXPECT_NE(folder.GetSprite(1000 + RummyCustomizationOptions::FLAG_AVATAR_ID_GERMANY), nullptr);
+    for (std::int32_t missing : {0, 999, 1000 + 946, -5, 12345}) {
+        SCOPED_TRACE(missing);
+        EXPECT_EQ(folder.GetSprite(missing), nullptr);
+    }
+}
+
+TEST(RummyPictureAvatarFolder, MalformedListIsRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / "player_avatars_picture_list";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bad.json") << "{\"pictures\": [";
+    std::ofstream(dir / "mixed.json")
+        << R"({"pictures": [{"id": 3, "file": "a.png"}, {"id": "x"}, {"id": 4, "file": "../b.png"}]})";
+    RummyCustomizationOptions options;
+    EXPECT_FALSE(LoadPictureAvatars(dir / "bad.json", options));
+    EXPECT_FALSE(LoadPictureAvatars(dir / "missing.json", options));
+    EXPECT_TRUE(LoadPictureAvatars(dir / "mixed.json", options));
+    ASSERT_EQ(options.avatarDefinitions.size(), 1u) << "the bad entries are skipped";
+    EXPECT_EQ(options.avatarDefinitions[0]->uniqueId, 3);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

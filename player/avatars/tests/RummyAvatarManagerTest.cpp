@@ -43,6 +43,9 @@ std::shared_ptr<TBX::Avatars::TBXAvatarDefinition> Pic(int id, int order, bool a
     return d;
 }
 
+// The one sprite id the fixture's pictures lack.
+constexpr std::int32_t kNoPictureSpriteId = 1099;
+
 struct ManagerFixture : ::testing::Test {
     fs::path dir =
         fs::temp_directory_path() /
@@ -65,7 +68,9 @@ struct ManagerFixture : ::testing::Test {
         RummyAvatarServices s;
         s.deviceCountryCode = [this] { return country; };
         s.refreshUserSeat = [this] { ++refreshes; };
-        s.spriteById = [](std::int32_t id, std::string_view type) {
+        s.spriteById = [](std::int32_t id,
+                          std::string_view type) -> std::shared_ptr<Engine::Texture> {
+            if (id == kNoPictureSpriteId) return nullptr;
             auto t =
                 std::make_shared<Engine::Texture>(1, 1, std::string(type) + std::to_string(id));
             return t;
@@ -195,13 +200,16 @@ TEST_F(ManagerFixture, SeatRenderCacheAndBotPictures) {
     EXPECT_EQ(manager->GetAvatarForUniqueBotId(43, bots), nullptr);
     EXPECT_EQ(manager->GetAvatarForUniqueBotId(44, bots), nullptr);
 
-    // The seat hook: the person's composed avatar when it renders, else the
-    // chosen picture; a bot's own picture, or none.
+    // The seat hook: the person's chosen picture by its sprite id (short id
+    // plus 1000), else the composed avatar when it renders; a bot's own
+    // picture, or none.
     manager->SetUsersOnlineAvatarData(a);
+    manager->SetUsersCurrAvatarId(3);
+    EXPECT_EQ(GetSeatAvatarForPerson(*manager, 0)->Name(), "AVATAR_RELAXED1003");
+    manager->SetUsersCurrAvatarId(kNoPictureSpriteId - 1000);
     EXPECT_EQ(GetSeatAvatarForPerson(*manager, 0)->Width(), 2);
     manager->SetUsersOnlineAvatarData(none);
-    manager->SetUsersCurrAvatarId(3);
-    EXPECT_EQ(GetSeatAvatarForPerson(*manager, 0)->Name(), "AVATAR_RELAXED3");
+    EXPECT_EQ(GetSeatAvatarForPerson(*manager, 0), nullptr);
     EXPECT_EQ(GetSeatAvatarForBot(*manager, *bot)->Name(), "AVATAR_RELAXED1007");
     EXPECT_EQ(GetSeatAvatarForBot(*manager, *faceless), nullptr);
 }

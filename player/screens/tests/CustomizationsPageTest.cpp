@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/render/Texture.h"
+#include "game/base/services/TBXCustomizeEmotePicker.h"
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 
@@ -48,6 +49,7 @@ struct CustomizationsFixture : ScreensFixture {
     std::vector<TBXOnlineAvatarData> savedRecords;
     TBXOnlineAvatarData usersRecord;
     bool online = true;
+    bool emotes = false, emotesUnseen = false;
     std::unique_ptr<TBXPlayerProfilePages> pages;
 
     explicit CustomizationsFixture(int w = 1280, int h = 720) : ScreensFixture(w, h) {
@@ -96,6 +98,8 @@ struct CustomizationsFixture : ScreensFixture {
         s.hatNeedsToBeSeen = [this](std::int32_t id) { return unseenHats.count(id) > 0; };
         s.markHatSeen = [this](std::int32_t id) { unseenHats.erase(id); };
         s.onlinePlayEnabled = [this] { return online; };
+        s.emotesSupported = [this] { return emotes; };
+        s.emotesNeedToBeSeen = [this] { return emotesUnseen; };
         s.onlineCatalogue = &catalogue;
         s.usersOnlineAvatar = [this] { return usersRecord; };
         s.setUsersOnlineAvatar = [this](const TBXOnlineAvatarData& r) {
@@ -109,6 +113,7 @@ struct CustomizationsFixture : ScreensFixture {
         s.random = [](std::int32_t min, std::int32_t max) { return max > min ? max - 1 : min; };
         s.playDoneSound = [this] { calls.push_back("doneSound"); };
         s.playTabChangeSound = [this] { calls.push_back("tabSound"); };
+        s.playScrollTick = [this] { calls.push_back("tick"); };
         return s;
     }
     // New pages over the current services (after changing the fixture's switches).
@@ -282,8 +287,10 @@ TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
     ASSERT_NE(editor.PreviewTexture(), nullptr);
     EXPECT_EQ(editor.PreviewTexture()->GetPixel(5, 2).r, 90);
     const int third = bandRow();
+    fx.calls.clear();
     editor.nextOverlayButton->onClick.Invoke();  // wraps to the first overlay
     EXPECT_EQ(data.overlayIdx, 0);
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"tick"})) << "the carousel's tick";
     EXPECT_NE(bandRow(), third);
     editor.previousOverlayButton->onClick.Invoke();
     EXPECT_EQ(data.overlayIdx, 2);
@@ -310,6 +317,74 @@ TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
     editor.randomButton->onClick.Invoke();
     EXPECT_EQ(std::make_tuple(data.hatIdx, data.overlayIdx, data.baseIdx),
               std::make_tuple(1, 2, 1));
+}
+
+// The emote picker of the customization screens, recording what the page asks.
+struct RecordingEmotePicker : TBX::Customization::TBXCustomizeEmotePicker {
+    std::vector<std::string> calls;
+    void Record(const char* what, Engine::Object& page) {
+        calls.push_back(std::string(what) + " " + page.Name());
+    }
+    void InitEmbedded(Engine::Object& page) override { Record("init", page); }
+    void LoadContent(Engine::Object& page) override { Record("load", page); }
+    void ClearBadges(Engine::Object& page) override { Record("clear", page); }
+    void MarkAllEmoteRewardsAsSeen(Engine::Object& page) override { Record("seen", page); }
+    void DoUpdate(Engine::Object&) override { ++updates; }
+    int updates = 0;
+};
+
+TEST(CustomizationsPage, EmotesTabHostsTheEmotePickerWhileEmotesAreSupported) {
+    // Without the picker, or with emotes not supported, there is no emotes tab.
+    for (const bool withPicker : {false, true}) {
+        CustomizationsFixture fx;
+        std::unique_ptr<RecordingEmotePicker> picker;
+        if (withPicker) picker = std::make_unique<RecordingEmotePicker>();
+        fx.emotes = !withPicker;
+        fx.Reopen();
+        auto* page = fx.Open(Options::OfflineAvatars);
+        for (auto* e : page->GetInstancedLayouts())
+            EXPECT_EQ(e->toggleMenuView->Tabs(),
+                      (std::vector<Options>{Options::OfflineAvatars, Options::OnlineAvatars}));
+        if (picker) {
+            EXPECT_TRUE(picker->calls.empty());
+            EXPECT_EQ(picker->updates, 0);
+        }
+    }
+
+    CustomizationsFixture fx;
+    RecordingEmotePicker picker;
+    fx.emotes = fx.emotesUnseen = true;
+    fx.Reopen();
+    auto* page = fx.Open(Options::OfflineAvatars);
+    ASSERT_NE(page, nullptr);
+    const std::size_t layouts = page->GetInstancedLayouts().size();
+    EXPECT_EQ(picker.calls, std::vector<std::string>(layouts, "init EmotesPage"))
+        << "every layout's emote page is built by the picker";
+    auto& shown = CustomizationsFixture::Shown(*page);
+    auto& toggle = *shown.toggleMenuView;
+    EXPECT_EQ(toggle.Tabs(), (std::vector<Options>{Options::OfflineAvatars, Options::OnlineAvatars,
+                                                   Options::Emotes}));
+    EXPECT_TRUE(toggle.TabButton(Options::Emotes)->IsBadgeVisible());
+    EXPECT_EQ(toggle.TabButton(Options::Emotes)->button->label->GetText(), "Emotes");
+    EXPECT_FALSE(shown.emotesPageEmbeddedController->IsActiveSelf());
+
+    picker.calls.clear();
+    toggle.TabButton(Options::Emotes)->button->onClick.Invoke();
+    EXPECT_EQ(picker.calls, std::vector<std::string>(layouts, "load EmotesPage"));
+    EXPECT_TRUE(shown.emotesPageEmbeddedController->IsActiveSelf());
+    EXPECT_TRUE(shown.emotePickerFooterButtons->IsActiveSelf());
+    EXPECT_FALSE(shown.offlineAvatarFooterButtons->IsActiveSelf());
+    EXPECT_FALSE(toggle.TabButton(Options::Emotes)->IsBadgeVisible());
+    picker.updates = 0;
+    page->DoUpdate({0.05f, 0.05f});
+    EXPECT_EQ(picker.updates, 1) << "the shown layout's page";
+    // Leaving the tab clears the emote page's badges.
+    picker.calls.clear();
+    toggle.TabButton(Options::OfflineAvatars)->button->onClick.Invoke();
+    EXPECT_EQ(picker.calls, std::vector<std::string>(layouts, "clear EmotesPage"));
+    picker.calls.clear();
+    page->MarkAllEmoteRewardsAsSeen();
+    EXPECT_EQ(picker.calls, std::vector<std::string>(layouts, "seen EmotesPage"));
 }
 
 TEST(CustomizationsPage, ClosingReturnsToTheProfilePageOnlyWhenOpenedFromIt) {

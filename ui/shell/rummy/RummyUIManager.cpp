@@ -64,6 +64,9 @@ void RummyUIManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
     const bool humanHasControl = KVTUIManagerServices::Ask(rummy_.isHumanToMove);
     if (humanHasControl && !humanHadControl_) ShowToolbarForCurrentGameAndAppUserHasControl();
     humanHadControl_ = humanHasControl;
+    const bool undoAvailable = KVTUIManagerServices::Ask(isUndoAvailable);
+    if (undoAvailable != undoWasAvailable_) UpdateToolbarUndoButtonInteractionForCurrentGameState();
+    undoWasAvailable_ = undoAvailable;
 }
 
 void RummyUIManager::ShowToolbarForCurrentGameAndAppUserHasControl() {

@@ -167,6 +167,9 @@ protected:
 
 private:
     bool humanHadControl_ = false;
+    // Whether undo was available at the last frame: a card move during the
+    // person's turn (a meld, a lay-off, an undo) changes it.
+    bool undoWasAvailable_ = false;
     std::unique_ptr<KVT::UI::KVTTableUIBridge> tableBridge_;
     std::unique_ptr<RummyGameUIBridge> gameBridge_;
     RummyLazyLoadingDefinitions trnPrefabDefs;

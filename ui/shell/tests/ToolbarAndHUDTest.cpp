@@ -151,6 +151,25 @@ TEST(ToolbarAndHUD, HintDuringABotTurnTidiesTheHandAndLogsNothing) {
     EXPECT_EQ(fx.game.events, (std::vector<std::string>{"ToolbarHint"}));
 }
 
+TEST(ToolbarAndHUD, UndoTakesTouchesOnceATableMoveMakesUndoAvailable) {
+    ShellFixture fx;
+    bool undoAvailable = false;
+    int undos = 0;
+    fx.shell->isUndoAvailable = [&] { return undoAvailable; };
+    fx.shell->performUndo = [&] { ++undos; };
+    fx.Step();
+    EXPECT_FALSE(fx.toolbar().B(Buttons::Undo).interactable) << "the turn began without a move";
+    // A meld during the same turn: the button takes touches from the next frame.
+    undoAvailable = true;
+    fx.Step();
+    EXPECT_TRUE(fx.toolbar().B(Buttons::Undo).interactable);
+    fx.toolbar().Press(Buttons::Undo);
+    EXPECT_EQ(undos, 1);
+    undoAvailable = false;
+    fx.Step();
+    EXPECT_FALSE(fx.toolbar().B(Buttons::Undo).interactable);
+}
+
 TEST(ToolbarAndHUD, WarningsOffMakeTheMoveWithoutABox) {
     ShellFixture fx;
     int moves = 0;

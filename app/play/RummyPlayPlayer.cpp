@@ -1,0 +1,342 @@
+#include "app/play/RummyPlayPlayer.h"
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "app/RummyGameManager.h"
+#include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayShell.h"
+#include "app/play/RummyPlayTable.h"
+#include "content/audio/KVTAudioManager.h"
+#include "content/audio/KVTCoreAudioHooks.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "foundations/core/KVTISingletonManager.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTUtil.h"
+#include "game/bots/data/RummyBotDefinition.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/players/RummyPlayer.h"
+#include "game/table/RummyHUDAvatarView.h"
+#include "game/table/RummyHUDManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "player/avatars/RummyAvatarCatalogue.h"
+#include "player/avatars/RummyAvatarManager.h"
+#include "player/avatars/RummyPictureAvatarFolder.h"
+#include "player/avatars/RummySeatAvatars.h"
+#include "player/profile/TBXPlayerProfileManager.h"
+#include "player/screens/RummyAvatarSelectorView.h"
+#include "player/screens/TBXPlayerProfilePages.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+
+namespace Rummy::App {
+
+namespace fs = std::filesystem;
+using Avatars::RummyAvatarManager;
+using TBX::Profile::TBXPlayerProfileManager;
+
+namespace {
+
+// The avatar manager in the game manager's save chain under the name the
+// chain loads and saves it by.
+class AvatarManagerSaver : public KVT::Common::KVTISingletonManager {
+public:
+    static constexpr const char* NAME = "TBXAvatarManager";
+    explicit AvatarManagerSaver(RummyAvatarManager& avatars) : avatars_(avatars) {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void DoFirstUpdate() override {}
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override {
+        avatars_.SaveMyData(writer);
+    }
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override {
+        avatars_.LoadMyData(reader);
+    }
+
+private:
+    RummyAvatarManager& avatars_;
+};
+
+// What the seats show depends on: the seats' players and bots, the person's
+// choices and the HUD's avatar views (a new layout builds new ones). Read
+// every frame; no allocation.
+struct SeatFacts {
+    std::array<std::int32_t, 4> botIds{};
+    std::array<const void*, 4> views{};
+    std::int32_t avatarId = 0;
+    std::size_t seats = 0;
+    bool operator==(const SeatFacts&) const = default;
+};
+
+// Refreshes the seats' pictures when what they show changes.
+class SeatPictureWatch : public Engine::Component {
+public:
+    explicit SeatPictureWatch(RummyPlayPlayer& player, RummyPlayTable& table,
+                              RummyAvatarManager& avatars)
+        : player_(player), table_(table), avatars_(avatars) {}
+
+protected:
+    void OnFrame() override {
+        SeatFacts now;
+        const auto& players = table_.logic().GetPlayers();
+        now.seats = players.size();
+        for (std::size_t seat = 0; seat < players.size() && seat < now.botIds.size(); ++seat) {
+            now.botIds[seat] = players[seat] ? players[seat]->GetUniqueID() : -1;
+            now.views[seat] = table_.hud().GetAvatarHUDForPlayer(static_cast<int>(seat));
+        }
+        now.avatarId = avatars_.GetUsersCurrAvatarId();
+        if (now == last_ && !dirty_) return;
+        last_ = now;
+        dirty_ = false;
+        player_.UpdateAllAvatars();
+    }
+
+private:
+    RummyPlayPlayer& player_;
+    RummyPlayTable& table_;
+    RummyAvatarManager& avatars_;
+    SeatFacts last_;
+    bool dirty_ = true;
+};
+
+// The remote switches have no remote service on the desktop: the app's
+// configuration file stands in for it ("true" or "false"), else the default.
+bool ConfiguredSwitch(std::string_view key, bool fallback) {
+    const auto value = KVT::Platform::KVTAppConfiguration::Current().GetString(key);
+    if (value == "true") return true;
+    if (value == "false") return false;
+    return fallback;
+}
+
+std::optional<std::chrono::year_month_day> DateOf(const KVT::System::DateTime& when) {
+    if (when.Ticks() <= 0) return std::nullopt;
+    return std::chrono::year_month_day{std::chrono::year{when.Year()},
+                                       std::chrono::month{static_cast<unsigned>(when.Month())},
+                                       std::chrono::day{static_cast<unsigned>(when.Day())}};
+}
+
+TBX::Profile::TBXPlayerProfilePages::CustomizationsTab TabOf(Menus::RummyProfileTab tab) {
+    using Tab = TBX::Profile::TBXPlayerProfilePages::CustomizationsTab;
+    switch (tab) {
+        case Menus::RummyProfileTab::Emotes:
+            return Tab::Emotes;
+        case Menus::RummyProfileTab::OnlineAvatars:
+            return Tab::OnlineAvatars;
+        case Menus::RummyProfileTab::OfflineAvatars:
+            break;
+    }
+    return Tab::OfflineAvatars;
+}
+
+}  // namespace
+
+struct RummyPlayPlayer::Impl {
+    Impl(Engine::World& w, RummyGameManager& m, RummyPlayTable& t, RummyPlayShell& s,
+         RummyPlayMenus& menus, KVT::Audio::KVTAudioManager& a, const fs::path& assets)
+        : world(w),
+          manager(m),
+          table(t),
+          shell(s),
+          settings(menus.settingsOwner()),
+          audio(a),
+          pictures(assets / "avatars" / "pictures", options) {}
+
+    void Sound(std::string_view hook) {
+        if (auto* hooks = audio.coreAudioHooks())
+            if (auto* h = hooks->Hook(hook)) audio.PlayAudioHook(h);
+    }
+    std::shared_ptr<Engine::Texture> PictureOf(const TBX::Avatars::TBXAvatarDefinition& d) {
+        if (const auto* persisted =
+                dynamic_cast<const Avatars::RummyPersistedAvatarDefinition*>(&d))
+            if (auto p = avatars->FindPersistedAvatarDefinitionById(persisted->uniqueId))
+                return p->GetOrLoadTexture();
+        return avatars->GetRelaxedAvatarForShortenedUniqueId(d.uniqueId);
+    }
+    const Bots::RummyBotDefinition* BotDefinition(std::int32_t uniqueId) {
+        for (const auto* d : table.logic().GetAllBotDefinitions())
+            if (const auto* bot = dynamic_cast<const Bots::RummyBotDefinition*>(d);
+                bot && bot->GetUniqueId() == uniqueId)
+                return bot;
+        return nullptr;
+    }
+    Avatars::RummyAvatarSelectorServices SelectorServices();
+    TBX::Profile::TBXPlayerProfilePageServices PageServices();
+    TBX::Profile::TBXPlayerProfileCustomizationsServices CustomizationServices(
+        RummyPlayPlayer& self);
+
+    Engine::World& world;
+    RummyGameManager& manager;
+    RummyPlayTable& table;
+    RummyPlayShell& shell;
+    RummyPlaySettingsOwner& settings;
+    KVT::Audio::KVTAudioManager& audio;
+    Avatars::RummyCustomizationOptions options;
+    Avatars::RummyPictureAvatarFolder pictures;
+    std::unique_ptr<RummyAvatarManager> avatars;
+    std::unique_ptr<AvatarManagerSaver> saver;
+    std::unique_ptr<TBXPlayerProfileManager> profile;
+    std::unique_ptr<TBX::Profile::TBXPlayerProfilePages> pages;
+    Engine::Handle<Engine::Object> watch;
+};
+
+Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices() {
+    Avatars::RummyAvatarSelectorServices s;
+    s.offlineAvatars = [this] { return avatars->GetOfflineAvatarDefinitions(); };
+    s.avatarTexture = [this](const TBX::Avatars::TBXAvatarDefinition& d) { return PictureOf(d); };
+    s.currentAvatarId = [this] { return avatars->GetUsersCurrAvatarId(); };
+    s.setCurrentAvatarId = [this](std::int32_t id) { avatars->SetUsersCurrAvatarId(id); };
+    s.userName = [this] { return avatars->GetUsersCurrentName(); };
+    s.setUserName = [this](const std::string& name) { avatars->SetUsersCurrentName(name); };
+    s.playScrollTick = [this] { Sound("carouselScrollTick"); };
+    s.playArrowTap = [this] { Sound("carouselArrowTap"); };
+    s.playNextButtonSound = [this] { Sound("defaultButtonTapSound"); };
+    return s;
+}
+
+TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices() {
+    TBX::Profile::TBXPlayerProfilePageServices s;
+    auto& ui = shell.ui();
+    s.showStatisticsMenu = [&ui] { ui.ShowStatisticsMenu(); };
+    s.playerName = [this] { return avatars->GetUsersCurrentName(); };
+    s.setPlayerName = [this](const std::string& name) { avatars->SetUsersCurrentName(name); };
+    s.freshInstallDate = [this] { return DateOf(manager.freshInstallDateTime); };
+    s.isTablet = [&ui] { return ui.TableIsTablet(); };
+    s.showSettingsMenu = [&ui] { ui.ShowSettingsMenu(); };
+    s.playDoneSound = [this] { Sound("defaultButtonTapSound"); };
+    s.avatarTexture = [this] { return Avatars::GetSeatAvatarForPerson(*avatars, 0); };
+    return s;
+}
+
+TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::CustomizationServices(
+    RummyPlayPlayer& self) {
+    TBX::Profile::TBXPlayerProfileCustomizationsServices s;
+    s.offlineAvatars = [this] { return avatars->GetOfflineAvatarDefinitions(); };
+    s.avatarTexture = [this](const TBX::Avatars::TBXAvatarDefinition& d) { return PictureOf(d); };
+    s.currentAvatarId = [this] { return avatars->GetUsersCurrAvatarId(); };
+    s.setCurrentAvatarId = [this, &self](std::int32_t id) {
+        avatars->SetUsersCurrAvatarId(id);
+        self.UpdateAllAvatars();
+    };
+    // Online play is not part of this game: the composed-avatar tab stays off.
+    s.onlinePlayEnabled = [] { return false; };
+    s.emotesSupported = [this] { return manager.emotesSupported; };
+    s.onlineCatalogue = &options.onlineAvatarDefinitions;
+    s.usersOnlineAvatar = [this] { return avatars->GetUsersOnlineAvatarData(); };
+    s.setUsersOnlineAvatar = [this](const TBX::Avatars::TBXOnlineAvatarData& data) {
+        avatars->SetUsersOnlineAvatarData(data);
+    };
+    s.componentLoader = Avatars::MakeFileTextureLoader();
+    s.random = [](std::int32_t min, std::int32_t max) {
+        return KVT::Common::KVTUtil::GetSharedRandom().Next(min, max);
+    };
+    s.playDoneSound = [this] { Sound("defaultButtonTapSound"); };
+    s.playTabChangeSound = [this] { Sound("defaultButtonTapSound"); };
+    s.playButtonTapSound = [this] { Sound("defaultButtonTapSound"); };
+    s.playScrollTick = [this] { Sound("carouselScrollTick"); };
+    return s;
+}
+
+RummyPlayPlayer::RummyPlayPlayer() = default;
+
+std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
+    Engine::World& world, RummyGameManager& manager, RummyPlayTable& table, RummyPlayShell& shell,
+    RummyPlayMenus& menus, KVT::Audio::KVTAudioManager& audio, const fs::path& assets) {
+    std::unique_ptr<RummyPlayPlayer> player(new RummyPlayPlayer());
+    player->impl_ = std::make_unique<Impl>(world, manager, table, shell, menus, audio, assets);
+    Impl& p = *player->impl_;
+
+    Avatars::LoadAvatarCatalogue(assets / "avatars" / "catalogue.json", p.options);
+    Avatars::LoadPictureAvatars(assets / "avatars" / "pictures" / "pictures.json", p.options);
+    Avatars::RummyAvatarServices services;
+    services.spriteById = [&p](std::int32_t id, std::string_view) {
+        return p.pictures.GetSprite(id);
+    };
+    RummyPlayPlayer* self = player.get();
+    services.refreshUserSeat = [self] { self->UpdateAllAvatars(); };
+    services.componentLoader = Avatars::MakeFileTextureLoader();
+    p.avatars =
+        std::make_unique<RummyAvatarManager>(p.options, world.FilesFolder(), std::move(services));
+    p.saver = std::make_unique<AvatarManagerSaver>(*p.avatars);
+    manager.managers.Attach(AvatarManagerSaver::NAME, *p.saver);
+
+    p.profile = TBXPlayerProfileManager::Create({});
+    p.profile->LoadFirebaseRemoteCallback(&ConfiguredSwitch);
+    manager.managers.Attach("TBXPlayerProfileManager", *p.profile);
+
+    auto& ui = shell.ui();
+    p.pages = std::make_unique<TBX::Profile::TBXPlayerProfilePages>(
+        ui, world, PROFILE_PAGE_TEMPLATE, p.PageServices());
+    p.pages->SetCustomizations(CUSTOMIZATIONS_PAGE_TEMPLATE, p.CustomizationServices(*self));
+    p.pages->playOpenSound = [&p] { p.Sound("windowInSound"); };
+    p.pages->playCustomizationsOpenSound = [&p] { p.Sound("windowInSound"); };
+
+    auto& screens = p.settings.profileScreens;
+    screens.isViewable = [] {
+        return TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable();
+    };
+    screens.showProfilePage = [self] { self->ShowPlayerProfilePage(true); };
+    screens.showCustomizations = [&p](Menus::RummyProfileTab tab) {
+        p.pages->ShowCustomizationsPageFromSpecificTab(TabOf(tab));
+    };
+    screens.showAvatarSelector = [self] { self->ShowAvatarSelector(); };
+
+    Engine::Object& watch = world.CreateObject("SeatPictures");
+    watch.Add<SeatPictureWatch>(*self, table, *p.avatars);
+    p.watch = Engine::Handle<Engine::Object>(&watch);
+    return player;
+}
+
+RummyPlayPlayer::~RummyPlayPlayer() {
+    if (!impl_) return;
+    Impl& p = *impl_;
+    if (auto* watch = p.watch.Get()) p.world.DestroyNow(*watch);
+    p.settings.profileScreens = {};
+    p.manager.managers.Detach("TBXPlayerProfileManager");
+    p.manager.managers.Detach(AvatarManagerSaver::NAME);
+}
+
+Avatars::RummyAvatarManager& RummyPlayPlayer::avatars() {
+    return *impl_->avatars;
+}
+
+void RummyPlayPlayer::UpdateAllAvatars() {
+    Impl& p = *impl_;
+    const auto& players = p.table.logic().GetPlayers();
+    for (std::size_t seat = 0; seat < players.size(); ++seat) {
+        auto* player = players[seat].get();
+        if (!player) continue;
+        std::shared_ptr<Engine::Texture> picture;
+        if (player->IsHumanPlayer()) {
+            picture = Avatars::GetSeatAvatarForPerson(*p.avatars, static_cast<int>(seat));
+        } else if (const auto* bot = p.BotDefinition(player->GetUniqueID())) {
+            picture = Avatars::GetSeatAvatarForBot(*p.avatars, *bot);
+        }
+        // A seat without a picture keeps what it shows.
+        if (!picture) continue;
+        player->SetAvatar(picture->Name());
+        p.table.hud().SetPlayerAvatar(static_cast<int>(seat), Engine::Sprite::FromTexture(picture));
+    }
+}
+
+void RummyPlayPlayer::ShowAvatarSelector() {
+    Impl& p = *impl_;
+    auto& ui = p.shell.ui();
+    const std::string& path = ui.prefabDefs().Path("avatarSelectorPath");
+    if (path.empty()) {
+        KVT::Common::KVTLogger::LogError("No avatar selector in the screen directory");
+        return;
+    }
+    Avatars::ShowAvatarSelectorView(ui, p.world, path, p.SelectorServices());
+}
+
+void RummyPlayPlayer::ShowPlayerProfilePage(bool fromSettings) {
+    Impl& p = *impl_;
+    p.pages->ShowPlayerProfilePage(fromSettings ? "Settings" : "XP_Bar_Main_Menu", {}, false,
+                                   fromSettings);
+}
+
+}  // namespace Rummy::App
