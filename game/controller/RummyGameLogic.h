@@ -18,6 +18,8 @@
 //   RummyGameLogicUndo.cpp       undo of the person's table plays
 //   RummyGameLogicReactions.cpp  the opponents' banter and emote reactions
 //   RummyGameLogicPrompts.cpp    suspended leagues games, prompts, the tournament
+//   RummyGameLogicLeagues.cpp    leagues games: ladder opponents, tier filters,
+//                                starting deals, rematches, ad reasons, results
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -59,6 +61,13 @@ namespace Rummy::Bots {
 class RummyBotBase;
 class RummyBotRules;
 }  // namespace Rummy::Bots
+
+namespace TBX::Bots {
+class TBXIBotParameters;
+}
+namespace TBX::Leagues {
+struct TBXLeaguesParticipantData;
+}
 
 namespace Rummy::Controller {
 
@@ -222,10 +231,37 @@ public:
     bool IsTutorialDeal() const;
     bool IsLeaguesDeal() const;
     bool DoesCurrentDealSupportLeaguesPoints() const;
-    bool IsScriptedDeal() const { return false; }
-    bool WillStartFirstTutorialGame() const { return true; }
+    bool IsScriptedDeal() const;
+    std::shared_ptr<const RummyDealScriptableObject> GetCurrentScriptedDeal() const;
+    bool WillStartFirstTutorialGame() const;
     std::int32_t GetForcedDealerIndex(const RummyDeal* deal) const;
-    bool ShouldRunReplyFtueUnlockThisGame() const { return false; }
+    bool ShouldRunReplyFtueUnlockThisGame() const;
+
+    // --- Leagues -------------------------------------------------------------------
+    // The starting deal's rules, the ladder's opponents with their parameters
+    // and the HUD's seats, ranks and special opponent.
+    void OnNewLeaguesGameStarted();
+    std::shared_ptr<Bots::RummyBotRules> GetLeaguesPlayerBotRules(
+        int seat, const TBX::Leagues::TBXLeaguesParticipantData& participant,
+        const std::shared_ptr<const TBX::Bots::TBXIBotParameters>& parameters) const;
+    // The current scripted deal's hint parameters become the person's bot's.
+    void ApplyScriptedHintOverride();
+    bool HasFreeLeaguesRematchTicket() const;
+    void ClearRematchEmoteForDealOutsideLeagues(const RummyDeal* deal);
+    // True when the leagues decline an ad for the deal (the reason is set).
+    bool LeaguesDeclineAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
+                                 std::string& reason);
+    bool IsSeatSpecialOpponent(int seat) const;
+    // The special opponent's own emote in place of the id, for its seat.
+    std::int32_t SpecialOpponentEmoteFor(int seat, std::int32_t emoteId) const;
+    bool IsCurrentDealSpecialOpponentGame() const;
+    // A finished game's result to the leagues (pending results, won or lost).
+    void ReportLeaguesGameResult();
+    void ProcessPendingLeaguesResults();
+    // True when the leagues took over the end of the game's flow.
+    bool FinishEndGameFlowForLeaguesDeal();
+    bool CheckForEndGamePrompts() override;
+    void AddLeaguesRatingParameter(AnalyticsParameters& p) const;
 
     // --- Turn flow ---------------------------------------------------------------
     using ActionPtr = std::shared_ptr<TBX::Model::TBXIModelAction>;
