@@ -12,10 +12,10 @@
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
 #include "game/controller/tests/ControllerTestSupport.h"
-#include "game/controller/tests/leagues/FakeLeaguesManager.h"
+#include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
 
 using namespace ControllerTest;
-using LeaguesTest::FakeLeaguesManager;
+using FakeLeaguesManager = LeaguesTest::FakeRummyLeaguesManager;
 using BotSource = TBX::Leagues::RequestedBotRequirements::BotSource;
 
 namespace {
@@ -105,6 +105,13 @@ TEST_F(Leagues, ALeaguesGameSeatsTheLaddersRivalsWithTheirParametersRanksAndSpec
     EXPECT_EQ(game.GetPlayer(0)->bot->GetUniqueID(), game.playerHintsDefinition->uniqueID);
     EXPECT_EQ(hud.ranks, (std::map<int, int>{{0, 10}, {1, 11}, {2, 12}, {3, 13}}));
     EXPECT_FALSE(game.GetCurrentScriptedDeal());  // no starting deal is due
+
+    // In the special opponent's game its reactions use its own emote.
+    leagues->special.isSpecialGame = true;
+    leagues->special.ownEmotes = {{502, 1299}};
+    EXPECT_EQ(game.SpecialOpponentEmoteFor(2, 1010), 1299);
+    EXPECT_EQ(game.SpecialOpponentEmoteFor(1, 1010), 1010);
+    EXPECT_EQ(leagues->special.rewrites, 1);
 
     // A later round keeps the ladder's rivals.
     game.DealNextRound();

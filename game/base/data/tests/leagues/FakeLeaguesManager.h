@@ -1,14 +1,15 @@
 #pragma once
-// A leagues manager for tests: a ladder of participants with their bot
-// parameters, the tier's bot level, a list of starting deals, the ad answer
-// and a record of what the game told it.
+// A leagues manager for tests, over the card-game interface or a game's own:
+// a ladder of participants with their bot parameters, the tier's bot level,
+// a number of starting deals, the ad answer and a record of what the game
+// told it.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/controller/services/RummyLeaguesManager.h"
-#include "game/controller/tests/leagues/FakeLeaguesRematchManager.h"
-#include "game/controller/tests/leagues/FakeSpecialOpponentManager.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
+#include "game/base/data/tests/leagues/FakeLeaguesRematchManager.h"
+#include "game/base/data/tests/leagues/FakeSpecialOpponentManager.h"
 
 namespace LeaguesTest {
 
@@ -16,9 +17,10 @@ using TBX::Leagues::RequestedBotRequirements;
 using TBX::Leagues::TBXLeaguesParticipantData;
 using TBX::Leagues::TBXLeaguesParticipantDefinition;
 
-class FakeLeaguesManager : public Rummy::Controller::RummyLeaguesManager {
+template <typename Base = TBX::Leagues::TBXLeaguesManager>
+class FakeLeaguesManager : public Base {
 public:
-    using Script = std::shared_ptr<const Rummy::Controller::RummyDealScriptableObject>;
+    using BotParametersList = TBX::Leagues::TBXLeaguesManager::BotParametersList;
 
     // Seat 0 is the person; the rivals' unique ids are 500 + seat.
     void SetLadder(int seats) {
@@ -56,27 +58,18 @@ public:
     void StartGame() override { ++gamesStarted; }
     void OnLeaguesGameDealt() override { ++gamesDealt; }
 
+    virtual std::size_t StartingDealCount() const { return startingDealCount; }
     bool ShouldGiveStartingDeal() const override {
-        return static_cast<std::size_t>(nextStartingDeal) < startingDeals.size();
+        return static_cast<std::size_t>(nextStartingDeal) < StartingDealCount();
     }
     void LeaguesStartingDealDealt() override { ++nextStartingDeal; }
     bool HasCurrentLeaguesFTUEScriptedDeal() const override {
         return nextStartingDeal >= 1 &&
-               static_cast<std::size_t>(nextStartingDeal - 1) < startingDeals.size();
+               static_cast<std::size_t>(nextStartingDeal - 1) < StartingDealCount();
     }
     std::int32_t nextLeaguesStartingDealsIndex() const override { return nextStartingDeal; }
     bool hasCompletedTutorialGame() const override { return tutorialCompleted; }
     void MarkTutorialAsCompleted() override { tutorialCompleted = true; }
-    Script GetNextLeaguesStartingDealsScriptedDeal() const override {
-        return ShouldGiveStartingDeal() ? startingDeals[static_cast<std::size_t>(nextStartingDeal)]
-                                        : nullptr;
-    }
-    Script GetCurrentLeaguesStartingDealsParams() const override {
-        return HasCurrentLeaguesFTUEScriptedDeal()
-                   ? startingDeals[static_cast<std::size_t>(nextStartingDeal - 1)]
-                   : nullptr;
-    }
-
     bool isSpecialOpponentCapabilityEnabled() const override { return specialCapability; }
     TBX::Leagues::TBXSpecialOpponentManager* specialOpponentManager() const override {
         return &special;
@@ -110,7 +103,7 @@ public:
     BotParametersList rivals;
     std::int32_t botLevel = 0;
     bool gameActive = false;
-    std::vector<Script> startingDeals;
+    std::size_t startingDealCount = 0;
     std::int32_t nextStartingDeal = 0;
     bool tutorialCompleted = true;
     bool specialCapability = false;
