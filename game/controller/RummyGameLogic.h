@@ -20,6 +20,8 @@
 //   RummyGameLogicPrompts.cpp    suspended leagues games, prompts, the tournament
 //   RummyGameLogicLeagues.cpp    leagues games: ladder opponents, tier filters,
 //                                starting deals, rematches, ad reasons, results
+//   RummyGameLogicSpecialTournament.cpp  the start-up tutorial, the special
+//                                tournament's start, pages, picker and versus
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -74,6 +76,7 @@ namespace Rummy::Controller {
 class RummyHUDManager;
 class RummyPlayfield;
 class RummyResultsPresenter;
+class RummySpecialTournamentViews;
 
 class RummyGameLogic : public TBX::Common::TBXGameLogic {
 public:
@@ -324,11 +327,25 @@ public:
     // True when the settings explanation is owed now (it is then marked shown).
     bool AttemptToShowSettingsFTUEPopup();
     // The special tournament: a leagues game in progress is suspended first,
-    // then the table is emptied and the tournament's game is owed.
+    // then the table is emptied and the tournament's game is owed; its
+    // pages and flag picker lead to the leagues' start of its game.
     void StartWorldCupFlow();
-    // At the end of the app's first update: the start-up tutorial belongs to
-    // the leagues introduction, which needs the leagues manager; without it
-    // an owed special tournament starts. True when the tutorial is coming.
+    void StartWorldCupFTUETutorial(std::function<void()> completion);
+    void ShowWorldCupAvatarSelectionView(std::function<void()> onChosen);
+    // Before the tournament game's first deal; the completion deals on.
+    void ShowWorldCupVSAnimation(std::function<void()> completion);
+    // The how-to-play pages of the first start; closing them starts the
+    // tutorial game (or an owed tournament).
+    void ShowFTUETutorialView();
+    bool isStartupFtueCurrentlyVisible() const {
+        return hasStartupFtueBeenShown && !hasStartupFtueBeenDismissed;
+    }
+    void SetSpecialTournamentViews(RummySpecialTournamentViews* views) {
+        specialTournamentViews_ = views;
+    }
+    // At the end of the app's first update: when the leagues owe their first
+    // starting deal, the how-to-play pages come 1 s later (true); otherwise
+    // an owed special tournament starts.
     bool ShowFTUEOnStartupIfNeeded();
     // At the person's turn start in round 6 of the introduction game: the Go
     // Rummy explanation, once, when the hand is close to a Go Rummy.
@@ -565,6 +582,8 @@ private:
     RummyPlayfield* playfield_;
     RummyHUDManager* hud_;
     RummyResultsPresenter* results_ = nullptr;
+    RummySpecialTournamentViews* specialTournamentViews_ = nullptr;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> startupFtueTimer_;
     std::shared_ptr<KVT::Common::KVTWinningAnimationsList> winningAnimationsList_;
     KVT::Common::KVTWinningAnimations* winningAnimationChooser_ = nullptr;
     RummyBanterLogic* banterLogic_ = nullptr;

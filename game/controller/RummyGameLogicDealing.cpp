@@ -492,6 +492,12 @@ void RummyGameLogic::RefreshAutomaticOrManualSorting() {
 
 void RummyGameLogic::ResumeDeal() {
     if (gameState() != State::Dealing) return;
+    if (score_ && score_->isWorldCupGame && model_->numberOfRounds() == 1) {
+        ShowWorldCupVSAnimation([this] {
+            if (gameState() == State::Dealing) TBXGameLogic::ResumeDeal();
+        });
+        return;
+    }
     TBXGameLogic::ResumeDeal();
 }
 

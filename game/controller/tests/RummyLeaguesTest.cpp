@@ -11,6 +11,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
+#include "game/controller/table/RummySpecialTournamentViews.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
 
@@ -305,6 +306,133 @@ TEST_F(Leagues, WithLeaguesUnavailableALeaguesGameTakesTheRelaxedPath) {
     EXPECT_FALSE(game.DoesCurrentDealSupportLeaguesPoints());
     EXPECT_TRUE(game.WillStartFirstTutorialGame());
     EXPECT_EQ(hud.active, (std::map<int, bool>{{0, true}, {1, true}, {2, true}, {3, false}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial and tournament views: each remembers its callbacks until the
+// test closes it; `shows` false makes every view unavailable.
+class RecordingViews : public Rummy::Controller::RummySpecialTournamentViews {
+public:
+    bool ShowTutorialView(int, bool, bool worldCup, std::function<void()> closed) override {
+        opened.push_back(worldCup ? "worldcup-tutorial" : "tutorial");
+        return Keep(std::move(closed));
+    }
+    bool ShowWorldCupFTUEPopupView(int, bool, std::function<void()> closed) override {
+        opened.push_back("worldcup-pages");
+        return Keep(std::move(closed));
+    }
+    bool ShowWorldCupAvatarPicker(std::function<void()> saved) override {
+        opened.push_back("flag-picker");
+        return Keep(std::move(saved));
+    }
+    bool ShowWorldCupVSView(std::function<void()> idle, std::function<void()> done) override {
+        opened.push_back("versus");
+        if (shows) idle();
+        return Keep(std::move(done));
+    }
+    std::string GetCurrentAvatarId() const override { return "flag_fr"; }
+    std::string GetWorldCupOpponentFlagId() const override { return "flag_br"; }
+    // Closes the view shown last.
+    void Close() {
+        auto done = std::move(pending);
+        pending = nullptr;
+        if (done) done();
+    }
+    bool Keep(std::function<void()> done) {
+        if (shows) pending = std::move(done);
+        return shows;
+    }
+    bool shows = true;
+    std::vector<std::string> opened;
+    std::function<void()> pending;
+};
+
+class SpecialTournament : public Leagues {
+protected:
+    std::vector<std::string> Popups() const {
+        std::vector<std::string> out;
+        for (const auto& e : analytics->events) {
+            if (e.name != "PopupShown" && e.name != "PopupClicked") continue;
+            const auto name = e.parameters.find("parameter_popup_name");
+            const auto option = e.parameters.find("parameter_popup_option");
+            out.push_back(e.name + " " + (name != e.parameters.end() ? name->second : "") +
+                          (option != e.parameters.end() && !option->second.empty()
+                               ? " " + option->second
+                               : ""));
+        }
+        return out;
+    }
+    RecordingViews views;
+};
+
+TEST_F(SpecialTournament,
+       AFirstStartShowsTheHowToPlayPagesAfterASecondAndClosingThemStartsTheTutorial) {
+    RummyGameLogic& game = MakeLeaguesLogic(2, 51);
+    game.SetSpecialTournamentViews(&views);
+    leagues->startingDeals = {StartingDeal(1)};
+    ASSERT_TRUE(game.ShowFTUEOnStartupIfNeeded());
+    EXPECT_TRUE(game.waitingForHowToPlayToShow);
+    Frames(45);
+    EXPECT_TRUE(views.opened.empty());
+    Frames(10);
+    EXPECT_FALSE(game.waitingForHowToPlayToShow);
+    EXPECT_EQ(views.opened, std::vector<std::string>{"tutorial"});
+    EXPECT_TRUE(game.isStartupFtueCurrentlyVisible());
+    EXPECT_EQ(leagues->gamesStarted, 0);
+    views.Close();
+    EXPECT_EQ(leagues->gamesStarted, 1);
+    EXPECT_FALSE(game.isStartupFtueCurrentlyVisible());
+    std::vector<std::string> names;
+    for (const auto& e : analytics->events) names.push_back(e.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "HowToPlayFirstRunHid"), names.end());
+
+    // Nothing is owed once the starting deals are dealt.
+    leagues->nextStartingDeal = 1;
+    EXPECT_FALSE(game.ShowFTUEOnStartupIfNeeded());
+}
+
+TEST_F(SpecialTournament, ItsPagesAndFlagPickerLeadToANoviceGameWithTheVersusViewFirst) {
+    RummyGameLogic& game = MakeLeaguesLogic(2, 52);
+    game.SetSpecialTournamentViews(&views);
+    game.StartWorldCupFlow();
+    EXPECT_EQ(leagues->newParticipantDraws, 1);
+    views.Close();  // the pages
+    EXPECT_EQ(views.opened, (std::vector<std::string>{"worldcup-pages", "flag-picker"}));
+    EXPECT_EQ(leagues->gamesStarted, 0);
+    views.Close();  // a flag is saved
+    EXPECT_EQ(leagues->gamesStarted, 1);
+
+    // The leagues start the tournament's game: novice rivals, and the
+    // versus view holds the first deal back until it is done.
+    game.DealNewLeaguesGame();
+    EXPECT_TRUE(game.score()->isWorldCupGame);
+    EXPECT_EQ(leagues->botRequests.front(), BotSource::FORCE_NOVICE);
+    Frames(6);
+    EXPECT_EQ(views.opened.back(), "versus");
+    EXPECT_TRUE(table->animations.dealers.empty());
+    views.Close();
+    Frames(6);
+    EXPECT_EQ(table->animations.dealers.size(), 1u);
+    EXPECT_EQ(Popups(),
+              (std::vector<std::string>{
+                  "PopupShown WorldCup_Tutorial", "PopupClicked WorldCup_Tutorial",
+                  "PopupShown WorldCup_FlagPicker", "PopupClicked WorldCup_FlagPicker flag_fr",
+                  "PopupShown WorldCup_VS", "PopupClicked WorldCup_VS flag_br"}));
+}
+
+TEST_F(SpecialTournament, ViewsThatCannotShowAreSkipped) {
+    RummyGameLogic& game = MakeLeaguesLogic(2, 53);
+    views.shows = false;
+    game.SetSpecialTournamentViews(&views);
+    game.StartWorldCupFlow();
+    EXPECT_EQ(leagues->gamesStarted, 1);
+    game.DealNewLeaguesGame();
+    Frames(6);
+    EXPECT_EQ(table->animations.dealers.size(), 1u);
+    EXPECT_TRUE(Popups().empty());
 }
 
 }  // namespace
