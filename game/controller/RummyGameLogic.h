@@ -284,6 +284,12 @@ public:
     void HandlePlayerWaitingForInput(int seat);
     void PlayAutomatedDeckSearch(Bots::RummyBotBase& bot);
     void PlayAutomatedMove(Bots::RummyBotBase& bot);
+    // A scripted deal's queues: the card its search queue names for the seat
+    // among the stock's cards; the discard its queue names, or a stock draw
+    // that leaves a queued card on the pile. None when the script is silent.
+    std::shared_ptr<Model::RummyModelInput> ScriptedDeckSearchInput(int seat) const;
+    std::shared_ptr<Model::RummyModelInput> ScriptedBotMove(
+        int seat, const std::shared_ptr<Model::RummyModelInput>& botInput) const;
     float GetBotMoveDelay();
     // Starts the seat's part of the turn: a bot seat's move timer.
     void StartTurn(RummyPlayer& player);

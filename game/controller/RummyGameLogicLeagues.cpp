@@ -14,6 +14,8 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/services/RummyLeaguesManager.h"
 #include "game/controller/table/RummyPlayfield.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/model/rummy/RummyModelPhasePlay.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
@@ -190,6 +192,45 @@ void RummyGameLogic::ApplyScriptedHintOverride() {
     RummyPlayer* human = GetHumanPlayer();
     if (script && script->overrideHints && human && human->bot)
         human->bot->SetParameters(script->overrideHints->parameters);
+}
+
+std::shared_ptr<Model::RummyModelInput> RummyGameLogic::ScriptedDeckSearchInput(int seat) const {
+    const auto script = GetCurrentScriptedDeal();
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (!script || round == nullptr) return nullptr;
+    const Model::RummyCardList& stock = round->drawStack.allCards;
+    const auto card = script->IsAnyCardInSearchQueueForPlayer(seat, stock);
+    if (!card) return nullptr;
+    const auto at = std::find(stock.begin(), stock.end(), *card);
+    return std::make_shared<Model::RummyModelInput>(
+        Model::RummyCardList{*card}, Model::RummyModelConsts::STACK_TYPE_DRAW,
+        Model::RummyModelConsts::STACK_TYPE_DRAW, static_cast<int>(at - stock.begin()),
+        Model::RummyModelConsts::MOVE_DECK_SEARCH);
+}
+
+std::shared_ptr<Model::RummyModelInput> RummyGameLogic::ScriptedBotMove(
+    int seat, const std::shared_ptr<Model::RummyModelInput>& botInput) const {
+    const auto script = GetCurrentScriptedDeal();
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (!script || round == nullptr) return nullptr;
+    const Model::RummyModelStackHand* hand = round->GetActiveHand();
+    if (hand == nullptr) return nullptr;
+    if (round->IsWaitingForInputOfType(typeid(Model::RummyModelPhasePlay))) {
+        const bool discarding =
+            botInput && botInput->toStackIdx == Model::RummyModelConsts::STACK_TYPE_DISCARD;
+        if (!script->DoesPlayerUseTheDiscardQueueFirst(seat) && !discarding) return nullptr;
+        const auto card = script->IsAnyCardInDiscardQueueForPlayer(seat, hand->allCards);
+        return card ? Bots::RummyBotBase::CreateCardDecision(*card, hand, &round->discardStack)
+                    : nullptr;
+    }
+    if (round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw))) {
+        const auto top = round->discardStack.GetTopCard();
+        if (!top || !script->IsAnyCardInDiscardQueueForPlayer(seat, Model::RummyCardList{*top}))
+            return nullptr;
+        return Bots::RummyBotBase::CreateCardDecision(round->drawStack.GetTopCard(),
+                                                      &round->drawStack, hand);
+    }
+    return nullptr;
 }
 
 std::shared_ptr<RummyDeal> RummyGameLogic::CreateFilteredLeaguesDeal() {

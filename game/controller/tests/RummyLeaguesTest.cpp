@@ -64,6 +64,15 @@ protected:
         logic->DoFirstUpdate();
         return *logic;
     }
+    // Successive seeds from `seed` and no bot delays, for games that are played.
+    RummyGameLogic& MakePlayingLeaguesLogic(int seats, std::int32_t seed) {
+        RummyGameLogic& game = MakeLeaguesLogic(seats, seed);
+        game.SetSeedSource([seed]() mutable { return seed++; });
+        auto& t = game.gameplayTimingParameters;
+        t.botDrawDelay = t.botPlayDelay = t.botDrawRandom = t.botPlayRandom = 0.0f;
+        t.botDrawFTUE = t.botPlayFTUE = 0.0f;
+        return game;
+    }
     std::shared_ptr<Rummy::Controller::RummyDealScriptableObject> StartingDeal(int dealer) {
         std::string error;
         auto script = Rummy::Controller::LoadScriptedDealFile(
@@ -254,11 +263,7 @@ TEST_F(Leagues, TheLeaguesDeclineAdsWithTheirReasons) {
 }
 
 TEST_F(Leagues, AFinishedLeaguesGameReportsItsResultAndTheLeaguesTakeOverItsEnd) {
-    RummyGameLogic& game = MakeLeaguesLogic(2, 47);
-    std::int32_t next = 47;
-    game.SetSeedSource([next]() mutable { return next++; });
-    auto& t = game.gameplayTimingParameters;
-    t.botDrawDelay = t.botPlayDelay = t.botDrawRandom = t.botPlayRandom = 0.0f;
+    RummyGameLogic& game = MakePlayingLeaguesLogic(2, 47);
     FakeResults results(table->animations);
     game.SetResultsPresenter(&results);
     game.DealNewLeaguesGame();
@@ -433,6 +438,48 @@ TEST_F(SpecialTournament, ViewsThatCannotShowAreSkipped) {
     Frames(6);
     EXPECT_EQ(table->animations.dealers.size(), 1u);
     EXPECT_TRUE(Popups().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Leagues, AStartingDealsQueuesLeadTheRivalsDeckSearchAndDiscards) {
+    RummyGameLogic& game = MakePlayingLeaguesLogic(2, 54);
+    auto script = StartingDeal(1);
+    script->rivalOneSearchQueue = "TH";
+    script->rivalOneDiscardQueue = "KC";
+    script->rivalOneDiscardsQueueFirst = true;
+    leagues->startingDeals = {script};
+    game.DealNewLeaguesGame();
+    Frames(6);
+    ASSERT_TRUE(game.IsScriptedDeal());
+    const auto& stock = game.activeGameModel().currentRound()->drawStack.allCards;
+    const auto search = game.ScriptedDeckSearchInput(1);
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(search->inputCards);
+    EXPECT_EQ(search->inputCards->front().ToString(), "Th");
+    EXPECT_EQ(search->moveType, Rummy::Model::RummyModelConsts::MOVE_DECK_SEARCH);
+    EXPECT_EQ(stock[static_cast<std::size_t>(search->cardPosition)].ToString(), "Th");
+    EXPECT_FALSE(game.ScriptedDeckSearchInput(0));  // the person's seat has no queue here
+
+    // The rival's first turn ends with the queued discard.
+    bool rivalPlayed = false;
+    for (int frame = 0; frame < 2000 && !rivalPlayed; ++frame) {
+        const auto* round = game.activeGameModel().currentRound();
+        ASSERT_NE(round, nullptr);
+        if (round->GetCurrentTurnPlayerIndex() == 1) rivalPlayed = true;
+        PlayPerson(game);
+        if (HasFatalFailure()) return;
+        Frames(1);
+    }
+    ASSERT_TRUE(rivalPlayed);
+    for (int frame = 0; frame < 2000; ++frame) {
+        const auto* round = game.activeGameModel().currentRound();
+        if (round->GetCurrentTurnPlayerIndex() == 0 || round->IsRoundOver()) break;
+        Frames(1);
+    }
+    EXPECT_EQ(game.activeGameModel().currentRound()->discardStack.GetTopCard()->ToString(), "Kc");
 }
 
 }  // namespace
