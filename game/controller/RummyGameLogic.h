@@ -18,6 +18,10 @@
 //   RummyGameLogicUndo.cpp       undo of the person's table plays
 //   RummyGameLogicReactions.cpp  the opponents' banter and emote reactions
 //   RummyGameLogicPrompts.cpp    suspended leagues games, prompts, the tournament
+//   RummyGameLogicLeagues.cpp    leagues games: ladder opponents, tier filters,
+//                                starting deals, rematches, ad reasons, results
+//   RummyGameLogicSpecialTournament.cpp  the start-up tutorial, the special
+//                                tournament's start, pages, picker and versus
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -60,11 +64,19 @@ class RummyBotBase;
 class RummyBotRules;
 }  // namespace Rummy::Bots
 
+namespace TBX::Bots {
+class TBXIBotParameters;
+}
+namespace TBX::Leagues {
+struct TBXLeaguesParticipantData;
+}
+
 namespace Rummy::Controller {
 
 class RummyHUDManager;
 class RummyPlayfield;
 class RummyResultsPresenter;
+class RummySpecialTournamentViews;
 
 class RummyGameLogic : public TBX::Common::TBXGameLogic {
 public:
@@ -222,10 +234,37 @@ public:
     bool IsTutorialDeal() const;
     bool IsLeaguesDeal() const;
     bool DoesCurrentDealSupportLeaguesPoints() const;
-    bool IsScriptedDeal() const { return false; }
-    bool WillStartFirstTutorialGame() const { return true; }
+    bool IsScriptedDeal() const;
+    std::shared_ptr<const RummyDealScriptableObject> GetCurrentScriptedDeal() const;
+    bool WillStartFirstTutorialGame() const;
     std::int32_t GetForcedDealerIndex(const RummyDeal* deal) const;
-    bool ShouldRunReplyFtueUnlockThisGame() const { return false; }
+    bool ShouldRunReplyFtueUnlockThisGame() const;
+
+    // --- Leagues -------------------------------------------------------------------
+    // The starting deal's rules, the ladder's opponents with their parameters
+    // and the HUD's seats, ranks and special opponent.
+    void OnNewLeaguesGameStarted();
+    std::shared_ptr<Bots::RummyBotRules> GetLeaguesPlayerBotRules(
+        int seat, const TBX::Leagues::TBXLeaguesParticipantData& participant,
+        const std::shared_ptr<const TBX::Bots::TBXIBotParameters>& parameters) const;
+    // The current scripted deal's hint parameters become the person's bot's.
+    void ApplyScriptedHintOverride();
+    bool HasFreeLeaguesRematchTicket() const;
+    void ClearRematchEmoteForDealOutsideLeagues(const RummyDeal* deal);
+    // True when the leagues decline an ad for the deal (the reason is set).
+    bool LeaguesDeclineAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
+                                 std::string& reason);
+    bool IsSeatSpecialOpponent(int seat) const;
+    // The special opponent's own emote in place of the id, for its seat.
+    std::int32_t SpecialOpponentEmoteFor(int seat, std::int32_t emoteId) const;
+    bool IsCurrentDealSpecialOpponentGame() const;
+    // A finished game's result to the leagues (pending results, won or lost).
+    void ReportLeaguesGameResult();
+    void ProcessPendingLeaguesResults();
+    // True when the leagues took over the end of the game's flow.
+    bool FinishEndGameFlowForLeaguesDeal();
+    bool CheckForEndGamePrompts() override;
+    void AddLeaguesRatingParameter(AnalyticsParameters& p) const;
 
     // --- Turn flow ---------------------------------------------------------------
     using ActionPtr = std::shared_ptr<TBX::Model::TBXIModelAction>;
@@ -245,6 +284,12 @@ public:
     void HandlePlayerWaitingForInput(int seat);
     void PlayAutomatedDeckSearch(Bots::RummyBotBase& bot);
     void PlayAutomatedMove(Bots::RummyBotBase& bot);
+    // A scripted deal's queues: the card its search queue names for the seat
+    // among the stock's cards; the discard its queue names, or a stock draw
+    // that leaves a queued card on the pile. None when the script is silent.
+    std::shared_ptr<Model::RummyModelInput> ScriptedDeckSearchInput(int seat) const;
+    std::shared_ptr<Model::RummyModelInput> ScriptedBotMove(
+        int seat, const std::shared_ptr<Model::RummyModelInput>& botInput) const;
     float GetBotMoveDelay();
     // Starts the seat's part of the turn: a bot seat's move timer.
     void StartTurn(RummyPlayer& player);
@@ -288,11 +333,25 @@ public:
     // True when the settings explanation is owed now (it is then marked shown).
     bool AttemptToShowSettingsFTUEPopup();
     // The special tournament: a leagues game in progress is suspended first,
-    // then the table is emptied and the tournament's game is owed.
+    // then the table is emptied and the tournament's game is owed; its
+    // pages and flag picker lead to the leagues' start of its game.
     void StartWorldCupFlow();
-    // At the end of the app's first update: the start-up tutorial belongs to
-    // the leagues introduction, which needs the leagues manager; without it
-    // an owed special tournament starts. True when the tutorial is coming.
+    void StartWorldCupFTUETutorial(std::function<void()> completion);
+    void ShowWorldCupAvatarSelectionView(std::function<void()> onChosen);
+    // Before the tournament game's first deal; the completion deals on.
+    void ShowWorldCupVSAnimation(std::function<void()> completion);
+    // The how-to-play pages of the first start; closing them starts the
+    // tutorial game (or an owed tournament).
+    void ShowFTUETutorialView();
+    bool isStartupFtueCurrentlyVisible() const {
+        return hasStartupFtueBeenShown && !hasStartupFtueBeenDismissed;
+    }
+    void SetSpecialTournamentViews(RummySpecialTournamentViews* views) {
+        specialTournamentViews_ = views;
+    }
+    // At the end of the app's first update: when the leagues owe their first
+    // starting deal, the how-to-play pages come 1 s later (true); otherwise
+    // an owed special tournament starts.
     bool ShowFTUEOnStartupIfNeeded();
     // At the person's turn start in round 6 of the introduction game: the Go
     // Rummy explanation, once, when the hand is close to a Go Rummy.
@@ -529,6 +588,8 @@ private:
     RummyPlayfield* playfield_;
     RummyHUDManager* hud_;
     RummyResultsPresenter* results_ = nullptr;
+    RummySpecialTournamentViews* specialTournamentViews_ = nullptr;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> startupFtueTimer_;
     std::shared_ptr<KVT::Common::KVTWinningAnimationsList> winningAnimationsList_;
     KVT::Common::KVTWinningAnimations* winningAnimationChooser_ = nullptr;
     RummyBanterLogic* banterLogic_ = nullptr;

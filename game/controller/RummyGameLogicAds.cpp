@@ -13,6 +13,7 @@ bool RummyGameLogic::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, b
         reason = "TutorialDeal";
         return false;
     }
+    if (LeaguesDeclineAdForDeal(deal, isReplay, reason)) return false;
     if (score_ && score_->isWorldCupGame && model_->numberOfRounds() == 1) {
         reason = "WorldCupFirstDeal";
         return false;

@@ -50,6 +50,7 @@ RummyGameLogic::AnalyticsParameters RummyGameLogic::GameEndAnalyticsParameters(
     }
     p["parameter_winner"] = ReportWhichPlayerWonTheGame();
     p["total_rank"] = std::to_string(GetHumanPlayerGamePlacement() + 1);
+    AddLeaguesRatingParameter(p);
     p.try_emplace("parameter_player_score", std::to_string(GetAppUserTotalScore()));
     p.try_emplace("parameter_opponent_best_score", std::to_string(GetOpponentsBestTotalScore()));
     return p;

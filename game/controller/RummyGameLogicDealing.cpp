@@ -38,17 +38,6 @@ void RummyGameLogic::DealNewGame() {
     DealNewRandomGame();
 }
 
-void RummyGameLogic::DealNewLeaguesGame() {
-    // Without a leagues manager there is no starting deal and no ladder: the
-    // game is a leagues game with the user's settings and the pool's bots.
-    OnNewRummyGameStarted(GameMode::Leagues, nullptr);
-    if (hud_) {
-        for (int seat = 0; seat < Model::RummyModelConsts::MAX_PLAYERS; ++seat)
-            hud_->SetPlayerActive(seat, seat < static_cast<int>(players.size()));
-    }
-    DealNewLeaguesRound();
-}
-
 void RummyGameLogic::DealNextRound() {
     const RummyDeal* deal = currDeal();
     if (deal && deal->isLeaguesDeal) {
@@ -56,15 +45,6 @@ void RummyGameLogic::DealNextRound() {
     } else {
         DealNewRandomGame();
     }
-}
-
-void RummyGameLogic::DealNewLeaguesRound() {
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
-    std::shared_ptr<RummyDeal> deal = CreateFilteredLeaguesDeal();
-    if (playerHintsDefinition && playerHintsDefinition->GetRummyBotParameters() &&
-        GetHumanPlayer() && GetHumanPlayer()->bot)
-        GetHumanPlayer()->bot->SetParameters(*playerHintsDefinition->GetRummyBotParameters());
-    DealGame(deal, false);
 }
 
 void RummyGameLogic::DealNewRandomGame() {
@@ -117,7 +97,7 @@ void RummyGameLogic::OnNewRummyGameStarted(GameMode mode,
         score_ = RummyScore::CreateScoreObjectFromRules(Model::RummyModelRules::DefaultOnline(),
                                                         userSettings(), this);
     } else {
-        state.isCurrentGameRematch = false;  // no rematch tickets without a leagues manager
+        state.isCurrentGameRematch = mode == GameMode::Leagues && HasFreeLeaguesRematchTicket();
     }
     if (willStartWorldCupFlow) {
         score_->isWorldCupGame = true;
@@ -291,20 +271,6 @@ std::shared_ptr<RummyDeal> RummyGameLogic::CreateFilteredRandomDeal() {
                                        tableDeck());
 }
 
-std::shared_ptr<RummyDeal> RummyGameLogic::CreateFilteredLeaguesDeal() {
-    EnsureTableDeck();
-    const Bots::RummyDealFilters* filters = nullptr;
-    if (const auto* library = gm_.dealFiltersLibrary();
-        library && !library->leaguesDealsByTier.empty()) {
-        // The leagues ladder's bot level picks the entry; without a leagues
-        // manager the first tier is used.
-        const auto& entry = library->leaguesDealsByTier.front();
-        if (entry && entry->filters) filters = &*entry->filters;
-    }
-    return RummyDeal::CreateLeaguesDeal(CreateFilteredDealSeed(filters), currentDealDifficulty,
-                                        tableDeck());
-}
-
 std::int32_t RummyGameLogic::CreateFilteredDealSeed(const Bots::RummyDealFilters* filters) {
     if (filters != nullptr) {
         try {
@@ -345,6 +311,7 @@ std::int32_t RummyGameLogic::GetRandomSeed() const {
 
 void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bool isReplay) {
     auto rummyDeal = std::dynamic_pointer_cast<RummyDeal>(deal);
+    ClearRematchEmoteForDealOutsideLeagues(rummyDeal.get());
     viewBlockedCallback.clear();
     if (hintManager) hintManager->ClearHints();
     if (emotes_) {
@@ -470,7 +437,8 @@ void RummyGameLogic::PreparePlayfieldForNewDeal(const KVT::Common::KVTDealBase& 
         playfield_->AddDealCardsToStacks(deal);
     }
     // Every deal starts sorted by rank unless its scripted deal asks for suits.
-    userSettings().isSortingBySuit = false;
+    const auto script = GetCurrentScriptedDeal();
+    userSettings().isSortingBySuit = script && script->forceSortBySuit;
     SortHandBasedOnCurrentSuitSetting(false, false, true);
 }
 
@@ -524,6 +492,12 @@ void RummyGameLogic::RefreshAutomaticOrManualSorting() {
 
 void RummyGameLogic::ResumeDeal() {
     if (gameState() != State::Dealing) return;
+    if (score_ && score_->isWorldCupGame && model_->numberOfRounds() == 1) {
+        ShowWorldCupVSAnimation([this] {
+            if (gameState() == State::Dealing) TBXGameLogic::ResumeDeal();
+        });
+        return;
+    }
     TBXGameLogic::ResumeDeal();
 }
 
@@ -537,7 +511,8 @@ void RummyGameLogic::AnimateCardsIntoDealPosition() {
         StartDealAnimationAndTimer();
         return;
     }
-    intro->Animate(WillShowVSIntroAnimation(), false, [this] { StartDealAnimationAndTimer(); });
+    intro->Animate(WillShowVSIntroAnimation(), IsCurrentDealSpecialOpponentGame(),
+                   [this] { StartDealAnimationAndTimer(); });
 }
 
 void RummyGameLogic::StartDealAnimationAndTimer() {
@@ -601,6 +576,7 @@ void RummyGameLogic::CleanupStateBeforeResumingGame() {
 }
 
 void RummyGameLogic::CleanupStateForRoundIsNotInProgress() {
+    if (IsGameCompleted() && HasGameBeenWon() && IsLeaguesDeal()) ProcessPendingLeaguesResults();
     ClearAllHandsAnimations();
     if (playfield_) playfield_->SetCardVisibility(false);
     if (hud_ && (IsGameCompleted() || gm_.isFreshInstall())) hud_->HideAll();
@@ -639,20 +615,6 @@ void RummyGameLogic::SetAvatarsHighlightingToSpecificPlayerIndex(int seat, bool 
         hud_->SetAvatarHighlight(i, i == seat, animate);
 }
 
-void RummyGameLogic::UpdateTutorialDealToExitTutorial(bool wasGameCompleted) {
-    if (!IsTutorialDeal()) return;
-    auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();
-    if (analytics == nullptr) return;
-    if (wasGameCompleted) {
-        analytics->LogEvent(AnalyticsServices::TreasureData, "Tutorial_Completed", nullptr);
-    } else {
-        const RummyGameLogicState* s = logicState();
-        KVT::Platform::AnalyticsParameters p{
-            {"round", std::to_string(s ? s->currentRoundIndex : 0)}};
-        analytics->LogEvent(AnalyticsServices::TreasureData, "tutorial_skipped", &p);
-    }
-}
-
 // --- Deal-kind queries -------------------------------------------------------------------
 
 bool RummyGameLogic::IsTutorialDeal() const {
@@ -663,19 +625,6 @@ bool RummyGameLogic::IsTutorialDeal() const {
 bool RummyGameLogic::IsLeaguesDeal() const {
     const RummyDeal* deal = currDeal();
     return deal && deal->isLeaguesDeal;
-}
-
-bool RummyGameLogic::DoesCurrentDealSupportLeaguesPoints() const {
-    // Leagues are enabled only with a leagues manager, which this layer
-    // does not see yet.
-    return false;
-}
-
-std::int32_t RummyGameLogic::GetForcedDealerIndex(const RummyDeal* deal) const {
-    // Without a leagues manager only the tutorial deal has a dealer of its own.
-    return deal && deal->isLeaguesFTUEDeal && deal->type == RummyDeal::Type::Tutorial
-               ? tutorialDealerIndex
-               : -1;
 }
 
 }  // namespace Rummy::Controller

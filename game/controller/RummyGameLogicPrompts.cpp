@@ -1,5 +1,5 @@
-// A leagues game set aside and taken back, the one-time settings explanation
-// and the special tournament flow's start.
+// A leagues game set aside and taken back, the one-time settings and Go
+// Rummy explanations.
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/controller/RummyGameLogic.h"
 
@@ -29,23 +29,6 @@ bool RummyGameLogic::AttemptToShowSettingsFTUEPopup() {
     if (settingsExplanationPromptShown) return false;
     settingsExplanationPromptShown = true;
     return true;
-}
-
-void RummyGameLogic::StartWorldCupFlow() {
-    if (hasWorldCupFlowStarted) return;
-    hasWorldCupFlowStarted = true;
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissAllViewsImmediately();
-    // A leagues game in progress is set aside, not wiped.
-    SuspendLeaguesGame();
-    CleanupGameToEmptyState();
-    UpdateTutorialDealToExitTutorial(false);
-    willStartWorldCupFlow = true;
-    hasCompletedWorldCupFlow = false;
-}
-
-bool RummyGameLogic::ShowFTUEOnStartupIfNeeded() {
-    if (willStartWorldCupFlow) StartWorldCupFlow();
-    return false;
 }
 
 bool RummyGameLogic::AttemptShowGoRummyExplanationPrompt(std::function<void()> onClosed) {

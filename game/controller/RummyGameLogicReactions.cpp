@@ -67,7 +67,9 @@ void RummyGameLogic::HandleDrawPhaseReactionsEmotes(const Model::RummyIModelActi
     if (emotes_ && player && fromDiscard) {
         const int taken = GetNumberOfCardsDrawnFromOtherPlayers(draw.player);
         if (!player->IsControlledByAppUser()) {
-            if (taken == 1) emotes_->TryPlayEmote(draw.player, RummyEmotes::SmirkingFace);
+            if (taken == 1)
+                emotes_->TryPlayEmote(
+                    draw.player, SpecialOpponentEmoteFor(draw.player, RummyEmotes::SmirkingFace));
         } else if (taken >= 1 && taken <= 3 && seats > 0) {
             // The seat whose discard was taken; from the fourth take on, nothing.
             static constexpr int kByTake[] = {RummyEmotes::WorriedFace, RummyEmotes::WearyFace,
@@ -109,7 +111,8 @@ void RummyGameLogic::HandleGoOutReactionEmotes() {
     const RummyPlayer* player = GetPlayer(seat);
     if (player == nullptr) return;
     if (!player->IsControlledByAppUser()) {
-        emotes_->TryPlayEmote(seat, RummyEmotes::GrinningFaceWithSmilingEyes);
+        emotes_->TryPlayEmote(
+            seat, SpecialOpponentEmoteFor(seat, RummyEmotes::GrinningFaceWithSmilingEyes));
         return;
     }
     const int emote = HasGameBeenWon() ? RummyEmotes::LoudlyCryingFace : RummyEmotes::CryingFace;

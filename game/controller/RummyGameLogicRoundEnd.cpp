@@ -133,6 +133,7 @@ void RummyGameLogic::QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
 
 void RummyGameLogic::OnEndGameFlowFinished() {
     TBXGameLogic::OnEndGameFlowFinished();
+    if (FinishEndGameFlowForLeaguesDeal()) return;
     DealNewGame();
 }
 
@@ -147,7 +148,10 @@ void RummyGameLogic::OnGameWon() {
     if (RummyDeal* deal = currDeal()) deal->hasWonThisDeal = true;
     const RummyPlayer* human = GetHumanPlayer();
     if (!IsVariableRatioAdLoadEnabled()) AdjustAdTiming(human && human->GetRoundScore() != 0);
-    if (IsGameCompleted()) UpdateTutorialDealToExitTutorial(true);
+    if (IsGameCompleted()) {
+        UpdateTutorialDealToExitTutorial(true);
+        ReportLeaguesGameResult();
+    }
     if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
         gm->SavePreferences(false, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
 }

@@ -6,6 +6,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
@@ -67,6 +68,12 @@ bool RummyGameLogic::ResumeGameFromSerializedData(
         CleanupGameToEmptyState();
         return false;
     }
+    if (HasFreeLeaguesRematchTicket()) {
+        // A free rematch waits: the saved game gives way to a new leagues game.
+        CleanupGameToEmptyState();
+        TBX::Leagues::TBXLeaguesManager::instance()->StartGame();
+        return true;
+    }
     if (!LoadGameIntoAppFromSerializedData(*data, false)) return false;
     if (IsGameInProgress() && IsRoundInProgress()) WaitTwoFrames([this] { TriggerNextAction(); });
     if (!IsGameCompleted() && !gm_.isFreshInstall()) {
@@ -104,6 +111,7 @@ bool RummyGameLogic::LoadGameIntoAppFromSerializedData(const RummyGameSerialized
         if (human && human->bot && playerHintsDefinition &&
             playerHintsDefinition->GetRummyBotParameters())
             human->bot->SetParameters(*playerHintsDefinition->GetRummyBotParameters());
+        ApplyScriptedHintOverride();
     } else {
         // The round had ended and its end flow had not finished: the flow
         // runs again without its presentation, and counts the round once.
@@ -128,6 +136,9 @@ void RummyGameLogic::LoadModelAndPlayfieldForResume(
         s.totalMovesDataStack = gameState->totalMovesStack;
         const RummyDeal* deal = s.currDeal.get();
         if (deal == nullptr) throw std::runtime_error("the saved game has no deal");
+        if (const std::int32_t forced = GetForcedDealerIndex(deal);
+            forced != -1 && model_->rules() && forced < model_->rules()->numberOfPlayers)
+            s.currentRoundDealerIndex = forced;
         auto input = std::make_shared<Model::RummyModelRoundInput>();
         input->deck = std::make_shared<Model::RummyCardList>(
             Model::RummyCardList::FromCardRankSuits(deal->cardOrderList));

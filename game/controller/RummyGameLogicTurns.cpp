@@ -415,7 +415,8 @@ void RummyGameLogic::PlayAutomatedDeckSearch(Bots::RummyBotBase& bot) {
     Model::RummyModelRound* round = model_->currentRound();
     if (round == nullptr) return;
     const int seat = round->GetCurrentTurnPlayerIndex();
-    auto input = bot.DecideMove(*model_, true);
+    auto input = ScriptedDeckSearchInput(seat);
+    if (!input) input = bot.DecideMove(*model_, true);
     if (!input) input = std::make_shared<RummyModelInput>(std::nullopt, 0, 0, 0, 2);
     SendInput(std::move(input), seat);
 }
@@ -423,7 +424,10 @@ void RummyGameLogic::PlayAutomatedDeckSearch(Bots::RummyBotBase& bot) {
 void RummyGameLogic::PlayAutomatedMove(Bots::RummyBotBase& bot) {
     Model::RummyModelRound* round = model_->currentRound();
     if (round == nullptr || round->IsRoundOver()) return;
-    SendInput(bot.DecideMove(*model_, true), round->GetCurrentTurnPlayerIndex());
+    const int seat = round->GetCurrentTurnPlayerIndex();
+    auto input = bot.DecideMove(*model_, true);
+    if (auto scripted = ScriptedBotMove(seat, input)) input = std::move(scripted);
+    SendInput(std::move(input), seat);
 }
 
 float RummyGameLogic::GetBotMoveDelay() {

@@ -95,8 +95,8 @@ public:
         appUserAvatarSprite;
     void SetPlayerScore(int playerIndex, int score);
     void RefreshPlayerScores() override;
-    void SetPlayerAvatarSpecialOpponent(int playerIndex, bool isSpecialOpponent);
-    void SetPlayerRank(int playerIndex, int rank);
+    void SetPlayerAvatarSpecialOpponent(int playerIndex, bool isSpecialOpponent) override;
+    void SetPlayerRank(int playerIndex, int rank) override;
     void SetPlayerActive(int playerIndex, bool isActive) override;
     // The seat's highlight; a seat newly turned on with animation pulses.
     void SetAvatarHighlight(int seat, bool on, bool animate) override;

@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/timers/KVTCountdownTimer.h"
+#include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/talk/RummyEmoteBanter.h"
 #include "game/talk/RummyEmoteRequest.h"
@@ -64,6 +65,23 @@ bool RummyEmoteManager::IsBanterViewableByApp() const {
 
 bool RummyEmoteManager::AreTextReactionsAvailableBySetting() const {
     return TBXEmoteManager::AreTextReactionsAvailableBySetting() && textReactionsEnabledSetting;
+}
+
+bool RummyEmoteManager::AreLeagueAvatarBanterOverridesAvailable() const {
+    return CurrentLanguageCode() == "EN";
+}
+
+std::int32_t RummyEmoteManager::GetPlayerUniqueIdInCurrentDeal(int seat) const {
+    if (gameLogic_ == nullptr || seat < 0 ||
+        static_cast<std::size_t>(seat) >= gameLogic_->GetPlayers().size())
+        return 0;
+    const auto& bot = gameLogic_->GetPlayers()[static_cast<std::size_t>(seat)]->bot;
+    return bot ? bot->GetUniqueID() : 0;
+}
+
+bool RummyEmoteManager::CanRunReplyFtueThisGame() {
+    return Static_IsBanterSupportedByApp() && AreBotTextReactionsAvailableForCurrentGame() &&
+           CanShowReplyFtue();
 }
 
 int RummyEmoteManager::GetCurrentNumberOfPlayers() const {

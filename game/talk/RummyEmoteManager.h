@@ -69,6 +69,9 @@ public:
     int GetBubbleIndexForPlayer(int seat) const override;
     int GetCurrentNumberOfPlayers() const override;
     bool IsTriggerExemptFromPreReplyFtueBlock(std::int32_t trigger) const override;
+    // League opponents' own lines are English only.
+    bool AreLeagueAvatarBanterOverridesAvailable() const override;
+    std::int32_t GetPlayerUniqueIdInCurrentDeal(int seat) const override;
     Ptr CreateRequest(std::int32_t emoteId, float duration) const override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
@@ -103,6 +106,7 @@ public:
     void OnTurnChanged() override;
     void OnRoundScored(bool gameOver) override;
     void OnNewGameStarted() override;
+    bool CanRunReplyFtueThisGame() override;
 
     // --- Settings and outside switches (set by the app) ---------------------------------
     bool emotesEnabledSetting = true;

@@ -177,6 +177,31 @@ std::string ReadRows(const json& doc, const char* key, std::vector<Config::Trigg
     return {};
 }
 
+// The league avatars' unique lines: each row's avatar id, name, the trigger
+// whose first showing it replaces and role (the line's text is a catalogue key).
+std::string ReadAvatars(const json& doc, std::vector<Config::AvatarBanterItem>& out) {
+    using R = TBXBanterConfigurationReader;
+    const auto it = doc.find("avatarBanters");
+    if (it == doc.end()) return {};
+    if (!it->is_array()) return TypeError("/avatarBanters", "a list");
+    std::vector<Config::AvatarBanterItem> rows;
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        const json& r = (*it)[i];
+        const std::string rp = "/avatarBanters/" + std::to_string(i);
+        if (!r.is_object()) return TypeError(rp, "an object");
+        Config::AvatarBanterItem row;
+        for (std::string e : {R::ReadInt(r, "avatarId", rp, row.avatarId),
+                              ReadText(r, "avatarName", rp, row.avatarName),
+                              R::ReadInt(r, "triggerIdReplacement", rp, row.triggerIdReplacement),
+                              ReadText(r, "role", rp, row.role)}) {
+            if (!e.empty()) return e;
+        }
+        rows.push_back(std::move(row));
+    }
+    out = std::move(rows);
+    return {};
+}
+
 }  // namespace
 
 std::string TBXBanterConfigurationReader::ReadInt(const json& obj, const char* key,
@@ -235,7 +260,8 @@ std::string TBXBanterConfigurationReader::Read(const json& doc, std::string_view
           ReadLimits(doc, "normalBanterLimits", "", c->normalBanterLimits),
           ReadLimits(doc, "chattyBanterLimits", "", c->chattyBanterLimits),
           ReadRows(doc, "botItems", c->botItems, isKnownTrigger),
-          ReadRows(doc, "userItems", c->userItems, isKnownTrigger)}) {
+          ReadRows(doc, "userItems", c->userItems, isKnownTrigger),
+          ReadAvatars(doc, c->avatarBanters)}) {
         if (!e.empty()) return fail(e);
     }
     if (c->defaultTextEmoteShowDuration <= 0.0f)

@@ -195,6 +195,7 @@ void TBXEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
         }
     }
     std::weak_ptr<bool> alive = alive_;
+    HandleSpecialOpponentEmoteOverride(seat, request);
     if (seat == GetAppUserIndex()) {
         request->WithEmoteFinishedShowingCallback([this, alive] {
             if (!alive.expired()) RemoveEmoteMenuIndicatorBlocker(std::string(BLOCKER_EMOTING));

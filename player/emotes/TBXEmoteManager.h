@@ -71,6 +71,10 @@ public:
         return trigger == TBXEmoteTextBanterConfiguration::EmoteTrigger_ReplyFTUE;
     }
     virtual bool IsTriggerExemptFromPreReplyFtueBlock(std::int32_t) const { return false; }
+    // League opponents' own lines may replace their first line of a trigger.
+    virtual bool AreLeagueAvatarBanterOverridesAvailable() const { return true; }
+    // The unique id of the seat's player in the current deal (0: none).
+    virtual std::int32_t GetPlayerUniqueIdInCurrentDeal(int /*seat*/) const { return 0; }
     // The analytics names of a shown line and of a reply, and the game's
     // condition text of a shown line.
     virtual std::string GetBanterSentEventName(int seat) const {
@@ -91,6 +95,10 @@ public:
     void UpdateEmoteUsedAnalytics(std::int32_t id);
     virtual void ResetEmotesForNewRound();
     const TBXEmoteDefinition* FindEmoteDefinitionById(std::int32_t id) const;
+
+    // The current deal has a special opponent and the seat's leagues
+    // participant is that opponent.
+    bool IsPlayerCurrentDealSpecialOpponent(int seat) const;
 
     // --- Rate limits ----------------------------------------------------------------
     void FilterOutRateLimitedBanterOptions(std::vector<BanterOption>& options, bool forReplies);
@@ -187,7 +195,11 @@ protected:
     void OnTextBanterEmoteShown(int seat, const Ptr& request);
     void SendBanterEvent(const std::string& name, int seat, const TBXEmoteRequest& request,
                          bool withCondition) const;
-    void HandleLeagueAvatarOverride(int, const Ptr&) {}
+    // A league opponent's unique line in place of the first line of its
+    // trigger that it says in a game.
+    void HandleLeagueAvatarOverride(int seat, const Ptr& request);
+    // The special opponent's own emote in place of the happy ones.
+    void HandleSpecialOpponentEmoteOverride(int seat, const Ptr& request);
 
     std::shared_ptr<const TBXEmoteConfiguration> configuration_;
     std::vector<TBXPlayerBubble> bubbles_;

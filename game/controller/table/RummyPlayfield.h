@@ -5,6 +5,7 @@
 // implements it; until then tests give a stand-in.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/base/KVTPlayfield.h"
@@ -48,6 +49,11 @@ public:
     virtual void SetSortAndUndoPanelsVisible(bool sortVisible, bool undoVisible) = 0;
     virtual void RefreshPlayerScores() = 0;
     virtual void UpdateGoOutButtonStatus(bool refreshInputs) = 0;
+    // A leagues seat: its rank in the tier, the special opponent's mark and
+    // the participant's picture.
+    virtual void SetPlayerRank(int /*seat*/, int /*rank*/) {}
+    virtual void SetPlayerAvatarSpecialOpponent(int /*seat*/, bool /*isSpecialOpponent*/) {}
+    virtual void SetPlayerAvatarPicture(int /*seat*/, const std::string& /*picture*/) {}
 };
 
 }  // namespace Rummy::Controller

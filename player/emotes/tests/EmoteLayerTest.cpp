@@ -11,6 +11,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
+#include "game/base/data/tests/leagues/FakeLeaguesManager.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"
@@ -42,7 +43,10 @@ public:
     bool IsBanterViewableByApp() const override { return viewable; }
     int GetAppUserIndex() const override { return 0; }
     int GetCurrentNumberOfPlayers() const override { return 4; }
+    bool AreLeagueAvatarBanterOverridesAvailable() const override { return avatarLines; }
+    std::int32_t GetPlayerUniqueIdInCurrentDeal(int seat) const override { return 500 + seat; }
     bool viewable = true;
+    bool avatarLines = true;
 };
 
 std::shared_ptr<TBXEmoteConfiguration> MakeConfiguration() {
@@ -52,7 +56,10 @@ std::shared_ptr<TBXEmoteConfiguration> MakeConfiguration() {
     banter->BuildDerivedTables();
     auto config = std::make_shared<TBXEmoteConfiguration>();
     config->banterConfiguration = banter;
-    config->definitions = {{1000, "Happy", false, false}, {1100, "Party", true, true}};
+    config->definitions = {{1000, "Happy", false, false},
+                           {1100, "Party", true, true},
+                           {1010, "ExtremeHappy", false, false},
+                           {1102, "Happy", false, false}};
     return config;
 }
 
@@ -102,6 +109,8 @@ TEST(BanterConfiguration, TheReaderRefusesBadValuesNamingFileAndPath) {
         {R"({"useV2Limits":"yes"})", "banter.json: /useV2Limits"},
         {R"({"botItems":[{"triggerId":10000,"lineIds":[0]}]})",
          "banter.json: /botItems/0/lineIds/0"},
+        {R"({"avatarBanters":[{"avatarId":"seven"}]})", "banter.json: /avatarBanters/0/avatarId"},
+        {R"({"avatarBanters":{}})", "banter.json: /avatarBanters"},
     };
     auto known = [](std::int32_t t) { return t == 10000; };
     for (const Case& c : cases) {
@@ -125,6 +134,12 @@ TEST(BanterConfiguration, TheReaderRefusesBadValuesNamingFileAndPath) {
             "banter.json", config, known),
         "");
     EXPECT_EQ(config.GetLineIdChance(10002), 30);  // the row kept its lines
+    EXPECT_EQ(TBXBanterConfigurationReader::Read(
+                  nlohmann::json::parse(
+                      R"({"avatarBanters":[{"avatarId":7,"triggerIdReplacement":10000}]})"),
+                  "banter.json", config, known),
+              "");
+    EXPECT_TRUE(config.DoesLeagueAvatarOverrideExist(7, 10000));
 }
 
 class EmoteLayer : public ::testing::Test {
@@ -267,6 +282,75 @@ TEST_F(EmoteLayer, ABubbleThatCannotShowItsRequestEndsItAndTakesTheNext) {
     for (int i = 0; i < 80; ++i) bubble.DoUpdate(0.02f);
     EXPECT_FALSE(bubble.IsVisible());
     EXPECT_TRUE(bubble.TryPlayEmote(TBXEmoteRequest::GetBotRequest(1000)));
+}
+
+// A ladder of four whose seat 2 is the special opponent (unique id 502,
+// avatar file id 1) with an emote of its own.
+class LeaguesEmotes : public EmoteLayer {
+protected:
+    LeaguesEmotes() {
+        leagues.SetLadder(4);
+        auto special = std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(
+            *leagues.participants[2].participantDefinition);
+        special->isSpecialOpponentParticipant = true;
+        special->uniqueFileId = 1;
+        leagues.participants[2].participantDefinition = special;
+        leagues.specialCapability = true;
+        leagues.special.isSpecialGame = true;
+        leagues.special.definition = special.get();
+        leagues.special.ownEmotes = {{502, 1299}};
+    }
+    LeaguesTest::FakeLeaguesManager<> leagues;
+};
+
+TEST_F(LeaguesEmotes, TheSpecialOpponentShowsItsOwnEmoteInPlaceOfTheHappyOnes) {
+    struct Case {
+        int seat;
+        std::int32_t emote;
+        bool capability;
+        std::int32_t shown;
+    };
+    for (const Case c :
+         {Case{2, 1010, true, 1299}, Case{2, 1102, true, 1299}, Case{2, 1000, true, 1000},
+          Case{1, 1010, true, 1010}, Case{2, 1010, false, 1010}}) {
+        SCOPED_TRACE(std::to_string(c.seat) + " " + std::to_string(c.emote));
+        leagues.specialCapability = c.capability;
+        auto request = TBXEmoteRequest::GetBotRequest(c.emote);
+        request->playDefaultSound = false;
+        emotes.TryPlayEmote(c.seat, request);
+        EXPECT_EQ(request->emoteId, c.shown);
+        EXPECT_EQ(request->playDefaultSound, c.shown == 1299);
+    }
+    EXPECT_TRUE(emotes.IsPlayerCurrentDealSpecialOpponent(2));
+    EXPECT_FALSE(emotes.IsPlayerCurrentDealSpecialOpponent(1));
+    leagues.available = false;
+    EXPECT_FALSE(emotes.IsPlayerCurrentDealSpecialOpponent(2));
+}
+
+TEST_F(LeaguesEmotes, ALeagueOpponentSaysItsOwnLineOnceAGameInPlaceOfItsTriggersFirstLine) {
+    auto& banter = const_cast<Config&>(*emotes.banterConfiguration());
+    banter.avatarLocKeyPrefix = "RMY_EMOTE_TEXT_LINE_10";  // avatar 1: "..._10001"
+    banter.avatarBanters = {{1, "Rival", 10000, "rival"}};
+    banter.BuildDerivedTables();
+    std::string expected;
+    ASSERT_TRUE(banter.TryGetStringForAvatar(1, expected, false));
+    emotes.replyFtueSeenCount = 1;
+    auto line = [&](int seat, std::int32_t lineId) {
+        auto request = TBXEmoteRequest::GetSpecificLineIDTextRequest(lineId, 1901);
+        emotes.TryPlayEmote(seat, request);
+        return request;
+    };
+    EXPECT_EQ(line(1, 11001)->lineId, 11001);  // another trigger: its own line
+    EXPECT_EQ(line(3, 10001)->lineId, 10001);  // another avatar
+    emotes.avatarLines = false;
+    EXPECT_EQ(line(2, 10001)->lineId, 10001);  // overrides switched off
+    emotes.avatarLines = true;
+    const auto first = line(2, 10002);
+    EXPECT_EQ(first->lineId, Config::LEAGUE_AVATAR_BANTER_BASE + 1);
+    EXPECT_EQ(first->formattedEmoteText, expected);
+    EXPECT_EQ(line(2, 10001)->lineId, 10001);  // once a game
+    emotes.UpdatePastGameStatistics();
+    EXPECT_EQ(line(2, 10003)->lineId, Config::LEAGUE_AVATAR_BANTER_BASE + 1);
 }
 
 }  // namespace
