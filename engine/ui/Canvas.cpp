@@ -42,7 +42,9 @@ void Canvas::DescribeFields(FieldTable<Canvas>& t) {
         .Property("planeDistance", &Canvas::PlaneDistance, &Canvas::SetPlaneDistance)
         .Property("scaleFactor", &Canvas::ScaleFactor, &Canvas::SetScaleFactor)
         .Property("referencePixelsPerUnit", &Canvas::ReferencePixelsPerUnit,
-                  &Canvas::SetReferencePixelsPerUnit);
+                  &Canvas::SetReferencePixelsPerUnit)
+        .Property("sortedIntoCameraView", &Canvas::SortedIntoCameraView,
+                  &Canvas::SetSortedIntoCameraView);
 }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
@@ -391,11 +393,34 @@ Bounds Canvas::WorldBounds() const {
     return b;
 }
 
+namespace {
+
+// The affine map that takes a point where one camera shows it to the point
+// another camera shows at the same viewport place and depth (exact when both
+// are orthographic): the images of the origin and of the three unit axes.
+Matrix4x4 ViewToView(const CameraProjection& from, const CameraProjection& to) {
+    auto map = [&](Vector3 p) { return to.ViewportToWorldPoint(from.WorldToViewportPoint(p)); };
+    const Vector3 o = map(Vector3::Zero());
+    const Vector3 x = map({1, 0, 0}) - o, y = map({0, 1, 0}) - o, z = map({0, 0, 1}) - o;
+    Matrix4x4 m;
+    const Vector3 columns[4] = {x, y, z, o};
+    for (int c = 0; c < 4; ++c) {
+        m(0, c) = columns[c].x;
+        m(1, c) = columns[c].y;
+        m(2, c) = columns[c].z;
+    }
+    return m;
+}
+
+}  // namespace
+
 bool Canvas::AddTo(DrawList& list) const {
     // Drawing comes after the frame's deferred destroys: catch up with them.
     // A component is never a const object, so this is only a const view.
     const_cast<Canvas*>(this)->UpdateNow();
-    const Matrix4x4& toWorld = GetTransform().LocalToWorld();
+    Matrix4x4 toWorld = GetTransform().LocalToWorld();
+    if (const Camera* own = camera_.Get(); sortedIntoCameraView_ && own)
+        toWorld = ViewToView(own->Projection(), list.Camera()) * toWorld;
     bool any = false;
     for (const CanvasMesh::Batch& b : mesh_.Batches()) {
         if (b.indexCount == 0) continue;

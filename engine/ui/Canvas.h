@@ -17,10 +17,18 @@
 // and rectangle change counts, dirty marks from its components) and redoes
 // only what a change calls for: the element list, the layout, the geometry.
 //
+// Sorted into another camera's view: a canvas (typically a world-space one
+// nested in a screen-space canvas, so that it is laid out with it) is placed
+// as its own camera sees it, but drawn by the cameras that see its object's
+// layer at the same screen place, its sorting key ordering it among their
+// renderers; this puts a part of the UI between layers of the world. Its
+// raycasts stay in its own camera's view, where its geometry lies. The
+// mapping is exact for orthographic cameras.
+//
 // Data fields: those of Renderer ("sortingLayer", "sortingOrder"), and
 // "renderMode" (0 screen space through a camera, 1 world space), "camera"
 // (the id of an object with a Camera), "planeDistance", "scaleFactor",
-// "referencePixelsPerUnit".
+// "referencePixelsPerUnit", "sortedIntoCameraView".
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -77,6 +85,11 @@ public:
     void SetScaleFactor(float factor);
     float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
     void SetReferencePixelsPerUnit(float ppu);
+    // Drawn by the cameras that see its layer where its own camera shows it
+    // (see the top of this file); without a camera of its own it is drawn
+    // as placed.
+    bool SortedIntoCameraView() const { return sortedIntoCameraView_; }
+    void SetSortedIntoCameraView(bool on) { sortedIntoCameraView_ = on; }
 
     // The canvas's own rectangle (its root element).
     RectTransform& Root() const;
@@ -153,6 +166,7 @@ private:
     float planeDistance_ = 100;
     float scaleFactor_ = 1;
     float referencePixelsPerUnit_ = 100;
+    bool sortedIntoCameraView_ = false;
 
     std::vector<Element> elements_;
     // Canvases inside this one: they draw themselves.

@@ -12,6 +12,7 @@
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/results/KVTQuickVictoryAnimation.h"
 #include "game/results/KVTVictoryStepTimer.h"
+#include "game/results/KVTWinAnimationCollectionPopup.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::UI {
@@ -24,11 +25,7 @@ public:
     // long after the start.
     static constexpr float MAX_SEQUENCE_TIME = 10.0f;
 
-    // The collection popup of the UI manager, shown for a name and dismissed.
-    struct CollectionPopup {
-        std::function<void(const std::string&)> show;
-        std::function<void()> dismiss;
-    };
+    using CollectionPopup = KVTWinAnimationCollectionPopup;
 
     KVTQuickVictoryAnimationSequence(KVTIProgressionView* progression,
                                      KVTQuickVictoryAnimation& view, std::string header,

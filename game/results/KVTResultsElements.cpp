@@ -39,6 +39,7 @@ void KVTResultsElements::DescribeFields(Engine::FieldTable<KVTResultsElements>& 
         .Field("buttonOne", &E::buttonOne)
         .Field("buttonTwo", &E::buttonTwo)
         .Field("resultIcons", &E::resultIcons)
+        .Field("crownView", &E::crownView)
         .Field("leaderboardContainer", &E::leaderboardContainer)
         .Field("leaderboardButton", &E::leaderboardButton)
         .Field("puzzlePieceButton", &E::puzzlePieceButton)
@@ -122,6 +123,12 @@ void KVTResultsElements::SetButtonText(int index, const std::string& text) {
 void KVTResultsElements::SetResultIcon(Common::KVTResultIcons icon) {
     for (std::size_t i = 0; i < resultIcons.size(); ++i)
         SetActive(resultIcons[i], static_cast<int>(i) == static_cast<int>(icon));
+    if (auto* crown = crownView.Get()) {
+        if (KVTResultsCrownView::IsCrown(icon))
+            crown->Draw(icon);
+        else
+            crown->GetObject().SetActive(false);
+    }
 }
 
 void KVTResultsElements::SetLeaderboardButton(std::function<void()> action) {

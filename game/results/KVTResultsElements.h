@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 #include "game/base/services/KVTResultIcons.h"
+#include "game/results/KVTResultsCrownView.h"
 #include "game/results/KVTResultsElementsRow.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
@@ -58,6 +59,8 @@ public:
     Engine::Handle<KVTTMPButton> buttonOne;
     Engine::Handle<KVTTMPButton> buttonTwo;
     std::vector<Engine::Handle<Engine::Object>> resultIcons;
+    // Drawn for the crown icons.
+    Engine::Handle<KVTResultsCrownView> crownView;
     Engine::Handle<Engine::Object> leaderboardContainer;
     Engine::Handle<KVTTMPButton> leaderboardButton;
     Engine::Handle<KVTTMPButton> puzzlePieceButton;

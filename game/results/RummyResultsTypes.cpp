@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/results/KVTQuickVictoryAnimation.h"
 #include "game/results/KVTResultsController.h"
+#include "game/results/KVTResultsCrownView.h"
 #include "game/results/KVTVictoryAnimation.h"
 #include "game/results/KVTVictoryExperienceAnimation.h"
 #include "game/results/RummyGameResultsController.h"
@@ -25,6 +26,7 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<KVT::UI::KVTVictoryAnimation>("KVTVictoryAnimation");
     r.Register<KVT::UI::KVTQuickVictoryAnimation>("KVTQuickVictoryAnimation");
     r.Register<KVT::UI::KVTVictoryExperienceAnimation>("KVTVictoryExperienceAnimation");
+    r.Register<KVT::UI::KVTResultsCrownView>("KVTResultsCrownView");
     r.Register<KVT::UI::KVTResultsElementsRow>("KVTResultsElementsRow");
     r.Register<KVT::UI::KVTResultsElements>("KVTResultsElements");
     r.Register<KVT::UI::KVTResultsModularContent>("KVTResultsModularContent");

@@ -46,6 +46,22 @@ public:
         (void)place, (void)seat;
         return 1.0f;
     }
+    // Where a loser's scoring hand goes at a place, in screen pixels (origin
+    // bottom left): the row starts at `start` (the right edge and middle of
+    // the place's card anchor) and has room up to `roomEnd` (the left edge of
+    // the place's score container). The scales bound the hand's card scale;
+    // `overlap` is the visible share of each card but the last.
+    struct LoserHandPlace {
+        Engine::Vector2 start;
+        float roomEnd = 0.0f;
+        float minCardScale = 0.1f;
+        float maxCardScale = 0.75f;
+        float percentageOverlap = 0.6f;
+    };
+    virtual bool TryGetLoserHandPlace(int place, LoserHandPlace& out) {
+        (void)place, (void)out;
+        return false;
+    }
     // Shows the loser's avatar and points at the place, its cards face up
     // at the scale, hidden until revealed.
     virtual void PositionLoser(int place, int seat, float scale, const std::string& pointsText) {

@@ -1,8 +1,15 @@
 #include "game/results/RummyScoringTableStage.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "game/base/KVTCard.h"
 #include "game/controller/table/RummyPlayfield.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyPlayfield.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
+#include "game/table/RummyScoringHandCardStack.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace Rummy::Results {
@@ -10,24 +17,104 @@ namespace Rummy::Results {
 using KVT::Common::KVTCard;
 using KVT::UI::KVTGenericTweener;
 
-RummyScoringTableStage::RummyScoringTableStage(Controller::RummyPlayfield& playfield,
+RummyScoringTableStage::RummyScoringTableStage(Table::RummyPlayfield& playfield,
                                                Controller::RummyHUDManager* hud,
                                                RummyScoringStage& view)
     : playfield_(playfield), hud_(hud), view_(view) {}
 
-void RummyScoringTableStage::FadeOut(KVTCard& card, Sequence& sequence, float duration,
-                                     float delay) {
+void RummyScoringTableStage::Fade(KVTCard& card, Sequence& sequence, float duration, float delay,
+                                  bool fadeIn) {
     Engine::Handle<KVTCard> handle(&card);
-    card.SetVertexColor({1, 1, 1, 1});
-    card.SetShadowVertColor({1, 1, 1, 1});
+    const float from = fadeIn ? 0.0f : 1.0f;
+    card.SetVertexColor({1, 1, 1, from});
+    card.SetShadowVertColor({1, 1, 1, from});
     sequence.AddTweener(std::make_shared<KVTGenericTweener>(
-        [handle](float f, bool) {
+        [handle, fadeIn](float f, bool) {
             if (auto* c = handle.Get()) {
-                c->SetVertexColor({1, 1, 1, 1 - f});
-                c->SetShadowVertColor({1, 1, 1, 1 - f});
+                const float a = fadeIn ? f : 1 - f;
+                c->SetVertexColor({1, 1, 1, a});
+                c->SetShadowVertColor({1, 1, 1, a});
             }
         },
         duration, delay, Easing::IOSEaseInOut));
+}
+
+Table::RummyScoringHandCardStack* RummyScoringTableStage::ScoringHandAt(int place) const {
+    const auto it = seats_.find(place);
+    return it == seats_.end() ? nullptr : playfield_.scoringHandStack(it->second);
+}
+
+float RummyScoringTableStage::SetUpLoserHand(int place, int seat) {
+    const float viewScale = view_.SetUpLoserHand(place, seat);
+    Table::RummyHandCardStack* hand = playfield_.handStack(seat);
+    Table::RummyScoringHandCardStack* row = playfield_.scoringHandStack(seat);
+    const Engine::Camera* camera = playfield_.gameCamera();
+    LoserHandPlace where;
+    if (!hand || !row || !camera || !view_.TryGetLoserHandPlace(place, where)) return viewScale;
+    seats_[place] = seat;
+    row->SetPlayer(hand->currentPlayer);
+    if (!hand->IsHumanPlayer()) hand->SortHand(false, true, false, false);
+    row->ClearShownCards();
+    row->AppendShownCards(hand->cards());
+
+    // The view's screen points on the table, in the row's parent space.
+    auto onTable = [&](float x, float y) {
+        Engine::Vector3 p = camera->ScreenToWorldPoint({x, y, 1.0f});
+        if (const Engine::Object* parent = row->GetObject().Parent())
+            p = parent->GetTransform().InverseTransformPoint(p);
+        return p;
+    };
+    const Engine::Vector3 start = onTable(where.start.x, where.start.y);
+    const Engine::Vector3 end = onTable(where.roomEnd, where.start.y);
+    row->GetTransform().SetLocalPosition({start.x, start.y, 0.0f});
+    row->overrideScale = where.maxCardScale;
+    row->overridePercentageCardVisible = where.percentageOverlap;
+    row->maxRegionSize = end.x - start.x;
+    while (row->GetWidth() > row->maxRegionSize && row->overrideScale > where.minCardScale)
+        row->overrideScale = std::max(where.minCardScale, row->overrideScale - kScaleStep);
+    return row->overrideScale;
+}
+
+void RummyScoringTableStage::PositionLoser(int place, int seat, float scale,
+                                           const std::string& points) {
+    view_.PositionLoser(place, seat, scale, points);
+    Table::RummyScoringHandCardStack* row = ScoringHandAt(place);
+    if (!row) return;
+    row->overrideScale = scale;
+    const std::vector<KVTCard*> cards = row->ShownCards();
+    const float cardScale = row->GetScale();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        KVTCard& card = *cards[i];
+        card.SetVisibility(false, true);
+        card.CancelAllAnimations(false, false);
+        card.GetObject().GetTransform().SetLocalPosition(
+            row->GetPositionForCardIndex(static_cast<int>(i)));
+        card.FlipToSide(KVTCard::Side::Front, false);
+        card.SetNormalRotationZ(0.0f);
+        card.ResetRotation();
+        card.UpdateNormalScale(cardScale);
+        card.SetVertexColor({1, 1, 1, 1});
+        card.SetShadowVertColor({1, 1, 1, 1});
+    }
+}
+
+void RummyScoringTableStage::RevealLoser(int place, Sequence& sequence, float duration,
+                                         float delay) {
+    view_.RevealLoser(place, sequence, duration, delay);
+    Table::RummyScoringHandCardStack* row = ScoringHandAt(place);
+    if (!row) return;
+    for (KVTCard* card : row->ShownCards()) {
+        card->SetVisibility(true, false);
+        Fade(*card, sequence, duration, delay, true);
+    }
+}
+
+void RummyScoringTableStage::ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) {
+    view_.ExitView(sequence, fadeDuration, fadeDelay);
+    for (const auto& [place, seat] : seats_)
+        if (auto* row = playfield_.scoringHandStack(seat))
+            for (KVTCard* card : row->ShownCards())
+                FadeOut(*card, sequence, fadeDuration, fadeDelay);
 }
 
 void RummyScoringTableStage::Slide(KVTCard& card, Sequence& sequence, float toX, float duration,
@@ -95,6 +182,16 @@ void RummyScoringTableStage::HideTable() {
 void RummyScoringTableStage::CleanUp(bool cancelled) {
     view_.CleanUp(cancelled);
     playfield_.CancelAllCardAnimations(false);
+    // The losers' cards go back to the table's card scale.
+    const auto* positioner = playfield_.RummyPositioner();
+    for (const auto& [place, seat] : seats_)
+        if (auto* row = playfield_.scoringHandStack(seat)) {
+            if (positioner)
+                for (KVTCard* card : row->ShownCards())
+                    card->UpdateNormalScale(positioner->cardScale);
+            row->ClearShownCards();
+        }
+    seats_.clear();
     for (int index = 0; index <= kLastMeld; ++index)
         if (auto* stack = playfield_.GetCardStackAtIndex(index))
             for (KVTCard* card : stack->cards())

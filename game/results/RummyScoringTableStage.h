@@ -1,18 +1,25 @@
 #pragma once
 // The table's part of the scoring presentation around another stage (the
-// scoring view): the losers' hands fade from the table, the piles and melds
-// fade and slide off the sides, then the table's cards and the in-game HUD
-// hide; at the end every card is white and opaque again, in its place and
-// hidden, and the HUD shows the new scores. Everything else passes on.
+// scoring view): the losers' hands fade from the table and come back face up
+// in a row beside their avatars (where the view puts each place), the piles
+// and melds fade and slide off the sides, then the table's cards and the
+// in-game HUD hide; at the end every card is white and opaque again, in its
+// place and hidden, and the HUD shows the new scores. Everything else passes
+// on.
+#include <map>
+
 #include "game/results/RummyScoringStage.h"
 
 namespace KVT::Common {
 class KVTCard;
 }
 namespace Rummy::Controller {
-class RummyPlayfield;
 class RummyHUDManager;
 }  // namespace Rummy::Controller
+namespace Rummy::Table {
+class RummyPlayfield;
+class RummyScoringHandCardStack;
+}  // namespace Rummy::Table
 
 namespace Rummy::Results {
 
@@ -26,8 +33,11 @@ public:
     static constexpr int kLastMeld = 25;
 
     // The HUD may be absent.
-    RummyScoringTableStage(Controller::RummyPlayfield& playfield, Controller::RummyHUDManager* hud,
+    RummyScoringTableStage(Table::RummyPlayfield& playfield, Controller::RummyHUDManager* hud,
                            RummyScoringStage& view);
+
+    // The shrinking step of a loser's card scale while its row is too wide.
+    static constexpr float kScaleStep = 0.05f;
 
     int LoserPlaceCount() const override { return view_.LoserPlaceCount(); }
     void StepBegan(std::string_view step) override { view_.StepBegan(step); }
@@ -37,19 +47,18 @@ public:
     }
     void FadeOutTableHand(int place, int seat, Sequence& sequence, float duration,
                           float delay) override;
-    float SetUpLoserHand(int place, int seat) override { return view_.SetUpLoserHand(place, seat); }
-    void PositionLoser(int place, int seat, float scale, const std::string& points) override {
-        view_.PositionLoser(place, seat, scale, points);
+    float SetUpLoserHand(int place, int seat) override;
+    bool TryGetLoserHandPlace(int place, LoserHandPlace& out) override {
+        return view_.TryGetLoserHandPlace(place, out);
     }
+    void PositionLoser(int place, int seat, float scale, const std::string& points) override;
     void SetEntranceVisible(bool rummy, bool visible) override {
         view_.SetEntranceVisible(rummy, visible);
     }
     void SlideTableAway(Sequence& sequence, float duration, float delay, Easing easing) override;
     void HideTable() override;
     void EnterView(bool humanWon) override { view_.EnterView(humanWon); }
-    void RevealLoser(int place, Sequence& sequence, float duration, float delay) override {
-        view_.RevealLoser(place, sequence, duration, delay);
-    }
+    void RevealLoser(int place, Sequence& sequence, float duration, float delay) override;
     void PlayScoreIncrease() override { view_.PlayScoreIncrease(); }
     void SetWinnerScoreText(const std::string& text) override { view_.SetWinnerScoreText(text); }
     void FlyToWinner(int place, Sequence& sequence, float duration, float delay,
@@ -58,19 +67,24 @@ public:
     }
     void SetBonusVisible(bool visible) override { view_.SetBonusVisible(visible); }
     void DismissBanterBubbles() override { view_.DismissBanterBubbles(); }
-    void ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) override {
-        view_.ExitView(sequence, fadeDuration, fadeDelay);
-    }
+    void ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) override;
     void CleanUp(bool cancelled) override;
 
 private:
-    void FadeOut(KVT::Common::KVTCard& card, Sequence& sequence, float duration, float delay);
+    void Fade(KVT::Common::KVTCard& card, Sequence& sequence, float duration, float delay,
+              bool fadeIn);
+    void FadeOut(KVT::Common::KVTCard& card, Sequence& sequence, float duration, float delay) {
+        Fade(card, sequence, duration, delay, false);
+    }
+    Table::RummyScoringHandCardStack* ScoringHandAt(int place) const;
     void Slide(KVT::Common::KVTCard& card, Sequence& sequence, float toX, float duration,
                Easing easing);
 
-    Controller::RummyPlayfield& playfield_;
+    Table::RummyPlayfield& playfield_;
     Controller::RummyHUDManager* hud_;
     RummyScoringStage& view_;
+    // Loser place to seat, for the places whose hands were set up.
+    std::map<int, int> seats_;
 };
 
 }  // namespace Rummy::Results

@@ -18,7 +18,11 @@ void RummyScoringViewController::DescribeFields(Engine::FieldTable<RummyScoringV
         .Field("rummyEntranceContainer", &V::rummyEntranceContainer)
         .Field("rummyCollectionContainer", &V::rummyCollectionContainer)
         .Field("rummyPointsContainer", &V::rummyPointsContainer)
-        .Field("scoreIncreaseScale", &V::scoreIncreaseScale);
+        .Field("cardAnchoredPositions", &V::cardAnchoredPositions)
+        .Field("scoreIncreaseScale", &V::scoreIncreaseScale)
+        .Field("minCardScale", &V::minCardScale)
+        .Field("maxCardScale", &V::maxCardScale)
+        .Field("percentageOverlap", &V::percentageOverlap);
 }
 
 void RummyScoringViewController::HideAll() {

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Rummy::Results {
 
@@ -32,7 +33,13 @@ public:
     Engine::Handle<Engine::Object> rummyEntranceContainer;
     Engine::Handle<Engine::Object> rummyCollectionContainer;
     Engine::Handle<Engine::Object> rummyPointsContainer;
+    // Where each loser's hand starts, beside its avatar.
+    std::vector<Engine::Handle<Engine::UI::RectTransform>> cardAnchoredPositions;
     float scoreIncreaseScale = 1.2f;
+    // The losers' hands: card scale bounds and the visible share of a card.
+    float minCardScale = 0.1f;
+    float maxCardScale = 0.75f;
+    float percentageOverlap = 0.6f;
 };
 
 }  // namespace Rummy::Results

@@ -93,6 +93,30 @@ void RummyScoringViewStage::FadeOutTableHand(int place, int, Sequence&, float, f
     if (auto* container = At(v->scoreContainers, place)) container->SetActive(false);
 }
 
+bool RummyScoringViewStage::TryGetLoserHandPlace(int place, LoserHandPlace& out) {
+    const RummyScoringViewController* v = view_.Get();
+    Engine::UI::RectTransform* anchor = v ? At(v->cardAnchoredPositions, place) : nullptr;
+    const Engine::Object* container = v ? At(v->scoreContainers, place) : nullptr;
+    const auto* containerRect = container ? Engine::UI::RectTransform::Of(*container) : nullptr;
+    Engine::UI::Canvas* canvas = ui_.GetUIRootCanvas();
+    if (!anchor || !containerRect || !canvas) return false;
+    // The places' rectangles as the canvas lays them out now.
+    canvas->UpdateNow();
+    const Engine::Camera* camera = canvas->WorldCamera();
+    auto screen = [camera](Engine::Vector3 world) {
+        return Engine::UI::RectTransformUtility::WorldToScreenPoint(camera, world);
+    };
+    // Corners: bottom left, top left, top right, bottom right.
+    const auto a = anchor->GetWorldCorners();
+    const Engine::Vector2 bottomRight = screen(a[3]), topRight = screen(a[2]);
+    out.start = {bottomRight.x, (bottomRight.y + topRight.y) / 2};
+    out.roomEnd = screen(containerRect->GetWorldCorners()[0]).x;
+    out.minCardScale = v->minCardScale;
+    out.maxCardScale = v->maxCardScale;
+    out.percentageOverlap = v->percentageOverlap;
+    return true;
+}
+
 void RummyScoringViewStage::PositionLoser(int place, int, float, const std::string& pointsText) {
     auto* v = View();
     if (!v) return;

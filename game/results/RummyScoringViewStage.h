@@ -34,6 +34,7 @@ public:
     void ShowWinner(int seat, bool humanWon, const std::string& scoreText) override;
     void FadeOutTableHand(int place, int seat, Sequence& sequence, float duration,
                           float delay) override;
+    bool TryGetLoserHandPlace(int place, LoserHandPlace& out) override;
     void PositionLoser(int place, int seat, float scale, const std::string& pointsText) override;
     void SetEntranceVisible(bool rummy, bool visible) override;
     void EnterView(bool humanWon) override;

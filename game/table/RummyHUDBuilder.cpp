@@ -22,6 +22,7 @@
 #include "game/table/RummyHUDPlayerScoreView.h"
 #include "game/table/RummyHUDTurnTimerUIController.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyUndoPanelController.h"
 
@@ -177,9 +178,21 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     Object& deckArea = Fill(hudObject, "DeckArea");
     hud.deckCanvasGroup = &deckArea.Add<CanvasGroup>();
 
+    // The draw counter and the go-out button lie between the card layers:
+    // over the resting cards, under a dragged or flying one. Laid out with the
+    // HUD, they are drawn by the table's camera in its order of cards.
+    Object& between = Fill(hudObject, "BetweenCardsUI");
+    between.SetLayer(table.GetObject().Layer());
+    auto& betweenCanvas = between.Add<Canvas>();
+    betweenCanvas.SetRenderMode(CanvasRenderMode::WorldSpace);
+    betweenCanvas.SetWorldCamera(canvas.WorldCamera());
+    betweenCanvas.SetSortedIntoCameraView(true);
+    betweenCanvas.SetSortingOrder(RummyPlayfieldPositionerBase::BETWEEN_CARDS_UI_ORDER_1);
+    hud.betweenCardsUIGroup = &between;
+
     RummyDrawCounterController* counter = nullptr;
     auto& counterElement = ControlWithElement<RummyDrawCounterController, RummyDrawCounterElement>(
-        deckArea, "DrawCounter", counter, {button, button});
+        between, "DrawCounter", counter, {button, button});
     counterElement.flasher = &Filled(counterElement.GetObject(), "Flasher", style.counterFlash);
     counterElement.recycle =
         &Filled(counterElement.GetObject(), "Recycle", Color(0.3f, 0.8f, 0.3f, 1));
@@ -209,7 +222,7 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
 
     RummyGoOutButtonController* goOut = nullptr;
     auto& goOutElement = ControlWithElement<RummyGoOutButtonController, RummyGoOutButtonElement>(
-        hudObject, "GoOutButton", goOut, {button * 2.5f, button * 0.8f});
+        between, "GoOutButton", goOut, {button * 2.5f, button * 0.8f});
     Image& goOutImage = Filled(goOutElement.GetObject(), "Button", style.goOutButton);
     goOutElement.buttonImage = &goOutImage;
     goOutElement.goOutButton = &MakeButton(goOutImage.GetObject(), goOutImage);

@@ -194,6 +194,9 @@ public:
     std::array<Engine::Handle<RummyHUDExpandableContainer>, SEAT_COUNT> playerAvatars{};
     Engine::Handle<RummySortPanelController> sortPanel;
     Engine::Handle<RummyUndoPanelController> undoPanel;
+    // The UI drawn between the card layers (parent of the draw counter and
+    // the go-out button).
+    Engine::Handle<Engine::Object> betweenCardsUIGroup;
     Engine::Handle<RummyGoOutButtonController> goOutButton;
     Engine::Handle<RummyDrawCounterController> drawCounter;
     Engine::Handle<RummyHUDTurnTimerUIController> turnTimerUIController;

@@ -13,6 +13,7 @@
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace Rummy::Table {
@@ -101,6 +102,10 @@ bool RummyInputManager::IsTouchAFlick(Engine::Vector2 final, Engine::Vector2 ini
 
 void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
     KVTTouchInputManager::OnCardsDragStarted(worldPoint, group);
+    // Dragged cards pass over the UI drawn between the card layers.
+    for (KVTCard* card : group.cards)
+        if (card)
+            card->OverrideOrderInLayer(RummyPlayfieldPositionerBase::DRAGGING_CARD_ORDER_IN_LAYER);
     ClearCardSwapIndicesAndDropPositions();
     if (!group.cards.empty() && group.cards.front()) {
         KVTCard& card = *group.cards.front();
@@ -181,6 +186,8 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
 }
 
 void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    for (KVTCard* card : group.cards)
+        if (card) card->OverrideOrderInLayer(KVTCard::DEFAULT_CARD_ORDER_IN_LAYER);
     // Where the card was let go, before the hand below closes ranks.
     const std::vector<KVTCardStack*> over = GetOverlappingCardStacksList();
     // A card let go over its own hand in manual sort mode takes its new place.

@@ -16,6 +16,9 @@ class RummyPlayfield;
 class RummyPlayfieldPositionerBase : public KVT::Playfield::KVTPlayfieldPositioner {
 public:
     static constexpr float RUMMY_CARD_WIDTH_HEIGHT_RATIO = 0.6711409f;
+    // Sorting orders among the table's cards (resting cards have 0): the UI
+    // drawn between card layers, and a dragged card over it.
+    static constexpr int BETWEEN_CARDS_UI_ORDER_1 = 4;
     static constexpr int DRAGGING_CARD_ORDER_IN_LAYER = 8;
     static constexpr float PLAYER_HAND_CARDS_Z_START = 20.0f;
     static constexpr float HAND_CARDS_Z_START = 50.0f;

@@ -19,13 +19,15 @@ Engine::Vector3 RummyScoringHandCardStack::GetPositionForCardIndex(int index) co
 }
 
 Engine::Quaternion RummyScoringHandCardStack::GetRotationForCardIndex(int index) const {
-    const KVTCard* card = index >= 0 && index < Count() ? Item(index) : nullptr;
+    const KVTCard* card = index >= 0 && index < ShownCount()
+                              ? shown_[static_cast<std::size_t>(index)].Get()
+                              : nullptr;
     return card ? card->GetRotationForSide(KVTCard::Side::Front) : Engine::Quaternion::Identity();
 }
 
 float RummyScoringHandCardStack::GetWidth() const {
     const float w = CardWidth();
-    const int n = Count();
+    const int n = ShownCount();
     return w * overrideScale + overridePercentageCardVisible * w * overrideScale *
                                    static_cast<float>(n > 0 ? n - 1 : 0);
 }
@@ -36,7 +38,25 @@ float RummyScoringHandCardStack::GetScale() const {
 }
 
 void RummyScoringHandCardStack::SetCardsVisibility(bool visible, bool alsoSetShadowVisibility) {
-    for (int i = 0; i < Count(); ++i) Item(i)->SetVisibility(visible, alsoSetShadowVisibility);
+    for (KVTCard* card : ShownCards()) card->SetVisibility(visible, alsoSetShadowVisibility);
+}
+
+void RummyScoringHandCardStack::AppendShownCards(const std::vector<KVTCard*>& cards) {
+    for (KVTCard* card : cards)
+        if (card) shown_.emplace_back(card);
+}
+
+std::vector<KVT::Common::KVTCard*> RummyScoringHandCardStack::ShownCards() const {
+    std::vector<KVTCard*> out;
+    out.reserve(shown_.size());
+    for (const auto& h : shown_)
+        if (KVTCard* card = h.Get()) out.push_back(card);
+    return out;
+}
+
+void RummyScoringHandCardStack::RemoveAllCards() {
+    RummyHandCardStack::RemoveAllCards();
+    shown_.clear();
 }
 
 }  // namespace Rummy::Table

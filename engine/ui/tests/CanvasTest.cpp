@@ -3,6 +3,8 @@
 #include "UiTestSupport.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -222,6 +224,77 @@ TEST(Canvas, GoesToTheDrawListOfTheCameraThatSeesIt) {
     ui.canvas->GetObject().SetLayer(5);
     ui.camera->SetCullingMask(1u);
     EXPECT_EQ(renderer.BuildList(ui.world, *ui.camera).ItemCount(), 0u);
+}
+
+TEST(Canvas, SortedIntoAnotherCameraItDrawsBetweenThatCamerasLayersAtItsOwnScreenPlace) {
+    UiWorld ui;  // the UI camera: one world unit a pixel, on layer 5
+    constexpr int kUiLayer = 5;
+    ui.camera->SetCullingMask(1u << kUiLayer);
+    ui.camera->SetClearMode(CameraClear::Nothing);
+    ui.camera->SetDepth(1);
+    ui.canvas->GetObject().SetLayer(kUiLayer);
+    // The world's camera elsewhere, 0.01 world units a pixel, sees layer 0.
+    Object& worldCamObject = ui.world.CreateObject("WorldCamera");
+    worldCamObject.GetTransform().SetLocalPosition({1000, 500, -10});
+    Camera& worldCam = worldCamObject.Add<Camera>();
+    worldCam.SetOrthographic(true);
+    worldCam.SetOrthographicSize(3);
+    worldCam.SetCullingMask(1u);
+    worldCam.SetBackgroundColor({0, 0, 0, 1});
+    // World quads at orders 0 and 8: red under, blue over the right part.
+    auto worldQuad = [&](const char* name, Vector3 at, Vector2 size, Color colour, int order) {
+        Object& o = ui.world.CreateObject(name);
+        o.GetTransform().SetLocalPosition(at);
+        o.Add<RectTransform>().SetSizeDelta(size);
+        Canvas& c = o.Add<Canvas>();
+        c.SetRenderMode(CanvasRenderMode::WorldSpace);
+        c.SetSortingOrder(order);
+        Object& image = ui.world.CreateObject("Image", o);
+        RectTransform& r = image.Add<RectTransform>();
+        r.SetAnchors({0, 0}, {1, 1});
+        r.SetSizeDelta({0, 0});
+        image.Add<Image>().SetColor(colour);
+    };
+    worldQuad("Under", {1001, 500, 0}, {2, 2}, Color(1, 0, 0, 1), 0);
+    worldQuad("Over", {1001.5f, 500, 0}, {1, 2}, Color(0, 0, 1, 1), 8);
+    // Laid out with the UI canvas, 100 pixels right of the middle, order 4.
+    Object& between = ui.Element("Between", nullptr, {0, 0}, {1, 1}, {}, {0, 0});
+    Canvas& betweenCanvas = between.Add<Canvas>();
+    betweenCanvas.SetRenderMode(CanvasRenderMode::WorldSpace);
+    betweenCanvas.SetWorldCamera(ui.camera);
+    betweenCanvas.SetSortingOrder(4);
+    Object& green = ui.Element("Green", &between, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {100, 100});
+    green.Add<Image>().SetColor(Color(0, 1, 0, 1));
+
+    Texture frame(800, 600);
+    SceneRenderer renderer;
+    auto pixelsAt = [&](std::initializer_list<int> xs) {
+        Canvas::ForceUpdateCanvases(ui.world);
+        SoftwareRenderDevice out(frame);
+        renderer.Render(ui.world, out);
+        std::vector<Color32> row;
+        for (int x : xs) row.push_back(frame.GetPixel(x, 299));
+        return row;
+    };
+    const Color32 red(255, 0, 0), green32(0, 255, 0), blue(0, 0, 255);
+    // Drawn as placed it lies where the world camera does not look.
+    between.SetLayer(0);
+    EXPECT_EQ(pixelsAt({420, 475, 530}), (std::vector<Color32>{red, red, blue}));
+    // Sorted into the world's view: over order 0, under order 8, where the UI
+    // camera would show it (pixels 450 to 550).
+    betweenCanvas.SetSortedIntoCameraView(true);
+    EXPECT_EQ(pixelsAt({420, 475, 530, 560}), (std::vector<Color32>{red, green32, blue, blue}));
+    // The UI camera does not draw it a second time over the world.
+    between.SetLayer(kUiLayer);
+    EXPECT_EQ(pixelsAt({475, 530}), (std::vector<Color32>{green32, green32}))
+        << "on the UI camera's layer it is drawn over everything";
+    // Raycasts find it where it lies in its own camera's view.
+    between.SetLayer(0);
+    green.Find<Image>()->SetRaycastTarget(true);
+    std::vector<UiRaycastHit> hits;
+    betweenCanvas.Raycast(betweenCanvas.ScreenPointToRay({500, 300}), hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].object.Get(), &green);
 }
 
 }  // namespace

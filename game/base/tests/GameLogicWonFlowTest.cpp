@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTPlayableWinningDealsManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
@@ -18,6 +21,7 @@
 #include "game/base/tests/recorders/RecordingUIManager.h"
 #include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 #include "game/base/tests/recorders/RecordingWinningDealLeaderboards.h"
+#include "game/base/winning/KVTWinningAnimationBase.h"
 
 using namespace GameLogicTest;
 using DealType = KVTDealBase::Type;
@@ -315,6 +319,49 @@ TEST_F(GameLogicWonFlow, TapToSkipCountsOnlyForStepsThatATapEnds) {
     game.OnTouchStarted(Engine::Vector3());
     EXPECT_EQ(piece->animationAdvances, 1);
     EXPECT_EQ(game.GetDailyTapToSkips(), usesBefore);
+}
+
+}  // namespace
+
+namespace {
+
+// A card winning animation that ends while a crown flies to its day, with
+// taps skipping animations, leaves the HUD as the crown step has it; any
+// other running step, or taps off, and the HUD shows again.
+// The table's game manager, as the winning animations find the game logic.
+struct TableManager : KVTIGameManagerBase {
+    KVTGameLogic* logic = nullptr;
+    Engine::Camera* gameCamera() const override { return nullptr; }
+    std::span<const Engine::Handle<KVTCardStack>> GetAllStacksArray() const override { return {}; }
+    float cardDragTweeningDuration() const override { return 0; }
+    KVT::UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override { return {}; }
+    void HandleSupportGameCameras() override {}
+    KVTIGameLogicBase* gameLogicBase() const override { return logic; }
+};
+
+TEST_F(GameLogicWonFlow, AWinningAnimationEndingUnderARunningCrownLeavesTheHUDAlone) {
+    TableManager table;
+    table.logic = &game;
+    struct Case {
+        Kind running;
+        bool tapToSkip;
+        bool hudShown;
+    };
+    for (const Case c : {Case{Kind::Crown, true, false}, Case{Kind::Crown, false, true},
+                         Case{Kind::Trophy, true, true}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.running) << " " << c.tapToSkip);
+        ui.tapToSkipWinAnim = c.tapToSkip;
+        auto& queue = game.winningSequencesQueue();
+        queue.CancelAllSequences(false);
+        queue.Enqueue({std::make_shared<KVTTimedSequence>(c.running, 100.0f)});
+        queue.BeginSequences(nullptr);
+        KVTWinningAnimationEmpty animation(nullptr, 1.0f);
+        animation.StartSequence([] {});
+        ui.calls.clear();
+        animation.CancelSequence(false, true);
+        EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "ShowHUD"), c.hudShown ? 1 : 0);
+        queue.CancelAllSequences(false);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/base/KVTCard.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTUIManagerBase.h"
@@ -103,6 +104,13 @@ void KVTWinningAnimationBase::ShowHUDAfterAnimation() {
     if (!ui) return;
     using Type = KVTDealBase::Type;
     const auto* logic = CurrentGameLogic();
+    // A crown flying to its day while taps skip animations keeps the HUD as
+    // that step has it.
+    if (const auto* game = dynamic_cast<const KVTGameLogic*>(logic);
+        game && ui->IsTapToSkipWinAnimEnabled() &&
+        SequenceKindOf(game->winningSequencesQueue().currWinningSequence()) ==
+            KVTWinningSequenceKind::Crown)
+        return;
     const KVTDealBase* deal = logic ? logic->currentDeal() : nullptr;
     const bool eventDeal =
         deal && (deal->type == Type::WeeklyEvent || deal->type == Type::HolidayEvent ||

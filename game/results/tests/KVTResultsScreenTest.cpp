@@ -5,6 +5,9 @@
 // render shows the counted values.
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/results/KVTResultsController.h"
@@ -117,6 +120,53 @@ TEST_F(ResultsScreen, ButtonsAndTheBackKeyRunTheirActions) {
     EXPECT_EQ(next, 1);
     EXPECT_TRUE(screen->HandleBackButtonPressed());
     EXPECT_EQ(menu, 1);
+}
+
+// The daily-challenge crowns: no jewels for a late crown, every jewel in the
+// on-time gem, the single jewels in the perfect gem for a late perfect game,
+// every jewel in the perfect gem for an on-time perfect one; other icons hide
+// the crown.
+TEST_F(ResultsScreen, CrownsShowTheirJewelsInTheirGem) {
+    using Icon = KVT::Common::KVTResultIcons;
+    Engine::RegisterRenderTypes(fx.world);  // the gem pictures load as textures
+    struct Case {
+        Icon icon;
+        bool crown, allJewels, singleJewels;
+        const char* gem;  // the resource the jewels show, if any
+    };
+    for (const Case c : {Case{Icon::Crown, true, false, false, ""},
+                         Case{Icon::JeweledCrown, true, true, false, "gem_on_time"},
+                         Case{Icon::CrownPerfectLate, true, false, true, "gem_perfect"},
+                         Case{Icon::CrownPerfectOnTime, true, true, false, "gem_perfect"},
+                         Case{Icon::Stars, false, false, false, ""}}) {
+        SCOPED_TRACE(static_cast<int>(c.icon));
+        screen->SetResultIcon(c.icon);
+        KVTResultsElements& e = shown();
+        ASSERT_NE(e.crownView.Get(), nullptr);
+        const KVTResultsCrownView& crown = *e.crownView;
+        EXPECT_EQ(crown.GetObject().IsActiveSelf(), c.crown);
+        if (!c.crown) continue;
+        EXPECT_EQ(e.resultIcons[static_cast<std::size_t>(c.icon)]->IsActiveSelf(), true);
+        const auto gem = c.gem[0] ? fx.world.GetResources().Load<Engine::Texture>(
+                                        std::string("results/gems/") + c.gem + ".png")
+                                  : nullptr;
+        if (c.gem[0]) {
+            ASSERT_NE(gem, nullptr);
+            EXPECT_EQ(crown.loadedGemAsset, gem);
+        }
+        for (const auto& jewel : crown.allJewelImages) {
+            EXPECT_EQ(jewel->GetObject().IsActiveSelf(), c.allJewels);
+            if (c.allJewels) {
+                EXPECT_EQ(jewel->GetTexture(), gem);
+            }
+        }
+        for (const auto& jewel : crown.singleJewelImages) {
+            EXPECT_EQ(jewel->GetObject().IsActiveSelf(), c.singleJewels);
+            if (c.singleJewels) {
+                EXPECT_EQ(jewel->GetTexture(), gem);
+            }
+        }
+    }
 }
 
 TEST_F(ResultsScreen, BlocksLandWhereTheirSectionAndPlacementPutThem) {

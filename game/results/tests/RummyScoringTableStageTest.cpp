@@ -6,6 +6,7 @@
 
 #include "game/results/RummyScoringTableStage.h"
 #include "game/results/tests/ResultsTestSupport.h"
+#include "game/table/RummyScoringHandCardStack.h"
 #include "game/table/tests/TableTestSupport.h"
 
 namespace ResultsTest {
@@ -61,6 +62,52 @@ TEST_F(ScoringTable, PilesAndMeldsLeaveTheSidesAndComeBackForTheNextDeal) {
     const Vector3 back = stock.back()->GetObject().GetTransform().LocalPosition();
     EXPECT_NEAR(back.x, stockSlot.x, 0.01f);
     EXPECT_NEAR(back.y, stockSlot.y, 0.01f);
+}
+
+// A view whose loser places are given in screen pixels.
+struct PlacedStage : RecordingStage {
+    std::vector<LoserHandPlace> places;
+    bool TryGetLoserHandPlace(int place, LoserHandPlace& out) override {
+        if (place < 0 || place >= static_cast<int>(places.size())) return false;
+        out = places[static_cast<std::size_t>(place)];
+        return true;
+    }
+};
+
+TEST_F(ScoringTable, ALoserHandShrinksInStepsUntilItFitsItsRoom) {
+    Deal(2, 1, 7);
+    ASSERT_TRUE(UntilThePersonDraws());
+    Frames(5);
+    auto* hand = table->handStack(1);
+    const int n = static_cast<int>(hand->cards().size());
+    ASSERT_GT(n, 1);
+    const Engine::Vector3 a = camera->WorldToScreenPoint({0, 0, 0});
+    const Engine::Vector3 b = camera->WorldToScreenPoint({table->GetCurrentCardRect().width, 0, 0});
+    const float cardPixels = b.x - a.x;
+    // Width of the row at a scale, in pixels: one card and n - 1 visible shares.
+    auto rowPixels = [&](float scale) { return cardPixels * scale * (1 + 0.5f * (n - 1)); };
+    struct Case {
+        float room;           // pixels
+        float expectedScale;  // within the 0.05 steps from 0.8 down to 0.3
+    };
+    for (const Case c : {Case{rowPixels(0.8f) + 1, 0.8f}, Case{rowPixels(0.62f), 0.6f},
+                         Case{rowPixels(0.1f), 0.3f}}) {
+        SCOPED_TRACE(c.expectedScale);
+        PlacedStage view;
+        view.places.push_back({{200, 300}, 200 + c.room, 0.3f, 0.8f, 0.5f});
+        Rummy::Results::RummyScoringTableStage stage(*table, nullptr, view);
+        EXPECT_NEAR(stage.SetUpLoserHand(0, 1), c.expectedScale, 1e-4f);
+        auto* row = table->scoringHandStack(1);
+        EXPECT_EQ(row->ShownCards(), hand->cards());
+        const Engine::Vector3 start =
+            camera->WorldToScreenPoint(row->GetObject().GetTransform().Position());
+        EXPECT_NEAR(start.x, 200, 0.5f);
+        EXPECT_NEAR(start.y, 300, 0.5f);
+        // The cards stay in the table hand.
+        for (KVTCard* card : hand->cards()) EXPECT_EQ(card->myStack.Get(), hand);
+        stage.CleanUp(false);
+        EXPECT_TRUE(row->ShownCards().empty());
+    }
 }
 
 }  // namespace

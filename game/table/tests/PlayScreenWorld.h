@@ -103,9 +103,11 @@ struct PlayScreenWorld {
     }
     // A new world of that screen size, with the table (and its HUD when
     // asked) and no game.
+    // The settings of the next world Build makes (its resources folder).
+    Engine::WorldSettings worldSettings;
     void Build(int width, int height, bool tablet, bool withHud = false) {
         Reset();
-        world = std::make_unique<Engine::World>();
+        world = std::make_unique<Engine::World>(worldSettings);
         Engine::RegisterRenderTypes(*world);
         world->GetScreen().SetSize(width, height);
         world->GetScreen().SetDpi(160.0f);

@@ -11,13 +11,16 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawCounterController.h"
+#include "game/table/RummyGoOutButtonController.h"
 #include "game/table/RummyHUDBuilder.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyInputManager.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyTrashStack.h"
 #include "game/table/tests/TableShot.h"
@@ -208,6 +211,41 @@ TEST_F(HudRender, ADealtTwoSeatRoundShowsBothSeatsBesideTheirHands) {
                               .SqrMagnitude(),
                           1e-4f);
     }
+}
+
+TEST_F(HudRender, TheGoOutButtonLiesOverRestingCardsAndUnderADraggedOne) {
+    Build(1280, 720, false, true);
+    Deal(2, 1, 11);
+    Frames(80);
+    auto* goOut = hud->goOutButton.Get();
+    ASSERT_NE(goOut, nullptr);
+    goOut->ToggleGoOutButton(true, false);
+    // A point inside the button at its top left corner, clear of its label's glyphs.
+    const auto& e = *goOut->embeddedLayouts[0].Get();
+    const auto corners =
+        Engine::UI::RectTransform::Of(e.buttonImage->GetObject())->GetWorldCorners();
+    const Engine::Camera* hudCamera = hud->canvas->WorldCamera();
+    const Engine::Vector3 low = hudCamera->WorldToScreenPoint(corners[0]);
+    const Engine::Vector3 high = hudCamera->WorldToScreenPoint(corners[2]);
+    const Engine::Vector2 point{low.x + 3, high.y - 3};
+    // A card of the person's hand resting under that point.
+    KVT::Common::KVTCard& card = *table->handStack(0)->cards().front();
+    const Engine::Vector3 onTable = camera->ScreenToWorldPoint({point.x, point.y, 10});
+    card.GetTransform().SetPosition({onTable.x, onTable.y, card.GetTransform().Position().z});
+    auto seen = [&] {
+        return shot->GetPixel(static_cast<int>(point.x),
+                              shot->Height() - 1 - static_cast<int>(point.y));
+    };
+    Render(1280, 720, 2, "go-out-over-card");
+    EXPECT_TRUE(Near(seen(), ToColor32(Rummy::Table::RummyHUDStyle{}.goOutButton)))
+        << "the button covers the resting card";
+    // Picked up, the card passes over the button.
+    KVT::Common::KVTTouchCardGroup group(&card);
+    input->OnCardsDragStarted(onTable, group);
+    card.GetTransform().SetPosition({onTable.x, onTable.y, card.GetTransform().Position().z});
+    Render(1280, 720, 2, "go-out-under-dragged-card");
+    EXPECT_TRUE(Near(seen(), KVT::Common::RecordingCardLoader::FRONT_COLOR))
+        << "the dragged card covers the button";
 }
 
 TEST_F(HudRender, ALateFourSeatRoundShowsEverySeatClearOfHandsAndMeldsInEveryLayout) {
