@@ -19,6 +19,7 @@
 #include "app/play/RummyHintProgressSaver.h"
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyPlayAppServices.h"
+#include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
@@ -48,10 +49,10 @@
 #include "engine/ui/UiTypes.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/winning/KVTWinningAnimationsList.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/base/winning/debug/KVTWinningAnimationsDebugSession.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
@@ -188,7 +189,8 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyPlayTable
 void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     auto& prompts = manager.promptServices;
     prompts.showMessageBox = [](KVT::Common::KVTMessageBoxConfig box) {
-        if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->ShowMessageBox(std::move(box));
+        if (auto* ui = KVT::Common::KVTUIManagerBase::instance())
+            ui->ShowMessageBox(std::move(box));
     };
     prompts.showSettingsMenu = [&shell] { shell.ui().ShowSettingsMenu(); };
     manager.isViewDisplayed = [&shell] { return shell.ui().IsViewDisplayed(); };
@@ -420,6 +422,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     auto menus = AttachMenus(world, manager, *table, *shell, *audio, assets);
     AttachPrompts(manager, *shell);
     const auto appServices = RummyPlayAppServices::Attach(host, manager, *shell, *loading);
+    const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     auto talkViews = AttachTalk(world, manager, *table, assets);

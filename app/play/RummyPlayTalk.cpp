@@ -156,6 +156,10 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     if (auto* seat = hud.container(0)) {
         if (auto* button = seat->emoteMenuButton.Get()) {
             p.menuButton = button;
+            // The reply tutorial's bubble covers it: it takes no touches meanwhile.
+            p.emotes->setEmoteMenuButtonInteractable = [handle = p.menuButton](bool on) {
+                if (auto* b = handle.Get()) b->SetInteractable(on);
+            };
             p.menuButtonListener = button->onClick.AddListener([handle = p.menu] {
                 if (auto* m = handle.Get()) m->ShowEmoteMenu();
             });

@@ -22,6 +22,8 @@
 //                                starting deals, rematches, ad reasons, results
 //   RummyGameLogicSpecialTournament.cpp  the start-up tutorial, the special
 //                                tournament's start, pages, picker and versus
+//   RummyGameLogicAudio.cpp      the sounds of turns, table plays and sorting
+//   RummyGameLogicHand.cpp       hand sorting, card sizes, suit labels
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -49,6 +51,7 @@
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyAnalyticsFlags.h"
 #include "game/controller/services/RummyIGameManager.h"
+#include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/services/RummyTableReactionServices.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "game/controller/turns/RummyGameplayTimingParameters.h"
@@ -58,6 +61,12 @@
 namespace KVT::Timer {
 class KVTCountdownTimer;
 }
+
+namespace Rummy::Model {
+class RummyModelActionMoveJokerSwap;
+class RummyModelActionMoveTable;
+class RummyModelStackHand;
+}  // namespace Rummy::Model
 
 namespace Rummy::Bots {
 class RummyBotBase;
@@ -238,6 +247,9 @@ public:
     std::shared_ptr<const RummyDealScriptableObject> GetCurrentScriptedDeal() const;
     bool WillStartFirstTutorialGame() const;
     std::int32_t GetForcedDealerIndex(const RummyDeal* deal) const;
+    // The reply tutorial may open in this game: not a tutorial deal, the
+    // game's first round, the bots' lines can show, the leagues introduction
+    // is behind the person and the tutorial's schedule allows it.
     bool ShouldRunReplyFtueUnlockThisGame() const;
 
     // --- Leagues -------------------------------------------------------------------
@@ -281,6 +293,10 @@ public:
     // The bookkeeping of a table play (first-time events, the person's
     // lay-off count, the person's melds after the play) around its animation.
     void HandlePlayMeldOrLayoff(const Model::RummyIModelAction& play, std::function<void()> done);
+    // A joker swapped out of a meld: the person's joker flies into the hand
+    // on its own, a bot's moves with the other cards.
+    void HandlePlayJokerSwap(const Model::RummyModelActionMoveJokerSwap& swap,
+                             std::function<void()> done);
     void HandlePlayerWaitingForInput(int seat);
     void PlayAutomatedDeckSearch(Bots::RummyBotBase& bot);
     void PlayAutomatedMove(Bots::RummyBotBase& bot);
@@ -309,6 +325,8 @@ public:
     void StartPlayerBeforeMoveCountdown();
     void CancelPlayerBeforeMoveCountdown();
     float GetCardMoveTime(bool isAppUser) const;
+    // The person's hand in the model round; none without a round.
+    const Model::RummyModelStackHand* HumanHandModel() const;
     bool CanCardsBeTouchedRightNow() const override;
     // A legal input of the awaited phase, chosen with the round's own checks:
     // the stock's top (or the flip of an empty stock), or the first card the
@@ -383,13 +401,41 @@ public:
     // first with automatic meld sorting); the number of cards moved.
     int SortHandBasedOnCurrentSuitSetting(bool animate, bool playAudio, bool duringDeal);
     void AnimateAllHandsScrunching(bool animated);
+    // The sound of a sort: by the number of cards it moved and the order.
+    void PlayDeadwoodSortMethodChangedSound(bool nowSortingBySuit, int numCardsMoved) const;
     std::int32_t GetDefaultCardFaceId() const override { return DEFAULT_PHONE_CARD_FACE_ID; }
     static std::string_view GetCardSuitFourColorDeckColor(KVT::Common::KVTCard::Suit suit);
+    // The suit as a rich-text sprite: outlined from the card face's two- or
+    // four-colour sprite set, or in the card face's suit colours.
+    std::string FormatSuitToLabel(KVT::Common::KVTCard::Suit suit, bool useOutline) const;
+    std::string FormatSuitToLabel(KVT::Common::KVTCard::Suit suit) const;
+    // The normal scale of the piles' and the table melds' cards for the layout.
+    void UpdateTableCardStartingSizes();
+    // The normal scale of the person's melded cards (smaller than the rest).
+    void UpdateHumanMeldCardStartingSizes();
+    // After the table's own handling: the HUD's animations are dropped and
+    // every card takes its size for the new layout.
+    void HandleScreenSizeChanged() override;
     // Runs the callback now, or holds it back while a view that must not be
     // dismissed covers the table.
     void AttemptViewBlockableCallback(std::function<void()> callback);
     // The held-back callbacks run in the order they were added.
     void OnBlockingViewDismissed();
+
+    // --- Sounds -------------------------------------------------------------------
+    // Hooks of the game's sound set by name; silent without an audio manager.
+    void PlaySoundHook(std::string_view name, float delay = 0.0f) const;
+    void PlayNextRandomSoundHook(std::string_view name, float delay = 0.0f) const;
+    // The entry of a list at the index, clamped to the list's ends.
+    void PlaySoundHookAtIndex(std::string_view name, int index) const;
+    // The card-move sound: the drop while the person drags, else a fling.
+    void PlayCardMoveSound() const;
+    void PlayCardDrawnIntoMeldSound(float delay) const;
+    // The landing of a meld or lay-off: the person's climb through their
+    // lists, a bot's by the number of cards (none for a single card).
+    void PlayLayoffOrMeldCardsHittingTableSound(const RummyPlayer& player,
+                                                const Model::RummyModelActionMoveTable& play,
+                                                bool humanMeld, bool humanLayoff);
 
     // --- Analytics ---------------------------------------------------------------
     enum class RoundCompleteType : std::int32_t { LoseBig = 0, RoundCompleteNoWin = 1, Win = 2 };
@@ -519,6 +565,8 @@ public:
     }
     const Bots::RummyDealFinder& dealFinder() const { return dealFinder_; }
     void SetResultsPresenter(RummyResultsPresenter* presenter) { results_ = presenter; }
+    void SetUIManager(RummyIUIManager* ui) { ui_ = ui; }
+    RummyIUIManager* uiManager() const { return ui_; }
     // The card winning animations the collection chooses from; before the
     // first update (the collection is made when the saves are read).
     void SetWinningAnimationsList(std::shared_ptr<KVT::Common::KVTWinningAnimationsList> list) {
@@ -577,6 +625,12 @@ public:
     std::int32_t idlePulses = 0;
     // The dealer of the tutorial deal being dealt (-1: none).
     std::int32_t tutorialDealerIndex = -1;
+    // Whether the person drags a card group now (the table's input says);
+    // none: never.
+    std::function<bool()> isDraggingCardGroup;
+    // Whether the leagues introduction game is behind the person (the
+    // leagues say); none: there is no leagues introduction to wait for.
+    std::function<bool()> hasCompletedLeaguesTutorialGame;
 
 private:
     std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;
@@ -590,6 +644,7 @@ private:
     RummyResultsPresenter* results_ = nullptr;
     RummySpecialTournamentViews* specialTournamentViews_ = nullptr;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> startupFtueTimer_;
+    RummyIUIManager* ui_ = nullptr;
     std::shared_ptr<KVT::Common::KVTWinningAnimationsList> winningAnimationsList_;
     KVT::Common::KVTWinningAnimations* winningAnimationChooser_ = nullptr;
     RummyBanterLogic* banterLogic_ = nullptr;

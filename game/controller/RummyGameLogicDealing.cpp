@@ -424,6 +424,13 @@ void RummyGameLogic::PrepareGameLogicForNewDeal(
 
 void RummyGameLogic::PrepareUIForNewDeal(const KVT::Common::KVTDealBase&, bool) {
     if (hud_) hud_->SetSortAndUndoPanelsVisible(false, false);
+    // Nothing in the header or toolbar may interrupt the deal.
+    if (ui_) {
+        ui_->SetHeaderButtonInteraction(false);
+        ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Hint, false);
+        ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Settings, false);
+        ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+    }
 }
 
 void RummyGameLogic::PreparePlayfieldForNewDeal(const KVT::Common::KVTDealBase& deal,
@@ -534,12 +541,26 @@ void RummyGameLogic::HandleDealFinished() {
     for (const auto& p : players) {
         if (p->hand) p->hand->SyncAllCardsSideAndOrientation();
     }
+    if (ui_) {
+        ui_->SetHeaderButtonInteraction(true);
+        ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Hint, true);
+        ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Settings, true);
+    }
     if (hud_) {
         hud_->SetVisibilityOfInGameplayHUDs(true, false);
         hud_->SetSortAndUndoPanelsVisible(true, false);
     }
+    UpdateHumanMeldCardStartingSizes();
     for (const auto& p : players) {
         if (p->hand) p->hand->UpdateMeldBars(true);
+    }
+    UpdateTableCardStartingSizes();
+    if (ui_) {
+        for (auto button :
+             {RummyIUIManager::ToolbarButton::Play, RummyIUIManager::ToolbarButton::Hint,
+              RummyIUIManager::ToolbarButton::Goals})
+            ui_->SetToolBarButtonInteraction(button, true);
+        ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
     }
     goingOut = false;
     if (hud_) hud_->UpdateGoOutButtonStatus(true);
@@ -611,8 +632,12 @@ void RummyGameLogic::UpdateAvatarHighlighting(bool animate) {
 
 void RummyGameLogic::SetAvatarsHighlightingToSpecificPlayerIndex(int seat, bool animate) {
     if (hud_ == nullptr) return;
-    for (int i = 0; i < Model::RummyModelConsts::MAX_PLAYERS; ++i)
-        hud_->SetAvatarHighlight(i, i == seat, animate);
+    for (int i = 0; i < Model::RummyModelConsts::MAX_PLAYERS; ++i) {
+        // A seat newly lit with animation chimes, the person's own way.
+        if (hud_->SetAvatarHighlight(i, i == seat, animate) && i == seat && animate)
+            PlaySoundHook(i == GetAppUserIndex() ? "playerHighlightSound"
+                                                 : "opponentHighlightSound");
+    }
 }
 
 // --- Deal-kind queries -------------------------------------------------------------------

@@ -1,6 +1,9 @@
 // The person's hand order and the card presentation the controller keeps:
 // sorting by the suit or rank setting, the four-colour suit colours, and the
 // callbacks held back while a blocking view covers the table.
+#include "foundations/util/KVTTextFormat.h"
+#include "game/base/data/KVTCardVocabulary.h"
+#include "game/base/services/KVTResourceDefinitions.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
 #include "game/controller/table/RummyPlayfield.h"
@@ -8,7 +11,8 @@
 
 namespace Rummy::Controller {
 
-int RummyGameLogic::SortHandBasedOnCurrentSuitSetting(bool animate, bool, bool duringDeal) {
+int RummyGameLogic::SortHandBasedOnCurrentSuitSetting(bool animate, bool playAudio,
+                                                      bool duringDeal) {
     Model::RummyModelRound* round = model_->currentRound();
     RummyPlayer* human = GetHumanPlayer();
     if (round == nullptr || round->hands.empty() || human == nullptr || human->hand == nullptr)
@@ -21,6 +25,7 @@ int RummyGameLogic::SortHandBasedOnCurrentSuitSetting(bool animate, bool, bool d
     if (!duringDeal) {
         AnimateAllHandsScrunching(animate);
         human->hand->UpdateMeldBars(animate);
+        if (playAudio) PlayDeadwoodSortMethodChangedSound(userSettings().isSortingBySuit, moved);
     }
     return moved;
 }
@@ -44,6 +49,43 @@ std::string_view RummyGameLogic::GetCardSuitFourColorDeckColor(KVT::Common::KVTC
         default:
             return "#323232";
     }
+}
+
+std::string RummyGameLogic::FormatSuitToLabel(KVT::Common::KVTCard::Suit suit,
+                                              bool useOutline) const {
+    if (!useOutline) return FormatSuitToLabel(suit);
+    const auto* face = CurrentCardFace();
+    return KVT::Common::Format(
+        "<sprite=\"{0}\" name=\"{1}\">",
+        face && face->is4ColorCardFace ? "FontSuits4Color" : "FontSuits2Color",
+        KVT::Card::GetCardSuitTMPSpriteName(suit));
+}
+
+std::string RummyGameLogic::FormatSuitToLabel(KVT::Common::KVTCard::Suit suit) const {
+    const auto* face = CurrentCardFace();
+    if (face == nullptr || !face->is4ColorCardFace) return KVT::Card::FormatSuitToTMPLabel(suit);
+    return KVT::Common::Format("<sprite name=\"{0}\" color={1}>",
+                               KVT::Card::GetCardSuitTMPSpriteName(suit),
+                               GetCardSuitFourColorDeckColor(suit));
+}
+
+void RummyGameLogic::UpdateTableCardStartingSizes() {
+    if (playfield_) playfield_->UpdateTableCardStartingSizes();
+}
+
+void RummyGameLogic::UpdateHumanMeldCardStartingSizes() {
+    RummyPlayer* human = GetHumanPlayer();
+    if (playfield_ == nullptr || playfield_->handStacks().empty() || human == nullptr ||
+        human->hand == nullptr || human->hand->handModel() == nullptr)
+        return;
+    playfield_->UpdateHumanMeldCardStartingSizes();
+}
+
+void RummyGameLogic::HandleScreenSizeChanged() {
+    TBXGameLogic::HandleScreenSizeChanged();
+    if (hud_) hud_->CancelAllCurrentAnimations(false);
+    UpdateHumanMeldCardStartingSizes();
+    UpdateTableCardStartingSizes();
 }
 
 void RummyGameLogic::AttemptViewBlockableCallback(std::function<void()> callback) {

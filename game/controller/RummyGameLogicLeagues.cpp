@@ -284,13 +284,6 @@ std::int32_t RummyGameLogic::GetForcedDealerIndex(const RummyDeal* deal) const {
                : -1;
 }
 
-bool RummyGameLogic::ShouldRunReplyFtueUnlockThisGame() const {
-    const TBXLeaguesManager* leagues = EnabledLeagues();
-    const RummyGameLogicState* s = logicState();
-    return leagues && leagues->hasCompletedTutorialGame() && !IsTutorialDeal() && s &&
-           s->currentRoundIndex == 1 && emotes_ && emotes_->CanRunReplyFtueThisGame();
-}
-
 void RummyGameLogic::UpdateTutorialDealToExitTutorial(bool wasGameCompleted) {
     TBXLeaguesManager* leagues = EnabledLeagues();
     const bool startingDealDue =

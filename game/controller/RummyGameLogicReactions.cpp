@@ -256,4 +256,12 @@ void RummyGameLogic::HandleUndoReactionEmotes() {
     emotes_->hasPlayedUndoButtonEmoteThisRound = true;
 }
 
+bool RummyGameLogic::ShouldRunReplyFtueUnlockThisGame() const {
+    const RummyGameLogicState* s = logicState();
+    if (IsTutorialDeal() || s == nullptr || s->currentRoundIndex != 1 || emotes_ == nullptr)
+        return false;
+    if (hasCompletedLeaguesTutorialGame && !hasCompletedLeaguesTutorialGame()) return false;
+    return emotes_->CanRunReplyFtueThisGame();
+}
+
 }  // namespace Rummy::Controller

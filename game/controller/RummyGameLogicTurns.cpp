@@ -4,6 +4,7 @@
 // for input makes the waiting seat act: the deck search is answered at once
 // by the seat's bot, a bot seat plays after its move delay, the person's
 // seat waits for a touch.
+#include <algorithm>
 #include <typeindex>
 
 #include "foundations/logging/KVTLogger.h"
@@ -19,6 +20,8 @@
 #include "game/controller/turns/RummyMoveRecords.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionGoOut.h"
+#include "game/model/rummy/RummyModelActionMoveDraw.h"
+#include "game/model/rummy/RummyModelActionMoveJokerSwap.h"
 #include "game/model/rummy/RummyModelActionMoveTable.h"
 #include "game/model/rummy/RummyModelActionWaitingForInput.h"
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
@@ -63,6 +66,8 @@ bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input,
     if (!action) {
         if (seat == GetAppUserIndex()) {
             ++invalidMovesThisTurn;
+            // Repeated refused moves suggest sorting is in the person's way.
+            if (ui_ && ui_->CanShowAutomaticSortingPrompt()) ui_->ShowAutomaticSortingMessageBox();
             // A refused predicted input ends the go-out sequence.
             goingOut = false;
             UpdateGoOutInputs(false);
@@ -154,6 +159,11 @@ void RummyGameLogic::TriggerNextAction() {
     HandleAction(action);
 }
 
+const Model::RummyModelStackHand* RummyGameLogic::HumanHandModel() const {
+    const Model::RummyModelRound* round = model_->currentRound();
+    return round && !round->hands.empty() ? &round->hands[0] : nullptr;
+}
+
 float RummyGameLogic::GetCardMoveTime(bool isAppUser) const {
     return isAppUser ? gameplayTimingParameters.userCardMoveTime
                      : gameplayTimingParameters.opponentCardMoveTime;
@@ -196,25 +206,26 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
         case RummyModelActionKind::DeckSearchSkipped:
             next();
             return;
+        case RummyModelActionKind::MoveJokerSwap:
+            HandlePlayJokerSwap(
+                static_cast<const Model::RummyModelActionMoveJokerSwap&>(*rummyAction),
+                [this, action, next] {
+                    HandlePlayJokerSwapPhaseReactionsEmotes(
+                        *dynamic_cast<const RummyIModelAction*>(action.get()));
+                    next();
+                });
+            return;
         case RummyModelActionKind::MoveNewMeld:
         case RummyModelActionKind::MoveLayoff:
-        case RummyModelActionKind::MoveJokerSwap:
             HandlePlayMeldOrLayoff(*rummyAction, [this, action, next, actor] {
                 const auto& play = *dynamic_cast<const RummyIModelAction*>(action.get());
-                if (hintReactions_ && actor != GetAppUserIndex() &&
-                    play.GetActionKind() != RummyModelActionKind::MoveJokerSwap)
+                if (hintReactions_ && actor != GetAppUserIndex())
                     hintReactions_->OnOpponentTablePlayShown(
                         actor, play.GetActionKind() == RummyModelActionKind::MoveNewMeld);
-                switch (play.GetActionKind()) {
-                    case RummyModelActionKind::MoveNewMeld:
-                        HandlePlayMeldPhaseReactionsEmotes(play);
-                        break;
-                    case RummyModelActionKind::MoveLayoff:
-                        HandlePlayLayoffPhaseReactionsEmotes(play);
-                        break;
-                    default:
-                        HandlePlayJokerSwapPhaseReactionsEmotes(play);
-                        break;
+                if (play.GetActionKind() == RummyModelActionKind::MoveNewMeld) {
+                    HandlePlayMeldPhaseReactionsEmotes(play);
+                } else {
+                    HandlePlayLayoffPhaseReactionsEmotes(play);
                 }
                 next();
             });
@@ -228,17 +239,36 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
                 CancelPlayerBeforeMoveCountdown();
                 HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(*rummyAction);
             }
+            const bool human = player && player->IsHumanPlayer();
+            const Model::RummyModelStackHand* hand = HumanHandModel();
+            const bool handEmptied = human && hand && hand->allCards.empty();
+            std::optional<Model::RummyCard> drawnJoker;
+            if (!discard && human) {
+                const auto& draw =
+                    static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
+                if (draw.card.IsJoker()) drawnJoker = draw.card;
+            }
             // The reactions follow the card's landing; the action lives until then.
-            auto landed = [this, action, discard, next] {
+            auto landed = [this, action, discard, drawnJoker, next] {
                 const auto& shown = *dynamic_cast<const RummyIModelAction*>(action.get());
                 if (discard) {
                     HandleDiscardPhaseReactionsEmotes(shown);
                 } else {
+                    if (drawnJoker) PlaySoundHook("jokerEntersPlayersHand");
                     HandleDrawPhaseReactionsEmotes(shown);
                 }
                 next();
             };
             const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
+            // A card leaving a hand that is now empty lands without the move sound.
+            if (!(discard && handEmptied)) PlayCardMoveSound();
+            if (discard && handEmptied) PlaySoundHook("lastCardPlayedButtonPressed");
+            if (!discard && human && hand) {
+                const auto& draw =
+                    static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
+                if (hand->GetMeldIndexForCard(draw.card) != -1)
+                    PlayCardDrawnIntoMeldSound(duration);
+            }
             if (playfield_) {
                 playfield_->MoveAllStacks(duration, landed);
             } else {
@@ -309,20 +339,61 @@ void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
         if (analytics)
             analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, event, nullptr);
     };
-    if (play.GetActionKind() == RummyModelActionKind::MoveJokerSwap) {
-        if (seat == 0) first(analyticsFlags.hasEverJokerSwapped, "FirstJokerSwaped");
-    } else if (human && table.cards.Count() >= 2) {
+    const bool humanMeld = human && play.GetActionKind() == RummyModelActionKind::MoveNewMeld;
+    const bool humanLayoff = human && play.GetActionKind() == RummyModelActionKind::MoveLayoff;
+    const Model::RummyModelStackHand* hand = HumanHandModel();
+    const bool isLastCard = human && hand && hand->allCards.empty();
+    const bool containsJoker = std::any_of(table.cards.begin(), table.cards.end(),
+                                           [](const Model::RummyCard& c) { return c.IsJoker(); });
+    if (humanMeld) {
         first(analyticsFlags.hasEverPlayedAMeld, "FirstMeldPlayed");
-    } else if (human && table.cards.Count() == 1) {
+        PlaySoundHook("playerMeldButtonPressed");
+    } else if (humanLayoff) {
         first(analyticsFlags.hasEverLaidOffACard, "FirstCardLayoff");
-        if (table.cards.front().IsJoker())
-            first(analyticsFlags.hasEverLaidOffAJokerCard, "FirstJokerPlayed");
-        // Consecutive lay-offs of a turn climb through the landing sounds.
-        ++countPlayerCardLayoffThisTurn;
+        if (containsJoker) first(analyticsFlags.hasEverLaidOffAJokerCard, "FirstJokerPlayed");
+        // Consecutive lay-offs of a turn climb through the button and landing sounds.
+        PlaySoundHookAtIndex("layoffButtonPressedSounds", countPlayerCardLayoffThisTurn);
     }
-    if (play.GetActionKind() != RummyModelActionKind::MoveJokerSwap)
-        HandleMeldOrLayoffPhaseReactionsEmotesDuringAnimation(seat);
-    auto afterPlay = [this, seat, done = std::move(done)] {
+    HandleMeldOrLayoffPhaseReactionsEmotesDuringAnimation(seat);
+    auto afterPlay = [this, seat, human, isLastCard, containsJoker, done = std::move(done)] {
+        if (seat == 0) {
+            if (Model::RummyModelRound* round = model_->currentRound();
+                round && !round->hands.empty())
+                round->hands[0].RecalculateMelds(true);
+            if (RummyPlayer* p = GetHumanPlayer(); p && p->hand) {
+                p->hand->UpdateHandOrder(false, true);
+                p->hand->UpdateMeldBars(false);
+            }
+        }
+        if (containsJoker) PlaySoundHook(human ? "playerPlaysJoker" : "opponentPlaysJoker");
+        if (isLastCard) PlaySoundHook("lastCardIsPartOfMeldHitTable");
+        done();
+    };
+    const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
+    if (playfield_) {
+        playfield_->MoveAllStacks(duration, std::move(afterPlay));
+    } else {
+        afterPlay();
+    }
+    if (isLastCard) PlaySoundHook("lastCardIsPartOfMeldPlayed");
+    if (player) PlayLayoffOrMeldCardsHittingTableSound(*player, table, humanMeld, humanLayoff);
+}
+
+void RummyGameLogic::HandlePlayJokerSwap(const Model::RummyModelActionMoveJokerSwap& swap,
+                                         std::function<void()> done) {
+    CancelPlayerBeforeMoveCountdown();
+    PlaySoundHook("jokerSwapButtonPressed");
+    const int seat = swap.GetPlayerOfAction();
+    if (seat == 0 && !analyticsFlags.hasEverJokerSwapped) {
+        analyticsFlags.hasEverJokerSwapped = true;
+        if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+            analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, "FirstJokerSwaped",
+                                nullptr);
+    }
+    const RummyPlayer* player = GetPlayer(seat);
+    const bool human = player && player->IsHumanPlayer();
+    const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
+    auto afterSwap = [this, seat, done = std::move(done)] {
         if (seat == 0) {
             if (Model::RummyModelRound* round = model_->currentRound();
                 round && !round->hands.empty())
@@ -334,12 +405,33 @@ void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
         }
         done();
     };
-    const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
-    if (playfield_) {
-        playfield_->MoveAllStacks(duration, std::move(afterPlay));
+    if (playfield_ == nullptr) {
+        afterSwap();
+    } else if (human) {
+        const RummyGameplayTimingParameters& t = gameplayTimingParameters;
+        // The final step waits while a blocking view covers the table, and
+        // only a round still in play goes on.
+        auto landed = [this, afterSwap = std::move(afterSwap)]() mutable {
+            AttemptViewBlockableCallback([this, afterSwap = std::move(afterSwap)] {
+                AnimateAllHandsScrunching(true);
+                const RummyGameLogicState* s = logicState();
+                if (s && s->roundInProgress && model_->currentRound()) afterSwap();
+            });
+        };
+        playfield_->MoveAllStacksWithJokerSwapFlight(
+            duration, swap.joker,
+            {t.jokerSwapUpDuration, t.jokerSwapHoldDuration, t.jokerSwapDownDuration,
+             t.jokerSwapScale},
+            std::move(landed));
     } else {
-        afterPlay();
+        playfield_->MoveAllStacks(duration, std::move(afterSwap));
     }
+    if (human) {
+        if (const Model::RummyModelStackHand* hand = HumanHandModel();
+            hand && hand->GetMeldIndexForCard(swap.joker) != -1)
+            PlayCardDrawnIntoMeldSound(duration);
+    }
+    PlaySoundHook(human ? "playerSwapJoker" : "opponentSwapJoker");
 }
 
 void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {

@@ -29,12 +29,15 @@ void RummyGameLogic::PerformUndo() {
     isUndoRunning = true;
     StopAllExecutionAndAnimations();
     if (hintManager) hintManager->ClearHints();
+    if (ui_) ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Undo, false);
+    PlaySoundHook("undoSound");
     HandleUndoReactionEmotes();
     OnDidPerformUndo();
 }
 
 void RummyGameLogic::OnDidPerformUndo() {
     ++logicState()->undosUsed;
+    if (ui_) ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
         analytics->LogEvent(KVT::Platform::AnalyticsServices::Flurry, "ToolbarUndo", nullptr);
     UndoLastAppUserMove([this] {

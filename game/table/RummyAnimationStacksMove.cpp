@@ -17,8 +17,18 @@ void RummyAnimationStacksMove::Snapshot(const RummyPlayfield& table) {
         places_.push_back(card->GetTransform().LocalPosition());
 }
 
+Engine::Vector3 RummyAnimationStacksMove::SnapshotPlace(const RummyPlayfield& table,
+                                                        const KVTCard& card) const {
+    if (const KVT::Common::KVTDeck* deck = table.deck()) {
+        const auto& cards = deck->myCards();
+        for (std::size_t i = 0; i < cards.size() && i < places_.size(); ++i)
+            if (cards[i] == &card) return places_[i];
+    }
+    return card.GetTransform().LocalPosition();
+}
+
 int RummyAnimationStacksMove::Animate(RummyPlayfield& table, float duration,
-                                      std::function<void()> onComplete) {
+                                      std::function<void()> onComplete, const KVTCard* ignored) {
     const KVT::Common::KVTDeck* deck = table.deck();
     auto shared = std::make_shared<Shared>();
     shared->onComplete = std::move(onComplete);
@@ -28,7 +38,7 @@ int RummyAnimationStacksMove::Animate(RummyPlayfield& table, float duration,
         for (std::size_t i = 0; i < cards.size(); ++i) {
             KVTCard* card = cards[i];
             auto* stack = card->myStack.Get();
-            if (stack == nullptr) continue;
+            if (stack == nullptr || card == ignored) continue;
             table.RestCard(*card, false);
             const Engine::Vector3 to = stack->GetPositionForCard(*card);
             const Engine::Vector3 from =

@@ -24,8 +24,13 @@ public:
     void Snapshot(const RummyPlayfield& table);
     // Puts each card at its resting side, scale and rotation, and moves it
     // from its snapshot place to its slot over the duration. Returns the
-    // number of cards that move.
-    int Animate(RummyPlayfield& table, float duration, std::function<void()> onComplete);
+    // number of cards that move. The ignored card is left alone (it has a
+    // flight of its own).
+    int Animate(RummyPlayfield& table, float duration, std::function<void()> onComplete,
+                const KVT::Common::KVTCard* ignored = nullptr);
+    // Where the card stood at the snapshot (its present place without one).
+    Engine::Vector3 SnapshotPlace(const RummyPlayfield& table,
+                                  const KVT::Common::KVTCard& card) const;
 
 private:
     struct Shared {

@@ -211,8 +211,9 @@ void RummyHUDManager::SetPlayerActive(int seat, bool isActive) {
     if (auto* c = container(seat)) c->SetPlayerActive(isActive);
 }
 
-void RummyHUDManager::SetAvatarHighlight(int seat, bool on, bool animate) {
-    if (auto* c = container(seat)) c->SetHighlight(on, animate);
+bool RummyHUDManager::SetAvatarHighlight(int seat, bool on, bool animate) {
+    auto* c = container(seat);
+    return c != nullptr && c->SetHighlight(on, animate);
 }
 
 bool RummyHUDManager::ShouldDisplayScoreForPlayerHud() const {

@@ -99,7 +99,7 @@ public:
     void SetPlayerRank(int playerIndex, int rank) override;
     void SetPlayerActive(int playerIndex, bool isActive) override;
     // The seat's highlight; a seat newly turned on with animation pulses.
-    void SetAvatarHighlight(int seat, bool on, bool animate) override;
+    bool SetAvatarHighlight(int seat, bool on, bool animate) override;
     RummyHUDAvatarView* GetAvatarHUDForPlayer(int playerIndex) const;
     RummyHUDExpandableContainer* container(int playerIndex) const;
     // From the second round of a game on, and during the round-end scoring.
@@ -181,7 +181,7 @@ public:
         Engine::Vector2 screen) const;
 
     // --- [Animations] -------------------------------------------------------------------
-    void CancelAllCurrentAnimations(bool isUndoCancel);
+    void CancelAllCurrentAnimations(bool isUndoCancel) override;
     void StartMiscTweener(const KVT::UI::KVTTweenerPtr& tween);
     // Shows the special opponent's intro text; the seconds of its clip, 0
     // without the text or its clip.

@@ -1,5 +1,6 @@
 #include "game/table/RummyPlayfield.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/World.h"
@@ -12,6 +13,7 @@
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyJokerSwapFlight.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
@@ -340,6 +342,23 @@ void RummyPlayfield::UpdateCardStartingSizes() {
             for (KVTCard* card : s->cards()) UpdateCardStartingSize(*card);
 }
 
+void RummyPlayfield::UpdateTableCardStartingSizes() {
+    if (RummyPositioner() == nullptr) return;
+    for (RummyStack* pile :
+         {static_cast<RummyStack*>(drawStack_), static_cast<RummyStack*>(discardStack_)})
+        if (pile)
+            for (KVTCard* card : pile->cards()) UpdateCardStartingSize(*card);
+    for (RummyMeldCardStack* meld : meldStacks_)
+        if (meld)
+            for (KVTCard* card : meld->cards()) UpdateCardStartingSize(*card);
+}
+
+void RummyPlayfield::UpdateHumanMeldCardStartingSizes() {
+    if (handStacks_.empty() || handStacks_.front() == nullptr) return;
+    // Only the melded cards take the smaller scale; the rest keep the hand's.
+    for (KVTCard* card : handStacks_.front()->cards()) UpdateCardStartingSize(*card);
+}
+
 void RummyPlayfield::PositionAllHandCards(bool cancelAnimations, int onlySpecificPlayerIndex) {
     for (RummyHandCardStack* hand : handStacks_) {
         if (hand == nullptr) continue;
@@ -388,6 +407,34 @@ void RummyPlayfield::MoveAllStacks(float duration, std::function<void()> onCompl
     if (round) LoadCardsFromModel(*round);
     UpdatePlayfield();
     moveAnimation_.Animate(*this, duration, std::move(onComplete));
+}
+
+void RummyPlayfield::MoveAllStacksWithJokerSwapFlight(
+    float duration, const Model::RummyCard& joker,
+    const Controller::RummyJokerSwapFlightTiming& timing, std::function<void()> onComplete) {
+    KVTCard* card = GetCardObject(joker);
+    if (card == nullptr) {
+        MoveAllStacks(duration, std::move(onComplete));
+        return;
+    }
+    moveAnimation_.Snapshot(*this);
+    const Engine::Vector3 startPosition = moveAnimation_.SnapshotPlace(*this, *card);
+    const float startScale = card->GetTransform().LocalScale().x;
+    const Model::RummyModelRound* round = currentRound();
+    if (round) LoadCardsFromModel(*round);
+    UpdatePlayfield();
+    // The joker's slot in the hand, its side and its normal scale there.
+    RestCard(*card, false);
+    auto* stack = card->myStack.Get();
+    const Engine::Vector3 endPosition =
+        stack ? stack->GetPositionForCard(*card) : card->GetTransform().LocalPosition();
+    // Both the stacks and the joker report once; the second report completes.
+    auto pending = std::make_shared<int>(2);
+    auto both = [pending, done = std::move(onComplete)] {
+        if (--*pending == 0 && done) done();
+    };
+    moveAnimation_.Animate(*this, duration, both, card);
+    RummyJokerSwapFlight::Play(*card, endPosition, startPosition, startScale, timing, both);
 }
 
 // --- Meld bars ----------------------------------------------------------------------

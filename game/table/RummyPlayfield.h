@@ -132,6 +132,11 @@ public:
     // the deck scale on the piles, smaller for the person's melded cards).
     void UpdateCardStartingSize(KVTCard& card);
     void UpdateCardStartingSizes();
+    void MoveAllStacksWithJokerSwapFlight(float duration, const Model::RummyCard& joker,
+                                          const Controller::RummyJokerSwapFlightTiming& timing,
+                                          std::function<void()> onComplete) override;
+    void UpdateTableCardStartingSizes() override;
+    void UpdateHumanMeldCardStartingSizes() override;
 
     KVTCard* GetCardObject(const Model::RummyCard& card) const;
     std::optional<Model::RummyCard> GetModelCard(const KVTCard& card) const;

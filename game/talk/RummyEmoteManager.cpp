@@ -381,4 +381,25 @@ void RummyEmoteManager::OnRoundScored(bool gameOver) {
     }
 }
 
+bool RummyEmoteManager::CanRunReplyFtueThisGame() {
+    return Static_IsBanterSupportedByApp() && AreBotTextReactionsAvailableForCurrentGame() &&
+           CanShowReplyFtue();
+}
+
+bool RummyEmoteManager::TryOpenReplyBubbleFtue() {
+    const bool result = TBXEmoteManager::TryOpenReplyBubbleFtue();
+    if (IsReplyBubbleActive()) {
+        AddEmoteMenuIndicatorBlocker(BLOCKER_REPLY_FTUE);
+        if (setEmoteMenuButtonInteractable) setEmoteMenuButtonInteractable(false);
+    }
+    return result;
+}
+
+bool RummyEmoteManager::TryCloseReplyBubbleFtue() {
+    const bool result = TBXEmoteManager::TryCloseReplyBubbleFtue();
+    RemoveEmoteMenuIndicatorBlocker(BLOCKER_REPLY_FTUE);
+    if (setEmoteMenuButtonInteractable) setEmoteMenuButtonInteractable(true);
+    return result;
+}
+
 }  // namespace Rummy::Talk

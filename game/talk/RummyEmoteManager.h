@@ -45,6 +45,8 @@ public:
     static constexpr const char* HAS_PLAYED_UNDO_BUTTON_EMOTE_THIS_ROUND_KEY =
         "HAS_PLAYED_UNDO_BUTTON_EMOTE_THIS_ROUND";
     static constexpr const char* FRIENDLY_BANTER_AB_TEST = "v_1_5_0_Friendly_Banter_AB";
+    // The menu's indicators stay hidden while the reply tutorial's bubble shows.
+    static constexpr const char* BLOCKER_REPLY_FTUE = "ReplyFtue";
 
     // Four seat bubbles and the scoring bubble after them.
     static constexpr int SEAT_BUBBLES = 4;
@@ -108,6 +110,13 @@ public:
     void OnNewGameStarted() override;
     bool CanRunReplyFtueThisGame() override;
 
+    // --- Reply tutorial -------------------------------------------------------------------
+    // While its bubble shows, the menu's indicators are blocked and the
+    // person's seat button (which would open the menu under the bubble)
+    // takes no touches; closing gives both back.
+    bool TryOpenReplyBubbleFtue() override;
+    bool TryCloseReplyBubbleFtue() override;
+
     // --- Settings and outside switches (set by the app) ---------------------------------
     bool emotesEnabledSetting = true;
     bool textReactionsEnabledSetting = true;
@@ -115,6 +124,8 @@ public:
     std::function<bool()> isFriendlyBanterEnabled;
     // The current language code; none: the localization's.
     std::function<std::string()> languageCode;
+    // Whether the person's seat button (it opens the emote menu) takes touches.
+    std::function<void(bool)> setEmoteMenuButtonInteractable;
 
     // --- State ---------------------------------------------------------------------------
     std::vector<PlayerIndexToBubbleIndexMapEntry> playerToBubbleIndexMaps;

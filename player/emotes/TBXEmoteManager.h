@@ -123,9 +123,10 @@ public:
     void MarkReplyFtueFinished();
     void SetReplyFtueBotResponseInactive() { isReplyFtueBotResponseReady = false; }
     bool hasSeenReplyFtueEver() const { return replyFtueSeenCount > 0; }
-    // The reply bubble of the tutorial (the view reads it).
-    bool TryOpenReplyBubbleFtue();
-    bool TryCloseReplyBubbleFtue();
+    // The reply bubble of the tutorial (the view reads it); the game adds
+    // what its table does while the bubble shows.
+    virtual bool TryOpenReplyBubbleFtue();
+    virtual bool TryCloseReplyBubbleFtue();
     bool IsReplyBubbleActive() const { return replyBubbleShowing; }
     bool isEmoteMenuShowing = false;
 

@@ -70,8 +70,8 @@ public:
     virtual void OnRoundScored(bool /*gameOver*/) {}
     // A new game starts: the reply state of the last game is dropped.
     virtual void OnNewGameStarted() {}
-    // Banter is shown, bot lines are on for this game and the reply
-    // tutorial's schedule allows it now.
+    // The bots' lines can show in this game and the reply tutorial's
+    // schedule lets it open now.
     virtual bool CanRunReplyFtueThisGame() { return false; }
     // The round start: the once-per-round marks start over.
     virtual void ResetEmotesForNewRound() {

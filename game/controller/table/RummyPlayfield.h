@@ -11,10 +11,20 @@
 #include "game/base/KVTPlayfield.h"
 
 namespace Rummy::Model {
+class RummyCard;
 class RummyModelTableMelds;
-}
+}  // namespace Rummy::Model
 
 namespace Rummy::Controller {
+
+// The three stages of a swapped joker's flight into the person's hand, in
+// seconds, and how much larger it is at the top.
+struct RummyJokerSwapFlightTiming {
+    float upDuration = 0.0f;
+    float holdDuration = 0.0f;
+    float downDuration = 0.0f;
+    float scale = 1.0f;
+};
 
 class RummyAnimationStacksDeal;
 class RummyHandCardStack;
@@ -34,6 +44,21 @@ public:
     // Animates every card from where it was to where the stacks now hold it;
     // the completion runs once when the cards have arrived.
     virtual void MoveAllStacks(float duration, std::function<void()> onComplete) = 0;
+    // The person's joker swap: every card but the joker moves as above, and
+    // the joker flies from the meld into the hand on its own; the completion
+    // runs once, when both have finished. A table without the flight moves
+    // the joker with the rest.
+    virtual void MoveAllStacksWithJokerSwapFlight(float duration, const Model::RummyCard& joker,
+                                                  const RummyJokerSwapFlightTiming& timing,
+                                                  std::function<void()> onComplete) {
+        (void)joker, (void)timing;
+        MoveAllStacks(duration, std::move(onComplete));
+    }
+    // The normal scale of the stock's, the discard pile's and the table
+    // melds' cards for the layout.
+    virtual void UpdateTableCardStartingSizes() {}
+    // The normal scale of the person's melded cards.
+    virtual void UpdateHumanMeldCardStartingSizes() {}
     virtual RummyAnimationStacksDeal* dealAnimation() = 0;
     virtual RummyLeaguesVersusAnimationController* versusIntro() = 0;
 };
@@ -44,7 +69,8 @@ public:
     virtual ~RummyHUDManager() = default;
     virtual void HideAll() = 0;
     virtual void SetPlayerActive(int seat, bool active) = 0;
-    virtual void SetAvatarHighlight(int seat, bool on, bool animate) = 0;
+    // True when the seat's highlight changed.
+    virtual bool SetAvatarHighlight(int seat, bool on, bool animate) = 0;
     virtual void SetVisibilityOfInGameplayHUDs(bool show, bool animate) = 0;
     virtual void SetSortAndUndoPanelsVisible(bool sortVisible, bool undoVisible) = 0;
     virtual void RefreshPlayerScores() = 0;
@@ -54,6 +80,8 @@ public:
     virtual void SetPlayerRank(int /*seat*/, int /*rank*/) {}
     virtual void SetPlayerAvatarSpecialOpponent(int /*seat*/, bool /*isSpecialOpponent*/) {}
     virtual void SetPlayerAvatarPicture(int /*seat*/, const std::string& /*picture*/) {}
+    // Stops the HUD's running animations (an undo's cancel completes them).
+    virtual void CancelAllCurrentAnimations(bool isUndoCancel) { (void)isUndoCancel; }
 };
 
 }  // namespace Rummy::Controller

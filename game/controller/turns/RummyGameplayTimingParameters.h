@@ -18,6 +18,13 @@ struct RummyGameplayTimingParameters {
     float cardScaleTweenDuration = 0.25f;
     float handScrunchTime = 0.25f;
     float undoTweenDuration = 1.0f;
+    // The person's swapped joker: rise, hold and landing, and its size at
+    // the top. The game's own values (a new asset has 3, 1, 3 and 3), short
+    // enough not to hold up the turn.
+    float jokerSwapUpDuration = 0.4f;
+    float jokerSwapHoldDuration = 0.3f;
+    float jokerSwapDownDuration = 0.4f;
+    float jokerSwapScale = 1.5f;
 };
 
 }  // namespace Rummy::Controller

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
@@ -221,6 +222,65 @@ TEST_F(EmoteManagerRules, CooldownsSpaceImageEmotesButNotLinesAndABubbleTakesOne
     emotes->TryPlayEmote(2, Rummy::Controller::RummyEmotes::GrinningFaceWithBigEyes);
     Show(2);
     EXPECT_EQ(shown.size(), 3u);  // image emotes switched off
+}
+
+TEST_F(EmoteManagerRules, TheReplyTutorialRunsInAGamesFirstRoundWhenBotsSpeakAndItsScheduleAllows) {
+    RummyGameLogic& game = Start();
+    game.SetReactionServices(banter.get(), emotes.get());
+    emotes->replyFtueSeenCount = 0;
+    game.DealNewGame();
+    EXPECT_TRUE(game.ShouldRunReplyFtueUnlockThisGame());
+    // The last seat deals so that the person plays first.
+    EXPECT_EQ(game.logicState()->currentRoundDealerIndex,
+              game.activeGameModel().rules()->numberOfPlayers - 1);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } blockers[] = {
+        {"leagues introduction ahead",
+         [&] { game.hasCompletedLeaguesTutorialGame = [] { return false; }; }},
+        {"lines switched off", [&] { emotes->textReactionsEnabledSetting = false; }},
+        {"outside the banter bucket",
+         [&] { emotes->isFriendlyBanterEnabled = [] { return false; }; }},
+        {"seen today",
+         [&] {
+             emotes->replyFtueSeenCount = 1;
+             emotes->lastReplyFtueDate = KVT::Common::KVTDateTime::Now();
+         }},
+        {"second round", [&] { ++game.logicState()->currentRoundIndex; }},
+    };
+    for (const auto& c : blockers) {
+        game.hasCompletedLeaguesTutorialGame = nullptr;
+        emotes->textReactionsEnabledSetting = true;
+        emotes->isFriendlyBanterEnabled = [] { return true; };
+        emotes->replyFtueSeenCount = 0;
+        game.logicState()->currentRoundIndex = 1;
+        ASSERT_TRUE(game.ShouldRunReplyFtueUnlockThisGame());
+        c.change();
+        EXPECT_FALSE(game.ShouldRunReplyFtueUnlockThisGame()) << c.what;
+    }
+    game.SetReactionServices(nullptr, nullptr);
+}
+
+TEST_F(EmoteManagerRules, TheReplyBubbleBlocksTheMenuIndicatorsAndTheSeatButtonUntilItCloses) {
+    Start();
+    bool buttonTakesTouches = true;
+    emotes->setEmoteMenuButtonInteractable = [&](bool on) { buttonTakesTouches = on; };
+    emotes->replyFtueSeenCount = 0;
+    emotes->UpdateEmoteMenuIndicators(false);
+    ASSERT_TRUE(emotes->AreEmoteMenuIndicatorsShown());
+    EXPECT_TRUE(emotes->TryOpenReplyBubbleFtue());
+    EXPECT_TRUE(emotes->IsReplyBubbleActive());
+    EXPECT_FALSE(emotes->AreEmoteMenuIndicatorsShown());
+    EXPECT_FALSE(buttonTakesTouches);
+    EXPECT_TRUE(emotes->TryCloseReplyBubbleFtue());
+    EXPECT_TRUE(emotes->AreEmoteMenuIndicatorsShown());
+    EXPECT_TRUE(buttonTakesTouches);
+    // With the menu open no bubble shows, so nothing is blocked.
+    emotes->isEmoteMenuShowing = true;
+    EXPECT_TRUE(emotes->TryOpenReplyBubbleFtue());
+    EXPECT_TRUE(emotes->AreEmoteMenuIndicatorsShown());
+    EXPECT_TRUE(buttonTakesTouches);
 }
 
 TEST_F(EmoteManagerRules, RepliesToThePlayersLinesFollowTheRummyRules) {

@@ -1,0 +1,73 @@
+#include "app/play/RummyPlayControllerUI.h"
+
+#include "app/RummyGameManager.h"
+#include "app/play/RummyPlayShell.h"
+#include "app/play/RummyPlayTable.h"
+#include "app/play/RummyTableInput.h"
+#include "game/controller/RummyGameLogic.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+
+namespace Rummy::App {
+
+namespace {
+using Button = Controller::RummyIUIManager::ToolbarButton;
+using Toolbar = KVT::UI::KVTToolbarButtons;
+constexpr bool Same(Button a, Toolbar b) {
+    return static_cast<int>(a) == static_cast<int>(b);
+}
+static_assert(Same(Button::Settings, Toolbar::Settings) &&
+              Same(Button::MoreGames, Toolbar::MoreGames) && Same(Button::Goals, Toolbar::Goals) &&
+              Same(Button::Play, Toolbar::Play) && Same(Button::Hint, Toolbar::Hint) &&
+              Same(Button::Undo, Toolbar::Undo));
+}  // namespace
+
+RummyPlayControllerUI::RummyPlayControllerUI(RummyGameManager& manager, RummyPlayTable& table,
+                                             RummyPlayShell& shell)
+    : table_(table), ui_(shell.ui()) {
+    Controller::RummyGameLogic& logic = table.logic();
+    logic.SetUIManager(this);
+    auto& input = table.input();
+    logic.isDraggingCardGroup = [&input] { return input.IsDraggingCardGroup(); };
+    auto& services = ui_.rummyServices();
+    services.invalidMovesThisTurn = [&logic] { return logic.invalidMovesThisTurn; };
+    auto& settings = manager.userSettings;
+    services.hasSeenAutomaticSortingPromptOrChangedSetting = [&settings] {
+        return settings.hasSeenAutomaticSortingPromptOrChangedSetting;
+    };
+    services.markAutomaticSortingPromptSeen = [&settings] {
+        settings.hasSeenAutomaticSortingPromptOrChangedSetting = true;
+    };
+}
+
+RummyPlayControllerUI::~RummyPlayControllerUI() {
+    Controller::RummyGameLogic& logic = table_.logic();
+    if (logic.uiManager() == this) logic.SetUIManager(nullptr);
+    logic.isDraggingCardGroup = nullptr;
+    auto& services = ui_.rummyServices();
+    services.invalidMovesThisTurn = nullptr;
+    services.hasSeenAutomaticSortingPromptOrChangedSetting = nullptr;
+    services.markAutomaticSortingPromptSeen = nullptr;
+}
+
+bool RummyPlayControllerUI::CanShowAutomaticSortingPrompt() const {
+    return ui_.CanShowAutomaticSortingPrompt();
+}
+
+void RummyPlayControllerUI::ShowAutomaticSortingMessageBox() {
+    ui_.ShowAutomaticSortingMessageBox();
+}
+
+void RummyPlayControllerUI::SetToolBarButtonInteraction(ToolbarButton button, bool allow) {
+    // The two enumerations share their values (checked above).
+    ui_.SetToolBarButtonInteraction(static_cast<KVT::UI::KVTToolbarButtons>(button), allow);
+}
+
+void RummyPlayControllerUI::SetHeaderButtonInteraction(bool allow) {
+    ui_.SetHeaderButtonInteraction(allow);
+}
+
+void RummyPlayControllerUI::UpdateToolbarUndoButtonInteractionForCurrentGameState() {
+    ui_.UpdateToolbarUndoButtonInteractionForCurrentGameState();
+}
+
+}  // namespace Rummy::App

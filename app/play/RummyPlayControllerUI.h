@@ -1,0 +1,40 @@
+#pragma once
+// The controller's calls on the UI manager around the table (the automatic
+// sorting prompt, the toolbar's and header's buttons) answered by the app's
+// UI manager, with what the prompt asks of the game (the person's refused
+// moves this turn, whether the prompt was seen) and the table's drag state
+// for the card-move sound.
+#include <memory>
+
+#include "game/controller/services/RummyIUIManager.h"
+
+namespace Rummy::UI {
+class RummyUIManager;
+}
+
+namespace Rummy::App {
+
+class RummyGameManager;
+class RummyPlayShell;
+class RummyPlayTable;
+
+class RummyPlayControllerUI : public Controller::RummyIUIManager {
+public:
+    RummyPlayControllerUI(RummyGameManager& manager, RummyPlayTable& table, RummyPlayShell& shell);
+    // Unhooks the controller and the UI manager's questions.
+    ~RummyPlayControllerUI() override;
+    RummyPlayControllerUI(const RummyPlayControllerUI&) = delete;
+    RummyPlayControllerUI& operator=(const RummyPlayControllerUI&) = delete;
+
+    bool CanShowAutomaticSortingPrompt() const override;
+    void ShowAutomaticSortingMessageBox() override;
+    void SetToolBarButtonInteraction(ToolbarButton button, bool allow) override;
+    void SetHeaderButtonInteraction(bool allow) override;
+    void UpdateToolbarUndoButtonInteractionForCurrentGameState() override;
+
+private:
+    RummyPlayTable& table_;
+    UI::RummyUIManager& ui_;
+};
+
+}  // namespace Rummy::App

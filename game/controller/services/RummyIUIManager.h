@@ -1,0 +1,32 @@
+#pragma once
+// What the controller asks of the UI manager around the table: the first-time
+// prompt that offers automatic hand sorting, and which buttons of the in-game
+// toolbar and header take touches. The app's UI manager implements it; none
+// set means there is no toolbar or header to tell.
+#include <cstdint>
+
+namespace Rummy::Controller {
+
+class RummyIUIManager {
+public:
+    // The toolbar's buttons the controller switches (values as the toolbar's).
+    enum class ToolbarButton : std::int32_t {
+        Settings = 0,
+        MoreGames = 1,
+        Goals = 3,
+        Play = 6,
+        Hint = 7,
+        Undo = 8,
+    };
+
+    virtual ~RummyIUIManager() = default;
+    // Never once the person has seen it or changed the sorting setting; else
+    // from level 30 on or after the third refused move of a turn.
+    virtual bool CanShowAutomaticSortingPrompt() const = 0;
+    virtual void ShowAutomaticSortingMessageBox() = 0;
+    virtual void SetToolBarButtonInteraction(ToolbarButton button, bool allow) = 0;
+    virtual void SetHeaderButtonInteraction(bool allow) = 0;
+    virtual void UpdateToolbarUndoButtonInteractionForCurrentGameState() = 0;
+};
+
+}  // namespace Rummy::Controller

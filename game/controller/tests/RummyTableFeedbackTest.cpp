@@ -1,0 +1,249 @@
+// What the person hears and sees around the table beyond the cards: the
+// sounds of sorting and table plays, the automatic-sorting prompt after
+// refused moves, the toolbar and header through the deal, and the suit
+// labels of the card face.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/audio/RummyAudioManager.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "game/base/services/KVTResourceDefinitions.h"
+#include "game/controller/tests/ControllerTestSupport.h"
+#include "game/model/rummy/RummyModelActionMoveLayoff.h"
+#include "game/model/rummy/RummyModelActionMoveNewMeld.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+
+using namespace ControllerTest;
+using Rummy::Controller::RummyIUIManager;
+using Rummy::Model::RummyCard;
+using Rummy::Model::RummyCardList;
+using Rummy::Model::RummyModelInput;
+using Suit = KVT::Common::KVTCard::Suit;
+
+namespace {
+
+// Every hook named here plays clips named after it: "<hook>_<entry>.wav".
+constexpr const char* kHooks[][2] = {
+    {"deadwoodSortNoneToSuitSound", "1"},
+    {"deadwoodSortNoneToNumericSound", "1"},
+    {"deadwoodSortFewToSuitSounds", "2"},
+    {"deadwoodSortFewToNumericSounds", "2"},
+    {"deadwoodSortManyToSuitSounds", "2"},
+    {"deadwoodSortManyToNumericSounds", "2"},
+    {"layoffCardHitsTableSounds", "2"},
+    {"layoffButtonPressedSounds", "2"},
+    {"opponentMeldOf3HitTableSounds", "1"},
+    {"opponentMeldOf4To5HitTableSounds", "1"},
+    {"opponentMeldOf6PlusHitTableSounds", "1"},
+    {"flingCardSounds", "1"},
+    {"dropCardSound", "1"},
+    {"undoSound", "1"},
+};
+
+class Sounds : public ControllerFixture {
+protected:
+    void SetUp() override {
+        ControllerFixture::SetUp();
+        // The silent backend plays only files that exist (empty ones do).
+        folder = std::filesystem::temp_directory_path() /
+                 ("rummy-controller-sounds-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::string json = R"({"framework": {}, "cardGame": {}, "game": {)";
+        for (const auto& [name, count] : kHooks) {
+            if (json.back() != '{') json += ',';
+            json += '"' + std::string(name) + R"(": {"clips": [)";
+            for (int i = 0; i < std::stoi(count); ++i) {
+                const std::string file = std::string(name) + '_' + std::to_string(i) + ".wav";
+                std::ofstream(folder / file).put('\0');
+                json += (i ? ",\"" : "\"") + file + '"';
+            }
+            json += "]}";
+        }
+        json += R"(}, "scoring": {}})";
+        auto hooks = std::make_unique<Rummy::Audio::RummyAudioHooks>();
+        std::string error;
+        ASSERT_TRUE(hooks->Load(json, folder.string(), error)) << error;
+        auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
+        backend = silent.get();
+        audio =
+            std::make_unique<Rummy::Audio::RummyAudioManager>(std::move(silent), std::move(hooks));
+    }
+    void TearDown() override {
+        audio.reset();
+        std::filesystem::remove_all(folder);
+        ControllerFixture::TearDown();
+    }
+    // The clips played since the last call, without their folder.
+    std::vector<std::string> Played() {
+        std::vector<std::string> names;
+        for (std::size_t i = seen; i < backend->Played().size(); ++i)
+            names.push_back(std::filesystem::path(backend->Played()[i].path).filename().string());
+        seen = backend->Played().size();
+        return names;
+    }
+    Engine::Audio::SilentAudioBackend* backend = nullptr;
+    std::unique_ptr<Rummy::Audio::RummyAudioManager> audio;
+    std::size_t seen = 0;
+    std::filesystem::path folder;
+};
+
+TEST_F(Sounds, ASortSoundsByTheCardsItMovedAndTheOrder) {
+    RummyGameLogic& game = MakeLogic(5);
+    struct Case {
+        bool bySuit;
+        int moved;
+        std::string hook;
+    } cases[] = {
+        {true, 0, "deadwoodSortNoneToSuitSound"},  {false, 0, "deadwoodSortNoneToNumericSound"},
+        {true, 1, "deadwoodSortFewToSuitSounds"},  {false, 3, "deadwoodSortFewToNumericSounds"},
+        {true, 4, "deadwoodSortManyToSuitSounds"}, {false, 12, "deadwoodSortManyToNumericSounds"}};
+    for (const auto& c : cases) {
+        game.PlayDeadwoodSortMethodChangedSound(c.bySuit, c.moved);
+        const auto played = Played();
+        ASSERT_EQ(played.size(), 1u) << c.hook;
+        EXPECT_EQ(played[0].rfind(c.hook + "_", 0), 0u) << played[0];
+    }
+}
+
+TEST_F(Sounds, LandingsClimbThroughThePersonsLayoffsAndCountABotsCards) {
+    RummyGameLogic& game = MakeLogic(5);
+    game.DealNewGame();
+    Frames(8);
+    RummyPlayer& person = *game.GetPlayer(0);
+    RummyPlayer& bot = *game.GetPlayer(1);
+    Rummy::Model::RummyModelActionMoveLayoff layoff;
+    layoff.cards = RummyCardList{RummyCard::Get(5, 1, 0)};
+    // Three lay-offs in a turn: entries 0, 1 and then the last of two.
+    std::vector<std::string> landings;
+    for (int i = 0; i < 3; ++i) {
+        game.PlayLayoffOrMeldCardsHittingTableSound(person, layoff, false, true);
+        for (const auto& p : Played()) landings.push_back(p);
+    }
+    EXPECT_EQ(landings, (std::vector<std::string>{"layoffCardHitsTableSounds_0.wav",
+                                                  "layoffCardHitsTableSounds_1.wav",
+                                                  "layoffCardHitsTableSounds_1.wav"}));
+    EXPECT_EQ(game.countPlayerCardLayoffThisTurn, 3);
+    // A bot's single card lands silently; its melds by their size.
+    layoff.player = 1;
+    game.PlayLayoffOrMeldCardsHittingTableSound(bot, layoff, false, false);
+    EXPECT_TRUE(Played().empty());
+    Rummy::Model::RummyModelActionMoveNewMeld meld;
+    meld.player = 1;
+    for (auto [count, hook] : {std::pair{3, "opponentMeldOf3HitTableSounds_0.wav"},
+                               std::pair{5, "opponentMeldOf4To5HitTableSounds_0.wav"},
+                               std::pair{6, "opponentMeldOf6PlusHitTableSounds_0.wav"}}) {
+        meld.cards.clear();
+        for (int rank = 1; rank <= count; ++rank) meld.cards.push_back(RummyCard::Get(rank, 3, 0));
+        game.PlayLayoffOrMeldCardsHittingTableSound(bot, meld, false, false);
+        EXPECT_EQ(Played(), std::vector<std::string>{hook});
+    }
+}
+
+TEST_F(Sounds, TheCardMoveSoundIsADropWhileThePersonDrags) {
+    RummyGameLogic& game = MakeLogic(5);
+    game.PlayCardMoveSound();
+    EXPECT_EQ(Played(), std::vector<std::string>{"flingCardSounds_0.wav"});
+    game.isDraggingCardGroup = [] { return true; };
+    game.PlayCardMoveSound();
+    EXPECT_EQ(Played(), std::vector<std::string>{"dropCardSound_0.wav"});
+}
+
+// The UI manager's side as the controller drives it.
+class RecordingUI : public RummyIUIManager {
+public:
+    bool CanShowAutomaticSortingPrompt() const override { return canShowPrompt(); }
+    void ShowAutomaticSortingMessageBox() override { ++promptsShown; }
+    void SetToolBarButtonInteraction(ToolbarButton button, bool allow) override {
+        toolbar[button] = allow;
+    }
+    void SetHeaderButtonInteraction(bool allow) override { header = allow; }
+    void UpdateToolbarUndoButtonInteractionForCurrentGameState() override { ++undoUpdates; }
+
+    std::function<bool()> canShowPrompt = [] { return false; };
+    int promptsShown = 0;
+    std::map<ToolbarButton, bool> toolbar;
+    bool header = false;
+    int undoUpdates = 0;
+};
+
+class Prompts : public ControllerFixture {};
+
+TEST_F(Prompts, TheDealLocksTheHeaderAndToolbarAndItsEndFreesThem) {
+    RummyGameLogic& game = MakeLogic(7);
+    RecordingUI ui;
+    game.SetUIManager(&ui);
+    ui.header = true;
+    ui.toolbar[RummyIUIManager::ToolbarButton::Hint] = true;
+    game.DealNewGame();
+    // The deal's cards are still on their way.
+    EXPECT_FALSE(ui.header);
+    EXPECT_FALSE(ui.toolbar[RummyIUIManager::ToolbarButton::Hint]);
+    EXPECT_FALSE(ui.toolbar[RummyIUIManager::ToolbarButton::Settings]);
+    Frames(8);
+    EXPECT_TRUE(ui.header);
+    for (auto b : {RummyIUIManager::ToolbarButton::Hint, RummyIUIManager::ToolbarButton::Settings,
+                   RummyIUIManager::ToolbarButton::Play, RummyIUIManager::ToolbarButton::Goals})
+        EXPECT_TRUE(ui.toolbar[b]) << static_cast<int>(b);
+    EXPECT_GE(ui.undoUpdates, 2);
+}
+
+TEST_F(Prompts, RefusedMovesOfThePersonOfferTheSortingPromptWhenTheUIAllowsIt) {
+    RummyGameLogic& game = MakeLogic(7);
+    RecordingUI ui;
+    game.SetUIManager(&ui);
+    // As the UI manager decides for a player below level 30.
+    ui.canShowPrompt = [&game] { return game.invalidMovesThisTurn > 2; };
+    game.DealNewGame();
+    Frames(8);
+    auto* round = game.activeGameModel().currentRound();
+    ASSERT_EQ(round->GetWaitingForInputPlayerIndex(), 0);
+    ASSERT_TRUE(round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDraw)));
+    // A discard while the round waits for the draw.
+    auto discard = std::make_shared<RummyModelInput>(
+        RummyCardList{round->hands[0].allCards.front()}, 0, 5, 0, 0);
+    EXPECT_FALSE(game.HandleReceivedInput(discard, 0));
+    EXPECT_FALSE(game.HandleReceivedInput(discard, 0));
+    EXPECT_EQ(ui.promptsShown, 0);
+    EXPECT_FALSE(game.HandleReceivedInput(discard, 0));
+    EXPECT_EQ(ui.promptsShown, 1);
+    // An accepted move starts the count again.
+    EXPECT_TRUE(
+        game.HandleReceivedInput(std::make_shared<RummyModelInput>(
+                                     RummyCardList{*round->drawStack.GetTopCard()}, 4, 0, 0, 0),
+                                 0));
+    EXPECT_EQ(game.invalidMovesThisTurn, 0);
+}
+
+TEST_F(Prompts, SuitLabelsFollowTheCardFacesColours) {
+    RummyGameLogic& game = MakeLogic(7);
+    auto face = std::make_shared<KVT::Common::KVTCardFaceDefinition>();
+    game.currentCardFace = face;
+    struct Case {
+        bool fourColour;
+        bool outline;
+        Suit suit;
+        std::string label;
+    } cases[] = {
+        {false, false, Suit::Hearts, "<sprite name=\"Hearts\" color=#FF0016>"},
+        {false, true, Suit::Spades, "<sprite=\"FontSuits2Color\" name=\"Spades\">"},
+        {true, false, Suit::Spades, "<sprite name=\"Spades\" color=#323232>"},
+        {true, false, Suit::Diamonds, "<sprite name=\"Diamonds\" color=#0056F7>"},
+        {true, true, Suit::Clubs, "<sprite=\"FontSuits4Color\" name=\"Clubs\">"},
+    };
+    for (const auto& c : cases) {
+        face->is4ColorCardFace = c.fourColour;
+        EXPECT_EQ(game.FormatSuitToLabel(c.suit, c.outline), c.label);
+    }
+    game.currentCardFace = nullptr;
+    EXPECT_EQ(game.FormatSuitToLabel(Suit::Clubs), "<sprite name=\"Clubs\" color=#050606>");
+}
+
+}  // namespace
