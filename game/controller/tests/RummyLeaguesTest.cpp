@@ -26,7 +26,7 @@ class RecordingHUD : public Rummy::Controller::RummyHUDManager {
 public:
     void HideAll() override {}
     void SetPlayerActive(int seat, bool on) override { active[seat] = on; }
-    void SetAvatarHighlight(int, bool, bool) override {}
+    bool SetAvatarHighlight(int, bool, bool) override { return false; }
     void SetVisibilityOfInGameplayHUDs(bool, bool) override {}
     void SetSortAndUndoPanelsVisible(bool, bool) override {}
     void RefreshPlayerScores() override {}
