@@ -381,11 +381,6 @@ void RummyEmoteManager::OnRoundScored(bool gameOver) {
     }
 }
 
-bool RummyEmoteManager::CanRunReplyFtueThisGame() {
-    return Static_IsBanterSupportedByApp() && AreBotTextReactionsAvailableForCurrentGame() &&
-           CanShowReplyFtue();
-}
-
 bool RummyEmoteManager::TryOpenReplyBubbleFtue() {
     const bool result = TBXEmoteManager::TryOpenReplyBubbleFtue();
     if (IsReplyBubbleActive()) {
