@@ -14,6 +14,7 @@
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
 #include "game/talk/RummyBanterLogic.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/RummyEmoteSetup.h"
@@ -315,6 +316,27 @@ TEST_F(EmoteManagerRules, AMissingBubbleMapFallsBackToTheSeatWithAnError) {
     KVT::Testing::LogCapture log;
     EXPECT_EQ(emotes->GetBubbleIndexForPlayer(1), 1);
     EXPECT_TRUE(log.Contains("No player-to-bubble mapping configured for 2-player game."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EmoteManagerRules, ALeagueRivalIsKnownByItsBotsUniqueIdAndItsOwnLinesAreEnglishOnly) {
+    RummyGameLogic& game = Start();
+    LeaguesTest::FakeRummyLeaguesManager leagues;
+    leagues.SetLadder(2);
+    leagues.rivals = {std::make_shared<const Rummy::Bots::RummyBotParameters>("ladder")};
+    gm.settings.numberOfPlayersSetting = 2;
+    game.DealNewLeaguesGame();
+    EXPECT_EQ(emotes->GetPlayerUniqueIdInCurrentDeal(1), 501);
+    EXPECT_EQ(emotes->GetPlayerUniqueIdInCurrentDeal(2), 0);  // no such seat
+    EXPECT_TRUE(emotes->AreLeagueAvatarBanterOverridesAvailable());
+    EXPECT_TRUE(emotes->CanRunReplyFtueThisGame());
+    emotes->languageCode = [] { return std::string("DE"); };
+    EXPECT_FALSE(emotes->AreLeagueAvatarBanterOverridesAvailable());
+    emotes->hasFinishedReplyFtue = true;
+    EXPECT_FALSE(emotes->CanRunReplyFtueThisGame());
 }
 
 }  // namespace
