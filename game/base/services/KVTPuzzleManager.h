@@ -19,6 +19,8 @@ public:
     virtual void ShowPuzzleGallery(std::string_view analyticsName) = 0;
     virtual KVTPuzzleUpdateResult AwardNewPieceIfPossible() = 0;
     virtual bool ShouldShowPuzzlePieceVisuals() const = 0;
+    // Whether a win now may award a new piece.
+    virtual bool CanAwardNewPieceNow() const { return false; }
     // Marks a puzzle deal in the deal's analytics.
     virtual void AddPuzzleDealParameters(
         std::map<std::string, std::string, std::less<>>& p) const = 0;

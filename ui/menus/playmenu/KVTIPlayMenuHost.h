@@ -1,8 +1,8 @@
 #pragma once
 // What the play menu asks of the UI manager that shows it: the XP bar that
 // shows with the menu and its height, by which the menu centres itself in
-// the space below the bar. The UI manager implements it; the menu finds it
-// through the controls host and goes on without it.
+// the space below the bar, and its puzzle-piece flag. The UI manager implements it; the menu finds
+// it through the controls host and goes on without it.
 #include <functional>
 #include <optional>
 
@@ -15,6 +15,8 @@ public:
     virtual void HideProgressionUI(std::function<void()> onHidden) = 0;
     // The XP bar's height while the bar exists and shows; none otherwise.
     virtual std::optional<float> GetVisibleProgressionBarHeight() const = 0;
+    // Whether the play menu may show its puzzle-piece icons.
+    virtual bool ShouldShowPuzzlePieceBadgeOnPlayMenu() const { return false; }
 };
 
 }  // namespace KVT::UI

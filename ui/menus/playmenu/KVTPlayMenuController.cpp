@@ -10,7 +10,9 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
+#include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
@@ -488,9 +490,9 @@ void KVTPlayMenuElements::SetUsingSmallCloseButton(bool flag) {
              2 * closeRect->AnchoredPosition().y + closeRect->GetRect().height});
 }
 
-void KVTPlayMenuElements::SetPuzzlePieceIconsEnabledOrDisabled(bool puzzleFeaturesEnabled) {
+void KVTPlayMenuElements::SetPuzzlePieceIconsEnabledOrDisabled(bool active) {
     for (auto& icon : puzzlePieceIcons)
-        if (icon) icon->SetActive(puzzleFeaturesEnabled);
+        if (icon) icon->SetActive(active);
 }
 
 void KVTPlayMenuElements::SetPlayMenuNewDailyChallengeIconActive(bool active) {
@@ -597,9 +599,14 @@ void KVTPlayMenuController::SetWinningDealsCheckboxEnabled(bool on) {
 void KVTPlayMenuController::MovePlayMenuButtonToTop(PlayMenuButtons b) {
     KVT_EACH_LAYOUT(MovePlayMenuButtonToTop(b));
 }
-void KVTPlayMenuController::SetPuzzlePieceIconsEnabledOrDisabled(bool enabled) {
-    for (KVTPlayMenuElements* e : instancedLayouts)
-        e->SetPuzzlePieceIconsEnabledOrDisabled(enabled);
+void KVTPlayMenuController::SetPuzzlePieceIconsEnabledOrDisabled() {
+    auto* game = Common::KVTGameManagerBase::instance();
+    auto* puzzles = Common::KVTPuzzleManager::instance();
+    KVTIPlayMenuHost* host = Host(playMenuHost);
+    const bool show = game && game->PuzzleFeaturesEnabled() && host &&
+                      host->ShouldShowPuzzlePieceBadgeOnPlayMenu() && puzzles &&
+                      puzzles->CanAwardNewPieceNow() && puzzles->ShouldShowPuzzlePieceVisuals();
+    for (KVTPlayMenuElements* e : instancedLayouts) e->SetPuzzlePieceIconsEnabledOrDisabled(show);
 }
 void KVTPlayMenuController::SetPlayMenuNewDailyChallengeIconActive(bool active) {
     for (KVTPlayMenuElements* e : instancedLayouts)
@@ -650,8 +657,7 @@ void KVTPlayMenuController::ViewWillBeShown() {
     }
     if (currentlyDisplayedElement) currentlyDisplayedElement->HandleDailyChallengeButtonBadging();
     RecenterVerticallyInAvailableSpace();
-    // The puzzle features are off in this game.
-    SetPuzzlePieceIconsEnabledOrDisabled(false);
+    SetPuzzlePieceIconsEnabledOrDisabled();
     ShowEventBadge();
     RefreshCloudSaveButton();
 }

@@ -130,8 +130,7 @@ public:
     void RePlaceBadges();
     bool CanFitCrossPromoButton() const;
     bool CanFitNativeAd() const;
-    // The puzzle features are off in this game: the piece icons stay hidden.
-    void SetPuzzlePieceIconsEnabledOrDisabled(bool puzzleFeaturesEnabled);
+    void SetPuzzlePieceIconsEnabledOrDisabled(bool active);
     void SetPlayMenuNewDailyChallengeIconActive(bool active);
     // Vx layouts: the header spacers for a standard header or a native ad.
     void UpdateVxSpacers(bool isNativeAdShowing);
@@ -208,7 +207,9 @@ public:
     void MovePlayMenuButtonToTop(PlayMenuButtons button);
     void AttachPlayMenuWidget(KVTIPlayMenuWidget* widget);
     void OnPlayMenuWidgetRemoved(KVTIPlayMenuWidget* widget);
-    void SetPuzzlePieceIconsEnabledOrDisabled(bool puzzleFeaturesEnabled);
+    // The icons show exactly when the puzzle features are on, the UI manager
+    // asks for them and the puzzle manager may award a piece and shows pieces.
+    void SetPuzzlePieceIconsEnabledOrDisabled();
     void SetPlayMenuNewDailyChallengeIconActive(bool active);
     void SetPlayMenuButtonFlashing(PlayMenuButtons button, bool flashing);
     void RefreshCloudSaveButton();

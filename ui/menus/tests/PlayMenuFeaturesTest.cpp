@@ -6,7 +6,9 @@
 
 #include "engine/render/RenderTypes.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
+#include "game/base/tests/recorders/RecordingGameManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "game/base/tests/recorders/RecordingPuzzleManager.h"
 #include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/framework/badges/KVTBadge.h"
@@ -39,13 +41,25 @@ struct Hub : KVT::Testing::RecordingEventsHubManager {
     KVT::Common::KVTEventsHubEvent event;
 };
 
+struct GameManager : KVT::Testing::RecordingGameManager {
+    GameManager() : RecordingGameManager("menus-test") {}
+    KVT::Common::KVTGameLogic* gameLogicBase() const override { return nullptr; }
+};
+
+struct Puzzles : KVT::Testing::RecordingPuzzleManager {
+    bool CanAwardNewPieceNow() const override { return canAward; }
+    bool canAward = true;
+};
+
 struct FakeHost : KVTIPlayMenuHost {
     void ShowProgressionUI(bool withInteraction, std::function<void()>) override {
         calls.push_back(withInteraction ? "show with interaction" : "show");
     }
     void HideProgressionUI(std::function<void()>) override { calls.push_back("hide"); }
     std::optional<float> GetVisibleProgressionBarHeight() const override { return barHeight; }
+    bool ShouldShowPuzzlePieceBadgeOnPlayMenu() const override { return puzzleBadge; }
     std::optional<float> barHeight;
+    bool puzzleBadge = true;
     std::vector<std::string> calls;
 };
 
@@ -173,6 +187,42 @@ TEST(PlayMenuFeatures, TheEventBadgeComesFromTheHubElseFromTheWeeklyEvents) {
         if (c.shown) {
             EXPECT_GT(widget.BadgeTextureWidth(), 0) << "the picture was handed over";
         }
+    }
+}
+
+TEST(PlayMenuFeatures, PuzzlePieceIconsShowOnlyWhenEveryPartAgrees) {
+    struct Case {
+        const char* name;
+        bool manager, features, hostAsks, puzzles, canAward, visuals, shown;
+    };
+    for (const Case& c : {
+             Case{"all agree", true, true, true, true, true, true, true},
+             Case{"no game manager", false, true, true, true, true, true, false},
+             Case{"puzzle features off (this game)", true, false, true, true, true, true, false},
+             Case{"the UI manager does not ask", true, true, false, true, true, true, false},
+             Case{"no puzzle manager", true, true, true, false, true, true, false},
+             Case{"no piece to award now", true, true, true, true, false, true, false},
+             Case{"no piece visuals", true, true, true, true, true, false, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        FeatureFixture fx;
+        ASSERT_NE(fx.menu, nullptr);
+        Engine::Object& icon = fx.Child("PuzzleIcon");
+        fx.e->puzzlePieceIcons.emplace_back(&icon);
+        std::optional<GameManager> game;
+        if (c.manager) {
+            game.emplace();
+            game->puzzleFeatures = c.features;
+        }
+        std::optional<Puzzles> puzzles;
+        if (c.puzzles) {
+            puzzles.emplace();
+            puzzles->canAward = c.canAward;
+            puzzles->showVisuals = c.visuals;
+        }
+        fx.host.puzzleBadge = c.hostAsks;
+        fx.menu->ViewWillBeShown();
+        EXPECT_EQ(icon.IsActiveSelf(), c.shown);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "ui/framework/badges/KVTBadge.h"
+#include "ui/menus/playmenu/KVTCrossPromoPlayMenuManager.h"
 #include "ui/menus/playmenu/RummyPlayMenuConfiguration.h"
 #include "ui/menus/tests/MenusTestSupport.h"
 
@@ -175,6 +176,57 @@ TEST(PlayMenu, TheSimpleColumnJoinsItsVisibleButtonsBySiblingOrder) {
     e.UpdateSimpleMenuSprites();
     EXPECT_TRUE(
         log.Contains("UpdateSimpleMenuSprites() - Play Menu doesn't have any visible buttons"));
+}
+
+struct FakeCrossPromo : KVTCrossPromoPlayMenuManager {
+    void AttachCrossPromoButtonIfNeeded(KVTPlayMenuElements&, Engine::Object&) override {
+        ++attached;
+    }
+    bool IsCrossPromoButtonActive(const KVTPlayMenuElements&) const override {
+        return attached > 0;
+    }
+    void DetachCrossPromoButton() override { ++detached; }
+    int attached = 0, detached = 0;
+};
+
+void ShowOnly(KVTPlayMenuController& menu, std::initializer_list<PlayMenuButtons> shown) {
+    using B = PlayMenuButtons;
+    for (B b : {B::RandomDeal, B::ReplayDeal, B::WinningDeal, B::Events, B::NumberedDeal,
+                B::DailyChallenge, B::Multiplayer, B::OnlineGame, B::DailyTournament})
+        menu.SetPlayMenuButtonVisible(b, std::find(shown.begin(), shown.end(), b) != shown.end());
+}
+
+TEST(PlayMenu, ACrossPromotionButtonGoesAboveTheColumnWhereItFits) {
+    using B = PlayMenuButtons;
+    {
+        SCOPED_TRACE("tablet: it always fits, and the single button below it is the bottom");
+        MenuFixture fx(768, 1024);
+        fx.SetDevice(132, {0, 0, 768, 1024});
+        KVTPlayMenuController* menu = fx.MakeMenu();
+        FakeCrossPromo promo;
+        ShowOnly(*menu, {B::NumberedDeal});
+        menu->ViewWillBeShown();
+        EXPECT_GE(promo.attached, 1);
+        EXPECT_EQ(Types(*menu->currentlyDisplayedElement, {B::NumberedDeal}),
+                  std::vector<SimpleButtonType>{SimpleButtonType::Bottom});
+        menu->ViewWillBeDismissed();
+        EXPECT_EQ(promo.detached, 1);
+    }
+    {
+        SCOPED_TRACE("phone in landscape: three buttons and a widget leave no room");
+        MenuFixture fx(1280, 720);
+        fx.SetDevice(320, {60, 0, 1160, 720});
+        KVTPlayMenuController* menu = fx.MakeMenu();
+        FakeCrossPromo promo;
+        FakeWidget widget;
+        menu->AttachPlayMenuWidget(&widget);
+        ShowOnly(*menu, {B::RandomDeal, B::Events, B::NumberedDeal});
+        menu->ViewWillBeShown();
+        EXPECT_EQ(promo.attached, 0);
+        ShowOnly(*menu, {B::NumberedDeal});
+        menu->ViewWillBeShown();
+        EXPECT_GE(promo.attached, 1);
+    }
 }
 
 TEST(PlayMenu, BadgingTwiceMakesOneBadgeAndUnbadgingAnUnbadgedButtonDoesNothing) {

@@ -257,6 +257,11 @@ public:
     void ShowProgressionUI(bool withInteraction, std::function<void()> onShown) override;
     void HideProgressionUI(std::function<void()> onHidden) override;
     std::optional<float> GetVisibleProgressionBarHeight() const override;
+    bool ShouldShowPuzzlePieceBadgeOnPlayMenu() const override {
+        return shouldShowPuzzlePieceBadgeOnPlayMenu;
+    }
+    // The play menu shows its puzzle-piece icons only while this is set.
+    bool shouldShowPuzzlePieceBadgeOnPlayMenu = false;
     void SetProgressUIInteractable(bool interactable);
     virtual int GetAmountShouldShowOnGoalsBadge() const;
     bool ShouldShowBadgeOnGoalsButton() const;
