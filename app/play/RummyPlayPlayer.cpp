@@ -2,6 +2,8 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "app/RummyGameManager.h"
@@ -10,11 +12,13 @@
 #include "app/play/RummyPlayTable.h"
 #include "content/audio/KVTAudioManager.h"
 #include "content/audio/KVTCoreAudioHooks.h"
+#include "content/localization/KVTLocalization.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/InputField.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTRandom.h"
@@ -32,6 +36,7 @@
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyAvatarSelectorView.h"
 #include "player/screens/TBXPlayerProfilePages.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -119,6 +124,49 @@ std::optional<std::chrono::year_month_day> DateOf(const KVT::System::DateTime& w
                                        std::chrono::day{static_cast<unsigned>(when.Day())}};
 }
 
+// The name box: at most 16 letters A-Z and a-z, digits and spaces; while
+// the text is blank it says so and OK takes no touches; red Cancel, blue OK
+// with the field's text.
+void ShowNicknameInputMessageBox(Rummy::UI::RummyUIManager& ui, const std::string& title,
+                                 const std::string& text, const std::string& prefill,
+                                 std::function<void(const std::string&)> onSubmitted) {
+    using KVT::Content::KVTLocalization;
+    using KVT::Content::LocKey;
+    using KVT::UI::KVTMessageBoxController;
+    KVTMessageBoxController* box = ui.CreateMessageBox();
+    if (box == nullptr) return;
+    Engine::Handle<KVTMessageBoxController> self(box);
+    box->SetTitle(title).SetMainText(text);
+    box->SetInputFieldActive(true);
+    box->SetInputField(Engine::UI::InputContentType::Standard, [self](const std::string& typed) {
+        auto* b = self.Get();
+        if (!b) return;
+        const bool ok = RummyAvatarManager::IsNameInputSubmittable(typed);
+        b->SetButton2Interactable(ok);
+        b->SetInputErrorTextActive(!ok);
+    });
+    box->SetInputFieldCharacterLimit(16);
+    box->SetInputFieldCustomValidation(
+        [](std::string_view, int, char32_t typed) -> std::optional<char32_t> {
+            if (typed > 0x7f) return std::nullopt;
+            const char c = static_cast<char>(typed);
+            if (RummyAvatarManager::FilterNameInput(std::string_view(&c, 1)).empty())
+                return std::nullopt;
+            return typed;
+        });
+    box->SetInputErrorText(KVTLocalization::Get(LocKey::KVT::NO_TEXT_INVALID_ENTRY_MESSAGE));
+    box->SetInputFieldText(RummyAvatarManager::FilterNameInput(prefill), true);
+    box->SetButton1(KVTLocalization::Get(LocKey::KVT::CANCEL), {},
+                    KVTMessageBoxController::ButtonColor::Red);
+    box->SetButton2(
+        KVTLocalization::Get(LocKey::KVT::OK),
+        [self, onSubmitted] {
+            if (auto* b = self.Get(); b && onSubmitted) onSubmitted(b->GetInputFieldText());
+        },
+        KVTMessageBoxController::ButtonColor::Blue);
+    ui.ShowMessageBox(*box);
+}
+
 TBX::Profile::TBXPlayerProfilePages::CustomizationsTab TabOf(Menus::RummyProfileTab tab) {
     using Tab = TBX::Profile::TBXPlayerProfilePages::CustomizationsTab;
     switch (tab) {
@@ -191,6 +239,11 @@ Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices() {
     s.setCurrentAvatarId = [this](std::int32_t id) { avatars->SetUsersCurrAvatarId(id); };
     s.userName = [this] { return avatars->GetUsersCurrentName(); };
     s.setUserName = [this](const std::string& name) { avatars->SetUsersCurrentName(name); };
+    s.showNicknameInput = [this](const std::string& title, const std::string& text,
+                                 const std::string& prefill,
+                                 std::function<void(const std::string&)> onSubmitted) {
+        ShowNicknameInputMessageBox(shell.ui(), title, text, prefill, std::move(onSubmitted));
+    };
     s.playScrollTick = [this] { Sound("carouselScrollTick"); };
     s.playArrowTap = [this] { Sound("carouselArrowTap"); };
     s.playNextButtonSound = [this] { Sound("defaultButtonTapSound"); };
@@ -203,6 +256,11 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     s.showStatisticsMenu = [&ui] { ui.ShowStatisticsMenu(); };
     s.playerName = [this] { return avatars->GetUsersCurrentName(); };
     s.setPlayerName = [this](const std::string& name) { avatars->SetUsersCurrentName(name); };
+    s.showNicknameInput = [this](const std::string& title, const std::string& text,
+                                 const std::string& prefill,
+                                 std::function<void(const std::string&)> onSubmitted) {
+        ShowNicknameInputMessageBox(shell.ui(), title, text, prefill, std::move(onSubmitted));
+    };
     s.freshInstallDate = [this] { return DateOf(manager.freshInstallDateTime); };
     s.isTablet = [&ui] { return ui.TableIsTablet(); };
     s.showSettingsMenu = [&ui] { ui.ShowSettingsMenu(); };

@@ -1,0 +1,86 @@
+// The person's picture avatar chosen by mouse in the running app: the
+// header's settings button, the settings list's "Choose Your Avatar", a tap
+// on the right of the selector's carousel and Done make the next picture
+// the person's; the person's seat on the table shows it, and the choice is
+// in the saves, which read back with the configured key.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "tests/whole_app/PlayAppProcess.h"
+
+namespace fs = std::filesystem;
+using PlayAppTest::PlayAppProcess;
+
+namespace {
+
+std::string Click(double at, int x, int y) {
+    std::ostringstream s;
+    const std::string xy = std::to_string(x) + " " + std::to_string(y);
+    s << at << " mouse move " << xy << "\n"
+      << at + 0.05 << " mouse down " << xy << "\n"
+      << at + 0.1 << " mouse up " << xy << "\n";
+    return s.str();
+}
+
+// The drawn pictures' tiles: the first choosable picture's blue and the
+// second one's coral, near the top edge of the person's seat picture.
+bool Near(Engine::Color32 c, int r, int g, int b) {
+    return std::abs(c.r - r) < 20 && std::abs(c.g - g) < 20 && std::abs(c.b - b) < 20;
+}
+
+}  // namespace
+
+TEST(AvatarSelectorByMouse, TheChosenPictureShowsInThePersonsSeatAndIsSaved) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("rummy-avatar-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // At 1280x720 (origin bottom left): settings, "Choose Your Avatar", the
+    // carousel's right side, Done, then the settings list's "All Done".
+    std::ofstream(folder / "clicks.txt")
+        << Click(7.0, 39, 687) << Click(8.0, 200, 466) << Click(9.0, 850, 381)
+        << Click(10.0, 640, 150) << Click(11.0, 640, 39);
+    const fs::path data = folder / "data";
+    const auto shot = [&](int frame, const char* name) {
+        return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
+    };
+    PlayAppProcess app(
+        {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir", data.string(),
+         "--input-script", (folder / "clicks.txt").string(), "--frames", "820", "--screenshot",
+         shot(400, "before"), "--screenshot", shot(800, "after")},
+        (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(120));
+    ASSERT_EQ(app.Wait(), 0);
+
+    // The person's seat picture, just inside its top edge (y from the top).
+    const auto seatTile = [&](const char* name) {
+        std::string error;
+        auto s = Engine::Texture::LoadFile(folder / (std::string(name) + ".png"), &error);
+        EXPECT_TRUE(s) << error;
+        return s ? s->GetPixel(640, 373) : Engine::Color32{};
+    };
+    const Engine::Color32 before = seatTile("before"), after = seatTile("after");
+    EXPECT_TRUE(Near(before, 70, 130, 200))
+        << int(before.r) << "," << int(before.g) << "," << int(before.b);
+    EXPECT_TRUE(Near(after, 220, 110, 80))
+        << int(after.r) << "," << int(after.g) << "," << int(after.b);
+
+    auto config =
+        KVT::Platform::KVTAppConfiguration::LoadFromFile((data / "app-configuration.txt").string());
+    ASSERT_TRUE(config);
+    KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
+    KVT::Common::KVTStorageManager storage;
+    auto& reader = storage.GetAndReloadStorageReader(data.string());
+    EXPECT_EQ(reader.GetInt("UsersCurrAvatarID", -1), 1);
+    if (!HasFailure()) fs::remove_all(folder);
+}
