@@ -39,7 +39,7 @@ struct FakeSignIn : KVTIAccountSignIn {
 };
 
 // The accounts feature's popup: notes its texts and refreshes.
-class FakeCloudSavePopup : public Engine::Component, public virtual KVTIQVCloudSaveSignInPopup {
+class FakeCloudSavePopup : public FakeScreen<KVTIQVCloudSaveSignInPopup> {
 public:
     static void DescribeFields(Engine::FieldTable<FakeCloudSavePopup>&) {}
     std::map<std::string, std::string> texts;
@@ -57,18 +57,6 @@ public:
         onDismiss = std::move(d);
     }
     void RefreshViews() override { ++refreshes; }
-    void Init(const KVTLayout&, const KVTLayout&) override {}
-    void HandleScreenSizeChanged(const KVTLayout&) override {}
-    bool ShouldDoSpecialFullscreenDim() override { return false; }
-    void ViewWillBeShown() override {}
-    void ViewWasShown() override {}
-    void ViewWillBeDismissed() override {}
-    void ViewWasDismissed() override {}
-    bool HandleBackButtonPressed() override { return true; }
-    const KVTPresentationParams* GetPresentationParams() override { return nullptr; }
-    Engine::Object* GetPresentationTarget() override { return nullptr; }
-    void DoFirstUpdate() override {}
-    void DoUpdate(KVT::Common::KVTTimeVals) override {}
 };
 
 // A world with the popup's template at the directory's entry.

@@ -204,19 +204,10 @@ public:
     }
 };
 
-class FakePlayMenu : public Engine::Component, public KVTIPlayMenuController {
+// A fake screen's view and layout steps, which do nothing.
+template <typename Interface>
+class FakeScreen : public Engine::Component, public virtual Interface {
 public:
-    std::map<PlayMenuButtons, std::function<void()>> callbacks;
-    std::map<PlayMenuButtons, bool> visible;
-    int centred = 0;
-    KVTPresentationParams params;
-
-    Engine::Object& gameObject() override { return GetObject(); }
-    void SetButtonCallback(PlayMenuButtons b, std::function<void()> c) override {
-        callbacks[b] = std::move(c);
-    }
-    void SetButtonVisible(PlayMenuButtons b, bool v) override { visible[b] = v; }
-    void CentreDisplayedElements() override { ++centred; }
     void Init(const KVTLayout&, const KVTLayout&) override {}
     void HandleScreenSizeChanged(const KVTLayout&) override {}
     bool ShouldDoSpecialFullscreenDim() override { return false; }
@@ -229,6 +220,21 @@ public:
     bool HandleBackButtonPressed() override { return true; }
     const KVTPresentationParams* GetPresentationParams() override { return nullptr; }
     Engine::Object* GetPresentationTarget() override { return nullptr; }
+};
+
+class FakePlayMenu : public FakeScreen<KVTIPlayMenuController> {
+public:
+    std::map<PlayMenuButtons, std::function<void()>> callbacks;
+    std::map<PlayMenuButtons, bool> visible;
+    int centred = 0;
+    KVTPresentationParams params;
+
+    Engine::Object& gameObject() override { return GetObject(); }
+    void SetButtonCallback(PlayMenuButtons b, std::function<void()> c) override {
+        callbacks[b] = std::move(c);
+    }
+    void SetButtonVisible(PlayMenuButtons b, bool v) override { visible[b] = v; }
+    void CentreDisplayedElements() override { ++centred; }
 };
 
 class FakeCardActions : public Rummy::UI::RummyICardActionButtons {
