@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,6 +47,8 @@ constexpr const char* kHooks[][2] = {
     {"flingCardSounds", "1"},
     {"dropCardSound", "1"},
     {"undoSound", "1"},
+    {"playerHighlightSound", "1"},
+    {"opponentHighlightSound", "1"},
 };
 
 class Sounds : public ControllerFixture {
@@ -154,6 +157,39 @@ TEST_F(Sounds, TheCardMoveSoundIsADropWhileThePersonDrags) {
     game.isDraggingCardGroup = [] { return true; };
     game.PlayCardMoveSound();
     EXPECT_EQ(Played(), std::vector<std::string>{"dropCardSound_0.wav"});
+}
+
+// A HUD whose seats light up as told and say when that changed.
+class LightingHUD : public Rummy::Controller::RummyHUDManager {
+public:
+    void HideAll() override {}
+    void SetPlayerActive(int, bool) override {}
+    bool SetAvatarHighlight(int seat, bool on, bool) override {
+        const bool changed = lit[static_cast<std::size_t>(seat)] != on;
+        lit[static_cast<std::size_t>(seat)] = on;
+        return changed;
+    }
+    void SetVisibilityOfInGameplayHUDs(bool, bool) override {}
+    void SetSortAndUndoPanelsVisible(bool, bool) override {}
+    void RefreshPlayerScores() override {}
+    void UpdateGoOutButtonStatus(bool) override {}
+    std::array<bool, 4> lit{};
+};
+
+TEST_F(Sounds, ASeatNewlyLitChimesThePersonsOrTheOpponentsWay) {
+    LightingHUD hud;
+    logic = std::make_unique<RummyGameLogic>(gm, table, &hud);
+    logic->DoFirstUpdate();
+    logic->SetAvatarsHighlightingToSpecificPlayerIndex(1, true);
+    EXPECT_EQ(Played(), std::vector<std::string>{"opponentHighlightSound_0.wav"});
+    logic->SetAvatarsHighlightingToSpecificPlayerIndex(1, true);
+    EXPECT_TRUE(Played().empty()) << "already lit";
+    logic->SetAvatarsHighlightingToSpecificPlayerIndex(0, false);
+    EXPECT_TRUE(Played().empty()) << "not animated";
+    logic->SetAvatarsHighlightingToSpecificPlayerIndex(-1, true);
+    logic->SetAvatarsHighlightingToSpecificPlayerIndex(0, true);
+    EXPECT_EQ(Played(), std::vector<std::string>{"playerHighlightSound_0.wav"});
+    logic.reset();
 }
 
 // The UI manager's side as the controller drives it.
