@@ -201,12 +201,17 @@ public:
         toolbar[button] = allow;
     }
     void SetHeaderButtonInteraction(bool allow) override { header = allow; }
+    void SetAllToolBarButtonsInteraction(bool allow) override {
+        for (auto& [button, on] : toolbar) on = allow;
+    }
+    void SetHeaderDealTypeButtonInteraction(bool allow) override { dealType = allow; }
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override { ++undoUpdates; }
 
     std::function<bool()> canShowPrompt = [] { return false; };
     int promptsShown = 0;
     std::map<ToolbarButton, bool> toolbar;
     bool header = false;
+    bool dealType = true;
     int undoUpdates = 0;
 };
 
@@ -229,6 +234,24 @@ TEST_F(Prompts, TheDealLocksTheHeaderAndToolbarAndItsEndFreesThem) {
                    RummyIUIManager::ToolbarButton::Play, RummyIUIManager::ToolbarButton::Goals})
         EXPECT_TRUE(ui.toolbar[b]) << static_cast<int>(b);
     EXPECT_GE(ui.undoUpdates, 2);
+}
+
+TEST_F(Prompts, TheScoringOfARoundLocksTheToolbarAndTheDealTypeUntilTheGameIsWon) {
+    RummyGameLogic& game = MakeWholeGameLogic(2, 1, 21);
+    FakeResults results(table->animations);
+    game.SetResultsPresenter(&results);
+    RecordingUI ui;
+    game.SetUIManager(&ui);
+    game.DealNewGame();
+    for (int frame = 0; frame < 20000 && results.roundResults == 0; ++frame) {
+        PlayPerson(game);
+        Frames(1);
+        if (game.isRunningRummyScoringFlow) break;
+    }
+    ASSERT_TRUE(game.isRunningRummyScoringFlow || results.roundResults > 0);
+    for (const auto& [button, on] : ui.toolbar) EXPECT_FALSE(on) << static_cast<int>(button);
+    EXPECT_EQ(ui.dealType, game.HasGameBeenWon());
+    game.SetResultsPresenter(nullptr);
 }
 
 TEST_F(Prompts, RefusedMovesOfThePersonOfferTheSortingPromptWhenTheUIAllowsIt) {
