@@ -1,9 +1,12 @@
 #include "app/play/RummyHintBannerView.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/table/RummyHintGlows.h"
+#include "ui/framework/tween/KVTFloatTweeners.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 
 namespace Rummy::App {
 
@@ -16,17 +19,43 @@ void RummyHintBannerView::DrawGlowsOn(Table::RummyPlayfield& table,
     glows_ = std::make_unique<Table::RummyHintGlows>(table, hints);
 }
 
-void RummyHintBannerView::ShowHintText(const std::string& text, float) {
+Engine::UI::CanvasGroup* RummyHintBannerView::StillGroup() {
+    auto* banner = banner_.Get();
+    if (banner == nullptr) return nullptr;
+    Engine::Object& object = banner->GetObject();
+    auto* group = object.Find<Engine::UI::CanvasGroup>();
+    if (group == nullptr) group = &object.Add<Engine::UI::CanvasGroup>();
+    if (auto* tweens = KVT::UI::KVTTweenManager::instance())
+        tweens->RemoveTweenersForTarget(group, false, false);
+    return group;
+}
+
+void RummyHintBannerView::ShowHintText(const std::string& text, float fadeInSeconds) {
     shown_ = text;
     auto* banner = banner_.Get();
     if (banner == nullptr) return;
     if (Engine::Object* label = banner->GetObject().FindChild("HintLabel"))
         if (auto* l = label->Find<Engine::UI::Label>()) l->SetText(text);
+    Engine::UI::CanvasGroup* group = StillGroup();
+    group->SetAlpha(0.0f);
+    KVT::UI::KVTCanvasGroupAlphaTweener::GetPooledTween(
+        0.0f, 1.0f, group, fadeInSeconds, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::SineInOut)
+        ->Start();
     banner->GetObject().SetActive(true);
+}
+
+void RummyHintBannerView::FadeOutHintText(float delaySeconds, float fadeSeconds) {
+    Engine::UI::CanvasGroup* group = StillGroup();
+    if (group == nullptr) return;
+    KVT::UI::KVTCanvasGroupAlphaTweener::GetPooledTween(
+        group->Alpha(), 0.0f, group, fadeSeconds, delaySeconds,
+        KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseInOut)
+        ->Start();
 }
 
 void RummyHintBannerView::HideHintText() {
     shown_.clear();
+    if (Engine::UI::CanvasGroup* group = StillGroup()) group->SetAlpha(1.0f);
     if (auto* banner = banner_.Get()) banner->GetObject().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The view of the hints: their text in the HUD's hint banner, and, once
+// The view of the hints: their text in the HUD's hint banner (fading in,
+// and fading out at the end of each step of a hint sequence), and, once
 // drawing on a table is switched on, the glows around cards and piles and
 // the glowing copies that travel to where a card should go.
 #include <memory>
@@ -12,6 +13,9 @@
 
 namespace KVT::Hints {
 class KVTHintManager;
+}
+namespace Engine::UI {
+class CanvasGroup;
 }
 namespace Rummy::Table {
 class RummyHintGlows;
@@ -31,6 +35,7 @@ public:
 
     void ShowHintText(const std::string& text, float fadeInSeconds) override;
     void HideHintText() override;
+    void FadeOutHintText(float delaySeconds, float fadeSeconds) override;
     void ShowCardGlows(const Model::RummyCardList& cards, bool hideWhenDone,
                        bool isLayoff) override;
     void ShowStackGlow(int stackIdx, bool hideWhenDone) override;
@@ -46,6 +51,10 @@ public:
     Table::RummyHintGlows* glows() const { return glows_.get(); }
 
 private:
+    // The banner's alpha group (added when the banner has none), its fades
+    // stopped; none without a banner.
+    Engine::UI::CanvasGroup* StillGroup();
+
     Engine::Handle<Engine::UI::RectTransform> banner_;
     std::string shown_;
     std::unique_ptr<Table::RummyHintGlows> glows_;

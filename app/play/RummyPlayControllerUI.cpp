@@ -66,6 +66,14 @@ void RummyPlayControllerUI::SetHeaderButtonInteraction(bool allow) {
     ui_.SetHeaderButtonInteraction(allow);
 }
 
+void RummyPlayControllerUI::SetAllToolBarButtonsInteraction(bool allow) {
+    ui_.SetToolBarButtonInteraction(allow);
+}
+
+void RummyPlayControllerUI::SetHeaderDealTypeButtonInteraction(bool allow) {
+    if (ui_.inGameHeader) ui_.inGameHeader->SetDealTypeButtonInteraction(allow);
+}
+
 void RummyPlayControllerUI::UpdateToolbarUndoButtonInteractionForCurrentGameState() {
     ui_.UpdateToolbarUndoButtonInteractionForCurrentGameState();
 }

@@ -30,6 +30,8 @@ public:
     void ShowAutomaticSortingMessageBox() override;
     void SetToolBarButtonInteraction(ToolbarButton button, bool allow) override;
     void SetHeaderButtonInteraction(bool allow) override;
+    void SetAllToolBarButtonsInteraction(bool allow) override;
+    void SetHeaderDealTypeButtonInteraction(bool allow) override;
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override;
 
 private:

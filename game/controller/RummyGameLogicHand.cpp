@@ -3,6 +3,7 @@
 // callbacks held back while a blocking view covers the table.
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/data/KVTCardVocabulary.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
@@ -90,7 +91,9 @@ void RummyGameLogic::HandleScreenSizeChanged() {
 
 void RummyGameLogic::AttemptViewBlockableCallback(std::function<void()> callback) {
     if (!callback) return;
-    if (results_ == nullptr || !results_->IsNonDismissingViewDisplayed()) {
+    // An online game cannot wait for the person's views.
+    if (TBX::Online::TBXOnlineGameManager::IsPlayingAnOnlineGame() || results_ == nullptr ||
+        !results_->IsNonDismissingViewDisplayed()) {
         callback();
         return;
     }

@@ -19,6 +19,12 @@ void RummyGameLogic::ScoreRound() {
         score_->ClearOrderedHandString();
     }
     if (hintManager) hintManager->ClearHints();
+    // Nothing in the toolbar may interrupt the scoring; a game not yet won
+    // keeps its deal type until the next round.
+    if (ui_) {
+        ui_->SetAllToolBarButtonsInteraction(false);
+        if (!HasGameBeenWon()) ui_->SetHeaderDealTypeButtonInteraction(false);
+    }
     SetAvatarsHighlightingToSpecificPlayerIndex(-1, true);
     const Model::RummyModelRound* round = model_->currentRound();
     if (round) {

@@ -21,12 +21,12 @@ Engine::Vector3 Flat(float scale) {
 
 // One stage: position and scale together; the completion follows the move.
 void Stage(KVTCard& card, Engine::Vector3 from, Engine::Vector3 to, float fromScale, float toScale,
-           float duration, Easing easing, std::function<void()> done) {
+           float duration, float delay, Easing easing, std::function<void()> done) {
     Engine::Object* object = &card.GetObject();
-    KVTScaleTweener::GetPooledTween(Flat(fromScale), Flat(toScale), object, false, duration, 0.0f,
+    KVTScaleTweener::GetPooledTween(Flat(fromScale), Flat(toScale), object, false, duration, delay,
                                     easing)
         ->Start();
-    KVTPositionTweener::GetPooledTween(from, to, object, false, duration, 0.0f, easing,
+    KVTPositionTweener::GetPooledTween(from, to, object, false, duration, delay, easing,
                                        std::move(done))
         ->Start();
 }
@@ -55,19 +55,15 @@ void RummyJokerSwapFlight::Play(KVTCard& joker, Engine::Vector3 endPosition,
         }
         if (done) done();
     };
+    // The landing waits out the hold at the top.
     auto land = [card, top, endPosition, topScale, endScale, timing,
                  landed = std::move(landed)]() mutable {
         if (KVTCard* c = card.Get())
             Stage(*c, top, endPosition, topScale, endScale, timing.downDuration,
-                  Easing::IOSEaseInOut, std::move(landed));
+                  timing.holdDuration, Easing::IOSEaseInOut, std::move(landed));
     };
-    auto hold = [card, top, topScale, timing, land = std::move(land)]() mutable {
-        if (KVTCard* c = card.Get())
-            Stage(*c, top, top, topScale, topScale, timing.holdDuration, Easing::Linear,
-                  std::move(land));
-    };
-    Stage(joker, startPosition, top, startScale, topScale, timing.upDuration, Easing::QuadOut,
-          std::move(hold));
+    Stage(joker, startPosition, top, startScale, topScale, timing.upDuration, 0.0f, Easing::QuadOut,
+          std::move(land));
 }
 
 }  // namespace Rummy::Table

@@ -9,6 +9,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace TBX::Emotes {
@@ -232,12 +233,21 @@ void Log(std::string_view name, const KVT::Platform::AnalyticsParameters* parame
 
 void TBXEmoteManager::PlayEmoteAndSendEmoteRequestSignal(int seat, const Ptr& request) {
     if (request == nullptr) return;
-    const std::int32_t id = request->IsTextBanterEmote() ? request->lineId : request->emoteId;
+    const bool isTextLine = request->IsTextBanterEmote();
+    SendEmoteRequest(seat, isTextLine ? request->lineId : request->emoteId, isTextLine);
+    TryPlayEmote(seat, request);
+}
+
+bool TBXEmoteManager::IsOnlineGameInProgress() const {
+    return TBX::Online::TBXOnlineGameManager::IsPlayingAnOnlineGame();
+}
+
+void TBXEmoteManager::SendEmoteRequest(int seat, std::int32_t id, bool isTextLine) {
     UpdateEmoteUsedAnalytics(id);
     KVT::Platform::AnalyticsParameters p;
     const Config* config = banterConfiguration();
     const std::int32_t trigger = config ? config->GetTriggerId(id) : -1;
-    if (request->IsTextBanterEmote() && trigger != -1) {
+    if (isTextLine && trigger != -1) {
         p["parameter_trigger_id"] = std::to_string(trigger);
         p["parameter_line_id"] = std::to_string(id);
         p["parameter_is_reply"] = IsRecentEnoughToBeAReply() ? "True" : "False";
@@ -246,7 +256,9 @@ void TBXEmoteManager::PlayEmoteAndSendEmoteRequestSignal(int seat, const Ptr& re
     }
     p["parameter_emote_used"] = std::to_string(TotalAmountEmotesUsedAllTime);
     Log("EmoteWheelSelected", &p);
-    TryPlayEmote(seat, request);
+    using TBX::Online::TBXOnlineGameManager;
+    if (TBXOnlineGameManager::IsPlayingAnOnlineGameInAnActiveGameRoom())
+        TBXOnlineGameManager::instance()->appAttachment()->SendEmoteRequest(seat, id);
 }
 
 void TBXEmoteManager::OnOpenEmoteMenu() {

@@ -62,7 +62,8 @@ public:
     virtual bool AreChattyBanterBotsEnabled() const { return false; }
     virtual bool AreTextReactionsAvailableBySetting() const;
     virtual bool AreBotTextReactionsAvailableForCurrentGame() const;
-    virtual bool IsOnlineGameInProgress() const { return false; }
+    // An online game is being played (never without an online manager).
+    virtual bool IsOnlineGameInProgress() const;
     virtual int GetAppUserIndex() const = 0;
     virtual int GetBubbleIndexForPlayer(int seat) const { return seat; }
     // The number of seats of the current deal (0 without one).
@@ -90,8 +91,11 @@ public:
     // --- Playing ----------------------------------------------------------------
     // The gate: drops what may not show, then queues it on the seat's bubble.
     virtual void TryPlayEmote(int seat, const Ptr& request);
-    // The player's choice from the menu: counted, then played.
+    // The player's choice from the menu: counted, sent, then played.
     void PlayEmoteAndSendEmoteRequestSignal(int seat, const Ptr& request);
+    // Counts the emote or line and reports it; in an online game's active
+    // room the other players are sent it too.
+    void SendEmoteRequest(int seat, std::int32_t id, bool isTextLine);
     void UpdateEmoteUsedAnalytics(std::int32_t id);
     virtual void ResetEmotesForNewRound();
     const TBXEmoteDefinition* FindEmoteDefinitionById(std::int32_t id) const;

@@ -25,6 +25,10 @@ public:
     virtual bool CanShowAutomaticSortingPrompt() const = 0;
     virtual void ShowAutomaticSortingMessageBox() = 0;
     virtual void SetToolBarButtonInteraction(ToolbarButton button, bool allow) = 0;
+    // Every button of the toolbar at once.
+    virtual void SetAllToolBarButtonsInteraction(bool allow) = 0;
+    // The header's button that names the deal's type.
+    virtual void SetHeaderDealTypeButtonInteraction(bool allow) = 0;
     virtual void SetHeaderButtonInteraction(bool allow) = 0;
     virtual void UpdateToolbarUndoButtonInteractionForCurrentGameState() = 0;
 };

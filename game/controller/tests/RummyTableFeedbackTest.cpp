@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,6 +47,8 @@ constexpr const char* kHooks[][2] = {
     {"flingCardSounds", "1"},
     {"dropCardSound", "1"},
     {"undoSound", "1"},
+    {"playerHighlightSound", "1"},
+    {"opponentHighlightSound", "1"},
 };
 
 class Sounds : public ControllerFixture {
@@ -156,6 +159,39 @@ TEST_F(Sounds, TheCardMoveSoundIsADropWhileThePersonDrags) {
     EXPECT_EQ(Played(), std::vector<std::string>{"dropCardSound_0.wav"});
 }
 
+// A HUD whose seats light up as told and say when that changed.
+class LightingHUD : public Rummy::Controller::RummyHUDManager {
+public:
+    void HideAll() override {}
+    void SetPlayerActive(int, bool) override {}
+    bool SetAvatarHighlight(int seat, bool on, bool) override {
+        const bool changed = lit[static_cast<std::size_t>(seat)] != on;
+        lit[static_cast<std::size_t>(seat)] = on;
+        return changed;
+    }
+    void SetVisibilityOfInGameplayHUDs(bool, bool) override {}
+    void SetSortAndUndoPanelsVisible(bool, bool) override {}
+    void RefreshPlayerScores() override {}
+    void UpdateGoOutButtonStatus(bool) override {}
+    std::array<bool, 4> lit{};
+};
+
+TEST_F(Sounds, ASeatNewlyLitChimesThePersonsOrTheOpponentsWay) {
+    LightingHUD hud;
+    logic = std::make_unique<RummyGameLogic>(gm, table, &hud);
+    logic->DoFirstUpdate();
+    logic->SetAvatarsHighlightingToSpecificPlayerIndex(1, true);
+    EXPECT_EQ(Played(), std::vector<std::string>{"opponentHighlightSound_0.wav"});
+    logic->SetAvatarsHighlightingToSpecificPlayerIndex(1, true);
+    EXPECT_TRUE(Played().empty()) << "already lit";
+    logic->SetAvatarsHighlightingToSpecificPlayerIndex(0, false);
+    EXPECT_TRUE(Played().empty()) << "not animated";
+    logic->SetAvatarsHighlightingToSpecificPlayerIndex(-1, true);
+    logic->SetAvatarsHighlightingToSpecificPlayerIndex(0, true);
+    EXPECT_EQ(Played(), std::vector<std::string>{"playerHighlightSound_0.wav"});
+    logic.reset();
+}
+
 // The UI manager's side as the controller drives it.
 class RecordingUI : public RummyIUIManager {
 public:
@@ -165,12 +201,17 @@ public:
         toolbar[button] = allow;
     }
     void SetHeaderButtonInteraction(bool allow) override { header = allow; }
+    void SetAllToolBarButtonsInteraction(bool allow) override {
+        for (auto& [button, on] : toolbar) on = allow;
+    }
+    void SetHeaderDealTypeButtonInteraction(bool allow) override { dealType = allow; }
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override { ++undoUpdates; }
 
     std::function<bool()> canShowPrompt = [] { return false; };
     int promptsShown = 0;
     std::map<ToolbarButton, bool> toolbar;
     bool header = false;
+    bool dealType = true;
     int undoUpdates = 0;
 };
 
@@ -193,6 +234,24 @@ TEST_F(Prompts, TheDealLocksTheHeaderAndToolbarAndItsEndFreesThem) {
                    RummyIUIManager::ToolbarButton::Play, RummyIUIManager::ToolbarButton::Goals})
         EXPECT_TRUE(ui.toolbar[b]) << static_cast<int>(b);
     EXPECT_GE(ui.undoUpdates, 2);
+}
+
+TEST_F(Prompts, TheScoringOfARoundLocksTheToolbarAndTheDealTypeUntilTheGameIsWon) {
+    RummyGameLogic& game = MakeWholeGameLogic(2, 1, 21);
+    FakeResults results(table->animations);
+    game.SetResultsPresenter(&results);
+    RecordingUI ui;
+    game.SetUIManager(&ui);
+    game.DealNewGame();
+    for (int frame = 0; frame < 20000 && results.roundResults == 0; ++frame) {
+        PlayPerson(game);
+        Frames(1);
+        if (game.isRunningRummyScoringFlow) break;
+    }
+    ASSERT_TRUE(game.isRunningRummyScoringFlow || results.roundResults > 0);
+    for (const auto& [button, on] : ui.toolbar) EXPECT_FALSE(on) << static_cast<int>(button);
+    EXPECT_EQ(ui.dealType, game.HasGameBeenWon());
+    game.SetResultsPresenter(nullptr);
 }
 
 TEST_F(Prompts, RefusedMovesOfThePersonOfferTheSortingPromptWhenTheUIAllowsIt) {

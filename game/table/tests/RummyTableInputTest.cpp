@@ -95,6 +95,40 @@ TEST_F(TableInput, AMoveThatChangesNothingCompletesAtOnce) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(TableInput, ASwappedJokerRisesHangsAndLandsInTheHandWhileTheOtherCardsMove) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    RunFrames(30);
+    auto* round = logic->activeGameModel().currentRound();
+    // A card of the stock stands in for the joker: first on a meld of the table.
+    const Rummy::Model::RummyCard joker = round->drawStack.allCards.back();
+    round->drawStack.allCards.pop_back();
+    round->meldTable.melds[0].allCards = Rummy::Model::RummyCardList{joker};
+    ASSERT_TRUE(table->LoadCardsFromModel(*round) && table->UpdatePlayfield());
+    table->PositionAllCards();
+    KVT::Common::KVTCard* card = table->GetCardObject(joker);
+    ASSERT_NE(card, nullptr);
+    const auto start = card->GetTransform().LocalPosition();
+    const float startScale = card->GetTransform().LocalScale().x;
+    // The swap: the joker leaves the meld for the person's hand.
+    round->meldTable.melds[0].allCards.clear();
+    round->hands[0].AddCard(joker, false);
+    int done = 0;
+    table->MoveAllStacksWithJokerSwapFlight(0.1f, joker, {0.4f, 0.3f, 0.4f, 1.5f}, [&] { ++done; });
+    EXPECT_EQ(card->myStack.Get(), table->handStack(0));
+    EXPECT_LT((card->GetTransform().LocalPosition() - start).SqrMagnitude(), 1e-6f);
+    Frames(10, 0.05f);  // 0.5 s: at the top, over the middle of the table, larger
+    EXPECT_NEAR(card->GetTransform().LocalPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(card->GetTransform().LocalPosition().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(card->GetTransform().LocalScale().x, startScale * 1.5f, 1e-3f);
+    Frames(8, 0.05f);  // 0.9 s: landing; the other cards have long arrived
+    EXPECT_EQ(done, 0);
+    Frames(8, 0.05f);  // 1.3 s
+    EXPECT_EQ(done, 1);
+    ExpectAtSlot(*card);
+    EXPECT_NEAR(card->GetTransform().LocalScale().x, card->GetNormalScaleValue(), 1e-4f);
+}
+
 TEST_F(TableInput, AScriptedDragDrawsTheStockCardIntoTheHand) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());

@@ -400,7 +400,9 @@ void RummyHintManager::ShowMoveHintTweeners(const Model::RummyCardList& cards, i
                                             std::function<void()> continueSequenceCallback) {
     if (view_) view_->ShowMoveHint(cards, destinationStack, destinationIndeces);
     if (continueSequenceCallback) {
-        // The next step follows the fade of this step's text and a short pause.
+        // This step's text fades while its copies do; the next step follows
+        // the fade and a short pause.
+        if (view_) view_->FadeOutHintText(HINT_FADE_IN_TIME + HINT_MOVE_TIME, HINT_FADE_OUT_TIME);
         StartSingleHintTimer(
             HINT_FADE_IN_TIME + HINT_MOVE_TIME + HINT_FADE_OUT_TIME + HINT_SEQUENCE_DELAY,
             std::move(continueSequenceCallback));

@@ -15,6 +15,10 @@ public:
     virtual ~RummyHintView() = default;
     virtual void ShowHintText(const std::string& text, float fadeInSeconds) = 0;
     virtual void HideHintText() = 0;
+    // A step of a hint sequence: the text fades out over its last moments.
+    virtual void FadeOutHintText(float delaySeconds, float fadeSeconds) {
+        (void)delaySeconds, (void)fadeSeconds;
+    }
     virtual void ShowCardGlows(const Model::RummyCardList& cards, bool hideWhenDone,
                                bool isLayoff) = 0;
     virtual void ShowStackGlow(int stackIdx, bool hideWhenDone) = 0;

@@ -30,6 +30,7 @@ class RecordingHintView : public Rummy::Talk::RummyHintView {
 public:
     void ShowHintText(const std::string& t, float) override { texts.push_back(t); }
     void HideHintText() override { ++hides; }
+    void FadeOutHintText(float delay, float fade) override { fades.emplace_back(delay, fade); }
     void ShowCardGlows(const Rummy::Model::RummyCardList& c, bool, bool) override {
         glows += static_cast<int>(c.size());
     }
@@ -43,6 +44,7 @@ public:
     void LowerHintRaisedHandCards() override {}
     std::vector<std::string> texts;
     std::vector<std::pair<int, int>> moves;
+    std::vector<std::pair<float, float>> fades;
     int glows = 0, hides = 0, clears = 0;
 };
 
@@ -185,6 +187,28 @@ TEST_F(Hints, TheHintButtonMovesTheSuggestedCardAndTheHintEndsAfterItsTime) {
     Frames(10);  // past 1.075 s
     EXPECT_FALSE(h.IsHintRunActive());
     EXPECT_FALSE(h.IsNormalHintShowing());
+}
+
+TEST_F(Hints, AStepOfAHintSequenceFadesItsTextOverItsLastQuarterSecondBeforeTheNext) {
+    RummyGameLogic& game = MakeLogic(13);
+    RummyHintManager& h = Attach(game);
+    game.DealNewGame();
+    Frames(8);
+    const auto& hand = game.activeGameModel().currentRound()->hands[0].allCards;
+    const Rummy::Model::RummyCardList card{hand.front()};
+    int nextSteps = 0;
+    h.ShowNormalHintText("step one", nullptr);
+    h.ShowMoveHintTweeners(card, 5, {0}, [&] { ++nextSteps; });
+    ASSERT_EQ(view.fades.size(), 1u);
+    EXPECT_FLOAT_EQ(view.fades[0].first, 0.825f);  // fade-in and travel
+    EXPECT_FLOAT_EQ(view.fades[0].second, 0.25f);
+    Frames(55);  // 1.1 s: the text has faded, the pause runs
+    EXPECT_EQ(nextSteps, 0);
+    Frames(3);
+    EXPECT_EQ(nextSteps, 1);
+    // The last step keeps its text until the hint is cleared.
+    h.ShowMoveHintTweeners(card, 5, {0}, nullptr);
+    EXPECT_EQ(view.fades.size(), 1u);
 }
 
 TEST_F(Hints, AnIdleHintComesFifteenSecondsIntoThePersonsTurnAndGlowsInPlace) {

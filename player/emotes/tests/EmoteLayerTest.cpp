@@ -12,6 +12,7 @@
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/data/tests/leagues/FakeLeaguesManager.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"
@@ -358,6 +359,55 @@ TEST_F(LeaguesEmotes, ALeagueOpponentSaysItsOwnLineOnceAGameInPlaceOfItsTriggers
 namespace {
 
 using TBX::Emotes::TBXEmoteMenu;
+
+// An online session as the emotes see it.
+class FakeOnline : public TBX::Online::TBXOnlineGameManager,
+                   public TBX::Online::TBXOnlineAppAttachment {
+public:
+    bool IsOnlinePlayAvailable() const override { return available; }
+    bool IsGameRoomActive() const override { return roomActive; }
+    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override {
+        return const_cast<FakeOnline*>(this);
+    }
+    bool IsPlayingGame() const override { return playing; }
+    void SendEmoteRequest(int seat, std::int32_t id) override { sent.emplace_back(seat, id); }
+    bool available = true, roomActive = true, playing = true;
+    std::vector<std::pair<int, std::int32_t>> sent;
+};
+
+TEST_F(EmoteLayer, TheMenusChoiceGoesToTheOtherPlayersOnlyInAnActiveOnlineRoom) {
+    emotes.PlayEmoteAndSendEmoteRequestSignal(0, TBXEmoteRequest::GetDefaultRequest(1000));
+    EXPECT_FALSE(emotes.IsOnlineGameInProgress()) << "no online manager: never online";
+    EXPECT_TRUE(emotes.AreBotImageReactionsAvailableForCurrentGame());
+    FakeOnline online;
+    struct Case {
+        bool available, roomActive, playing;
+        bool sent;
+    } cases[] = {{true, true, true, true},
+                 {true, false, true, false},
+                 {true, true, false, false},
+                 {false, true, true, false}};
+    for (const auto& c : cases) {
+        online.available = c.available;
+        online.roomActive = c.roomActive;
+        online.playing = c.playing;
+        online.sent.clear();
+        emotes.PlayEmoteAndSendEmoteRequestSignal(0, TBXEmoteRequest::GetDefaultRequest(1000));
+        emotes.PlayEmoteAndSendEmoteRequestSignal(
+            0, TBXEmoteRequest::GetPlayerTextRequestSpecificLineID(3101));
+        if (c.sent) {
+            EXPECT_EQ(online.sent,
+                      (std::vector<std::pair<int, std::int32_t>>{{0, 1000}, {0, 3101}}));
+        } else {
+            EXPECT_TRUE(online.sent.empty());
+        }
+    }
+    // In an online game the bots' own reactions stay quiet.
+    online.available = online.playing = true;
+    EXPECT_TRUE(emotes.IsOnlineGameInProgress());
+    EXPECT_FALSE(emotes.AreBotImageReactionsAvailableForCurrentGame());
+    EXPECT_FALSE(emotes.AreBotTextReactionsAvailableForCurrentGame());
+}
 
 TEST(EmoteMenu, PagesCarryTheirPageButtonAndAlignedPagesHaveAPositionForIt) {
     TBXEmoteConfiguration config;

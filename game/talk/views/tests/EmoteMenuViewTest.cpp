@@ -211,7 +211,12 @@ using ReplyBubbleView = EmoteMenuView;
 
 TEST_F(ReplyBubbleView, ComesUpWithTheReplyTutorialAndItsTapOpensTheMenu) {
     bool opened = false;
-    reply->InitButtons([&] { opened = menu->ShowEmoteMenu(); });
+    // As the app's tap does: the tutorial's bubble closes (which lifts its
+    // block on the menu) and the menu opens.
+    reply->InitButtons([&] {
+        emotes->TryCloseReplyBubbleFtue();
+        opened = menu->ShowEmoteMenu();
+    });
     RunFrames(2);
     EXPECT_FALSE(reply->IsBubbleShown());
     ASSERT_TRUE(emotes->TryOpenReplyBubbleFtue());
@@ -220,7 +225,6 @@ TEST_F(ReplyBubbleView, ComesUpWithTheReplyTutorialAndItsTapOpensTheMenu) {
     reply->button->onClick.Invoke();
     EXPECT_TRUE(opened);
     // Closed, it shrinks away over its clip and then goes.
-    emotes->TryCloseReplyBubbleFtue();
     RunFrames(1);
     EXPECT_TRUE(reply->IsBubbleShown());
     RunFrames(static_cast<int>(reply->clipSeconds / 0.05f) + 3);

@@ -1,0 +1,18 @@
+#pragma once
+// The online session's side of a game at the table: whether it plays a game
+// now, and the messages the table sends to the other players. This game has
+// no online play; an online layer implements it.
+#include <cstdint>
+
+namespace TBX::Online {
+
+class TBXOnlineAppAttachment {
+public:
+    virtual ~TBXOnlineAppAttachment() = default;
+    virtual bool IsPlayingGame() const = 0;
+    // Sends the room message "emote": the seat (as the server numbers it),
+    // the emote or line id and its cross-compatible name.
+    virtual void SendEmoteRequest(int seat, std::int32_t id) = 0;
+};
+
+}  // namespace TBX::Online
