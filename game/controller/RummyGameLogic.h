@@ -628,9 +628,6 @@ public:
     // Whether the person drags a card group now (the table's input says);
     // none: never.
     std::function<bool()> isDraggingCardGroup;
-    // Whether the leagues introduction game is behind the person (the
-    // leagues say); none: there is no leagues introduction to wait for.
-    std::function<bool()> hasCompletedLeaguesTutorialGame;
 
 private:
     std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;

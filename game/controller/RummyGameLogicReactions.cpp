@@ -3,6 +3,7 @@
 // the emote manager for one fixed emote from a fixed seat.
 #include <random>
 
+#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
 #include "game/model/rummy/RummyMeldValidity.h"
@@ -260,7 +261,10 @@ bool RummyGameLogic::ShouldRunReplyFtueUnlockThisGame() const {
     const RummyGameLogicState* s = logicState();
     if (IsTutorialDeal() || s == nullptr || s->currentRoundIndex != 1 || emotes_ == nullptr)
         return false;
-    if (hasCompletedLeaguesTutorialGame && !hasCompletedLeaguesTutorialGame()) return false;
+    // With no leagues manager there is no leagues introduction game to wait for.
+    if (const auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+        leagues != nullptr && !leagues->hasCompletedTutorialGame())
+        return false;
     return emotes_->CanRunReplyFtueThisGame();
 }
 

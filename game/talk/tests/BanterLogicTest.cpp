@@ -239,7 +239,10 @@ TEST_F(EmoteManagerRules, TheReplyTutorialRunsInAGamesFirstRoundWhenBotsSpeakAnd
         std::function<void()> change;
     } blockers[] = {
         {"leagues introduction ahead",
-         [&] { game.hasCompletedLeaguesTutorialGame = [] { return false; }; }},
+         [&] {
+             leagues = std::make_unique<LeaguesTest::FakeRummyLeaguesManager>();
+             leagues->tutorialCompleted = false;
+         }},
         {"lines switched off", [&] { emotes->textReactionsEnabledSetting = false; }},
         {"outside the banter bucket",
          [&] { emotes->isFriendlyBanterEnabled = [] { return false; }; }},
@@ -250,8 +253,9 @@ TEST_F(EmoteManagerRules, TheReplyTutorialRunsInAGamesFirstRoundWhenBotsSpeakAnd
          }},
         {"second round", [&] { ++game.logicState()->currentRoundIndex; }},
     };
+    std::unique_ptr<LeaguesTest::FakeRummyLeaguesManager> leagues;
     for (const auto& c : blockers) {
-        game.hasCompletedLeaguesTutorialGame = nullptr;
+        leagues.reset();
         emotes->textReactionsEnabledSetting = true;
         emotes->isFriendlyBanterEnabled = [] { return true; };
         emotes->replyFtueSeenCount = 0;
@@ -260,6 +264,7 @@ TEST_F(EmoteManagerRules, TheReplyTutorialRunsInAGamesFirstRoundWhenBotsSpeakAnd
         c.change();
         EXPECT_FALSE(game.ShouldRunReplyFtueUnlockThisGame()) << c.what;
     }
+    leagues.reset();
     game.SetReactionServices(nullptr, nullptr);
 }
 
