@@ -1,6 +1,7 @@
 #include "game/table/RummyHUDManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
@@ -30,6 +31,7 @@
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyUndoPanelController.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 
 namespace Rummy::Table {
@@ -53,6 +55,9 @@ void RummyHUDManager::OnDestroyed() {
     // Nothing the tween engine still runs may call into a HUD that is gone.
     turnTimerManager->CancelAllTurnTimers(false);
     CancelAllCurrentAnimations(false);
+    // The waiting cycles end without their completions: they would restart.
+    for (auto* spinner : {&matchmakingSpinner_, &roundSpinner_})
+        if (auto t = std::exchange(*spinner, nullptr)) t->EndTween(false, false);
     if (auto* t = table_.Get(); t && t->hud() == this) t->SetHUD(nullptr);
 }
 
@@ -730,6 +735,89 @@ float RummyHUDManager::ToggleSpecialOpponentMatchInfoText(bool isActive) {
     text->SetActive(isActive);
     return isActive && specialOpponentMatchIntroTextSeconds ? *specialOpponentMatchIntroTextSeconds
                                                             : 0.0f;
+}
+
+// --- [Online waiting] -----------------------------------------------------------------
+
+namespace {
+using KVT::Content::KVTLocalization;
+using Game = KVT::Content::LocKey::Game;
+}  // namespace
+
+void RummyHUDManager::StartOnlineMatchmakingWaitingForPlayer() {
+    if (auto* label = onlineMatchmakingLabel) {
+        label->SetLines(
+            {KVTLocalization::GetTranslatedValue(Game::ONLINE_WAITING_MATCHMAKING_LINE_1),
+             KVTLocalization::GetTranslatedValue(Game::ONLINE_WAITING_MATCHMAKING_LINE_2)});
+        label->SetVisible(true);
+    }
+    if (updateAllAvatars) updateAllAvatars();
+    if (showDealBasedToolbarButtons) showDealBasedToolbarButtons();
+    RunMatchmakingCycle();
+}
+
+void RummyHUDManager::RunMatchmakingCycle() {
+    if (auto* label = onlineMatchmakingLabel) label->Animate();
+    if (setTemporaryOnlineAvatar)
+        for (int seat = 1; seat < SEAT_COUNT; ++seat) setTemporaryOnlineAvatar(seat);
+    Engine::Handle<RummyHUDManager> self(this);
+    auto spinner = std::make_shared<KVT::UI::KVTGenericTweener>(
+        [](float, bool) {}, onlineMatchmakingCycleLengthSeconds, 0.0f, TweenEasing::Linear);
+    std::weak_ptr<KVT::UI::KVTTweenerBase> weak = spinner;
+    spinner->completeCallbacks.Add([self, weak] {
+        auto* hud = self.Get();
+        if (!hud) return;
+        // Still the current cycle: another one; stopped: the real avatars again.
+        if (auto t = weak.lock(); t && t == hud->matchmakingSpinner_)
+            hud->RunMatchmakingCycle();
+        else if (hud->updateAllAvatars)
+            hud->updateAllAvatars();
+    });
+    matchmakingSpinner_ = spinner;
+    spinner->Start();
+}
+
+void RummyHUDManager::StartOnlineWaitingForNextRoundUI() {
+    if (auto* label = onlineMatchmakingLabel) {
+        label->SetLines(
+            {KVTLocalization::GetTranslatedValue(Game::ONLINE_WAITING_PLAYFIELD_LINE_1),
+             KVTLocalization::GetTranslatedValue(Game::ONLINE_WAITING_PLAYFIELD_LINE_2)});
+        label->SetVisible(true);
+    }
+    RunRoundWaitingCycle();
+}
+
+void RummyHUDManager::RunRoundWaitingCycle() {
+    if (auto* label = onlineMatchmakingLabel) label->Animate();
+    Engine::Handle<RummyHUDManager> self(this);
+    auto spinner = std::make_shared<KVT::UI::KVTGenericTweener>(
+        [](float, bool) {}, onlineMatchmakingCycleLengthSeconds, 0.0f, TweenEasing::Linear);
+    std::weak_ptr<KVT::UI::KVTTweenerBase> weak = spinner;
+    spinner->completeCallbacks.Add([self, weak] {
+        auto* hud = self.Get();
+        if (auto t = weak.lock(); hud && t && t == hud->roundSpinner_) hud->RunRoundWaitingCycle();
+    });
+    roundSpinner_ = spinner;
+    spinner->Start();
+}
+
+void RummyHUDManager::EndSpinner(KVT::UI::KVTTweenerPtr& spinner) {
+    // Forgotten first, so that its completion does not start another cycle.
+    if (auto t = std::exchange(spinner, nullptr)) t->EndTween(true, true);
+}
+
+void RummyHUDManager::StopOnlineMatchmakingWaitingForPlayer() {
+    EndSpinner(matchmakingSpinner_);
+}
+
+void RummyHUDManager::StopOnlineRoundWaitingForPlayer() {
+    EndSpinner(roundSpinner_);
+}
+
+void RummyHUDManager::StopAllOnlineMatchmakingUI() {
+    StopOnlineMatchmakingWaitingForPlayer();
+    StopOnlineRoundWaitingForPlayer();
+    if (auto* label = onlineMatchmakingLabel) label->SetVisible(false);
 }
 
 }  // namespace Rummy::Table

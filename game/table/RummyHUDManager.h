@@ -32,6 +32,7 @@
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyHUDExpandableContainer.h"
+#include "game/table/TBXOnlineTextAnimatedMultipleLineUI.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 #include "ui/layout/KVTLayout.h"
 
@@ -186,8 +187,26 @@ public:
     // Shows the special opponent's intro text; the seconds of its clip, 0
     // without the text or its clip.
     float ToggleSpecialOpponentMatchInfoText(bool isActive);
-    // The intro text and every online waiting label are never shown here.
-    void StopAllOnlineMatchmakingUI() {}
+
+    // --- [Online waiting] -------------------------------------------------------------
+    // The waiting states of online play (this game never starts them): the
+    // label's two lines and a cycle that animates it, with temporary random
+    // avatars for the other seats while a match is sought.
+    void StartOnlineMatchmakingWaitingForPlayer();
+    void StopOnlineMatchmakingWaitingForPlayer();
+    void StartOnlineWaitingForNextRoundUI();
+    void StopOnlineRoundWaitingForPlayer();
+    void StopAllOnlineMatchmakingUI();
+    // The waiting text, when online play gives one.
+    TBXOnlineTextAnimatedMultipleLineUI* onlineMatchmakingLabel = nullptr;
+    float onlineMatchmakingCycleLengthSeconds = 0.15f;
+    // What the matchmaking asks of the avatars and the toolbar; each may be
+    // empty.
+    std::function<void()> updateAllAvatars;
+    std::function<void()> showDealBasedToolbarButtons;
+    std::function<void(int seat)> setTemporaryOnlineAvatar;
+    const KVT::UI::KVTTweenerPtr& matchmakingAvatarSpinner() const { return matchmakingSpinner_; }
+    const KVT::UI::KVTTweenerPtr& roundWaitingSpinner() const { return roundSpinner_; }
 
     // --- Parts (set by the builder) ---------------------------------------------------------
     Engine::Handle<Engine::UI::Canvas> canvas;
@@ -229,6 +248,12 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void RunMatchmakingCycle();
+    void RunRoundWaitingCycle();
+    static void EndSpinner(KVT::UI::KVTTweenerPtr& spinner);
+    KVT::UI::KVTTweenerPtr matchmakingSpinner_;
+    KVT::UI::KVTTweenerPtr roundSpinner_;
+
     Controller::RummyUserSettings* settings() const;
     void ApplyPileBanterAlpha();
     int GamePlayerCount() const;

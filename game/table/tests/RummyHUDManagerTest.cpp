@@ -3,6 +3,7 @@
 // controls and the go-out button's state.
 #include <gtest/gtest.h>
 
+#include "content/localization/KVTLocalization.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
@@ -26,6 +27,7 @@
 #include <sstream>
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyUndoPanelController.h"
+#include "game/table/TBXOnlineTextAnimatedMultipleLineUI.h"
 #include "game/table/tests/HudTestSupport.h"
 
 namespace {
@@ -378,6 +380,67 @@ TEST_F(HudScreen, SeatPicturesUntintedAndSeatZeroLookedUpByTheTextureName) {
     hud->SetPlayerAvatar(1, std::nullopt);
     EXPECT_EQ(image.GetColor(), placeholder);
     EXPECT_NE(placeholder, Engine::Color::White());
+}
+
+// The online waiting text as online play would give it.
+struct WaitingLabel : Rummy::Table::TBXOnlineTextAnimatedMultipleLineUI {
+    bool visible = false;
+    std::vector<std::string> lines;
+    int animations = 0;
+    void SetVisible(bool v) override { visible = v; }
+    void SetLines(const std::vector<std::string>& l) override { lines = l; }
+    void Animate() override { ++animations; }
+};
+
+// Matchmaking: the label's two lines, the avatars refreshed and the toolbar's
+// deal buttons shown once, then a cycle every 0.15 s that animates the label
+// and gives seats 1 to 3 temporary avatars until it stops, when the real
+// avatars come back; the round wait cycles the label alone. Stopped, nothing
+// runs on.
+TEST_F(HudScreen, OnlineWaitingCyclesUntilStopped) {
+    using KVT::Content::KVTLocalization;
+    using Game = KVT::Content::LocKey::Game;
+    WaitingLabel label;
+    hud->onlineMatchmakingLabel = &label;
+    int refreshes = 0, toolbar = 0;
+    std::vector<int> temporary;
+    hud->updateAllAvatars = [&] { ++refreshes; };
+    hud->showDealBasedToolbarButtons = [&] { ++toolbar; };
+    hud->setTemporaryOnlineAvatar = [&](int seat) { temporary.push_back(seat); };
+
+    hud->StartOnlineMatchmakingWaitingForPlayer();
+    EXPECT_TRUE(label.visible);
+    EXPECT_EQ(label.lines,
+              (std::vector<std::string>{
+                  KVTLocalization::GetTranslatedValue(Game::ONLINE_WAITING_MATCHMAKING_LINE_1),
+                  KVTLocalization::GetTranslatedValue(Game::ONLINE_WAITING_MATCHMAKING_LINE_2)}));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(toolbar, 1);
+    EXPECT_EQ(temporary, (std::vector<int>{1, 2, 3}));
+    Frames(20, 0.05f);  // 1 s: several more cycles
+    EXPECT_GE(label.animations, 4);
+    EXPECT_EQ(temporary.size(), 3u * static_cast<std::size_t>(label.animations));
+    EXPECT_EQ(refreshes, 1);
+    hud->StopAllOnlineMatchmakingUI();
+    EXPECT_FALSE(label.visible);
+    EXPECT_EQ(hud->matchmakingAvatarSpinner(), nullptr);
+    EXPECT_EQ(refreshes, 2) << "the real avatars again";
+    const int animations = label.animations;
+    Frames(10, 0.05f);
+    EXPECT_EQ(label.animations, animations);
+
+    hud->StartOnlineWaitingForNextRoundUI();
+    EXPECT_EQ(label.lines[0],
+              KVTLocalization::GetTranslatedValue(Game::ONLINE_WAITING_PLAYFIELD_LINE_1));
+    Frames(20, 0.05f);
+    EXPECT_GE(label.animations, animations + 4);
+    hud->StopOnlineRoundWaitingForPlayer();
+    EXPECT_EQ(hud->roundWaitingSpinner(), nullptr);
+    const int afterRound = label.animations;
+    Frames(10, 0.05f);
+    EXPECT_EQ(label.animations, afterRound);
+    EXPECT_EQ(temporary.size(), 3u * static_cast<std::size_t>(animations));
+    hud->onlineMatchmakingLabel = nullptr;
 }
 
 }  // namespace
