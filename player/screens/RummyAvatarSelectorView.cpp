@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/localization/KVTLocalization.h"
+#include "player/screens/KVTAvatarSelectorElements.h"
 #include "player/screens/TBXTrimmedName.h"
 
 namespace Rummy::Avatars {
@@ -17,6 +18,8 @@ KVTAvatarSelectorControllerV2* ShowAvatarSelectorView(KVT::UI::KVTUIManagerBaseC
                                                       RummyAvatarSelectorServices argServices,
                                                       std::function<void()> onNewAvatarSelected,
                                                       std::function<void()> onSelectorDismissed) {
+    // The plain selector reopens on the user's avatar after this one was used.
+    KVT::UI::KVTAvatarSelectorElements::snappedIndex = -1;
     auto* selector = KVT::UI::InstantiateMultiLayoutUI<KVTAvatarSelectorControllerV2>(
         manager, world, templatePath);
     if (!selector) return nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "player/screens/KVTAvatarSelectorController.h"
 #include "player/screens/KVTAvatarSelectorControllerV2.h"
 #include "player/screens/RummyAvatarPickerController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
@@ -19,6 +20,9 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<KVT::UI::KVTAvatarSelectorCellV2>("KVTAvatarSelectorCellV2");
     r.Register<KVT::UI::KVTAvatarSelectorElementsV2>("KVTAvatarSelectorElementsV2");
     r.Register<KVT::UI::KVTAvatarSelectorControllerV2>("KVTAvatarSelectorControllerV2");
+    r.Register<KVT::UI::KVTAvatarSelectorCell>("KVTAvatarSelectorCell");
+    r.Register<KVT::UI::KVTAvatarSelectorElements>("KVTAvatarSelectorElements");
+    r.Register<KVT::UI::KVTAvatarSelectorController>("KVTAvatarSelectorController");
     r.Register<TBXProgressionBarController>("TBXProgressionBarController");
     r.Register<TBXPlayerProfilePageElements>("TBXPlayerProfilePageElements");
     r.Register<TBXPlayerProfilePageController>("TBXPlayerProfilePageController");
