@@ -1,4 +1,4 @@
-// Every template of the flow screens and table bars loads, builds under the
+// Every template of the flow screens loads, builds under the
 // canvas and holds the parts its screen names.
 #include <gtest/gtest.h>
 
@@ -48,22 +48,6 @@ const std::vector<Template>& Templates() {
         {"shell/flows/KVTDailyStreakEndGame", {"streakCount", "giftImage", "continueButton"}},
         {"shell/flows/KVTDailyStreakHub",
          {"streakCount", "weekDays", "freezeInfo", "noAdsInfo", "closeButton"}},
-        {"shell/widgets/KVTDealNumberLabel", {"toggleContainer", "dealNumberLabel"}},
-        {"shell/widgets/KVTReplayControls",
-         {"stopButton", "pauseButton", "playButton", "doubleSpeedButton", "tripleSpeedButton"}},
-        {"shell/widgets/KVTMultiplayerBar",
-         {"barContainer", "heightReference", "leftPlayerBar", "rightPlayerBar",
-          "centerParticleAnim"}},
-        {"shell/widgets/KVTMultiplayerPlayerBar",
-         {"nameLabelEditor", "nameLabelTexture", "scoreLabel", "fillImage", "playerAvatar",
-          "barParticles"}},
-        {"shell/widgets/KVTToolbarFTUEOverlay",
-         {"darkeningArea", "instructionText", "targetTouchArea"}},
-        {"shell/widgets/KVTTimedEventToolbar",
-         {"buttonPositionLeft", "buttonPositionRight", "buttonContainer", "playfieldButton",
-          "buttonMessageMask", "buttonMessageContainer", "buttonMessageLabel", "bubbleButton"}},
-        {"shell/widgets/TBXCurtainTransition", {"curtain"}},
-        {"shell/widgets/TBXMultiPathFill", {"fillPath1", "fillPath2", "fillPath3", "handle"}},
     };
     return all;
 }

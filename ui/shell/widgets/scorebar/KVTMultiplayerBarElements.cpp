@@ -32,8 +32,7 @@ void KVTMultiplayerBarElements::DescribeFields(Engine::FieldTable<KVTMultiplayer
         .Field("losingPlayerMeterYOffset", &E::losingPlayerMeterYOffset)
         .Field("leadChangeAnimationDuration", &E::leadChangeAnimationDuration)
         .Field("leftPlayerBar", &E::leftPlayerBar)
-        .Field("rightPlayerBar", &E::rightPlayerBar)
-        .Field("centerParticleAnim", &E::centerParticleAnim);
+        .Field("rightPlayerBar", &E::rightPlayerBar);
 }
 
 void KVTMultiplayerBarElements::UpdatePlayerNameLabels(const std::string& first,

@@ -6,8 +6,9 @@
 // "heightReference" (RectTransform ids), "offsetFromTopOfToolbar",
 // "winningPlayerMeterYOffset", "losingPlayerMeterYOffset",
 // "leadChangeAnimationDuration", "leftPlayerBar", "rightPlayerBar"
-// (KVTMultiplayerPlayerBar ids), "centerParticleAnim" (a
-// ClipAnimationComponent id whose default clip is the burst).
+// (KVTMultiplayerPlayerBar ids). The centre burst "centerParticleAnim" is a
+// clip animation whose default clip plays it; scene code gives it one (clip
+// components have no data form), and without it there is no centre burst.
 #include <cstdint>
 #include <memory>
 
