@@ -70,7 +70,7 @@ TEST(TableBarComponents, EveryTemplateBuildsWithItsParts) {
         {"shell/widgets/KVTMultiplayerBarElement",
          {"barContainer", "heightReference", "leftPlayerBar", "rightPlayerBar",
           "centerParticleAnim", "leftPlayerBarName", "leftPlayerBarNamePicture",
-          "leftPlayerBarScore", "leftPlayerBarFillImage", "leftPlayerBarAvatar",
+          "leftPlayerBarScore", "leftPlayerBarFill", "leftPlayerBarAvatar",
           "leftPlayerBarParticles"}},
         {"shell/widgets/KVTToolbarFTUEOverlayElement",
          {"darkeningArea", "instructionText", "targetTouchArea"}},
