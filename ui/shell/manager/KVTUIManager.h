@@ -15,6 +15,7 @@
 //   [SECTION] links, welcome back, quit, genie   KVTUIManagerLinks.cpp
 //   [SECTION] victory steps                      KVTUIManagerVictory.cpp
 //   [SECTION] framework results screen           KVTUIManagerResults.cpp
+//   [SECTION] weekly-event objective boxes       KVTUIManagerWeeklyEvents.cpp
 #include <functional>
 #include <map>
 #include <memory>
@@ -137,6 +138,12 @@ public:
     void ShowMessageBoxWithoutDefaultAudio(KVTMessageBoxController& box);
     void ShowMessageBox(KVTMessageBoxController& box, std::string_view analyticsPopupName,
                         const KVTUIManagerServices::Params& analyticsParams = {});
+    // A popup name written as a literal: without this overload it would pick
+    // the sound flag above (pointer to bool) and the popup-shown event was lost.
+    void ShowMessageBox(KVTMessageBoxController& box, const char* analyticsPopupName,
+                        const KVTUIManagerServices::Params& analyticsParams = {}) {
+        ShowMessageBox(box, std::string_view(analyticsPopupName), analyticsParams);
+    }
     void DismissMessageBox(KVTMessageBoxController& box);
     virtual void HandleStartupPopupDismissed() {}
     unsigned StartLoading(std::function<void()> onCancelled, float showDelay, bool cancellable,
@@ -355,6 +362,15 @@ public:
     void ShowDailyStreakNoAdsPopup(std::function<void()> onDismissed);
     // The reward prompt now shown; none when closed.
     Engine::Handle<KVTMessageBoxController> rewardPromptMessageBox;
+
+    // [SECTION] weekly-event objective boxes      KVTUIManagerWeeklyEvents.cpp
+    // Shown when an event deal is lost; none without a weekly-events manager.
+    KVTMessageBoxController* ShowWeeklyEventDealObjectiveFailedPopup();
+    // Built and its popup-shown event fired, not shown. The entry point of
+    // its retry button is chosen now: a player out of moves keeps the
+    // out-of-moves entry point even if moves come back before the press.
+    KVTMessageBoxController* CreateWeeklyEventSoftFailPopup(const std::string& popupName);
+    void ShowWeeklyEventSoftFailPopup();
 
 protected:
     // The banner view of the XP step.
