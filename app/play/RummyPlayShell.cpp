@@ -18,6 +18,7 @@
 #include "game/table/RummyHUDBuilder.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
+#include "ui/shell/screens/KVTShellScreenTypes.h"
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
@@ -88,6 +89,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) {
     KVT::UI::RegisterUiFrameworkTypes(world);
     KVT::UI::RegisterUiControlsTypes(world);
     KVT::UI::RegisterShellWidgetsTypes(world);
+    KVT::UI::RegisterShellScreenTypes(world);
 
     // Drawn as the HUD is, by a camera of its own over the table's.
     auto& canvas = Table::RummyHUDBuilder::CreateOverlayCanvas(world, &table.camera());

@@ -15,6 +15,7 @@
 //   [SECTION] links, welcome back, quit, genie   KVTUIManagerLinks.cpp
 //   [SECTION] victory steps                      KVTUIManagerVictory.cpp
 //   [SECTION] framework results screen           KVTUIManagerResults.cpp
+//   [SECTION] streak and event reward screens    KVTUIManagerFeatureScreens.cpp
 //   [SECTION] weekly-event objective boxes       KVTUIManagerWeeklyEvents.cpp
 #include <functional>
 #include <map>
@@ -39,6 +40,10 @@
 #include "ui/shell/manager/KVTIResultsScreen.h"
 #include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
+#include "ui/shell/screens/KVTDailyStreakEndGameController.h"
+#include "ui/shell/screens/KVTDailyStreakHubController.h"
+#include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
+#include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
@@ -362,6 +367,28 @@ public:
     void ShowDailyStreakNoAdsPopup(std::function<void()> onDismissed);
     // The reward prompt now shown; none when closed.
     Engine::Handle<KVTMessageBoxController> rewardPromptMessageBox;
+
+    // [SECTION] streak and event reward screens    KVTUIManagerFeatureScreens.cpp
+    // The streak's end-of-game screen, shown without tween over a hidden HUD.
+    virtual void ShowDailyStreakEndGameController(std::function<void()> callback);
+    void DismissDailyStreakEndGameController();
+    // True when the hub was opened at start-up (once a day at most).
+    bool AttemptShowDailyStreakHubStartup(std::function<void()> onDismissed);
+    // Nothing when a hub is open; its sound plays and the first-time flag
+    // clears even when the hub's template is unset.
+    void ShowDailyStreakHub(KVTDailyStreakHubController::DailyStreakHubEntryPoint entryPoint,
+                            std::function<void()> callback);
+    void DismissDailyStreakHubController();
+    void ShowNewPieceEarnedPopup(std::function<void()> callback);
+    void DismissPieceEarnedPopup();
+    void ShowCansEarnedPopup(std::function<void()> callback);
+    void DismissCansEarnedPopup();
+    // One gallery at a time; a non-empty name is logged as an event.
+    void ShowPuzzleGallery(const std::string& analyticsEventName);
+    Engine::Handle<KVTDailyStreakEndGameController> dailyStreakEndGameScreenController;
+    Engine::Handle<KVTDailyStreakHubController> dailyStreakHubController;
+    Engine::Handle<KVTJigsawPieceEarnedController> pieceEarnedController;
+    Engine::Handle<KVTRoyalGardenCansEarnedController> wateringCansEarnedController;
 
     // [SECTION] weekly-event objective boxes      KVTUIManagerWeeklyEvents.cpp
     // Shown when an event deal is lost; none without a weekly-events manager.

@@ -42,14 +42,22 @@ const std::vector<Template>& Templates() {
          {"title", "consentToggle", "requestDataButton", "deleteDataButton", "backButton"}},
         {"shell/flows/KVTWinningAnimationCollectionPopup",
          {"title", "animationGrid", "closeButton"}},
-        {"shell/flows/KVTJigsawRewardPopup", {"title", "pieceImage", "collectButton"}},
-        {"shell/flows/KVTWateringCanPopup", {"title", "canImage", "collectButton"}},
-        {"shell/flows/KVTPuzzleGalleryPopup", {"title", "galleryGrid", "closeButton"}},
-        {"shell/flows/KVTDailyStreakEndGame", {"streakCount", "giftImage", "continueButton"}},
-        {"shell/flows/KVTDailyStreakHub",
+        {"shell/flows/KVTJigsawRewardPopupElement", {"title", "pieceImage", "collectButton"}},
+        {"shell/flows/KVTWateringCanPopupElement", {"title", "canImage", "collectButton"}},
+        {"shell/flows/KVTPuzzleGalleryPopupElement", {"title", "galleryGrid", "closeButton"}},
+        {"shell/flows/KVTDailyStreakEndGameElement",
+         {"streakCount", "giftImage", "continueButton"}},
+        {"shell/flows/KVTDailyStreakHubElement",
          {"streakCount", "weekDays", "freezeInfo", "noAdsInfo", "closeButton"}},
     };
     return all;
+}
+
+Engine::Object* FindDeep(Engine::Object& root, const std::string& name) {
+    if (root.Name() == name) return &root;
+    for (Engine::Object& child : root.Children())
+        if (Engine::Object* found = FindDeep(child, name)) return found;
+    return nullptr;
 }
 
 TEST(FlowTemplates, EachLoadsAndHoldsItsParts) {
@@ -60,7 +68,7 @@ TEST(FlowTemplates, EachLoadsAndHoldsItsParts) {
         Engine::Object* o = fx.world.Instantiate(*tpl, fx.canvasObject);
         ASSERT_NE(o, nullptr) << t.path;
         for (const std::string& part : t.parts)
-            EXPECT_NE(o->FindChild(part), nullptr) << t.path << ": " << part;
+            EXPECT_NE(FindDeep(*o, part), nullptr) << t.path << ": " << part;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/screens/KVTShellScreenTypes.h"
 #include "ui/shell/tests/ShellFakes.h"
 
 namespace ShellTest {
@@ -128,6 +129,7 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         Engine::UI::RegisterUiTypes(world);
         RegisterUiFrameworkTypes(world);
         RegisterUiControlsTypes(world);
+        RegisterShellScreenTypes(world);
         KVT::Common::KVTEngineContext::SetWorld(&world);
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         KVTUIManagerBaseCore::ResetTabletCheck();

@@ -1,0 +1,23 @@
+#include "ui/shell/screens/KVTShellScreenTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "ui/shell/screens/KVTDailyStreakEndGameController.h"
+#include "ui/shell/screens/KVTDailyStreakHubController.h"
+#include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
+#include "ui/shell/screens/KVTPuzzleGalleryController.h"
+#include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
+
+namespace KVT::UI {
+
+void RegisterShellScreenTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
+    r.Register<KVTDailyStreakEndGameController>("KVTDailyStreakEndGameController");
+    r.Register<KVTDailyStreakHubController>("KVTDailyStreakHubController");
+    r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
+    r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
+    r.Register<KVTPuzzleGalleryController>("KVTPuzzleGalleryController");
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,14 @@
+#pragma once
+// Makes the feature screens of the UI manager's flows known to a world under
+// their data names: "KVTFlowScreenElements", "KVTDailyStreakEndGameController",
+// "KVTDailyStreakHubController", "KVTJigsawPieceEarnedController",
+// "KVTRoyalGardenCansEarnedController", "KVTPuzzleGalleryController".
+namespace Engine {
+class World;
+}
+
+namespace KVT::UI {
+
+void RegisterShellScreenTypes(Engine::World& world);
+
+}  // namespace KVT::UI

@@ -1,0 +1,117 @@
+// The streak's hub and end-of-game screen, the event reward popups and the
+// puzzle gallery as the UI manager shows them from their directory entries:
+// the HUD hides behind them and comes back, each kind shows once at a time,
+// their buttons run the feature's callbacks, and the hub opens at start-up
+// once a day through the streak manager.
+#include <gtest/gtest.h>
+
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTDailyStreakManager.h"
+#include "ui/shell/screens/KVTPuzzleGalleryController.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace ShellTest;
+using EntryPoint = KVTDailyStreakHubController::DailyStreakHubEntryPoint;
+using Slot = KVTFlowScreenController::ButtonSlot;
+
+struct FakeStreak : KVT::Common::KVTDailyStreakManager {
+    bool AttemptToShowDailyStreakNotification() override { return false; }
+    bool ShouldAvoidLoggingStreakForCurrentDeal(const KVT::Common::KVTDealBase*) const override {
+        return false;
+    }
+    void OnGameDealt() override {}
+    bool IsPerfectWeek() const override { return false; }
+    void LogDailyWinStreak(KVT::System::DateTime, bool, bool) override {}
+    std::int32_t GetCurrentStreak() const override { return 0; }
+    bool HasSeenDailyStreakAnimationsToday() const override { return false; }
+    bool IsActivityLogged(KVT::System::DateTime) const override { return false; }
+    void OnWinningSequencesCompleted() override {}
+    void ResetPlayerAccountData() override {}
+    void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader&,
+                               KVT::Common::KVTIStorageReader&) override {}
+    void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter&) override {}
+    // As the manager decides it: not again on a day the hub was shown at start-up.
+    bool ShouldShowDailyStreakHubAtStartup() const override {
+        return freezeUsedYesterday &&
+               lastDayAttemptedShowStreakHubStartup != KVT::Common::KVTDateTime::Today();
+    }
+    bool freezeUsedYesterday = true;
+};
+
+TEST(FeatureScreens, StreakHubOpensOnceAndClosesThroughItsButton) {
+    ShellFixture fx;
+    FakeStreak streak;
+    std::vector<std::string> sounds;
+    fx.shell->playAudioHook = [&](std::string_view hook) { sounds.emplace_back(hook); };
+    streak.shouldShowDailyStreakNewFeaturePopup = true;
+    int dismissed = 0;
+    EXPECT_TRUE(fx.shell->AttemptShowDailyStreakHubStartup([&] { ++dismissed; }));
+    KVTDailyStreakHubController* hub = fx.shell->dailyStreakHubController.Get();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->entryPoint, EntryPoint::Opening);
+    EXPECT_EQ(fx.shell->GetTopDisplayedView(), hub);
+    EXPECT_FALSE(streak.shouldShowDailyStreakNewFeaturePopup);
+    EXPECT_EQ(sounds, std::vector<std::string>{"dailyStreakHubShown"});
+    // A second opening while it is open does nothing, not even the sound.
+    fx.shell->ShowDailyStreakHub(EntryPoint::PlayMenu, nullptr);
+    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(fx.shell->dailyStreakHubController.Get(), hub);
+    EXPECT_TRUE(hub->HandleBackButtonPressed());
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_FALSE(fx.shell->dailyStreakHubController);
+    for (int i = 0; i < 20; ++i) fx.Step();
+    // The same day at start-up: not again.
+    EXPECT_FALSE(fx.shell->AttemptShowDailyStreakHubStartup(nullptr));
+}
+
+TEST(FeatureScreens, EndOfGameAndRewardPopupsHideTheHudUntilDismissed) {
+    ShellFixture fx;
+    int steps = 0;
+    fx.shell->ShowDailyStreakEndGameController([&] { ++steps; });
+    ASSERT_NE(fx.shell->dailyStreakEndGameScreenController.Get(), nullptr);
+    EXPECT_FALSE(fx.shell->IsHUDSetToShow());
+    fx.shell->dailyStreakEndGameScreenController->Press(Slot::Primary);
+    EXPECT_EQ(steps, 1);
+    fx.shell->DismissDailyStreakEndGameController();
+    EXPECT_TRUE(fx.shell->IsHUDSetToShow());
+    EXPECT_FALSE(fx.shell->dailyStreakEndGameScreenController);
+    fx.shell->DismissDailyStreakEndGameController();  // none: nothing
+
+    fx.shell->ShowNewPieceEarnedPopup([&] { ++steps; });
+    ASSERT_NE(fx.shell->pieceEarnedController.Get(), nullptr);
+    EXPECT_FALSE(fx.shell->IsHUDSetToShow());
+    fx.shell->pieceEarnedController->Press(Slot::Primary);
+    fx.shell->DismissPieceEarnedPopup();
+    EXPECT_TRUE(fx.shell->IsHUDSetToShow());
+
+    fx.shell->ShowCansEarnedPopup([&] { ++steps; });
+    ASSERT_NE(fx.shell->wateringCansEarnedController.Get(), nullptr);
+    fx.shell->wateringCansEarnedController->Press(Slot::Primary);
+    fx.shell->DismissCansEarnedPopup();
+    EXPECT_TRUE(fx.shell->IsHUDSetToShow());
+    EXPECT_EQ(steps, 3);
+}
+
+TEST(FeatureScreens, OnePuzzleGalleryAtATimeAndItsEventLogged) {
+    ShellFixture fx;
+    std::vector<std::string> events;
+    fx.shell->services().logEvent = [&](std::string_view e, const auto&) {
+        events.emplace_back(e);
+    };
+    fx.shell->ShowPuzzleGallery("PuzzleGalleryOpened");
+    fx.shell->ShowPuzzleGallery("");
+    int galleries = 0;
+    for (auto* v : fx.shell->DisplayedViews())
+        galleries += dynamic_cast<KVTPuzzleGalleryController*>(v) != nullptr;
+    EXPECT_EQ(galleries, 1);
+    EXPECT_EQ(events, std::vector<std::string>{"PuzzleGalleryOpened"});
+    auto* gallery = fx.shell->GetShowingUI<KVTPuzzleGalleryController>();
+    ASSERT_NE(gallery, nullptr);
+    gallery->Press(Slot::Close);
+    for (int i = 0; i < 20; ++i) fx.Step();
+    EXPECT_EQ(fx.shell->GetShowingUI<KVTPuzzleGalleryController>(), nullptr);
+}
+
+}  // namespace
