@@ -46,6 +46,9 @@ public:
     virtual void RemoveDealFromCache(const KVTDealBase& deal) = 0;
     virtual void FillCache() = 0;
     virtual const KVTDailyChallengesArchives& archives() const = 0;
+    // The calendar and the trophy room tell the manager they were shown.
+    virtual void OnUIShown() {}
+    virtual void OnTrophyRoomViewed() {}
 
     System::DateTime lastDailyChallengeDealtAtTime;
     bool currentDailyChallengeIsReplay = false;

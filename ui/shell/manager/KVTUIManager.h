@@ -16,6 +16,7 @@
 //   [SECTION] victory steps                      KVTUIManagerVictory.cpp
 //   [SECTION] framework results screen           KVTUIManagerResults.cpp
 //   [SECTION] streak and event reward screens    KVTUIManagerFeatureScreens.cpp
+//   [SECTION] daily-challenge screens            KVTUIManagerDailyChallenges.cpp
 //   [SECTION] weekly-event objective boxes       KVTUIManagerWeeklyEvents.cpp
 #include <functional>
 #include <map>
@@ -44,6 +45,7 @@
 #include "ui/shell/screens/KVTDailyStreakHubController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
+#include "ui/shell/screens/KVTTrophyRoomPopupController.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
@@ -58,6 +60,7 @@ namespace KVT::UI {
 class KVTIProgressionView;
 class KVTNicknamePopupController;
 class KVTLoadingIndicator;
+class KVTDailyChallengeFTUEController;
 
 class KVTUIManager : public KVTUIManagerBase<KVTUIManager> {
 public:
@@ -389,6 +392,15 @@ public:
     Engine::Handle<KVTDailyStreakHubController> dailyStreakHubController;
     Engine::Handle<KVTJigsawPieceEarnedController> pieceEarnedController;
     Engine::Handle<KVTRoyalGardenCansEarnedController> wateringCansEarnedController;
+
+    // [SECTION] daily-challenge screens            KVTUIManagerDailyChallenges.cpp
+    // Made once and kept; opened again it goes back to today's year and month.
+    KVTTrophyRoomPopupController* ShowTrophyRoom(
+        const Common::KVTDailyChallengesArchives* archives);
+    virtual std::string GetTrophyRoomSolvedTextFormat() const;
+    // The paged introduction, on its last page when asked; none without its entry.
+    virtual KVTDailyChallengeFTUEController* ShowDailyChallengeFTUE(bool openToLastPage);
+    Engine::Handle<KVTTrophyRoomPopupController> trophyRoom;
 
     // [SECTION] weekly-event objective boxes      KVTUIManagerWeeklyEvents.cpp
     // Shown when an event deal is lost; none without a weekly-events manager.

@@ -7,6 +7,7 @@
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTPuzzleGalleryController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
+#include "ui/shell/screens/KVTTrophyRoomPopupController.h"
 
 namespace KVT::UI {
 
@@ -18,6 +19,7 @@ void RegisterShellScreenTypes(Engine::World& world) {
     r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
     r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
     r.Register<KVTPuzzleGalleryController>("KVTPuzzleGalleryController");
+    r.Register<KVTTrophyRoomPopupController>("KVTTrophyRoomPopupController");
 }
 
 }  // namespace KVT::UI

@@ -2,7 +2,8 @@
 // Makes the feature screens of the UI manager's flows known to a world under
 // their data names: "KVTFlowScreenElements", "KVTDailyStreakEndGameController",
 // "KVTDailyStreakHubController", "KVTJigsawPieceEarnedController",
-// "KVTRoyalGardenCansEarnedController", "KVTPuzzleGalleryController".
+// "KVTRoyalGardenCansEarnedController", "KVTPuzzleGalleryController",
+// "KVTTrophyRoomPopupController".
 namespace Engine {
 class World;
 }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTDailyChallengesArchives.h"
 #include "game/base/services/KVTDailyStreakManager.h"
+#include "ui/controls/help/KVTDailyChallengeFTUEController.h"
 #include "ui/shell/screens/KVTPuzzleGalleryController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -112,6 +114,49 @@ TEST(FeatureScreens, OnePuzzleGalleryAtATimeAndItsEventLogged) {
     gallery->Press(Slot::Close);
     for (int i = 0; i < 20; ++i) fx.Step();
     EXPECT_EQ(fx.shell->GetShowingUI<KVTPuzzleGalleryController>(), nullptr);
+}
+
+struct FakeArchives : KVT::Common::KVTDailyChallengesArchives {
+    using Day = KVT::System::DateTime;
+    bool HasChallengeBeenCompleted(Day) const override { return false; }
+    KVT::Common::KVTDailyChallengeTrophyType GetNextTrophyForMonth(Day) const override {
+        return {};
+    }
+    KVT::Common::KVTDailyChallengeStatus GetStatusForDay(Day) const override { return {}; }
+    Day GetNextAvailableDailyChallengeDate(Day from, Day) const override { return from; }
+    std::vector<Day> GetNextAvailableDailyChallengeDates(Day, Day, std::int32_t,
+                                                         const std::vector<Day>&) const override {
+        return {};
+    }
+    std::int32_t GetNumTimesDealAttempted(Day, bool) const override { return 0; }
+    std::int32_t GetNumJeweledCrowns() const override { return 0; }
+};
+
+TEST(FeatureScreens, TrophyRoomIsKeptAndItsHelpOpensTheIntroductionOnItsLastPage) {
+    ShellFixture fx;
+    std::vector<std::string> events;
+    fx.shell->services().logEvent = [&](std::string_view e, const auto&) {
+        events.emplace_back(e);
+    };
+    FakeArchives archives;
+    archives.totalChallengesCompleted = 7;
+    KVTTrophyRoomPopupController* room = fx.shell->ShowTrophyRoom(&archives);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->shownYear(), KVT::Common::KVTDateTime::Today().Year());
+    EXPECT_EQ(room->currentlyDisplayedElement->body->GetText(),
+              "TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT");  // keys stand for texts here
+    room->Press(Slot::Secondary);
+    auto* intro = fx.shell->GetShowingUI<KVTDailyChallengeFTUEController>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->GetCurrentPageIndex(), intro->GetPageCount() - 1);
+    EXPECT_EQ(events, std::vector<std::string>{"FTUE_Daily"});
+    intro->OnCloseButtonPressed();
+    for (int i = 0; i < 20; ++i) fx.Step();
+    room->Press(Slot::Close);
+    for (int i = 0; i < 20; ++i) fx.Step();
+    EXPECT_FALSE(fx.shell->IsViewDisplayed(room));
+    // Opened again: the same room.
+    EXPECT_EQ(fx.shell->ShowTrophyRoom(&archives), room);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ const std::vector<Template>& Templates() {
         {"shell/flows/KVTDailyChallengesCalendar",
          {"monthTitle", "dayGrid", "playButton", "playFutureButton", "leaderboardButton",
           "trophyMeterButton", "closeButton"}},
-        {"shell/flows/KVTTrophyRoom", {"yearTitle", "monthGrid", "solvedText", "closeButton"}},
+        {"shell/flows/KVTTrophyRoomElement", {"yearTitle", "monthGrid", "solvedText", "closeButton"}},
         {"shell/flows/KVTWeeklyEventSagaMap",
          {"levelPath", "objectiveText", "playButton", "closeButton"}},
         {"shell/flows/KVTWeeklyEventPrompt", {"title", "body", "playButton", "laterButton"}},
