@@ -7,9 +7,9 @@
 
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTDailyChallengesArchives.h"
-#include "game/base/services/KVTDailyStreakManager.h"
 #include "ui/controls/help/KVTDailyChallengeFTUEController.h"
 #include "ui/shell/screens/KVTPuzzleGalleryController.h"
+#include "ui/shell/tests/FakeDailyStreak.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -18,29 +18,7 @@ using namespace ShellTest;
 using EntryPoint = KVTDailyStreakHubController::DailyStreakHubEntryPoint;
 using Slot = KVTFlowScreenController::ButtonSlot;
 
-struct FakeStreak : KVT::Common::KVTDailyStreakManager {
-    bool AttemptToShowDailyStreakNotification() override { return false; }
-    bool ShouldAvoidLoggingStreakForCurrentDeal(const KVT::Common::KVTDealBase*) const override {
-        return false;
-    }
-    void OnGameDealt() override {}
-    bool IsPerfectWeek() const override { return false; }
-    void LogDailyWinStreak(KVT::System::DateTime, bool, bool) override {}
-    std::int32_t GetCurrentStreak() const override { return 0; }
-    bool HasSeenDailyStreakAnimationsToday() const override { return false; }
-    bool IsActivityLogged(KVT::System::DateTime) const override { return false; }
-    void OnWinningSequencesCompleted() override {}
-    void ResetPlayerAccountData() override {}
-    void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader&,
-                               KVT::Common::KVTIStorageReader&) override {}
-    void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter&) override {}
-    // As the manager decides it: not again on a day the hub was shown at start-up.
-    bool ShouldShowDailyStreakHubAtStartup() const override {
-        return freezeUsedYesterday &&
-               lastDayAttemptedShowStreakHubStartup != KVT::Common::KVTDateTime::Today();
-    }
-    bool freezeUsedYesterday = true;
-};
+using FakeStreak = FakeDailyStreak;
 
 TEST(FeatureScreens, StreakHubOpensOnceAndClosesThroughItsButton) {
     ShellFixture fx;
