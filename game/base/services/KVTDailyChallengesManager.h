@@ -56,6 +56,9 @@ public:
                                                 System::DateTime /*now*/) const {
         return false;
     }
+    // The calendar and the trophy room tell the manager they were shown.
+    virtual void OnUIShown() {}
+    virtual void OnTrophyRoomViewed() {}
 
     System::DateTime lastDailyChallengeDealtAtTime;
     bool currentDailyChallengeIsReplay = false;

@@ -29,11 +29,15 @@ public:
     virtual void OnWinningSequencesCompleted() = 0;
     // The time left of the temporary no-ads reward; none while it is not running.
     virtual std::optional<System::TimeSpan> NoAdsRewardRemaining() const { return std::nullopt; }
+    // Whether the hub opens at start-up: the feature on, a freeze used
+    // yesterday, and the hub not yet shown at start-up today.
+    virtual bool ShouldShowDailyStreakHubAtStartup() const { return false; }
 
     // Prompts of the streak the UI manager shows and records.
     bool shouldShowDailyStreakNewFeaturePopup = false;
     bool seenFreezePrompt = false;
     bool seenNoAdsPrompt = false;
+    System::DateTime lastDayAttemptedShowStreakHubStartup;
 
     bool featureEnabled = true;
     bool pendingFreezeAward = false;

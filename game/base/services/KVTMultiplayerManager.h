@@ -18,6 +18,8 @@ public:
     using OnMatches = std::function<void(std::optional<KVTMultiplayerGhostMatches>)>;
     virtual void RequestMultiplayerMatch(const OnMatches& reply) = 0;
     virtual void ClearCachedMatches() = 0;
+    // False while the player's reduced-animations setting is on.
+    virtual bool ShowAllAnimations() const { return true; }
 
 protected:
     KVTMultiplayerManager() = default;

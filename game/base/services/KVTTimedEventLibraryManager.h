@@ -1,5 +1,7 @@
 #pragma once
 // The library of timed events: its prompts and its active event's status.
+#include <string>
+
 #include "foundations/core/KVTSingletonBehaviour.h"
 
 namespace KVT::Common {
@@ -10,6 +12,10 @@ public:
     virtual bool ShowPromptForDeal() = 0;
     virtual void UpdateActiveEventStatusIfNeeded() = 0;
     virtual void OnGameWon() = 0;
+    // The active event's toolbar: a tap on its button or bubble, and the
+    // bubble's text (empty: no bubble).
+    virtual void HandleToolbarButtonClicked() {}
+    virtual std::string GetToolbarMessageText() const { return {}; }
 
 protected:
     KVTTimedEventLibraryManager() = default;

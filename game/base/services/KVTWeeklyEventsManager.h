@@ -18,6 +18,12 @@ public:
     virtual const KVTWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition() const {
         return nullptr;
     }
+    // True once the current objective has been replayed at least once: the
+    // next deal eases the objective.
+    virtual bool WillNextDealEase() const { return false; }
+    // The current deal's objective, as the failure boxes show it.
+    virtual std::string GetObjectiveText() const { return {}; }
+    virtual std::string GetDealObjectiveSoftFailPopupBodyText() const { return {}; }
 };
 
 }  // namespace KVT::Common

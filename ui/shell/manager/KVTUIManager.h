@@ -17,6 +17,9 @@
 //   [SECTION] framework results screen           KVTUIManagerResults.cpp
 //   [SECTION] level-up and the goals screen      KVTUIManagerGoals.cpp
 //   [SECTION] cloud-save popup and reminders     KVTUIManagerCloudSave.cpp
+//   [SECTION] streak and event reward screens    KVTUIManagerFeatureScreens.cpp
+//   [SECTION] daily-challenge screens            KVTUIManagerDailyChallenges.cpp
+//   [SECTION] weekly-event objective boxes       KVTUIManagerWeeklyEvents.cpp
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +49,11 @@
 #include "ui/shell/manager/KVTIResultsScreen.h"
 #include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
+#include "ui/shell/screens/KVTDailyStreakEndGameController.h"
+#include "ui/shell/screens/KVTDailyStreakHubController.h"
+#include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
+#include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
+#include "ui/shell/screens/KVTTrophyRoomPopupController.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
@@ -64,6 +72,7 @@ namespace KVT::UI {
 class KVTIProgressionView;
 class KVTNicknamePopupController;
 class KVTLoadingIndicator;
+class KVTDailyChallengeFTUEController;
 
 class KVTUIManager : public KVTUIManagerBase<KVTUIManager>, public KVTIPlayMenuHost {
 public:
@@ -158,6 +167,12 @@ public:
     void ShowMessageBoxWithoutDefaultAudio(KVTMessageBoxController& box);
     void ShowMessageBox(KVTMessageBoxController& box, std::string_view analyticsPopupName,
                         const KVTUIManagerServices::Params& analyticsParams = {});
+    // A popup name written as a literal: without this overload it would pick
+    // the sound flag above (pointer to bool) and the popup-shown event was lost.
+    void ShowMessageBox(KVTMessageBoxController& box, const char* analyticsPopupName,
+                        const KVTUIManagerServices::Params& analyticsParams = {}) {
+        ShowMessageBox(box, std::string_view(analyticsPopupName), analyticsParams);
+    }
     void DismissMessageBox(KVTMessageBoxController& box);
     virtual void HandleStartupPopupDismissed() {}
     unsigned StartLoading(std::function<void()> onCancelled, float showDelay, bool cancellable,
@@ -436,6 +451,46 @@ public:
     void ShowDailyStreakNoAdsPopup(std::function<void()> onDismissed);
     // The reward prompt now shown; none when closed.
     Engine::Handle<KVTMessageBoxController> rewardPromptMessageBox;
+
+    // [SECTION] streak and event reward screens    KVTUIManagerFeatureScreens.cpp
+    // The streak's end-of-game screen, shown without tween over a hidden HUD.
+    virtual void ShowDailyStreakEndGameController(std::function<void()> callback);
+    void DismissDailyStreakEndGameController();
+    // True when the hub was opened at start-up (once a day at most).
+    bool AttemptShowDailyStreakHubStartup(std::function<void()> onDismissed);
+    // Nothing when a hub is open; its sound plays and the first-time flag
+    // clears even when the hub's template is unset.
+    void ShowDailyStreakHub(KVTDailyStreakHubController::DailyStreakHubEntryPoint entryPoint,
+                            std::function<void()> callback);
+    void DismissDailyStreakHubController();
+    void ShowNewPieceEarnedPopup(std::function<void()> callback);
+    void DismissPieceEarnedPopup();
+    void ShowCansEarnedPopup(std::function<void()> callback);
+    void DismissCansEarnedPopup();
+    // One gallery at a time; a non-empty name is logged as an event.
+    void ShowPuzzleGallery(const std::string& analyticsEventName);
+    Engine::Handle<KVTDailyStreakEndGameController> dailyStreakEndGameScreenController;
+    Engine::Handle<KVTDailyStreakHubController> dailyStreakHubController;
+    Engine::Handle<KVTJigsawPieceEarnedController> pieceEarnedController;
+    Engine::Handle<KVTRoyalGardenCansEarnedController> wateringCansEarnedController;
+
+    // [SECTION] daily-challenge screens            KVTUIManagerDailyChallenges.cpp
+    // Made once and kept; opened again it goes back to today's year and month.
+    KVTTrophyRoomPopupController* ShowTrophyRoom(
+        const Common::KVTDailyChallengesArchives* archives);
+    virtual std::string GetTrophyRoomSolvedTextFormat() const;
+    // The paged introduction, on its last page when asked; none without its entry.
+    virtual KVTDailyChallengeFTUEController* ShowDailyChallengeFTUE(bool openToLastPage);
+    Engine::Handle<KVTTrophyRoomPopupController> trophyRoom;
+
+    // [SECTION] weekly-event objective boxes      KVTUIManagerWeeklyEvents.cpp
+    // Shown when an event deal is lost; none without a weekly-events manager.
+    KVTMessageBoxController* ShowWeeklyEventDealObjectiveFailedPopup();
+    // Built and its popup-shown event fired, not shown. The entry point of
+    // its retry button is chosen now: a player out of moves keeps the
+    // out-of-moves entry point even if moves come back before the press.
+    KVTMessageBoxController* CreateWeeklyEventSoftFailPopup(const std::string& popupName);
+    void ShowWeeklyEventSoftFailPopup();
 
 protected:
     // The banner view of the XP step.

@@ -64,6 +64,9 @@ struct KVTUIManagerServices {
     // The playfield's scene object shows only while no full-screen view covers it.
     std::function<void(bool active)> setPlayfieldActive;
     std::function<void(std::string_view entryPoint)> setLastKnownEntryPoint;
+    // Takes back the person's last move; whether the person has no move left.
+    std::function<void()> performUndo;
+    std::function<bool()> isOutOfMoves;
     std::function<void()> dealWelcomeBackGame;
     // Badges every entry of the settings menu with this ID.
     std::function<void(std::string_view entryId)> badgeSettingsEntry;

@@ -2,17 +2,30 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "ui/shell/screens/KVTDailyStreakEndGameController.h"
+#include "ui/shell/screens/KVTDailyStreakHubController.h"
 #include "ui/shell/screens/KVTGoalsController.h"
+#include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTLevelUpController.h"
+#include "ui/shell/screens/KVTPuzzleGalleryController.h"
+#include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
+#include "ui/shell/screens/KVTTrophyRoomPopupController.h"
 
 namespace KVT::UI {
 
 void RegisterShellScreensTypes(Engine::World& world) {
-    auto& registry = world.Registry();
-    registry.Register<KVTLevelUpElements>("KVTLevelUpElements");
-    registry.Register<KVTLevelUpController>("KVTLevelUpController");
-    registry.Register<KVTGoalsElements>("KVTGoalsElements");
-    registry.Register<KVTGoalsController>("KVTGoalsController");
+    auto& r = world.Registry();
+    r.Register<KVTLevelUpElements>("KVTLevelUpElements");
+    r.Register<KVTLevelUpController>("KVTLevelUpController");
+    r.Register<KVTGoalsElements>("KVTGoalsElements");
+    r.Register<KVTGoalsController>("KVTGoalsController");
+    r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
+    r.Register<KVTDailyStreakEndGameController>("KVTDailyStreakEndGameController");
+    r.Register<KVTDailyStreakHubController>("KVTDailyStreakHubController");
+    r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
+    r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
+    r.Register<KVTPuzzleGalleryController>("KVTPuzzleGalleryController");
+    r.Register<KVTTrophyRoomPopupController>("KVTTrophyRoomPopupController");
 }
 
 }  // namespace KVT::UI

@@ -1,5 +1,8 @@
 #pragma once
-// Registers the screens the UI manager ships for scene documents.
+// Makes the screens the UI manager ships known to a world under their data
+// names, for scene documents: the level-up and goals screens and the feature
+// screens of its flows (daily streak, jigsaw and watering-can rewards, puzzle
+// gallery, trophy room).
 namespace Engine {
 class World;
 }

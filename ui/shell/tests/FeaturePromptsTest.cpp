@@ -4,31 +4,15 @@
 // celebrations prompt opens the settings with their entry badged.
 #include <gtest/gtest.h>
 
-#include "game/base/services/KVTDailyStreakManager.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
+#include "ui/shell/tests/FakeDailyStreak.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
 
 using namespace ShellTest;
 
-struct FakeStreak : KVT::Common::KVTDailyStreakManager {
-    bool AttemptToShowDailyStreakNotification() override { return false; }
-    bool ShouldAvoidLoggingStreakForCurrentDeal(const KVT::Common::KVTDealBase*) const override {
-        return false;
-    }
-    void OnGameDealt() override {}
-    bool IsPerfectWeek() const override { return false; }
-    void LogDailyWinStreak(KVT::System::DateTime, bool, bool) override {}
-    std::int32_t GetCurrentStreak() const override { return 0; }
-    bool HasSeenDailyStreakAnimationsToday() const override { return false; }
-    bool IsActivityLogged(KVT::System::DateTime) const override { return false; }
-    void OnWinningSequencesCompleted() override {}
-    void ResetPlayerAccountData() override {}
-    void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader&,
-                               KVT::Common::KVTIStorageReader&) override {}
-    void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter&) override {}
-};
+using FakeStreak = FakeDailyStreak;
 
 KVTMessageBoxController* TopBox(ShellFixture& fx) {
     return dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());

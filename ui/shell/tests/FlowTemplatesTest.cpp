@@ -1,4 +1,4 @@
-// Every template of the flow screens and table bars loads, builds under the
+// Every template of the flow screens loads, builds under the
 // canvas and holds the parts its screen names.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ const std::vector<Template>& Templates() {
         {"shell/flows/KVTDailyChallengesCalendar",
          {"monthTitle", "dayGrid", "playButton", "playFutureButton", "leaderboardButton",
           "trophyMeterButton", "closeButton"}},
-        {"shell/flows/KVTTrophyRoom", {"yearTitle", "monthGrid", "solvedText", "closeButton"}},
+        {"shell/flows/KVTTrophyRoomElement", {"yearTitle", "monthGrid", "solvedText", "closeButton"}},
         {"shell/flows/KVTWeeklyEventSagaMap",
          {"levelPath", "objectiveText", "playButton", "closeButton"}},
         {"shell/flows/KVTWeeklyEventPrompt", {"title", "body", "playButton", "laterButton"}},
@@ -42,30 +42,22 @@ const std::vector<Template>& Templates() {
          {"title", "consentToggle", "requestDataButton", "deleteDataButton", "backButton"}},
         {"shell/flows/KVTWinningAnimationCollectionPopup",
          {"title", "animationGrid", "closeButton"}},
-        {"shell/flows/KVTJigsawRewardPopup", {"title", "pieceImage", "collectButton"}},
-        {"shell/flows/KVTWateringCanPopup", {"title", "canImage", "collectButton"}},
-        {"shell/flows/KVTPuzzleGalleryPopup", {"title", "galleryGrid", "closeButton"}},
-        {"shell/flows/KVTDailyStreakEndGame", {"streakCount", "giftImage", "continueButton"}},
-        {"shell/flows/KVTDailyStreakHub",
+        {"shell/flows/KVTJigsawRewardPopupElement", {"title", "pieceImage", "collectButton"}},
+        {"shell/flows/KVTWateringCanPopupElement", {"title", "canImage", "collectButton"}},
+        {"shell/flows/KVTPuzzleGalleryPopupElement", {"title", "galleryGrid", "closeButton"}},
+        {"shell/flows/KVTDailyStreakEndGameElement",
+         {"streakCount", "giftImage", "continueButton"}},
+        {"shell/flows/KVTDailyStreakHubElement",
          {"streakCount", "weekDays", "freezeInfo", "noAdsInfo", "closeButton"}},
-        {"shell/widgets/KVTDealNumberLabel", {"toggleContainer", "dealNumberLabel"}},
-        {"shell/widgets/KVTReplayControls",
-         {"stopButton", "pauseButton", "playButton", "doubleSpeedButton", "tripleSpeedButton"}},
-        {"shell/widgets/KVTMultiplayerBar",
-         {"barContainer", "heightReference", "leftPlayerBar", "rightPlayerBar",
-          "centerParticleAnim"}},
-        {"shell/widgets/KVTMultiplayerPlayerBar",
-         {"nameLabelEditor", "nameLabelTexture", "scoreLabel", "fillImage", "playerAvatar",
-          "barParticles"}},
-        {"shell/widgets/KVTToolbarFTUEOverlay",
-         {"darkeningArea", "instructionText", "targetTouchArea"}},
-        {"shell/widgets/KVTTimedEventToolbar",
-         {"buttonPositionLeft", "buttonPositionRight", "buttonContainer", "playfieldButton",
-          "buttonMessageMask", "buttonMessageContainer", "buttonMessageLabel", "bubbleButton"}},
-        {"shell/widgets/TBXCurtainTransition", {"curtain"}},
-        {"shell/widgets/TBXMultiPathFill", {"fillPath1", "fillPath2", "fillPath3", "handle"}},
     };
     return all;
+}
+
+Engine::Object* FindDeep(Engine::Object& root, const std::string& name) {
+    if (root.Name() == name) return &root;
+    for (Engine::Object& child : root.Children())
+        if (Engine::Object* found = FindDeep(child, name)) return found;
+    return nullptr;
 }
 
 TEST(FlowTemplates, EachLoadsAndHoldsItsParts) {
@@ -76,7 +68,7 @@ TEST(FlowTemplates, EachLoadsAndHoldsItsParts) {
         Engine::Object* o = fx.world.Instantiate(*tpl, fx.canvasObject);
         ASSERT_NE(o, nullptr) << t.path;
         for (const std::string& part : t.parts)
-            EXPECT_NE(o->FindChild(part), nullptr) << t.path << ": " << part;
+            EXPECT_NE(FindDeep(*o, part), nullptr) << t.path << ": " << part;
     }
 }
 

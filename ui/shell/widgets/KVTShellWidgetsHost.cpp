@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
 namespace KVT::UI {
 
@@ -54,6 +55,23 @@ bool KVTShellWidgetsHost::IsPlayingMultiplayerMatch() {
 void KVTShellWidgetsHost::PlayAudioHook(std::string_view hook) {
     auto* h = instance();
     if (h && h->playAudioHook) h->playAudioHook(hook);
+}
+void KVTShellWidgetsHost::SetToolbarShowing(bool show, std::function<void()> onComplete) {
+    auto* h = instance();
+    if (h && h->setToolbarShowing) {
+        h->setToolbarShowing(show, std::move(onComplete));
+        return;
+    }
+    KVTToolbarController* toolbar = Toolbar();
+    if (toolbar && toolbar->IsToolbarShowing() != show) {
+        toolbar->ToggleToolbar(std::move(onComplete), true);
+        return;
+    }
+    if (onComplete) onComplete();
+}
+bool KVTShellWidgetsHost::IsRightHandMode() {
+    auto* h = instance();
+    return !h || !h->isRightHandMode || h->isRightHandMode();
 }
 bool KVTShellWidgetsHost::IsTablet() {
     auto* stack = ViewStack();

@@ -41,6 +41,11 @@ public:
     // Makes the events' playfield button visible (the events hub's, else the
     // weekly events'), when there is one.
     std::function<void()> showEventsPlayfieldButton;
+    // The UI manager's toolbar slide (the bars above the toolbar follow it);
+    // without it the toolbar itself slides.
+    std::function<void(bool show, std::function<void()> onComplete)> setToolbarShowing;
+    // The game manager's hand setting; right-handed when none is given.
+    std::function<bool()> isRightHandMode;
 
     static KVTUIManagerBaseCore* ViewStack();
     static KVTHeaderController* Header();
@@ -53,6 +58,8 @@ public:
     static bool IsPlayingMultiplayerMatch();
     static void PlayAudioHook(std::string_view hook);
     static bool IsTablet();
+    static void SetToolbarShowing(bool show, std::function<void()> onComplete);
+    static bool IsRightHandMode();
 };
 
 }  // namespace KVT::UI

@@ -5,7 +5,14 @@
 // "KVTToolbarElements", "KVTImageFlasher", "KVTShellToggleContainer",
 // "KVTHintsBannerController", "KVTHintsBannerElements",
 // "KVTHeaderFTUEOverlayController", "KVTHeaderFTUEOverlayElements",
-// "TBXTooltipView", "TBXResultsHeaderView".
+// "TBXTooltipView", "TBXResultsHeaderView", the table bars
+// ("KVTDealNumberLabelController", "KVTReplayController",
+// "KVTMultiplayerBarController", "KVTMultiplayerPlayerBar",
+// "KVTToolbarFTUEController", "KVTTimedEventToolbarController" with their
+// elements) and the card-game widgets ("TBXCurtainTransitionView",
+// "TBXMultiPathFill", "TBXOverrideCanvasScaler",
+// "TBXPlayfieldWidgetPositioner", "TBXScalableRectMask2D", the skeletal
+// placeholders "TBXSkeletonGraphic", "TBXSpineSkeletonGraphicController").
 namespace Engine {
 class World;
 }

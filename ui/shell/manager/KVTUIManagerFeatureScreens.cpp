@@ -1,0 +1,121 @@
+// The daily streak's end-of-game screen and hub, the event reward popups
+// (jigsaw pieces, watering cans) and the puzzle gallery. Each goes through its
+// feature's manager where it needs one; a missing template shows nothing.
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTDailyStreakManager.h"
+#include "ui/shell/manager/KVTUIManager.h"
+#include "ui/shell/screens/KVTPuzzleGalleryController.h"
+
+namespace KVT::UI {
+
+namespace {
+
+using Common::KVTDailyStreakManager;
+
+// Dismissal with the view's tween, whatever its place on the stack.
+void DismissAnywhere(KVTUIManager& ui, KVTIPresentableUIView* view, bool playSound) {
+    ui.DismissView(view, nullptr, {}, true, true, playSound);
+}
+
+}  // namespace
+
+void KVTUIManager::ShowDailyStreakEndGameController(std::function<void()> callback) {
+    auto* screen =
+        InstantiateEntry<KVTDailyStreakEndGameController>("dailyStreakEndGameControllerPath");
+    dailyStreakEndGameScreenController = screen;
+    if (screen) screen->Configure(std::move(callback));
+    ShowHUD(false);
+    if (screen) ShowView(screen, nullptr, {}, false, true, false);
+}
+
+void KVTUIManager::DismissDailyStreakEndGameController() {
+    KVTDailyStreakEndGameController* screen = dailyStreakEndGameScreenController.Get();
+    if (!screen) return;
+    ShowHUD(true);
+    DismissAnywhere(*this, screen, false);
+    dailyStreakEndGameScreenController = nullptr;
+}
+
+bool KVTUIManager::AttemptShowDailyStreakHubStartup(std::function<void()> onDismissed) {
+    KVTDailyStreakManager* streak = KVTDailyStreakManager::instance();
+    if (!streak || !streak->ShouldShowDailyStreakHubAtStartup()) return false;
+    ShowDailyStreakHub(KVTDailyStreakHubController::DailyStreakHubEntryPoint::Opening,
+                       std::move(onDismissed));
+    streak->lastDayAttemptedShowStreakHubStartup = Common::KVTDateTime::Today();
+    return true;
+}
+
+void KVTUIManager::ShowDailyStreakHub(
+    KVTDailyStreakHubController::DailyStreakHubEntryPoint entryPoint,
+    std::function<void()> callback) {
+    if (dailyStreakHubController) return;
+    auto* hub = InstantiateEntry<KVTDailyStreakHubController>("dailyStreakHubPath");
+    dailyStreakHubController = hub;
+    if (hub) {
+        hub->Configure(entryPoint, [this, callback = std::move(callback)] {
+            DismissDailyStreakHubController();
+            if (callback) callback();
+        });
+        ShowView(hub, nullptr, {}, true, false, false);
+    }
+    if (playAudioHook) playAudioHook("dailyStreakHubShown");
+    if (KVTDailyStreakManager* streak = KVTDailyStreakManager::instance())
+        streak->shouldShowDailyStreakNewFeaturePopup = false;
+}
+
+void KVTUIManager::DismissDailyStreakHubController() {
+    KVTDailyStreakHubController* hub = dailyStreakHubController.Get();
+    if (!hub) return;
+    ShowHUD(true);
+    DismissAnywhere(*this, hub, true);
+    dailyStreakHubController = nullptr;
+}
+
+void KVTUIManager::ShowNewPieceEarnedPopup(std::function<void()> callback) {
+    auto* popup = InstantiateEntry<KVTJigsawPieceEarnedController>("jigsawPieceEarnedPath");
+    pieceEarnedController = popup;
+    // The piece popup takes its callback before the HUD hides.
+    if (popup) popup->Configure(std::move(callback));
+    ShowHUD(false);
+    if (popup) ShowView(popup);
+}
+
+void KVTUIManager::DismissPieceEarnedPopup() {
+    KVTJigsawPieceEarnedController* popup = pieceEarnedController.Get();
+    if (!popup) return;
+    ShowHUD(true);
+    DismissAnywhere(*this, popup, true);
+    pieceEarnedController = nullptr;
+}
+
+void KVTUIManager::ShowCansEarnedPopup(std::function<void()> callback) {
+    if (!prefabDefs().IsSet("royalGardenCansEarnedPath")) return;
+    auto* popup = InstantiateEntry<KVTRoyalGardenCansEarnedController>("royalGardenCansEarnedPath");
+    wateringCansEarnedController = popup;
+    ShowHUD(false);
+    if (!popup) return;
+    popup->Configure(std::move(callback));
+    ShowView(popup);
+}
+
+void KVTUIManager::DismissCansEarnedPopup() {
+    KVTRoyalGardenCansEarnedController* popup = wateringCansEarnedController.Get();
+    if (!popup) return;
+    ShowHUD(true);
+    DismissAnywhere(*this, popup, true);
+    wateringCansEarnedController = nullptr;
+}
+
+void KVTUIManager::ShowPuzzleGallery(const std::string& analyticsEventName) {
+    if (IsShowingUI<KVTPuzzleGalleryController>()) return;
+    auto* gallery = InstantiateEntry<KVTPuzzleGalleryController>("puzzleGalleryPrefab");
+    if (!gallery) return;
+    ShowView(gallery);
+    Engine::Handle<KVTPuzzleGalleryController> handle = gallery;
+    gallery->SetCancelAction([this, handle] {
+        if (auto* g = handle.Get()) DismissAnywhere(*this, g, true);
+    });
+    if (!analyticsEventName.empty()) LogEvent(analyticsEventName);
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,140 @@
+// The streak's hub and end-of-game screen, the event reward popups and the
+// puzzle gallery as the UI manager shows them from their directory entries:
+// the HUD hides behind them and comes back, each kind shows once at a time,
+// their buttons run the feature's callbacks, and the hub opens at start-up
+// once a day through the streak manager.
+#include <gtest/gtest.h>
+
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTDailyChallengesArchives.h"
+#include "ui/controls/help/KVTDailyChallengeFTUEController.h"
+#include "ui/shell/screens/KVTPuzzleGalleryController.h"
+#include "ui/shell/tests/FakeDailyStreak.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace ShellTest;
+using EntryPoint = KVTDailyStreakHubController::DailyStreakHubEntryPoint;
+using Slot = KVTFlowScreenController::ButtonSlot;
+
+using FakeStreak = FakeDailyStreak;
+
+TEST(RewardFlowScreens, StreakHubOpensOnceAndClosesThroughItsButton) {
+    ShellFixture fx;
+    FakeStreak streak;
+    std::vector<std::string> sounds;
+    fx.shell->playAudioHook = [&](std::string_view hook) { sounds.emplace_back(hook); };
+    streak.shouldShowDailyStreakNewFeaturePopup = true;
+    int dismissed = 0;
+    EXPECT_TRUE(fx.shell->AttemptShowDailyStreakHubStartup([&] { ++dismissed; }));
+    KVTDailyStreakHubController* hub = fx.shell->dailyStreakHubController.Get();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->entryPoint, EntryPoint::Opening);
+    EXPECT_EQ(fx.shell->GetTopDisplayedView(), hub);
+    EXPECT_FALSE(streak.shouldShowDailyStreakNewFeaturePopup);
+    EXPECT_EQ(sounds, std::vector<std::string>{"dailyStreakHubShown"});
+    // A second opening while it is open does nothing, not even the sound.
+    fx.shell->ShowDailyStreakHub(EntryPoint::PlayMenu, nullptr);
+    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(fx.shell->dailyStreakHubController.Get(), hub);
+    EXPECT_TRUE(hub->HandleBackButtonPressed());
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_FALSE(fx.shell->dailyStreakHubController);
+    for (int i = 0; i < 20; ++i) fx.Step();
+    // The same day at start-up: not again.
+    EXPECT_FALSE(fx.shell->AttemptShowDailyStreakHubStartup(nullptr));
+}
+
+TEST(RewardFlowScreens, EndOfGameAndRewardPopupsHideTheHudUntilDismissed) {
+    ShellFixture fx;
+    int steps = 0;
+    fx.shell->ShowDailyStreakEndGameController([&] { ++steps; });
+    ASSERT_NE(fx.shell->dailyStreakEndGameScreenController.Get(), nullptr);
+    EXPECT_FALSE(fx.shell->IsHUDSetToShow());
+    fx.shell->dailyStreakEndGameScreenController->Press(Slot::Primary);
+    EXPECT_EQ(steps, 1);
+    fx.shell->DismissDailyStreakEndGameController();
+    EXPECT_TRUE(fx.shell->IsHUDSetToShow());
+    EXPECT_FALSE(fx.shell->dailyStreakEndGameScreenController);
+    fx.shell->DismissDailyStreakEndGameController();  // none: nothing
+
+    fx.shell->ShowNewPieceEarnedPopup([&] { ++steps; });
+    ASSERT_NE(fx.shell->pieceEarnedController.Get(), nullptr);
+    EXPECT_FALSE(fx.shell->IsHUDSetToShow());
+    fx.shell->pieceEarnedController->Press(Slot::Primary);
+    fx.shell->DismissPieceEarnedPopup();
+    EXPECT_TRUE(fx.shell->IsHUDSetToShow());
+
+    fx.shell->ShowCansEarnedPopup([&] { ++steps; });
+    ASSERT_NE(fx.shell->wateringCansEarnedController.Get(), nullptr);
+    fx.shell->wateringCansEarnedController->Press(Slot::Primary);
+    fx.shell->DismissCansEarnedPopup();
+    EXPECT_TRUE(fx.shell->IsHUDSetToShow());
+    EXPECT_EQ(steps, 3);
+}
+
+TEST(RewardFlowScreens, OnePuzzleGalleryAtATimeAndItsEventLogged) {
+    ShellFixture fx;
+    std::vector<std::string> events;
+    fx.shell->services().logEvent = [&](std::string_view e, const auto&) {
+        events.emplace_back(e);
+    };
+    fx.shell->ShowPuzzleGallery("PuzzleGalleryOpened");
+    fx.shell->ShowPuzzleGallery("");
+    int galleries = 0;
+    for (auto* v : fx.shell->DisplayedViews())
+        galleries += dynamic_cast<KVTPuzzleGalleryController*>(v) != nullptr;
+    EXPECT_EQ(galleries, 1);
+    EXPECT_EQ(events, std::vector<std::string>{"PuzzleGalleryOpened"});
+    auto* gallery = fx.shell->GetShowingUI<KVTPuzzleGalleryController>();
+    ASSERT_NE(gallery, nullptr);
+    gallery->Press(Slot::Close);
+    for (int i = 0; i < 20; ++i) fx.Step();
+    EXPECT_EQ(fx.shell->GetShowingUI<KVTPuzzleGalleryController>(), nullptr);
+}
+
+struct FakeArchives : KVT::Common::KVTDailyChallengesArchives {
+    using Day = KVT::System::DateTime;
+    bool HasChallengeBeenCompleted(Day) const override { return false; }
+    KVT::Common::KVTDailyChallengeTrophyType GetNextTrophyForMonth(Day) const override {
+        return {};
+    }
+    KVT::Common::KVTDailyChallengeStatus GetStatusForDay(Day) const override { return {}; }
+    Day GetNextAvailableDailyChallengeDate(Day from, Day) const override { return from; }
+    std::vector<Day> GetNextAvailableDailyChallengeDates(Day, Day, std::int32_t,
+                                                         const std::vector<Day>&) const override {
+        return {};
+    }
+    std::int32_t GetNumTimesDealAttempted(Day, bool) const override { return 0; }
+    std::int32_t GetNumJeweledCrowns() const override { return 0; }
+};
+
+TEST(RewardFlowScreens, TrophyRoomIsKeptAndItsHelpOpensTheIntroductionOnItsLastPage) {
+    ShellFixture fx;
+    std::vector<std::string> events;
+    fx.shell->services().logEvent = [&](std::string_view e, const auto&) {
+        events.emplace_back(e);
+    };
+    FakeArchives archives;
+    archives.totalChallengesCompleted = 7;
+    KVTTrophyRoomPopupController* room = fx.shell->ShowTrophyRoom(&archives);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->shownYear(), KVT::Common::KVTDateTime::Today().Year());
+    EXPECT_EQ(room->currentlyDisplayedElement->body->GetText(),
+              "TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT");  // keys stand for texts here
+    room->Press(Slot::Secondary);
+    auto* intro = fx.shell->GetShowingUI<KVTDailyChallengeFTUEController>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->GetCurrentPageIndex(), intro->GetPageCount() - 1);
+    EXPECT_EQ(events, std::vector<std::string>{"FTUE_Daily"});
+    intro->OnCloseButtonPressed();
+    for (int i = 0; i < 20; ++i) fx.Step();
+    room->Press(Slot::Close);
+    for (int i = 0; i < 20; ++i) fx.Step();
+    EXPECT_FALSE(fx.shell->IsViewDisplayed(room));
+    // Opened again: the same room.
+    EXPECT_EQ(fx.shell->ShowTrophyRoom(&archives), room);
+}
+
+}  // namespace
