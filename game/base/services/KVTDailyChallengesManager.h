@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
+#include "foundations/util/KVTCulture.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengesArchives.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
@@ -59,6 +61,19 @@ public:
     // The calendar and the trophy room tell the manager they were shown.
     virtual void OnUIShown() {}
     virtual void OnTrophyRoomViewed() {}
+    // The calendar's questions: whether the cache holds the day's challenge,
+    // whether the month of a day may be shown at `now` (never past the
+    // current month), whether a completed day may be played again, the
+    // day's kind for analytics, and the day as the player's region writes it.
+    virtual bool IsChallengeCached(System::DateTime /*day*/) const { return false; }
+    virtual bool CanViewMonth(System::DateTime day, System::DateTime now) const {
+        return day.Year() * 12 + day.Month() <= now.Year() * 12 + now.Month();
+    }
+    virtual bool IsValidReplayDate(System::DateTime /*day*/) const { return false; }
+    virtual std::string GetDCType(System::DateTime /*day*/) const { return {}; }
+    virtual std::string FormatDailyChallengeDateRegionAware(System::DateTime day) const {
+        return KVTCulture::Current().FormatShortDate(day);
+    }
 
     System::DateTime lastDailyChallengeDealtAtTime;
     bool currentDailyChallengeIsReplay = false;

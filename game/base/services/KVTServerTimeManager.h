@@ -18,6 +18,13 @@ public:
     virtual void PerformTimeDependentAction(TimeDependentAction action) = 0;
     // True when the last server time request succeeded and its time is trusted.
     virtual bool IsServerTimeAvailableAndTrusted() const { return false; }
+    // Asks the server for the latest time; the reply tells whether it came.
+    virtual void FetchLatestTime(std::function<void(bool succeeded)> reply) {
+        PerformTimeDependentAction(
+            [reply = std::move(reply)](System::DateTime, bool succeeded) {
+                if (reply) reply(succeeded);
+            });
+    }
 
 protected:
     KVTServerTimeManager() = default;

@@ -1,15 +1,22 @@
 #pragma once
 // The weekly events: their deals are the WeeklyEvent deals.
+#include <functional>
 #include <string>
 
+#include "foundations/time/DateTime.h"
 #include "game/base/services/KVTEventManagerKind.h"
 
 namespace KVT::Common {
 
 // What the play menu shows of a weekly event: its badge picture.
+// The saga map and its prompts show its location and marker.
 struct KVTWeeklyEventDefinition {
     std::string badgeTexturePath;
+    std::string locationName{};
+    std::string markerSpritePath{};
 };
+
+class KVTISagaMapWorldSpace;
 
 class KVTWeeklyEventsManager : public KVTEventManagerKind<KVTWeeklyEventsManager> {
 public:
@@ -24,6 +31,33 @@ public:
     // The current deal's objective, as the failure boxes show it.
     virtual std::string GetObjectiveText() const { return {}; }
     virtual std::string GetDealObjectiveSoftFailPopupBodyText() const { return {}; }
+
+    // The saga map and the prompts. The event that ended before the current one.
+    virtual const KVTWeeklyEventDefinition* GetPreviousEventDefinition() const { return nullptr; }
+    // The delayed start of the event has neither come nor been forced.
+    virtual bool ShouldWeeklyEventsBeDelayed() const { return false; }
+    virtual void ForceDelayedStartHasPassed() {}
+    // Deals the next level of the map; fromBlockerPrompt when the locked
+    // level's prompt asked for it (a rewarded video unlocks it first).
+    virtual void PlayNextLevelOnSagaMap(bool /*fromBlockerPrompt*/) {}
+    // The badge status of a won level, as the map's badge animation shows it.
+    virtual int GetBadgeStatus(int /*level*/) const { return 0; }
+    // Walks the map's marker from the won level to the current one.
+    virtual void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> onComplete) {
+        if (onComplete) onComplete();
+    }
+    virtual std::string GetBlockerImagePath() const {
+        return "Message Box Images/Img_Popup_Icon_MessageBox_level-blocked";
+    }
+    // The number of badges earned in each finished event, for the badges screen.
+    virtual int GetNumBadgesEarned() const { return 0; }
+
+    int highestUnlockedLevel = 0;
+    int dealsInCurrentEvent = 0;
+    bool eventCompleted = false;
+    bool endingSoonPopupHighPriority = false;
+    System::DateTime currentEventStartDate;
+    KVTISagaMapWorldSpace* sagaMapWorldSpaceController = nullptr;
 };
 
 }  // namespace KVT::Common

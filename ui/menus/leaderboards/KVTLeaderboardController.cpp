@@ -241,6 +241,9 @@ void KVTLeaderboardController::SetOnCloseButtonPressed(std::function<void()> act
 void KVTLeaderboardController::SetOnSMHTWButtonPressed(std::function<void()> action) {
     KVT_EACH if (e->smhtwButton) e->smhtwButton->onClick.AddListener(action);
 }
+void KVTLeaderboardController::SetNicknameButtonPressed(std::function<void()> action) {
+    KVT_EACH if (e->nicknameButton) e->nicknameButton->onClick.AddListener(action);
+}
 void KVTLeaderboardController::ShowSMHTWButton(bool show) {
     KVT_EACH {
         if (e->smhtwButtonContainer)

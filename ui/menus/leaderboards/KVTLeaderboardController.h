@@ -132,6 +132,7 @@ public:
     void SetCloseButtonText(const std::string& text);
     void SetOnCloseButtonPressed(std::function<void()> action);
     void SetOnSMHTWButtonPressed(std::function<void()> action);
+    void SetNicknameButtonPressed(std::function<void()> action);
     void ShowSMHTWButton(bool show);
     void HideEntryViews(bool showEmptyMessage);
     void SetUpForWinningDeals(const std::vector<std::string>& tabNames,

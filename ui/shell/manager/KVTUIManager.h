@@ -20,6 +20,11 @@
 //   [SECTION] streak and event reward screens    KVTUIManagerFeatureScreens.cpp
 //   [SECTION] daily-challenge screens            KVTUIManagerDailyChallenges.cpp
 //   [SECTION] weekly-event objective boxes       KVTUIManagerWeeklyEvents.cpp
+//   [SECTION] daily-challenge calendar           KVTUIManagerCalendar.cpp
+//   [SECTION] weekly-event prompts and saga map  KVTUIManagerSagaMap.cpp
+//   [SECTION] weekly-event badges screen         KVTUIManagerBadges.cpp
+//   [SECTION] leaderboards                       KVTUIManagerLeaderboards.cpp
+//   [SECTION] replay controls                    KVTUIManagerReplay.cpp
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +47,7 @@
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/playmenu/KVTIPlayMenuHost.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
+#include "ui/shell/flows/KVTDailyChallengeCalendarRequests.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
 #include "ui/shell/manager/KVTIGoalsScreen.h"
 #include "ui/shell/manager/KVTILevelUpView.h"
@@ -49,11 +55,17 @@
 #include "ui/shell/manager/KVTIResultsScreen.h"
 #include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
+#include "ui/menus/leaderboards/KVTLeaderboardController.h"
+#include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTDailyStreakEndGameController.h"
 #include "ui/shell/screens/KVTDailyStreakHubController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
+#include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTTrophyRoomPopupController.h"
+#include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
+#include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
+#include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
@@ -66,6 +78,10 @@ class Camera;
 namespace Engine::UI {
 class RectTransform;
 }  // namespace Engine::UI
+
+namespace KVT::Common {
+class KVTISagaMapWorldSpace;
+}  // namespace KVT::Common
 
 namespace KVT::UI {
 
@@ -373,7 +389,6 @@ public:
     // Nothing happens when the tutorial's directory entry is unset.
     void ShowGoalsTutorialPopup(std::function<void()> onDonePressed);
     void ShowGoalsAchievementsTutorialPopup(std::function<void()> onDonePressed);
-    void HideReplayControls();
     float tapToSkipUITimerSafeHideDelay = 0.0f;
     // A copy of the loading screen's background over everything: built from
     // the directory on first use (nothing shows without its template), under
@@ -491,6 +506,120 @@ public:
     // out-of-moves entry point even if moves come back before the press.
     KVTMessageBoxController* CreateWeeklyEventSoftFailPopup(const std::string& popupName);
     void ShowWeeklyEventSoftFailPopup();
+
+    // ---- Calendar, saga map, badges, leaderboards and replay controls ----
+    // [SECTION] daily-challenge calendar          KVTUIManagerCalendar.cpp
+    // Made once under the UI root and kept.
+    virtual KVTDailyChallengesController* CreateDailyChallengesMenu();
+    KVTDailyChallengesController* ShowDailyChallengesUI();
+    // The calendar as it was when called: none on the very first call, the
+    // calendar being made when the server time arrives.
+    KVTDailyChallengesController* ShowDailyChallengesUI(std::function<void()> onTweenIn,
+                                                        const std::string& entryPoint);
+    bool IsDailyChallengesUIShowing() const;
+    // The calendar's selected day; the minimum date without a calendar.
+    System::DateTime GetSelectedDate() const;
+    void OnDailyChallengePlayPressed();
+    void OnDailyChallengePlayFuturePressed();
+    void SendDailyChallengeButtonAnalytics(System::DateTime date);
+    KVTUIManagerServices::Params GetDailyChallengeButtonAnalyticsParameters(
+        System::DateTime date) const;
+    void OnDailyChallengesMenuPlayPressed();
+    void AttemptDealSelectedDailyChallenge(System::DateTime currentDate,
+                                           System::DateTime selectedDate);
+    void DealSelectedDailyChallenge();
+    // Today's challenge (daysOffset days on) once the server time is known.
+    void DealCurrentDailyChallenge(int daysOffset);
+    void OnDailyChallengesMenuLeaderboardPressed();
+    virtual bool ShouldShowDailyChallengesMenuLeaderboardButton() const { return true; }
+    System::DateTime GetBestDailyChallengeSelection() const;
+    virtual void ShowCalendarOrDealDailyChallenge() {}
+    void OnDailyChallengesTrophyMeterPressed();
+    virtual void DismissDailyChallengesUI();
+    void ShowDailyChallengeToast();
+    void ShowDailyChallengeFutureDaysMessageBox(std::function<void()> onClassicDeal,
+                                                std::function<void()> onFutureDeal);
+    void CloseRVFutureDayPopUp();
+    void ShowDailyChallengeNetworkNotAvailableMessageBox(std::function<void()> onNoDeal,
+                                                         std::function<void()> onDealRandom);
+    // Whether a calendar request waits for its reply (the loading indicator shows).
+    bool IsCalendarRequestPending() const;
+    Engine::Handle<KVTDailyChallengesController> dailyChallengesMenu;
+    Engine::Handle<KVTMessageBoxController> rvMessageBox;
+    // The calendar's waits: a new wait or the player's cancel makes earlier
+    // replies stale; today's challenge waits through its own requests.
+    std::shared_ptr<KVTRequestTokens> calendarRequestTokens = std::make_shared<KVTRequestTokens>();
+    unsigned calendarLoadingId = 0;
+    std::unique_ptr<KVTDailyChallengeCalendarRequests> currentChallengeRequests;
+
+    // [SECTION] weekly-event prompts and saga map  KVTUIManagerSagaMap.cpp
+    virtual KVTWeeklyEventsPromptController* ShowWeeklyEventsNewEventPrompt();
+    virtual void OnWeeklyEventsNewEventPromptTryNowPressed();
+    KVTWeeklyEventsPromptController* ShowEndEventPopup();
+    virtual void ShowWeeklyEventsPopup();
+    // Both callbacks are ignored.
+    void ShowWeeklyEventsGameWonPopup(std::function<void()> onShown,
+                                      std::function<void()> onClose);
+    KVTWeeklyEventsPromptController* ShowWeeklyEventsEndingSoonPopup();
+    KVTWeeklyEventsPromptController* ShowWeeklyEventSagaMapBlockerPopup(int unlockedLevel);
+    virtual void OnWeeklyEventSagaMapBlockerPopupPlayButtonPressed(const std::string& popupName,
+                                                                   const std::string& optionName);
+    virtual void OnWeeklyEventSagaMapBlockerPopupCloseButtonPressed(
+        const std::string& popupName, const std::string& optionName);
+    Common::KVTISagaMapWorldSpace* GetWeeklyEventSagaMapWorldSpaceController() const;
+    // A new screen on every call; only the latest is kept.
+    virtual KVTSagaMapScreenController* ShowWeeklyEventSagaMap(bool unlockNextLevel);
+    void OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool wasAnimationPlayed);
+    void OnWeeklyEventSagaMapLevelTransitionCompleted();
+    virtual void OnWeeklyEventSagaMapPlayButtonClicked();
+    bool IsSagaMapEnabled() const;
+    // Two frames later, so the deal that closes it starts first.
+    virtual void DismissSagaMap();
+    Engine::Handle<KVTSagaMapScreenController> sagaMapController;
+
+    // [SECTION] weekly-event badges screen         KVTUIManagerBadges.cpp
+    // Made once and kept; each call shows it.
+    virtual KVTWeeklyEventsBadgesScreenController* ShowWeeklyEventsBadgeScreen();
+    Engine::Handle<KVTWeeklyEventsBadgesScreenController> weeklyEventsBadgesScreenController;
+
+    // [SECTION] leaderboards                       KVTUIManagerLeaderboards.cpp
+    void OnHeaderLeaderboardButtonPressed();
+    void OnResultsLeaderboardButtonPressed();
+    void OnWinningDealsLeaderboardButtonPressed();
+    void OnWinningDealsLeaderboardButtonPressed(bool argShowSMHTWButton);
+    virtual void OnWinningDealsLeaderboardButtonPressed(std::shared_ptr<Common::KVTDealBase> deal,
+                                                        bool argShowSMHTWButton);
+    static bool CanShowLeaderboard(const Common::KVTDealBase* deal);
+    // None for a missing deal, one without leaderboards, or while one shows.
+    KVTLeaderboardController* ShowLeaderboardForWinningDeal(
+        std::shared_ptr<Common::KVTDealBase> deal, bool showSMHTW, const std::string& header,
+        const std::string& subHeader, const std::vector<std::string>& leaderboardNames,
+        const std::vector<std::string>& yourBestHeaders);
+    virtual std::string GetLeaderboardHeader(const Common::KVTDealBase& deal) const;
+    virtual std::string GetLeaderboardSubHeader(const Common::KVTDealBase& deal) const;
+    virtual std::string GetLeaderboardSubHeaderForDailyChallengeDate(System::DateTime date) const;
+    // The tab names and best-result headers; the game supplies them.
+    virtual std::vector<std::string> GetLeaderboardNames() const { return {}; }
+    virtual std::vector<std::string> GetYourBestHeaders() const { return {}; }
+    virtual KVTLeaderboardController* ShowLocalLeaderboard(
+        int leaderboardType, const std::vector<std::string>& tabNames);
+    std::vector<std::string> GetLocalLeaderboardNames() const;
+    virtual void OnLocalLeaderboardButtonPressed() {}
+    virtual void OnSMHTWButtonPressed(KVTLeaderboardController& leaderboard,
+                                      std::shared_ptr<Common::KVTDealBase> winningDeal);
+    // What the leaderboard screen needs of the game (its boards, days and aliases).
+    KVTLeaderboardDealServices leaderboardDealServices;
+    std::vector<std::string> playerAliases;
+    std::string anonymousAlias;
+
+    // [SECTION] replay controls                    KVTUIManagerReplay.cpp
+    // Built from the directory, kept as a persistent view (not stacked);
+    // none without their template.
+    KVTIReplayControls* ShowReplayControls();
+    // Destroys the controls when there are any; the HUD comes back either way.
+    void HideReplayControls();
+    KVTIReplayControls* replayController = nullptr;
+    // ---- end of calendar, saga map, badges, leaderboards and replay controls ----
 
 protected:
     // The banner view of the XP step.

@@ -80,12 +80,6 @@ void KVTUIManager::ShowTutorialPopup(std::string_view entry, std::string_view po
     ShowView(popup, nullptr, {}, true, true, false);
 }
 
-void KVTUIManager::HideReplayControls() {
-    // Replay controls are not part of this build; the HUD comes back either way.
-    ShowHUD(true);
-    ResetHUDHeaderValues();
-}
-
 void KVTUIManager::ShowLoadingScreenBackgroundDummy() {
     if (!loadingScreenBackgroundDummy) {
         const std::string& path = prefabDefs().Path("loadingScreenBackgroundDummy");

@@ -6,9 +6,11 @@
 // or none).
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "foundations/time/DateTime.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace Engine {
@@ -85,6 +87,20 @@ struct KVTUIManagerServices {
     std::function<bool()> goalsTutorialShown;
     std::function<bool()> goalAnimationsEnabled;
     std::function<bool()> isNewGoalsToastQueued;
+
+    // Daily challenges, leaderboards and solution replay (game logic).
+    std::function<void(System::DateTime day)> dealDailyChallenge;
+    std::function<void(System::DateTime day, std::string_view entryPoint)>
+        dealDailyChallengeAfterRV;
+    // Resumes the current deal by dealing it again as it stands.
+    std::function<void()> dealReplay;
+    std::function<void()> dealNewRandomGame;
+    // The current deal was dealt under other settings than the player's now.
+    std::function<bool()> isCurrentDealOutOfSyncWithSettings;
+    std::function<bool()> hasInternetReachability;
+    std::function<void(std::shared_ptr<Common::KVTDealBase> deal)> replaySolutionForDeal;
+    // The deal as a shared deal the leaderboard can keep (the current one).
+    std::function<std::shared_ptr<Common::KVTDealBase>()> currentDealShared;
 
     // Analytics: an event with its parameters, and the popup-shown event.
     std::function<void(std::string_view event, const Params& params)> logEvent;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTDailyStreakEndGameController.h"
 #include "ui/shell/screens/KVTDailyStreakHubController.h"
 #include "ui/shell/screens/KVTGoalsController.h"
@@ -9,7 +10,10 @@
 #include "ui/shell/screens/KVTLevelUpController.h"
 #include "ui/shell/screens/KVTPuzzleGalleryController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
+#include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTTrophyRoomPopupController.h"
+#include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
+#include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
 
 namespace KVT::UI {
 
@@ -26,6 +30,13 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
     r.Register<KVTPuzzleGalleryController>("KVTPuzzleGalleryController");
     r.Register<KVTTrophyRoomPopupController>("KVTTrophyRoomPopupController");
+    r.Register<KVTDailyChallengesElements>("KVTDailyChallengesElements");
+    r.Register<KVTDailyChallengesController>("KVTDailyChallengesController");
+    r.Register<KVTWeeklyEventsPromptElements>("KVTWeeklyEventsPromptElements");
+    r.Register<KVTWeeklyEventsPromptController>("KVTWeeklyEventsPromptController");
+    r.Register<KVTSagaMapScreenElements>("KVTSagaMapScreenElements");
+    r.Register<KVTSagaMapScreenController>("KVTSagaMapScreenController");
+    r.Register<KVTWeeklyEventsBadgesScreenController>("KVTWeeklyEventsBadgesScreenController");
 }
 
 }  // namespace KVT::UI

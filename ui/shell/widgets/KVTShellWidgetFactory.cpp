@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
+#include "ui/shell/widgets/replay/KVTReplayController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
@@ -38,6 +39,11 @@ Rummy::UI::RummyICardActionButtons* KVTShellWidgetFactory::CreateCardActionButto
     made.push_back(std::make_unique<Rummy::UI::RummyTableWidgets>(parent, buttonTemplatePath,
                                                                   meldButtonTemplatePath));
     return made.back().get();
+}
+
+KVTIReplayControls* KVTShellWidgetFactory::CreateReplayControls(std::string_view templatePath,
+                                                                Engine::Object& parent) {
+    return Make<KVTReplayController>(templatePath, parent);
 }
 
 Rummy::UI::RummyTableWidgets* KVTShellWidgetFactory::tableWidgets() const {

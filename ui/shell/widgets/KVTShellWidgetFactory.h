@@ -25,6 +25,8 @@ public:
     Rummy::UI::RummyICardActionButtons* CreateCardActionButtons(
         std::string_view buttonTemplatePath, std::string_view meldButtonTemplatePath,
         Engine::Object& parent) override;
+    KVTIReplayControls* CreateReplayControls(std::string_view templatePath,
+                                             Engine::Object& parent) override;
     // The last card action buttons made, for the table input and the game
     // controller to reach (none before the first).
     Rummy::UI::RummyTableWidgets* tableWidgets() const;

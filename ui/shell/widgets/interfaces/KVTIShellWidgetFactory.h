@@ -16,6 +16,7 @@ class RummyICardActionButtons;
 namespace KVT::UI {
 
 class KVTIHeaderController;
+class KVTIReplayControls;
 class KVTIToolbarController;
 
 class KVTIShellWidgetFactory {
@@ -29,6 +30,11 @@ public:
     virtual Rummy::UI::RummyICardActionButtons* CreateCardActionButtons(
         std::string_view buttonTemplatePath, std::string_view meldButtonTemplatePath,
         Engine::Object& parent) = 0;
+    // The solution replay's controls; none where the factory makes none.
+    virtual KVTIReplayControls* CreateReplayControls(std::string_view /*templatePath*/,
+                                                     Engine::Object& /*parent*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace KVT::UI

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 
-namespace KVT::UI {
+#include "ui/shell/widgets/interfaces/KVTReplayButtonType.h"
 
-enum class KVTReplayButtonType : std::int32_t { Stop, Pause, Play, DoubleSpeed, TripleSpeed };
+namespace KVT::UI {
 inline constexpr int REPLAY_BUTTON_COUNT = 5;
 
 // Double (2) and Triple (3) pick their buttons; every other speed shows Play.

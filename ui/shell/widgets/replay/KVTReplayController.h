@@ -7,12 +7,13 @@
 #include <functional>
 
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
 #include "ui/shell/widgets/replay/KVTReplayElements.h"
 
 namespace KVT::UI {
 
 class KVTReplayController : public KVTMultiLayoutUI<KVTReplayElements>,
-                            public virtual KVTIPersistentUI {
+                            public virtual KVTIReplayControls {
 public:
     using ButtonType = KVTReplayButtonType;
 
@@ -23,8 +24,9 @@ public:
     // Starts with Play selected.
     void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override;
     // A later action for the same button replaces the earlier one.
-    void SetButtonAction(ButtonType button, std::function<void()> action);
-    void SelectButton(ButtonType button);
+    void SetButtonAction(ButtonType button, std::function<void()> action) override;
+    void SelectButton(ButtonType button) override;
+    Engine::Object& ControlsObject() override { return GetObject(); }
 };
 
 }  // namespace KVT::UI

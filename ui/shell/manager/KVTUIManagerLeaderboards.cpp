@@ -1,0 +1,149 @@
+// The leaderboard screen of the menus for a deal with leaderboards (from the
+// header, the results screen or the calendar) or for the local boards, and
+// the show-me-how-to-win button that closes it and replays the deal's
+// winning solution. This game deals only Random and Tutorial deals, which
+// have no leaderboards, so only the local boards can open here.
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
+#include "foundations/logging/KVTLogger.h"
+#include "ui/shell/flows/KVTSolutionReplayFlow.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace KVT::UI {
+
+void KVTUIManager::OnHeaderLeaderboardButtonPressed() {
+    LogEvent("ToolbarWinning");
+    OnWinningDealsLeaderboardButtonPressed(true);
+}
+
+void KVTUIManager::OnResultsLeaderboardButtonPressed() {
+    LogEvent("CongratsWinning");
+    OnWinningDealsLeaderboardButtonPressed(false);
+}
+
+void KVTUIManager::OnWinningDealsLeaderboardButtonPressed() {
+    OnWinningDealsLeaderboardButtonPressed(true);
+}
+
+void KVTUIManager::OnWinningDealsLeaderboardButtonPressed(bool argShowSMHTWButton) {
+    OnWinningDealsLeaderboardButtonPressed(
+        services().currentDealShared ? services().currentDealShared() : nullptr,
+        argShowSMHTWButton);
+}
+
+void KVTUIManager::OnWinningDealsLeaderboardButtonPressed(
+    std::shared_ptr<Common::KVTDealBase> deal, bool argShowSMHTWButton) {
+    if (!CanShowLeaderboard(deal.get())) return;
+    const std::string header = GetLeaderboardHeader(*deal);
+    const std::string subHeader = GetLeaderboardSubHeader(*deal);
+    ShowLeaderboardForWinningDeal(std::move(deal), argShowSMHTWButton, header, subHeader,
+                                  GetLeaderboardNames(), GetYourBestHeaders());
+}
+
+bool KVTUIManager::CanShowLeaderboard(const Common::KVTDealBase* deal) {
+    return deal && deal->CanViewLeaderboard();
+}
+
+KVTLeaderboardController* KVTUIManager::ShowLeaderboardForWinningDeal(
+    std::shared_ptr<Common::KVTDealBase> deal, bool showSMHTW, const std::string& header,
+    const std::string& subHeader, const std::vector<std::string>& leaderboardNames,
+    const std::vector<std::string>& yourBestHeaders) {
+    if (!CanShowLeaderboard(deal.get()) || IsShowingUI<KVTLeaderboardController>())
+        return nullptr;
+    auto* board = InstantiateEntry<KVTLeaderboardController>("leaderboardPath");
+    if (!board) return nullptr;
+    Engine::Handle<KVTLeaderboardController> handle = board;
+    board->SetHeaderText(header);
+    board->SetSubHeaderText(subHeader);
+    board->SetEmptyLeaderboardMessage(Text("EMPTY_LEADERBOARD_MESSAGE"));
+    board->SetCloseButtonText(Text("CLOSE"));
+    board->SetOnCloseButtonPressed([this, handle] {
+        if (auto* b = handle.Get()) DismissView(b, nullptr, {}, true, true, true);
+    });
+    board->SetNicknameButtonPressed([this] { ShowNicknameUpdate(); });
+    board->dealServices = leaderboardDealServices;
+    board->SetUpForWinningDeals(leaderboardNames, yourBestHeaders, playerAliases, anonymousAlias);
+    std::optional<KVTCurrentWin> currentWin;
+    if (leaderboardDealServices.wonGameOnDeal)
+        currentWin = leaderboardDealServices.wonGameOnDeal(*deal);
+    board->PopulateWithWinningDeal(deal, currentWin);
+    board->ShowSMHTWButton(showSMHTW);
+    // The deal the screen shows when pressed: a daily challenge's board steps between days.
+    board->SetOnSMHTWButtonPressed([this, handle] {
+        if (auto* b = handle.Get()) OnSMHTWButtonPressed(*b, b->currentDeal);
+    });
+    PauseGameplayTimer();
+    ShowView(board);
+    LogEvent("Leaderboard", {{"parameter_leaderboard", "winning"}});
+    return board;
+}
+
+std::string KVTUIManager::GetLeaderboardHeader(const Common::KVTDealBase& /*deal*/) const {
+    return Text("LEADERBOARD");
+}
+
+std::string KVTUIManager::GetLeaderboardSubHeader(const Common::KVTDealBase& deal) const {
+    if (deal.type == Common::KVTDealBase::Type::Daily)
+        return GetLeaderboardSubHeaderForDailyChallengeDate(deal.date);
+    return TextFormat("DEAL_NUMBER", std::to_string(deal.gameId));
+}
+
+std::string KVTUIManager::GetLeaderboardSubHeaderForDailyChallengeDate(
+    System::DateTime date) const {
+    const auto* dc = Common::KVTDailyChallengesManager::instance();
+    return TextFormat("DEAL_DATE", dc ? dc->FormatDailyChallengeDateRegionAware(date)
+                                      : Common::KVTCulture::Current().FormatShortDate(date));
+}
+
+KVTLeaderboardController* KVTUIManager::ShowLocalLeaderboard(
+    int leaderboardType, const std::vector<std::string>& tabNames) {
+    auto* board = InstantiateEntry<KVTLeaderboardController>("leaderboardPath");
+    if (!board) return nullptr;
+    Engine::Handle<KVTLeaderboardController> handle = board;
+    board->SetHeaderText(Text("LOCAL_LEADERBOARD_HEADER"));
+    board->SetSubHeaderText({});
+    board->SetEmptyLeaderboardMessage(Text("LOCAL_LEADERBOARD_EMPTY_MESSAGE"));
+    board->SetCloseButtonText(Text("CLOSE"));
+    board->SetOnCloseButtonPressed([this, handle] {
+        if (auto* b = handle.Get()) DismissView(b, nullptr, {}, true, true, true);
+    });
+    if (auto* local = KVTLocalLeaderboardsManager::instance())
+        board->PopulateWithLocalLeaderboard(*local, leaderboardType, tabNames);
+    board->ShowSMHTWButton(false);
+    PauseGameplayTimer();
+    ShowView(board);
+    LogEvent("PersonalLeaderboard");
+    return board;
+}
+
+std::vector<std::string> KVTUIManager::GetLocalLeaderboardNames() const {
+    return {Text("LOCAL_LEADERBOARD_ALL_TIME_TAB"), Text("LOCAL_LEADERBOARD_MONTH_TAB"),
+            Text("LOCAL_LEADERBOARD_WEEK_TAB")};
+}
+
+void KVTUIManager::OnSMHTWButtonPressed(KVTLeaderboardController& leaderboard,
+                                        std::shared_ptr<Common::KVTDealBase> winningDeal) {
+    Engine::Handle<KVTLeaderboardController> handle = &leaderboard;
+    KVTSolutionReplaySteps steps;
+    steps.isDealing = [this] { return KVTUIManagerServices::Ask(services().isDealing); };
+    steps.dismissLeaderboard = [this, handle](std::function<void()> done) {
+        if (auto* b = handle.Get())
+            DismissView(b, nullptr, std::move(done), true, true, true);
+        else if (done)
+            done();
+    };
+    steps.isCalendarShowing = [this] { return IsDailyChallengesUIShowing(); };
+    steps.dismissCalendar = [this](std::function<void()> done) {
+        DismissView(dailyChallengesMenu.Get(), nullptr, std::move(done), true, true, true);
+    };
+    steps.onBlockingViewDismissed = [this] {
+        KVTUIManagerServices::Run(services().onBlockingViewDismissed);
+    };
+    steps.replaySolution = [this, winningDeal] {
+        if (services().replaySolutionForDeal) services().replaySolutionForDeal(winningDeal);
+    };
+    steps.logError = [](const char* error) { Common::KVTLogger::LogError(error); };
+    RunSolutionReplay(steps);
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,309 @@
+// The weekly event's prompts (new event, ended, ending soon, locked level)
+// and its saga map screen with the badge-earned animation and the level
+// transition after a won level. Only the weekly-events manager and event
+// deals reach these; each checks that the manager is there all the same.
+#include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTISagaMapWorldSpace.h"
+#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "ui/shell/flows/KVTWeeklyEventRules.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace KVT::UI {
+
+namespace {
+
+using Common::KVTWeeklyEventDefinition;
+using Common::KVTWeeklyEventsManager;
+using Prompt = KVTWeeklyEventsPromptController;
+
+constexpr const char* kBlockerPopup = "NoAvailableObjectiveLevel";
+constexpr const char* kNewEventPopup = "ObjectiveEventFirstPrompt";
+constexpr const char* kEndedPopup = "ObjectiveEventHasEnded";
+constexpr const char* kEndingSoonPopup = "ObjectiveEventEndingSoon";
+
+std::string Location(const KVTWeeklyEventDefinition* definition) {
+    return definition ? definition->locationName : std::string();
+}
+
+// A prompt's content; each of its buttons also dismisses it: button 1 after
+// its action, button 2 before its action unless told otherwise.
+struct PromptSpec {
+    std::string title, mainText, button1, button2, image;
+    bool showTimer = false, decoration = false, button2BeforeDismiss = false;
+    const KVTWeeklyEventDefinition* definition = nullptr;
+    std::function<void()> onButton1, onButton2, viewWasShown;
+};
+
+Prompt* ShowPrompt(KVTUIManager& ui, PromptSpec spec) {
+    Prompt* prompt = ui.InstantiateEntry<Prompt>("weeklyEventNewEventPromptPath");
+    if (!prompt) return nullptr;
+    Engine::Handle<Prompt> handle = prompt;
+    auto dismiss = [&ui, handle] {
+        if (auto* p = handle.Get()) ui.DismissView(p, nullptr, {}, true, true, true);
+    };
+    Prompt::Config config;
+    config.title = std::move(spec.title);
+    config.mainText = std::move(spec.mainText);
+    config.button1Text = std::move(spec.button1);
+    config.button2Text = std::move(spec.button2);
+    config.imagePath = std::move(spec.image);
+    config.showTimer = spec.showTimer;
+    config.eventDefinition = spec.definition;
+    config.showPlayButtonDecoration = spec.decoration;
+    config.viewWasShown = std::move(spec.viewWasShown);
+    config.onPlay = [dismiss, action = std::move(spec.onButton1)] {
+        if (action) action();
+        dismiss();
+    };
+    config.onClose = [dismiss, before = spec.button2BeforeDismiss,
+                      action = std::move(spec.onButton2)] {
+        if (before && action) action();
+        dismiss();
+        if (!before && action) action();
+    };
+    prompt->Configure(std::move(config));
+    ui.ShowView(prompt);
+    return prompt;
+}
+
+}  // namespace
+
+KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsNewEventPrompt() {
+    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    if (!weekly) return nullptr;
+    const KVTWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
+    const std::string location = Location(definition);
+    PromptSpec spec;
+    spec.title = TextFormat("SPECIAL_EVENTS_POP_UP_ACTIVE_EVENT_TITLE", location);
+    spec.mainText = TextFormat("WEEKLY_EVENTS_BEGIN_POPUP_BODY", location);
+    spec.button1 = Text("PLAY_NOW");
+    spec.button2 = Text("TRY_LATER");
+    spec.showTimer = true;
+    spec.definition = definition;
+    spec.viewWasShown = [this] {
+        if (services().firePopupShown) services().firePopupShown(kNewEventPopup, {});
+        if (auto* w = KVTWeeklyEventsManager::instance()) w->ForceDelayedStartHasPassed();
+    };
+    spec.onButton1 = [this] {
+        LogEvent("PopupClicked", {{"popup_name", kNewEventPopup}, {"popup_option", "PlayNow"}});
+        KVTWeeklyEventsManager* w = KVTWeeklyEventsManager::instance();
+        if (!w || w->IsPlayingEventDeal()) return;
+        DismissPlayMenu();
+        if (!w->eventCompleted) OnWeeklyEventsNewEventPromptTryNowPressed();
+    };
+    spec.onButton2 = [this] {
+        LogEvent("PopupClicked", {{"popup_name", kNewEventPopup}, {"popup_option", "TryLater"}});
+    };
+    return ShowPrompt(*this, std::move(spec));
+}
+
+void KVTUIManager::OnWeeklyEventsNewEventPromptTryNowPressed() {
+    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    if (!weekly) return;
+    const bool playFromPopup = services().remoteBool
+                                   ? services().remoteBool("weekly_events_play_from_popup", true)
+                                   : true;
+    if (PlayNowOpensSagaMap(weekly->ShouldWeeklyEventsBeDelayed(), playFromPopup))
+        ShowWeeklyEventsPopup();
+    else
+        weekly->PlayNextLevelOnSagaMap(false);
+}
+
+KVTWeeklyEventsPromptController* KVTUIManager::ShowEndEventPopup() {
+    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    if (!weekly) return nullptr;
+    const KVTWeeklyEventDefinition* definition = weekly->GetPreviousEventDefinition();
+    const std::string location = Location(definition);
+    PromptSpec spec;
+    spec.title = TextFormat("WEEKLY_EVENTS_ENDED_POPUP_HEADER", location);
+    spec.mainText = TextFormat("WEEKLY_EVENTS_ENDED_POPUP_BODY", location);
+    spec.button1 = Text("PLAY_NOW");
+    spec.button2 = Text("WEEKLY_EVENTS_NOT_NOW_BUTTON");
+    spec.definition = definition;
+    spec.viewWasShown = [this] {
+        if (services().firePopupShown) services().firePopupShown(kEndedPopup, {});
+    };
+    spec.onButton1 = [this] {
+        LogEvent("PopupClicked", {{"popup_name", kEndedPopup}, {"popup_option", "PlayNow"}});
+        OnWeeklyEventsNewEventPromptTryNowPressed();
+    };
+    spec.onButton2 = [this] {
+        SetHUDButtonInteraction(true);
+        LogEvent("PopupClicked", {{"popup_name", kEndedPopup}, {"popup_option", "NotNow"}});
+    };
+    if (playAudioHook) playAudioHook("windowInSound");
+    return ShowPrompt(*this, std::move(spec));
+}
+
+KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsEndingSoonPopup() {
+    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    if (!weekly) return nullptr;
+    const KVTWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
+    PromptSpec spec;
+    spec.title = Text("WEEKLY_EVENTS_ENDING_SOON_POPUP_HEADER");
+    spec.mainText = TextFormat("WEEKLY_EVENTS_ENDING_SOON_POPUP_BODY", Location(definition));
+    spec.button1 = Text("PLAY_NOW");
+    spec.button2 = Text("WEEKLY_EVENTS_NOT_NOW_BUTTON");
+    spec.showTimer = true;
+    spec.definition = definition;
+    spec.onButton1 = [this] {
+        OnWeeklyEventsNewEventPromptTryNowPressed();
+        LogEvent("PopupClicked", {{"popup_name", kEndingSoonPopup}, {"popup_option", "PlayNow"}});
+    };
+    spec.onButton2 = [this] {
+        LogEvent("PopupClicked", {{"popup_name", kEndingSoonPopup}, {"popup_option", "NotNow"}});
+    };
+    Prompt* prompt = ShowPrompt(*this, std::move(spec));
+    if (prompt && services().firePopupShown) services().firePopupShown(kEndingSoonPopup, {});
+    return prompt;
+}
+
+KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventSagaMapBlockerPopup(
+    int unlockedLevel) {
+    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    if (!weekly) return nullptr;
+    PromptSpec spec;
+    spec.title = TextFormat("GENERAL_LEVEL_X", std::to_string(unlockedLevel));
+    spec.mainText = Text("WEEKLY_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV");
+    spec.button1 = Text("WEEKLY_EVENTS_POPUP_BLOCKER_WATCH_RV_BUTTON");
+    spec.button2 = Text("CLOSE");
+    spec.image = weekly->GetBlockerImagePath();
+    spec.decoration = true;
+    spec.onButton1 = [this] {
+        OnWeeklyEventSagaMapBlockerPopupPlayButtonPressed(kBlockerPopup, "UnlockLevels");
+    };
+    spec.onButton2 = [this] {
+        OnWeeklyEventSagaMapBlockerPopupCloseButtonPressed(kBlockerPopup, "Close");
+    };
+    spec.button2BeforeDismiss = true;
+    Prompt* prompt = ShowPrompt(*this, std::move(spec));
+    if (prompt && services().firePopupShown) services().firePopupShown(kBlockerPopup, {});
+    return prompt;
+}
+
+void KVTUIManager::OnWeeklyEventSagaMapBlockerPopupPlayButtonPressed(
+    const std::string& popupName, const std::string& optionName) {
+    if (services().setLastKnownEntryPoint)
+        services().setLastKnownEntryPoint("BlockerPromptUnlockLevelsButton");
+    if (auto* weekly = KVTWeeklyEventsManager::instance()) weekly->PlayNextLevelOnSagaMap(true);
+    LogEvent("PopupClicked", {{"popup_name", popupName}, {"popup_option", optionName}});
+}
+
+void KVTUIManager::OnWeeklyEventSagaMapBlockerPopupCloseButtonPressed(
+    const std::string& popupName, const std::string& optionName) {
+    LogEvent("PopupClicked", {{"popup_name", popupName}, {"popup_option", optionName}});
+}
+
+void KVTUIManager::ShowWeeklyEventsPopup() {
+    if (playAudioHook) playAudioHook("sagaMapPlayfieldButton");
+    ShowWeeklyEventSagaMap(false);
+    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    if (weekly && weekly->ShouldWeeklyEventsBeDelayed()) weekly->endingSoonPopupHighPriority = true;
+}
+
+void KVTUIManager::ShowWeeklyEventsGameWonPopup(std::function<void()> /*onShown*/,
+                                                std::function<void()> /*onClose*/) {
+    ShowWeeklyEventSagaMap(true);
+}
+
+Common::KVTISagaMapWorldSpace* KVTUIManager::GetWeeklyEventSagaMapWorldSpaceController() const {
+    const KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    return weekly ? weekly->sagaMapWorldSpaceController : nullptr;
+}
+
+KVTSagaMapScreenController* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNextLevel) {
+    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    if (!weekly) return nullptr;
+    Common::KVTISagaMapWorldSpace* map = weekly->sagaMapWorldSpaceController;
+    if (map) map->isUnlockNextLevelTransitionInProgress = unlockNextLevel;
+    auto* screen = InstantiateEntry<KVTSagaMapScreenController>("eventsSagaMapPath");
+    if (!screen) return nullptr;
+    sagaMapController = screen;
+    screen->Configure(map, [this] { DismissSagaMap(); });
+    screen->SetOnPlayButtonPressed([this] { OnWeeklyEventSagaMapPlayButtonClicked(); });
+    const KVTWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
+    screen->SetTitle(Location(definition));
+    if (map && definition) map->SetMarkerSprite(definition->markerSpritePath);
+    if (playMenu && IsViewDisplayed(playMenu)) DismissPlayMenu();
+    if (playAudioHook) playAudioHook("sagaMapOpen");
+    ShowView(screen, nullptr, {}, true, false, false);
+
+    const int level = weekly->highestUnlockedLevel;
+    const int deals = weekly->dealsInCurrentEvent;
+    const bool decoration = map && map->IsDecorationLevel(level);
+    const KVTSagaMapTargets targets = SagaMapTargets(level, deals, unlockNextLevel, decoration);
+    if (!unlockNextLevel) {
+        if (map) {
+            map->MoveMapToLevel(targets.mapLevel, true);
+            map->MoveMarkerToLevel(targets.markerLevel);
+        }
+        return screen;
+    }
+    DisableInput();
+    screen->SetPlayButtonEnabled(false, !weekly->eventCompleted);
+    screen->PlayEarnBadgeAnimation(
+        targets.levelWon, definition, weekly->GetBadgeStatus(targets.levelWon),
+        weekly->eventCompleted, std::to_string(weekly->currentEventStartDate.Year()),
+        [this](bool played) { OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(played); });
+    if (map) {
+        map->MoveMapToLevel(targets.mapLevel, false);
+        map->MoveMarkerToLevel(targets.markerLevel);
+        map->ShowPathUpToHighestLockedLevel();
+    }
+    LogEvent(weekly->eventCompleted ? "ObjectiveEventComplete" : "ObjectiveEventProgress");
+    return screen;
+}
+
+void KVTUIManager::OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool /*wasAnimationPlayed*/) {
+    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    if (!weekly || weekly->dealsInCurrentEvent < weekly->highestUnlockedLevel) {
+        OnWeeklyEventSagaMapLevelTransitionCompleted();
+        ShowWeeklyEventsBadgeScreen();
+        return;
+    }
+    weekly->TransitionSagaMapFromLastLevelToCurrentLevel(
+        [this] { OnWeeklyEventSagaMapLevelTransitionCompleted(); });
+}
+
+void KVTUIManager::OnWeeklyEventSagaMapLevelTransitionCompleted() {
+    const KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    if (auto* screen = sagaMapController.Get())
+        screen->SetPlayButtonEnabled(true, weekly && !weekly->eventCompleted);
+    EnableInput();
+}
+
+void KVTUIManager::OnWeeklyEventSagaMapPlayButtonClicked() {
+    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    if (!weekly) return;
+    const Common::KVTISagaMapWorldSpace* map = weekly->sagaMapWorldSpaceController;
+    const bool blocked = map && map->IsLevelBlocked(weekly->highestUnlockedLevel);
+    if (blocked) {
+        LogEvent("ClickedUnlockEventsButton");
+    } else {
+        LogEvent("ObjectiveEventMapClickPlay", {{"parameter_if_has_rv_icon", "False"}});
+    }
+    if (services().setLastKnownEntryPoint)
+        services().setLastKnownEntryPoint(blocked ? "PlayLevelXButtonHasRVIcon"
+                                                  : "PlayLevelXButtonNoRVIcon");
+    weekly->PlayNextLevelOnSagaMap(false);
+}
+
+bool KVTUIManager::IsSagaMapEnabled() const {
+    const KVTSagaMapScreenController* screen = sagaMapController.Get();
+    return screen && screen->GetObject().IsActiveInHierarchy() && screen->IsEnabled();
+}
+
+void KVTUIManager::DismissSagaMap() {
+    KVTSagaMapScreenController* screen = sagaMapController.Get();
+    if (!screen || !IsViewDisplayed(screen)) return;
+    Engine::Handle<KVTSagaMapScreenController> handle = screen;
+    auto dismiss = [this, handle] {
+        if (auto* s = handle.Get()) DismissView(s, nullptr, {}, true, true, false);
+    };
+    if (auto* timers = Timer::KVTTimerManager::instance())
+        timers->StartFrameTimer(2, [dismiss](auto&&...) { dismiss(); });
+    else
+        dismiss();
+}
+
+}  // namespace KVT::UI

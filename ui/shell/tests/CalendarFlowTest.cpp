@@ -1,0 +1,189 @@
+// The daily-challenge calendar flow: it opens once the server time arrives,
+// plays or resumes the selected day, refreshes instead of dealing a day past
+// today, and drops every reply that comes after the player cancelled the
+// loading indicator (a cached day included). (Texts read as their keys.)
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ObjectTemplate.h"
+#include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/shell/tests/FakeFeatureManagers.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace ShellTest;
+using KVT::Common::KVTDealBase;
+
+struct CalendarFlow : ::testing::Test {
+    ShellFixture fx{1080, 1920, false};
+    FakeDailyChallenges dc;
+    HeldServerTime time;
+    std::vector<DateTime> dealt, dealtAfterRV;
+    std::vector<std::string> entryPoints;
+    int replays = 0, randomDeals = 0;
+    const DateTime today = DateTime(2026, 12, 10);
+
+    CalendarFlow() {
+        auto t = fx.world.GetResources().Load<Engine::ObjectTemplate>(
+            "ui/loading/KVTLoadingIndicator");
+        fx.shell->loadingIndicator =
+            fx.world.Instantiate(*t, fx.canvasObject)->Find<KVTLoadingIndicator>();
+        auto& s = fx.shell->services();
+        s.dealDailyChallenge = [this](DateTime d) { dealt.push_back(d); };
+        s.dealDailyChallengeAfterRV = [this](DateTime d, std::string_view) {
+            dealtAfterRV.push_back(d);
+        };
+        s.dealReplay = [this] { ++replays; };
+        s.dealNewRandomGame = [this] { ++randomDeals; };
+        s.setLastKnownEntryPoint = [this](std::string_view e) { entryPoints.emplace_back(e); };
+        fx.FirstUpdate();
+    }
+    KVTDailyChallengesController* Open() {
+        fx.shell->ShowDailyChallengesUI();
+        time.Answer(true);
+        fx.Settle();
+        return fx.shell->dailyChallengesMenu.Get();
+    }
+    void Cancel() { fx.shell->loadingIndicator->CancelLoading(); }
+};
+
+TEST_F(CalendarFlow, OpensWhenTheTimeArrivesOnTheBestDay) {
+    dc.archive.nextAvailable = DateTime(2026, 12, 7);
+    EXPECT_EQ(fx.shell->ShowDailyChallengesUI(), nullptr);
+    EXPECT_FALSE(fx.shell->IsDailyChallengesUIShowing());
+    EXPECT_EQ(fx.game.events.back(), "ShowDailyDeals");
+    time.Answer(true);
+    fx.Settle();
+    KVTDailyChallengesController* calendar = fx.shell->dailyChallengesMenu.Get();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(fx.shell->IsDailyChallengesUIShowing());
+    EXPECT_EQ(fx.shell->GetSelectedDate(), DateTime(2026, 12, 7));
+    EXPECT_EQ(dc.uiShown, 1);
+    // Closed and opened again: the same calendar comes back at once.
+    fx.shell->DismissDailyChallengesUI();
+    fx.Settle();
+    EXPECT_EQ(fx.shell->ShowDailyChallengesUI(), calendar);
+}
+
+TEST_F(CalendarFlow, CancelledRepliesAreDroppedCachedOrNot) {
+    // Opening: the late time shows no calendar.
+    fx.shell->ShowDailyChallengesUI();
+    Cancel();
+    time.Answer(true);
+    fx.Settle();
+    EXPECT_EQ(fx.shell->dailyChallengesMenu.Get(), nullptr);
+
+    // Play with an untrusted time: the late fetch deals nothing and the
+    // calendar stays open.
+    KVTDailyChallengesController* calendar = Open();
+    ASSERT_NE(calendar, nullptr);
+    calendar->Press(KVTFlowScreenController::ButtonSlot::Primary);
+    ASSERT_EQ(time.fetches.size(), 1u);
+    EXPECT_TRUE(fx.shell->IsCalendarRequestPending());
+    Cancel();
+    time.fetches[0](true);
+    EXPECT_TRUE(dealt.empty());
+    EXPECT_TRUE(fx.shell->IsDailyChallengesUIShowing());
+
+    // Today's challenge for a prompt: a cancelled wait deals not even a cached day.
+    dc.cached.insert(today);
+    fx.shell->DealCurrentDailyChallenge(0);
+    Cancel();
+    time.Answer(false);
+    EXPECT_TRUE(dealt.empty());
+    fx.shell->DealCurrentDailyChallenge(0);
+    time.Answer(false);
+    EXPECT_EQ(dealt, std::vector<DateTime>{today});
+}
+
+TEST_F(CalendarFlow, PlayResumesDealsOrRefreshes) {
+    KVTDailyChallengesController* calendar = Open();
+    ASSERT_NE(calendar, nullptr);
+    // The day in progress resumes by replay, with no server request.
+    dc.inProgress.insert(today);
+    calendar->Press(KVTFlowScreenController::ButtonSlot::Primary);
+    EXPECT_EQ(replays, 1);
+    EXPECT_TRUE(time.fetches.empty());
+    EXPECT_EQ(entryPoints.back(), "CalendarPlayDC");
+    fx.Settle();
+    EXPECT_FALSE(fx.shell->IsDailyChallengesUIShowing());
+    dc.inProgress.clear();
+
+    // A trusted time deals at once; a day needing a video deals after one.
+    time.trusted = true;
+    dc.archive.completed.insert(DateTime(2026, 12, 3));
+    calendar->SelectDay(DateTime(2026, 12, 3));
+    calendar->Press(KVTFlowScreenController::ButtonSlot::Primary);
+    EXPECT_EQ(dealt, std::vector<DateTime>{DateTime(2026, 12, 3)});
+    EXPECT_EQ(entryPoints.back(), "CalendarRedealDC");
+    dc.rvDays.insert(DateTime(2026, 12, 4));
+    calendar->SelectDay(DateTime(2026, 12, 4));
+    calendar->Press(KVTFlowScreenController::ButtonSlot::Secondary);
+    EXPECT_EQ(dealtAfterRV, std::vector<DateTime>{DateTime(2026, 12, 4)});
+    EXPECT_EQ(entryPoints.back(), "CalendarPlayFutureDC");
+
+    // A day after the server's today is not dealt: the calendar goes back to today.
+    calendar->SelectDay(DateTime(2026, 12, 12));
+    fx.shell->AttemptDealSelectedDailyChallenge(today, DateTime(2026, 12, 12));
+    EXPECT_EQ(dealt.size(), 1u);
+    EXPECT_EQ(fx.shell->GetSelectedDate(), today);
+    // A month the manager may not show yet is not dealt either.
+    calendar->SelectDay(DateTime(2027, 1, 1));
+    fx.shell->AttemptDealSelectedDailyChallenge(DateTime(2027, 1, 5), DateTime(2027, 1, 1));
+    EXPECT_EQ(dealt.size(), 2u);
+}
+
+TEST_F(CalendarFlow, NoNetworkOffersARandomDeal) {
+    fx.shell->DealCurrentDailyChallenge(1);
+    time.Answer(false);
+    auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentlyDisplayedElement->mainText->GetText(), "ERROR_DC_DEAL_NO_NET");
+    box->currentlyDisplayedElement->button2->onClick.Invoke();
+    EXPECT_EQ(randomDeals, 1);
+    EXPECT_TRUE(dealt.empty());
+}
+
+TEST_F(CalendarFlow, ClosingShowsTheToastUnlessDealing) {
+    KVTToastManager toasts(*fx.shell);
+    fx.shell->toastManager = &toasts;
+    toasts.isCurrentDealDaily = [] { return true; };
+    auto deal = std::make_unique<FakeDeal>(KVTDealBase::Type::Daily);
+    deal->date = today;
+    fx.game.deal = std::move(deal);
+    dc.inProgress.insert(today);
+    for (bool dealing : {true, false}) {
+        ASSERT_NE(Open(), nullptr);
+        fx.game.dealing = dealing;
+        fx.shell->DismissDailyChallengesUI();
+        fx.Settle();
+        // Queued, or already on its way in.
+        const bool toast =
+            toasts.IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge) ||
+            toasts.currentToastInfo().has_value();
+        EXPECT_EQ(toast, !dealing) << dealing;
+    }
+    fx.shell->toastManager = nullptr;
+}
+
+TEST_F(CalendarFlow, LeaderboardOfTheSelectedDayWaitsForItsDeal) {
+    KVTDailyChallengesController* calendar = Open();
+    ASSERT_NE(calendar, nullptr);
+    calendar->Press(KVTDailyChallengesController::CalendarButton::Leaderboard);
+    ASSERT_EQ(dc.challengeRequests.size(), 1u);
+    // No deal came: the no-internet box.
+    dc.challengeRequests[0](nullptr);
+    auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+    EXPECT_NE(box, nullptr);
+    // A cancelled request opens nothing when its deal comes late.
+    calendar->Press(KVTDailyChallengesController::CalendarButton::Leaderboard);
+    Cancel();
+    auto late = std::make_shared<FakeDeal>(KVTDealBase::Type::Daily);
+    dc.challengeRequests[1](late);
+    EXPECT_FALSE(fx.shell->IsShowingUI<KVTLeaderboardController>());
+}
+
+}  // namespace
