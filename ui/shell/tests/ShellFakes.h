@@ -14,6 +14,7 @@
 #include "ui/framework/views/KVTPresentationParams.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
+#include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
 #include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
 #include "ui/shell/widgets/interfaces/KVTIToolbarController.h"
 #include "ui/shell/widgets/interfaces/RummyICardActionButtons.h"
@@ -271,6 +272,13 @@ public:
         requested.emplace_back(a);
         requested.emplace_back(b);
         return &cardActions;
+    }
+    // The replay controls come from the test's maker; none without one.
+    std::function<KVTIReplayControls*(Engine::Object& parent)> makeReplayControls;
+    KVTIReplayControls* CreateReplayControls(std::string_view path,
+                                             Engine::Object& parent) override {
+        requested.emplace_back(path);
+        return makeReplayControls ? makeReplayControls(parent) : nullptr;
     }
 };
 

@@ -1,0 +1,163 @@
+// The weekly event's prompts and saga map: where "play now" leads, the
+// locked-level prompt, the map after a won level (input held until the
+// level transition ends, or the badges screen after the event's last deal)
+// and the map's delayed dismissal. (Texts read as their keys.)
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/shell/tests/FakeFeatureManagers.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace ShellTest;
+using Slot = KVTFlowScreenController::ButtonSlot;
+
+struct SagaMapWorld {
+    ShellFixture fx;
+    FakeWeeklyEvents weekly;
+    FakeSagaMap map;
+    bool playFromPopup = true;
+    std::string entry;
+    std::vector<std::string> shownPopups;
+
+    SagaMapWorld() {
+        weekly.sagaMapWorldSpaceController = &map;
+        auto& s = fx.shell->services();
+        s.remoteBool = [this](std::string_view key, bool fallback) {
+            return key == "weekly_events_play_from_popup" ? playFromPopup : fallback;
+        };
+        s.setLastKnownEntryPoint = [this](std::string_view e) { entry = e; };
+        s.firePopupShown = [this](std::string_view p, const auto&) { shownPopups.emplace_back(p); };
+    }
+    KVTWeeklyEventsPromptController* TopPrompt() const {
+        return dynamic_cast<KVTWeeklyEventsPromptController*>(fx.shell->GetTopDisplayedView());
+    }
+};
+
+struct SagaMapFlow : ::testing::Test, SagaMapWorld {};
+
+TEST(SagaMapPrompts, PlayNowOnTheNewEventPrompt) {
+    struct Case {
+        bool playingEventDeal, delayed, playFromPopup;
+        bool opensMap, playsNext;
+    };
+    for (const Case c : {Case{true, false, true, false, false}, Case{false, false, true, false, true},
+                         Case{false, false, false, true, false},
+                         Case{false, true, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.playingEventDeal << c.delayed << c.playFromPopup);
+        SagaMapWorld t;
+        t.weekly.playingEventDeal = c.playingEventDeal;
+        t.weekly.delayed = c.delayed;
+        t.playFromPopup = c.playFromPopup;
+        KVTWeeklyEventsPromptController* prompt = t.fx.shell->ShowWeeklyEventsNewEventPrompt();
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->config().title, "SPECIAL_EVENTS_POP_UP_ACTIVE_EVENT_TITLE");
+        EXPECT_TRUE(prompt->config().showTimer);
+        // Once shown the prompt ends the delay: a delayed event is pressed on its way in.
+        if (!c.delayed) t.fx.Settle();
+        Engine::Handle<KVTWeeklyEventsPromptController> handle = prompt;
+        prompt->Press(Slot::Primary);
+        EXPECT_EQ(t.fx.shell->sagaMapController.Get() != nullptr, c.opensMap);
+        EXPECT_EQ(t.weekly.playedNext.size(), c.playsNext ? 1u : 0u);
+        t.fx.Settle();
+        // Dismissed, and gone with its dismissal.
+        EXPECT_EQ(handle.Get(), nullptr);
+    }
+}
+
+TEST_F(SagaMapFlow, TheNewEventPromptShownForcesTheDelayedStart) {
+    weekly.delayed = true;
+    fx.shell->ShowWeeklyEventsNewEventPrompt();
+    fx.Settle();
+    EXPECT_EQ(shownPopups, std::vector<std::string>{"ObjectiveEventFirstPrompt"});
+    EXPECT_FALSE(weekly.delayed);
+}
+
+TEST_F(SagaMapFlow, BlockerPromptUnlocksFromItsPlayButton) {
+    KVTWeeklyEventsPromptController* prompt = fx.shell->ShowWeeklyEventSagaMapBlockerPopup(4);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->config().imagePath,
+              "Message Box Images/Img_Popup_Icon_MessageBox_level-blocked");
+    EXPECT_TRUE(prompt->config().showPlayButtonDecoration);
+    EXPECT_EQ(shownPopups, std::vector<std::string>{"NoAvailableObjectiveLevel"});
+    prompt->Press(Slot::Primary);
+    EXPECT_EQ(entry, "BlockerPromptUnlockLevelsButton");
+    EXPECT_EQ(weekly.playedNext, std::vector<bool>{true});
+}
+
+TEST_F(SagaMapFlow, OpeningWithoutAnUnlockMovesTheMapToTheCurrentLevel) {
+    weekly.highestUnlockedLevel = 5;
+    weekly.dealsInCurrentEvent = 3;
+    KVTSagaMapScreenController* screen = fx.shell->ShowWeeklyEventSagaMap(false);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(map.mapLevel, 3);
+    EXPECT_EQ(map.markerLevel, 3);
+    EXPECT_EQ(map.marker, "marker");
+    EXPECT_TRUE(fx.shell->IsInputEnabled());
+    // Its play button: a blocked level keeps the rewarded-video entry point.
+    map.blocked.insert(5);
+    screen->Press(Slot::Primary);
+    EXPECT_EQ(entry, "PlayLevelXButtonHasRVIcon");
+    EXPECT_EQ(fx.game.events.back(), "ClickedUnlockEventsButton");
+    EXPECT_EQ(weekly.playedNext, std::vector<bool>{false});
+}
+
+TEST_F(SagaMapFlow, AWonLevelHoldsInputUntilTheTransitionEnds) {
+    weekly.highestUnlockedLevel = 4;
+    weekly.dealsInCurrentEvent = 6;
+    KVTSagaMapScreenController* screen = fx.shell->ShowWeeklyEventSagaMap(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(map.isUnlockNextLevelTransitionInProgress);
+    EXPECT_FALSE(fx.shell->IsInputEnabled());
+    EXPECT_FALSE(screen->IsPlayButtonEnabled());
+    EXPECT_EQ(map.markerLevel, 3);
+    EXPECT_EQ(fx.game.events.back(), "ObjectiveEventProgress");
+    for (int i = 0; i < 40 && screen->IsBadgeAnimationPlaying(); ++i) fx.Step();
+    ASSERT_TRUE(weekly.pendingTransition);
+    EXPECT_FALSE(fx.shell->IsInputEnabled());
+    weekly.pendingTransition();
+    EXPECT_TRUE(fx.shell->IsInputEnabled());
+    EXPECT_TRUE(screen->IsPlayButtonEnabled());
+    EXPECT_EQ(fx.shell->weeklyEventsBadgesScreenController.Get(), nullptr);
+}
+
+TEST_F(SagaMapFlow, TheEventsLastDealEndsOnTheBadgesScreen) {
+    weekly.highestUnlockedLevel = 7;
+    weekly.dealsInCurrentEvent = 6;
+    weekly.eventCompleted = true;
+    KVTSagaMapScreenController* screen = fx.shell->ShowWeeklyEventSagaMap(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(fx.game.events.back(), "ObjectiveEventComplete");
+    for (int i = 0; i < 40 && screen->IsBadgeAnimationPlaying(); ++i) fx.Step();
+    EXPECT_FALSE(weekly.pendingTransition);
+    EXPECT_TRUE(fx.shell->IsInputEnabled());
+    KVTWeeklyEventsBadgesScreenController* badges =
+        fx.shell->weeklyEventsBadgesScreenController.Get();
+    ASSERT_NE(badges, nullptr);
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(badges));
+    // Closed and asked again: the same screen.
+    badges->Press(Slot::Close);
+    fx.Settle();
+    EXPECT_EQ(fx.shell->ShowWeeklyEventsBadgeScreen(), badges);
+}
+
+TEST_F(SagaMapFlow, DismissWaitsTwoFramesAndEachOpeningMakesANewScreen) {
+    KVTSagaMapScreenController* first = fx.shell->ShowWeeklyEventSagaMap(false);
+    fx.Settle();
+    KVTSagaMapScreenController* second = fx.shell->ShowWeeklyEventSagaMap(false);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(fx.shell->sagaMapController.Get(), second);
+    fx.Settle();
+    fx.shell->DismissSagaMap();
+    EXPECT_FALSE(fx.shell->IsDismissing(second));
+    fx.Step();
+    fx.Step();
+    EXPECT_TRUE(fx.shell->IsDismissing(second) || !fx.shell->IsViewDisplayed(second));
+}
+
+}  // namespace
