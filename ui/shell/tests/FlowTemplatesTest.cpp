@@ -49,6 +49,12 @@ const std::vector<Template>& Templates() {
          {"streakCount", "giftImage", "continueButton"}},
         {"shell/flows/KVTDailyStreakHubElement",
          {"streakCount", "weekDays", "freezeInfo", "noAdsInfo", "closeButton"}},
+        {"shell/flows/KVTDailyChallengesCalendar", {"selectedDayText", "helpButton"}},
+        {"shell/flows/KVTWeeklyEventPrompt",
+         {"image", "timer", "playLabel", "laterLabel", "playDecoration"}},
+        {"shell/flows/KVTWeeklyEventSagaMap", {"playGleam"}},
+        {"shell/flows/KVTWeeklyEventsBadgesElement",
+         {"title", "badgeGrid", "badgesText", "closeButton"}},
     };
     return all;
 }
@@ -69,6 +75,42 @@ TEST(FlowTemplates, EachLoadsAndHoldsItsParts) {
         ASSERT_NE(o, nullptr) << t.path;
         for (const std::string& part : t.parts)
             EXPECT_NE(FindDeep(*o, part), nullptr) << t.path << ": " << part;
+    }
+}
+
+// The screens the flows build from the directory: each template holds its
+// controller, and every layout of it the element with the buttons it binds.
+TEST(FlowTemplates, FlowScreensBuildWithTheirElements) {
+    ShellFixture fx;
+    auto& directory = fx.shell->prefabDefs();
+    auto* calendar = fx.shell->InstantiateEntry<KVTDailyChallengesController>(
+        "dailyChallengesMainMenuPath");
+    ASSERT_NE(calendar, nullptr);
+    auto* days = dynamic_cast<KVTDailyChallengesElements*>(calendar->currentlyDisplayedElement);
+    ASSERT_NE(days, nullptr);
+    for (auto* b : {days->closeButton.Get(), days->primaryButton.Get(),
+                    days->secondaryButton.Get(), days->leaderboardButton.Get(),
+                    days->trophyMeterButton.Get(), days->helpButton.Get()})
+        EXPECT_NE(b, nullptr);
+    auto* prompt =
+        fx.shell->InstantiateEntry<KVTWeeklyEventsPromptController>("weeklyEventNewEventPromptPath");
+    ASSERT_NE(prompt, nullptr);
+    auto* p = dynamic_cast<KVTWeeklyEventsPromptElements*>(prompt->currentlyDisplayedElement);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->primaryButton && p->closeButton && p->primaryLabel && p->closeLabel &&
+                p->timer && p->playDecoration);
+    auto* map = fx.shell->InstantiateEntry<KVTSagaMapScreenController>("eventsSagaMapPath");
+    ASSERT_NE(map, nullptr);
+    auto* m = dynamic_cast<KVTSagaMapScreenElements*>(map->currentlyDisplayedElement);
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->primaryButton && m->closeButton && m->playGleam);
+    auto* badges = fx.shell->InstantiateEntry<KVTWeeklyEventsBadgesScreenController>(
+        "weeklyEventsBadgeScreenPath");
+    ASSERT_NE(badges, nullptr);
+    EXPECT_TRUE(badges->currentlyDisplayedElement->closeButton);
+    for (const char* entry : {"leaderboardPath", "smhtwPath"}) {
+        const std::string& path = directory.Path(entry);
+        EXPECT_TRUE(fx.world.GetResources().Load<Engine::ObjectTemplate>(path)) << entry;
     }
 }
 
