@@ -7,33 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
+#include "ui/shell/tests/FakeFeatureManagers.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
 
 using namespace ShellTest;
 
-struct FakeWeekly : KVT::Common::KVTWeeklyEventsManager {
-    bool IsFeatureEnabled() const override { return true; }
-    bool IsPlayingEventDeal() const override { return true; }
-    void ShowSagaMap(bool, bool) override {}
-    void OnEventDealReset(bool) override {}
-    void OnDealComplete() override {}
+struct FakeWeekly : FakeWeeklyEvents {
     void ReplayOrEaseDealObjective() override { ++replays; }
-    void ClearCurrDeal() override {}
-    bool ShouldPlayObjectiveIntroAnimation() const override { return false; }
-    bool ShouldAutoCompleteForCurrDealObjective() const override { return true; }
-    bool AttemptOverrideTapToMoveLogic(KVT::Common::KVTIGameLogicBase&,
-                                       KVT::Common::KVTTouchCardGroup&) override {
-        return false;
-    }
-    bool ShouldPrepareForObjectiveIntroAnimation() const override { return false; }
-    void ResetPlayerAccountData() override {}
-    void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader&,
-                               KVT::Common::KVTIStorageReader&) override {}
-    void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter&) override {}
     bool WillNextDealEase() const override { return ease; }
     std::string GetObjectiveText() const override { return "Make 2 melds"; }
     std::string GetDealObjectiveSoftFailPopupBodyText() const override { return "No moves"; }
