@@ -32,8 +32,8 @@ std::string Click(double at, int x, int y) {
     return s.str();
 }
 
+// The drawn pictures' tiles: the first choosable picture's blue and the
 // second one's coral, beside the face in the person's seat picture.
-// second one's coral, near the top edge of the person's seat picture.
 bool Near(Engine::Color32 c, int r, int g, int b) {
     return std::abs(c.r - r) < 20 && std::abs(c.g - g) < 20 && std::abs(c.b - b) < 20;
 }
