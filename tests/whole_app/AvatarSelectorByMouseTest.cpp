@@ -63,7 +63,7 @@ TEST(AvatarSelectorByMouse, TheChosenPictureShowsInThePersonsSeatAndIsSaved) {
     ASSERT_EQ(app.Wait(), 0);
 
     // The person's seat picture, left of the face inside its round tile (y from
-    // the top): the top edge is under the reply bubble's dots in a first game.
+    // the top).
     const auto seatTile = [&](const char* name) {
         std::string error;
         auto s = Engine::Texture::LoadFile(folder / (std::string(name) + ".png"), &error);
