@@ -64,6 +64,7 @@
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTTrophyRoomPopupController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
+#include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
 #include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
@@ -576,6 +577,9 @@ public:
     // Two frames later, so the deal that closes it starts first.
     virtual void DismissSagaMap();
     Engine::Handle<KVTSagaMapScreenController> sagaMapController;
+    // Only while the weekly events are available; its tap opens the map.
+    void CreateWeeklyEventsPlayfieldButton();
+    Engine::Handle<KVTWeeklyEventsPlayfieldButtonController> weeklyEventsPlayfieldButton;
 
     // [SECTION] weekly-event badges screen         KVTUIManagerBadges.cpp
     // Made once and kept; each call shows it.

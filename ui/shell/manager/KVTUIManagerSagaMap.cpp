@@ -2,6 +2,8 @@
 // and its saga map screen with the badge-earned animation and the level
 // transition after a won level. Only the weekly-events manager and event
 // deals reach these; each checks that the manager is there all the same.
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTISagaMapWorldSpace.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
@@ -286,6 +288,25 @@ void KVTUIManager::OnWeeklyEventSagaMapPlayButtonClicked() {
         services().setLastKnownEntryPoint(blocked ? "PlayLevelXButtonHasRVIcon"
                                                   : "PlayLevelXButtonNoRVIcon");
     weekly->PlayNextLevelOnSagaMap(false);
+}
+
+void KVTUIManager::CreateWeeklyEventsPlayfieldButton() {
+    if (!KVTWeeklyEventsManager::IsFeatureAvailable()) return;
+    const std::string& path = prefabDefs().Path("weeklyEventPlayfieldButtonPath");
+    Engine::UI::RectTransform* parent = uiRoot.Get();
+    if (path.empty() || !parent) return;
+    auto buttonTemplate = World().GetResources().Load<Engine::ObjectTemplate>(path);
+    Engine::Object* object =
+        buttonTemplate ? World().Instantiate(*buttonTemplate, &parent->GetObject()) : nullptr;
+    auto* button = object ? object->Find<KVTWeeklyEventsPlayfieldButtonController>() : nullptr;
+    if (!button) return;
+    weeklyEventsPlayfieldButton = button;
+    object->SetSiblingIndex(1);
+    Engine::Vector3 position = object->GetTransform().LocalPosition();
+    position.z = 0;
+    object->GetTransform().SetLocalPosition(position);
+    button->SetOnPressed([this] { ShowWeeklyEventsPopup(); });
+    button->SetVisible(true);
 }
 
 bool KVTUIManager::IsSagaMapEnabled() const {

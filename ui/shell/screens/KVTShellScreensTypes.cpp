@@ -13,6 +13,7 @@
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTTrophyRoomPopupController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
+#include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
 
 namespace KVT::UI {
@@ -37,6 +38,8 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTSagaMapScreenElements>("KVTSagaMapScreenElements");
     r.Register<KVTSagaMapScreenController>("KVTSagaMapScreenController");
     r.Register<KVTWeeklyEventsBadgesScreenController>("KVTWeeklyEventsBadgesScreenController");
+    r.Register<KVTWeeklyEventsPlayfieldButtonController>(
+        "KVTWeeklyEventsPlayfieldButtonController");
 }
 
 }  // namespace KVT::UI

@@ -160,4 +160,21 @@ TEST_F(SagaMapFlow, DismissWaitsTwoFramesAndEachOpeningMakesANewScreen) {
     EXPECT_TRUE(fx.shell->IsDismissing(second) || !fx.shell->IsViewDisplayed(second));
 }
 
+TEST(SagaMapPlayfieldButton, OnlyWithTheEventsAndItsTapOpensTheMap) {
+    {
+        ShellFixture fx;
+        fx.shell->CreateWeeklyEventsPlayfieldButton();
+        EXPECT_EQ(fx.shell->weeklyEventsPlayfieldButton.Get(), nullptr);
+    }
+    SagaMapWorld t;
+    t.fx.shell->CreateWeeklyEventsPlayfieldButton();
+    KVTWeeklyEventsPlayfieldButtonController* button =
+        t.fx.shell->weeklyEventsPlayfieldButton.Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsVisible());
+    EXPECT_EQ(button->GetObject().SiblingIndex(), 1u);
+    button->button->onClick.Invoke();
+    EXPECT_NE(t.fx.shell->sagaMapController.Get(), nullptr);
+}
+
 }  // namespace
