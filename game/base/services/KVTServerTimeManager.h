@@ -20,10 +20,9 @@ public:
     virtual bool IsServerTimeAvailableAndTrusted() const { return false; }
     // Asks the server for the latest time; the reply tells whether it came.
     virtual void FetchLatestTime(std::function<void(bool succeeded)> reply) {
-        PerformTimeDependentAction(
-            [reply = std::move(reply)](System::DateTime, bool succeeded) {
-                if (reply) reply(succeeded);
-            });
+        PerformTimeDependentAction([reply = std::move(reply)](System::DateTime, bool succeeded) {
+            if (reply) reply(succeeded);
+        });
     }
 
 protected:

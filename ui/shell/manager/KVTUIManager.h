@@ -44,6 +44,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/playmenu/KVTIPlayMenuHost.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
@@ -55,7 +56,6 @@
 #include "ui/shell/manager/KVTIResultsScreen.h"
 #include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
-#include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTDailyStreakEndGameController.h"
 #include "ui/shell/screens/KVTDailyStreakHubController.h"
@@ -66,9 +66,9 @@
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
-#include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
+#include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
 #include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
 #include "ui/shell/widgets/interfaces/KVTIToolbarController.h"
 
@@ -559,14 +559,13 @@ public:
     KVTWeeklyEventsPromptController* ShowEndEventPopup();
     virtual void ShowWeeklyEventsPopup();
     // Both callbacks are ignored.
-    void ShowWeeklyEventsGameWonPopup(std::function<void()> onShown,
-                                      std::function<void()> onClose);
+    void ShowWeeklyEventsGameWonPopup(std::function<void()> onShown, std::function<void()> onClose);
     KVTWeeklyEventsPromptController* ShowWeeklyEventsEndingSoonPopup();
     KVTWeeklyEventsPromptController* ShowWeeklyEventSagaMapBlockerPopup(int unlockedLevel);
     virtual void OnWeeklyEventSagaMapBlockerPopupPlayButtonPressed(const std::string& popupName,
                                                                    const std::string& optionName);
-    virtual void OnWeeklyEventSagaMapBlockerPopupCloseButtonPressed(
-        const std::string& popupName, const std::string& optionName);
+    virtual void OnWeeklyEventSagaMapBlockerPopupCloseButtonPressed(const std::string& popupName,
+                                                                    const std::string& optionName);
     Common::KVTISagaMapWorldSpace* GetWeeklyEventSagaMapWorldSpaceController() const;
     // A new screen on every call; only the latest is kept.
     virtual KVTSagaMapScreenController* ShowWeeklyEventSagaMap(bool unlockNextLevel);

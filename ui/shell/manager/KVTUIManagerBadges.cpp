@@ -8,8 +8,8 @@ namespace KVT::UI {
 KVTWeeklyEventsBadgesScreenController* KVTUIManager::ShowWeeklyEventsBadgeScreen() {
     KVTWeeklyEventsBadgesScreenController* screen = weeklyEventsBadgesScreenController.Get();
     if (!screen) {
-        screen = InstantiateEntry<KVTWeeklyEventsBadgesScreenController>(
-            "weeklyEventsBadgeScreenPath");
+        screen =
+            InstantiateEntry<KVTWeeklyEventsBadgesScreenController>("weeklyEventsBadgeScreenPath");
         if (!screen) return nullptr;
         weeklyEventsBadgesScreenController = screen;
     }

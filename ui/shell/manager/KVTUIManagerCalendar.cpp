@@ -58,12 +58,13 @@ KVTDailyChallengesController* KVTUIManager::CreateDailyChallengesMenu() {
     callbacks.trophyMeter = [this] { OnDailyChallengesTrophyMeterPressed(); };
     callbacks.done = [this] { DismissDailyChallengesUI(); };
     const KVTDailyChallengesManager* dc = Challenges();
-    menu->Init(dc ? &dc->archives() : nullptr,
-               [] {
-                   const KVTServerTimeManager* time = KVTServerTimeManager::instance();
-                   return time ? time->currentTime() : System::DateTime::MinValue();
-               },
-               std::move(callbacks));
+    menu->Init(
+        dc ? &dc->archives() : nullptr,
+        [] {
+            const KVTServerTimeManager* time = KVTServerTimeManager::instance();
+            return time ? time->currentTime() : System::DateTime::MinValue();
+        },
+        std::move(callbacks));
     menu->SetLeaderboardButtonVisible(ShouldShowDailyChallengesMenuLeaderboardButton());
     return menu;
 }
@@ -81,8 +82,7 @@ KVTDailyChallengesController* KVTUIManager::ShowDailyChallengesUI(std::function<
     const Token token = BeginWait(*this, calendarRequestTokens, calendarLoadingId, false);
     std::weak_ptr<KVTRequestTokens> weak = calendarRequestTokens;
     time->PerformTimeDependentAction(
-        [this, weak, token, onTweenIn = std::move(onTweenIn), entryPoint](System::DateTime,
-                                                                          bool) {
+        [this, weak, token, onTweenIn = std::move(onTweenIn), entryPoint](System::DateTime, bool) {
             auto tokens = weak.lock();
             if (!tokens || !tokens->Accept(token)) return;
             StopLoading(calendarLoadingId);
@@ -209,8 +209,7 @@ void KVTUIManager::AttemptDealSelectedDailyChallenge(System::DateTime currentDat
                                                      System::DateTime selectedDate) {
     const KVTDailyChallengesManager* dc = Challenges();
     const bool canView = dc && dc->CanViewMonth(selectedDate, currentDate);
-    if (ChooseSelectedDayAction(currentDate, selectedDate, canView) ==
-        KVTSelectedDayAction::Deal) {
+    if (ChooseSelectedDayAction(currentDate, selectedDate, canView) == KVTSelectedDayAction::Deal) {
         DealSelectedDailyChallenge();
         return;
     }

@@ -3,9 +3,9 @@
 // the show-me-how-to-win button that closes it and replays the deal's
 // winning solution. This game deals only Random and Tutorial deals, which
 // have no leaderboards, so only the local boards can open here.
+#include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "foundations/logging/KVTLogger.h"
 #include "ui/shell/flows/KVTSolutionReplayFlow.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -31,8 +31,8 @@ void KVTUIManager::OnWinningDealsLeaderboardButtonPressed(bool argShowSMHTWButto
         argShowSMHTWButton);
 }
 
-void KVTUIManager::OnWinningDealsLeaderboardButtonPressed(
-    std::shared_ptr<Common::KVTDealBase> deal, bool argShowSMHTWButton) {
+void KVTUIManager::OnWinningDealsLeaderboardButtonPressed(std::shared_ptr<Common::KVTDealBase> deal,
+                                                          bool argShowSMHTWButton) {
     if (!CanShowLeaderboard(deal.get())) return;
     const std::string header = GetLeaderboardHeader(*deal);
     const std::string subHeader = GetLeaderboardSubHeader(*deal);
@@ -48,8 +48,7 @@ KVTLeaderboardController* KVTUIManager::ShowLeaderboardForWinningDeal(
     std::shared_ptr<Common::KVTDealBase> deal, bool showSMHTW, const std::string& header,
     const std::string& subHeader, const std::vector<std::string>& leaderboardNames,
     const std::vector<std::string>& yourBestHeaders) {
-    if (!CanShowLeaderboard(deal.get()) || IsShowingUI<KVTLeaderboardController>())
-        return nullptr;
+    if (!CanShowLeaderboard(deal.get()) || IsShowingUI<KVTLeaderboardController>()) return nullptr;
     auto* board = InstantiateEntry<KVTLeaderboardController>("leaderboardPath");
     if (!board) return nullptr;
     Engine::Handle<KVTLeaderboardController> handle = board;

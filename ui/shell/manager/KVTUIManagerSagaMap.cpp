@@ -102,9 +102,8 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsNewEventPrompt() 
 void KVTUIManager::OnWeeklyEventsNewEventPromptTryNowPressed() {
     KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
     if (!weekly) return;
-    const bool playFromPopup = services().remoteBool
-                                   ? services().remoteBool("weekly_events_play_from_popup", true)
-                                   : true;
+    const bool playFromPopup =
+        services().remoteBool ? services().remoteBool("weekly_events_play_from_popup", true) : true;
     if (PlayNowOpensSagaMap(weekly->ShouldWeeklyEventsBeDelayed(), playFromPopup))
         ShowWeeklyEventsPopup();
     else

@@ -6,8 +6,7 @@
 
 namespace KVT::UI {
 
-void KVTDailyChallengesElements::DescribeFields(
-    Engine::FieldTable<KVTDailyChallengesElements>& t) {
+void KVTDailyChallengesElements::DescribeFields(Engine::FieldTable<KVTDailyChallengesElements>& t) {
     auto base = t.As<KVTFlowScreenElements>();
     KVTFlowScreenElements::DescribeFields(base);
     using E = KVTDailyChallengesElements;

@@ -26,8 +26,8 @@ void KVTSagaMapScreenController::SetPlayButtonEnabled(bool enabled, bool gleam) 
 }
 
 bool KVTSagaMapScreenController::IsPlayButtonEnabled() const {
-    const auto* b = currentlyDisplayedElement ? currentlyDisplayedElement->primaryButton.Get()
-                                              : nullptr;
+    const auto* b =
+        currentlyDisplayedElement ? currentlyDisplayedElement->primaryButton.Get() : nullptr;
     return b && b->IsInteractable();
 }
 
@@ -41,11 +41,11 @@ void KVTSagaMapScreenController::PlayEarnBadgeAnimation(
         if (onComplete) onComplete(false);
         return;
     }
-    badgeTween_ = std::make_shared<KVTGenericTweener>(
-        badgeAnimationSeconds, [this, done = std::move(onComplete)] {
-            badgeTween_.reset();
-            if (done) done(true);
-        });
+    badgeTween_ = std::make_shared<KVTGenericTweener>(badgeAnimationSeconds,
+                                                      [this, done = std::move(onComplete)] {
+                                                          badgeTween_.reset();
+                                                          if (done) done(true);
+                                                      });
     badgeTween_->Start();
 }
 

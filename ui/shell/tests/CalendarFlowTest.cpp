@@ -27,8 +27,8 @@ struct CalendarFlow : ::testing::Test {
     const DateTime today = DateTime(2026, 12, 10);
 
     CalendarFlow() {
-        auto t = fx.world.GetResources().Load<Engine::ObjectTemplate>(
-            "ui/loading/KVTLoadingIndicator");
+        auto t =
+            fx.world.GetResources().Load<Engine::ObjectTemplate>("ui/loading/KVTLoadingIndicator");
         fx.shell->loadingIndicator =
             fx.world.Instantiate(*t, fx.canvasObject)->Find<KVTLoadingIndicator>();
         auto& s = fx.shell->services();

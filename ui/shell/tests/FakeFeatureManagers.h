@@ -62,14 +62,12 @@ struct FakeDailyChallenges : KVT::Common::KVTDailyChallengesManager {
     bool AttemptToShowLateCrownPrompt(DateTime) override { return false; }
     bool AttemptToShowNonPerfectCrownPrompt(DateTime) override { return false; }
     bool AttemptToShowNotificationPrompt() override { return false; }
-    bool AttemptToShowStuckPromptOnDeal(const KVT::Common::KVTDealBase&) override {
-        return false;
-    }
+    bool AttemptToShowStuckPromptOnDeal(const KVT::Common::KVTDealBase&) override { return false; }
     void GetChallengeForDay(DateTime, DateTime, const OnChallengeLoaded& reply) override {
         challengeRequests.push_back(reply);
     }
-    void SetDataForDay(DateTime, KVT::Common::KVTDailyChallengeStatus, std::int32_t,
-                       std::int32_t, std::int32_t) override {}
+    void SetDataForDay(DateTime, KVT::Common::KVTDailyChallengeStatus, std::int32_t, std::int32_t,
+                       std::int32_t) override {}
     void RefreshNotifications() override {}
     bool IsChallengeInProgress(DateTime day) const override {
         return inProgress.count(day.Date()) > 0;
@@ -141,9 +139,7 @@ struct FakeWeeklyEvents : KVT::Common::KVTWeeklyEventsManager {
     }
     bool ShouldWeeklyEventsBeDelayed() const override { return delayed; }
     void ForceDelayedStartHasPassed() override { delayed = false; }
-    void PlayNextLevelOnSagaMap(bool fromBlocker) override {
-        playedNext.push_back(fromBlocker);
-    }
+    void PlayNextLevelOnSagaMap(bool fromBlocker) override { playedNext.push_back(fromBlocker); }
     void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> done) override {
         pendingTransition = std::move(done);
     }

@@ -22,7 +22,8 @@ const std::vector<Template>& Templates() {
         {"shell/flows/KVTDailyChallengesCalendar",
          {"monthTitle", "dayGrid", "playButton", "playFutureButton", "leaderboardButton",
           "trophyMeterButton", "closeButton"}},
-        {"shell/flows/KVTTrophyRoomElement", {"yearTitle", "monthGrid", "solvedText", "closeButton"}},
+        {"shell/flows/KVTTrophyRoomElement",
+         {"yearTitle", "monthGrid", "solvedText", "closeButton"}},
         {"shell/flows/KVTWeeklyEventSagaMap",
          {"levelPath", "objectiveText", "playButton", "closeButton"}},
         {"shell/flows/KVTWeeklyEventPrompt", {"title", "body", "playButton", "laterButton"}},
@@ -83,17 +84,17 @@ TEST(FlowTemplates, EachLoadsAndHoldsItsParts) {
 TEST(FlowTemplates, FlowScreensBuildWithTheirElements) {
     ShellFixture fx;
     auto& directory = fx.shell->prefabDefs();
-    auto* calendar = fx.shell->InstantiateEntry<KVTDailyChallengesController>(
-        "dailyChallengesMainMenuPath");
+    auto* calendar =
+        fx.shell->InstantiateEntry<KVTDailyChallengesController>("dailyChallengesMainMenuPath");
     ASSERT_NE(calendar, nullptr);
     auto* days = dynamic_cast<KVTDailyChallengesElements*>(calendar->currentlyDisplayedElement);
     ASSERT_NE(days, nullptr);
-    for (auto* b : {days->closeButton.Get(), days->primaryButton.Get(),
-                    days->secondaryButton.Get(), days->leaderboardButton.Get(),
-                    days->trophyMeterButton.Get(), days->helpButton.Get()})
+    for (auto* b :
+         {days->closeButton.Get(), days->primaryButton.Get(), days->secondaryButton.Get(),
+          days->leaderboardButton.Get(), days->trophyMeterButton.Get(), days->helpButton.Get()})
         EXPECT_NE(b, nullptr);
-    auto* prompt =
-        fx.shell->InstantiateEntry<KVTWeeklyEventsPromptController>("weeklyEventNewEventPromptPath");
+    auto* prompt = fx.shell->InstantiateEntry<KVTWeeklyEventsPromptController>(
+        "weeklyEventNewEventPromptPath");
     ASSERT_NE(prompt, nullptr);
     auto* p = dynamic_cast<KVTWeeklyEventsPromptElements*>(prompt->currentlyDisplayedElement);
     ASSERT_NE(p, nullptr);

@@ -45,9 +45,10 @@ TEST(LeaderboardFlow, OnlyDealsWithLeaderboardsOpenOneWithTheirSubHeader) {
         Type type;
         const char* subHeader;  // none: no board opens
     };
-    for (const Case c : {Case{Type::Random, nullptr}, Case{Type::Tutorial, nullptr},
-                         Case{Type::Winning, "DEAL_NUMBER 42"}, Case{Type::Numbered, "DEAL_NUMBER 42"},
-                         Case{Type::Daily, "DEAL_DATE 12/10/26"}}) {
+    for (const Case c :
+         {Case{Type::Random, nullptr}, Case{Type::Tutorial, nullptr},
+          Case{Type::Winning, "DEAL_NUMBER 42"}, Case{Type::Numbered, "DEAL_NUMBER 42"},
+          Case{Type::Daily, "DEAL_DATE 12/10/26"}}) {
         LeaderboardFixture fx;
         fx.shell->OnWinningDealsLeaderboardButtonPressed(Deal(c.type), false);
         KVTLeaderboardController* board = fx.Top();

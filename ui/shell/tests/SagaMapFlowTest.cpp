@@ -44,9 +44,9 @@ TEST(SagaMapPrompts, PlayNowOnTheNewEventPrompt) {
         bool playingEventDeal, delayed, playFromPopup;
         bool opensMap, playsNext;
     };
-    for (const Case c : {Case{true, false, true, false, false}, Case{false, false, true, false, true},
-                         Case{false, false, false, true, false},
-                         Case{false, true, true, true, false}}) {
+    for (const Case c :
+         {Case{true, false, true, false, false}, Case{false, false, true, false, true},
+          Case{false, false, false, true, false}, Case{false, true, true, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.playingEventDeal << c.delayed << c.playFromPopup);
         SagaMapWorld t;
         t.weekly.playingEventDeal = c.playingEventDeal;
