@@ -552,6 +552,8 @@ public:
     std::shared_ptr<KVTRequestTokens> calendarRequestTokens = std::make_shared<KVTRequestTokens>();
     unsigned calendarLoadingId = 0;
     std::unique_ptr<KVTDailyChallengeCalendarRequests> currentChallengeRequests;
+    // The play buttons' common step: the day's entry point, analytics, play.
+    void PlaySelectedCalendarDay(std::string (*entryPoint)(bool completed, bool replayable));
 
     // [SECTION] weekly-event prompts and saga map  KVTUIManagerSagaMap.cpp
     virtual KVTWeeklyEventsPromptController* ShowWeeklyEventsNewEventPrompt();

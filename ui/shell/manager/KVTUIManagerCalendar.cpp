@@ -128,24 +128,21 @@ System::DateTime KVTUIManager::GetBestDailyChallengeSelection() const {
 }
 
 void KVTUIManager::OnDailyChallengePlayPressed() {
-    const System::DateTime date = GetSelectedDate();
-    const KVTDailyChallengesManager* dc = Challenges();
-    const bool completed = dc && dc->archives().HasChallengeBeenCompleted(date);
-    const bool replayable = dc && dc->IsValidReplayDate(date);
-    if (auto* menu = dailyChallengesMenu.Get())
-        menu->analyticsDealEntryPoint = CalendarPlayEntryPoint(completed, replayable);
-    SendDailyChallengeButtonAnalytics(date);
-    OnDailyChallengesMenuPlayPressed();
+    PlaySelectedCalendarDay(&CalendarPlayEntryPoint);
 }
 
 void KVTUIManager::OnDailyChallengePlayFuturePressed() {
     if (playAudioHook) playAudioHook("uiButtonRV");
+    PlaySelectedCalendarDay(&CalendarPlayFutureEntryPoint);
+}
+
+void KVTUIManager::PlaySelectedCalendarDay(std::string (*entryPoint)(bool, bool)) {
     const System::DateTime date = GetSelectedDate();
     const KVTDailyChallengesManager* dc = Challenges();
     const bool completed = dc && dc->archives().HasChallengeBeenCompleted(date);
     const bool replayable = dc && dc->IsValidReplayDate(date);
     if (auto* menu = dailyChallengesMenu.Get())
-        menu->analyticsDealEntryPoint = CalendarPlayFutureEntryPoint(completed, replayable);
+        menu->analyticsDealEntryPoint = entryPoint(completed, replayable);
     SendDailyChallengeButtonAnalytics(date);
     OnDailyChallengesMenuPlayPressed();
 }
