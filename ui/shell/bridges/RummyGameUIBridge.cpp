@@ -204,4 +204,8 @@ void RummyGameUIBridge::PrepareForObjectiveIntroAnimation() {
     if (ui_.inGameHeader) ui_.inGameHeader->PrepareForObjectiveIntroAnimation();
 }
 
+void RummyGameUIBridge::DismissWinningAnimationCollectionPopup() {
+    ui_.DismissWinAnimationCollectionPopup();
+}
+
 }  // namespace Rummy::UI

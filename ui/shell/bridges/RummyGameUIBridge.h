@@ -65,7 +65,7 @@ public:
         const KVT::Common::KVTDealBase& deal) override;
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateTrophyVictorySequence(
         const KVT::Common::KVTDealBase& deal) override;
-    void DismissWinningAnimationCollectionPopup() override {}
+    void DismissWinningAnimationCollectionPopup() override;
     void HideProgressionView() override;
     void SetTapToSkipVisibility(bool visible, bool forceTopLayer, float delay) override;
     void AttemptShowDailyStreakToast() override {}

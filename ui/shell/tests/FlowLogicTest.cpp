@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/base/services/KVTResourceDefinitions.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTUserSettings.h"
 #include "ui/shell/flows/KVTCustomizationApply.h"
@@ -216,12 +217,28 @@ TEST_F(PickerFixture, BadFilesFailAndLeaveNoPreview) {
     EXPECT_TRUE(TempEmpty());
 }
 
+template <typename Definition>
+std::shared_ptr<Definition> Named(const char* name) {
+    auto d = std::make_shared<Definition>();
+    d->name = name;
+    return d;
+}
+
+KVTCustomizationChoice Choice(const char* background, const char* face, const char* back) {
+    return {Named<KVT::Common::KVTBackgroundDefinition>(background),
+            Named<KVT::Common::KVTCardFaceDefinition>(face),
+            Named<KVT::Common::KVTCardBackDefinition>(back)};
+}
+
 struct RecordingTarget : KVTICustomizationTarget {
     std::vector<std::string> calls;
     void CacheCurrentCustomizationOptions() override { calls.push_back("cache"); }
-    void ChangeBackground(const std::string& b) override { calls.push_back("bg " + b); }
-    void ChangeCardVisuals(const std::string& f, const std::string& b, bool) override {
-        calls.push_back("cards " + f + " " + b);
+    void ChangeBackground(std::shared_ptr<KVT::Common::KVTBackgroundDefinition> b) override {
+        calls.push_back("bg " + b->name);
+    }
+    void ChangeCardVisuals(std::shared_ptr<KVT::Common::KVTCardFaceDefinition> f,
+                           std::shared_ptr<KVT::Common::KVTCardBackDefinition> b, bool) override {
+        calls.push_back("cards " + f->name + " " + b->name);
     }
     void SavePreferencesNow() override { calls.push_back("save"); }
     void ReportAnalyticsForVisuals() override { calls.push_back("report"); }
@@ -240,13 +257,13 @@ TEST(CustomizationApply, WaitsHalfASecondThenAppliesAndDarkModeKeepsTheCache) {
     RecordingTarget target;
     KVT::Common::KVTUserSettings settings;
     settings.isDarkModeEnabled = true;
-    ApplyCustomizationChoice(target, KVTCustomizeMode::Background, {"sea", "classic", "red"},
+    ApplyCustomizationChoice(target, KVTCustomizeMode::Background, Choice("sea", "classic", "red"),
                              &settings);
     EXPECT_EQ(target.calls, (std::vector<std::string>{"cache", "bg sea", "cards classic red",
                                                       "cache", "save", "report"}));
     EXPECT_FALSE(settings.isDarkModeEnabled);
     target.calls.clear();
-    ApplyCustomizationChoice(target, KVTCustomizeMode::DarkModeTheme, {"night", "dark", "black"},
+    ApplyCustomizationChoice(target, KVTCustomizeMode::DarkModeTheme, Choice("night", "dark", "black"),
                              nullptr);
     EXPECT_EQ(target.calls,
               (std::vector<std::string>{"bg night", "cards dark black", "save", "report"}));
