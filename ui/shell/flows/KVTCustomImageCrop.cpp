@@ -8,6 +8,7 @@
 
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
+#include "platform/imagepicker/KVTIImagePicker.h"
 
 namespace KVT::UI {
 
@@ -87,6 +88,14 @@ KVTImagePickerResults LoadImagePickerResults(const fs::path& previewFile) {
         Common::KVTLogger::LogWarning("Picked image cannot be read: " + error);
         RemoveQuietly(previewFile);
     }
+    return results;
+}
+
+KVTImagePickerResults PickImage(Platform::KVTIImagePicker& picker, const std::string& name) {
+    const Platform::KVTPickedImage picked = picker.Pick(name);
+    if (!picked.ok()) return {};
+    KVTImagePickerResults results = LoadImagePickerResults(picked.previewFile);
+    if (!results.previewTexture) results.previewFile.clear();
     return results;
 }
 

@@ -7,11 +7,16 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/math/Vector2.h"
 
 namespace Engine {
 class Texture;
+}
+
+namespace KVT::Platform {
+class KVTIImagePicker;
 }
 
 namespace KVT::UI {
@@ -33,6 +38,9 @@ struct KVTImagePickerResults {
 
 // The picked copy decoded; on failure the copy is removed and the texture is none.
 KVTImagePickerResults LoadImagePickerResults(const std::filesystem::path& previewFile);
+// A picture from the picker, decoded; empty (no texture, no copy) when the
+// picker refused it or it cannot be decoded.
+KVTImagePickerResults PickImage(Platform::KVTIImagePicker& picker, const std::string& name);
 
 // Centred, scaled so the photo covers the whole area.
 KVTCropTransformation GetBestFitCropTransformation(Engine::Vector2 imageSize,

@@ -14,6 +14,7 @@
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/services/KVTUserSettings.h"
 #include "game/base/tests/recorders/RecordingSponsoredAdManager.h"
+#include "platform/imagepicker/KVTFolderImagePicker.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/shell/screens/KVTCustomImagePickerPreviewController.h"
 #include "ui/shell/screens/KVTCustomImageRepositionerController.h"
@@ -333,6 +334,29 @@ TEST(CustomizationFlows, BackgroundPhotoIsSavedForBothOrientations) {
     EXPECT_TRUE(fs::exists(custom.GetLandscapeName()));
     EXPECT_EQ(fx.host.current.background, fx.host.options->GetCustomBackground());
     EXPECT_FALSE(fs::exists(picked.previewFile));
+}
+
+TEST(CustomizationFlows, APhotoFromThePicturesFolderBecomesTheCardBack) {
+    CustomizationFixture fx;
+    fs::create_directories(fx.dir / "pictures");
+    Engine::Texture photo(64, 48);
+    photo.Fill({0, 0, 255, 255});
+    ASSERT_TRUE(photo.SavePng(fx.dir / "pictures" / "cat.png"));
+    std::ofstream(fx.dir / "pictures" / "notes.png") << "not a picture";
+    KVT::Platform::KVTFolderImagePicker picker(fx.dir / "pictures", fx.dir / "temp");
+    const KVTImagePickerResults refused = PickImage(picker, "notes.png");
+    EXPECT_FALSE(refused.previewTexture);
+    EXPECT_TRUE(refused.previewFile.empty());
+    const KVTImagePickerResults picked = PickImage(picker, "cat.png");
+    ASSERT_TRUE(picked.previewTexture);
+    std::optional<bool> reported;
+    auto* repositioner =
+        fx.shell->ShowCustomCardBackImagePreview(picked, [&](bool ok) { reported = ok; });
+    ASSERT_NE(repositioner, nullptr);
+    repositioner->Press(Slot::Primary);
+    EXPECT_EQ(reported, true);
+    EXPECT_TRUE(fs::is_empty(fx.dir / "temp"));
+    EXPECT_TRUE(fs::exists(fx.dir / "pictures" / "cat.png"));  // the player's own file stays
 }
 
 TEST(CustomizationFlows, NewCardFaceAndResetNotices) {
