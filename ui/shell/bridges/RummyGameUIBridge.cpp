@@ -204,6 +204,10 @@ void RummyGameUIBridge::PrepareForObjectiveIntroAnimation() {
     if (ui_.inGameHeader) ui_.inGameHeader->PrepareForObjectiveIntroAnimation();
 }
 
+void RummyGameUIBridge::ShowWinningAnimationCollectionNewFeaturePrompt() {
+    ui_.ShowWinningAnimationCollectionNewFeaturePrompt();
+}
+
 void RummyGameUIBridge::DismissWinningAnimationCollectionPopup() {
     ui_.DismissWinAnimationCollectionPopup();
 }

@@ -40,7 +40,7 @@ public:
     void StartLoading(float showDelay, bool isAdPlacement, bool cancellable,
                       std::function<void()> onCancelled) override;
     void StopLoading() override;
-    void ShowWinningAnimationCollectionNewFeaturePrompt() override {}
+    void ShowWinningAnimationCollectionNewFeaturePrompt() override;
     void ShowDailyChallengeFutureDaysMessageBox(std::function<void()> onClassic,
                                                 std::function<void()> onFuture) override;
     void CloseRVFutureDayPopUp() override {}

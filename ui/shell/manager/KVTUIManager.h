@@ -41,8 +41,8 @@
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/playmenu/KVTIPlayMenuHost.h"
-#include "ui/shell/flows/KVTCustomImageCrop.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
+#include "ui/shell/flows/KVTCustomImageCrop.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
 #include "ui/shell/manager/KVTICustomizationHost.h"
 #include "ui/shell/manager/KVTIGoalsScreen.h"
@@ -525,15 +525,12 @@ public:
     // None while a previewer is displayed. Setting applies the choice after
     // the wait, behind the loading indicator.
     virtual KVTCustomizePreviewController* ShowCustomizePreviewer(
-        KVTCustomizeMode mode, BackgroundPtr background, CardFacePtr cardFace,
-        CardBackPtr cardBack, std::function<void()> onSet, std::function<void()> onCancel);
+        KVTCustomizeMode mode, BackgroundPtr background, CardFacePtr cardFace, CardBackPtr cardBack,
+        std::function<void()> onSet, std::function<void()> onCancel);
     // By ids: each falls back to its default when the catalogue lacks it.
-    KVTCustomizePreviewController* ShowCustomizePreviewer(KVTCustomizeMode mode,
-                                                          std::int32_t backgroundId,
-                                                          std::int32_t cardFaceId,
-                                                          std::int32_t cardBackId,
-                                                          std::function<void()> onSet,
-                                                          std::function<void()> onCancel);
+    KVTCustomizePreviewController* ShowCustomizePreviewer(
+        KVTCustomizeMode mode, std::int32_t backgroundId, std::int32_t cardFaceId,
+        std::int32_t cardBackId, std::function<void()> onSet, std::function<void()> onCancel);
     void AttemptToEnableDarkMode(std::function<void()> onSet, std::function<void()> onCancel);
     void AttemptToDisableDarkMode(std::function<void()> onSet, std::function<void()> onCancel);
     void ShowNewCardFacePopup(CardFacePtr cardFace, bool argUseFourColorSuit);

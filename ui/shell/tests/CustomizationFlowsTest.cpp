@@ -12,8 +12,11 @@
 #include "game/base/customization/KVTCustomBackgroundDefinition.h"
 #include "game/base/customization/KVTCustomCardBackDefinition.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
+#include "game/base/services/KVTObjectiveGoal.h"
 #include "game/base/services/KVTUserSettings.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingSponsoredAdManager.h"
+#include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 #include "platform/imagepicker/KVTFolderImagePicker.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/shell/screens/KVTCustomImagePickerPreviewController.h"
@@ -78,6 +81,9 @@ struct FakeHost : KVTICustomizationHost {
     void LockScreenToCurrentOrientation() override { locked = true; }
     void RestoreSupportedScreenOrientation() override { locked = false; }
     std::string AppTitle() const override { return "Rummy"; }
+    std::optional<EventObjective> holiday, weekly;
+    std::optional<EventObjective> HolidayEventObjective() const override { return holiday; }
+    std::optional<EventObjective> WeeklyEventObjective() const override { return weekly; }
     void CacheCurrentCustomizationOptions() override {
         calls.push_back("cache");
         saved = current;
@@ -206,6 +212,35 @@ TEST(CustomizationFlows, DarkModeKeepsTheLookFromBeforeItAndTheSettingFollowsThe
     previewer = fx.shell->GetShowingUI<KVTCustomizePreviewController>();
     ASSERT_NE(previewer, nullptr);
     EXPECT_EQ(Name(previewer->choice.background), "sea");
+}
+
+TEST(CustomizationFlows, ApplyingDuringAnEventDealRefreshesTheHeadersObjective) {
+    CustomizationFixture fx;
+    KVT::Common::KVTObjectiveGoal goal;
+    fx.host.holiday = KVTICustomizationHost::EventObjective{&goal, true, false};
+    fx.host.weekly = KVTICustomizationHost::EventObjective{&goal, true, true};
+    KVT::Testing::RecordingHolidayEventsManager holiday;
+    KVT::Testing::RecordingWeeklyEventsManager weekly;
+    fx.game.deal = std::make_unique<FakeDeal>(KVT::Common::KVTDealBase::Type::WeeklyEvent);
+    using Header = KVTObjectiveHeaderType;
+    struct Case {
+        bool playingHoliday;
+        std::vector<std::pair<Header, bool>> shown;
+    };
+    // The holiday deal first (a challenge level); else the weekly deal, always Normal.
+    for (const Case& c :
+         {Case{true, {{Header::Challenge, false}}}, Case{false, {{Header::Normal, true}}}}) {
+        holiday.playingEventDeal = c.playingHoliday;
+        fx.header().objectiveDisplays.clear();
+        auto* previewer = fx.shell->ShowCustomizePreviewer(KVTCustomizeMode::Background, 1, 0, 0,
+                                                           nullptr, nullptr);
+        ASSERT_NE(previewer, nullptr);
+        fx.Settle();
+        previewer->Press(Slot::Primary);
+        fx.Wait(0.7f);
+        EXPECT_EQ(fx.header().objectiveDisplays, c.shown);
+        fx.Settle();
+    }
 }
 
 TEST(CustomizationFlows, ApplyingNeedsTheGameLogicAndTheLoadingIndicator) {

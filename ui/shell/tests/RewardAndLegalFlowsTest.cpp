@@ -48,6 +48,27 @@ TEST(RewardPopups, CollectionPopupDismissedTwiceSetsTheFlagOnceAndDismissesOnce)
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
 }
 
+TEST(RewardPopups, CollectionAnnouncementOpensTheSettings) {
+    ShellFixture fx;
+    RegisterUiMenusTypes(fx.world);
+    std::vector<std::string> shown;
+    fx.shell->services().firePopupShown = [&](std::string_view name, const auto&) {
+        shown.emplace_back(name);
+    };
+    KVTListViewController* settings = fx.shell->CreateSettingsMenu("Settings", {}, nullptr);
+    ASSERT_NE(settings, nullptr);
+    fx.shell->rummyServices().preCacheSettingsMenu = [settings] { return settings; };
+    fx.shell->ShowWinningAnimationCollectionNewFeaturePrompt();
+    auto* box = fx.shell->GetShowingUI<KVTMessageBoxController>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"WinningAnimationCollectionNewFeaturePrompt"});
+    fx.Settle();
+    box->currentlyDisplayedElement->button2->onClick.Invoke();
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(settings));
+    EXPECT_FALSE(fx.shell->IsViewDisplayed(box));
+}
+
 TEST(RewardPopups, ExtraPiecesOnlyDuringTheJigsawEventAndEachButtonClosesFirst) {
     ShellFixture fx;
     std::vector<std::string> calls;
