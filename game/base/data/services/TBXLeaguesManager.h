@@ -69,7 +69,11 @@ public:
     bool IsCurrentDealLeaguesGame() const {
         return gameLogic_ != nullptr && gameLogic_->IsLeaguesDeal();
     }
-    virtual void StartGame() = 0;
+    // Deals a new leagues game (there is no timed tournament game to set
+    // aside in this family's games).
+    virtual void StartGame() {
+        if (gameLogic_) gameLogic_->DealNewLeaguesGame();
+    }
     // Back to leagues: nothing while a round of the leagues game is being
     // played; the suspended leagues game when one is stored; the next round
     // of the leagues game on the table; otherwise a new leagues game.

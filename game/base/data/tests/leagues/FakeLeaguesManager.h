@@ -57,7 +57,7 @@ public:
     bool IsLeaguesGameActive() const override { return gameActive || Base::IsLeaguesGameActive(); }
     void StartGame() override {
         ++gamesStarted;
-        if (auto* game = this->leaguesGameLogic()) game->DealNewLeaguesGame();
+        Base::StartGame();
     }
     void OnLeaguesGameDealt() override { ++gamesDealt; }
 
