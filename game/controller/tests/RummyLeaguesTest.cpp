@@ -84,6 +84,24 @@ protected:
         return copy;
     }
     std::string BotName(int seat) const { return logic->GetPlayer(seat)->bot->GetBotParamsName(); }
+    // Deals a leagues game and plays it to its results, the person by its
+    // hint bot, every next round dealt as its results show.
+    void PlayLeaguesGameToItsEnd(RummyGameLogic& game, FakeResults& results) {
+        game.SetResultsPresenter(&results);
+        game.DealNewLeaguesGame();
+        int roundsSeen = 0;
+        for (int frame = 0; frame < 200000 && results.gameResults == 0; ++frame) {
+            if (results.roundResults > roundsSeen) {
+                roundsSeen = results.roundResults;
+                game.DealNextRound();
+                ASSERT_TRUE(game.IsLeaguesDeal());
+            }
+            PlayPerson(game);
+            if (HasFatalFailure()) return;
+            Frames(1);
+        }
+        ASSERT_EQ(results.gameResults, 1);
+    }
 
     RecordingHUD hud;
     std::unique_ptr<FakeLeaguesManager> leagues;
@@ -266,20 +284,8 @@ TEST_F(Leagues, TheLeaguesDeclineAdsWithTheirReasons) {
 TEST_F(Leagues, AFinishedLeaguesGameReportsItsResultAndTheLeaguesTakeOverItsEnd) {
     RummyGameLogic& game = MakePlayingLeaguesLogic(2, 47);
     FakeResults results(table->animations);
-    game.SetResultsPresenter(&results);
-    game.DealNewLeaguesGame();
-    int roundsSeen = 0;
-    for (int frame = 0; frame < 200000 && results.gameResults == 0; ++frame) {
-        if (results.roundResults > roundsSeen) {
-            roundsSeen = results.roundResults;
-            game.DealNextRound();
-            ASSERT_TRUE(game.IsLeaguesDeal());
-        }
-        PlayPerson(game);
-        if (HasFatalFailure()) return;
-        Frames(1);
-    }
-    ASSERT_EQ(results.gameResults, 1);
+    PlayLeaguesGameToItsEnd(game, results);
+    if (HasFatalFailure()) return;
     const bool won = game.activeGameModel().HasGameBeenWonBySpecificPlayer(0);
     EXPECT_EQ(leagues->results, std::vector<std::string>{won ? "won" : "lost"});
     EXPECT_TRUE(leagues->pendingLeaguesGameResults);
@@ -322,19 +328,8 @@ TEST_F(Leagues, TheSpecialOpponentIsBeatenWhenThePersonsTotalReachesItsOwn) {
     special->isSpecialOpponentParticipant = true;
     leagues->participants[1].participantDefinition = special;
     FakeResults results(table->animations);
-    game.SetResultsPresenter(&results);
-    game.DealNewLeaguesGame();
-    int roundsSeen = 0;
-    for (int frame = 0; frame < 200000 && results.gameResults == 0; ++frame) {
-        if (results.roundResults > roundsSeen) {
-            roundsSeen = results.roundResults;
-            game.DealNextRound();
-        }
-        PlayPerson(game);
-        if (HasFatalFailure()) return;
-        Frames(1);
-    }
-    ASSERT_EQ(results.gameResults, 1);
+    PlayLeaguesGameToItsEnd(game, results);
+    if (HasFatalFailure()) return;
     const int person = game.GetPlayer(0)->GetTotalScore();
     const int opponent = game.GetPlayer(1)->GetTotalScore();
     ASSERT_NE(person, opponent);
