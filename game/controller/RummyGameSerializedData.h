@@ -50,7 +50,8 @@ public:
     // without a controller reads nothing.
     void SaveSuspendedGameVariables(KVT::Common::KVTIStorageWriter& writer) override;
     void RetrieveSuspendedGameVariables(KVT::Common::KVTIStorageReader& reader) override;
-    void AttachSuspensionLogic(RummyGameLogic& logic) { suspensionLogic_ = &logic; }
+    // The controller that reads the record back; none reads nothing.
+    void SetSuspensionLogic(RummyGameLogic* logic) { suspensionLogic_ = logic; }
 
     std::vector<std::shared_ptr<RummyPlayer>> players;
     std::shared_ptr<RummyScore> score;

@@ -24,7 +24,7 @@ bool HasPersonActed(const Model::RummyModelRound& round) {
 void RummyLeaguesManager::AttachGameLogic(RummyGameLogic& logic) {
     SetLeaguesGameLogic(&logic);
     if (suspendedGame() == nullptr)
-        InitSuspendedGame(std::make_unique<RummyLeaguesSuspendedGame>(logic));
+        InitSuspendedGame(std::make_unique<RummyLeaguesSuspendedGame>(*this));
 }
 
 RummyGameLogic* RummyLeaguesManager::gameLogic() const {
@@ -32,8 +32,7 @@ RummyGameLogic* RummyLeaguesManager::gameLogic() const {
 }
 
 void RummyLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    if (RummyGameLogic* logic = gameLogic())
-        InitSuspendedGame(std::make_unique<RummyLeaguesSuspendedGame>(*logic));
+    InitSuspendedGame(std::make_unique<RummyLeaguesSuspendedGame>(*this));
     TBXLeaguesManager::LoadMyData(reader);
 }
 

@@ -37,8 +37,8 @@ public:
         return deal ? deal->GetEncodedStringForDealWithRules(rules, shuffle) : std::string();
     }
 
-    // Attaches the controller; a suspended-game store of Rummy records is
-    // installed when there is none yet.
+    // Attaches the controller (it detaches itself when it goes); a
+    // suspended-game store of Rummy records is installed when there is none yet.
     void AttachGameLogic(RummyGameLogic& logic);
     RummyGameLogic* gameLogic() const;
     // A new, empty store of Rummy records, then the stored game is loaded.

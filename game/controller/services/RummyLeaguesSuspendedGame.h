@@ -1,18 +1,19 @@
 #pragma once
 // The suspended leagues game of Rummy: its records are Rummy saved-game
-// records, read back with the controller's deck and settings.
+// records, read back with the deck and settings of the controller attached
+// to the leagues that own the store (none attached: nothing is read).
 #include <memory>
 
 #include "game/base/data/services/TBXSuspendedGame.h"
 
 namespace Rummy::Controller {
 
-class RummyGameLogic;
 class RummyGameSerializedData;
+class RummyLeaguesManager;
 
 class RummyLeaguesSuspendedGame : public TBX::Leagues::TBXSuspendedGame {
 public:
-    explicit RummyLeaguesSuspendedGame(RummyGameLogic& logic) : logic_(logic) {}
+    explicit RummyLeaguesSuspendedGame(const RummyLeaguesManager& owner) : owner_(owner) {}
 
 protected:
     GameData GetSuspendedGameData() override;
@@ -22,7 +23,7 @@ protected:
     void UpdateSuspendedGameData(const GameData& data) override;
 
 private:
-    RummyGameLogic& logic_;
+    const RummyLeaguesManager& owner_;
     std::shared_ptr<RummyGameSerializedData> suspendedGameData_;
 };
 

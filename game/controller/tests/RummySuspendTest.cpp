@@ -133,6 +133,18 @@ TEST_F(Suspend, AnOwedSpecialTournamentStartsAtStartUp) {
     EXPECT_FALSE(game.willStartWorldCupFlow);
 }
 
+TEST_F(Suspend, AControllerThatReplacesTheOneThatSuspendedTakesTheGameBack) {
+    RummyGameLogic& game = LeaguesGameUnderWay();
+    const auto stock = game.activeGameModel().currentRound()->drawStack.allCards;
+    game.DealNewGame();
+    logic.reset();  // the controller goes and detaches itself
+    EXPECT_EQ(leagues->leaguesGameLogic(), nullptr);
+    RummyGameLogic& next = MakeLogic(64);
+    leagues->AttachGameLogic(next);
+    ASSERT_TRUE(next.ResumeSuspendedLeaguesGame());
+    EXPECT_EQ(next.activeGameModel().currentRound()->drawStack.allCards, stock);
+}
+
 TEST_F(Suspend, NothingIsSetAsideWithoutLeaguesOrForAGameOfAnotherKind) {
     RummyGameLogic& relaxed = MakeLeaguesLogic(62);
     relaxed.DealNewGame();
