@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "foundations/logging/KVTLogger.h"
-#include "game/base/data/services/TBXGoalsManager.h"
 #include "game/base/data/services/TBXLeaguesRematchManager.h"
 #include "game/base/data/services/TBXSpecialOpponentManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/TBXGoalsManager.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"

@@ -6,10 +6,10 @@
 
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
-#include "game/base/data/tests/leagues/FakeCardGameGoalsManager.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
 #include "game/controller/RummyGameSerializedData.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/leagues/FakeCardGameGoalsManager.h"
 #include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
 
 using namespace ControllerTest;

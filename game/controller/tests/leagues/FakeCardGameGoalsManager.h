@@ -1,7 +1,7 @@
 #pragma once
 // A card-game goals manager for tests: counts the leagues games it was told
 // were set aside and taken back.
-#include "game/base/data/services/TBXGoalsManager.h"
+#include "game/base/services/TBXGoalsManager.h"
 #include "game/base/tests/recorders/WithoutCloudData.h"
 
 namespace LeaguesTest {
