@@ -69,7 +69,9 @@ TEST_F(Suspend, ARelaxedGameSetsTheLeaguesGameAsideAndItComesBackWhole) {
     int lostAfter = 0;
     for (const auto& e : analytics->events) lostAfter += e.name == "Game lost";
     EXPECT_EQ(lostAfter, lostGames);  // set aside, not abandoned
-    EXPECT_FALSE(leagues->ShouldGiveStartingDeal());
+    leagues->startingDeals.push_back(nullptr);  // a starting deal would be due
+    EXPECT_FALSE(leagues->ShouldGiveStartingDeal());  // but a leagues game waits
+    leagues->startingDeals.clear();
 
     // Kept through a save of the app by the leagues manager, beside the
     // controller's own saved game.
