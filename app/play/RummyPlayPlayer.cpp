@@ -8,6 +8,7 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "content/audio/KVTAudioManager.h"
@@ -23,9 +24,11 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
+#include "game/base/services/TBXCustomizeEmotePicker.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
+#include "game/results/RummyResultsScreens.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -34,10 +37,13 @@
 #include "player/avatars/RummyPictureAvatarFolder.h"
 #include "player/avatars/RummySeatAvatars.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "player/screens/KVTAvatarSelectorController.h"
 #include "player/screens/RummyAvatarSelectorView.h"
 #include "player/screens/TBXPlayerProfilePages.h"
+#include "player/screens/TBXProgressionBarController.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 
 namespace Rummy::App {
 
@@ -204,6 +210,23 @@ struct RummyPlayPlayer::Impl {
                 return p->GetOrLoadTexture();
         return avatars->GetRelaxedAvatarForShortenedUniqueId(d.uniqueId);
     }
+    // What a seat shows: the person's chosen picture, a bot's own; none
+    // keeps what the seat shows.
+    std::shared_ptr<Engine::Texture> SeatPicture(int seat) {
+        const auto& players = table.logic().GetPlayers();
+        if (seat < 0 || static_cast<std::size_t>(seat) >= players.size()) return nullptr;
+        const auto* player = players[static_cast<std::size_t>(seat)].get();
+        if (!player) return nullptr;
+        if (player->IsHumanPlayer()) return Avatars::GetSeatAvatarForPerson(*avatars, seat);
+        if (const auto* bot = BotDefinition(player->GetUniqueID()))
+            return Avatars::GetSeatAvatarForBot(*avatars, *bot);
+        return nullptr;
+    }
+    // The XP bar with the avatar button, when the UI manager has it.
+    TBX::Profile::TBXProgressionBarController* ProgressionBar() {
+        auto* view = dynamic_cast<RummyPlayProgressionBar*>(shell.ui().progressionBarController);
+        return view ? view->bar() : nullptr;
+    }
     const Bots::RummyBotDefinition* BotDefinition(std::int32_t uniqueId) {
         for (const auto* d : table.logic().GetAllBotDefinitions())
             if (const auto* bot = dynamic_cast<const Bots::RummyBotDefinition*>(d);
@@ -336,11 +359,33 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     screens.isViewable = [] {
         return TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable();
     };
-    screens.showProfilePage = [self] { self->ShowPlayerProfilePage(true); };
+    screens.showProfilePage = [self] { self->ShowPlayerProfilePage(SETTINGS_LOCATION, true); };
     screens.showCustomizations = [&p](Menus::RummyProfileTab tab) {
         p.pages->ShowCustomizationsPageFromSpecificTab(TabOf(tab));
     };
     screens.showAvatarSelector = [self] { self->ShowAvatarSelector(); };
+    // The emote picker as a screen of its own, where this build has one.
+    screens.showEmotePicker = [](std::string_view entryPoint) {
+        if (auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance())
+            picker->ShowAsScreen(entryPoint, {});
+        else
+            KVT::Common::KVTLogger::LogWarning("No emote picker to open");
+    };
+
+    // The XP bar's avatar button and picture; the profile pages reload the
+    // bar when they reload their own.
+    if (auto* bar = p.ProgressionBar()) {
+        bar->SetPlayerServices(
+            [self] { self->ShowAvatarSelector(); },
+            [self](const std::string& location) { self->ShowPlayerProfilePage(location, false); },
+            [&p] { return Avatars::GetSeatAvatarForPerson(*p.avatars, 0); });
+        p.pages->reloadAppProgressionBar = [&p] {
+            if (auto* b = p.ProgressionBar()) b->ReloadView();
+        };
+    }
+    // The round results' score boxes show the seats' pictures.
+    table.results().avatarPicture = [&p](int seat) { return p.SeatPicture(seat); };
+    manager.avatarOffsetIndex = [&p] { return p.avatars->GetAvatarOffsetIndex(); };
 
     Engine::Object& watch = world.CreateObject("SeatPictures");
     watch.Add<SeatPictureWatch>(*self, table, *p.avatars);
@@ -353,6 +398,9 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     Impl& p = *impl_;
     if (auto* watch = p.watch.Get()) p.world.DestroyNow(*watch);
     p.settings.profileScreens = {};
+    p.table.results().avatarPicture = {};
+    p.manager.avatarOffsetIndex = {};
+    if (auto* bar = p.ProgressionBar()) bar->SetPlayerServices({}, {}, {});
     p.manager.managers.Detach("TBXPlayerProfileManager");
     p.manager.managers.Detach(AvatarManagerSaver::NAME);
 }
@@ -366,18 +414,19 @@ void RummyPlayPlayer::UpdateAllAvatars() {
     const auto& players = p.table.logic().GetPlayers();
     for (std::size_t seat = 0; seat < players.size(); ++seat) {
         auto* player = players[seat].get();
-        if (!player) continue;
-        std::shared_ptr<Engine::Texture> picture;
-        if (player->IsHumanPlayer()) {
-            picture = Avatars::GetSeatAvatarForPerson(*p.avatars, static_cast<int>(seat));
-        } else if (const auto* bot = p.BotDefinition(player->GetUniqueID())) {
-            picture = Avatars::GetSeatAvatarForBot(*p.avatars, *bot);
-        }
+        auto picture = p.SeatPicture(static_cast<int>(seat));
         // A seat without a picture keeps what it shows.
-        if (!picture) continue;
+        if (!player || !picture) continue;
         player->SetAvatar(picture->Name());
         p.table.hud().SetPlayerAvatar(static_cast<int>(seat), Engine::Sprite::FromTexture(picture));
     }
+    // The profile's XP bars show the person's picture too: the page's while
+    // the page is offered, the app's always (it is the bar with the button).
+    if (TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
+        p.pages->ReloadProgressionData();
+    else if (auto* bar = p.ProgressionBar())
+        bar->ReloadView();
+    p.table.results().UpdateRoundResultsAvatars();
 }
 
 void RummyPlayPlayer::ShowAvatarSelector() {
@@ -391,10 +440,36 @@ void RummyPlayPlayer::ShowAvatarSelector() {
     Avatars::ShowAvatarSelectorView(ui, p.world, path, p.SelectorServices());
 }
 
-void RummyPlayPlayer::ShowPlayerProfilePage(bool fromSettings) {
+void RummyPlayPlayer::ShowPlayerProfilePage(const std::string& location, bool fromSettings) {
+    impl_->pages->ShowPlayerProfilePage(location, {}, false, fromSettings);
+}
+
+KVT::UI::KVTAvatarSelectorController* RummyPlayPlayer::ShowPlainAvatarSelector() {
+    using KVT::UI::KVTAvatarSelectorController;
     Impl& p = *impl_;
-    p.pages->ShowPlayerProfilePage(fromSettings ? "Settings" : "XP_Bar_Main_Menu", {}, false,
-                                   fromSettings);
+    auto& ui = p.shell.ui();
+    auto* selector = KVT::UI::InstantiateMultiLayoutUI<KVTAvatarSelectorController>(
+        ui, p.world, PLAIN_AVATAR_SELECTOR_TEMPLATE);
+    if (!selector) return nullptr;
+    RummyGameManager& manager = p.manager;
+    selector->SetGameManagerHooks([&manager] { return manager.GetAvatarOffsetIndex(); },
+                                  [&manager] { manager.frameRateLimiter.Pause(); },
+                                  [&manager] { manager.frameRateLimiter.Resume(); });
+    Engine::Handle<KVTAvatarSelectorController> self(selector);
+    selector->SetOnBackButtonPressed([self, &ui] {
+        if (auto* s = self.Get(); s && !ui.IsDismissing(s)) ui.DismissView(s);
+    });
+    selector->SetOnDoneButtonPressed([self, &ui, &p](std::int32_t id) {
+        auto* s = self.Get();
+        if (!s || ui.IsDismissing(s)) return;
+        ui.DismissView(s);
+        p.avatars->SetUsersCurrAvatarId(id);
+    });
+    selector->LoadWithAvatarDefinitions(
+        std::make_shared<const KVT::UI::AvatarList>(p.avatars->GetOfflineAvatarDefinitions()),
+        [&p](const TBX::Avatars::TBXAvatarDefinition& d) { return p.PictureOf(d); });
+    ui.ShowView(selector);
+    return selector;
 }
 
 }  // namespace Rummy::App

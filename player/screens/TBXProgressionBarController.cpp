@@ -21,12 +21,12 @@ void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
             return c && e->progressionHeaderInteractable && c->services.hasNewlyUnlockedCosmetics &&
                    c->services.hasNewlyUnlockedCosmetics();
         };
-        if (services.avatarTexture)
-            e->fillAvatarImage = [self](Engine::UI::Image& image) {
-                auto* c = self.Get();
-                if (auto texture = c ? c->services.avatarTexture() : nullptr)
-                    image.SetSprite(Engine::Sprite::FromTexture(std::move(texture)));
-            };
+        e->fillAvatarImage = [self](Engine::UI::Image& image) {
+            auto* c = self.Get();
+            if (!c || !c->services.avatarTexture) return;
+            if (auto texture = c->services.avatarTexture())
+                image.SetSprite(Engine::Sprite::FromTexture(std::move(texture)));
+        };
         e->Init(*this);
         if (auto* b = e->avatarButton.Get()) {
             b->onClick.RemoveAllListeners();
@@ -36,6 +36,16 @@ void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
         }
         e->SetBadgeVisible(IsAbleToShowBadge(*e));
     }
+}
+
+void TBXProgressionBarController::SetPlayerServices(
+    std::function<void()> showAvatarSelector,
+    std::function<void(const std::string&)> showPlayerProfilePage,
+    std::function<std::shared_ptr<Engine::Texture>()> avatarTexture) {
+    services.showAvatarSelector = std::move(showAvatarSelector);
+    services.showPlayerProfilePage = std::move(showPlayerProfilePage);
+    services.avatarTexture = std::move(avatarTexture);
+    ReloadView();
 }
 
 void TBXProgressionBarController::PressAvatarButton() {
