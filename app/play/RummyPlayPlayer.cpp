@@ -28,6 +28,7 @@
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
+#include "game/controller/players/RummyScore.h"
 #include "game/results/RummyResultsScreens.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDManager.h"
@@ -210,17 +211,18 @@ struct RummyPlayPlayer::Impl {
                 return p->GetOrLoadTexture();
         return avatars->GetRelaxedAvatarForShortenedUniqueId(d.uniqueId);
     }
-    // What a seat shows: the person's chosen picture, a bot's own; none
-    // keeps what the seat shows.
+    // What a seat shows: the person's chosen picture, the opponent's flag
+    // at seat 1 of a world-cup game, else a bot's own; none keeps what the
+    // seat shows.
     std::shared_ptr<Engine::Texture> SeatPicture(int seat) {
         const auto& players = table.logic().GetPlayers();
         if (seat < 0 || static_cast<std::size_t>(seat) >= players.size()) return nullptr;
         const auto* player = players[static_cast<std::size_t>(seat)].get();
         if (!player) return nullptr;
         if (player->IsHumanPlayer()) return Avatars::GetSeatAvatarForPerson(*avatars, seat);
-        if (const auto* bot = BotDefinition(player->GetUniqueID()))
-            return Avatars::GetSeatAvatarForBot(*avatars, *bot);
-        return nullptr;
+        const auto* score = table.logic().score();
+        return Avatars::GetSeatAvatarForOpponent(*avatars, seat, score && score->isWorldCupGame,
+                                                 BotDefinition(player->GetUniqueID()));
     }
     // The XP bar with the avatar button, when the UI manager has it.
     TBX::Profile::TBXProgressionBarController* ProgressionBar() {
