@@ -44,7 +44,6 @@
 #include "player/screens/TBXProgressionBarController.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
-#include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 
 namespace Rummy::App {
 
