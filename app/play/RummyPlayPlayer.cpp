@@ -13,6 +13,7 @@
 #include "app/play/RummyPlayTable.h"
 #include "content/audio/KVTAudioManager.h"
 #include "content/audio/KVTCoreAudioHooks.h"
+#include "content/audio/TBXPlayerProfileAudioHooks.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -203,6 +204,17 @@ struct RummyPlayPlayer::Impl {
         if (auto* hooks = audio.coreAudioHooks())
             if (auto* h = hooks->Hook(hook)) audio.PlayAudioHook(h);
     }
+    // The profile's own sounds; without them the error is logged at each
+    // lookup and nothing plays.
+    void ProfileSound(std::string_view hook) {
+        auto* hooks = audio.coreAudioHooks();
+        auto* profile = hooks ? hooks->GetSubHooks<KVT::Audio::TBXPlayerProfileAudioHooks>() : nullptr;
+        if (!profile) {
+            KVT::Common::KVTLogger::LogError("Player Profile | audio hooks are not defined.");
+            return;
+        }
+        if (auto* h = profile->Hook(hook)) audio.PlayAudioHook(h);
+    }
     std::shared_ptr<Engine::Texture> PictureOf(const TBX::Avatars::TBXAvatarDefinition& d) {
         if (const auto* persisted =
                 dynamic_cast<const Avatars::RummyPersistedAvatarDefinition*>(&d))
@@ -288,7 +300,7 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     s.freshInstallDate = [this] { return DateOf(manager.freshInstallDateTime); };
     s.isTablet = [&ui] { return ui.TableIsTablet(); };
     s.showSettingsMenu = [&ui] { ui.ShowSettingsMenu(); };
-    s.playDoneSound = [this] { Sound("defaultButtonTapSound"); };
+    s.playDoneSound = [this] { ProfileSound("doneButtonPressed"); };
     s.avatarTexture = [this] { return Avatars::GetSeatAvatarForPerson(*avatars, 0); };
     return s;
 }
@@ -315,8 +327,8 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
     s.random = [](std::int32_t min, std::int32_t max) {
         return KVT::Common::KVTUtil::GetSharedRandom().Next(min, max);
     };
-    s.playDoneSound = [this] { Sound("defaultButtonTapSound"); };
-    s.playTabChangeSound = [this] { Sound("defaultButtonTapSound"); };
+    s.playDoneSound = [this] { ProfileSound("doneButtonPressed"); };
+    s.playTabChangeSound = [this] { ProfileSound("playerProfileCustomizationsTabChange"); };
     s.playButtonTapSound = [this] { Sound("defaultButtonTapSound"); };
     s.playScrollTick = [this] { Sound("carouselScrollTick"); };
     return s;
@@ -353,8 +365,10 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     p.pages = std::make_unique<TBX::Profile::TBXPlayerProfilePages>(
         ui, world, PROFILE_PAGE_TEMPLATE, p.PageServices());
     p.pages->SetCustomizations(CUSTOMIZATIONS_PAGE_TEMPLATE, p.CustomizationServices(*self));
-    p.pages->playOpenSound = [&p] { p.Sound("windowInSound"); };
-    p.pages->playCustomizationsOpenSound = [&p] { p.Sound("windowInSound"); };
+    p.pages->playOpenSound = [&p] { p.ProfileSound("playerProfileOpen"); };
+    p.pages->playCustomizationsOpenSound = [&p] {
+        p.ProfileSound("playerProfileCustomizationsPageOpen");
+    };
 
     auto& screens = p.settings.profileScreens;
     screens.isViewable = [] {
