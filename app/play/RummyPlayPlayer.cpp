@@ -44,6 +44,7 @@
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/shell/directory/TBXSubDefinitions.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -235,6 +236,18 @@ struct RummyPlayPlayer::Impl {
         return Avatars::GetSeatAvatarForOpponent(*avatars, seat, score && score->isWorldCupGame,
                                                  BotDefinition(player->GetUniqueID()));
     }
+    // A profile screen's template from the screen directory's profile
+    // definitions; empty (logged) when it names none.
+    std::string ProfileTemplate(std::string_view entry) const {
+        const auto* defs = shell.ui()
+                               .prefabDefs()
+                               .GetSubDefinition<TBX::UI::TBXPlayerProfilesLazyLoadingDefinitions>();
+        std::string path = defs ? defs->Path(entry) : std::string();
+        if (path.empty())
+            KVT::Common::KVTLogger::LogError("No " + std::string(entry) +
+                                             " in the screen directory");
+        return path;
+    }
     // The XP bar with the avatar button, when the UI manager has it.
     TBX::Profile::TBXProgressionBarController* ProgressionBar() {
         auto* view = dynamic_cast<RummyPlayProgressionBar*>(shell.ui().progressionBarController);
@@ -363,8 +376,9 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
 
     auto& ui = shell.ui();
     p.pages = std::make_unique<TBX::Profile::TBXPlayerProfilePages>(
-        ui, world, PROFILE_PAGE_TEMPLATE, p.PageServices());
-    p.pages->SetCustomizations(CUSTOMIZATIONS_PAGE_TEMPLATE, p.CustomizationServices(*self));
+        ui, world, p.ProfileTemplate("profilePageController"), p.PageServices());
+    p.pages->SetCustomizations(p.ProfileTemplate("customizationsPageController"),
+                               p.CustomizationServices(*self));
     p.pages->playOpenSound = [&p] { p.ProfileSound("playerProfileOpen"); };
     p.pages->playCustomizationsOpenSound = [&p] {
         p.ProfileSound("playerProfileCustomizationsPageOpen");

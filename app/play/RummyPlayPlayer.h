@@ -33,11 +33,8 @@ class RummyPlayTable;
 
 class RummyPlayPlayer {
 public:
-    // Template paths under the assets folder.
-    static constexpr const char* PROFILE_PAGE_TEMPLATE = "player/TBXPlayerProfilePage";
-    static constexpr const char* CUSTOMIZATIONS_PAGE_TEMPLATE =
-        "player/TBXPlayerProfileCustomizationsPage";
-    static constexpr const char* AVATAR_SELECTOR_TEMPLATE = "player/KVTAvatarSelectorV2";
+    // The plain selector's template under the assets folder (the screen
+    // directory names the other player screens).
     static constexpr const char* PLAIN_AVATAR_SELECTOR_TEMPLATE = "player/KVTAvatarSelector";
     // Where the settings list opens the profile page from.
     static constexpr const char* SETTINGS_LOCATION = "Settings_Screen";

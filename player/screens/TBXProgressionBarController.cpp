@@ -21,11 +21,9 @@ void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
             return c && e->progressionHeaderInteractable && c->services.hasNewlyUnlockedCosmetics &&
                    c->services.hasNewlyUnlockedCosmetics();
         };
-        e->fillAvatarImage = [self](Engine::UI::Image& image) {
+        e->avatarPicture = [self]() -> std::shared_ptr<Engine::Texture> {
             auto* c = self.Get();
-            if (!c || !c->services.avatarTexture) return;
-            if (auto texture = c->services.avatarTexture())
-                image.SetSprite(Engine::Sprite::FromTexture(std::move(texture)));
+            return c && c->services.avatarTexture ? c->services.avatarTexture() : nullptr;
         };
         e->Init(*this);
         if (auto* b = e->avatarButton.Get()) {

@@ -85,6 +85,7 @@ TEST(ProgressionBar, PlayerServicesGivenLaterLeadTheButtonAndFillThePicture) {
         const auto& sprite = e->avatarImage->GetSprite();
         ASSERT_TRUE(sprite.has_value());
         EXPECT_EQ(sprite->GetTexture(), picture);
+        EXPECT_FLOAT_EQ(e->avatarImage->GetColor().a, 1.0f) << "the template hides it until then";
     }
     fx.Shown().avatarButton->onClick.Invoke();
     EXPECT_EQ(fx.calls, std::vector<std::string>{"selector"});
