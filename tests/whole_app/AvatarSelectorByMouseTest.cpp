@@ -11,7 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -25,14 +24,7 @@ using PlayAppTest::PlayAppProcess;
 
 namespace {
 
-std::string Click(double at, int x, int y) {
-    std::ostringstream s;
-    const std::string xy = std::to_string(x) + " " + std::to_string(y);
-    s << at << " mouse move " << xy << "\n"
-      << at + 0.05 << " mouse down " << xy << "\n"
-      << at + 0.1 << " mouse up " << xy << "\n";
-    return s.str();
-}
+std::string Click(double at, int x, int y) { return PlayAppTest::ClickScript(at, x, y); }
 
 // The drawn pictures' tiles: the first choosable picture's blue and the
 // second one's coral, beside the face in the person's seat picture.
@@ -65,7 +57,7 @@ TEST(AvatarSelectorByMouse, TheChosenPictureShowsInThePersonsSeatAndIsSaved) {
     ASSERT_EQ(app.Wait(), 0);
 
     // The person's seat picture, left of the face inside its round tile (y from
-    // the top): the top edge is under the reply bubble's dots in a first game.
+    // the top).
     const auto seatTile = [&](const char* name) {
         std::string error;
         auto s = Engine::Texture::LoadFile(folder / (std::string(name) + ".png"), &error);
