@@ -102,6 +102,15 @@ TEST_F(ManagerFixture, CatalogueAndWorldCupFlags) {
     EXPECT_EQ(refreshes, 2);  // the same id refreshes nothing
 }
 
+TEST_F(ManagerFixture, TheAvatarIndexIsThePositionAmongTheChoosableOnes) {
+    // Choosable by display order: 1, 2, 947; 3 is inactive, 5 unknown.
+    for (const auto& [id, index] :
+         std::vector<std::pair<std::int32_t, int>>{{1, 0}, {2, 1}, {947, 2}, {3, 0}, {5, 0}}) {
+        manager->SetUsersCurrAvatarId(id);
+        EXPECT_EQ(manager->GetAvatarOffsetIndex(), index) << id;
+    }
+}
+
 TEST_F(ManagerFixture, UnlockWritesASquarePngAndReplacesTheOldEntry) {
     Engine::Texture wide(200, 100);
     wide.Fill({255, 0, 0, 255});
