@@ -260,7 +260,7 @@ struct RummyPlayPlayer::Impl {
                 return bot;
         return nullptr;
     }
-    Avatars::RummyAvatarSelectorServices SelectorServices();
+    Avatars::RummyAvatarSelectorServices SelectorServices(RummyPlayPlayer& self);
     TBX::Profile::TBXPlayerProfilePageServices PageServices();
     TBX::Profile::TBXPlayerProfileCustomizationsServices CustomizationServices(
         RummyPlayPlayer& self);
@@ -280,12 +280,14 @@ struct RummyPlayPlayer::Impl {
     Engine::Handle<Engine::Object> watch;
 };
 
-Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices() {
+Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices(
+    RummyPlayPlayer& self) {
     Avatars::RummyAvatarSelectorServices s;
     s.offlineAvatars = [this] { return avatars->GetOfflineAvatarDefinitions(); };
     s.avatarTexture = [this](const TBX::Avatars::TBXAvatarDefinition& d) { return PictureOf(d); };
     s.currentAvatarId = [this] { return avatars->GetUsersCurrAvatarId(); };
     s.setCurrentAvatarId = [this](std::int32_t id) { avatars->SetUsersCurrAvatarId(id); };
+    s.updateAllAvatars = [&self] { self.UpdateAllAvatars(); };
     s.userName = [this] { return avatars->GetUsersCurrentName(); };
     s.setUserName = [this](const std::string& name) { avatars->SetUsersCurrentName(name); };
     s.showNicknameInput = [this](const std::string& title, const std::string& text,
@@ -466,7 +468,7 @@ void RummyPlayPlayer::ShowAvatarSelector() {
         KVT::Common::KVTLogger::LogError("No avatar selector in the screen directory");
         return;
     }
-    Avatars::ShowAvatarSelectorView(ui, p.world, path, p.SelectorServices());
+    Avatars::ShowAvatarSelectorView(ui, p.world, path, p.SelectorServices(*this));
 }
 
 void RummyPlayPlayer::ShowPlayerProfilePage(const std::string& location, bool fromSettings) {

@@ -44,6 +44,7 @@ KVTAvatarSelectorControllerV2* ShowAvatarSelectorView(KVT::UI::KVTUIManagerBaseC
             if (services->playNextButtonSound) services->playNextButtonSound();
             if (services->setCurrentAvatarId) services->setCurrentAvatarId(id);
             if (onNewAvatarSelected) onNewAvatarSelected();
+            if (services->updateAllAvatars) services->updateAllAvatars();
             if (services->refreshLeaguesHub) services->refreshLeaguesHub();
             if (onSelectorDismissed) onSelectorDismissed();
         });
