@@ -56,6 +56,23 @@ const std::vector<Template>& Templates() {
         {"shell/flows/KVTWeeklyEventSagaMap", {"playGleam"}},
         {"shell/flows/KVTWeeklyEventsBadgesElement",
          {"title", "badgeGrid", "badgesText", "closeButton"}},
+        {"shell/flows/KVTCustomizePickerElement",
+         {"pageTabs", "optionGrid", "primaryButton", "secondaryButton", "closeButton"}},
+        {"shell/flows/KVTCustomizePreviewElement", {"previewArea", "primaryButton", "closeButton"}},
+        {"shell/flows/KVTCustomImageRepositionerScreenElement",
+         {"photoArea", "body", "primaryButton", "closeButton"}},
+        {"shell/flows/KVTCustomImagePreviewScreenElement",
+         {"portraitPreview", "landscapePreview", "primaryButton", "secondaryButton",
+          "closeButton"}},
+        {"shell/flows/KVTAnimationCollectionPopupScreenElement",
+         {"title", "animationGrid", "closeButton"}},
+        {"shell/flows/KVTAnimationCollectionMenuElement", {"title", "packList", "closeButton"}},
+        {"shell/flows/KVTJigsawExtraPiecesPromptElement",
+         {"pieceImage", "primaryButton", "secondaryButton", "closeButton"}},
+        {"shell/flows/KVTRoyalGardenExtraCansPromptElement",
+         {"canImage", "primaryButton", "secondaryButton", "closeButton"}},
+        {"shell/flows/KVTPuzzleDetailElement",
+         {"puzzleImage", "primaryButton", "secondaryButton", "closeButton"}},
     };
     return all;
 }
