@@ -83,6 +83,20 @@ void RummyInputManager::AddValidCardsToCardGroup(Engine::Vector3, KVTTouchCardGr
     const KVTCardStack* stack = touchedCard.myStack.Get();
     if (stack && stack->CanRemove(touchedCard) && !touchedCard.IsMoving())
         group.cards.push_back(&touchedCard);
+    // A table meld touched with no card of the hand selected: a complete
+    // four-of-a-kind opens, or closes when open. Nothing is sent.
+    if (table_ == nullptr || stack == nullptr) return;
+    const int person = table_->gameLogic() ? table_->gameLogic()->GetAppUserIndex() : 0;
+    const RummyHandCardStack* hand = table_->handStack(person);
+    if (hand && !hand->raisedSelectedCards().empty()) return;
+    for (int m = 0; m < RummyPlayfield::MELD_STACK_COUNT; ++m) {
+        RummyMeldCardStack* meld = table_->meldStack(m);
+        if (meld != nullptr && meld == stack) {
+            RummyAnimationStacksMove::PlayManualOpenAndCollapseFourOfAKindOnStack(*table_, meld,
+                                                                                  {});
+            return;
+        }
+    }
 }
 
 void RummyInputManager::Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX) {
