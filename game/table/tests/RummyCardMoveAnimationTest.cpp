@@ -218,7 +218,8 @@ protected:
     }
     void Touch() {
         KVT::Common::KVTTouchCardGroup group;
-        input->AddValidCardsToCardGroup({}, group, *meld->GetBottomCard());
+        group.cards.push_back(meld->GetBottomCard());
+        input->OnCardsTapped({}, group);
     }
     Rummy::Table::RummyMeldCardStack* meld = nullptr;
     float closedWidth = 0.0f;
