@@ -54,8 +54,8 @@ bool IsFaceUpAngle(float y) {
 }
 
 // The rotation tween: spherical, from the start to the target.
-void StartRotationTween(KVTCard& card, const Quaternion& from, const Quaternion& to,
-                        float duration, float delay, KVT::UI::KVTAnimationCurvePtr curve) {
+void StartRotationTween(KVTCard& card, const Quaternion& from, const Quaternion& to, float duration,
+                        float delay, KVT::UI::KVTAnimationCurvePtr curve) {
     card.SetRotation(from);
     auto tween = KVT::UI::KVTRotationTweener::GetPooledTween(
         from.ToEuler(), to.ToEuler(), &card.GetObject(), false, duration, delay, Easing::QuadOut,
@@ -151,8 +151,8 @@ int RummyAnimationStacksMove::RepositionCardsInStacksWithAnimations(
                                  ? rotation->second
                                  : card->GetTransform().LocalRotation();
             const auto from = startingCardData.startingStacks.find(card);
-            flight.originStack = from != startingCardData.startingStacks.end() ? from->second.Get()
-                                                                              : nullptr;
+            flight.originStack =
+                from != startingCardData.startingStacks.end() ? from->second.Get() : nullptr;
             flight.cardMoveDuration = cardMoveDuration;
             const auto action = std::find(actions.begin(), actions.end(), card);
             if (action != actions.end()) {
@@ -194,7 +194,8 @@ int RummyAnimationStacksMove::RepositionCardsInStacksWithAnimations(
     for (Pending& p : flights) {
         Engine::Handle<KVTCard> card(p.card);
         AnimateCardMove(table, *p.card, p.flight, [card, countdown] {
-            if (KVTCard* c = card.Get()) c->OverrideOrderInLayer(KVTCard::DEFAULT_CARD_ORDER_IN_LAYER);
+            if (KVTCard* c = card.Get())
+                c->OverrideOrderInLayer(KVTCard::DEFAULT_CARD_ORDER_IN_LAYER);
             if (--countdown->pending > 0 || !countdown->onCompletion) return;
             auto done = std::move(countdown->onCompletion);
             countdown->onCompletion = nullptr;
@@ -300,10 +301,12 @@ void RummyAnimationStacksMove::MoveCardBetweenStacks(RummyPlayfield& table,
         if (auto* hand = dynamic_cast<RummyHandCardStack*>(stack)) hand->AnimateHandCompacting();
 }
 
-void RummyAnimationStacksMove::AnimateCardMoveBetweenStacks(
-    RummyPlayfield& table, KVTCard& card, int originCardIndex, const KVTCardStack& originStack,
-    const KVTCardStack& targetStack, bool /*isUndo*/, float cardMoveDuration,
-    std::function<void()> callback) {
+void RummyAnimationStacksMove::AnimateCardMoveBetweenStacks(RummyPlayfield& table, KVTCard& card,
+                                                            int originCardIndex,
+                                                            const KVTCardStack& originStack,
+                                                            const KVTCardStack& targetStack,
+                                                            bool /*isUndo*/, float cardMoveDuration,
+                                                            std::function<void()> callback) {
     Quaternion startRotation = card.GetTransform().LocalRotation();
     const Vector3 startScale = card.GetTransform().LocalScale();
     const Vector3 from = card.GetTransform().LocalPosition();
@@ -382,8 +385,10 @@ std::string RummyAnimationStacksMove::TimerTag(std::string_view formatter, int s
     return tag;
 }
 
-std::shared_ptr<KVT::Timer::KVTTimerBase> RummyAnimationStacksMove::IsThereAnActiveTimerOfTypeForMeld(
-    const RummyPlayfield& table, const RummyMeldCardStack& meldStack, std::string_view formatter) {
+std::shared_ptr<KVT::Timer::KVTTimerBase>
+RummyAnimationStacksMove::IsThereAnActiveTimerOfTypeForMeld(const RummyPlayfield& table,
+                                                            const RummyMeldCardStack& meldStack,
+                                                            std::string_view formatter) {
     const std::string tag = TimerTag(formatter, meldStack.stackIndex);
     for (const auto& timer : table.activeAnimationTimers)
         if (timer && timer->tag == tag) return timer;

@@ -109,8 +109,8 @@ public:
                                                      const RummyCardMoveStyle& style = {});
     // The card flies from the flight's origin to its slot in its current
     // stack along a quadratic curve, turning and scaling on the way.
-    static void AnimateCardMove(RummyPlayfield& table, KVTCard& card,
-                                const RummyCardFlight& flight, std::function<void()> callback);
+    static void AnimateCardMove(RummyPlayfield& table, KVTCard& card, const RummyCardFlight& flight,
+                                std::function<void()> callback);
 
     // The single-card move: the card changes stacks at once and flies there
     // in a straight line; the hands that gave or got it re-spread.
@@ -121,7 +121,8 @@ public:
     static void AnimateCardMoveBetweenStacks(RummyPlayfield& table, KVTCard& card,
                                              int originCardIndex, const KVTCardStack& originStack,
                                              const KVTCardStack& targetStack, bool isUndo,
-                                             float cardMoveDuration, std::function<void()> callback);
+                                             float cardMoveDuration,
+                                             std::function<void()> callback);
     // A straight flight between two given places and scales.
     static void SimpleAnimateCardMove(KVTCard& card, Engine::Vector3 originPosition,
                                       Engine::Vector3 fromScale, float cardMoveDuration,

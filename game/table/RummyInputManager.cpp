@@ -90,7 +90,8 @@ void RummyInputManager::Play(KVTTouchCardGroup& group, const KVTCardStack* targe
     KVTCard& card = *group.cards.front();
     // A card of the hand dropped on the discard pile passes the discard
     // checks first (a warning that asks returns the card meanwhile).
-    const bool discard = table_ && target == static_cast<const KVTCardStack*>(table_->discardStack()) &&
+    const bool discard = table_ &&
+                         target == static_cast<const KVTCardStack*>(table_->discardStack()) &&
                          card.myStack.Get() == PersonHand();
     if (discard && IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
         !CanDiscardThisCard({&card}, card, false)) {

@@ -104,8 +104,8 @@ public:
     void OnTapCardInHand(const Model::RummyModelRound& round, RummyHandCardStack& hand,
                          const std::vector<KVTCard*>& selection, KVTCard& tapped);
     CardActions GetRecommendedQuickCardActionMove(const Model::RummyModelRound& round,
-                                                  const Model::RummyCardList& selection,
-                                                  int& stack, int& position) const;
+                                                  const Model::RummyCardList& selection, int& stack,
+                                                  int& position) const;
     bool IsValidDiscard(const Model::RummyCard& card) const;
     // Whether the first selected card may be discarded now; a refusal shakes
     // or warns (a confirmed warning repeats the discard without warnings).

@@ -15,7 +15,6 @@
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
-#include "game/talk/hints/RummyHintManager.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyGoOutButtonController.h"
@@ -24,6 +23,7 @@
 #include "game/table/RummyInputManager.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/talk/hints/RummyHintManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::Table {
@@ -306,7 +306,8 @@ bool RummyInputManager::OnTouchExistingMeldStack(KVTCard& tapped,
             std::runtime_error("Tried to place a card on a non-matching meld."));
         return false;
     }
-    const int position = ChooseCardPositionBasedOnTappedCardAndAvailableMoves(tappedIndex, available);
+    const int position =
+        ChooseCardPositionBasedOnTappedCardAndAvailableMoves(tappedIndex, available);
     if (position < 0) {
         KVT::Common::KVTLogger::LogException(
             std::runtime_error("No available card position for placing a card on the meld."));
@@ -332,7 +333,8 @@ void RummyInputManager::OnTapCardInHand(const RummyModelRound& round, RummyHandC
     if (action == CardActions::Discard) {
         if (!CanDiscardThisCard(selection, tapped, false)) return;
         if (confirmDiscards) {
-            hand.SetRaisedSelectedCards(selection, RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
+            hand.SetRaisedSelectedCards(selection,
+                                        RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
             ShowQuickCardActionButton(round, hand, selection, tapped, true);
             return;
         }
@@ -358,8 +360,7 @@ void RummyInputManager::OnTapCardInHand(const RummyModelRound& round, RummyHandC
 }
 
 RummyInputManager::CardActions RummyInputManager::GetRecommendedQuickCardActionMove(
-    const RummyModelRound& round, const RummyCardList& selection, int& stack,
-    int& position) const {
+    const RummyModelRound& round, const RummyCardList& selection, int& stack, int& position) const {
     position = 0;
     stack = round.meldTable.GetSuggestedStackIdxLocation(selection, position);
     if (stack < 0) {
@@ -418,8 +419,8 @@ bool RummyInputManager::CanDiscardThisCard(const std::vector<KVTCard*>& selectio
         if (skipWarningCheck) return true;
         const Model::RummyModelStackHand* hand = round->GetActiveHand();
         // The last card of the person's own turn goes without asking.
-        const bool suppressed = hand && hand->allCards.size() == 1 &&
-                                round->GetCurrentTurnPlayerIndex() == 0;
+        const bool suppressed =
+            hand && hand->allCards.size() == 1 && round->GetCurrentTurnPlayerIndex() == 0;
         KVTCard* first = selection.front();
         std::vector<KVTCard*> again{first};
         auto confirm = [this, first, again] {
@@ -518,8 +519,8 @@ bool RummyInputManager::SendMove(int fromStackId, int toStackId, int argCardPosi
     }
     Controller::RummyGameLogic* l = logic();
     if (l == nullptr) return false;
-    auto input = std::make_shared<Model::RummyModelInput>(cardMove, fromStackId, toStackId,
-                                                          argCardPosition);
+    auto input =
+        std::make_shared<Model::RummyModelInput>(cardMove, fromStackId, toStackId, argCardPosition);
     return l->HandleReceivedInput(std::move(input), InputPlayerIndex());
 }
 

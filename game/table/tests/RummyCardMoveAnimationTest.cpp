@@ -95,8 +95,8 @@ TEST_F(CardMoves, PlayedCardsFlyOneAfterAnotherInFrontAndTheMoveEndsWithTheLast)
     style.additionalDelayPerCard = 0.1f;
     style.travelCurve = {0.0f, 2.0f, 0.0f};
     int done = 0;
-    const int flying = RummyAnimationStacksMove::MoveAllStacks(*table, snapshot, stacks, 0.2f,
-                                                               false, [&] { ++done; }, style);
+    const int flying = RummyAnimationStacksMove::MoveAllStacks(
+        *table, snapshot, stacks, 0.2f, false, [&] { ++done; }, style);
     EXPECT_EQ(flying, 3);  // nothing else changed place
     for (int k = 0; k < 3; ++k) {
         const KVTCard& card = *style.specifiedActionCards[static_cast<std::size_t>(k)];

@@ -39,10 +39,9 @@ TEST(MeldTapPlace, TheCardGoesNextToTheTappedOne) {
         {"nowhere", 1, {}, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(
-            RummyInputManager::ChooseCardPositionBasedOnTappedCardAndAvailableMoves(c.tapped,
-                                                                                    c.available),
-            c.chosen)
+        EXPECT_EQ(RummyInputManager::ChooseCardPositionBasedOnTappedCardAndAvailableMoves(
+                      c.tapped, c.available),
+                  c.chosen)
             << c.name;
 }
 
