@@ -403,29 +403,39 @@ void RummyAnimationStacksMove::MoveMeldAlone(RummyPlayfield& table, RummyMeldCar
                   std::move(onCompletion));
 }
 
+void RummyAnimationStacksMove::StartCollapseTimer(RummyPlayfield& table,
+                                                  RummyMeldCardStack& meldStack, float seconds,
+                                                  std::string_view formatter,
+                                                  bool expectedAllowCollapsing,
+                                                  std::function<void()> onCompletion) {
+    Engine::Handle<RummyPlayfield> tableHandle(&table);
+    Engine::Handle<KVTCardStack> stackHandle(&meldStack);
+    auto fire = [tableHandle, stackHandle, expectedAllowCollapsing,
+                 done = std::move(onCompletion)](KVT::Timer::KVTTimerBase& timer) {
+        RummyPlayfield* t = tableHandle.Get();
+        auto* meld = dynamic_cast<RummyMeldCardStack*>(stackHandle.Get());
+        // A timer stopped by a whole-table move is no longer registered: its
+        // meld stays as it is.
+        const bool registered = t && t->UnregisterAnimationTimer(timer);
+        if (t && meld && registered && meld->IsCompletedSetWithoutJokers() &&
+            meld->allowCollapsing == expectedAllowCollapsing) {
+            meld->allowCollapsing = true;
+            MoveMeldAlone(*t, *meld, done);
+        } else if (done) {
+            done();
+        }
+    };
+    table.StartAnimationTimer(seconds, TimerTag(formatter, meldStack.stackIndex), std::move(fire));
+}
+
 void RummyAnimationStacksMove::PlayAutoCollapseFourOfAKindOnStack(
     RummyPlayfield& table, RummyMeldCardStack* meldStack, std::function<void()> onCompletion) {
     if (meldStack == nullptr || !meldStack->IsCompletedSetWithoutJokers() ||
         meldStack->allowCollapsing)
         return;
     meldStack->allowCollapsing = true;
-    Engine::Handle<RummyPlayfield> tableHandle(&table);
-    Engine::Handle<KVTCardStack> stackHandle(meldStack);
-    auto fire = [tableHandle, stackHandle,
-                 done = std::move(onCompletion)](KVT::Timer::KVTTimerBase& timer) {
-        RummyPlayfield* t = tableHandle.Get();
-        auto* meld = dynamic_cast<RummyMeldCardStack*>(stackHandle.Get());
-        const bool registered = t && t->UnregisterAnimationTimer(timer);
-        if (t && meld && registered && meld->IsCompletedSetWithoutJokers() &&
-            meld->allowCollapsing) {
-            MoveMeldAlone(*t, *meld, done);
-        } else if (done) {
-            done();
-        }
-    };
-    table.StartAnimationTimer(table.fourOfAKindCollapseAutoDelay,
-                              TimerTag(autoCollapseFormatter, meldStack->stackIndex),
-                              std::move(fire));
+    StartCollapseTimer(table, *meldStack, table.fourOfAKindCollapseAutoDelay, autoCollapseFormatter,
+                       true, std::move(onCompletion));
 }
 
 void RummyAnimationStacksMove::PlayManualOpenAndCollapseFourOfAKindOnStack(
@@ -442,24 +452,8 @@ void RummyAnimationStacksMove::PlayManualOpenAndCollapseFourOfAKindOnStack(
         if (card && card->IsMoving()) return;
     meldStack->allowCollapsing = false;
     MoveMeldAlone(table, *meldStack, {});
-    Engine::Handle<RummyPlayfield> tableHandle(&table);
-    Engine::Handle<KVTCardStack> stackHandle(meldStack);
-    auto fire = [tableHandle, stackHandle,
-                 done = std::move(onCompletion)](KVT::Timer::KVTTimerBase& timer) {
-        RummyPlayfield* t = tableHandle.Get();
-        auto* meld = dynamic_cast<RummyMeldCardStack*>(stackHandle.Get());
-        const bool registered = t && t->UnregisterAnimationTimer(timer);
-        if (t && meld && registered && meld->IsCompletedSetWithoutJokers() &&
-            !meld->allowCollapsing) {
-            meld->allowCollapsing = true;
-            MoveMeldAlone(*t, *meld, done);
-        } else if (done) {
-            done();
-        }
-    };
-    table.StartAnimationTimer(table.fourOfAKindCollapseManualDelay,
-                              TimerTag(manualOpenFormatter, meldStack->stackIndex),
-                              std::move(fire));
+    StartCollapseTimer(table, *meldStack, table.fourOfAKindCollapseManualDelay, manualOpenFormatter,
+                       false, std::move(onCompletion));
 }
 
 void RummyAnimationStacksMove::CancelAndCloseFourOfAKindStack(RummyPlayfield& table,

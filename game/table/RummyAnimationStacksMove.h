@@ -158,6 +158,12 @@ private:
                                  Engine::Quaternion& target);
     static void MoveMeldAlone(RummyPlayfield& table, RummyMeldCardStack& meldStack,
                               std::function<void()> onCompletion);
+    // A registered countdown after which the set, when still complete and
+    // in the expected state, slides together; otherwise only onCompletion.
+    static void StartCollapseTimer(RummyPlayfield& table, RummyMeldCardStack& meldStack,
+                                   float seconds, std::string_view formatter,
+                                   bool expectedAllowCollapsing,
+                                   std::function<void()> onCompletion);
 };
 
 }  // namespace Rummy::Table
