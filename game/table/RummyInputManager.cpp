@@ -95,7 +95,8 @@ void RummyInputManager::Play(KVTTouchCardGroup& group, const KVTCardStack* targe
                          card.myStack.Get() == PersonHand();
     if (discard && IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
         !CanDiscardThisCard({&card}, card, false)) {
-        ReturnCard(card);
+        // A warning answered at once (warnings off) has discarded it already.
+        if (card.myStack.Get() == PersonHand()) ReturnCard(card);
         return;
     }
     if (SendMove(MakeInput(card, target, dropX))) return;
