@@ -115,6 +115,11 @@ public:
     void ShowQuickCardActionButton(const Model::RummyModelRound& round, RummyHandCardStack& hand,
                                    const std::vector<KVTCard*>& selection, KVTCard& tapped,
                                    bool allowIllegalMoves);
+    // The Meld buttons of the hand's melds during the person's play phase.
+    void RefreshAutomaticQuickCardActionButtonsOnHand(const Model::RummyModelRound& round,
+                                                      RummyHandCardStack& hand);
+    // Hides every button, then shows the automatic ones unless going out.
+    void RefreshQuickActionButtons();
     // Sends the person's move; false (and the quick actions refreshed) with
     // a negative stack or no cards.
     bool SendMove(int fromStackId, int toStackId, int argCardPosition,

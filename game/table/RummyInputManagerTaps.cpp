@@ -254,6 +254,7 @@ void RummyInputManager::OnTouchHandStack(RummyHandCardStack& hand, KVTCard& tapp
     }
     if (selection == hand.raisedSelectedCards()) {
         ClearSelection();
+        RefreshQuickActionButtons();
         return;
     }
     OnTapCardInHand(*round, hand, selection, tapped);
@@ -325,6 +326,7 @@ void RummyInputManager::OnTapCardInHand(const RummyModelRound& round, RummyHandC
                                         const std::vector<KVTCard*>& selection, KVTCard& tapped) {
     if (RummyHUDManager* hud = table_->hud()) hud->HideCardActionButton();
     if (!IsWaitingForPlayPhaseInputAndControlledByAppUser()) return;
+    RefreshAutomaticQuickCardActionButtonsOnHand(round, hand);
     int stack = -1, position = 0;
     const CardActions action =
         GetRecommendedQuickCardActionMove(round, ModelCards(selection), stack, position);
@@ -351,12 +353,39 @@ void RummyInputManager::OnTapCardInHand(const RummyModelRound& round, RummyHandC
         SendMove(hand.stackIndex, stack, position, cards);
         return;
     }
-    hand.SetRaisedSelectedCards(selection, RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
     if (restricted) {
         ShowQuickCardActionButton(round, hand, selection, tapped, false);
     } else if (ConfirmLayoffsAndSwaps()) {
+        hand.SetRaisedSelectedCards(selection,
+                                    RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
         ShowQuickCardActionButton(round, hand, selection, tapped, true);
     }
+}
+
+void RummyInputManager::RefreshAutomaticQuickCardActionButtonsOnHand(const RummyModelRound& round,
+                                                                     RummyHandCardStack& hand) {
+    if (RummyHUDManager* hud = table_ ? table_->hud() : nullptr) hud->HideCardActionButton();
+    if (!IsWaitingForPlayPhaseInputAndControlledByAppUser()) return;
+    const Model::RummyModelStackHand* model = hand.handModel();
+    if (model == nullptr || !model->melds()) return;
+    // Every complete meld of the hand carries its Meld button. (Lay-off and
+    // swap tags on deadwood cards have no view on this table.)
+    for (const RummyCardList& meld : *model->melds()) {
+        std::vector<KVTCard*> cards;
+        for (const RummyCard& c : meld)
+            if (KVTCard* object = table_->GetCardObject(c)) cards.push_back(object);
+        if (!cards.empty()) ShowQuickCardActionButton(round, hand, cards, *cards.front(), true);
+    }
+}
+
+void RummyInputManager::RefreshQuickActionButtons() {
+    if (RummyHUDManager* hud = table_ ? table_->hud() : nullptr) hud->HideCardActionButton();
+    const Controller::RummyGameLogic* l = logic();
+    if (l == nullptr || l->goingOut || l->goOutInputs.CanGoOut()) return;
+    const RummyModelRound* round = CurrentRound();
+    RummyHandCardStack* hand = PersonHand();
+    if (round && hand && l->GetActivePlayer())
+        RefreshAutomaticQuickCardActionButtonsOnHand(*round, *hand);
 }
 
 RummyInputManager::CardActions RummyInputManager::GetRecommendedQuickCardActionMove(
@@ -488,6 +517,10 @@ void RummyInputManager::ShowQuickCardActionButton(const RummyModelRound& round,
         stack = RummyPlayfield::DISCARD_STACK_INDEX;
         position = 0;
     }
+    // Without confirmation a lay-off or swap is marked on the card, not
+    // offered on a button (this table draws no such marks).
+    if (!ConfirmLayoffsAndSwaps() && (action == CardActions::Layoff || action == CardActions::Swap))
+        return;
     const int variable = action == CardActions::Meld && !cards.empty() && hand.handModel()
                              ? hand.handModel()->GetMeldIndexForCard(cards.front())
                              : 0;

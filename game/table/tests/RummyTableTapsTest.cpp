@@ -99,6 +99,8 @@ TEST_F(TableTaps, TheStockDrawsInTheDrawPhaseAndAHandCardDoesNothingThen) {
 }
 
 TEST_F(TableTaps, ACardOfAHandMeldSelectsTheMeldAndASecondTapDeselectsIt) {
+    // With confirmation the selection rises and waits for its button.
+    gm.settings.confirmLayoffsAndSwaps = true;
     const Rummy::Model::RummyCardList* meld = DealWithAHandMeld();
     ASSERT_NE(meld, nullptr) << "no seed gives the person a meld";
     auto* hand = table->handStack(0);
@@ -110,9 +112,13 @@ TEST_F(TableTaps, ACardOfAHandMeldSelectsTheMeldAndASecondTapDeselectsIt) {
     for (const auto& c : cards) want.push_back(table->GetCardObject(c));
     EXPECT_EQ(hand->raisedSelectedCards(), want);
     for (const KVTCard* card : want) EXPECT_TRUE(hand->ShouldCardBeRaised(*card));
+    // Every meld of the hand carries a Meld button.
+    const auto melds = hand->handModel()->melds()->size();
+    EXPECT_GE(hud->activeQuickButtons().size(), melds);
     Tap(*tapped);
     EXPECT_TRUE(hand->raisedSelectedCards().empty());
     for (const KVTCard* card : want) EXPECT_FALSE(hand->ShouldCardBeRaised(*card));
+    EXPECT_EQ(hud->activeQuickButtons().size(), melds) << "only the automatic Meld buttons";
 }
 
 TEST_F(TableTaps, TheCardJustTakenFromTheDiscardPileIsNotDiscardedButADeadwoodCardIs) {
