@@ -3,6 +3,8 @@
 // on the right of the selector's carousel and Done make the next picture
 // the person's; the person's seat on the table shows it, and the choice is
 // in the saves, which read back with the configured key.
+// With the profile page offered, the page's XP bar shows the person's picture.
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -75,5 +77,33 @@ TEST(AvatarSelectorByMouse, TheChosenPictureShowsInThePersonsSeatAndIsSaved) {
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
     EXPECT_EQ(reader.GetInt("UsersCurrAvatarID", -1), 1);
+    if (!HasFailure()) fs::remove_all(folder);
+}
+
+// With the profile page offered, the settings list's "My Profile" opens the
+// page, and its XP bar shows the person's picture (the first choosable one's
+// blue beside the face), not the template's plain button.
+TEST(AvatarSelectorByMouse, TheProfilePageShowsThePersonsPicture) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("rummy-profile-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
+                                                  << "player_profile_screen_viewable = true\n";
+    // At 1280x720 (origin bottom left): settings, then "My Profile".
+    std::ofstream(folder / "clicks.txt") << Click(7.0, 39, 687) << Click(8.0, 71, 422);
+    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+                        data.string(), "--input-script", (folder / "clicks.txt").string(),
+                        "--frames", "600", "--screenshot",
+                        "590:" + (folder / "profile.png").string()},
+                       (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(120));
+    ASSERT_EQ(app.Wait(), 0);
+    std::string error;
+    auto shot = Engine::Texture::LoadFile(folder / "profile.png", &error);
+    ASSERT_TRUE(shot) << error;
+    const Engine::Color32 c = shot->GetPixel(247, 280);  // y from the top
+    EXPECT_TRUE(Near(c, 70, 130, 200)) << int(c.r) << "," << int(c.g) << "," << int(c.b);
     if (!HasFailure()) fs::remove_all(folder);
 }
