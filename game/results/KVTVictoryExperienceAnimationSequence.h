@@ -33,7 +33,8 @@ public:
         return Common::KVTWinningSequenceKind::VictoryExperience;
     }
     bool canBeSkipped() const override { return true; }
-    bool canBeAutoSkipped() const override { return true; }
+    // Skipping the banner before it must not hide the experience earned.
+    bool canBeAutoSkipped() const override { return false; }
     void StartSequence(std::function<void()> onComplete) override;
     void CancelSequence(bool performCallback, bool immediate) override;
     void SkipSequence() override {}

@@ -1,59 +1,123 @@
 #include "game/table/RummyAnimationStacksDeal.h"
 
 #include <algorithm>
-#include <memory>
+#include <cmath>
+#include <vector>
 
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace Rummy::Table {
 
-using KVT::Common::KVTCard;
+using Engine::Quaternion;
+using Engine::Vector3;
+using Easing = KVT::UI::KVTTweenerBase::TweenEasing;
 
 void RummyAnimationStacksDeal::Animate(int dealerIndex, std::function<void()> onComplete) {
     table_.PositionAllCards();
-    RummyDrawStack* stock = table_.drawStack();
-    // The order of flight: one card to each seat in turn, from the dealer's left.
-    std::vector<KVTCard*> order;
+    const Vector3 from = GetDealFromPosition(dealerIndex);
+    const float emote = PlaySpecialOpponentEmoteForNonRematchGame();
+    const RummyDrawStack* stock = table_.drawStack();
+    const float stockShare =
+        stock ? static_cast<float>(stock->Count()) * TIME_BETWEEN_DRAW_CARDS : 0.0f;
+    std::vector<KVTCardStack*> hands;
+    for (int seat = 0; seat < RummyPlayfield::HAND_STACK_COUNT; ++seat)
+        hands.push_back(table_.handStack(seat));
+    auto done = onComplete;
+    // With no card to deal the round must still start.
+    if (!AnimateHandStacksByCard(hands, from, stockShare + emote, TIME_BETWEEN_HAND_CARDS,
+                                 DEFAULT_CARD_TRAVEL_TIME, std::move(onComplete)) &&
+        done)
+        done();
+}
+
+Vector3 RummyAnimationStacksDeal::GetDealFromPosition(int /*dealerIndex*/) const {
+    const RummyDrawStack* stock = table_.drawStack();
+    return stock ? stock->GetPositionForCardIndex(0) : Vector3();
+}
+
+bool RummyAnimationStacksDeal::AnimateHandStacksByCard(std::span<KVTCardStack* const> stackViews,
+                                                       Vector3 fromPos, float startingDelay,
+                                                       float /*delayBetweenCards*/,
+                                                       float animationDurationPerCard,
+                                                       std::function<void()> onAnimationCompleted) {
     int most = 0;
-    int seats = 0;
-    for (int s = 0; s < RummyPlayfield::HAND_STACK_COUNT; ++s) {
-        if (RummyHandCardStack* h = table_.handStack(s); h && !h->IsEmpty()) {
-            most = std::max(most, h->Count());
-            seats = s + 1;
+    for (const KVTCardStack* stack : stackViews)
+        if (stack) most = std::max(most, stack->Count());
+    KVTCard* last = nullptr;
+    float lastDelay = 0.0f;
+    float delay = startingDelay;
+    for (int i = 0; i < most; ++i) {
+        for (KVTCardStack* stack : stackViews) {
+            if (stack == nullptr || i >= stack->Count()) continue;
+            // Each card waits on the stock for its turn.
+            if (last)
+                AnimateCardIntoCurrentPosition(*last, fromPos, animationDurationPerCard, lastDelay,
+                                               {});
+            last = stack->Item(i);
+            lastDelay = delay;
+            delay += TIME_BETWEEN_HAND_CARDS;
         }
     }
-    for (int k = 0; k < most; ++k) {
-        for (int step = 1; step <= seats; ++step) {
-            const int seat = (dealerIndex + step) % std::max(seats, 1);
-            RummyHandCardStack* hand = table_.handStack(seat);
-            if (hand && k < hand->Count()) order.push_back(hand->Item(k));
-        }
-    }
-    if (order.empty() || stock == nullptr) {
+    if (last == nullptr) return false;
+    AnimateCardIntoCurrentPosition(*last, fromPos, animationDurationPerCard, lastDelay,
+                                   std::move(onAnimationCompleted));
+    return true;
+}
+
+void RummyAnimationStacksDeal::AnimateCardIntoCurrentPosition(KVTCard& card, Vector3 from,
+                                                              float duration, float startDelay,
+                                                              std::function<void()> onComplete) {
+    const KVTCardStack* stack = card.myStack.Get();
+    if (stack == nullptr) {
         if (onComplete) onComplete();
         return;
     }
-    auto pending = std::make_shared<int>(static_cast<int>(order.size()));
-    auto done = std::make_shared<std::function<void()>>(std::move(onComplete));
-    const Engine::Vector3 from = stock->GetTransform().LocalPosition();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        KVTCard* card = order[i];
-        const Engine::Vector3 to = card->GetTransform().LocalPosition();
-        card->GetTransform().SetLocalPosition(from);
-        auto tween = KVT::UI::KVTPositionTweener::GetPooledTween(
-            from, to, &card->GetObject(), false, cardFlightTime,
-            delayBetweenCards * static_cast<float>(i),
-            KVT::UI::KVTTweenerBase::TweenEasing::QuadOut, [pending, done] {
-                if (--*pending == 0 && *done) {
-                    auto call = std::move(*done);
-                    *done = nullptr;
-                    call();
-                }
-            });
-        tween->Start();
+    const Vector3 target = stack->GetPositionForCard(card);
+    const Quaternion rest = card.GetTransform().LocalRotation();
+    const Vector3 restScale = card.GetTransform().LocalScale();
+    card.GetTransform().SetLocalPosition(from);
+    KVT::UI::KVTPositionTweener::GetPooledTween(from, target, &card.GetObject(), false, duration,
+                                                startDelay, Easing::QuadOut, std::move(onComplete))
+        ->Start();
+    // Face down on the stock, turning to the seat's orientation in flight.
+    const Quaternion faceDown = Quaternion::Euler(0.0f, 180.0f, 0.0f);
+    if (std::abs(Quaternion::Dot(rest, faceDown)) < 0.999999f) {
+        card.SetRotation(faceDown);
+        auto turn = KVT::UI::KVTRotationTweener::GetPooledTween(faceDown.ToEuler(), rest.ToEuler(),
+                                                                &card.GetObject(), false, duration,
+                                                                startDelay, Easing::Linear);
+        turn->SetQuaternionInterpolationEnabled(true);
+        turn->fromQuaternion = faceDown;
+        turn->toQuaternion = rest;
+        turn->Start();
+    }
+    const RummyPlayfieldPositionerBase* p = table_.RummyPositioner();
+    const RummyDrawStack* stock = table_.drawStack();
+    if (p && stock) {
+        const float fromScale = p->GetCardScale(stock->stackIndex);
+        const float toScale = restScale.x;
+        if (std::abs(fromScale - toScale) > 0.01f) {
+            card.GetTransform().SetLocalScale({fromScale, fromScale, restScale.z});
+            KVT::UI::KVTScaleTweener::GetPooledTween({fromScale, fromScale, restScale.z}, restScale,
+                                                     &card.GetObject(), false, duration, startDelay,
+                                                     Easing::QuadOut)
+                ->Start();
+        }
+    }
+}
+
+void RummyAnimationStacksDeal::AnimateStackInOrder(KVTCardStack& stackView, Vector3 fromPos,
+                                                   float startingDelay, float delayBetweenCards,
+                                                   float animationDurationPerCard) {
+    float delay = startingDelay;
+    for (int i = 0; i < stackView.Count(); ++i) {
+        AnimateCardIntoCurrentPosition(*stackView.Item(i), fromPos, animationDurationPerCard, delay,
+                                       {});
+        delay += delayBetweenCards;
     }
 }
 

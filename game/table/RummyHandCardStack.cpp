@@ -260,6 +260,17 @@ void RummyHandCardStack::SetRaisedSelectedCard(KVTCard* card, int reasonToRaiseU
     SetCardRaised(*card, true, reasonToRaiseUp);
 }
 
+void RummyHandCardStack::SetRaisedSelectedCards(const std::vector<KVTCard*>& cards,
+                                                int reasonToRaiseUp) {
+    if (cards == raisedSelectedCards_) return;
+    SetRaisedSelectedCard(nullptr, reasonToRaiseUp);
+    for (KVTCard* card : cards) {
+        if (card == nullptr || GetCardIndex(*card) < 0) continue;
+        raisedSelectedCards_.push_back(card);
+        SetCardRaised(*card, true, reasonToRaiseUp);
+    }
+}
+
 void RummyHandCardStack::UpdateMeldBars(bool shouldAnimate) {
     if (playfield == nullptr) return;
     for (KVTCard* card : cards())

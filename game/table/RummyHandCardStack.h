@@ -113,6 +113,9 @@ public:
     // Lowers the selection (every reason) and raises the card, if any, as the
     // new one; nothing when it already is exactly that card.
     void SetRaisedSelectedCard(KVTCard* card, int reasonToRaiseUp);
+    // The same for several cards (a whole hand meld); nothing when exactly
+    // these cards are the selection already.
+    void SetRaisedSelectedCards(const std::vector<KVTCard*>& cards, int reasonToRaiseUp);
     const std::vector<KVTCard*>& raisedSelectedCards() const { return raisedSelectedCards_; }
 
     Controller::PlayerPosition playerPosition = Controller::PlayerPosition::Bottom;

@@ -88,6 +88,17 @@ void RummyInputManager::AddValidCardsToCardGroup(Engine::Vector3, KVTTouchCardGr
 void RummyInputManager::Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX) {
     if (group.cards.size() != 1 || group.cards.front() == nullptr) return;
     KVTCard& card = *group.cards.front();
+    // A card of the hand dropped on the discard pile passes the discard
+    // checks first (a warning that asks returns the card meanwhile).
+    const bool discard = table_ &&
+                         target == static_cast<const KVTCardStack*>(table_->discardStack()) &&
+                         card.myStack.Get() == PersonHand();
+    if (discard && IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
+        !CanDiscardThisCard({&card}, card, false)) {
+        // A warning answered at once (warnings off) has discarded it already.
+        if (card.myStack.Get() == PersonHand()) ReturnCard(card);
+        return;
+    }
     if (SendMove(MakeInput(card, target, dropX))) return;
     ReturnCard(card);
 }
@@ -111,6 +122,8 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
         KVTCard& card = *group.cards.front();
         const Engine::Rect r = card.GetHitRect();
         dragStartedPosition_ = {r.XMin(), r.YMin()};
+        if (const RummyHandCardStack* person = PersonHand(); person && card.myStack.Get() == person)
+            isDraggingCardOutOfMeld_ = person->GetMeldIndexForCard(card) != -1;
         if (RummyHandCardStack* hand = ReorderHand(card)) {
             orderBeforeDrag_.assign(hand->cards().begin(), hand->cards().end());
             hand->TakeCardOutOfMeldForDrag(card);
@@ -139,6 +152,7 @@ bool RummyInputManager::IsOverHand(const KVTCard& card, const RummyHandCardStack
 }
 
 void RummyInputManager::ClearCardSwapIndicesAndDropPositions() {
+    isDraggingCardOutOfMeld_ = false;
     validCardSwapIndices_.clear();
     cardDropPositions_.clear();
     closestPositionIndexLastUpdate_ = -1;
@@ -204,7 +218,9 @@ void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCar
     if (!orderBeforeDrag_.empty() && group.cards.size() == 1 && group.cards.front())
         if (RummyHandCardStack* hand = ReorderHand(*group.cards.front()))
             hand->RestoreOrder(orderBeforeDrag_, group.cards.front());
+    const bool outOfMeld = isDraggingCardOutOfMeld_;
     ClearCardSwapIndicesAndDropPositions();
+    isDraggingCardOutOfMeld_ = outOfMeld;
     const KVTCardStack* target = over.empty() ? group.sourceStack() : over.front();
     // A quick stroke on the stock or the discard pile draws the card.
     if (table_ && !group.cards.empty() && group.cards.front()) {
@@ -221,10 +237,7 @@ void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCar
         }
     }
     Play(group, target, worldPoint.x);
-}
-
-void RummyInputManager::OnCardsTapped(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
-    Play(group, nullptr, worldPoint.x);
+    isDraggingCardOutOfMeld_ = false;
 }
 
 }  // namespace Rummy::Table

@@ -10,9 +10,16 @@
 #include <vector>
 
 #include "game/base/KVTTouchInputManager.h"
+#include "game/model/rummy/RummyCardList.h"
+#include "game/table/RummyCardActionButtonView.h"
 
 namespace Rummy::Model {
 class RummyModelInput;
+class RummyModelRound;
+}  // namespace Rummy::Model
+
+namespace Rummy::Controller {
+class RummyGameLogic;
 }
 
 namespace Rummy::Table {
@@ -61,7 +68,83 @@ public:
 
     float returnDuration = 0.15f;
 
+    // --- Taps (RummyInputManagerTaps.cpp) ------------------------------------------
+    using CardActions = RummyCardActionButtonView::CardActions;
+    // The person has the turn, the model waits for input and no going out runs.
+    bool IsAppUserControllingActivePlayer() const;
+    bool IsWaitingForPlayPhaseInputAndControlledByAppUser() const;
+    bool IsPlayerInDrawPhase() const;
+    // The person's play-phase touch of cards while the go-out button is offered.
+    bool IsTouchingCardsDuringGoOutAvailability(const KVTTouchCardGroup& group) const;
+    bool IsDrawOrDiscardPileBlockedByBanterUI(const KVTCardStack* stack) const;
+    // While the person can go out, no card can be tapped or dragged.
+    bool CanCardsBeMoved(const KVTTouchCardGroup& group) const override;
+    void OnTouchEndedWhenTouchIsInvalid() override;
+    void OnEmptyStackTapped(Engine::Vector3 worldPoint, KVTCardStack& stack) override;
+
+    // A tapped card with the hand's selection: true when an input was sent.
+    bool OnTouchAnyNonEmptyCardStack(KVTTouchCardGroup& group,
+                                     const std::vector<KVTCard*>& selectedCards);
+    // A tapped stock or discard-pile card in the draw phase draws it; in the
+    // play phase it shakes with the wrong-phase hint.
+    bool OnTouchWillDrawCard(KVTCard& card);
+    bool OnTouchDiscardStack(KVTCard& tapped, const std::vector<KVTCard*>& selected,
+                             bool skipWarnings);
+    // Selects the tapped card (or the hand meld holding it), or deselects it
+    // when it already is the selection.
+    void OnTouchHandStack(RummyHandCardStack& hand, KVTCard& tapped);
+    bool OnTouchExistingMeldStack(KVTCard& tapped, const std::vector<KVTCard*>& selected);
+    // The place on a meld for a tap on the card at model index tappedIndex:
+    // after it, two after, before it, else the nearest available (the
+    // earlier on a tie); -1 with none.
+    static int ChooseCardPositionBasedOnTappedCardAndAvailableMoves(
+        int tappedIndex, const std::vector<int>& availablePositions);
+    // The quick action of a tap in the hand: sent at once, or offered on a
+    // button over the raised cards.
+    void OnTapCardInHand(const Model::RummyModelRound& round, RummyHandCardStack& hand,
+                         const std::vector<KVTCard*>& selection, KVTCard& tapped);
+    CardActions GetRecommendedQuickCardActionMove(const Model::RummyModelRound& round,
+                                                  const Model::RummyCardList& selection, int& stack,
+                                                  int& position) const;
+    bool IsValidDiscard(const Model::RummyCard& card) const;
+    // Whether the first selected card may be discarded now; a refusal shakes
+    // or warns (a confirmed warning repeats the discard without warnings).
+    bool CanDiscardThisCard(const std::vector<KVTCard*>& selection, KVTCard& tapped,
+                            bool skipWarningCheck);
+    bool CanLayoffOrSwapThisCard(const Model::RummyModelRound& round, KVTCard& tapped);
+    void ShowQuickCardActionButton(const Model::RummyModelRound& round, RummyHandCardStack& hand,
+                                   const std::vector<KVTCard*>& selection, KVTCard& tapped,
+                                   bool allowIllegalMoves);
+    // The Meld buttons of the hand's melds during the person's play phase.
+    void RefreshAutomaticQuickCardActionButtonsOnHand(const Model::RummyModelRound& round,
+                                                      RummyHandCardStack& hand);
+    // Hides every button, then shows the automatic ones unless going out.
+    void RefreshQuickActionButtons();
+    // Sends the person's move; false (and the quick actions refreshed) with
+    // a negative stack or no cards.
+    bool SendMove(int fromStackId, int toStackId, int argCardPosition,
+                  const Model::RummyCardList& cardMove);
+    // Whether a tap on the empty pile means something now.
+    bool AllowTouchingEmptyStack(const KVTCardStack& stack) const;
+    bool OnTouchAnyEmptyStack(const KVTCardStack& stack, const std::vector<KVTCard*>& selection);
+    // The hand's selection, hidden buttons and cleared raise.
+    void ClearSelection();
+
+    // Discards wait for the person's press of a Discard button.
+    bool confirmDiscards = false;
+
 private:
+    Controller::RummyGameLogic* logic() const;
+    bool IsPileCard(const KVTCard& card) const;
+    RummyHandCardStack* PersonHand() const;
+    Model::RummyModelRound* CurrentRound() const;
+    Model::RummyCardList ModelCards(const std::vector<KVTCard*>& cards) const;
+    bool ConfirmLayoffsAndSwaps() const;
+    int InputPlayerIndex() const;
+    void ShakeWithWrongPhaseHint(KVTCard& card);
+    void ShowWarning(const std::string& titleKey, const std::string& textKey,
+                     std::function<void()> confirm);
+
     void Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX);
     RummyHandCardStack* ReorderHand(const KVTCard& card) const;
     bool IsOverHand(const KVTCard& card, const RummyHandCardStack& hand) const;
@@ -71,6 +154,9 @@ private:
     std::vector<float> cardDropPositions_;
     int closestPositionIndexLastUpdate_ = -1;
     bool isHoldingCardOverHand_ = false;
+    // The dragged card was taken out of a meld of the hand: discarding it
+    // asks first.
+    bool isDraggingCardOutOfMeld_ = false;
     std::vector<KVTCard*> orderBeforeDrag_;
 
     RummyPlayfield* table_ = nullptr;

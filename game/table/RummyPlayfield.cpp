@@ -1,11 +1,14 @@
 #include "game/table/RummyPlayfield.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include "engine/core/World.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/timers/KVTCountdownTimer.h"
+#include "foundations/timers/KVTTimerManager.h"
 #include "game/base/KVTDeck.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
@@ -399,14 +402,69 @@ void RummyPlayfield::PositionAllCards() {
 void RummyPlayfield::CancelAllCardAnimations(bool callOnComplete) {
     if (KVT::Common::KVTDeck* d = deck())
         for (KVTCard* card : d->myCards()) card->CancelAllAnimations(false, callOnComplete);
+    ClearAllActiveAnimationTimers(callOnComplete);
 }
 
+// --- Animation timers ------------------------------------------------------------------
+
+void RummyPlayfield::ClearAllActiveAnimationTimers(bool callOnComplete) {
+    const auto timers = std::move(activeAnimationTimers);
+    activeAnimationTimers.clear();
+    for (const auto& timer : timers) {
+        if (!timer) continue;
+        if (callOnComplete) {
+            timer->StopAndCallCompleteDelegate();
+        } else {
+            timer->Stop();
+        }
+    }
+}
+
+void RummyPlayfield::StartAnimationTimer(
+    float seconds, std::string tag, std::function<void(KVT::Timer::KVTTimerBase&)> onComplete) {
+    auto* timers = KVT::Timer::KVTTimerManager::instance();
+    if (timers == nullptr) {
+        if (onComplete) {
+            // Nothing to wait with: the completion runs as an unregistered timer's.
+            auto now = std::make_shared<KVT::Timer::KVTCountdownTimer>(0.0f, nullptr);
+            onComplete(*now);
+        }
+        return;
+    }
+    auto timer = timers->StartCountdownTimer(seconds, std::move(onComplete));
+    timer->tag = std::move(tag);
+    activeAnimationTimers.push_back(std::move(timer));
+}
+
+bool RummyPlayfield::UnregisterAnimationTimer(const KVT::Timer::KVTTimerBase& timer) {
+    const auto it = std::find_if(activeAnimationTimers.begin(), activeAnimationTimers.end(),
+                                 [&](const auto& t) { return t.get() == &timer; });
+    if (it == activeAnimationTimers.end()) return false;
+    activeAnimationTimers.erase(it);
+    return true;
+}
+
+// --- Moves --------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<KVT::Common::KVTCardStack*> IndexedStacks(const RummyPlayfield& table) {
+    std::vector<KVT::Common::KVTCardStack*> stacks;
+    for (const auto& h : table.allStacks()) stacks.push_back(h.Get());
+    return stacks;
+}
+
+}  // namespace
+
 void RummyPlayfield::MoveAllStacks(float duration, std::function<void()> onComplete) {
-    moveAnimation_.Snapshot(*this);
+    const auto stacks = IndexedStacks(*this);
+    const PlayfieldCardData snapshot =
+        RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
     const Model::RummyModelRound* round = currentRound();
     if (round) LoadCardsFromModel(*round);
     UpdatePlayfield();
-    moveAnimation_.Animate(*this, duration, std::move(onComplete));
+    RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, false,
+                                            std::move(onComplete));
 }
 
 void RummyPlayfield::MoveAllStacksWithJokerSwapFlight(
@@ -417,8 +475,12 @@ void RummyPlayfield::MoveAllStacksWithJokerSwapFlight(
         MoveAllStacks(duration, std::move(onComplete));
         return;
     }
-    moveAnimation_.Snapshot(*this);
-    const Engine::Vector3 startPosition = moveAnimation_.SnapshotPlace(*this, *card);
+    const auto stacks = IndexedStacks(*this);
+    const PlayfieldCardData snapshot =
+        RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
+    const auto at = snapshot.startingPositions.find(card);
+    const Engine::Vector3 startPosition =
+        at != snapshot.startingPositions.end() ? at->second : card->GetTransform().LocalPosition();
     const float startScale = card->GetTransform().LocalScale().x;
     const Model::RummyModelRound* round = currentRound();
     if (round) LoadCardsFromModel(*round);
@@ -433,7 +495,9 @@ void RummyPlayfield::MoveAllStacksWithJokerSwapFlight(
     auto both = [pending, done = std::move(onComplete)] {
         if (--*pending == 0 && done) done();
     };
-    moveAnimation_.Animate(*this, duration, both, card);
+    RummyCardMoveStyle style;
+    style.ignoredCards.push_back(card);
+    RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, false, both, style);
     RummyJokerSwapFlight::Play(*card, endPosition, startPosition, startScale, timing, both);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,9 @@ class RummyModelRound;
 }
 namespace Rummy::Controller {
 class RummyGameLogic;
+}
+namespace KVT::Timer {
+class KVTTimerBase;
 }
 
 namespace Rummy::Table {
@@ -87,7 +91,11 @@ public:
     std::int32_t currLayoutId() const override { return layoutId_; }
     void ChangeLayout(std::int32_t layoutId) override;
     void LayoutStacks() override { UpdatePlayfield(); }
+    // Every card animation ends (completions called or not) and the
+    // animation timers are cleared the same way.
     void CancelAllCardAnimations(bool callOnComplete) override;
+    // Snapshots every stack, loads the round's stacks, lays the table out
+    // and flies every card that moved, turned or changed size to its slot.
     void MoveAllStacks(float duration, std::function<void()> onComplete) override;
     Controller::RummyAnimationStacksDeal* dealAnimation() override { return &dealAnimation_; }
     // The deal intro: the stock fading in, and the versus flight of the
@@ -137,6 +145,24 @@ public:
                                           std::function<void()> onComplete) override;
     void UpdateTableCardStartingSizes() override;
     void UpdateHumanMeldCardStartingSizes() override;
+
+    // --- Animation timers (the four-of-a-kind opening and collapse) ---------------
+    // Copies the list, empties it and stops each timer, through its
+    // completion when asked.
+    void ClearAllActiveAnimationTimers(bool callOnComplete);
+    // Starts a countdown with the tag and registers it; without a timer
+    // manager the completion runs at once.
+    void StartAnimationTimer(float seconds, std::string tag,
+                             std::function<void(KVT::Timer::KVTTimerBase&)> onComplete);
+    // False when the timer was not registered.
+    bool UnregisterAnimationTimer(const KVT::Timer::KVTTimerBase& timer);
+    std::vector<std::shared_ptr<KVT::Timer::KVTTimerBase>> activeAnimationTimers;
+    // The four-of-a-kind's timing, in seconds: the wait before a set laid
+    // open slides together, its slide, and how long the person's opening
+    // stays open.
+    float fourOfAKindCollapseAutoDelay = 0.6f;
+    float fourOfAKindCollapseDuration = 0.25f;
+    float fourOfAKindCollapseManualDelay = 2.0f;
 
     KVTCard* GetCardObject(const Model::RummyCard& card) const;
     std::optional<Model::RummyCard> GetModelCard(const KVTCard& card) const;
@@ -189,7 +215,6 @@ private:
     mutable std::unordered_map<Model::RummyCard, KVTCard*> cardObjects_;
     mutable std::unordered_map<const KVTCard*, Model::RummyCard> modelCards_;
     mutable std::size_t mappedDeckSize_ = 0;
-    RummyAnimationStacksMove moveAnimation_;
     RummyAnimationStacksDeal dealAnimation_;
 };
 

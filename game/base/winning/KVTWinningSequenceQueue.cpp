@@ -6,11 +6,11 @@ using KVT::Timer::KVTCountupTimer;
 
 void KVTWinningSequenceQueue::Enqueue(const std::vector<StepPtr>& steps) {
     for (const auto& step : steps)
-        if (step) waiting_.push_back(step);
+        if (step) winningSequences_.push_back(step);
 }
 
 void KVTWinningSequenceQueue::InsertAtFront(StepPtr step) {
-    if (step) waiting_.push_front(std::move(step));
+    if (step) winningSequences_.push_front(std::move(step));
 }
 
 void KVTWinningSequenceQueue::BeginSequences(std::function<void()> onComplete,
@@ -19,21 +19,22 @@ void KVTWinningSequenceQueue::BeginSequences(std::function<void()> onComplete,
     onCompleteCB_ = std::move(onComplete);
     onSequenceStart_ = std::move(onStart);
     onSequenceEnd_ = std::move(onEnd);
-    timer_ = std::make_shared<KVTCountupTimer>(KVTCountupTimer::INFINITE_COUNT_UP_TIME, 0.0f);
-    timer_->SetTimerState(KVT::Timer::KVTTimerBase::States::Running);
+    winningSequencesTimer_ =
+        std::make_shared<KVTCountupTimer>(KVTCountupTimer::INFINITE_COUNT_UP_TIME, 0.0f);
+    winningSequencesTimer_->SetTimerState(KVT::Timer::KVTTimerBase::States::Running);
     PerformNextQueuedWinningSequence();
 }
 
 void KVTWinningSequenceQueue::PerformNextQueuedWinningSequence() {
-    if (waiting_.empty()) {
+    if (winningSequences_.empty()) {
         OnSequencesCompleted(true);
         return;
     }
     // A local owner: the step may complete inside StartSequence, and the queue
     // then moves on while the step is still in its own call.
-    StepPtr step = waiting_.front();
-    waiting_.pop_front();
-    current_ = step;
+    StepPtr step = winningSequences_.front();
+    winningSequences_.pop_front();
+    currWinningSequence_ = step;
     if (onSequenceStart_) onSequenceStart_(step.get());
     const KVTIWinningSequence* bound = step.get();
     step->StartSequence([this, bound] { OnSequenceCompleted(bound); });
@@ -42,29 +43,29 @@ void KVTWinningSequenceQueue::PerformNextQueuedWinningSequence() {
 void KVTWinningSequenceQueue::OnSequenceCompleted(const KVTIWinningSequence* step) {
     // Late or repeated completions of a step that is no longer running are
     // ignored, so a skipped step cannot advance the queue a second time.
-    if (current_ == nullptr || current_.get() != step) return;
-    StepPtr ended = current_;
+    if (currWinningSequence_ == nullptr || currWinningSequence_.get() != step) return;
+    StepPtr ended = currWinningSequence_;
     if (onSequenceEnd_) onSequenceEnd_(ended.get());
     PerformNextQueuedWinningSequence();
 }
 
 void KVTWinningSequenceQueue::SkipSequence() {
-    if (current_ == nullptr || !current_->canBeSkipped()) return;
-    StepPtr skipped = std::move(current_);
-    current_.reset();
+    if (currWinningSequence_ == nullptr || !currWinningSequence_->canBeSkipped()) return;
+    StepPtr skipped = std::move(currWinningSequence_);
+    currWinningSequence_.reset();
     skipped->CancelSequence(false, true);
-    while (!waiting_.empty() && waiting_.front()->canBeAutoSkipped()) {
-        StepPtr dropped = waiting_.front();
-        waiting_.pop_front();
+    while (!winningSequences_.empty() && winningSequences_.front()->canBeAutoSkipped()) {
+        StepPtr dropped = winningSequences_.front();
+        winningSequences_.pop_front();
         dropped->SkipSequence();
     }
     PerformNextQueuedWinningSequence();
 }
 
 void KVTWinningSequenceQueue::CancelCurrentSequence(bool performCallback) {
-    if (current_ == nullptr) return;
-    StepPtr running = std::move(current_);
-    current_.reset();
+    if (currWinningSequence_ == nullptr) return;
+    StepPtr running = std::move(currWinningSequence_);
+    currWinningSequence_.reset();
     running->CancelSequence(performCallback, true);
 }
 
@@ -74,10 +75,10 @@ void KVTWinningSequenceQueue::CancelAllSequences(bool performComplete) {
 }
 
 void KVTWinningSequenceQueue::OnSequencesCompleted(bool performComplete) {
-    if (timer_) timer_->Stop();
-    timer_.reset();
-    current_.reset();
-    waiting_.clear();
+    if (winningSequencesTimer_) winningSequencesTimer_->Stop();
+    winningSequencesTimer_.reset();
+    currWinningSequence_.reset();
+    winningSequences_.clear();
     auto done = std::move(onCompleteCB_);
     onCompleteCB_ = {};
     onSequenceStart_ = {};
@@ -87,9 +88,9 @@ void KVTWinningSequenceQueue::OnSequencesCompleted(bool performComplete) {
 }
 
 void KVTWinningSequenceQueue::DoUpdate(KVTTimeVals timeVals) {
-    if (timer_) timer_->DoUpdate(timeVals);
-    if (current_ == nullptr) return;
-    StepPtr running = current_;
+    if (winningSequencesTimer_) winningSequencesTimer_->DoUpdate(timeVals);
+    if (currWinningSequence_ == nullptr) return;
+    StepPtr running = currWinningSequence_;
     running->DoUpdate(timeVals);
 }
 

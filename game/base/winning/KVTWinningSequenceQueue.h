@@ -41,25 +41,29 @@ public:
     // completion callback runs only when asked.
     void CancelAllSequences(bool performComplete);
 
-    bool IsSequencePlaying() const { return current_ != nullptr; }
-    KVTIWinningSequence* currWinningSequence() const { return current_.get(); }
-    void SetCurrWinningSequence(StepPtr step) { current_ = std::move(step); }
+    bool IsSequencePlaying() const { return currWinningSequence_ != nullptr; }
+    KVTIWinningSequence* currWinningSequence() const { return currWinningSequence_.get(); }
+    void SetCurrWinningSequence(StepPtr step) { currWinningSequence_ = std::move(step); }
     // Waiting steps; the running one is not counted.
-    int Length() const { return static_cast<int>(waiting_.size()); }
-    const std::list<StepPtr>& GetWinningSequences() const { return waiting_; }
+    int Length() const { return static_cast<int>(winningSequences_.size()); }
+    const std::list<StepPtr>& GetWinningSequences() const { return winningSequences_; }
 
     // The first waiting step of type T (or derived from it); the running step
     // is not searched.
     template <class T>
     T* GetSequenceOfType() const {
-        for (const auto& step : waiting_)
+        for (const auto& step : winningSequences_)
             if (auto* typed = dynamic_cast<T*>(step.get())) return typed;
         return nullptr;
     }
 
     // Real seconds since BeginSequences; none once completed or cancelled.
-    const KVT::Timer::KVTCountupTimer* winningSequencesTimer() const { return timer_.get(); }
-    float ElapsedSeconds() const { return timer_ ? timer_->time() : 0.0f; }
+    const KVT::Timer::KVTCountupTimer* winningSequencesTimer() const {
+        return winningSequencesTimer_.get();
+    }
+    float ElapsedSeconds() const {
+        return winningSequencesTimer_ ? winningSequencesTimer_->time() : 0.0f;
+    }
 
     void DoFirstUpdate() override {}
     void DoUpdate(KVTTimeVals timeVals) override;
@@ -68,13 +72,13 @@ private:
     void OnSequenceCompleted(const KVTIWinningSequence* step);
     void OnSequencesCompleted(bool performComplete);
 
-    std::list<StepPtr> waiting_;
-    StepPtr current_;
+    std::list<StepPtr> winningSequences_;
+    StepPtr currWinningSequence_;
     std::function<void()> onCompleteCB_;
     WinningSequenceHandler onSequenceStart_;
     WinningSequenceHandler onSequenceEnd_;
     // Driven by the queue's own update, so it needs no timer manager.
-    std::shared_ptr<KVT::Timer::KVTCountupTimer> timer_;
+    std::shared_ptr<KVT::Timer::KVTCountupTimer> winningSequencesTimer_;
 };
 
 }  // namespace KVT::Common

@@ -6,6 +6,8 @@
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "game/base/winning/KVTWinningSequenceQueue.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/results/KVTQuickVictoryAnimationSequence.h"
 #include "game/results/KVTReducedVictoryAnimationSequence.h"
 #include "game/results/KVTVictoryExperienceAnimationSequence.h"
@@ -285,6 +287,30 @@ TEST(ExperienceBanner, ShowsTheExperienceForItsClipAndHidesTheBarWhenAsked) {
     plain.CancelSequence(true, true);
     fx.Steps(60, 0.05f);
     EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+}
+
+TEST(ExperienceBanner, SkippingTheBannerBeforeItStillShowsTheExperience) {
+    RenderFixture fx{1280, 720};
+    auto* view = LoadView<KVTVictoryExperienceAnimation>(fx, "results/KVTVictoryExperienceBanner");
+    ASSERT_NE(view, nullptr);
+    auto banner = std::make_shared<KVT::Common::KVTTimedSequence>(
+        KVT::Common::KVTWinningSequenceKind::Victory, 3.0f, true, true);
+    auto experience = std::make_shared<KVTVictoryExperienceAnimationSequence>(
+        *view, nullptr, 40, KVTVictoryExperienceAnimation::ClipType::Standard, false,
+        KVT::Common::KVTIntTuple{200, 100}, nullptr);
+    EXPECT_TRUE(experience->canBeSkipped());
+    EXPECT_FALSE(experience->canBeAutoSkipped());
+    KVT::Common::KVTWinningSequenceQueue queue;
+    queue.Enqueue({banner, experience});
+    bool done = false;
+    queue.BeginSequences([&] { done = true; });
+    queue.SkipSequence();
+    EXPECT_EQ(queue.currWinningSequence(), experience.get());
+    EXPECT_TRUE(view->GetObject().IsActiveSelf());
+    EXPECT_EQ(view->headerLabel->GetText(), "+40 XP");
+    queue.SkipSequence();  // the experience itself may be skipped
+    EXPECT_TRUE(done);
     EXPECT_FALSE(view->GetObject().IsActiveSelf());
 }
 

@@ -279,6 +279,26 @@ TEST_F(TableInput, ADragInAManuallySortedHandRearrangesOnlyTheView) {
     for (int i = 0; i < hand->Count(); ++i) ExpectAtSlot(*hand->Item(i));
 }
 
+TEST_F(TableInput, TheCardTakenFromTheDiscardPileDroppedBackOnItReturnsToTheHand) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    auto* discard = table->discardStack();
+    KVT::Common::KVTCard* taken = discard->GetTopCard();
+    ASSERT_TRUE(input->SendMove(input->MakeInput(*taken, hand, 0)));
+    RunFrames(60);
+    ASSERT_EQ(taken->myStack.Get(), hand);
+    ASSERT_TRUE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
+    const int count = hand->Count();
+    const int moves = logic->totalMovesMade();
+    RunDrag(*world, camera->WorldToScreenPoint(taken->GetTransform().Position()),
+            camera->WorldToScreenPoint(discard->GetTransform().Position()));
+    EXPECT_EQ(taken->myStack.Get(), hand);
+    EXPECT_EQ(hand->Count(), count);
+    EXPECT_EQ(logic->totalMovesMade(), moves) << "the refused discard never reached the model";
+    ExpectAtSlot(*taken);
+}
+
 TEST_F(TableInput, ADragOntoAMeldLaysTheCardOffUnderTheHud) {
     Build(1280, 720, false, true);
     Deal(2, 1, 11);

@@ -87,8 +87,10 @@ TEST_F(TableRender, ALateFourSeatRoundFitsItsMeldGridOnTabletAndTallPhone) {
         Deal(4, 2, 21);
         Frames(60);
         ASSERT_TRUE(LayMelds(16, 4));
-        // The melds were written into the model by hand; the turn loop stops.
+        // The melds were written into the model by hand; the turn loop stops,
+        // and flights in the air end without calling the turn on.
         driver->logic = nullptr;
+        table->CancelAllCardAnimations(false);
         table->PositionAllCards();
         Render(s.w, s.h, 2);
         ASSERT_TRUE(shot);

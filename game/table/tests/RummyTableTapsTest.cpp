@@ -1,0 +1,176 @@
+// Taps on the table: the stock draws in the draw phase and a hand card does
+// nothing then; in the play phase a card of a hand meld selects the whole
+// meld and a second tap deselects it, the card just taken from the discard
+// pile is refused as a discard, a deadwood card goes at once, and while the
+// person can go out no card moves. The meld place chosen for a tap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelStackHand.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyDrawStack.h"
+#include "game/table/RummyGoOutButtonController.h"
+#include "game/table/RummyHUDManager.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyInputManager.h"
+#include "game/table/tests/TableTestSupport.h"
+
+using namespace TableTest;
+using KVT::Common::KVTCard;
+using Rummy::Model::RummyModelRound;
+using Rummy::Table::RummyInputManager;
+
+namespace {
+
+TEST(MeldTapPlace, TheCardGoesNextToTheTappedOne) {
+    struct Case {
+        const char* name;
+        int tapped;
+        std::vector<int> available;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"a joker tapped is swapped out", 1, {0, 2, 4}, 2},
+        {"the last card of a run of three: after it", 2, {0, 4}, 4},
+        {"the first card when only the front fits: before it", 0, {0}, 0},
+        {"none of the three: the nearest, the earlier on a tie", 1, {0, 4}, 0},
+        {"nowhere", 1, {}, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RummyInputManager::ChooseCardPositionBasedOnTappedCardAndAvailableMoves(
+                      c.tapped, c.available),
+                  c.chosen)
+            << c.name;
+}
+
+class TableTaps : public PlayScreen {
+protected:
+    void SetUp() override {
+        PlayScreen::SetUp();
+        Build(1280, 720, false, true);
+    }
+    RummyModelRound* Round() const { return logic->activeGameModel().currentRound(); }
+    void Tap(KVTCard& card) {
+        KVT::Common::KVTTouchCardGroup group;
+        group.cards.push_back(&card);
+        input->OnCardsTapped({}, group);
+    }
+    bool UntilPlayPhase(int limit = 200) {
+        for (int i = 0; i < limit; ++i) {
+            const RummyModelRound* round = Round();
+            if (input->IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
+                round->GetWaitingForInputPlayerIndex() == 0)
+                return true;
+            Frames(1);
+        }
+        return false;
+    }
+    // A deal whose person holds a meld in the hand after drawing from the stock.
+    const Rummy::Model::RummyCardList* DealWithAHandMeld() {
+        for (int seed = 1; seed < 40; ++seed) {
+            Deal(2, 1, seed);
+            if (!UntilThePersonDraws()) continue;
+            Tap(*table->drawStack()->GetTopCard());
+            if (!UntilPlayPhase()) continue;
+            const auto& melds = table->handStack(0)->handModel()->melds();
+            if (melds && !melds->empty()) return &melds->front();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(TableTaps, TheStockDrawsInTheDrawPhaseAndAHandCardDoesNothingThen) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    const int before = hand->Count();
+    Tap(*hand->Item(0));
+    Frames(2);
+    EXPECT_EQ(hand->Count(), before);
+    EXPECT_TRUE(hand->raisedSelectedCards().empty());
+    EXPECT_FALSE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
+
+    // Any card of the stock draws the stock's next card.
+    Tap(*table->drawStack()->GetCardFromTop(3));
+    ASSERT_TRUE(UntilPlayPhase());
+    EXPECT_EQ(hand->Count(), before + 1);
+}
+
+TEST_F(TableTaps, ACardOfAHandMeldSelectsTheMeldAndASecondTapDeselectsIt) {
+    // With confirmation the selection rises and waits for its button.
+    gm.settings.confirmLayoffsAndSwaps = true;
+    const Rummy::Model::RummyCardList* meld = DealWithAHandMeld();
+    ASSERT_NE(meld, nullptr) << "no seed gives the person a meld";
+    auto* hand = table->handStack(0);
+    const Rummy::Model::RummyCardList cards = *meld;
+    KVTCard* tapped = table->GetCardObject(cards.back());
+    ASSERT_NE(tapped, nullptr);
+    Tap(*tapped);
+    std::vector<KVTCard*> want;
+    for (const auto& c : cards) want.push_back(table->GetCardObject(c));
+    EXPECT_EQ(hand->raisedSelectedCards(), want);
+    for (const KVTCard* card : want) EXPECT_TRUE(hand->ShouldCardBeRaised(*card));
+    // Every meld of the hand carries a Meld button.
+    const auto melds = hand->handModel()->melds()->size();
+    EXPECT_GE(hud->activeQuickButtons().size(), melds);
+    Tap(*tapped);
+    EXPECT_TRUE(hand->raisedSelectedCards().empty());
+    for (const KVTCard* card : want) EXPECT_FALSE(hand->ShouldCardBeRaised(*card));
+    EXPECT_EQ(hud->activeQuickButtons().size(), melds) << "only the automatic Meld buttons";
+}
+
+TEST_F(TableTaps, TheCardJustTakenFromTheDiscardPileIsNotDiscardedButADeadwoodCardIs) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    KVTCard* taken = table->discardStack()->GetTopCard();
+    ASSERT_NE(taken, nullptr);
+    Tap(*taken);
+    ASSERT_TRUE(UntilPlayPhase());
+    ASSERT_EQ(taken->myStack.Get(), hand);
+    const auto takenModel = table->GetModelCard(*taken);
+    ASSERT_TRUE(takenModel);
+    const int count = hand->Count();
+    EXPECT_FALSE(input->IsValidDiscard(*takenModel));
+    if (!hand->handModel()->IsCardInAMeld(*takenModel)) {
+        Tap(*taken);
+        Frames(2);
+        EXPECT_EQ(taken->myStack.Get(), hand);
+        EXPECT_EQ(hand->Count(), count);
+        EXPECT_TRUE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
+    }
+
+    // A deadwood card that fits no meld of the table goes at once (without a
+    // UI manager nobody is asked).
+    const auto& deadwood = hand->handModel()->deadwood();
+    ASSERT_TRUE(deadwood && !deadwood->empty());
+    const auto other = std::find_if(deadwood->begin(), deadwood->end(),
+                                    [&](const auto& c) { return c != *takenModel; });
+    ASSERT_NE(other, deadwood->end());
+    KVTCard* card = table->GetCardObject(*other);
+    Tap(*card);
+    Frames(2);
+    EXPECT_EQ(card->myStack.Get(), table->discardStack());
+    EXPECT_EQ(hand->Count(), count - 1);
+    EXPECT_FALSE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
+}
+
+TEST_F(TableTaps, WhileThePersonCanGoOutNoCardMoves) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    Tap(*table->drawStack()->GetTopCard());
+    ASSERT_TRUE(UntilPlayPhase());
+    auto* goOut = hud->goOutButton.Get();
+    ASSERT_NE(goOut, nullptr);
+    KVT::Common::KVTTouchCardGroup group;
+    group.cards.push_back(table->handStack(0)->Item(0));
+    goOut->isAvailable = false;
+    EXPECT_TRUE(input->CanCardsBeMoved(group));
+    goOut->isAvailable = true;
+    EXPECT_TRUE(input->IsTouchingCardsDuringGoOutAvailability(group));
+    EXPECT_FALSE(input->CanCardsBeMoved(group));
+}
+
+}  // namespace
