@@ -4,22 +4,6 @@
 
 namespace KVT::UI {
 
-void KVTCustomizationApplyWait::Start(std::function<void()> apply) {
-    elapsed_ = 0.0f;
-    apply_ = std::move(apply);
-}
-
-bool KVTCustomizationApplyWait::Update(float deltaSeconds) {
-    if (!apply_) return false;
-    elapsed_ += deltaSeconds;
-    if (elapsed_ < APPLY_DELAY_SECONDS) return false;
-    // Cleared first: the apply may start another wait.
-    auto apply = std::move(apply_);
-    apply_ = nullptr;
-    apply();
-    return true;
-}
-
 void ApplyCustomizationChoice(KVTICustomizationTarget& target, KVTCustomizeMode mode,
                               const KVTCustomizationChoice& choice,
                               Common::KVTUserSettings* settings) {

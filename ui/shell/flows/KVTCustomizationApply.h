@@ -47,22 +47,6 @@ public:
     virtual void UpdateLayout() = 0;
 };
 
-// The wait before a previewed choice is applied, counted down by the frame.
-class KVTCustomizationApplyWait {
-public:
-    static constexpr float APPLY_DELAY_SECONDS = 0.5f;
-
-    // Starts the wait; a wait already running is replaced.
-    void Start(std::function<void()> apply);
-    // Runs the apply once the delay has passed; true on that frame.
-    bool Update(float deltaSeconds);
-    bool IsRunning() const { return static_cast<bool>(apply_); }
-
-private:
-    float elapsed_ = 0.0f;
-    std::function<void()> apply_;
-};
-
 // Steps 1-5 of applying a choice: cache (not for dark mode), change, cache
 // again, save, report; the dark-mode setting reads off afterwards until the
 // dark-mode caller turns it on.

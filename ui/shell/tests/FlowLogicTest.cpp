@@ -157,15 +157,7 @@ struct RecordingTarget : KVTICustomizationTarget {
     void UpdateLayout() override { calls.push_back("layout"); }
 };
 
-TEST(CustomizationApply, WaitsHalfASecondThenAppliesAndDarkModeKeepsTheCache) {
-    KVTCustomizationApplyWait wait;
-    int applied = 0;
-    wait.Start([&] { ++applied; });
-    EXPECT_FALSE(wait.Update(0.3f));
-    EXPECT_TRUE(wait.Update(0.25f));
-    EXPECT_FALSE(wait.Update(1.0f));
-    EXPECT_EQ(applied, 1);
-
+TEST(CustomizationApply, CachesChangesSavesAndReportsAndDarkModeKeepsTheCache) {
     RecordingTarget target;
     KVT::Common::KVTUserSettings settings;
     settings.isDarkModeEnabled = true;
