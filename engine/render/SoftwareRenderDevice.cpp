@@ -726,11 +726,22 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
             DrawTriangle(corner(t, 0), corner(t, 1), corner(t, 2), texture, blend, clip, 0);
         return true;
     }
+    // Every triangle replaces what it covers: where they cover the whole
+    // target, the pixels depend on nothing under them and may be kept.
+    const bool whole = firstHiding == 0 && texture &&
+                       texture->Pixels().size() <= RepeatedDraw::kMaxTexels && clip.x0 == 0 &&
+                       clip.y0 == 0 && clip.x1 == target_.Width() && clip.y1 == target_.Height();
+    const RepeatedDraw::Key key{texture,  blend,    wideAllowed_,
+                                clip.x0,  clip.y0,  clip.x1,
+                                clip.y1,  vertices, indices.first(count * 3)};
+    if (whole && background_.Replay(key, target_)) return true;
     coverage_.Reset(target_.Width(), target_.Height());
     for (size_t t = count; t-- > firstHiding;)
         DrawTriangle(corner(t, 0), corner(t, 1), corner(t, 2), texture, blend, clip, 2);
     for (size_t t = 0; t < firstHiding; ++t)
         DrawTriangle(corner(t, 0), corner(t, 1), corner(t, 2), texture, blend, clip, 1);
+    if (whole && coverage_.Covers(clip.x0, clip.y0, clip.x1, clip.y1))
+        background_.Remember(key, target_);
     return true;
 }
 
