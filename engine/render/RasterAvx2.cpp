@@ -212,6 +212,34 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
     v = _mm_cvtsi128_si32(vs);
 }
 
+AVX2 void BilinearTintRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
+                              const Color32* tex, int tw, Color32 tint) {
+    int at = x;  // a local: stores to the row cannot change it
+    if (x1 - at < 4) return;
+    __m128i us = Lanes(u, du), vs = Lanes(v, dv);
+    const __m128i du4 = _mm_set1_epi32(Times(du, 4)), dv4 = _mm_set1_epi32(Times(dv, 4));
+    const __m128i rowStride = RowStride(tw);
+    const auto r = static_cast<short>(tint.r), g = static_cast<short>(tint.g),
+               b = static_cast<short>(tint.b), a = static_cast<short>(tint.a);
+    const __m256i tints = _mm256_setr_epi16(r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a);
+    const __m256i half = _mm256_set1_epi16(128);
+    for (; at + 4 <= x1; at += 4) {
+        // Lanes: pixels 0 and 1 in the low half, 2 and 3 in the high one.
+        const __m256i texels = Blend4(us, vs, Indices(us, vs, rowStride), tex, tw);
+        us = _mm_add_epi32(us, du4);
+        vs = _mm_add_epi32(vs, dv4);
+        // Div255(texel * tint), the products at most 255 * 255.
+        __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(texels, tints), half);
+        t = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+        const __m256i bytes = _mm256_packus_epi16(t, t);
+        BlendFour(row + at, _mm_unpacklo_epi64(_mm256_castsi256_si128(bytes),
+                                               _mm256_extracti128_si256(bytes, 1)));
+    }
+    x = at;
+    u = _mm_cvtsi128_si32(us);
+    v = _mm_cvtsi128_si32(vs);
+}
+
 AVX2 void SolidBlendRunAvx2(Color32* row, int& x, int x1, Color32 src) {
     const int a = src.a;
     const auto lane = [](int value) {
@@ -247,6 +275,8 @@ bool Avx2Available() {
 }
 
 void BilinearRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, bool) {}
+
+void BilinearTintRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, Color32) {}
 
 void SolidBlendRunAvx2(Color32*, int&, int, Color32) {}
 

@@ -21,6 +21,12 @@ bool Avx2Available();
 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
                      const Color32* tex, int tw, bool opaqueTexels);
 
+// BilinearRunAvx2's texels, each channel multiplied by the tint's (rounded
+// as the scalar tint: Div255), alpha-blended over the row four pixels at a
+// time; the last few are left to the caller.
+void BilinearTintRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
+                         const Color32* tex, int tw, Color32 tint);
+
 // One colour alpha-blended over a row eight pixels at a time, exactly as the
 // scalar blend (straight alpha; the colour's alpha neither 0 nor 255); leaves
 // x at the first pixel not drawn.

@@ -441,7 +441,8 @@ TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
                          uvs[k][0], uvs[k][1]});
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
-    auto draw = [&](bool wide) {
+    auto draw = [&](bool wide, Color32 tint) {
+        for (ScreenVertex& corner : v) corner.colour = tint;
         Texture target(180, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 180; ++x)
@@ -453,10 +454,14 @@ TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
         EXPECT_TRUE(device.Draw(&tex, BlendMode::Alpha, v, idx));
         return std::vector<Color32>(target.Pixels().begin(), target.Pixels().end());
     };
-    const std::vector<Color32> wide = draw(true), narrow = draw(false);
-    int differing = 0;
-    for (size_t i = 0; i < wide.size(); ++i) differing += !(wide[i] == narrow[i]);
-    EXPECT_EQ(differing, 0);
+    // Untinted, and tinted opaquely and translucently.
+    for (Color32 tint : {Color32(255, 255, 255, 255), Color32(255, 237, 115, 255),
+                         Color32(200, 90, 30, 140)}) {
+        const std::vector<Color32> wide = draw(true, tint), narrow = draw(false, tint);
+        int differing = 0;
+        for (size_t i = 0; i < wide.size(); ++i) differing += !(wide[i] == narrow[i]);
+        EXPECT_EQ(differing, 0) << static_cast<int>(tint.g) << "," << static_cast<int>(tint.a);
+    }
 }
 
 // A bilinear texture drawn at its size, texel centres on pixel centres,
