@@ -202,10 +202,18 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
         const __m128i texels = Bilinear4(lastU, lastV, tex, tw, rowStride);
         if (opaqueTexels || AllOpaque(texels)) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x1 - 4), texels);
-            us = _mm_add_epi32(lastU, du4);
-            vs = _mm_add_epi32(lastV, dv4);
-            at = x1;
+        } else {
+            // Blended on a copy of the four, of which only the new ones go back
+            // (the others are drawn already and must not be blended twice).
+            Color32 four[4];
+            std::memcpy(static_cast<void*>(four), row + x1 - 4, sizeof four);
+            BlendFour(four, texels);
+            std::memcpy(static_cast<void*>(row + at), four + back,
+                        sizeof(Color32) * static_cast<unsigned>(4 - back));
         }
+        us = _mm_add_epi32(lastU, du4);
+        vs = _mm_add_epi32(lastV, dv4);
+        at = x1;
     }
     x = at;
     u = _mm_cvtsi128_si32(us);
@@ -223,17 +231,34 @@ AVX2 void BilinearTintRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int 
                b = static_cast<short>(tint.b), a = static_cast<short>(tint.a);
     const __m256i tints = _mm256_setr_epi16(r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a);
     const __m256i half = _mm256_set1_epi16(128);
-    for (; at + 4 <= x1; at += 4) {
+    const auto tinted = [&](__m128i us4, __m128i vs4) AVX2 {
         // Lanes: pixels 0 and 1 in the low half, 2 and 3 in the high one.
-        const __m256i texels = Blend4(us, vs, Indices(us, vs, rowStride), tex, tw);
-        us = _mm_add_epi32(us, du4);
-        vs = _mm_add_epi32(vs, dv4);
+        const __m256i texels = Blend4(us4, vs4, Indices(us4, vs4, rowStride), tex, tw);
         // Div255(texel * tint), the products at most 255 * 255.
         __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(texels, tints), half);
         t = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
         const __m256i bytes = _mm256_packus_epi16(t, t);
-        BlendFour(row + at, _mm_unpacklo_epi64(_mm256_castsi256_si128(bytes),
-                                               _mm256_extracti128_si256(bytes, 1)));
+        return _mm_unpacklo_epi64(_mm256_castsi256_si128(bytes),
+                                  _mm256_extracti128_si256(bytes, 1));
+    };
+    for (; at + 4 <= x1; at += 4) {
+        BlendFour(row + at, tinted(us, vs));
+        us = _mm_add_epi32(us, du4);
+        vs = _mm_add_epi32(vs, dv4);
+    }
+    if (at < x1) {
+        // The last pixels as the four ending the run, blended on a copy of
+        // which only the new ones go back.
+        const auto back = static_cast<unsigned>(4 - (x1 - at));
+        const __m128i lastU = _mm_sub_epi32(us, _mm_set1_epi32(Times(du, back))),
+                      lastV = _mm_sub_epi32(vs, _mm_set1_epi32(Times(dv, back)));
+        Color32 four[4];
+        std::memcpy(static_cast<void*>(four), row + x1 - 4, sizeof four);
+        BlendFour(four, tinted(lastU, lastV));
+        std::memcpy(static_cast<void*>(row + at), four + back, sizeof(Color32) * (4 - back));
+        us = _mm_add_epi32(lastU, du4);
+        vs = _mm_add_epi32(lastV, dv4);
+        at = x1;
     }
     x = at;
     u = _mm_cvtsi128_si32(us);

@@ -13,7 +13,7 @@ bool Avx2Available();
 
 // Bilinear texels of a row whose reads all lie inside the texture, alpha-
 // blended over the row four pixels at a time (the last few as the four
-// ending the run, drawn again over drawn ones, when those come out opaque);
+// ending the run, of which only the new ones are written);
 // u, v and their steps in 16.16
 // texels, already moved back by half a texel. Leaves x, u and v at the first
 // pixel not drawn. Textures up to 32767 texels a side. `opaqueTexels`: the
@@ -23,7 +23,8 @@ void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int d
 
 // BilinearRunAvx2's texels, each channel multiplied by the tint's (rounded
 // as the scalar tint: Div255), alpha-blended over the row four pixels at a
-// time; the last few are left to the caller.
+// time (the last few as the four ending the run, of which only the new ones
+// are written).
 void BilinearTintRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
                          const Color32* tex, int tw, Color32 tint);
 
