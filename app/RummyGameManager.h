@@ -51,6 +51,10 @@ public:
     void AddFrameRateLimiterBlocker(std::function<bool()> blocker) override {
         frameRateLimiter.AddFrameRateLimiterBlocker(std::move(blocker));
     }
+    // The position of the person's avatar among the choosable ones, as the
+    // avatar manager answers it; 0 without one.
+    int GetAvatarOffsetIndex() const override { return avatarOffsetIndex ? avatarOffsetIndex() : 0; }
+    std::function<int()> avatarOffsetIndex;
     Controller::RummyUserSettings& gameSettings() override { return settings; }
     const Bots::RummyDealFiltersLibraryObject* dealFiltersLibrary() const override {
         return dealFilters;

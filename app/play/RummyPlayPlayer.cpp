@@ -8,10 +8,12 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "content/audio/KVTAudioManager.h"
 #include "content/audio/KVTCoreAudioHooks.h"
+#include "content/audio/TBXPlayerProfileAudioHooks.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -23,9 +25,12 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
+#include "game/base/services/TBXCustomizeEmotePicker.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
+#include "game/controller/players/RummyScore.h"
+#include "game/results/RummyResultsScreens.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -34,9 +39,12 @@
 #include "player/avatars/RummyPictureAvatarFolder.h"
 #include "player/avatars/RummySeatAvatars.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "player/screens/KVTAvatarSelectorController.h"
 #include "player/screens/RummyAvatarSelectorView.h"
 #include "player/screens/TBXPlayerProfilePages.h"
+#include "player/screens/TBXProgressionBarController.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/shell/directory/TBXSubDefinitions.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -197,12 +205,53 @@ struct RummyPlayPlayer::Impl {
         if (auto* hooks = audio.coreAudioHooks())
             if (auto* h = hooks->Hook(hook)) audio.PlayAudioHook(h);
     }
+    // The profile's own sounds; without them the error is logged at each
+    // lookup and nothing plays.
+    void ProfileSound(std::string_view hook) {
+        auto* hooks = audio.coreAudioHooks();
+        auto* profile = hooks ? hooks->GetSubHooks<KVT::Audio::TBXPlayerProfileAudioHooks>() : nullptr;
+        if (!profile) {
+            KVT::Common::KVTLogger::LogError("Player Profile | audio hooks are not defined.");
+            return;
+        }
+        if (auto* h = profile->Hook(hook)) audio.PlayAudioHook(h);
+    }
     std::shared_ptr<Engine::Texture> PictureOf(const TBX::Avatars::TBXAvatarDefinition& d) {
         if (const auto* persisted =
                 dynamic_cast<const Avatars::RummyPersistedAvatarDefinition*>(&d))
             if (auto p = avatars->FindPersistedAvatarDefinitionById(persisted->uniqueId))
                 return p->GetOrLoadTexture();
         return avatars->GetRelaxedAvatarForShortenedUniqueId(d.uniqueId);
+    }
+    // What a seat shows: the person's chosen picture, the opponent's flag
+    // at seat 1 of a world-cup game, else a bot's own; none keeps what the
+    // seat shows.
+    std::shared_ptr<Engine::Texture> SeatPicture(int seat) {
+        const auto& players = table.logic().GetPlayers();
+        if (seat < 0 || static_cast<std::size_t>(seat) >= players.size()) return nullptr;
+        const auto* player = players[static_cast<std::size_t>(seat)].get();
+        if (!player) return nullptr;
+        if (player->IsHumanPlayer()) return Avatars::GetSeatAvatarForPerson(*avatars, seat);
+        const auto* score = table.logic().score();
+        return Avatars::GetSeatAvatarForOpponent(*avatars, seat, score && score->isWorldCupGame,
+                                                 BotDefinition(player->GetUniqueID()));
+    }
+    // A profile screen's template from the screen directory's profile
+    // definitions; empty (logged) when it names none.
+    std::string ProfileTemplate(std::string_view entry) const {
+        const auto* defs = shell.ui()
+                               .prefabDefs()
+                               .GetSubDefinition<TBX::UI::TBXPlayerProfilesLazyLoadingDefinitions>();
+        std::string path = defs ? defs->Path(entry) : std::string();
+        if (path.empty())
+            KVT::Common::KVTLogger::LogError("No " + std::string(entry) +
+                                             " in the screen directory");
+        return path;
+    }
+    // The XP bar with the avatar button, when the UI manager has it.
+    TBX::Profile::TBXProgressionBarController* ProgressionBar() {
+        auto* view = dynamic_cast<RummyPlayProgressionBar*>(shell.ui().progressionBarController);
+        return view ? view->bar() : nullptr;
     }
     const Bots::RummyBotDefinition* BotDefinition(std::int32_t uniqueId) {
         for (const auto* d : table.logic().GetAllBotDefinitions())
@@ -211,7 +260,7 @@ struct RummyPlayPlayer::Impl {
                 return bot;
         return nullptr;
     }
-    Avatars::RummyAvatarSelectorServices SelectorServices();
+    Avatars::RummyAvatarSelectorServices SelectorServices(RummyPlayPlayer& self);
     TBX::Profile::TBXPlayerProfilePageServices PageServices();
     TBX::Profile::TBXPlayerProfileCustomizationsServices CustomizationServices(
         RummyPlayPlayer& self);
@@ -231,12 +280,14 @@ struct RummyPlayPlayer::Impl {
     Engine::Handle<Engine::Object> watch;
 };
 
-Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices() {
+Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices(
+    RummyPlayPlayer& self) {
     Avatars::RummyAvatarSelectorServices s;
     s.offlineAvatars = [this] { return avatars->GetOfflineAvatarDefinitions(); };
     s.avatarTexture = [this](const TBX::Avatars::TBXAvatarDefinition& d) { return PictureOf(d); };
     s.currentAvatarId = [this] { return avatars->GetUsersCurrAvatarId(); };
     s.setCurrentAvatarId = [this](std::int32_t id) { avatars->SetUsersCurrAvatarId(id); };
+    s.updateAllAvatars = [&self] { self.UpdateAllAvatars(); };
     s.userName = [this] { return avatars->GetUsersCurrentName(); };
     s.setUserName = [this](const std::string& name) { avatars->SetUsersCurrentName(name); };
     s.showNicknameInput = [this](const std::string& title, const std::string& text,
@@ -264,7 +315,7 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     s.freshInstallDate = [this] { return DateOf(manager.freshInstallDateTime); };
     s.isTablet = [&ui] { return ui.TableIsTablet(); };
     s.showSettingsMenu = [&ui] { ui.ShowSettingsMenu(); };
-    s.playDoneSound = [this] { Sound("defaultButtonTapSound"); };
+    s.playDoneSound = [this] { ProfileSound("doneButtonPressed"); };
     s.avatarTexture = [this] { return Avatars::GetSeatAvatarForPerson(*avatars, 0); };
     return s;
 }
@@ -291,8 +342,8 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
     s.random = [](std::int32_t min, std::int32_t max) {
         return KVT::Common::KVTUtil::GetSharedRandom().Next(min, max);
     };
-    s.playDoneSound = [this] { Sound("defaultButtonTapSound"); };
-    s.playTabChangeSound = [this] { Sound("defaultButtonTapSound"); };
+    s.playDoneSound = [this] { ProfileSound("doneButtonPressed"); };
+    s.playTabChangeSound = [this] { ProfileSound("playerProfileCustomizationsTabChange"); };
     s.playButtonTapSound = [this] { Sound("defaultButtonTapSound"); };
     s.playScrollTick = [this] { Sound("carouselScrollTick"); };
     return s;
@@ -327,20 +378,45 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
 
     auto& ui = shell.ui();
     p.pages = std::make_unique<TBX::Profile::TBXPlayerProfilePages>(
-        ui, world, PROFILE_PAGE_TEMPLATE, p.PageServices());
-    p.pages->SetCustomizations(CUSTOMIZATIONS_PAGE_TEMPLATE, p.CustomizationServices(*self));
-    p.pages->playOpenSound = [&p] { p.Sound("windowInSound"); };
-    p.pages->playCustomizationsOpenSound = [&p] { p.Sound("windowInSound"); };
+        ui, world, p.ProfileTemplate("profilePageController"), p.PageServices());
+    p.pages->SetCustomizations(p.ProfileTemplate("customizationsPageController"),
+                               p.CustomizationServices(*self));
+    p.pages->playOpenSound = [&p] { p.ProfileSound("playerProfileOpen"); };
+    p.pages->playCustomizationsOpenSound = [&p] {
+        p.ProfileSound("playerProfileCustomizationsPageOpen");
+    };
 
     auto& screens = p.settings.profileScreens;
     screens.isViewable = [] {
         return TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable();
     };
-    screens.showProfilePage = [self] { self->ShowPlayerProfilePage(true); };
+    screens.showProfilePage = [self] { self->ShowPlayerProfilePage(SETTINGS_LOCATION, true); };
     screens.showCustomizations = [&p](Menus::RummyProfileTab tab) {
         p.pages->ShowCustomizationsPageFromSpecificTab(TabOf(tab));
     };
     screens.showAvatarSelector = [self] { self->ShowAvatarSelector(); };
+    // The emote picker as a screen of its own, where this build has one.
+    screens.showEmotePicker = [](std::string_view entryPoint) {
+        if (auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance())
+            picker->ShowAsScreen(entryPoint, {});
+        else
+            KVT::Common::KVTLogger::LogWarning("No emote picker to open");
+    };
+
+    // The XP bar's avatar button and picture; the profile pages reload the
+    // bar when they reload their own.
+    if (auto* bar = p.ProgressionBar()) {
+        bar->SetPlayerServices(
+            [self] { self->ShowAvatarSelector(); },
+            [self](const std::string& location) { self->ShowPlayerProfilePage(location, false); },
+            [&p] { return Avatars::GetSeatAvatarForPerson(*p.avatars, 0); });
+        p.pages->reloadAppProgressionBar = [&p] {
+            if (auto* b = p.ProgressionBar()) b->ReloadView();
+        };
+    }
+    // The round results' score boxes show the seats' pictures.
+    table.results().avatarPicture = [&p](int seat) { return p.SeatPicture(seat); };
+    manager.avatarOffsetIndex = [&p] { return p.avatars->GetAvatarOffsetIndex(); };
 
     Engine::Object& watch = world.CreateObject("SeatPictures");
     watch.Add<SeatPictureWatch>(*self, table, *p.avatars);
@@ -353,6 +429,9 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     Impl& p = *impl_;
     if (auto* watch = p.watch.Get()) p.world.DestroyNow(*watch);
     p.settings.profileScreens = {};
+    p.table.results().avatarPicture = {};
+    p.manager.avatarOffsetIndex = {};
+    if (auto* bar = p.ProgressionBar()) bar->SetPlayerServices({}, {}, {});
     p.manager.managers.Detach("TBXPlayerProfileManager");
     p.manager.managers.Detach(AvatarManagerSaver::NAME);
 }
@@ -366,18 +445,19 @@ void RummyPlayPlayer::UpdateAllAvatars() {
     const auto& players = p.table.logic().GetPlayers();
     for (std::size_t seat = 0; seat < players.size(); ++seat) {
         auto* player = players[seat].get();
-        if (!player) continue;
-        std::shared_ptr<Engine::Texture> picture;
-        if (player->IsHumanPlayer()) {
-            picture = Avatars::GetSeatAvatarForPerson(*p.avatars, static_cast<int>(seat));
-        } else if (const auto* bot = p.BotDefinition(player->GetUniqueID())) {
-            picture = Avatars::GetSeatAvatarForBot(*p.avatars, *bot);
-        }
+        auto picture = p.SeatPicture(static_cast<int>(seat));
         // A seat without a picture keeps what it shows.
-        if (!picture) continue;
+        if (!player || !picture) continue;
         player->SetAvatar(picture->Name());
         p.table.hud().SetPlayerAvatar(static_cast<int>(seat), Engine::Sprite::FromTexture(picture));
     }
+    // The profile's XP bars show the person's picture too: the page's while
+    // the page is offered, the app's always (it is the bar with the button).
+    if (TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
+        p.pages->ReloadProgressionData();
+    else if (auto* bar = p.ProgressionBar())
+        bar->ReloadView();
+    p.table.results().UpdateRoundResultsAvatars();
 }
 
 void RummyPlayPlayer::ShowAvatarSelector() {
@@ -388,13 +468,39 @@ void RummyPlayPlayer::ShowAvatarSelector() {
         KVT::Common::KVTLogger::LogError("No avatar selector in the screen directory");
         return;
     }
-    Avatars::ShowAvatarSelectorView(ui, p.world, path, p.SelectorServices());
+    Avatars::ShowAvatarSelectorView(ui, p.world, path, p.SelectorServices(*this));
 }
 
-void RummyPlayPlayer::ShowPlayerProfilePage(bool fromSettings) {
+void RummyPlayPlayer::ShowPlayerProfilePage(const std::string& location, bool fromSettings) {
+    impl_->pages->ShowPlayerProfilePage(location, {}, false, fromSettings);
+}
+
+KVT::UI::KVTAvatarSelectorController* RummyPlayPlayer::ShowPlainAvatarSelector() {
+    using KVT::UI::KVTAvatarSelectorController;
     Impl& p = *impl_;
-    p.pages->ShowPlayerProfilePage(fromSettings ? "Settings" : "XP_Bar_Main_Menu", {}, false,
-                                   fromSettings);
+    auto& ui = p.shell.ui();
+    auto* selector = KVT::UI::InstantiateMultiLayoutUI<KVTAvatarSelectorController>(
+        ui, p.world, PLAIN_AVATAR_SELECTOR_TEMPLATE);
+    if (!selector) return nullptr;
+    RummyGameManager& manager = p.manager;
+    selector->SetGameManagerHooks([&manager] { return manager.GetAvatarOffsetIndex(); },
+                                  [&manager] { manager.frameRateLimiter.Pause(); },
+                                  [&manager] { manager.frameRateLimiter.Resume(); });
+    Engine::Handle<KVTAvatarSelectorController> self(selector);
+    selector->SetOnBackButtonPressed([self, &ui] {
+        if (auto* s = self.Get(); s && !ui.IsDismissing(s)) ui.DismissView(s);
+    });
+    selector->SetOnDoneButtonPressed([self, &ui, &p](std::int32_t id) {
+        auto* s = self.Get();
+        if (!s || ui.IsDismissing(s)) return;
+        ui.DismissView(s);
+        p.avatars->SetUsersCurrAvatarId(id);
+    });
+    selector->LoadWithAvatarDefinitions(
+        std::make_shared<const KVT::UI::AvatarList>(p.avatars->GetOfflineAvatarDefinitions()),
+        [&p](const TBX::Avatars::TBXAvatarDefinition& d) { return p.PictureOf(d); });
+    ui.ShowView(selector);
+    return selector;
 }
 
 }  // namespace Rummy::App

@@ -1,19 +1,24 @@
 #pragma once
 // The player's identity in the app: the avatar manager over the avatar
 // catalogue and the drawn picture avatars, and the profile manager, both in
-// the game manager's save chain; the seats' pictures on the table (the
-// person's chosen picture, each bot's by its definition), refreshed when the
-// seats or the person's choice change; the settings list's avatar, emote
-// and profile entries opening the picture-avatar selector, the profile page
-// and its customizations page.
+// the game manager's save chain; the seats' pictures on the table and on
+// the round results (the person's chosen picture, each bot's by its
+// definition), refreshed when the seats or the person's choice change; the
+// settings list's avatar, emote and profile entries and the XP bar's avatar
+// button opening the picture-avatar selector, the emote picker, the profile
+// page and its customizations page.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Engine {
 class World;
 }
 namespace KVT::Audio {
 class KVTAudioManager;
+}
+namespace KVT::UI {
+class KVTAvatarSelectorController;
 }
 namespace Rummy::Avatars {
 class RummyAvatarManager;
@@ -28,11 +33,11 @@ class RummyPlayTable;
 
 class RummyPlayPlayer {
 public:
-    // Template paths under the assets folder.
-    static constexpr const char* PROFILE_PAGE_TEMPLATE = "player/TBXPlayerProfilePage";
-    static constexpr const char* CUSTOMIZATIONS_PAGE_TEMPLATE =
-        "player/TBXPlayerProfileCustomizationsPage";
-    static constexpr const char* AVATAR_SELECTOR_TEMPLATE = "player/KVTAvatarSelectorV2";
+    // The plain selector's template under the assets folder (the screen
+    // directory names the other player screens).
+    static constexpr const char* PLAIN_AVATAR_SELECTOR_TEMPLATE = "player/KVTAvatarSelector";
+    // Where the settings list opens the profile page from.
+    static constexpr const char* SETTINGS_LOCATION = "Settings_Screen";
 
     static std::unique_ptr<RummyPlayPlayer> Attach(Engine::World& world, RummyGameManager& manager,
                                                    RummyPlayTable& table, RummyPlayShell& shell,
@@ -44,10 +49,17 @@ public:
     RummyPlayPlayer& operator=(const RummyPlayPlayer&) = delete;
 
     Avatars::RummyAvatarManager& avatars();
-    // Every seat shows its picture again.
+    // Every seat shows its picture again, on the table and on the round
+    // results; the profile's XP bars read the picture again.
     void UpdateAllAvatars();
     void ShowAvatarSelector();
-    void ShowPlayerProfilePage(bool fromSettings);
+    // `location` is logged with the page's opening.
+    void ShowPlayerProfilePage(const std::string& location, bool fromSettings);
+    // The plain picture-avatar selector over the choosable avatars, wired to
+    // the person's avatar: it starts on it, done makes the middle one the
+    // person's, back closes it. Nothing in the game's own flows opens it;
+    // none without its template.
+    KVT::UI::KVTAvatarSelectorController* ShowPlainAvatarSelector();
 
 private:
     RummyPlayPlayer();

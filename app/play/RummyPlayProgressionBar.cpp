@@ -6,6 +6,7 @@
 #include "player/screens/TBXPlayerScreensTypes.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 
 namespace Rummy::App {
 
@@ -26,7 +27,11 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
     services.isPlayerProfileScreenViewable = [] {
         return TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable();
     };
-    services.isAtGameEnd = [&ui] { return ui.IsGameResultsShowing(); };
+    // The bar is at the game's end while its results show or the play menu is away.
+    services.isAtGameEnd = [&ui] {
+        return ui.IsGameResultsShowing() || !ui.playMenu ||
+               !ui.playMenu->gameObject().IsActiveInHierarchy();
+    };
     bar->Init(std::move(services));
     bar->GetObject().SetActive(false);
     std::unique_ptr<RummyPlayProgressionBar> view(new RummyPlayProgressionBar(ui, *bar));

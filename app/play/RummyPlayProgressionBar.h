@@ -1,9 +1,9 @@
 #pragma once
 // The XP bar with the avatar button as the UI manager's progression view:
 // made from its template on the UI manager's canvas, hidden until the UI
-// manager shows it. Without progression it shows the fallback figures;
-// without the profile page the avatar button opens the avatar selector,
-// which this build does not have yet, so the button then does nothing.
+// manager shows it. Without progression it shows the fallback figures.
+// What the avatar button opens and the picture it shows come from the
+// player part once the avatar manager exists (RummyPlayPlayer).
 #include <memory>
 
 #include "ui/shell/manager/KVTIProgressionView.h"

@@ -4,6 +4,7 @@
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/results/RummyRoundResultsController.h"
 #include "game/results/RummyVictoryViews.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -43,6 +44,13 @@ void RummyResultsScreens::PlayScoringPresentation(std::function<void()> onComple
 void RummyResultsScreens::AddAvatars(std::vector<RummyScoreBoxContent>& boxes) const {
     if (!avatarPicture) return;
     for (RummyScoreBoxContent& box : boxes) box.avatar = avatarPicture(box.seat);
+}
+
+void RummyResultsScreens::UpdateRoundResultsAvatars() {
+    if (showing_ != Showing::RoundResults) return;
+    AddAvatars(content_.boxes);
+    if (auto* screen = host_ ? host_->roundResultsScreen() : nullptr)
+        screen->UpdateAvatars(avatarPicture);
 }
 
 std::vector<RummySeatScore> RummyResultsScreens::Seats() const {

@@ -49,6 +49,9 @@ public:
     // The avatar picture of a seat for the score boxes (the person's
     // composed avatar, a bot's own); none keeps the boxes' own pictures.
     std::function<std::shared_ptr<Engine::Texture>(int seat)> avatarPicture;
+    // While the round results show, their boxes take the seats' pictures
+    // again (a seat's avatar changed under them).
+    void UpdateRoundResultsAvatars();
 
     // How long the scoring presentation holds after a bot's line at the
     // point counting (the banter configuration's; 0 or less: no hold).

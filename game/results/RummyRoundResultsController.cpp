@@ -40,6 +40,11 @@ void RummyRoundResultsController::Populate(const RummyResultsContent& content) {
         element->PopulateResultScreenData(content, header, round, ending);
 }
 
+void RummyRoundResultsController::UpdateAvatars(
+    const std::function<std::shared_ptr<Engine::Texture>(int seat)>& picture) {
+    for (RummyRoundResultsElement* element : instancedLayouts) element->UpdateAvatars(picture);
+}
+
 void RummyRoundResultsController::PerformRoundResultsAnimation(
     const RummyRoundResultsTimingParameters& parameters, int winnerSeat, std::int32_t roundScore,
     std::int32_t total) {

@@ -26,6 +26,9 @@ public:
     void PerformRoundResultsAnimation(const RummyRoundResultsTimingParameters& parameters,
                                       int winnerSeat, std::int32_t roundScore, std::int32_t total);
 
+    // Every element's boxes take their seats' pictures again.
+    void UpdateAvatars(const std::function<std::shared_ptr<Engine::Texture>(int seat)>& picture);
+
     void ViewWillBeShown() override;
     void ViewWasShown() override {}
     void ViewWillBeDismissed() override {}

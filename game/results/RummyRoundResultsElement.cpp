@@ -91,6 +91,16 @@ void RummyRoundResultsElement::PopulateResultScreenData(const RummyResultsConten
     }
 }
 
+void RummyRoundResultsElement::UpdateAvatars(
+    const std::function<std::shared_ptr<Engine::Texture>(int seat)>& picture) {
+    for (std::size_t i = 0; i < finalScoreOrderedSeats.size() && i < scoreBoxes.size(); ++i) {
+        RummyScoreBox* box = scoreBoxes[i].Get();
+        if (!box) continue;
+        if (picture) box->SetAvatarPicture(picture(finalScoreOrderedSeats[i]));
+        box->SetAvatarOutlineEnabled(false);
+    }
+}
+
 void RummyRoundResultsElement::SetCanvasAlpha(float alpha) {
     if (auto* group = canvasGroup.Get()) group->SetAlpha(alpha);
 }

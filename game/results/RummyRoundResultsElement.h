@@ -38,6 +38,9 @@ public:
                                           std::int32_t total, std::function<void()> onCompleted,
                                           const SoundPlayer& playSound);
     void SetCanvasAlpha(float alpha);
+    // Each shown box takes its seat's picture again (none keeps the box's
+    // own) and loses its outline: this game has no special opponent.
+    void UpdateAvatars(const std::function<std::shared_ptr<Engine::Texture>(int seat)>& picture);
     bool IsCountUpPlaying() const { return tweenSequence && tweenSequence->isPlaying(); }
 
     Engine::Handle<Engine::UI::Label> headerLabel;

@@ -166,6 +166,16 @@ RummyAvatarManager::GetOfflineAvatarDefinitions() {
     return out;
 }
 
+int RummyAvatarManager::IndexOfAvatar(
+    const std::vector<std::shared_ptr<const TBXAvatarDefinition>>& list, std::int32_t id) {
+    const auto at =
+        std::find_if(list.begin(), list.end(), [id](const auto& a) { return a && a->uniqueId == id; });
+    if (at != list.end()) return static_cast<int>(at - list.begin());
+    KVT::Common::KVTLogger::Log("Unable to find avatar definition for users currently selected id: " +
+                                std::to_string(id));
+    return 0;
+}
+
 std::shared_ptr<const TBXAvatarDefinition> RummyAvatarManager::GetOfflineAvatarDefinition() const {
     if (auto d = options.FindAvatarDefinitionById(usersCurrAvatarId)) return d;
     return FindPersistedAvatarDefinitionById(usersCurrAvatarId);

@@ -119,6 +119,12 @@ public:
     // Choosable picture avatars: the catalogue's plus the persisted ones.
     std::vector<std::shared_ptr<const TBXAvatarDefinition>> GetOfflineAvatarDefinitions();
     std::shared_ptr<const TBXAvatarDefinition> GetOfflineAvatarDefinition() const;
+    // The position of the user's avatar among the choosable ones, where the
+    // avatar selectors start.
+    int GetAvatarOffsetIndex() { return IndexOfAvatar(GetOfflineAvatarDefinitions(), usersCurrAvatarId); }
+    // The position of the first avatar with the id; 0, logged, when none has it.
+    static int IndexOfAvatar(const std::vector<std::shared_ptr<const TBXAvatarDefinition>>& list,
+                             std::int32_t id);
 
     // Keeps the picture as a selectable avatar: a square PNG in "unlocked_avatars".
     void UnlockAvatar(std::int32_t id, const Engine::Texture* texture, std::int32_t displayOrder);

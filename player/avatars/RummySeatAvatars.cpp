@@ -15,4 +15,14 @@ std::shared_ptr<Engine::Texture> GetSeatAvatarForBot(const RummyAvatarManager& a
     return avatars.GetAvatarForBotDefinition(bot);
 }
 
+std::shared_ptr<Engine::Texture> GetSeatAvatarForOpponent(
+    const RummyAvatarManager& avatars, int seat, bool worldCupGame,
+    const Rummy::Bots::RummyBotDefinition* bot) {
+    if (worldCupGame && seat == 1)
+        if (auto flag =
+                avatars.GetRelaxedAvatarForShortenedUniqueId(avatars.GetWorldCupOpponentFlagId()))
+            return flag;
+    return bot ? GetSeatAvatarForBot(avatars, *bot) : nullptr;
+}
+
 }  // namespace Rummy::Avatars

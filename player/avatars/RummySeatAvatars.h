@@ -13,5 +13,11 @@ namespace Rummy::Avatars {
 std::shared_ptr<Engine::Texture> GetSeatAvatarForPerson(RummyAvatarManager& avatars, int seat);
 std::shared_ptr<Engine::Texture> GetSeatAvatarForBot(const RummyAvatarManager& avatars,
                                                      const Rummy::Bots::RummyBotDefinition& bot);
+// A computer opponent's seat: in a world-cup game seat 1 shows the
+// opponent's flag when its picture exists; otherwise the bot's picture
+// (none without a bot definition).
+std::shared_ptr<Engine::Texture> GetSeatAvatarForOpponent(
+    const RummyAvatarManager& avatars, int seat, bool worldCupGame,
+    const Rummy::Bots::RummyBotDefinition* bot);
 
 }  // namespace Rummy::Avatars

@@ -130,10 +130,14 @@ bool TBXEmoteTextBanterConfiguration::TryGetStringForLineId(std::int32_t lineId,
 bool TBXEmoteTextBanterConfiguration::TryGetStringForAvatar(std::int32_t avatarId,
                                                             std::string& text,
                                                             bool englishOnly) const {
+    return KVT::Content::KVTLocalization::TryGetStringFromLoc(GetAvatarLocKey(avatarId), text,
+                                                              englishOnly);
+}
+
+std::string TBXEmoteTextBanterConfiguration::GetAvatarLocKey(std::int32_t avatarId) const {
     std::string id = std::to_string(avatarId);
     if (avatarId >= 0 && id.size() < 3) id.insert(0, 3 - id.size(), '0');
-    return KVT::Content::KVTLocalization::TryGetStringFromLoc(avatarLocKeyPrefix + id, text,
-                                                              englishOnly);
+    return avatarLocKeyPrefix + id;
 }
 
 bool TBXEmoteTextBanterConfiguration::GetRequireUniqueLineIdsPerGame(bool chatty) const {

@@ -30,14 +30,25 @@ public:
         std::string chanceToBeEligible;
         std::string debugChance;
         std::string ignoreRoundAndTrickLimit;
+        // The English texts of the lines and the situation they are for:
+        // the spreadsheet's side only.
+        std::vector<std::string> lineTexts;
         std::vector<std::int32_t> lineIds;
+        std::string condition;
     };
     struct AvatarBanterItem {
         std::int32_t avatarId = 0;
         std::string avatarName;
         std::int32_t triggerIdReplacement = 0;
         std::string role;
+        std::string uniqueLine;  // the English unique line: the spreadsheet's side only
     };
+    // The spreadsheet side (TBXEmoteTextBanterSheets.h): the rows written
+    // back per sheet and the check of a row's line ids against its texts.
+    class BotTriggerExporter;
+    class PlayerTriggerExporter;
+    class AvatarBanterExporter;
+    class LocValidator;
     struct BotBanterLimitConfig {
         bool requireUniqueLineIdsPerGame = false;
         bool requireUniqueLineIdsInSessionUntilRunningOut = false;
@@ -94,6 +105,8 @@ public:
     // The text under the line key prefix followed by the line id.
     bool TryGetStringForLineId(std::int32_t lineId, std::string& text, bool englishOnly) const;
     bool TryGetStringForAvatar(std::int32_t avatarId, std::string& text, bool englishOnly) const;
+    // The avatar key prefix followed by the id with at least three digits.
+    std::string GetAvatarLocKey(std::int32_t avatarId) const;
     const std::vector<std::int32_t>& allLineIds() const { return allLineIdsList; }
 
     // --- Limits (chatty: the chatty set is in use) ----------------------------------

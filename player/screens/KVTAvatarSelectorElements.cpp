@@ -4,6 +4,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "foundations/logging/KVTLogger.h"
+#include "player/screens/KVTNonDrawingGraphic.h"
 
 namespace KVT::UI {
 
@@ -88,6 +89,9 @@ void KVTAvatarSelectorElements::Centre() {
     // This carousel does not repeat its cells: a lap further on is the same avatar.
     c->JumpToDataIndex(CenteringDataIndex(snappedIndex, count) % count);
     SnapAtOnce();
+    // The gaps between cells take drags too.
+    if (auto* content = c->content.Get(); content && !content->GetObject().Find<Engine::UI::Graphic>())
+        content->GetObject().Add<KVTNonDrawingGraphic>();
     needsVisualUpdates = true;
 }
 

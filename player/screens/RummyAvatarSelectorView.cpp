@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/localization/KVTLocalization.h"
+#include "player/avatars/RummyAvatarManager.h"
 #include "player/screens/KVTAvatarSelectorElements.h"
 #include "player/screens/TBXTrimmedName.h"
 
@@ -27,9 +28,7 @@ KVTAvatarSelectorControllerV2* ShowAvatarSelectorView(KVT::UI::KVTUIManagerBaseC
     auto list = std::make_shared<KVT::UI::AvatarList>(
         services->offlineAvatars ? services->offlineAvatars() : KVT::UI::AvatarList{});
     const std::int32_t current = services->currentAvatarId ? services->currentAvatarId() : 0;
-    const auto at = std::find_if(list->begin(), list->end(),
-                                 [&](const auto& a) { return a && a->uniqueId == current; });
-    selector->SetData(at == list->end() ? 0 : static_cast<int>(at - list->begin()));
+    selector->SetData(RummyAvatarManager::IndexOfAvatar(*list, current));
 
     Engine::Handle<KVTAvatarSelectorControllerV2> self(selector);
     KVT::UI::KVTUIManagerBaseCore* ui = &manager;
@@ -45,6 +44,7 @@ KVTAvatarSelectorControllerV2* ShowAvatarSelectorView(KVT::UI::KVTUIManagerBaseC
             if (services->playNextButtonSound) services->playNextButtonSound();
             if (services->setCurrentAvatarId) services->setCurrentAvatarId(id);
             if (onNewAvatarSelected) onNewAvatarSelected();
+            if (services->updateAllAvatars) services->updateAllAvatars();
             if (services->refreshLeaguesHub) services->refreshLeaguesHub();
             if (onSelectorDismissed) onSelectorDismissed();
         });

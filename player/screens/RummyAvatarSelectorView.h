@@ -24,6 +24,8 @@ struct RummyAvatarSelectorServices {
     std::function<void(const std::string&, const std::string&, const std::string&,
                        std::function<void(const std::string&)>)>
         showNicknameInput;
+    // Every seat shows its picture again (after a choice, even of the same avatar).
+    std::function<void()> updateAllAvatars;
     std::function<void()> refreshLeaguesHub;
     std::function<void()> playNextButtonSound, playScrollTick, playArrowTap;
 };

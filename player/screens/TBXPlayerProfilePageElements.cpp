@@ -66,14 +66,10 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
     UpdatePlayerName();
     FillStatisticCards();
     if (auto* bar = progressionBarElements.Get()) {
-        if (services->avatarTexture) {
-            bar->fillAvatarImage = [self](Engine::UI::Image& image) {
-                auto* e = self.Get();
-                auto texture =
-                    e && e->services->avatarTexture ? e->services->avatarTexture() : nullptr;
-                if (texture) image.SetSprite(Engine::Sprite::FromTexture(texture));
-            };
-        }
+        bar->avatarPicture = [self]() -> std::shared_ptr<Engine::Texture> {
+            auto* e = self.Get();
+            return e && e->services->avatarTexture ? e->services->avatarTexture() : nullptr;
+        };
         bar->titles = services->titles;
         bar->isAbleToShowNudgeAnimation = [self] {
             auto* e = self.Get();

@@ -1,5 +1,7 @@
 #include "player/screens/TBXPlayerProfileProgressionBarElements.h"
 
+#include "engine/render/Sprite.h"
+
 #include <algorithm>
 
 #include "engine/core/FieldTable.h"
@@ -63,7 +65,12 @@ void TBXPlayerProfileProgressionBarElements::ReloadViewData() {
         fill->SetAnchors(fill->AnchorMin(), {fraction, fill->AnchorMax().y});
     }
     PlayAvatarButtonAnimationIfPossible();
-    if (auto* image = avatarImage.Get(); image && fillAvatarImage) fillAvatarImage(*image);
+    if (auto* image = avatarImage.Get(); image && avatarPicture) {
+        if (auto picture = avatarPicture()) {
+            image->SetSprite(Engine::Sprite::FromTexture(std::move(picture)));
+            image->SetColor(Engine::Color::White());
+        }
+    }
 }
 
 void TBXPlayerProfileProgressionBarElements::SetInteractable(bool interactable) {

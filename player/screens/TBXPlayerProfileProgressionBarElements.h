@@ -60,8 +60,9 @@ public:
     Engine::Handle<Engine::Object> titlesList;
     Engine::Handle<Engine::UI::Label> titleRowTemplate;
     bool progressionHeaderInteractable = true;
-    // Shows the avatar picture; set by the owner.
-    std::function<void(Engine::UI::Image&)> fillAvatarImage;
+    // The avatar picture, shown untinted; none keeps what the image shows.
+    // Set by the owner.
+    std::function<std::shared_ptr<Engine::Texture>()> avatarPicture;
     // Whether the avatar may nudge (newly unlocked cosmetics); set by the owner.
     std::function<bool()> isAbleToShowNudgeAnimation;
     // The titles the list shows; without it the list shows the current title.

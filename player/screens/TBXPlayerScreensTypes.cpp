@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "player/screens/KVTAvatarSelectorController.h"
 #include "player/screens/KVTAvatarSelectorControllerV2.h"
+#include "player/screens/KVTNonDrawingGraphic.h"
 #include "player/screens/RummyAvatarPickerController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/RummyWorldCupViews.h"
@@ -23,6 +24,7 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<KVT::UI::KVTAvatarSelectorCell>("KVTAvatarSelectorCell");
     r.Register<KVT::UI::KVTAvatarSelectorElements>("KVTAvatarSelectorElements");
     r.Register<KVT::UI::KVTAvatarSelectorController>("KVTAvatarSelectorController");
+    r.Register<KVT::UI::KVTNonDrawingGraphic>("KVTNonDrawingGraphic");
     r.Register<TBXProgressionBarController>("TBXProgressionBarController");
     r.Register<TBXPlayerProfilePageElements>("TBXPlayerProfilePageElements");
     r.Register<TBXPlayerProfilePageController>("TBXPlayerProfilePageController");

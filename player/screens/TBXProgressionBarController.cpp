@@ -21,12 +21,10 @@ void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
             return c && e->progressionHeaderInteractable && c->services.hasNewlyUnlockedCosmetics &&
                    c->services.hasNewlyUnlockedCosmetics();
         };
-        if (services.avatarTexture)
-            e->fillAvatarImage = [self](Engine::UI::Image& image) {
-                auto* c = self.Get();
-                if (auto texture = c ? c->services.avatarTexture() : nullptr)
-                    image.SetSprite(Engine::Sprite::FromTexture(std::move(texture)));
-            };
+        e->avatarPicture = [self]() -> std::shared_ptr<Engine::Texture> {
+            auto* c = self.Get();
+            return c && c->services.avatarTexture ? c->services.avatarTexture() : nullptr;
+        };
         e->Init(*this);
         if (auto* b = e->avatarButton.Get()) {
             b->onClick.RemoveAllListeners();
@@ -36,6 +34,16 @@ void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
         }
         e->SetBadgeVisible(IsAbleToShowBadge(*e));
     }
+}
+
+void TBXProgressionBarController::SetPlayerServices(
+    std::function<void()> showAvatarSelector,
+    std::function<void(const std::string&)> showPlayerProfilePage,
+    std::function<std::shared_ptr<Engine::Texture>()> avatarTexture) {
+    services.showAvatarSelector = std::move(showAvatarSelector);
+    services.showPlayerProfilePage = std::move(showPlayerProfilePage);
+    services.avatarTexture = std::move(avatarTexture);
+    ReloadView();
 }
 
 void TBXProgressionBarController::PressAvatarButton() {

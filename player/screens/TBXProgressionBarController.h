@@ -49,6 +49,12 @@ public:
     // Wires every layout; the services are kept.
     void Init(TBXProgressionBarServices argServices);
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
+    // The avatar manager's side, given once it exists (the bar is made
+    // before it): what the avatar button opens and the picture it shows.
+    // The pictures are read again at once.
+    void SetPlayerServices(std::function<void()> showAvatarSelector,
+                           std::function<void(const std::string&)> showPlayerProfilePage,
+                           std::function<std::shared_ptr<Engine::Texture>()> avatarTexture);
 
     void Show(bool withInteraction, const std::function<void()>& onShown);
     void Hide(const std::function<void()>& onHidden);

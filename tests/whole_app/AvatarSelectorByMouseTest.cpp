@@ -3,13 +3,14 @@
 // on the right of the selector's carousel and Done make the next picture
 // the person's; the person's seat on the table shows it, and the choice is
 // in the saves, which read back with the configured key.
+// With the profile page offered, the page's XP bar shows the person's picture.
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -23,17 +24,10 @@ using PlayAppTest::PlayAppProcess;
 
 namespace {
 
-std::string Click(double at, int x, int y) {
-    std::ostringstream s;
-    const std::string xy = std::to_string(x) + " " + std::to_string(y);
-    s << at << " mouse move " << xy << "\n"
-      << at + 0.05 << " mouse down " << xy << "\n"
-      << at + 0.1 << " mouse up " << xy << "\n";
-    return s.str();
-}
+std::string Click(double at, int x, int y) { return PlayAppTest::ClickScript(at, x, y); }
 
 // The drawn pictures' tiles: the first choosable picture's blue and the
-// second one's coral, near the top edge of the person's seat picture.
+// second one's coral, beside the face in the person's seat picture.
 bool Near(Engine::Color32 c, int r, int g, int b) {
     return std::abs(c.r - r) < 20 && std::abs(c.g - g) < 20 && std::abs(c.b - b) < 20;
 }
@@ -62,12 +56,13 @@ TEST(AvatarSelectorByMouse, TheChosenPictureShowsInThePersonsSeatAndIsSaved) {
     app.ReadUntil({}, std::chrono::seconds(120));
     ASSERT_EQ(app.Wait(), 0);
 
-    // The person's seat picture, just inside its top edge (y from the top).
+    // The person's seat picture, left of the face inside its round tile (y from
+    // the top).
     const auto seatTile = [&](const char* name) {
         std::string error;
         auto s = Engine::Texture::LoadFile(folder / (std::string(name) + ".png"), &error);
         EXPECT_TRUE(s) << error;
-        return s ? s->GetPixel(640, 373) : Engine::Color32{};
+        return s ? s->GetPixel(604, 412) : Engine::Color32{};
     };
     const Engine::Color32 before = seatTile("before"), after = seatTile("after");
     EXPECT_TRUE(Near(before, 70, 130, 200))
@@ -82,5 +77,33 @@ TEST(AvatarSelectorByMouse, TheChosenPictureShowsInThePersonsSeatAndIsSaved) {
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
     EXPECT_EQ(reader.GetInt("UsersCurrAvatarID", -1), 1);
+    if (!HasFailure()) fs::remove_all(folder);
+}
+
+// With the profile page offered, the settings list's "My Profile" opens the
+// page, and its XP bar shows the person's picture (the first choosable one's
+// blue beside the face), not the template's plain button.
+TEST(AvatarSelectorByMouse, TheProfilePageShowsThePersonsPicture) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("rummy-profile-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
+                                                  << "player_profile_screen_viewable = true\n";
+    // At 1280x720 (origin bottom left): settings, then "My Profile".
+    std::ofstream(folder / "clicks.txt") << Click(7.0, 39, 687) << Click(8.0, 71, 422);
+    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+                        data.string(), "--input-script", (folder / "clicks.txt").string(),
+                        "--frames", "600", "--screenshot",
+                        "590:" + (folder / "profile.png").string()},
+                       (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(120));
+    ASSERT_EQ(app.Wait(), 0);
+    std::string error;
+    auto shot = Engine::Texture::LoadFile(folder / "profile.png", &error);
+    ASSERT_TRUE(shot) << error;
+    const Engine::Color32 c = shot->GetPixel(247, 280);  // y from the top
+    EXPECT_TRUE(Near(c, 70, 130, 200)) << int(c.r) << "," << int(c.g) << "," << int(c.b);
     if (!HasFailure()) fs::remove_all(folder);
 }

@@ -2,7 +2,9 @@
 // The emote picker of the customization screens, as the profile's
 // customizations page embeds it on its emotes tab: the picker builds and
 // runs its page inside the page object the page's layout names. The picker
-// registers as its instance; without it the page offers no emotes tab.
+// registers as its instance; without it the page offers no emotes tab and
+// the settings list's emote entry opens nothing.
+#include <functional>
 #include <string_view>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
@@ -23,6 +25,10 @@ public:
     virtual void ClearBadges(Engine::Object& page) = 0;
     virtual void MarkAllEmoteRewardsAsSeen(Engine::Object& page) = 0;
     virtual void DoUpdate(Engine::Object& page) = 0;
+    // Opens the picker as a screen of its own (the settings list's emote
+    // entry while the profile page is not offered); `entryPoint` names the
+    // opener for analytics, `onSave` runs after a save.
+    virtual void ShowAsScreen(std::string_view entryPoint, std::function<void()> onSave) = 0;
 };
 
 }  // namespace TBX::Customization

@@ -8,7 +8,10 @@
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "engine/render/Sprite.h"
+#include "game/results/RummyResultsScreenHost.h"
 #include "game/results/RummyResultsScreens.h"
+#include "game/results/RummyRoundResultsController.h"
 #include "game/results/tests/ScreensWorld.h"
 
 namespace ResultsTest {
@@ -104,6 +107,19 @@ TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
             }
             if (rounds == 1) {
                 ui->RenderAndSave("whole_game_round_results");
+                // A seat's new picture reaches the shown boxes at once.
+                pictures[0] = std::make_shared<Engine::Texture>(4, 4);
+                screens->UpdateRoundResultsAvatars();
+                const auto* element = host.roundResultsScreen()->currentlyDisplayedElement;
+                ASSERT_NE(element, nullptr);
+                for (std::size_t i = 0; i < 2; ++i) {
+                    const int seat = element->finalScoreOrderedSeats[i];
+                    const auto& shownSprite = element->scoreBoxes[i]->avatar->GetSprite();
+                    ASSERT_TRUE(shownSprite.has_value());
+                    EXPECT_EQ(shownSprite->GetTexture(), pictures[static_cast<std::size_t>(seat)]);
+                    EXPECT_EQ(screens->content().boxes[i].avatar,
+                              pictures[static_cast<std::size_t>(screens->content().boxes[i].seat)]);
+                }
                 // The winner's label went from the total before the round to
                 // "+" and the round's points; the view is gone now.
                 const auto& winnerBox = screens->content().boxes[0];

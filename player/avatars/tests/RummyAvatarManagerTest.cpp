@@ -102,6 +102,15 @@ TEST_F(ManagerFixture, CatalogueAndWorldCupFlags) {
     EXPECT_EQ(refreshes, 2);  // the same id refreshes nothing
 }
 
+TEST_F(ManagerFixture, TheAvatarIndexIsThePositionAmongTheChoosableOnes) {
+    // Choosable by display order: 1, 2, 947; 3 is inactive, 5 unknown.
+    for (const auto& [id, index] :
+         std::vector<std::pair<std::int32_t, int>>{{1, 0}, {2, 1}, {947, 2}, {3, 0}, {5, 0}}) {
+        manager->SetUsersCurrAvatarId(id);
+        EXPECT_EQ(manager->GetAvatarOffsetIndex(), index) << id;
+    }
+}
+
 TEST_F(ManagerFixture, UnlockWritesASquarePngAndReplacesTheOldEntry) {
     Engine::Texture wide(200, 100);
     wide.Fill({255, 0, 0, 255});
@@ -212,6 +221,23 @@ TEST_F(ManagerFixture, SeatRenderCacheAndBotPictures) {
     EXPECT_EQ(GetSeatAvatarForPerson(*manager, 0), nullptr);
     EXPECT_EQ(GetSeatAvatarForBot(*manager, *bot)->Name(), "AVATAR_RELAXED1007");
     EXPECT_EQ(GetSeatAvatarForBot(*manager, *faceless), nullptr);
+    // An opponent's seat: the flag met in a world-cup game at seat 1 only
+    // (Germany for a user outside Europe), else the bot's picture.
+    struct Case {
+        int seat;
+        bool worldCup;
+        const Rummy::Bots::RummyBotDefinition* bot;
+        const char* expected;
+    };
+    for (const Case c : {Case{1, true, bot.get(), "AVATAR_RELAXED1914"},
+                         Case{1, true, nullptr, "AVATAR_RELAXED1914"},
+                         Case{2, true, bot.get(), "AVATAR_RELAXED1007"},
+                         Case{1, false, bot.get(), "AVATAR_RELAXED1007"},
+                         Case{1, false, nullptr, ""}}) {
+        SCOPED_TRACE(std::to_string(c.seat) + (c.worldCup ? " world cup" : ""));
+        const auto picture = GetSeatAvatarForOpponent(*manager, c.seat, c.worldCup, c.bot);
+        EXPECT_EQ(picture ? picture->Name() : "", c.expected);
+    }
 }
 
 TEST_F(ManagerFixture, CloudMergeComparesCloudCopiesOnly) {

@@ -55,6 +55,7 @@ struct SelectorFixture : ScreensFixture {
             submit = std::move(onSubmit);
         };
         s.refreshLeaguesHub = [this] { calls.push_back("hub"); };
+        s.updateAllAvatars = [this] { calls.push_back("seats"); };
         s.playArrowTap = [this] { calls.push_back("arrow"); };
         selector = Rummy::Avatars::ShowAvatarSelectorView(
             *ui, world, "player/KVTAvatarSelectorV2", s, [this] { calls.push_back("new"); },
@@ -78,7 +79,7 @@ TEST(AvatarSelector, OpensOnTheUsersAvatarAndDoneSavesTheMiddleOne) {
     EXPECT_EQ(fx.Shown().GetCurrDataIndexFromCarousel(), 3);
     fx.Shown().doneButton->onClick.Invoke();
     fx.Steps(10);
-    EXPECT_EQ(fx.calls, (std::vector<std::string>{"arrow", "avatar 4", "new", "hub", "dismissed"}));
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"arrow", "avatar 4", "new", "seats", "hub", "dismissed"}));
     EXPECT_FALSE(fx.ui->IsShowingUI<KVTAvatarSelectorControllerV2>());
 
     // An avatar that is not choosable starts the selector on the first one.

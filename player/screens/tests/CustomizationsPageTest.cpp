@@ -330,6 +330,9 @@ struct RecordingEmotePicker : TBX::Customization::TBXCustomizeEmotePicker {
     void ClearBadges(Engine::Object& page) override { Record("clear", page); }
     void MarkAllEmoteRewardsAsSeen(Engine::Object& page) override { Record("seen", page); }
     void DoUpdate(Engine::Object&) override { ++updates; }
+    void ShowAsScreen(std::string_view entryPoint, std::function<void()>) override {
+        calls.push_back("screen " + std::string(entryPoint));
+    }
     int updates = 0;
 };
 

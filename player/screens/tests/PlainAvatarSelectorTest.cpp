@@ -8,6 +8,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "engine/render/Texture.h"
 #include "player/screens/KVTAvatarSelectorController.h"
+#include "player/screens/KVTNonDrawingGraphic.h"
 #include "player/screens/RummyAvatarSelectorView.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 
@@ -80,6 +81,10 @@ TEST(PlainAvatarSelector, OpensOnTheSharedIndexOrTheUsersAvatar) {
         ASSERT_NE(fx.Open(), nullptr);
         EXPECT_EQ(fx.Middle(), c.expectedMiddle);
         EXPECT_EQ(KVTAvatarSelectorElements::snappedIndex, c.expectedMiddle);
+        // Once centred, the carousel's content takes the pointer between its cells.
+        auto* hit = fx.Carousel().content->GetObject().Find<KVT::UI::KVTNonDrawingGraphic>();
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit->RaycastTarget());
         EXPECT_EQ(fx.Shown().footerText->GetText(),
                   KVT::Content::KVTLocalization::Get(
                       KVT::Content::LocKey::KVT::CHOOSE_A_PROFILE_IMAGE_DESC));

@@ -4,6 +4,7 @@
 // avatar, and the bar drawn offscreen at a landscape and a portrait phone.
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "player/screens/TBXProgressionBarController.h"
@@ -68,6 +69,26 @@ TEST(ProgressionBar, FallbacksAndWhereTheAvatarButtonLeads) {
         // Opening the profile page closes the titles list first.
         EXPECT_EQ(fx.Shown().IsTitlesViewShown(), !c.viewable);
     }
+}
+
+TEST(ProgressionBar, PlayerServicesGivenLaterLeadTheButtonAndFillThePicture) {
+    // The app makes the bar before the avatar manager exists.
+    BarFixture fx;
+    ASSERT_NE(fx.bar, nullptr);
+    fx.bar->Init(TBXProgressionBarServices{});
+    fx.Shown().avatarButton->onClick.Invoke();
+    EXPECT_TRUE(fx.calls.empty());
+    auto picture = std::make_shared<Engine::Texture>(8, 8);
+    fx.bar->SetPlayerServices([&fx] { fx.calls.push_back("selector"); }, {},
+                              [&picture] { return picture; });
+    for (auto* e : fx.bar->GetInstancedLayouts()) {
+        const auto& sprite = e->avatarImage->GetSprite();
+        ASSERT_TRUE(sprite.has_value());
+        EXPECT_EQ(sprite->GetTexture(), picture);
+        EXPECT_FLOAT_EQ(e->avatarImage->GetColor().a, 1.0f) << "the template hides it until then";
+    }
+    fx.Shown().avatarButton->onClick.Invoke();
+    EXPECT_EQ(fx.calls, std::vector<std::string>{"selector"});
 }
 
 TEST(ProgressionBar, BadgeFollowsCosmeticsAndTheFirstHighlights) {

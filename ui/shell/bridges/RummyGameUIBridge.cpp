@@ -204,4 +204,12 @@ void RummyGameUIBridge::PrepareForObjectiveIntroAnimation() {
     if (ui_.inGameHeader) ui_.inGameHeader->PrepareForObjectiveIntroAnimation();
 }
 
+void RummyGameUIBridge::ShowWinningAnimationCollectionNewFeaturePrompt() {
+    ui_.ShowWinningAnimationCollectionNewFeaturePrompt();
+}
+
+void RummyGameUIBridge::DismissWinningAnimationCollectionPopup() {
+    ui_.DismissWinAnimationCollectionPopup();
+}
+
 }  // namespace Rummy::UI

@@ -40,7 +40,7 @@ public:
     void StartLoading(float showDelay, bool isAdPlacement, bool cancellable,
                       std::function<void()> onCancelled) override;
     void StopLoading() override;
-    void ShowWinningAnimationCollectionNewFeaturePrompt() override {}
+    void ShowWinningAnimationCollectionNewFeaturePrompt() override;
     void ShowDailyChallengeFutureDaysMessageBox(std::function<void()> onClassic,
                                                 std::function<void()> onFuture) override;
     void CloseRVFutureDayPopUp() override {}
@@ -65,7 +65,7 @@ public:
         const KVT::Common::KVTDealBase& deal) override;
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateTrophyVictorySequence(
         const KVT::Common::KVTDealBase& deal) override;
-    void DismissWinningAnimationCollectionPopup() override {}
+    void DismissWinningAnimationCollectionPopup() override;
     void HideProgressionView() override;
     void SetTapToSkipVisibility(bool visible, bool forceTopLayer, float delay) override;
     void AttemptShowDailyStreakToast() override {}

@@ -49,7 +49,7 @@ public:
     virtual bool IsToolbarButtonsActive() const = 0;
     virtual bool IsGameResultsShowing() const = 0;
     virtual bool IsTutorialGameActive() const;
-    virtual void ShowSettingsMenu() = 0;
+    void ShowSettingsMenu() override = 0;
     // Offered after a won game: its settings button opens the settings with
     // the collection's entry badged.
     void ShowWinningAnimationCollectionNewFeaturePrompt();

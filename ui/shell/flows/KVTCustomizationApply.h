@@ -4,20 +4,33 @@
 // indicator; a dark-mode theme leaves the cached choice from before dark mode
 // alone, so switching dark mode off later returns to it.
 #include <functional>
-#include <string>
+#include <memory>
 
 namespace KVT::Common {
 struct KVTUserSettings;
-}
+class KVTBackgroundDefinition;
+class KVTCardFaceDefinition;
+class KVTCardBackDefinition;
+}  // namespace KVT::Common
 
 namespace KVT::UI {
 
-enum class KVTCustomizeMode { None, Background, CardFace, CardBack, DarkModeTheme };
+// What the previewer shows; the picker's types map onto the first three.
+enum class KVTCustomizeMode {
+    Background = 0,
+    CardBack = 1,
+    CardFace = 2,
+    HolidayTheme = 3,
+    CommunityEvent = 5,
+    DarkModeTheme = 6,
+    SponsoredAd = 7,
+    None = 8,
+};
 
 struct KVTCustomizationChoice {
-    std::string background;
-    std::string cardFace;
-    std::string cardBack;
+    std::shared_ptr<Common::KVTBackgroundDefinition> background;
+    std::shared_ptr<Common::KVTCardFaceDefinition> cardFace;
+    std::shared_ptr<Common::KVTCardBackDefinition> cardBack;
 };
 
 // What applying needs of the game logic and the preferences.
@@ -25,8 +38,9 @@ class KVTICustomizationTarget {
 public:
     virtual ~KVTICustomizationTarget() = default;
     virtual void CacheCurrentCustomizationOptions() = 0;
-    virtual void ChangeBackground(const std::string& background) = 0;
-    virtual void ChangeCardVisuals(const std::string& face, const std::string& back,
+    virtual void ChangeBackground(std::shared_ptr<Common::KVTBackgroundDefinition> background) = 0;
+    virtual void ChangeCardVisuals(std::shared_ptr<Common::KVTCardFaceDefinition> face,
+                                   std::shared_ptr<Common::KVTCardBackDefinition> back,
                                    bool forceReload) = 0;
     virtual void SavePreferencesNow() = 0;
     virtual void ReportAnalyticsForVisuals() = 0;

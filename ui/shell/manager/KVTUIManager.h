@@ -42,13 +42,17 @@
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/playmenu/KVTIPlayMenuHost.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
+#include "ui/shell/flows/KVTCustomImageCrop.h"
 #include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "ui/shell/manager/KVTICustomizationHost.h"
 #include "ui/shell/manager/KVTIGoalsScreen.h"
 #include "ui/shell/manager/KVTILevelUpView.h"
 #include "ui/shell/manager/KVTIQVCloudSaveSignInPopup.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
 #include "ui/shell/manager/KVTIVictoryViews.h"
+#include "ui/shell/manager/KVTUIManagerLegalServices.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
+#include "ui/shell/screens/KVTCustomizePickerController.h"
 #include "ui/shell/screens/KVTDailyStreakEndGameController.h"
 #include "ui/shell/screens/KVTDailyStreakHubController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
@@ -67,12 +71,25 @@ namespace Engine::UI {
 class RectTransform;
 }  // namespace Engine::UI
 
+namespace KVT::Common {
+class KVTResourceDefinition;
+}  // namespace KVT::Common
+
 namespace KVT::UI {
 
 class KVTIProgressionView;
 class KVTNicknamePopupController;
 class KVTLoadingIndicator;
 class KVTDailyChallengeFTUEController;
+class KVTCustomizePreviewController;
+class KVTCustomImageRepositionerController;
+class KVTCustomImagePickerPreviewController;
+class KVTAnimationCollectionPopupController;
+class KVTAnimationCollectionMenuController;
+class KVTJigsawExtraPiecesPromptController;
+class KVTRoyalGardenExtraCansPromptController;
+class KVTWinningDealsSettingMenuController;
+class KVTTextBlockMenuController;
 
 class KVTUIManager : public KVTUIManagerBase<KVTUIManager>, public KVTIPlayMenuHost {
 public:
@@ -491,6 +508,102 @@ public:
     // out-of-moves entry point even if moves come back before the press.
     KVTMessageBoxController* CreateWeeklyEventSoftFailPopup(const std::string& popupName);
     void ShowWeeklyEventSoftFailPopup();
+
+    // [SECTION] customization, dark mode           KVTUIManagerCustomization.cpp
+    using CustomizationType = KVTCustomizePickerController::CustomizationType;
+    using CustomizationPage = KVTCustomizePickerController::CustomizationPage;
+    using BackgroundPtr = std::shared_ptr<Common::KVTBackgroundDefinition>;
+    using CardFacePtr = std::shared_ptr<Common::KVTCardFaceDefinition>;
+    using CardBackPtr = std::shared_ptr<Common::KVTCardBackDefinition>;
+    using CustomizationPreviewCallbackCB =
+        std::function<void(KVTCustomizeMode, BackgroundPtr, CardFacePtr, CardBackPtr)>;
+    // None while a picker is displayed.
+    virtual KVTCustomizePickerController* ShowThemesPickerMenu(
+        CustomizationPage page, CustomizationType type, CustomizationPreviewCallbackCB onPreview,
+        CustomizationPreviewCallbackCB onSet, CustomizationPreviewCallbackCB onCancel,
+        std::function<void()> onTweenIn);
+    // None while a previewer is displayed. Setting applies the choice after
+    // the wait, behind the loading indicator.
+    virtual KVTCustomizePreviewController* ShowCustomizePreviewer(
+        KVTCustomizeMode mode, BackgroundPtr background, CardFacePtr cardFace, CardBackPtr cardBack,
+        std::function<void()> onSet, std::function<void()> onCancel);
+    // By ids: each falls back to its default when the catalogue lacks it.
+    KVTCustomizePreviewController* ShowCustomizePreviewer(
+        KVTCustomizeMode mode, std::int32_t backgroundId, std::int32_t cardFaceId,
+        std::int32_t cardBackId, std::function<void()> onSet, std::function<void()> onCancel);
+    void AttemptToEnableDarkMode(std::function<void()> onSet, std::function<void()> onCancel);
+    void AttemptToDisableDarkMode(std::function<void()> onSet, std::function<void()> onCancel);
+    void ShowNewCardFacePopup(CardFacePtr cardFace, bool argUseFourColorSuit);
+    virtual std::string GetNewCardFacePopUpImageName(bool argUseFourColorSuit) const;
+    void ShowCustomizationOptionsReset(CustomizationType typeReset);
+    static constexpr float CUSTOMIZATION_APPLY_DELAY = 0.5f;
+    KVTICustomizationHost* customizationHost = nullptr;
+
+    // [SECTION] custom images from photos          KVTUIManagerCustomizationImages.cpp
+    // onSet learns whether the photo became the card back or background. A
+    // photo that cannot be read takes the failure path at once: no screen,
+    // its temporary copy removed, nothing changed.
+    KVTCustomImageRepositionerController* ShowCustomCardBackImagePreview(
+        KVTImagePickerResults results, std::function<void(bool succeeded)> onSet);
+    KVTCustomImagePickerPreviewController* ShowCustomBackgroundImagePreview(
+        KVTImagePickerResults results, std::function<void(bool succeeded)> onSet);
+    KVTCustomImageRepositionerController* ShowCustomImageRepositioner(bool argAnimate = false);
+
+    // [SECTION] reward and collection popups       KVTUIManagerRewards.cpp
+    void ShowWinAnimationCollectionPopup(const std::string& newAnimationName);
+    void DismissWinAnimationCollectionPopup();
+    void ShowWinningAnimationCollectionNewFeaturePrompt();
+    // Only while the jigsaw event is active.
+    void ShowExtraPiecesPopup(std::function<void()> onBuild,
+                              std::function<void(int)> onExtraPiecesAwarded, int extraPieces,
+                              bool offerRewardedVideo);
+    // Only while the royal-garden event is active; without the prompt's
+    // template onWater runs at once.
+    void ShowExtraCansPopup(std::function<void()> onWater,
+                            std::function<void(int)> onExtraCansAwarded, int extraCans,
+                            bool offerRewardedVideo);
+    using PuzzleDefinition = std::shared_ptr<const Common::KVTResourceDefinition>;
+    // The neighbouring picture of the gallery, forward or back; none past the ends.
+    using PuzzlePageFunction =
+        std::function<PuzzleDefinition(const PuzzleDefinition& current, bool forward)>;
+    void ShowPuzzleGalleryDetail(PuzzleDefinition definition, std::function<void()> onPreviewSet,
+                                 PuzzlePageFunction onChangePage);
+    // Whether the royal-garden event runs; the garden is not part of this build.
+    virtual bool IsRoyalGardenEventActive() const { return false; }
+    Engine::Handle<KVTAnimationCollectionPopupController> animationCollectionPopup;
+    Engine::Handle<KVTJigsawExtraPiecesPromptController> extraPiecePromptController;
+
+    // [SECTION] legal and data-rights menus        KVTUIManagerLegal.cpp
+    void ShowLegalSettings();
+    virtual KVTListViewEntryModelList CreateLegalSettingsList();
+    void DismissLegalSettings();
+    void AddDataPrivacySettingsMenuEntries(KVTListViewEntryModelList& entries);
+    virtual void ShowUserDataRightsSettings();
+    void DismissUserDataRightsSettings();
+    // Built from the list template, not shown; DONE when no button text is given.
+    KVTListViewController* CreateGooglePlayGameMenu(const std::string& title,
+                                                    const KVTListViewEntryModelList& entries,
+                                                    std::function<void()> onClose,
+                                                    const std::string& buttonText);
+    KVTWinningDealsSettingMenuController* ShowWinningDealsSettingMenu(
+        std::function<float()> getter, std::function<void(float)> setter,
+        const std::string& templatePath);
+    // None while one is displayed.
+    virtual KVTAnimationCollectionMenuController* ShowAnimationCollectionMenu(
+        const std::string& templatePath);
+    KVTTextBlockMenuController* ShowTextBlockMenu(const std::string& title,
+                                                  const std::string& description,
+                                                  const std::string& templatePath);
+    // The settings menu the legal settings return to on a tablet.
+    virtual void ShowSettingsMenu() {}
+    KVTUIManagerLegalServices legalServices;
+    // The latest menus; they destroy themselves once dismissed.
+    Engine::Handle<KVTListViewController> legalSettings;
+    Engine::Handle<KVTListViewController> userDataRightsSettings;
+
+private:
+    // Expires with the manager: an apply still waiting then does nothing.
+    std::shared_ptr<bool> customizationFlowsAlive_ = std::make_shared<bool>(true);
 
 protected:
     // The banner view of the XP step.

@@ -2,6 +2,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "ui/shell/screens/KVTAnimationCollectionMenuController.h"
+#include "ui/shell/screens/KVTAnimationCollectionPopupController.h"
+#include "ui/shell/screens/KVTCustomImagePickerPreviewController.h"
+#include "ui/shell/screens/KVTCustomImageRepositionerController.h"
+#include "ui/shell/screens/KVTCustomizePickerController.h"
+#include "ui/shell/screens/KVTCustomizePreviewController.h"
+#include "ui/shell/screens/KVTExtraRewardPromptController.h"
+#include "ui/shell/screens/KVTPuzzleDetailController.h"
 #include "ui/shell/screens/KVTDailyStreakEndGameController.h"
 #include "ui/shell/screens/KVTDailyStreakHubController.h"
 #include "ui/shell/screens/KVTGoalsController.h"
@@ -26,6 +34,15 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
     r.Register<KVTPuzzleGalleryController>("KVTPuzzleGalleryController");
     r.Register<KVTTrophyRoomPopupController>("KVTTrophyRoomPopupController");
+    r.Register<KVTCustomizePickerController>("KVTCustomizePickerController");
+    r.Register<KVTCustomizePreviewController>("KVTCustomizePreviewController");
+    r.Register<KVTCustomImageRepositionerController>("KVTCustomImageRepositionerController");
+    r.Register<KVTCustomImagePickerPreviewController>("KVTCustomImagePickerPreviewController");
+    r.Register<KVTAnimationCollectionPopupController>("KVTAnimationCollectionPopupController");
+    r.Register<KVTAnimationCollectionMenuController>("KVTAnimationCollectionMenuController");
+    r.Register<KVTJigsawExtraPiecesPromptController>("KVTJigsawExtraPiecesPromptController");
+    r.Register<KVTRoyalGardenExtraCansPromptController>("KVTRoyalGardenExtraCansPromptController");
+    r.Register<KVTPuzzleDetailController>("KVTPuzzleDetailController");
 }
 
 }  // namespace KVT::UI

@@ -1,10 +1,10 @@
-#include "ui/shell/flows/KVTFolderImagePicker.h"
+#include "platform/imagepicker/KVTFolderImagePicker.h"
 
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-namespace KVT::UI {
+namespace KVT::Platform {
 namespace {
 
 unsigned Byte(const std::string& s, std::size_t i) {
@@ -130,4 +130,4 @@ bool KVTFolderImagePicker::RemovePreview(const std::filesystem::path& previewFil
     return !ec;
 }
 
-}  // namespace KVT::UI
+}  // namespace KVT::Platform

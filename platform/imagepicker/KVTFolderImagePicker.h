@@ -8,23 +8,15 @@
 #include <filesystem>
 #include <string>
 
-namespace KVT::UI {
+#include "platform/imagepicker/KVTIImagePicker.h"
 
-enum class KVTPickedImageError { None, Missing, Unreadable, TooLarge, NotAnImage, CopyFailed };
-
-struct KVTPickedImage {
-    KVTPickedImageError error = KVTPickedImageError::None;
-    std::filesystem::path previewFile;  // the temporary copy; empty on failure
-    int width = 0;
-    int height = 0;
-    bool ok() const { return error == KVTPickedImageError::None; }
-};
+namespace KVT::Platform {
 
 // Reads an image's pixel size from its PNG or JPEG header; false when the
 // bytes are neither or the header is cut short.
 bool ReadImageSize(const std::string& bytes, int& width, int& height);
 
-class KVTFolderImagePicker {
+class KVTFolderImagePicker : public KVTIImagePicker {
 public:
     static constexpr std::uintmax_t MAX_FILE_BYTES = 20u * 1024u * 1024u;
     static constexpr int MAX_SIDE = 8192;
@@ -33,7 +25,7 @@ public:
                          std::uintmax_t maxFileBytes = MAX_FILE_BYTES);
 
     // name is a file name inside the pictures folder; paths that leave it are refused.
-    KVTPickedImage Pick(const std::string& name);
+    KVTPickedImage Pick(const std::string& name) override;
     // Deletes a preview file; false (and nothing thrown) when it could not be removed.
     static bool RemovePreview(const std::filesystem::path& previewFile);
 
@@ -44,4 +36,4 @@ private:
     std::uint64_t nextPreview_ = 0;
 };
 
-}  // namespace KVT::UI
+}  // namespace KVT::Platform

@@ -1,0 +1,176 @@
+#include "player/profile/KVTNicknameConfig.h"
+
+#include <algorithm>
+
+#include "content/localization/KVTLocalization.h"
+#include "foundations/logging/KVTLogger.h"
+
+namespace KVT::Common::Nickname {
+
+namespace {
+
+using Content::KVTLocalization;
+using Content::LocKey;
+
+// One of the flow's handlers on the server's events, found again by its type
+// when the flow unregisters.
+struct ConfigHandler {
+    void (*action)() = nullptr;
+    void operator()() const;
+};
+
+void EraseConfigHandlers(std::vector<std::function<void()>>& handlers) {
+    handlers.erase(std::remove_if(handlers.begin(), handlers.end(),
+                                  [](const std::function<void()>& h) {
+                                      return h.target<ConfigHandler>() != nullptr;
+                                  }),
+                   handlers.end());
+}
+
+}  // namespace
+
+KVTNicknameConfig::State& KVTNicknameConfig::state() {
+    static State s;
+    return s;
+}
+
+KVTNicknameConfigServices& KVTNicknameConfig::services() {
+    static KVTNicknameConfigServices s;
+    return s;
+}
+
+void KVTNicknameConfig::SetServices(KVTNicknameConfigServices argServices) {
+    Unregister();
+    services() = std::move(argServices);
+}
+
+void KVTNicknameConfig::Reset() {
+    Unregister();
+    state() = State{};
+}
+
+void KVTNicknameConfig::Show(OnNicknameConfigSuccess success, OnNicknameConfigFailed failed,
+                             const std::string& nameOverride, Content::LocKey::KVT description,
+                             OnNicknameConfigCancelled cancelled) {
+    State& s = state();
+    s.successCB = std::move(success);
+    s.failedCB = std::move(failed);
+    s.cancelledCB = std::move(cancelled);
+    s.nicknameBeingValidated.clear();
+    const KVTNickname* facade = nicknameManager();
+    std::string prefill =
+        nameOverride.empty() ? (facade ? facade->nickname() : std::string()) : nameOverride;
+    if (!KVTNickname::HasValidNickname(prefill)) prefill.clear();
+    const auto& show = services().showDialog;
+    if (!show) {
+        KVTLogger::LogWarning("[Nickname] No nickname dialog to show");
+        return;
+    }
+    show(KVTLocalization::Get(LocKey::KVT::EDIT_NAME), KVTLocalization::Get(description),
+         KVTLocalization::Get(LocKey::KVT::NAME_PROMPT_TEXTFIELD_PLACEHOLDER),
+         KVTLocalization::Get(LocKey::KVT::CANCEL), KVTLocalization::Get(LocKey::KVT::OK), prefill);
+}
+
+void KVTNicknameConfig::AttemptToSetNickname(const std::string& name) {
+    if (name.empty()) {
+        OnNicknameError(KVTLocalization::Get(LocKey::KVT::NO_TEXT_INVALID_ENTRY_MESSAGE), "");
+        return;
+    }
+    if (!KVTNickname::HasValidNickname(name)) {
+        OnNicknameError(KVTLocalization::Get(LocKey::KVT::SELECT_ANOTHER_NICKNAME_MESSAGE), "");
+        return;
+    }
+    Register();
+    state().nicknameBeingValidated = name;
+    KVTNicknameServerAddress address;
+    address.baseUrl = GetBaseURL().value_or("");
+    address.command = GetCreateAliasURL().value_or("");
+    if (auto* facade = nicknameManager()) facade->AttemptNicknameUpdate(name, address);
+}
+
+void KVTNicknameConfig::OnNicknameCancelled() {
+    Unregister();
+    // Copies: a callback may show the dialog again, which replaces them.
+    const auto failed = state().failedCB;
+    const auto cancelled = state().cancelledCB;
+    if (failed) failed();
+    if (cancelled) cancelled();
+}
+
+std::optional<std::string> KVTNicknameConfig::GetBaseURL() {
+    const auto& get = services().baseUrl;
+    if (auto url = get ? get() : std::nullopt) return url;
+    KVTLogger::LogWarning(
+        "Unable to find Base URL asset on Winning Deals Manager or Daily Challenge Manager");
+    return std::nullopt;
+}
+
+std::optional<std::string> KVTNicknameConfig::GetCreateAliasURL() {
+    const auto& get = services().createAliasUrl;
+    if (auto url = get ? get() : std::nullopt) return url;
+    KVTLogger::LogWarning(
+        "Unable to find Create Alias URL asset on Winning Deals Manager or Daily Challenge "
+        "Manager");
+    return std::nullopt;
+}
+
+void KVTNicknameConfig::Register() {
+    Unregister();
+    auto* facade = nicknameManager();
+    KVTINicknameServer* server = facade ? facade->nicknameServer() : nullptr;
+    if (!server) return;
+    State& s = state();
+    s.registeredServer = server;
+    server->confirmationMessageReceived.push_back(ConfigHandler{&OnConfirmation});
+    server->duplicateResponseReceived.push_back(ConfigHandler{[] {
+        OnNicknameError(KVTLocalization::Get(LocKey::KVT::DUPLICATE_NICKNAME_MESSAGE),
+                        state().nicknameBeingValidated);
+    }});
+    server->errorMessageReceived.push_back(ConfigHandler{[] {
+        const auto& reachable = services().hasInternetReachability;
+        const bool online = !reachable || reachable();
+        OnNicknameError(online ? KVTLocalization::Get(LocKey::KVT::SERVER_ERROR_MESSAGE)
+                               : KVTLocalization::Get(LocKey::KVT::NO_INTERNET_ERROR_MESSAGE),
+                        state().nicknameBeingValidated);
+    }});
+}
+
+void KVTNicknameConfig::Unregister() {
+    State& s = state();
+    // The server may be gone with its facade: only a live one is touched.
+    auto* facade = nicknameManager();
+    if (s.registeredServer && facade && facade->nicknameServer() == s.registeredServer) {
+        EraseConfigHandlers(s.registeredServer->confirmationMessageReceived);
+        EraseConfigHandlers(s.registeredServer->duplicateResponseReceived);
+        EraseConfigHandlers(s.registeredServer->errorMessageReceived);
+    }
+    s.registeredServer = nullptr;
+}
+
+void ConfigHandler::operator()() const {
+    if (action) action();
+}
+
+void KVTNicknameConfig::OnConfirmation() {
+    const std::string name = state().nicknameBeingValidated;
+    if (auto* facade = nicknameManager()) facade->SetUpdatedNickname(name);
+    Unregister();
+    if (const auto success = state().successCB) success(name);
+}
+
+void KVTNicknameConfig::OnNicknameError(const std::string& message, const std::string& retryName) {
+    const auto& show = services().showErrorBox;
+    if (!show) {
+        KVTLogger::LogWarning("[Nickname] " + message);
+        return;
+    }
+    show(KVTLocalization::Get(LocKey::KVT::NICKNAME_ERROR_TITLE), message,
+         std::string(ERROR_BOX_IMAGE), KVTLocalization::Get(LocKey::KVT::CANCEL),
+         KVTLocalization::Get(LocKey::KVT::RETRY), [] { OnNicknameCancelled(); },
+         [retryName] {
+             const State& s = state();
+             Show(s.successCB, s.failedCB, retryName, LocKey::KVT::NAME_PROMPT_DESCRIPTION, {});
+         });
+}
+
+}  // namespace KVT::Common::Nickname

@@ -1,0 +1,86 @@
+#pragma once
+// The nickname dialog flow: opens the nickname dialog, sends a confirmed
+// name to the nickname server, keeps it once the server confirms it, and
+// answers a duplicate, a server error or no connection with an error box
+// whose retry opens the dialog again with the rejected name. The flow keeps
+// its callbacks and the name under validation between the dialog and the
+// server's answer; a second Show replaces them. It listens to the server's
+// events only while a name is being validated.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/localization/LocKey.h"
+#include "player/profile/KVTNickname.h"
+
+namespace KVT::Common::Nickname {
+
+// What the flow needs of the app; every part may be absent.
+struct KVTNicknameConfigServices {
+    // The game manager's nickname facade.
+    KVTNickname* nicknameManager = nullptr;
+    // The nickname dialog with its six texts (title, description,
+    // placeholder, cancel, OK, prefill; the prefill empty for none). It
+    // answers through AttemptToSetNickname or OnNicknameCancelled.
+    std::function<void(const std::string&, const std::string&, const std::string&,
+                       const std::string&, const std::string&, const std::string&)>
+        showDialog;
+    // The error box: title, message, image, the cancel and retry labels and
+    // their actions (cancel also runs when the box is cancelled).
+    std::function<void(const std::string&, const std::string&, const std::string&,
+                       const std::string&, const std::string&, std::function<void()>,
+                       std::function<void()>)>
+        showErrorBox;
+    // Where the nickname server lives; none configured: logged, nothing sent.
+    std::function<std::optional<std::string>()> baseUrl, createAliasUrl;
+    std::function<bool()> hasInternetReachability;
+};
+
+class KVTNicknameConfig {
+public:
+    using OnNicknameConfigSuccess = std::function<void(const std::string& newNickname)>;
+    using OnNicknameConfigFailed = std::function<void()>;
+    using OnNicknameConfigCancelled = std::function<void()>;
+
+    static constexpr std::string_view ERROR_BOX_IMAGE =
+        "Message Box Images/Img_Popup_Icon_MessageBox_Warning_";
+
+    static void SetServices(KVTNicknameConfigServices argServices);
+    static KVTNickname* nicknameManager() { return services().nicknameManager; }
+
+    // Opens the dialog, prefilled with the override, else the current
+    // nickname, when that is a valid nickname. `description` is the
+    // dialog's text (NAME_PROMPT_DESCRIPTION and the like).
+    static void Show(OnNicknameConfigSuccess success, OnNicknameConfigFailed failed,
+                     const std::string& nameOverride, Content::LocKey::KVT description,
+                     OnNicknameConfigCancelled cancelled);
+    // The dialog's confirmation: a valid name goes to the server; an empty
+    // name or "." gets the error box without a retry name.
+    static void AttemptToSetNickname(const std::string& name);
+    static void OnNicknameCancelled();
+    static std::optional<std::string> GetBaseURL();
+    static std::optional<std::string> GetCreateAliasURL();
+
+    static const std::string& NicknameBeingValidated() { return state().nicknameBeingValidated; }
+    // Forgets the callbacks, the name and the server registration (tests,
+    // and the app's end).
+    static void Reset();
+
+private:
+    struct State {
+        OnNicknameConfigSuccess successCB;
+        OnNicknameConfigFailed failedCB;
+        OnNicknameConfigCancelled cancelledCB;
+        std::string nicknameBeingValidated;
+        KVTINicknameServer* registeredServer = nullptr;
+    };
+    static State& state();
+    static KVTNicknameConfigServices& services();
+    static void Register();
+    static void Unregister();
+    static void OnConfirmation();
+    static void OnNicknameError(const std::string& message, const std::string& retryName);
+};
+
+}  // namespace KVT::Common::Nickname

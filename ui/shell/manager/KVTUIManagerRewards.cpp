@@ -1,0 +1,137 @@
+// The winning-animation collection popup and its announcement, the event
+// prompts that offer extra pieces or watering cans, and the puzzle detail
+// view. The event prompts show only while their event runs.
+#include "game/base/services/KVTJigsawEventsManager.h"
+#include "game/base/winning/KVTWinningAnimations.h"
+#include "ui/menus/listview/KVTListViewEntryViews.h"
+#include "ui/shell/manager/KVTUIManager.h"
+#include "ui/shell/screens/KVTAnimationCollectionPopupController.h"
+#include "ui/shell/screens/KVTExtraRewardPromptController.h"
+#include "ui/shell/screens/KVTPuzzleDetailController.h"
+
+namespace KVT::UI {
+
+namespace {
+
+using Color = KVTMessageBoxController::ButtonColor;
+constexpr const char* kCollectionPrompt = "WinningAnimationCollectionNewFeaturePrompt";
+
+void DismissAnywhere(KVTUIManager& ui, KVTIPresentableUIView* view) {
+    ui.DismissView(view, nullptr, {}, true, true, true);
+}
+
+// Shows an extra-reward prompt whose buttons close it through its handle.
+template <typename Prompt>
+Prompt* ShowExtraRewardPrompt(KVTUIManager& ui, std::string_view entry, std::function<void()> onUse,
+                              std::function<void(int)> onAwarded, int extra,
+                              bool offerRewardedVideo, std::function<void()> afterClose = {}) {
+    auto* prompt = ui.InstantiateEntry<Prompt>(entry);
+    if (!prompt) return nullptr;
+    Engine::Handle<Prompt> handle = prompt;
+    prompt->Configure(std::move(onUse), std::move(onAwarded), extra, offerRewardedVideo,
+                      [&ui, handle, afterClose = std::move(afterClose)] {
+                          if (auto* p = handle.Get()) DismissAnywhere(ui, p);
+                          if (afterClose) afterClose();
+                      });
+    ui.ShowView(prompt);
+    return prompt;
+}
+
+}  // namespace
+
+void KVTUIManager::ShowWinAnimationCollectionPopup(const std::string& newAnimationName) {
+    // One popup at a time: a second earned animation is marked on the one shown.
+    KVTAnimationCollectionPopupController* popup = animationCollectionPopup.Get();
+    if (!popup) {
+        popup = InstantiateEntry<KVTAnimationCollectionPopupController>(
+            "winningAnimationCollectionPopupPath");
+        if (!popup) return;
+        animationCollectionPopup = popup;
+        popup->SetCloseAction([this] { DismissWinAnimationCollectionPopup(); });
+        popup->SetNewlyUnlockedAnimation(newAnimationName);
+        ShowView(popup);
+        return;
+    }
+    popup->SetNewlyUnlockedAnimation(newAnimationName);
+}
+
+void KVTUIManager::DismissWinAnimationCollectionPopup() {
+    KVTAnimationCollectionPopupController* popup = animationCollectionPopup.Get();
+    if (!popup) return;
+    if (Common::KVTWinningAnimations* record =
+            legalServices.winningAnimations ? legalServices.winningAnimations() : nullptr)
+        record->hasShownWinningAnimationCollectionPopup = true;
+    animationCollectionPopup = nullptr;
+    DismissAnywhere(*this, popup);
+}
+
+void KVTUIManager::ShowWinningAnimationCollectionNewFeaturePrompt() {
+    KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) return;
+    box->SetTitle(Text("WINNING_ANIMATION_COLLECTION_POPUP_TITLE"));
+    box->SetMainText(Text("WINNING_ANIMATION_COLLECTION_POPUP_BODY"));
+    box->SetImage("Message Box Images/img_messagebox_icon_win_collection");
+    box->SetButton1(Text("CLOSE"), kCollectionPrompt, "Close", nullptr, Color::Grey);
+    box->SetButton2(
+        Text("SETTINGS"), kCollectionPrompt, "Settings",
+        [this] {
+            ShowSettingsMenu();
+            if (auto* list = dynamic_cast<KVTListViewController*>(settingsMenu))
+                list->ForEachEntryWithID("WINNING_ANIMATION_COLLECTION",
+                                         [](KVTListViewEntryBase& e) { e.AddBadgeToButton(1); });
+            else if (services().badgeSettingsEntry)
+                services().badgeSettingsEntry("WINNING_ANIMATION_COLLECTION");
+        },
+        Color::Blue);
+    ShowMessageBox(*box, kCollectionPrompt);
+}
+
+void KVTUIManager::ShowExtraPiecesPopup(std::function<void()> onBuild,
+                                        std::function<void(int)> onExtraPiecesAwarded,
+                                        int extraPieces, bool offerRewardedVideo) {
+    if (!Common::KVTJigsawEventsManager::IsFeatureAvailable()) return;
+    extraPiecePromptController = ShowExtraRewardPrompt<KVTJigsawExtraPiecesPromptController>(
+        *this, "jigsawExtraPiecesPromptPath", std::move(onBuild), std::move(onExtraPiecesAwarded),
+        extraPieces, offerRewardedVideo, [this] { extraPiecePromptController = nullptr; });
+}
+
+void KVTUIManager::ShowExtraCansPopup(std::function<void()> onWater,
+                                      std::function<void(int)> onExtraCansAwarded, int extraCans,
+                                      bool offerRewardedVideo) {
+    if (!IsRoyalGardenEventActive()) return;
+    if (!prefabDefs().IsSet("royalGardenExtraCansPromptPath")) {
+        if (onWater) onWater();
+        return;
+    }
+    ShowExtraRewardPrompt<KVTRoyalGardenExtraCansPromptController>(
+        *this, "royalGardenExtraCansPromptPath", std::move(onWater), std::move(onExtraCansAwarded),
+        extraCans, offerRewardedVideo);
+}
+
+void KVTUIManager::ShowPuzzleGalleryDetail(PuzzleDefinition definition,
+                                           std::function<void()> onPreviewSet,
+                                           PuzzlePageFunction onChangePage) {
+    if (IsShowingUI<KVTPuzzleDetailController>()) return;
+    auto* detail = InstantiateEntry<KVTPuzzleDetailController>("puzzleDetailPrefab");
+    if (!detail) return;
+    detail->Configure(std::move(definition));
+    Engine::Handle<KVTPuzzleDetailController> handle = detail;
+    detail->SetCancelAction([this, handle] {
+        if (auto* d = handle.Get()) DismissAnywhere(*this, d);
+    });
+    detail->SetPreviewSetAction([this, handle, onPreviewSet = std::move(onPreviewSet)] {
+        if (auto* d = handle.Get()) DismissAnywhere(*this, d);
+        if (onPreviewSet) onPreviewSet();
+    });
+    detail->SetChangePageAction([this, handle, onChangePage = std::move(onChangePage)](
+                                    const PuzzleDefinition& current, bool forward) {
+        PuzzleDefinition next = onChangePage ? onChangePage(current, forward) : nullptr;
+        KVTPuzzleDetailController* d = handle.Get();
+        if (!next || !d) return;
+        d->Configure(std::move(next));
+        if (playAudioHook) playAudioHook("windowInSound");
+    });
+    ShowView(detail);
+}
+
+}  // namespace KVT::UI
