@@ -137,6 +137,16 @@ AVX2 inline void BlendFour(Color32* dst, __m128i texels) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm256_castsi256_si128(bytes));
 }
 
+// The last 4 - back pixels of a run, whose four texels end at end: blended on
+// a copy of the four, of which only the new ones go back (the others are
+// drawn already and must not be blended twice).
+AVX2 inline void BlendLastOfFour(Color32* end, unsigned back, __m128i texels) {
+    Color32 four[4];
+    std::memcpy(static_cast<void*>(four), end - 4, sizeof four);
+    BlendFour(four, texels);
+    std::memcpy(static_cast<void*>(end - 4 + back), four + back, sizeof(Color32) * (4 - back));
+}
+
 AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
                           const Color32* tex, int tw, bool opaqueTexels) {
     int at = x;  // a local: stores to the row cannot change it
@@ -191,9 +201,8 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
         }
     }
     if (at < x1) {
-        // The last pixels: the four ending the run, drawn again over ones
-        // already drawn when all four come out opaque (then they come out as
-        // they were).
+        // The last pixels as the four ending the run: stored whole when all
+        // four come out opaque (the ones drawn already come out as they were).
         const int back = 4 - (x1 - at);
         const __m128i lastU =
                           _mm_sub_epi32(us, _mm_set1_epi32(Times(du, static_cast<unsigned>(back)))),
@@ -203,13 +212,7 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
         if (opaqueTexels || AllOpaque(texels)) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x1 - 4), texels);
         } else {
-            // Blended on a copy of the four, of which only the new ones go back
-            // (the others are drawn already and must not be blended twice).
-            Color32 four[4];
-            std::memcpy(static_cast<void*>(four), row + x1 - 4, sizeof four);
-            BlendFour(four, texels);
-            std::memcpy(static_cast<void*>(row + at), four + back,
-                        sizeof(Color32) * static_cast<unsigned>(4 - back));
+            BlendLastOfFour(row + x1, static_cast<unsigned>(back), texels);
         }
         us = _mm_add_epi32(lastU, du4);
         vs = _mm_add_epi32(lastV, dv4);
@@ -247,15 +250,11 @@ AVX2 void BilinearTintRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int 
         vs = _mm_add_epi32(vs, dv4);
     }
     if (at < x1) {
-        // The last pixels as the four ending the run, blended on a copy of
-        // which only the new ones go back.
+        // The last pixels as the four ending the run.
         const auto back = static_cast<unsigned>(4 - (x1 - at));
         const __m128i lastU = _mm_sub_epi32(us, _mm_set1_epi32(Times(du, back))),
                       lastV = _mm_sub_epi32(vs, _mm_set1_epi32(Times(dv, back)));
-        Color32 four[4];
-        std::memcpy(static_cast<void*>(four), row + x1 - 4, sizeof four);
-        BlendFour(four, tinted(lastU, lastV));
-        std::memcpy(static_cast<void*>(row + at), four + back, sizeof(Color32) * (4 - back));
+        BlendLastOfFour(row + x1, back, tinted(lastU, lastV));
         us = _mm_add_epi32(lastU, du4);
         vs = _mm_add_epi32(lastV, dv4);
         at = x1;
