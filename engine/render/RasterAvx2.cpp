@@ -137,6 +137,16 @@ AVX2 inline void BlendFour(Color32* dst, __m128i texels) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm256_castsi256_si128(bytes));
 }
 
+// The last 4 - back pixels of a run, whose four texels end at end: blended on
+// a copy of the four, of which only the new ones go back (the others are
+// drawn already and must not be blended twice).
+AVX2 inline void BlendLastOfFour(Color32* end, unsigned back, __m128i texels) {
+    Color32 four[4];
+    std::memcpy(static_cast<void*>(four), end - 4, sizeof four);
+    BlendFour(four, texels);
+    std::memcpy(static_cast<void*>(end - 4 + back), four + back, sizeof(Color32) * (4 - back));
+}
+
 AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
                           const Color32* tex, int tw, bool opaqueTexels) {
     int at = x;  // a local: stores to the row cannot change it
@@ -191,9 +201,8 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
         }
     }
     if (at < x1) {
-        // The last pixels: the four ending the run, drawn again over ones
-        // already drawn when all four come out opaque (then they come out as
-        // they were).
+        // The last pixels as the four ending the run: stored whole when all
+        // four come out opaque (the ones drawn already come out as they were).
         const int back = 4 - (x1 - at);
         const __m128i lastU =
                           _mm_sub_epi32(us, _mm_set1_epi32(Times(du, static_cast<unsigned>(back)))),
@@ -202,10 +211,53 @@ AVX2 void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, 
         const __m128i texels = Bilinear4(lastU, lastV, tex, tw, rowStride);
         if (opaqueTexels || AllOpaque(texels)) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x1 - 4), texels);
-            us = _mm_add_epi32(lastU, du4);
-            vs = _mm_add_epi32(lastV, dv4);
-            at = x1;
+        } else {
+            BlendLastOfFour(row + x1, static_cast<unsigned>(back), texels);
         }
+        us = _mm_add_epi32(lastU, du4);
+        vs = _mm_add_epi32(lastV, dv4);
+        at = x1;
+    }
+    x = at;
+    u = _mm_cvtsi128_si32(us);
+    v = _mm_cvtsi128_si32(vs);
+}
+
+AVX2 void BilinearTintRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
+                              const Color32* tex, int tw, Color32 tint) {
+    int at = x;  // a local: stores to the row cannot change it
+    if (x1 - at < 4) return;
+    __m128i us = Lanes(u, du), vs = Lanes(v, dv);
+    const __m128i du4 = _mm_set1_epi32(Times(du, 4)), dv4 = _mm_set1_epi32(Times(dv, 4));
+    const __m128i rowStride = RowStride(tw);
+    const auto r = static_cast<short>(tint.r), g = static_cast<short>(tint.g),
+               b = static_cast<short>(tint.b), a = static_cast<short>(tint.a);
+    const __m256i tints = _mm256_setr_epi16(r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a);
+    const __m256i half = _mm256_set1_epi16(128);
+    const auto tinted = [&](__m128i us4, __m128i vs4) AVX2 {
+        // Lanes: pixels 0 and 1 in the low half, 2 and 3 in the high one.
+        const __m256i texels = Blend4(us4, vs4, Indices(us4, vs4, rowStride), tex, tw);
+        // Div255(texel * tint), the products at most 255 * 255.
+        __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(texels, tints), half);
+        t = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+        const __m256i bytes = _mm256_packus_epi16(t, t);
+        return _mm_unpacklo_epi64(_mm256_castsi256_si128(bytes),
+                                  _mm256_extracti128_si256(bytes, 1));
+    };
+    for (; at + 4 <= x1; at += 4) {
+        BlendFour(row + at, tinted(us, vs));
+        us = _mm_add_epi32(us, du4);
+        vs = _mm_add_epi32(vs, dv4);
+    }
+    if (at < x1) {
+        // The last pixels as the four ending the run.
+        const auto back = static_cast<unsigned>(4 - (x1 - at));
+        const __m128i lastU = _mm_sub_epi32(us, _mm_set1_epi32(Times(du, back))),
+                      lastV = _mm_sub_epi32(vs, _mm_set1_epi32(Times(dv, back)));
+        BlendLastOfFour(row + x1, back, tinted(lastU, lastV));
+        us = _mm_add_epi32(lastU, du4);
+        vs = _mm_add_epi32(lastV, dv4);
+        at = x1;
     }
     x = at;
     u = _mm_cvtsi128_si32(us);
@@ -247,6 +299,8 @@ bool Avx2Available() {
 }
 
 void BilinearRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, bool) {}
+
+void BilinearTintRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, Color32) {}
 
 void SolidBlendRunAvx2(Color32*, int&, int, Color32) {}
 

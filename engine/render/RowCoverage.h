@@ -31,6 +31,15 @@ public:
         }
     }
 
+    // Whether every pixel of [x0, x1) x [y0, y1) is covered.
+    bool Covers(int x0, int y0, int x1, int y1) const {
+        for (int row = y0; row < y1; ++row) {
+            const std::uint64_t* bits = &bits_[static_cast<std::size_t>(row) * wordsPerRow_];
+            if (Next(bits, x0, x1, ~std::uint64_t{0}) < x1) return false;
+        }
+        return true;
+    }
+
     // Marks [x0, x1) of the row covered.
     void Add(int row, int x0, int x1) {
         if (x0 >= x1) return;

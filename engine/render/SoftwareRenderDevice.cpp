@@ -327,6 +327,24 @@ inline void InsideRun(std::int64_t a, std::int64_t d, std::int64_t limit, std::i
     end = std::min(end, hi);
 }
 
+// Narrows [first, end) to the pixels of a row whose four bilinear reads all
+// lie inside the texture (one run: coordinates run linearly along the row);
+// an empty run is [0, 0).
+inline void BilinearInside(int u, int v, int du, int dv, int tw, int th, std::int64_t& first,
+                           std::int64_t& end) {
+    const std::int64_t uMax = static_cast<std::int64_t>(tw - 1) << 16,
+                       vMax = static_cast<std::int64_t>(th - 1) << 16;
+    const std::int64_t uLast = u + static_cast<std::int64_t>(du) * (end - 1),
+                       vLast = v + static_cast<std::int64_t>(dv) * (end - 1);
+    if (u >= 0 && v >= 0 && uLast >= 0 && vLast >= 0 && u < uMax && v < vMax && uLast < uMax &&
+        vLast < vMax)
+        return;
+    // Some reads fall on the edge: find the run that does not.
+    InsideRun(u, du, uMax, first, end);
+    InsideRun(v, dv, vMax, first, end);
+    if (first >= end) first = end = 0;
+}
+
 // Nearest texels of an untinted row: when both ends of the row fall inside
 // the texture every texel read does (coordinates run linearly along it), and
 // texels move as whole words, four at a time where they can; otherwise each
@@ -426,18 +444,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         // texture no read needs clamping. Coordinates run linearly along the
         // row, so those pixels form one run; the pixels either side of it
         // (a texture's edge texels) take the clamped reads.
-        const std::int64_t uMax = static_cast<std::int64_t>(tw - 1) << 16,
-                           vMax = static_cast<std::int64_t>(th - 1) << 16;
         std::int64_t first = 0, end = x1 - x0;
-        const std::int64_t uLast = u + static_cast<std::int64_t>(du) * (end - 1),
-                           vLast = v + static_cast<std::int64_t>(dv) * (end - 1);
-        if (!(u >= 0 && v >= 0 && uLast >= 0 && vLast >= 0 && u < uMax && v < vMax &&
-              uLast < uMax && vLast < vMax)) {
-            // Some reads fall on the edge: find the run that does not.
-            InsideRun(u, du, uMax, first, end);
-            InsideRun(v, dv, vMax, first, end);
-            if (first >= end) first = end = 0;
-        }
+        BilinearInside(u, v, du, dv, tw, th, first, end);
         auto clamped = [&](int xa, int xb) {
             for (int x = xa; x < xb; ++x) {
                 Put<B>(row[x], SampleBilinear(tex, tw, th, u, v));
@@ -478,6 +486,29 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         }
         clamped(insideEnd, x1);
         return;
+    }
+    if constexpr (Textured && Bilinear && T == Tint::Uniform && B == BlendMode::Alpha) {
+        if (wide) {
+            // Tinted bilinear (glows, tinted art): the pixels whose reads lie
+            // inside the texture four at a time, the others one at a time.
+            auto single = [&](int xa, int xb) {
+                for (int x = xa; x < xb; ++x) {
+                    const Color32 t = SampleBilinear(tex, tw, th, u, v);
+                    Put<B>(row[x], {Div255(t.r * uniform.r), Div255(t.g * uniform.g),
+                                    Div255(t.b * uniform.b), Div255(t.a * uniform.a)});
+                    u += du;
+                    v += dv;
+                }
+            };
+            std::int64_t first = 0, end = x1 - x0;
+            BilinearInside(u, v, du, dv, tw, th, first, end);
+            single(x0, x0 + static_cast<int>(first));
+            int x = x0 + static_cast<int>(first);
+            Raster::BilinearTintRunAvx2(row, x, x0 + static_cast<int>(end), u, v, du, dv, tex, tw,
+                                        uniform);
+            single(x, x1);
+            return;
+        }
     }
     if constexpr (Textured && !Bilinear && T == Tint::White) {
         NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th);
@@ -726,11 +757,22 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
             DrawTriangle(corner(t, 0), corner(t, 1), corner(t, 2), texture, blend, clip, 0);
         return true;
     }
+    // Every triangle replaces what it covers: where they cover the whole
+    // target, the pixels depend on nothing under them and may be kept.
+    const bool whole = firstHiding == 0 && texture &&
+                       texture->Pixels().size() <= RepeatedDraw::kMaxTexels && clip.x0 == 0 &&
+                       clip.y0 == 0 && clip.x1 == target_.Width() && clip.y1 == target_.Height();
+    const RepeatedDraw::Key key{texture,  blend,    wideAllowed_,
+                                clip.x0,  clip.y0,  clip.x1,
+                                clip.y1,  vertices, indices.first(count * 3)};
+    if (whole && background_.Replay(key, target_)) return true;
     coverage_.Reset(target_.Width(), target_.Height());
     for (size_t t = count; t-- > firstHiding;)
         DrawTriangle(corner(t, 0), corner(t, 1), corner(t, 2), texture, blend, clip, 2);
     for (size_t t = 0; t < firstHiding; ++t)
         DrawTriangle(corner(t, 0), corner(t, 1), corner(t, 2), texture, blend, clip, 1);
+    if (whole && coverage_.Covers(clip.x0, clip.y0, clip.x1, clip.y1))
+        background_.Remember(key, target_);
     return true;
 }
 

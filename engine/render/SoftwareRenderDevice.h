@@ -13,10 +13,13 @@
 // cover (opaque corners over opaque texels, or the opaque blend) are drawn
 // last to first and hide the batch's earlier pixels under them, which are then
 // never sampled: a table of overlapping opaque cards costs its visible area.
+// A batch that replaces every pixel of the target from a small texture (a
+// background) is kept, and the same batch again is a copy of what it drew.
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RepeatedDraw.h"
 #include "engine/render/RowCoverage.h"
 
 namespace Engine {
@@ -64,6 +67,7 @@ private:
     bool clipped_ = false;
     Clip clip_{0, 0, 0, 0};
     RowCoverage coverage_;
+    RepeatedDraw background_;
     // Per tile: the batch stamp it was tested in (high bits) and the answer (bit 0).
     std::vector<std::uint32_t> tileOpacity_;
     std::uint32_t opacityStamp_ = 0;

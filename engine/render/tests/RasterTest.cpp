@@ -441,7 +441,8 @@ TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
                          uvs[k][0], uvs[k][1]});
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
-    auto draw = [&](bool wide) {
+    auto draw = [&](bool wide, Color32 tint) {
+        for (ScreenVertex& corner : v) corner.colour = tint;
         Texture target(180, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 180; ++x)
@@ -453,10 +454,14 @@ TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
         EXPECT_TRUE(device.Draw(&tex, BlendMode::Alpha, v, idx));
         return std::vector<Color32>(target.Pixels().begin(), target.Pixels().end());
     };
-    const std::vector<Color32> wide = draw(true), narrow = draw(false);
-    int differing = 0;
-    for (size_t i = 0; i < wide.size(); ++i) differing += !(wide[i] == narrow[i]);
-    EXPECT_EQ(differing, 0);
+    // Untinted, and tinted opaquely and translucently.
+    for (Color32 tint : {Color32(255, 255, 255, 255), Color32(255, 237, 115, 255),
+                         Color32(200, 90, 30, 140)}) {
+        const std::vector<Color32> wide = draw(true, tint), narrow = draw(false, tint);
+        int differing = 0;
+        for (size_t i = 0; i < wide.size(); ++i) differing += !(wide[i] == narrow[i]);
+        EXPECT_EQ(differing, 0) << static_cast<int>(tint.g) << "," << static_cast<int>(tint.a);
+    }
 }
 
 // A bilinear texture drawn at its size, texel centres on pixel centres,
@@ -521,6 +526,84 @@ TEST(RowCoverage, GapsAreWhatWasNotAdded) {
     cover.Add(0, 0, 70);
     EXPECT_EQ(gaps(0, 0, 70), Gaps{});
     EXPECT_EQ(gaps(1, 0, 70), (Gaps{{0, 70}}));
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A background batch drawn frame after frame by one device: each time over
+// other pixels, and between times its texels rewritten (with no new version),
+// its corners moved, its clip narrowed or its tile swapped for an opaque
+// one drawn opaquely. Every frame must come out as a fresh device draws it.
+TEST(SoftwareRaster, ARepeatedBackgroundComesOutAsDrawnAfresh) {
+    constexpr int kW = 70, kH = 44;
+    Texture tile(16, 12), solid(8, 8);
+    std::uint32_t seed = 4242;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::uint8_t>(seed >> 16);
+    };
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) tile.SetPixel(x, y, Color32(next(), next(), next(), 255));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) solid.SetPixel(x, y, Color32(next(), next(), next(), 255));
+    tile.SetFilter(TextureFilter::Bilinear);
+    const Color32 w(255, 255, 255, 255);
+    const std::vector<ScreenVertex> full = {V(-2, -1, w, 0, 0), V(kW + 1, -1, w, 1, 0),
+                                            V(kW + 1, kH + 2, w, 1, 1), V(-2, kH + 2, w, 0, 1)};
+    std::vector<ScreenVertex> moved = full;
+    for (ScreenVertex& v : moved) v.x += 3;  // leaves a strip on the left undrawn
+    const std::vector<int> quad = {0, 1, 2, 0, 2, 3};
+    struct Frame {
+        const char* what;
+        const Texture* texture;
+        const std::vector<ScreenVertex>* vertices;
+        BlendMode blend;
+        bool clipped;
+        bool rewrite;  // a texel of the tile changes before the frame
+    };
+    const Frame frames[] = {
+        {"first", &tile, &full, BlendMode::Opaque, false, false},
+        {"again", &tile, &full, BlendMode::Opaque, false, false},
+        {"kept", &tile, &full, BlendMode::Opaque, false, false},
+        {"texel rewritten", &tile, &full, BlendMode::Opaque, false, true},
+        {"rewritten again", &tile, &full, BlendMode::Opaque, false, false},
+        {"moved", &tile, &moved, BlendMode::Opaque, false, false},
+        {"moved again", &tile, &moved, BlendMode::Opaque, false, false},
+        {"back", &tile, &full, BlendMode::Opaque, false, false},
+        {"clipped", &tile, &full, BlendMode::Opaque, true, false},
+        {"unclipped", &tile, &full, BlendMode::Opaque, false, false},
+        {"alpha", &tile, &full, BlendMode::Alpha, false, false},
+        {"alpha again", &tile, &full, BlendMode::Alpha, false, false},
+        {"other tile", &solid, &full, BlendMode::Opaque, false, false},
+        {"other tile again", &solid, &full, BlendMode::Opaque, false, false},
+    };
+    RenderTarget kept(kW, kH);
+    int number = 0;
+    for (const Frame& f : frames) {
+        if (f.rewrite) tile.SetPixel(5, 7, Color32(next(), next(), next(), 255));
+        RenderTarget fresh(kW, kH);
+        for (RenderTarget* t : {&kept, &fresh}) {
+            // Something else on the target before the background.
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    t->SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 3 + number), 60,
+                                              static_cast<std::uint8_t>(y * 5), 255));
+            if (f.clipped)
+                t->Device().SetClip(4, 3, 50, 30);
+            else
+                t->Device().ResetClip();
+            ASSERT_TRUE(t->Device().Draw(f.texture, f.blend, *f.vertices, quad));
+        }
+        int differing = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) differing += !(kept.GetPixel(x, y) == fresh.GetPixel(x, y));
+        EXPECT_EQ(differing, 0) << f.what;
+        ++number;
+    }
 }
 
 }  // namespace
