@@ -142,8 +142,14 @@ TEST_F(PromotionView, ShowsOnlyWhenAllowedADayAfterInstallForARunningPromotion) 
 TEST_F(PromotionView, TheEarliestRunningPromotionIsShownForTwoSeconds) {
     Access::SetIsAllowed(true);
     Store(3, {Burst("Later", -0.5, 1), Burst("Spider", -2, 1), Burst("Same start", -2, 1)});
+    EXPECT_EQ(view->layoutType(), UI::KVTLayout()) << "serves any layout until told";
+    using L = UI::KVTLayout;
+    const L phones(L::LayoutDevices::Phone, L::LayoutOrientations::Portrait,
+                   L::LayoutAspectRatios::SixteenNine, L::LayoutPlatforms::Android);
+    view->_layoutType = phones;
     auto* shown = dynamic_cast<KVTLoadingCPXView*>(view->ShowView(parent));
     ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->layoutType(), phones) << "the shown copy serves the template's layouts";
     EXPECT_TRUE(KVTLoadingCPXView::HasViewBeenSeen);
     EXPECT_EQ(shown->GetObject().Parent(), &parent);
     EXPECT_EQ(shown->textDescription->GetText(), "Like Rummy?\nTry <b>Spider</b>!");
