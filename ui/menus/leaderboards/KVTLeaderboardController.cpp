@@ -249,6 +249,14 @@ void KVTLeaderboardController::ShowSMHTWButton(bool show) {
             e->smhtwButton->GetObject().SetActive(show);
     }
 }
+void KVTLeaderboardController::SetNicknameButtonPressed() {
+    Engine::Handle<KVTLeaderboardController> self(this);
+    KVT_EACH if (e->nicknameButton) e->nicknameButton->onClick.AddListener([self] {
+        auto* c = self.Get();
+        if (c && c->dealServices.showNicknamePrompt)
+            c->dealServices.showNicknamePrompt(KVTLocalization::Get(K::NAME_PROMPT_DESCRIPTION));
+    });
+}
 void KVTLeaderboardController::HideEntryViews(bool showEmptyMessage) {
     KVT_EACH {
         for (auto& row : e->entries)

@@ -40,6 +40,22 @@ TEST(LeaderboardScreen, RememberedTabsAreStoredAndTheScoreTabOpensFirst) {
     EXPECT_EQ(KVTLeaderboardController::lastSelectedWinningDealLeaderboardIndex, 1);
 }
 
+TEST(LeaderboardScreen, TheNicknameButtonOpensThePromptWithItsDescription) {
+    ScreenFixture fx;
+    ASSERT_NE(fx.screen, nullptr);
+    std::vector<std::string> prompts;
+    fx.screen->dealServices.showNicknamePrompt = [&](const std::string& d) {
+        prompts.push_back(d);
+    };
+    fx.screen->SetNicknameButtonPressed();
+    auto& e = *fx.screen->currentlyDisplayedElement;
+    ASSERT_TRUE(e.nicknameButton);
+    EXPECT_TRUE(e.nicknameButton->GetObject().IsActiveSelf());
+    e.nicknameButton->onClick.Invoke();
+    EXPECT_EQ(prompts, std::vector<std::string>{KVT::Content::KVTLocalization::Get(
+                           KVT::Content::LocKey::KVT::NAME_PROMPT_DESCRIPTION)});
+}
+
 TEST(LeaderboardRows, AliasesSlotsAndThePersonalBest) {
     EXPECT_EQ(UserAliases("Kim", "."), (std::vector<std::string>{"Kim", "."}));
     EXPECT_EQ(UserAliases(".", "."), std::vector<std::string>{"."});
