@@ -560,6 +560,9 @@ public:
     // --- Test seams --------------------------------------------------------------
     void SetSeedSource(SeedSource source) { seedSource_ = std::move(source); }
     void SetBotPoolShuffle(BotPoolShuffle shuffle) { botPoolShuffle_ = std::move(shuffle); }
+    // Seeds for the bots as they are made and at every round, instead of the
+    // clock's, so that a seeded game's bots choose alike from run to run.
+    void SetBotSeedSource(SeedSource source) { botSeedSource_ = std::move(source); }
     void SetScriptedOrderShuffle(RummyDeal::CodeShuffle shuffle) {
         scriptedOrderShuffle = std::move(shuffle);
     }
@@ -658,6 +661,7 @@ private:
     std::int32_t firstMoveReportedRoundIndex_ = -1;
     Bots::RummyDealFinder dealFinder_;
     SeedSource seedSource_;
+    SeedSource botSeedSource_;
     BotPoolShuffle botPoolShuffle_;
 };
 
