@@ -1,5 +1,6 @@
 #include "app/RummyGameManager.h"
 
+#include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/time/KVTDateTime.h"
@@ -29,6 +30,8 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
         return (KVT::Common::KVTDateTime::Now() - gameBootDateTime).TotalSeconds();
     };
     managers.Attach("KVTAppRater", appRater);
+    appRater.services = &promptServices;
+    appRater.launchAppStorePage = [this] { LaunchAppStorePage(); };
     SetAction("KVTGameManagerBase.SetupAppRaterPromptSchedule",
               [this] { SetupAppRaterPromptSchedule(); });
     // The orientation and full-screen choices are known before the save store is read.
@@ -38,7 +41,18 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     }
 }
 
+void RummyGameManager::PrepareAppRater() {
+    if (CanShowAppRaterNow()) appRater.PrepareRaterIfNeeded(KVT::Common::KVTDateTime::Now());
+}
+
+bool RummyGameManager::AttemptToShowAppRater() {
+    return CanShowAppRaterNow() && appRater.Show(KVT::Common::KVTDateTime::Now());
+}
+
 void RummyGameManager::SetupAppRaterPromptSchedule() {
+    // The prompt asks with the framework's text and this app's title.
+    appRater.messageBoxConfig.mainText = KVT::Content::KVTLocalization::Get(
+        KVT::Content::LocKey::KVT::RATE_PROMPT_MESSAGE, GetAppTitle());
     const auto days = (KVT::Common::KVTDateTime::Now().Ticks() - freshInstallDateTime.Ticks()) /
                       KVT::System::TimeSpan::TicksPerDay;
     if (days < 21 || appRater.dontShowAgain)

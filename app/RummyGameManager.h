@@ -33,13 +33,17 @@ public:
     }
     // This game's banners report nothing.
     void OnInternalBannerAdClicked(std::string_view) override {}
-    // The start-up and after-game prompts have no screens yet: none is offered.
-    void PrepareAppRater() override {}
+    // The rate prompt after a game the person won (the Rummy game logic sets
+    // the flag at the end of every completed game).
+    void PrepareAppRater() override;
+    bool AttemptToShowAppRater() override;
+    bool CanShowAppRaterNow() const { return canShowAppRaterAfterGameWon; }
+    bool canShowAppRaterAfterGameWon = false;
+    // The other start-up and after-game prompts have no screens yet: none is offered.
     bool AttemptToShowGetXPopup() override { return false; }
     bool AttemptDisplayDailyChallengeMonthExpirationPopup() override { return false; }
     bool AttemptToShowSurvey() override { return false; }
     bool AttemptToShowDailyChallengeIntroPrompt() override { return false; }
-    bool AttemptToShowAppRater() override { return false; }
     bool AttemptToShowCrossPromoRewardPopups() override { return false; }
     bool AttemptToShowTapMovePrompt() override { return false; }
     // No start-up prompt while a won round's scoring plays or the world-cup
@@ -55,6 +59,10 @@ public:
     // avatar manager answers it; 0 without one.
     int GetAvatarOffsetIndex() const override { return avatarOffsetIndex ? avatarOffsetIndex() : 0; }
     std::function<int()> avatarOffsetIndex;
+    // The limiter's idle countdown held, let go, or back at full speed and held.
+    void PauseFrameRateLimiter() { frameRateLimiter.Pause(); }
+    void ResumeFrameRateLimiter() { frameRateLimiter.Resume(); }
+    void ResetAndPauseFrameRateLimiter() { frameRateLimiter.ResetAndPause(); }
     Controller::RummyUserSettings& gameSettings() override { return settings; }
     const Bots::RummyDealFiltersLibraryObject* dealFiltersLibrary() const override {
         return dealFilters;

@@ -217,26 +217,44 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
     // A restore value without its check value, or the reverse, is ignored.
     std::string data = get("mrst"), hash = get("mrsth");
     if (data.empty() || hash.empty()) return;
+    if (isInitialized) {
+        AttemptMultiRestoreFromUrl(std::move(data), hash);
+        return;
+    }
     pendingMultiRestore = std::move(data);
     pendingMultiRestoreHash = std::move(hash);
-    if (isInitialized) AttemptPendingRestore();
 }
 
 void TBXGameManager::AttemptPendingRestore() {
+    // Cleared as it is used: the first update that finishes applies it once.
     if (pendingMultiRestore.empty() || pendingMultiRestoreHash.empty()) return;
+    AttemptMultiRestoreFromUrl(std::exchange(pendingMultiRestore, {}),
+                               std::exchange(pendingMultiRestoreHash, {}));
+}
+
+void TBXGameManager::AttemptMultiRestoreFromUrl(std::string data, std::string_view hash) {
     const std::string salt = Platform::KVTAppConfiguration::Current()
                                  .GetString(KVTLaunchLinks::MULTI_RESTORE_SALT_SETTING)
                                  .value_or("");
     if (salt.empty()) {
         // Without a salt anyone could sign a restore: refuse them all.
         KVTLogger::LogError("Multi restore refused: no restore salt is configured");
-        pendingMultiRestore.clear();
-        pendingMultiRestoreHash.clear();
         return;
     }
-    auto pairs = KVTLaunchLinks::ParseMultiRestore(
-        std::exchange(pendingMultiRestore, {}), std::exchange(pendingMultiRestoreHash, {}), salt);
-    if (pairs && multiRestoreHandler) multiRestoreHandler(*pairs);
+    if (auto pairs = KVTLaunchLinks::ParseMultiRestore(std::move(data), hash, salt))
+        AttemptMultiRestore(*pairs);
+}
+
+bool TBXGameManager::AttemptMultiRestore(
+    const std::map<std::string, std::string, std::less<>>& parameters) {
+    return multiRestoreHandler && multiRestoreHandler(parameters);
+}
+
+void TBXGameManager::LaunchSource(std::string_view source) {
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        const Platform::AnalyticsParameters parameters{{"Source", std::string(source)}};
+        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, "LaunchSource", &parameters);
+    }
 }
 
 void TBXGameManager::OnInstallReferrerDataReceived(const std::string& referrer) {

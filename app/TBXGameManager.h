@@ -342,8 +342,15 @@ public:
     void HandleDeepLink(std::string_view link);
     void LaunchUrl(std::string_view url);
     void AttemptPendingRestore();
+    // Checks a multi restore against the configured salt and offers its pairs.
+    void AttemptMultiRestoreFromUrl(std::string data, std::string_view hash);
+    // Offers verified pairs to their owners; true when any was used.
+    virtual bool AttemptMultiRestore(
+        const std::map<std::string, std::string, std::less<>>& parameters);
     // Receives the pairs of a verified multi restore; true when any was used.
     std::function<bool(const std::map<std::string, std::string, std::less<>>&)> multiRestoreHandler;
+    // Logs where the app was launched from ("LaunchSource"); nothing calls it here.
+    void LaunchSource(std::string_view source);
     std::string pendingMultiRestore, pendingMultiRestoreHash;
 
     // Saves asked for by the loop's own events (background, quit).

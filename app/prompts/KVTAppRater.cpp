@@ -1,5 +1,7 @@
 #include "app/prompts/KVTAppRater.h"
 
+#include <memory>
+
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
@@ -56,12 +58,53 @@ bool KVTAppRater::ShouldShowNow(System::DateTime now) const {
 bool KVTAppRater::Show(System::DateTime now) {
     CheckForNewCycle(now);
     if (!ShouldShowNow(now)) return false;
+    DoShow(now);
+    return true;
+}
+
+void KVTAppRater::DoShow(System::DateTime now) {
     ++numPromptsShown;
     lastPromptShownDateTime = now;
-    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
-        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, "RateMessageShown", nullptr);
-    if (present) present();
-    return true;
+    if (onShowingCallback) onShowingCallback();
+    KVTPromptServices::Log("RateMessageShown");
+    if (present)
+        present();
+    else if (launchReviewFlow)
+        launchReviewFlow([this] { ShowMessageBox(); });
+    else
+        ShowMessageBox();
+}
+
+void KVTAppRater::ShowMessageBox() {
+    if (services == nullptr || !services->CanShow()) return;
+    const MessageBoxConfig& c = messageBoxConfig;
+    KVTMessageBoxConfig box;
+    box.title = c.titleText;
+    box.message = c.mainText;
+    box.image = c.imageName;
+    if (c.hasDontRemindCheckBox) box.checkBoxText = c.dontRemindCheckBoxText;
+    // The later choice is known once the box has gone, with its check box.
+    auto later = std::make_shared<bool>(true);
+    box.button1 = {c.noButtonText, {}, KVTMessageBoxButton::ButtonColor::Blue};
+    box.button2 = {c.yesButtonText, [this, later] {
+                       *later = false;
+                       rated = true;
+                       KVTPromptServices::Log("Rated");
+                       if (messageBoxConfig.customRateAction)
+                           messageBoxConfig.customRateAction();
+                       else if (launchAppStorePage)
+                           launchAppStorePage();
+                   },
+                   KVTMessageBoxButton::ButtonColor::Green};
+    const bool withCheckBox = c.hasDontRemindCheckBox;
+    box.onDismissed = [this, later, withCheckBox](bool checked) {
+        if (*later) {
+            if (withCheckBox && checked) dontShowAgain = true;
+            KVTPromptServices::Log(withCheckBox && checked ? "NoRate" : "Remind");
+        }
+        if (onDismissedCallback) onDismissedCallback();
+    };
+    services->Show(std::move(box));
 }
 
 void KVTAppRater::SaveMyData(KVTIStorageWriter& w) {

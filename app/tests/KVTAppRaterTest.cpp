@@ -4,6 +4,9 @@
 #include "app/prompts/KVTAppRater.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using KVT::Common::KVTAppRater;
@@ -57,6 +60,70 @@ TEST(KVTAppRaterTest, ANoPromptStretchIsNeverDue) {
     rater.Reset(kStart);
     EXPECT_FALSE(rater.ShouldShowNow(Day(2)));
     EXPECT_TRUE(rater.ShouldShowNow(Day(3)));
+}
+
+}  // namespace
+
+namespace {
+
+using KVT::Common::KVTMessageBoxConfig;
+
+// The message box: the later button with and without the tick, the rate button.
+TEST(KVTAppRaterTest, TheBoxRemindsStopsOrRatesAndOpensTheStore) {
+    enum class Press { Later, LaterTicked, Rate };
+    const struct {
+        Press press;
+        bool dontShowAgain, rated;
+        int storeOpened;
+    } cases[] = {
+        {Press::Later, false, false, 0},
+        {Press::LaterTicked, true, false, 0},
+        {Press::Rate, false, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.press));
+        KVT::Common::KVTPromptServices services;
+        std::vector<KVTMessageBoxConfig> shown;
+        services.showMessageBox = [&](KVTMessageBoxConfig box) { shown.push_back(std::move(box)); };
+        KVTAppRater rater;
+        rater.services = &services;
+        int store = 0, dismissed = 0;
+        rater.launchAppStorePage = [&] { ++store; };
+        rater.onDismissedCallback = [&] { ++dismissed; };
+        rater.SetupWithListOfPromptDays(3, 365, {0, 3, 7});
+        rater.Reset(kStart);
+        ASSERT_TRUE(rater.Show(Day(0.5)));
+        ASSERT_EQ(shown.size(), 1u);
+        KVTMessageBoxConfig& box = shown[0];
+        EXPECT_EQ(box.title, "RATE_PROMPT_TITLE");
+        EXPECT_EQ(box.checkBoxText, "RATE_PROMPT_DONT_SHOW_AGAIN");
+        EXPECT_EQ(box.button1.text, "LATER");
+        EXPECT_EQ(box.button2.text, "RATE_PROMPT_YES_BUTTON");
+        if (c.press == Press::Rate) box.button2.action();
+        box.onDismissed(c.press == Press::LaterTicked);
+        EXPECT_EQ(rater.dontShowAgain, c.dontShowAgain);
+        EXPECT_EQ(rater.rated, c.rated);
+        EXPECT_EQ(store, c.storeOpened);
+        EXPECT_EQ(dismissed, 1);
+        EXPECT_EQ(rater.numPromptsShown, 1);
+    }
+}
+
+TEST(KVTAppRaterTest, AReviewFlowShowsTheBoxOnlyWhenItFallsBack) {
+    KVT::Common::KVTPromptServices services;
+    int boxes = 0;
+    services.showMessageBox = [&](KVTMessageBoxConfig) { ++boxes; };
+    KVTAppRater rater;
+    rater.services = &services;
+    std::function<void()> fallback;
+    rater.launchReviewFlow = [&](std::function<void()> f) { fallback = std::move(f); };
+    rater.SetupWithListOfPromptDays(0, 14, {0});
+    rater.Reset(kStart);
+    ASSERT_TRUE(rater.Show(Day(0)));
+    EXPECT_EQ(boxes, 0) << "the review flow shows instead";
+    ASSERT_TRUE(fallback);
+    fallback();
+    EXPECT_EQ(boxes, 1);
 }
 
 }  // namespace

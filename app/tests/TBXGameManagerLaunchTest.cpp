@@ -275,3 +275,15 @@ TEST_F(GameManagerLaunch, TheSettingsMenuRefreshesTheListThenTheGamesEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameManagerLaunch, TheLaunchSourceIsLoggedWithItsSource) {
+    manager->LaunchSource("Widget");
+    const auto found = Events("LaunchSource");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->services, KVT::Platform::AnalyticsServices::FlurryAndTD);
+    EXPECT_EQ(found[0]->parameters.at("Source"), "Widget");
+}
+
+}  // namespace

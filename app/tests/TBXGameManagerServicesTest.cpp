@@ -9,6 +9,7 @@
 
 #include "app/RummyGameManager.h"
 #include "foundations/storage/KVTStorageManager.h"
+#include "foundations/time/KVTDateTime.h"
 #include "platform/system/KVTIHelpdeskProvider.h"
 #include "platform/system/KVTIUrlOpener.h"
 
@@ -151,6 +152,25 @@ TEST(ScreenOrientationLock, AllowsTheSettingsTurnsAndForcesOnlyAMismatchedLayout
               std::vector<KVTScreenOrientationRequest>{KVTScreenOrientationRequest::AutoRotation});
     manager.LockScreenOrientation(KVTScreenOrientation::Auto, false);
     EXPECT_TRUE(recording.autorotateToPortrait && recording.autorotateToLandscapeLeft);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerServices, TheRatePromptFollowsAGameThePersonWonAndRatingOpensTheStore) {
+    manager->appRater.SetupWithListOfPromptDays(0, 14, {0});
+    manager->appRater.Reset(KVT::Common::KVTDateTime::Now().AddDays(-1));
+    manager->PrepareAppRater();
+    EXPECT_FALSE(manager->AttemptToShowAppRater()) << "the last game was not won";
+    EXPECT_TRUE(boxes.empty());
+    manager->canShowAppRaterAfterGameWon = true;
+    ASSERT_TRUE(manager->AttemptToShowAppRater());
+    ASSERT_EQ(boxes.size(), 1u);
+    boxes[0].button2.action();
+    EXPECT_TRUE(manager->appRater.rated);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_NE(opener.opened[0].find("com.quorvant.rummy"), std::string::npos);
 }
 
 }  // namespace

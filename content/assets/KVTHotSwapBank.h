@@ -82,6 +82,8 @@ enum class SettingsIconType {
     Count
 };
 enum class WinningDealImages { Default, Winning, Daily, Numbered, Local, Count };
+// The leaderboard button's picture by the kind of board it opens.
+enum class LeaderboardImages { Winning, Daily, Local, Count };
 
 using KVTButtonImagesBank = KVTTypedHotSwapImageBank<ButtonImages>;
 using KVTChallengeSolvedImageBank = KVTTypedHotSwapImageBank<KVTDailyChallengeStatus>;
@@ -89,6 +91,7 @@ using KVTCrownImageBank = KVTTypedHotSwapImageBank<CrownImages>;
 using KVTSelectedImageBank = KVTTypedHotSwapImageBank<SelectedImages>;
 using KVTSettingsIconBank = KVTTypedHotSwapImageBank<SettingsIconType>;
 using KVTWinningDealImageBank = KVTTypedHotSwapImageBank<WinningDealImages>;
+using KVTLeaderboardImageBank = KVTTypedHotSwapImageBank<LeaderboardImages>;
 
 // Three colours of a widget's states; the rest of the colour block keeps the
 // toolkit's defaults.

@@ -68,6 +68,7 @@ KVTLoadingViewBase* KVTLoadingCPXView::ShowView(Engine::Object& parent) {
     copy.SetActive(true);
     auto* view = copy.Find<KVTLoadingCPXView>();
     if (view == nullptr) view = &copy.Add<KVTLoadingCPXView>();
+    view->_layoutType = _layoutType;
     view->defaultAvatarTexture = defaultAvatarTexture;
     view->avatarAssetDefinitions = avatarAssetDefinitions;
     view->FindParts();
@@ -102,6 +103,8 @@ bool KVTLoadingCPXView::Populate(const KVTLoadingCPXDataStoreAccess::BurstContai
         textDescription->SetText("Like " + container.hostAppTitle + "?\nTry <b>" +
                                  burst.burstAppTitle + "</b>!");
     if (imageTextureAsset_) imageTextureAsset_->Unload();
+    // Our textures are 32-bit colour without mipmaps and clamp at their
+    // edges when drawn: the icon needs no further settings.
     imageTextureAsset_ = KVTFileAssetLoader::LoadTexture(burst.iconPath);
     const auto& icon = imageTextureAsset_ ? imageTextureAsset_->asset() : nullptr;
     if (!icon || icon->Width() == 0) return false;

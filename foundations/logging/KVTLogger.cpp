@@ -144,6 +144,10 @@ void KVTLogger::LogWarning(std::string_view message) {
     }
 }
 
+void KVTLogger::LogWarningFormatArgs(std::string_view format, std::span<const std::string> args) {
+    LogWarning(FormatCompositeLenient(format, args));
+}
+
 void KVTLogger::LogError(std::string_view message) {
     // The text is taken literally: braces in it are not placeholders.
     Platform::EngineLogError(message);

@@ -1,9 +1,10 @@
 #pragma once
 // The one logging front of the app. Errors go to the engine's error log, a
 // crash-reporter breadcrumb and the error listeners; warnings go to a
-// breadcrumb and the warning listeners; handled exceptions become non-fatal
-// crash reports. Plain logging, assertions and the history are switched off:
-// those calls exist so code may use them anywhere, and do nothing.
+// breadcrumb and the warning listeners (formatted warnings too, so none is
+// lost); handled exceptions become non-fatal crash reports. Plain logging,
+// assertions and the history are switched off: those calls exist so code may
+// use them anywhere, and do nothing.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -57,8 +58,6 @@ public:
     template <typename... Args>
     static void LogFormat(std::string_view, const Args&...) {}
     template <typename... Args>
-    static void LogWarningFormat(std::string_view, const Args&...) {}
-    template <typename... Args>
     static void LogWarningFormatAsException(std::string_view, const Args&...) {}
     template <typename... Args>
     static void AssertFormat(bool, std::string_view, const Args&...) {}
@@ -70,6 +69,13 @@ public:
                                     int /*count*/, bool /*rich*/) {}
 
     static void LogWarning(std::string_view message);
+    // Fills the placeholders and logs the text as LogWarning does.
+    template <typename... Args>
+    static void LogWarningFormat(std::string_view format, const Args&... args) {
+        const std::string texts[] = {std::string(), ToFormatText(args)...};
+        LogWarningFormatArgs(format, std::span<const std::string>(texts + 1, sizeof...(Args)));
+    }
+    static void LogWarningFormatArgs(std::string_view format, std::span<const std::string> args);
     static void LogError(std::string_view message);
 
     template <typename... Args>

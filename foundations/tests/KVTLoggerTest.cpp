@@ -59,6 +59,17 @@ TEST_F(LoggerCapture, WarningWritesNoEngineLine) {
     EXPECT_EQ(heard, std::vector<std::string>{"careful"});
 }
 
+TEST_F(LoggerCapture, WarningFormatFillsPlaceholdersAndReachesListeners) {
+    std::vector<std::string> heard;
+    auto id = KVTLogger::AddWarningListener([&](const std::string& t) { heard.push_back(t); });
+    KVTLogger::LogWarningFormat("Key {0} missing in {1}", 7, std::string("table"));
+    KVTLogger::RemoveWarningListener(id);
+    EXPECT_TRUE(engine.empty());
+    ASSERT_EQ(crash->breadcrumbs.size(), 1u);
+    EXPECT_EQ(crash->breadcrumbs[0], "[Warning] Key 7 missing in table");
+    EXPECT_EQ(heard, std::vector<std::string>{"Key 7 missing in table"});
+}
+
 TEST_F(LoggerCapture, ErrorFormatFillsPlaceholders) {
     KVTLogger::LogErrorFormat("Index {0} and {1}", 3, std::string("x"));
     ASSERT_EQ(engine.size(), 1u);

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include "TestImages.h"
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
@@ -31,10 +34,15 @@ using System::TimeSpan;
 struct PromotionView : ::testing::Test {
     std::shared_ptr<Platform::KVTIPreferenceStore> previous =
         Platform::KVTEnginePreferences::Shared();
+    // A folder of this test's own: the tests may run side by side in processes
+    // of their own, and each removes its folder at the end.
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("cpx-" + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::shared_ptr<Platform::KVTPreferenceStore> prefs =
-        std::make_shared<Platform::KVTPreferenceStore>(::testing::TempDir() +
-                                                       "cpx_prefs_unsaved.txt");
-    std::filesystem::path icon = std::filesystem::path(::testing::TempDir()) / "cpx" / "icon.png";
+        std::make_shared<Platform::KVTPreferenceStore>((folder / "prefs_unsaved.txt").string());
+    std::filesystem::path icon = folder / "icon.png";
     Engine::World world;
     Engine::Object& parent = world.CreateObject("LoadingCanvas");
     Engine::Object& templateObject = world.CreateObject("CPXTemplate");
@@ -60,7 +68,7 @@ struct PromotionView : ::testing::Test {
     }
     void TearDown() override {
         Platform::KVTEnginePreferences::Install(previous);
-        std::filesystem::remove_all(icon.parent_path());
+        std::filesystem::remove_all(folder);
     }
     std::int64_t Utc(std::int64_t ticks) const {
         return Access::ToTickForm(DateTime(ticks, DateTimeKind::Utc));
@@ -142,8 +150,14 @@ TEST_F(PromotionView, ShowsOnlyWhenAllowedADayAfterInstallForARunningPromotion) 
 TEST_F(PromotionView, TheEarliestRunningPromotionIsShownForTwoSeconds) {
     Access::SetIsAllowed(true);
     Store(3, {Burst("Later", -0.5, 1), Burst("Spider", -2, 1), Burst("Same start", -2, 1)});
+    EXPECT_EQ(view->layoutType(), UI::KVTLayout()) << "serves any layout until told";
+    using L = UI::KVTLayout;
+    const L phones(L::LayoutDevices::Phone, L::LayoutOrientations::Portrait,
+                   L::LayoutAspectRatios::SixteenNine, L::LayoutPlatforms::Android);
+    view->_layoutType = phones;
     auto* shown = dynamic_cast<KVTLoadingCPXView*>(view->ShowView(parent));
     ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->layoutType(), phones) << "the shown copy serves the template's layouts";
     EXPECT_TRUE(KVTLoadingCPXView::HasViewBeenSeen);
     EXPECT_EQ(shown->GetObject().Parent(), &parent);
     EXPECT_EQ(shown->textDescription->GetText(), "Like Rummy?\nTry <b>Spider</b>!");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalizationTestSupport.h"
+#include "content/localization/AppNameStringFormatter.h"
 #include "content/localization/LocalizationTypes.h"
 #include "content/localization/LocalizeText.h"
 #include "engine/core/World.h"
@@ -146,6 +147,27 @@ TEST_F(LocalizeTextTest, ReadFromSceneDataItShowsItsKey) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Find<LocalizeText>()->kvtId, LocKey::KVT::CONTINUE);
     EXPECT_EQ(title->Find<Engine::UI::Label>()->GetText(), "CONTINUE");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizeTextTest, TheAppNameFillsItsPlaceholderInTheCurrentLanguage) {
+    using KVT::Content::AppNameStringFormatter;
+    env.tables["DE"] = Table("DE", {{Raw(LocKey::KVT::CONTINUE), "Weiter"},
+                                    {Raw(LocKey::Game::APPTITLE), "Rommé"}});
+    env.Install();
+    auto [label, loc] = Make();
+    AppNameStringFormatter::SetFormatedString(*label, "Like {0}? Rate it!");
+    EXPECT_EQ(label->GetText(), "Like Rummy? Rate it!");
+    KVTLocalization::SetLanguage("DE", false);
+    AppNameStringFormatter::SetFormatedStringWithAppName(*label, "{0} – gefällt es dir?");
+    EXPECT_EQ(label->GetText(), "Rommé – gefällt es dir?");
+    // A placeholder past the one argument is reported and the text kept.
+    AppNameStringFormatter::SetFormatedString(*label, "{0} and {1}");
+    EXPECT_EQ(label->GetText(), "{0} and {1}");
+    EXPECT_FALSE(log.errors.empty());
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #pragma once
 // Small layout aids: an element scaled to fit its parent with its own aspect
-// ratio, a button greyed out while it still takes taps, and a button with a
-// label field.
+// ratio and a button greyed out while it still takes taps.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 
 namespace KVT::UI {
 
@@ -43,11 +41,6 @@ public:
 private:
     bool _showDisabled = false;
     Engine::Color buttonNormal, buttonHighlighted, buttonPressed, buttonSelected;
-};
-
-class KVTButton : public Engine::UI::Button {
-public:
-    Engine::Handle<Engine::UI::Label> label;
 };
 
 }  // namespace KVT::UI

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/localization/AppNameStringFormatter.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/World.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -48,10 +49,8 @@ void KVTWinningDealsSettingMenuElements::OnStart() {
     if (auto* l = descriptionLabelLowerSection.Get())
         l->SetText(Content::KVTLocalization::Get(K::WINNING_DEALS_SETTING_DESCRIPTION_2));
     if (auto* l = descriptionLabel.Get())
-        l->SetText(Content::KVTLocalization::Get(K::WINNING_DEALS_SETTING_DESCRIPTION_1,
-                                                 KVTUIControlsHost::instance()
-                                                     ? KVTUIControlsHost::instance()->productName
-                                                     : std::string()));
+        Content::AppNameStringFormatter::SetFormatedString(
+            *l, Content::KVTLocalization::Get(K::WINNING_DEALS_SETTING_DESCRIPTION_1));
 }
 
 void KVTWinningDealsSettingMenuElements::OnSliderValueChanged(float value) {

@@ -1,8 +1,8 @@
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/World.h"
@@ -252,6 +252,14 @@ void KVTLeaderboardController::ShowSMHTWButton(bool show) {
             e->smhtwButton->GetObject().SetActive(show);
     }
 }
+void KVTLeaderboardController::SetNicknameButtonPressed() {
+    Engine::Handle<KVTLeaderboardController> self(this);
+    KVT_EACH if (e->nicknameButton) e->nicknameButton->onClick.AddListener([self] {
+        auto* c = self.Get();
+        if (c && c->dealServices.showNicknamePrompt)
+            c->dealServices.showNicknamePrompt(KVTLocalization::Get(K::NAME_PROMPT_DESCRIPTION));
+    });
+}
 void KVTLeaderboardController::HideEntryViews(bool showEmptyMessage) {
     KVT_EACH {
         for (auto& row : e->entries)
@@ -283,10 +291,25 @@ void KVTLeaderboardController::PopulateWithWinningDeal(
     std::function<const KVTDealBoard*(int)> boards, std::optional<KVTCurrentWin> win) {
     leaderboardType = LeaderboardType::WinningDeal;
     dealBoards = std::move(boards);
-    currentWin = win;
-    for (auto* e : instancedLayouts)
-        for (int i = 0; i < 3; ++i) e->SetTabBadge(i, false);
+    currentWin = std::move(win);
+    // A win on this deal badges the tabs of its new bests until they are seen.
+    const KVTCurrentWin::LeaderboardNews* news =
+        currentWin && currentWin->leaderboardNews && !currentWin->hasViewedLeaderboard
+            ? &*currentWin->leaderboardNews
+            : nullptr;
+    for (auto* e : instancedLayouts) {
+        e->SetTabBadge(KVTLeaderboardElements::WINNING_DEAL_FIRST_PLAY_TOGGLE_INDEX,
+                       news && news->newBestFirstPlay);
+        e->SetTabBadge(KVTLeaderboardElements::WINNING_DEAL_SCORE_TOGGLE_INDEX,
+                       news && news->newBestScore);
+        e->SetTabBadge(KVTLeaderboardElements::WINNING_DEAL_MOVES_TOGGLE_INDEX,
+                       news && news->newBestMoves);
+    }
     UpdateDayButtons();
+    if (currentWin && currentWin->leaderboardNews) {
+        if (auto mark = std::exchange(currentWin->markLeaderboardViewed, nullptr)) mark();
+        currentWin->hasViewedLeaderboard = true;
+    }
     ShowLeaderboardWithIndex(lastSelectedWinningDealLeaderboardIndex == INVALID_LEADERBOARD_INDEX
                                  ? numTabs / 2
                                  : lastSelectedWinningDealLeaderboardIndex);

@@ -45,7 +45,8 @@ namespace KVT::UI {
 // What a deal's boards need of the game: the boards of a deal, and for
 // stepping between days the server time, the UI manager's date text, the
 // current game's deal and won game, the loading indicator and the
-// network-unavailable message. A missing service is skipped.
+// network-unavailable message, the nickname prompt. A missing service is
+// skipped.
 struct KVTLeaderboardDealServices {
     std::function<const KVTDealBoard*(const Common::KVTDealBase& deal, int tab)> boardsOfDeal;
     std::function<System::DateTime()> serverTime;
@@ -56,6 +57,9 @@ struct KVTLeaderboardDealServices {
         startLoading;
     std::function<void(unsigned id)> stopLoading;
     std::function<void()> showNetworkUnavailable;
+    // The UI manager's nickname prompt (its newer dialog with the given
+    // description, or its nickname update screen).
+    std::function<void(const std::string& description)> showNicknamePrompt;
 };
 
 class KVTLeaderboardEntryElements : public Engine::Component {
@@ -134,6 +138,8 @@ public:
     void SetOnSMHTWButtonPressed(std::function<void()> action);
     void SetNicknameButtonPressed(std::function<void()> action);
     void ShowSMHTWButton(bool show);
+    // The nickname button opens the UI manager's nickname prompt.
+    void SetNicknameButtonPressed();
     void HideEntryViews(bool showEmptyMessage);
     void SetUpForWinningDeals(const std::vector<std::string>& tabNames,
                               const std::vector<std::string>& yourBestHeaders,

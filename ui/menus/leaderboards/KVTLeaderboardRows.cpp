@@ -24,6 +24,22 @@ std::string TimeText(std::int32_t seconds) {
 }
 }  // namespace
 
+KVTCurrentWin KVTCurrentWin::Of(
+    Common::KVTGameWonResult& result,
+    const std::optional<Common::KVTWinningDealLeaderboardResults>& ranks) {
+    KVTCurrentWin win;
+    win.score = result.score;
+    win.time = result.time;
+    win.moves = result.moves;
+    win.wasReplay = result.wasReplay;
+    if (ranks)
+        win.leaderboardNews = LeaderboardNews{ranks->firstPlayRank == 1, ranks->bestScoreRank == 1,
+                                              ranks->bestMovesRank == 1};
+    win.hasViewedLeaderboard = result.hasViewedLeaderboard();
+    win.markLeaderboardViewed = [&result] { result.MarkLeaderboardViewed(); };
+    return win;
+}
+
 KVTDealBoardView FillDealRows(const KVTDealBoard& board, int tabIndex,
                               const std::vector<std::string>& userAliases,
                               const std::string& anonymousAlias, const std::string& yourBestHeader,

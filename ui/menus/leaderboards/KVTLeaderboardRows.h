@@ -3,11 +3,14 @@
 // screen: the texts and highlight of each row, the personal best and the
 // footer of a deal board, and the rows of a local board.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundations/time/DateTime.h"
+#include "game/base/data/KVTGameWonResult.h"
+#include "game/base/data/services/KVTWinningDealLeaderboardResults.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
 namespace KVT::UI {
@@ -41,8 +44,25 @@ struct KVTDealBoardView {
 
 // The won game on the board's deal, when the board belongs to the current game.
 struct KVTCurrentWin {
+    // The win's standing on the deal's own boards: a new best on each tab.
+    struct LeaderboardNews {
+        bool newBestFirstPlay = false, newBestScore = false, newBestMoves = false;
+    };
+
     std::int32_t score = 0, time = 0, moves = 0;
     bool wasReplay = false;
+    // Set when the win has results on the deal's boards; its tabs are badged
+    // until the person has seen them.
+    std::optional<LeaderboardNews> leaderboardNews = std::nullopt;
+    bool hasViewedLeaderboard = false;
+    // Records on the won game that its boards were seen.
+    std::function<void()> markLeaderboardViewed = nullptr;
+
+    // The win of the game logic with the ranks it reached on the deal's
+    // boards (rank 1 is a new best); marking it viewed marks `result`, which
+    // must outlive the screen's filling.
+    static KVTCurrentWin Of(Common::KVTGameWonResult& result,
+                            const std::optional<Common::KVTWinningDealLeaderboardResults>& ranks);
 };
 
 // The user aliases: [player alias, anonymous alias], or [player alias] when

@@ -7,6 +7,7 @@
 #include "content/localization/LocalizeText.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
@@ -269,6 +270,18 @@ void KVTPlayMenuElements::SetPlayMenuButtonIconSprite(PlayMenuButtons button,
                                                       const std::optional<Engine::Sprite>& s) {
     for (auto* simple : GetPlayMenuButtons(button))
         if (simple) simple->SetButtonIconSprite(s);
+}
+
+void KVTPlayMenuElements::SetPlayMenuButtonSprite(PlayMenuButtons button,
+                                                  const std::optional<Engine::Sprite>& s) {
+    // The button's image is the picture it tints (its target graphic), else
+    // an image on its own object.
+    for (auto* b : GetPlayMenuButton(button)) {
+        if (!b) continue;
+        auto* image = dynamic_cast<Engine::UI::Image*>(b->TargetGraphic());
+        if (!image) image = b->GetObject().Find<Engine::UI::Image>();
+        if (image) image->SetSprite(s);
+    }
 }
 
 void KVTPlayMenuElements::TogglePlayMenuButtonIconSprite(PlayMenuButtons button, bool active) {

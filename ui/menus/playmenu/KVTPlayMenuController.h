@@ -102,6 +102,8 @@ public:
     void SetPlayMenuButtonCallback(PlayMenuButtons button, const std::function<void()>& action);
     void SetPlayMenuButtonIconSprite(PlayMenuButtons button,
                                      const std::optional<Engine::Sprite>& s);
+    // Each object's own button image (not its icon) shows the sprite.
+    void SetPlayMenuButtonSprite(PlayMenuButtons button, const std::optional<Engine::Sprite>& s);
     void TogglePlayMenuButtonIconSprite(PlayMenuButtons button, bool active);
     void ToggleSecondaryLabel(PlayMenuButtons button, bool active);
     void SetBadgeOnButton(PlayMenuButtons button, bool on, bool updateCanvasesFirst,

@@ -143,13 +143,13 @@ const KVTListViewEntryModelList& RummySettingsMenu::BuildEntries() {
 void RummySettingsMenu::AddCustomizationBlock() {
     entries_.push_back(Link(
         "SETTINGS_CUSTOMIZE_BACKGROUND", K::SETTINGS_CUSTOMIZE_BACKGROUND,
-        [this] { owner_.ShowCustomization(RummyCustomizationType::Backgrounds); }, 2));
+        [this] { ShowCustomizationFromSettings(RummyCustomizationType::Backgrounds); }, 2));
     entries_.push_back(Link(
         "SETTINGS_CUSTOMIZE_CARD_FACE", K::SETTINGS_CUSTOMIZE_CARD_FACE,
-        [this] { owner_.ShowCustomization(RummyCustomizationType::CardFace); }, 1));
+        [this] { ShowCustomizationFromSettings(RummyCustomizationType::CardFace); }, 1));
     entries_.push_back(Link(
         "SETTINGS_CUSTOMIZE_CARD_BACK", K::SETTINGS_CUSTOMIZE_CARD_BACK,
-        [this] { owner_.ShowCustomization(RummyCustomizationType::CardBack); }, 3));
+        [this] { ShowCustomizationFromSettings(RummyCustomizationType::CardBack); }, 3));
 }
 
 void RummySettingsMenu::AddProfileBlock() {
@@ -207,8 +207,10 @@ void RummySettingsMenu::AddPreferencesAndRules() {
     Controller::RummyUserSettings& game = *f_.game;
     entries_.push_back(
         Header("Preferences", G::PREFERENCES_SETTINGS_HEADER, f_.preferencesHeaderCollapsed));
-    entries_.push_back(Toggle("Sounds", K::SOUNDS, &f_.framework->isAudioEnabled,
-                              [this](bool v) { owner_.OnSoundOptionChanged(v); }));
+    auto sounds = Entry<KVTListViewEntryModelToggle>("Sounds", K::SOUNDS);
+    sounds->getCheckBoxValue = [this] { return f_.framework->isAudioEnabled; };
+    sounds->setCheckBoxValue = [this](bool v) { SetSoundOption(v); };
+    entries_.push_back(sounds);
     auto orientation = Choice(
         "Orientation",
         {LocString(K::PORTRAIT).Get(), LocString(K::LANDSCAPE).Get(), LocString(K::AUTO).Get()},
@@ -482,6 +484,15 @@ void RummySettingsMenu::ShowGameCenterAuthenticationError() {
     owner_.ShowMessageBox(KVTLocalization::Get(K::NOT_LOGGED_IN_TITLE),
                           KVTLocalization::Get(K::GAME_CENTER_NOT_LOGGED_IN),
                           "Message Box Images/Img_Popup_Icon_MessageBox_Warning_");
+}
+
+void RummySettingsMenu::SetSoundOption(bool enabled) {
+    f_.framework->isAudioEnabled = enabled;
+    owner_.OnSoundOptionChanged(enabled);
+}
+
+void RummySettingsMenu::ShowCustomizationFromSettings(RummyCustomizationType type) {
+    owner_.ShowCustomization(type);
 }
 
 void RummySettingsMenu::ShowHowToPlayFromSettings() {

@@ -55,6 +55,9 @@ public:
     static std::vector<std::string> GetWinningScoreOptions(int numberOfPlayers);
     static std::string BoolToOnOff(bool value) { return value ? "On" : "Off"; }
 
+    // The audio setting, passed on to the ad manager's ad audio switch.
+    void SetSoundOption(bool enabled);
+
     // Dialogs.
     void ShowNumberPlayersChangeWarningMessage(int players);
     void ShowWinningScoreChangeWarningMessage(int score);
@@ -63,7 +66,8 @@ public:
     void ShowRuleChangeWarningMessage(const std::string& title, const std::string& message,
                                       bool addNextGameWarning);
     void ShowGameCenterAuthenticationError();
-    // Help pages.
+    // Help pages and other screens.
+    void ShowCustomizationFromSettings(RummyCustomizationType type);
     void ShowHowToPlayFromSettings();
     void ShowTerminologyFAQFromSettings();
     void ShowBasicRulesFAQFromSettings();

@@ -304,12 +304,19 @@ void KVTSocialManager::LoadPlayersLeaderboardScore(
     board->id = leaderboardId;
     board->timeScope = KVTGameServiceTimeScope::AllTime;
     board->userFilter = {currentPlatform->localUser()->id};
-    currentPlatform->LoadScores(*board, [board, callback](bool success) {
-        if (success && board->localUserScore)
-            callback(true, board->localUserScore->value);
-        else
-            callback(false, 0);
-    });
+    LoadSocialScores(
+        [board, callback](bool success) {
+            if (success && board->localUserScore)
+                callback(true, board->localUserScore->value);
+            else
+                callback(false, 0);
+        },
+        *board);
+}
+
+void KVTSocialManager::LoadSocialScores(std::function<void(bool)> callback,
+                                        KVTGameServiceLeaderboard& leaderboard) {
+    if (currentPlatform) currentPlatform->LoadScores(leaderboard, std::move(callback));
 }
 
 void KVTSocialManager::ResetAllAchievements() {

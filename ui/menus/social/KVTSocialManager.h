@@ -73,6 +73,9 @@ public:
     bool IsAchievementCompleted(const std::string& id) const;
     virtual void ReportLevelLeaderboardIfNeeded(std::int32_t /*level*/) {}
     virtual void ReportLeaderboardScore(const std::string& leaderboardId, std::int64_t score);
+    // The adapter loads the board's scores (with its scope and user filter).
+    virtual void LoadSocialScores(std::function<void(bool)> callback,
+                                  KVTGameServiceLeaderboard& leaderboard);
     void LoadPlayersLeaderboardScore(const std::string& leaderboardId,
                                      std::function<void(bool, std::int64_t)> callback);
     virtual void ResetAllAchievements();

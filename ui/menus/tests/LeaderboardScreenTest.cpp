@@ -40,6 +40,22 @@ TEST(LeaderboardScreen, RememberedTabsAreStoredAndTheScoreTabOpensFirst) {
     EXPECT_EQ(KVTLeaderboardController::lastSelectedWinningDealLeaderboardIndex, 1);
 }
 
+TEST(LeaderboardScreen, TheNicknameButtonOpensThePromptWithItsDescription) {
+    ScreenFixture fx;
+    ASSERT_NE(fx.screen, nullptr);
+    std::vector<std::string> prompts;
+    fx.screen->dealServices.showNicknamePrompt = [&](const std::string& d) {
+        prompts.push_back(d);
+    };
+    fx.screen->SetNicknameButtonPressed();
+    auto& e = *fx.screen->currentlyDisplayedElement;
+    ASSERT_TRUE(e.nicknameButton);
+    EXPECT_TRUE(e.nicknameButton->GetObject().IsActiveSelf());
+    e.nicknameButton->onClick.Invoke();
+    EXPECT_EQ(prompts, std::vector<std::string>{KVT::Content::KVTLocalization::Get(
+                           KVT::Content::LocKey::KVT::NAME_PROMPT_DESCRIPTION)});
+}
+
 TEST(LeaderboardRows, AliasesSlotsAndThePersonalBest) {
     EXPECT_EQ(UserAliases("Kim", "."), (std::vector<std::string>{"Kim", "."}));
     EXPECT_EQ(UserAliases(".", "."), std::vector<std::string>{"."});
@@ -74,6 +90,79 @@ TEST(LeaderboardRows, AliasesSlotsAndThePersonalBest) {
               KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::KVT::NOT_FIRST_PLAY));
     EXPECT_TRUE(shown.personalBestValue.empty());
     EXPECT_TRUE(shown.footerYourTime.empty());
+}
+
+// The tabs (first play, score, moves) that wear a badge.
+std::vector<bool> BadgedTabs(KVTLeaderboardElements& e) {
+    std::vector<bool> out;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<KVTBadge*> badges;
+        if (auto* tab = e.leaderboardToggle->GetToggleAtIndex(i))
+            tab->GetObject().CollectInChildren(badges, true);
+        out.push_back(!badges.empty());
+    }
+    return out;
+}
+
+TEST(LeaderboardScreen, ADealWinBadgesTheTabsOfItsNewBestsUntilSeen) {
+    using Ranks = KVT::Common::KVTWinningDealLeaderboardResults;
+    const struct {
+        const char* what;
+        std::optional<Ranks> ranks;
+        std::vector<bool> badged;
+        bool markedViewed;
+    } cases[] = {
+        {"first play and score at rank 1", Ranks(1, 3, 2, 1), {true, true, false}, true},
+        {"best moves only", Ranks(4, 5, 1, -1), {false, false, true}, true},
+        {"ranked, no new best", Ranks(2, 2, 2, 2), {false, false, false}, true},
+        {"no results on the deal's boards", std::nullopt, {false, false, false}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenFixture fx;
+        ASSERT_NE(fx.screen, nullptr);
+        KVTDealBoard board;
+        fx.screen->SetUpForWinningDeals({"First", "Score", "Moves"}, {"Yours", "Yours", "Yours"},
+                                        UserAliases("Kim", "."), ".");
+        KVT::Common::KVTGameWonResult result(false, 50, 40, 3, 0, 0, false, false, false);
+        const auto boards = [&](int) { return &board; };
+        fx.screen->PopulateWithWinningDeal(boards, KVTCurrentWin::Of(result, c.ranks));
+        auto& e = *fx.screen->currentlyDisplayedElement;
+        EXPECT_EQ(BadgedTabs(e), c.badged);
+        EXPECT_EQ(result.hasViewedLeaderboard(), c.markedViewed);
+        // Opened again for the same win: seen, so no badge is left.
+        fx.screen->PopulateWithWinningDeal(boards, KVTCurrentWin::Of(result, c.ranks));
+        EXPECT_EQ(BadgedTabs(e), (std::vector<bool>{false, false, false}));
+    }
+}
+
+TEST(LeaderboardScreen, AFullLocalBoardIsBadgedOnlyWithTheLastWinInItsTopTen) {
+    // Ten wins fill the boards, an eleventh tops them (news to see); the
+    // last win either tops them too or falls below the tenth.
+    for (const int lastScore : {500, -1}) {
+        SCOPED_TRACE(lastScore);
+        ScreenFixture fx;
+        DateTime clock(2026, 12, 1, KVT::System::DateTimeKind::Utc);
+        KVTLocalLeaderboardsManager manager;
+        manager.now = [&] { return clock; };
+        manager.RegisterLeaderboard(0);
+        std::vector<int> scores;
+        for (int i = 0; i < 10; ++i) scores.push_back(10 * i);
+        scores.push_back(400);
+        scores.push_back(lastScore);
+        for (const int score : scores) {
+            const KVT::Common::KVTGameWonResult r(false, score, 60, 5, 0, 0, false, false, false);
+            clock = clock.AddDays(0.25);
+            manager.UpdateLeaderboardsForGameWonResult(0, &r);
+        }
+        ASSERT_TRUE(manager.hasUnviewedEntries);
+        fx.screen->lastWonGameTime = clock;
+        fx.screen->PopulateWithLocalLeaderboard(manager, 0, {"All", "Month", "Week"});
+        const bool inTopTen = lastScore > 0;
+        EXPECT_EQ(BadgedTabs(*fx.screen->currentlyDisplayedElement),
+                  std::vector<bool>(3, inTopTen));
+        EXPECT_FALSE(manager.hasUnviewedEntries);
+    }
 }
 
 TEST(LeaderboardScreen, LocalBoardsHighlightTheLastWinAndBadgeOnlyFullBoards) {

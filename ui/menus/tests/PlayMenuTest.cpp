@@ -3,6 +3,8 @@
 // a new game of every seat count started from the menu.
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/menus/playmenu/KVTCrossPromoPlayMenuManager.h"
@@ -246,6 +248,23 @@ TEST(PlayMenu, BadgingTwiceMakesOneBadgeAndUnbadgingAnUnbadgedButtonDoesNothing)
     badges.clear();
     e.numberedDealButton->GetObject().CollectInChildren(badges, true);
     for (KVTBadge* b : badges) EXPECT_TRUE(b->GetObject().IsDestroyPending());
+}
+
+TEST(PlayMenu, AButtonSpriteGoesOnTheImageTheButtonTints) {
+    MenuFixture fx;
+    KVTPlayMenuController* menu = fx.MakeMenu();
+    auto& e = *menu->currentlyDisplayedElement;
+    const auto buttons = e.GetPlayMenuButton(PlayMenuButtons::NumberedDeal);
+    ASSERT_FALSE(buttons.empty());
+    auto* image = dynamic_cast<Engine::UI::Image*>(buttons[0]->TargetGraphic());
+    ASSERT_NE(image, nullptr);
+    auto texture = std::make_shared<Engine::Texture>(8, 4, "swapped");
+    e.SetPlayMenuButtonSprite(PlayMenuButtons::NumberedDeal,
+                              Engine::Sprite::FromTexture(texture));
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->GetTexture().get(), texture.get());
+    e.SetPlayMenuButtonSprite(PlayMenuButtons::NumberedDeal, std::nullopt);
+    EXPECT_FALSE(image->GetSprite());
 }
 
 }  // namespace

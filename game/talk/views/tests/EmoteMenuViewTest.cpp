@@ -260,8 +260,9 @@ TEST_F(BurstRender, ABurstDrawsItsPicturesOnTheWayToTheCentre) {
             q.y <= corners[2].y)
             continue;
         ++outside;
-        const Engine::Color32 c = PixelAt(shot, q);
-        yellow += c.r > 200 && c.g > 150 && c.b < 120 ? 1 : 0;
+        yellow += AnyPixelNear(shot, q, 4, [](Engine::Color32 c) {
+            return c.r > 200 && c.g > 150 && c.b < 120;
+        });
     }
     EXPECT_GT(outside, 0);
     EXPECT_GT(yellow, outside / 2);

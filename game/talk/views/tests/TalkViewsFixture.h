@@ -120,9 +120,29 @@ protected:
         const Engine::Vector3 s = hud->canvas->WorldCamera()->WorldToScreenPoint(world);
         return shot->GetPixel(static_cast<int>(s.x), shot->Height() - 1 - static_cast<int>(s.y));
     }
+    // Whether any screen pixel within `radius` of a HUD canvas world point
+    // passes the test: a moving particle's picture lies around its position,
+    // which may already be a step further than the drawn frame.
+    template <typename Test>
+    bool AnyPixelNear(const std::shared_ptr<Engine::Texture>& shot, Engine::Vector3 world,
+                      int radius, Test test) {
+        const Engine::Vector3 s = hud->canvas->WorldCamera()->WorldToScreenPoint(world);
+        const int cx = static_cast<int>(s.x), cy = shot->Height() - 1 - static_cast<int>(s.y);
+        for (int y = cy - radius; y <= cy + radius; ++y)
+            for (int x = cx - radius; x <= cx + radius; ++x)
+                if (test(shot->GetPixel(x, y))) return true;
+        return false;
+    }
     void TearDown() override {
-        if (hud) hud->onBubblePositionsChanged = nullptr;
+        // A test may tear down by hand before the next build: the HUD went
+        // with its world then, and the view pointers with it.
+        if (world && hud) hud->onBubblePositionsChanged = nullptr;
         Reset();
+        hud = nullptr;
+        bubbles = nullptr;
+        bursts = nullptr;
+        menu = nullptr;
+        reply = nullptr;
         emotes.reset();
         StorageEnvironment::TearDown();
     }

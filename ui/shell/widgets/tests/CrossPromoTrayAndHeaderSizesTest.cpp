@@ -145,6 +145,10 @@ TEST(CrossPromoTray, ShippedTraySlidesOpenAndClosedOverTheBar) {
     // No promotion shows yet: not ready, so More Games opens the popup instead.
     EXPECT_FALSE(toolbar->IsCrossPromoTrayReady());
     EXPECT_EQ(shipped->GetTrayImageIconSize(), (Engine::Vector2{300, 300}));
+    // The recorded design size stands whatever the button's rectangle becomes.
+    Engine::UI::RectTransform::Of(shipped->promoButtons[0]->GetObject())->SetSizeDelta({40, 20});
+    EXPECT_EQ(shipped->GetTrayImageIconSize(), (Engine::Vector2{300, 300}));
+    Engine::UI::RectTransform::Of(shipped->promoButtons[0]->GetObject())->SetSizeDelta({300, 300});
     shipped->promoButtons[0]->GetObject().SetActive(true);
     EXPECT_TRUE(toolbar->IsCrossPromoTrayReady());
     fx.Steps(2);

@@ -1,5 +1,7 @@
 #include "ui/shell/widgets/toolbar/KVTCrossPromoTrayScrolling.h"
 
+#include "engine/core/Object.h"
+#include "ui/controls/loading/KVTUIRectTransformSnapshotData.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::UI {
@@ -86,10 +88,15 @@ void KVTCrossPromoTrayScrolling::SetTrayOpenPosition(Engine::Vector2 position) {
 }
 
 Engine::Vector2 KVTCrossPromoTrayScrolling::GetTrayImageIconSize() const {
+    // The design size the template records on the button's picture (the
+    // button itself or a child), not its current rectangle: promotion
+    // images are requested at that size whatever the screen does.
     for (const auto& b : promoButtons)
         if (const auto* button = b.Get()) {
-            const auto* rect = Engine::UI::RectTransform::Of(button->GetObject());
-            return rect ? rect->SizeDelta() : Engine::Vector2{};
+            const auto* record =
+                button->GetObject().FindInChildren<KVTUIRectTransformSnapshotData>(true);
+            return record ? Engine::Vector2{record->width(), record->height()}
+                          : Engine::Vector2{};
         }
     return {};
 }

@@ -39,7 +39,8 @@ public:
     bool IsCrossPromoTrayReady() const override;
     void SetTrayOpenPosition(Engine::Vector2 position) override;
     Engine::UI::RectTransform* blockingRect() const override { return panel.Get(); }
-    // The first promotion button's size; zero without one.
+    // The design size recorded on the first promotion button's picture; zero
+    // without a button or without a record.
     Engine::Vector2 GetTrayImageIconSize() const override;
     TrayState trayState() const { return state; }
 
