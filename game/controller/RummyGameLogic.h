@@ -400,6 +400,17 @@ public:
     // Sorts the person's hand by the current suit or rank setting (melds
     // first with automatic meld sorting); the number of cards moved.
     int SortHandBasedOnCurrentSuitSetting(bool animate, bool playAudio, bool duringDeal);
+    // The person's hand model finds its melds again (automatic sorting) and
+    // the hand on the table takes its melds' cards, meld after meld, before
+    // the deadwood. Only for a hand sorted automatically, or arranged by hand
+    // with automatic melds, and never during an undo; false when skipped.
+    bool AttemptToOrganizeHumanHandMelds(bool preventVisualUpdates);
+    // The person's arranged hand model takes the order the table shows, so
+    // that a sort outlives the table's next look at the model's order.
+    void CommitHumanHandOrderToModel();
+    // The person's hand, on the table and in an arranged hand model, takes
+    // this order.
+    void GiveHumanHandOrder(const Model::RummyCardList& order);
     void AnimateAllHandsScrunching(bool animated);
     // The sound of a sort: by the number of cards it moved and the order.
     void PlayDeadwoodSortMethodChangedSound(bool nowSortingBySuit, int numCardsMoved) const;

@@ -572,8 +572,16 @@ void RummyGameLogic::StopAppUserInactivityTimer() {
 }
 
 void RummyGameLogic::PulseAppUserAvatarAndWiggleEmoteBubble() {
+    const bool emotesOn = emotes_ && emotes_->AreEmotesEnabled();
+    // Once the person knows the emote menu, the idle pulse stays quiet.
+    if (emotesOn && emotes_->HasOpenedEmoteMenu()) return;
     ++idlePulses;
-    if (hud_) hud_->SetAvatarHighlight(0, true, true);
+    if (hud_ == nullptr) return;
+    const int seat = GetAppUserIndex();
+    if (emotesOn) hud_->PlayFirstTurnIdleAnimation(seat);
+    hud_->ResetIsContainerHighlighting(seat);
+    // Lit again from dark: the avatar pulses and chimes.
+    if (hud_->SetAvatarHighlight(seat, true, true)) PlaySoundHook("playerHighlightSound");
 }
 
 void RummyGameLogic::StartPlayerBeforeMoveCountdown() {

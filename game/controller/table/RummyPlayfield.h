@@ -82,6 +82,14 @@ public:
     virtual void SetPlayerAvatarPicture(int /*seat*/, const std::string& /*picture*/) {}
     // Stops the HUD's running animations (an undo's cancel completes them).
     virtual void CancelAllCurrentAnimations(bool isUndoCancel) { (void)isUndoCancel; }
+    // The seat's emote-menu indicator shows and wiggles (not while a reply
+    // bubble is up).
+    virtual void PlayFirstTurnIdleAnimation(int seat) { (void)seat; }
+    // The seat's container counts as not highlighted, so that lighting it
+    // again pulses.
+    virtual void ResetIsContainerHighlighting(int seat) { (void)seat; }
+    // The sort button's label: the sorting in use, by suit or by rank.
+    virtual void SetSortButtonText(bool isSortingBySuit) { (void)isSortingBySuit; }
 };
 
 }  // namespace Rummy::Controller
