@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -23,17 +22,10 @@ using PlayAppTest::PlayAppProcess;
 
 namespace {
 
-std::string Click(double at, int x, int y) {
-    std::ostringstream s;
-    const std::string xy = std::to_string(x) + " " + std::to_string(y);
-    s << at << " mouse move " << xy << "\n"
-      << at + 0.05 << " mouse down " << xy << "\n"
-      << at + 0.1 << " mouse up " << xy << "\n";
-    return s.str();
-}
+std::string Click(double at, int x, int y) { return PlayAppTest::ClickScript(at, x, y); }
 
 // The drawn pictures' tiles: the first choosable picture's blue and the
-// second one's coral, near the top edge of the person's seat picture.
+// second one's coral, beside the face in the person's seat picture.
 bool Near(Engine::Color32 c, int r, int g, int b) {
     return std::abs(c.r - r) < 20 && std::abs(c.g - g) < 20 && std::abs(c.b - b) < 20;
 }
@@ -62,12 +54,13 @@ TEST(AvatarSelectorByMouse, TheChosenPictureShowsInThePersonsSeatAndIsSaved) {
     app.ReadUntil({}, std::chrono::seconds(120));
     ASSERT_EQ(app.Wait(), 0);
 
-    // The person's seat picture, just inside its top edge (y from the top).
+    // The person's seat picture, left of the face inside its round tile (y from
+    // the top).
     const auto seatTile = [&](const char* name) {
         std::string error;
         auto s = Engine::Texture::LoadFile(folder / (std::string(name) + ".png"), &error);
         EXPECT_TRUE(s) << error;
-        return s ? s->GetPixel(640, 373) : Engine::Color32{};
+        return s ? s->GetPixel(604, 412) : Engine::Color32{};
     };
     const Engine::Color32 before = seatTile("before"), after = seatTile("after");
     EXPECT_TRUE(Near(before, 70, 130, 200))

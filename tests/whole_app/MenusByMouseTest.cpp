@@ -42,9 +42,7 @@ const Layout kPortrait{"720x1280", 720,        1280,       {360, 60}, {360, 758}
                        {360, 465}, {45, 1240}, {200, 917}, {628, 39}, {360, 39}};
 
 std::string Click(double at, Point p) {
-    const std::string xy = std::to_string(p.x) + " " + std::to_string(p.y);
-    return std::to_string(at) + " mouse move " + xy + "\n" + std::to_string(at + 0.05) +
-           " mouse down " + xy + "\n" + std::to_string(at + 0.1) + " mouse up " + xy + "\n";
+    return PlayAppTest::ClickScript(at, p.x, p.y);
 }
 
 bool Green(Engine::Color32 c) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <stdexcept>
 
 namespace PlayAppTest {
@@ -80,6 +81,15 @@ int PlayAppProcess::Wait() {
     // The rest of the output, for the test's reading.
     ReadUntil({}, std::chrono::milliseconds(2000));
     return status_;
+}
+
+std::string ClickScript(double at, int x, int y) {
+    std::ostringstream s;
+    const std::string xy = std::to_string(x) + " " + std::to_string(y);
+    s << at << " mouse move " << xy << "\n"
+      << at + 0.05 << " mouse down " << xy << "\n"
+      << at + 0.1 << " mouse up " << xy << "\n";
+    return s.str();
 }
 
 }  // namespace PlayAppTest

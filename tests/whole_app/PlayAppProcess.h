@@ -40,4 +40,8 @@ private:
     std::vector<std::string> lines_;
 };
 
+// The input-script lines of a left click at a time (seconds) and a window
+// pixel (origin at the bottom left): move there, press, release.
+std::string ClickScript(double at, int x, int y);
+
 }  // namespace PlayAppTest

@@ -1,6 +1,7 @@
-// The table's talk in the app headless: a click on the person's seat opens
-// the emote menu over the dimmed table, its emote pictures standing on the
-// arc above the seat.
+// The table's talk in the app headless: in a first game's first round the
+// reply bubble stands over the person's seat (the seat's own button waits
+// under it); a click on the bubble opens the emote menu over the dimmed
+// table, its emote pictures standing on the arc above the seat.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -21,15 +22,16 @@ bool EmoteYellow(Engine::Color32 c) {
     return c.r > 220 && c.g > 160 && c.b < 110;
 }
 
-TEST(Talk, AClickOnThePersonsSeatOpensTheEmoteMenu) {
+TEST(Talk, AClickOnTheReplyBubbleOverThePersonsSeatOpensTheEmoteMenu) {
     const fs::path folder =
         fs::temp_directory_path() / ("rummy-talk-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     // The person's seat stands in the middle of a dealt three-seat table at
-    // 1280x720 (y from the bottom); the deal is over after six seconds.
-    std::ofstream(folder / "click.txt") << "6.0 mouse move 640 312\n"
-                                           "6.1 mouse down 640 312 left\n"
-                                           "6.2 mouse up 640 312 left\n";
+    // 1280x720 with the reply bubble above it (y from the bottom); the deal
+    // is over after six seconds.
+    std::ofstream(folder / "click.txt") << "6.0 mouse move 640 414\n"
+                                           "6.1 mouse down 640 414 left\n"
+                                           "6.2 mouse up 640 414 left\n";
     PlayAppTest::PlayAppProcess app(
         {"--headless", "--size", "1280x720", "--data-dir", (folder / "data").string(), "--seed",
          "7", "--players", "3", "--frames", "420", "--input-script",

@@ -29,14 +29,7 @@ namespace {
 // The toolbar's buttons at 1280x720 (pixels, origin at the bottom left).
 constexpr int kHintX = 896, kUndoX = 1152, kToolbarY = 48;
 
-std::string Click(double at, int x, int y) {
-    std::ostringstream s;
-    const std::string xy = std::to_string(x) + " " + std::to_string(y);
-    s << at << " mouse move " << xy << "\n"
-      << at + 0.05 << " mouse down " << xy << "\n"
-      << at + 0.1 << " mouse up " << xy << "\n";
-    return s.str();
-}
+std::string Click(double at, int x, int y) { return PlayAppTest::ClickScript(at, x, y); }
 
 // A reported table state with each hand's and meld's cards in a fixed
 // order: an undo puts the cards back but may sort the hand anew.

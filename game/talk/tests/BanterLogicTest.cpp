@@ -234,6 +234,7 @@ TEST_F(EmoteManagerRules, TheReplyTutorialRunsInAGamesFirstRoundWhenBotsSpeakAnd
     // The last seat deals so that the person plays first.
     EXPECT_EQ(game.logicState()->currentRoundDealerIndex,
               game.activeGameModel().rules()->numberOfPlayers - 1);
+    std::unique_ptr<LeaguesTest::FakeRummyLeaguesManager> leagues;
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -253,7 +254,6 @@ TEST_F(EmoteManagerRules, TheReplyTutorialRunsInAGamesFirstRoundWhenBotsSpeakAnd
          }},
         {"second round", [&] { ++game.logicState()->currentRoundIndex; }},
     };
-    std::unique_ptr<LeaguesTest::FakeRummyLeaguesManager> leagues;
     for (const auto& c : blockers) {
         leagues.reset();
         emotes->textReactionsEnabledSetting = true;

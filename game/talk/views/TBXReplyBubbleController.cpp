@@ -33,6 +33,8 @@ void TBXReplyBubbleController::Init(TBXEmoteManager& manager, const TBXTalkViewS
     auto& dotsRect = dots.Add<RectTransform>();
     dotsRect.SetAnchors({0, 0}, {1, 1});
     dotsRect.SetSizeDelta({});
+    // Centred on the bubble: a new child stands at the bubble's bottom pivot.
+    dotsRect.SetAnchoredPosition({});
     Label& label = dots.Add<Label>();
     label.SetColor(style.textColour);
     label.SetFontSize(style.fontSize * unit * 1.5f);

@@ -35,6 +35,15 @@ Engine::Color KVTImageFlasher::ColourAt(float cyclePoint) const {
             a.a + (b.a - a.a) * f};
 }
 
+Engine::Color KVTImageFlasher::OverlayColour(Engine::Color colour) const {
+    if (modificationType == ColorModificationType::Add) return colour;
+    // The glow graphic lies over the button, so a multiplying tint is drawn
+    // as black at the strength that darkens the button by the tint's mean:
+    // white leaves the button as it is, grey dims it.
+    const float mean = (colour.r + colour.g + colour.b) / 3.0f;
+    return {0.0f, 0.0f, 0.0f, std::clamp(1.0f - mean, 0.0f, 1.0f)};
+}
+
 void KVTImageFlasher::SetFlashing(bool isFlashing, float fullIntensityValue, float cycleLength,
                                   float fullIntensityTime, bool blockFrameRateLimiter,
                                   float runtimeLimit) {
@@ -43,14 +52,14 @@ void KVTImageFlasher::SetFlashing(bool isFlashing, float fullIntensityValue, flo
     intensity = std::clamp(fullIntensityValue, 0.0f, 1.0f);
     auto* graphic = flashGraphic.Get();
     if (!isFlashing) {
-        if (graphic) graphic->SetColor(startColor);
+        if (graphic) graphic->SetColor(OverlayColour(startColor));
         return;
     }
     const float cycle = std::max(cycleLength, 0.001f);
     holdFraction = std::clamp(fullIntensityTime / cycle, 0.0f, 1.0f);
     tweener = std::make_shared<KVTGenericTweener>(
         [this](float factor, bool) {
-            if (auto* g = flashGraphic.Get()) g->SetColor(ColourAt(factor));
+            if (auto* g = flashGraphic.Get()) g->SetColor(OverlayColour(ColourAt(factor)));
         },
         cycle, 0.0f, KVTTweenerBase::TweenEasing::Linear, nullptr, KVTTweenerBase::PlayStyle::Loop);
     tweener->runtimeLimit = runtimeLimit;

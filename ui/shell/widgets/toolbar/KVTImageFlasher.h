@@ -35,6 +35,9 @@ public:
     bool isFlashing() const { return _isFlashing; }
     // The colour at a point of one cycle (0..1), for the given intensity.
     Engine::Color ColourAt(float cyclePoint) const;
+    // What the glow graphic over the button shows for a flash colour: the
+    // colour itself when adding, a darkening overlay when multiplying.
+    Engine::Color OverlayColour(Engine::Color colour) const;
 
     Engine::Handle<Engine::UI::Graphic> flashGraphic;
     Engine::Color startColor{1, 1, 1, 0};
