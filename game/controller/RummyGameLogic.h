@@ -297,6 +297,15 @@ public:
     // on its own, a bot's moves with the other cards.
     void HandlePlayJokerSwap(const Model::RummyModelActionMoveJokerSwap& swap,
                              std::function<void()> done);
+    // The person's swap: the hand model finds its melds again, and a hand
+    // that can now go out is sorted with its melds together.
+    void ShowHumanHandReadyToGoOutAfterSwap();
+    // After the person's table play has landed: melds found again, the hand
+    // in the model's order, closed up, its meld bars and every card placed.
+    void RefreshHumanHandAfterTablePlay();
+    // The person's emote indicator wiggles after a play while the emote menu
+    // is on and unknown to them, in a round still being played.
+    void TryPlayTurnFinishedEmoteIndicatorAnimation();
     void HandlePlayerWaitingForInput(int seat);
     void PlayAutomatedDeckSearch(Bots::RummyBotBase& bot);
     void PlayAutomatedMove(Bots::RummyBotBase& bot);

@@ -19,6 +19,7 @@
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyScoringHandCardStack.h"
 #include "game/table/RummyTrashStack.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace Rummy::Table {
 
@@ -435,6 +436,31 @@ void RummyPlayfield::MoveAllStacksWithJokerSwapFlight(
     };
     moveAnimation_.Animate(*this, duration, both, card);
     RummyJokerSwapFlight::Play(*card, endPosition, startPosition, startScale, timing, both);
+}
+
+void RummyPlayfield::SetMeldCollapsingAllowed(int stackIndex, bool allowed) {
+    if (RummyMeldCardStack* meld =
+            meldStack(stackIndex - RummyMeldCardStack::FIRST_MELD_STACK_INDEX))
+        meld->allowCollapsing = allowed;
+}
+
+bool RummyPlayfield::PlayAutoCollapseFourOfAKindOnStack(int stackIndex) {
+    RummyMeldCardStack* meld = meldStack(stackIndex - RummyMeldCardStack::FIRST_MELD_STACK_INDEX);
+    if (meld == nullptr || meld->allowCollapsing || !meld->IsCompletedSetWithoutJokers())
+        return false;
+    meld->allowCollapsing = true;
+    Controller::RummyGameplayTimingParameters timing;
+    if (logic_) timing = logic_->gameplayTimingParameters;
+    for (KVTCard* card : meld->cards()) {
+        const Engine::Vector3 from = card->GetTransform().LocalPosition();
+        const Engine::Vector3 to = meld->GetPositionForCard(*card);
+        if ((to - from).SqrMagnitude() < 1e-10f) continue;
+        KVT::UI::KVTPositionTweener::GetPooledTween(
+            from, to, &card->GetObject(), false, timing.fourOfAKindCollapseDuration,
+            timing.fourOfAKindCollapseAutoDelay, KVT::UI::KVTTweenerBase::TweenEasing::QuadOut)
+            ->Start();
+    }
+    return true;
 }
 
 // --- Meld bars ----------------------------------------------------------------------

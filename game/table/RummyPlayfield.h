@@ -137,6 +137,9 @@ public:
                                           std::function<void()> onComplete) override;
     void UpdateTableCardStartingSizes() override;
     void UpdateHumanMeldCardStartingSizes() override;
+    void SetMeldCollapsingAllowed(int stackIndex, bool allowed) override;
+    // The set's cards slide together after the timing's wait, over its time.
+    bool PlayAutoCollapseFourOfAKindOnStack(int stackIndex) override;
 
     KVTCard* GetCardObject(const Model::RummyCard& card) const;
     std::optional<Model::RummyCard> GetModelCard(const KVTCard& card) const;
@@ -144,6 +147,9 @@ public:
     // Meld bars: a negative meld index clears, a large one wraps round.
     void SetMeldBarOnCardForMeldIndex(KVTCard* card, int meldIndex, bool animate);
     void ClearMeldBarOnCard(KVTCard* card, bool animate);
+    void ClearMeldBarOnCard(const Model::RummyCard& card, bool animate) override {
+        ClearMeldBarOnCard(GetCardObject(card), animate);
+    }
     Engine::Color MeldBarColor(const KVTCard& card) const;
 
     static Controller::PlayerPosition GetPlayerPositionFromIndexAndPlayerCount(int index,

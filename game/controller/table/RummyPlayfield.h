@@ -54,6 +54,21 @@ public:
         (void)joker, (void)timing;
         MoveAllStacks(duration, std::move(onComplete));
     }
+    // A meld stack (by stack index) that may not draw a set of four without
+    // jokers closed up: the cards of a play land spread.
+    virtual void SetMeldCollapsingAllowed(int stackIndex, bool allowed) {
+        (void)stackIndex, (void)allowed;
+    }
+    // When the meld stack holds a set of four without jokers shown spread,
+    // it closes up after a short wait; false when there is nothing to close.
+    virtual bool PlayAutoCollapseFourOfAKindOnStack(int stackIndex) {
+        (void)stackIndex;
+        return false;
+    }
+    // The card's meld bar goes.
+    virtual void ClearMeldBarOnCard(const Model::RummyCard& card, bool animate) {
+        (void)card, (void)animate;
+    }
     // The normal scale of the stock's, the discard pile's and the table
     // melds' cards for the layout.
     virtual void UpdateTableCardStartingSizes() {}
