@@ -83,6 +83,7 @@ struct TBXLeaguesParticipantData;
 namespace Rummy::Controller {
 
 class RummyHUDManager;
+class RummyMeldChangeAnimations;
 class RummyPlayfield;
 class RummyResultsPresenter;
 class RummySpecialTournamentViews;
@@ -643,6 +644,12 @@ public:
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> appUserIdleTimer;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> playerBeforeMoveTimer;
     std::int32_t idlePulses = 0;
+    // The person's hand order just before the latest input of their turn
+    // (none: the hand has no arranged order).
+    std::optional<Model::RummyCardList> orderedHandLastTurn;
+    // The table's animations of the person's cards whose meld status
+    // changes, taken from the table at the first update; none without.
+    RummyMeldChangeAnimations* meldChangeAnimationsHandler = nullptr;
     // The dealer of the tutorial deal being dealt (-1: none).
     std::int32_t tutorialDealerIndex = -1;
     // Whether the person drags a card group now (the table's input says);

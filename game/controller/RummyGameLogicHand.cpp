@@ -9,6 +9,7 @@
 #include "game/base/services/KVTResourceDefinitions.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyMeldChangeAnimations.h"
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/controller/table/RummyResultsPresenter.h"
 #include "game/model/meldsearch/RummyMeldFinder.h"
@@ -191,6 +192,10 @@ void RummyGameLogic::UpdateHumanMeldCardStartingSizes() {
         human->hand == nullptr || human->hand->handModel() == nullptr)
         return;
     playfield_->UpdateHumanMeldCardStartingSizes();
+    float cardScale = 1.0f, meldsCardScale = 1.0f;
+    if (meldChangeAnimationsHandler &&
+        playfield_->GetHumanMeldCardScales(cardScale, meldsCardScale))
+        meldChangeAnimationsHandler->UpdateScales(cardScale, cardScale * meldsCardScale);
 }
 
 void RummyGameLogic::HandleScreenSizeChanged() {

@@ -16,10 +16,12 @@
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyMeldChangeAnimations.h"
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/controller/turns/RummyMoveRecords.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionGoOut.h"
+#include "game/model/rummy/RummyModelActionMoveDiscard.h"
 #include "game/model/rummy/RummyModelActionMoveDraw.h"
 #include "game/model/rummy/RummyModelActionMoveJokerSwap.h"
 #include "game/model/rummy/RummyModelActionMoveTable.h"
@@ -52,6 +54,12 @@ void RummyGameLogic::SendInput(std::shared_ptr<RummyModelInput> input, int seat)
 bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input, int seat) {
     Model::RummyModelRound* round = model_->currentRound();
     if (round && round->IsAppUsersTurn()) StartAppUserInactivityTimer();
+    if (const RummyPlayer* active = GetActivePlayer(); active && active->IsHumanPlayer()) {
+        const Model::RummyModelStackHand* hand = HumanHandModel();
+        const Model::RummyCardList* ordered = hand ? hand->TryGetOrderedHand() : nullptr;
+        orderedHandLastTurn =
+            ordered ? std::optional<Model::RummyCardList>(*ordered) : std::nullopt;
+    }
     if (!input || round == nullptr || round->IsRoundOver() ||
         seat != round->GetWaitingForInputPlayerIndex())
         return false;
@@ -263,6 +271,14 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             // A card leaving a hand that is now empty lands without the move sound.
             if (!(discard && handEmptied)) PlayCardMoveSound();
             if (discard && handEmptied) PlaySoundHook("lastCardPlayedButtonPressed");
+            if (human && hand && meldChangeAnimationsHandler) {
+                const Model::RummyCard& card =
+                    discard
+                        ? static_cast<const Model::RummyModelActionMoveDiscard&>(*rummyAction).card
+                        : static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card;
+                meldChangeAnimationsHandler->HandleNewCard(
+                    hand, card, !discard, orderedHandLastTurn ? &*orderedHandLastTurn : nullptr);
+            }
             if (!discard && human && hand) {
                 const auto& draw =
                     static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);

@@ -9,6 +9,7 @@
 #include "game/base/KVTDeck.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/table/MeldChangeAnimationsHandler.h"
 #include "game/table/RummyBackgroundDecal.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHUDManager.h"
@@ -436,6 +437,20 @@ void RummyPlayfield::MoveAllStacksWithJokerSwapFlight(
     };
     moveAnimation_.Animate(*this, duration, both, card);
     RummyJokerSwapFlight::Play(*card, endPosition, startPosition, startScale, timing, both);
+}
+
+bool RummyPlayfield::GetHumanMeldCardScales(float& cardScale, float& meldsCardScale) const {
+    const RummyPlayfieldPositionerBase* p = RummyPositioner();
+    if (p == nullptr || handStacks_.empty() || handStacks_.front() == nullptr) return false;
+    cardScale = p->GetCardScale(handStacks_.front()->stackIndex);
+    meldsCardScale = p->playfieldParameters().meldsCardScale;
+    return true;
+}
+
+Controller::RummyMeldChangeAnimations* RummyPlayfield::meldChangeAnimations() {
+    if (!meldChangeAnimations_)
+        meldChangeAnimations_ = std::make_unique<MeldChangeAnimationsHandler>(*this);
+    return meldChangeAnimations_.get();
 }
 
 void RummyPlayfield::SetMeldCollapsingAllowed(int stackIndex, bool allowed) {

@@ -35,6 +35,7 @@ class RummyDrawStack;
 class RummyHandCardStack;
 class RummyHUDManager;
 class RummyLeaguesVersusAnimationController;
+class MeldChangeAnimationsHandler;
 class RummyScoringHandCardStack;
 class RummyMeldCardStack;
 class RummyPlayfieldPositionerBase;
@@ -137,6 +138,8 @@ public:
                                           std::function<void()> onComplete) override;
     void UpdateTableCardStartingSizes() override;
     void UpdateHumanMeldCardStartingSizes() override;
+    bool GetHumanMeldCardScales(float& cardScale, float& meldsCardScale) const override;
+    Controller::RummyMeldChangeAnimations* meldChangeAnimations() override;
     void SetMeldCollapsingAllowed(int stackIndex, bool allowed) override;
     // The set's cards slide together after the timing's wait, over its time.
     bool PlayAutoCollapseFourOfAKindOnStack(int stackIndex) override;
@@ -176,6 +179,8 @@ public:
 
 private:
     void RebuildCardMap() const;
+
+    std::unique_ptr<MeldChangeAnimationsHandler> meldChangeAnimations_;
 
     std::optional<RummyPlayfieldParameterSet> parameters_;
     bool tablet_ = false;

@@ -29,6 +29,7 @@ struct RummyJokerSwapFlightTiming {
 class RummyAnimationStacksDeal;
 class RummyHandCardStack;
 class RummyLeaguesVersusAnimationController;
+class RummyMeldChangeAnimations;
 
 class RummyPlayfield : public KVT::Playfield::KVTPlayfield {
 public:
@@ -74,6 +75,15 @@ public:
     virtual void UpdateTableCardStartingSizes() {}
     // The normal scale of the person's melded cards.
     virtual void UpdateHumanMeldCardStartingSizes() {}
+    // The layout's scale of the person's cards and the factor of their
+    // melded cards; false without a layout.
+    virtual bool GetHumanMeldCardScales(float& cardScale, float& meldsCardScale) const {
+        (void)cardScale, (void)meldsCardScale;
+        return false;
+    }
+    // The animations of the person's cards whose meld status changes; none
+    // when the table has none.
+    virtual RummyMeldChangeAnimations* meldChangeAnimations() { return nullptr; }
     virtual RummyAnimationStacksDeal* dealAnimation() = 0;
     virtual RummyLeaguesVersusAnimationController* versusIntro() = 0;
 };

@@ -2,13 +2,15 @@
 // automatic melds the melds come first, meld after meld, and the deadwood
 // follows in the suit or rank order; without them every card takes the
 // plain order; the hand model keeps the order; sorting a sorted hand
-// changes nothing.
+// changes nothing. Cards that a draw brings into a meld shrink over the
+// timing's scale tween.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/controller/table/RummyMeldChangeAnimations.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/tests/TableTestSupport.h"
@@ -133,6 +135,33 @@ TEST_F(HandSorting, WithoutAutomaticMeldsEveryCardTakesThePlainOrder) {
     EXPECT_EQ(ShownOrder(), Texts({Card(2, C), Card(5, H), Card(6, H), Card(7, H), Card(9, D),
                                    Card(J, H), Card(K, D), Card(K, C), Card(K, S), Card(A, S)}));
     EXPECT_EQ(logic->SortHandBasedOnCurrentSuitSetting(true, false, false), 0);
+}
+
+TEST_F(HandSorting, CardsADrawBringsIntoAMeldShrinkToTheMeldedScaleOverTheTween) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    GiveThePerson(kHand);
+    logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
+    table->PositionAllCards();
+    auto* handler = table->meldChangeAnimations();
+    ASSERT_NE(handler, nullptr);
+    handler->UpdateScales(1.0f, 0.5f);
+    logic->gameplayTimingParameters.cardScaleTweenDuration = 0.4f;
+    const auto* hand = &logic->activeGameModel().currentRound()->hands[0];
+    // The seven of hearts has just come in: the run it completes joins.
+    handler->HandleNewCard(hand, Card(7, H), true, nullptr);
+    Frames(4, 0.05f);
+    for (const RummyCard& c : {Card(5, H), Card(6, H), Card(7, H)}) {
+        const float scale = table->GetCardObject(c)->GetNormalScaleValue();
+        EXPECT_GT(scale, 0.5f) << c.ToString() << " halfway";
+        EXPECT_LT(scale, 1.0f) << c.ToString() << " halfway";
+    }
+    Frames(6, 0.05f);
+    for (const RummyCard& c : {Card(5, H), Card(6, H), Card(7, H)})
+        EXPECT_FLOAT_EQ(table->GetCardObject(c)->GetNormalScaleValue(), 0.5f) << c.ToString();
+    EXPECT_FLOAT_EQ(table->GetCardObject(Card(K, S))->GetNormalScaleValue(),
+                    table->GetCardObject(Card(K, D))->GetNormalScaleValue())
+        << "the kings were melded before";
 }
 
 }  // namespace
