@@ -483,6 +483,13 @@ public:
     // The round-end event, "RoundEnd" or "RoundEndAnalytics".
     void LogRoundEndEvent(std::string_view eventName);
     int GetNumberCardsDrawnFromDiscardPileForRound(int playerIndex) const;
+    // The cards in the hand's melds.
+    static int ReportNumberCardsAreInMeldInHand(const Model::RummyModelStackHand& hand);
+    // Jokers, aces and tens to kings.
+    static int ReportTotalHighCardsInHand(const Model::RummyModelStackHand& hand);
+    // The hand's cards that belong to a possible set or run of two, for the
+    // rules' decks and the round's table melds.
+    int GetNumberConnectedCardsInHand(const Model::RummyModelStackHand& hand) const;
     int GetNumberOfAppUserTurnsForRound() const;
     RoundCompleteType GetHumanPlayerRoundCompleteType() const;
 
