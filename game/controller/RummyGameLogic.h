@@ -236,6 +236,10 @@ public:
     void ClearAllHandsAnimations();
     void UpdateAvatarHighlighting(bool animate);
     void SetAvatarsHighlightingToSpecificPlayerIndex(int seat, bool animate);
+    // Every seat's avatar dark.
+    void ResetAllPlayersAvatarHighlighting(bool animate);
+    // The model cards of each hand on the table, in seat and shown order.
+    std::vector<Model::RummyCardList> GenerateCardListsFromHands() const;
     void UpdateTutorialDealToExitTutorial(bool wasGameCompleted);
     bool IsRoundInProgress() const;
 
@@ -335,6 +339,13 @@ public:
     void StartPlayerBeforeMoveCountdown();
     void CancelPlayerBeforeMoveCountdown();
     float GetCardMoveTime(bool isAppUser) const;
+    // The extra wait between the cards of one move.
+    float GetCardAdditionalDelayMoveTime(bool isAppUser) const;
+    // The stock and the discard pile are the stacks a draw takes from.
+    static bool IsDrawableStack(const KVT::Common::KVTCardStack& stack);
+    // A resumed game whose round was over and whose results come after the
+    // scoring animations.
+    bool HasRoundBeenWonAndIsPlayingScoringAnimations() const;
     // The person's hand in the model round; none without a round.
     const Model::RummyModelStackHand* HumanHandModel() const;
     bool CanCardsBeTouchedRightNow() const override;

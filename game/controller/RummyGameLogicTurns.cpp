@@ -12,6 +12,7 @@
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
+#include "game/base/KVTCardStack.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
@@ -175,6 +176,20 @@ const Model::RummyModelStackHand* RummyGameLogic::HumanHandModel() const {
 float RummyGameLogic::GetCardMoveTime(bool isAppUser) const {
     return isAppUser ? gameplayTimingParameters.userCardMoveTime
                      : gameplayTimingParameters.opponentCardMoveTime;
+}
+
+float RummyGameLogic::GetCardAdditionalDelayMoveTime(bool isAppUser) const {
+    return isAppUser ? gameplayTimingParameters.userAdditionalCardDelayMoveTime
+                     : gameplayTimingParameters.opponentAdditionalCardDelayMoveTime;
+}
+
+bool RummyGameLogic::IsDrawableStack(const KVT::Common::KVTCardStack& stack) {
+    return stack.type == KVT::Common::KVTCardStack::StackType::WASTE ||
+           stack.type == KVT::Common::KVTCardStack::StackType::STOCK;
+}
+
+bool RummyGameLogic::HasRoundBeenWonAndIsPlayingScoringAnimations() const {
+    return model_->IsRoundOver() && resultsScreenTriggeredAtLaunchAfterScoringAnimations;
 }
 
 void RummyGameLogic::HandleAction(const ActionPtr& action) {

@@ -226,6 +226,22 @@ TEST_F(Sounds, TheIdlePulseLightsThePersonAgainWithItsChimeUntilTheEmoteMenuIsKn
     }
 }
 
+TEST_F(Sounds, EverySeatGoesDarkWithoutAChimeAndEachSideHasItsPerCardDelay) {
+    LightingHUD hud;
+    hud.lit = {true, true, false, true};
+    logic = std::make_unique<RummyGameLogic>(gm, table, &hud);
+    logic->DoFirstUpdate();
+    logic->ResetAllPlayersAvatarHighlighting(true);
+    EXPECT_EQ(hud.lit, (std::array<bool, 4>{}));
+    EXPECT_TRUE(Played().empty());
+    auto& t = logic->gameplayTimingParameters;
+    t.userAdditionalCardDelayMoveTime = 0.1f;
+    t.opponentAdditionalCardDelayMoveTime = 0.3f;
+    EXPECT_FLOAT_EQ(logic->GetCardAdditionalDelayMoveTime(true), 0.1f);
+    EXPECT_FLOAT_EQ(logic->GetCardAdditionalDelayMoveTime(false), 0.3f);
+    logic.reset();
+}
+
 TEST_F(Sounds, EverySortSetsTheSortButtonsLabelAndOnlyASortOutsideTheDealSounds) {
     LightingHUD hud;
     logic = std::make_unique<RummyGameLogic>(gm, table, &hud);
