@@ -274,8 +274,11 @@ void ApplyGameChoices(const RummyPlayOptions& play, RummyGameManager& manager,
     }
     if (play.targetScore) manager.settings.winScorePointsSetting = *play.targetScore;
     if (play.seed) {
-        // The bots' choices draw from the model's shared random source.
+        // The model's shared random source and the bots' own seeds follow
+        // the game's seed, so a seeded game plays alike from run to run.
         Model::RummyUtil::SetRandomSeed(*play.seed);
+        logic.SetBotSeedSource(
+            [next = std::make_shared<std::int32_t>(*play.seed)] { return (*next)++; });
         // A resumed game does not deal its first round again for a later one.
         const auto* state = logic.logicState();
         std::int32_t next = *play.seed + (state ? state->currentRoundIndex : 0);

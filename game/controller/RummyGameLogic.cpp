@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/KVTDeck.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/table/RummyPlayfield.h"
@@ -49,6 +50,9 @@ RummyGameLogic::RummyGameLogic(RummyIGameManager& gameManager, RummyPlayfield* t
 // Pending timers hold callbacks into this controller: they stop with it.
 RummyGameLogic::~RummyGameLogic() {
     StopAllExecutionAndAnimations();
+    if (auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+        leagues && leagues->leaguesGameLogic() == this)
+        leagues->SetLeaguesGameLogic(nullptr);
 }
 
 std::span<const KVT::Common::KVTCard::Suit> RummyGameLogic::supportedSuitsArray() {

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/base/data/services/TBXILeaguesGameLogic.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTStatistics.h"
@@ -88,7 +89,9 @@ class RummyPlayfield;
 class RummyResultsPresenter;
 class RummySpecialTournamentViews;
 
-class RummyGameLogic : public TBX::Common::TBXGameLogic {
+class RummyGameLogic : public TBX::Common::TBXGameLogic,
+                       public TBX::Leagues::TBXILeaguesGameLogic,
+                       public TBX::Leagues::TBXILeaguesSuspendGameLogic {
 public:
     enum class GameMode : std::int32_t { Relaxed = 0, Leagues = 1, Online = 2 };
     enum class GameFlowState : std::int32_t { NoGame = 0, Playing = 1, Results = 2 };
@@ -160,7 +163,7 @@ public:
 
     // --- Queries -----------------------------------------------------------------
     GameFlowState GetCurrGameFlowState() const;
-    bool IsGameCompleted() const;
+    bool IsGameCompleted() const override;
     bool HasGameBeenWon() const override;
     std::int32_t GetRummyCountThisGame(int seatIndex) const;
     RummyPlayer* GetHumanPlayer() const;
@@ -185,9 +188,9 @@ public:
     // The tutorial game of a first start: a relaxed game whose first round
     // deals the scripted cards (a tutorial deal) with the script's dealer.
     void DealTutorialGame(const RummyDealScriptableObject& script);
-    void DealNewLeaguesGame();
+    void DealNewLeaguesGame() override;
     void DealNextRound();
-    void DealNewLeaguesRound();
+    void DealNewLeaguesRound() override;
     void DealNewRandomGame() override;
     void DealNextGame() override;
     void DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bool isReplay) override;
@@ -241,13 +244,14 @@ public:
     // The model cards of each hand on the table, in seat and shown order.
     std::vector<Model::RummyCardList> GenerateCardListsFromHands() const;
     void UpdateTutorialDealToExitTutorial(bool wasGameCompleted);
-    bool IsRoundInProgress() const;
+    bool IsRoundInProgress() const override;
+    bool IsGameInProgress() const override { return TBXGameLogic::IsGameInProgress(); }
 
     // Deal-kind queries about the current deal (false without one).
     KVT::Common::KVTDealBase* GetCurrentDealBase() const { return currDealBase(); }
     bool IsTutorialDeal() const;
-    bool IsLeaguesDeal() const;
-    bool DoesCurrentDealSupportLeaguesPoints() const;
+    bool IsLeaguesDeal() const override;
+    bool DoesCurrentDealSupportLeaguesPoints() const override;
     bool IsScriptedDeal() const;
     std::shared_ptr<const RummyDealScriptableObject> GetCurrentScriptedDeal() const;
     bool WillStartFirstTutorialGame() const;
@@ -358,13 +362,18 @@ public:
         const std::vector<KVT::Common::KVTMoveData>& stack);
 
     // --- Suspended leagues game, prompts, the special tournament flow ---------------
-    // Sets an unfinished leagues game aside (its record under the prefix
-    // "SuspendedLeaguesGame") and empties the table, so that it is neither
-    // lost nor counted as lost.
+    // Hands an unfinished leagues game to the leagues' suspended-game store
+    // (its record under the prefix "SuspendedLeaguesGame") and empties the
+    // table, so that it is neither lost nor counted as lost. Nothing without
+    // leagues.
     void SuspendLeaguesGame() override;
-    // Takes the suspended leagues game back to the table; false when none.
-    bool ResumeSuspendedLeaguesGame();
-    bool HasSuspendedLeaguesGame() const { return suspendedLeaguesGame != nullptr; }
+    // Takes the stored leagues game back to the table (the game on the table
+    // is checked for forfeit first); false when none was taken over.
+    bool ResumeSuspendedLeaguesGame() override;
+    void CleanGameLogicBeforeResumingSuspendedLeaguesGame() override {
+        CleanupStateBeforeResumingGame();
+    }
+    bool HasSuspendedLeaguesGame() const;
     bool ShouldShowOnlineModePopup() const { return false; }  // online play is not active
     void ShowOnlineModePopup(const std::function<void()>& onRejection) const {
         if (onRejection) onRejection();
@@ -599,6 +608,9 @@ public:
     // --- Test seams --------------------------------------------------------------
     void SetSeedSource(SeedSource source) { seedSource_ = std::move(source); }
     void SetBotPoolShuffle(BotPoolShuffle shuffle) { botPoolShuffle_ = std::move(shuffle); }
+    // Seeds for the bots as they are made and at every round, instead of the
+    // clock's, so that a seeded game's bots choose alike from run to run.
+    void SetBotSeedSource(SeedSource source) { botSeedSource_ = std::move(source); }
     void SetScriptedOrderShuffle(RummyDeal::CodeShuffle shuffle) {
         scriptedOrderShuffle = std::move(shuffle);
     }
@@ -635,7 +647,6 @@ public:
     bool runningSilentGameWon = false;
     bool resultsScreenTriggeredAtLaunchAfterScoringAnimations = false;
     std::shared_ptr<RummyGameSerializedData> lastSerializedActiveGameData;
-    std::shared_ptr<RummyGameSerializedData> suspendedLeaguesGame;
     bool waitingForHowToPlayToShow = false;
     bool needsToSeeOnlineModePopup = true;
     bool goRummyExplanationPromptShown = false;
@@ -703,6 +714,7 @@ private:
     std::int32_t firstMoveReportedRoundIndex_ = -1;
     Bots::RummyDealFinder dealFinder_;
     SeedSource seedSource_;
+    SeedSource botSeedSource_;
     BotPoolShuffle botPoolShuffle_;
 };
 

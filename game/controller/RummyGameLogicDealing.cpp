@@ -207,6 +207,7 @@ std::shared_ptr<Bots::RummyBotRules> RummyGameLogic::MakeRulesBot(
     auto bot = std::make_shared<Bots::RummyBotRules>();
     bot->SetParametersLookup(gm_.botDefinitions().allBotParametersLookup);
     if (definition) bot->SetDefinition(*definition);
+    if (botSeedSource_) bot->SetSeedSource(botSeedSource_);
     return bot;
 }
 

@@ -1,7 +1,8 @@
 // Leagues games in the controller: the ladder's opponents seated with their
 // parameters, the tier's deal filters, the starting (tutorial) deals with
 // their forced dealer, rematch tickets, the leagues' ad reasons and the
-// results of a finished leagues game. Every path asks the leagues manager
+// results of a finished leagues game, and a leagues game set aside in the
+// leagues' suspended-game store and taken back. Every path asks the leagues manager
 // through its instance; without it (or with leagues unavailable) leagues
 // games play as relaxed games with the user's settings and the pool's bots.
 #include <algorithm>
@@ -9,9 +10,12 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/services/TBXLeaguesRematchManager.h"
 #include "game/base/data/services/TBXSpecialOpponentManager.h"
+#include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/TBXGoalsManager.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/RummyGameSerializedData.h"
 #include "game/controller/services/RummyLeaguesManager.h"
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
@@ -37,6 +41,18 @@ RummyLeaguesManager* EnabledRummyLeagues() {
 TBX::Leagues::TBXLeaguesRematchManager* RematchManager() {
     auto* leagues = EnabledLeagues();
     return leagues ? leagues->rematchManager() : nullptr;
+}
+
+// The card-game goals manager when goals run; another kind of goals manager
+// is a wiring fault, reported once per call.
+TBX::Goals::TBXGoalsManager* CardGameGoals() {
+    if (!KVT::Common::KVTGoalsManager::IsGoalsEnabled()) return nullptr;
+    auto* goals =
+        dynamic_cast<TBX::Goals::TBXGoalsManager*>(KVT::Common::KVTGoalsManager::instance());
+    if (goals == nullptr)
+        KVTLogger::LogErrorFormatAsException(
+            "GoalsManager should inherit from TBXGoalsManager in games that use TBX features.");
+    return goals;
 }
 
 const Bots::RummyBotParameters* AsRummyParameters(
@@ -354,6 +370,40 @@ bool RummyGameLogic::IsCurrentDealSpecialOpponentGame() const {
     const TBXLeaguesManager* leagues = EnabledLeagues();
     const auto* special = leagues ? leagues->specialOpponentManager() : nullptr;
     return special && special->IsCurrentDealSpecialOpponentGame();
+}
+
+// --- A leagues game set aside and taken back ---------------------------------------------
+
+bool RummyGameLogic::HasSuspendedLeaguesGame() const {
+    const TBXLeaguesManager* leagues = EnabledLeagues();
+    return leagues && leagues->HasSuspendedLeaguesGameSaved();
+}
+
+void RummyGameLogic::SuspendLeaguesGame() {
+    TBXLeaguesManager* leagues = EnabledLeagues();
+    if (leagues == nullptr || !leagues->IsLeaguesGameActive() || IsGameCompleted()) return;
+    // Only a leagues game on the table is set aside, whatever the manager reports.
+    if (!IsLeaguesDeal() || !IsGameInProgress()) return;
+    leagues->SuspendCurrentLeaguesGame(GetSerializationData());
+    if (auto* goals = CardGameGoals()) goals->OnLeaguesGameSuspended();
+    CleanupGameToEmptyState();
+}
+
+bool RummyGameLogic::ResumeSuspendedLeaguesGame() {
+    TBXLeaguesManager* leagues = EnabledLeagues();
+    if (leagues == nullptr || !leagues->HasSuspendedLeaguesGameSaved()) return false;
+    CheckForGameForfeit();
+    // A record of another game's kind counts as none.
+    auto record =
+        std::dynamic_pointer_cast<RummyGameSerializedData>(leagues->ResumeCurrentLeaguesGame());
+    const bool resumed = record && ResumeGameFromSerializedData(record);
+    if (resumed) {
+        if (auto* goals = CardGameGoals()) goals->OnLeaguesGameResumed();
+    }
+    if (emotes_) emotes_->OnLeaguesGameResumed();
+    if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
+        gm->SavePreferences(true, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+    return resumed;
 }
 
 // --- Results of a leagues game ----------------------------------------------------------------

@@ -25,8 +25,6 @@ void RummyGameLogic::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     auto record = CreateSerializedDataFromCurrentState();
     record->SaveMyData(writer, ACTIVE_GAME_STORAGE_PATH_KEY);
     lastSerializedActiveGameData = record;
-    if (suspendedLeaguesGame)
-        suspendedLeaguesGame->SaveMyData(writer, SUSPENDED_GAME_STORAGE_PATH_KEY);
     writer.SetBool(NEEDS_TO_SEE_ONLINE_MODE_POPUP_KEY, needsToSeeOnlineModePopup);
     writer.SetBool(GO_RUMMY_EXPLANATION_PROMPT_SHOWN_KEY, goRummyExplanationPromptShown);
     writer.SetBool(SETTINGS_EXPLANATION_PROMPT_SHOWN_KEY, settingsExplanationPromptShown);
@@ -41,13 +39,6 @@ void RummyGameLogic::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     record->LoadMyData(reader, ACTIVE_GAME_STORAGE_PATH_KEY, *this);
     lastSerializedActiveGameData = record;
     PopulateCurrentStateFromSerializedData(*record);
-    suspendedLeaguesGame.reset();
-    if (reader.HasKey(std::string(SUSPENDED_GAME_STORAGE_PATH_KEY) +
-                      std::string(RummyGameSerializedData::LOGIC_STATE_KEY) +
-                      std::string(KVT::Common::KVTGameLogicState::GAME_IN_PROGRESS_KEY))) {
-        suspendedLeaguesGame = std::make_shared<RummyGameSerializedData>();
-        suspendedLeaguesGame->LoadMyData(reader, SUSPENDED_GAME_STORAGE_PATH_KEY, *this);
-    }
     needsToSeeOnlineModePopup = reader.GetBool(NEEDS_TO_SEE_ONLINE_MODE_POPUP_KEY, true);
     goRummyExplanationPromptShown = reader.GetBool(GO_RUMMY_EXPLANATION_PROMPT_SHOWN_KEY, false);
     settingsExplanationPromptShown = reader.GetBool(SETTINGS_EXPLANATION_PROMPT_SHOWN_KEY, false);

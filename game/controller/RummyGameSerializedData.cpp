@@ -100,4 +100,22 @@ void RummyGameSerializedData::LoadMyData(KVT::Common::KVTIStorageReader& reader,
     }
 }
 
+void RummyGameSerializedData::SaveSuspendedGameVariables(KVT::Common::KVTIStorageWriter& writer) {
+    SaveMyData(writer, RummyGameLogic::SUSPENDED_GAME_STORAGE_PATH_KEY);
+}
+
+void RummyGameSerializedData::RetrieveSuspendedGameVariables(
+    KVT::Common::KVTIStorageReader& reader) {
+    if (suspensionLogic_ == nullptr) {
+        KVT::Common::KVTLogger::LogError(
+            "RummyGameSerializedData: a suspended game cannot be read without its game");
+        return;
+    }
+    // Read into a clean record: nothing of an earlier reading (or of the
+    // table the record was taken from) stays behind.
+    RummyGameLogic& logic = *suspensionLogic_;
+    *this = RummyGameSerializedData(logic);
+    LoadMyData(reader, RummyGameLogic::SUSPENDED_GAME_STORAGE_PATH_KEY, logic);
+}
+
 }  // namespace Rummy::Controller

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundations/core/KVTISaveable.h"
+#include "game/base/data/services/TBXSuspendedGame.h"
 #include "game/controller/services/RummyUserSettings.h"
 
 namespace Rummy::Controller {
@@ -21,8 +22,13 @@ class RummyGameState;
 class RummyPlayer;
 class RummyScore;
 
-class RummyGameSerializedData {
+class RummyGameSerializedData : public TBX::Leagues::TBXSuspendedGame::TBXISuspendedGameData {
 public:
+    RummyGameSerializedData() = default;
+    // A record that the leagues' suspended-game store reads back: reading
+    // needs the controller (its deck and settings).
+    explicit RummyGameSerializedData(RummyGameLogic& logic) : suspensionLogic_(&logic) {}
+
     static constexpr std::string_view CURRENT_DEAL_KEY = "CurrentDeal";
     static constexpr std::string_view SAVED_GAME_STATE_KEY = "SavedGameState";
     static constexpr std::string_view LOGIC_STATE_KEY = "LogicState";
@@ -40,6 +46,13 @@ public:
                     RummyGameLogic& logic);
     bool loadingError() const { return loadingError_; }
 
+    // The record under the suspended leagues game's prefix; reading back
+    // without a controller reads nothing.
+    void SaveSuspendedGameVariables(KVT::Common::KVTIStorageWriter& writer) override;
+    void RetrieveSuspendedGameVariables(KVT::Common::KVTIStorageReader& reader) override;
+    // The controller that reads the record back; none reads nothing.
+    void SetSuspensionLogic(RummyGameLogic* logic) { suspensionLogic_ = logic; }
+
     std::vector<std::shared_ptr<RummyPlayer>> players;
     std::shared_ptr<RummyScore> score;
     std::shared_ptr<RummyDeal> currDeal;
@@ -52,6 +65,7 @@ public:
 
 private:
     bool loadingError_ = false;
+    RummyGameLogic* suspensionLogic_ = nullptr;
 };
 
 }  // namespace Rummy::Controller

@@ -202,6 +202,14 @@ void RummyHUDManager::RefreshPlayerScores() {
     }
 }
 
+void RummyHUDManager::SetPlayerAvatarPicture(int seat, const std::string& picture) {
+    if (!avatarSpriteByName || picture.empty()) return;
+    std::optional<Engine::Sprite> sprite = avatarSpriteByName(picture);
+    if (!sprite) return;
+    if (auto* avatar = GetAvatarHUDForPlayer(seat))
+        avatar->SetPlayerAvatar(seat, std::move(sprite));
+}
+
 void RummyHUDManager::SetPlayerAvatarSpecialOpponent(int seat, bool isSpecialOpponent) {
     if (auto* avatar = GetAvatarHUDForPlayer(seat))
         avatar->ToggleSpecialOpponentAvatarOutline(isSpecialOpponent);

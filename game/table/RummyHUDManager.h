@@ -97,6 +97,11 @@ public:
     void SetPlayerScore(int playerIndex, int score);
     void RefreshPlayerScores() override;
     void SetPlayerAvatarSpecialOpponent(int playerIndex, bool isSpecialOpponent) override;
+    // A leagues participant's picture by its sprite name, through
+    // `avatarSpriteByName`; without the lookup, or for a name it does not
+    // know, the seat keeps the picture it shows.
+    void SetPlayerAvatarPicture(int playerIndex, const std::string& picture) override;
+    std::function<std::optional<Engine::Sprite>(const std::string& spriteName)> avatarSpriteByName;
     void SetPlayerRank(int playerIndex, int rank) override;
     void SetPlayerActive(int playerIndex, bool isActive) override;
     // The seat's highlight; a seat newly turned on with animation pulses.

@@ -1,5 +1,7 @@
 #include "game/bots/rules/RummyBotRules.h"
 
+#include <utility>
+
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
@@ -55,7 +57,12 @@ bool RummyBotRules::AnyEvaluatorUsedChosenSkill() const {
 }
 
 void RummyBotRules::Reset() {
-    usages.randomSeed = RummyBotClockSeed();
+    usages.randomSeed = seedSource_ ? seedSource_() : RummyBotClockSeed();
+}
+
+void RummyBotRules::SetSeedSource(std::function<std::int32_t()> source) {
+    seedSource_ = std::move(source);
+    if (seedSource_) usages.randomSeed = seedSource_();
 }
 
 void RummyBotRules::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {

@@ -7,6 +7,7 @@
 // hints and the banter predict moves this way) and a saved seed repeats the
 // decisions after a load.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ public:
     // For runs that must repeat (the bot game runner, tests); the game takes
     // seeds from the clock and from saved games.
     void SetSeed(std::int32_t seed) { usages.randomSeed = seed; }
+    // Where the seeds come from instead of the clock, now and at every reset
+    // (a seeded game whose runs must repeat); none: the clock.
+    void SetSeedSource(std::function<std::int32_t()> source);
 
     // The evaluator of type T after preparing it on the model; none when
     // the bot has no such evaluator.
@@ -71,6 +75,7 @@ public:
     RummyBotUsageData usages;
 
 private:
+    std::function<std::int32_t()> seedSource_;
     // The rule table of the parameters (a default table when there is none).
     const RummyBotRulesData& Rules() const;
     void BuildEvaluators();

@@ -3,6 +3,8 @@
 // the seed is saved and loaded.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/bots/rules/RummyBotRules.h"
@@ -84,4 +86,18 @@ TEST(RummyBotRulesTest, SeedIsSavedAndLoaded) {
     keeps.LoadMyData(noSeed);
     EXPECT_EQ(keeps.GetSeed(), clockSeed);
     EXPECT_EQ(keeps.GetUniqueID(), 3);
+}
+
+TEST(RummyBotRulesTest, ASeedSourceSeedsTheBotNowAndAtEveryReset) {
+    RummyBotRules bot;
+    auto next = std::make_shared<std::int32_t>(40);
+    bot.SetSeedSource([next] { return (*next)++; });
+    EXPECT_EQ(bot.GetSeed(), 40);
+    bot.Reset();
+    EXPECT_EQ(bot.GetSeed(), 41);
+    // A saved seed still wins on loading.
+    KVT::Common::KVTDictionaryStorage storage;
+    storage.SetInt(RummyBotRules::RANDOM_SEED_KEY, 9);
+    bot.LoadMyData(storage);
+    EXPECT_EQ(bot.GetSeed(), 9);
 }

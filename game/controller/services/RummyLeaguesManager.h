@@ -1,6 +1,8 @@
 #pragma once
-// The leagues of Rummy: the card-game leagues with Rummy's starting deals.
-// Found as the leagues instance when that is the Rummy one.
+// The leagues of Rummy: the card-game leagues with Rummy's starting deals,
+// its suspended-game store of Rummy records, the forfeit of a leagues game
+// and the prompts after the hub's points animation. Found as the leagues
+// instance when that is the Rummy one.
 #include <memory>
 #include <string>
 
@@ -8,6 +10,8 @@
 #include "game/controller/deals/RummyDealScriptableObject.h"
 
 namespace Rummy::Controller {
+
+class RummyGameLogic;
 
 class RummyLeaguesManager : public TBX::Leagues::TBXLeaguesManager {
 public:
@@ -32,6 +36,28 @@ public:
         const auto deal = GetNextLeaguesStartingDealsScriptedDeal();
         return deal ? deal->GetEncodedStringForDealWithRules(rules, shuffle) : std::string();
     }
+
+    // Attaches the controller (it detaches itself when it goes); a
+    // suspended-game store of Rummy records is installed when there is none yet.
+    void AttachGameLogic(RummyGameLogic& logic);
+    RummyGameLogic* gameLogic() const;
+    // A new, empty store of Rummy records, then the stored game is loaded.
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+
+    // The player gives the leagues game up: the controller counts it as
+    // forfeited and empties the table, the next match gets new opponents,
+    // and the game counts as lost when the person has already acted in the
+    // round (a forfeit right after the deal is not recorded).
+    void CallForfeitLeaguesGame() { ForfeitLeaguesGame(); }
+    virtual void ForfeitLeaguesGame();
+    bool CanForfeitLeaguesGame() const { return true; }
+
+    // After the hub's points animation, the first prompt that shows wins:
+    // the settings explanation, the leagues' own follow-up, the online-mode
+    // prompt. True when one showed.
+    bool OnLeaguesHubPointsAnimationFinished();
+    // The leagues' own follow-up (their information prompt); none here.
+    virtual bool ShowLeaguesHubFollowUp() { return false; }
 };
 
 }  // namespace Rummy::Controller

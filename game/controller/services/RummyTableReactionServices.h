@@ -70,6 +70,8 @@ public:
     virtual void OnRoundScored(bool /*gameOver*/) {}
     // A new game starts: the reply state of the last game is dropped.
     virtual void OnNewGameStarted() {}
+    // A suspended leagues game came back to the table.
+    virtual void OnLeaguesGameResumed() {}
     // The bots' lines can show in this game and the reply tutorial's
     // schedule lets it open now.
     virtual bool CanRunReplyFtueThisGame() { return false; }

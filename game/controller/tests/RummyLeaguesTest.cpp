@@ -11,6 +11,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
+#include "game/controller/services/RummySpecialOpponentManager.h"
 #include "game/controller/table/RummySpecialTournamentViews.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
@@ -83,6 +84,24 @@ protected:
         return copy;
     }
     std::string BotName(int seat) const { return logic->GetPlayer(seat)->bot->GetBotParamsName(); }
+    // Deals a leagues game and plays it to its results, the person by its
+    // hint bot, every next round dealt as its results show.
+    void PlayLeaguesGameToItsEnd(RummyGameLogic& game, FakeResults& results) {
+        game.SetResultsPresenter(&results);
+        game.DealNewLeaguesGame();
+        int roundsSeen = 0;
+        for (int frame = 0; frame < 200000 && results.gameResults == 0; ++frame) {
+            if (results.roundResults > roundsSeen) {
+                roundsSeen = results.roundResults;
+                game.DealNextRound();
+                ASSERT_TRUE(game.IsLeaguesDeal());
+            }
+            PlayPerson(game);
+            if (HasFatalFailure()) return;
+            Frames(1);
+        }
+        ASSERT_EQ(results.gameResults, 1);
+    }
 
     RecordingHUD hud;
     std::unique_ptr<FakeLeaguesManager> leagues;
@@ -265,20 +284,8 @@ TEST_F(Leagues, TheLeaguesDeclineAdsWithTheirReasons) {
 TEST_F(Leagues, AFinishedLeaguesGameReportsItsResultAndTheLeaguesTakeOverItsEnd) {
     RummyGameLogic& game = MakePlayingLeaguesLogic(2, 47);
     FakeResults results(table->animations);
-    game.SetResultsPresenter(&results);
-    game.DealNewLeaguesGame();
-    int roundsSeen = 0;
-    for (int frame = 0; frame < 200000 && results.gameResults == 0; ++frame) {
-        if (results.roundResults > roundsSeen) {
-            roundsSeen = results.roundResults;
-            game.DealNextRound();
-            ASSERT_TRUE(game.IsLeaguesDeal());
-        }
-        PlayPerson(game);
-        if (HasFatalFailure()) return;
-        Frames(1);
-    }
-    ASSERT_EQ(results.gameResults, 1);
+    PlayLeaguesGameToItsEnd(game, results);
+    if (HasFatalFailure()) return;
     const bool won = game.activeGameModel().HasGameBeenWonBySpecificPlayer(0);
     EXPECT_EQ(leagues->results, std::vector<std::string>{won ? "won" : "lost"});
     EXPECT_TRUE(leagues->pendingLeaguesGameResults);
@@ -297,6 +304,44 @@ TEST_F(Leagues, AFinishedLeaguesGameReportsItsResultAndTheLeaguesTakeOverItsEnd)
     ASSERT_EQ(leagues->processedTotals.size(), 1u);
     EXPECT_EQ(leagues->processedTotals[0][0], game.GetPlayer(0)->GetTotalScore());
     EXPECT_EQ(table->dealsAdded, dealsBefore);  // no relaxed game follows
+}
+
+// Rummy's special opponent over a finished game; the archives' own parts are idle.
+class RummySpecialOpponents : public Rummy::Controller::RummySpecialOpponentManager {
+public:
+    using RummySpecialOpponentManager::RummySpecialOpponentManager;
+    bool IsCurrentDealSpecialOpponentGame() const override { return true; }
+    const TBX::Leagues::TBXLeaguesParticipantDefinition*
+    GetSpecialOpponentDefinitionFromCurrentDeal() const override {
+        return nullptr;
+    }
+    bool MakeEmoteRequestSpecialOpponentEmoteForSpecialOpponentId(std::int32_t&, bool&,
+                                                                  std::int32_t) override {
+        return false;
+    }
+};
+
+TEST_F(Leagues, TheSpecialOpponentIsBeatenWhenThePersonsTotalReachesItsOwn) {
+    RummyGameLogic& game = MakePlayingLeaguesLogic(2, 53);
+    auto special = std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(
+        *leagues->participants[1].participantDefinition);
+    special->isSpecialOpponentParticipant = true;
+    leagues->participants[1].participantDefinition = special;
+    FakeResults results(table->animations);
+    PlayLeaguesGameToItsEnd(game, results);
+    if (HasFatalFailure()) return;
+    const int person = game.GetPlayer(0)->GetTotalScore();
+    const int opponent = game.GetPlayer(1)->GetTotalScore();
+    ASSERT_NE(person, opponent);
+    RummySpecialOpponents opponents(game);
+    EXPECT_EQ(opponents.GetSpecialOpponentIndexInMatch(), 1);
+    EXPECT_EQ(opponents.DidPlayerDefeatSpecialOpponent(), person >= opponent);
+    // Without a special opponent among the seats there is nobody to lose to.
+    special->isSpecialOpponentParticipant = false;
+    EXPECT_TRUE(opponents.DidPlayerDefeatSpecialOpponent());
+    // Nobody joins the next match while the special tournament is owed.
+    game.willStartWorldCupFlow = true;
+    EXPECT_FALSE(opponents.AttemptToAddSpecialOpponentToNextLeaguesMatch());
 }
 
 TEST_F(Leagues, WithLeaguesUnavailableALeaguesGameTakesTheRelaxedPath) {

@@ -382,6 +382,29 @@ TEST_F(HudScreen, SeatPicturesUntintedAndSeatZeroLookedUpByTheTextureName) {
     EXPECT_NE(placeholder, Engine::Color::White());
 }
 
+TEST_F(HudScreen, ALeaguesSeatShowsItsParticipantsPictureByName) {
+    auto picture = [](const char* name) {
+        return Engine::Sprite::FromTexture(std::make_shared<Engine::Texture>(4, 4, name));
+    };
+    auto shown = [this](int seat) -> std::string {
+        const auto& sprite = hud->GetAvatarHUDForPlayer(seat)->avatar->GetSprite();
+        return sprite && sprite->GetTexture() ? sprite->GetTexture()->Name() : "none";
+    };
+    hud->SetPlayerAvatar(2, picture("bot_bear"));
+    hud->SetPlayerAvatarPicture(2, "league_avatar_2");  // no lookup yet
+    EXPECT_EQ(shown(2), "bot_bear");
+    hud->avatarSpriteByName = [&](const std::string& name) -> std::optional<Engine::Sprite> {
+        if (name != "league_avatar_2") return std::nullopt;
+        return picture("league_avatar_2");
+    };
+    hud->SetPlayerAvatarPicture(2, "league_avatar_2");
+    EXPECT_EQ(shown(2), "league_avatar_2");
+    // A name the lookup does not know, or none, keeps the picture.
+    hud->SetPlayerAvatarPicture(2, "league_avatar_9");
+    hud->SetPlayerAvatarPicture(2, "");
+    EXPECT_EQ(shown(2), "league_avatar_2");
+}
+
 // The online waiting text as online play would give it.
 struct WaitingLabel : Rummy::Table::TBXOnlineTextAnimatedMultipleLineUI {
     bool visible = false;

@@ -2,18 +2,24 @@
 // The leagues as a game sees them: the ladder's participants of the current
 // match and the opponents' parameters, the tier's bot level, the starting
 // (tutorial) deals, the rematch and special-opponent capabilities, the ad
-// tickets and the results of a finished leagues game. The manager registers
+// tickets, the results of a finished leagues game, and the store of a
+// leagues game set aside while another game is played. The manager registers
 // as its instance; without it (or while it reports leagues unavailable)
-// leagues are off and every game takes its relaxed path.
+// leagues are off and every game takes its relaxed path. The game controller
+// attaches itself (`SetLeaguesGameLogic`) for the operations that deal,
+// resume or forfeit a leagues game.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
+#include "game/base/data/services/TBXILeaguesGameLogic.h"
 #include "game/base/data/services/TBXLeaguesParticipantData.h"
 #include "game/base/data/services/TBXRequestedBotRequirements.h"
+#include "game/base/data/services/TBXSuspendedGame.h"
 
 namespace KVT::Common {
 class KVTDealBase;
@@ -27,7 +33,8 @@ namespace TBX::Leagues {
 class TBXLeaguesRematchManager;
 class TBXSpecialOpponentManager;
 
-class TBXLeaguesManager : public KVT::Common::KVTSingletonBehaviour<TBXLeaguesManager> {
+class TBXLeaguesManager : public KVT::Common::KVTSingletonBehaviour<TBXLeaguesManager>,
+                          public KVT::Common::KVTISaveable {
 public:
     using BotParametersList = std::vector<std::shared_ptr<const Bots::TBXIBotParameters>>;
 
@@ -54,8 +61,23 @@ public:
     // of the tiers are indexed by it.
     virtual std::int32_t GetCurrentBotDifficultyLevel(
         RequestedBotRequirements requirements) const = 0;
-    virtual bool IsLeaguesGameActive() const = 0;
-    virtual void StartGame() = 0;
+    // The current deal is a leagues game that is under way and not ended.
+    virtual bool IsLeaguesGameActive() const {
+        return gameLogic_ != nullptr && gameLogic_->IsLeaguesDeal() &&
+               gameLogic_->IsGameInProgress() && !gameLogic_->IsGameCompleted();
+    }
+    bool IsCurrentDealLeaguesGame() const {
+        return gameLogic_ != nullptr && gameLogic_->IsLeaguesDeal();
+    }
+    // Deals a new leagues game (there is no timed tournament game to set
+    // aside in this family's games).
+    virtual void StartGame() {
+        if (gameLogic_) gameLogic_->DealNewLeaguesGame();
+    }
+    // Back to leagues: nothing while a round of the leagues game is being
+    // played; the suspended leagues game when one is stored; the next round
+    // of the leagues game on the table; otherwise a new leagues game.
+    void ResumeGame();
     virtual void OnLeaguesGameDealt() = 0;
 
     // --- Starting (tutorial) deals --------------------------------------------------
@@ -96,10 +118,59 @@ public:
     virtual void ProcessPendingLeaguesResultsIfNeeded(const std::vector<std::int32_t>& totals) = 0;
     virtual void OnEndGameFlowFinishedForLeaguesDeal() = 0;
 
+    // --- The suspended leagues game ------------------------------------------------
+    // The store to use from now on (the game installs a new, empty one
+    // before every load of the app's data).
+    void InitSuspendedGame(std::unique_ptr<TBXSuspendedGame> store) {
+        suspendedGame_ = std::move(store);
+    }
+    TBXSuspendedGame* suspendedGame() const { return suspendedGame_.get(); }
+    bool HasSuspendedLeaguesGameSaved() const {
+        return suspendedGame_ != nullptr && suspendedGame_->HasSuspendedGameSaved();
+    }
+    // Nothing without a store.
+    void SuspendCurrentLeaguesGame(const TBXSuspendedGame::GameData& data) {
+        if (suspendedGame_) suspendedGame_->SuspendCurrentGame(data);
+    }
+    // The stored game, taken out of the store; none without one.
+    TBXSuspendedGame::GameData ResumeCurrentLeaguesGame() {
+        return suspendedGame_ ? suspendedGame_->ResumeCurrentGame() : nullptr;
+    }
+    // A copy of the stored game; the store is unchanged.
+    TBXSuspendedGame::GameData GetSuspendedLeaguesGameData() const {
+        return suspendedGame_ ? suspendedGame_->GetSuspendedGameDataInstanceWithLoadedData()
+                              : nullptr;
+    }
+    // A tier restore or an account reset drops the stored game.
+    void DeleteSuspendedLeaguesGame() {
+        if (suspendedGame_) suspendedGame_->DeleteData();
+    }
+
+    // The stored game is saved and loaded with the app's data.
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override {
+        if (suspendedGame_) suspendedGame_->SaveMyData(writer);
+    }
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override {
+        if (suspendedGame_) suspendedGame_->LoadMyData(reader);
+    }
+
+    // --- The game controller ---------------------------------------------------------
+    // The controller (the suspending half when it has one); none detaches.
+    void SetLeaguesGameLogic(TBXILeaguesGameLogic* logic) {
+        gameLogic_ = logic;
+        suspendLogic_ = dynamic_cast<TBXILeaguesSuspendGameLogic*>(logic);
+    }
+    TBXILeaguesGameLogic* leaguesGameLogic() const { return gameLogic_; }
+
     bool pendingLeaguesGameResults = false;
 
 protected:
     TBXLeaguesManager() = default;
+
+private:
+    std::unique_ptr<TBXSuspendedGame> suspendedGame_;
+    TBXILeaguesGameLogic* gameLogic_ = nullptr;
+    TBXILeaguesSuspendGameLogic* suspendLogic_ = nullptr;
 };
 
 }  // namespace TBX::Leagues

@@ -1,6 +1,7 @@
 #pragma once
 // The month's special opponent as a game sees it: which seat it takes in the
-// match, whether the current deal is its game, and its own emote.
+// match, whether the current deal is its game, its own emote, its entry into
+// the next match and whether the player beat it.
 #include <cstdint>
 
 #include "game/base/data/services/TBXLeaguesParticipantDefinition.h"
@@ -21,6 +22,12 @@ public:
     // otherwise nothing changes. True when the emote was rewritten.
     virtual bool MakeEmoteRequestSpecialOpponentEmoteForSpecialOpponentId(
         std::int32_t& emoteId, bool& playDefaultSound, std::int32_t specialOpponentId) = 0;
+    // Puts the opponent into the next match when its archive allows a game;
+    // true when it did. The archives are the leagues' own: without them the
+    // opponent never joins.
+    virtual bool AttemptToAddSpecialOpponentToNextLeaguesMatch() { return false; }
+    // The player's game against the opponent counts as won.
+    virtual bool DidPlayerDefeatSpecialOpponent() const = 0;
 };
 
 }  // namespace TBX::Leagues

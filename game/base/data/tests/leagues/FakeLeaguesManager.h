@@ -54,13 +54,17 @@ public:
     std::int32_t GetCurrentBotDifficultyLevel(RequestedBotRequirements) const override {
         return botLevel;
     }
-    bool IsLeaguesGameActive() const override { return gameActive; }
-    void StartGame() override { ++gamesStarted; }
+    bool IsLeaguesGameActive() const override { return gameActive || Base::IsLeaguesGameActive(); }
+    void StartGame() override {
+        ++gamesStarted;
+        Base::StartGame();
+    }
     void OnLeaguesGameDealt() override { ++gamesDealt; }
 
     virtual std::size_t StartingDealCount() const { return startingDealCount; }
     bool ShouldGiveStartingDeal() const override {
-        return static_cast<std::size_t>(nextStartingDeal) < StartingDealCount();
+        return static_cast<std::size_t>(nextStartingDeal) < StartingDealCount() &&
+               !this->HasSuspendedLeaguesGameSaved();
     }
     void LeaguesStartingDealDealt() override { ++nextStartingDeal; }
     bool HasCurrentLeaguesFTUEScriptedDeal() const override {

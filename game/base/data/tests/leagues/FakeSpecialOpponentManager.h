@@ -27,7 +27,10 @@ public:
         return true;
     }
 
+    bool DidPlayerDefeatSpecialOpponent() const override { return playerDefeatedOpponent; }
+
     std::int32_t seat = -1;
+    bool playerDefeatedOpponent = false;
     bool isSpecialGame = false;
     const TBX::Leagues::TBXLeaguesParticipantDefinition* definition = nullptr;
     // Special opponent's unique id -> its own emote.
