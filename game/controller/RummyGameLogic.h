@@ -310,7 +310,8 @@ public:
     // that can now go out is sorted with its melds together.
     void ShowHumanHandReadyToGoOutAfterSwap();
     // After the person's table play has landed: melds found again, the hand
-    // in the model's order, closed up, its meld bars and every card placed.
+    // in the model's order with its meld bars. The cards are not snapped to
+    // their places: that would end other cards' flights early.
     void RefreshHumanHandAfterTablePlay();
     // The person's emote indicator wiggles after a play while the emote menu
     // is on and unknown to them, in a round still being played.
@@ -713,6 +714,8 @@ private:
     const Model::RummyModelRound* firstMoveReportedRound_ = nullptr;
     std::int32_t firstMoveReportedRoundIndex_ = -1;
     Bots::RummyDealFinder dealFinder_;
+    // While the deal sorts the person's hand: the hand model keeps its order.
+    bool holdHumanHandModelOrder_ = false;
     SeedSource seedSource_;
     SeedSource botSeedSource_;
     BotPoolShuffle botPoolShuffle_;

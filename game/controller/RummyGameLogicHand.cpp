@@ -45,6 +45,9 @@ int RummyGameLogic::SortHandBasedOnCurrentSuitSetting(bool animate, bool playAud
         playfield_->handStacks().empty() || human == nullptr || human->hand == nullptr)
         return 0;
     if (RummyGameLogicState* s = logicState()) s->hasMovedAroundCardsPostSortThisRound = false;
+    // The deal's sort leaves the hand model's arranged order as dealt, so a
+    // deal replayed on resume comes to the same state as the one saved.
+    holdHumanHandModelOrder_ = duringDeal;
     RummyHandCardStack& view = *human->hand;
     const Model::RummyModelStackHand& hand =
         round->hands[static_cast<std::size_t>(GetAppUserIndex())];
@@ -84,6 +87,7 @@ int RummyGameLogic::SortHandBasedOnCurrentSuitSetting(bool animate, bool playAud
         }
         if (playAudio) PlayDeadwoodSortMethodChangedSound(userSettings().isSortingBySuit, moved);
     }
+    holdHumanHandModelOrder_ = false;
     if (hud_) hud_->SetSortButtonText(userSettings().isSortingBySuit);
     return moved;
 }
@@ -116,7 +120,7 @@ void RummyGameLogic::CommitHumanHandOrderToModel() {
     if (round == nullptr || round->hands.empty() || human == nullptr || human->hand == nullptr)
         return;
     Model::RummyModelStackHand& hand = round->hands[static_cast<std::size_t>(GetAppUserIndex())];
-    if (!hand.sortingOverrideEnabled()) return;
+    if (!hand.sortingOverrideEnabled() || holdHumanHandModelOrder_) return;
     const Model::RummyCardList shown = human->hand->GetAllRummyCards();
     // The model refuses an order that is not exactly its cards and keeps its own.
     if (!shown.empty()) hand.UpdateOrderOfCardsInHand(shown);
@@ -127,12 +131,16 @@ void RummyGameLogic::GiveHumanHandOrder(const Model::RummyCardList& order) {
     RummyPlayer* human = GetHumanPlayer();
     if (round == nullptr || round->hands.empty() || human == nullptr || human->hand == nullptr)
         return;
+    // The model's arranged order follows what the table shows: without a
+    // hand that shows an order, both stay as they are.
+    auto* modelView = dynamic_cast<Model::RummyIModelHandView*>(human->hand);
+    if (modelView == nullptr) return;
     Model::RummyModelStackHand& hand = round->hands[static_cast<std::size_t>(GetAppUserIndex())];
     // The arranged hand model first, so that the table's look at the model's
     // order finds the new one.
-    if (hand.sortingOverrideEnabled()) hand.UpdateOrderOfCardsInHand(order);
-    if (auto* modelView = dynamic_cast<Model::RummyIModelHandView*>(human->hand))
-        Model::RummyUtil::UpdateHandWithGivenOrder(*modelView, order, true);
+    if (hand.sortingOverrideEnabled() && !holdHumanHandModelOrder_)
+        hand.UpdateOrderOfCardsInHand(order);
+    Model::RummyUtil::UpdateHandWithGivenOrder(*modelView, order, true);
 }
 
 void RummyGameLogic::AnimateAllHandsScrunching(bool animated) {

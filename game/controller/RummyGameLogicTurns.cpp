@@ -499,7 +499,6 @@ void RummyGameLogic::RefreshHumanHandAfterTablePlay() {
     RummyPlayer* p = GetHumanPlayer();
     if (p == nullptr || p->hand == nullptr) return;
     p->hand->UpdateHandOrder(false, true);
-    AnimateAllHandsScrunching(false);
     p->hand->UpdateMeldBars(false);
 }
 
