@@ -188,6 +188,7 @@ bool RummyGameLogic::IsRoundInProgress() const {
 void RummyGameLogic::DoFirstUpdate() {
     if (!cardSpotDefinitions.empty()) currentCardSpot = cardSpotDefinitions.front();
     TBXGameLogic::DoFirstUpdate();
+    if (playfield_) meldChangeAnimationsHandler = playfield_->meldChangeAnimations();
     EnsureTableDeck();
     allBotDefinitions = MergeAllBotDefinitions();
     ResumeGameFromSerializedData(lastSerializedActiveGameData);

@@ -84,6 +84,7 @@ struct TBXLeaguesParticipantData;
 namespace Rummy::Controller {
 
 class RummyHUDManager;
+class RummyMeldChangeAnimations;
 class RummyPlayfield;
 class RummyResultsPresenter;
 class RummySpecialTournamentViews;
@@ -238,6 +239,10 @@ public:
     void ClearAllHandsAnimations();
     void UpdateAvatarHighlighting(bool animate);
     void SetAvatarsHighlightingToSpecificPlayerIndex(int seat, bool animate);
+    // Every seat's avatar dark.
+    void ResetAllPlayersAvatarHighlighting(bool animate);
+    // The model cards of each hand on the table, in seat and shown order.
+    std::vector<Model::RummyCardList> GenerateCardListsFromHands() const;
     void UpdateTutorialDealToExitTutorial(bool wasGameCompleted);
     bool IsRoundInProgress() const override;
     bool IsGameInProgress() const override { return TBXGameLogic::IsGameInProgress(); }
@@ -301,6 +306,16 @@ public:
     // on its own, a bot's moves with the other cards.
     void HandlePlayJokerSwap(const Model::RummyModelActionMoveJokerSwap& swap,
                              std::function<void()> done);
+    // The person's swap: the hand model finds its melds again, and a hand
+    // that can now go out is sorted with its melds together.
+    void ShowHumanHandReadyToGoOutAfterSwap();
+    // After the person's table play has landed: melds found again, the hand
+    // in the model's order with its meld bars. The cards are not snapped to
+    // their places: that would end other cards' flights early.
+    void RefreshHumanHandAfterTablePlay();
+    // The person's emote indicator wiggles after a play while the emote menu
+    // is on and unknown to them, in a round still being played.
+    void TryPlayTurnFinishedEmoteIndicatorAnimation();
     void HandlePlayerWaitingForInput(int seat);
     void PlayAutomatedDeckSearch(Bots::RummyBotBase& bot);
     void PlayAutomatedMove(Bots::RummyBotBase& bot);
@@ -329,6 +344,13 @@ public:
     void StartPlayerBeforeMoveCountdown();
     void CancelPlayerBeforeMoveCountdown();
     float GetCardMoveTime(bool isAppUser) const;
+    // The extra wait between the cards of one move.
+    float GetCardAdditionalDelayMoveTime(bool isAppUser) const;
+    // The stock and the discard pile are the stacks a draw takes from.
+    static bool IsDrawableStack(const KVT::Common::KVTCardStack& stack);
+    // A resumed game whose round was over and whose results come after the
+    // scoring animations.
+    bool HasRoundBeenWonAndIsPlayingScoringAnimations() const;
     // The person's hand in the model round; none without a round.
     const Model::RummyModelStackHand* HumanHandModel() const;
     bool CanCardsBeTouchedRightNow() const override;
@@ -409,6 +431,17 @@ public:
     // Sorts the person's hand by the current suit or rank setting (melds
     // first with automatic meld sorting); the number of cards moved.
     int SortHandBasedOnCurrentSuitSetting(bool animate, bool playAudio, bool duringDeal);
+    // The person's hand model finds its melds again (automatic sorting) and
+    // the hand on the table takes its melds' cards, meld after meld, before
+    // the deadwood. Only for a hand sorted automatically, or arranged by hand
+    // with automatic melds, and never during an undo; false when skipped.
+    bool AttemptToOrganizeHumanHandMelds(bool preventVisualUpdates);
+    // The person's arranged hand model takes the order the table shows, so
+    // that a sort outlives the table's next look at the model's order.
+    void CommitHumanHandOrderToModel();
+    // The person's hand, on the table and in an arranged hand model, takes
+    // this order.
+    void GiveHumanHandOrder(const Model::RummyCardList& order);
     void AnimateAllHandsScrunching(bool animated);
     // The sound of a sort: by the number of cards it moved and the order.
     void PlayDeadwoodSortMethodChangedSound(bool nowSortingBySuit, int numCardsMoved) const;
@@ -471,6 +504,13 @@ public:
     // The round-end event, "RoundEnd" or "RoundEndAnalytics".
     void LogRoundEndEvent(std::string_view eventName);
     int GetNumberCardsDrawnFromDiscardPileForRound(int playerIndex) const;
+    // The cards in the hand's melds.
+    static int ReportNumberCardsAreInMeldInHand(const Model::RummyModelStackHand& hand);
+    // Jokers, aces and tens to kings.
+    static int ReportTotalHighCardsInHand(const Model::RummyModelStackHand& hand);
+    // The hand's cards that belong to a possible set or run of two, for the
+    // rules' decks and the round's table melds.
+    int GetNumberConnectedCardsInHand(const Model::RummyModelStackHand& hand) const;
     int GetNumberOfAppUserTurnsForRound() const;
     RoundCompleteType GetHumanPlayerRoundCompleteType() const;
 
@@ -634,6 +674,12 @@ public:
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> appUserIdleTimer;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> playerBeforeMoveTimer;
     std::int32_t idlePulses = 0;
+    // The person's hand order just before the latest input of their turn
+    // (none: the hand has no arranged order).
+    std::optional<Model::RummyCardList> orderedHandLastTurn;
+    // The table's animations of the person's cards whose meld status
+    // changes, taken from the table at the first update; none without.
+    RummyMeldChangeAnimations* meldChangeAnimationsHandler = nullptr;
     // The dealer of the tutorial deal being dealt (-1: none).
     std::int32_t tutorialDealerIndex = -1;
     // Whether the person drags a card group now (the table's input says);
@@ -668,6 +714,8 @@ private:
     const Model::RummyModelRound* firstMoveReportedRound_ = nullptr;
     std::int32_t firstMoveReportedRoundIndex_ = -1;
     Bots::RummyDealFinder dealFinder_;
+    // While the deal sorts the person's hand: the hand model keeps its order.
+    bool holdHumanHandModelOrder_ = false;
     SeedSource seedSource_;
     SeedSource botSeedSource_;
     BotPoolShuffle botPoolShuffle_;

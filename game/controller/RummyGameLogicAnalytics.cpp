@@ -7,6 +7,10 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionMoveDraw.h"
+#include "game/model/rummy/RummyModelMeldAnalysis.h"
+#include "game/model/rummy/RummyModelPlayer.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelStackHand.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
@@ -171,6 +175,34 @@ int RummyGameLogic::GetNumberOfAppUserTurnsForRound() const {
     return turns;
 }
 
+int RummyGameLogic::ReportNumberCardsAreInMeldInHand(const Model::RummyModelStackHand& hand) {
+    int count = 0;
+    if (const auto& melds = hand.melds())
+        for (const Model::RummyCardList& meld : *melds) count += static_cast<int>(meld.size());
+    return count;
+}
+
+int RummyGameLogic::ReportTotalHighCardsInHand(const Model::RummyModelStackHand& hand) {
+    int count = 0;
+    for (const Model::RummyCard& c : hand.allCards)
+        if (c.IsJoker() || c.Rank() == Model::RummyCard::RANK_ACE_LOW ||
+            (c.Rank() >= Model::RummyCard::RANK_10 && c.Rank() <= Model::RummyCard::RANK_KING))
+            ++count;
+    return count;
+}
+
+int RummyGameLogic::GetNumberConnectedCardsInHand(const Model::RummyModelStackHand& hand) const {
+    const Model::RummyModelRound* round = model_->currentRound();
+    const auto& rules = model_->rules();
+    Model::RummyModelMeldAnalysis analysis(rules ? rules->numberOfDecks : 1,
+                                           round ? &round->meldTable : nullptr);
+    analysis.Reanalyze(hand.allCards, nullptr);
+    int count = 0;
+    for (const Model::RummyCard& c : hand.allCards)
+        if (analysis.IsPartOfPossibleSet(c, 2) || analysis.IsPartOfPossibleSequence(c, 2)) ++count;
+    return count;
+}
+
 RummyGameLogic::RoundCompleteType RummyGameLogic::GetHumanPlayerRoundCompleteType() const {
     const Model::RummyModelRound* round = model_->currentRound();
     const auto result = round ? round->roundResult() : nullptr;
@@ -197,6 +229,8 @@ void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
     AnalyticsServices sinks = AnalyticsServices::FlurryAndTD;
     if (round != nullptr) {
         if (eventName == "RoundEndAnalytics") {
+            p["parameter_turns_before_first_meld"] =
+                std::to_string(round->GetNumberTurnsWithoutPlayAMeld());
             if (round->HasPlayerGoneRummy(0)) p["parameter_bonus_score"] = "25";
             const int melds = round->CountOf(RummyModelActionKind::MoveNewMeld, 0);
             p["parameter_melds_layoff"] = std::to_string(melds);
@@ -210,6 +244,9 @@ void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
                 for (const auto& r : result->playerResults) {
                     if (r.index != 0) continue;
                     p["parameter_deadwood_score_end"] = std::to_string(r.allCardsScore());
+                    if (!round->hands.empty())
+                        p["parameter_melds_end"] =
+                            std::to_string(ReportNumberCardsAreInMeldInHand(round->hands[0]));
                     p["parameter_cards_end"] = std::to_string(r.allCards.Count());
                 }
             }
@@ -221,9 +258,29 @@ void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
                 std::to_string(s ? s->undosUsed - s->undosUsedInPreviousRounds : 0);
             p["parameter_hints"] =
                 std::to_string(s ? s->hintsUsed - s->hintsUsedInPreviousRounds : 0);
-            p["parameter_turns"] = std::to_string(GetNumberOfAppUserTurnsForRound());
-            p["parameter_draw_from_discard"] =
-                std::to_string(GetNumberCardsDrawnFromDiscardPileForRound(0));
+            if (!round->cachedsStartingHands.empty()) {
+                // The person's hand as dealt, its melds found afresh.
+                Model::RummyModelStackHand dealt = round->cachedsStartingHands[0];
+                dealt.RecalculateMelds(true);
+                p["parameter_deadwood_score"] =
+                    std::to_string(dealt.deadwoodValueWithJokerPenalty());
+                p["parameter_high_cards"] = std::to_string(ReportTotalHighCardsInHand(dealt));
+                p["parameter_melded_cards"] =
+                    std::to_string(ReportNumberCardsAreInMeldInHand(dealt));
+                p["parameter_connected_cards"] =
+                    std::to_string(GetNumberConnectedCardsInHand(dealt));
+                p["parameter_turns"] = std::to_string(GetNumberOfAppUserTurnsForRound());
+                p["parameter_draw_from_discard"] =
+                    std::to_string(GetNumberCardsDrawnFromDiscardPileForRound(0));
+            }
+            if (const Model::RummyModelPlayer* person = GetModelForPlayerIndex(0)) {
+                p["parameter_meld_break_discard"] =
+                    std::to_string(person->numberTimesDiscardedCardCouldBreakMeld);
+                p["parameter_single_layoff_discard"] =
+                    std::to_string(person->numberTimesDiscardedCardCouldBeLaidOff);
+                p["parameter_joker_swap_discard"] =
+                    std::to_string(person->numberTimesDiscardedCardCouldBeJokerSwapped);
+            }
         }
         p["parameter_player_score"] = std::to_string(GetAppUserTotalScore());
         p["parameter_opponent_best_score"] = std::to_string(GetOpponentsBestTotalScore());

@@ -641,6 +641,20 @@ void RummyGameLogic::SetAvatarsHighlightingToSpecificPlayerIndex(int seat, bool 
     }
 }
 
+void RummyGameLogic::ResetAllPlayersAvatarHighlighting(bool animate) {
+    if (hud_ == nullptr) return;
+    for (int i = 0; i < Model::RummyModelConsts::MAX_PLAYERS; ++i)
+        hud_->SetAvatarHighlight(i, false, animate);
+}
+
+std::vector<Model::RummyCardList> RummyGameLogic::GenerateCardListsFromHands() const {
+    std::vector<Model::RummyCardList> lists;
+    if (playfield_ == nullptr) return lists;
+    for (const RummyHandCardStack* hand : playfield_->handStacks())
+        lists.push_back(hand ? hand->GetAllRummyCards() : Model::RummyCardList{});
+    return lists;
+}
+
 // --- Deal-kind queries -------------------------------------------------------------------
 
 bool RummyGameLogic::IsTutorialDeal() const {

@@ -1,42 +1,162 @@
 // The person's hand order and the card presentation the controller keeps:
 // sorting by the suit or rank setting, the four-colour suit colours, and the
 // callbacks held back while a blocking view covers the table.
+#include <algorithm>
+
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/data/KVTCardVocabulary.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyMeldChangeAnimations.h"
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/controller/table/RummyResultsPresenter.h"
+#include "game/model/meldsearch/RummyMeldFinder.h"
+#include "game/model/rummy/RummyIModelHandView.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelStackHand.h"
+#include "game/model/rummy/RummyUtilHandOrder.h"
 
 namespace Rummy::Controller {
+
+namespace {
+
+int DeadwoodCount(const Model::RummyModelStackHand& hand) {
+    return hand.deadwood() ? static_cast<int>(hand.deadwood()->size()) : 0;
+}
+
+// The melds' cards, meld after meld, then the deadwood.
+Model::RummyCardList MeldsThenDeadwood(const Model::RummyUtil::MeldArrangement& melds,
+                                       const Model::RummyCardList& deadwood) {
+    Model::RummyCardList order;
+    for (const Model::RummyCardList& meld : melds) order.AddRange(meld);
+    order.AddRange(deadwood);
+    return order;
+}
+
+}  // namespace
 
 int RummyGameLogic::SortHandBasedOnCurrentSuitSetting(bool animate, bool playAudio,
                                                       bool duringDeal) {
     Model::RummyModelRound* round = model_->currentRound();
     RummyPlayer* human = GetHumanPlayer();
-    if (round == nullptr || round->hands.empty() || human == nullptr || human->hand == nullptr)
+    if (round == nullptr || round->hands.empty() || playfield_ == nullptr ||
+        playfield_->handStacks().empty() || human == nullptr || human->hand == nullptr)
         return 0;
     if (RummyGameLogicState* s = logicState()) s->hasMovedAroundCardsPostSortThisRound = false;
-    const bool automatic = score_ && score_->DoesAutoMakeMelds();
-    const int moved = human->hand->SortHand(false, false, true, !automatic);
-    human->hand->UpdateHandOrder(false, true);
-    human->hand->UpdateHandOrder(false, true);
+    // The deal's sort leaves the hand model's arranged order as dealt, so a
+    // deal replayed on resume comes to the same state as the one saved.
+    holdHumanHandModelOrder_ = duringDeal;
+    RummyHandCardStack& view = *human->hand;
+    const Model::RummyModelStackHand& hand =
+        round->hands[static_cast<std::size_t>(GetAppUserIndex())];
+    int moved = 0;
+    if (score_ && score_->DoesAutoMakeMelds()) {
+        Model::RummyCardList deadwood;
+        const Model::RummyUtil::MeldArrangement melds =
+            Model::RummyUtil::IdentifyMaxValueMelds(hand.allCards, deadwood, false, false);
+        if (melds.empty()) {
+            moved = view.SortHand(false, false, true, false);
+        } else {
+            const int deadwoodBefore = DeadwoodCount(hand);
+            GiveHumanHandOrder(MeldsThenDeadwood(melds, deadwood));
+            // Cards that fell out of a meld count as moved too.
+            moved = view.SortHand(false, false, true, true) +
+                    std::max(0, DeadwoodCount(hand) - deadwoodBefore);
+        }
+    } else {
+        moved = view.SortHand(false, false, true, true);
+    }
+    CommitHumanHandOrderToModel();
+    view.UpdateHandOrder(false, true);
+    AttemptToOrganizeHumanHandMelds(true);
+    CommitHumanHandOrderToModel();
+    view.UpdateHandOrder(false, true);
     if (!duringDeal) {
-        AnimateAllHandsScrunching(animate);
-        human->hand->UpdateMeldBars(animate);
+        if (animate) {
+            if (auto* modelView = dynamic_cast<Model::RummyIModelHandView*>(&view)) {
+                modelView->AnimateHandCompacting();
+            } else {
+                playfield_->PositionAllCards();
+            }
+            view.UpdateMeldBars(false);
+            view.UpdateMeldBars(true);
+        } else {
+            AnimateAllHandsScrunching(false);
+        }
         if (playAudio) PlayDeadwoodSortMethodChangedSound(userSettings().isSortingBySuit, moved);
     }
+    holdHumanHandModelOrder_ = false;
+    if (hud_) hud_->SetSortButtonText(userSettings().isSortingBySuit);
     return moved;
+}
+
+bool RummyGameLogic::AttemptToOrganizeHumanHandMelds(bool preventVisualUpdates) {
+    Model::RummyModelRound* round = model_->currentRound();
+    RummyPlayer* human = GetHumanPlayer();
+    if (round == nullptr || round->hands.empty() || human == nullptr || human->hand == nullptr ||
+        isUndoRunning)
+        return false;
+    Model::RummyModelStackHand& hand = round->hands[static_cast<std::size_t>(GetAppUserIndex())];
+    const bool manual = hand.sortingOverrideEnabled();
+    if (manual && !(score_ && score_->DoesAutoMakeMelds())) return false;
+    if (dynamic_cast<Model::RummyIModelHandView*>(human->hand) == nullptr) return false;
+    hand.RecalculateMelds(true);
+    const Model::RummyUtil::MeldArrangement noMelds;
+    const Model::RummyCardList noDeadwood;
+    GiveHumanHandOrder(MeldsThenDeadwood(hand.melds() ? *hand.melds() : noMelds,
+                                         hand.deadwood() ? *hand.deadwood() : noDeadwood));
+    human->hand->UpdateHandOrder(false, preventVisualUpdates);
+    // An automatically sorted hand takes every card at its sorted place: the
+    // melds at the handed end, the deadwood in the suit or rank order.
+    if (!manual) human->hand->SortHand(false, false, false, false);
+    return true;
+}
+
+void RummyGameLogic::CommitHumanHandOrderToModel() {
+    Model::RummyModelRound* round = model_->currentRound();
+    RummyPlayer* human = GetHumanPlayer();
+    if (round == nullptr || round->hands.empty() || human == nullptr || human->hand == nullptr)
+        return;
+    Model::RummyModelStackHand& hand = round->hands[static_cast<std::size_t>(GetAppUserIndex())];
+    if (!hand.sortingOverrideEnabled() || holdHumanHandModelOrder_) return;
+    const Model::RummyCardList shown = human->hand->GetAllRummyCards();
+    // The model refuses an order that is not exactly its cards and keeps its own.
+    if (!shown.empty()) hand.UpdateOrderOfCardsInHand(shown);
+}
+
+void RummyGameLogic::GiveHumanHandOrder(const Model::RummyCardList& order) {
+    Model::RummyModelRound* round = model_->currentRound();
+    RummyPlayer* human = GetHumanPlayer();
+    if (round == nullptr || round->hands.empty() || human == nullptr || human->hand == nullptr)
+        return;
+    // The model's arranged order follows what the table shows: without a
+    // hand that shows an order, both stay as they are.
+    auto* modelView = dynamic_cast<Model::RummyIModelHandView*>(human->hand);
+    if (modelView == nullptr) return;
+    Model::RummyModelStackHand& hand = round->hands[static_cast<std::size_t>(GetAppUserIndex())];
+    // The arranged hand model first, so that the table's look at the model's
+    // order finds the new one.
+    if (hand.sortingOverrideEnabled() && !holdHumanHandModelOrder_)
+        hand.UpdateOrderOfCardsInHand(order);
+    Model::RummyUtil::UpdateHandWithGivenOrder(*modelView, order, true);
 }
 
 void RummyGameLogic::AnimateAllHandsScrunching(bool animated) {
     if (playfield_ == nullptr) return;
+    bool compacted = false;
     for (RummyHandCardStack* stack : playfield_->handStacks()) {
-        if (stack) stack->UpdateMeldBars(animated);
+        if (stack == nullptr) continue;
+        auto* modelView = dynamic_cast<Model::RummyIModelHandView*>(stack);
+        if (animated && modelView) {
+            modelView->AnimateHandCompacting();
+            compacted = true;
+        } else {
+            stack->UpdateMeldBars(animated);
+        }
     }
-    playfield_->PositionAllCards();
+    if (!compacted) playfield_->PositionAllCards();
 }
 
 std::string_view RummyGameLogic::GetCardSuitFourColorDeckColor(KVT::Common::KVTCard::Suit suit) {
@@ -80,6 +200,10 @@ void RummyGameLogic::UpdateHumanMeldCardStartingSizes() {
         human->hand == nullptr || human->hand->handModel() == nullptr)
         return;
     playfield_->UpdateHumanMeldCardStartingSizes();
+    float cardScale = 1.0f, meldsCardScale = 1.0f;
+    if (meldChangeAnimationsHandler &&
+        playfield_->GetHumanMeldCardScales(cardScale, meldsCardScale))
+        meldChangeAnimationsHandler->UpdateScales(cardScale, cardScale * meldsCardScale);
 }
 
 void RummyGameLogic::HandleScreenSizeChanged() {

@@ -12,14 +12,17 @@
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
+#include "game/base/KVTCardStack.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyMeldChangeAnimations.h"
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/controller/turns/RummyMoveRecords.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionGoOut.h"
+#include "game/model/rummy/RummyModelActionMoveDiscard.h"
 #include "game/model/rummy/RummyModelActionMoveDraw.h"
 #include "game/model/rummy/RummyModelActionMoveJokerSwap.h"
 #include "game/model/rummy/RummyModelActionMoveTable.h"
@@ -52,6 +55,12 @@ void RummyGameLogic::SendInput(std::shared_ptr<RummyModelInput> input, int seat)
 bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input, int seat) {
     Model::RummyModelRound* round = model_->currentRound();
     if (round && round->IsAppUsersTurn()) StartAppUserInactivityTimer();
+    if (const RummyPlayer* active = GetActivePlayer(); active && active->IsHumanPlayer()) {
+        const Model::RummyModelStackHand* hand = HumanHandModel();
+        const Model::RummyCardList* ordered = hand ? hand->TryGetOrderedHand() : nullptr;
+        orderedHandLastTurn =
+            ordered ? std::optional<Model::RummyCardList>(*ordered) : std::nullopt;
+    }
     if (!input || round == nullptr || round->IsRoundOver() ||
         seat != round->GetWaitingForInputPlayerIndex())
         return false;
@@ -169,6 +178,20 @@ float RummyGameLogic::GetCardMoveTime(bool isAppUser) const {
                      : gameplayTimingParameters.opponentCardMoveTime;
 }
 
+float RummyGameLogic::GetCardAdditionalDelayMoveTime(bool isAppUser) const {
+    return isAppUser ? gameplayTimingParameters.userAdditionalCardDelayMoveTime
+                     : gameplayTimingParameters.opponentAdditionalCardDelayMoveTime;
+}
+
+bool RummyGameLogic::IsDrawableStack(const KVT::Common::KVTCardStack& stack) {
+    return stack.type == KVT::Common::KVTCardStack::StackType::WASTE ||
+           stack.type == KVT::Common::KVTCardStack::StackType::STOCK;
+}
+
+bool RummyGameLogic::HasRoundBeenWonAndIsPlayingScoringAnimations() const {
+    return model_->IsRoundOver() && resultsScreenTriggeredAtLaunchAfterScoringAnimations;
+}
+
 void RummyGameLogic::HandleAction(const ActionPtr& action) {
     const auto* rummyAction = dynamic_cast<const RummyIModelAction*>(action.get());
     if (rummyAction == nullptr) {
@@ -263,6 +286,14 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             // A card leaving a hand that is now empty lands without the move sound.
             if (!(discard && handEmptied)) PlayCardMoveSound();
             if (discard && handEmptied) PlaySoundHook("lastCardPlayedButtonPressed");
+            if (human && hand && meldChangeAnimationsHandler) {
+                const Model::RummyCard& card =
+                    discard
+                        ? static_cast<const Model::RummyModelActionMoveDiscard&>(*rummyAction).card
+                        : static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card;
+                meldChangeAnimationsHandler->HandleNewCard(
+                    hand, card, !discard, orderedHandLastTurn ? &*orderedHandLastTurn : nullptr);
+            }
             if (!discard && human && hand) {
                 const auto& draw =
                     static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
@@ -355,26 +386,29 @@ void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
         PlaySoundHookAtIndex("layoffButtonPressedSounds", countPlayerCardLayoffThisTurn);
     }
     HandleMeldOrLayoffPhaseReactionsEmotesDuringAnimation(seat);
-    auto afterPlay = [this, seat, human, isLastCard, containsJoker, done = std::move(done)] {
-        if (seat == 0) {
-            if (Model::RummyModelRound* round = model_->currentRound();
-                round && !round->hands.empty())
-                round->hands[0].RecalculateMelds(true);
-            if (RummyPlayer* p = GetHumanPlayer(); p && p->hand) {
-                p->hand->UpdateHandOrder(false, true);
-                p->hand->UpdateMeldBars(false);
-            }
+    const int meldStack = table.toStackIdx;
+    auto afterPlay = [this, seat, human, isLastCard, containsJoker, meldStack,
+                      done = std::move(done)] {
+        if (seat == GetAppUserIndex()) {
+            RefreshHumanHandAfterTablePlay();
+            TryPlayTurnFinishedEmoteIndicatorAnimation();
         }
+        // A set of four the play completed closes up now that it has landed.
+        if (playfield_) playfield_->PlayAutoCollapseFourOfAKindOnStack(meldStack);
         if (containsJoker) PlaySoundHook(human ? "playerPlaysJoker" : "opponentPlaysJoker");
         if (isLastCard) PlaySoundHook("lastCardIsPartOfMeldHitTable");
         done();
     };
     const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
     if (playfield_) {
+        if (!goingOut) playfield_->SetMeldCollapsingAllowed(meldStack, false);
         playfield_->MoveAllStacks(duration, std::move(afterPlay));
     } else {
         afterPlay();
     }
+    if (human && playfield_)
+        for (const Model::RummyCard& card : table.cards)
+            playfield_->ClearMeldBarOnCard(card, false);
     if (isLastCard) PlaySoundHook("lastCardIsPartOfMeldPlayed");
     if (player) PlayLayoffOrMeldCardsHittingTableSound(*player, table, humanMeld, humanLayoff);
 }
@@ -393,15 +427,13 @@ void RummyGameLogic::HandlePlayJokerSwap(const Model::RummyModelActionMoveJokerS
     const RummyPlayer* player = GetPlayer(seat);
     const bool human = player && player->IsHumanPlayer();
     const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
-    auto afterSwap = [this, seat, done = std::move(done)] {
-        if (seat == 0) {
-            if (Model::RummyModelRound* round = model_->currentRound();
-                round && !round->hands.empty())
-                round->hands[0].RecalculateMelds(true);
-            if (RummyPlayer* p = GetHumanPlayer(); p && p->hand) {
-                p->hand->UpdateHandOrder(false, true);
-                p->hand->UpdateMeldBars(false);
-            }
+    const int meldStack = swap.toStackIdx;
+    const Model::RummyCard joker = swap.joker;
+    auto afterSwap = [this, seat, joker, done = std::move(done)] {
+        if (seat == GetAppUserIndex()) {
+            RefreshHumanHandAfterTablePlay();
+            TryPlayTurnFinishedEmoteIndicatorAnimation();
+            if (ui_) ui_->PlayJokerSwapInHandVFX(joker);
         }
         done();
     };
@@ -409,29 +441,72 @@ void RummyGameLogic::HandlePlayJokerSwap(const Model::RummyModelActionMoveJokerS
         afterSwap();
     } else if (human) {
         const RummyGameplayTimingParameters& t = gameplayTimingParameters;
+        if (!goingOut) playfield_->SetMeldCollapsingAllowed(meldStack, false);
         // The final step waits while a blocking view covers the table, and
         // only a round still in play goes on.
-        auto landed = [this, afterSwap = std::move(afterSwap)]() mutable {
+        auto landed = [this, meldStack, afterSwap = std::move(afterSwap)]() mutable {
             AttemptViewBlockableCallback([this, afterSwap = std::move(afterSwap)] {
                 AnimateAllHandsScrunching(true);
                 const RummyGameLogicState* s = logicState();
-                if (s && s->roundInProgress && model_->currentRound()) afterSwap();
+                if (!(s && s->roundInProgress && model_->currentRound())) return;
+                // The animations must go on whatever the rest of the turn does.
+                try {
+                    afterSwap();
+                } catch (const std::exception& e) {
+                    KVTLogger::LogException(e);
+                }
             });
+            if (playfield_) playfield_->PlayAutoCollapseFourOfAKindOnStack(meldStack);
         };
         playfield_->MoveAllStacksWithJokerSwapFlight(
             duration, swap.joker,
             {t.jokerSwapUpDuration, t.jokerSwapHoldDuration, t.jokerSwapDownDuration,
              t.jokerSwapScale},
             std::move(landed));
+        ShowHumanHandReadyToGoOutAfterSwap();
     } else {
+        if (!goingOut) playfield_->SetMeldCollapsingAllowed(meldStack, false);
+        // A bot's swap leaves a completed set spread until the next play.
         playfield_->MoveAllStacks(duration, std::move(afterSwap));
     }
     if (human) {
+        if (playfield_)
+            for (const Model::RummyCard& card : swap.cards)
+                playfield_->ClearMeldBarOnCard(card, false);
         if (const Model::RummyModelStackHand* hand = HumanHandModel();
             hand && hand->GetMeldIndexForCard(swap.joker) != -1)
             PlayCardDrawnIntoMeldSound(duration);
     }
     PlaySoundHook(human ? "playerSwapJoker" : "opponentSwapJoker");
+}
+
+void RummyGameLogic::ShowHumanHandReadyToGoOutAfterSwap() {
+    Model::RummyModelRound* round = model_->currentRound();
+    RummyPlayer* human = GetHumanPlayer();
+    if (round == nullptr || round->hands.empty() || human == nullptr) return;
+    round->hands[static_cast<std::size_t>(GetAppUserIndex())].RecalculateMelds(true);
+    // A hand that can now go out shows its melds together.
+    if (human->hand == nullptr || !round->GetGreedyGoOutInputsIfPossible(0, false).CanGoOut())
+        return;
+    human->hand->SortHand(false, false, false, false);
+    CommitHumanHandOrderToModel();
+    human->hand->UpdateHandOrder(false, true);
+}
+
+void RummyGameLogic::RefreshHumanHandAfterTablePlay() {
+    if (Model::RummyModelRound* round = model_->currentRound(); round && !round->hands.empty())
+        round->hands[static_cast<std::size_t>(GetAppUserIndex())].RecalculateMelds(true);
+    RummyPlayer* p = GetHumanPlayer();
+    if (p == nullptr || p->hand == nullptr) return;
+    p->hand->UpdateHandOrder(false, true);
+    p->hand->UpdateMeldBars(false);
+}
+
+void RummyGameLogic::TryPlayTurnFinishedEmoteIndicatorAnimation() {
+    const Model::RummyModelRound* round = model_->currentRound();
+    if (hud_ && emotes_ && emotes_->AreEmotesEnabled() && !emotes_->HasOpenedEmoteMenu() && round &&
+        !round->IsRoundOver())
+        hud_->PlayFirstTurnIdleAnimation(GetAppUserIndex());
 }
 
 void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
@@ -572,8 +647,16 @@ void RummyGameLogic::StopAppUserInactivityTimer() {
 }
 
 void RummyGameLogic::PulseAppUserAvatarAndWiggleEmoteBubble() {
+    const bool emotesOn = emotes_ && emotes_->AreEmotesEnabled();
+    // Once the person knows the emote menu, the idle pulse stays quiet.
+    if (emotesOn && emotes_->HasOpenedEmoteMenu()) return;
     ++idlePulses;
-    if (hud_) hud_->SetAvatarHighlight(0, true, true);
+    if (hud_ == nullptr) return;
+    const int seat = GetAppUserIndex();
+    if (emotesOn) hud_->PlayFirstTurnIdleAnimation(seat);
+    hud_->ResetIsContainerHighlighting(seat);
+    // Lit again from dark: the avatar pulses and chimes.
+    if (hud_->SetAvatarHighlight(seat, true, true)) PlaySoundHook("playerHighlightSound");
 }
 
 void RummyGameLogic::StartPlayerBeforeMoveCountdown() {

@@ -337,6 +337,14 @@ void RummyHUDManager::OnSortButtonPressed() {
     if (logAnalyticsEvent) logAnalyticsEvent("Sort_Setting_Playfield_Clicked");
 }
 
+void RummyHUDManager::SetSortButtonText(bool isSortingBySuit) {
+    if (auto* sort = sortPanel.Get()) sort->SetSortButtonText(isSortingBySuit);
+}
+
+void RummyHUDManager::ResetIsContainerHighlighting(int seat) {
+    if (auto* c = container(seat)) c->ResetIsContainerHighlighting();
+}
+
 void RummyHUDManager::OnUndoButtonPressed() {
     auto* logic = gameLogic();
     if (!logic || areGameplayControlsBlockedByBanterUI || logic->isRunningRummyScoringFlow ||

@@ -131,6 +131,8 @@ public:
     void UpdateGoOutButtonStatus(bool refreshGoOutInputs) override;
     void SetGoOutButtonStatus(bool goOut);
     void OnSortButtonPressed();
+    void SetSortButtonText(bool isSortingBySuit) override;
+    void ResetIsContainerHighlighting(int seat) override;
     void OnUndoButtonPressed();
     void OnGoOutButtonPressed();
     void SetGameplayControlsBlockedByBanterUI(bool shouldBlock);

@@ -216,6 +216,15 @@ void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
     if (handModel_ && handModel_->sortingOverrideEnabled()) ApplyModelOrder();
 }
 
+Model::RummyCardList RummyHandCardStack::GetAllRummyCards() const {
+    Model::RummyCardList out;
+    if (playfield == nullptr) return out;
+    out.reserve(static_cast<std::size_t>(Count()));
+    for (int i = 0; i < Count(); ++i)
+        if (auto card = playfield->GetModelCard(*Item(i))) out.push_back(*card);
+    return out;
+}
+
 void RummyHandCardStack::ReplaceCards(const std::vector<KVT::Card::KVTICard*>& cards) {
     std::vector<KVTCard*> order;
     order.reserve(cards.size());

@@ -43,6 +43,7 @@ public:
     int SortHand(bool sortOnlyMelds, bool sortBotHands, bool countNumCardsChangedPlaces,
                  bool ignoreMeldedCards) override;
     void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) override;
+    Model::RummyCardList GetAllRummyCards() const override;
     // A new arrangement chosen for the hand (the Hint button's re-sort): it
     // replaces the person's dragged arrangement. Only a reordering of the
     // hand's own cards is taken.

@@ -12,6 +12,7 @@
 #include "game/base/KVTDeck.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/table/MeldChangeAnimationsHandler.h"
 #include "game/table/RummyBackgroundDecal.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHUDManager.h"
@@ -22,6 +23,7 @@
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyScoringHandCardStack.h"
 #include "game/table/RummyTrashStack.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace Rummy::Table {
 
@@ -499,6 +501,45 @@ void RummyPlayfield::MoveAllStacksWithJokerSwapFlight(
     style.ignoredCards.push_back(card);
     RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, false, both, style);
     RummyJokerSwapFlight::Play(*card, endPosition, startPosition, startScale, timing, both);
+}
+
+bool RummyPlayfield::GetHumanMeldCardScales(float& cardScale, float& meldsCardScale) const {
+    const RummyPlayfieldPositionerBase* p = RummyPositioner();
+    if (p == nullptr || handStacks_.empty() || handStacks_.front() == nullptr) return false;
+    cardScale = p->GetCardScale(handStacks_.front()->stackIndex);
+    meldsCardScale = p->playfieldParameters().meldsCardScale;
+    return true;
+}
+
+Controller::RummyMeldChangeAnimations* RummyPlayfield::meldChangeAnimations() {
+    if (!meldChangeAnimations_)
+        meldChangeAnimations_ = std::make_unique<MeldChangeAnimationsHandler>(*this);
+    return meldChangeAnimations_.get();
+}
+
+void RummyPlayfield::SetMeldCollapsingAllowed(int stackIndex, bool allowed) {
+    if (RummyMeldCardStack* meld =
+            meldStack(stackIndex - RummyMeldCardStack::FIRST_MELD_STACK_INDEX))
+        meld->allowCollapsing = allowed;
+}
+
+bool RummyPlayfield::PlayAutoCollapseFourOfAKindOnStack(int stackIndex) {
+    RummyMeldCardStack* meld = meldStack(stackIndex - RummyMeldCardStack::FIRST_MELD_STACK_INDEX);
+    if (meld == nullptr || meld->allowCollapsing || !meld->IsCompletedSetWithoutJokers())
+        return false;
+    meld->allowCollapsing = true;
+    Controller::RummyGameplayTimingParameters timing;
+    if (logic_) timing = logic_->gameplayTimingParameters;
+    for (KVTCard* card : meld->cards()) {
+        const Engine::Vector3 from = card->GetTransform().LocalPosition();
+        const Engine::Vector3 to = meld->GetPositionForCard(*card);
+        if ((to - from).SqrMagnitude() < 1e-10f) continue;
+        KVT::UI::KVTPositionTweener::GetPooledTween(
+            from, to, &card->GetObject(), false, timing.fourOfAKindCollapseDuration,
+            timing.fourOfAKindCollapseAutoDelay, KVT::UI::KVTTweenerBase::TweenEasing::QuadOut)
+            ->Start();
+    }
+    return true;
 }
 
 // --- Meld bars ----------------------------------------------------------------------

@@ -39,6 +39,7 @@ class RummyDrawStack;
 class RummyHandCardStack;
 class RummyHUDManager;
 class RummyLeaguesVersusAnimationController;
+class MeldChangeAnimationsHandler;
 class RummyScoringHandCardStack;
 class RummyMeldCardStack;
 class RummyPlayfieldPositionerBase;
@@ -145,6 +146,11 @@ public:
                                           std::function<void()> onComplete) override;
     void UpdateTableCardStartingSizes() override;
     void UpdateHumanMeldCardStartingSizes() override;
+    bool GetHumanMeldCardScales(float& cardScale, float& meldsCardScale) const override;
+    Controller::RummyMeldChangeAnimations* meldChangeAnimations() override;
+    void SetMeldCollapsingAllowed(int stackIndex, bool allowed) override;
+    // The set's cards slide together after the timing's wait, over its time.
+    bool PlayAutoCollapseFourOfAKindOnStack(int stackIndex) override;
 
     // --- Animation timers (the four-of-a-kind opening and collapse) ---------------
     // Copies the list, empties it and stops each timer, through its
@@ -170,6 +176,9 @@ public:
     // Meld bars: a negative meld index clears, a large one wraps round.
     void SetMeldBarOnCardForMeldIndex(KVTCard* card, int meldIndex, bool animate);
     void ClearMeldBarOnCard(KVTCard* card, bool animate);
+    void ClearMeldBarOnCard(const Model::RummyCard& card, bool animate) override {
+        ClearMeldBarOnCard(GetCardObject(card), animate);
+    }
     Engine::Color MeldBarColor(const KVTCard& card) const;
 
     static Controller::PlayerPosition GetPlayerPositionFromIndexAndPlayerCount(int index,
@@ -196,6 +205,8 @@ public:
 
 private:
     void RebuildCardMap() const;
+
+    std::unique_ptr<MeldChangeAnimationsHandler> meldChangeAnimations_;
 
     std::optional<RummyPlayfieldParameterSet> parameters_;
     bool tablet_ = false;

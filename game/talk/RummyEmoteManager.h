@@ -109,6 +109,8 @@ public:
     void OnRoundScored(bool gameOver) override;
     void OnNewGameStarted() override;
     bool CanRunReplyFtueThisGame() override;
+    bool AreEmotesEnabled() const override { return IsEmotesEnabled(); }
+    bool HasOpenedEmoteMenu() const override { return hasOpenedEmoteMenu; }
 
     // --- Reply tutorial -------------------------------------------------------------------
     // While its bubble shows, the menu's indicators are blocked and the

@@ -5,6 +5,10 @@
 // set means there is no toolbar or header to tell.
 #include <cstdint>
 
+namespace Rummy::Model {
+class RummyCard;
+}
+
 namespace Rummy::Controller {
 
 class RummyIUIManager {
@@ -31,6 +35,8 @@ public:
     virtual void SetHeaderDealTypeButtonInteraction(bool allow) = 0;
     virtual void SetHeaderButtonInteraction(bool allow) = 0;
     virtual void UpdateToolbarUndoButtonInteractionForCurrentGameState() = 0;
+    // The effect of a swapped joker arriving in the person's hand.
+    virtual void PlayJokerSwapInHandVFX(const Model::RummyCard& joker) { (void)joker; }
 };
 
 }  // namespace Rummy::Controller

@@ -75,6 +75,10 @@ public:
     // The bots' lines can show in this game and the reply tutorial's
     // schedule lets it open now.
     virtual bool CanRunReplyFtueThisGame() { return false; }
+    // Image emotes or text reactions are on.
+    virtual bool AreEmotesEnabled() const { return false; }
+    // The person has opened the emote menu at some time.
+    virtual bool HasOpenedEmoteMenu() const { return false; }
     // The round start: the once-per-round marks start over.
     virtual void ResetEmotesForNewRound() {
         hasPlayedUndoButtonEmoteThisRound = false;

@@ -2,6 +2,8 @@
 // A seat's hand as the controller reaches it on the table: the model hand it
 // shows, the player it belongs to and the hand operations that dealing and
 // sorting ask for. The play screen's hand view implements it.
+#include "game/model/rummy/RummyCardList.h"
+
 namespace Rummy::Model {
 class RummyModelStackHand;
 }
@@ -22,6 +24,8 @@ public:
     virtual int SortHand(bool sortOnlyMelds, bool sortBotHands, bool countNumCardsChangedPlaces,
                          bool ignoreMeldedCards) = 0;
     virtual void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) = 0;
+    // The model cards of the hand's cards, in the order the hand shows them.
+    virtual Model::RummyCardList GetAllRummyCards() const { return {}; }
     virtual void UpdateMeldBars(bool shouldAnimate) = 0;
     virtual void SyncAllCardsSideAndOrientation() = 0;
     virtual void ClearAllCardAnimationsAndAnimationData() = 0;

@@ -29,6 +29,7 @@ struct RummyJokerSwapFlightTiming {
 class RummyAnimationStacksDeal;
 class RummyHandCardStack;
 class RummyLeaguesVersusAnimationController;
+class RummyMeldChangeAnimations;
 
 class RummyPlayfield : public KVT::Playfield::KVTPlayfield {
 public:
@@ -54,11 +55,35 @@ public:
         (void)joker, (void)timing;
         MoveAllStacks(duration, std::move(onComplete));
     }
+    // A meld stack (by stack index) that may not draw a set of four without
+    // jokers closed up: the cards of a play land spread.
+    virtual void SetMeldCollapsingAllowed(int stackIndex, bool allowed) {
+        (void)stackIndex, (void)allowed;
+    }
+    // When the meld stack holds a set of four without jokers shown spread,
+    // it closes up after a short wait; false when there is nothing to close.
+    virtual bool PlayAutoCollapseFourOfAKindOnStack(int stackIndex) {
+        (void)stackIndex;
+        return false;
+    }
+    // The card's meld bar goes.
+    virtual void ClearMeldBarOnCard(const Model::RummyCard& card, bool animate) {
+        (void)card, (void)animate;
+    }
     // The normal scale of the stock's, the discard pile's and the table
     // melds' cards for the layout.
     virtual void UpdateTableCardStartingSizes() {}
     // The normal scale of the person's melded cards.
     virtual void UpdateHumanMeldCardStartingSizes() {}
+    // The layout's scale of the person's cards and the factor of their
+    // melded cards; false without a layout.
+    virtual bool GetHumanMeldCardScales(float& cardScale, float& meldsCardScale) const {
+        (void)cardScale, (void)meldsCardScale;
+        return false;
+    }
+    // The animations of the person's cards whose meld status changes; none
+    // when the table has none.
+    virtual RummyMeldChangeAnimations* meldChangeAnimations() { return nullptr; }
     virtual RummyAnimationStacksDeal* dealAnimation() = 0;
     virtual RummyLeaguesVersusAnimationController* versusIntro() = 0;
 };
@@ -82,6 +107,14 @@ public:
     virtual void SetPlayerAvatarPicture(int /*seat*/, const std::string& /*picture*/) {}
     // Stops the HUD's running animations (an undo's cancel completes them).
     virtual void CancelAllCurrentAnimations(bool isUndoCancel) { (void)isUndoCancel; }
+    // The seat's emote-menu indicator shows and wiggles (not while a reply
+    // bubble is up).
+    virtual void PlayFirstTurnIdleAnimation(int seat) { (void)seat; }
+    // The seat's container counts as not highlighted, so that lighting it
+    // again pulses.
+    virtual void ResetIsContainerHighlighting(int seat) { (void)seat; }
+    // The sort button's label: the sorting in use, by suit or by rank.
+    virtual void SetSortButtonText(bool isSortingBySuit) { (void)isSortingBySuit; }
 };
 
 }  // namespace Rummy::Controller

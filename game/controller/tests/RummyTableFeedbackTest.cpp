@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -159,7 +160,8 @@ TEST_F(Sounds, TheCardMoveSoundIsADropWhileThePersonDrags) {
     EXPECT_EQ(Played(), std::vector<std::string>{"dropCardSound_0.wav"});
 }
 
-// A HUD whose seats light up as told and say when that changed.
+// A HUD whose seats light up as told and say when that changed; it keeps
+// the sort button's labels and the person's idle wiggles.
 class LightingHUD : public Rummy::Controller::RummyHUDManager {
 public:
     void HideAll() override {}
@@ -173,8 +175,93 @@ public:
     void SetSortAndUndoPanelsVisible(bool, bool) override {}
     void RefreshPlayerScores() override {}
     void UpdateGoOutButtonStatus(bool) override {}
+    void PlayFirstTurnIdleAnimation(int seat) override { wiggles.push_back(seat); }
+    void ResetIsContainerHighlighting(int seat) override {
+        lit[static_cast<std::size_t>(seat)] = false;
+    }
+    void SetSortButtonText(bool bySuit) override { sortLabels.push_back(bySuit); }
     std::array<bool, 4> lit{};
+    std::vector<int> wiggles;
+    std::vector<bool> sortLabels;
 };
+
+// Emotes that are on or off, and a menu opened or not.
+class SwitchedEmotes : public Rummy::Controller::RummyEmoteManager {
+public:
+    void TryPlayEmote(int, int) override {}
+    bool AreEmotesEnabled() const override { return enabled; }
+    bool HasOpenedEmoteMenu() const override { return opened; }
+    bool enabled = false, opened = false;
+};
+
+TEST_F(Sounds, TheIdlePulseLightsThePersonAgainWithItsChimeUntilTheEmoteMenuIsKnown) {
+    struct Case {
+        bool emotesOn, menuOpened;
+        bool pulses, wiggles;
+    } cases[] = {{false, false, true, false},
+                 {false, true, true, false},
+                 {true, false, true, true},
+                 {true, true, false, false}};
+    for (const auto& c : cases) {
+        LightingHUD hud;
+        SwitchedEmotes emotes;
+        emotes.enabled = c.emotesOn;
+        emotes.opened = c.menuOpened;
+        logic = std::make_unique<RummyGameLogic>(gm, table, &hud);
+        logic->DoFirstUpdate();
+        logic->SetReactionServices(nullptr, &emotes);
+        hud.lit[0] = true;  // the person's turn: already lit
+        Played();
+        logic->PulseAppUserAvatarAndWiggleEmoteBubble();
+        const auto played = Played();
+        if (c.pulses) {
+            EXPECT_EQ(played, std::vector<std::string>{"playerHighlightSound_0.wav"});
+            EXPECT_TRUE(hud.lit[0]);
+        } else {
+            EXPECT_TRUE(played.empty());
+        }
+        EXPECT_EQ(hud.wiggles, c.wiggles ? std::vector<int>{0} : std::vector<int>{})
+            << c.emotesOn << c.menuOpened;
+        logic.reset();
+    }
+}
+
+TEST_F(Sounds, EverySeatGoesDarkWithoutAChimeAndEachSideHasItsPerCardDelay) {
+    LightingHUD hud;
+    hud.lit = {true, true, false, true};
+    logic = std::make_unique<RummyGameLogic>(gm, table, &hud);
+    logic->DoFirstUpdate();
+    logic->ResetAllPlayersAvatarHighlighting(true);
+    EXPECT_EQ(hud.lit, (std::array<bool, 4>{}));
+    EXPECT_TRUE(Played().empty());
+    auto& t = logic->gameplayTimingParameters;
+    t.userAdditionalCardDelayMoveTime = 0.1f;
+    t.opponentAdditionalCardDelayMoveTime = 0.3f;
+    EXPECT_FLOAT_EQ(logic->GetCardAdditionalDelayMoveTime(true), 0.1f);
+    EXPECT_FLOAT_EQ(logic->GetCardAdditionalDelayMoveTime(false), 0.3f);
+    logic.reset();
+}
+
+TEST_F(Sounds, EverySortSetsTheSortButtonsLabelAndOnlyASortOutsideTheDealSounds) {
+    LightingHUD hud;
+    logic = std::make_unique<RummyGameLogic>(gm, table, &hud);
+    logic->SetSeedSource([] { return 5; });
+    logic->SetBotPoolShuffle([](auto&) {});
+    logic->DoFirstUpdate();
+    logic->DealNewGame();
+    const auto dealt = Played();
+    EXPECT_TRUE(std::none_of(dealt.begin(), dealt.end(), [](const std::string& p) {
+        return p.rfind("deadwoodSort", 0) == 0;
+    })) << "a sort during the deal is silent";
+    EXPECT_EQ(hud.sortLabels, std::vector<bool>{false});
+    gm.settings.isSortingBySuit = true;
+    logic->SortHandBasedOnCurrentSuitSetting(true, true, false);
+    EXPECT_EQ(hud.sortLabels, (std::vector<bool>{false, true}));
+    const auto sorted = Played();
+    ASSERT_EQ(sorted.size(), 1u);
+    EXPECT_EQ(sorted[0].rfind("deadwoodSortNoneToSuitSound", 0), 0u) << "the stand-in moves none";
+    logic.reset();
+}
 
 TEST_F(Sounds, ASeatNewlyLitChimesThePersonsOrTheOpponentsWay) {
     LightingHUD hud;

@@ -70,6 +70,17 @@ TEST_F(WholeGame, GamesOfEverySizeRunToTheirResult) {
         }
         EXPECT_EQ(events["RoundEnd"], rounds);
         EXPECT_EQ(events["RoundEndAnalytics"], rounds);
+        // Each round's report describes the person's dealt hand and discards.
+        for (const auto& e : analytics->events) {
+            if (e.name != "RoundEndAnalytics") continue;
+            for (const char* key :
+                 {"parameter_turns_before_first_meld", "parameter_melds_end",
+                  "parameter_deadwood_score", "parameter_high_cards", "parameter_melded_cards",
+                  "parameter_connected_cards", "parameter_turns", "parameter_draw_from_discard",
+                  "parameter_meld_break_discard", "parameter_single_layoff_discard",
+                  "parameter_joker_swap_discard"})
+                EXPECT_EQ(e.parameters.count(key), 1u) << key;
+        }
         EXPECT_EQ(events["RoundDealt"], 2 * rounds);
         EXPECT_EQ(events["Game dealt"], 1);  // the deal of the game, not of each round
         EXPECT_EQ(events["Game won"], 1);
@@ -206,6 +217,23 @@ TEST_F(WholeGame, ABotInputTheRoundRefusesIsReplacedByALegalMove) {
     round = game.activeGameModel().currentRound();
     EXPECT_EQ(round->hands[1].allCards.size(), held + 1);  // the stock's top was drawn instead
     EXPECT_EQ(game.logicState()->moveDataStack.back().fromStackIdx, 4);
+}
+
+TEST(RoundEndHandCounts, HighCardsMeldedCardsAndConnectedCardsOfAHand) {
+    using Rummy::Model::RummyModelStackHand;
+    constexpr int S = RummyCard::SUIT_SPADES, D = RummyCard::SUIT_DIAMONDS,
+                  H = RummyCard::SUIT_HEARTS, C = RummyCard::SUIT_CLUBS;
+    RummyModelStackHand hand(0);
+    // Jokers, aces and tens to kings are high; 5-6-7 of hearts is a meld.
+    hand.allCards = RummyCardList{
+        RummyCard(1, S), RummyCard(10, D), RummyCard(13, C), RummyCard(1, RummyCard::SUIT_JOKERS),
+        RummyCard(5, H), RummyCard(6, H),  RummyCard(7, H),  RummyCard(9, C),
+        RummyCard(2, D)};
+    hand.RecalculateMelds(true);
+    EXPECT_EQ(RummyGameLogic::ReportTotalHighCardsInHand(hand), 4);
+    EXPECT_EQ(RummyGameLogic::ReportNumberCardsAreInMeldInHand(hand),
+              static_cast<int>(hand.allCards.size() - hand.deadwood()->size()));
+    EXPECT_GE(RummyGameLogic::ReportNumberCardsAreInMeldInHand(hand), 3);
 }
 
 }  // namespace

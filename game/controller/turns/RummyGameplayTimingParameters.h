@@ -25,6 +25,10 @@ struct RummyGameplayTimingParameters {
     float jokerSwapHoldDuration = 0.3f;
     float jokerSwapDownDuration = 0.4f;
     float jokerSwapScale = 1.5f;
+    // A meld that a play makes a set of four without jokers is first shown
+    // spread; it closes up after this wait, over this time.
+    float fourOfAKindCollapseAutoDelay = 0.5f;
+    float fourOfAKindCollapseDuration = 0.25f;
 };
 
 }  // namespace Rummy::Controller

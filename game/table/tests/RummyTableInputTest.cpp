@@ -341,7 +341,6 @@ TEST_F(TableInput, ADragOntoAMeldLaysTheCardOffUnderTheHud) {
     RunDrag(*world, from, to, 60, file);
     EXPECT_EQ(card->myStack.Get(), meld);
     EXPECT_EQ(meld->Count(), 4);
-    ExpectAtSlot(*card);
     std::string error;
     auto picture = Engine::Texture::LoadFile(file, &error);
     ASSERT_TRUE(picture) << error;
@@ -362,6 +361,10 @@ TEST_F(TableInput, ADragOntoAMeldLaysTheCardOffUnderTheHud) {
         << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
     EXPECT_TRUE(hud->container(0)->GetObject().IsActiveInHierarchy());
     EXPECT_TRUE(hud->container(1)->GetObject().IsActiveInHierarchy());
+    // The set of four the lay-off completed closes up after it has landed.
+    RunFrames(60);
+    ExpectAtSlot(*card);
+    EXPECT_TRUE(meld->allowCollapsing);
 }
 
 TEST(TableReorder, TheClosestTargetMovesOneStepAtATimeTowardsTheCard) {

@@ -13,6 +13,8 @@ public:
     // Sends the room message "emote": the seat (as the server numbers it),
     // the emote or line id and its cross-compatible name.
     virtual void SendEmoteRequest(int seat, std::int32_t id) = 0;
+    // The app's seat of a seat as the server numbers it.
+    virtual int GetAppSeatForServerSeat(int serverSeat) const { return serverSeat; }
 };
 
 }  // namespace TBX::Online

@@ -1,0 +1,167 @@
+// The controller's sort of the person's hand on the real table: with
+// automatic melds the melds come first, meld after meld, and the deadwood
+// follows in the suit or rank order; without them every card takes the
+// plain order; the hand model keeps the order; sorting a sorted hand
+// changes nothing. Cards that a draw brings into a meld shrink over the
+// timing's scale tween.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/controller/table/RummyMeldChangeAnimations.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/tests/TableTestSupport.h"
+
+using namespace TableTest;
+using Rummy::Model::RummyCard;
+using Rummy::Model::RummyCardList;
+using Setting = Rummy::Controller::RummyUserSettings::AutoHandSortingSetting;
+
+namespace {
+
+class HandSorting : public PlayScreen {
+protected:
+    // Gives the person exactly these cards (swapped with cards from
+    // wherever they lie), then reloads the table.
+    void GiveThePerson(const RummyCardList& wanted) {
+        auto* round = logic->activeGameModel().currentRound();
+        ASSERT_NE(round, nullptr);
+        RummyCardList& mine = round->hands[0].allCards;
+        ASSERT_EQ(mine.size(), wanted.size());
+        std::vector<RummyCardList*> elsewhere{&round->drawStack.allCards,
+                                              &round->discardStack.allCards};
+        for (std::size_t h = 1; h < round->hands.size(); ++h)
+            elsewhere.push_back(&round->hands[h].allCards);
+        for (const RummyCard& card : wanted) {
+            if (mine.Contains(card)) continue;
+            const auto spare = std::find_if(
+                mine.begin(), mine.end(), [&](const RummyCard& c) { return !wanted.Contains(c); });
+            ASSERT_NE(spare, mine.end());
+            bool swapped = false;
+            for (RummyCardList* list : elsewhere) {
+                auto at = std::find(list->begin(), list->end(), card);
+                if (at == list->end()) continue;
+                std::swap(*at, *spare);
+                swapped = true;
+                break;
+            }
+            ASSERT_TRUE(swapped) << card.ToString();
+        }
+        // The person's arranged order starts again from the new cards.
+        round->hands[0].SetSortingOverrideEnabled(false, true);
+        logic->RefreshAutomaticOrManualSorting();
+        for (std::size_t h = 1; h < round->hands.size(); ++h)
+            round->hands[h].RecalculateMelds(true);
+        ASSERT_TRUE(table->LoadCardsFromModel(*round) && table->UpdatePlayfield());
+    }
+    std::vector<std::string> ShownOrder() const {
+        std::vector<std::string> out;
+        const auto* hand = table->handStack(0);
+        for (int i = 0; i < hand->Count(); ++i)
+            out.push_back(table->GetModelCard(*hand->Item(i))->ToString());
+        return out;
+    }
+    static std::vector<std::string> Texts(const RummyCardList& cards) {
+        std::vector<std::string> out;
+        for (const RummyCard& c : cards) out.push_back(c.ToString());
+        return out;
+    }
+};
+
+constexpr int S = RummyCard::SUIT_SPADES, D = RummyCard::SUIT_DIAMONDS, C = RummyCard::SUIT_CLUBS,
+              H = RummyCard::SUIT_HEARTS;
+constexpr int A = RummyCard::RANK_ACE_LOW, J = RummyCard::RANK_JACK, K = RummyCard::RANK_KING;
+
+RummyCard Card(int rank, int suit) {
+    return RummyCard::Get(rank, suit, 0);
+}
+
+const RummyCardList kHand{Card(K, S), Card(2, C), Card(6, H), Card(A, S), Card(K, D),
+                          Card(9, D), Card(5, H), Card(J, H), Card(K, C), Card(7, H)};
+
+TEST_F(HandSorting, AutomaticMeldsGatherAtTheHandedEndAndTheDeadwoodFollowsTheOrder) {
+    const RummyCardList deadwoodByRank{Card(2, C), Card(9, D), Card(J, H), Card(A, S)};
+    const RummyCardList deadwoodBySuit{Card(9, D), Card(2, C), Card(J, H), Card(A, S)};
+    const RummyCardList run{Card(5, H), Card(6, H), Card(7, H)};
+    const RummyCardList kings{Card(K, D), Card(K, C), Card(K, S)};
+    struct Case {
+        bool bySuit;
+        RummyCardList deadwood;
+    } cases[] = {{false, deadwoodByRank}, {true, deadwoodBySuit}};
+    for (const auto& c : cases) {
+        Build(1280, 720, false);
+        gm.settings.autoHandSortingSetting = Setting::Melds;
+        Deal(2, 1, 11);
+        ASSERT_TRUE(UntilThePersonDraws());
+        // Every deal starts by rank; the sort button's choice comes later.
+        gm.settings.isSortingBySuit = c.bySuit;
+        GiveThePerson(kHand);
+        logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
+        std::vector<std::string> shown = ShownOrder();
+        ASSERT_EQ(shown.size(), 10u);
+        // The melds take the first six places, each meld together.
+        const auto meldsBegin = shown.begin();
+        const auto deadBegin = shown.begin() + 6;
+        EXPECT_EQ(std::vector<std::string>(deadBegin, deadBegin + 4), Texts(c.deadwood))
+            << "by suit " << c.bySuit;
+        EXPECT_EQ(Texts(*logic->activeGameModel().currentRound()->hands[0].TryGetOrderedHand()),
+                  shown);
+        std::vector<std::string> first(meldsBegin, meldsBegin + 3);
+        std::vector<std::string> second(meldsBegin + 3, meldsBegin + 6);
+        std::sort(first.begin(), first.end());
+        std::sort(second.begin(), second.end());
+        auto sorted = [](std::vector<std::string> v) {
+            std::sort(v.begin(), v.end());
+            return v;
+        };
+        const bool runFirst = first == sorted(Texts(run)) && second == sorted(Texts(kings));
+        const bool kingsFirst = first == sorted(Texts(kings)) && second == sorted(Texts(run));
+        EXPECT_TRUE(runFirst || kingsFirst);
+        // Sorting a sorted hand gives the same order.
+        logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
+        EXPECT_EQ(ShownOrder(), shown);
+    }
+}
+
+TEST_F(HandSorting, WithoutAutomaticMeldsEveryCardTakesThePlainOrder) {
+    gm.settings.autoHandSortingSetting = Setting::None;
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    GiveThePerson(kHand);
+    logic->SortHandBasedOnCurrentSuitSetting(true, false, false);
+    EXPECT_EQ(ShownOrder(), Texts({Card(2, C), Card(5, H), Card(6, H), Card(7, H), Card(9, D),
+                                   Card(J, H), Card(K, D), Card(K, C), Card(K, S), Card(A, S)}));
+    EXPECT_EQ(logic->SortHandBasedOnCurrentSuitSetting(true, false, false), 0);
+}
+
+TEST_F(HandSorting, CardsADrawBringsIntoAMeldShrinkToTheMeldedScaleOverTheTween) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    GiveThePerson(kHand);
+    logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
+    table->PositionAllCards();
+    auto* handler = table->meldChangeAnimations();
+    ASSERT_NE(handler, nullptr);
+    handler->UpdateScales(1.0f, 0.5f);
+    logic->gameplayTimingParameters.cardScaleTweenDuration = 0.4f;
+    const auto* hand = &logic->activeGameModel().currentRound()->hands[0];
+    // The seven of hearts has just come in: the run it completes joins.
+    handler->HandleNewCard(hand, Card(7, H), true, nullptr);
+    Frames(4, 0.05f);
+    for (const RummyCard& c : {Card(5, H), Card(6, H), Card(7, H)}) {
+        const float scale = table->GetCardObject(c)->GetNormalScaleValue();
+        EXPECT_GT(scale, 0.5f) << c.ToString() << " halfway";
+        EXPECT_LT(scale, 1.0f) << c.ToString() << " halfway";
+    }
+    Frames(6, 0.05f);
+    for (const RummyCard& c : {Card(5, H), Card(6, H), Card(7, H)})
+        EXPECT_FLOAT_EQ(table->GetCardObject(c)->GetNormalScaleValue(), 0.5f) << c.ToString();
+    EXPECT_FLOAT_EQ(table->GetCardObject(Card(K, S))->GetNormalScaleValue(),
+                    table->GetCardObject(Card(K, D))->GetNormalScaleValue())
+        << "the kings were melded before";
+}
+
+}  // namespace
