@@ -91,7 +91,9 @@ TEST_F(OnlineEmotes, LineIdsMakePlayerLinesAndNamesStandForMissingIds) {
         const auto request = RummyOnlineEmoteReceiver::MakeRequest(c.message);
         ASSERT_NE(request, nullptr);
         EXPECT_EQ(request->lineId, c.lineId) << c.message.emoteId << c.message.emoteName;
-        if (c.lineId == 0) EXPECT_EQ(request->emoteId, c.emoteId) << c.message.emoteId;
+        if (c.lineId == 0) {
+            EXPECT_EQ(request->emoteId, c.emoteId) << c.message.emoteId;
+        }
         EXPECT_FALSE(request->isFromBot);
     }
 }

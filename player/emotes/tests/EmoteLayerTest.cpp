@@ -331,7 +331,7 @@ TEST_F(LeaguesEmotes, TheSpecialOpponentShowsItsOwnEmoteInPlaceOfTheHappyOnes) {
 TEST_F(LeaguesEmotes, ALeagueOpponentSaysItsOwnLineOnceAGameInPlaceOfItsTriggersFirstLine) {
     auto& banter = const_cast<Config&>(*emotes.banterConfiguration());
     banter.avatarLocKeyPrefix = "RMY_EMOTE_TEXT_LINE_10";  // avatar 1: "..._10001"
-    banter.avatarBanters = {{1, "Rival", 10000, "rival"}};
+    banter.avatarBanters = {{1, "Rival", 10000, "rival", ""}};
     banter.BuildDerivedTables();
     std::string expected;
     ASSERT_TRUE(banter.TryGetStringForAvatar(1, expected, false));
