@@ -202,6 +202,21 @@ int RummyAnimationStacksMove::RepositionCardsInStacksWithAnimations(
             done();
         });
     }
+    // A flight that another animation cancels (the hand tidied by a hint, a
+    // re-spread) never reports its end: the move still completes once every
+    // flight's time has passed, so the turn cannot stall behind it.
+    if (KVT::Timer::KVTTimerManager::instance() != nullptr) {
+        float longest = 0.0f;
+        for (const Pending& p : flights)
+            longest = std::max(longest, p.flight.cardMoveDelay + p.flight.cardMoveDuration);
+        table.StartAnimationTimer(longest + MOVE_COMPLETION_GRACE_SECONDS, "MoveCompletionGuard",
+                                  [countdown](KVT::Timer::KVTTimerBase&) {
+                                      if (!countdown->onCompletion) return;
+                                      auto done = std::move(countdown->onCompletion);
+                                      countdown->onCompletion = nullptr;
+                                      done();
+                                  });
+    }
     return static_cast<int>(flights.size());
 }
 

@@ -86,6 +86,9 @@ public:
     // The tags of the two four-of-a-kind timers; {0} is the meld stack's index.
     static constexpr std::string_view autoCollapseFormatter = "MeldAutoCollapse{0}";
     static constexpr std::string_view manualOpenFormatter = "MeldManualOpen{0}";
+    // How long after its flights' time a move completes when a flight was
+    // cancelled without reporting.
+    static constexpr float MOVE_COMPLETION_GRACE_SECONDS = 0.25f;
 
     // For every card of every listed stack, in order: its stack, position,
     // local scale and rotation.

@@ -52,7 +52,15 @@ std::optional<RummyPlayfieldParameterSet> RummyPlayfieldParameterSet::LoadFolder
 RummyPlayfield::RummyPlayfield() : dealAnimation_(*this) {
     versusIntro_ = std::make_unique<RummyLeaguesVersusAnimationController>(*this);
 }
-RummyPlayfield::~RummyPlayfield() = default;
+RummyPlayfield::~RummyPlayfield() {
+    // The model's conversions must not reach this table's cards once it is
+    // gone (another table may have paired its own since).
+    const auto& mapped = Model::RummyCard::KVTCardToRummyCardMap();
+    if (!modelCards_.empty() && mapped && mapped->count(modelCards_.begin()->first) != 0) {
+        Model::RummyCard::SetKVTCardToRummyCardMap(std::nullopt);
+        Model::RummyCard::SetRummyCardToKVTCardMap(std::nullopt);
+    }
+}
 
 void RummyPlayfield::SetParameters(RummyPlayfieldParameterSet parameters, bool tablet) {
     parameters_ = std::move(parameters);
@@ -252,6 +260,10 @@ void RummyPlayfield::RebuildCardMap() const {
         cardObjects_.emplace(key, card);
         modelCards_.emplace(card, key);
     }
+    // The model's own conversions (the hand orders of hints and sorting) pair
+    // the same cards.
+    std::vector<KVT::Card::KVTICard*> tableCards(d->myCards().begin(), d->myCards().end());
+    Model::RummyCard::BuildCardMaps(&tableCards);
 }
 
 KVT::Common::KVTCard* RummyPlayfield::GetCardObject(const Model::RummyCard& card) const {
@@ -593,6 +605,7 @@ void RummyPlayfield::InitializeDeck(KVT::Common::KVTCardLoader* loader,
             card->ResetScaleToNormal();
         }
     }
+    RebuildCardMap();
 }
 
 // --- Seats ------------------------------------------------------------------------------

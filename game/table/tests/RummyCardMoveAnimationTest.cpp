@@ -116,6 +116,30 @@ TEST_F(CardMoves, PlayedCardsFlyOneAfterAnotherInFrontAndTheMoveEndsWithTheLast)
     }
 }
 
+TEST_F(CardMoves, AMoveWhoseFlightAnotherAnimationCancelsStillCompletesOnce) {
+    const auto stacks = AllStacks();
+    const PlayfieldCardData snapshot =
+        RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
+    Rummy::Model::RummyCardList played;
+    for (int i = 0; i < 3; ++i) played.push_back(TakeFromStock());
+    round->meldTable.melds[0].allCards = played;
+    Relayout();
+    RummyCardMoveStyle style;
+    for (const auto& c : played) style.specifiedActionCards.push_back(table->GetCardObject(c));
+    style.additionalDelayPerCard = 0.1f;
+    int done = 0;
+    RummyAnimationStacksMove::MoveAllStacks(*table, snapshot, stacks, 0.2f, false,
+                                            [&] { ++done; }, style);
+    // Tidying the hand or a re-spread drops a flight without its end.
+    table->GetCardObject(played[2])->CancelAllAnimations(false, false);
+    Frames(11);  // 0.55 s: the others have landed, the dropped one never reports
+    EXPECT_EQ(done, 0);
+    Frames(4);  // past the flights' time and the grace
+    EXPECT_EQ(done, 1);
+    Frames(20);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(CardMoves, CardsTurnToTheSideTheyArriveOn) {
     struct Case {
         const char* name;
