@@ -5,6 +5,8 @@
 // person can go out no card moves. The meld place chosen for a tap.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 
 #include "game/model/rummy/RummyModelRound.h"
@@ -68,16 +70,17 @@ protected:
         return false;
     }
     // A deal whose person holds a meld in the hand after drawing from the stock.
-    const Rummy::Model::RummyCardList* DealWithAHandMeld() {
+    // A copy: the hand's arrangement is worked out again on later reads.
+    std::optional<Rummy::Model::RummyCardList> DealWithAHandMeld() {
         for (int seed = 1; seed < 40; ++seed) {
             Deal(2, 1, seed);
             if (!UntilThePersonDraws()) continue;
             Tap(*table->drawStack()->GetTopCard());
             if (!UntilPlayPhase()) continue;
             const auto& melds = table->handStack(0)->handModel()->melds();
-            if (melds && !melds->empty()) return &melds->front();
+            if (melds && !melds->empty()) return melds->front();
         }
-        return nullptr;
+        return std::nullopt;
     }
 };
 
@@ -101,8 +104,8 @@ TEST_F(TableTaps, TheStockDrawsInTheDrawPhaseAndAHandCardDoesNothingThen) {
 TEST_F(TableTaps, ACardOfAHandMeldSelectsTheMeldAndASecondTapDeselectsIt) {
     // With confirmation the selection rises and waits for its button.
     gm.settings.confirmLayoffsAndSwaps = true;
-    const Rummy::Model::RummyCardList* meld = DealWithAHandMeld();
-    ASSERT_NE(meld, nullptr) << "no seed gives the person a meld";
+    const std::optional<Rummy::Model::RummyCardList> meld = DealWithAHandMeld();
+    ASSERT_TRUE(meld) << "no seed gives the person a meld";
     auto* hand = table->handStack(0);
     const Rummy::Model::RummyCardList cards = *meld;
     KVTCard* tapped = table->GetCardObject(cards.back());
