@@ -5,9 +5,8 @@
 // person can go out no card moves. The meld place chosen for a tap.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <algorithm>
+#include <optional>
 
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
