@@ -1,8 +1,6 @@
 #include "player/screens/KVTAvatarSelectorCell.h"
 
 #include "engine/core/FieldTable.h"
-#include "engine/render/Sprite.h"
-#include "foundations/logging/KVTLogger.h"
 
 namespace KVT::UI {
 
@@ -14,16 +12,8 @@ void KVTAvatarSelectorCell::DescribeFields(Engine::FieldTable<KVTAvatarSelectorC
 void KVTAvatarSelectorCell::SetImage(
     std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
     const AvatarTextureSource& source) {
-    loadedAsset.reset();
-    avatarDefinition = std::move(definition);
-    if (!avatarDefinition) return;
-    loadedAsset = source ? source(*avatarDefinition) : nullptr;
-    if (!loadedAsset) {
-        Common::KVTLogger::LogError("Error loading asset! " + avatarDefinition->name +
-                                    " from bundle: " + avatarDefinition->assetBundleName);
-        return;
-    }
-    if (auto* image = avatarImage.Get()) image->SetSprite(Engine::Sprite::FromTexture(loadedAsset));
+    ShowAvatarPicture(std::move(definition), source, avatarDefinition, loadedAsset,
+                      avatarImage.Get());
 }
 
 void KVTAvatarSelectorCell::SetAlphaAndScale(float value) {

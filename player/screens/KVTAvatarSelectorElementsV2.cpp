@@ -17,19 +17,27 @@ void KVTAvatarSelectorCellV2::DescribeFields(Engine::FieldTable<KVTAvatarSelecto
         .Field("canvasGroup", &KVTAvatarSelectorCellV2::canvasGroup);
 }
 
+void ShowAvatarPicture(std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
+                       const AvatarTextureSource& source,
+                       std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition>& shown,
+                       std::shared_ptr<Engine::Texture>& loaded, Engine::UI::Image* image) {
+    loaded.reset();
+    shown = std::move(definition);
+    if (!shown) return;
+    loaded = source ? source(*shown) : nullptr;
+    if (!loaded) {
+        Common::KVTLogger::LogError("Error loading asset! " + shown->name +
+                                    " from bundle: " + shown->assetBundleName);
+        return;
+    }
+    if (image) image->SetSprite(Engine::Sprite::FromTexture(loaded));
+}
+
 void KVTAvatarSelectorCellV2::SetImage(
     std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
     const AvatarTextureSource& source) {
-    loadedAsset.reset();
-    avatarDefinition = std::move(definition);
-    if (!avatarDefinition) return;
-    loadedAsset = source ? source(*avatarDefinition) : nullptr;
-    if (!loadedAsset) {
-        Common::KVTLogger::LogError("Error loading asset! " + avatarDefinition->name +
-                                    " from bundle: " + avatarDefinition->assetBundleName);
-        return;
-    }
-    if (auto* image = avatarImage.Get()) image->SetSprite(Engine::Sprite::FromTexture(loadedAsset));
+    ShowAvatarPicture(std::move(definition), source, avatarDefinition, loadedAsset,
+                      avatarImage.Get());
 }
 
 void KVTAvatarSelectorCellV2::SetScale(float scale) {

@@ -32,6 +32,14 @@ using AvatarList = std::vector<std::shared_ptr<const TBX::Avatars::TBXAvatarDefi
 using AvatarTextureSource =
     std::function<std::shared_ptr<Engine::Texture>(const TBX::Avatars::TBXAvatarDefinition&)>;
 
+// Loads the avatar's picture through `textures` into `loaded`, records the
+// avatar as `shown` and puts the picture on `image`; a picture that does not
+// load is logged and the image keeps what it showed.
+void ShowAvatarPicture(std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
+                       const AvatarTextureSource& textures,
+                       std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition>& shown,
+                       std::shared_ptr<Engine::Texture>& loaded, Engine::UI::Image* image);
+
 class KVTAvatarSelectorCellV2 : public KVTCarouselScrollerCellView {
 public:
     static void DescribeFields(Engine::FieldTable<KVTAvatarSelectorCellV2>& t);
