@@ -29,14 +29,14 @@ std::string Location(const KVTWeeklyEventDefinition* definition) {
 
 // A prompt's content; each of its buttons also dismisses it: button 1 after
 // its action, button 2 before its action unless told otherwise.
-struct PromptSpec {
+struct PromptContent {
     std::string title, mainText, button1, button2, image;
     bool showTimer = false, decoration = false, button2BeforeDismiss = false;
     const KVTWeeklyEventDefinition* definition = nullptr;
     std::function<void()> onButton1, onButton2, viewWasShown;
 };
 
-Prompt* ShowPrompt(KVTUIManager& ui, PromptSpec spec) {
+Prompt* ShowPrompt(KVTUIManager& ui, PromptContent content) {
     Prompt* prompt = ui.InstantiateEntry<Prompt>("weeklyEventNewEventPromptPath");
     if (!prompt) return nullptr;
     Engine::Handle<Prompt> handle = prompt;
@@ -44,21 +44,21 @@ Prompt* ShowPrompt(KVTUIManager& ui, PromptSpec spec) {
         if (auto* p = handle.Get()) ui.DismissView(p, nullptr, {}, true, true, true);
     };
     Prompt::Config config;
-    config.title = std::move(spec.title);
-    config.mainText = std::move(spec.mainText);
-    config.button1Text = std::move(spec.button1);
-    config.button2Text = std::move(spec.button2);
-    config.imagePath = std::move(spec.image);
-    config.showTimer = spec.showTimer;
-    config.eventDefinition = spec.definition;
-    config.showPlayButtonDecoration = spec.decoration;
-    config.viewWasShown = std::move(spec.viewWasShown);
-    config.onPlay = [dismiss, action = std::move(spec.onButton1)] {
+    config.title = std::move(content.title);
+    config.mainText = std::move(content.mainText);
+    config.button1Text = std::move(content.button1);
+    config.button2Text = std::move(content.button2);
+    config.imagePath = std::move(content.image);
+    config.showTimer = content.showTimer;
+    config.eventDefinition = content.definition;
+    config.showPlayButtonDecoration = content.decoration;
+    config.viewWasShown = std::move(content.viewWasShown);
+    config.onPlay = [dismiss, action = std::move(content.onButton1)] {
         if (action) action();
         dismiss();
     };
-    config.onClose = [dismiss, before = spec.button2BeforeDismiss,
-                      action = std::move(spec.onButton2)] {
+    config.onClose = [dismiss, before = content.button2BeforeDismiss,
+                      action = std::move(content.onButton2)] {
         if (before && action) action();
         dismiss();
         if (!before && action) action();
@@ -75,28 +75,28 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsNewEventPrompt() 
     if (!weekly) return nullptr;
     const KVTWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
     const std::string location = Location(definition);
-    PromptSpec spec;
-    spec.title = TextFormat("SPECIAL_EVENTS_POP_UP_ACTIVE_EVENT_TITLE", location);
-    spec.mainText = TextFormat("WEEKLY_EVENTS_BEGIN_POPUP_BODY", location);
-    spec.button1 = Text("PLAY_NOW");
-    spec.button2 = Text("TRY_LATER");
-    spec.showTimer = true;
-    spec.definition = definition;
-    spec.viewWasShown = [this] {
+    PromptContent content;
+    content.title = TextFormat("SPECIAL_EVENTS_POP_UP_ACTIVE_EVENT_TITLE", location);
+    content.mainText = TextFormat("WEEKLY_EVENTS_BEGIN_POPUP_BODY", location);
+    content.button1 = Text("PLAY_NOW");
+    content.button2 = Text("TRY_LATER");
+    content.showTimer = true;
+    content.definition = definition;
+    content.viewWasShown = [this] {
         if (services().firePopupShown) services().firePopupShown(kNewEventPopup, {});
         if (auto* w = KVTWeeklyEventsManager::instance()) w->ForceDelayedStartHasPassed();
     };
-    spec.onButton1 = [this] {
+    content.onButton1 = [this] {
         LogEvent("PopupClicked", {{"popup_name", kNewEventPopup}, {"popup_option", "PlayNow"}});
         KVTWeeklyEventsManager* w = KVTWeeklyEventsManager::instance();
         if (!w || w->IsPlayingEventDeal()) return;
         DismissPlayMenu();
         if (!w->eventCompleted) OnWeeklyEventsNewEventPromptTryNowPressed();
     };
-    spec.onButton2 = [this] {
+    content.onButton2 = [this] {
         LogEvent("PopupClicked", {{"popup_name", kNewEventPopup}, {"popup_option", "TryLater"}});
     };
-    return ShowPrompt(*this, std::move(spec));
+    return ShowPrompt(*this, std::move(content));
 }
 
 void KVTUIManager::OnWeeklyEventsNewEventPromptTryNowPressed() {
@@ -115,46 +115,46 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowEndEventPopup() {
     if (!weekly) return nullptr;
     const KVTWeeklyEventDefinition* definition = weekly->GetPreviousEventDefinition();
     const std::string location = Location(definition);
-    PromptSpec spec;
-    spec.title = TextFormat("WEEKLY_EVENTS_ENDED_POPUP_HEADER", location);
-    spec.mainText = TextFormat("WEEKLY_EVENTS_ENDED_POPUP_BODY", location);
-    spec.button1 = Text("PLAY_NOW");
-    spec.button2 = Text("WEEKLY_EVENTS_NOT_NOW_BUTTON");
-    spec.definition = definition;
-    spec.viewWasShown = [this] {
+    PromptContent content;
+    content.title = TextFormat("WEEKLY_EVENTS_ENDED_POPUP_HEADER", location);
+    content.mainText = TextFormat("WEEKLY_EVENTS_ENDED_POPUP_BODY", location);
+    content.button1 = Text("PLAY_NOW");
+    content.button2 = Text("WEEKLY_EVENTS_NOT_NOW_BUTTON");
+    content.definition = definition;
+    content.viewWasShown = [this] {
         if (services().firePopupShown) services().firePopupShown(kEndedPopup, {});
     };
-    spec.onButton1 = [this] {
+    content.onButton1 = [this] {
         LogEvent("PopupClicked", {{"popup_name", kEndedPopup}, {"popup_option", "PlayNow"}});
         OnWeeklyEventsNewEventPromptTryNowPressed();
     };
-    spec.onButton2 = [this] {
+    content.onButton2 = [this] {
         SetHUDButtonInteraction(true);
         LogEvent("PopupClicked", {{"popup_name", kEndedPopup}, {"popup_option", "NotNow"}});
     };
     if (playAudioHook) playAudioHook("windowInSound");
-    return ShowPrompt(*this, std::move(spec));
+    return ShowPrompt(*this, std::move(content));
 }
 
 KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsEndingSoonPopup() {
     KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
     const KVTWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
-    PromptSpec spec;
-    spec.title = Text("WEEKLY_EVENTS_ENDING_SOON_POPUP_HEADER");
-    spec.mainText = TextFormat("WEEKLY_EVENTS_ENDING_SOON_POPUP_BODY", Location(definition));
-    spec.button1 = Text("PLAY_NOW");
-    spec.button2 = Text("WEEKLY_EVENTS_NOT_NOW_BUTTON");
-    spec.showTimer = true;
-    spec.definition = definition;
-    spec.onButton1 = [this] {
+    PromptContent content;
+    content.title = Text("WEEKLY_EVENTS_ENDING_SOON_POPUP_HEADER");
+    content.mainText = TextFormat("WEEKLY_EVENTS_ENDING_SOON_POPUP_BODY", Location(definition));
+    content.button1 = Text("PLAY_NOW");
+    content.button2 = Text("WEEKLY_EVENTS_NOT_NOW_BUTTON");
+    content.showTimer = true;
+    content.definition = definition;
+    content.onButton1 = [this] {
         OnWeeklyEventsNewEventPromptTryNowPressed();
         LogEvent("PopupClicked", {{"popup_name", kEndingSoonPopup}, {"popup_option", "PlayNow"}});
     };
-    spec.onButton2 = [this] {
+    content.onButton2 = [this] {
         LogEvent("PopupClicked", {{"popup_name", kEndingSoonPopup}, {"popup_option", "NotNow"}});
     };
-    Prompt* prompt = ShowPrompt(*this, std::move(spec));
+    Prompt* prompt = ShowPrompt(*this, std::move(content));
     if (prompt && services().firePopupShown) services().firePopupShown(kEndingSoonPopup, {});
     return prompt;
 }
@@ -163,21 +163,21 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventSagaMapBlockerPopu
     int unlockedLevel) {
     KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
-    PromptSpec spec;
-    spec.title = TextFormat("GENERAL_LEVEL_X", std::to_string(unlockedLevel));
-    spec.mainText = Text("WEEKLY_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV");
-    spec.button1 = Text("WEEKLY_EVENTS_POPUP_BLOCKER_WATCH_RV_BUTTON");
-    spec.button2 = Text("CLOSE");
-    spec.image = weekly->GetBlockerImagePath();
-    spec.decoration = true;
-    spec.onButton1 = [this] {
+    PromptContent content;
+    content.title = TextFormat("GENERAL_LEVEL_X", std::to_string(unlockedLevel));
+    content.mainText = Text("WEEKLY_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV");
+    content.button1 = Text("WEEKLY_EVENTS_POPUP_BLOCKER_WATCH_RV_BUTTON");
+    content.button2 = Text("CLOSE");
+    content.image = weekly->GetBlockerImagePath();
+    content.decoration = true;
+    content.onButton1 = [this] {
         OnWeeklyEventSagaMapBlockerPopupPlayButtonPressed(kBlockerPopup, "UnlockLevels");
     };
-    spec.onButton2 = [this] {
+    content.onButton2 = [this] {
         OnWeeklyEventSagaMapBlockerPopupCloseButtonPressed(kBlockerPopup, "Close");
     };
-    spec.button2BeforeDismiss = true;
-    Prompt* prompt = ShowPrompt(*this, std::move(spec));
+    content.button2BeforeDismiss = true;
+    Prompt* prompt = ShowPrompt(*this, std::move(content));
     if (prompt && services().firePopupShown) services().firePopupShown(kBlockerPopup, {});
     return prompt;
 }
