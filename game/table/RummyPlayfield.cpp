@@ -174,6 +174,10 @@ void RummyPlayfield::DestroyAllStacks() {
 
 void RummyPlayfield::ClearAllStacks() {
     KVTPlayfield::ClearAllStacks();
+    // Emptied melds follow no model until the next load binds them: the
+    // round they showed may be gone (a new game replaces the old one).
+    for (RummyMeldCardStack* m : meldStacks_)
+        if (m) m->tableModel = nullptr;
     for (auto* scoring : scoringHandStacks_)
         if (scoring) scoring->RemoveAllCards();
 }
