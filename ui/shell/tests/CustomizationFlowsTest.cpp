@@ -323,7 +323,9 @@ TEST(CustomizationFlows, ABadPhotoTakesTheFailurePathAndLeavesTheBackground) {
         std::string bytes;
     };
     std::string hugePng = "\x89PNG\r\n\x1a\n";
-    hugePng += std::string("\0\0\0\x0dIHDR\0\0\xff\xff\0\0\0\x10\x08\x06\0\0\0", 25);
+    // The header chunk of a 65535x16 picture: length, type, size, depth, colour
+    // type, methods, and a checksum of zeros.
+    hugePng += std::string("\0\0\0\x0dIHDR\0\0\xff\xff\0\0\0\x10\x08\x06\0\0\0\0\0\0\0", 25);
     for (const Case& c : {Case{"text.png", "not an image"}, Case{"huge.png", hugePng},
                           Case{"cut.png", hugePng.substr(0, 12)}}) {
         const fs::path file = fx.dir / c.name;

@@ -63,10 +63,12 @@ TEST(RewardPopups, CollectionAnnouncementOpensTheSettings) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(shown, std::vector<std::string>{"WinningAnimationCollectionNewFeaturePrompt"});
     fx.Settle();
+    const Engine::Handle<KVTMessageBoxController> kept(box);
     box->currentlyDisplayedElement->button2->onClick.Invoke();
     fx.Settle();
     EXPECT_TRUE(fx.shell->IsViewDisplayed(settings));
-    EXPECT_FALSE(fx.shell->IsViewDisplayed(box));
+    // The box destroys itself once dismissed.
+    EXPECT_FALSE(kept.Get() != nullptr && fx.shell->IsViewDisplayed(kept.Get()));
 }
 
 TEST(RewardPopups, ExtraPiecesOnlyDuringTheJigsawEventAndEachButtonClosesFirst) {
