@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
+#include "app/tests/GameManagerTestFolder.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -41,15 +42,7 @@ struct ShownBoxes {
 class StartupPrompts : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rummy-prompts-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        KVT::Platform::KVTAppConfiguration config;
-        config.SetString(KVT::Platform::KVTAppConfiguration::SAVE_STORE_CIPHER_KEY,
-                         "0123456789abcdef");
-        KVT::Platform::KVTAppConfiguration::Install(config);
+        folder = AppTest::MakeGameManagerTestFolder("rummy-prompts-");
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         manager = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
         manager->KVT::Common::TBXGameManager::isInitialized = true;

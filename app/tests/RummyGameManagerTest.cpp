@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
+#include "app/tests/GameManagerTestFolder.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -114,16 +115,8 @@ const char* const kActions[] = {"TBXGameManager.AttachRequiredSubManagers",
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("rummy-app-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        KVT::Platform::KVTAppConfiguration config;
-        config.SetString(KVT::Platform::KVTAppConfiguration::SAVE_STORE_CIPHER_KEY,
-                         "0123456789abcdef");
-        KVT::Platform::KVTAppConfiguration::Install(config);
+        folder = AppTest::MakeGameManagerTestFolder(
+            "rummy-app-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         Start();
     }
     void TearDown() override {

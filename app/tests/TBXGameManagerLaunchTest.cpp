@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
+#include "app/tests/GameManagerTestFolder.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
@@ -61,15 +62,7 @@ struct FakeDataRights : KVT::Common::KVTUserDataRightsManager {
 class GameManagerLaunch : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("rummy-launch-test-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        KVT::Platform::KVTAppConfiguration config;
-        config.SetString(KVT::Platform::KVTAppConfiguration::SAVE_STORE_CIPHER_KEY,
-                         "0123456789abcdef");
-        KVT::Platform::KVTAppConfiguration::Install(config);
+        folder = AppTest::MakeGameManagerTestFolder("rummy-launch-test-");
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         manager = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
         manager->launchIntent = &intent;

@@ -56,7 +56,7 @@ RummyPlayfield::~RummyPlayfield() {
     // The model's conversions must not reach this table's cards once it is
     // gone (another table may have paired its own since).
     const auto& mapped = Model::RummyCard::KVTCardToRummyCardMap();
-    if (!modelCards_.empty() && mapped && mapped->count(modelCards_.begin()->first) != 0) {
+    if (mappedFirst_ != nullptr && mapped && mapped->count(mappedFirst_) != 0) {
         Model::RummyCard::SetKVTCardToRummyCardMap(std::nullopt);
         Model::RummyCard::SetRummyCardToKVTCardMap(std::nullopt);
     }
@@ -245,41 +245,41 @@ void RummyPlayfield::BindMeldStacks(const Model::RummyModelTableMelds& melds) {
 void RummyPlayfield::RebuildCardMap() const {
     const KVT::Common::KVTDeck* d = deck();
     const std::size_t size = d ? d->myCards().size() : 0;
-    // A rebuilt deck has new card objects: its ends tell.
+    // A rebuilt deck has new card objects, and another table may have paired
+    // its own cards since: the map's size and the deck's ends tell.
     const KVTCard* first = size ? d->myCards().front() : nullptr;
     const KVTCard* last = size ? d->myCards().back() : nullptr;
-    if (size == mappedDeckSize_ && cardObjects_.size() == size && modelCards_.count(first) &&
-        modelCards_.count(last))
+    const auto& mapped = Model::RummyCard::KVTCardToRummyCardMap();
+    if (size == mappedDeckSize_ && mapped && mapped->size() == size &&
+        (size == 0 || (mapped->count(first) != 0 && mapped->count(last) != 0)))
         return;
-    cardObjects_.clear();
-    modelCards_.clear();
     mappedDeckSize_ = size;
+    mappedFirst_ = first;
     if (d == nullptr) return;
-    // The deck holds each suit once per pack, in pack order: the n-th card
-    // of a rank and suit is that card of pack n.
-    for (KVTCard* card : d->myCards()) {
-        int copy = 0;
-        Model::RummyCard key(static_cast<int>(card->rank), static_cast<int>(card->suit), 0);
-        while (cardObjects_.count(key)) key = Model::RummyCard(key.rank, key.suit, ++copy);
-        cardObjects_.emplace(key, card);
-        modelCards_.emplace(card, key);
-    }
-    // The model's own conversions (the hand orders of hints and sorting) pair
-    // the same cards.
+    // The model's card pairs, which its own conversions (the hand orders of
+    // hints and sorting) use too: the n-th deck card of a rank and suit is
+    // that card of pack n.
     std::vector<KVT::Card::KVTICard*> tableCards(d->myCards().begin(), d->myCards().end());
     Model::RummyCard::BuildCardMaps(&tableCards);
 }
 
 KVT::Common::KVTCard* RummyPlayfield::GetCardObject(const Model::RummyCard& card) const {
+    if (deck() == nullptr) return nullptr;
     RebuildCardMap();
-    const auto it = cardObjects_.find(card);
-    return it == cardObjects_.end() ? nullptr : it->second;
+    const auto& map = Model::RummyCard::rummyCardToKVTCardMap();
+    if (!map) return nullptr;
+    const auto it = map->find(card);
+    // Every paired card is one of this table's deck cards.
+    return it == map->end() ? nullptr : static_cast<KVTCard*>(it->second);
 }
 
 std::optional<Model::RummyCard> RummyPlayfield::GetModelCard(const KVTCard& card) const {
+    if (deck() == nullptr) return std::nullopt;
     RebuildCardMap();
-    const auto it = modelCards_.find(&card);
-    if (it == modelCards_.end()) return std::nullopt;
+    const auto& map = Model::RummyCard::KVTCardToRummyCardMap();
+    if (!map) return std::nullopt;
+    const auto it = map->find(&card);
+    if (it == map->end()) return std::nullopt;
     return it->second;
 }
 
@@ -599,8 +599,7 @@ void RummyPlayfield::InitializeDeck(KVT::Common::KVTCardLoader* loader,
     KVTPlayfield::InitializeDeck(loader, suits, ranks);
     cardExtensions.ClearMeldBarExtraData();
     mappedDeckSize_ = 0;
-    cardObjects_.clear();
-    modelCards_.clear();
+    mappedFirst_ = nullptr;
     if (KVT::Common::KVTDeck* d = deck()) {
         for (KVTCard* card : d->myCards()) {
             cardExtensions.SetMeldBarPosition(*card, 0.0f);

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -222,10 +221,10 @@ private:
     std::array<RummyScoringHandCardStack*, HAND_STACK_COUNT> scoringHandStacks_{};
     Engine::Handle<RummyHUDManager> hud_;
     std::unique_ptr<RummyLeaguesVersusAnimationController> versusIntro_;
-    // The model card of every deck card, rebuilt when the deck changes.
-    mutable std::unordered_map<Model::RummyCard, KVTCard*> cardObjects_;
-    mutable std::unordered_map<const KVTCard*, Model::RummyCard> modelCards_;
+    // The deck the model's card pairs were last built from (its size and
+    // first card), rebuilt when the deck changes.
     mutable std::size_t mappedDeckSize_ = 0;
+    mutable const KVTCard* mappedFirst_ = nullptr;
     RummyAnimationStacksDeal dealAnimation_;
 };
 

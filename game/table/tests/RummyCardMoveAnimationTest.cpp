@@ -79,6 +79,21 @@ protected:
         round->drawStack.allCards.pop_back();
         return card;
     }
+    // Three cards of the stock laid out as the first meld.
+    Rummy::Model::RummyCardList PlayThreeFromTheStock() {
+        Rummy::Model::RummyCardList played;
+        for (int i = 0; i < 3; ++i) played.push_back(TakeFromStock());
+        round->meldTable.melds[0].allCards = played;
+        Relayout();
+        return played;
+    }
+    // The played cards as the move's action cards, a tenth of a second apart.
+    RummyCardMoveStyle StyleOfPlayed(const Rummy::Model::RummyCardList& played) const {
+        RummyCardMoveStyle style;
+        for (const auto& c : played) style.specifiedActionCards.push_back(table->GetCardObject(c));
+        style.additionalDelayPerCard = 0.1f;
+        return style;
+    }
     Rummy::Model::RummyModelRound* round = nullptr;
 };
 
@@ -86,13 +101,8 @@ TEST_F(CardMoves, PlayedCardsFlyOneAfterAnotherInFrontAndTheMoveEndsWithTheLast)
     const auto stacks = AllStacks();
     const PlayfieldCardData snapshot =
         RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
-    Rummy::Model::RummyCardList played;
-    for (int i = 0; i < 3; ++i) played.push_back(TakeFromStock());
-    round->meldTable.melds[0].allCards = played;
-    Relayout();
-    RummyCardMoveStyle style;
-    for (const auto& c : played) style.specifiedActionCards.push_back(table->GetCardObject(c));
-    style.additionalDelayPerCard = 0.1f;
+    const Rummy::Model::RummyCardList played = PlayThreeFromTheStock();
+    RummyCardMoveStyle style = StyleOfPlayed(played);
     style.travelCurve = {0.0f, 2.0f, 0.0f};
     int done = 0;
     const int flying = RummyAnimationStacksMove::MoveAllStacks(
@@ -120,13 +130,8 @@ TEST_F(CardMoves, AMoveWhoseFlightAnotherAnimationCancelsStillCompletesOnce) {
     const auto stacks = AllStacks();
     const PlayfieldCardData snapshot =
         RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
-    Rummy::Model::RummyCardList played;
-    for (int i = 0; i < 3; ++i) played.push_back(TakeFromStock());
-    round->meldTable.melds[0].allCards = played;
-    Relayout();
-    RummyCardMoveStyle style;
-    for (const auto& c : played) style.specifiedActionCards.push_back(table->GetCardObject(c));
-    style.additionalDelayPerCard = 0.1f;
+    const Rummy::Model::RummyCardList played = PlayThreeFromTheStock();
+    RummyCardMoveStyle style = StyleOfPlayed(played);
     int done = 0;
     RummyAnimationStacksMove::MoveAllStacks(*table, snapshot, stacks, 0.2f, false,
                                             [&] { ++done; }, style);
