@@ -4,6 +4,8 @@
 // SDL's own renderer. The window runs need a display (a virtual one will
 // do: Xvfb, where SDL's GL renderer is Mesa's llvmpipe); without one they
 // are skipped. The goal: the window frame within 1.5x of the offscreen one.
+// Each runs twice: with the frames drawn whole (what a table in motion costs)
+// and drawn only where they changed (the table stands still: nothing is).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -76,20 +78,24 @@ struct Table {
 };
 
 void BM_FrameOffscreen(benchmark::State& state) {
-    Table table(CreateHeadlessBackend({kWidth, kHeight, 0, "bench"}));
+    BackendConfig config{kWidth, kHeight, 0, "bench"};
+    config.redrawOnlyChanges = state.range(0) == 0;
+    Table table(CreateHeadlessBackend(config));
     for (auto _ : state) table.host.RunFrame();
 }
-BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOffscreen)->ArgName("whole")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// 0: our raster streamed to the window; 1: SDL's renderer. Each window is made
+// Path 0: our raster streamed to the window, its frames drawn whole; 1: the
+// same drawn only where they changed; 2: SDL's renderer. Each window is made
 // once per process and kept: the benchmark library calls this several times.
 void BM_FrameInWindow(benchmark::State& state) {
-    static std::unique_ptr<Table> tables[2];
-    static std::string errors[2];
-    const int path = state.range(0) ? 1 : 0;
+    static std::unique_ptr<Table> tables[3];
+    static std::string errors[3];
+    const auto path = static_cast<int>(state.range(0));
     if (!tables[path] && errors[path].empty()) {
         BackendConfig config{kWidth, kHeight, 0, "bench"};
-        config.windowDrawing = path ? WindowDrawing::SdlRenderer : WindowDrawing::OwnRaster;
+        config.windowDrawing = path == 2 ? WindowDrawing::SdlRenderer : WindowDrawing::OwnRaster;
+        config.redrawOnlyChanges = path == 1;
         std::unique_ptr<Backend> window = CreateSdlBackend(config, &errors[path]);
         if (!window)
             errors[path] = "no window: " + errors[path];
@@ -103,8 +109,10 @@ void BM_FrameInWindow(benchmark::State& state) {
         return;
     }
     for (auto _ : state) tables[path]->host.RunFrame();
-    state.SetLabel(path ? "SDL renderer" : "own raster");
+    state.SetLabel(path == 2   ? "SDL renderer"
+                   : path == 1 ? "own raster, only changes"
+                               : "own raster, whole frames");
 }
-BENCHMARK(BM_FrameInWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameInWindow)->ArgName("path")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

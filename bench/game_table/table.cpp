@@ -6,7 +6,7 @@
 //   table, the HUD) with its allocations (goal: under 0.5 ms, none in steady
 //   state), and the same with the HUD's canvas building its draw list;
 // - a whole frame drawn by the offscreen renderer at 1280x720 (goal: under
-//   4 ms median).
+//   4 ms median), whole and drawn only where it changed.
 // The person's idle reminder (every 8 seconds of the person's turn) pulses
 // the seat and allocates its tweens' callbacks: about 0.004 allocations a
 // frame on average; every other frame allocates nothing.
@@ -85,6 +85,8 @@ void BM_FrameUpdateAndHudDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameUpdateAndHudDrawList)->Unit(benchmark::kMicrosecond);
 
+// whole:1 draws every frame whole (the table in motion); whole:0 only what
+// changed (the table standing still while the person thinks).
 void BM_FrameDrawnOffscreen1280x720(benchmark::State& state) {
     LateRound r;
     if (!r.ok) state.SkipWithError("no late round");
@@ -92,6 +94,7 @@ void BM_FrameDrawnOffscreen1280x720(benchmark::State& state) {
     config.width = 1280;
     config.height = 720;
     config.dpi = 160;
+    config.redrawOnlyChanges = state.range(0) == 0;
     Engine::Host host(Engine::CreateHeadlessBackend(config, nullptr), *r.world);
     std::string error;
     host.Run(5, &error);
@@ -99,6 +102,9 @@ void BM_FrameDrawnOffscreen1280x720(benchmark::State& state) {
     for (auto _ : state) host.Run(1, &error);
 }
 BENCHMARK(BM_FrameDrawnOffscreen1280x720)
+    ->ArgName("whole")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

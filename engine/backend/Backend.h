@@ -30,6 +30,10 @@ struct BackendConfig {
     float dpi = 0;
     std::string title = "Rummy";
     WindowDrawing windowDrawing = WindowDrawing::Auto;
+    // Where our raster draws the frames: only where a frame changed since the
+    // one before (the pixels come out the same). Off, every frame is drawn
+    // whole, which is what the raster's own benchmarks measure.
+    bool redrawOnlyChanges = true;
 };
 
 class Backend {

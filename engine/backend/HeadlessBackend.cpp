@@ -12,7 +12,9 @@ public:
     HeadlessBackend(const BackendConfig& config, std::unique_ptr<InputScript> script)
         : frame_(config.width, config.height, "frame"),
           dpi_(config.dpi > 0 ? config.dpi : 0),
-          script_(std::move(script)) {}
+          script_(std::move(script)) {
+        if (config.redrawOnlyChanges) frame_.TrackFrameChanges();
+    }
 
     bool IsHeadless() const override { return true; }
     bool PollEvents(Input& input, double time) override {
@@ -25,11 +27,13 @@ public:
     RenderDevice& Device() override { return frame_.Device(); }
     void Present() override { frame_.FinishDrawing(); }
     bool ReadFrame(Texture& out, std::string*) override {
+        frame_.Device().Flush();  // drawing held back since the last frame
         out.Resize(frame_.Width(), frame_.Height());
         std::copy(frame_.Pixels().begin(), frame_.Pixels().end(), out.Pixels().begin());
         return true;
     }
     bool Screenshot(const std::filesystem::path& path, std::string* error) override {
+        frame_.Device().Flush();
         return frame_.SavePng(path, error);
     }
 

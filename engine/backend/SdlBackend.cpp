@@ -1,9 +1,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/render/RenderTarget.h"
@@ -155,6 +157,7 @@ public:
         if (!ownRaster_) device_ = std::make_unique<SdlRenderDevice>(renderer_);
         SDL_StartTextInput();
         dpi_ = config.dpi;
+        redrawOnlyChanges_ = config.redrawOnlyChanges;
         if (dpi_ <= 0) {
             float diagonal = 0;
             int display = SDL_GetWindowDisplayIndex(window_);
@@ -266,14 +269,25 @@ public:
         if (ownRaster_) {
             // The raster's frame goes to the window as one streamed texture.
             frame_->FinishDrawing();
-            void* pixels = nullptr;
-            int pitch = 0;
-            if (SDL_LockTexture(stream_, nullptr, &pixels, &pitch) == 0) {
-                SDL_ConvertPixels(frame_->Width(), frame_->Height(), SDL_PIXELFORMAT_RGBA32,
-                                  frame_->Pixels().data(), frame_->Width() * 4, streamFormat_,
-                                  pixels, pitch);
+            NoteChangedAreas();
+            // Only the areas the frame changed (all of it after the stream
+            // was made: its texels start undefined).
+            if (streamFresh_) unsent_.assign(1, {0, 0, frame_->Width(), frame_->Height()});
+            streamFresh_ = false;
+            for (const RenderTarget::Area& area : unsent_) {
+                const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+                void* pixels = nullptr;
+                int pitch = 0;
+                if (rect.w <= 0 || rect.h <= 0 ||
+                    SDL_LockTexture(stream_, &rect, &pixels, &pitch) != 0)
+                    continue;
+                SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32,
+                                  frame_->Pixels().data() +
+                                      static_cast<std::size_t>(rect.y) * frame_->Width() + rect.x,
+                                  frame_->Width() * 4, streamFormat_, pixels, pitch);
                 SDL_UnlockTexture(stream_);
             }
+            unsent_.clear();
             SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);
         } else {
             device_->Flush();
@@ -284,6 +298,8 @@ public:
 
     bool ReadFrame(Texture& out, std::string* error) override {
         if (ownRaster_) {
+            frame_->Device().Flush();  // drawing held back since the last frame
+            NoteChangedAreas();
             out.Resize(frame_->Width(), frame_->Height());
             std::copy(frame_->Pixels().begin(), frame_->Pixels().end(), out.Pixels().begin());
             return true;
@@ -296,6 +312,16 @@ public:
     }
 
 private:
+    // The areas the frame's last drawing changed, kept until Present sends
+    // them to the stream (a frame read back early is drawn in two goes).
+    void NoteChangedAreas() {
+        const auto areas = frame_->ChangedAreas();
+        if (unsent_.size() + areas.size() > 16)
+            unsent_.assign(1, {0, 0, frame_->Width(), frame_->Height()});
+        else
+            unsent_.insert(unsent_.end(), areas.begin(), areas.end());
+    }
+
     std::optional<bool> focusChange_;
     bool Fail(std::string* error) {
         if (error) *error = SDL_GetError();
@@ -319,11 +345,14 @@ private:
         if (stream_) SDL_DestroyTexture(stream_);
         stream_ = stream;
         streamFormat_ = format;
+        streamFresh_ = true;
         SDL_SetTextureBlendMode(stream_, SDL_BLENDMODE_NONE);
         if (frame_)
             frame_->Resize(pixelWidth_, pixelHeight_);
-        else
+        else {
             frame_ = std::make_unique<RenderTarget>(pixelWidth_, pixelHeight_, "window");
+            if (redrawOnlyChanges_) frame_->TrackFrameChanges();
+        }
     }
     // Window coordinates (points, y down) to pixels with y up.
     float ToPixelX(float x) const {
@@ -342,6 +371,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     // SDL's own drawing, or our raster's frame shown through a streamed texture.
     bool ownRaster_ = false;
+    bool redrawOnlyChanges_ = true;
+    bool streamFresh_ = true;  // the stream holds no frame yet
+    std::vector<RenderTarget::Area> unsent_;
     std::unique_ptr<SdlRenderDevice> device_;
     std::unique_ptr<RenderTarget> frame_;
     SDL_Texture* stream_ = nullptr;

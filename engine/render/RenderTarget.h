@@ -3,6 +3,10 @@
 // texture itself, so materials can show it, and its pixels read back at once
 // (drawing happens straight into the texture's memory). Loadable by resource
 // path from a ".rendertarget" file: {"width": 256, "height": 256}.
+#include <memory>
+#include <span>
+
+#include "engine/render/DamageTrackingDevice.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
 
@@ -16,13 +20,25 @@ public:
 
     Color32 ReadPixel(int x, int y) const { return GetPixel(x, y); }
 
+    // For a target that shows whole frames one after another (a window's, a
+    // headless run's): from now on its drawing is held back until
+    // FinishDrawing and then drawn only where the frame changed (see
+    // DamageTrackingDevice); the pixels read back after FinishDrawing.
+    void TrackFrameChanges();
+    // The areas the last FinishDrawing changed (the whole target when its
+    // frames are not tracked), for copying only those onward.
+    using Area = DamageTrackingDevice::Rect;
+    std::span<const Area> ChangedAreas() const;
+
     // For the renderer: the device that draws into the target, and the mark that
     // drawing finished (other devices then upload it again).
-    RenderDevice& Device() { return device_; }
-    void FinishDrawing() { Apply(); }
+    RenderDevice& Device() { return tracker_ ? static_cast<RenderDevice&>(*tracker_) : device_; }
+    void FinishDrawing();
 
 private:
     SoftwareRenderDevice device_;
+    std::unique_ptr<DamageTrackingDevice> tracker_;
+    DamageTrackingDevice::Rect whole_;
 };
 
 }  // namespace Engine

@@ -574,6 +574,10 @@ struct Setup {
     int boundCount;
     int firstRow, endRow;
     int clipX0, clipX1;
+    // The pixels that may be written: rows [writeY0, writeY1), columns
+    // [writeX0, writeX1). Spans and edges are still set up from the clip, so
+    // every written pixel comes out as an unrestricted draw gives.
+    int writeX0, writeX1, writeY0, writeY1;
     float ax, ay;
     Attributes va, dx, dy;
     Color32* pixels;
@@ -605,7 +609,11 @@ void Rows(Setup& s) {
                 xEnd = std::min(xEnd, e.topLeft ? FloorInt(t) + 1 : CeilInt(t));
             }
         }
-        if (xStart >= xEnd) continue;
+        if (xStart >= xEnd || row < s.writeY0 || row >= s.writeY1) continue;
+        const int writeStart = std::max(xStart, s.writeX0), writeEnd = std::min(xEnd, s.writeX1);
+        // (Coverage only steers writes, so rows and columns never written
+        // need none.)
+        if (writeStart >= writeEnd) continue;
         const float ox = static_cast<float>(xStart) + 0.5f - s.ax;
         const float oy = static_cast<float>(row) + 0.5f - s.ay;
         Attributes at{va.u + dx.u * ox + dy.u * oy, va.v + dx.v * ox + dy.v * oy, 0, 0, 0, 0};
@@ -617,10 +625,10 @@ void Rows(Setup& s) {
         }
         Color32* pixels = s.pixels + static_cast<size_t>(row) * static_cast<size_t>(s.width);
         if constexpr (C == Cover::None) {
-            Span<Textured, Bilinear, T, B>(pixels, xStart, xStart, xEnd, at, dx, steps, s.tex,
-                                           s.texW, s.texH, s.uniform, s.wide, false);
+            Span<Textured, Bilinear, T, B>(pixels, xStart, writeStart, writeEnd, at, dx, steps,
+                                           s.tex, s.texW, s.texH, s.uniform, s.wide, false);
         } else {
-            s.coverage->ForEachGap(row, xStart, xEnd, [&](int a, int b) {
+            s.coverage->ForEachGap(row, writeStart, writeEnd, [&](int a, int b) {
                 Span<Textured, Bilinear, T, B>(pixels, xStart, a, b, at, dx, steps, s.tex, s.texW,
                                                s.texH, s.uniform, s.wide, C == Cover::Masking);
             });
@@ -693,14 +701,34 @@ SoftwareRenderDevice::Clip SoftwareRenderDevice::Bounds() const {
             std::min(clip_.y1, all.y1)};
 }
 
+SoftwareRenderDevice::Clip SoftwareRenderDevice::Writable() const {
+    Clip all{0, 0, target_.Width(), target_.Height()};
+    if (!restricted_) return all;
+    return {std::max(writable_.x0, 0), std::max(writable_.y0, 0),
+            std::min(writable_.x1, all.x1), std::min(writable_.y1, all.y1)};
+}
+
+void SoftwareRenderDevice::RestrictWrites(int x0, int y0, int x1, int y1) {
+    restricted_ = true;
+    writable_ = {x0, y0, std::max(x0, x1), std::max(y0, y1)};
+}
+
+void SoftwareRenderDevice::ClearWriteRestriction() {
+    restricted_ = false;
+}
+
 void SoftwareRenderDevice::Clear(Color32 colour) {
-    target_.Fill(colour);
+    if (!restricted_) {
+        target_.Fill(colour);
+        return;
+    }
+    FillRect(0, 0, target_.Width(), target_.Height(), colour);
 }
 
 void SoftwareRenderDevice::FillRect(int x, int y, int width, int height, Color32 colour) {
-    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min(x + width, target_.Width()),
-              y1 = std::min(y + height, target_.Height());
+    const Clip writable = Writable();
+    const int x0 = std::max(x, writable.x0), y0 = std::max(y, writable.y0);
+    const int x1 = std::min(x + width, writable.x1), y1 = std::min(y + height, writable.y1);
     if (x0 >= x1) return;
     Color32* pixels = target_.Pixels().data();
     for (int row = y0; row < y1; ++row)
@@ -726,6 +754,10 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     }
     const Clip clip = Bounds();
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return true;
+    const Clip writable = Writable();
+    if (std::max(clip.x0, writable.x0) >= std::min(clip.x1, writable.x1) ||
+        std::max(clip.y0, writable.y0) >= std::min(clip.y1, writable.y1))
+        return true;
     auto corner = [&](size_t t, int k) -> const ScreenVertex& {
         return vertices[indices[t * 3 + k]];
     };
@@ -759,7 +791,7 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     }
     // Every triangle replaces what it covers: where they cover the whole
     // target, the pixels depend on nothing under them and may be kept.
-    const bool whole = firstHiding == 0 && texture &&
+    const bool whole = !restricted_ && firstHiding == 0 && texture &&
                        texture->Pixels().size() <= RepeatedDraw::kMaxTexels && clip.x0 == 0 &&
                        clip.y0 == 0 && clip.x1 == target_.Width() && clip.y1 == target_.Height();
     const RepeatedDraw::Key key{texture,  blend,    wideAllowed_,
@@ -870,6 +902,17 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
                            Edge(c.x, c.y, a.x, a.y)};
     const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
     if (!(minY < static_cast<float>(clip.y1) && maxY > static_cast<float>(clip.y0))) return;
+    const Clip writable = Writable();
+    if (restricted_) {
+        // Wholly outside the writable pixels (a pixel is drawn only where its
+        // centre lies inside): nothing to set up.
+        const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+        if (!(minY < static_cast<float>(writable.y1) + 1 &&
+              maxY > static_cast<float>(writable.y0) - 1 &&
+              minX < static_cast<float>(writable.x1) + 1 &&
+              maxX > static_cast<float>(writable.x0) - 1))
+            return;
+    }
     const int rowStart = std::max(clip.y0, FloorInt(std::max(minY, -1.0f) - 0.5f));
     const int rowEnd =
         std::min(clip.y1, CeilInt(std::min(maxY, static_cast<float>(clip.y1) + 1) - 0.5f) + 1);
@@ -916,6 +959,10 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
     s.width = target_.Width();
     s.clipX0 = clip.x0;
     s.clipX1 = clip.x1;
+    s.writeX0 = writable.x0;
+    s.writeX1 = writable.x1;
+    s.writeY0 = writable.y0;
+    s.writeY1 = writable.y1;
     s.ax = a.x;
     s.ay = a.y;
     s.va = va;

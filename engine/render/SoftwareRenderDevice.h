@@ -38,6 +38,13 @@ public:
     bool Draw(const Texture* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
               std::span<const int> indices) override;
 
+    // Writes only the pixels of [x0, x1) x [y0, y1) (clear, fills and draws
+    // alike, beside the clip), and each of them exactly as drawing without the
+    // restriction gives: a frame redrawn only where it changed matches a frame
+    // drawn whole. Triangles are still set up from their own clip.
+    void RestrictWrites(int x0, int y0, int x1, int y1);
+    void ClearWriteRestriction();
+
     // Whether the 256-bit AVX2 loops may draw where the processor has them
     // (they draw the same pixels as the others; tests compare the two).
     void AllowWideInstructions(bool allow) { wideAllowed_ = allow; }
@@ -47,6 +54,8 @@ private:
         int x0, y0, x1, y1;  // pixels [x0, x1) x [y0, y1)
     };
     Clip Bounds() const;
+    // The target, or the part of it writes are restricted to.
+    Clip Writable() const;
     // coverMode: 0 ignores the batch's coverage, 1 skips what it covers, 2
     // skips it and then adds the triangle to it.
     void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
@@ -66,6 +75,8 @@ private:
     bool wideAllowed_ = true;
     bool clipped_ = false;
     Clip clip_{0, 0, 0, 0};
+    bool restricted_ = false;
+    Clip writable_{0, 0, 0, 0};
     RowCoverage coverage_;
     RepeatedDraw background_;
     // Per tile: the batch stamp it was tested in (high bits) and the answer (bit 0).

@@ -1,0 +1,308 @@
+#include "engine/render/DamageTrackingDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+using Rect = DamageTrackingDevice::Rect;
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
+            std::min(a.y1, b.y1)};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+            std::max(a.y1, b.y1)};
+}
+
+// Rectangles this close are redrawn as one: two small areas side by side cost
+// less together than replaying every draw twice.
+constexpr int kNear = 16;
+
+bool Near(const Rect& a, const Rect& b) {
+    return a.x0 <= b.x1 + kNear && b.x0 <= a.x1 + kNear && a.y0 <= b.y1 + kNear &&
+           b.y0 <= a.y1 + kNear;
+}
+
+// More changed areas than this are redrawn as their bounding rectangle.
+constexpr std::size_t kMaxSeparateChanges = 64;
+
+bool SameBytes(std::span<const ScreenVertex> a, std::span<const ScreenVertex> b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+}  // namespace
+
+void DamageTrackingDevice::Frame::Clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    readsTarget = false;
+}
+
+DamageTrackingDevice::DamageTrackingDevice(SoftwareRenderDevice& device, Texture& target)
+    : device_(device), target_(target) {}
+
+void DamageTrackingDevice::OutputSize(int& width, int& height) const {
+    width = target_.Width();
+    height = target_.Height();
+}
+
+void DamageTrackingDevice::Clear(Color32 colour) {
+    Command c;
+    c.kind = Kind::Clear;
+    c.colour = colour;
+    c.bounds = {0, 0, target_.Width(), target_.Height()};
+    current_.commands.push_back(c);
+}
+
+void DamageTrackingDevice::FillRect(int x, int y, int width, int height, Color32 colour) {
+    Command c;
+    c.kind = Kind::Fill;
+    c.colour = colour;
+    c.rect = {x, y, x + width, y + height};
+    c.bounds = Intersect(c.rect, {0, 0, target_.Width(), target_.Height()});
+    current_.commands.push_back(c);
+}
+
+void DamageTrackingDevice::SetClip(int x, int y, int width, int height) {
+    clipped_ = true;
+    clip_ = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
+}
+
+void DamageTrackingDevice::ResetClip() {
+    clipped_ = false;
+}
+
+bool DamageTrackingDevice::Draw(const Texture* texture, BlendMode blend,
+                                std::span<const ScreenVertex> vertices,
+                                std::span<const int> indices) {
+    const int n = static_cast<int>(vertices.size());
+    const std::size_t used = indices.size() / 3 * 3;
+    for (std::size_t i = 0; i < used; ++i) {
+        if (indices[i] < 0 || indices[i] >= n) return false;  // refused whole, as drawing does
+    }
+    Command c;
+    c.kind = Kind::Draw;
+    c.blend = blend;
+    c.clipped = clipped_;
+    if (clipped_) c.rect = clip_;
+    c.texture = texture;
+    if (texture) {
+        c.textureId = texture->Id();
+        c.textureVersion = texture->Version();
+        c.textureFilter = static_cast<int>(texture->Filter());
+        c.textureW = texture->Width();
+        c.textureH = texture->Height();
+        if (texture == &target_) current_.readsTarget = true;
+    }
+    c.firstVertex = static_cast<std::uint32_t>(current_.vertices.size());
+    c.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    c.firstIndex = static_cast<std::uint32_t>(current_.indices.size());
+    c.indexCount = static_cast<std::uint32_t>(used);
+    current_.vertices.insert(current_.vertices.end(), vertices.begin(), vertices.end());
+    current_.indices.insert(current_.indices.end(), indices.begin(), indices.begin() + used);
+
+    // The pixels it may write: its corners' box, a pixel wider each way
+    // (pixels are drawn where their centres lie inside), within its clip.
+    Rect area{0, 0, target_.Width(), target_.Height()};
+    if (clipped_) area = Intersect(area, clip_);
+    float minX = std::numeric_limits<float>::infinity(), minY = minX;
+    float maxX = -minX, maxY = -minX;
+    bool finite = true;
+    for (std::size_t i = 0; i < used; ++i) {
+        const ScreenVertex& v = vertices[static_cast<std::size_t>(indices[i])];
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+            finite = false;
+            break;
+        }
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    if (used == 0) {
+        area = {};
+    } else if (finite) {
+        const float lo = -1e6f, hi = 1e6f;  // far outside any target, safe to convert
+        area = Intersect(area, {static_cast<int>(std::floor(std::clamp(minX, lo, hi))) - 1,
+                                static_cast<int>(std::floor(std::clamp(minY, lo, hi))) - 1,
+                                static_cast<int>(std::ceil(std::clamp(maxX, lo, hi))) + 1,
+                                static_cast<int>(std::ceil(std::clamp(maxY, lo, hi))) + 1});
+    }
+    c.bounds = area.Empty() ? Rect{} : area;
+    current_.commands.push_back(c);
+    return true;
+}
+
+bool DamageTrackingDevice::Same(const Command& a, const Frame& fa, const Command& b,
+                                const Frame& fb) const {
+    if (a.kind != b.kind || a.clipped != b.clipped || a.colour != b.colour || a.rect.x0 != b.rect.x0 ||
+        a.rect.y0 != b.rect.y0 || a.rect.x1 != b.rect.x1 || a.rect.y1 != b.rect.y1)
+        return false;
+    if (a.kind != Kind::Draw) return true;
+    if (a.blend != b.blend || a.textureId != b.textureId ||
+        a.textureVersion != b.textureVersion || a.textureFilter != b.textureFilter ||
+        a.textureW != b.textureW || a.textureH != b.textureH || a.indexCount != b.indexCount)
+        return false;
+    const std::span<const ScreenVertex> va(fa.vertices.data() + a.firstVertex, a.vertexCount);
+    const std::span<const ScreenVertex> vb(fb.vertices.data() + b.firstVertex, b.vertexCount);
+    return SameBytes(va, vb) && std::equal(fa.indices.begin() + a.firstIndex,
+                                           fa.indices.begin() + a.firstIndex + a.indexCount,
+                                           fb.indices.begin() + b.firstIndex);
+}
+
+void DamageTrackingDevice::AddChange(const Rect& r) {
+    if (!r.Empty()) redrawn_.push_back(r);
+}
+
+void DamageTrackingDevice::MergeChanges() {
+    if (redrawn_.size() > kMaxSeparateChanges) {
+        Rect all = redrawn_.front();
+        for (const Rect& r : redrawn_) all = Union(all, r);
+        redrawn_.assign(1, all);
+        return;
+    }
+    // Near or overlapping rectangles become one (overlaps would be drawn twice).
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < redrawn_.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < redrawn_.size(); ++j) {
+                if (!Near(redrawn_[i], redrawn_[j])) continue;
+                redrawn_[i] = Union(redrawn_[i], redrawn_[j]);
+                redrawn_.erase(redrawn_.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+    // Then the pair whose union adds the least area, until few enough remain.
+    while (redrawn_.size() > kMaxRects) {
+        std::size_t bi = 0, bj = 1;
+        long long best = std::numeric_limits<long long>::max();
+        for (std::size_t i = 0; i < redrawn_.size(); ++i) {
+            for (std::size_t j = i + 1; j < redrawn_.size(); ++j) {
+                const long long growth = Union(redrawn_[i], redrawn_[j]).Area() -
+                                         redrawn_[i].Area() - redrawn_[j].Area();
+                if (growth < best) {
+                    best = growth;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        }
+        redrawn_[bi] = Union(redrawn_[bi], redrawn_[bj]);
+        redrawn_.erase(redrawn_.begin() + static_cast<std::ptrdiff_t>(bj));
+        // A union may now overlap another.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t j = 0; j < redrawn_.size(); ++j) {
+                if (j == bi || !Near(redrawn_[bi], redrawn_[j])) continue;
+                redrawn_[bi] = Union(redrawn_[bi], redrawn_[j]);
+                redrawn_.erase(redrawn_.begin() + static_cast<std::ptrdiff_t>(j));
+                if (j < bi) --bi;
+                merged = true;
+                break;
+            }
+        }
+    }
+}
+
+bool DamageTrackingDevice::FindChanges() {
+    redrawn_.clear();
+    const Frame& now = current_;
+    const Frame& before = previous_;
+    if (!havePrevious_ || now.readsTarget || now.width != before.width ||
+        now.height != before.height)
+        return false;
+    // What the frame starts from must not matter: its first command replaces
+    // every pixel.
+    const Command& first = now.commands.front();
+    const bool replacesAll =
+        first.kind == Kind::Clear ||
+        (first.kind == Kind::Fill && first.rect.x0 <= 0 && first.rect.y0 <= 0 &&
+         first.rect.x1 >= now.width && first.rect.y1 >= now.height);
+    if (!replacesAll) return false;
+
+    const std::size_t n = now.commands.size(), m = before.commands.size();
+    if (n == m) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (Same(now.commands[i], now, before.commands[i], before)) continue;
+            AddChange(now.commands[i].bounds);
+            AddChange(before.commands[i].bounds);
+        }
+    } else {
+        // Draws added or taken away: the common beginning and end are kept,
+        // everything between them changed.
+        std::size_t head = 0;
+        while (head < n && head < m && Same(now.commands[head], now, before.commands[head], before))
+            ++head;
+        std::size_t tail = 0;
+        while (tail < n - head && tail < m - head &&
+               Same(now.commands[n - 1 - tail], now, before.commands[m - 1 - tail], before))
+            ++tail;
+        for (std::size_t i = head; i < n - tail; ++i) AddChange(now.commands[i].bounds);
+        for (std::size_t i = head; i < m - tail; ++i) AddChange(before.commands[i].bounds);
+    }
+    MergeChanges();
+    long long changed = 0;
+    for (const Rect& r : redrawn_) changed += r.Area();
+    // Mostly changed: one whole draw costs less than replaying into pieces.
+    return changed * 10 <= 1LL * now.width * now.height * 6;
+}
+
+void DamageTrackingDevice::Replay(const Frame& frame, const Rect& within) {
+    for (const Command& c : frame.commands) {
+        if (Intersect(c.bounds, within).Empty()) continue;  // writes nothing there
+        switch (c.kind) {
+            case Kind::Clear:
+                device_.Clear(c.colour);
+                break;
+            case Kind::Fill:
+                device_.FillRect(c.rect.x0, c.rect.y0, c.rect.x1 - c.rect.x0,
+                                 c.rect.y1 - c.rect.y0, c.colour);
+                break;
+            case Kind::Draw:
+                if (!c.clipped)
+                    device_.ResetClip();
+                else
+                    device_.SetClip(c.rect.x0, c.rect.y0, c.rect.x1 - c.rect.x0,
+                                    c.rect.y1 - c.rect.y0);
+                device_.Draw(c.texture, c.blend,
+                             {frame.vertices.data() + c.firstVertex, c.vertexCount},
+                             {frame.indices.data() + c.firstIndex, c.indexCount});
+                break;
+        }
+    }
+    device_.ResetClip();
+}
+
+void DamageTrackingDevice::Flush() {
+    if (current_.commands.empty()) return;
+    current_.width = target_.Width();
+    current_.height = target_.Height();
+    if (FindChanges()) {
+        for (const Rect& r : redrawn_) {
+            device_.RestrictWrites(r.x0, r.y0, r.x1, r.y1);
+            Replay(current_, r);
+        }
+        device_.ClearWriteRestriction();
+    } else {
+        redrawn_.assign(1, Rect{0, 0, current_.width, current_.height});
+        Replay(current_, redrawn_.front());
+    }
+    std::swap(current_, previous_);
+    havePrevious_ = true;
+    current_.Clear();
+}
+
+}  // namespace Engine

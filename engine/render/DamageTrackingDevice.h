@@ -1,0 +1,96 @@
+#pragma once
+// A frame's drawing held back until the frame ends, then drawn only where it
+// differs from the frame before: the draws are compared one by one (texture
+// and its version, blend, clip, corners and indices), the areas of the ones
+// that changed (as they were and as they are) are merged into a few
+// rectangles, and every draw of the frame is replayed into those rectangles
+// alone. Each replayed pixel comes out as drawing the frame whole gives, and
+// the pixels outside them are the previous frame's, which the same draws made,
+// so the target ends up exactly as a whole redraw leaves it. A table that
+// stands still while the person thinks costs a comparison a frame.
+//
+// Whole frames are drawn when there is no previous frame to keep (the first,
+// after a resize), when the frame does not begin by replacing every pixel (a
+// clear or a fill of the whole target: what it draws over would matter), when
+// a draw reads the target itself, and when most of the target changed.
+// Textures are taken as changed only through their version (Apply), as the
+// GPU path uploads them.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace Engine {
+
+class SoftwareRenderDevice;
+
+class DamageTrackingDevice final : public RenderDevice {
+public:
+    // Borrows both: the device draws into target, and both outlive this.
+    DamageTrackingDevice(SoftwareRenderDevice& device, Texture& target);
+
+    void OutputSize(int& width, int& height) const override;
+    void Clear(Color32 colour) override;
+    void FillRect(int x, int y, int width, int height, Color32 colour) override;
+    void SetClip(int x, int y, int width, int height) override;
+    void ResetClip() override;
+    bool Draw(const Texture* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
+              std::span<const int> indices) override;
+    // Draws the frame held back (into the changed rectangles, or whole) and
+    // keeps it as the frame to compare the next one with.
+    void Flush() override;
+
+    struct Rect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels [x0, x1) x [y0, y1)
+        bool Empty() const { return x0 >= x1 || y0 >= y1; }
+        long long Area() const { return Empty() ? 0 : 1LL * (x1 - x0) * (y1 - y0); }
+    };
+    // What the last Flush drew: the rectangles it redrew (the whole target
+    // when it drew the frame whole; none when nothing changed).
+    const std::vector<Rect>& LastRedrawn() const { return redrawn_; }
+
+    // At most this many rectangles are redrawn a frame; more are merged.
+    static constexpr std::size_t kMaxRects = 6;
+
+private:
+    enum class Kind : std::uint8_t { Clear, Fill, Draw };
+    struct Command {
+        Kind kind = Kind::Clear;
+        BlendMode blend = BlendMode::Alpha;
+        Color32 colour;
+        bool clipped = false;  // Draw: whether rect is its clip
+        Rect rect;             // Fill: the rectangle; Draw: the clip
+        Rect bounds;  // the pixels it may write
+        const Texture* texture = nullptr;
+        std::uint64_t textureId = 0, textureVersion = 0;
+        int textureFilter = 0, textureW = 0, textureH = 0;
+        std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    struct Frame {
+        std::vector<Command> commands;
+        std::vector<ScreenVertex> vertices;
+        std::vector<int> indices;
+        int width = 0, height = 0;
+        bool readsTarget = false;
+        void Clear();
+    };
+
+    bool Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const;
+    // The changed areas of current_ against previous_ into redrawn_; false
+    // when the frame must be drawn whole.
+    bool FindChanges();
+    void AddChange(const Rect& r);
+    void MergeChanges();
+    // Replays the draws that may write inside `within`.
+    void Replay(const Frame& frame, const Rect& within);
+
+    SoftwareRenderDevice& device_;
+    Texture& target_;
+    bool clipped_ = false;
+    Rect clip_;
+    Frame current_, previous_;
+    bool havePrevious_ = false;
+    std::vector<Rect> redrawn_;
+};
+
+}  // namespace Engine

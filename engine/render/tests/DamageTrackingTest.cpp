@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DamageTrackingDevice.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kW = 131, kH = 83;
+
+struct Random {
+    std::uint32_t seed;
+    std::uint32_t Next() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    }
+    float Unit() { return static_cast<float>(Next() % 10000) / 10000.0f; }
+    std::uint8_t Byte() { return static_cast<std::uint8_t>(Next()); }
+};
+
+// One rotated, scaled quad: a card, a glow or a panel.
+struct Quad {
+    float cx, cy, hw, hh, angle;
+    float u0, v0, du, dv;
+    Color32 corner[4];
+    int texture;  // -1: none
+    BlendMode blend;
+    bool clipped;
+};
+
+struct Scene {
+    Color32 clear;
+    std::vector<Quad> quads;
+};
+
+Quad RandomQuad(Random& r) {
+    Quad q{};
+    q.cx = r.Unit() * kW;
+    q.cy = r.Unit() * kH;
+    q.hw = 3 + r.Unit() * 30;
+    q.hh = 3 + r.Unit() * 22;
+    q.angle = r.Next() % 3 == 0 ? 0.0f : r.Unit() * 6.283f;
+    q.u0 = r.Unit() * 0.4f;
+    q.v0 = r.Unit() * 0.4f;
+    q.du = 0.1f + r.Unit() * 0.6f;
+    q.dv = 0.1f + r.Unit() * 0.6f;
+    const int tint = static_cast<int>(r.Next() % 3);  // white, uniform, varying
+    const Color32 uniform(r.Byte(), r.Byte(), r.Byte(), static_cast<std::uint8_t>(r.Next() % 2 ? 255 : 140));
+    for (Color32& c : q.corner) {
+        c = tint == 0 ? Color32(255, 255, 255, 255)
+            : tint == 1 ? uniform
+                        : Color32(r.Byte(), r.Byte(), r.Byte(), r.Byte());
+    }
+    q.texture = static_cast<int>(r.Next() % 4) - 1;
+    const int blend = static_cast<int>(r.Next() % 6);
+    q.blend = blend < 4 ? BlendMode::Alpha : blend == 4 ? BlendMode::Additive : BlendMode::Opaque;
+    q.clipped = r.Next() % 5 == 0;
+    return q;
+}
+
+struct Textures {
+    Texture opaque{64, 48}, holes{40, 24}, point{16, 16};
+    explicit Textures(Random& r) {
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) opaque.SetPixel(x, y, Color32(r.Byte(), r.Byte(), 7, 255));
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 40; ++x)
+                holes.SetPixel(x, y, Color32(r.Byte(), 90, r.Byte(), (x / 3 + y / 3) % 4 ? 255 : 0));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) point.SetPixel(x, y, Color32(r.Byte(), r.Byte(), r.Byte(), r.Byte()));
+        point.SetFilter(TextureFilter::Point);
+    }
+    const Texture* Get(int i) const {
+        return i == 0 ? &opaque : i == 1 ? &holes : i == 2 ? &point : nullptr;
+    }
+};
+
+void Draw(RenderDevice& d, const Scene& scene, const Textures& textures) {
+    d.Clear(scene.clear);
+    for (const Quad& q : scene.quads) {
+        const float c = std::cos(q.angle), s = std::sin(q.angle);
+        const float corners[4][2] = {{-q.hw, -q.hh}, {q.hw, -q.hh}, {q.hw, q.hh}, {-q.hw, q.hh}};
+        const float uvs[4][2] = {{q.u0, q.v0}, {q.u0 + q.du, q.v0}, {q.u0 + q.du, q.v0 + q.dv},
+                                 {q.u0, q.v0 + q.dv}};
+        ScreenVertex v[4];
+        for (int k = 0; k < 4; ++k)
+            v[k] = {q.cx + corners[k][0] * c - corners[k][1] * s,
+                    q.cy + corners[k][0] * s + corners[k][1] * c, q.corner[k], uvs[k][0],
+                    uvs[k][1]};
+        const int idx[] = {0, 1, 2, 0, 2, 3};
+        if (q.clipped) d.SetClip(9, 7, 90, 51);
+        ASSERT_TRUE(d.Draw(textures.Get(q.texture), q.blend, v, idx));
+        if (q.clipped) d.ResetClip();
+    }
+}
+
+Scene RandomScene(Random& r, int quads) {
+    Scene scene{Color32(20, 90, 40, 255), {}};
+    for (int i = 0; i < quads; ++i) scene.quads.push_back(RandomQuad(r));
+    return scene;
+}
+
+int Differing(const Texture& a, const Texture& b) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) n += !(a.GetPixel(x, y) == b.GetPixel(x, y));
+    return n;
+}
+
+// Every pixel written under a restriction comes out as the whole draw gives,
+// and no other pixel is touched: rows and columns cut at odd places through
+// bilinear, tinted, translucent, additive and opaque triangles, with the wide
+// loops and without.
+TEST(SoftwareRaster, RestrictedWritesMatchTheWholeDrawAndTouchNothingElse) {
+    Random r{4242};
+    const Textures textures(r);
+    const DamageTrackingDevice::Rect rects[] = {
+        {0, 0, kW, kH}, {13, 9, 58, 40}, {1, 30, 130, 31}, {77, 0, 78, kH}, {40, 20, 41, 21},
+        {-20, -20, 30, 25}, {100, 60, 400, 400}};
+    for (bool wide : {true, false}) {
+        for (int sceneNumber = 0; sceneNumber < 6; ++sceneNumber) {
+            const Scene scene = RandomScene(r, 40);
+            RenderTarget whole(kW, kH);
+            auto& wholeDevice = static_cast<SoftwareRenderDevice&>(whole.Device());
+            wholeDevice.AllowWideInstructions(wide);
+            Draw(wholeDevice, scene, textures);
+            for (const auto& rect : rects) {
+                RenderTarget part(kW, kH);
+                for (Color32& p : part.Pixels()) p = Color32(r.Byte(), r.Byte(), r.Byte(), r.Byte());
+                const std::vector<Color32> before(part.Pixels().begin(), part.Pixels().end());
+                auto& device = static_cast<SoftwareRenderDevice&>(part.Device());
+                device.AllowWideInstructions(wide);
+                device.RestrictWrites(rect.x0, rect.y0, rect.x1, rect.y1);
+                Draw(device, scene, textures);
+                int wrong = 0, touched = 0;
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x) {
+                        const bool inside = x >= rect.x0 && x < rect.x1 && y >= rect.y0 && y < rect.y1;
+                        const Color32 got = part.GetPixel(x, y);
+                        if (inside)
+                            wrong += !(got == whole.GetPixel(x, y));
+                        else
+                            touched += !(got == before[static_cast<std::size_t>(y) * kW + x]);
+                    }
+                EXPECT_EQ(wrong, 0) << "scene " << sceneNumber << " rect " << rect.x0 << ","
+                                    << rect.y0 << " wide " << wide;
+                EXPECT_EQ(touched, 0) << "scene " << sceneNumber << " rect " << rect.x0 << ","
+                                      << rect.y0 << " wide " << wide;
+            }
+        }
+    }
+}
+
+// A run of frames through the tracking device leaves the target as drawing
+// each frame whole does: quads moving, recoloured, added and taken away, a
+// texture changed in place, the clear colour changed; an unchanged frame
+// redraws nothing and a small change a small area.
+TEST(DamageTracking, FramesComeOutAsWholeRedrawsAndRedrawOnlyWhatChanged) {
+    Random r{99};
+    Textures textures(r);
+    RenderTarget tracked(kW, kH), fresh(kW, kH);
+    auto& inner = static_cast<SoftwareRenderDevice&>(tracked.Device());
+    DamageTrackingDevice device(inner, tracked);
+    Scene scene = RandomScene(r, 30);
+    const long long all = 1LL * kW * kH;
+    auto redrawnArea = [&] {
+        long long area = 0;
+        for (const auto& rect : device.LastRedrawn()) area += rect.Area();
+        return area;
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        const int change = frame % 8;
+        if (frame > 0) {
+            if (change == 1) scene.quads[r.Next() % scene.quads.size()].cx += 1.5f;
+            if (change == 2) scene.quads[r.Next() % scene.quads.size()].corner[0] = Color32(9, 9, 200, 200);
+            if (change == 3) scene.quads.insert(scene.quads.begin() + r.Next() % scene.quads.size(), RandomQuad(r));
+            if (change == 4 && scene.quads.size() > 20) scene.quads.erase(scene.quads.begin() + r.Next() % scene.quads.size());
+            if (change == 5) {
+                textures.holes.SetPixel(static_cast<int>(r.Next() % 40), static_cast<int>(r.Next() % 24),
+                                        Color32(255, 0, 0, 255));
+                textures.holes.Apply();
+            }
+            if (change == 6) scene.clear = Color32(r.Byte(), r.Byte(), r.Byte(), 255);
+        }
+        Draw(device, scene, textures);
+        device.Flush();
+        Draw(fresh.Device(), scene, textures);
+        ASSERT_EQ(Differing(tracked, fresh), 0) << "frame " << frame << " change " << change;
+        if (frame == 0 || change == 6) {
+            EXPECT_EQ(redrawnArea(), all) << "frame " << frame;
+        } else if (change == 0 || change == 7) {
+            EXPECT_EQ(redrawnArea(), 0) << "frame " << frame;
+        } else if (change == 1) {
+            EXPECT_LT(redrawnArea(), all / 2) << "frame " << frame;
+        }
+    }
+}
+
+// A frame that does not begin by replacing every pixel, or that reads its own
+// target, is drawn whole: what lies under it would otherwise matter.
+TEST(DamageTracking, FramesThatDependOnTheTargetAreDrawnWhole) {
+    Random r{7};
+    const Textures textures(r);
+    RenderTarget tracked(kW, kH);
+    auto& inner = static_cast<SoftwareRenderDevice&>(tracked.Device());
+    DamageTrackingDevice device(inner, tracked);
+    const Scene scene = RandomScene(r, 10);
+    Draw(device, scene, textures);
+    device.Flush();
+    const ScreenVertex v[] = {{0, 0, Color32(255, 255, 255, 90), 0, 0},
+                              {20, 0, Color32(255, 255, 255, 90), 1, 0},
+                              {0, 20, Color32(255, 255, 255, 90), 0, 1}};
+    const int idx[] = {0, 1, 2};
+    // No clear first: the translucent triangle blends over the last frame again.
+    const Color32 before = tracked.GetPixel(3, 3);
+    ASSERT_TRUE(device.Draw(nullptr, BlendMode::Alpha, v, idx));
+    device.Flush();
+    EXPECT_EQ(device.LastRedrawn().size(), 1u);
+    EXPECT_EQ(device.LastRedrawn().front().Area(), 1LL * kW * kH);
+    EXPECT_FALSE(tracked.GetPixel(3, 3) == before);
+    // Reading the target: drawn whole in order.
+    device.Clear(Color32(1, 2, 3, 255));
+    ASSERT_TRUE(device.Draw(&tracked, BlendMode::Alpha, v, idx));
+    device.Flush();
+    EXPECT_EQ(device.LastRedrawn().front().Area(), 1LL * kW * kH);
+    // Refused batches are refused here too.
+    const int bad[] = {0, 1, 7};
+    EXPECT_FALSE(device.Draw(nullptr, BlendMode::Alpha, v, bad));
+}
+
+}  // namespace
+}  // namespace Engine
