@@ -3,8 +3,10 @@
 // header and toolbar of the UI manager, the results screens; the menus are not
 // attached yet): a driven game runs until the person's turn of a late round, the driver then holds,
 // and the frames that follow are timed and their heap allocations counted (the table stands still,
-// as it does while the person thinks). Reported: the median and 90th percentile frame time and the
-// allocations per frame.
+// as it does while the person thinks, so the raster redraws only what changes). Reported: the median
+// and 90th percentile frame time and the allocations per frame (those come from the idle
+// reminder's pulse and chime, started once in the run; the other frames allocate nothing). The
+// raster's cost of a frame drawn whole is measured by the table and engine frame benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
