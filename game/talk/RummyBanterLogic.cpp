@@ -452,9 +452,17 @@ bool RummyBanterLogic::PlayBanterOnGoOut(const Controller::RummyBanterGoOutConte
     return PlayRandomEligibleBanter(std::move(options));
 }
 
+void RummyBanterLogic::AddBanterTag(const Ptr& request, std::string tag) {
+    if (request) request->WithTag(std::move(tag));
+}
+
+void RummyBanterLogic::AddPlayerUndoBanter(std::vector<Option>& options) const {
+    OfferAnyBot(options, B::EmoteTrigger_PlayerUndo);
+}
+
 bool RummyBanterLogic::PlayBanterOnUndo() {
     std::vector<Option> options;
-    OfferAnyBot(options, B::EmoteTrigger_PlayerUndo);
+    AddPlayerUndoBanter(options);
     return PlayAndTellHints(std::move(options));
 }
 

@@ -73,6 +73,11 @@ public:
     void CleanupDelayTurnTimer() override;
 
     const RummyEmoteTextBanterConfiguration* banterConfig() const;
+    static void AddBanterTag(const Ptr& request, std::string tag);
+    // The scripted line id, as given.
+    static std::int32_t ResolveFtueForcedLineId(std::int32_t lineId) { return lineId; }
+    // The undo line offered for every bot.
+    void AddPlayerUndoBanter(std::vector<Option>& options) const;
     // Whether the bot will put the card onto a meld this turn, played out on
     // a copy of the model with at most MELD_TEST_MAX_INPUTS of its decisions.
     bool WillBotMeldCardThisTurn(int seat, const Model::RummyCard& card);

@@ -96,6 +96,15 @@ void TBXEmoteManager::CreateBubbles(std::size_t count) {
 
 void TBXEmoteManager::DoFirstUpdate() {
     defaultEmoteShowDuration = configuration_->defaultEmoteShowDuration;
+    firstUpdateDone_ = true;
+    if (!emoteUIManager_) emoteUIManager_ = CreateEmoteUIManager();
+    if (emoteUIManager_) emoteUIManager_->DoFirstUpdate();
+    UpdateEmoteMenuIndicators(false);
+}
+
+void TBXEmoteManager::SetEmoteUIManager(std::unique_ptr<TBXIEmoteUIManager> ui) {
+    emoteUIManager_ = std::move(ui);
+    if (emoteUIManager_ && firstUpdateDone_) emoteUIManager_->DoFirstUpdate();
     UpdateEmoteMenuIndicators(false);
 }
 
@@ -103,6 +112,31 @@ void TBXEmoteManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
     timeSinceStart += timeVals.deltaRealTime();
     celebrations.CleanupExpiredParticleSystems(timeSinceStart);
     for (TBXPlayerBubble& bubble : bubbles_) bubble.DoUpdate(timeVals.deltaRealTime());
+    if (emoteUIManager_) emoteUIManager_->DoUpdate(timeVals);
+}
+
+std::unique_ptr<TBXIEmoteUIManager> TBXEmoteManager::CreateEmoteUIManager() {
+    return emoteUIManagerFactory ? emoteUIManagerFactory(*this) : nullptr;
+}
+
+void TBXEmoteManager::DismissEmoteMenu(bool hideBubbleContent) {
+    if (!IsEmotesEnabled()) return;
+    if (emoteUIManager_) emoteUIManager_->CloseEmoteMenu();
+    if (!hideBubbleContent) return;
+    const int bubbleIndex = GetBubbleIndexForPlayer(configuration_->appUserPlayerIndex);
+    if (TBXPlayerBubble* bubble = GetBubble(bubbleIndex)) bubble->Hide();
+}
+
+void TBXEmoteManager::AddEmoteMenuBlocker(const std::string& name) {
+    if (emoteUIManager_) emoteUIManager_->AddEmoteMenuBlocker(name);
+}
+
+void TBXEmoteManager::RemoveEmoteMenuBlocker(const std::string& name) {
+    if (emoteUIManager_) emoteUIManager_->RemoveEmoteMenuBlocker(name);
+}
+
+void TBXEmoteManager::ClearEmoteMenuBlockers() {
+    if (emoteUIManager_) emoteUIManager_->ClearEmoteMenuBlockers();
 }
 
 namespace {
@@ -199,7 +233,7 @@ void TBXEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
     HandleSpecialOpponentEmoteOverride(seat, request);
     if (seat == GetAppUserIndex()) {
         request->WithEmoteFinishedShowingCallback([this, alive] {
-            if (!alive.expired()) RemoveEmoteMenuIndicatorBlocker(std::string(BLOCKER_EMOTING));
+            if (!alive.expired()) RemoveEmoteMenuBlocker(std::string(BLOCKER_EMOTING));
         });
     }
     const int bubbleIndex = GetBubbleIndexForPlayer(seat);
@@ -216,7 +250,7 @@ void TBXEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
             bubbleIndex, *request,
             at < bubbleWorldPositions.size() ? bubbleWorldPositions[at] : Engine::Vector3{},
             celebrationFocusPoint, timeSinceStart);
-        if (seat == GetAppUserIndex()) AddEmoteMenuIndicatorBlocker(std::string(BLOCKER_EMOTING));
+        if (seat == GetAppUserIndex()) AddEmoteMenuBlocker(std::string(BLOCKER_EMOTING));
         OnTextBanterEmoteShown(seat, request);
         onEmoteShown.Trigger(seat, *request);
         lastEmoteShown = {timeSinceStart, seat, request};
@@ -497,7 +531,9 @@ void TBXEmoteManager::ScheduleShowingReplyFtueInSeconds(float seconds) {
     scheduledShowingReplyFtue = StartEmoteCountdown(seconds, [this, alive] {
         if (alive.expired()) return;
         scheduledShowingReplyFtue.reset();
-        if (TryOpenReplyBubbleFtue() && replyBubbleShowing) OnReplyFtueSucceeded();
+        const bool opened = emoteUIManager_ ? emoteUIManager_->TryOpenReplyBubbleFtue()
+                                            : TryOpenReplyBubbleFtue();
+        if (opened && replyBubbleShowing) OnReplyFtueSucceeded();
     });
 }
 
@@ -566,6 +602,8 @@ void TBXEmoteManager::RemoveEmoteMenuIndicatorBlocker(const std::string& name) {
 
 void TBXEmoteManager::UpdateEmoteMenuIndicators(bool hideCompletely) {
     indicatorsShown = emoteMenuIndicatorBlockers.empty() && !hideCompletely && IsEmotesEnabled();
+    indicatorsUndimmed =
+        emoteUIManager_ && emoteUIManager_->CanOpenEmoteMenu() && !IsReplyBubbleActive();
 }
 
 }  // namespace TBX::Emotes

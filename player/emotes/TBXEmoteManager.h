@@ -6,6 +6,7 @@
 // bubbles. The game's subclass says which seat is the player's, which
 // bubble a seat uses and which settings switch the feature.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,6 +22,7 @@
 #include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/emotes/TBXEmoteParticleBursts.h"
 #include "player/emotes/TBXEmoteRequest.h"
+#include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/emotes/TBXPlayerBubble.h"
 
 namespace KVT::Timer {
@@ -155,7 +157,25 @@ public:
     void AddEmoteMenuIndicatorBlocker(const std::string& name);
     void RemoveEmoteMenuIndicatorBlocker(const std::string& name);
     bool AreEmoteMenuIndicatorsShown() const { return indicatorsShown; }
+    // Undimmed while the menu can open and no reply bubble shows.
+    bool AreEmoteMenuIndicatorsUndimmed() const { return indicatorsUndimmed; }
     void UpdateEmoteMenuIndicators(bool hideCompletely);
+
+    // --- The emote screens ------------------------------------------------------------
+    // Made at the first update (none: no screens, and every screen step is
+    // skipped); the default asks `emoteUIManagerFactory`.
+    virtual std::unique_ptr<TBXIEmoteUIManager> CreateEmoteUIManager();
+    std::function<std::unique_ptr<TBXIEmoteUIManager>(TBXEmoteManager&)> emoteUIManagerFactory;
+    TBXIEmoteUIManager* emoteUIManager() const { return emoteUIManager_.get(); }
+    // Hands the screens' owner over now (its first update runs at once when
+    // the manager's has run); none drops the screens' owner.
+    void SetEmoteUIManager(std::unique_ptr<TBXIEmoteUIManager> ui);
+    // Closes the person's menu (and empties the person's bubble when asked).
+    void DismissEmoteMenu(bool hideBubbleContent);
+    // The named blockers of the person's emote menu (none without screens).
+    void AddEmoteMenuBlocker(const std::string& name);
+    void RemoveEmoteMenuBlocker(const std::string& name);
+    void ClearEmoteMenuBlockers();
 
     const TBXEmoteConfiguration& configuration() const { return *configuration_; }
     const TBXEmoteTextBanterConfiguration* banterConfiguration() const {
@@ -210,6 +230,9 @@ protected:
     std::vector<TBXPlayerBubble> bubbles_;
     std::vector<std::string> emoteMenuIndicatorBlockers;
     bool indicatorsShown = false;
+    bool indicatorsUndimmed = false;
+    std::unique_ptr<TBXIEmoteUIManager> emoteUIManager_;
+    bool firstUpdateDone_ = false;
     bool replyBubbleShowing = false;
     float timeSinceStart = 0.0f;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> scheduledReplyEmoteRequest;

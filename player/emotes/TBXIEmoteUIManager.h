@@ -28,7 +28,6 @@ public:
     virtual bool CanOpenEmoteMenu() const = 0;
     virtual bool IsEmoteMenuShowing() const = 0;
     virtual void CloseEmoteMenu() = 0;
-    virtual void HideBubble(int bubbleIndex) = 0;
 };
 
 }  // namespace TBX::Emotes

@@ -104,8 +104,15 @@ public:
     virtual void RecordCompletedPlay(int /*seat*/) {}
     // Every change of turn (the emote layer's turn and trick counts).
     virtual void OnTurnChanged() {}
+    // A deal starts (with the versus intro or not) and has finished.
+    virtual void OnDealStarting(bool /*versusIntroWillPlay*/) {}
+    virtual void OnDealFinished() {}
     // A round was scored; gameOver when it ended the game.
     virtual void OnRoundScored(bool /*gameOver*/) {}
+    // The round's scoring presentation has ended.
+    virtual void OnScoringPresentationEnded() {}
+    // A saved game is about to be resumed.
+    virtual void OnSavedGameResuming() {}
     // A new game starts: the reply state of the last game is dropped.
     virtual void OnNewGameStarted() {}
     // A suspended leagues game came back to the table.

@@ -1,5 +1,7 @@
 #include "game/talk/views/TBXEmoteMenuController.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -65,11 +67,34 @@ bool TBXEmoteMenuController::BanterViewable() const {
     return manager_ && manager_->IsBanterViewableByApp();
 }
 
+void TBXEmoteMenuController::AddEmoteMenuBlocker(const std::string& name) {
+    if (std::find(emoteMenuBlockers.begin(), emoteMenuBlockers.end(), name) !=
+        emoteMenuBlockers.end())
+        return;
+    emoteMenuBlockers.push_back(name);
+    if (manager_) manager_->UpdateEmoteMenuIndicators(false);
+}
+
+void TBXEmoteMenuController::RemoveEmoteMenuBlocker(const std::string& name) {
+    const auto at = std::find(emoteMenuBlockers.begin(), emoteMenuBlockers.end(), name);
+    if (at == emoteMenuBlockers.end()) return;
+    emoteMenuBlockers.erase(at);
+    if (manager_) manager_->UpdateEmoteMenuIndicators(false);
+}
+
+void TBXEmoteMenuController::ClearEmoteMenuBlockers() {
+    emoteMenuBlockers.clear();
+    if (manager_) manager_->UpdateEmoteMenuIndicators(false);
+}
+
+bool TBXEmoteMenuController::CanOpenEmoteMenu() const {
+    return emoteMenuBlockers.empty() && !(isAnyViewStacked && isAnyViewStacked()) &&
+           TBXEmoteManager::IsEmotesEnabled();
+}
+
 bool TBXEmoteMenuController::ShowEmoteMenu() {
     auto* e = element_.Get();
-    if (showing_ || e == nullptr || !TBXEmoteManager::IsEmotesEnabled()) return false;
-    // A blocker (the person's own emote, the deal, the scoring) holds it shut.
-    if (!manager_->AreEmoteMenuIndicatorsShown()) return false;
+    if (showing_ || e == nullptr || !CanOpenEmoteMenu()) return false;
     GetObject().SetActive(true);
     e->LoadPages(manager_->configuration().pages, manager_->equippedEmotes);
     if (!e->DisplayPage(currentPage_, false, BanterViewable())) {

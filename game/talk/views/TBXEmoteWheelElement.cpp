@@ -39,8 +39,8 @@ void TBXEmoteWheelElement::Init(const TBXEmoteConfiguration& configuration,
     radius_ = style.wheelRadius * unit;
     buttonColour_ = style.buttonColour;
     pageButtonColour_ = style.pageButtonColour;
-    startAngle_ = style.wheelStartAngle;
-    endAngle_ = style.wheelEndAngle;
+    arcCenterInDegrees = (style.wheelStartAngle + style.wheelEndAngle) * 0.5f;
+    arcSpanInDegrees = style.wheelEndAngle - style.wheelStartAngle;
     textDistance_ = style.textButtonDistance * unit;
     hideEasing_ = Easing(configuration.hideTweenEasing, TweenEasing::BackIn);
     revealEasing_ = Easing(configuration.revealTweenEasing, TweenEasing::BackOut);
@@ -60,11 +60,16 @@ void TBXEmoteWheelElement::Init(const TBXEmoteConfiguration& configuration,
 }
 
 Vector2 TBXEmoteWheelElement::GetWorldPositionFromInterpolatePosition(float t) const {
-    const float angle = (startAngle_ + (endAngle_ - startAngle_) * t) * kDegrees;
+    const float angle =
+        (arcCenterInDegrees - arcSpanInDegrees * 0.5f + arcSpanInDegrees * t) * kDegrees;
     return {std::cos(angle) * radius_, std::sin(angle) * radius_};
 }
 
 Vector2 TBXEmoteWheelElement::GetWorldPositionOffsetForTextEmoteButtonAtIndex(int index) const {
+    return textOffsetSource ? textOffsetSource(index) : StyleTextOffset(index);
+}
+
+Vector2 TBXEmoteWheelElement::StyleTextOffset(int index) const {
     static constexpr float kAngles[] = {0.0f, 30.0f, 150.0f, 180.0f};
     // Further buttons (the shipped pages have four) stand evenly above.
     const float degrees =

@@ -285,6 +285,64 @@ TEST_F(EmoteLayer, ABubbleThatCannotShowItsRequestEndsItAndTakesTheNext) {
     EXPECT_TRUE(bubble.TryPlayEmote(TBXEmoteRequest::GetBotRequest(1000)));
 }
 
+TEST_F(EmoteLayer, APersistentEmoteStaysUntilClearedAndADismissalPlaysTheOutAnimation) {
+    TBXPlayerBubble& bubble = emotes.bubbles()[1];
+    bubble.inAnimLength = bubble.outAnimLength = 0.2f;
+    int started = 0, finished = 0;
+    auto kept = TBXEmoteRequest::GetBotRequest(1000);
+    kept->WithPersistent();
+    kept->WithEmoteStartedShowingCallback([&] { ++started; });
+    kept->WithEmoteFinishedShowingCallback([&] { ++finished; });
+    ASSERT_TRUE(bubble.TryPlayEmote(kept));
+    for (int i = 0; i < 200; ++i) bubble.DoUpdate(0.05f);
+    // Its sequence is over at once, but it stays up.
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(bubble.IsShowingPersistentEmote());
+    EXPECT_TRUE(bubble.IsVisible());
+    // Animated clearing: up while the out-animation plays, then gone.
+    bubble.ClearPersistentEmote(true, false);
+    EXPECT_FALSE(bubble.IsShowingPersistentEmote());
+    EXPECT_TRUE(bubble.IsOutClipPlaying());
+    EXPECT_TRUE(bubble.IsVisible());
+    bubble.DoUpdate(0.1f);
+    EXPECT_TRUE(bubble.IsVisible());
+    bubble.DoUpdate(0.15f);
+    EXPECT_FALSE(bubble.IsVisible());
+    EXPECT_FALSE(bubble.IsAnimationPlaying());
+    EXPECT_EQ(finished, 1);
+    // A cancel clears a persistent emote at once.
+    auto again = TBXEmoteRequest::GetBotRequest(1000);
+    again->WithPersistent();
+    ASSERT_TRUE(bubble.TryPlayEmote(again));
+    bubble.DoUpdate(0.05f);
+    bubble.DoUpdate(0.05f);
+    ASSERT_TRUE(bubble.IsShowingPersistentEmote());
+    bubble.CancelCurrentEmote(false);
+    EXPECT_FALSE(bubble.IsVisible());
+    // A graceful dismissal ends the emote now and hides after the out-clip.
+    int ended = 0;
+    auto plain = TBXEmoteRequest::GetBotRequest(1000);
+    plain->WithEmoteFinishedShowingCallback([&] { ++ended; });
+    ASSERT_TRUE(bubble.TryPlayEmote(plain));
+    for (int i = 0; i < 6; ++i) bubble.DoUpdate(0.05f);
+    bubble.DismissCurrentEmoteGracefully();
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(bubble.IsVisible());
+    EXPECT_EQ(bubble.shownEmoteId(), 1000);
+    bubble.DismissCurrentEmoteGracefully();
+    bubble.DoUpdate(0.25f);
+    EXPECT_FALSE(bubble.IsVisible());
+    EXPECT_EQ(ended, 1);
+    // Without an out-animation the dismissal hides at once.
+    bubble.outAnimLength = 0.0f;
+    ASSERT_TRUE(bubble.TryPlayEmote(TBXEmoteRequest::GetBotRequest(1000)));
+    bubble.DoUpdate(0.05f);
+    bubble.DoUpdate(0.05f);
+    bubble.DismissCurrentEmoteGracefully();
+    EXPECT_FALSE(bubble.IsVisible());
+}
+
 // A ladder of four whose seat 2 is the special opponent (unique id 502,
 // avatar file id 1) with an emote of its own.
 class LeaguesEmotes : public EmoteLayer {

@@ -27,7 +27,6 @@ protected:
     void SetUp() override {
         TalkScreen::SetUp();
         BuildTalk(1280, 720);
-        emotes->RemoveEmoteMenuIndicatorBlocker("StartGame");
     }
     // The shown emote buttons by their place on the path, first to last.
     std::vector<TBXEmoteMenuButton*> Shown() const {
@@ -83,11 +82,52 @@ TEST_F(EmoteMenuView, APageShowsItsPageButtonFirstThenItsEmotesInReverseAndItsLi
     EXPECT_FALSE(emotes->isEmoteMenuShowing);
 }
 
-TEST_F(EmoteMenuView, ABlockerOrEmotesOffKeepTheMenuShut) {
-    emotes->AddEmoteMenuIndicatorBlocker("EndGame");
+TEST_F(EmoteMenuView, ABlockerOrAStackedViewKeepTheMenuShutAndDimTheIndicators) {
+    ASSERT_TRUE(emotes->AreEmoteMenuIndicatorsUndimmed());
+    emotes->AddEmoteMenuBlocker("EndGame");
+    emotes->AddEmoteMenuBlocker("EndGame");
+    EXPECT_EQ(menu->emoteMenuBlockers.size(), 1u);
+    EXPECT_FALSE(emotes->AreEmoteMenuIndicatorsUndimmed());
+    EXPECT_TRUE(emotes->AreEmoteMenuIndicatorsShown());
     EXPECT_FALSE(menu->ShowEmoteMenu());
-    emotes->RemoveEmoteMenuIndicatorBlocker("EndGame");
+    emotes->RemoveEmoteMenuBlocker("EndGame");
+    EXPECT_TRUE(emotes->AreEmoteMenuIndicatorsUndimmed());
+    bool stacked = true;
+    menu->isAnyViewStacked = [&] { return stacked; };
+    EXPECT_FALSE(menu->ShowEmoteMenu());
+    stacked = false;
     EXPECT_TRUE(menu->ShowEmoteMenu());
+    // The deal with its versus intro shuts it and empties the person's bubble.
+    emotes->OnDealStarting(true);
+    EXPECT_FALSE(uiManager->IsEmoteMenuShowing());
+    EXPECT_FALSE(menu->ShowEmoteMenu());
+    emotes->OnDealFinished();
+    emotes->AddEmoteMenuBlocker("Emoting");
+    emotes->OnSavedGameResuming();
+    EXPECT_TRUE(menu->emoteMenuBlockers.empty());
+    EXPECT_TRUE(menu->ShowEmoteMenu());
+}
+
+TEST_F(EmoteMenuView, ThePersonsOwnEmoteBlocksTheMenuUntilItEnds) {
+    uiManager->OnAvatarButtonPressed();
+    ASSERT_TRUE(uiManager->emoteMenuIsActive());
+    // The first emote button sends its emote; the menu closes as it shows.
+    TBXEmoteMenuButton* tapped = nullptr;
+    for (const auto& h : menu->element()->emoteButtons)
+        if (auto* b = h.Get(); b && b->GetObject().IsActiveSelf() && !b->config.isNextPageButton)
+            tapped = b;
+    ASSERT_NE(tapped, nullptr);
+    RunFrames(10);
+    menu->OnEmoteButtonTapped(*tapped);
+    RunFrames(2);
+    EXPECT_FALSE(menu->IsShowing());
+    EXPECT_EQ(menu->emoteMenuBlockers, std::vector<std::string>{"Emoting"});
+    uiManager->OnAvatarButtonPressed();
+    EXPECT_FALSE(menu->IsShowing());
+    RunFrames(80);
+    EXPECT_TRUE(menu->emoteMenuBlockers.empty());
+    uiManager->OnAvatarButtonPressed();
+    EXPECT_TRUE(menu->IsShowing());
 }
 
 TEST_F(EmoteMenuView, ThePageButtonFliesTheNextPageInAllArrivingTogether) {
@@ -210,20 +250,19 @@ namespace {
 using ReplyBubbleView = EmoteMenuView;
 
 TEST_F(ReplyBubbleView, ComesUpWithTheReplyTutorialAndItsTapOpensTheMenu) {
-    bool opened = false;
-    // As the app's tap does: the tutorial's bubble closes (which lifts its
-    // block on the menu) and the menu opens.
-    reply->InitButtons([&] {
-        emotes->TryCloseReplyBubbleFtue();
-        opened = menu->ShowEmoteMenu();
-    });
     RunFrames(2);
     EXPECT_FALSE(reply->IsBubbleShown());
-    ASSERT_TRUE(emotes->TryOpenReplyBubbleFtue());
+    // Opened through the screens' owner, as the manager's schedule does.
+    ASSERT_TRUE(uiManager->TryOpenReplyBubbleFtue());
+    ASSERT_TRUE(uiManager->IsReplyBubbleActive());
+    emotes->OnReplyFtueSucceeded();
     RunFrames(2);
     ASSERT_TRUE(reply->IsBubbleShown());
+    // Its tap opens the menu, finishes the tutorial and closes the bubble.
     reply->button->onClick.Invoke();
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(menu->IsShowing());
+    EXPECT_TRUE(emotes->hasFinishedReplyFtue);
+    EXPECT_FALSE(uiManager->IsReplyBubbleActive());
     // Closed, it shrinks away over its clip and then goes.
     RunFrames(1);
     EXPECT_TRUE(reply->IsBubbleShown());

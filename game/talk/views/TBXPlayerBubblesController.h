@@ -1,0 +1,27 @@
+#pragma once
+// The seats' speech bubbles as the emote UI manager sees them: one bubble
+// view per bubble index, drawn from the emote manager's bubble models. The
+// game's controller builds the set and places it.
+#include "engine/core/Component.h"
+
+namespace TBX::Emotes {
+
+class TBXPlayerBubbleDynamic;
+
+class TBXPlayerBubblesController : public Engine::Component {
+public:
+    // None for a negative index or one beyond the set.
+    virtual TBXPlayerBubbleDynamic* GetActiveLayoutBubbleOfSpecificPlayer(
+        int bubbleIndex) const = 0;
+    virtual void HideBubble(int bubbleIndex) = 0;
+    virtual void HideAllBubbles() = 0;
+    virtual void OnEmoteMenuShown() = 0;
+    virtual void OnEmoteMenuHid() = 0;
+    // Every bubble that does not keep its content on resizes is hidden.
+    virtual void HandleScreenSizeChanged(bool portrait) = 0;
+    // The bubble shows something (false for an index without a bubble).
+    bool IsEmoteBubbleShowing(int bubbleIndex) const;
+    float GetInAndOutAnimationTime(int bubbleIndex) const;
+};
+
+}  // namespace TBX::Emotes
