@@ -147,14 +147,13 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
         auto& menu = OverHud(world, parent, "EmoteMenu").Add<TBX::Emotes::TBXEmoteMenuController>();
         menu.Init(*p.emotes, p.style, unit, *p.sprites);
         p.menu = &menu;
-        // While the menu is open the table's controls dim and the bubbles hide.
-        menu.onShown = [hudHandle, &p] {
+        // While the menu is open the table's controls dim (the bubbles hide
+        // through the emote manager).
+        menu.onShown = [hudHandle] {
             if (auto* h = hudHandle.Get()) h->OnEmoteMenuShown();
-            if (auto* b = p.bubbles.Get()) b->OnEmoteMenuShown();
         };
-        menu.onHid = [hudHandle, &p] {
+        menu.onHid = [hudHandle] {
             if (auto* h = hudHandle.Get()) h->OnEmoteMenuHid();
-            if (auto* b = p.bubbles.Get()) b->OnEmoteMenuHid();
         };
         return &menu;
     };

@@ -1,5 +1,7 @@
 #include "player/emotes/TBXEmoteManager.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "foundations/storage/KVTIStorageReader.h"
@@ -103,6 +105,8 @@ void TBXEmoteManager::DoFirstUpdate() {
 }
 
 void TBXEmoteManager::SetEmoteUIManager(std::unique_ptr<TBXIEmoteUIManager> ui) {
+    // The old owner lets go of its screens before the new one takes over.
+    emoteUIManager_.reset();
     emoteUIManager_ = std::move(ui);
     if (emoteUIManager_ && firstUpdateDone_) emoteUIManager_->DoFirstUpdate();
     UpdateEmoteMenuIndicators(false);
@@ -165,6 +169,61 @@ void TBXEmoteManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
         equippedEmotes.push_back(std::move(slots));
     }
     recentBanterStats.LoadMyData(reader);
+}
+
+void TBXEmoteManager::AssignEquippedEmotes(
+    const std::vector<std::vector<TBXEmoteButtonConfig>>& newlyEquipped) {
+    equippedEmotes.clear();
+    for (std::size_t p = 0; p < configuration_->pages.size(); ++p) {
+        std::vector<TBXEmoteButtonConfig> slots = configuration_->pages[p].buttonConfigs;
+        if (SupportsEquippedEmoteMenu() && p < newlyEquipped.size()) {
+            for (std::size_t s = 0; s < slots.size() && s < newlyEquipped[p].size(); ++s) {
+                const std::int32_t id = newlyEquipped[p][s].id;
+                if (id > 0 && FindEmoteDefinitionById(id)) slots[s] = {id, false, -1};
+            }
+        }
+        equippedEmotes.push_back(std::move(slots));
+    }
+    if (emoteUIManager_) emoteUIManager_->RefreshEquippedEmoteMenu();
+}
+
+bool TBXEmoteManager::IsEmoteCurrentlyEquipped(std::int32_t emoteId) const {
+    if (!SupportsEquippedEmoteMenu()) return false;
+    for (const auto& page : equippedEmotes)
+        for (const TBXEmoteButtonConfig& slot : page)
+            if (slot.id == emoteId) return true;
+    return false;
+}
+
+void TBXEmoteManager::ResetPlayerAccountData() {
+    if (SupportsEquippedEmoteMenu()) {
+        AssignEquippedEmotes({});
+    }
+    hasFinishedReplyFtue = false;
+    replyFtueSeenCount = 0;
+    lastReplyFtueDate = KVT::System::DateTime::MinValue();
+    hasOpenedEmoteMenu = false;
+}
+
+void TBXEmoteManager::ReloadEmoteAssets() {
+    if (emoteUIManager_) emoteUIManager_->RefreshEquippedEmoteMenu();
+}
+
+void TBXEmoteManager::OnTouchStarted(Engine::Vector3) {
+    wasEmoteMenuShowingOnTouchStart =
+        IsEmotesEnabled() && emoteUIManager_ && emoteUIManager_->IsEmoteMenuShowing();
+}
+
+void TBXEmoteManager::OnTouchEnded(Engine::Vector3 worldPoint) {
+    if (!std::exchange(wasEmoteMenuShowingOnTouchStart, false) || !IsEmotesEnabled() ||
+        !emoteUIManager_ || !emoteUIManager_->IsEmoteMenuShowing() || !emoteMenuWorldBounds)
+        return;
+    const auto box = emoteMenuWorldBounds();
+    if (!box) return;
+    const auto& [low, high] = *box;
+    const bool inside = worldPoint.x >= low.x && worldPoint.x <= high.x &&
+                        worldPoint.y >= low.y && worldPoint.y <= high.y;
+    if (!inside) DismissEmoteMenu(true);
 }
 
 void TBXEmoteManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
@@ -298,8 +357,16 @@ void TBXEmoteManager::SendEmoteRequest(int seat, std::int32_t id, bool isTextLin
 void TBXEmoteManager::OnOpenEmoteMenu() {
     hasOpenedEmoteMenu = true;
     isEmoteMenuShowing = true;
+    for (TBXIEmoteMenuBlockedUI* ui : mutuallyExclusiveUIElements)
+        if (ui) ui->OnEmoteMenuShown();
     Log("EmoteWheelClick", nullptr);
     if (isReplyFtueBotResponseReady) Log("EmoteWheelClickBanterFTUE", nullptr);
+}
+
+void TBXEmoteManager::OnCloseEmoteMenu() {
+    isEmoteMenuShowing = false;
+    for (TBXIEmoteMenuBlockedUI* ui : mutuallyExclusiveUIElements)
+        if (ui) ui->OnEmoteMenuHid();
 }
 
 void TBXEmoteManager::ReportEmoteButtonClicked(const TBXEmoteButtonConfig& config) {

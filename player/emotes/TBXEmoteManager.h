@@ -22,6 +22,7 @@
 #include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/emotes/TBXEmoteParticleBursts.h"
 #include "player/emotes/TBXEmoteRequest.h"
+#include "player/emotes/TBXIEmoteMenuBlockedUI.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/emotes/TBXPlayerBubble.h"
 
@@ -144,7 +145,10 @@ public:
 
     // --- Menu and settings analytics ---------------------------------------------------
     void OnOpenEmoteMenu();
-    void OnCloseEmoteMenu() { isEmoteMenuShowing = false; }
+    void OnCloseEmoteMenu();
+    // What gives way while the menu is open (not owned; each removes itself
+    // before it goes).
+    std::vector<TBXIEmoteMenuBlockedUI*> mutuallyExclusiveUIElements;
     void ReportEmoteButtonClicked(const TBXEmoteButtonConfig& config);
     static void SendImageReactionsSettingChangedEvent(bool newValue);
     static void SendTextReactionsSettingChangedEvent(bool newValue);
@@ -184,6 +188,27 @@ public:
     TBXPlayerBubble* GetBubble(int bubbleIndex);
     std::vector<TBXPlayerBubble>& bubbles() { return bubbles_; }
     bool IsEmoteBubbleShowing(int bubbleIndex) const;
+
+    // --- Equipped emotes -------------------------------------------------------------
+    // The pages' slots from a new choice (a slot without a known emote keeps
+    // its configured one), then the menu shows them.
+    void AssignEquippedEmotes(const std::vector<std::vector<TBXEmoteButtonConfig>>& newlyEquipped);
+    bool IsEmoteCurrentlyEquipped(std::int32_t emoteId) const;
+    // Every slot back to its configured emote, the reply tutorial and the
+    // menu's first opening forgotten.
+    void ResetPlayerAccountData();
+    // Redisplays the menu so that its pictures reload (after a style swap).
+    void ReloadEmoteAssets();
+
+    // --- Touches ----------------------------------------------------------------------
+    // A touch that began while the menu showed and ends outside the menu's
+    // box closes it (and empties the person's bubble).
+    void OnTouchStarted(Engine::Vector3 worldPoint);
+    void OnTouchEnded(Engine::Vector3 worldPoint);
+    // The menu's box in the touch's world (min and max corners); none when
+    // no menu shows.
+    std::function<std::optional<std::pair<Engine::Vector3, Engine::Vector3>>()> emoteMenuWorldBounds;
+    bool wasEmoteMenuShowingOnTouchStart = false;
 
     // --- Stored and counted state ---------------------------------------------------
     bool hasOpenedEmoteMenu = false;

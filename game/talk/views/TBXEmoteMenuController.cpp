@@ -67,6 +67,21 @@ bool TBXEmoteMenuController::BanterViewable() const {
     return manager_ && manager_->IsBanterViewableByApp();
 }
 
+std::pair<Engine::Vector3, Engine::Vector3>
+TBXEmoteMenuController::GetCurrentlyDisplayedElementUIWorldBounds() const {
+    const auto* e = element_.Get();
+    if (e == nullptr || !e->GetObject().IsActiveInHierarchy()) return {};
+    const std::vector<Engine::Vector3> points = e->GetRepresentativeUIWorldPoints();
+    if (points.size() < 2) return {};
+    Engine::Vector3 low{std::min(points[0].x, points[1].x), std::min(points[0].y, points[1].y), 0};
+    Engine::Vector3 high{std::max(points[0].x, points[1].x), std::max(points[0].y, points[1].y), 0};
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        low = {std::min(low.x, points[i].x), std::min(low.y, points[i].y), 0};
+        high = {std::max(high.x, points[i].x), std::max(high.y, points[i].y), 0};
+    }
+    return {low, high};
+}
+
 void TBXEmoteMenuController::AddEmoteMenuBlocker(const std::string& name) {
     if (std::find(emoteMenuBlockers.begin(), emoteMenuBlockers.end(), name) !=
         emoteMenuBlockers.end())

@@ -6,6 +6,7 @@
 // closes it, and the page button moves on to the next page.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -44,6 +45,9 @@ public:
     bool ShowEmoteMenu();
     void CloseEmoteMenu();
     bool IsShowing() const { return showing_; }
+    // The x/y box around the shown buttons (min and max corners, depth 0);
+    // all zero when the menu does not show or has fewer than two points.
+    std::pair<Engine::Vector3, Engine::Vector3> GetCurrentlyDisplayedElementUIWorldBounds() const;
     TBXEmoteWheelElement* element() const { return element_.Get(); }
 
     void OnPageButtonTapped(TBXEmoteMenuButton& button);

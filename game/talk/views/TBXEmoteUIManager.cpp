@@ -21,15 +21,45 @@ TBXEmoteUIManager::TBXEmoteUIManager(TBXEmoteManager& manager,
                                      Engine::Object& parent)
     : emoteManager(manager), definitions_(definitions), parent_(parent) {}
 
+void TBXEmoteUIManager::WatchTouchesOutsideTheMenu() {
+    // A touch outside the shown menu closes it.
+    emoteManager.emoteMenuWorldBounds =
+        [this]() -> std::optional<std::pair<Engine::Vector3, Engine::Vector3>> {
+        const auto* menu = playerEmoteMenuController.Get();
+        if (menu == nullptr || !menu->IsShowing()) return std::nullopt;
+        return menu->GetCurrentlyDisplayedElementUIWorldBounds();
+    };
+}
+
 TBXEmoteUIManager::~TBXEmoteUIManager() {
+    emoteManager.emoteMenuWorldBounds = nullptr;
+    std::erase(emoteManager.mutuallyExclusiveUIElements, &bubblesGiveWay_);
     for (auto& [button, listener] : openButtons_)
         if (auto* b = button.Get()) b->onClick.RemoveListener(listener);
 }
 
 // --- Lifecycle -------------------------------------------------------------------------
 
+void TBXEmoteUIManager::BubblesGiveWay::OnEmoteMenuShown() {
+    if (auto* b = bubbles.Get()) b->OnEmoteMenuShown();
+}
+
+void TBXEmoteUIManager::BubblesGiveWay::OnEmoteMenuHid() {
+    if (auto* b = bubbles.Get()) b->OnEmoteMenuHid();
+}
+
+void TBXEmoteUIManager::TrackBubblesWhileMenuShows() {
+    bubblesGiveWay_.bubbles = playerBubblesController;
+    if (bubblesTracked_ || playerBubblesController.Get() == nullptr) return;
+    bubblesTracked_ = true;
+    emoteManager.mutuallyExclusiveUIElements.push_back(&bubblesGiveWay_);
+}
+
 void TBXEmoteUIManager::DoFirstUpdate() {
+    WatchTouchesOutsideTheMenu();
     if (auto* bubbles = GetOrCreatePlayerBubblesController()) {
+        // Set from outside (tests hand over screens they made).
+        TrackBubblesWhileMenuShows();
         bubbles->GetObject().SetActive(true);
     } else {
         KVT::Common::KVTLogger::LogError("Could not create or get playerBubblesController!");
@@ -71,6 +101,7 @@ TBXPlayerBubblesController* TBXEmoteUIManager::GetOrCreatePlayerBubblesControlle
     if (auto* made = playerBubblesController.Get()) return made;
     if (definitions_ == nullptr || !definitions_->playerBubblesController) return nullptr;
     playerBubblesController = definitions_->playerBubblesController(parent_);
+    TrackBubblesWhileMenuShows();
     return playerBubblesController.Get();
 }
 

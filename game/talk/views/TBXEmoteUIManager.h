@@ -12,6 +12,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "player/emotes/TBXIEmoteMenuBlockedUI.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 
 namespace Engine {
@@ -99,9 +100,19 @@ protected:
 
 private:
     void PlaceMenuAndWireButtons();
+    // The bubbles give way while the menu is open.
+    void TrackBubblesWhileMenuShows();
+    void WatchTouchesOutsideTheMenu();
 
     std::vector<std::pair<Engine::Handle<Engine::UI::Button>, std::uint32_t>> openButtons_;
     bool firstUpdatePending_ = false;
+    // Hands the menu's showing and hiding on to the bubbles while they live.
+    struct BubblesGiveWay : TBXIEmoteMenuBlockedUI {
+        Engine::Handle<TBXPlayerBubblesController> bubbles;
+        void OnEmoteMenuShown() override;
+        void OnEmoteMenuHid() override;
+    } bubblesGiveWay_;
+    bool bubblesTracked_ = false;
     bool placedMenu_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
 #include "game/talk/views/TBXEmoteSprites.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
@@ -57,6 +58,23 @@ void TBXEmoteWheelElement::Init(const TBXEmoteConfiguration& configuration,
         textEmoteButtons.emplace_back(&TBXEmoteMenuButton::Create(
             GetObject(), "TextEmoteButton " + std::to_string(i), style.textButtonSize * unit,
             style.textButtonColour, true, style.textButtonTextColour, style.fontSize * unit));
+}
+
+std::vector<Engine::Vector3> TBXEmoteWheelElement::GetRepresentativeUIWorldPoints() const {
+    std::vector<Engine::Vector3> points;
+    auto add = [&points](const std::vector<Engine::Handle<TBXEmoteMenuButton>>& buttons) {
+        for (const auto& h : buttons) {
+            const auto* b = h.Get();
+            if (b == nullptr || !b->GetObject().IsActiveInHierarchy()) continue;
+            if (const auto* rect = Engine::UI::RectTransform::Of(b->GetObject())) {
+                const auto corners = rect->GetWorldCorners();
+                points.insert(points.end(), corners.begin(), corners.end());
+            }
+        }
+    };
+    add(emoteButtons);
+    add(textEmoteButtons);
+    return points;
 }
 
 Vector2 TBXEmoteWheelElement::GetWorldPositionFromInterpolatePosition(float t) const {

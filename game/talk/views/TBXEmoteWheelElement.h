@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "player/emotes/TBXEmoteMenu.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
@@ -47,6 +48,8 @@ public:
     // Ends every tween without its completions; shows `page` at once when given.
     void CancelAllAnimations(std::optional<int> page, bool banterViewable);
     bool IsAnimating() const;
+    // The world corners of every shown button, emote buttons first.
+    std::vector<Engine::Vector3> GetRepresentativeUIWorldPoints() const;
 
     // Where text button i stands from the centre, when the emote UI manager
     // decides it; none: the wheel's own places.

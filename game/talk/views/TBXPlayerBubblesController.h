@@ -15,6 +15,7 @@ public:
         int bubbleIndex) const = 0;
     virtual void HideBubble(int bubbleIndex) = 0;
     virtual void HideAllBubbles() = 0;
+    // The bodies hide while the emote menu is open; the models run on.
     virtual void OnEmoteMenuShown() = 0;
     virtual void OnEmoteMenuHid() = 0;
     // Every bubble that does not keep its content on resizes is hidden.

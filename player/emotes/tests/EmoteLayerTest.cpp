@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +47,8 @@ public:
     int GetAppUserIndex() const override { return 0; }
     int GetCurrentNumberOfPlayers() const override { return 4; }
     bool AreLeagueAvatarBanterOverridesAvailable() const override { return avatarLines; }
+    bool SupportsEquippedEmoteMenu() const override { return equipping; }
+    bool equipping = false;
     std::int32_t GetPlayerUniqueIdInCurrentDeal(int seat) const override { return 500 + seat; }
     bool viewable = true;
     bool avatarLines = true;
@@ -572,3 +576,87 @@ TEST_F(EmoteLayer, ShownLinesAndChosenEmotesAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screens' owner that records what the manager asks of it.
+class RecordingEmoteUI : public TBXIEmoteUIManager {
+public:
+    void DoFirstUpdate() override { ++firstUpdates; }
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    bool TryOpenReplyBubbleFtue() override { return false; }
+    bool TryCloseReplyBubbleFtue() override { return false; }
+    void RefreshEquippedEmoteMenu() override { ++refreshes; }
+    void AddEmoteMenuBlocker(const std::string& name) override { blockers.insert(name); }
+    void RemoveEmoteMenuBlocker(const std::string& name) override { blockers.erase(name); }
+    void ClearEmoteMenuBlockers() override { blockers.clear(); }
+    bool CanOpenEmoteMenu() const override { return blockers.empty(); }
+    bool IsEmoteMenuShowing() const override { return showing; }
+    void CloseEmoteMenu() override { showing = false; }
+    int firstUpdates = 0, refreshes = 0;
+    std::set<std::string> blockers;
+    bool showing = false;
+};
+
+}  // namespace
+
+TEST_F(EmoteLayer, EquippedSlotsTakeKnownEmotesOnlyAndTheAccountResetRestoresThem) {
+    configuration->pages = {{TBXEmoteButtonPageSpacing::EvenlySpaced, {{1000}, {1010}}, {}}};
+    TestEmotes& manager = emotes;
+    auto ui = std::make_unique<RecordingEmoteUI>();
+    RecordingEmoteUI& screens = *ui;
+    manager.SetEmoteUIManager(std::move(ui));
+    manager.DoFirstUpdate();
+    EXPECT_EQ(screens.firstUpdates, 1);
+    // Without equipping the configured slots stay.
+    manager.AssignEquippedEmotes({{{1102}, {1100}}});
+    EXPECT_EQ(manager.equippedEmotes[0][0].id, 1000);
+    EXPECT_FALSE(manager.IsEmoteCurrentlyEquipped(1000));
+    manager.equipping = true;
+    // 1234 has no definition: that slot keeps its emote; extra slots are cut.
+    manager.AssignEquippedEmotes({{{1102}, {1234}, {1100}}});
+    EXPECT_EQ(manager.equippedEmotes[0][0].id, 1102);
+    EXPECT_EQ(manager.equippedEmotes[0][1].id, 1010);
+    EXPECT_EQ(manager.equippedEmotes[0].size(), 2u);
+    EXPECT_TRUE(manager.IsEmoteCurrentlyEquipped(1102));
+    EXPECT_FALSE(manager.IsEmoteCurrentlyEquipped(1100));
+    EXPECT_EQ(screens.refreshes, 2);
+    manager.replyFtueSeenCount = 2;
+    manager.hasOpenedEmoteMenu = true;
+    manager.ResetPlayerAccountData();
+    EXPECT_EQ(manager.equippedEmotes[0][0].id, 1000);
+    EXPECT_EQ(manager.replyFtueSeenCount, 0);
+    EXPECT_FALSE(manager.hasOpenedEmoteMenu);
+}
+
+TEST_F(EmoteLayer, ThePersonsEmoteBlocksTheMenuWhileItShowsAndATouchOutsideClosesIt) {
+    auto ui = std::make_unique<RecordingEmoteUI>();
+    RecordingEmoteUI& screens = *ui;
+    emotes.SetEmoteUIManager(std::move(ui));
+    emotes.UpdateEmoteMenuIndicators(false);
+    EXPECT_TRUE(emotes.AreEmoteMenuIndicatorsUndimmed());
+    auto mine = TBXEmoteRequest::GetDefaultRequest(1000);
+    emotes.TryPlayEmote(0, mine);
+    emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    EXPECT_EQ(screens.blockers, std::set<std::string>{"Emoting"});
+    for (int i = 0; i < 100; ++i) emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    EXPECT_TRUE(screens.blockers.empty());
+    // A touch that began with the menu showing and ends outside its box.
+    emotes.emoteMenuWorldBounds = [] {
+        return std::optional<std::pair<Engine::Vector3, Engine::Vector3>>{
+            {{-1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}}};
+    };
+    screens.showing = true;
+    emotes.OnTouchStarted({0.5f, 0.5f, 0.0f});
+    emotes.OnTouchEnded({0.5f, 0.5f, 0.0f});
+    EXPECT_TRUE(screens.showing);
+    emotes.OnTouchStarted({0.0f, 0.0f, 0.0f});
+    emotes.OnTouchEnded({3.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(screens.showing);
+    // A touch that began with the menu shut closes nothing.
+    emotes.OnTouchStarted({0.0f, 0.0f, 0.0f});
+    screens.showing = true;
+    emotes.OnTouchEnded({3.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(screens.showing);
+}
