@@ -138,8 +138,8 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
         return static_cast<TBX::Emotes::TBXPlayerBubblesController*>(&bubbles);
     };
     defs.particleSystemsController = [&world, &p, burstScale](Engine::Object& parent) {
-        auto& bursts =
-            OverHud(world, parent, "EmoteBursts").Add<TBX::Emotes::TBXEmoteParticleSystemController>();
+        auto& bursts = OverHud(world, parent, "EmoteBursts")
+                           .Add<TBX::Emotes::TBXEmoteParticleSystemController>();
         bursts.Init(*p.emotes, p.style, burstScale, *p.sprites);
         return &bursts;
     };

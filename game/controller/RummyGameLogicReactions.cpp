@@ -167,7 +167,10 @@ void RummyGameLogic::HandlePlayMeldPhaseReactionsEmotes(const Model::RummyIModel
     if (!goingOut && banterLogic_) {
         const int seats = static_cast<int>(players.size());
         const std::optional<Model::RummyCard> stolen = round->GetDiscardCardDrawnThisTurn();
-        RummyBanterMeldContext context{seat, BanterMeldTypeString(meld.toStackIdx), false, {},
+        RummyBanterMeldContext context{seat,
+                                       BanterMeldTypeString(meld.toStackIdx),
+                                       false,
+                                       {},
                                        seats > 0 ? (seat + seats - 1) % seats : -1};
         if (stolen && meld.cards.Contains(*stolen) && !IsDrawnCardFirstCard(*stolen)) {
             context.stolenCardUsedInMeld = true;

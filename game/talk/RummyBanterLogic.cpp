@@ -408,10 +408,10 @@ bool RummyBanterLogic::PlayBanterOnJokerSwap(const Controller::RummyBanterJokerS
     } else if (swapsThisTurn > 1) {
         OfferAnyBot(options, B::EmoteTrigger_PlayerSecondJoker);
     } else if (IsBot(c.meldOwnerIndex)) {
-        OfferSeat(options,
-                  c.isQuickSwap ? B::EmoteTrigger_PlayerJokerQuickSwap
-                                : B::EmoteTrigger_PlayerJokerSwap,
-                  c.meldOwnerIndex, c.cardRankString);
+        OfferSeat(
+            options,
+            c.isQuickSwap ? B::EmoteTrigger_PlayerJokerQuickSwap : B::EmoteTrigger_PlayerJokerSwap,
+            c.meldOwnerIndex, c.cardRankString);
     }
     return PlayAndTellHints(std::move(options));
 }

@@ -221,8 +221,8 @@ void TBXEmoteManager::OnTouchEnded(Engine::Vector3 worldPoint) {
     const auto box = emoteMenuWorldBounds();
     if (!box) return;
     const auto& [low, high] = *box;
-    const bool inside = worldPoint.x >= low.x && worldPoint.x <= high.x &&
-                        worldPoint.y >= low.y && worldPoint.y <= high.y;
+    const bool inside = worldPoint.x >= low.x && worldPoint.x <= high.x && worldPoint.y >= low.y &&
+                        worldPoint.y <= high.y;
     if (!inside) DismissEmoteMenu(true);
 }
 
@@ -598,8 +598,8 @@ void TBXEmoteManager::ScheduleShowingReplyFtueInSeconds(float seconds) {
     scheduledShowingReplyFtue = StartEmoteCountdown(seconds, [this, alive] {
         if (alive.expired()) return;
         scheduledShowingReplyFtue.reset();
-        const bool opened = emoteUIManager_ ? emoteUIManager_->TryOpenReplyBubbleFtue()
-                                            : TryOpenReplyBubbleFtue();
+        const bool opened =
+            emoteUIManager_ ? emoteUIManager_->TryOpenReplyBubbleFtue() : TryOpenReplyBubbleFtue();
         if (opened && replyBubbleShowing) OnReplyFtueSucceeded();
     });
 }

@@ -207,7 +207,8 @@ public:
     void OnTouchEnded(Engine::Vector3 worldPoint);
     // The menu's box in the touch's world (min and max corners); none when
     // no menu shows.
-    std::function<std::optional<std::pair<Engine::Vector3, Engine::Vector3>>()> emoteMenuWorldBounds;
+    std::function<std::optional<std::pair<Engine::Vector3, Engine::Vector3>>()>
+        emoteMenuWorldBounds;
     bool wasEmoteMenuShowingOnTouchStart = false;
 
     // --- Stored and counted state ---------------------------------------------------

@@ -15,8 +15,7 @@ bool TBXEmoteParticleBursts::TryShowCelebrationEmoteVFX(int bubbleIndex,
     return true;
 }
 
-void TBXEmoteParticleBursts::TryShowPremiumEmoteVFX(int bubbleIndex,
-                                                    const TBXEmoteRequest& request,
+void TBXEmoteParticleBursts::TryShowPremiumEmoteVFX(int bubbleIndex, const TBXEmoteRequest& request,
                                                     Engine::Vector3 p, Engine::Vector3 f,
                                                     float now) {
     Engine::Vector3 d{f.x - p.x, f.y - p.y, 0.0f};

@@ -78,6 +78,7 @@ void TBXPlayerBubble::PlayQueuedEmote() {
     shownFor = 0.0f;
     shouldBeShowing = true;
     isPersistent = request->persistent;
+    if (request->playDefaultSound && playDefaultSound) playDefaultSound(request->emoteId);
     request->RunStartedCallbacks();
     // A persistent emote stays up, but its sequence is over at once.
     if (request->persistent) request->RunFinishedCallbacks();

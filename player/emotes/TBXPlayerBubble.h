@@ -63,6 +63,9 @@ public:
     float outAnimLength = 0.25f;
     // A bubble drawn without an emote image cannot show image emotes.
     bool hasEmoteImage = true;
+    // Plays an emote's own sound as it starts showing (when the request
+    // asks for it); none: silent.
+    std::function<void(std::int32_t emoteId)> playDefaultSound;
 
 private:
     enum class AfterOut { None, ClearPersistent, EndDismissal };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -99,6 +100,14 @@ protected:
         hints->autoHintsSetting = [] { return true; };
         game.hintManager = hints.get();
         return *hints;
+    }
+    // A new game dealt, with the hints attached.
+    RummyHintManager& AttachToDealtGame(int seed) {
+        RummyGameLogic& game = MakeLogic(seed);
+        RummyHintManager& h = Attach(game);
+        game.DealNewGame();
+        Frames(8);
+        return h;
     }
     void TearDown() override {
         if (logic) logic->hintManager = nullptr;
@@ -443,18 +452,11 @@ TEST_F(Hints, TheTutorialDiscardHintNamesALooseCardOrADuplicate) {
 }  // namespace
 
 TEST_F(Hints, TheJokerInHandGlowsWithItsMeldOrAlone) {
-    RummyGameLogic& game = MakeLogic(21);
-    RummyHintManager& h = Attach(game);
-    game.DealNewGame();
-    Frames(8);
+    RummyHintManager& h = AttachToDealtGame(21);
     using Rummy::Model::RummyCard;
     const RummyCard joker(RummyCard::RANK_JOKER, RummyCard::SUIT_JOKERS);
-    struct Case {
-        std::vector<RummyCard> hand;
-        bool shown;
-        int glowing;
-    };
-    const Case cases[] = {
+    // Each hand, whether the hint shows, and how many cards glow.
+    const std::tuple<std::vector<RummyCard>, bool, int> cases[] = {
         // In the run 7, 8, joker of hearts: the run glows.
         {{RummyCard(7, 4), RummyCard(8, 4), joker, RummyCard(2, 1), RummyCard(13, 2)}, true, 3},
         // Nothing to join: the joker alone.
@@ -464,26 +466,23 @@ TEST_F(Hints, TheJokerInHandGlowsWithItsMeldOrAlone) {
     };
     // The text was shown once already: the glows still come, the text not.
     h.ftueHintsShown.insert(h.library().jokerInHand.ID);
-    auto& hand = game.activeGameModel().currentRound()->hands[0];
+    auto& hand = h.gameLogic().activeGameModel().currentRound()->hands[0];
     hand.SetSortingOverrideEnabled(false, true);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.glowing);
-        hand.allCards = Rummy::Model::RummyCardList(c.hand.begin(), c.hand.end());
+    for (const auto& [cards, shown, glowing] : cases) {
+        SCOPED_TRACE(glowing);
+        hand.allCards = Rummy::Model::RummyCardList(cards.begin(), cards.end());
         hand.RecalculateMelds(true);
         const int before = view.glows;
         const std::size_t texts = view.texts.size();
-        EXPECT_EQ(h.FTUEHintLogic->CanShowFirstJokerInHandHint(), c.shown);
-        EXPECT_EQ(view.glows - before, c.glowing);
+        EXPECT_EQ(h.FTUEHintLogic->CanShowFirstJokerInHandHint(), shown);
+        EXPECT_EQ(view.glows - before, glowing);
         EXPECT_EQ(view.texts.size(), texts);
     }
 }
 
 TEST_F(Hints, TheOwnDrawHasNoHintAndTheSituationSlotAnswersWhetherItIsFree) {
-    RummyGameLogic& game = MakeLogic(22);
-    RummyHintManager& h = Attach(game);
-    game.DealNewGame();
-    Frames(8);
-    const auto& hand = game.activeGameModel().currentRound()->hands[0];
+    RummyHintManager& h = AttachToDealtGame(22);
+    const auto& hand = h.gameLogic().activeGameModel().currentRound()->hands[0];
     ASSERT_FALSE(hand.allCards.empty());
     const Rummy::Model::RummyCard card = hand.allCards[0];
     EXPECT_FALSE(h.FTUEHintLogic->GetPlayerHintMoveDraw(0, card, true).has_value());

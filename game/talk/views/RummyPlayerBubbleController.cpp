@@ -112,7 +112,8 @@ void RummyPlayerBubbleController::HideScoringBubble() {
 }
 
 void RummyPlayerBubbleController::DismissScoringBubbleGracefully() {
-    if (auto* bubble = GetCurrentLayoutScoringBubble()) bubble->model().DismissCurrentEmoteGracefully();
+    if (auto* bubble = GetCurrentLayoutScoringBubble())
+        bubble->model().DismissCurrentEmoteGracefully();
 }
 
 void RummyPlayerBubbleController::OnFrame() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
+#include "game/talk/views/TBXEmoteSounds.h"
 #include "game/talk/views/TBXEmoteWheelElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteManager.h"
@@ -138,6 +139,7 @@ void TBXEmoteMenuController::OnPageButtonTapped(TBXEmoteMenuButton& button) {
     manager_->ReportEmoteButtonClicked(button.config);
     const int next = button.config.goToNextPageIndex;
     if (e->DisplayPage(next, true, BanterViewable())) currentPage_ = next;
+    PlayEmoteMenuPageSound();
 }
 
 void TBXEmoteMenuController::OnEmoteButtonTapped(TBXEmoteMenuButton& button) {

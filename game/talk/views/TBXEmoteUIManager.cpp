@@ -10,6 +10,7 @@
 #include "foundations/util/KVTUtil.h"
 #include "game/talk/views/TBXEmoteMenuController.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
+#include "game/talk/views/TBXEmoteSounds.h"
 #include "game/talk/views/TBXPlayerBubblesController.h"
 #include "game/talk/views/TBXReplyBubbleController.h"
 #include "player/emotes/TBXEmoteManager.h"
@@ -57,6 +58,9 @@ void TBXEmoteUIManager::TrackBubblesWhileMenuShows() {
 
 void TBXEmoteUIManager::DoFirstUpdate() {
     WatchTouchesOutsideTheMenu();
+    // The bubbles sound their emotes as they start showing.
+    for (TBXPlayerBubble& bubble : emoteManager.bubbles())
+        bubble.playDefaultSound = &PlayDefaultSoundForEmote;
     if (auto* bubbles = GetOrCreatePlayerBubblesController()) {
         // Set from outside (tests hand over screens they made).
         TrackBubblesWhileMenuShows();
@@ -90,9 +94,9 @@ void TBXEmoteUIManager::DoUpdate(KVT::Common::KVTTimeVals) {
 }
 
 void TBXEmoteUIManager::PlaceMenuAndWireButtons() {
-    if (auto* menu = playerEmoteMenuController.Get(); menu && appUserEmoteMenuPosition)
-        if (const auto at = appUserEmoteMenuPosition()) menu->SetMenuPosition(*at);
-    if (openEmoteMenuButtons) SetupEmoteMenuOpenButtons(openEmoteMenuButtons());
+    if (auto* menu = playerEmoteMenuController.Get())
+        if (const auto at = GetAppUserEmoteMenuPosition()) menu->SetMenuPosition(*at);
+    SetupEmoteMenuOpenButtons(GetOpenEmoteMenuButtons());
 }
 
 // --- Screens -------------------------------------------------------------------------

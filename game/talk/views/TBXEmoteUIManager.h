@@ -84,7 +84,14 @@ public:
     void CloseEmoteMenu() override;
 
     // Where the menu stands (the person's seat) and the buttons that open
-    // it; asked one frame after the first update. None: left as they are.
+    // it; asked one frame after the first update.
+    virtual std::optional<Engine::Vector2> GetAppUserEmoteMenuPosition() const {
+        return appUserEmoteMenuPosition ? appUserEmoteMenuPosition() : std::nullopt;
+    }
+    virtual std::vector<Engine::UI::Button*> GetOpenEmoteMenuButtons() const {
+        return openEmoteMenuButtons ? openEmoteMenuButtons() : std::vector<Engine::UI::Button*>{};
+    }
+    // Their sources; none: the menu stays where it is, no button opens it.
     std::function<std::optional<Engine::Vector2>()> appUserEmoteMenuPosition;
     std::function<std::vector<Engine::UI::Button*>()> openEmoteMenuButtons;
 

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/talk/views/RummyEmoteUIManager.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
 #include "game/talk/views/TBXEmoteWheelElement.h"
 #include "game/talk/views/tests/TalkViewsFixture.h"
@@ -299,12 +300,57 @@ TEST_F(BurstRender, ABurstDrawsItsPicturesOnTheWayToTheCentre) {
             q.y <= corners[2].y)
             continue;
         ++outside;
-        yellow += AnyPixelNear(shot, q, 4, [](Engine::Color32 c) {
-            return c.r > 200 && c.g > 150 && c.b < 120;
-        });
+        yellow += AnyPixelNear(
+            shot, q, 4, [](Engine::Color32 c) { return c.r > 200 && c.g > 150 && c.b < 120; });
     }
     EXPECT_GT(outside, 0);
     EXPECT_GT(yellow, outside / 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EmoteMenuView, ScreensComeFromTheirTemplatesAndAMissingTemplateMeansNoScreen) {
+    Engine::Object& canvas = hud->canvas->GetObject();
+    TBX::Emotes::TBXEmoteLazyLoadingDefinitions defs;
+    int made = 0, madeLarge = 0;
+    defs.replyBubbleController = [&](Engine::Object& parent) {
+        ++made;
+        auto& r = world->CreateObject("Reply", parent).Add<TBX::Emotes::TBXReplyBubbleController>();
+        r.Init(*emotes, style, 100.0f);
+        return &r;
+    };
+    defs.replyBubbleControllerLarge = [&](Engine::Object& parent) {
+        ++madeLarge;
+        auto& r =
+            world->CreateObject("ReplyLarge", parent).Add<TBX::Emotes::TBXReplyBubbleController>();
+        r.Init(*emotes, style, 100.0f);
+        return &r;
+    };
+    Rummy::Talk::RummyEmoteUIManager none(*emotes, nullptr, canvas);
+    EXPECT_EQ(none.GetOrCreatePlayerBubblesController(), nullptr);
+    EXPECT_EQ(none.GetOrCreateReplyBubbleController(), nullptr);
+    EXPECT_FALSE(none.CanOpenEmoteMenu());
+    EXPECT_FALSE(none.TryOpenReplyBubbleFtue());
+    Rummy::Talk::RummyEmoteUIManager german(*emotes, &defs, canvas);
+    german.languageCode = [] { return std::string("DE"); };
+    EXPECT_EQ(german.GetOrCreateEmoteMenuController(), nullptr);
+    auto* reply = german.GetOrCreateReplyBubbleController();
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(german.GetOrCreateReplyBubbleController(), reply);
+    EXPECT_EQ(madeLarge, 1);
+    Rummy::Talk::RummyEmoteUIManager english(*emotes, &defs, canvas);
+    english.languageCode = [] { return std::string("EN"); };
+    ASSERT_NE(english.GetOrCreateReplyBubbleController(), nullptr);
+    EXPECT_EQ(made, 1);
+    // The base rule for text buttons: 600 units at the four fixed angles.
+    TBX::Emotes::TBXEmoteUIManager base(*emotes, nullptr, canvas);
+    const Engine::Vector2 third = base.GetWorldPositionOffsetForTextEmoteButtonAtIndex(2, false);
+    EXPECT_NEAR(third.x, 600.0f * std::cos(150.0f * 3.14159265f / 180.0f), 0.01f);
+    EXPECT_NEAR(third.y, 300.0f, 0.01f);
+    const Engine::Vector2 fifth = base.GetWorldPositionOffsetForTextEmoteButtonAtIndex(4, false);
+    EXPECT_NEAR(std::hypot(fifth.x, fifth.y), 600.0f, 0.01f);
 }
 
 }  // namespace
