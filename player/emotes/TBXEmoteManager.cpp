@@ -81,7 +81,9 @@ TBXEmoteManager::Ptr TBXEmoteManager::CreateRequest(std::int32_t emoteId, float 
 
 void TBXEmoteManager::CreateBubbles(std::size_t count) {
     bubbles_.assign(count, TBXPlayerBubble{});
+    const auto* banter = banterConfiguration();
     for (TBXPlayerBubble& bubble : bubbles_) {
+        if (banter) bubble.banterMaxCharsPerLine = banter->maxCharsDisplayableInOneLine;
         bubble.SetLookups(
             [this](std::int32_t id) { return FindEmoteDefinitionById(id) != nullptr; },
             [this](const TBXEmoteRequest& request) {

@@ -154,6 +154,27 @@ void TBXPlayerBubble::EndClearingPersistentEmote() {
     isClearingPersistentEmote = false;
 }
 
+void TBXPlayerBubble::ShowText(const std::string& shown, bool isBanter,
+                               std::int32_t maxCharsPerLineOverride, float overrideWidthPercentage,
+                               bool isAnimated) {
+    text = shown;
+    emoteId = 0;
+    preventHidingOnScreenResizes = true;
+    if (maxCharsPerLineOverride >= 1) {
+        maxCharsPerLine = maxCharsPerLineOverride;
+        textWidthPercentage = overrideWidthPercentage;
+    } else if (isBanter && banterMaxCharsPerLine > 0) {
+        maxCharsPerLine = banterMaxCharsPerLine;
+        textWidthPercentage = overrideWidthPercentage;
+    } else {
+        maxCharsPerLine = INT32_MAX;
+        textWidthPercentage = 0.0f;
+    }
+    // Shown at once, or growing in over the in-animation; no sequence ends it.
+    shownFor = isAnimated ? 0.0f : inAnimLength;
+    shouldBeShowing = true;
+}
+
 void TBXPlayerBubble::DismissCurrentEmoteGracefully() {
     if (!shouldBeShowing) return;
     if (outAnimLength <= 0.0f) {

@@ -39,6 +39,12 @@ public:
     void ClearPersistentEmote(bool animate, bool cancelEmoteImmediately);
     // Ends what shows with its out-animation (at once without one).
     void DismissCurrentEmoteGracefully();
+    // A plain text that stays (also through screen changes) until the bubble
+    // is hidden or takes an emote. The longest line: the override when 1 or
+    // more, else the banter limit for a banter text, else no limit.
+    void ShowText(const std::string& shown, bool isBanter, std::int32_t maxCharsPerLineOverride,
+                  float overrideWidthPercentage, bool isAnimated);
+    const std::string& GetEmoteText() const { return text; }
 
     bool IsVisible() const { return shouldBeShowing; }
     bool IsAnimationPlaying() const { return showing != nullptr; }
@@ -59,6 +65,11 @@ public:
 
     // Keep the content when the screen layout changes (plain texts).
     bool preventHidingOnScreenResizes = false;
+    // The plain text's line length and width share (0: the bubble's own).
+    std::int32_t maxCharsPerLine = INT32_MAX;
+    float textWidthPercentage = 0.0f;
+    // The banter lines' longest line (none: no banter).
+    std::int32_t banterMaxCharsPerLine = 0;
     float inAnimLength = 0.25f;
     float outAnimLength = 0.25f;
     // A bubble drawn without an emote image cannot show image emotes.

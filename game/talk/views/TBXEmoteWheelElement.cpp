@@ -77,6 +77,14 @@ std::vector<Engine::Vector3> TBXEmoteWheelElement::GetRepresentativeUIWorldPoint
     return points;
 }
 
+std::vector<Vector2> TBXEmoteWheelElement::GetWorldPoints(
+    const std::vector<float>& positions) const {
+    std::vector<Vector2> points;
+    points.reserve(positions.size());
+    for (const float t : positions) points.push_back(GetWorldPositionFromInterpolatePosition(t));
+    return points;
+}
+
 Vector2 TBXEmoteWheelElement::GetWorldPositionFromInterpolatePosition(float t) const {
     const float angle =
         (arcCenterInDegrees - arcSpanInDegrees * 0.5f + arcSpanInDegrees * t) * kDegrees;

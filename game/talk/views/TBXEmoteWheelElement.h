@@ -39,6 +39,11 @@ public:
     // The point of a path position, in the element's space (its centre is
     // the arc's centre).
     virtual Engine::Vector2 GetWorldPositionFromInterpolatePosition(float t) const;
+    // The points of path positions, and of n evenly spaced ones over the path.
+    std::vector<Engine::Vector2> GetWorldPoints(const std::vector<float>& positions) const;
+    std::vector<Engine::Vector2> GetEvenlySpacedWorldPoints(int n) const {
+        return GetWorldPoints(TBXEmoteMenu::GetEvenlySpacedInterpolatePoints(n, 0.0f, 1.0f));
+    }
     Engine::Vector2 GetWorldPositionOffsetForTextEmoteButtonAtIndex(int index) const;
     // The style's places of the text buttons around the centre.
     Engine::Vector2 StyleTextOffset(int index) const;

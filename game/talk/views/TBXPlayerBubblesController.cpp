@@ -15,4 +15,19 @@ float TBXPlayerBubblesController::GetInAndOutAnimationTime(int bubbleIndex) cons
     return bubble ? bubble->model().GetInAndOutAnimationTime() : 0.0f;
 }
 
+std::vector<TBXPlayerBubbleDynamic*>
+TBXPlayerBubblesController::GetBubblesAssociatedWithPlayerIndex(int bubbleIndex) const {
+    std::vector<TBXPlayerBubbleDynamic*> found;
+    if (auto* bubble = GetActiveLayoutBubbleOfSpecificPlayer(bubbleIndex)) found.push_back(bubble);
+    return found;
+}
+
+void TBXPlayerBubblesController::ShowBidText(int bubbleIndex, const std::string& text,
+                                             bool isBanter, std::int32_t maxCharsPerLineOverride,
+                                             float overrideWidthPercentage, bool isAnimated) {
+    for (TBXPlayerBubbleDynamic* bubble : GetBubblesAssociatedWithPlayerIndex(bubbleIndex))
+        bubble->model().ShowText(text, isBanter, maxCharsPerLineOverride, overrideWidthPercentage,
+                                 isAnimated);
+}
+
 }  // namespace TBX::Emotes

@@ -2,6 +2,10 @@
 // The seats' speech bubbles as the emote UI manager sees them: one bubble
 // view per bubble index, drawn from the emote manager's bubble models. The
 // game's controller builds the set and places it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace TBX::Emotes {
@@ -23,6 +27,12 @@ public:
     // The bubble shows something (false for an index without a bubble).
     bool IsEmoteBubbleShowing(int bubbleIndex) const;
     float GetInAndOutAnimationTime(int bubbleIndex) const;
+    // That bubble in every layout (this table has one layout).
+    std::vector<TBXPlayerBubbleDynamic*> GetBubblesAssociatedWithPlayerIndex(int bubbleIndex) const;
+    // A plain text in that bubble (see TBXPlayerBubble::ShowText).
+    void ShowBidText(int bubbleIndex, const std::string& text, bool isBanter,
+                     std::int32_t maxCharsPerLineOverride, float overrideWidthPercentage,
+                     bool isAnimated);
 };
 
 }  // namespace TBX::Emotes

@@ -338,6 +338,20 @@ TEST_F(EmoteLayer, APersistentEmoteStaysUntilClearedAndADismissalPlaysTheOutAnim
     bubble.DoUpdate(0.25f);
     EXPECT_FALSE(bubble.IsVisible());
     EXPECT_EQ(ended, 1);
+    // A plain text stays through screen changes until the bubble hides.
+    bubble.ShowText("Knock", false, 0, 0.0f, false);
+    EXPECT_TRUE(bubble.IsVisible());
+    EXPECT_TRUE(bubble.IsPreventingHideOnScreenResize());
+    EXPECT_EQ(bubble.maxCharsPerLine, INT32_MAX);
+    for (int i = 0; i < 100; ++i) bubble.DoUpdate(0.05f);
+    EXPECT_EQ(bubble.GetEmoteText(), "Knock");
+    bubble.ShowText("Knock knock", true, 0, 0.5f, true);
+    EXPECT_EQ(bubble.maxCharsPerLine, bubble.banterMaxCharsPerLine);
+    bubble.ShowText("Knock knock", true, 5, 0.5f, true);
+    EXPECT_EQ(bubble.maxCharsPerLine, 5);
+    bubble.Hide();
+    EXPECT_FALSE(bubble.IsVisible());
+    EXPECT_FALSE(bubble.IsPreventingHideOnScreenResize());
     // Without an out-animation the dismissal hides at once.
     bubble.outAnimLength = 0.0f;
     ASSERT_TRUE(bubble.TryPlayEmote(TBXEmoteRequest::GetBotRequest(1000)));

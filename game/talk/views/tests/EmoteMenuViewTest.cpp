@@ -344,6 +344,14 @@ TEST_F(EmoteMenuView, ScreensComeFromTheirTemplatesAndAMissingTemplateMeansNoScr
     english.languageCode = [] { return std::string("EN"); };
     ASSERT_NE(english.GetOrCreateReplyBubbleController(), nullptr);
     EXPECT_EQ(made, 1);
+    // A bar lays its buttons on the straight line between its two points.
+    auto& bar = world->CreateObject("Bar", canvas).Add<TBX::Emotes::TBXEmoteBarElement>();
+    bar.startButtonPoint = {-100.0f, 0.0f};
+    bar.endButtonPoint = {100.0f, 50.0f};
+    const auto points = bar.GetEvenlySpacedWorldPoints(3);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[1], (Engine::Vector2{0.0f, 25.0f}));
+    EXPECT_EQ(points[2], (Engine::Vector2{100.0f, 50.0f}));
     // The base rule for text buttons: 600 units at the four fixed angles.
     TBX::Emotes::TBXEmoteUIManager base(*emotes, nullptr, canvas);
     const Engine::Vector2 third = base.GetWorldPositionOffsetForTextEmoteButtonAtIndex(2, false);
