@@ -55,10 +55,10 @@ RummyHintManager::RummyHintManager(Controller::RummyGameLogic& gameLogic,
                                    RummyHintView* view)
     : KVTHintManager(gameLogic, glow),
       gameLogic_(gameLogic),
-      library_(std::move(library)),
+      hintLibrary(std::move(library)),
       view_(view),
-      glowLayoff_(std::make_shared<Engine::Material>(glowLayoff)),
-      glowLayoffRed_(std::make_shared<Engine::Material>(glowLayoffRed)) {}
+      hintGlowMaterialLayoffs(std::make_shared<Engine::Material>(glowLayoff)),
+      hintGlowMaterialLayoffsRed(std::make_shared<Engine::Material>(glowLayoffRed)) {}
 
 RummyHintManager::~RummyHintManager() {
     *alive_ = false;
@@ -221,16 +221,16 @@ void RummyHintManager::ClearHints(bool forceClearAutoHints, bool forceClearTutor
 }
 
 void RummyHintManager::ShowInvalidDiscardDrawnThisTurnHint() {
-    ShowSituationHintText(library_.discardDiscardCardDrawnThisTurn.localizedText());
+    ShowSituationHintText(hintLibrary.discardDiscardCardDrawnThisTurn.localizedText());
 }
 void RummyHintManager::ShowInvalidDiscardHoldingStolenJokerHint() {
-    ShowSituationHintText(library_.discardHoldingStolenJoker.localizedText());
+    ShowSituationHintText(hintLibrary.discardHoldingStolenJoker.localizedText());
 }
 void RummyHintManager::ShowNoMovesAvailableInvalidDiscardHoldingStolenJokerHint() {
-    ShowSituationHintText(library_.noMovesAvailableHoldingStoleJoker.localizedText());
+    ShowSituationHintText(hintLibrary.noMovesAvailableHoldingStoleJoker.localizedText());
 }
 void RummyHintManager::ShowInvalidLayoffThisTurnHint() {
-    ShowSituationHintText(library_.layoffNotYetAvailable.localizedText());
+    ShowSituationHintText(hintLibrary.layoffNotYetAvailable.localizedText());
 }
 
 bool RummyHintManager::IsSettingsSituationHintShowing() const {
@@ -257,16 +257,16 @@ bool RummyHintManager::TryShowWrongPhaseHint(bool cardInHumanHand) {
     if (round == nullptr) return false;
     std::string text;
     if (round->GetCurrentPhaseIndex() == RummyModelRound::kDrawPhaseIndex && cardInHumanHand) {
-        if (round->drawStack.GetTopCard()) text = library_.draw.localizedText();
+        if (round->drawStack.GetTopCard()) text = hintLibrary.draw.localizedText();
         if (const auto top = round->discardStack.GetTopCard())
-            text = library_.discardWrongPhase.Format({FormatCardToTMPLabel(top)});
+            text = hintLibrary.discardWrongPhase.Format({FormatCardToTMPLabel(top)});
     } else {
         if (!situationHintShowing && numFTUEHintsShownThisRound < FTUE_HINTS_PER_ROUND_MAX &&
             FTUEHintLogic && FTUEHintLogic->TryShowInvalidDrawHint())
             return true;
         if (round->GetCurrentPhaseIndex() != RummyModelRound::kPlayPhaseIndex || cardInHumanHand)
             return false;
-        text = library_.drawWrongPhase.localizedText();
+        text = hintLibrary.drawWrongPhase.localizedText();
     }
     ShowNormalHintText(text);
     return true;

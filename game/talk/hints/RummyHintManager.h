@@ -158,7 +158,7 @@ public:
     std::string GetTMPLabelSuitSymbol(std::int32_t suit) const;
 
     Controller::RummyGameLogic& gameLogic() const { return gameLogic_; }
-    const RummyHintLibrary& library() const { return library_; }
+    const RummyHintLibrary& library() const { return hintLibrary; }
     // The sound to play for a tutorial hint (index into `ftueHintSounds`).
     std::function<void(std::size_t index)> playFtueHintSound;
     std::size_t ftueHintSoundCount = 0;
@@ -192,10 +192,10 @@ private:
     void StartSingleHintTimer(float seconds, std::function<void()> done);
 
     Controller::RummyGameLogic& gameLogic_;
-    RummyHintLibrary library_;
+    RummyHintLibrary hintLibrary;
     RummyHintView* view_;
-    std::shared_ptr<Engine::Material> glowLayoff_;
-    std::shared_ptr<Engine::Material> glowLayoffRed_;
+    std::shared_ptr<Engine::Material> hintGlowMaterialLayoffs;
+    std::shared_ptr<Engine::Material> hintGlowMaterialLayoffsRed;
     bool bannerShown = false;
     std::string shownText;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -79,16 +79,27 @@ std::string_view GetHookArrayName(std::int32_t emoteId) {
     return Find(kSets, emoteId);
 }
 
+KVT::Audio::KVTAudioHook* GetHook(const KVT::Audio::TBXEmoteAudioHooks& hooks,
+                                  std::int32_t emoteId) {
+    const std::string_view name = GetHookName(emoteId);
+    return name.empty() ? nullptr : hooks.Hook(name);
+}
+
+std::vector<KVT::Audio::KVTAudioHook*> GetHookArray(const KVT::Audio::TBXEmoteAudioHooks& hooks,
+                                                    std::int32_t emoteId) {
+    const std::string_view name = GetHookArrayName(emoteId);
+    return name.empty() ? std::vector<KVT::Audio::KVTAudioHook*>{} : hooks.Hooks(name);
+}
+
 void PlayDefaultSoundForEmote(std::int32_t emoteId) {
     if (KVT::Audio::KVTAudioManager::instance() == nullptr) return;
     auto* hooks = EmoteHooks();
     if (hooks == nullptr) return;
-    if (const std::string_view set = GetHookArrayName(emoteId); !set.empty()) {
-        PlayHooks(hooks->Hooks(set));
-        return;
-    }
-    if (const std::string_view single = GetHookName(emoteId); !single.empty())
-        if (auto* hook = hooks->Hook(single)) PlayHooks({hook});
+    // The set when the emote has one, else its single sound as a set of one.
+    std::vector<KVT::Audio::KVTAudioHook*> sounds = GetHookArray(*hooks, emoteId);
+    if (sounds.empty())
+        if (auto* hook = GetHook(*hooks, emoteId)) sounds.push_back(hook);
+    PlayHooks(sounds);
 }
 
 void PlayEmoteMenuPageSound() {

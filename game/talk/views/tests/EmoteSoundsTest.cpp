@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "content/audio/TBXEmoteAudioHooks.h"
 #include "game/talk/views/TBXEmoteSounds.h"
 
 namespace {
@@ -29,6 +31,17 @@ TEST(EmoteSounds, EachEmoteNamesItsSetOrItsSingleSound) {
         EXPECT_EQ(TBX::Emotes::GetHookName(c.id), c.single) << c.id;
         EXPECT_EQ(TBX::Emotes::GetHookArrayName(c.id), c.set) << c.id;
     }
+    // Read from the hook data's emote layer.
+    KVT::Audio::TBXEmoteAudioHooks hooks;
+    std::string error;
+    ASSERT_TRUE(hooks.Load(R"({"emote": {"happyEmote": {"clips": ["h.wav"]},
+        "sadEmotes": {"clips": ["s1.wav", "s2.wav"]}}})",
+                           "/tmp", error))
+        << error;
+    EXPECT_NE(TBX::Emotes::GetHook(hooks, 1000), nullptr);
+    EXPECT_EQ(TBX::Emotes::GetHook(hooks, 1001), nullptr);
+    EXPECT_EQ(TBX::Emotes::GetHookArray(hooks, 1001).size(), 2u);
+    EXPECT_TRUE(TBX::Emotes::GetHookArray(hooks, 1000).empty());
     // Without an audio manager nothing plays and nothing breaks.
     TBX::Emotes::PlayDefaultSoundForEmote(1000);
     TBX::Emotes::PlayEmoteMenuPageSound();
