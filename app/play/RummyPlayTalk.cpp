@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/RummyEmoteSetup.h"
 #include "game/talk/hints/RummyHintManager.h"
+#include "game/talk/views/RummyEmoteUIManager.h"
 #include "game/talk/views/RummyPlayerBubbleController.h"
 #include "game/talk/views/TBXEmoteMenuController.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
@@ -47,8 +49,8 @@ struct RummyTalkViews::Parts {
     Engine::Handle<TBX::Emotes::TBXEmoteMenuController> menu;
     Engine::Handle<TBX::Emotes::TBXEmoteParticleSystemController> bursts;
     Engine::Handle<TBX::Emotes::TBXReplyBubbleController> reply;
-    Engine::Handle<Engine::UI::Button> menuButton;
-    std::uint32_t menuButtonListener = 0;
+    // The emote screens' templates (the emote UI manager reads them).
+    TBX::Emotes::TBXEmoteLazyLoadingDefinitions definitions;
 };
 
 RummyTalkViews::RummyTalkViews(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -56,7 +58,9 @@ RummyTalkViews::RummyTalkViews(std::unique_ptr<Parts> parts) : parts_(std::move(
 RummyTalkViews::~RummyTalkViews() {
     Parts& p = *parts_;
     p.table->hud().onBubblePositionsChanged = nullptr;
-    if (auto* button = p.menuButton.Get()) button->onClick.RemoveListener(p.menuButtonListener);
+    // The screens' owner goes first: it lets go of the seat's button.
+    p.emotes->setEmoteMenuButtonInteractable = nullptr;
+    p.emotes->SetEmoteUIManager(nullptr);
     p.table->logic().SetReactionServices(nullptr, nullptr);
     if (p.hints) p.hints->emotes = nullptr;
     p.manager->managers.Detach("TBXEmoteManager");
@@ -121,60 +125,89 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     Engine::Object& canvas = hud.canvas->GetObject();
     const auto& screen = world.GetScreen();
     const float unit = static_cast<float>(std::min(screen.Width(), screen.Height()));
-    auto& bubbles =
-        OverHud(world, canvas, "PlayerBubbles").Add<Talk::RummyPlayerBubbleController>();
-    bubbles.Init(*p.emotes, p.style, unit, *p.sprites, screen.Height() > screen.Width());
-    p.bubbles = &bubbles;
-    auto& bursts =
-        OverHud(world, canvas, "EmoteBursts").Add<TBX::Emotes::TBXEmoteParticleSystemController>();
-    bursts.Init(*p.emotes, p.style, unit * canvas.GetTransform().LossyScale().x, *p.sprites);
-    p.bursts = &bursts;
-    auto& menu = OverHud(world, canvas, "EmoteMenu").Add<TBX::Emotes::TBXEmoteMenuController>();
-    menu.Init(*p.emotes, p.style, unit, *p.sprites);
-    p.menu = &menu;
-    // The reply tutorial's bubble: its tap opens the menu and ends the tutorial.
-    auto& reply =
-        OverHud(world, canvas, "ReplyBubble").Add<TBX::Emotes::TBXReplyBubbleController>();
-    reply.Init(*p.emotes, p.style, unit);
-    reply.InitButtons([handle = p.menu, emotes = p.emotes.get()] {
-        emotes->MarkReplyFtueFinished();
-        emotes->TryCloseReplyBubbleFtue();
-        if (auto* m = handle.Get()) m->ShowEmoteMenu();
-    });
-    p.reply = &reply;
-    // While the menu is open the table's controls dim and the bubbles hide.
+    const bool portrait = screen.Height() > screen.Width();
+    const float burstScale = unit * canvas.GetTransform().LossyScale().x;
     Engine::Handle<Table::RummyHUDManager> hudHandle(&hud);
-    menu.onShown = [hudHandle, handle = p.bubbles] {
-        if (auto* h = hudHandle.Get()) h->OnEmoteMenuShown();
-        if (auto* b = handle.Get()) b->OnEmoteMenuShown();
+    // The emote screens' templates, each made over the HUD when first asked for.
+    auto& defs = p.definitions;
+    defs.playerBubblesController = [&world, &p, unit, portrait](Engine::Object& parent) {
+        auto& bubbles =
+            OverHud(world, parent, "PlayerBubbles").Add<Talk::RummyPlayerBubbleController>();
+        bubbles.Init(*p.emotes, p.style, unit, *p.sprites, portrait);
+        p.bubbles = &bubbles;
+        return static_cast<TBX::Emotes::TBXPlayerBubblesController*>(&bubbles);
     };
-    menu.onHid = [hudHandle, handle = p.bubbles] {
-        if (auto* h = hudHandle.Get()) h->OnEmoteMenuHid();
-        if (auto* b = handle.Get()) b->OnEmoteMenuHid();
+    defs.particleSystemsController = [&world, &p, burstScale](Engine::Object& parent) {
+        auto& bursts = OverHud(world, parent, "EmoteBursts")
+                           .Add<TBX::Emotes::TBXEmoteParticleSystemController>();
+        bursts.Init(*p.emotes, p.style, burstScale, *p.sprites);
+        return &bursts;
     };
-    // The person's seat opens the menu, which stands around it.
-    if (auto* seat = hud.container(0)) {
-        if (auto* button = seat->emoteMenuButton.Get()) {
-            p.menuButton = button;
-            // The reply tutorial's bubble covers it: it takes no touches meanwhile.
-            p.emotes->setEmoteMenuButtonInteractable = [handle = p.menuButton](bool on) {
-                if (auto* b = handle.Get()) b->SetInteractable(on);
-            };
-            p.menuButtonListener = button->onClick.AddListener([handle = p.menu] {
-                if (auto* m = handle.Get()) m->ShowEmoteMenu();
-            });
-        }
-    }
-    hud.onBubblePositionsChanged = [hudHandle, handle = p.bubbles, menuHandle = p.menu,
-                                    replyHandle = p.reply](const auto& positions) {
-        if (auto* b = handle.Get()) b->SetBubblePositions(positions);
+    defs.emoteMenuController = [&world, &p, unit, hudHandle](Engine::Object& parent) {
+        auto& menu = OverHud(world, parent, "EmoteMenu").Add<TBX::Emotes::TBXEmoteMenuController>();
+        menu.Init(*p.emotes, p.style, unit, *p.sprites);
+        p.menu = &menu;
+        // While the menu is open the table's controls dim (the bubbles hide
+        // through the emote manager).
+        menu.onShown = [hudHandle] {
+            if (auto* h = hudHandle.Get()) h->OnEmoteMenuShown();
+        };
+        menu.onHid = [hudHandle] {
+            if (auto* h = hudHandle.Get()) h->OnEmoteMenuHid();
+        };
+        return &menu;
+    };
+    // The reply tutorial's bubble: its tap opens the menu and ends the tutorial.
+    defs.replyBubbleController = [&world, &p, unit](Engine::Object& parent) {
+        auto& reply =
+            OverHud(world, parent, "ReplyBubble").Add<TBX::Emotes::TBXReplyBubbleController>();
+        reply.Init(*p.emotes, p.style, unit);
+        p.reply = &reply;
+        return &reply;
+    };
+    auto ui = std::make_unique<Talk::RummyEmoteUIManager>(*p.emotes, &p.definitions, canvas);
+    ui->languageCode = [emotes = p.emotes.get()] { return emotes->CurrentLanguageCode(); };
+    // The menu stands around the person's seat, whose emote button opens it.
+    ui->appUserEmoteMenuPosition = [hudHandle]() -> std::optional<Engine::Vector2> {
+        auto* h = hudHandle.Get();
+        auto* seat = h ? h->container(0) : nullptr;
+        const auto* r = seat ? Engine::UI::RectTransform::Of(seat->GetObject()) : nullptr;
+        if (r == nullptr) return std::nullopt;
+        return r->AnchoredPosition();
+    };
+    ui->openEmoteMenuButtons = [hudHandle] {
+        std::vector<Engine::UI::Button*> buttons;
+        auto* h = hudHandle.Get();
+        if (auto* seat = h ? h->container(0) : nullptr)
+            if (auto* button = seat->emoteMenuButton.Get()) buttons.push_back(button);
+        return buttons;
+    };
+    // The screens are made now so that the HUD's first layout places them.
+    ui->GetOrCreatePlayerBubblesController();
+    ui->GetOrCreateParticleSystemsController();
+    ui->GetOrCreateEmoteMenuController();
+    ui->GetOrCreateReplyBubbleController();
+    // The reply tutorial's bubble covers the seat's button: it takes no
+    // touches meanwhile.
+    ui->setAppUserEmoteMenuButtonInteractable = [hudHandle](bool on) {
+        auto* h = hudHandle.Get();
+        auto* seat = h ? h->container(0) : nullptr;
+        if (auto* button = seat ? seat->emoteMenuButton.Get() : nullptr)
+            button->SetInteractable(on);
+    };
+    p.emotes->setEmoteMenuButtonInteractable = [ui = ui.get()](bool on) {
+        ui->SetAppUserEmoteMenuButtonInteractable(on);
+    };
+    p.emotes->SetEmoteUIManager(std::move(ui));
+    hud.onBubblePositionsChanged = [hudHandle, &p](const auto& positions) {
+        if (auto* b = p.bubbles.Get()) b->SetBubblePositions(positions);
         auto* h = hudHandle.Get();
         auto* seat = h ? h->container(0) : nullptr;
         const auto* r = seat ? Engine::UI::RectTransform::Of(seat->GetObject()) : nullptr;
         if (r == nullptr) return;
-        if (auto* m = menuHandle.Get()) m->SetMenuPosition(r->AnchoredPosition());
+        if (auto* m = p.menu.Get()) m->SetMenuPosition(r->AnchoredPosition());
         // Just over the person's seat.
-        if (auto* reply = replyHandle.Get())
+        if (auto* reply = p.reply.Get())
             reply->SetEmoteBubbleRectTransformState(r->AnchoredPosition() +
                                                     Engine::Vector2{0, r->SizeDelta().y * 0.5f});
     };

@@ -417,6 +417,8 @@ public:
     void HandleUndoReactionEmotes();
     void HandleGoOutReactionEmotes();
     bool TryPlayGoOutBanter();
+    // The banter's type word for the meld on that table stack.
+    std::string BanterMeldTypeString(int stackIdx) const;
     bool PlayLotsOfCardsInATurnEmoteIfPossible(int actingSeat);
     int GetNumberOfCardsDrawnFromOtherPlayers(int seat) const;
     bool IsDrawnCardFirstCard(const Model::RummyCard& card) const;

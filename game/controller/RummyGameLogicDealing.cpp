@@ -519,6 +519,7 @@ void RummyGameLogic::AnimateCardsIntoDealPosition() {
         StartDealAnimationAndTimer();
         return;
     }
+    if (emotes_) emotes_->OnDealStarting(WillShowVSIntroAnimation());
     intro->Animate(WillShowVSIntroAnimation(), IsCurrentDealSpecialOpponentGame(),
                    [this] { StartDealAnimationAndTimer(); });
 }
@@ -539,6 +540,7 @@ void RummyGameLogic::StartDealAnimation() {
 void RummyGameLogic::HandleDealFinished() {
     if (gameState() != State::Dealing) return;
     TBXGameLogic::HandleDealFinished();
+    if (emotes_) emotes_->OnDealFinished();
     for (const auto& p : players) {
         if (p->hand) p->hand->SyncAllCardsSideAndOrientation();
     }

@@ -59,7 +59,9 @@ void RummyGameLogic::HandleDrawPhaseReactionsEmotes(const Model::RummyIModelActi
         if (!firstDraw) {
             played = banterLogic_->PlayBanterOnDraw(context);
         } else if (s && s->currentRoundIndex > 1) {
-            played = banterLogic_->PlayBanterAtStartOfRound(context);
+            played = banterLogic_->PlayBanterAtStartOfRound(
+                {context.actingPlayerIndex, context.drewFromDiscard, context.previousPlayerIndex,
+                 context.cardRankString});
         }
         if (played) return;
     }
@@ -102,7 +104,9 @@ bool RummyGameLogic::TryPlayGoOutBanter() {
                           draw.fromStack->id == Model::RummyModelConsts::STACK_TYPE_DISCARD;
         break;
     }
-    return banterLogic_->PlayBanterOnGoOut(seat, drewFromDiscard);
+    const int seats = static_cast<int>(players.size());
+    return banterLogic_->PlayBanterOnGoOut(
+        {seat, seats > 0 ? (seat + seats - 1) % seats : -1, drewFromDiscard});
 }
 
 void RummyGameLogic::HandleGoOutReactionEmotes() {
@@ -140,6 +144,12 @@ bool RummyGameLogic::PlayLotsOfCardsInATurnEmoteIfPossible(int actingSeat) {
     return true;
 }
 
+std::string RummyGameLogic::BanterMeldTypeString(int stackIdx) const {
+    const Model::RummyModelRound* round = model_->currentRound();
+    const auto* meld = round ? round->meldTable.GetMeld(stackIdx) : nullptr;
+    return banterLogic_->GetMeldTypeString(meld && Model::RummyUtil::IsMeldRun(meld->allCards));
+}
+
 namespace {
 // The acting seat has played its last card: the going-out reaction takes over.
 bool SeatIsOut(const Model::RummyModelRound& round, int seat) {
@@ -154,7 +164,20 @@ void RummyGameLogic::HandlePlayMeldPhaseReactionsEmotes(const Model::RummyIModel
     const int seat = meld.GetPlayerOfAction();
     if (round == nullptr || round->IsRoundOver() || SeatIsOut(*round, seat)) return;
     if (emotes_) emotes_->RecordCompletedPlay(seat);
-    if (!goingOut && banterLogic_ && banterLogic_->PlayBanterOnMeldPlayed(seat)) return;
+    if (!goingOut && banterLogic_) {
+        const int seats = static_cast<int>(players.size());
+        const std::optional<Model::RummyCard> stolen = round->GetDiscardCardDrawnThisTurn();
+        RummyBanterMeldContext context{seat,
+                                       BanterMeldTypeString(meld.toStackIdx),
+                                       false,
+                                       {},
+                                       seats > 0 ? (seat + seats - 1) % seats : -1};
+        if (stolen && meld.cards.Contains(*stolen) && !IsDrawnCardFirstCard(*stolen)) {
+            context.stolenCardUsedInMeld = true;
+            context.discardCardRankString = Model::RummyCard::GetRankString(*stolen, false, true);
+        }
+        if (banterLogic_->PlayBanterOnMeldPlayed(context)) return;
+    }
     const bool withJoker = std::any_of(meld.cards.begin(), meld.cards.end(),
                                        [](const Model::RummyCard& c) { return c.IsJoker(); });
     if (seat == 0 && meld.cards.Count() > 1 && withJoker && !playerHasEverPlayedJokerMeld) {
@@ -176,7 +199,8 @@ void RummyGameLogic::HandlePlayLayoffPhaseReactionsEmotes(const Model::RummyIMod
     if (emotes_) emotes_->RecordCompletedPlay(seat);
     if (!goingOut && banterLogic_ &&
         banterLogic_->PlayBanterOnLayoff(
-            seat, round->GetPlayerIndexWhoOwnsMeldAtStackIdx(layoff.toStackIdx)))
+            {seat, BanterMeldTypeString(layoff.toStackIdx),
+             round->GetPlayerIndexWhoOwnsMeldAtStackIdx(layoff.toStackIdx)}))
         return;
     if (PlayLotsOfCardsInATurnEmoteIfPossible(seat)) return;
     RummyPlayer* player = GetPlayer(seat);
@@ -194,7 +218,13 @@ void RummyGameLogic::HandlePlayJokerSwapPhaseReactionsEmotes(
     if (round == nullptr || round->IsRoundOver() || SeatIsOut(*round, seat)) return;
     if (emotes_) emotes_->RecordCompletedPlay(seat);
     const int placer = round->GetPlayerIndexWhoPlacedJokerInMeld(swap);
-    if (!goingOut && banterLogic_ && banterLogic_->PlayBanterOnJokerSwap(seat, placer)) return;
+    if (!goingOut && banterLogic_ &&
+        banterLogic_->PlayBanterOnJokerSwap(
+            {seat,
+             swap.cards.empty() ? std::string()
+                                : Model::RummyCard::GetRankString(swap.cards[0], false, true),
+             placer, round->WasJokerPlacedInPreviousTurn(swap)}))
+        return;
     if (seat == 0 && placer >= 1) {
         if (emotes_) emotes_->TryPlayEmote(placer, RummyEmotes::FaceWithOpenMouth);
         return;

@@ -40,6 +40,7 @@ void RummyGameLogic::ScoreRound() {
         if (RummyGameLogicState* state = logicState()) state->roundInProgress = false;
         gameWonPendingAnim = true;
         isRunningRummyScoringFlow = false;
+        if (emotes_) emotes_->OnScoringPresentationEnded();
         if (Model::RummyModelRound* r = model_->currentRound(); r && !r->hands.empty())
             r->hands[0].SetSortingOverrideEnabled(false, true);
     };

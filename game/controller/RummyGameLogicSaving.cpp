@@ -65,6 +65,7 @@ bool RummyGameLogic::ResumeGameFromSerializedData(
         TBX::Leagues::TBXLeaguesManager::instance()->StartGame();
         return true;
     }
+    if (emotes_) emotes_->OnSavedGameResuming();
     if (!LoadGameIntoAppFromSerializedData(*data, false)) return false;
     if (IsGameInProgress() && IsRoundInProgress()) WaitTwoFrames([this] { TriggerNextAction(); });
     if (!IsGameCompleted() && !gm_.isFreshInstall()) {

@@ -54,11 +54,6 @@ int RummyBanterLogic::NumberOfPlayers() const {
     return rules ? rules->numberOfPlayers : 0;
 }
 
-int RummyBanterLogic::PreviousSeat(int seat) const {
-    const int n = NumberOfPlayers();
-    return n > 0 ? (seat + n - 1) % n : -1;
-}
-
 // --- Options ----------------------------------------------------------------------------
 
 void RummyBanterLogic::OfferSeat(std::vector<Option>& options, std::int32_t trigger, int seat,
@@ -267,10 +262,8 @@ bool RummyBanterLogic::BotMeldsCardThisTurn(Model::RummyModelGame& model, Bots::
     return false;
 }
 
-std::string RummyBanterLogic::LastMeldTypeWord(int stackIdx) const {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
-    const auto* meld = round ? round->meldTable.GetMeld(stackIdx) : nullptr;
-    return B::GetMeldTypeString(meld && Model::RummyUtil::IsMeldRun(meld->allCards));
+std::string RummyBanterLogic::GetMeldTypeString(bool isRun) const {
+    return B::GetMeldTypeString(isRun);
 }
 
 // --- Events -----------------------------------------------------------------------------
@@ -292,7 +285,8 @@ bool RummyBanterLogic::PlayBanterAtGreetings() {
     return PlayRandomEligibleBanter(std::move(options));
 }
 
-bool RummyBanterLogic::PlayBanterAtStartOfRound(const Controller::RummyBanterDrawContext& c) {
+bool RummyBanterLogic::PlayBanterAtStartOfRound(
+    const Controller::RummyBanterStartOfRoundContext& c) {
     std::vector<Option> options;
     if (IsBot(c.actingPlayerIndex)) {
         OfferSeat(
@@ -355,36 +349,25 @@ bool RummyBanterLogic::PlayBanterOnDraw(const Controller::RummyBanterDrawContext
     return PlayAndTellHints(std::move(options));
 }
 
-bool RummyBanterLogic::PlayBanterOnMeldPlayed(int seat) {
+bool RummyBanterLogic::PlayBanterOnMeldPlayed(const Controller::RummyBanterMeldContext& c) {
     const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
     if (round == nullptr) return false;
+    const int seat = c.actingPlayerIndex;
     const int n = round->GetNewMeldCountThisTurn();
-    // The meld just made, and the card taken from the discard pile this turn.
-    const Model::RummyModelActionMoveTable* meld = nullptr;
-    for (std::size_t i = round->GetAllActions().size(); i-- > 0;) {
-        if (round->GetActionKindAt(i) != RummyModelActionKind::MoveNewMeld) continue;
-        meld = &static_cast<const Model::RummyModelActionMoveTable&>(round->GetRummyActionAt(i));
-        break;
-    }
-    const std::string type = meld ? LastMeldTypeWord(meld->toStackIdx) : std::string();
     std::vector<Option> options;
     if (IsBot(seat)) {
         if (n == 1) {
-            OfferSeat(options, B::EmoteTrigger_BotMeld, seat, type);
+            OfferSeat(options, B::EmoteTrigger_BotMeld, seat, c.meldTypeString);
             if (DrawsThisRound(seat) == 1) OfferSeat(options, B::EmoteTrigger_BotQuickMeld, seat);
         } else if (n >= 2) {
             OfferSeat(options, B::EmoteTrigger_BotMultimeld, seat);
         }
     } else {
-        const std::optional<Model::RummyCard> stolen = round->GetDiscardCardDrawnThisTurn();
-        const bool stolenUsed =
-            stolen && meld && meld->cards.Contains(*stolen) && !game_.IsDrawnCardFirstCard(*stolen);
-        const int previous = PreviousSeat(seat);
-        if (stolenUsed && IsBot(previous))
-            OfferSeat(options, B::EmoteTrigger_PlayerDiscardAndPlay, previous,
-                      Model::RummyCard::GetRankString(*stolen, false, true));
+        if (c.stolenCardUsedInMeld && IsBot(c.previousPlayerIndex))
+            OfferSeat(options, B::EmoteTrigger_PlayerDiscardAndPlay, c.previousPlayerIndex,
+                      c.discardCardRankString);
         if (n == 1) {
-            OfferAnyBot(options, B::EmoteTrigger_PlayerMeld, type);
+            OfferAnyBot(options, B::EmoteTrigger_PlayerMeld, c.meldTypeString);
             if (DrawsThisRound(0) == 1) OfferAnyBot(options, B::EmoteTrigger_PlayerQuickMeld);
         } else if (n >= 2) {
             OfferAnyBot(options, B::EmoteTrigger_PlayerMultimeld);
@@ -393,22 +376,15 @@ bool RummyBanterLogic::PlayBanterOnMeldPlayed(int seat) {
     return PlayAndTellHints(std::move(options));
 }
 
-bool RummyBanterLogic::PlayBanterOnLayoff(int seat, int meldOwnerIndex) {
+bool RummyBanterLogic::PlayBanterOnLayoff(const Controller::RummyBanterLayoffContext& c) {
     const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
     if (round == nullptr) return false;
-    const Model::RummyModelActionMoveTable* layoff = nullptr;
-    for (std::size_t i = round->GetAllActions().size(); i-- > 0;) {
-        if (round->GetActionKindAt(i) != RummyModelActionKind::MoveLayoff) continue;
-        layoff = &static_cast<const Model::RummyModelActionMoveTable&>(round->GetRummyActionAt(i));
-        break;
-    }
-    const std::string type = layoff ? LastMeldTypeWord(layoff->toStackIdx) : std::string();
     std::vector<Option> options;
-    if (IsBot(seat)) {
-        OfferSeat(options, B::EmoteTrigger_BotLayoff, seat, type);
+    if (IsBot(c.actingPlayerIndex)) {
+        OfferSeat(options, B::EmoteTrigger_BotLayoff, c.actingPlayerIndex, c.meldTypeString);
     } else {
-        if (IsBot(meldOwnerIndex))
-            OfferSeat(options, B::EmoteTrigger_PlayerLayoff, meldOwnerIndex, type);
+        if (IsBot(c.meldOwnerIndex))
+            OfferSeat(options, B::EmoteTrigger_PlayerLayoff, c.meldOwnerIndex, c.meldTypeString);
         if (round->GetLayoffCountThisTurn() > 2)
             OfferAnyBot(options, B::EmoteTrigger_PlayerManyLayoff);
         if (round->GetNewMeldCountThisTurn() > 1)
@@ -417,33 +393,25 @@ bool RummyBanterLogic::PlayBanterOnLayoff(int seat, int meldOwnerIndex) {
     return PlayAndTellHints(std::move(options));
 }
 
-bool RummyBanterLogic::PlayBanterOnJokerSwap(int seat, int placer) {
+bool RummyBanterLogic::PlayBanterOnJokerSwap(const Controller::RummyBanterJokerSwapContext& c) {
     const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
     if (round == nullptr) return false;
-    const Model::RummyModelActionMoveJokerSwap* swap = nullptr;
     int swapsThisTurn = 0;
     for (std::size_t i = round->GetAllActions().size(); i-- > 0;) {
         const RummyModelActionKind kind = round->GetActionKindAt(i);
         if (kind == RummyModelActionKind::ChangeTurn) break;
-        if (kind != RummyModelActionKind::MoveJokerSwap) continue;
-        ++swapsThisTurn;
-        if (swap == nullptr)
-            swap = &static_cast<const Model::RummyModelActionMoveJokerSwap&>(
-                round->GetRummyActionAt(i));
+        if (kind == RummyModelActionKind::MoveJokerSwap) ++swapsThisTurn;
     }
-    const std::string rank = swap && !swap->cards.empty()
-                                 ? Model::RummyCard::GetRankString(swap->cards[0], false, true)
-                                 : std::string();
     std::vector<Option> options;
-    if (IsBot(seat)) {
-        OfferSeat(options, B::EmoteTrigger_BotJokerSwap, seat, rank);
+    if (IsBot(c.actingPlayerIndex)) {
+        OfferSeat(options, B::EmoteTrigger_BotJokerSwap, c.actingPlayerIndex, c.cardRankString);
     } else if (swapsThisTurn > 1) {
         OfferAnyBot(options, B::EmoteTrigger_PlayerSecondJoker);
-    } else if (IsBot(placer)) {
-        const bool quick = swap && round->WasJokerPlacedInPreviousTurn(*swap);
-        OfferSeat(options,
-                  quick ? B::EmoteTrigger_PlayerJokerQuickSwap : B::EmoteTrigger_PlayerJokerSwap,
-                  placer, rank);
+    } else if (IsBot(c.meldOwnerIndex)) {
+        OfferSeat(
+            options,
+            c.isQuickSwap ? B::EmoteTrigger_PlayerJokerQuickSwap : B::EmoteTrigger_PlayerJokerSwap,
+            c.meldOwnerIndex, c.cardRankString);
     }
     return PlayAndTellHints(std::move(options));
 }
@@ -467,15 +435,15 @@ bool RummyBanterLogic::PlayBanterOnRummy(int seat) {
     return PlayRandomEligibleBanter(std::move(options));
 }
 
-bool RummyBanterLogic::PlayBanterOnGoOut(int seat, bool drewFromDiscard) {
+bool RummyBanterLogic::PlayBanterOnGoOut(const Controller::RummyBanterGoOutContext& c) {
     const auto* config = banterConfig();
     if (config == nullptr) return false;
+    const int seat = c.actingPlayerIndex;
     const int d = DrawsThisRound(seat);
     std::vector<Option> options;
     if (seat == 0) {
-        const int previous = PreviousSeat(seat);
-        if (drewFromDiscard && IsBot(previous))
-            OfferSeat(options, B::EmoteTrigger_PlayerDiscardOut, previous);
+        if (c.drewFromDiscard && IsBot(c.previousPlayerIndex))
+            OfferSeat(options, B::EmoteTrigger_PlayerDiscardOut, c.previousPlayerIndex);
         if (d < config->playerQuickWinTurnThreshold)
             OfferAnyBot(options, B::EmoteTrigger_PlayerQuickWin);
     } else if (d < config->botQuickWinTurnThreshold) {
@@ -484,9 +452,17 @@ bool RummyBanterLogic::PlayBanterOnGoOut(int seat, bool drewFromDiscard) {
     return PlayRandomEligibleBanter(std::move(options));
 }
 
+void RummyBanterLogic::AddBanterTag(const Ptr& request, std::string tag) {
+    if (request) request->WithTag(std::move(tag));
+}
+
+void RummyBanterLogic::AddPlayerUndoBanter(std::vector<Option>& options) const {
+    OfferAnyBot(options, B::EmoteTrigger_PlayerUndo);
+}
+
 bool RummyBanterLogic::PlayBanterOnUndo() {
     std::vector<Option> options;
-    OfferAnyBot(options, B::EmoteTrigger_PlayerUndo);
+    AddPlayerUndoBanter(options);
     return PlayAndTellHints(std::move(options));
 }
 

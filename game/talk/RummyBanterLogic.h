@@ -53,14 +53,16 @@ public:
     ~RummyBanterLogic() override;
 
     bool PlayBanterAtGreetings() override;
-    bool PlayBanterAtStartOfRound(const Controller::RummyBanterDrawContext& context) override;
+    bool PlayBanterAtStartOfRound(
+        const Controller::RummyBanterStartOfRoundContext& context) override;
     bool PlayBanterBeforeDraw(int seat) override;
     bool PlayBanterOnDraw(const Controller::RummyBanterDrawContext& context) override;
-    bool PlayBanterOnMeldPlayed(int actingPlayerIndex) override;
-    bool PlayBanterOnLayoff(int actingPlayerIndex, int meldOwnerIndex) override;
-    bool PlayBanterOnJokerSwap(int actingPlayerIndex, int meldOwnerIndex) override;
+    bool PlayBanterOnMeldPlayed(const Controller::RummyBanterMeldContext& context) override;
+    bool PlayBanterOnLayoff(const Controller::RummyBanterLayoffContext& context) override;
+    bool PlayBanterOnJokerSwap(const Controller::RummyBanterJokerSwapContext& context) override;
     bool PlayBanterOnRummy(int actingPlayerIndex) override;
-    bool PlayBanterOnGoOut(int actingPlayerIndex, bool drewFromDiscard) override;
+    bool PlayBanterOnGoOut(const Controller::RummyBanterGoOutContext& context) override;
+    std::string GetMeldTypeString(bool isRun) const override;
     bool PlayBanterOnUndo() override;
     bool PlayBanterBeforeMove() override;
     bool PlayBanterAtPointCounting() override;
@@ -71,6 +73,11 @@ public:
     void CleanupDelayTurnTimer() override;
 
     const RummyEmoteTextBanterConfiguration* banterConfig() const;
+    static void AddBanterTag(const Ptr& request, std::string tag);
+    // The scripted line id, as given.
+    static std::int32_t ResolveFtueForcedLineId(std::int32_t lineId) { return lineId; }
+    // The undo line offered for every bot.
+    void AddPlayerUndoBanter(std::vector<Option>& options) const;
     // Whether the bot will put the card onto a meld this turn, played out on
     // a copy of the model with at most MELD_TEST_MAX_INPUTS of its decisions.
     bool WillBotMeldCardThisTurn(int seat, const Model::RummyCard& card);
@@ -101,13 +108,11 @@ private:
     bool PlayBanterEmote(const Ptr& request, int seat);
 
     int NumberOfPlayers() const;
-    int PreviousSeat(int seat) const;
     bool IsBot(int seat) const { return seat >= 1 && seat < NumberOfPlayers(); }
     int DrawsThisRound(int seat) const;
     bool TensionTest(int seat, std::int32_t threshold) const;
     bool RepeatTest(int previousSeat) const;
     int DrawToCloseBot() const;
-    std::string LastMeldTypeWord(int stackIdx) const;
 
     Controller::RummyGameLogic& game_;
     RummyEmoteManager& emotes_;

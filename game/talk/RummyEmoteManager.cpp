@@ -302,21 +302,28 @@ void RummyEmoteManager::ResetRummyReplyConditionStateForNewGame() {
     hasBotGreetedThisRound = false;
 }
 
-void RummyEmoteManager::ResetEmotesForNewRound() {
-    TBXEmoteManager::ResetEmotesForNewRound();
-    if (gameLogic_) {
-        for (const auto& p : gameLogic_->players) {
-            if (p->IsControlledByAppUser()) continue;
-            p->hasLaidOffACardThisRound = false;
-            p->hasSwappedAJokerCardThisRound = false;
-            p->numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound = 0;
-            p->hasMultipleTurnsWithNoTableActionThisRound = false;
-            p->hasDiscardedAJokerThisRound = false;
-        }
+void RummyEmoteManager::ResetBotSpecificEmoteTriggers() {
+    if (gameLogic_ == nullptr) return;
+    for (const auto& p : gameLogic_->players) {
+        if (p->IsControlledByAppUser()) continue;
+        p->hasLaidOffACardThisRound = false;
+        p->hasSwappedAJokerCardThisRound = false;
+        p->numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound = 0;
+        p->hasMultipleTurnsWithNoTableActionThisRound = false;
+        p->hasDiscardedAJokerThisRound = false;
     }
+}
+
+void RummyEmoteManager::ResetRummyReplyConditionStateForNewRound() {
     lastCompletedBotPlayPlayerIndex = -1;
     lastBotBanterAboutPlayerActionPlayerIndex = -1;
     hasBotGreetedThisRound = false;
+}
+
+void RummyEmoteManager::ResetEmotesForNewRound() {
+    TBXEmoteManager::ResetEmotesForNewRound();
+    ResetBotSpecificEmoteTriggers();
+    ResetRummyReplyConditionStateForNewRound();
     hasPlayedFewCardsLeftEmoteThisRound = false;
     hasPlayedUndoButtonEmoteThisRound = false;
     if (emoteCooldownTimer) emoteCooldownTimer->Stop();
@@ -371,8 +378,29 @@ void RummyEmoteManager::OnNewGameStarted() {
     ResetRummyReplyConditionStateForNewGame();
 }
 
+void RummyEmoteManager::OnDealStarting(bool versusIntroWillPlay) {
+    if (!IsEmotesEnabled() || !versusIntroWillPlay) return;
+    AddEmoteMenuBlocker(std::string(BLOCKER_START_GAME));
+    DismissEmoteMenu(true);
+}
+
+void RummyEmoteManager::OnDealFinished() {
+    if (IsEmotesEnabled()) RemoveEmoteMenuBlocker(std::string(BLOCKER_START_GAME));
+}
+
+void RummyEmoteManager::OnScoringPresentationEnded() {
+    RemoveEmoteMenuBlocker(std::string(BLOCKER_END_GAME));
+}
+
+void RummyEmoteManager::OnSavedGameResuming() {
+    ClearEmoteMenuBlockers();
+    ClearEmoteBlockers();
+}
+
 void RummyEmoteManager::OnRoundScored(bool gameOver) {
     UpdatePastTurnStatistics();
+    AddEmoteMenuBlocker(std::string(BLOCKER_END_GAME));
+    DismissEmoteMenu(false);
     AddEmoteBlocker(EMOTE_BLOCKER_ENDGAME);
     if (gameOver) {
         UpdatePastGameStatistics();

@@ -88,6 +88,12 @@ public:
     BanterOption GetBanterReplyForSpecificPlayer(std::int32_t playerTrigger, int seat);
     std::string GetBanterTriggerCondition(const TBX::Emotes::TBXEmoteRequest& shown) const override;
     void ResetRummyReplyConditionStateForNewGame();
+    // The parts of the round reset: the seat marks, the bots' reaction
+    // flags of the controller's seats.
+    void ResetRummyReplyConditionStateForNewRound();
+    void ResetBotSpecificEmoteTriggers();
+    // After a style swap; the emotes carry nothing persistent here.
+    void RefreshPersistentEmotes() {}
     bool IsValidOpponentPlayerIndex(int seat) const {
         return seat >= 1 && seat < GetCurrentNumberOfPlayers();
     }
@@ -106,7 +112,13 @@ public:
 
     // --- Controller hooks ---------------------------------------------------------------
     void OnTurnChanged() override;
+    // The versus intro and the scoring keep the person's emote menu shut.
+    void OnDealStarting(bool versusIntroWillPlay) override;
+    void OnDealFinished() override;
     void OnRoundScored(bool gameOver) override;
+    void OnScoringPresentationEnded() override;
+    // Every blocker goes before a saved game comes back.
+    void OnSavedGameResuming() override;
     void OnNewGameStarted() override;
     bool CanRunReplyFtueThisGame() override;
     bool AreEmotesEnabled() const override { return IsEmotesEnabled(); }
@@ -143,8 +155,10 @@ public:
     int scoringBubbleSeat = -1;
     bool scoringBubbleSeatWon = false;
 
-private:
+    // The language the lines show in ("EN", "DE", ...).
     std::string CurrentLanguageCode() const;
+
+private:
     void UpdateRummyReplyConditionStateForShownBanter(int seat, const Ptr& request);
     bool IsTutorialDeal() const;
 

@@ -39,7 +39,40 @@ struct TBXEmoteDefinition {
 
 class TBXEmoteConfiguration {
 public:
+    // The image emotes.
     static constexpr std::int32_t Emote_Unset = 0;
+    static constexpr std::int32_t Emote_GrinningFaceWithBigEyes = 1000;
+    static constexpr std::int32_t Emote_CryingFace = 1001;
+    static constexpr std::int32_t Emote_LoudlyCryingFace = 1002;
+    static constexpr std::int32_t Emote_RaisedEyebrow = 1003;
+    static constexpr std::int32_t Emote_RelievedFace = 1004;
+    static constexpr std::int32_t Emote_WearyFace = 1005;
+    static constexpr std::int32_t Emote_FaceWithSprialEyes = 1006;
+    static constexpr std::int32_t Emote_WorriedFace = 1007;
+    static constexpr std::int32_t Emote_FlushedFace = 1008;
+    static constexpr std::int32_t Emote_SmirkingFace = 1009;
+    static constexpr std::int32_t Emote_GrinningFaceWithSmilingEyes = 1010;
+    static constexpr std::int32_t Emote_ClappingHands = 1012;
+    static constexpr std::int32_t Emote_WavingHand = 1013;
+    static constexpr std::int32_t Emote_ThinkingFace = 1014;
+    static constexpr std::int32_t Emote_FaceWithOpenMouth = 1015;
+    static constexpr std::int32_t Emote_EnragedFace = 1016;
+    static constexpr std::int32_t Emote_HandPeaceSign = 1017;
+    static constexpr std::int32_t Emote_TwoOpenPalmRaisedHands = 1018;
+    static constexpr std::int32_t Emote_Sleeping = 1019;
+    static constexpr std::int32_t Emote_Skull = 1020;
+    static constexpr std::int32_t Emote_BeamingFaceWithSmilingEyes = 1021;
+    static constexpr std::int32_t Emote_PartyingFace = 1022;
+    static constexpr std::int32_t Emote_NeutralFace = 1023;
+    static constexpr std::int32_t Emote_PartyPopper = 1100;
+    static constexpr std::int32_t Emote_FaceSmilingWithSunglasses = 1101;
+    static constexpr std::int32_t Emote_FaceSmilingWithStarEyes = 1102;
+    static constexpr std::int32_t Emote_ThumbsUp = 1103;
+    static constexpr std::int32_t Emote_ConfettiBurst = 1104;
+    static constexpr std::int32_t Emote_FaceWithMushroomCloudForehead = 1105;
+    static constexpr std::int32_t Emote_NeutralFaceLookingUp = 1106;
+    static constexpr std::int32_t Emote_ThumbsDown = 1107;
+    // The text lines.
     static constexpr std::int32_t EmoteText_BotText = 1901;
     static constexpr std::int32_t EmoteText_PlayerText = 1902;
     static constexpr std::int32_t EmoteText_PlayerStartId = 3000;

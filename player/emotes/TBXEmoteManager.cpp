@@ -1,5 +1,7 @@
 #include "player/emotes/TBXEmoteManager.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "foundations/storage/KVTIStorageReader.h"
@@ -79,7 +81,9 @@ TBXEmoteManager::Ptr TBXEmoteManager::CreateRequest(std::int32_t emoteId, float 
 
 void TBXEmoteManager::CreateBubbles(std::size_t count) {
     bubbles_.assign(count, TBXPlayerBubble{});
+    const auto* banter = banterConfiguration();
     for (TBXPlayerBubble& bubble : bubbles_) {
+        if (banter) bubble.banterMaxCharsPerLine = banter->maxCharsDisplayableInOneLine;
         bubble.SetLookups(
             [this](std::int32_t id) { return FindEmoteDefinitionById(id) != nullptr; },
             [this](const TBXEmoteRequest& request) {
@@ -96,6 +100,17 @@ void TBXEmoteManager::CreateBubbles(std::size_t count) {
 
 void TBXEmoteManager::DoFirstUpdate() {
     defaultEmoteShowDuration = configuration_->defaultEmoteShowDuration;
+    firstUpdateDone_ = true;
+    if (!emoteUIManager_) emoteUIManager_ = CreateEmoteUIManager();
+    if (emoteUIManager_) emoteUIManager_->DoFirstUpdate();
+    UpdateEmoteMenuIndicators(false);
+}
+
+void TBXEmoteManager::SetEmoteUIManager(std::unique_ptr<TBXIEmoteUIManager> ui) {
+    // The old owner lets go of its screens before the new one takes over.
+    emoteUIManager_.reset();
+    emoteUIManager_ = std::move(ui);
+    if (emoteUIManager_ && firstUpdateDone_) emoteUIManager_->DoFirstUpdate();
     UpdateEmoteMenuIndicators(false);
 }
 
@@ -103,6 +118,31 @@ void TBXEmoteManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
     timeSinceStart += timeVals.deltaRealTime();
     celebrations.CleanupExpiredParticleSystems(timeSinceStart);
     for (TBXPlayerBubble& bubble : bubbles_) bubble.DoUpdate(timeVals.deltaRealTime());
+    if (emoteUIManager_) emoteUIManager_->DoUpdate(timeVals);
+}
+
+std::unique_ptr<TBXIEmoteUIManager> TBXEmoteManager::CreateEmoteUIManager() {
+    return emoteUIManagerFactory ? emoteUIManagerFactory(*this) : nullptr;
+}
+
+void TBXEmoteManager::DismissEmoteMenu(bool hideBubbleContent) {
+    if (!IsEmotesEnabled()) return;
+    if (emoteUIManager_) emoteUIManager_->CloseEmoteMenu();
+    if (!hideBubbleContent) return;
+    const int bubbleIndex = GetBubbleIndexForPlayer(configuration_->appUserPlayerIndex);
+    if (TBXPlayerBubble* bubble = GetBubble(bubbleIndex)) bubble->Hide();
+}
+
+void TBXEmoteManager::AddEmoteMenuBlocker(const std::string& name) {
+    if (emoteUIManager_) emoteUIManager_->AddEmoteMenuBlocker(name);
+}
+
+void TBXEmoteManager::RemoveEmoteMenuBlocker(const std::string& name) {
+    if (emoteUIManager_) emoteUIManager_->RemoveEmoteMenuBlocker(name);
+}
+
+void TBXEmoteManager::ClearEmoteMenuBlockers() {
+    if (emoteUIManager_) emoteUIManager_->ClearEmoteMenuBlockers();
 }
 
 namespace {
@@ -131,6 +171,61 @@ void TBXEmoteManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
         equippedEmotes.push_back(std::move(slots));
     }
     recentBanterStats.LoadMyData(reader);
+}
+
+void TBXEmoteManager::AssignEquippedEmotes(
+    const std::vector<std::vector<TBXEmoteButtonConfig>>& newlyEquipped) {
+    equippedEmotes.clear();
+    for (std::size_t p = 0; p < configuration_->pages.size(); ++p) {
+        std::vector<TBXEmoteButtonConfig> slots = configuration_->pages[p].buttonConfigs;
+        if (SupportsEquippedEmoteMenu() && p < newlyEquipped.size()) {
+            for (std::size_t s = 0; s < slots.size() && s < newlyEquipped[p].size(); ++s) {
+                const std::int32_t id = newlyEquipped[p][s].id;
+                if (id > 0 && FindEmoteDefinitionById(id)) slots[s] = {id, false, -1};
+            }
+        }
+        equippedEmotes.push_back(std::move(slots));
+    }
+    if (emoteUIManager_) emoteUIManager_->RefreshEquippedEmoteMenu();
+}
+
+bool TBXEmoteManager::IsEmoteCurrentlyEquipped(std::int32_t emoteId) const {
+    if (!SupportsEquippedEmoteMenu()) return false;
+    for (const auto& page : equippedEmotes)
+        for (const TBXEmoteButtonConfig& slot : page)
+            if (slot.id == emoteId) return true;
+    return false;
+}
+
+void TBXEmoteManager::ResetPlayerAccountData() {
+    if (SupportsEquippedEmoteMenu()) {
+        AssignEquippedEmotes({});
+    }
+    hasFinishedReplyFtue = false;
+    replyFtueSeenCount = 0;
+    lastReplyFtueDate = KVT::System::DateTime::MinValue();
+    hasOpenedEmoteMenu = false;
+}
+
+void TBXEmoteManager::ReloadEmoteAssets() {
+    if (emoteUIManager_) emoteUIManager_->RefreshEquippedEmoteMenu();
+}
+
+void TBXEmoteManager::OnTouchStarted(Engine::Vector3) {
+    wasEmoteMenuShowingOnTouchStart =
+        IsEmotesEnabled() && emoteUIManager_ && emoteUIManager_->IsEmoteMenuShowing();
+}
+
+void TBXEmoteManager::OnTouchEnded(Engine::Vector3 worldPoint) {
+    if (!std::exchange(wasEmoteMenuShowingOnTouchStart, false) || !IsEmotesEnabled() ||
+        !emoteUIManager_ || !emoteUIManager_->IsEmoteMenuShowing() || !emoteMenuWorldBounds)
+        return;
+    const auto box = emoteMenuWorldBounds();
+    if (!box) return;
+    const auto& [low, high] = *box;
+    const bool inside = worldPoint.x >= low.x && worldPoint.x <= high.x && worldPoint.y >= low.y &&
+                        worldPoint.y <= high.y;
+    if (!inside) DismissEmoteMenu(true);
 }
 
 void TBXEmoteManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
@@ -199,7 +294,7 @@ void TBXEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
     HandleSpecialOpponentEmoteOverride(seat, request);
     if (seat == GetAppUserIndex()) {
         request->WithEmoteFinishedShowingCallback([this, alive] {
-            if (!alive.expired()) RemoveEmoteMenuIndicatorBlocker(std::string(BLOCKER_EMOTING));
+            if (!alive.expired()) RemoveEmoteMenuBlocker(std::string(BLOCKER_EMOTING));
         });
     }
     const int bubbleIndex = GetBubbleIndexForPlayer(seat);
@@ -216,7 +311,7 @@ void TBXEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
             bubbleIndex, *request,
             at < bubbleWorldPositions.size() ? bubbleWorldPositions[at] : Engine::Vector3{},
             celebrationFocusPoint, timeSinceStart);
-        if (seat == GetAppUserIndex()) AddEmoteMenuIndicatorBlocker(std::string(BLOCKER_EMOTING));
+        if (seat == GetAppUserIndex()) AddEmoteMenuBlocker(std::string(BLOCKER_EMOTING));
         OnTextBanterEmoteShown(seat, request);
         onEmoteShown.Trigger(seat, *request);
         lastEmoteShown = {timeSinceStart, seat, request};
@@ -264,8 +359,16 @@ void TBXEmoteManager::SendEmoteRequest(int seat, std::int32_t id, bool isTextLin
 void TBXEmoteManager::OnOpenEmoteMenu() {
     hasOpenedEmoteMenu = true;
     isEmoteMenuShowing = true;
+    for (TBXIEmoteMenuBlockedUI* ui : mutuallyExclusiveUIElements)
+        if (ui) ui->OnEmoteMenuShown();
     Log("EmoteWheelClick", nullptr);
     if (isReplyFtueBotResponseReady) Log("EmoteWheelClickBanterFTUE", nullptr);
+}
+
+void TBXEmoteManager::OnCloseEmoteMenu() {
+    isEmoteMenuShowing = false;
+    for (TBXIEmoteMenuBlockedUI* ui : mutuallyExclusiveUIElements)
+        if (ui) ui->OnEmoteMenuHid();
 }
 
 void TBXEmoteManager::ReportEmoteButtonClicked(const TBXEmoteButtonConfig& config) {
@@ -497,7 +600,9 @@ void TBXEmoteManager::ScheduleShowingReplyFtueInSeconds(float seconds) {
     scheduledShowingReplyFtue = StartEmoteCountdown(seconds, [this, alive] {
         if (alive.expired()) return;
         scheduledShowingReplyFtue.reset();
-        if (TryOpenReplyBubbleFtue() && replyBubbleShowing) OnReplyFtueSucceeded();
+        const bool opened =
+            emoteUIManager_ ? emoteUIManager_->TryOpenReplyBubbleFtue() : TryOpenReplyBubbleFtue();
+        if (opened && replyBubbleShowing) OnReplyFtueSucceeded();
     });
 }
 
@@ -566,6 +671,8 @@ void TBXEmoteManager::RemoveEmoteMenuIndicatorBlocker(const std::string& name) {
 
 void TBXEmoteManager::UpdateEmoteMenuIndicators(bool hideCompletely) {
     indicatorsShown = emoteMenuIndicatorBlockers.empty() && !hideCompletely && IsEmotesEnabled();
+    indicatorsUndimmed =
+        emoteUIManager_ && emoteUIManager_->CanOpenEmoteMenu() && !IsReplyBubbleActive();
 }
 
 }  // namespace TBX::Emotes

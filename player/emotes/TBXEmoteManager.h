@@ -6,6 +6,7 @@
 // bubbles. The game's subclass says which seat is the player's, which
 // bubble a seat uses and which settings switch the feature.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,6 +22,8 @@
 #include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/emotes/TBXEmoteParticleBursts.h"
 #include "player/emotes/TBXEmoteRequest.h"
+#include "player/emotes/TBXIEmoteMenuBlockedUI.h"
+#include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/emotes/TBXPlayerBubble.h"
 
 namespace KVT::Timer {
@@ -142,7 +145,10 @@ public:
 
     // --- Menu and settings analytics ---------------------------------------------------
     void OnOpenEmoteMenu();
-    void OnCloseEmoteMenu() { isEmoteMenuShowing = false; }
+    void OnCloseEmoteMenu();
+    // What gives way while the menu is open (not owned; each removes itself
+    // before it goes).
+    std::vector<TBXIEmoteMenuBlockedUI*> mutuallyExclusiveUIElements;
     void ReportEmoteButtonClicked(const TBXEmoteButtonConfig& config);
     static void SendImageReactionsSettingChangedEvent(bool newValue);
     static void SendTextReactionsSettingChangedEvent(bool newValue);
@@ -155,7 +161,25 @@ public:
     void AddEmoteMenuIndicatorBlocker(const std::string& name);
     void RemoveEmoteMenuIndicatorBlocker(const std::string& name);
     bool AreEmoteMenuIndicatorsShown() const { return indicatorsShown; }
+    // Undimmed while the menu can open and no reply bubble shows.
+    bool AreEmoteMenuIndicatorsUndimmed() const { return indicatorsUndimmed; }
     void UpdateEmoteMenuIndicators(bool hideCompletely);
+
+    // --- The emote screens ------------------------------------------------------------
+    // Made at the first update (none: no screens, and every screen step is
+    // skipped); the default asks `emoteUIManagerFactory`.
+    virtual std::unique_ptr<TBXIEmoteUIManager> CreateEmoteUIManager();
+    std::function<std::unique_ptr<TBXIEmoteUIManager>(TBXEmoteManager&)> emoteUIManagerFactory;
+    TBXIEmoteUIManager* emoteUIManager() const { return emoteUIManager_.get(); }
+    // Hands the screens' owner over now (its first update runs at once when
+    // the manager's has run); none drops the screens' owner.
+    void SetEmoteUIManager(std::unique_ptr<TBXIEmoteUIManager> ui);
+    // Closes the person's menu (and empties the person's bubble when asked).
+    void DismissEmoteMenu(bool hideBubbleContent);
+    // The named blockers of the person's emote menu (none without screens).
+    void AddEmoteMenuBlocker(const std::string& name);
+    void RemoveEmoteMenuBlocker(const std::string& name);
+    void ClearEmoteMenuBlockers();
 
     const TBXEmoteConfiguration& configuration() const { return *configuration_; }
     const TBXEmoteTextBanterConfiguration* banterConfiguration() const {
@@ -164,6 +188,28 @@ public:
     TBXPlayerBubble* GetBubble(int bubbleIndex);
     std::vector<TBXPlayerBubble>& bubbles() { return bubbles_; }
     bool IsEmoteBubbleShowing(int bubbleIndex) const;
+
+    // --- Equipped emotes -------------------------------------------------------------
+    // The pages' slots from a new choice (a slot without a known emote keeps
+    // its configured one), then the menu shows them.
+    void AssignEquippedEmotes(const std::vector<std::vector<TBXEmoteButtonConfig>>& newlyEquipped);
+    bool IsEmoteCurrentlyEquipped(std::int32_t emoteId) const;
+    // Every slot back to its configured emote, the reply tutorial and the
+    // menu's first opening forgotten.
+    void ResetPlayerAccountData();
+    // Redisplays the menu so that its pictures reload (after a style swap).
+    void ReloadEmoteAssets();
+
+    // --- Touches ----------------------------------------------------------------------
+    // A touch that began while the menu showed and ends outside the menu's
+    // box closes it (and empties the person's bubble).
+    void OnTouchStarted(Engine::Vector3 worldPoint);
+    void OnTouchEnded(Engine::Vector3 worldPoint);
+    // The menu's box in the touch's world (min and max corners); none when
+    // no menu shows.
+    std::function<std::optional<std::pair<Engine::Vector3, Engine::Vector3>>()>
+        emoteMenuWorldBounds;
+    bool wasEmoteMenuShowingOnTouchStart = false;
 
     // --- Stored and counted state ---------------------------------------------------
     bool hasOpenedEmoteMenu = false;
@@ -210,6 +256,9 @@ protected:
     std::vector<TBXPlayerBubble> bubbles_;
     std::vector<std::string> emoteMenuIndicatorBlockers;
     bool indicatorsShown = false;
+    bool indicatorsUndimmed = false;
+    std::unique_ptr<TBXIEmoteUIManager> emoteUIManager_;
+    bool firstUpdateDone_ = false;
     bool replyBubbleShowing = false;
     float timeSinceStart = 0.0f;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> scheduledReplyEmoteRequest;

@@ -28,6 +28,10 @@ public:
     bool TryShowCelebrationEmoteVFX(int bubbleIndex, const TBXEmoteRequest& request,
                                     Engine::Vector3 bubblePosition, Engine::Vector3 focusPoint,
                                     float now);
+    // Starts the burst of the request's emote at the bubble.
+    void TryShowPremiumEmoteVFX(int bubbleIndex, const TBXEmoteRequest& request,
+                                Engine::Vector3 bubblePosition, Engine::Vector3 focusPoint,
+                                float now);
     // Takes out the bursts at the head of the queue that have expired.
     void CleanupExpiredParticleSystems(float now);
     void ClearAllParticleSystems() { activeParticleSystems.clear(); }

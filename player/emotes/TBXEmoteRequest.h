@@ -29,6 +29,23 @@ public:
     // The game's requests also turn off the automatic celebration effects.
     virtual TBXEmoteRequest& WithIsFromBot();
     TBXEmoteRequest& WithEmoteId(std::int32_t id);
+    TBXEmoteRequest& WithAudioIf(bool playSound) {
+        playDefaultSound = playSound;
+        return *this;
+    }
+    TBXEmoteRequest& WithCelebrationEffectIf(bool usesEffect) {
+        usesCelebrationEffect = usesEffect;
+        return *this;
+    }
+    // Stays in its bubble until the bubble clears it.
+    TBXEmoteRequest& WithPersistent() {
+        persistent = true;
+        return *this;
+    }
+    TBXEmoteRequest& SetIsScoreBoxEmote() {
+        isScoreBoxEmote = true;
+        return *this;
+    }
     TBXEmoteRequest& WithTag(std::string text);
     TBXEmoteRequest& WithShownDuration(float seconds);
     TBXEmoteRequest& WithPriority(std::int32_t value);

@@ -115,8 +115,14 @@ public:
     std::int32_t GetMaxOccurrencesTriggerPerGame(std::int32_t triggerId, bool chatty) const;
     std::int32_t GetMaxBantersPerTrickHardLimit(bool chatty) const;
     std::int32_t GetMaxBantersPerRoundHardLimit(bool chatty) const;
+    std::int32_t GetMaxBantersPerRound(bool chatty) const {
+        return GetMaxBantersPerRoundHardLimit(chatty);
+    }
     SoftLimit GetMaxBantersPerRoundSoftLimit(bool chatty) const;
     std::int32_t GetRepliesToPlayerPerRoundHardLimit(bool chatty) const;
+    std::int32_t GetMaxBanterRepliesPerRound(bool chatty) const {
+        return GetRepliesToPlayerPerRoundHardLimit(chatty);
+    }
     SoftLimit GetRepliesToPlayerPerRoundSoftLimit(bool chatty) const;
     std::int32_t GetLimitMod(std::int32_t triggerId, bool chatty) const;
     std::int32_t GetGameLimitOverride(std::int32_t triggerId) const;

@@ -2,7 +2,9 @@
 // One seat's speech bubble: it takes one pending request at a time (a higher
 // priority replaces it), shows it one frame later for its in-animation, its
 // duration and its out-animation, and runs the request's callbacks as it is
-// queued, starts and finishes. The view that draws it reads its state.
+// queued, starts and finishes. A persistent emote stays up until it is
+// cleared; a graceful dismissal plays the out-animation before the bubble
+// hides. The view that draws it reads its state.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,11 +31,30 @@ public:
     // Advances the pending request and the showing one by the real time step.
     void DoUpdate(float deltaRealTime);
     // Stops what shows (its finished callbacks run); the pending one stays.
+    // A persistent emote is cleared at once instead.
     void CancelCurrentEmote(bool isUndoCancel);
-    void Hide() { CancelCurrentEmote(false); }
+    void Hide();
+    // Takes a persistent emote down, after its out-animation when animate;
+    // cancelEmoteImmediately also drops the pending request.
+    void ClearPersistentEmote(bool animate, bool cancelEmoteImmediately);
+    // Ends what shows with its out-animation (at once without one).
+    void DismissCurrentEmoteGracefully();
+    // A plain text that stays (also through screen changes) until the bubble
+    // is hidden or takes an emote. The longest line: the override when 1 or
+    // more, else the banter limit for a banter text, else no limit.
+    void ShowText(const std::string& shown, bool isBanter, std::int32_t maxCharsPerLineOverride,
+                  float overrideWidthPercentage, bool isAnimated);
+    const std::string& GetEmoteText() const { return text; }
 
     bool IsVisible() const { return shouldBeShowing; }
     bool IsAnimationPlaying() const { return showing != nullptr; }
+    bool IsShowingPersistentEmote() const {
+        return showing != nullptr && isPersistent && !isClearingPersistentEmote;
+    }
+    bool IsPreventingHideOnScreenResize() const { return preventHidingOnScreenResizes; }
+    // The out-animation of a dismissal or a clearing plays; how far it is.
+    bool IsOutClipPlaying() const { return outDelayRemaining >= 0.0f; }
+    float OutClipProgress() const;
     bool HasPendingRequest() const { return pending != nullptr; }
     const Ptr& showingRequest() const { return showing; }
     float GetInAndOutAnimationTime() const { return inAnimLength + outAnimLength; }
@@ -42,14 +63,28 @@ public:
     std::int32_t shownEmoteId() const { return emoteId; }
     bool wasLastCancelledByUndo() const { return lastCancelByUndo; }
 
+    // Keep the content when the screen layout changes (plain texts).
+    bool preventHidingOnScreenResizes = false;
+    // The plain text's line length and width share (0: the bubble's own).
+    std::int32_t maxCharsPerLine = INT32_MAX;
+    float textWidthPercentage = 0.0f;
+    // The banter lines' longest line (none: no banter).
+    std::int32_t banterMaxCharsPerLine = 0;
     float inAnimLength = 0.25f;
     float outAnimLength = 0.25f;
     // A bubble drawn without an emote image cannot show image emotes.
     bool hasEmoteImage = true;
+    // Plays an emote's own sound as it starts showing (when the request
+    // asks for it); none: silent.
+    std::function<void(std::int32_t emoteId)> playDefaultSound;
 
 private:
+    enum class AfterOut { None, ClearPersistent, EndDismissal };
     void PlayQueuedEmote();
     void Finish();
+    // The out-animation plus what is left of the in-animation.
+    void StartOutClip(AfterOut then);
+    void EndClearingPersistentEmote();
 
     SpriteLookup spriteLookup;
     TextLookup textLookup;
@@ -58,6 +93,11 @@ private:
     Ptr showing;
     float shownFor = 0.0f;
     bool shouldBeShowing = false;
+    bool isPersistent = false;
+    bool isClearingPersistentEmote = false;
+    float outDelayRemaining = -1.0f;
+    float outDelayTotal = 0.0f;
+    AfterOut afterOut = AfterOut::None;
     std::string text;
     std::int32_t emoteId = 0;
     bool lastCancelByUndo = false;

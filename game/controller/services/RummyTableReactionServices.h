@@ -14,6 +14,8 @@ struct RummyModelGoOutPrediction;
 
 namespace Rummy::Controller {
 
+// The events the banter logic is told about, filled by the turn flow. The
+// previous seat is always (acting seat + players - 1) % players.
 struct RummyBanterDrawContext {
     int actingPlayerIndex = 0;
     std::string cardRankString;
@@ -21,22 +23,58 @@ struct RummyBanterDrawContext {
     bool drewFromDiscard = false;
 };
 
+struct RummyBanterMeldContext {
+    int actingPlayerIndex = 0;
+    std::string meldTypeString;
+    // The meld holds the card taken from the discard pile this turn, and
+    // that card is not the round's dealt up-card.
+    bool stolenCardUsedInMeld = false;
+    std::string discardCardRankString;
+    int previousPlayerIndex = 0;
+};
+
+struct RummyBanterLayoffContext {
+    int actingPlayerIndex = 0;
+    // The type word of the meld laid off on, and the seat that laid it down.
+    std::string meldTypeString;
+    int meldOwnerIndex = -1;
+};
+
+struct RummyBanterJokerSwapContext {
+    int actingPlayerIndex = 0;
+    // The rank of the card put in for the joker.
+    std::string cardRankString;
+    // The seat that placed the joker; whether it did so in the previous turn.
+    int meldOwnerIndex = -1;
+    bool isQuickSwap = false;
+};
+
+struct RummyBanterGoOutContext {
+    int actingPlayerIndex = 0;
+    int previousPlayerIndex = 0;
+    // The acting seat's last draw was from the discard pile.
+    bool drewFromDiscard = false;
+};
+
+struct RummyBanterStartOfRoundContext {
+    int actingPlayerIndex = 0;
+    bool drewFromDiscard = false;
+    int previousPlayerIndex = 0;
+    std::string cardRankString;
+};
+
 class RummyBanterLogic {
 public:
     virtual ~RummyBanterLogic() = default;
     virtual bool PlayBanterOnDraw(const RummyBanterDrawContext&) { return false; }
-    virtual bool PlayBanterAtStartOfRound(const RummyBanterDrawContext&) { return false; }
-    virtual bool PlayBanterOnMeldPlayed(int /*actingPlayerIndex*/) { return false; }
-    virtual bool PlayBanterOnLayoff(int /*actingPlayerIndex*/, int /*meldOwnerIndex*/) {
-        return false;
-    }
-    virtual bool PlayBanterOnJokerSwap(int /*actingPlayerIndex*/, int /*meldOwnerIndex*/) {
-        return false;
-    }
+    virtual bool PlayBanterAtStartOfRound(const RummyBanterStartOfRoundContext&) { return false; }
+    virtual bool PlayBanterOnMeldPlayed(const RummyBanterMeldContext&) { return false; }
+    virtual bool PlayBanterOnLayoff(const RummyBanterLayoffContext&) { return false; }
+    virtual bool PlayBanterOnJokerSwap(const RummyBanterJokerSwapContext&) { return false; }
     virtual bool PlayBanterOnRummy(int /*actingPlayerIndex*/) { return false; }
-    virtual bool PlayBanterOnGoOut(int /*actingPlayerIndex*/, bool /*drewFromDiscard*/) {
-        return false;
-    }
+    virtual bool PlayBanterOnGoOut(const RummyBanterGoOutContext&) { return false; }
+    // The localized word for a run or a set that fills a line's value.
+    virtual std::string GetMeldTypeString(bool /*isRun*/) const { return {}; }
     virtual bool PlayBanterOnUndo() { return false; }
     virtual bool PlayBanterBeforeMove() { return false; }
     // At the deal of a round while every seat's total is below 1.
@@ -66,8 +104,15 @@ public:
     virtual void RecordCompletedPlay(int /*seat*/) {}
     // Every change of turn (the emote layer's turn and trick counts).
     virtual void OnTurnChanged() {}
+    // A deal starts (with the versus intro or not) and has finished.
+    virtual void OnDealStarting(bool /*versusIntroWillPlay*/) {}
+    virtual void OnDealFinished() {}
     // A round was scored; gameOver when it ended the game.
     virtual void OnRoundScored(bool /*gameOver*/) {}
+    // The round's scoring presentation has ended.
+    virtual void OnScoringPresentationEnded() {}
+    // A saved game is about to be resumed.
+    virtual void OnSavedGameResuming() {}
     // A new game starts: the reply state of the last game is dropped.
     virtual void OnNewGameStarted() {}
     // A suspended leagues game came back to the table.

@@ -457,20 +457,9 @@ bool RummyFTUEHintLogic::TryShowFTUEGenericAppUserTurnHint(int seat, int phase) 
             MakeConfig(library().picksUpUselessDiscardPile, {}, RummyCardList{*drawn}));
         return true;
     }
-    if (manager.CanShowSpecificFTUEHint(library().jokerInHand)) {
-        const auto joker = std::find_if(hand.allCards.begin(), hand.allCards.end(),
-                                        [](const RummyCard& c) { return c.IsJoker(); });
-        if (joker != hand.allCards.end()) {
-            RummyCardList glow{*joker};
-            for (const RummyCardList& m : hand.melds().value_or(std::vector<RummyCardList>{})) {
-                if (std::find(m.begin(), m.end(), *joker) != m.end()) glow = m;
-            }
-            auto c = MakeConfig(library().jokerInHand, {}, glow);
-            c.onHintShownCB = [this] { manager.TryShowPotentialMeldHighlighting(); };
-            ShowHintForConfig(c);
-            return true;
-        }
-    }
+    if (manager.CanShowSpecificFTUEHint(library().jokerInHand) &&
+        Model::RummyUtil::GetJokerInHand(hand.allCards) && CanShowFirstJokerInHandHint())
+        return true;
     if (manager.CanShowSpecificFTUEHint(library().betterMeldCanBeMadeWithDrawnCardDueToJoker) &&
         drawn && noTablePlay && BetterMeldWithDrawnCardDueToJoker(*drawn)) {
         ShowHintForConfig(
@@ -486,7 +475,7 @@ bool RummyFTUEHintLogic::TryShowFTUEGenericAppUserTurnHint(int seat, int phase) 
     if (manager.CanShowSpecificFTUEHint(library().multipleTurnsHoldingUnplayedMeld) &&
         noTablePlay && hand.deadwood().value_or(RummyCardList{}).size() > 2 &&
         HasBeenHoldingMeldMultipleTurns(held)) {
-        ShowHintForConfig(MakeConfig(library().multipleTurnsHoldingUnplayedMeld, {}, held));
+        ShowHintForConfig(*GetHasBeenHoldingMeldMultipleTurnsHint(held));
         return true;
     }
     return false;
@@ -531,26 +520,89 @@ bool RummyFTUEHintLogic::TryShowAppUserTurnHints(int seat, int phase) {
 
 bool RummyFTUEHintLogic::TryShowOpponentHintMoveDraw(int seat, const RummyCard& card,
                                                      bool fromDiscard) {
-    const RummyModelRound* round = gl().activeGameModel().currentRound();
-    if (round == nullptr || seat != round->GetNextPlayer(0) || !fromDiscard ||
-        gl().GetNumberOfCardsDrawnFromOtherPlayers(seat) < 1 || gl().IsDrawnCardFirstCard(card) ||
-        !manager.CanShowSpecificFTUEHint(library().opponentTakesPlayerDiscardedCard))
-        return false;
-    const auto& hint = library().opponentTakesPlayerDiscardedCard;
-    ShowHintForConfig(
-        MakeConfig(hint, hint.Format({manager.FormatCardToTMPLabel(card)}), std::nullopt));
+    const Config config = GetOpponentHintMoveDraw(seat, card, fromDiscard);
+    if (!config) return false;
+    ShowHintForConfig(*config);
+    return true;
+}
+
+bool RummyFTUEHintLogic::TryShowPlayerHintMoveDraw(int seat, const RummyCard& card,
+                                                   bool fromDiscard) {
+    const Config config = GetPlayerHintMoveDraw(seat, card, fromDiscard);
+    if (!config) return false;
+    ShowHintForConfig(*config);
     return true;
 }
 
 bool RummyFTUEHintLogic::TryShowOpponentHintMeld(int seat, bool isNewMeld) {
-    if (seat == gl().GetAppUserIndex() || !isNewMeld) return false;
-    ShowHintForConfig(MakeConfig(library().firstOpponentMeld, {}, std::nullopt));
+    const Config config = GetOpponentHintMeld(seat, isNewMeld);
+    if (!config) return false;
+    ShowHintForConfig(*config);
     return true;
 }
 
 bool RummyFTUEHintLogic::TryShowInvalidDrawHint() {
-    if (!manager.CanShowSpecificFTUEHint(library().firstInvalidDraw)) return false;
-    ShowHintForConfig(MakeConfig(library().firstInvalidDraw, {}, std::nullopt));
+    const Config config = GetInvalidDrawHint();
+    if (!config) return false;
+    ShowHintForConfig(*config);
+    return true;
+}
+
+bool RummyFTUEHintLogic::TryShowGoOutHints(const Model::RummyModelGoOutPrediction& prediction) {
+    const Config config = GetGoingOutHint(prediction);
+    if (!config) return false;
+    ShowHintForConfig(*config);
+    return true;
+}
+
+RummyHintLogic::Config RummyFTUEHintLogic::GetOpponentHintMoveDraw(int seat, const RummyCard& card,
+                                                                   bool fromDiscard) const {
+    const RummyModelRound* round = gl().activeGameModel().currentRound();
+    if (round == nullptr || seat != round->GetNextPlayer(0) || !fromDiscard ||
+        gl().GetNumberOfCardsDrawnFromOtherPlayers(seat) < 1 || gl().IsDrawnCardFirstCard(card) ||
+        !manager.CanShowSpecificFTUEHint(library().opponentTakesPlayerDiscardedCard))
+        return std::nullopt;
+    const auto& hint = library().opponentTakesPlayerDiscardedCard;
+    return MakeConfig(hint, hint.Format({manager.FormatCardToTMPLabel(card)}), std::nullopt);
+}
+
+RummyHintLogic::Config RummyFTUEHintLogic::GetOpponentHintMeld(int seat, bool isNewMeld) const {
+    if (seat == gl().GetAppUserIndex() || !isNewMeld) return std::nullopt;
+    return MakeConfig(library().firstOpponentMeld, {}, std::nullopt);
+}
+
+RummyHintLogic::Config RummyFTUEHintLogic::GetInvalidDrawHint() const {
+    if (!manager.CanShowSpecificFTUEHint(library().firstInvalidDraw)) return std::nullopt;
+    return MakeConfig(library().firstInvalidDraw, {}, std::nullopt);
+}
+
+RummyHintLogic::Config RummyFTUEHintLogic::GetHasBeenHoldingMeldMultipleTurnsHint(
+    const RummyCardList& meld) const {
+    return MakeConfig(library().multipleTurnsHoldingUnplayedMeld, {}, meld);
+}
+
+bool RummyFTUEHintLogic::CanShowFirstJokerInHandHint() {
+    const RummyModelRound* round = gl().activeGameModel().currentRound();
+    const Model::RummyModelStackHand* hand = round ? round->GetActiveHand() : nullptr;
+    if (hand == nullptr) return false;
+    const std::optional<RummyCard> joker = Model::RummyUtil::GetJokerInHand(hand->allCards);
+    if (!joker) return false;
+    const auto melds = hand->melds().value_or(std::vector<RummyCardList>{});
+    std::optional<RummyCardList> glow;
+    for (const RummyCardList& m : melds) {
+        if (std::find(m.begin(), m.end(), *joker) != m.end()) {
+            glow = m;
+            break;
+        }
+    }
+    // Not in a hand meld yet: the meld it could join or start.
+    if (!glow) {
+        glow = Model::RummyUtil::IdentifySimpleMeldExtensionOrAddition(
+            melds, hand->deadwood().value_or(RummyCardList{}), *joker);
+    }
+    auto config = MakeConfig(library().jokerInHand, {}, glow ? *glow : RummyCardList{*joker});
+    config.onHintShownCB = [this] { manager.TryShowPotentialMeldHighlighting(); };
+    ShowHintForConfig(config);
     return true;
 }
 

@@ -68,6 +68,11 @@ public:
         return std::nullopt;
     }
     virtual Config GetPlayMeldHint(const Model::RummyCardList& meld, int stack);
+    // A hint for the person's own draw; none in this game.
+    virtual Config GetPlayerHintMoveDraw(int /*seat*/, const Model::RummyCard& /*card*/,
+                                         bool /*fromDiscard*/) {
+        return std::nullopt;
+    }
 
     // The person's turn when the hint was not asked for: the rearrangement
     // of a hand sorted by hand into no meld, else the swapped joker to play.
@@ -109,9 +114,22 @@ public:
 
     bool TryShowAppUserTurnHints(int seat, int phase);
     bool TryShowOpponentHintMoveDraw(int seat, const Model::RummyCard& card, bool fromDiscard);
+    // Shows the hint for the person's own draw, when there is one.
+    bool TryShowPlayerHintMoveDraw(int seat, const Model::RummyCard& card, bool fromDiscard);
     bool TryShowOpponentHintMeld(int seat, bool isNewMeld);
     bool TryShowInvalidDrawHint();
+    // The go-out conversion, shown when it gives a hint.
+    bool TryShowGoOutHints(const Model::RummyModelGoOutPrediction& prediction);
     bool TryShowFTUEGenericAppUserTurnHint(int seat, int phase);
+    // The joker in the active hand glows with the meld it is in, or the one
+    // it could join, or alone; false without a joker.
+    bool CanShowFirstJokerInHandHint();
+    Config GetHasBeenHoldingMeldMultipleTurnsHint(const Model::RummyCardList& meld) const;
+    Config GetInvalidDrawHint() const;
+    // The seat after the person took the discard (not the dealt up-card).
+    Config GetOpponentHintMoveDraw(int seat, const Model::RummyCard& card, bool fromDiscard) const;
+    // An opponent's new meld (not a lay-off).
+    Config GetOpponentHintMeld(int seat, bool isNewMeld) const;
     // The card taken from the discard pile this turn connects to nothing and
     // has no place on the table.
     bool PicksUpUselessDiscard(const Model::RummyCard& drawn) const;

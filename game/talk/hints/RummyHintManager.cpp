@@ -55,10 +55,10 @@ RummyHintManager::RummyHintManager(Controller::RummyGameLogic& gameLogic,
                                    RummyHintView* view)
     : KVTHintManager(gameLogic, glow),
       gameLogic_(gameLogic),
-      library_(std::move(library)),
+      hintLibrary(std::move(library)),
       view_(view),
-      glowLayoff_(std::make_shared<Engine::Material>(glowLayoff)),
-      glowLayoffRed_(std::make_shared<Engine::Material>(glowLayoffRed)) {}
+      hintGlowMaterialLayoffs(std::make_shared<Engine::Material>(glowLayoff)),
+      hintGlowMaterialLayoffsRed(std::make_shared<Engine::Material>(glowLayoffRed)) {}
 
 RummyHintManager::~RummyHintManager() {
     *alive_ = false;
@@ -98,6 +98,7 @@ void RummyHintManager::OnAppUserStartsTakingInput(int phaseIndex) {
 
 void RummyHintManager::OnDrawApplied(int seat, const Model::RummyCard& card, bool fromDiscard) {
     TryShowFTUEHintForOpponentMoveDraw(seat, card, fromDiscard);
+    TryShowPlayerHintMoveDraw(seat, card, fromDiscard);
 }
 
 void RummyHintManager::OnOpponentTablePlayShown(int seat, bool isNewMeld) {
@@ -220,16 +221,16 @@ void RummyHintManager::ClearHints(bool forceClearAutoHints, bool forceClearTutor
 }
 
 void RummyHintManager::ShowInvalidDiscardDrawnThisTurnHint() {
-    ShowSituationHintText(library_.discardDiscardCardDrawnThisTurn.localizedText());
+    ShowSituationHintText(hintLibrary.discardDiscardCardDrawnThisTurn.localizedText());
 }
 void RummyHintManager::ShowInvalidDiscardHoldingStolenJokerHint() {
-    ShowSituationHintText(library_.discardHoldingStolenJoker.localizedText());
+    ShowSituationHintText(hintLibrary.discardHoldingStolenJoker.localizedText());
 }
 void RummyHintManager::ShowNoMovesAvailableInvalidDiscardHoldingStolenJokerHint() {
-    ShowSituationHintText(library_.noMovesAvailableHoldingStoleJoker.localizedText());
+    ShowSituationHintText(hintLibrary.noMovesAvailableHoldingStoleJoker.localizedText());
 }
 void RummyHintManager::ShowInvalidLayoffThisTurnHint() {
-    ShowSituationHintText(library_.layoffNotYetAvailable.localizedText());
+    ShowSituationHintText(hintLibrary.layoffNotYetAvailable.localizedText());
 }
 
 bool RummyHintManager::IsSettingsSituationHintShowing() const {
@@ -256,16 +257,16 @@ bool RummyHintManager::TryShowWrongPhaseHint(bool cardInHumanHand) {
     if (round == nullptr) return false;
     std::string text;
     if (round->GetCurrentPhaseIndex() == RummyModelRound::kDrawPhaseIndex && cardInHumanHand) {
-        if (round->drawStack.GetTopCard()) text = library_.draw.localizedText();
+        if (round->drawStack.GetTopCard()) text = hintLibrary.draw.localizedText();
         if (const auto top = round->discardStack.GetTopCard())
-            text = library_.discardWrongPhase.Format({FormatCardToTMPLabel(top)});
+            text = hintLibrary.discardWrongPhase.Format({FormatCardToTMPLabel(top)});
     } else {
         if (!situationHintShowing && numFTUEHintsShownThisRound < FTUE_HINTS_PER_ROUND_MAX &&
             FTUEHintLogic && FTUEHintLogic->TryShowInvalidDrawHint())
             return true;
         if (round->GetCurrentPhaseIndex() != RummyModelRound::kPlayPhaseIndex || cardInHumanHand)
             return false;
-        text = library_.drawWrongPhase.localizedText();
+        text = hintLibrary.drawWrongPhase.localizedText();
     }
     ShowNormalHintText(text);
     return true;
@@ -312,17 +313,19 @@ bool RummyHintManager::TryShowFTUEHintForOpponentMoveDraw(int seat, const Model:
            FTUEHintLogic->TryShowOpponentHintMoveDraw(seat, card, fromDiscard);
 }
 
+bool RummyHintManager::TryShowPlayerHintMoveDraw(int seat, const Model::RummyCard& card,
+                                                 bool fromDiscard) {
+    return CanShowAnyFTUEHint() && FTUEHintLogic &&
+           FTUEHintLogic->TryShowPlayerHintMoveDraw(seat, card, fromDiscard);
+}
+
 bool RummyHintManager::TryShowFTUEHintForOpponentMeld(int seat, bool isNewMeld) {
     return CanShowAnyFTUEHint() && FTUEHintLogic &&
            FTUEHintLogic->TryShowOpponentHintMeld(seat, isNewMeld);
 }
 
 bool RummyHintManager::TryShowFTUEGoOutHints(const Model::RummyModelGoOutPrediction& prediction) {
-    if (!CanShowAnyFTUEHint() || FTUEHintLogic == nullptr) return false;
-    const auto config = FTUEHintLogic->GetGoingOutHint(prediction);
-    if (!config) return false;
-    FTUEHintLogic->ShowHintForConfig(*config);
-    return true;
+    return CanShowAnyFTUEHint() && FTUEHintLogic && FTUEHintLogic->TryShowGoOutHints(prediction);
 }
 
 // --- Potential melds ---------------------------------------------------------------------
@@ -335,6 +338,23 @@ std::optional<std::vector<Model::RummyCardList>> RummyHintManager::TryGetPotenti
     if (hand == nullptr) return std::nullopt;
     const auto melds = hand->melds().value_or(std::vector<Model::RummyCardList>{});
     const auto deadwood = hand->deadwood().value_or(hand->allCards);
+    auto found = Model::RummyUtil::IdentifyNewOrExtendedMeldWithNewCard(melds, deadwood, *newCard);
+    if (!found) return std::nullopt;
+    return std::vector<Model::RummyCardList>{*found};
+}
+
+std::optional<std::vector<Model::RummyCardList>>
+RummyHintManager::TryGetPotentialMeldsWithNewCardAndRemovedCard(
+    const std::optional<Model::RummyCard>& newCard, const Model::RummyCard& removedCard) const {
+    const RummyModelRound* round = gameLogic_.activeGameModel().currentRound();
+    if (!newCard || round == nullptr) return std::nullopt;
+    const Model::RummyModelStackHand* hand = round->GetActiveHand();
+    if (hand == nullptr) return std::nullopt;
+    Model::RummyCardList deadwood = hand->deadwood().value_or(hand->allCards);
+    const auto removed = std::find(deadwood.begin(), deadwood.end(), removedCard);
+    if (removed == deadwood.end()) return std::nullopt;
+    deadwood.erase(removed);
+    const auto melds = hand->melds().value_or(std::vector<Model::RummyCardList>{});
     auto found = Model::RummyUtil::IdentifyNewOrExtendedMeldWithNewCard(melds, deadwood, *newCard);
     if (!found) return std::nullopt;
     return std::vector<Model::RummyCardList>{*found};

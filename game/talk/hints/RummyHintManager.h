@@ -115,6 +115,8 @@ public:
     bool TryShowWrongPhaseHint(bool cardInHumanHand);
 
     bool IsSituationHintShowing() const { return situationHintShowing; }
+    bool CanShowSituationalHintNow() const { return !situationHintShowing; }
+    bool potentialMeldHighlightShowing() const { return !potentialMeldCards.empty(); }
     bool IsSettingsSituationHintShowing() const;
     bool IsNormalHintShowing() const { return !situationHintShowing && bannerShown; }
     const std::string& bannerText() const { return shownText; }
@@ -127,6 +129,8 @@ public:
     bool TryShowFTUEHintForAppUserTurn(int seat, int phase);
     bool TryShowFTUEHintForOpponentMoveDraw(int seat, const Model::RummyCard& card,
                                             bool fromDiscard);
+    // The hint for the person's own draw (the tutorial logic has none).
+    bool TryShowPlayerHintMoveDraw(int seat, const Model::RummyCard& card, bool fromDiscard);
     bool TryShowFTUEHintForOpponentMeld(int seat, bool isNewMeld);
     bool TryShowFTUEGoOutHints(const Model::RummyModelGoOutPrediction& prediction);
 
@@ -136,6 +140,10 @@ public:
         bool onlyConsiderHintSuggestedDiscards);
     std::optional<std::vector<Model::RummyCardList>> TryGetPotentialMeldsWithNewCard(
         const std::optional<Model::RummyCard>& newCard) const;
+    // The same search with removedCard taken out of the deadwood; none when
+    // it is not deadwood of the active hand.
+    std::optional<std::vector<Model::RummyCardList>> TryGetPotentialMeldsWithNewCardAndRemovedCard(
+        const std::optional<Model::RummyCard>& newCard, const Model::RummyCard& removedCard) const;
 
     // --- Glows (drawn by the view) -------------------------------------------------------
     void ShowHintTweeners(const Model::RummyCardList& cards, bool hideWhenDone, bool isLayoff);
@@ -150,7 +158,7 @@ public:
     std::string GetTMPLabelSuitSymbol(std::int32_t suit) const;
 
     Controller::RummyGameLogic& gameLogic() const { return gameLogic_; }
-    const RummyHintLibrary& library() const { return library_; }
+    const RummyHintLibrary& library() const { return hintLibrary; }
     // The sound to play for a tutorial hint (index into `ftueHintSounds`).
     std::function<void(std::size_t index)> playFtueHintSound;
     std::size_t ftueHintSoundCount = 0;
@@ -184,10 +192,10 @@ private:
     void StartSingleHintTimer(float seconds, std::function<void()> done);
 
     Controller::RummyGameLogic& gameLogic_;
-    RummyHintLibrary library_;
+    RummyHintLibrary hintLibrary;
     RummyHintView* view_;
-    std::shared_ptr<Engine::Material> glowLayoff_;
-    std::shared_ptr<Engine::Material> glowLayoffRed_;
+    std::shared_ptr<Engine::Material> hintGlowMaterialLayoffs;
+    std::shared_ptr<Engine::Material> hintGlowMaterialLayoffsRed;
     bool bannerShown = false;
     std::string shownText;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

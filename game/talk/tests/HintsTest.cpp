@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -99,6 +100,14 @@ protected:
         hints->autoHintsSetting = [] { return true; };
         game.hintManager = hints.get();
         return *hints;
+    }
+    // A new game dealt, with the hints attached.
+    RummyHintManager& AttachToDealtGame(int seed) {
+        RummyGameLogic& game = MakeLogic(seed);
+        RummyHintManager& h = Attach(game);
+        game.DealNewGame();
+        Frames(8);
+        return h;
     }
     void TearDown() override {
         if (logic) logic->hintManager = nullptr;
@@ -441,3 +450,54 @@ TEST_F(Hints, TheTutorialDiscardHintNamesALooseCardOrADuplicate) {
 }
 
 }  // namespace
+
+TEST_F(Hints, TheJokerInHandGlowsWithItsMeldOrAlone) {
+    RummyHintManager& h = AttachToDealtGame(21);
+    using Rummy::Model::RummyCard;
+    const RummyCard joker(RummyCard::RANK_JOKER, RummyCard::SUIT_JOKERS);
+    // Each hand, whether the hint shows, and how many cards glow.
+    const std::tuple<std::vector<RummyCard>, bool, int> cases[] = {
+        // In the run 7, 8, joker of hearts: the run glows.
+        {{RummyCard(7, 4), RummyCard(8, 4), joker, RummyCard(2, 1), RummyCard(13, 2)}, true, 3},
+        // Nothing to join: the joker alone.
+        {{RummyCard(2, 1), RummyCard(9, 2), RummyCard(13, 4), joker}, true, 1},
+        // No joker: no hint.
+        {{RummyCard(2, 1), RummyCard(9, 2), RummyCard(13, 4)}, false, 0},
+    };
+    // The text was shown once already: the glows still come, the text not.
+    h.ftueHintsShown.insert(h.library().jokerInHand.ID);
+    auto& hand = h.gameLogic().activeGameModel().currentRound()->hands[0];
+    hand.SetSortingOverrideEnabled(false, true);
+    for (const auto& [cards, shown, glowing] : cases) {
+        SCOPED_TRACE(glowing);
+        hand.allCards = Rummy::Model::RummyCardList(cards.begin(), cards.end());
+        hand.RecalculateMelds(true);
+        const int before = view.glows;
+        const std::size_t texts = view.texts.size();
+        EXPECT_EQ(h.FTUEHintLogic->CanShowFirstJokerInHandHint(), shown);
+        EXPECT_EQ(view.glows - before, glowing);
+        EXPECT_EQ(view.texts.size(), texts);
+    }
+}
+
+TEST_F(Hints, TheOwnDrawHasNoHintAndTheSituationSlotAnswersWhetherItIsFree) {
+    RummyHintManager& h = AttachToDealtGame(22);
+    const auto& hand = h.gameLogic().activeGameModel().currentRound()->hands[0];
+    ASSERT_FALSE(hand.allCards.empty());
+    const Rummy::Model::RummyCard card = hand.allCards[0];
+    EXPECT_FALSE(h.FTUEHintLogic->GetPlayerHintMoveDraw(0, card, true).has_value());
+    EXPECT_FALSE(h.TryShowPlayerHintMoveDraw(0, card, false));
+    EXPECT_TRUE(h.CanShowSituationalHintNow());
+    h.ShowSituationHintText("Wait.");
+    EXPECT_FALSE(h.CanShowSituationalHintNow());
+    // A new meld by the person is not an opponent's; an opponent's lay-off
+    // is no new meld.
+    EXPECT_FALSE(h.FTUEHintLogic->GetOpponentHintMeld(0, true).has_value());
+    EXPECT_FALSE(h.FTUEHintLogic->GetOpponentHintMeld(1, false).has_value());
+    EXPECT_TRUE(h.FTUEHintLogic->GetOpponentHintMeld(1, true).has_value());
+    // The removed card must be deadwood of the active hand.
+    const Rummy::Model::RummyCard notHeld(Rummy::Model::RummyCard::RANK_JOKER,
+                                          Rummy::Model::RummyCard::SUIT_JOKERS);
+    EXPECT_FALSE(h.TryGetPotentialMeldsWithNewCardAndRemovedCard(card, notHeld).has_value());
+    EXPECT_FALSE(h.TryGetPotentialMeldsWithNewCardAndRemovedCard(std::nullopt, card).has_value());
+}

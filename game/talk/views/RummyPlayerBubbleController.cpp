@@ -79,8 +79,13 @@ void RummyPlayerBubbleController::OnEmoteMenuHid() {
 
 void RummyPlayerBubbleController::HandleScreenSizeChanged(bool portrait) {
     portrait_ = portrait;
-    HideAllBubbles();
-    HideScoringBubble();
+    // Plain texts keep their place; emotes are lost.
+    auto hideUnlessKept = [](TBX::Emotes::TBXPlayerBubbleDynamic* bubble) {
+        if (bubble && !bubble->model().IsPreventingHideOnScreenResize()) bubble->model().Hide();
+    };
+    for (int b = 0; b < RummyPlayerBubbleElement::SEAT_BUBBLES; ++b)
+        hideUnlessKept(GetActiveLayoutBubbleOfSpecificPlayer(b));
+    hideUnlessKept(GetCurrentLayoutScoringBubble());
     if (auto* top = GetActiveLayoutBubbleOfSpecificPlayer(2))
         if (const auto* element = element_.Get())
             top->SetBubblePosition(element->TopTailPosition(portrait));
@@ -107,8 +112,8 @@ void RummyPlayerBubbleController::HideScoringBubble() {
 }
 
 void RummyPlayerBubbleController::DismissScoringBubbleGracefully() {
-    // The bubble model has no out-animation of its own to wait for.
-    HideScoringBubble();
+    if (auto* bubble = GetCurrentLayoutScoringBubble())
+        bubble->model().DismissCurrentEmoteGracefully();
 }
 
 void RummyPlayerBubbleController::OnFrame() {

@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "game/talk/views/RummyPlayerBubbleElement.h"
+#include "game/talk/views/TBXPlayerBubblesController.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -24,7 +25,7 @@ namespace Rummy::Talk {
 
 class RummyEmoteManager;
 
-class RummyPlayerBubbleController : public Engine::Component {
+class RummyPlayerBubbleController : public TBX::Emotes::TBXPlayerBubblesController {
 public:
     using TailPosition = RummyPlayerBubbleElement::TailPosition;
     using Positions = std::array<Engine::Vector2, RummyPlayerBubbleElement::SEAT_BUBBLES>;
@@ -43,15 +44,15 @@ public:
     // The HUD's bubble places by bubble index, in canvas units.
     void SetBubblePositions(const Positions& positions);
     TBX::Emotes::TBXPlayerBubbleDynamic* GetActiveLayoutBubbleOfSpecificPlayer(
-        int bubbleIndex) const;
-    void HideBubble(int bubbleIndex);
-    void HideAllBubbles();
+        int bubbleIndex) const override;
+    void HideBubble(int bubbleIndex) override;
+    void HideAllBubbles() override;
     // The bubbles' bodies are hidden while the menu is open; the models run on.
-    void OnEmoteMenuShown();
-    void OnEmoteMenuHid();
-    // Every bubble is hidden (their emotes are lost) and the top seat's tail
-    // turns with the screen.
-    void HandleScreenSizeChanged(bool portrait);
+    void OnEmoteMenuShown() override;
+    void OnEmoteMenuHid() override;
+    // The emotes that show are lost (plain texts stay) and the top seat's
+    // tail turns with the screen.
+    void HandleScreenSizeChanged(bool portrait) override;
 
     // --- The scoring bubble ---
     TBX::Emotes::TBXPlayerBubbleDynamic* GetCurrentLayoutScoringBubble() const;

@@ -36,9 +36,4 @@ RummyPlayerBubbleElement::TailPosition RummyPlayerBubbleElement::GetTailPosition
     return portrait ? topScoringTailPositionPortrait : topScoringTailPositionLandscape;
 }
 
-TBXPlayerBubbleDynamic* RummyPlayerBubbleElement::bubble(int bubbleIndex) const {
-    if (bubbleIndex < 0 || bubbleIndex >= static_cast<int>(playerBubbles_.size())) return nullptr;
-    return playerBubbles_[static_cast<std::size_t>(bubbleIndex)].Get();
-}
-
 }  // namespace Rummy::Talk

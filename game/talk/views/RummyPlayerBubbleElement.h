@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/talk/views/TBXPlayerBubbleDynamic.h"
+#include "game/talk/views/TBXPlayerBubblesElement.h"
 
 namespace TBX::Emotes {
 class TBXEmoteManager;
@@ -17,7 +18,7 @@ struct TBXTalkViewStyle;
 
 namespace Rummy::Talk {
 
-class RummyPlayerBubbleElement : public Engine::Component {
+class RummyPlayerBubbleElement : public TBX::Emotes::TBXPlayerBubblesElement {
 public:
     using TailPosition = TBX::Emotes::TBXPlayerBubbleDynamic::TailPosition;
     static constexpr int SEAT_BUBBLES = 4;
@@ -33,11 +34,6 @@ public:
     TailPosition TopTailPosition(bool portrait) const {
         return portrait ? topTailPositionPortrait : topTailPositionLandscape;
     }
-    // None for a negative index or one beyond the seats.
-    TBX::Emotes::TBXPlayerBubbleDynamic* bubble(int bubbleIndex) const;
-    const std::vector<Engine::Handle<TBX::Emotes::TBXPlayerBubbleDynamic>>& playerBubbles() const {
-        return playerBubbles_;
-    }
 
     TailPosition bottomTailPosition = TailPosition::BottomCenter;
     TailPosition leftTailPosition = TailPosition::TopLeft;
@@ -49,9 +45,6 @@ public:
     TailPosition bottomScoringTailPositionPortrait = TailPosition::BottomCenter;
     TailPosition bottomScoringTailPositionLandscape = TailPosition::BottomCenter;
     Engine::Handle<TBX::Emotes::TBXPlayerBubbleDynamic> scoringBubble;
-
-private:
-    std::vector<Engine::Handle<TBX::Emotes::TBXPlayerBubbleDynamic>> playerBubbles_;
 };
 
 }  // namespace Rummy::Talk

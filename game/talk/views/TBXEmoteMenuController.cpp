@@ -1,11 +1,14 @@
 #include "game/talk/views/TBXEmoteMenuController.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
+#include "game/talk/views/TBXEmoteSounds.h"
 #include "game/talk/views/TBXEmoteWheelElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteManager.h"
@@ -65,11 +68,49 @@ bool TBXEmoteMenuController::BanterViewable() const {
     return manager_ && manager_->IsBanterViewableByApp();
 }
 
+std::pair<Engine::Vector3, Engine::Vector3>
+TBXEmoteMenuController::GetCurrentlyDisplayedElementUIWorldBounds() const {
+    const auto* e = element_.Get();
+    if (e == nullptr || !e->GetObject().IsActiveInHierarchy()) return {};
+    const std::vector<Engine::Vector3> points = e->GetRepresentativeUIWorldPoints();
+    if (points.size() < 2) return {};
+    Engine::Vector3 low{std::min(points[0].x, points[1].x), std::min(points[0].y, points[1].y), 0};
+    Engine::Vector3 high{std::max(points[0].x, points[1].x), std::max(points[0].y, points[1].y), 0};
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        low = {std::min(low.x, points[i].x), std::min(low.y, points[i].y), 0};
+        high = {std::max(high.x, points[i].x), std::max(high.y, points[i].y), 0};
+    }
+    return {low, high};
+}
+
+void TBXEmoteMenuController::AddEmoteMenuBlocker(const std::string& name) {
+    if (std::find(emoteMenuBlockers.begin(), emoteMenuBlockers.end(), name) !=
+        emoteMenuBlockers.end())
+        return;
+    emoteMenuBlockers.push_back(name);
+    if (manager_) manager_->UpdateEmoteMenuIndicators(false);
+}
+
+void TBXEmoteMenuController::RemoveEmoteMenuBlocker(const std::string& name) {
+    const auto at = std::find(emoteMenuBlockers.begin(), emoteMenuBlockers.end(), name);
+    if (at == emoteMenuBlockers.end()) return;
+    emoteMenuBlockers.erase(at);
+    if (manager_) manager_->UpdateEmoteMenuIndicators(false);
+}
+
+void TBXEmoteMenuController::ClearEmoteMenuBlockers() {
+    emoteMenuBlockers.clear();
+    if (manager_) manager_->UpdateEmoteMenuIndicators(false);
+}
+
+bool TBXEmoteMenuController::CanOpenEmoteMenu() const {
+    return emoteMenuBlockers.empty() && !(isAnyViewStacked && isAnyViewStacked()) &&
+           TBXEmoteManager::IsEmotesEnabled();
+}
+
 bool TBXEmoteMenuController::ShowEmoteMenu() {
     auto* e = element_.Get();
-    if (showing_ || e == nullptr || !TBXEmoteManager::IsEmotesEnabled()) return false;
-    // A blocker (the person's own emote, the deal, the scoring) holds it shut.
-    if (!manager_->AreEmoteMenuIndicatorsShown()) return false;
+    if (showing_ || e == nullptr || !CanOpenEmoteMenu()) return false;
     GetObject().SetActive(true);
     e->LoadPages(manager_->configuration().pages, manager_->equippedEmotes);
     if (!e->DisplayPage(currentPage_, false, BanterViewable())) {
@@ -98,6 +139,7 @@ void TBXEmoteMenuController::OnPageButtonTapped(TBXEmoteMenuButton& button) {
     manager_->ReportEmoteButtonClicked(button.config);
     const int next = button.config.goToNextPageIndex;
     if (e->DisplayPage(next, true, BanterViewable())) currentPage_ = next;
+    PlayEmoteMenuPageSound();
 }
 
 void TBXEmoteMenuController::OnEmoteButtonTapped(TBXEmoteMenuButton& button) {

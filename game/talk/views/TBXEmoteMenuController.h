@@ -5,6 +5,9 @@
 // seat and closes as soon as it starts showing; a tap outside the menu
 // closes it, and the page button moves on to the next page.
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -29,10 +32,22 @@ public:
     // The equipped emotes of the manager, on the pages; closes the menu.
     void RefreshEquippedEmoteMenu();
 
-    // False when it stays closed (emotes off, a blocker, already open).
+    // Named blockers (the person's own emote, the deal's versus intro, the
+    // scoring): while any is present the menu cannot open. Each change
+    // refreshes the manager's indicators.
+    void AddEmoteMenuBlocker(const std::string& name);
+    void RemoveEmoteMenuBlocker(const std::string& name);
+    void ClearEmoteMenuBlockers();
+    // No blocker, no view stacked over the table, and emotes on.
+    bool CanOpenEmoteMenu() const;
+
+    // False when it stays closed (it cannot open, or already is).
     bool ShowEmoteMenu();
     void CloseEmoteMenu();
     bool IsShowing() const { return showing_; }
+    // The x/y box around the shown buttons (min and max corners, depth 0);
+    // all zero when the menu does not show or has fewer than two points.
+    std::pair<Engine::Vector3, Engine::Vector3> GetCurrentlyDisplayedElementUIWorldBounds() const;
     TBXEmoteWheelElement* element() const { return element_.Get(); }
 
     void OnPageButtonTapped(TBXEmoteMenuButton& button);
@@ -42,6 +57,9 @@ public:
     std::function<void()> onShown;
     std::function<void()> onHid;
     int startingPageIndex = 0;
+    std::vector<std::string> emoteMenuBlockers;
+    // Whether a view stands on the UI manager's stack; none: no views.
+    std::function<bool()> isAnyViewStacked;
 
 private:
     bool BanterViewable() const;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
 #include "game/talk/views/TBXEmoteSprites.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
@@ -39,8 +40,8 @@ void TBXEmoteWheelElement::Init(const TBXEmoteConfiguration& configuration,
     radius_ = style.wheelRadius * unit;
     buttonColour_ = style.buttonColour;
     pageButtonColour_ = style.pageButtonColour;
-    startAngle_ = style.wheelStartAngle;
-    endAngle_ = style.wheelEndAngle;
+    arcCenterInDegrees = (style.wheelStartAngle + style.wheelEndAngle) * 0.5f;
+    arcSpanInDegrees = style.wheelEndAngle - style.wheelStartAngle;
     textDistance_ = style.textButtonDistance * unit;
     hideEasing_ = Easing(configuration.hideTweenEasing, TweenEasing::BackIn);
     revealEasing_ = Easing(configuration.revealTweenEasing, TweenEasing::BackOut);
@@ -59,12 +60,42 @@ void TBXEmoteWheelElement::Init(const TBXEmoteConfiguration& configuration,
             style.textButtonColour, true, style.textButtonTextColour, style.fontSize * unit));
 }
 
+std::vector<Engine::Vector3> TBXEmoteWheelElement::GetRepresentativeUIWorldPoints() const {
+    std::vector<Engine::Vector3> points;
+    auto add = [&points](const std::vector<Engine::Handle<TBXEmoteMenuButton>>& buttons) {
+        for (const auto& h : buttons) {
+            const auto* b = h.Get();
+            if (b == nullptr || !b->GetObject().IsActiveInHierarchy()) continue;
+            if (const auto* rect = Engine::UI::RectTransform::Of(b->GetObject())) {
+                const auto corners = rect->GetWorldCorners();
+                points.insert(points.end(), corners.begin(), corners.end());
+            }
+        }
+    };
+    add(emoteButtons);
+    add(textEmoteButtons);
+    return points;
+}
+
+std::vector<Vector2> TBXEmoteWheelElement::GetWorldPoints(
+    const std::vector<float>& positions) const {
+    std::vector<Vector2> points;
+    points.reserve(positions.size());
+    for (const float t : positions) points.push_back(GetWorldPositionFromInterpolatePosition(t));
+    return points;
+}
+
 Vector2 TBXEmoteWheelElement::GetWorldPositionFromInterpolatePosition(float t) const {
-    const float angle = (startAngle_ + (endAngle_ - startAngle_) * t) * kDegrees;
+    const float angle =
+        (arcCenterInDegrees - arcSpanInDegrees * 0.5f + arcSpanInDegrees * t) * kDegrees;
     return {std::cos(angle) * radius_, std::sin(angle) * radius_};
 }
 
 Vector2 TBXEmoteWheelElement::GetWorldPositionOffsetForTextEmoteButtonAtIndex(int index) const {
+    return textOffsetSource ? textOffsetSource(index) : StyleTextOffset(index);
+}
+
+Vector2 TBXEmoteWheelElement::StyleTextOffset(int index) const {
     static constexpr float kAngles[] = {0.0f, 30.0f, 150.0f, 180.0f};
     // Further buttons (the shipped pages have four) stand evenly above.
     const float degrees =

@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "player/emotes/TBXEmoteMenu.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
@@ -37,16 +38,31 @@ public:
     }
     // The point of a path position, in the element's space (its centre is
     // the arc's centre).
-    Engine::Vector2 GetWorldPositionFromInterpolatePosition(float t) const;
+    virtual Engine::Vector2 GetWorldPositionFromInterpolatePosition(float t) const;
+    // The points of path positions, and of n evenly spaced ones over the path.
+    std::vector<Engine::Vector2> GetWorldPoints(const std::vector<float>& positions) const;
+    std::vector<Engine::Vector2> GetEvenlySpacedWorldPoints(int n) const {
+        return GetWorldPoints(TBXEmoteMenu::GetEvenlySpacedInterpolatePoints(n, 0.0f, 1.0f));
+    }
     Engine::Vector2 GetWorldPositionOffsetForTextEmoteButtonAtIndex(int index) const;
+    // The style's places of the text buttons around the centre.
+    Engine::Vector2 StyleTextOffset(int index) const;
     // False when the page cannot be shown (unknown, or its buttons and
     // positions differ in number).
     bool DisplayPage(int page, bool animate, bool banterViewable);
     // Ends every tween without its completions; shows `page` at once when given.
     void CancelAllAnimations(std::optional<int> page, bool banterViewable);
     bool IsAnimating() const;
+    // The world corners of every shown button, emote buttons first.
+    std::vector<Engine::Vector3> GetRepresentativeUIWorldPoints() const;
 
+    // Where text button i stands from the centre, when the emote UI manager
+    // decides it; none: the wheel's own places.
+    std::function<Engine::Vector2(int)> textOffsetSource;
     TBXEmoteMenu menu;
+    // The arc: its middle and its span, in degrees counter-clockwise from +x.
+    float arcCenterInDegrees = 0.0f;
+    float arcSpanInDegrees = 0.0f;
     std::vector<Engine::Handle<TBXEmoteMenuButton>> emoteButtons;
     std::vector<Engine::Handle<TBXEmoteMenuButton>> textEmoteButtons;
 
@@ -66,12 +82,23 @@ private:
     TBXEmoteSprites* sprites_ = nullptr;
     Tapped onTap_;
     Engine::Color buttonColour_, pageButtonColour_;
-    float radius_ = 0, startAngle_ = 0, endAngle_ = 0, textDistance_ = 0;
+    float radius_ = 0, textDistance_ = 0;
     TweenEasing hideEasing_ = TweenEasing::BackIn, revealEasing_ = TweenEasing::BackOut;
     // Each pooled button's path position; -1 for a free one.
     std::vector<float> positions_;
     std::vector<bool> leaving_;
     std::vector<KVT::UI::KVTTweenerPtr> activeTweens_;
+};
+
+// The same menu with its buttons along a straight line from one point to
+// another (in the element's space).
+class TBXEmoteBarElement : public TBXEmoteWheelElement {
+public:
+    Engine::Vector2 GetWorldPositionFromInterpolatePosition(float t) const override {
+        return startButtonPoint + (endButtonPoint - startButtonPoint) * t;
+    }
+    Engine::Vector2 startButtonPoint;
+    Engine::Vector2 endButtonPoint;
 };
 
 }  // namespace TBX::Emotes

@@ -130,6 +130,7 @@ void TBXPlayerBubbleDynamic::OnFrame() {
 }
 
 float TBXPlayerBubbleDynamic::PopScale() const {
+    if (model_->IsOutClipPlaying()) return 1 - (1 - popFrom_) * model_->OutClipProgress();
     const auto& request = model_->showingRequest();
     if (!request) return 1.0f;
     const float in = model_->inAnimLength, out = model_->outAnimLength;

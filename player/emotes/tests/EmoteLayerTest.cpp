@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -11,8 +13,8 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/data/tests/leagues/FakeLeaguesManager.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
+#include "game/base/data/tests/leagues/FakeLeaguesManager.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"
@@ -45,6 +47,8 @@ public:
     int GetAppUserIndex() const override { return 0; }
     int GetCurrentNumberOfPlayers() const override { return 4; }
     bool AreLeagueAvatarBanterOverridesAvailable() const override { return avatarLines; }
+    bool SupportsEquippedEmoteMenu() const override { return equipping; }
+    bool equipping = false;
     std::int32_t GetPlayerUniqueIdInCurrentDeal(int seat) const override { return 500 + seat; }
     bool viewable = true;
     bool avatarLines = true;
@@ -285,6 +289,78 @@ TEST_F(EmoteLayer, ABubbleThatCannotShowItsRequestEndsItAndTakesTheNext) {
     EXPECT_TRUE(bubble.TryPlayEmote(TBXEmoteRequest::GetBotRequest(1000)));
 }
 
+TEST_F(EmoteLayer, APersistentEmoteStaysUntilClearedAndADismissalPlaysTheOutAnimation) {
+    TBXPlayerBubble& bubble = emotes.bubbles()[1];
+    bubble.inAnimLength = bubble.outAnimLength = 0.2f;
+    int started = 0, finished = 0;
+    auto kept = TBXEmoteRequest::GetBotRequest(1000);
+    kept->WithPersistent();
+    kept->WithEmoteStartedShowingCallback([&] { ++started; });
+    kept->WithEmoteFinishedShowingCallback([&] { ++finished; });
+    ASSERT_TRUE(bubble.TryPlayEmote(kept));
+    for (int i = 0; i < 200; ++i) bubble.DoUpdate(0.05f);
+    // Its sequence is over at once, but it stays up.
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(bubble.IsShowingPersistentEmote());
+    EXPECT_TRUE(bubble.IsVisible());
+    // Animated clearing: up while the out-animation plays, then gone.
+    bubble.ClearPersistentEmote(true, false);
+    EXPECT_FALSE(bubble.IsShowingPersistentEmote());
+    EXPECT_TRUE(bubble.IsOutClipPlaying());
+    EXPECT_TRUE(bubble.IsVisible());
+    bubble.DoUpdate(0.1f);
+    EXPECT_TRUE(bubble.IsVisible());
+    bubble.DoUpdate(0.15f);
+    EXPECT_FALSE(bubble.IsVisible());
+    EXPECT_FALSE(bubble.IsAnimationPlaying());
+    EXPECT_EQ(finished, 1);
+    // A cancel clears a persistent emote at once.
+    auto again = TBXEmoteRequest::GetBotRequest(1000);
+    again->WithPersistent();
+    ASSERT_TRUE(bubble.TryPlayEmote(again));
+    bubble.DoUpdate(0.05f);
+    bubble.DoUpdate(0.05f);
+    ASSERT_TRUE(bubble.IsShowingPersistentEmote());
+    bubble.CancelCurrentEmote(false);
+    EXPECT_FALSE(bubble.IsVisible());
+    // A graceful dismissal ends the emote now and hides after the out-clip.
+    int ended = 0;
+    auto plain = TBXEmoteRequest::GetBotRequest(1000);
+    plain->WithEmoteFinishedShowingCallback([&] { ++ended; });
+    ASSERT_TRUE(bubble.TryPlayEmote(plain));
+    for (int i = 0; i < 6; ++i) bubble.DoUpdate(0.05f);
+    bubble.DismissCurrentEmoteGracefully();
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(bubble.IsVisible());
+    EXPECT_EQ(bubble.shownEmoteId(), 1000);
+    bubble.DismissCurrentEmoteGracefully();
+    bubble.DoUpdate(0.25f);
+    EXPECT_FALSE(bubble.IsVisible());
+    EXPECT_EQ(ended, 1);
+    // A plain text stays through screen changes until the bubble hides.
+    bubble.ShowText("Knock", false, 0, 0.0f, false);
+    EXPECT_TRUE(bubble.IsVisible());
+    EXPECT_TRUE(bubble.IsPreventingHideOnScreenResize());
+    EXPECT_EQ(bubble.maxCharsPerLine, INT32_MAX);
+    for (int i = 0; i < 100; ++i) bubble.DoUpdate(0.05f);
+    EXPECT_EQ(bubble.GetEmoteText(), "Knock");
+    bubble.ShowText("Knock knock", true, 0, 0.5f, true);
+    EXPECT_EQ(bubble.maxCharsPerLine, bubble.banterMaxCharsPerLine);
+    bubble.ShowText("Knock knock", true, 5, 0.5f, true);
+    EXPECT_EQ(bubble.maxCharsPerLine, 5);
+    bubble.Hide();
+    EXPECT_FALSE(bubble.IsVisible());
+    EXPECT_FALSE(bubble.IsPreventingHideOnScreenResize());
+    // Without an out-animation the dismissal hides at once.
+    bubble.outAnimLength = 0.0f;
+    ASSERT_TRUE(bubble.TryPlayEmote(TBXEmoteRequest::GetBotRequest(1000)));
+    bubble.DoUpdate(0.05f);
+    bubble.DoUpdate(0.05f);
+    bubble.DismissCurrentEmoteGracefully();
+    EXPECT_FALSE(bubble.IsVisible());
+}
+
 // A ladder of four whose seat 2 is the special opponent (unique id 502,
 // avatar file id 1) with an emote of its own.
 class LeaguesEmotes : public EmoteLayer {
@@ -514,3 +590,87 @@ TEST_F(EmoteLayer, ShownLinesAndChosenEmotesAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screens' owner that records what the manager asks of it.
+class RecordingEmoteUI : public TBXIEmoteUIManager {
+public:
+    void DoFirstUpdate() override { ++firstUpdates; }
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    bool TryOpenReplyBubbleFtue() override { return false; }
+    bool TryCloseReplyBubbleFtue() override { return false; }
+    void RefreshEquippedEmoteMenu() override { ++refreshes; }
+    void AddEmoteMenuBlocker(const std::string& name) override { blockers.insert(name); }
+    void RemoveEmoteMenuBlocker(const std::string& name) override { blockers.erase(name); }
+    void ClearEmoteMenuBlockers() override { blockers.clear(); }
+    bool CanOpenEmoteMenu() const override { return blockers.empty(); }
+    bool IsEmoteMenuShowing() const override { return showing; }
+    void CloseEmoteMenu() override { showing = false; }
+    int firstUpdates = 0, refreshes = 0;
+    std::set<std::string> blockers;
+    bool showing = false;
+};
+
+}  // namespace
+
+TEST_F(EmoteLayer, EquippedSlotsTakeKnownEmotesOnlyAndTheAccountResetRestoresThem) {
+    configuration->pages = {{TBXEmoteButtonPageSpacing::EvenlySpaced, {{1000}, {1010}}, {}}};
+    TestEmotes& manager = emotes;
+    auto ui = std::make_unique<RecordingEmoteUI>();
+    RecordingEmoteUI& screens = *ui;
+    manager.SetEmoteUIManager(std::move(ui));
+    manager.DoFirstUpdate();
+    EXPECT_EQ(screens.firstUpdates, 1);
+    // Without equipping the configured slots stay.
+    manager.AssignEquippedEmotes({{{1102}, {1100}}});
+    EXPECT_EQ(manager.equippedEmotes[0][0].id, 1000);
+    EXPECT_FALSE(manager.IsEmoteCurrentlyEquipped(1000));
+    manager.equipping = true;
+    // 1234 has no definition: that slot keeps its emote; extra slots are cut.
+    manager.AssignEquippedEmotes({{{1102}, {1234}, {1100}}});
+    EXPECT_EQ(manager.equippedEmotes[0][0].id, 1102);
+    EXPECT_EQ(manager.equippedEmotes[0][1].id, 1010);
+    EXPECT_EQ(manager.equippedEmotes[0].size(), 2u);
+    EXPECT_TRUE(manager.IsEmoteCurrentlyEquipped(1102));
+    EXPECT_FALSE(manager.IsEmoteCurrentlyEquipped(1100));
+    EXPECT_EQ(screens.refreshes, 2);
+    manager.replyFtueSeenCount = 2;
+    manager.hasOpenedEmoteMenu = true;
+    manager.ResetPlayerAccountData();
+    EXPECT_EQ(manager.equippedEmotes[0][0].id, 1000);
+    EXPECT_EQ(manager.replyFtueSeenCount, 0);
+    EXPECT_FALSE(manager.hasOpenedEmoteMenu);
+}
+
+TEST_F(EmoteLayer, ThePersonsEmoteBlocksTheMenuWhileItShowsAndATouchOutsideClosesIt) {
+    auto ui = std::make_unique<RecordingEmoteUI>();
+    RecordingEmoteUI& screens = *ui;
+    emotes.SetEmoteUIManager(std::move(ui));
+    emotes.UpdateEmoteMenuIndicators(false);
+    EXPECT_TRUE(emotes.AreEmoteMenuIndicatorsUndimmed());
+    auto mine = TBXEmoteRequest::GetDefaultRequest(1000);
+    emotes.TryPlayEmote(0, mine);
+    emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    EXPECT_EQ(screens.blockers, std::set<std::string>{"Emoting"});
+    for (int i = 0; i < 100; ++i) emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    EXPECT_TRUE(screens.blockers.empty());
+    // A touch that began with the menu showing and ends outside its box.
+    emotes.emoteMenuWorldBounds = [] {
+        return std::optional<std::pair<Engine::Vector3, Engine::Vector3>>{
+            {{-1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}}};
+    };
+    screens.showing = true;
+    emotes.OnTouchStarted({0.5f, 0.5f, 0.0f});
+    emotes.OnTouchEnded({0.5f, 0.5f, 0.0f});
+    EXPECT_TRUE(screens.showing);
+    emotes.OnTouchStarted({0.0f, 0.0f, 0.0f});
+    emotes.OnTouchEnded({3.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(screens.showing);
+    // A touch that began with the menu shut closes nothing.
+    emotes.OnTouchStarted({0.0f, 0.0f, 0.0f});
+    screens.showing = true;
+    emotes.OnTouchEnded({3.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(screens.showing);
+}

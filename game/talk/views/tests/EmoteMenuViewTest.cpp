@@ -9,6 +9,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/talk/views/RummyEmoteUIManager.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
 #include "game/talk/views/TBXEmoteWheelElement.h"
 #include "game/talk/views/tests/TalkViewsFixture.h"
@@ -27,7 +28,6 @@ protected:
     void SetUp() override {
         TalkScreen::SetUp();
         BuildTalk(1280, 720);
-        emotes->RemoveEmoteMenuIndicatorBlocker("StartGame");
     }
     // The shown emote buttons by their place on the path, first to last.
     std::vector<TBXEmoteMenuButton*> Shown() const {
@@ -83,11 +83,52 @@ TEST_F(EmoteMenuView, APageShowsItsPageButtonFirstThenItsEmotesInReverseAndItsLi
     EXPECT_FALSE(emotes->isEmoteMenuShowing);
 }
 
-TEST_F(EmoteMenuView, ABlockerOrEmotesOffKeepTheMenuShut) {
-    emotes->AddEmoteMenuIndicatorBlocker("EndGame");
+TEST_F(EmoteMenuView, ABlockerOrAStackedViewKeepTheMenuShutAndDimTheIndicators) {
+    ASSERT_TRUE(emotes->AreEmoteMenuIndicatorsUndimmed());
+    emotes->AddEmoteMenuBlocker("EndGame");
+    emotes->AddEmoteMenuBlocker("EndGame");
+    EXPECT_EQ(menu->emoteMenuBlockers.size(), 1u);
+    EXPECT_FALSE(emotes->AreEmoteMenuIndicatorsUndimmed());
+    EXPECT_TRUE(emotes->AreEmoteMenuIndicatorsShown());
     EXPECT_FALSE(menu->ShowEmoteMenu());
-    emotes->RemoveEmoteMenuIndicatorBlocker("EndGame");
+    emotes->RemoveEmoteMenuBlocker("EndGame");
+    EXPECT_TRUE(emotes->AreEmoteMenuIndicatorsUndimmed());
+    bool stacked = true;
+    menu->isAnyViewStacked = [&] { return stacked; };
+    EXPECT_FALSE(menu->ShowEmoteMenu());
+    stacked = false;
     EXPECT_TRUE(menu->ShowEmoteMenu());
+    // The deal with its versus intro shuts it and empties the person's bubble.
+    emotes->OnDealStarting(true);
+    EXPECT_FALSE(uiManager->IsEmoteMenuShowing());
+    EXPECT_FALSE(menu->ShowEmoteMenu());
+    emotes->OnDealFinished();
+    emotes->AddEmoteMenuBlocker("Emoting");
+    emotes->OnSavedGameResuming();
+    EXPECT_TRUE(menu->emoteMenuBlockers.empty());
+    EXPECT_TRUE(menu->ShowEmoteMenu());
+}
+
+TEST_F(EmoteMenuView, ThePersonsOwnEmoteBlocksTheMenuUntilItEnds) {
+    uiManager->OnAvatarButtonPressed();
+    ASSERT_TRUE(uiManager->emoteMenuIsActive());
+    // The first emote button sends its emote; the menu closes as it shows.
+    TBXEmoteMenuButton* tapped = nullptr;
+    for (const auto& h : menu->element()->emoteButtons)
+        if (auto* b = h.Get(); b && b->GetObject().IsActiveSelf() && !b->config.isNextPageButton)
+            tapped = b;
+    ASSERT_NE(tapped, nullptr);
+    RunFrames(10);
+    menu->OnEmoteButtonTapped(*tapped);
+    RunFrames(2);
+    EXPECT_FALSE(menu->IsShowing());
+    EXPECT_EQ(menu->emoteMenuBlockers, std::vector<std::string>{"Emoting"});
+    uiManager->OnAvatarButtonPressed();
+    EXPECT_FALSE(menu->IsShowing());
+    RunFrames(80);
+    EXPECT_TRUE(menu->emoteMenuBlockers.empty());
+    uiManager->OnAvatarButtonPressed();
+    EXPECT_TRUE(menu->IsShowing());
 }
 
 TEST_F(EmoteMenuView, ThePageButtonFliesTheNextPageInAllArrivingTogether) {
@@ -210,20 +251,19 @@ namespace {
 using ReplyBubbleView = EmoteMenuView;
 
 TEST_F(ReplyBubbleView, ComesUpWithTheReplyTutorialAndItsTapOpensTheMenu) {
-    bool opened = false;
-    // As the app's tap does: the tutorial's bubble closes (which lifts its
-    // block on the menu) and the menu opens.
-    reply->InitButtons([&] {
-        emotes->TryCloseReplyBubbleFtue();
-        opened = menu->ShowEmoteMenu();
-    });
     RunFrames(2);
     EXPECT_FALSE(reply->IsBubbleShown());
-    ASSERT_TRUE(emotes->TryOpenReplyBubbleFtue());
+    // Opened through the screens' owner, as the manager's schedule does.
+    ASSERT_TRUE(uiManager->TryOpenReplyBubbleFtue());
+    ASSERT_TRUE(uiManager->IsReplyBubbleActive());
+    emotes->OnReplyFtueSucceeded();
     RunFrames(2);
     ASSERT_TRUE(reply->IsBubbleShown());
+    // Its tap opens the menu, finishes the tutorial and closes the bubble.
     reply->button->onClick.Invoke();
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(menu->IsShowing());
+    EXPECT_TRUE(emotes->hasFinishedReplyFtue);
+    EXPECT_FALSE(uiManager->IsReplyBubbleActive());
     // Closed, it shrinks away over its clip and then goes.
     RunFrames(1);
     EXPECT_TRUE(reply->IsBubbleShown());
@@ -260,12 +300,65 @@ TEST_F(BurstRender, ABurstDrawsItsPicturesOnTheWayToTheCentre) {
             q.y <= corners[2].y)
             continue;
         ++outside;
-        yellow += AnyPixelNear(shot, q, 4, [](Engine::Color32 c) {
-            return c.r > 200 && c.g > 150 && c.b < 120;
-        });
+        yellow += AnyPixelNear(
+            shot, q, 4, [](Engine::Color32 c) { return c.r > 200 && c.g > 150 && c.b < 120; });
     }
     EXPECT_GT(outside, 0);
     EXPECT_GT(yellow, outside / 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EmoteMenuView, ScreensComeFromTheirTemplatesAndAMissingTemplateMeansNoScreen) {
+    Engine::Object& canvas = hud->canvas->GetObject();
+    TBX::Emotes::TBXEmoteLazyLoadingDefinitions defs;
+    int made = 0, madeLarge = 0;
+    defs.replyBubbleController = [&](Engine::Object& parent) {
+        ++made;
+        auto& r = world->CreateObject("Reply", parent).Add<TBX::Emotes::TBXReplyBubbleController>();
+        r.Init(*emotes, style, 100.0f);
+        return &r;
+    };
+    defs.replyBubbleControllerLarge = [&](Engine::Object& parent) {
+        ++madeLarge;
+        auto& r =
+            world->CreateObject("ReplyLarge", parent).Add<TBX::Emotes::TBXReplyBubbleController>();
+        r.Init(*emotes, style, 100.0f);
+        return &r;
+    };
+    Rummy::Talk::RummyEmoteUIManager none(*emotes, nullptr, canvas);
+    EXPECT_EQ(none.GetOrCreatePlayerBubblesController(), nullptr);
+    EXPECT_EQ(none.GetOrCreateReplyBubbleController(), nullptr);
+    EXPECT_FALSE(none.CanOpenEmoteMenu());
+    EXPECT_FALSE(none.TryOpenReplyBubbleFtue());
+    Rummy::Talk::RummyEmoteUIManager german(*emotes, &defs, canvas);
+    german.languageCode = [] { return std::string("DE"); };
+    EXPECT_EQ(german.GetOrCreateEmoteMenuController(), nullptr);
+    auto* reply = german.GetOrCreateReplyBubbleController();
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(german.GetOrCreateReplyBubbleController(), reply);
+    EXPECT_EQ(madeLarge, 1);
+    Rummy::Talk::RummyEmoteUIManager english(*emotes, &defs, canvas);
+    english.languageCode = [] { return std::string("EN"); };
+    ASSERT_NE(english.GetOrCreateReplyBubbleController(), nullptr);
+    EXPECT_EQ(made, 1);
+    // A bar lays its buttons on the straight line between its two points.
+    auto& bar = world->CreateObject("Bar", canvas).Add<TBX::Emotes::TBXEmoteBarElement>();
+    bar.startButtonPoint = {-100.0f, 0.0f};
+    bar.endButtonPoint = {100.0f, 50.0f};
+    const auto points = bar.GetEvenlySpacedWorldPoints(3);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[1], (Engine::Vector2{0.0f, 25.0f}));
+    EXPECT_EQ(points[2], (Engine::Vector2{100.0f, 50.0f}));
+    // The base rule for text buttons: 600 units at the four fixed angles.
+    TBX::Emotes::TBXEmoteUIManager base(*emotes, nullptr, canvas);
+    const Engine::Vector2 third = base.GetWorldPositionOffsetForTextEmoteButtonAtIndex(2, false);
+    EXPECT_NEAR(third.x, 600.0f * std::cos(150.0f * 3.14159265f / 180.0f), 0.01f);
+    EXPECT_NEAR(third.y, 300.0f, 0.01f);
+    const Engine::Vector2 fifth = base.GetWorldPositionOffsetForTextEmoteButtonAtIndex(4, false);
+    EXPECT_NEAR(std::hypot(fifth.x, fifth.y), 600.0f, 0.01f);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/talk/views/TBXEmoteMenuController.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteSprites.h"
+#include "game/talk/views/TBXEmoteUIManager.h"
 #include "game/talk/views/TBXReplyBubbleController.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "ui/controls/KVTUIControlsTypes.h"
@@ -89,6 +90,14 @@ protected:
         replyRect.SetSizeDelta({});
         reply = &replyObject.Add<TBX::Emotes::TBXReplyBubbleController>();
         reply->Init(*emotes, style, unit);
+        // The screens' owner takes the screens made above.
+        auto ui = std::make_unique<TBX::Emotes::TBXEmoteUIManager>(*emotes, nullptr, canvasObject);
+        ui->playerBubblesController = bubbles;
+        ui->playerEmoteMenuController = menu;
+        ui->replyBubbleController = reply;
+        ui->optionalParticleSystemsController = bursts;
+        uiManager = ui.get();
+        emotes->SetEmoteUIManager(std::move(ui));
     }
     void RunFrames(int n, double step = 0.05) {
         for (int i = 0; i < n; ++i) world->RunFrame(step);
@@ -143,6 +152,7 @@ protected:
         bursts = nullptr;
         menu = nullptr;
         reply = nullptr;
+        uiManager = nullptr;
         emotes.reset();
         StorageEnvironment::TearDown();
     }
@@ -155,6 +165,7 @@ protected:
     TBX::Emotes::TBXEmoteParticleSystemController* bursts = nullptr;
     TBX::Emotes::TBXEmoteMenuController* menu = nullptr;
     TBX::Emotes::TBXReplyBubbleController* reply = nullptr;
+    TBX::Emotes::TBXEmoteUIManager* uiManager = nullptr;
 };
 
 }  // namespace TalkViewsTest
