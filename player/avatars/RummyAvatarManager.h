@@ -68,6 +68,23 @@ private:
     std::optional<List> cachedSortedUserDefinitions, cachedSortedFlagDefinitions;
 };
 
+// The composed-avatar editor screen as the manager drives it. The screen
+// calls back the handlers it was given while it is alive.
+class TBXIOnlineAvatarEditor {
+public:
+    virtual ~TBXIOnlineAvatarEditor() = default;
+    // Shows the avatar's components with the catalogue's choices.
+    virtual void SetSelections(const TBX::Avatars::TBXOnlineAvatarData& avatar,
+                               TBX::Avatars::TBXOnlineAvatarDefinitions& catalogue) = 0;
+    virtual void SetCloseButtonVisible(bool visible) = 0;
+    virtual void SetOnBackButtonPressed(std::function<void()> handler) = 0;
+    virtual void SetOnDoneButtonPressed(
+        std::function<void(const TBX::Avatars::TBXOnlineAvatarData&)> handler) = 0;
+    // Pushes the editor as a view, or dismisses it.
+    virtual void Show() = 0;
+    virtual void Dismiss() = 0;
+};
+
 // What the manager reaches of the rest of the app; missing parts switch off.
 struct RummyAvatarServices {
     // A sprite picture by id and asset type ("AVATAR_RELAXED", "AVATAR_LEAGUES").
@@ -76,6 +93,21 @@ struct RummyAvatarServices {
     std::function<void()> refreshUserSeat;
     std::function<std::string()> deviceCountryCode;
     TBX::Avatars::TBXAvatarTextureLoader componentLoader;
+    // The permanent rewards store's test whether the option with this unique
+    // id still carries its "new" badge.
+    std::function<bool(std::int32_t)> definitionNeedsToBeSeen;
+    // The game manager's ids of the avatars players may have.
+    std::function<std::vector<std::int32_t>()> allPlayerAvatarIds;
+    // A seat's HUD picture and its special-opponent frame.
+    std::function<void(int, const std::shared_ptr<Engine::Texture>&)> showSeatAvatar;
+    std::function<void(int, bool)> setSeatSpecialOpponentFrame;
+    // The composed-avatar editor screen, made when asked; none when the
+    // build has no such screen.
+    std::function<TBXIOnlineAvatarEditor*()> createOnlineAvatarEditor;
+    // An analytics event with its parameters.
+    std::function<void(const std::string&, const std::map<std::string, std::string>&)>
+        logAnalyticsEvent;
+    std::function<void()> playNextButtonSound;
 };
 
 class RummyAvatarManager : public KVT::Common::KVTISaveable, public KVT::Common::KVTICloudSaveable {
@@ -103,6 +135,13 @@ public:
     }
     void SetUsersOnlineAvatarData(const TBX::Avatars::TBXOnlineAvatarData& data);
     bool NeedsToSelectOnlineAvatar() const { return needsToSelectOnlineAvatar; }
+    // What online play sends as the user's composed avatar.
+    const TBX::Avatars::TBXOnlineAvatarData& GetAppUsersAvatarDataForOnline() const {
+        return usersOnlineAvatarData;
+    }
+    TBX::Avatars::TBXOnlineAvatarDefinitions& GetOnlineAvatarDefinitions() {
+        return options.onlineAvatarDefinitions;
+    }
 
     // Pictures.
     std::shared_ptr<Engine::Texture> GetRelaxedAvatarForUniqueId(std::int32_t spriteId) const;
@@ -115,13 +154,21 @@ public:
         std::int32_t botId,
         const std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>>& bots) const;
     std::int32_t GetWorldCupOpponentFlagId() const;
+    // The relaxed picture of the game manager's avatar id at the index
+    // (no offset added); none outside the list.
+    std::shared_ptr<Engine::Texture> GetUserAvatarFromIndex(int index) const;
+    // A seat's composed avatar while online play matches players: shown on
+    // the HUD without a special-opponent frame, not stored on the player.
+    void SetTemporaryOnlineAvatarForPlayer(TBX::Avatars::TBXOnlineAvatarData data, int seat);
 
     // Choosable picture avatars: the catalogue's plus the persisted ones.
     std::vector<std::shared_ptr<const TBXAvatarDefinition>> GetOfflineAvatarDefinitions();
     std::shared_ptr<const TBXAvatarDefinition> GetOfflineAvatarDefinition() const;
     // The position of the user's avatar among the choosable ones, where the
     // avatar selectors start.
-    int GetAvatarOffsetIndex() { return IndexOfAvatar(GetOfflineAvatarDefinitions(), usersCurrAvatarId); }
+    int GetAvatarOffsetIndex() {
+        return IndexOfAvatar(GetOfflineAvatarDefinitions(), usersCurrAvatarId);
+    }
     // The position of the first avatar with the id; 0, logged, when none has it.
     static int IndexOfAvatar(const std::vector<std::shared_ptr<const TBXAvatarDefinition>>& list,
                              std::int32_t id);
@@ -147,6 +194,31 @@ public:
     // Puts a rewarded hat on the user's composed avatar (a hat missing from the
     // catalogue leaves the hat as it was).
     void EquippedAvatarWithRewardedHat(std::int32_t hatId);
+    // Takes a hat that is an unlockable reward off the user's composed avatar.
+    void ReplaceRewardHatWithNonRewardHat();
+
+    // "New" badges, only while the profile screen is offered: a choosable
+    // picture avatar, or a hat of the catalogue, the player has not seen yet.
+    bool HasOfflineAvatarDefinitionsNeededToBeBadged();
+    bool HasOnlineAvatarHatsNeededToBeBadged();
+
+    // The composed-avatar editor: the given one, or a new one from the app's
+    // screens (none, logged, without such a screen).
+    TBXIOnlineAvatarEditor* GetOrCreateAvatarSelectorController(TBXIOnlineAvatarEditor* existing);
+    // Shows the editor on the user's composed avatar; done stores the new
+    // avatar. The editor is pushed as a view only when none was given.
+    TBXIOnlineAvatarEditor* ShowOnlineAvatarSelectorView(std::function<void()> onNewAvatarSelected,
+                                                         std::function<void()> onSelectorDismissed,
+                                                         TBXIOnlineAvatarEditor* existing,
+                                                         bool showCloseButton);
+    // Before the first online game: opens the editor (without a close
+    // button) and starts the game from "MPFTUE" once it closes, answering
+    // true; with an avatar already confirmed runs `onCompleted`, false.
+    bool NeedsToCreateOnlineAvatarAfterFTUE(const std::function<void()>& onCompleted);
+    // Asks the online layer for a game from the location, when there is one.
+    static void StartOnlineGame(const std::string& location);
+    // The editor in use (owned by the UI); none once it has closed.
+    TBXIOnlineAvatarEditor* selector = nullptr;
 
     // The name-entry box: letters A-Z and a-z, digits and the space, at most 16
     // characters; other typed characters are dropped.
@@ -157,7 +229,8 @@ public:
     // A seat's composed avatar, rendered once per component combination.
     std::shared_ptr<Engine::Texture> RenderOnlineAvatarForData(
         TBX::Avatars::TBXOnlineAvatarData data, int seat, bool returnEmptyOnError);
-    void UnloadCachedOnlineAvatars() { onlineAvatars.clear(); }
+    // Releases every seat's component textures and picture (the art style changed).
+    void UnloadCachedOnlineAvatars();
 
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;

@@ -1,10 +1,29 @@
 #include "player/avatars/RummySeatAvatars.h"
 
 #include "game/bots/data/RummyBotDefinition.h"
+#include "player/avatars/TBXOnlineGameManager.h"
 
 namespace Rummy::Avatars {
 
+std::shared_ptr<Engine::Texture> GetSeatAvatarForOnlineGame(RummyAvatarManager& avatars, int seat,
+                                                            bool human) {
+    using TBX::Online::TBXOnlineGameManager;
+    if (!TBXOnlineGameManager::IsOnlineSeatingActive()) return nullptr;
+    std::optional<TBX::Avatars::TBXOnlineAvatarData> avatar;
+    if (human)
+        avatar = avatars.GetUsersOnlineAvatarData();
+    else
+        avatar = TBXOnlineGameManager::instance()->GetSeatOnlineAvatarData(seat);
+    if (!avatar) {
+        // A seat whose player sent no avatar shows the first of every part.
+        avatar.emplace();
+        avatar->baseId = avatar->hairstyleId = avatar->hairColorId = avatar->overlayId = 0;
+    }
+    return avatars.RenderOnlineAvatarForData(*avatar, seat, true);
+}
+
 std::shared_ptr<Engine::Texture> GetSeatAvatarForPerson(RummyAvatarManager& avatars, int seat) {
+    if (auto online = GetSeatAvatarForOnlineGame(avatars, seat, true)) return online;
     if (auto picture = avatars.GetRelaxedAvatarForShortenedUniqueId(avatars.GetUsersCurrAvatarId()))
         return picture;
     return avatars.RenderOnlineAvatarForData(avatars.GetUsersOnlineAvatarData(), seat, false);
@@ -16,8 +35,9 @@ std::shared_ptr<Engine::Texture> GetSeatAvatarForBot(const RummyAvatarManager& a
 }
 
 std::shared_ptr<Engine::Texture> GetSeatAvatarForOpponent(
-    const RummyAvatarManager& avatars, int seat, bool worldCupGame,
+    RummyAvatarManager& avatars, int seat, bool worldCupGame,
     const Rummy::Bots::RummyBotDefinition* bot) {
+    if (auto online = GetSeatAvatarForOnlineGame(avatars, seat, false)) return online;
     if (worldCupGame && seat == 1)
         if (auto flag =
                 avatars.GetRelaxedAvatarForShortenedUniqueId(avatars.GetWorldCupOpponentFlagId()))

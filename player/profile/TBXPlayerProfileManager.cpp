@@ -20,6 +20,12 @@ void TBXPlayerProfileManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer)
                    needsToSeeCustomizationsFromPlayerProfile);
 }
 
+bool TBXPlayerProfileManager::HasNewlyUnlockedCosmetics() const {
+    const auto isNew = [](const std::function<bool()>& test) { return test && test(); };
+    return isNew(cosmeticBadgeTests.offlineAvatars) || isNew(cosmeticBadgeTests.onlineAvatarHats) ||
+           isNew(cosmeticBadgeTests.emotes);
+}
+
 void TBXPlayerProfileManager::LoadFirebaseRemoteCallback(
     const std::function<bool(std::string_view, bool)>& getBool) {
     if (!getBool) return;

@@ -1,6 +1,7 @@
 #include "player/statistics/KVTStatistics.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
@@ -32,6 +33,20 @@ KVTStatistics::KVTStatistics(RecordList argRecords) {
         byKey.emplace(r->GetKey(), r.get());
         records.push_back(std::move(r));
     }
+}
+
+std::int32_t KVTStatistics::GetNonEventGamesEverWon() const {
+    std::int64_t won = GetNumGamesEverWon();
+    if (eventDealsCompleted.holiday) won -= eventDealsCompleted.holiday();
+    if (eventDealsCompleted.travel) won -= eventDealsCompleted.travel();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        won, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::optional<std::int32_t> KVTStatistics::GetAchievementValue(std::string_view key) const {
+    const auto* record = GetSingleIntRecord(key);
+    if (!record || !record->HasValidData()) return std::nullopt;
+    return record->GetValue();
 }
 
 Record* KVTStatistics::GetRecord(std::string_view key) const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -102,6 +103,39 @@ public:
     // The cloud save's free-transfer merge takes the larger of two totals.
     virtual bool IsPerformingFreeTransferMerge() const { return false; }
 
+    // The deals the player completed in the holiday and travel events, told
+    // by each event's manager while it exists; an unset count is no manager.
+    struct EventDealsCompleted {
+        std::function<std::int32_t()> holiday;
+        std::function<std::int32_t()> travel;
+    };
+    void SetEventDealsCompleted(EventDealsCompleted counts) {
+        eventDealsCompleted = std::move(counts);
+    }
+    // Games won outside the events: the games ever won less the deals
+    // completed in each event whose manager exists.
+    std::int32_t GetNonEventGamesEverWon() const;
+
+    // The platform achievements of a single-int statistic: the record's value
+    // goes to the social manager's completed or progress report, when the
+    // manager exists and the record has data.
+    template <typename SocialManager, typename Definitions>
+    void SetIntStatisticAchievementCompleted(std::string_view key,
+                                             const Definitions& definitions) const {
+        auto* social = SocialManager::instance();
+        const auto value = GetAchievementValue(key);
+        if (social && value) social->SetAchievementsCompleted(*value, definitions);
+    }
+    template <typename SocialManager, typename Definitions>
+    void SetIntStatisticAchievementProgress(std::string_view key,
+                                            const Definitions& definitions) const {
+        auto* social = SocialManager::instance();
+        const auto value = GetAchievementValue(key);
+        if (social && value) social->SetAchievementsProgress(*value, definitions);
+    }
+    // The value of the single-int record under the key; none without data.
+    std::optional<std::int32_t> GetAchievementValue(std::string_view key) const;
+
     std::int32_t GetNumGamesEverStarted() const { return numGamesEverStarted; }
     std::int32_t GetNumGamesEverLost() const { return numGamesEverLost; }
     std::int64_t GetNumGamesReplayed() const { return numGamesReplayed; }
@@ -146,6 +180,7 @@ protected:
     std::int32_t lastResetRequestHandled = 0;
 
 private:
+    EventDealsCompleted eventDealsCompleted;
     RecordList records;
     std::map<std::string, Record*, std::less<>> byKey;
 };

@@ -42,4 +42,35 @@ TEST(TBXPlayerProfileManager, GatesFollowTheManagerItsSwitchAndItsFactory) {
     EXPECT_TRUE(TBXPlayerProfileManager::Static_IsReportCardSystemSupported());
 }
 
+TEST(TBXPlayerProfileManager, BadgeAndNudgeFollowNewCosmeticsAndTheHighlights) {
+    auto m = TBXPlayerProfileManager::Create({});
+    EXPECT_FALSE(m->HasNewlyUnlockedCosmetics());  // no tests given: nothing new
+    bool avatars = false, hats = false, emotes = false;
+    m->SetCosmeticBadgeTests(
+        {[&avatars] { return avatars; }, [&hats] { return hats; }, [&emotes] { return emotes; }});
+    struct Case {
+        bool avatars, hats, emotes, interacted, highlights;
+        bool badge, nudge;
+    };
+    for (const Case& c : {Case{false, false, false, false, false, false, false},
+                          Case{true, false, false, true, false, true, true},
+                          Case{false, true, false, true, false, true, true},
+                          Case{false, false, true, true, false, true, true},
+                          Case{false, false, false, false, true, true, false},
+                          Case{false, false, false, true, true, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.avatars) + std::to_string(c.hats) + std::to_string(c.emotes) +
+                     std::to_string(c.interacted) + std::to_string(c.highlights));
+        avatars = c.avatars;
+        hats = c.hats;
+        emotes = c.emotes;
+        KVT::Common::KVTDictionaryStorage store;
+        store.SetBool("HAS_INTERACTED_WITH_PLAYER_PROFILE_KEY", c.interacted);
+        store.SetBool("HAS_SEEN_PLAYER_PROFILE_GAME_HIGHLIGHTS_KEY", c.highlights);
+        m->LoadMyData(store);
+        EXPECT_EQ(m->HasNewlyUnlockedCosmetics(), c.nudge);
+        EXPECT_EQ(m->ShouldBadgePlayerProfile(), c.badge);
+        EXPECT_EQ(m->ShouldNudgePlayerProfile(), c.nudge);
+    }
+}
+
 }  // namespace

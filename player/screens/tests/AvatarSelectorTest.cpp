@@ -56,6 +56,7 @@ struct SelectorFixture : ScreensFixture {
         };
         s.refreshLeaguesHub = [this] { calls.push_back("hub"); };
         s.updateAllAvatars = [this] { calls.push_back("seats"); };
+        s.reloadEmoteAssets = [this] { calls.push_back("emotes"); };
         s.playArrowTap = [this] { calls.push_back("arrow"); };
         selector = Rummy::Avatars::ShowAvatarSelectorView(
             *ui, world, "player/KVTAvatarSelectorV2", s, [this] { calls.push_back("new"); },
@@ -79,7 +80,8 @@ TEST(AvatarSelector, OpensOnTheUsersAvatarAndDoneSavesTheMiddleOne) {
     EXPECT_EQ(fx.Shown().GetCurrDataIndexFromCarousel(), 3);
     fx.Shown().doneButton->onClick.Invoke();
     fx.Steps(10);
-    EXPECT_EQ(fx.calls, (std::vector<std::string>{"arrow", "avatar 4", "new", "seats", "hub", "dismissed"}));
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"arrow", "avatar 4", "new", "seats", "emotes",
+                                                  "hub", "dismissed"}));
     EXPECT_FALSE(fx.ui->IsShowingUI<KVTAvatarSelectorControllerV2>());
 
     // An avatar that is not choosable starts the selector on the first one.

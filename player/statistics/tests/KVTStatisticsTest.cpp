@@ -212,4 +212,46 @@ TEST(KVTStatistics, LinkedRecordsReceiveEveryUpdate) {
     EXPECT_EQ(best.value(), 5);
 }
 
+// The social manager's achievement reports, as a fake of its shape.
+struct FakeSocial {
+    static inline FakeSocial* current = nullptr;
+    static FakeSocial* instance() { return current; }
+    std::vector<std::string> calls;
+    void SetAchievementsCompleted(std::int32_t value, const std::vector<std::string>& defs) {
+        calls.push_back("completed " + std::to_string(value) + " " + defs.front());
+    }
+    void SetAchievementsProgress(std::int32_t value, const std::vector<std::string>& defs) {
+        calls.push_back("progress " + std::to_string(value) + " " + defs.front());
+    }
+};
+
+TEST(KVTStatistics, AchievementsReportRecordsWithDataWhileTheSocialManagerExists) {
+    KVTStatistics stats(Records());
+    const std::vector<std::string> defs = {"ach"};
+    stats.GetCumulativeRecord("c")->Update(7);
+    stats.SetIntStatisticAchievementCompleted<FakeSocial>("c", defs);  // no manager
+    FakeSocial social;
+    FakeSocial::current = &social;
+    stats.SetIntStatisticAchievementCompleted<FakeSocial>("c", defs);
+    stats.SetIntStatisticAchievementProgress<FakeSocial>("c", defs);
+    stats.SetIntStatisticAchievementProgress<FakeSocial>("max", defs);  // never set: no data
+    stats.SetIntStatisticAchievementProgress<FakeSocial>("avg", defs);  // not a single int
+    stats.SetIntStatisticAchievementProgress<FakeSocial>("nothing", defs);
+    FakeSocial::current = nullptr;
+    EXPECT_EQ(social.calls, (std::vector<std::string>{"completed 7 ach", "progress 7 ach"}));
+}
+
+TEST(KVTStatistics, NonEventWinsLeaveOutTheEventsThatExist) {
+    struct Won : KVTStatistics {
+        using KVTStatistics::KVTStatistics;
+        std::int32_t GetNumGamesEverWon() const override { return 10; }
+    };
+    Won stats(Records());
+    EXPECT_EQ(stats.GetNonEventGamesEverWon(), 10);
+    stats.SetEventDealsCompleted({[] { return 3; }, {}});
+    EXPECT_EQ(stats.GetNonEventGamesEverWon(), 7);
+    stats.SetEventDealsCompleted({[] { return 3; }, [] { return 2; }});
+    EXPECT_EQ(stats.GetNonEventGamesEverWon(), 5);
+}
+
 }  // namespace
