@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "content/localization/LocKeyNames.h"
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "player/avatars/RummyRegionDetector.h"
 #include "player/avatars/TBXOnlineGameManager.h"
@@ -94,6 +96,20 @@ std::string RummyCustomizationOptions::GetFlagCountryNameKey(const TBXAvatarDefi
     return flag ? std::string(WORLD_CUP_COUNTRY_NAME_PREFIX) + flag->name : std::string();
 }
 
+std::optional<KVT::Content::LocString> RummyCustomizationOptions::GetFlagCountryNameLocString(
+    const TBXAvatarDefinition* flag) {
+    using KVT::Content::LocKey;
+    if (!flag) return std::nullopt;
+    const std::string key = GetFlagCountryNameKey(flag);
+    const std::int32_t value = KVT::Content::HashLocKeyName(LocKey::Type::Game, key);
+    if (!KVT::Content::IsLocKeyMember(LocKey::Type::Game, value)) {
+        KVTLogger::LogWarning("No LocKey.Game entry found for flag avatar key '" + key +
+                              "' (uniqueId " + std::to_string(flag->uniqueId) + ")");
+        return std::nullopt;
+    }
+    return KVT::Content::LocString(static_cast<LocKey::Game>(value));
+}
+
 // ---- Manager ----
 
 RummyAvatarManager::RummyAvatarManager(RummyCustomizationOptions& argOptions,
@@ -141,7 +157,27 @@ std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAvatarForUniqueBotId(
     for (const auto& bot : bots) {
         if (bot && bot->GetUniqueId() == botId) return GetAvatarForBotDefinition(*bot);
     }
-    return nullptr;
+    using TBX::Leagues::TBXLeaguesManager;
+    if (!TBXLeaguesManager::IsLeaguesEnabled() || !services.spriteByName) return nullptr;
+    const auto* participant =
+        TBXLeaguesManager::instance()->FindParticipantDefinitionFromConfig(botId);
+    return participant ? services.spriteByName(participant->GetAvatarSprite()) : nullptr;
+}
+
+std::shared_ptr<Engine::Texture> RummyAvatarManager::FindAvatarForPlayerUsedInLeaguesGames(
+    int seat) const {
+    if (seat == 0) return GetRelaxedAvatarForShortenedUniqueId(usersCurrAvatarId);
+    using TBX::Leagues::TBXLeaguesManager;
+    if (!TBXLeaguesManager::IsLeaguesEnabled() || !services.spriteByName) return nullptr;
+    const auto* player = TBXLeaguesManager::instance()->GetActiveLeaguesPlayer(seat);
+    if (!player || !player->participantDefinition) return nullptr;
+    return services.spriteByName(player->participantDefinition->GetAvatarSprite());
+}
+
+std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAppUserOnlineAvatarSpriteOrDefaultAvatar() {
+    if (auto rendered = RenderOnlineAvatarForData(usersOnlineAvatarData, 0, false)) return rendered;
+    return services.spriteById ? services.spriteById(relaxedAvatarSpriteIDOffset, AVATAR_APP_USER)
+                               : nullptr;
 }
 
 std::int32_t RummyAvatarManager::GetWorldCupOpponentFlagId() const {

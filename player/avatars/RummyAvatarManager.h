@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/localization/LocString.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTISaveable.h"
 #include "player/avatars/TBXOnlineAvatarRenderer.h"
@@ -63,6 +64,10 @@ public:
     }
     // "WORLD_CUP_COUNTRY_NAME_" + the flag's name; empty without a flag.
     static std::string GetFlagCountryNameKey(const TBXAvatarDefinition* flag);
+    // The game text of that key; none (logged) when the game's texts have no
+    // such key, and none without a flag.
+    static std::optional<KVT::Content::LocString> GetFlagCountryNameLocString(
+        const TBXAvatarDefinition* flag);
 
 private:
     std::optional<List> cachedSortedUserDefinitions, cachedSortedFlagDefinitions;
@@ -85,6 +90,16 @@ public:
     virtual void Dismiss() = 0;
 };
 
+// The online side of the avatar manager, as online play reaches it.
+class TBXIAvatarManagerOnline {
+public:
+    virtual ~TBXIAvatarManagerOnline() = default;
+    virtual const TBX::Avatars::TBXOnlineAvatarData& GetAppUsersAvatarDataForOnline() const = 0;
+    virtual void SetUsersOnlineAvatarData(const TBX::Avatars::TBXOnlineAvatarData& data) = 0;
+    virtual bool NeedsToCreateOnlineAvatarAfterFTUE(const std::function<void()>& onCompleted) = 0;
+    virtual void UnloadCachedOnlineAvatars() = 0;
+};
+
 // What the manager reaches of the rest of the app; missing parts switch off.
 struct RummyAvatarServices {
     // A sprite picture by id and asset type ("AVATAR_RELAXED", "AVATAR_LEAGUES").
@@ -92,6 +107,8 @@ struct RummyAvatarServices {
     // Seat 0 and the round results show the new avatar.
     std::function<void()> refreshUserSeat;
     std::function<std::string()> deviceCountryCode;
+    // A picture by its sprite name (a leagues participant's).
+    std::function<std::shared_ptr<Engine::Texture>(const std::string&)> spriteByName;
     TBX::Avatars::TBXAvatarTextureLoader componentLoader;
     // The permanent rewards store's test whether the option with this unique
     // id still carries its "new" badge.
@@ -110,7 +127,9 @@ struct RummyAvatarServices {
     std::function<void()> playNextButtonSound;
 };
 
-class RummyAvatarManager : public KVT::Common::KVTISaveable, public KVT::Common::KVTICloudSaveable {
+class RummyAvatarManager : public KVT::Common::KVTISaveable,
+                           public KVT::Common::KVTICloudSaveable,
+                           public TBXIAvatarManagerOnline {
 public:
     static constexpr std::int32_t DEFAULT_AVATAR_ID = 0;
     static constexpr std::string_view USERS_CURR_AVATAR_ID_KEY = "UsersCurrAvatarID";
@@ -121,6 +140,7 @@ public:
     static constexpr std::string_view PERSISTED_UNLOCKED_AVATARS_DIR = "unlocked_avatars";
     static constexpr std::string_view AVATAR_RELAXED = "AVATAR_RELAXED";
     static constexpr std::string_view AVATAR_LEAGUES = "AVATAR_LEAGUES";
+    static constexpr std::string_view AVATAR_APP_USER = "AVATAR_APP_USER";
 
     RummyAvatarManager(RummyCustomizationOptions& argOptions, std::filesystem::path argFilesFolder,
                        RummyAvatarServices argServices);
@@ -133,10 +153,10 @@ public:
     const TBX::Avatars::TBXOnlineAvatarData& GetUsersOnlineAvatarData() const {
         return usersOnlineAvatarData;
     }
-    void SetUsersOnlineAvatarData(const TBX::Avatars::TBXOnlineAvatarData& data);
+    void SetUsersOnlineAvatarData(const TBX::Avatars::TBXOnlineAvatarData& data) override;
     bool NeedsToSelectOnlineAvatar() const { return needsToSelectOnlineAvatar; }
     // What online play sends as the user's composed avatar.
-    const TBX::Avatars::TBXOnlineAvatarData& GetAppUsersAvatarDataForOnline() const {
+    const TBX::Avatars::TBXOnlineAvatarData& GetAppUsersAvatarDataForOnline() const override {
         return usersOnlineAvatarData;
     }
     TBX::Avatars::TBXOnlineAvatarDefinitions& GetOnlineAvatarDefinitions() {
@@ -147,6 +167,14 @@ public:
     std::shared_ptr<Engine::Texture> GetRelaxedAvatarForUniqueId(std::int32_t spriteId) const;
     std::shared_ptr<Engine::Texture> GetRelaxedAvatarForShortenedUniqueId(std::int32_t id) const;
     std::shared_ptr<Engine::Texture> GetLeaguesAvatarForUniqueId(std::int32_t spriteId) const;
+    // The pictures of the seats the game keeps as an array: none here.
+    std::vector<std::shared_ptr<Engine::Texture>> GetAllPlayerAvatars() const { return {}; }
+    // The user's composed avatar as last rendered for seat 0, else the
+    // app user's default picture.
+    std::shared_ptr<Engine::Texture> GetAppUserOnlineAvatarSpriteOrDefaultAvatar();
+    // The person's seat in a leagues game shows the chosen picture; another
+    // seat the active leagues participant's picture; none without leagues.
+    std::shared_ptr<Engine::Texture> FindAvatarForPlayerUsedInLeaguesGames(int seat) const;
     // A computer opponent's picture: its avatar sprite id when above 0.
     std::shared_ptr<Engine::Texture> GetAvatarForBotDefinition(
         const Rummy::Bots::RummyBotDefinition& bot) const;
@@ -214,7 +242,7 @@ public:
     // Before the first online game: opens the editor (without a close
     // button) and starts the game from "MPFTUE" once it closes, answering
     // true; with an avatar already confirmed runs `onCompleted`, false.
-    bool NeedsToCreateOnlineAvatarAfterFTUE(const std::function<void()>& onCompleted);
+    bool NeedsToCreateOnlineAvatarAfterFTUE(const std::function<void()>& onCompleted) override;
     // Asks the online layer for a game from the location, when there is one.
     static void StartOnlineGame(const std::string& location);
     // The editor in use (owned by the UI); none once it has closed.
@@ -230,7 +258,7 @@ public:
     std::shared_ptr<Engine::Texture> RenderOnlineAvatarForData(
         TBX::Avatars::TBXOnlineAvatarData data, int seat, bool returnEmptyOnError);
     // Releases every seat's component textures and picture (the art style changed).
-    void UnloadCachedOnlineAvatars();
+    void UnloadCachedOnlineAvatars() override;
 
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/render/Texture.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummySeatAvatars.h"
 #include "player/avatars/TBXOnlineGameManager.h"
@@ -96,8 +97,11 @@ struct OnlineFixture : ::testing::Test {
             {Part<TBX::Avatars::AvatarOverlay>(0)},
             {Part<TBX::Avatars::AvatarHat>(5), Part<TBX::Avatars::AvatarHat>(6, true)});
         RummyAvatarServices s;
-        s.spriteById = [](std::int32_t id, std::string_view) {
-            return std::make_shared<Engine::Texture>(1, 1, std::to_string(id));
+        s.spriteById = [](std::int32_t id, std::string_view type) {
+            return std::make_shared<Engine::Texture>(1, 1, std::string(type) + std::to_string(id));
+        };
+        s.spriteByName = [](const std::string& name) {
+            return std::make_shared<Engine::Texture>(1, 1, name);
         };
         s.componentLoader = [](const std::string&,
                                const std::string& name) -> std::shared_ptr<Engine::Texture> {
@@ -162,8 +166,8 @@ TEST_F(OnlineFixture, RewardHatsComeOffAndPlainHatsStay) {
 }
 
 TEST_F(OnlineFixture, UserAvatarFromTheGameManagersList) {
-    for (const auto& [index, name] :
-         std::vector<std::pair<int, std::string>>{{-1, ""}, {0, "1005"}, {1, "1007"}, {2, ""}}) {
+    for (const auto& [index, name] : std::vector<std::pair<int, std::string>>{
+             {-1, ""}, {0, "AVATAR_RELAXED1005"}, {1, "AVATAR_RELAXED1007"}, {2, ""}}) {
         const auto picture = manager->GetUserAvatarFromIndex(index);
         EXPECT_EQ(picture ? picture->Name() : "", name) << index;
     }
@@ -285,6 +289,96 @@ TEST(TBXAvatarDefinition, PopulateAndPreviewAccessors) {
     EXPECT_EQ(colour.uniqueId, 4);
     EXPECT_FLOAT_EQ(colour.color.g, 0.5f);
     EXPECT_FLOAT_EQ(colour.color.b, 0.25f);
+}
+
+TEST_F(OnlineFixture, AppUserPictureIsTheComposedAvatarElseTheDefault) {
+    manager->SetUsersOnlineAvatarData(Avatar(0));
+    EXPECT_EQ(manager->GetAppUserOnlineAvatarSpriteOrDefaultAvatar()->Width(), 2);
+    manager->SetUsersOnlineAvatarData(Avatar(1));  // cannot be drawn
+    EXPECT_EQ(manager->GetAppUserOnlineAvatarSpriteOrDefaultAvatar()->Name(),
+              "AVATAR_APP_USER1000");
+    EXPECT_TRUE(manager->GetAllPlayerAvatars().empty());
+}
+
+TEST(RummyCustomizationOptions, FlagCountryNamesAreGameTextsOrNone) {
+    TBX::Avatars::TBXAvatarDefinition germany, atlantis;
+    germany.name = "GERMANY";
+    atlantis.name = "ATLANTIS";
+    const auto text = RummyCustomizationOptions::GetFlagCountryNameLocString(&germany);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->IsValid());
+    EXPECT_FALSE(RummyCustomizationOptions::GetFlagCountryNameLocString(&atlantis).has_value());
+    EXPECT_FALSE(RummyCustomizationOptions::GetFlagCountryNameLocString(nullptr).has_value());
+}
+
+// Leagues with a configured participant 77 and a match whose seat 1 is
+// participant 78.
+struct FakeLeagues : TBX::Leagues::TBXLeaguesManager {
+    using Definition = TBX::Leagues::TBXLeaguesParticipantDefinition;
+    bool available = true;
+    Definition configured{77, 0, "rival77", "Rival", false};
+    std::vector<TBX::Leagues::TBXLeaguesParticipantData> players{
+        {std::make_shared<Definition>(Definition{1, 0, "you", "You", false}), 0},
+        {std::make_shared<Definition>(Definition{78, 0, "rival78", "Other", false}), 0}};
+    bool IsAvailable() const override { return available; }
+    const std::vector<TBX::Leagues::TBXLeaguesParticipantData>& activeLeaguesPlayers()
+        const override {
+        return players;
+    }
+    const Definition* FindParticipantDefinitionFromConfig(std::int32_t id) const override {
+        return id == configured.uniqueId ? &configured : nullptr;
+    }
+    void GenerateNewNextMatchParticipants() override {}
+    BotParametersList GetBotsForNewGame(int, TBX::Leagues::RequestedBotRequirements) override {
+        return {};
+    }
+    std::int32_t GetCurrentBotDifficultyLevel(
+        TBX::Leagues::RequestedBotRequirements) const override {
+        return 0;
+    }
+    void OnLeaguesGameDealt() override {}
+    bool ShouldGiveStartingDeal() const override { return false; }
+    void LeaguesStartingDealDealt() override {}
+    bool HasCurrentLeaguesFTUEScriptedDeal() const override { return false; }
+    std::int32_t nextLeaguesStartingDealsIndex() const override { return 0; }
+    bool hasCompletedTutorialGame() const override { return true; }
+    void MarkTutorialAsCompleted() override {}
+    bool isSpecialOpponentCapabilityEnabled() const override { return false; }
+    TBX::Leagues::TBXSpecialOpponentManager* specialOpponentManager() const override {
+        return nullptr;
+    }
+    bool isRematchCapabilityEnabled() const override { return false; }
+    TBX::Leagues::TBXLeaguesRematchManager* rematchManager() const override { return nullptr; }
+    bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase&, bool, std::string&) override {
+        return true;
+    }
+    bool OnLeaguesHubWillOpenSoon(std::function<void()>) override { return false; }
+    std::int32_t GetPointsForGameResultPlacement(int) const override { return 0; }
+    void OnLeaguesGameWon() override {}
+    void OnLeaguesGameLost() override {}
+    void UpdateLeaguesPointsForHumanPlayer(int) override {}
+    void IncrementGamesPlayedSinceBotProgression() override {}
+    bool areSeasonsActive() const override { return false; }
+    void AttemptToMarkGameAsCompletedThisSeason() override {}
+    void ProcessPendingLeaguesResultsIfNeeded(const std::vector<std::int32_t>&) override {}
+    void OnEndGameFlowFinishedForLeaguesDeal() override {}
+};
+
+TEST_F(OnlineFixture, LeaguesPicturesWhileLeaguesAreOn) {
+    const auto name = [](const std::shared_ptr<Engine::Texture>& t) {
+        return t ? t->Name() : std::string();
+    };
+    manager->SetUsersCurrAvatarId(4);
+    EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(0)), "AVATAR_RELAXED1004");
+    EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(1)), "");  // no leagues
+    EXPECT_EQ(name(manager->GetAvatarForUniqueBotId(77, {})), "");
+    FakeLeagues leagues;
+    EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(1)), "rival78");
+    EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(2)), "");  // no participant
+    EXPECT_EQ(name(manager->GetAvatarForUniqueBotId(77, {})), "rival77");
+    EXPECT_EQ(name(manager->GetAvatarForUniqueBotId(76, {})), "");
+    leagues.available = false;
+    EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(1)), "");
 }
 
 }  // namespace
