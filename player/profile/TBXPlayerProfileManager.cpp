@@ -1,5 +1,8 @@
 #include "player/profile/TBXPlayerProfileManager.h"
 
+#include "content/audio/KVTCoreAudioHooks.h"
+#include "content/audio/TBXPlayerProfileAudioHooks.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 
@@ -18,6 +21,13 @@ void TBXPlayerProfileManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer)
     writer.SetBool(HAS_SEEN_PLAYER_PROFILE_GAME_HIGHLIGHTS_KEY, hasSeenPlayerProfileGameHighlights);
     writer.SetBool(NEEDS_TO_SEE_CUSTOMIZATIONS_FROM_PLAYER_PROFILE_KEY,
                    needsToSeeCustomizationsFromPlayerProfile);
+}
+
+KVT::Audio::TBXPlayerProfileAudioHooks* TBXPlayerProfileManager::GetAudioHooks() {
+    auto* core = KVT::Audio::KVTCoreAudioHooks::instance();
+    auto* hooks = core ? core->GetSubHooks<KVT::Audio::TBXPlayerProfileAudioHooks>() : nullptr;
+    if (!hooks) KVT::Common::KVTLogger::LogError("Player Profile | audio hooks are not defined.");
+    return hooks;
 }
 
 bool TBXPlayerProfileManager::HasNewlyUnlockedCosmetics() const {

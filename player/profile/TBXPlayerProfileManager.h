@@ -10,6 +10,10 @@
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "player/reportcard/TBXReportCard.h"
 
+namespace KVT::Audio {
+class TBXPlayerProfileAudioHooks;
+}
+
 namespace TBX::Profile {
 
 class TBXPlayerProfileManager
@@ -82,6 +86,10 @@ public:
                (!hasInteractedWithPlayerProfile && hasSeenPlayerProfileGameHighlights);
     }
     bool ShouldNudgePlayerProfile() const { return HasNewlyUnlockedCosmetics(); }
+
+    // The profile's sounds among the current audio hooks; none, with the
+    // error line, when they are not defined.
+    static KVT::Audio::TBXPlayerProfileAudioHooks* GetAudioHooks();
 
     ReportCard::TBXReportCardManager* GetReportCardManager() const {
         return reportCardManager.get();

@@ -1,6 +1,10 @@
 // The profile manager's gates, factory, switches and flags.
 #include <gtest/gtest.h>
 
+#include "content/audio/KVTAudioHook.h"
+#include "content/audio/RummyAudioManager.h"
+#include "content/audio/TBXPlayerProfileAudioHooks.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 
@@ -71,6 +75,19 @@ TEST(TBXPlayerProfileManager, BadgeAndNudgeFollowNewCosmeticsAndTheHighlights) {
         EXPECT_EQ(m->ShouldBadgePlayerProfile(), c.badge);
         EXPECT_EQ(m->ShouldNudgePlayerProfile(), c.nudge);
     }
+}
+
+TEST(TBXPlayerProfileManager, AudioHooksComeFromTheCurrentHooksOrAreMissing) {
+    EXPECT_EQ(TBXPlayerProfileManager::GetAudioHooks(), nullptr);  // no audio manager: logged
+    auto hooks = std::make_unique<Rummy::Audio::RummyAudioHooks>();
+    std::string error;
+    ASSERT_TRUE(hooks->LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/hooks.json", error))
+        << error;
+    Rummy::Audio::RummyAudioManager audio(std::make_unique<Engine::Audio::SilentAudioBackend>(),
+                                          std::move(hooks));
+    auto* profile = TBXPlayerProfileManager::GetAudioHooks();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_NE(profile->Hook("doneButtonPressed"), nullptr);
 }
 
 }  // namespace
