@@ -44,6 +44,7 @@ void TBXPlayerProfileManager::LoadFirebaseRemoteCallback(
     firebaseSkipFirstLevelUpIfGoalsWillLevel =
         getBool(KEY_FIREBASE_SKIP_FIRST_LEVEL_UP_IF_GOALS_WILL_LEVEL,
                 defaultSkipFirstLevelUpIfGoalsWillLevelValue());
+    if (reportCardManager) reportCardManager->LoadFirebaseRemoteCallback(getBool);
 }
 
 }  // namespace TBX::Profile
