@@ -103,6 +103,20 @@ public:
     // The cloud save's free-transfer merge takes the larger of two totals.
     virtual bool IsPerformingFreeTransferMerge() const { return false; }
 
+    // The local leaderboards, while their manager exists: emptied when
+    // another device reset the statistics, merged and exported with them.
+    struct LocalLeaderboards {
+        std::function<void()> clearAllEntries;
+        std::function<void(Common::KVTIStorageWriter&)> saveFreeToGallionCloudData;
+        std::function<void(Common::KVTIStorageReader&, Common::KVTIStorageReader*)>
+            mergeNewDataFromCloud;
+    };
+    void SetLocalLeaderboards(LocalLeaderboards hooks) { localLeaderboards = std::move(hooks); }
+    virtual bool ShouldAvoidLocalLeaderboardMergeSync(Common::KVTIStorageReader&) { return false; }
+    // Whether the maker's server-hosted cloud client is merging now; its
+    // merges also add up the four game counters.
+    std::function<bool()> isServerHostedCloudMerging;
+
     // The deals the player completed in the holiday and travel events, told
     // by each event's manager while it exists; an unset count is no manager.
     struct EventDealsCompleted {
@@ -181,6 +195,7 @@ protected:
 
 private:
     EventDealsCompleted eventDealsCompleted;
+    LocalLeaderboards localLeaderboards;
     RecordList records;
     std::map<std::string, Record*, std::less<>> byKey;
 };

@@ -188,6 +188,57 @@ TEST_F(MergeFixture, ResetCountersDecideWhatMerges) {
     EXPECT_EQ(other.GetLatestResetRequestCounter(), 3);
 }
 
+TEST_F(MergeFixture, LocalLeaderboardsFollowTheMergeAndTheExport) {
+    std::vector<std::string> calls;
+    const auto hooks = [&calls] {
+        KVTStatistics::LocalLeaderboards h;
+        h.clearAllEntries = [&calls] { calls.push_back("clear"); };
+        h.mergeNewDataFromCloud = [&calls](KVT::Common::KVTIStorageReader&,
+                                           KVT::Common::KVTIStorageReader* prev) {
+            calls.push_back(prev ? "merge with previous" : "merge");
+        };
+        h.saveFreeToGallionCloudData = [&calls](KVT::Common::KVTIStorageWriter&) {
+            calls.push_back("export");
+        };
+        return h;
+    };
+    local.SetLocalLeaderboards(hooks());
+    local.MergeNewDataFromCloud(cloud, &previous);
+    EXPECT_EQ(calls, (std::vector<std::string>{"merge with previous"}));
+    // Another device reset: the boards are emptied, then merged.
+    calls.clear();
+    cloud.SetInt("latestResetRequestCounter", 1);
+    local.MergeNewDataFromCloud(cloud, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "merge"}));
+    calls.clear();
+    KVTDictionaryStorage exported;
+    local.SaveFreeToGallionCloudData(exported);
+    EXPECT_EQ(calls, (std::vector<std::string>{"export"}));
+
+    struct Avoiding : KVTStatistics {
+        using KVTStatistics::KVTStatistics;
+        bool ShouldAvoidLocalLeaderboardMergeSync(KVT::Common::KVTIStorageReader&) override {
+            return true;
+        }
+    };
+    Avoiding avoiding(Records());
+    avoiding.SetLocalLeaderboards(hooks());
+    calls.clear();
+    avoiding.MergeNewDataFromCloud(cloud, &previous);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear"}));  // emptied, never merged
+}
+
+TEST_F(MergeFixture, ServerHostedMergesAddUpTheGameCounters) {
+    local.UpdateGameStartedStatistics({}, false);  // 1 started here
+    cloud.SetInt("NumGamesEverPlayed", 7);
+    previous.SetInt("NumGamesEverPlayed", 5);
+    local.MergeNewDataFromCloud(cloud, &previous);
+    EXPECT_EQ(local.GetNumGamesEverStarted(), 1);  // no server-hosted merge
+    local.isServerHostedCloudMerging = [] { return true; };
+    local.MergeNewDataFromCloud(cloud, &previous);
+    EXPECT_EQ(local.GetNumGamesEverStarted(), 3);  // 1 + 7 - 5
+}
+
 TEST(KVTStatistics, AccountResetClearsCountersAndPrecision) {
     KVTStatistics stats(Records());
     stats.UpdateGameStartedStatistics({}, false);
