@@ -11,9 +11,9 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "player/avatars/RummyRegionDetector.h"
-#include "player/avatars/TBXOnlineGameManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 
 namespace Rummy::Avatars {

@@ -1,21 +1,27 @@
 #include "player/avatars/RummySeatAvatars.h"
 
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
-#include "player/avatars/TBXOnlineGameManager.h"
 
 namespace Rummy::Avatars {
 
 std::shared_ptr<Engine::Texture> GetSeatAvatarForOnlineGame(RummyAvatarManager& avatars, int seat,
                                                             bool human) {
     using TBX::Online::TBXOnlineGameManager;
-    if (!TBXOnlineGameManager::IsOnlineSeatingActive()) return nullptr;
+    if (!TBXOnlineGameManager::IsPlayingAnOnlineGame() &&
+        !TBXOnlineGameManager::IsWaitingForAnOnlineGame())
+        return nullptr;
     std::optional<TBX::Avatars::TBXOnlineAvatarData> avatar;
-    if (human)
+    if (human) {
         avatar = avatars.GetUsersOnlineAvatarData();
-    else
-        avatar = TBXOnlineGameManager::instance()->GetSeatOnlineAvatarData(seat);
+    } else {
+        auto& catalogue = avatars.GetOnlineAvatarDefinitions();
+        auto sent = TBX::Avatars::TBXOnlineAvatarData::AvatarDataFromString(
+            TBXOnlineGameManager::instance()->GetAvatarDataForSeat(seat), &catalogue);
+        if (sent.IsValid(catalogue)) avatar = sent;
+    }
     if (!avatar) {
-        // A seat whose player sent no avatar shows the first of every part.
+        // A seat whose player sent no usable avatar shows the first of every part.
         avatar.emplace();
         avatar->baseId = avatar->hairstyleId = avatar->hairColorId = avatar->overlayId = 0;
     }

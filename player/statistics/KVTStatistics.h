@@ -136,16 +136,16 @@ public:
     template <typename SocialManager, typename Definitions>
     void SetIntStatisticAchievementCompleted(std::string_view key,
                                              const Definitions& definitions) const {
-        auto* social = SocialManager::instance();
-        const auto value = GetAchievementValue(key);
-        if (social && value) social->SetAchievementsCompleted(*value, definitions);
+        ReportAchievement<SocialManager>(key, [&definitions](SocialManager& social, int value) {
+            social.SetAchievementsCompleted(value, definitions);
+        });
     }
     template <typename SocialManager, typename Definitions>
     void SetIntStatisticAchievementProgress(std::string_view key,
                                             const Definitions& definitions) const {
-        auto* social = SocialManager::instance();
-        const auto value = GetAchievementValue(key);
-        if (social && value) social->SetAchievementsProgress(*value, definitions);
+        ReportAchievement<SocialManager>(key, [&definitions](SocialManager& social, int value) {
+            social.SetAchievementsProgress(value, definitions);
+        });
     }
     // The value of the single-int record under the key; none without data.
     std::optional<std::int32_t> GetAchievementValue(std::string_view key) const;
@@ -181,6 +181,12 @@ public:
     static constexpr std::string_view LAST_RESET_HANDLED_KEY = "lastResetRequestHandled";
 
 protected:
+    template <typename SocialManager, typename Report>
+    void ReportAchievement(std::string_view key, const Report& report) const {
+        auto* social = SocialManager::instance();
+        const auto value = GetAchievementValue(key);
+        if (social && value) report(*social, *value);
+    }
     void SaveResetCounters(Common::KVTIStorageWriter& writer);
     // Merges one record by its kind (step 4 of the cloud merge).
     void MergeRecord(Record& record, Common::KVTIStorageReader& newData,

@@ -7,9 +7,9 @@
 
 #include "engine/render/Texture.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummySeatAvatars.h"
-#include "player/avatars/TBXOnlineGameManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 
 namespace {
@@ -62,15 +62,24 @@ struct FakeEditor : TBXIOnlineAvatarEditor {
     void Dismiss() override { dismissed = true; }
 };
 
-struct FakeOnline : TBX::Online::TBXOnlineGameManager {
+struct FakeAttachment : TBX::Online::TBXOnlineAppAttachment {
     bool playing = false;
-    std::map<int, TBXOnlineAvatarData> seats;
+    bool IsPlayingGame() const override { return playing; }
+    void SendEmoteRequest(int, std::int32_t) override {}
+};
+
+struct FakeOnline : TBX::Online::TBXOnlineGameManager {
+    mutable FakeAttachment attachment;
+    bool waiting = false;
+    std::map<int, std::string> seats;  // the composed avatars' texts the players sent
     std::vector<std::string> started;
-    bool IsPlayingAnOnlineGame() const override { return playing; }
-    bool IsWaitingForAnOnlineGame() const override { return false; }
-    std::optional<TBXOnlineAvatarData> GetSeatOnlineAvatarData(int seat) const override {
+    bool IsOnlinePlayAvailable() const override { return true; }
+    bool IsGameRoomActive() const override { return true; }
+    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return &attachment; }
+    bool IsWaitingForOnlineGame() const override { return waiting; }
+    std::string GetAvatarDataForSeat(int seat) const override {
         const auto it = seats.find(seat);
-        return it == seats.end() ? std::nullopt : std::optional(it->second);
+        return it == seats.end() ? std::string() : it->second;
     }
     void OnPlayerInitiatesOnlineGameThroughUI(const std::string& location) override {
         started.push_back(location);
@@ -249,14 +258,21 @@ TEST_F(OnlineFixture, OnlineSeatsShowComposedAvatars) {
     manager->SetUsersOnlineAvatarData(Avatar(0, 5));
     EXPECT_EQ(GetSeatAvatarForOnlineGame(*manager, 0, true), nullptr);  // no online layer
     FakeOnline online;
-    EXPECT_EQ(GetSeatAvatarForOnlineGame(*manager, 0, true), nullptr);  // not playing
-    online.playing = true;
-    online.seats[1] = Avatar(1);  // cannot be drawn: the transparent fallback
+    EXPECT_EQ(GetSeatAvatarForOnlineGame(*manager, 0, true),
+              nullptr);  // neither playing nor waiting
+    online.waiting = true;
     ASSERT_NE(GetSeatAvatarForPerson(*manager, 0), nullptr);
     EXPECT_EQ(GetSeatAvatarForPerson(*manager, 0)->Width(), 2);
+    online.waiting = false;
+    online.attachment.playing = true;
+    // Base 1 cannot be drawn: the transparent fallback.
+    online.seats[1] = Avatar(1).ToString();
     EXPECT_EQ(GetSeatAvatarForOpponent(*manager, 1, false, nullptr)->Width(), 1);
-    // A seat whose player sent nothing shows the first of every part.
+    // A seat whose player sent nothing, or an avatar of unknown parts, shows
+    // the first of every part.
     EXPECT_EQ(GetSeatAvatarForOpponent(*manager, 2, false, nullptr)->Width(), 2);
+    online.seats[3] = R"({"vers":2,"base":42})";
+    EXPECT_EQ(GetSeatAvatarForOpponent(*manager, 3, false, nullptr)->Width(), 2);
 }
 
 TEST(TBXAvatarDefinition, PopulateAndPreviewAccessors) {
