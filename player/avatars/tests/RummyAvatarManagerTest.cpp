@@ -229,11 +229,11 @@ TEST_F(ManagerFixture, SeatRenderCacheAndBotPictures) {
         const Rummy::Bots::RummyBotDefinition* bot;
         const char* expected;
     };
-    for (const Case c :
-         {Case{1, true, bot.get(), "AVATAR_RELAXED1914"},
-          Case{1, true, nullptr, "AVATAR_RELAXED1914"},
-          Case{2, true, bot.get(), "AVATAR_RELAXED1007"},
-          Case{1, false, bot.get(), "AVATAR_RELAXED1007"}, Case{1, false, nullptr, ""}}) {
+    for (const Case c : {Case{1, true, bot.get(), "AVATAR_RELAXED1914"},
+                         Case{1, true, nullptr, "AVATAR_RELAXED1914"},
+                         Case{2, true, bot.get(), "AVATAR_RELAXED1007"},
+                         Case{1, false, bot.get(), "AVATAR_RELAXED1007"},
+                         Case{1, false, nullptr, ""}}) {
         SCOPED_TRACE(std::to_string(c.seat) + (c.worldCup ? " world cup" : ""));
         const auto picture = GetSeatAvatarForOpponent(*manager, c.seat, c.worldCup, c.bot);
         EXPECT_EQ(picture ? picture->Name() : "", c.expected);
