@@ -96,7 +96,8 @@ bool LoadAvatarCatalogue(const std::filesystem::path& cataloguePath,
         });
     auto hats =
         ReadList<AvatarHat>(root, "hats", folder, [](AvatarHat& d, const nlohmann::json& e) {
-            d.pairedOverlayForMigration = e.value("pairedOverlayForMigration", -1);
+            d.PopulateHatInfo(e.value("preview", std::string()),
+                              e.value("pairedOverlayForMigration", -1));
         });
     options.onlineAvatarDefinitions.SetDefinitions(
         ReadList<AvatarBase>(root, "bases", folder),

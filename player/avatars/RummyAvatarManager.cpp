@@ -5,12 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "content/localization/LocKeyNames.h"
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "player/avatars/RummyRegionDetector.h"
+#include "player/profile/TBXPlayerProfileManager.h"
 
 namespace Rummy::Avatars {
 
@@ -92,6 +96,20 @@ std::string RummyCustomizationOptions::GetFlagCountryNameKey(const TBXAvatarDefi
     return flag ? std::string(WORLD_CUP_COUNTRY_NAME_PREFIX) + flag->name : std::string();
 }
 
+std::optional<KVT::Content::LocString> RummyCustomizationOptions::GetFlagCountryNameLocString(
+    const TBXAvatarDefinition* flag) {
+    using KVT::Content::LocKey;
+    if (!flag) return std::nullopt;
+    const std::string key = GetFlagCountryNameKey(flag);
+    const std::int32_t value = KVT::Content::HashLocKeyName(LocKey::Type::Game, key);
+    if (!KVT::Content::IsLocKeyMember(LocKey::Type::Game, value)) {
+        KVTLogger::LogWarning("No LocKey.Game entry found for flag avatar key '" + key +
+                              "' (uniqueId " + std::to_string(flag->uniqueId) + ")");
+        return std::nullopt;
+    }
+    return KVT::Content::LocString(static_cast<LocKey::Game>(value));
+}
+
 // ---- Manager ----
 
 RummyAvatarManager::RummyAvatarManager(RummyCustomizationOptions& argOptions,
@@ -139,7 +157,27 @@ std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAvatarForUniqueBotId(
     for (const auto& bot : bots) {
         if (bot && bot->GetUniqueId() == botId) return GetAvatarForBotDefinition(*bot);
     }
-    return nullptr;
+    using TBX::Leagues::TBXLeaguesManager;
+    if (!TBXLeaguesManager::IsLeaguesEnabled() || !services.spriteByName) return nullptr;
+    const auto* participant =
+        TBXLeaguesManager::instance()->FindParticipantDefinitionFromConfig(botId);
+    return participant ? services.spriteByName(participant->GetAvatarSprite()) : nullptr;
+}
+
+std::shared_ptr<Engine::Texture> RummyAvatarManager::FindAvatarForPlayerUsedInLeaguesGames(
+    int seat) const {
+    if (seat == 0) return GetRelaxedAvatarForShortenedUniqueId(usersCurrAvatarId);
+    using TBX::Leagues::TBXLeaguesManager;
+    if (!TBXLeaguesManager::IsLeaguesEnabled() || !services.spriteByName) return nullptr;
+    const auto* player = TBXLeaguesManager::instance()->GetActiveLeaguesPlayer(seat);
+    if (!player || !player->participantDefinition) return nullptr;
+    return services.spriteByName(player->participantDefinition->GetAvatarSprite());
+}
+
+std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAppUserOnlineAvatarSpriteOrDefaultAvatar() {
+    if (auto rendered = RenderOnlineAvatarForData(usersOnlineAvatarData, 0, false)) return rendered;
+    return services.spriteById ? services.spriteById(relaxedAvatarSpriteIDOffset, AVATAR_APP_USER)
+                               : nullptr;
 }
 
 std::int32_t RummyAvatarManager::GetWorldCupOpponentFlagId() const {
@@ -155,6 +193,20 @@ std::int32_t RummyAvatarManager::GetWorldCupOpponentFlagId() const {
     return flag;
 }
 
+std::shared_ptr<Engine::Texture> RummyAvatarManager::GetUserAvatarFromIndex(int index) const {
+    if (index < 0 || !services.allPlayerAvatarIds) return nullptr;
+    const std::vector<std::int32_t> ids = services.allPlayerAvatarIds();
+    if (static_cast<std::size_t>(index) >= ids.size()) return nullptr;
+    return GetRelaxedAvatarForUniqueId(ids[static_cast<std::size_t>(index)]);
+}
+
+void RummyAvatarManager::SetTemporaryOnlineAvatarForPlayer(TBXOnlineAvatarData data, int seat) {
+    auto sprite = RenderOnlineAvatarForData(std::move(data), seat, false);
+    if (!sprite) return;
+    if (services.setSeatSpecialOpponentFrame) services.setSeatSpecialOpponentFrame(seat, false);
+    if (services.showSeatAvatar) services.showSeatAvatar(seat, sprite);
+}
+
 std::vector<std::shared_ptr<const TBXAvatarDefinition>>
 RummyAvatarManager::GetOfflineAvatarDefinitions() {
     std::vector<std::shared_ptr<const TBXAvatarDefinition>> out = options.GetAvatars();
@@ -168,11 +220,11 @@ RummyAvatarManager::GetOfflineAvatarDefinitions() {
 
 int RummyAvatarManager::IndexOfAvatar(
     const std::vector<std::shared_ptr<const TBXAvatarDefinition>>& list, std::int32_t id) {
-    const auto at =
-        std::find_if(list.begin(), list.end(), [id](const auto& a) { return a && a->uniqueId == id; });
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [id](const auto& a) { return a && a->uniqueId == id; });
     if (at != list.end()) return static_cast<int>(at - list.begin());
-    KVT::Common::KVTLogger::Log("Unable to find avatar definition for users currently selected id: " +
-                                std::to_string(id));
+    KVT::Common::KVTLogger::Log(
+        "Unable to find avatar definition for users currently selected id: " + std::to_string(id));
     return 0;
 }
 
@@ -275,6 +327,15 @@ std::shared_ptr<Engine::Texture> RummyAvatarManager::RenderOnlineAvatarForData(
     return slot->sprite;
 }
 
+void RummyAvatarManager::UnloadCachedOnlineAvatars() {
+    for (auto& [seat, cached] : onlineAvatars) {
+        if (!cached) continue;
+        cached->renderer.Cleanup();
+        cached->sprite.reset();
+    }
+    onlineAvatars.clear();
+}
+
 // ---- Hats and names ----
 
 std::string RummyAvatarManager::GetAvatarHatNameFromHatID(std::int32_t hatId) {
@@ -288,6 +349,101 @@ void RummyAvatarManager::EquippedAvatarWithRewardedHat(std::int32_t hatId) {
     TBXOnlineAvatarData data = usersOnlineAvatarData;
     if (GetAvatarHatNameFromHatID(hatId) != NO_HAT_EQUIPPED_NAME) data.hatId = hatId;
     SetUsersOnlineAvatarData(data);
+}
+
+void RummyAvatarManager::ReplaceRewardHatWithNonRewardHat() {
+    if (usersOnlineAvatarData.hatId == TBXOnlineAvatarData::UNSET_COMPONENT_ID) return;
+    for (const auto& hat : options.onlineAvatarDefinitions.GetHats(false)) {
+        if (hat->uniqueId != usersOnlineAvatarData.hatId) continue;
+        if (hat->isUnlockableReward) {
+            usersOnlineAvatarData.hatId = TBXOnlineAvatarData::UNSET_COMPONENT_ID;
+            storedOnlineAvatarText.reset();
+        }
+        return;
+    }
+}
+
+// ---- "New" badges ----
+
+bool RummyAvatarManager::HasOfflineAvatarDefinitionsNeededToBeBadged() {
+    if (!TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable() ||
+        !services.definitionNeedsToBeSeen)
+        return false;
+    for (const auto& d : GetOfflineAvatarDefinitions()) {
+        if (d && services.definitionNeedsToBeSeen(d->uniqueId)) return true;
+    }
+    return false;
+}
+
+bool RummyAvatarManager::HasOnlineAvatarHatsNeededToBeBadged() {
+    if (!TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable() ||
+        !services.definitionNeedsToBeSeen)
+        return false;
+    for (const auto& hat : options.onlineAvatarDefinitions.GetHats(false)) {
+        if (services.definitionNeedsToBeSeen(hat->uniqueId)) return true;
+    }
+    return false;
+}
+
+// ---- The composed-avatar editor and online play ----
+
+TBXIOnlineAvatarEditor* RummyAvatarManager::GetOrCreateAvatarSelectorController(
+    TBXIOnlineAvatarEditor* existing) {
+    if (existing) return existing;
+    TBXIOnlineAvatarEditor* made =
+        services.createOnlineAvatarEditor ? services.createOnlineAvatarEditor() : nullptr;
+    if (!made) KVTLogger::LogError("[Avatar] No composed-avatar editor screen to open");
+    return made;
+}
+
+TBXIOnlineAvatarEditor* RummyAvatarManager::ShowOnlineAvatarSelectorView(
+    std::function<void()> onNewAvatarSelected, std::function<void()> onSelectorDismissed,
+    TBXIOnlineAvatarEditor* existing, bool showCloseButton) {
+    const auto log = [this](const std::string& event,
+                            const std::map<std::string, std::string>& parameters) {
+        if (services.logAnalyticsEvent) services.logAnalyticsEvent(event, parameters);
+    };
+    log("AvatarSelectorPopupShown", {});
+    TBXIOnlineAvatarEditor* editor = GetOrCreateAvatarSelectorController(existing);
+    selector = editor;
+    if (!editor) return nullptr;
+    editor->SetOnBackButtonPressed([this, editor, log, onSelectorDismissed] {
+        log("AvatarSelectionPopupClosed", {});
+        editor->Dismiss();
+        if (selector == editor) selector = nullptr;
+        if (onSelectorDismissed) onSelectorDismissed();
+    });
+    editor->SetOnDoneButtonPressed([this, editor, log, onNewAvatarSelected,
+                                    onSelectorDismissed](const TBXOnlineAvatarData& avatar) {
+        editor->Dismiss();
+        if (selector == editor) selector = nullptr;
+        needsToSelectOnlineAvatar = false;
+        SetUsersOnlineAvatarData(avatar);
+        if (services.playNextButtonSound) services.playNextButtonSound();
+        log("AvatarSelectionPopupClicked", {{"popup_option", "parameter_AvatarPopupClicked"}});
+        if (onNewAvatarSelected) onNewAvatarSelected();
+        if (onSelectorDismissed) onSelectorDismissed();
+    });
+    editor->SetSelections(usersOnlineAvatarData, options.onlineAvatarDefinitions);
+    editor->SetCloseButtonVisible(showCloseButton);
+    if (!existing) editor->Show();
+    return editor;
+}
+
+bool RummyAvatarManager::NeedsToCreateOnlineAvatarAfterFTUE(
+    const std::function<void()>& onCompleted) {
+    if (needsToSelectOnlineAvatar) {
+        ShowOnlineAvatarSelectorView(
+            {}, [] { StartOnlineGame("MPFTUE"); }, nullptr, false);
+        return true;
+    }
+    if (onCompleted) onCompleted();
+    return false;
+}
+
+void RummyAvatarManager::StartOnlineGame(const std::string& location) {
+    if (auto* online = TBX::Online::TBXOnlineGameManager::instance())
+        online->OnPlayerInitiatesOnlineGameThroughUI(location);
 }
 
 std::string RummyAvatarManager::FilterNameInput(std::string_view typed) {

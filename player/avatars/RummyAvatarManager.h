@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/localization/LocString.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTISaveable.h"
 #include "player/avatars/TBXOnlineAvatarRenderer.h"
@@ -63,9 +64,40 @@ public:
     }
     // "WORLD_CUP_COUNTRY_NAME_" + the flag's name; empty without a flag.
     static std::string GetFlagCountryNameKey(const TBXAvatarDefinition* flag);
+    // The game text of that key; none (logged) when the game's texts have no
+    // such key, and none without a flag.
+    static std::optional<KVT::Content::LocString> GetFlagCountryNameLocString(
+        const TBXAvatarDefinition* flag);
 
 private:
     std::optional<List> cachedSortedUserDefinitions, cachedSortedFlagDefinitions;
+};
+
+// The composed-avatar editor screen as the manager drives it. The screen
+// calls back the handlers it was given while it is alive.
+class TBXIOnlineAvatarEditor {
+public:
+    virtual ~TBXIOnlineAvatarEditor() = default;
+    // Shows the avatar's components with the catalogue's choices.
+    virtual void SetSelections(const TBX::Avatars::TBXOnlineAvatarData& avatar,
+                               TBX::Avatars::TBXOnlineAvatarDefinitions& catalogue) = 0;
+    virtual void SetCloseButtonVisible(bool visible) = 0;
+    virtual void SetOnBackButtonPressed(std::function<void()> handler) = 0;
+    virtual void SetOnDoneButtonPressed(
+        std::function<void(const TBX::Avatars::TBXOnlineAvatarData&)> handler) = 0;
+    // Pushes the editor as a view, or dismisses it.
+    virtual void Show() = 0;
+    virtual void Dismiss() = 0;
+};
+
+// The online side of the avatar manager, as online play reaches it.
+class TBXIAvatarManagerOnline {
+public:
+    virtual ~TBXIAvatarManagerOnline() = default;
+    virtual const TBX::Avatars::TBXOnlineAvatarData& GetAppUsersAvatarDataForOnline() const = 0;
+    virtual void SetUsersOnlineAvatarData(const TBX::Avatars::TBXOnlineAvatarData& data) = 0;
+    virtual bool NeedsToCreateOnlineAvatarAfterFTUE(const std::function<void()>& onCompleted) = 0;
+    virtual void UnloadCachedOnlineAvatars() = 0;
 };
 
 // What the manager reaches of the rest of the app; missing parts switch off.
@@ -75,10 +107,29 @@ struct RummyAvatarServices {
     // Seat 0 and the round results show the new avatar.
     std::function<void()> refreshUserSeat;
     std::function<std::string()> deviceCountryCode;
+    // A picture by its sprite name (a leagues participant's).
+    std::function<std::shared_ptr<Engine::Texture>(const std::string&)> spriteByName;
     TBX::Avatars::TBXAvatarTextureLoader componentLoader;
+    // The permanent rewards store's test whether the option with this unique
+    // id still carries its "new" badge.
+    std::function<bool(std::int32_t)> definitionNeedsToBeSeen;
+    // The game manager's ids of the avatars players may have.
+    std::function<std::vector<std::int32_t>()> allPlayerAvatarIds;
+    // A seat's HUD picture and its special-opponent frame.
+    std::function<void(int, const std::shared_ptr<Engine::Texture>&)> showSeatAvatar;
+    std::function<void(int, bool)> setSeatSpecialOpponentFrame;
+    // The composed-avatar editor screen, made when asked; none when the
+    // build has no such screen.
+    std::function<TBXIOnlineAvatarEditor*()> createOnlineAvatarEditor;
+    // An analytics event with its parameters.
+    std::function<void(const std::string&, const std::map<std::string, std::string>&)>
+        logAnalyticsEvent;
+    std::function<void()> playNextButtonSound;
 };
 
-class RummyAvatarManager : public KVT::Common::KVTISaveable, public KVT::Common::KVTICloudSaveable {
+class RummyAvatarManager : public KVT::Common::KVTISaveable,
+                           public KVT::Common::KVTICloudSaveable,
+                           public TBXIAvatarManagerOnline {
 public:
     static constexpr std::int32_t DEFAULT_AVATAR_ID = 0;
     static constexpr std::string_view USERS_CURR_AVATAR_ID_KEY = "UsersCurrAvatarID";
@@ -89,6 +140,7 @@ public:
     static constexpr std::string_view PERSISTED_UNLOCKED_AVATARS_DIR = "unlocked_avatars";
     static constexpr std::string_view AVATAR_RELAXED = "AVATAR_RELAXED";
     static constexpr std::string_view AVATAR_LEAGUES = "AVATAR_LEAGUES";
+    static constexpr std::string_view AVATAR_APP_USER = "AVATAR_APP_USER";
 
     RummyAvatarManager(RummyCustomizationOptions& argOptions, std::filesystem::path argFilesFolder,
                        RummyAvatarServices argServices);
@@ -101,13 +153,28 @@ public:
     const TBX::Avatars::TBXOnlineAvatarData& GetUsersOnlineAvatarData() const {
         return usersOnlineAvatarData;
     }
-    void SetUsersOnlineAvatarData(const TBX::Avatars::TBXOnlineAvatarData& data);
+    void SetUsersOnlineAvatarData(const TBX::Avatars::TBXOnlineAvatarData& data) override;
     bool NeedsToSelectOnlineAvatar() const { return needsToSelectOnlineAvatar; }
+    // What online play sends as the user's composed avatar.
+    const TBX::Avatars::TBXOnlineAvatarData& GetAppUsersAvatarDataForOnline() const override {
+        return usersOnlineAvatarData;
+    }
+    TBX::Avatars::TBXOnlineAvatarDefinitions& GetOnlineAvatarDefinitions() {
+        return options.onlineAvatarDefinitions;
+    }
 
     // Pictures.
     std::shared_ptr<Engine::Texture> GetRelaxedAvatarForUniqueId(std::int32_t spriteId) const;
     std::shared_ptr<Engine::Texture> GetRelaxedAvatarForShortenedUniqueId(std::int32_t id) const;
     std::shared_ptr<Engine::Texture> GetLeaguesAvatarForUniqueId(std::int32_t spriteId) const;
+    // The pictures of the seats the game keeps as an array: none here.
+    std::vector<std::shared_ptr<Engine::Texture>> GetAllPlayerAvatars() const { return {}; }
+    // The user's composed avatar as last rendered for seat 0, else the
+    // app user's default picture.
+    std::shared_ptr<Engine::Texture> GetAppUserOnlineAvatarSpriteOrDefaultAvatar();
+    // The person's seat in a leagues game shows the chosen picture; another
+    // seat the active leagues participant's picture; none without leagues.
+    std::shared_ptr<Engine::Texture> FindAvatarForPlayerUsedInLeaguesGames(int seat) const;
     // A computer opponent's picture: its avatar sprite id when above 0.
     std::shared_ptr<Engine::Texture> GetAvatarForBotDefinition(
         const Rummy::Bots::RummyBotDefinition& bot) const;
@@ -115,13 +182,21 @@ public:
         std::int32_t botId,
         const std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>>& bots) const;
     std::int32_t GetWorldCupOpponentFlagId() const;
+    // The relaxed picture of the game manager's avatar id at the index
+    // (no offset added); none outside the list.
+    std::shared_ptr<Engine::Texture> GetUserAvatarFromIndex(int index) const;
+    // A seat's composed avatar while online play matches players: shown on
+    // the HUD without a special-opponent frame, not stored on the player.
+    void SetTemporaryOnlineAvatarForPlayer(TBX::Avatars::TBXOnlineAvatarData data, int seat);
 
     // Choosable picture avatars: the catalogue's plus the persisted ones.
     std::vector<std::shared_ptr<const TBXAvatarDefinition>> GetOfflineAvatarDefinitions();
     std::shared_ptr<const TBXAvatarDefinition> GetOfflineAvatarDefinition() const;
     // The position of the user's avatar among the choosable ones, where the
     // avatar selectors start.
-    int GetAvatarOffsetIndex() { return IndexOfAvatar(GetOfflineAvatarDefinitions(), usersCurrAvatarId); }
+    int GetAvatarOffsetIndex() {
+        return IndexOfAvatar(GetOfflineAvatarDefinitions(), usersCurrAvatarId);
+    }
     // The position of the first avatar with the id; 0, logged, when none has it.
     static int IndexOfAvatar(const std::vector<std::shared_ptr<const TBXAvatarDefinition>>& list,
                              std::int32_t id);
@@ -147,6 +222,31 @@ public:
     // Puts a rewarded hat on the user's composed avatar (a hat missing from the
     // catalogue leaves the hat as it was).
     void EquippedAvatarWithRewardedHat(std::int32_t hatId);
+    // Takes a hat that is an unlockable reward off the user's composed avatar.
+    void ReplaceRewardHatWithNonRewardHat();
+
+    // "New" badges, only while the profile screen is offered: a choosable
+    // picture avatar, or a hat of the catalogue, the player has not seen yet.
+    bool HasOfflineAvatarDefinitionsNeededToBeBadged();
+    bool HasOnlineAvatarHatsNeededToBeBadged();
+
+    // The composed-avatar editor: the given one, or a new one from the app's
+    // screens (none, logged, without such a screen).
+    TBXIOnlineAvatarEditor* GetOrCreateAvatarSelectorController(TBXIOnlineAvatarEditor* existing);
+    // Shows the editor on the user's composed avatar; done stores the new
+    // avatar. The editor is pushed as a view only when none was given.
+    TBXIOnlineAvatarEditor* ShowOnlineAvatarSelectorView(std::function<void()> onNewAvatarSelected,
+                                                         std::function<void()> onSelectorDismissed,
+                                                         TBXIOnlineAvatarEditor* existing,
+                                                         bool showCloseButton);
+    // Before the first online game: opens the editor (without a close
+    // button) and starts the game from "MPFTUE" once it closes, answering
+    // true; with an avatar already confirmed runs `onCompleted`, false.
+    bool NeedsToCreateOnlineAvatarAfterFTUE(const std::function<void()>& onCompleted) override;
+    // Asks the online layer for a game from the location, when there is one.
+    static void StartOnlineGame(const std::string& location);
+    // The editor in use (owned by the UI); none once it has closed.
+    TBXIOnlineAvatarEditor* selector = nullptr;
 
     // The name-entry box: letters A-Z and a-z, digits and the space, at most 16
     // characters; other typed characters are dropped.
@@ -157,7 +257,8 @@ public:
     // A seat's composed avatar, rendered once per component combination.
     std::shared_ptr<Engine::Texture> RenderOnlineAvatarForData(
         TBX::Avatars::TBXOnlineAvatarData data, int seat, bool returnEmptyOnError);
-    void UnloadCachedOnlineAvatars() { onlineAvatars.clear(); }
+    // Releases every seat's component textures and picture (the art style changed).
+    void UnloadCachedOnlineAvatars() override;
 
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;

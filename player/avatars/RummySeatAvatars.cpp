@@ -1,10 +1,35 @@
 #include "player/avatars/RummySeatAvatars.h"
 
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
 
 namespace Rummy::Avatars {
 
+std::shared_ptr<Engine::Texture> GetSeatAvatarForOnlineGame(RummyAvatarManager& avatars, int seat,
+                                                            bool human) {
+    using TBX::Online::TBXOnlineGameManager;
+    if (!TBXOnlineGameManager::IsPlayingAnOnlineGame() &&
+        !TBXOnlineGameManager::IsWaitingForAnOnlineGame())
+        return nullptr;
+    std::optional<TBX::Avatars::TBXOnlineAvatarData> avatar;
+    if (human) {
+        avatar = avatars.GetUsersOnlineAvatarData();
+    } else {
+        auto& catalogue = avatars.GetOnlineAvatarDefinitions();
+        auto sent = TBX::Avatars::TBXOnlineAvatarData::AvatarDataFromString(
+            TBXOnlineGameManager::instance()->GetAvatarDataForSeat(seat), &catalogue);
+        if (sent.IsValid(catalogue)) avatar = sent;
+    }
+    if (!avatar) {
+        // A seat whose player sent no usable avatar shows the first of every part.
+        avatar.emplace();
+        avatar->baseId = avatar->hairstyleId = avatar->hairColorId = avatar->overlayId = 0;
+    }
+    return avatars.RenderOnlineAvatarForData(*avatar, seat, true);
+}
+
 std::shared_ptr<Engine::Texture> GetSeatAvatarForPerson(RummyAvatarManager& avatars, int seat) {
+    if (auto online = GetSeatAvatarForOnlineGame(avatars, seat, true)) return online;
     if (auto picture = avatars.GetRelaxedAvatarForShortenedUniqueId(avatars.GetUsersCurrAvatarId()))
         return picture;
     return avatars.RenderOnlineAvatarForData(avatars.GetUsersOnlineAvatarData(), seat, false);
@@ -16,8 +41,9 @@ std::shared_ptr<Engine::Texture> GetSeatAvatarForBot(const RummyAvatarManager& a
 }
 
 std::shared_ptr<Engine::Texture> GetSeatAvatarForOpponent(
-    const RummyAvatarManager& avatars, int seat, bool worldCupGame,
+    RummyAvatarManager& avatars, int seat, bool worldCupGame,
     const Rummy::Bots::RummyBotDefinition* bot) {
+    if (auto online = GetSeatAvatarForOnlineGame(avatars, seat, false)) return online;
     if (worldCupGame && seat == 1)
         if (auto flag =
                 avatars.GetRelaxedAvatarForShortenedUniqueId(avatars.GetWorldCupOpponentFlagId()))

@@ -9,6 +9,11 @@
 
 namespace Rummy::Avatars {
 
+// While an online game is played or awaited every seat shows a composed
+// avatar: the user's, or the one the seat's online player sent; none
+// otherwise. A failed rendering gives a transparent picture.
+std::shared_ptr<Engine::Texture> GetSeatAvatarForOnlineGame(RummyAvatarManager& avatars, int seat,
+                                                            bool human);
 // None when neither picture exists; the seat then keeps its placeholder.
 std::shared_ptr<Engine::Texture> GetSeatAvatarForPerson(RummyAvatarManager& avatars, int seat);
 std::shared_ptr<Engine::Texture> GetSeatAvatarForBot(const RummyAvatarManager& avatars,
@@ -17,7 +22,7 @@ std::shared_ptr<Engine::Texture> GetSeatAvatarForBot(const RummyAvatarManager& a
 // opponent's flag when its picture exists; otherwise the bot's picture
 // (none without a bot definition).
 std::shared_ptr<Engine::Texture> GetSeatAvatarForOpponent(
-    const RummyAvatarManager& avatars, int seat, bool worldCupGame,
+    RummyAvatarManager& avatars, int seat, bool worldCupGame,
     const Rummy::Bots::RummyBotDefinition* bot);
 
 }  // namespace Rummy::Avatars

@@ -30,6 +30,17 @@ struct KVTAvatarDefinition {
     bool isUnlockableReward = false;
     std::string assetBundleName;  // the classic art style's bundle
     std::string resourceName;
+
+protected:
+    void PopulateCommonInfo(std::int32_t id, std::string argName, std::int32_t order,
+                            bool argDefault, bool argActive, bool argPremium) {
+        uniqueId = id;
+        name = std::move(argName);
+        displayOrder = order;
+        isDefault = argDefault;
+        isActive = argActive;
+        isPremiumOption = argPremium;
+    }
 };
 
 class TBXAvatarDefinition : public KVTAvatarDefinition {
@@ -42,9 +53,27 @@ public:
     const std::string& GetModernAssetBundlePath() const { return modernAvatarAssetBundleName; }
     std::shared_ptr<Engine::Texture> GetAvatarAsset(const TBXAvatarTextureLoader& loader,
                                                     bool modernArtStyle) const {
+        return LoadFromBundle(loader, modernArtStyle, resourceName);
+    }
+    // Fills the definition from stored fields (the game's persisted avatars).
+    void PopulateInfo(std::int32_t id, std::string argName, std::int32_t order, bool argDefault,
+                      bool argActive, bool argPremium, std::string bundleName,
+                      std::string argResourceName, std::string modernBundleName) {
+        PopulateCommonInfo(id, std::move(argName), order, argDefault, argActive, argPremium);
+        assetBundleName = std::move(bundleName);
+        resourceName = std::move(argResourceName);
+        modernAvatarAssetBundleName = std::move(modernBundleName);
+    }
+
+protected:
+    // A texture of the definition's bundle for the art style; none without a
+    // bundle path or a loader.
+    std::shared_ptr<Engine::Texture> LoadFromBundle(const TBXAvatarTextureLoader& loader,
+                                                    bool modernArtStyle,
+                                                    const std::string& asset) const {
         const std::string path = GetRelativeAssetBundlePath(modernArtStyle);
         if (path.empty() || !loader) return nullptr;
-        return loader(path, resourceName);
+        return loader(path, asset);
     }
 };
 
@@ -54,12 +83,29 @@ struct AvatarBase : TBXAvatarDefinition {
 struct AvatarHairstyle : TBXAvatarDefinition {};
 struct AvatarHairColor : KVTAvatarDefinition {
     Engine::Color color = Engine::Color::White();
+
+    void PopulateInfo(std::int32_t id, std::string argName, std::int32_t order, bool argDefault,
+                      bool argActive, bool argPremium, float r, float g, float b, float a) {
+        PopulateCommonInfo(id, std::move(argName), order, argDefault, argActive, argPremium);
+        color = Engine::Color{r, g, b, a};
+    }
 };
 struct AvatarOverlay : TBXAvatarDefinition {};
 struct AvatarHat : TBXAvatarDefinition {
     std::string previewAsset;
     // The overlay id that older avatars used in place of this hat.
     std::int32_t pairedOverlayForMigration = -1;
+
+    void PopulateHatInfo(std::string preview, std::int32_t pairedOverlay) {
+        previewAsset = std::move(preview);
+        pairedOverlayForMigration = pairedOverlay;
+    }
+    const std::string& GetPreviewAssetPath() const { return previewAsset; }
+    // The hat's preview picture from its bundle; none without a bundle path.
+    std::shared_ptr<Engine::Texture> GetPreviewAsset(const TBXAvatarTextureLoader& loader,
+                                                     bool modernArtStyle) const {
+        return LoadFromBundle(loader, modernArtStyle, previewAsset);
+    }
 };
 
 }  // namespace TBX::Avatars

@@ -47,27 +47,39 @@ private:
     Engine::Net::HttpClient& client;
 };
 
-class KVTNicknameCustom : public KVTISaveable {
+// A nickname record: the nickname, its server, the update through that
+// server and the confirmed name; saved with the player's data.
+class KVTINickname : public KVTISaveable {
+public:
+    virtual ~KVTINickname() = default;
+    virtual std::string nickname() const = 0;
+    virtual KVTINicknameServer* nicknameServer() const = 0;
+    virtual void AttemptNicknameUpdate(const std::string& name,
+                                       const KVTNicknameServerAddress& address) = 0;
+    virtual void SetUpdatedNickname(std::string name) = 0;
+    virtual void Dispose() = 0;
+};
+
+class KVTNicknameCustom : public KVTINickname {
 public:
     static constexpr std::string_view NICKNAME_KEY = "Nickname";
     static constexpr std::string_view NICKNAME_UUID_KEY = "Nickname_UUID";
 
     explicit KVTNicknameCustom(std::shared_ptr<KVTINicknameServer> server)
         : _nicknameServer(std::move(server)) {}
-    virtual ~KVTNicknameCustom() = default;
 
     // "." when empty.
-    std::string nickname() const { return _nickname.empty() ? "." : _nickname; }
-    KVTINicknameServer* nicknameServer() const { return _nicknameServer.get(); }
+    std::string nickname() const override { return _nickname.empty() ? "." : _nickname; }
+    KVTINicknameServer* nicknameServer() const override { return _nicknameServer.get(); }
     const std::string& uuid() const { return _uuid; }
 
-    virtual void AttemptNicknameUpdate(const std::string& name,
-                                       const KVTNicknameServerAddress& address);
-    virtual void SetUpdatedNickname(std::string name);
+    void AttemptNicknameUpdate(const std::string& name,
+                               const KVTNicknameServerAddress& address) override;
+    void SetUpdatedNickname(std::string name) override;
     void SaveMyData(KVTIStorageWriter& writer) override;
     void LoadMyData(KVTIStorageReader& reader) override;
     virtual std::string DetermineNicknameUUID() const;
-    void Dispose() {
+    void Dispose() override {
         _nickname.clear();
         _nicknameServer.reset();
     }
@@ -105,23 +117,28 @@ private:
     bool hasMigratedNickname = false;
 };
 
-// The facade the game manager keeps.
-class KVTNickname : public KVTISaveable {
+// The facade the game manager keeps, over the record of its platform.
+class KVTNickname : public KVTINickname {
 public:
     static constexpr std::string_view ANONYMOUS_NICKNAME = ".";
 
-    explicit KVTNickname(std::unique_ptr<KVTNicknameCustom> argNickname)
+    explicit KVTNickname(std::unique_ptr<KVTINickname> argNickname)
         : _nickname(std::move(argNickname)) {}
 
-    std::string nickname() const { return _nickname ? _nickname->nickname() : "."; }
-    std::string nicknameUuid() const { return _nickname ? _nickname->uuid() : std::string(); }
-    KVTINicknameServer* nicknameServer() const {
+    std::string nickname() const override { return _nickname ? _nickname->nickname() : "."; }
+    // The wrapped record's stable id; empty when it keeps none.
+    std::string nicknameUuid() const {
+        const auto* custom = dynamic_cast<const KVTNicknameCustom*>(_nickname.get());
+        return custom ? custom->uuid() : std::string();
+    }
+    KVTINicknameServer* nicknameServer() const override {
         return _nickname ? _nickname->nicknameServer() : nullptr;
     }
-    void AttemptNicknameUpdate(const std::string& name, const KVTNicknameServerAddress& address) {
+    void AttemptNicknameUpdate(const std::string& name,
+                               const KVTNicknameServerAddress& address) override {
         if (_nickname) _nickname->AttemptNicknameUpdate(name.empty() ? "." : name, address);
     }
-    void SetUpdatedNickname(std::string name) {
+    void SetUpdatedNickname(std::string name) override {
         if (_nickname) _nickname->SetUpdatedNickname(std::move(name));
     }
     void SaveMyData(KVTIStorageWriter& writer) override {
@@ -130,14 +147,14 @@ public:
     void LoadMyData(KVTIStorageReader& reader) override {
         if (_nickname) _nickname->LoadMyData(reader);
     }
-    void Dispose() { _nickname.reset(); }
+    void Dispose() override { _nickname.reset(); }
     bool HasValidNickname() const { return HasValidNickname(nickname()); }
     static bool HasValidNickname(std::string_view name) {
         return !name.empty() && name != ANONYMOUS_NICKNAME;
     }
 
 private:
-    std::unique_ptr<KVTNicknameCustom> _nickname;
+    std::unique_ptr<KVTINickname> _nickname;
 };
 
 }  // namespace KVT::Common::Nickname

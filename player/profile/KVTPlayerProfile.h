@@ -24,22 +24,42 @@ public:
     virtual bool IsPerformingFreeTransferMerge() const { return false; }
 };
 
-class KVTPlayerProfile : public Common::KVTISaveable, public Common::KVTICloudSaveable {
+// Where the player's level, XP within the level, title and title gender are
+// kept, as the progression manager reads and writes them.
+class KVTIProgressionProfile {
+public:
+    virtual ~KVTIProgressionProfile() = default;
+    virtual std::uint32_t GetPlayerProgressionLevel() const = 0;
+    virtual void SetPlayerProgressionLevel(std::uint32_t level) = 0;
+    virtual std::uint32_t GetExpForCurrentPlayerProgressionLevel() const = 0;
+    virtual void SetExpForCurrentPlayerProgressionLevel(std::uint32_t exp) = 0;
+    virtual std::int32_t GetSelectedProgressionTitleID() const = 0;
+    virtual void SetSelectedProgressionTitleID(std::int32_t id) = 0;
+    virtual KVTGender GetSelectedProgressionTitleGender() const = 0;
+    virtual void SetSelectedProgressionTitleGender(KVTGender gender) = 0;
+    virtual void ResetProgression() = 0;
+};
+
+class KVTPlayerProfile : public KVTIProgressionProfile,
+                         public Common::KVTISaveable,
+                         public Common::KVTICloudSaveable {
 public:
     static constexpr const char* PROGRESSION_LEVEL_KEY = "Profile_Progression_Level";
     static constexpr const char* PROGRESSION_EXP_KEY = "Profile_Progression_Exp";
     static constexpr const char* PROGRESSION_TITLE_ID_KEY = "Profile_Progression_Title_ID";
     static constexpr const char* PROGRESSION_TITLE_GENDER_KEY = "Profile_Progression_Title_Gender";
 
-    std::uint32_t GetPlayerProgressionLevel() const { return progressionLevel; }
-    virtual void SetPlayerProgressionLevel(std::uint32_t level);
-    std::uint32_t GetExpForCurrentPlayerProgressionLevel() const { return progressionExp; }
-    void SetExpForCurrentPlayerProgressionLevel(std::uint32_t exp) { progressionExp = exp; }
-    std::int32_t GetSelectedProgressionTitleID() const { return progressionTitleID; }
-    void SetSelectedProgressionTitleID(std::int32_t id) { progressionTitleID = id; }
-    KVTGender GetSelectedProgressionTitleGender() const { return progressionTitleGender; }
-    void SetSelectedProgressionTitleGender(KVTGender g) { progressionTitleGender = g; }
-    void ResetProgression();
+    std::uint32_t GetPlayerProgressionLevel() const override { return progressionLevel; }
+    void SetPlayerProgressionLevel(std::uint32_t level) override;
+    std::uint32_t GetExpForCurrentPlayerProgressionLevel() const override { return progressionExp; }
+    void SetExpForCurrentPlayerProgressionLevel(std::uint32_t exp) override {
+        progressionExp = exp;
+    }
+    std::int32_t GetSelectedProgressionTitleID() const override { return progressionTitleID; }
+    void SetSelectedProgressionTitleID(std::int32_t id) override { progressionTitleID = id; }
+    KVTGender GetSelectedProgressionTitleGender() const override { return progressionTitleGender; }
+    void SetSelectedProgressionTitleGender(KVTGender g) override { progressionTitleGender = g; }
+    void ResetProgression() override;
 
     void SaveMyData(Common::KVTIStorageWriter& writer) override;
     void LoadMyData(Common::KVTIStorageReader& reader) override;

@@ -1,5 +1,8 @@
 #include "player/profile/TBXPlayerProfileManager.h"
 
+#include "content/audio/KVTCoreAudioHooks.h"
+#include "content/audio/TBXPlayerProfileAudioHooks.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 
@@ -20,6 +23,19 @@ void TBXPlayerProfileManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer)
                    needsToSeeCustomizationsFromPlayerProfile);
 }
 
+KVT::Audio::TBXPlayerProfileAudioHooks* TBXPlayerProfileManager::GetAudioHooks() {
+    auto* core = KVT::Audio::KVTCoreAudioHooks::instance();
+    auto* hooks = core ? core->GetSubHooks<KVT::Audio::TBXPlayerProfileAudioHooks>() : nullptr;
+    if (!hooks) KVT::Common::KVTLogger::LogError("Player Profile | audio hooks are not defined.");
+    return hooks;
+}
+
+bool TBXPlayerProfileManager::HasNewlyUnlockedCosmetics() const {
+    const auto isNew = [](const std::function<bool()>& test) { return test && test(); };
+    return isNew(cosmeticBadgeTests.offlineAvatars) || isNew(cosmeticBadgeTests.onlineAvatarHats) ||
+           isNew(cosmeticBadgeTests.emotes);
+}
+
 void TBXPlayerProfileManager::LoadFirebaseRemoteCallback(
     const std::function<bool(std::string_view, bool)>& getBool) {
     if (!getBool) return;
@@ -28,6 +44,7 @@ void TBXPlayerProfileManager::LoadFirebaseRemoteCallback(
     firebaseSkipFirstLevelUpIfGoalsWillLevel =
         getBool(KEY_FIREBASE_SKIP_FIRST_LEVEL_UP_IF_GOALS_WILL_LEVEL,
                 defaultSkipFirstLevelUpIfGoalsWillLevelValue());
+    if (reportCardManager) reportCardManager->LoadFirebaseRemoteCallback(getBool);
 }
 
 }  // namespace TBX::Profile

@@ -10,6 +10,10 @@
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "player/reportcard/TBXReportCard.h"
 
+namespace KVT::Audio {
+class TBXPlayerProfileAudioHooks;
+}
+
 namespace TBX::Profile {
 
 class TBXPlayerProfileManager
@@ -65,6 +69,28 @@ public:
     // Reads the two switches; `getBool` is the remote values' getter (key, default).
     void LoadFirebaseRemoteCallback(const std::function<bool(std::string_view, bool)>& getBool);
 
+    // The "new" badge tests of the cosmetics the profile pages offer: picture
+    // avatars and hats (the avatar manager's) and emotes (the emote
+    // manager's). An unset test finds nothing new.
+    struct CosmeticBadgeTests {
+        std::function<bool()> offlineAvatars;
+        std::function<bool()> onlineAvatarHats;
+        std::function<bool()> emotes;
+    };
+    void SetCosmeticBadgeTests(CosmeticBadgeTests tests) { cosmeticBadgeTests = std::move(tests); }
+    bool HasNewlyUnlockedCosmetics() const;
+    // The profile's avatar button badge: new cosmetics, or highlights seen
+    // before the profile was ever opened.
+    bool ShouldBadgePlayerProfile() const {
+        return HasNewlyUnlockedCosmetics() ||
+               (!hasInteractedWithPlayerProfile && hasSeenPlayerProfileGameHighlights);
+    }
+    bool ShouldNudgePlayerProfile() const { return HasNewlyUnlockedCosmetics(); }
+
+    // The profile's sounds among the current audio hooks; none, with the
+    // error line, when they are not defined.
+    static KVT::Audio::TBXPlayerProfileAudioHooks* GetAudioHooks();
+
     ReportCard::TBXReportCardManager* GetReportCardManager() const {
         return reportCardManager.get();
     }
@@ -82,6 +108,7 @@ protected:
 
 private:
     std::unique_ptr<ReportCard::TBXReportCardManager> reportCardManager;
+    CosmeticBadgeTests cosmeticBadgeTests;
     bool hasInteractedWithPlayerProfile = false;
     bool hasSeenPlayerProfileGameHighlights = false;
     bool needsToSeeCustomizationsFromPlayerProfile = true;

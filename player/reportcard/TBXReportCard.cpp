@@ -146,13 +146,22 @@ std::unique_ptr<Record> TBXReportCardModelStatisticDefinition::GenerateModelReco
         [this](const Model&) { return thisGameValue ? thisGameValue() : 0; });
 }
 
-Record* TBXReportCardStatisticDefinition::GetRecordByTimeframe(T t) const {
-    if (!statistics) return nullptr;
-    if (std::find(statisticCriteria.begin(), statisticCriteria.end(), t) ==
-        statisticCriteria.end()) {
-        return nullptr;
+std::vector<TBXReportCardStatisticRecord> TBXReportCardStatisticDefinition::GetRecords(
+    bool includeThisGameStats) const {
+    std::vector<TBXReportCardStatisticRecord> out;
+    if (!statistics) return out;
+    for (const T t : statisticCriteria) {
+        if (t == T::ThisGame && !includeThisGameStats) continue;
+        if (auto* record = statistics->GetRecord(MakeStatisticSerializableKeyForTimeframe(t)))
+            out.push_back({t, record});
     }
-    return statistics->GetRecord(MakeStatisticSerializableKeyForTimeframe(t));
+    return out;
+}
+
+Record* TBXReportCardStatisticDefinition::GetRecordByTimeframe(T t) const {
+    for (const auto& entry : GetRecords(true))
+        if (entry.timeframe == t) return entry.record;
+    return nullptr;
 }
 
 std::int32_t TBXReportCardStatisticDefinition::GetValueForDescriptionForTimeframe(T t) const {
@@ -330,7 +339,7 @@ TBXReportCardManager::GetAllAcceptableDefinitionsForPlayerProfile() {
     if (statistics) statistics->UpdateAllThisWeekRolloverDates();
     auto list = configuration.statistics;
     SortByPriority(list, [](const auto& d) { return d.profilePagePriority; });
-    for (const auto& d : list) d->runtimeCachedBadgeText.clear();
+    for (const auto& d : list) d->ClearRuntimeCachedBadgeText();
     return list;
 }
 

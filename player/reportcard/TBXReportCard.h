@@ -33,6 +33,12 @@ std::optional<std::string> GetComparisonAwardLocKeyByTimeframe(TBXReportCardTime
 
 using AvailableLinkedStats = std::map<std::string, std::vector<KVT::Stats::CumulativeRecord*>>;
 
+// One kept timeframe of a statistic with its record in the statistics object.
+struct TBXReportCardStatisticRecord {
+    TBXReportCardTimeframe timeframe;
+    KVT::Stats::Record* record;
+};
+
 class TBXReportCardStatisticDefinition {
 public:
     static constexpr std::string_view DEFAULT_SERIALIZATION_PREFIX = "rc";
@@ -62,6 +68,10 @@ public:
     // The statistics object the records live in (set by the manager).
     void Bind(TBX::Stats::TBXStatistics* stats) { statistics = stats; }
     KVT::Stats::Record* GetRecordByTimeframe(TBXReportCardTimeframe t) const;
+    // The records of the kept timeframes in display order (this game's only
+    // when asked); timeframes without a record are left out.
+    std::vector<TBXReportCardStatisticRecord> GetRecords(bool includeThisGameStats) const;
+    void ClearRuntimeCachedBadgeText() { runtimeCachedBadgeText.clear(); }
 
     virtual std::int32_t GetValueForDescriptionForTimeframe(TBXReportCardTimeframe t) const;
     virtual void DoFirstUpdate(TBX::Stats::TBXStatistics& stats);
@@ -100,8 +110,22 @@ struct TBXReportCardConfiguration {
 
 class TBXReportCardManager {
 public:
+    static constexpr std::string_view KEY_FIREBASE_REPORT_CARD_IN_FLOW =
+        "player_profile_highlights_viewable";
+
     explicit TBXReportCardManager(TBXReportCardConfiguration argConfiguration)
         : configuration(std::move(argConfiguration)) {}
+    virtual ~TBXReportCardManager() = default;
+
+    // Whether the highlights follow a finished game (the remote switch).
+    virtual bool isReportCardHighlightsShownInGameFlow() const { return firebaseAppShowHighlights; }
+    virtual bool defaultInAppReportCardInFlowValue() const { return false; }
+    // Reads the switch; `getBool` is the remote values' getter (key, default).
+    void LoadFirebaseRemoteCallback(const std::function<bool(std::string_view, bool)>& getBool) {
+        if (getBool)
+            firebaseAppShowHighlights =
+                getBool(KEY_FIREBASE_REPORT_CARD_IN_FLOW, defaultInAppReportCardInFlowValue());
+    }
 
     KVT::Stats::KVTStatistics::RecordList GenerateAllRequiredStatistics(
         const AvailableLinkedStats& linked);

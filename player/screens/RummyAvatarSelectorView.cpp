@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/assets/TBXAssetBundleAssetManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/screens/KVTAvatarSelectorElements.h"
@@ -44,7 +45,11 @@ KVTAvatarSelectorControllerV2* ShowAvatarSelectorView(KVT::UI::KVTUIManagerBaseC
             if (services->playNextButtonSound) services->playNextButtonSound();
             if (services->setCurrentAvatarId) services->setCurrentAvatarId(id);
             if (onNewAvatarSelected) onNewAvatarSelected();
+            // The seats fetch their pictures anew below, in the new avatar's bundle.
+            if (auto* bundles = TBX::Assets::TBXAssetBundleAssetManager::instance())
+                bundles->UnloadAllLoadedAssets();
             if (services->updateAllAvatars) services->updateAllAvatars();
+            if (services->reloadEmoteAssets) services->reloadEmoteAssets();
             if (services->refreshLeaguesHub) services->refreshLeaguesHub();
             if (onSelectorDismissed) onSelectorDismissed();
         });

@@ -26,6 +26,8 @@ struct RummyAvatarSelectorServices {
         showNicknameInput;
     // Every seat shows its picture again (after a choice, even of the same avatar).
     std::function<void()> updateAllAvatars;
+    // The emote menu shows its pictures again (the emote manager's reload).
+    std::function<void()> reloadEmoteAssets;
     std::function<void()> refreshLeaguesHub;
     std::function<void()> playNextButtonSound, playScrollTick, playArrowTap;
 };

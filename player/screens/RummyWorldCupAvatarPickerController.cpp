@@ -66,17 +66,20 @@ void RummyWorldCupAvatarPickerElement::LoadContent(const RummyWorldCupFlagPicker
     }
 }
 
-void RummyWorldCupAvatarPickerElement::ShowSelection(
-    const RummyWorldCupFlagPicker& picker,
-    const std::function<std::string(const std::string&)>& countryName) {
+void RummyWorldCupAvatarPickerElement::ShowSelection(const RummyWorldCupFlagPicker& picker) {
     const auto* selected = picker.SelectedTile();
     const auto& tiles = picker.Tiles();
     for (std::size_t i = 0; i < avatarItems.size(); ++i)
         if (auto* item = avatarItems[i].Get())
             item->SetOutlineEnabled(selected && i < tiles.size() && &tiles[i] == selected);
     if (auto* label = countryNameText.Get()) {
-        const std::string key = picker.CountryNameKey();
-        label->SetText(key.empty() || !countryName ? std::string() : countryName(key));
+        // The flag's country name when the game's texts have it (a missing
+        // one is logged); empty without a selected flag.
+        const auto name =
+            selected
+                ? RummyCustomizationOptions::GetFlagCountryNameLocString(selected->definition.get())
+                : std::nullopt;
+        label->SetText(name ? name->Get() : std::string());
     }
 }
 
@@ -139,8 +142,7 @@ void RummyWorldCupAvatarPickerController::Init(
 
 void RummyWorldCupAvatarPickerController::ShowSelectionEverywhere() {
     if (!picker) return;
-    for (RummyWorldCupAvatarPickerElement* e : instancedLayouts)
-        e->ShowSelection(*picker, lookUpText);
+    for (RummyWorldCupAvatarPickerElement* e : instancedLayouts) e->ShowSelection(*picker);
 }
 
 void RummyWorldCupAvatarPickerController::HandleScreenSizeChanged(

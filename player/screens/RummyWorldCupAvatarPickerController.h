@@ -51,8 +51,7 @@ public:
     void LoadContent(const RummyWorldCupFlagPicker& picker,
                      const std::function<void(std::size_t)>& onTap);
     // Outlines the model's selected tile only and shows its country's name.
-    void ShowSelection(const RummyWorldCupFlagPicker& picker,
-                       const std::function<std::string(const std::string&)>& countryName);
+    void ShowSelection(const RummyWorldCupFlagPicker& picker);
     // Centres the scroll view on the selected tile, or shows the top-left corner.
     void PositionScrollView(const RummyWorldCupFlagPicker& picker);
     const std::vector<Engine::Handle<RummyWorldCupAvatarItem>>& Items() const {

@@ -126,9 +126,8 @@ void TBXOnlineAvatarSelectorElements::LoadWithAvatarData(
         const auto hats = avatarData->avatarHats;
         row->PopulateHats(hats.size(), [&](TBXOnlineAvatarSelectorOptionsButton& b, std::size_t i) {
             const auto& hat = *hats[i];
-            if (services->componentLoader && !hat.previewAsset.empty())
-                b.SetImage(services->componentLoader(hat.GetRelativeAssetBundlePath(false),
-                                                     hat.previewAsset));
+            if (auto preview = hat.GetPreviewAsset(services->componentLoader, false))
+                b.SetImage(std::move(preview));
             b.SetBadgeVisible(services->hatNeedsToBeSeen &&
                               services->hatNeedsToBeSeen(hat.uniqueId));
         });

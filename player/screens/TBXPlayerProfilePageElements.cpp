@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "player/screens/TBXCosmeticsBadge.h"
 #include "player/screens/TBXTrimmedName.h"
 
 namespace TBX::Profile {
@@ -73,8 +74,7 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
         bar->titles = services->titles;
         bar->isAbleToShowNudgeAnimation = [self] {
             auto* e = self.Get();
-            return e && e->services->hasNewlyUnlockedCosmetics &&
-                   e->services->hasNewlyUnlockedCosmetics();
+            return e && HasNewlyUnlockedCosmetics(e->services->hasNewlyUnlockedCosmetics);
         };
         bar->Init(*this);
         if (auto* b = bar->avatarButton.Get()) {
@@ -94,8 +94,7 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
         }
         bar->SetInteractable(true);
         auto* manager = TBXPlayerProfileManager::instance();
-        const bool cosmetics =
-            services->hasNewlyUnlockedCosmetics && services->hasNewlyUnlockedCosmetics();
+        const bool cosmetics = HasNewlyUnlockedCosmetics(services->hasNewlyUnlockedCosmetics);
         bar->SetBadgeVisible(manager &&
                              (manager->NeedsToSeeCustomizationsFromPlayerProfile() || cosmetics ||
                               (!manager->HasInteractedWithPlayerProfile() &&

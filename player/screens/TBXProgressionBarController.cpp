@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "player/screens/TBXCosmeticsBadge.h"
 
 namespace TBX::Profile {
 
@@ -18,8 +19,8 @@ void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
         e->titles = services.titles;
         e->isAbleToShowNudgeAnimation = [self, e] {
             auto* c = self.Get();
-            return c && e->progressionHeaderInteractable && c->services.hasNewlyUnlockedCosmetics &&
-                   c->services.hasNewlyUnlockedCosmetics();
+            return c && e->progressionHeaderInteractable &&
+                   HasNewlyUnlockedCosmetics(c->services.hasNewlyUnlockedCosmetics);
         };
         e->avatarPicture = [self]() -> std::shared_ptr<Engine::Texture> {
             auto* c = self.Get();
@@ -62,8 +63,7 @@ void TBXProgressionBarController::PressAvatarButton() {
 
 bool TBXProgressionBarController::IsAbleToShowBadge(
     const TBXPlayerProfileProgressionBarElements& e) const {
-    const bool cosmetics =
-        services.hasNewlyUnlockedCosmetics && services.hasNewlyUnlockedCosmetics();
+    const bool cosmetics = HasNewlyUnlockedCosmetics(services.hasNewlyUnlockedCosmetics);
     const auto* profile = TBXPlayerProfileManager::instance();
     const bool highlightsFirst = profile && !profile->HasInteractedWithPlayerProfile() &&
                                  profile->HasSeenPlayerProfileGameHighlights();

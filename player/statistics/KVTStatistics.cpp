@@ -1,8 +1,10 @@
 #include "player/statistics/KVTStatistics.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTDataMergeReader.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -32,6 +34,20 @@ KVTStatistics::KVTStatistics(RecordList argRecords) {
         byKey.emplace(r->GetKey(), r.get());
         records.push_back(std::move(r));
     }
+}
+
+std::int32_t KVTStatistics::GetNonEventGamesEverWon() const {
+    std::int64_t won = GetNumGamesEverWon();
+    if (eventDealsCompleted.holiday) won -= eventDealsCompleted.holiday();
+    if (eventDealsCompleted.travel) won -= eventDealsCompleted.travel();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        won, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::optional<std::int32_t> KVTStatistics::GetAchievementValue(std::string_view key) const {
+    const auto* record = GetSingleIntRecord(key);
+    if (!record || !record->HasValidData()) return std::nullopt;
+    return record->GetValue();
 }
 
 Record* KVTStatistics::GetRecord(std::string_view key) const {
@@ -175,6 +191,8 @@ void KVTStatistics::LoadMyData(KVTIStorageReader& reader) {
 void KVTStatistics::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {
     for (auto& r : records) r->SaveMyData(writer);
     SaveResetCounters(writer);
+    if (localLeaderboards.saveFreeToGallionCloudData)
+        localLeaderboards.saveFreeToGallionCloudData(writer);
 }
 
 void KVTStatistics::MergeNewDataFromCloud(KVTIStorageReader& newData,
@@ -199,10 +217,25 @@ void KVTStatistics::MergeNewDataFromCloud(KVTIStorageReader& newData,
             r->Reset();
             r->LoadMyData(newData);
         }
+        if (localLeaderboards.clearAllEntries) localLeaderboards.clearAllEntries();
         lastResetRequestHandled = latestResetRequestCounter;
-        return;
+    } else {
+        for (auto& r : records) MergeRecord(*r, newData, previousData);
     }
-    for (auto& r : records) MergeRecord(*r, newData, previousData);
+    if (localLeaderboards.mergeNewDataFromCloud && !ShouldAvoidLocalLeaderboardMergeSync(newData))
+        localLeaderboards.mergeNewDataFromCloud(newData, previousData);
+    if (isServerHostedCloudMerging && isServerHostedCloudMerging()) {
+        const Common::KVTDataMergeReader merge(&newData, previousData);
+        using Common::MergeStrategy;
+        numGamesEverStarted =
+            merge.GetMergedInt(MergeStrategy::Delta, numGamesEverStarted, NUM_GAMES_STARTED_KEY, 0);
+        numGamesEverWon =
+            merge.GetMergedInt(MergeStrategy::Delta, numGamesEverWon, NUM_GAMES_WON_KEY, 0);
+        numGamesEverLost =
+            merge.GetMergedInt(MergeStrategy::Delta, numGamesEverLost, NUM_GAMES_LOST_KEY, 0);
+        numGamesReplayed =
+            merge.GetMergedLong(MergeStrategy::Delta, numGamesReplayed, NUM_GAMES_REPLAYED_KEY, 0);
+    }
 }
 
 void KVTStatistics::MergeRecord(Record& record, KVTIStorageReader& newData,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -102,6 +103,53 @@ public:
     // The cloud save's free-transfer merge takes the larger of two totals.
     virtual bool IsPerformingFreeTransferMerge() const { return false; }
 
+    // The local leaderboards, while their manager exists: emptied when
+    // another device reset the statistics, merged and exported with them.
+    struct LocalLeaderboards {
+        std::function<void()> clearAllEntries;
+        std::function<void(Common::KVTIStorageWriter&)> saveFreeToGallionCloudData;
+        std::function<void(Common::KVTIStorageReader&, Common::KVTIStorageReader*)>
+            mergeNewDataFromCloud;
+    };
+    void SetLocalLeaderboards(LocalLeaderboards hooks) { localLeaderboards = std::move(hooks); }
+    virtual bool ShouldAvoidLocalLeaderboardMergeSync(Common::KVTIStorageReader&) { return false; }
+    // Whether the maker's server-hosted cloud client is merging now; its
+    // merges also add up the four game counters.
+    std::function<bool()> isServerHostedCloudMerging;
+
+    // The deals the player completed in the holiday and travel events, told
+    // by each event's manager while it exists; an unset count is no manager.
+    struct EventDealsCompleted {
+        std::function<std::int32_t()> holiday;
+        std::function<std::int32_t()> travel;
+    };
+    void SetEventDealsCompleted(EventDealsCompleted counts) {
+        eventDealsCompleted = std::move(counts);
+    }
+    // Games won outside the events: the games ever won less the deals
+    // completed in each event whose manager exists.
+    std::int32_t GetNonEventGamesEverWon() const;
+
+    // The platform achievements of a single-int statistic: the record's value
+    // goes to the social manager's completed or progress report, when the
+    // manager exists and the record has data.
+    template <typename SocialManager, typename Definitions>
+    void SetIntStatisticAchievementCompleted(std::string_view key,
+                                             const Definitions& definitions) const {
+        ReportAchievement<SocialManager>(key, [&definitions](SocialManager& social, int value) {
+            social.SetAchievementsCompleted(value, definitions);
+        });
+    }
+    template <typename SocialManager, typename Definitions>
+    void SetIntStatisticAchievementProgress(std::string_view key,
+                                            const Definitions& definitions) const {
+        ReportAchievement<SocialManager>(key, [&definitions](SocialManager& social, int value) {
+            social.SetAchievementsProgress(value, definitions);
+        });
+    }
+    // The value of the single-int record under the key; none without data.
+    std::optional<std::int32_t> GetAchievementValue(std::string_view key) const;
+
     std::int32_t GetNumGamesEverStarted() const { return numGamesEverStarted; }
     std::int32_t GetNumGamesEverLost() const { return numGamesEverLost; }
     std::int64_t GetNumGamesReplayed() const { return numGamesReplayed; }
@@ -133,6 +181,12 @@ public:
     static constexpr std::string_view LAST_RESET_HANDLED_KEY = "lastResetRequestHandled";
 
 protected:
+    template <typename SocialManager, typename Report>
+    void ReportAchievement(std::string_view key, const Report& report) const {
+        auto* social = SocialManager::instance();
+        const auto value = GetAchievementValue(key);
+        if (social && value) report(*social, *value);
+    }
     void SaveResetCounters(Common::KVTIStorageWriter& writer);
     // Merges one record by its kind (step 4 of the cloud merge).
     void MergeRecord(Record& record, Common::KVTIStorageReader& newData,
@@ -146,6 +200,8 @@ protected:
     std::int32_t lastResetRequestHandled = 0;
 
 private:
+    EventDealsCompleted eventDealsCompleted;
+    LocalLeaderboards localLeaderboards;
     RecordList records;
     std::map<std::string, Record*, std::less<>> byKey;
 };

@@ -131,8 +131,52 @@ const std::array<std::string_view, 24>& RummyStatistics::BaseKeys() {
 
 std::vector<std::string> RummyStatistics::GetStatisticsPrefixes() {
     std::vector<std::string> out{"{0}", Join("{0}", Join("deal", DEAL_TYPES[0]))};
-    for (std::string_view mode : GAME_MODES) out.push_back(Join("{0}", ModePart(mode)));
+    const auto& modes = GetGameModePrefixes();
+    out.insert(out.end(), modes.begin(), modes.end());
     return out;
+}
+
+const std::vector<std::string>& RummyStatistics::GetGameModePrefixes() {
+    static const std::vector<std::string> prefixes = [] {
+        std::vector<std::string> out;
+        for (std::string_view mode : GAME_MODES) out.push_back(Join("{0}", ModePart(mode)));
+        return out;
+    }();
+    return prefixes;
+}
+
+namespace {
+template <typename Make>
+const std::string& CachedKey(RummyStatistics::KeyDictionary& keys, std::string_view baseKey,
+                             const Make& make) {
+    auto it = keys.find(baseKey);
+    if (it == keys.end()) it = keys.emplace(std::string(baseKey), make()).first;
+    return it->second;
+}
+RummyStatistics::KeyDictionary& DictionaryFor(
+    std::map<std::string, RummyStatistics::KeyDictionary, std::less<>>& maps,
+    std::string_view name) {
+    auto it = maps.find(name);
+    if (it == maps.end())
+        it = maps.emplace(std::string(name), RummyStatistics::KeyDictionary{}).first;
+    return it->second;
+}
+}  // namespace
+
+RummyStatistics::KeyDictionary& RummyStatistics::GetKeyDictionaryForGameMode(
+    std::string_view mode) {
+    return DictionaryFor(modeKeys, mode);
+}
+
+RummyStatistics::KeyDictionary& RummyStatistics::GetKeyDictionaryForDealType(
+    std::string_view dealType) {
+    return DictionaryFor(dealTypeKeys, dealType);
+}
+
+const std::string& RummyStatistics::GetStatKeyForDealType(std::string_view dealType,
+                                                          std::string_view baseKey) {
+    return CachedKey(GetKeyDictionaryForDealType(dealType), baseKey,
+                     [&] { return Join(baseKey, Join("deal", dealType)); });
 }
 
 std::unique_ptr<RummyStatistics> RummyStatistics::CreateStatisticsManager(
@@ -167,26 +211,34 @@ std::vector<std::string> RummyStatistics::GetKeysForDeal(const KVT::Stats::KVTSt
     if (!rummyDeal) return KVTStatistics::GetKeysForDeal(deal, baseKey);
     using T = KVT::Common::KVTDealBase::Type;
     const bool winning = rummyDeal->dealType == T::Winning || rummyDeal->dealType == T::Daily;
+    std::string modeKey;
+    if (const std::string_view mode = GameModeOf(*rummyDeal); !mode.empty()) {
+        modeKey = CachedKey(GetKeyDictionaryForGameMode(mode), baseKey,
+                            [&] { return GetStatKeyForGameMode(mode, baseKey); });
+    }
     return {std::string(baseKey),
-            Join(baseKey, Join("deal", winning ? STAT_WINNING_DEAL : STAT_RANDOM_DEAL)),
-            GetStatKeyForGameMode(*rummyDeal, baseKey)};
+            GetStatKeyForDealType(winning ? STAT_WINNING_DEAL : STAT_RANDOM_DEAL, baseKey),
+            std::move(modeKey)};
 }
 
-std::string RummyStatistics::GetStatKeyForGameMode(const RummyStatisticsDeal& deal,
-                                                   std::string_view baseKey) {
-    if (deal.isLeagueDeal) return GetStatKeyForGameMode(LEAGUES_MODE, baseKey);
-    if (deal.dealType == KVT::Common::KVTDealBase::Type::OnlineGame) {
-        return GetStatKeyForGameMode(ONLINE_MODE, baseKey);
-    }
+std::string_view RummyStatistics::GameModeOf(const RummyStatisticsDeal& deal) {
+    if (deal.isLeagueDeal) return LEAGUES_MODE;
+    if (deal.dealType == KVT::Common::KVTDealBase::Type::OnlineGame) return ONLINE_MODE;
     switch (deal.difficulty) {
         case RummyStatisticsDifficulty::Hard:
-            return GetStatKeyForGameMode(RELAXED_HARD_MODE, baseKey);
+            return RELAXED_HARD_MODE;
         case RummyStatisticsDifficulty::Normal:
-            return GetStatKeyForGameMode(RELAXED_NORMAL_MODE, baseKey);
+            return RELAXED_NORMAL_MODE;
         case RummyStatisticsDifficulty::Other:
             break;
     }
     return {};
+}
+
+std::string RummyStatistics::GetStatKeyForGameMode(const RummyStatisticsDeal& deal,
+                                                   std::string_view baseKey) {
+    const std::string_view mode = GameModeOf(deal);
+    return mode.empty() ? std::string() : GetStatKeyForGameMode(mode, baseKey);
 }
 
 std::string RummyStatistics::GetStatKeyForGameMode(std::string_view mode,

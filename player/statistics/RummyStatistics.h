@@ -97,6 +97,17 @@ public:
     static const std::array<std::string_view, 24>& BaseKeys();
     // "{0}", "{0}_deal_random", then the four mode prefixes.
     static std::vector<std::string> GetStatisticsPrefixes();
+    // "{0}_leagues_mode", "{0}_normal_mode", "{0}_hard_mode", "{0}_online_mode".
+    static const std::vector<std::string>& GetGameModePrefixes();
+
+    // Full record keys by base key, one map per game mode and one per deal
+    // kind, filled as keys are asked for (results are recorded often; the
+    // keys never change).
+    using KeyDictionary = std::map<std::string, std::string, std::less<>>;
+    KeyDictionary& GetKeyDictionaryForGameMode(std::string_view mode);
+    KeyDictionary& GetKeyDictionaryForDealType(std::string_view dealType);
+    // The base key and "deal_{0}" of the deal kind: "gamesWon_deal_random".
+    const std::string& GetStatKeyForDealType(std::string_view dealType, std::string_view baseKey);
 
     // Builds every record; extraRecords (the report card's, made from the
     // mode records' cumulative lists) are appended when given.
@@ -111,6 +122,8 @@ public:
     static std::string GetStatKeyForGameMode(const RummyStatisticsDeal& deal,
                                              std::string_view baseKey);
     static std::string GetStatKeyForGameMode(std::string_view mode, std::string_view baseKey);
+    // The deal's game mode; empty for a difficulty of no mode.
+    static std::string_view GameModeOf(const RummyStatisticsDeal& deal);
     std::vector<std::string> GetListOfModeKeys() const override;
     std::string BuildStatKeyForMode(std::string_view mode, std::string_view key) const override;
 
@@ -166,6 +179,7 @@ private:
                         std::string_view mode);
 
     RummyStatisticsServices services;
+    std::map<std::string, KeyDictionary, std::less<>> modeKeys, dealTypeKeys;
 };
 
 }  // namespace Rummy::Stats

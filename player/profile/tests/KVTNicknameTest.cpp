@@ -49,6 +49,35 @@ TEST(KVTNickname, RecordKeepsItsIdAcrossSaves) {
     EXPECT_EQ(again.nickname(), "Ann");
 }
 
+// Any nickname record serves the facade through the record interface.
+TEST(KVTNickname, TheFacadeWrapsAnyRecord) {
+    struct Plain : KVTINickname {
+        std::string name, lastUpdate;
+        std::string nickname() const override { return name.empty() ? "." : name; }
+        KVTINicknameServer* nicknameServer() const override { return nullptr; }
+        void AttemptNicknameUpdate(const std::string& n, const KVTNicknameServerAddress&) override {
+            lastUpdate = n;
+        }
+        void SetUpdatedNickname(std::string n) override { name = std::move(n); }
+        void Dispose() override {}
+        void SaveMyData(KVT::Common::KVTIStorageWriter& w) override { w.SetString("plain", name); }
+        void LoadMyData(KVT::Common::KVTIStorageReader&) override {}
+    };
+    auto record = std::make_unique<Plain>();
+    Plain* plain = record.get();
+    KVTNickname facade(std::move(record));
+    facade.AttemptNicknameUpdate("", {});
+    EXPECT_EQ(plain->lastUpdate, ".");  // an empty name goes as the anonymous one
+    facade.SetUpdatedNickname("Bo");
+    EXPECT_EQ(facade.nickname(), "Bo");
+    EXPECT_EQ(facade.nicknameUuid(), "");  // a record that keeps no id
+    KVT::Common::KVTDictionaryStorage store;
+    facade.SaveMyData(store);
+    EXPECT_EQ(*store.GetString("plain", ""), "Bo");
+    facade.Dispose();
+    EXPECT_EQ(facade.nickname(), ".");
+}
+
 struct ServerFixture : ::testing::Test {
     ServerReply reply;
     LoopbackHttpServer http{[this](const ReceivedRequest&) { return reply; }};

@@ -4,6 +4,7 @@
 
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "player/profile/KVTPlayerProfile.h"
+#include "player/profile/TBXPlayerProfile.h"
 
 namespace {
 
@@ -96,6 +97,21 @@ TEST_F(ProfileFixture, TitleFollowsTheNewestWhenItWasTheNewest) {
     previous.SetInt(KVTPlayerProfile::PROGRESSION_TITLE_ID_KEY, 2);
     profile.MergeNewDataFromCloud(cloud, &previous);
     EXPECT_EQ(profile.GetSelectedProgressionTitleID(), 0);
+}
+
+TEST(TBXPlayerProfile, ALevelChangeUpdatesTheAchievementsWhileTheyAreEnabled) {
+    TBX::Profile::TBXPlayerProfile profile;
+    int updates = 0;
+    bool enabled = false;
+    profile.SetPlayerProgressionLevel(2);  // no achievements manager
+    profile.updateLockedStatusOnAchievements = [&updates] { ++updates; };
+    profile.achievementsEnabled = [&enabled] { return enabled; };
+    profile.SetPlayerProgressionLevel(3);
+    EXPECT_EQ(updates, 0);
+    enabled = true;
+    profile.SetPlayerProgressionLevel(4);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(profile.GetPlayerProgressionLevel(), 4u);
 }
 
 }  // namespace

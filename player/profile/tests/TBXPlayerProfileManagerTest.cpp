@@ -1,6 +1,10 @@
 // The profile manager's gates, factory, switches and flags.
 #include <gtest/gtest.h>
 
+#include "content/audio/KVTAudioHook.h"
+#include "content/audio/RummyAudioManager.h"
+#include "content/audio/TBXPlayerProfileAudioHooks.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 
@@ -40,6 +44,50 @@ TEST(TBXPlayerProfileManager, GatesFollowTheManagerItsSwitchAndItsFactory) {
     EXPECT_FALSE(TBXPlayerProfileManager::Static_IsPlayerProfileSystemSupported());
     auto game = TBXPlayerProfileManager::Create<WithReportCard>({});
     EXPECT_TRUE(TBXPlayerProfileManager::Static_IsReportCardSystemSupported());
+}
+
+TEST(TBXPlayerProfileManager, BadgeAndNudgeFollowNewCosmeticsAndTheHighlights) {
+    auto m = TBXPlayerProfileManager::Create({});
+    EXPECT_FALSE(m->HasNewlyUnlockedCosmetics());  // no tests given: nothing new
+    bool avatars = false, hats = false, emotes = false;
+    m->SetCosmeticBadgeTests(
+        {[&avatars] { return avatars; }, [&hats] { return hats; }, [&emotes] { return emotes; }});
+    struct Case {
+        bool avatars, hats, emotes, interacted, highlights;
+        bool badge, nudge;
+    };
+    for (const Case& c : {Case{false, false, false, false, false, false, false},
+                          Case{true, false, false, true, false, true, true},
+                          Case{false, true, false, true, false, true, true},
+                          Case{false, false, true, true, false, true, true},
+                          Case{false, false, false, false, true, true, false},
+                          Case{false, false, false, true, true, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.avatars) + std::to_string(c.hats) + std::to_string(c.emotes) +
+                     std::to_string(c.interacted) + std::to_string(c.highlights));
+        avatars = c.avatars;
+        hats = c.hats;
+        emotes = c.emotes;
+        KVT::Common::KVTDictionaryStorage store;
+        store.SetBool("HAS_INTERACTED_WITH_PLAYER_PROFILE_KEY", c.interacted);
+        store.SetBool("HAS_SEEN_PLAYER_PROFILE_GAME_HIGHLIGHTS_KEY", c.highlights);
+        m->LoadMyData(store);
+        EXPECT_EQ(m->HasNewlyUnlockedCosmetics(), c.nudge);
+        EXPECT_EQ(m->ShouldBadgePlayerProfile(), c.badge);
+        EXPECT_EQ(m->ShouldNudgePlayerProfile(), c.nudge);
+    }
+}
+
+TEST(TBXPlayerProfileManager, AudioHooksComeFromTheCurrentHooksOrAreMissing) {
+    EXPECT_EQ(TBXPlayerProfileManager::GetAudioHooks(), nullptr);  // no audio manager: logged
+    auto hooks = std::make_unique<Rummy::Audio::RummyAudioHooks>();
+    std::string error;
+    ASSERT_TRUE(hooks->LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/hooks.json", error))
+        << error;
+    Rummy::Audio::RummyAudioManager audio(std::make_unique<Engine::Audio::SilentAudioBackend>(),
+                                          std::move(hooks));
+    auto* profile = TBXPlayerProfileManager::GetAudioHooks();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_NE(profile->Hook("doneButtonPressed"), nullptr);
 }
 
 }  // namespace

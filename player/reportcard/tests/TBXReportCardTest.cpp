@@ -139,4 +139,27 @@ TEST_F(ReportCardFixture, FirstUpdateSeedsEmptyRecords) {
     EXPECT_EQ(plain->GetValueForDescriptionForTimeframe(T::Lifetime), 1);
 }
 
+TEST_F(ReportCardFixture, RecordsInDisplayOrderWithThisGameOnlyWhenAsked) {
+    const auto timeframes = [](const std::vector<TBXReportCardStatisticRecord>& records) {
+        std::vector<T> out;
+        for (const auto& r : records) {
+            EXPECT_NE(r.record, nullptr);
+            out.push_back(r.timeframe);
+        }
+        return out;
+    };
+    EXPECT_EQ(timeframes(plain->GetRecords(true)), (std::vector<T>{T::Lifetime, T::ThisGame}));
+    EXPECT_EQ(timeframes(plain->GetRecords(false)), (std::vector<T>{T::Lifetime}));
+    EXPECT_EQ(plain->GetRecordByTimeframe(T::ThisGame), plain->GetRecords(true)[1].record);
+    EXPECT_EQ(plain->GetRecordByTimeframe(T::BestEver), nullptr);  // not kept
+}
+
+TEST_F(ReportCardFixture, HighlightsInTheGameFlowFollowTheirSwitch) {
+    EXPECT_FALSE(card->isReportCardHighlightsShownInGameFlow());
+    card->LoadFirebaseRemoteCallback([](std::string_view key, bool fallback) {
+        return key == "player_profile_highlights_viewable" ? true : fallback;
+    });
+    EXPECT_TRUE(card->isReportCardHighlightsShownInGameFlow());
+}
+
 }  // namespace

@@ -5,6 +5,10 @@
 // portrait phone shows the middle avatar largest.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "content/assets/KVTAssetBundleAssetLoader.h"
+#include "content/assets/TBXAssetBundleAssetManager.h"
 #include "engine/render/Texture.h"
 #include "player/screens/RummyAvatarSelectorView.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
@@ -56,6 +60,7 @@ struct SelectorFixture : ScreensFixture {
         };
         s.refreshLeaguesHub = [this] { calls.push_back("hub"); };
         s.updateAllAvatars = [this] { calls.push_back("seats"); };
+        s.reloadEmoteAssets = [this] { calls.push_back("emotes"); };
         s.playArrowTap = [this] { calls.push_back("arrow"); };
         selector = Rummy::Avatars::ShowAvatarSelectorView(
             *ui, world, "player/KVTAvatarSelectorV2", s, [this] { calls.push_back("new"); },
@@ -79,7 +84,8 @@ TEST(AvatarSelector, OpensOnTheUsersAvatarAndDoneSavesTheMiddleOne) {
     EXPECT_EQ(fx.Shown().GetCurrDataIndexFromCarousel(), 3);
     fx.Shown().doneButton->onClick.Invoke();
     fx.Steps(10);
-    EXPECT_EQ(fx.calls, (std::vector<std::string>{"arrow", "avatar 4", "new", "seats", "hub", "dismissed"}));
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"arrow", "avatar 4", "new", "seats", "emotes",
+                                                  "hub", "dismissed"}));
     EXPECT_FALSE(fx.ui->IsShowingUI<KVTAvatarSelectorControllerV2>());
 
     // An avatar that is not choosable starts the selector on the first one.
@@ -87,6 +93,35 @@ TEST(AvatarSelector, OpensOnTheUsersAvatarAndDoneSavesTheMiddleOne) {
     other.current = 42;
     other.Open();
     EXPECT_EQ(other.Shown().LastKnownDataIndex(), 0);
+}
+
+TEST(AvatarSelector, DoneUnloadsTheAvatarBundlesBeforeTheSeatsRefresh) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "player_screens_selector_bundles";
+    const fs::path bundle = root / "AssetBundles" / "Android" / "avatars_relaxed_classic.bundle";
+    fs::create_directories(bundle);
+    Engine::Texture picture(4, 4);
+    ASSERT_TRUE(picture.SavePng(bundle / "img_avatar_1003.png"));
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(root);
+    TBX::Assets::TBXAssetBundleAssetManager bundles;
+    ASSERT_NE(bundles.GetOrCreateSpriteById(1003, "AVATAR_RELAXED"), nullptr);
+    auto* loaded = bundles.GetLoadedTextureAssetDictionary("AVATAR_RELAXED");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->size(), 1u);
+
+    SelectorFixture fx;
+    std::size_t loadedWhenSeatsRefresh = 99;
+    Rummy::Avatars::RummyAvatarSelectorServices s;
+    s.offlineAvatars = [&fx] { return fx.avatars; };
+    s.updateAllAvatars = [&] { loadedWhenSeatsRefresh = loaded->size(); };
+    auto* selector =
+        Rummy::Avatars::ShowAvatarSelectorView(*fx.ui, fx.world, "player/KVTAvatarSelectorV2", s);
+    ASSERT_NE(selector, nullptr);
+    fx.Steps(6);
+    selector->currentlyDisplayedElement->doneButton->onClick.Invoke();
+    fx.Steps(10);
+    EXPECT_EQ(loadedWhenSeatsRefresh, 0u);
+    fs::remove_all(root);
 }
 
 TEST(AvatarSelector, SideTapsMoveByOneAndWrapAround) {

@@ -113,6 +113,18 @@ TEST(ProgressionBar, BadgeFollowsCosmeticsAndTheFirstHighlights) {
     }
 }
 
+TEST(ProgressionBar, WithoutItsOwnTestTheProfileManagerFindsNewCosmetics) {
+    BarFixture fx;
+    bool hats = true;
+    fx.profile->SetCosmeticBadgeTests({{}, [&hats] { return hats; }, {}});
+    fx.bar->Init(TBXProgressionBarServices{});
+    fx.bar->Show(true, {});
+    EXPECT_TRUE(fx.Shown().avatarButtonBadge->IsActiveSelf());
+    hats = false;
+    fx.bar->ReloadView();
+    EXPECT_FALSE(fx.Shown().avatarButtonBadge->IsActiveSelf());
+}
+
 TEST(ProgressionBar, AvatarNudgesWhileCosmeticsAreNewAndIdlesOtherwise) {
     BarFixture fx;
     auto& e = fx.Shown();

@@ -188,6 +188,57 @@ TEST_F(MergeFixture, ResetCountersDecideWhatMerges) {
     EXPECT_EQ(other.GetLatestResetRequestCounter(), 3);
 }
 
+TEST_F(MergeFixture, LocalLeaderboardsFollowTheMergeAndTheExport) {
+    std::vector<std::string> calls;
+    const auto hooks = [&calls] {
+        KVTStatistics::LocalLeaderboards h;
+        h.clearAllEntries = [&calls] { calls.push_back("clear"); };
+        h.mergeNewDataFromCloud = [&calls](KVT::Common::KVTIStorageReader&,
+                                           KVT::Common::KVTIStorageReader* prev) {
+            calls.push_back(prev ? "merge with previous" : "merge");
+        };
+        h.saveFreeToGallionCloudData = [&calls](KVT::Common::KVTIStorageWriter&) {
+            calls.push_back("export");
+        };
+        return h;
+    };
+    local.SetLocalLeaderboards(hooks());
+    local.MergeNewDataFromCloud(cloud, &previous);
+    EXPECT_EQ(calls, (std::vector<std::string>{"merge with previous"}));
+    // Another device reset: the boards are emptied, then merged.
+    calls.clear();
+    cloud.SetInt("latestResetRequestCounter", 1);
+    local.MergeNewDataFromCloud(cloud, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "merge"}));
+    calls.clear();
+    KVTDictionaryStorage exported;
+    local.SaveFreeToGallionCloudData(exported);
+    EXPECT_EQ(calls, (std::vector<std::string>{"export"}));
+
+    struct Avoiding : KVTStatistics {
+        using KVTStatistics::KVTStatistics;
+        bool ShouldAvoidLocalLeaderboardMergeSync(KVT::Common::KVTIStorageReader&) override {
+            return true;
+        }
+    };
+    Avoiding avoiding(Records());
+    avoiding.SetLocalLeaderboards(hooks());
+    calls.clear();
+    avoiding.MergeNewDataFromCloud(cloud, &previous);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear"}));  // emptied, never merged
+}
+
+TEST_F(MergeFixture, ServerHostedMergesAddUpTheGameCounters) {
+    local.UpdateGameStartedStatistics({}, false);  // 1 started here
+    cloud.SetInt("NumGamesEverPlayed", 7);
+    previous.SetInt("NumGamesEverPlayed", 5);
+    local.MergeNewDataFromCloud(cloud, &previous);
+    EXPECT_EQ(local.GetNumGamesEverStarted(), 1);  // no server-hosted merge
+    local.isServerHostedCloudMerging = [] { return true; };
+    local.MergeNewDataFromCloud(cloud, &previous);
+    EXPECT_EQ(local.GetNumGamesEverStarted(), 3);  // 1 + 7 - 5
+}
+
 TEST(KVTStatistics, AccountResetClearsCountersAndPrecision) {
     KVTStatistics stats(Records());
     stats.UpdateGameStartedStatistics({}, false);
@@ -210,6 +261,48 @@ TEST(KVTStatistics, LinkedRecordsReceiveEveryUpdate) {
     EXPECT_EQ(total.value(), 8);
     EXPECT_EQ(mirror.value(), 5);  // the argument, not the total
     EXPECT_EQ(best.value(), 5);
+}
+
+// The social manager's achievement reports, as a fake of its shape.
+struct FakeSocial {
+    static inline FakeSocial* current = nullptr;
+    static FakeSocial* instance() { return current; }
+    std::vector<std::string> calls;
+    void SetAchievementsCompleted(std::int32_t value, const std::vector<std::string>& defs) {
+        calls.push_back("completed " + std::to_string(value) + " " + defs.front());
+    }
+    void SetAchievementsProgress(std::int32_t value, const std::vector<std::string>& defs) {
+        calls.push_back("progress " + std::to_string(value) + " " + defs.front());
+    }
+};
+
+TEST(KVTStatistics, AchievementsReportRecordsWithDataWhileTheSocialManagerExists) {
+    KVTStatistics stats(Records());
+    const std::vector<std::string> defs = {"ach"};
+    stats.GetCumulativeRecord("c")->Update(7);
+    stats.SetIntStatisticAchievementCompleted<FakeSocial>("c", defs);  // no manager
+    FakeSocial social;
+    FakeSocial::current = &social;
+    stats.SetIntStatisticAchievementCompleted<FakeSocial>("c", defs);
+    stats.SetIntStatisticAchievementProgress<FakeSocial>("c", defs);
+    stats.SetIntStatisticAchievementProgress<FakeSocial>("max", defs);  // never set: no data
+    stats.SetIntStatisticAchievementProgress<FakeSocial>("avg", defs);  // not a single int
+    stats.SetIntStatisticAchievementProgress<FakeSocial>("nothing", defs);
+    FakeSocial::current = nullptr;
+    EXPECT_EQ(social.calls, (std::vector<std::string>{"completed 7 ach", "progress 7 ach"}));
+}
+
+TEST(KVTStatistics, NonEventWinsLeaveOutTheEventsThatExist) {
+    struct Won : KVTStatistics {
+        using KVTStatistics::KVTStatistics;
+        std::int32_t GetNumGamesEverWon() const override { return 10; }
+    };
+    Won stats(Records());
+    EXPECT_EQ(stats.GetNonEventGamesEverWon(), 10);
+    stats.SetEventDealsCompleted({[] { return 3; }, {}});
+    EXPECT_EQ(stats.GetNonEventGamesEverWon(), 7);
+    stats.SetEventDealsCompleted({[] { return 3; }, [] { return 2; }});
+    EXPECT_EQ(stats.GetNonEventGamesEverWon(), 5);
 }
 
 }  // namespace

@@ -257,6 +257,18 @@ TEST(RummyStatisticsSeries, GradesAndModeKeys) {
     EXPECT_EQ(RummyStatistics::GetStatKeyForGameMode(normal, "gamesWon"), "gamesWon_normal_mode");
     EXPECT_EQ(RummyStatistics::GetStatKeyForGameMode(Deal(RummyStatisticsDifficulty::Other), "x"),
               "");
+    EXPECT_EQ(
+        stats->GetKeysForDeal(normal, "gamesWon"),
+        (std::vector<std::string>{"gamesWon", "gamesWon_deal_random", "gamesWon_normal_mode"}));
+    // The keys asked for are kept per mode and per deal kind.
+    EXPECT_EQ(stats->GetKeyDictionaryForGameMode("normal").at("gamesWon"), "gamesWon_normal_mode");
+    EXPECT_EQ(stats->GetKeyDictionaryForDealType("random").at("gamesWon"), "gamesWon_deal_random");
+    EXPECT_EQ(&stats->GetStatKeyForDealType("random", "gamesWon"),
+              &stats->GetKeyDictionaryForDealType("random").at("gamesWon"));
+    EXPECT_TRUE(stats->GetKeyDictionaryForGameMode("hard").empty());
+    EXPECT_EQ(RummyStatistics::GetGameModePrefixes(),
+              (std::vector<std::string>{"{0}_leagues_mode", "{0}_normal_mode", "{0}_hard_mode",
+                                        "{0}_online_mode"}));
     // A deal of no mode still counts under all games.
     stats->UpdateGameWonStatistics(Deal(RummyStatisticsDifficulty::Other), Round(0, 1, 1));
     EXPECT_EQ(stats->GetCumulativeRecord("roundsCompleted")->value(), 1);

@@ -1,6 +1,8 @@
 #pragma once
 // The manager of online play, found as its instance; without one (as in
 // this game) no online game is ever being played.
+#include <string>
+
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "game/base/data/services/TBXOnlineAppAttachment.h"
 
@@ -23,6 +25,18 @@ public:
     static bool IsPlayingAnOnlineGameInAnActiveGameRoom() {
         return IsPlayingAnOnlineGame() && instance()->IsGameRoomActive();
     }
+    // Matchmaking: an online game is being waited for.
+    virtual bool IsWaitingForOnlineGame() const { return false; }
+    static bool IsWaitingForAnOnlineGame() {
+        const TBXOnlineGameManager* manager = instance();
+        return manager && manager->IsOnlinePlayAvailable() && manager->IsWaitingForOnlineGame();
+    }
+    // The composed avatar (its JSON text) the online player at the app's
+    // seat sent; empty when the seat has none.
+    virtual std::string GetAvatarDataForSeat(int /*seat*/) const { return {}; }
+    // The player asked for an online game from a menu location; a manager
+    // that starts no games from the menus ignores it.
+    virtual void OnPlayerInitiatesOnlineGameThroughUI(const std::string& /*location*/) {}
 
 protected:
     TBXOnlineGameManager() = default;
