@@ -388,34 +388,23 @@ void RummyHUDManager::RefreshDrawAndDiscardPileBanterBlockedCards(KVT::Common::K
 }
 
 void RummyHUDManager::RefreshDrawCounter() {
+    if (const auto* stock = table_ ? table_->drawStack() : nullptr) stock->RefreshDrawCounter();
+}
+
+void RummyHUDManager::ShowDrawCounter(DrawCounterFace face, int count) {
     auto* counter = drawCounter.Get();
-    auto* stock = table_ ? table_->drawStack() : nullptr;
-    const auto* logic = gameLogic();
-    if (!counter || !stock) return;
-    // 0 the count, 1 recycle, 2 out of cards, 3 hidden.
-    int state = 3;
-    const int count = stock->CountForCounter();
-    const bool busy = !logic || logic->gameState() != KVT::Common::KVTGameLogic::State::Normal ||
-                      logic->isRunningRummyScoringFlow || logic->gameWonPendingAnim ||
-                      !gameModel() || !gameModel()->currentRound();
-    if (!busy) {
-        const auto* top = stock->GetCardFromTop(0);
-        const auto* second = stock->GetCardFromTop(1);
-        if ((top && top->GetVisibility()) || (second && second->GetVisibility())) {
-            state = 0;
-        } else {
-            state = gameModel()->currentRound()->IsDeckFlippingAllowed() ? 1 : 2;
-        }
-    }
-    if (state == shownStockState_ && (state != 0 || count == shownStockCount_)) return;
+    if (!counter) return;
+    const int state = static_cast<int>(face);
+    if (state == shownStockState_ && (face != DrawCounterFace::Count || count == shownStockCount_))
+        return;
     shownStockState_ = state;
     shownStockCount_ = count;
-    counter->GetObject().SetActive(state != 3);
-    if (state == 0) counter->SetNumberOfCards(count);
-    if (state == 1 || state == 2) {
-        const auto* positioner = table_->RummyPositioner();
+    counter->GetObject().SetActive(face != DrawCounterFace::Hidden);
+    if (face == DrawCounterFace::Count) counter->SetNumberOfCards(count);
+    if (face == DrawCounterFace::Recycle || face == DrawCounterFace::OutOfCards) {
+        const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
         counter->SetRecycle(
-            state == 1,
+            face == DrawCounterFace::Recycle,
             positioner
                 ? positioner->Lerp(positioner->playfieldParameters().drawStackRecycleImageScale)
                 : 1.0f);

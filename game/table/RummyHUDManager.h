@@ -141,8 +141,12 @@ public:
     }
     // A card left the stock or the discard pile: it is shown opaque again.
     void RefreshDrawAndDiscardPileBanterBlockedCards(KVT::Common::KVTCard* cardRemovedFromPile);
-    // What the stock's counter shows, from the stock and the round.
+    // What the stock's counter shows, as the stock decides.
     void RefreshDrawCounter();
+    enum class DrawCounterFace { Count, Recycle, OutOfCards, Hidden };
+    // The counter shows a face (the count with `count`); unchanged faces are
+    // not written again.
+    void ShowDrawCounter(DrawCounterFace face, int count);
 
     // --- [Layout] -----------------------------------------------------------------------
     // Called by the table after every layout.

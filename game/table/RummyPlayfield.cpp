@@ -13,7 +13,10 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/MeldChangeAnimationsHandler.h"
+#include "game/table/RummyBackgroundBorder.h"
 #include "game/table/RummyBackgroundDecal.h"
+#include "game/table/RummyDrawCounterController.h"
+#include "game/table/RummyDrawStack.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
@@ -85,6 +88,61 @@ RummyPlayfieldPositionerBase* RummyPlayfield::RummyPositioner() const {
     const Engine::Screen& screen = KVT::Common::KVTEngineContext::Screen();
     return screen.Height() > screen.Width() ? portraitPositioner_.get()
                                             : landscapePositioner_.get();
+}
+
+RummyPlayfieldPositionerBase* RummyPlayfield::GetPositionerForOrientation(
+    KVT::UI::KVTLayout::LayoutOrientations orientation) const {
+    return orientation == KVT::UI::KVTLayout::LayoutOrientations::Portrait
+               ? portraitPositioner_.get()
+               : landscapePositioner_.get();
+}
+
+bool RummyPlayfield::UpdatePlayfield() {
+    if (RummyPositioner() == nullptr || !KVTPlayfield::UpdatePlayfield()) return false;
+    const RummyPlayfieldPositionerBase& positioner = *RummyPositioner();
+    const RummyPlayfieldParameters& p = positioner.playfieldParameters();
+    const Engine::Rect area = positioner.GetBorderAreaRect();
+    EnsureBackgroundBorder();
+    if (RummyBackgroundBorder* border = backgroundBorder.Get())
+        border->SetBackgroundBorderDimensions(
+            positioner.cameraRect, area,
+            positioner.CalculateMinimumBorderSpriteScale(positioner.cameraRect));
+    if (RummyBackgroundDecal* decal = backgroundDecal.Get())
+        decal->UpdateForLayout(area, positioner.Lerp(p.decalScaleFillPercent),
+                               CardSize().y * positioner.Lerp(p.decalOffsetY));
+    PositionDrawCounter();
+    return true;
+}
+
+void RummyPlayfield::EnsureBackgroundBorder() {
+    if (backgroundBorder || !createBackgroundBorder) return;
+    // Just in front of the felt, as the background elements stand in front
+    // of the background; without a felt, at their own depth on the table.
+    const KVT::Common::KVTBackground* felt = background();
+    Engine::Object* parent = felt && felt->GetObject().Parent() ? felt->GetObject().Parent()
+                                                                    : &GetObject();
+    RummyBackgroundBorder& border = RummyBackgroundBorder::Create(*parent);
+    Engine::Transform& t = border.GetTransform();
+    const float z = felt ? felt->GetTransform().Position().z -
+                               (RummyPlayfieldPositionerBase::BACKGROUND_Z -
+                                RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z)
+                         : GetTransform().Position().z +
+                               RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z;
+    t.SetPosition({0.0f, 0.0f, z});
+    backgroundBorder = &border;
+}
+
+void RummyPlayfield::PositionDrawCounter() {
+    RummyHUDManager* h = hud_.Get();
+    if (h == nullptr || !h->drawCounter) {
+        KVTLogger::LogError("Draw Counter not yet created.");
+        return;
+    }
+    h->PositionDrawCounter();
+}
+
+void RummyPlayfield::OnChangeGameState() {
+    if (drawStack_ != nullptr) drawStack_->RefreshDrawCounter();
 }
 
 float RummyPlayfield::GetCardWidthHeightRatio() const {
@@ -170,6 +228,8 @@ void RummyPlayfield::DestroyAllStacks() {
     drawStack_ = nullptr;
     discardStack_ = nullptr;
     trashStack_ = nullptr;
+    if (RummyHUDManager* h = hud_.Get())
+        h->ShowDrawCounter(RummyHUDManager::DrawCounterFace::Hidden, 0);
 }
 
 void RummyPlayfield::ClearAllStacks() {
@@ -200,12 +260,6 @@ RummyHUDManager* RummyPlayfield::hud() const {
 }
 
 void RummyPlayfield::RepositionHUD(const RummyPlayfieldPositionerBase& positioner) {
-    if (RummyBackgroundDecal* decal = backgroundDecal.Get()) {
-        const RummyPlayfieldParameters& p = positioner.playfieldParameters();
-        decal->UpdateForLayout(positioner.GetBorderAreaRect(),
-                               positioner.Lerp(p.decalScaleFillPercent),
-                               CardSize().y * positioner.Lerp(p.decalOffsetY));
-    }
     if (RummyHUDManager* h = hud_.Get()) h->Reposition(positioner);
     onLaidOut.Trigger();
 }

@@ -19,6 +19,7 @@
 #include "game/table/RummyAnimationStacksMove.h"
 #include "game/table/RummyCardExtensions.h"
 #include "game/table/RummyPlayfieldParameters.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Rummy::Model {
 class RummyModelRound;
@@ -32,6 +33,7 @@ class KVTTimerBase;
 
 namespace Rummy::Table {
 
+class RummyBackgroundBorder;
 class RummyBackgroundDecal;
 class RummyDiscardStack;
 class RummyDrawStack;
@@ -77,6 +79,9 @@ public:
     void SetPositioner(std::unique_ptr<KVT::Playfield::KVTPlayfieldPositioner>) override {}
     void DoFirstUpdate() override;
     float GetCardWidthHeightRatio() const override;
+    // The base's layout, then the border, the decal and the stock's counter
+    // follow the laid-out table; false without a positioner.
+    bool UpdatePlayfield() override;
     void ClearAllStacks() override;
     void DestroyAllStacks() override;
     void PositionAllCards() override;
@@ -123,6 +128,13 @@ public:
     // the indexed stacks.
     RummyScoringHandCardStack* scoringHandStack(int seat) const;
     RummyPlayfieldPositionerBase* RummyPositioner() const;
+    // The portrait positioner for portrait, the landscape one otherwise.
+    RummyPlayfieldPositionerBase* GetPositionerForOrientation(
+        KVT::UI::KVTLayout::LayoutOrientations orientation) const;
+    // The controller's game state changed: the stock's counter follows.
+    void OnChangeGameState() override;
+    // The counter over the stock, as the stock and the game state say.
+    void PositionDrawCounter();
     Engine::Vector2 CardSize() const;
     bool HasCurrentRound() const;
     const Model::RummyModelRound* currentRound() const;
@@ -191,6 +203,11 @@ public:
     // The optional picture in the middle of the table, placed after every
     // layout.
     Engine::Handle<RummyBackgroundDecal> backgroundDecal;
+    // The frame round the table; made at the first layout when none is set,
+    // just in front of the felt.
+    Engine::Handle<RummyBackgroundBorder> backgroundBorder;
+    // False: no frame is made (a scene that wants none).
+    bool createBackgroundBorder = true;
     RummyCardExtensions cardExtensions;
     float cardMeldBarTweenDuration = 0.2f;
     KVT::UI::KVTTweenerBase::TweenEasing cardMeldBarTweenType =
@@ -204,6 +221,7 @@ public:
 
 private:
     void RebuildCardMap() const;
+    void EnsureBackgroundBorder();
 
     std::unique_ptr<MeldChangeAnimationsHandler> meldChangeAnimations_;
 

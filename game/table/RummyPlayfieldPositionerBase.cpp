@@ -63,6 +63,28 @@ Rect RummyPlayfieldPositionerBase::GetBorderAreaRect() const {
     return Rect::MinMax(r.XMin() + side, r.YMin() + bottom, r.XMax() - side, r.YMax() - top);
 }
 
+float RummyPlayfieldPositionerBase::CalculateMinimumBorderSpriteScale(
+    const Rect& cameraRectangle) const {
+    return parameters_.borderMinimumScale.GetValue(cameraRectangle.width,
+                                                   cameraRectangle.height) *
+           GetCameraScaleFactor();
+}
+
+Engine::Vector2 RummyPlayfieldPositionerBase::GetBorderAreaSizeInCanvasSpace() const {
+    const float canvasWidth = ConvertPlayfieldSpaceScalarToCanvasSpace(cameraRect.width);
+    const float canvasHeight = ConvertPlayfieldSpaceScalarToCanvasSpace(cameraRect.height);
+    return {canvasWidth * (1.0f - 2.0f * Lerp(parameters_.borderSideOffset)),
+            canvasHeight *
+                (1.0f - Lerp(parameters_.borderTopOffset) - Lerp(parameters_.borderBottomOffset))};
+}
+
+std::optional<Vector3> RummyPlayfieldPositionerBase::GetEmoteTextBoxOffset(int index) const {
+    const auto& positions = parameters_.emoteTextBoxPositions;
+    if (index < 0 || index >= static_cast<int>(positions.size())) return std::nullopt;
+    const RummyEmoteTextBoxPosition& at = positions[static_cast<std::size_t>(index)];
+    return Vector3{Lerp(at.xPos), Lerp(at.yPos), 0.0f};
+}
+
 void RummyPlayfieldPositionerBase::LayoutForOrientation(const Rect& playfieldRect) {
     const float W = CardWidth(), H = CardHeight();
     const RummyPlayfieldParameters& p = parameters_;
