@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "content/localization/KVTLocalization.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -30,9 +32,11 @@
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyUndoPanelController.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace Rummy::Table {
 
@@ -98,8 +102,17 @@ void RummyHUDManager::Init(const KVT::UI::KVTLayout& currentLayout,
     }
     turnTimerManager->Init();
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        auto& slot = playerAvatars[static_cast<std::size_t>(seat)];
+        if (!slot) {
+            slot = CreateAvatarContainer(MakeAvatarOnlyContainerConfig());
+            if (slot) slot->GetObject().SetName("Avatar HUD " + std::to_string(seat));
+        }
         auto* c = container(seat);
         if (!c) continue;
+        const bool tablet = isTablet;
+        c->isTablet = [tablet] { return tablet; };
+        c->isReplyBubbleActive = isReplyBubbleActive;
+        if (auto* avatar = c->GetItem<RummyHUDAvatarView>()) avatar->UpdateOverlayImages(tablet);
         c->SetConfiguration(MakeAvatarOnlyContainerConfig());
         c->Refresh();
         // A seat may outlive this component: it reaches the HUD by a handle.
@@ -116,6 +129,10 @@ void RummyHUDManager::Init(const KVT::UI::KVTLayout& currentLayout,
         if (seat == 0) {
             if (auto* indicator = c->emoteMenuBubbleIndicator.Get())
                 indicator->GetObject().SetActive(true);
+            if (auto* button = c->emoteMenuButton.Get()) {
+                button->GetObject().SetActive(true);
+                button->SetInteractable(true);
+            }
             c->onEmoteMenuHidRestoreHighlight = [self] {
                 auto* hud = self.Get();
                 auto* logic = hud ? hud->gameLogic() : nullptr;
@@ -249,6 +266,32 @@ ExpandableConfiguration RummyHUDManager::MakeAvatarAndScoreContainerConfig(bool 
     c.numOfRows = isVertical ? 2 : 1;
     c.numOfCols = isVertical ? 1 : 2;
     return c;
+}
+
+void RummyHUDManager::InitializeAvatarContainer(RummyHUDExpandableContainer& container,
+                                                const ExpandableConfiguration& config) {
+    if (temporaryAvatarItemPrefab)
+        if (RummyHUDAvatarView* avatar = temporaryAvatarItemPrefab(GetDefaultParent()))
+            container.AttachItem(*avatar);
+    container.SetConfiguration(config);
+    container.Refresh();
+    if (temporaryScoreItemPrefab)
+        if (RummyHUDPlayerScoreView* score = temporaryScoreItemPrefab(GetDefaultParent()))
+            container.AttachItem(*score);
+}
+
+RummyHUDExpandableContainer* RummyHUDManager::CreateAvatarContainer(
+    const ExpandableConfiguration& config) {
+    RummyHUDExpandableContainer* c =
+        expandableContainerPrefab ? expandableContainerPrefab(GetDefaultParent()) : nullptr;
+    if (c == nullptr) return nullptr;
+    c->GetObject().SetActive(false);
+    InitializeAvatarContainer(*c, config);
+    return c;
+}
+
+void RummyHUDManager::PlayFirstTurnIdleAnimation(int seat) {
+    if (auto* c = container(seat)) c->PlayFirstTurnIdleAnimation();
 }
 
 // --- [Visibility] ---------------------------------------------------------------------
@@ -720,7 +763,25 @@ void RummyHUDManager::StartMiscTweener(const KVT::UI::KVTTweenerPtr& tween) {
     tween->Start();
 }
 
-void RummyHUDManager::CancelAllCurrentAnimations(bool) {
+void RummyHUDManager::StartMiscTweenSequence(
+    const std::shared_ptr<KVT::UI::KVTTweenSequenceController>& sequence) {
+    if (!sequence) return;
+    activeMiscTweenSequences.push_back(sequence);
+    std::weak_ptr<KVT::UI::KVTTweenSequenceController> weak = sequence;
+    Engine::Handle<RummyHUDManager> self(this);
+    auto previous = std::move(sequence->onSequenceCleanup);
+    sequence->onSequenceCleanup = [self, weak, previous](bool isCancelled, bool isUndo) {
+        if (previous) previous(isCancelled, isUndo);
+        auto* hud = self.Get();
+        auto s = weak.lock();
+        if (!hud || !s) return;
+        auto& list = hud->activeMiscTweenSequences;
+        list.erase(std::remove(list.begin(), list.end(), s), list.end());
+    };
+    sequence->StartSequence();
+}
+
+void RummyHUDManager::CancelAllCurrentAnimations(bool isUndoCancel) {
     auto running = std::move(activeMiscTweeners);
     activeMiscTweeners.clear();
     auto* tweens = KVT::UI::KVTTweenManager::instance();
@@ -731,6 +792,10 @@ void RummyHUDManager::CancelAllCurrentAnimations(bool) {
             t->EndTween(false, true);
         }
     }
+    // A copy: each sequence leaves the list as it cleans up.
+    const auto sequences = activeMiscTweenSequences;
+    for (const auto& sequence : sequences)
+        sequence->CancelSequence(true, isUndoCancel, false);
     if (auto* label = turnTimerUIController.Get()) label->EndAnimations();
 }
 
@@ -738,8 +803,19 @@ float RummyHUDManager::ToggleSpecialOpponentMatchInfoText(bool isActive) {
     auto* text = specialOpponentMatchIntroTextGameObject.Get();
     if (!text) return 0.0f;
     text->SetActive(isActive);
-    return isActive && specialOpponentMatchIntroTextSeconds ? *specialOpponentMatchIntroTextSeconds
-                                                            : 0.0f;
+    auto* animation = specialOpponentMatchIntroTextAnimation.Get();
+    const auto clip = animation ? animation->Player().DefaultClip() : nullptr;
+    if (!isActive || !clip) return 0.0f;
+    if (playSpecialOpponentMatchInfoShow) playSpecialOpponentMatchInfoShow();
+    if (introTextTween_) introTextTween_->Remove(false, false);
+    introTextTween_.reset();
+    if (KVT::UI::KVTTweenManager::instance()) {
+        // The tween engine is the clock, as for the rest of the intro.
+        animation->SetEnabled(false);
+        introTextTween_ = KVT::UI::KVTClipAnimationTweener::Create(animation, clip);
+        introTextTween_->Start();
+    }
+    return clip->Length();
 }
 
 // --- [Online waiting] -----------------------------------------------------------------

@@ -47,12 +47,19 @@ class RummyModelGame;
 namespace Rummy::Controller {
 class RummyGameLogic;
 }
+namespace KVT::UI {
+class KVTTweenSequenceController;
+}
+namespace Engine::Anim {
+class ClipAnimationComponent;
+}
 
 namespace Rummy::Table {
 
 class RummyDrawCounterController;
 class RummyGoOutButtonController;
 class RummyHUDAvatarView;
+class RummyHUDPlayerScoreView;
 class RummyHUDTurnTimerManager;
 class RummyHUDTurnTimerUIController;
 class RummyPlayfield;
@@ -113,6 +120,17 @@ public:
 
     static ExpandableConfiguration MakeAvatarOnlyContainerConfig();
     static ExpandableConfiguration MakeAvatarAndScoreContainerConfig(bool isVertical);
+    // A new avatar item (made under the HUD, then moved in), the grid and a
+    // refresh, then a new score item; the next refresh places both. None is
+    // attached without the item templates.
+    void InitializeAvatarContainer(RummyHUDExpandableContainer& container,
+                                   const ExpandableConfiguration& config);
+    // A new seat container under the HUD, inactive, with both items; none
+    // without the container template.
+    RummyHUDExpandableContainer* CreateAvatarContainer(const ExpandableConfiguration& config);
+    Engine::Object& GetDefaultParent() { return GetObject(); }
+    // The seat's emote indicator wiggles (not while a reply bubble is up).
+    void PlayFirstTurnIdleAnimation(int seat) override;
 
     // --- [Visibility] -------------------------------------------------------------------
     void SetVisibilityOfInGameplayHUDs(bool show, bool animate) override {
@@ -195,6 +213,8 @@ public:
     // --- [Animations] -------------------------------------------------------------------
     void CancelAllCurrentAnimations(bool isUndoCancel) override;
     void StartMiscTweener(const KVT::UI::KVTTweenerPtr& tween);
+    // Registers a sequence until its clean-up and starts it.
+    void StartMiscTweenSequence(const std::shared_ptr<KVT::UI::KVTTweenSequenceController>& sequence);
     // Shows the special opponent's intro text; the seconds of its clip, 0
     // without the text or its clip.
     float ToggleSpecialOpponentMatchInfoText(bool isActive);
@@ -221,6 +241,15 @@ public:
 
     // --- Parts (set by the builder) ---------------------------------------------------------
     Engine::Handle<Engine::UI::Canvas> canvas;
+    // Templates: each makes a fresh seat container or item under the given
+    // parent. Init makes the four seats from them when none are set.
+    std::function<RummyHUDExpandableContainer*(Engine::Object& parent)> expandableContainerPrefab;
+    std::function<RummyHUDAvatarView*(Engine::Object& parent)> temporaryAvatarItemPrefab;
+    std::function<RummyHUDPlayerScoreView*(Engine::Object& parent)> temporaryScoreItemPrefab;
+    // The seats' art follows the device class.
+    bool isTablet = false;
+    // The emote system's reply bubble is up; none without an emote system.
+    std::function<bool()> isReplyBubbleActive;
     std::array<Engine::Handle<RummyHUDExpandableContainer>, SEAT_COUNT> playerAvatars{};
     Engine::Handle<RummySortPanelController> sortPanel;
     Engine::Handle<RummyUndoPanelController> undoPanel;
@@ -236,8 +265,10 @@ public:
     // The panel behind the piles, shown with the in-game HUD.
     Engine::Handle<Engine::Object> decksBackground;
     Engine::Handle<Engine::Object> specialOpponentMatchIntroTextGameObject;
-    // Seconds of the intro text's clip; none without a clip.
-    std::optional<float> specialOpponentMatchIntroTextSeconds;
+    // The intro text's animation (its default clip) and the sound it opens
+    // with; either may be missing.
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> specialOpponentMatchIntroTextAnimation;
+    std::function<void()> playSpecialOpponentMatchInfoShow;
     // Card action buttons: the template for melds and for the others.
     std::function<RummyCardActionButtonView*(bool isMeld)> createCardActionButton;
     // The hint banner, sized from the toolbar's width (the canvas width
@@ -254,6 +285,7 @@ public:
     bool areGameplayControlsBlockedByBanterUI = false;
     float containerFadeSeconds = 0.25f;
     std::vector<KVT::UI::KVTTweenerPtr> activeMiscTweeners;
+    std::vector<std::shared_ptr<KVT::UI::KVTTweenSequenceController>> activeMiscTweenSequences;
 
 protected:
     void OnDestroyed() override;
@@ -262,6 +294,7 @@ private:
     void RunMatchmakingCycle();
     void RunRoundWaitingCycle();
     static void EndSpinner(KVT::UI::KVTTweenerPtr& spinner);
+    KVT::UI::KVTTweenerPtr introTextTween_;
     KVT::UI::KVTTweenerPtr matchmakingSpinner_;
     KVT::UI::KVTTweenerPtr roundSpinner_;
 

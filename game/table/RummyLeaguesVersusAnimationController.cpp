@@ -169,8 +169,8 @@ void RummyLeaguesVersusAnimationController::PopulateVSAnimation(
             if (auto* r = rect.Get()) r->SetAnchoredPosition(at);
     };
     if (auto* vs = hud->vSRootCanvasGroup.Get())
-        sequence_->AddTweener(std::make_shared<KVT::UI::KVTCanvasGroupAlphaTweener>(
-            1.0f, 0.0f, vs, t.fadeAndSlide.duration, D));
+        sequence_->AddTweener(AlphaFadeVsText(vs, false, t.fadeAndSlide.duration, D,
+                                              KVT::UI::KVTTweenerBase::TweenEasing::Linear));
     if (RummyBackgroundDecal* decal = table_.backgroundDecal.Get()) {
         Engine::Handle<RummyBackgroundDecal> handle(decal);
         sequence_->AddTweener(KVTGenericTweener::WithAction(
@@ -179,6 +179,16 @@ void RummyLeaguesVersusAnimationController::PopulateVSAnimation(
             },
             t.fadeAndSlide.duration, D, KVT::UI::KVTTweenerBase::TweenEasing::Linear));
     }
+}
+
+std::shared_ptr<KVT::UI::KVTCanvasGroupAlphaTweener>
+RummyLeaguesVersusAnimationController::AlphaFadeVsText(Engine::UI::CanvasGroup* canvasGroup,
+                                                       bool fadeIn, float duration, float delay,
+                                                       KVT::UI::KVTTweenerBase::TweenEasing easing) {
+    return std::make_shared<KVT::UI::KVTCanvasGroupAlphaTweener>(
+        fadeIn ? 0.0f : 1.0f, fadeIn ? 1.0f : 0.0f, canvasGroup, duration, delay, easing,
+        KVT::UI::KVTTweenerBase::OnTweenCompletedCallback{},
+        KVT::UI::KVTTweenerBase::PlayStyle::Once);
 }
 
 void RummyLeaguesVersusAnimationController::Reset() {
