@@ -71,28 +71,34 @@ void RummyBackgroundBorder::SetBackgroundBorderDimensions(const Engine::Rect& ca
 }
 
 Engine::Sprite RummyBackgroundBorderArt::MakeBorderSprite(int rimPixels, float pixelsPerUnit) {
-    const int rim = std::max(rimPixels, 2);
-    // The middle needs only a few pixels: the sliced sprite stretches it.
-    const int side = 2 * rim + 4;
+    const int rim = std::max(rimPixels, 6);
+    // The middle stays clear however it is stretched or sampled: a few clear
+    // pixels on every side of the slice lines.
+    const int side = 2 * rim + 8;
     auto texture = std::make_shared<Engine::Texture>(side, side, "TableBorder");
-    const Engine::Color outer{0.23f, 0.13f, 0.07f, 1.0f};
-    const Engine::Color inner{0.42f, 0.26f, 0.13f, 1.0f};
-    const Engine::Color edge{0.85f, 0.7f, 0.38f, 1.0f};
+    const Engine::Color outer{0.16f, 0.09f, 0.05f, 1.0f};
+    const Engine::Color inner{0.36f, 0.21f, 0.1f, 1.0f};
+    const Engine::Color edge{0.86f, 0.71f, 0.4f, 1.0f};
+    const int line = std::max(1, rim / 16);
+    const int shadow = std::max(2, rim / 8);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            // Pixels from the outside edge; at least `rim` in the clear middle.
+            // Pixels from the outside edge.
             const int d = std::min({x, y, side - 1 - x, side - 1 - y});
             Engine::Color c{0, 0, 0, 0};
-            if (d < rim) {
-                const float t = static_cast<float>(d) / static_cast<float>(rim);
+            const int wood = rim - line - shadow;
+            if (d < wood) {
+                const float t = static_cast<float>(d) / static_cast<float>(std::max(wood - 1, 1));
                 c = Engine::Color(outer.r + (inner.r - outer.r) * t,
                                   outer.g + (inner.g - outer.g) * t,
                                   outer.b + (inner.b - outer.b) * t, 1.0f);
-                // A thin light line where the rim meets the felt, and a soft
-                // shadow just inside it.
-                if (d >= rim - std::max(1, rim / 12)) c = edge;
-            } else if (d < rim + 2) {
-                c = Engine::Color(0, 0, 0, d == rim ? 0.35f : 0.15f);
+            } else if (d < wood + line) {
+                // A thin light line where the rim meets the felt.
+                c = edge;
+            } else if (d < rim) {
+                // A soft shadow the rim casts on the felt.
+                const float t = static_cast<float>(d - wood - line) / static_cast<float>(shadow);
+                c = Engine::Color(0, 0, 0, 0.4f * (1.0f - t));
             }
             texture->SetPixel(x, y, Engine::Color32(c));
         }

@@ -85,6 +85,7 @@ RummyHUDExpandableContainer* MakeSeatContainer(Object& parent, const RummyHUDSty
                            {1 + style.glowMargin, 1 + style.glowMargin});
     Image& glowImage = glow.Add<Image>();
     glowImage.SetColor(style.seatGlow);
+    glow.Add<RummyAnimatedImage>().image = &glowImage;
     glow.SetActive(false);
     c.highlightImage = &glowImage;
     auto& vfx = root.Add<Engine::Anim::ClipAnimationComponent>();

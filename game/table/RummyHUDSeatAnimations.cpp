@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/Image.h"
+
 namespace Rummy::Table {
 
 using Engine::Anim::AnimationClip;
@@ -28,6 +30,22 @@ std::vector<AnimationCurve> FlatScale(std::initializer_list<std::pair<float, flo
 }
 
 }  // namespace
+
+bool RummyAnimatedImage::SetAnimatedFloat(AnimProperty property, float value) {
+    auto* i = image.Get();
+    if (!i || property != AnimProperty::Alpha) return false;
+    Engine::Color c = i->GetColor();
+    c.a = value;
+    i->SetColor(c);
+    return true;
+}
+
+bool RummyAnimatedImage::SetAnimatedColor(AnimProperty property, Engine::Color value) {
+    auto* i = image.Get();
+    if (!i || property != AnimProperty::Color) return false;
+    i->SetColor(value);
+    return true;
+}
 
 RummyHUDSeatAnimations::Clip RummyHUDSeatAnimations::MakePulseOff(const std::string& name,
                                                                   float offSeconds) {

@@ -6,9 +6,25 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/AnimatedProperties.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace Engine::UI {
+class Image;
+}
 
 namespace Rummy::Table {
+
+// Lets clips reach an image's alpha and colour (the UI images take no
+// animated values themselves).
+class RummyAnimatedImage : public Engine::Component, public Engine::Anim::AnimatedProperties {
+public:
+    bool SetAnimatedFloat(Engine::Anim::AnimProperty property, float value) override;
+    bool SetAnimatedColor(Engine::Anim::AnimProperty property, Engine::Color value) override;
+    Engine::Handle<Engine::UI::Image> image;
+};
 
 struct RummyHUDSeatAnimations {
     using Clip = std::shared_ptr<const Engine::Anim::AnimationClip>;

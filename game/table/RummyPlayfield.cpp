@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTCountdownTimer.h"
@@ -116,19 +117,22 @@ bool RummyPlayfield::UpdatePlayfield() {
 
 void RummyPlayfield::EnsureBackgroundBorder() {
     if (backgroundBorder || !createBackgroundBorder) return;
-    // Just in front of the felt, as the background elements stand in front
-    // of the background; without a felt, at their own depth on the table.
+    // In front of the farthest thing drawn (the felt, else the camera's far
+    // plane) by the step the background elements stand in front of the
+    // background.
     const KVT::Common::KVTBackground* felt = background();
+    const Engine::Camera* camera = gameCamera();
     Engine::Object* parent = felt && felt->GetObject().Parent() ? felt->GetObject().Parent()
-                                                                    : &GetObject();
+                                                                : &GetObject();
     RummyBackgroundBorder& border = RummyBackgroundBorder::Create(*parent);
-    Engine::Transform& t = border.GetTransform();
-    const float z = felt ? felt->GetTransform().Position().z -
-                               (RummyPlayfieldPositionerBase::BACKGROUND_Z -
-                                RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z)
-                         : GetTransform().Position().z +
-                               RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z;
-    t.SetPosition({0.0f, 0.0f, z});
+    constexpr float step = RummyPlayfieldPositionerBase::BACKGROUND_Z -
+                           RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z;
+    float z = GetTransform().Position().z + RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z;
+    if (felt)
+        z = felt->GetTransform().Position().z - step;
+    else if (camera)
+        z = std::min(z, camera->GetTransform().Position().z + camera->FarClip() - step);
+    border.GetTransform().SetPosition({0.0f, 0.0f, z});
     backgroundBorder = &border;
 }
 
