@@ -282,7 +282,8 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     Object& banner =
         Element(hudObject, "HintBanner", {0.5f, 0.5f}, {0.5f, 0.5f}, {button * 6, button});
     Filled(banner, "Background", style.seatBackground);
-    Text(banner, "HintLabel", style.scoreText);
+    Label& hintLabel = Text(banner, "HintLabel", style.scoreText);
+    hud.hintLabelParent = &hintLabel.GetObject().Add<CanvasGroup>();
     banner.SetActive(false);
     hud.hintBanner = RectTransform::Of(banner);
 
@@ -295,6 +296,7 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     Label& versusLabel = Text(versus, "VS", Color(1, 1, 1, 1));
     versusLabel.SetText("VS");
     versusLabel.SetRaycastTarget(false);
+    hud.vSText = &versusLabel;
 
     Object& buttons = Fill(hudObject, "CardActionButtons");
     Engine::Handle<Object> buttonParent(&buttons);
@@ -316,6 +318,9 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     hud.SetTable(&table);
     const KVT::UI::KVTLayout any;
     hud.Init(any, any);
+    // Over everything else, the seats made by Init included: the emote
+    // system's bubbles.
+    hud.overHudParent = &Fill(hudObject, "OverHUD");
     // Each seat's placeholder picture has its own colour.
     for (int seat = 0; seat < RummyHUDManager::SEAT_COUNT; ++seat)
         if (auto* avatar = hud.GetAvatarHUDForPlayer(seat))

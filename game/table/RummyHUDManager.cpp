@@ -97,6 +97,11 @@ void RummyHUDManager::Init(const KVT::UI::KVTLayout& currentLayout,
         counter->GetObject().SetActive(false);
     }
     if (auto* label = turnTimerUIController.Get()) {
+        Engine::Handle<RummyHUDManager> hud(this);
+        label->playerTextPosition = [hud](int playerIndex) -> std::optional<Vector2> {
+            const auto* h = hud.Get();
+            return h ? h->TurnTimerTextPositionForPlayer(playerIndex) : std::nullopt;
+        };
         label->Init();
         label->GetObject().SetActive(true);
     }
@@ -648,25 +653,37 @@ Vector2 RummyHUDManager::DeterminePanelPositions(const RummyPlayfieldPositionerB
     return {x, y};
 }
 
+Vector2 RummyHUDManager::DetermineSortPanelPositions(
+    const RummyPlayfieldPositionerBase& positioner) const {
+    const auto& p = positioner.playfieldParameters();
+    return DeterminePanelPositions(positioner, positioner.Lerp(p.sortPanelPositionRatioX),
+                                   positioner.Lerp(p.sortPanelOffsetY));
+}
+
+Vector2 RummyHUDManager::DetermineUndoPanelPositions(
+    const RummyPlayfieldPositionerBase& positioner) const {
+    const auto& p = positioner.playfieldParameters();
+    return DeterminePanelPositions(positioner, positioner.Lerp(p.undoPanelPositionRatioX),
+                                   positioner.Lerp(p.undoPanelOffsetY));
+}
+
+Vector2 RummyHUDManager::DetermineGoOutButtonPositions(
+    const RummyPlayfieldPositionerBase& positioner) const {
+    const Vector2 at = DeterminePanelPositions(
+        positioner, 0.0f, positioner.Lerp(positioner.playfieldParameters().goOutButtonOffsetY));
+    return {0.0f, at.y};
+}
+
 void RummyHUDManager::PositionSortAndUndoPanel() {
     const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
     if (!positioner) return;
-    const auto& p = positioner->playfieldParameters();
     if (auto* sort = sortPanel.Get())
-        sort->SetPositionAndScale(
-            DeterminePanelPositions(*positioner, positioner->Lerp(p.sortPanelPositionRatioX),
-                                    positioner->Lerp(p.sortPanelOffsetY)),
-            1.0f);
+        sort->SetPositionAndScale(DetermineSortPanelPositions(*positioner), 1.0f);
     if (auto* undo = undoPanel.Get())
-        undo->SetPositionAndScale(
-            DeterminePanelPositions(*positioner, positioner->Lerp(p.undoPanelPositionRatioX),
-                                    positioner->Lerp(p.undoPanelOffsetY)),
-            1.0f);
+        undo->SetPositionAndScale(DetermineUndoPanelPositions(*positioner), 1.0f);
     if (auto* goOut = goOutButton.Get()) {
-        const Vector2 at =
-            DeterminePanelPositions(*positioner, 0.0f, positioner->Lerp(p.goOutButtonOffsetY));
-        goOut->SetPositionAndScale({0.0f, at.y}, 1.0f);
-        const float s = positioner->Lerp(p.goOutParticleScaler);
+        goOut->SetPositionAndScale(DetermineGoOutButtonPositions(*positioner), 1.0f);
+        const float s = positioner->Lerp(positioner->playfieldParameters().goOutParticleScaler);
         goOut->SetScaleOfParticles({s, s});
     }
 }
@@ -684,11 +701,10 @@ void RummyHUDManager::PositionDrawCounter() {
     rect->SetSizeDelta({w, w});
 }
 
-void RummyHUDManager::PlaceTurnTimerLabelAtSeat(int seat) {
-    auto* label = turnTimerUIController.Get();
+std::optional<Vector2> RummyHUDManager::TurnTimerTextPositionForPlayer(int seat) const {
     auto* c = container(seat);
     auto* rect = c ? RectTransform::Of(c->GetObject()) : nullptr;
-    if (!label || !rect) return;
+    if (!rect) return std::nullopt;
     Vector2 at = rect->AnchoredPosition();
     if (const auto* positioner = table_ ? table_->RummyPositioner() : nullptr) {
         const auto& p = positioner->playfieldParameters();
@@ -701,7 +717,7 @@ void RummyHUDManager::PlaceTurnTimerLabelAtSeat(int seat) {
                               -positioner->Lerp(p.onlineOpponentTurnTimerOffsetY) * unit};
         }
     }
-    label->SetTurnTimerTextPosition(at);
+    return at;
 }
 
 // --- [Card action buttons] ------------------------------------------------------------

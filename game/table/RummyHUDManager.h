@@ -39,6 +39,7 @@
 namespace Engine::UI {
 class Canvas;
 class CanvasGroup;
+class Label;
 class RectTransform;
 }  // namespace Engine::UI
 namespace Rummy::Model {
@@ -186,6 +187,12 @@ public:
     void PositionHintBanner();
     Engine::Vector2 DeterminePanelPositions(const RummyPlayfieldPositionerBase& positioner,
                                             float xRatio, float offsetY) const;
+    // The three controls' places from their layout values (the go-out
+    // button centred).
+    Engine::Vector2 DetermineSortPanelPositions(const RummyPlayfieldPositionerBase& positioner) const;
+    Engine::Vector2 DetermineUndoPanelPositions(const RummyPlayfieldPositionerBase& positioner) const;
+    Engine::Vector2 DetermineGoOutButtonPositions(
+        const RummyPlayfieldPositionerBase& positioner) const;
     // The inner edge of the hand at a screen position, in canvas units.
     Engine::Vector2 GetEdgeOfHandPosition(const RummyPlayfieldPositionerBase& positioner,
                                           PlayerPosition position) const;
@@ -196,7 +203,9 @@ public:
     Engine::Vector2 ConvertFromPlayfieldToUISpace(Engine::Vector3 worldPoint) const;
     float ConvertPlayfieldScalarToUISpace(float length) const;
     Engine::Vector2 ViewportToUIPoint(Engine::Vector2 halfScreenPoint) const;
-    void PlaceTurnTimerLabelAtSeat(int playerIndex);
+    // Where the turn countdown's label stands for a seat, in canvas units;
+    // none without the seat.
+    std::optional<Engine::Vector2> TurnTimerTextPositionForPlayer(int playerIndex) const;
 
     // --- [Card action buttons] ----------------------------------------------------------
     RummyCardActionButtonView* ShowCardActionButton(RummyCardActionButtonView::CardActions action,
@@ -261,6 +270,12 @@ public:
     Engine::Handle<RummyHUDTurnTimerUIController> turnTimerUIController;
     std::unique_ptr<RummyHUDTurnTimerManager> turnTimerManager;
     Engine::Handle<Engine::UI::CanvasGroup> vSRootCanvasGroup;
+    // The versus graphic's text (never changed at run time).
+    Engine::Handle<Engine::UI::Label> vSText;
+    // Above the HUD: the emote system puts its bubbles under it.
+    Engine::Handle<Engine::Object> overHudParent;
+    // The hint label's group, which the hint manager fades.
+    Engine::Handle<Engine::UI::CanvasGroup> hintLabelParent;
     Engine::Handle<Engine::UI::CanvasGroup> deckCanvasGroup;
     // The panel behind the piles, shown with the in-game HUD.
     Engine::Handle<Engine::Object> decksBackground;

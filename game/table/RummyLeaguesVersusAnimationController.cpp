@@ -90,7 +90,7 @@ void RummyLeaguesVersusAnimationController::SetupCards() {
     for (KVTCard* card : deck->myCards()) {
         card->GetObject().SetActive(false);
         if (card->myStack.Get() == table_.trashStack()) continue;
-        if (stock) card->GetTransform().SetLocalPosition(stock->GetPositionForCardIndex(0));
+        if (stock) table_.PositionCardInDrawPile(*card, stock->GetPositionForCardIndex(0));
         SetCardAlpha(*card, 0.0f);
     }
     for (int seat = 0; seat < RummyPlayfield::HAND_STACK_COUNT; ++seat)

@@ -6,6 +6,8 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTCountdownTimer.h"
@@ -78,6 +80,13 @@ void RummyPlayfield::DoFirstUpdate() {
         *this, tablet_ ? p.tabletPortrait : p.phonePortrait);
     landscapePositioner_ = std::make_unique<RummyPlayfieldLandscapePositioner>(
         *this, tablet_ ? p.tabletLandscape : p.phoneLandscape);
+    // Changes to the spots' look stay this table's own.
+    for (auto& material : cardSpotMaterials)
+        if (material) material = std::make_shared<Engine::Material>(*material);
+}
+
+Engine::Vector2 RummyPlayfield::cardSpotBackgroundDimensions() {
+    return {0.98f * RummyPlayfieldPositionerBase::RUMMY_CARD_WIDTH_HEIGHT_RATIO, 0.98f};
 }
 
 KVT::Playfield::KVTPlayfieldPositioner* RummyPlayfield::positioner() const {
@@ -383,6 +392,17 @@ void RummyPlayfield::AddDealCardsToStacks(const KVT::Common::KVTDealBase& /*deal
 
 // --- Resting places ---------------------------------------------------------------
 
+void RummyPlayfield::PositionCardInDrawPile(KVTCard& card, Engine::Vector3 position) {
+    card.GetTransform().SetLocalPosition(position);
+    card.SetNormalRotationZ(0.0f);
+    card.SetSideShownDataOnly(KVTCard::Side::Back);
+    card.FlipToSideRotationOnly(KVTCard::Side::Back);
+    card.ResetRotation();
+    if (const RummyPlayfieldPositionerBase* p = RummyPositioner())
+        card.UpdateNormalScale(p->GetCardScale(DRAW_STACK_INDEX));
+    card.ResetScaleToNormal();
+}
+
 void RummyPlayfield::RestCard(KVTCard& card, bool applyPosition) {
     auto* stack = dynamic_cast<RummyStack*>(card.myStack.Get());
     if (stack == nullptr) return;
@@ -451,7 +471,14 @@ void RummyPlayfield::PositionAllHandCards(bool cancelAnimations, int onlySpecifi
 }
 
 void RummyPlayfield::PositionAllTableCards(bool cancelAnimations) {
-    RummyStack* piles[] = {drawStack_, discardStack_, trashStack_};
+    if (drawStack_ != nullptr) {
+        for (KVTCard* card : drawStack_->cards()) {
+            if (cancelAnimations) card->CancelAllAnimations(false, true);
+            PositionCardInDrawPile(*card, drawStack_->GetPositionForCard(*card));
+            card->SetVisibility(true, true);
+        }
+    }
+    RummyStack* piles[] = {discardStack_, trashStack_};
     for (RummyStack* pile : piles) {
         if (pile == nullptr) continue;
         for (KVTCard* card : pile->cards()) {

@@ -30,6 +30,12 @@ class RummyGameLogic;
 namespace KVT::Timer {
 class KVTTimerBase;
 }
+namespace Engine {
+class Material;
+}
+namespace Engine::UI {
+class RectTransform;
+}
 
 namespace Rummy::Table {
 
@@ -146,6 +152,9 @@ public:
     // Every card at its slot, side and scale, without animation.
     void PositionAllHandCards(bool cancelAnimations, int onlySpecificPlayerIndex);
     void PositionAllTableCards(bool cancelAnimations);
+    // The card at a place of the stock: face down at once, upright, at the
+    // stock's card scale (the deal intro gathers the deck there too).
+    void PositionCardInDrawPile(KVTCard& card, Engine::Vector3 position);
     // Where a card's slot is, its side and scale, as the stacks now hold it.
     void RestCard(KVTCard& card, bool applyPosition);
     // The card's normal scale for its stack (the meld grid's scale on melds,
@@ -208,6 +217,15 @@ public:
     Engine::Handle<RummyBackgroundBorder> backgroundBorder;
     // False: no frame is made (a scene that wants none).
     bool createBackgroundBorder = true;
+    // The boost widget over the table, anchored from the layout; may be empty.
+    Engine::Handle<Engine::UI::RectTransform> playfieldBoostWidget;
+    // The card-spot backgrounds' materials, by background kind; the table
+    // works on copies of its own from the first update.
+    static constexpr int TABLEAU_MATERIAL_INDEX = 0;
+    enum class StackBackgroundType { Tableau = 0 };
+    std::vector<std::shared_ptr<Engine::Material>> cardSpotMaterials;
+    // A card spot's size: a little inside a card, height 1.
+    static Engine::Vector2 cardSpotBackgroundDimensions();
     RummyCardExtensions cardExtensions;
     float cardMeldBarTweenDuration = 0.2f;
     KVT::UI::KVTTweenerBase::TweenEasing cardMeldBarTweenType =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/RectTransform.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyMeldCardStack.h"
@@ -109,6 +110,24 @@ void RummyPlayfieldPositionerBase::LayoutForOrientation(const Rect& playfieldRec
     layoutValues.leftScoringHandXOffset = W * Lerp(s.leftHandXOffset);
     layoutValues.rightScoringHandXOffset = W * Lerp(s.rightHandXOffset);
     GetStackCenterLayoutValues(playfieldRect);
+    PlaceBoostWidget(playfieldRect);
+}
+
+void RummyPlayfieldPositionerBase::PlaceBoostWidget(const Rect& r) const {
+    Engine::UI::RectTransform* widget = rummyPlayfield->playfieldBoostWidget.Get();
+    if (widget == nullptr) return;
+    const float H = CardHeight();
+    const auto share = [](float value, float from, float to) {
+        return to > from ? std::clamp((value - from) / (to - from), 0.0f, 1.0f) : 0.0f;
+    };
+    const Engine::Vector2 anchor{
+        share(r.XMin() + H * Lerp(parameters_.playfieldBoostWidgetAnchorX), cameraRect.XMin(),
+              cameraRect.XMax()),
+        share(r.YMax() - H * Lerp(parameters_.playfieldBoostWidgetAnchorY), cameraRect.YMin(),
+              cameraRect.YMax())};
+    widget->SetAnchors(anchor, anchor);
+    const float b = Lerp(parameters_.playfieldBoostWidgetScale);
+    widget->GetObject().GetTransform().SetLocalScale({b, b, 0.0f});
 }
 
 namespace {

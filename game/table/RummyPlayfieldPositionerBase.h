@@ -79,6 +79,14 @@ public:
         return value.GetValue(cameraRect.width, cameraRect.height);
     }
     const RummyPlayfieldParameters& playfieldParameters() const { return parameters_; }
+    // The asset as the portrait or the landscape asset; none when it is the
+    // other kind.
+    const RummyPlayfieldParameters* portraitParams() const {
+        return parameters_.isLandscape ? nullptr : &parameters_;
+    }
+    const RummyPlayfieldParameters* landscapeParams() const {
+        return parameters_.isLandscape ? &parameters_ : nullptr;
+    }
 
     RummyPlayfieldLayoutValues layoutValues;
 
@@ -88,6 +96,8 @@ protected:
     // The card scale and rectangle from the deck's card mesh.
     void CalculateCardSize();
     void FitMeldGrid();
+    // The boost widget's anchor and scale, when the table has one.
+    void PlaceBoostWidget(const Engine::Rect& playfieldRect) const;
     void PlaceMelds(const MeldRows& rows);
     // A meld's width on the table at a meld card width, with its lay-off room.
     float MeldWidth(const RummyMeldCardStack& meld, float w, bool forceBefore,

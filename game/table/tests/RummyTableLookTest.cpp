@@ -4,16 +4,20 @@
 // versus text's fade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/table/RummyBackgroundBorder.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHUDAvatarView.h"
+#include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyHUDPlayerScoreView.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
@@ -314,6 +318,64 @@ TEST(VersusText, FadesInFromClearAndOutFromOpaque) {
         EXPECT_FLOAT_EQ(fade->delay, 0.25f);
         EXPECT_EQ(fade->style, KVT::UI::KVTTweenerBase::PlayStyle::Once);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+TEST_F(PlayScreen, TheBoostWidgetIsAnchoredFromTheLayoutInsideTheScreen) {
+    Build(720, 1280, false);
+    Engine::Object& widgetObject = world->CreateObject("BoostWidget");
+    auto& widget = widgetObject.Add<Engine::UI::RectTransform>();
+    table->playfieldBoostWidget = &widget;
+    Deal(2, 1, 11);
+    const auto& p = positioner();
+    ASSERT_NE(p.portraitParams(), nullptr);
+    EXPECT_EQ(p.landscapeParams(), nullptr);
+    const Engine::Rect r = p.GetPlayfieldRect();
+    const float H = p.cardRect.height;
+    const auto& cam = p.cameraRect;
+    const float x = (r.XMin() + H * p.Lerp(p.playfieldParameters().playfieldBoostWidgetAnchorX) -
+                     cam.XMin()) /
+                    cam.width;
+    EXPECT_NEAR(widget.AnchorMin().x, std::clamp(x, 0.0f, 1.0f), 1e-4f);
+    EXPECT_EQ(widget.AnchorMin(), widget.AnchorMax());
+    EXPECT_GE(widget.AnchorMin().y, 0.0f);
+    EXPECT_LE(widget.AnchorMin().y, 1.0f);
+    const float b = p.Lerp(p.playfieldParameters().playfieldBoostWidgetScale);
+    EXPECT_FLOAT_EQ(widgetObject.GetTransform().LocalScale().x, b);
+    EXPECT_FLOAT_EQ(widgetObject.GetTransform().LocalScale().z, 0.0f);
+}
+
+TEST_F(PlayScreen, ACardSentToTheStockLiesFaceDownAtTheStocksScale) {
+    Build(1280, 720, false);
+    Deal(2, 1, 11);
+    Frames(60);
+    auto* card = table->handStack(0)->GetTopCard();
+    const Engine::Vector3 at{12, 34, 5};
+    table->PositionCardInDrawPile(*card, at);
+    EXPECT_EQ(card->GetTransform().LocalPosition(), at);
+    EXPECT_EQ(card->GetSideShown(), KVT::Common::KVTCard::Side::Back);
+    EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().x,
+                    positioner().GetCardScale(RummyPlayfield::DRAW_STACK_INDEX));
+}
+
+TEST_F(PlayScreen, TheCardSpotMaterialsAreTheTablesOwnCopies) {
+    auto shared = std::make_shared<Engine::Material>("Sprites/Default", "Spot");
+    Build(1280, 720, false);
+    // Build ran the first update already; a table given materials later
+    // takes its copies at its next first update.
+    table->cardSpotMaterials = {shared};
+    table->DoFirstUpdate();
+    ASSERT_EQ(table->cardSpotMaterials.size(), 1u);
+    EXPECT_NE(table->cardSpotMaterials[0], shared);
+    EXPECT_EQ(table->cardSpotMaterials[0]->Name(), "Spot");
+    const auto spot = RummyPlayfield::cardSpotBackgroundDimensions();
+    EXPECT_FLOAT_EQ(spot.y, 0.98f);
+    EXPECT_NEAR(spot.x / spot.y, 0.6711409f, 1e-6f);
 }
 
 }  // namespace
