@@ -571,6 +571,18 @@ void RummyHUDManager::Reposition(const RummyPlayfieldPositionerBase& positioner)
     }
     if (onBubblePositionsChanged)
         onBubblePositionsChanged(DetermineBubblePositions(positioner, positions, {w, h}));
+    if (placeReplyBubble) {
+        if (auto* seat = container(0)) {
+            // An offset the layout does not set counts as none.
+            const auto offset = [&](const KVTAspectRatioLerpedValue& v) {
+                return v.entries.empty() ? 0.0f : positioner.Lerp(v) * unit;
+            };
+            placeReplyBubble(seat->GetTransform().Position(),
+                             {offset(p.replyBubbleOffsetX), offset(p.replyBubbleOffsetY)});
+        }
+    }
+    if (placeEmoteMenu)
+        placeEmoteMenu(positions[static_cast<std::size_t>(PlayerPosition::Bottom)]);
     turnTimerManager->Reposition();
     PositionSortAndUndoPanel();
     PositionHintBanner();

@@ -292,6 +292,13 @@ public:
     std::optional<float> toolbarWidth;
     // The emote system's bubbles follow the seats.
     std::function<void(const std::array<Engine::Vector2, SEAT_COUNT>&)> onBubblePositionsChanged;
+    // The emote system's reply bubble: to the person's seat (a world point),
+    // then shifted by an offset in canvas units; empty without a reply
+    // bubble.
+    std::function<void(Engine::Vector3 seatWorldPosition, Engine::Vector2 anchoredOffset)>
+        placeReplyBubble;
+    // The person's emote menu at the bottom seat's place; empty without one.
+    std::function<void(Engine::Vector2 anchoredPosition)> placeEmoteMenu;
     std::function<void()> playGoOutPressedSound;
     std::function<void()> playUndoPressedSound;
     std::function<void(const std::string& event)> logAnalyticsEvent;

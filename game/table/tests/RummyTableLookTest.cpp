@@ -308,6 +308,23 @@ TEST_F(HudScreen, TheAvatarsOverlaysTakeTheDevicesArtAndTheWaitingOverlayStartsH
     EXPECT_TRUE(avatar->onlineOverlayWaitingForPlayer->IsActiveSelf());
 }
 
+TEST_F(HudScreen, TheReplyBubbleAndTheEmoteMenuFollowThePersonsSeat) {
+    Engine::Vector3 replyAt{};
+    Engine::Vector2 replyShift{}, menuAt{-1, -1};
+    hud->placeReplyBubble = [&](Engine::Vector3 at, Engine::Vector2 shift) {
+        replyAt = at;
+        replyShift = shift;
+    };
+    hud->placeEmoteMenu = [&](Engine::Vector2 at) { menuAt = at; };
+    Deal(2, 1, 11);
+    Relayout();
+    EXPECT_EQ(replyAt, hud->container(0)->GetTransform().Position());
+    const auto& p = positioner();
+    const float unit = hud->ConvertPlayfieldScalarToUISpace(p.cardRect.height);
+    EXPECT_NEAR(replyShift.y, p.Lerp(p.playfieldParameters().replyBubbleOffsetY) * unit, 1e-3f);
+    EXPECT_EQ(menuAt, SeatRect(0).AnchoredPosition());
+}
+
 TEST(VersusText, FadesInFromClearAndOutFromOpaque) {
     for (const bool fadeIn : {true, false}) {
         auto fade = Rummy::Table::RummyLeaguesVersusAnimationController::AlphaFadeVsText(

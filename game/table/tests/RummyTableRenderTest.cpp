@@ -42,12 +42,8 @@ TEST_F(TableRender, ADealtTwoSeatRoundRestsInItsSlots) {
         {
             const auto& cam = positioner().cameraRect;
             const float in = positioner().cardRect.width * 0.05f;
-            for (const Engine::Vector3 edge : {Engine::Vector3{cam.XMin() + in, 0, 0},
-                                                Engine::Vector3{cam.XMax() - in, 0, 0}}) {
-                const Color32 frame = PixelAt(edge);
-                EXPECT_FALSE(Near(frame, kTable)) << int(frame.r) << "," << int(frame.g);
-                EXPECT_LT(frame.g, 90) << "dark wood, not felt";
-            }
+            ExpectFrameAt({cam.XMin() + in, 0, 0});
+            ExpectFrameAt({cam.XMax() - in, 0, 0});
         }
         ASSERT_EQ(shot->Width(), w);
         const auto& rect = positioner().cameraRect;
@@ -109,12 +105,8 @@ TEST_F(TableRender, ALateFourSeatRoundFitsItsMeldGridOnTabletAndTallPhone) {
         {
             const auto& cam = positioner().cameraRect;
             const float in = positioner().cardRect.width * 0.05f;
-            for (const Engine::Vector3 edge : {Engine::Vector3{cam.XMin() + in, cam.YMin() + in, 0},
-                                                Engine::Vector3{cam.XMax() - in, cam.YMin() + in, 0}}) {
-                const Color32 frame = PixelAt(edge);
-                EXPECT_FALSE(Near(frame, kTable)) << int(frame.r) << "," << int(frame.g);
-                EXPECT_LT(frame.g, 90) << "dark wood, not felt";
-            }
+            ExpectFrameAt({cam.XMin() + in, cam.YMin() + in, 0});
+            ExpectFrameAt({cam.XMax() - in, cam.YMin() + in, 0});
         }
         const auto& v = positioner().layoutValues;
         EXPECT_LT(v.tableCardScale, positioner().playfieldParameters().tableCardScale);
