@@ -396,3 +396,75 @@ TEST_F(PlayScreen, TheCardSpotMaterialsAreTheTablesOwnCopies) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "content/cards/KVTStandardCardArt.h"
+#include "engine/render/Mesh.h"
+#include "game/table/RummyCardLoader.h"
+
+namespace {
+
+using namespace TableTest;
+
+TEST_F(PlayScreen, TheRummyCardArtGivesTheShadowTheBarChannelsAndEveryBarTheWholeTexture) {
+    Build(1280, 720, false);
+    Deal(2, 1, 11);
+    namespace fs = std::filesystem;
+    const fs::path cache = fs::temp_directory_path() / ("rummy-card-art-" + std::to_string(::getpid()));
+    fs::create_directories(cache);
+    auto standard = KVT::Common::KVTStandardCardArt::Make();
+    Rummy::Table::RummyCardLoader loader({fs::path(RUMMY_CARD_ART_SOURCE_DIR), cache, "1.0", {}},
+                                         table);
+    loader.Init({67, 100}, {67, 100});
+    loader.Configure(standard.faces[0].get(), standard.backs[0].get(), standard.shadows[0].get());
+    auto* logic = dynamic_cast<Rummy::Table::RummyCardAtlasLoaderLogic*>(loader.atlasLogic());
+    ASSERT_NE(logic, nullptr);
+    EXPECT_TRUE(logic->cardAtlas.ContainsSprite("t1"));
+    EXPECT_TRUE(logic->cardAtlas.ContainsSprite("t2"));
+    logic->UpdateSharedCardShadowMesh(standard.shadows[0].get(), 0.6711409f, 1.0f);
+    const auto& shadow = *logic->sharedShadowMesh();
+    ASSERT_GT(shadow.VertexCount(), 0);
+    EXPECT_EQ(static_cast<int>(shadow.UVs(1).size()), shadow.VertexCount());
+    EXPECT_EQ(static_cast<int>(shadow.UVs(2).size()), shadow.VertexCount());
+    // A changed atlas spreads every bar's texture over the whole bar.
+    logic->UpdateMeldBarUVs();
+    const auto* card = table->deck()->myCards().front();
+    const auto* data = table->cardExtensions.Find(*card);
+    ASSERT_NE(data, nullptr);
+    ASSERT_FALSE(data->meldBarUVs.empty());
+    float right = 0, top = 0;
+    for (const auto& uv : data->meldBarUVs) {
+        right = std::max(right, uv.x);
+        top = std::max(top, uv.y);
+    }
+    EXPECT_FLOAT_EQ(right, 1.0f);
+    EXPECT_FLOAT_EQ(top, 1.0f);
+    // A joker no swap has taken shows the first joker face, whatever its
+    // rank in the deck; other cards keep the framework's face.
+    auto frontUVs = [](const KVT::Common::KVTCard& c) {
+        const auto* mesh = c.cardComponents.mesh();
+        return mesh ? mesh->UVs(0) : std::vector<Engine::Vector4>{};
+    };
+    KVT::Common::KVTCard* jokers[2] = {};
+    for (auto* c : table->deck()->myCards())
+        if (c->GetSuit() == KVT::Common::KVTCard::Suit::Total)
+            jokers[static_cast<int>(c->GetRank()) == 2 ? 1 : 0] = c;
+    if (jokers[0] && jokers[1] && jokers[0]->cardComponents.mesh()) {
+        const auto front = KVT::Card::KVTCardSide::Front;
+        const auto* face = standard.faces[0].get();
+        logic->SetCardImage(*jokers[0], front, face, 0.6711409f, 1.0f);
+        logic->SetCardImage(*jokers[1], front, face, 0.6711409f, 1.0f);
+        const auto ours = frontUVs(*jokers[1]);
+        EXPECT_EQ(ours, frontUVs(*jokers[0]));
+        // The framework alone would show the second joker's own face.
+        logic->KVTCardAtlasLoaderLogic::SetCardImage(*jokers[1], front, face, 0.6711409f, 1.0f);
+        EXPECT_NE(frontUVs(*jokers[1]), ours);
+    } else {
+        ADD_FAILURE() << "the table's deck has no two jokers with meshes";
+    }
+    fs::remove_all(cache);
+}
+
+}  // namespace
