@@ -111,6 +111,11 @@ RummyGameLogic::GameFlowState RummyGameLogic::GetCurrGameFlowState() const {
     return GameFlowState::Results;
 }
 
+void RummyGameLogic::SetGameState(State newState) {
+    TBXGameLogic::SetGameState(newState);
+    if (playfield_ != nullptr) playfield_->OnChangeGameState();
+}
+
 bool RummyGameLogic::HasGameBeenWon() const {
     const RummyGameLogicState* s = logicState();
     if (s && s->isCurrentGameInForfeitedState) return false;

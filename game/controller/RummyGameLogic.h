@@ -165,6 +165,8 @@ public:
     GameFlowState GetCurrGameFlowState() const;
     bool IsGameCompleted() const override;
     bool HasGameBeenWon() const override;
+    // The framework's setter, then the table hears of the change.
+    void SetGameState(State newState) override;
     std::int32_t GetRummyCountThisGame(int seatIndex) const;
     RummyPlayer* GetHumanPlayer() const;
     const std::vector<std::shared_ptr<RummyPlayer>>& GetPlayers() const { return players; }

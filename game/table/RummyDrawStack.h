@@ -22,6 +22,12 @@ public:
     bool TopCardTakeable(const KVTCard& card) const;
     // The number the stock counter shows.
     int CountForCounter() const { return Count(); }
+    // False while the table deals, scores or waits for a win's animation;
+    // otherwise true, out of cards unless the top or the second card shows.
+    bool ShouldShowDrawCounterText(bool& isOutOfCards) const;
+    // The HUD's counter shows the count, the recycle or out-of-cards face
+    // (without a round: hidden), or nothing, as the above says.
+    void RefreshDrawCounter() const;
 };
 
 }  // namespace Rummy::Table

@@ -18,6 +18,9 @@ void RummyHUDAvatarView::DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& 
         .Field("avatarRanking", &RummyHUDAvatarView::avatarRanking)
         .Field("timerTransform", &RummyHUDAvatarView::timerTransform)
         .Field("timerText", &RummyHUDAvatarView::timerText)
+        .Field("onlineOverlayWaitingForPlayer", &RummyHUDAvatarView::onlineOverlayWaitingForPlayer)
+        .Field("timerOverlayImage", &RummyHUDAvatarView::timerOverlayImage)
+        .Field("waitingForPlayerOverlayImage", &RummyHUDAvatarView::waitingForPlayerOverlayImage)
         .Field("lowOnTimeTextColor", &RummyHUDAvatarView::lowOnTimeTextColor)
         .Field("lowOnTimeSecondsLeft", &RummyHUDAvatarView::lowOnTimeSecondsLeft)
         .Field("scaleUpDelay", &RummyHUDAvatarView::scaleUpDelay)
@@ -76,6 +79,16 @@ void RummyHUDAvatarView::CopyVisualsFromAvatarView(const RummyHUDAvatarView& oth
         if (auto* theirs = other.avatarRanking.Get()) mine->SetText(theirs->GetText());
     ToggleSpecialOpponentAvatarOutline(other.specialOpponentOutline.Get() &&
                                        other.IsSpecialOpponentOutlineShown());
+}
+
+void RummyHUDAvatarView::SetOnlineWaitingOverlayVisibility(bool show) {
+    if (auto* overlay = onlineOverlayWaitingForPlayer.Get()) overlay->SetActive(show);
+}
+
+void RummyHUDAvatarView::UpdateOverlayImages(bool isTablet) {
+    const auto& art = isTablet ? tabletOverlaySprite : phoneOverlaySprite;
+    if (auto* image = timerOverlayImage.Get()) image->SetSprite(art);
+    if (auto* image = waitingForPlayerOverlayImage.Get()) image->SetSprite(art);
 }
 
 std::string RummyHUDAvatarView::FormatTimerText(int secondsLeft) {

@@ -45,6 +45,16 @@ public:
     void EndPulseTween();
     bool IsPulsing() const { return !pulseTweens.empty(); }
     void CopyVisualsFromAvatarView(const RummyHUDAvatarView& other);
+    // A new item shows no waiting overlay and no outline (its maker calls it
+    // once, before anyone sets them).
+    void HideOverlaysOfNewItem() {
+        SetOnlineWaitingOverlayVisibility(false);
+        ToggleSpecialOpponentAvatarOutline(false);
+    }
+    // The overlay of online play while a seat waits for its player.
+    void SetOnlineWaitingOverlayVisibility(bool show);
+    // Both overlays take the tablet's or the phone's overlay art.
+    void UpdateOverlayImages(bool isTablet);
 
     // --- Turn countdown -----------------------------------------------------------
     // Shows `completion` (0 to 1, others ignored) of a countdown lasting
@@ -62,6 +72,11 @@ public:
     Engine::Handle<Engine::UI::Label> avatarRanking;
     Engine::Handle<Engine::UI::RectTransform> timerTransform;
     Engine::Handle<Engine::UI::Label> timerText;
+    Engine::Handle<Engine::Object> onlineOverlayWaitingForPlayer;
+    Engine::Handle<Engine::UI::Image> timerOverlayImage;
+    Engine::Handle<Engine::UI::Image> waitingForPlayerOverlayImage;
+    std::optional<Engine::Sprite> phoneOverlaySprite;
+    std::optional<Engine::Sprite> tabletOverlaySprite;
 
     Engine::Color lowOnTimeTextColor{1, 0, 0, 1};
     // The picture's colour before the first picture came.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHUDPlayerScoreView.h"
+#include "game/table/RummyHUDSeatAnimations.h"
 #include "game/table/RummyHUDTurnTimerUIController.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
@@ -70,29 +72,62 @@ Button& MakeButton(Object& o, Image& target) {
     return b;
 }
 
-RummyHUDExpandableContainer& MakeSeat(Object& hud, int seat, const RummyHUDStyle& style) {
-    Object& root = Element(hud, "Avatar HUD " + std::to_string(seat));
+// A seat container: the glow with its three states, the background, the
+// item parent, and the emote-menu button and indicator (hidden; the HUD
+// brings them out on the person's seat).
+RummyHUDExpandableContainer* MakeSeatContainer(Object& parent, const RummyHUDStyle& style) {
+    Object& root = Element(parent, "Avatar HUD");
     auto& c = root.Add<RummyHUDExpandableContainer>();
     c.rootAlphaLayer = &root.Add<CanvasGroup>();
     // The glow stands a margin outside the seat.
-    Object& glow = Element(root, "Highlight", {-style.glowMargin, -style.glowMargin},
+    Object& glow = Element(root, RummyHUDSeatAnimations::GLOW_PATH,
+                           {-style.glowMargin, -style.glowMargin},
                            {1 + style.glowMargin, 1 + style.glowMargin});
     Image& glowImage = glow.Add<Image>();
     glowImage.SetColor(style.seatGlow);
+    glow.Add<RummyAnimatedImage>().image = &glowImage;
     glow.SetActive(false);
     c.highlightImage = &glowImage;
+    auto& vfx = root.Add<Engine::Anim::ClipAnimationComponent>();
+    vfx.playAutomatically = false;
+    vfx.Player().AddClip(RummyHUDSeatAnimations::MakePulseOff(c.pulseOffAnimation, c.pulseOffSeconds));
+    vfx.Player().AddClip(RummyHUDSeatAnimations::MakePulseStart(c.pulseStartAnimation));
+    vfx.Player().AddClip(
+        RummyHUDSeatAnimations::MakeActivateNoPulse(c.activateHighlightNoPulseAnimation));
+    c.highlightVFX = &vfx;
     c.backgroundImage = &Filled(root, "Background", style.seatBackground);
     Object& items = Fill(root, "Items");
     c.objectContainer = RectTransform::Of(items);
 
-    Object& avatarObject = Element(hud, "Avatar");
+    Object& emote = Element(root, "EmoteMenuButton", {0, 0}, {1, 1});
+    Image& hit = emote.Add<Image>();
+    hit.SetColor(Color(0, 0, 0, 0));
+    c.emoteMenuButton = &MakeButton(emote, hit);
+    emote.SetActive(false);
+    Object& bubble = Element(root, "EmoteBubbleIndicator", {0.5f, 1}, {0.5f, 1}, {16, 16});
+    Image& bubbleImage = bubble.Add<Image>();
+    bubbleImage.SetColor(Color(1, 1, 1, 0.9f));
+    bubble.SetActive(false);
+    c.emoteMenuBubbleIndicator = &bubbleImage;
+    auto& indicatorAnimation = bubble.Add<Engine::Anim::ClipAnimationComponent>();
+    indicatorAnimation.playAutomatically = false;
+    c.emoteMenuIndicatorAnimation = &indicatorAnimation;
+    c.gameStartPulse = RummyHUDSeatAnimations::MakeGameStartPulse();
+    c.firstTurnIdleWiggle = RummyHUDSeatAnimations::MakeFirstTurnIdleWiggle();
+    root.SetActive(false);
+    return &c;
+}
+
+// The avatar item: the picture, the special opponent's outline, the rank and
+// the countdown's overlay and label.
+RummyHUDAvatarView* MakeAvatarItem(Object& parent, const RummyHUDStyle& style) {
+    Object& avatarObject = Element(parent, "Avatar");
     auto& avatar = avatarObject.Add<RummyHUDAvatarView>();
     Object& picture = Element(avatarObject, "Picture", {0.08f, 0.08f}, {0.92f, 0.92f});
     Image& pictureImage = picture.Add<Image>();
-    pictureImage.SetColor(style.seatAvatars[seat]);
+    pictureImage.SetColor(style.seatAvatars[0]);
     avatar.avatar = &pictureImage;
     Image& outline = Filled(avatarObject, "SpecialOpponentOutline", Color(1, 0.8f, 0, 0.5f));
-    outline.GetObject().SetActive(false);
     avatar.specialOpponentOutline = &outline;
     Object& rank = Element(avatarObject, "Rank", {0.6f, 0.6f}, {1, 1});
     Label& rankLabel = rank.Add<Label>();
@@ -102,35 +137,30 @@ RummyHUDExpandableContainer& MakeSeat(Object& hud, int seat, const RummyHUDStyle
     Object& overlayFrame = Fill(avatarObject, "TimerFrame");
     overlayFrame.Add<RectMask>();
     Object& overlay = Fill(overlayFrame, "TimerOverlay");
-    overlay.Add<Image>().SetColor(Color(0, 0, 0, 0.5f));
+    Image& overlayImage = overlay.Add<Image>();
+    overlayImage.SetColor(Color(0, 0, 0, 0.5f));
+    avatar.timerOverlayImage = &overlayImage;
     avatar.timerTransform = RectTransform::Of(overlay);
     avatar.SetTimerCompletion(1.0f, 0.0f, RummyHUDTurnTimerPhase::Turn);
+    // Online play's waiting overlay (this game never shows it).
+    Image& waiting = Filled(avatarObject, "WaitingForPlayer", Color(0, 0, 0, 0.6f));
+    avatar.waitingForPlayerOverlayImage = &waiting;
+    avatar.onlineOverlayWaitingForPlayer = &waiting.GetObject();
     Label& timer = Text(avatarObject, "TimerText", style.scoreText);
     timer.GetObject().SetActive(false);
     avatar.timerText = &timer;
     avatar.originalTimerTextColor = style.scoreText;
     avatar.lowOnTimeAnimationStarted = false;
-    c.AttachItem(avatar);
+    avatar.HideOverlaysOfNewItem();
+    return &avatar;
+}
 
-    Object& scoreObject = Element(hud, "Score");
+RummyHUDPlayerScoreView* MakeScoreItem(Object& parent, const RummyHUDStyle& style) {
+    Object& scoreObject = Element(parent, "Score");
     auto& score = scoreObject.Add<RummyHUDPlayerScoreView>();
     score.text = &Text(scoreObject, "Text", style.scoreText);
     score.text->SetText("0");
-    c.AttachItem(score);
-
-    if (seat == 0) {
-        Object& emote = Element(root, "EmoteMenuButton", {0, 0}, {1, 1});
-        Image& hit = emote.Add<Image>();
-        hit.SetColor(Color(0, 0, 0, 0));
-        c.emoteMenuButton = &MakeButton(emote, hit);
-        Object& bubble = Element(root, "EmoteBubbleIndicator", {0.5f, 1}, {0.5f, 1}, {16, 16});
-        Image& bubbleImage = bubble.Add<Image>();
-        bubbleImage.SetColor(Color(1, 1, 1, 0.9f));
-        bubble.SetActive(false);
-        c.emoteMenuBubbleIndicator = &bubbleImage;
-    }
-    root.SetActive(false);
-    return c;
+    return &score;
 }
 
 template <typename Controller, typename ElementType>
@@ -201,8 +231,14 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     counterElement.text = &Text(counterElement.GetObject(), "Count", style.counterText);
     hud.drawCounter = counter;
 
-    for (int seat = 0; seat < RummyHUDManager::SEAT_COUNT; ++seat)
-        hud.playerAvatars[static_cast<std::size_t>(seat)] = &MakeSeat(hudObject, seat, style);
+    // The seats are made by Init from these templates.
+    hud.expandableContainerPrefab = [style](Object& parent) {
+        return MakeSeatContainer(parent, style);
+    };
+    hud.temporaryAvatarItemPrefab = [style](Object& parent) {
+        return MakeAvatarItem(parent, style);
+    };
+    hud.temporaryScoreItemPrefab = [style](Object& parent) { return MakeScoreItem(parent, style); };
 
     RummySortPanelController* sort = nullptr;
     auto& sortElement = ControlWithElement<RummySortPanelController, RummySortPanelElement>(
@@ -246,7 +282,8 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     Object& banner =
         Element(hudObject, "HintBanner", {0.5f, 0.5f}, {0.5f, 0.5f}, {button * 6, button});
     Filled(banner, "Background", style.seatBackground);
-    Text(banner, "HintLabel", style.scoreText);
+    Label& hintLabel = Text(banner, "HintLabel", style.scoreText);
+    hud.hintLabelParent = &hintLabel.GetObject().Add<CanvasGroup>();
     banner.SetActive(false);
     hud.hintBanner = RectTransform::Of(banner);
 
@@ -259,6 +296,7 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     Label& versusLabel = Text(versus, "VS", Color(1, 1, 1, 1));
     versusLabel.SetText("VS");
     versusLabel.SetRaycastTarget(false);
+    hud.vSText = &versusLabel;
 
     Object& buttons = Fill(hudObject, "CardActionButtons");
     Engine::Handle<Object> buttonParent(&buttons);
@@ -280,6 +318,13 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     hud.SetTable(&table);
     const KVT::UI::KVTLayout any;
     hud.Init(any, any);
+    // Over everything else, the seats made by Init included: the emote
+    // system's bubbles.
+    hud.overHudParent = &Fill(hudObject, "OverHUD");
+    // Each seat's placeholder picture has its own colour.
+    for (int seat = 0; seat < RummyHUDManager::SEAT_COUNT; ++seat)
+        if (auto* avatar = hud.GetAvatarHUDForPlayer(seat))
+            if (auto* picture = avatar->avatar.Get()) picture->SetColor(style.seatAvatars[seat]);
     hud.HideAll();
     return hud;
 }

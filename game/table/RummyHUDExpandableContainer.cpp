@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/anim/ClipAnimationComponent.h"
+#include "engine/anim/ObjectAnimationTarget.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace Rummy::Table {
 
@@ -88,6 +92,11 @@ RummyHUDExpandableContainer::RepositionCalculation RummyHUDExpandableContainer::
 }
 
 void RummyHUDExpandableContainer::Refresh() {
+    const bool tablet = isTablet && isTablet();
+    const auto& background = tablet ? tabletBackgroundSprite : phoneBackgroundSprite;
+    const auto& glowArt = tablet ? tabletGlowSprite : phoneGlowSprite;
+    if (auto* image = backgroundImage.Get(); image && background) image->SetSprite(background);
+    if (auto* glow = highlightImage.Get(); glow && glowArt) glow->SetSprite(glowArt);
     auto* rect = RectTransform::Of(GetObject());
     if (!rect) return;
     const auto placed = CalculatePositions(currentObjects.size(), currentConfig, rect->SizeDelta());
@@ -99,6 +108,57 @@ void RummyHUDExpandableContainer::Refresh() {
         itemRect->SetAnchoredPosition(placed.positionPerObject[i]);
         itemRect->SetSizeDelta(placed.sizePerObject[i]);
     }
+}
+
+std::shared_ptr<KVT::UI::KVTTweenSequenceController>
+RummyHUDExpandableContainer::AnimateToConfiguration(ExpandableConfiguration configuration,
+                                                    Vector2 position, Vector2 size,
+                                                    float duration, TweenEasing easing) {
+    auto sequence = std::make_shared<KVT::UI::KVTTweenSequenceController>();
+    auto* rect = RectTransform::Of(GetObject());
+    if (duration <= 0.0f || !rect) {
+        if (rect) {
+            rect->SetAnchoredPosition(position);
+            rect->SetSizeDelta(size);
+        }
+        SetConfiguration(std::move(configuration));
+        Refresh();
+        return sequence;
+    }
+    const auto lerp = [](Vector2 a, Vector2 b, float f) { return a + (b - a) * f; };
+    Engine::Handle<RectTransform> self(rect);
+    const Vector2 fromPosition = rect->AnchoredPosition(), fromSize = rect->SizeDelta();
+    sequence->AddTweener(std::make_shared<KVT::UI::KVTGenericTweener>(
+        [self, lerp, fromPosition, fromSize, position, size](float f, bool) {
+            if (auto* r = self.Get()) {
+                r->SetAnchoredPosition(lerp(fromPosition, position, f));
+                r->SetSizeDelta(lerp(fromSize, size, f));
+            }
+        },
+        duration, 0.0f, easing));
+    const auto cells = CalculatePositions(currentObjects.size(), configuration, size);
+    for (std::size_t i = 0; i < currentObjects.size(); ++i) {
+        auto* item = currentObjects[i].Get();
+        auto* itemRect = item ? RectTransform::Of(item->GetObject()) : nullptr;
+        if (!itemRect) continue;
+        Engine::Handle<RectTransform> handle(itemRect);
+        const Vector2 p0 = itemRect->AnchoredPosition(), s0 = itemRect->SizeDelta();
+        const Vector2 p1 = cells.positionPerObject[i], s1 = cells.sizePerObject[i];
+        sequence->AddTweener(std::make_shared<KVT::UI::KVTGenericTweener>(
+            [handle, lerp, p0, s0, p1, s1](float f, bool) {
+                if (auto* r = handle.Get()) {
+                    r->SetAnchoredPosition(lerp(p0, p1, f));
+                    r->SetSizeDelta(lerp(s0, s1, f));
+                }
+            },
+            duration, 0.0f, TweenEasing::Linear));
+    }
+    SetConfiguration(std::move(configuration));
+    Engine::Handle<RummyHUDExpandableContainer> container(this);
+    sequence->onSequenceCompleted = [container](bool, bool) {
+        if (auto* c = container.Get()) c->Refresh();
+    };
+    return sequence;
 }
 
 void RummyHUDExpandableContainer::SetHUDVisibility(bool show) {
@@ -144,6 +204,17 @@ bool RummyHUDExpandableContainer::SetHighlight(bool highlightValue, bool animate
             auto* c = self.Get();
             if (!c) return;
             if (auto* glow = c->highlightImage.Get()) glow->GetObject().SetActive(true);
+            if (!c->PlayClip(c->highlightVFX.Get(),
+                             animate ? c->pulseStartAnimation
+                                     : c->activateHighlightNoPulseAnimation,
+                             nullptr, c->highlightTween_, nullptr)) {
+                // No clip to bring the glow in: it shows at full strength.
+                if (auto* glow = c->highlightImage.Get()) {
+                    Engine::Color colour = glow->GetColor();
+                    colour.a = 1.0f;
+                    glow->SetColor(colour);
+                }
+            }
             if (animate && c->onPulseStarted) c->onPulseStarted();
         };
     } else {
@@ -154,24 +225,58 @@ bool RummyHUDExpandableContainer::SetHighlight(bool highlightValue, bool animate
     return true;
 }
 
+bool RummyHUDExpandableContainer::PlayClip(Engine::Anim::ClipAnimationComponent* on,
+                                           const std::string& clipName,
+                                           std::shared_ptr<const Engine::Anim::AnimationClip> clip,
+                                           KVT::UI::KVTTweenerPtr& running,
+                                           std::function<void()> onComplete) {
+    if (running) {
+        running->Remove(false, false);
+        running.reset();
+    }
+    if (!on || !KVT::UI::KVTTweenManager::instance()) return false;
+    auto& player = on->Player();
+    if (clip) {
+        const auto* state = player.FindState(clip->Name());
+        if (!state || state->clip != clip) player.AddClip(clip);
+    } else if (const auto* state = player.FindState(clipName)) {
+        clip = state->clip;
+    }
+    if (!clip) return false;
+    // The tween engine is the clock: the component itself does not advance.
+    on->SetEnabled(false);
+    auto tween = KVT::UI::KVTClipAnimationTweener::Create(on, clip, 0.0f,
+                                                          KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+                                                          std::move(onComplete));
+    running = tween;
+    tween->Start();
+    return true;
+}
+
 void RummyHUDExpandableContainer::RunPulseOff() {
-    if (auto* glow = highlightImage.Get()) glow->GetObject().SetActive(false);
     if (pulseOffTimer_) {
         pulseOffTimer_->Remove(false, false);
         pulseOffTimer_.reset();
     }
-    auto* tweens = KVT::UI::KVTTweenManager::instance();
-    if (pulseOffSeconds <= 0.0f || !tweens) {
+    Engine::Handle<RummyHUDExpandableContainer> self(this);
+    auto finished = [self] {
+        if (auto* c = self.Get()) {
+            c->pulseOffTimer_.reset();
+            if (auto* glow = c->highlightImage.Get()) glow->GetObject().SetActive(false);
+            c->AnimatorHasPulseOffFinished();
+        }
+    };
+    // The glow fades through its off state when it has one and is shown.
+    auto* glow = highlightImage.Get();
+    if (glow && glow->GetObject().IsActiveSelf() && pulseOffSeconds > 0.0f &&
+        PlayClip(highlightVFX.Get(), pulseOffAnimation, nullptr, pulseOffTimer_, finished))
+        return;
+    if (glow) glow->GetObject().SetActive(false);
+    if (pulseOffSeconds <= 0.0f || !KVT::UI::KVTTweenManager::instance()) {
         AnimatorHasPulseOffFinished();
         return;
     }
-    Engine::Handle<RummyHUDExpandableContainer> self(this);
-    pulseOffTimer_ = std::make_shared<KVT::UI::KVTGenericTweener>(pulseOffSeconds, [self] {
-        if (auto* c = self.Get()) {
-            c->pulseOffTimer_.reset();
-            c->AnimatorHasPulseOffFinished();
-        }
-    });
+    pulseOffTimer_ = std::make_shared<KVT::UI::KVTGenericTweener>(pulseOffSeconds, finished);
     pulseOffTimer_->Start();
 }
 
@@ -206,11 +311,43 @@ void RummyHUDExpandableContainer::OnEmoteMenuHid() {
     if (onEmoteMenuHidRestoreHighlight) onEmoteMenuHidRestoreHighlight();
 }
 
+Engine::UI::Button* RummyHUDExpandableContainer::GetEmoteMenuButton() const {
+    return emoteMenuButton.Get();
+}
+
+Engine::UI::Image* RummyHUDExpandableContainer::GetEmoteMenuBubbleIndicator() const {
+    return emoteMenuBubbleIndicator.Get();
+}
+
+void RummyHUDExpandableContainer::PlayGameStartAnimation() {
+    auto* indicator = emoteMenuBubbleIndicator.Get();
+    if (!indicator) return;
+    indicator->GetObject().SetActive(true);
+    PlayClip(emoteMenuIndicatorAnimation.Get(), {}, gameStartPulse, indicatorTween_, nullptr);
+}
+
+void RummyHUDExpandableContainer::PlayFirstTurnIdleAnimation() {
+    if (isReplyBubbleActive && isReplyBubbleActive()) return;
+    auto* indicator = emoteMenuBubbleIndicator.Get();
+    if (!indicator) return;
+    indicator->GetObject().SetActive(true);
+    PlayClip(emoteMenuIndicatorAnimation.Get(), {}, firstTurnIdleWiggle, indicatorTween_,
+             nullptr);
+}
+
 void RummyHUDExpandableContainer::ResetEmoteBubbleIndicatorToNeutral() {
-    if (auto* indicator = emoteMenuBubbleIndicator.Get()) {
-        if (auto* rect = RectTransform::Of(indicator->GetObject()))
-            rect->GetObject().GetTransform().SetLocalScale({1, 1, 1});
+    auto* indicator = emoteMenuBubbleIndicator.Get();
+    if (!indicator) return;
+    if (indicatorTween_) {
+        indicatorTween_->Remove(false, false);
+        indicatorTween_.reset();
     }
+    if (firstTurnIdleWiggle) {
+        Engine::Anim::ObjectAnimationTarget target(indicator->GetObject());
+        firstTurnIdleWiggle->Sample(0.0f, target);
+        return;
+    }
+    indicator->GetObject().GetTransform().SetLocalScale({1, 1, 1});
 }
 
 }  // namespace Rummy::Table

@@ -4,6 +4,8 @@
 // the person's seat, the emote-menu button and its small bubble indicator.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Sprite.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine::UI {
@@ -22,7 +25,12 @@ class RectTransform;
 }  // namespace Engine::UI
 namespace KVT::UI {
 class KVTCanvasGroupAlphaTweener;
-}
+class KVTTweenSequenceController;
+}  // namespace KVT::UI
+namespace Engine::Anim {
+class AnimationClip;
+class ClipAnimationComponent;
+}  // namespace Engine::Anim
 
 namespace Rummy::Table {
 
@@ -77,6 +85,13 @@ public:
     static RepositionCalculation CalculatePositions(std::size_t itemCount,
                                                     const ExpandableConfiguration& configuration,
                                                     Engine::Vector2 containerSize);
+    // Moves and resizes the container to the targets and its items to their
+    // cells of the new grid. With no duration at once (the sequence empty);
+    // otherwise a sequence, not started, that refreshes at its end. The grid
+    // is stored at once.
+    std::shared_ptr<KVT::UI::KVTTweenSequenceController> AnimateToConfiguration(
+        ExpandableConfiguration configuration, Engine::Vector2 position, Engine::Vector2 size,
+        float duration, TweenEasing easing);
 
     // --- Visibility -----------------------------------------------------------
     // Active and opaque exactly when shown and the seat takes part.
@@ -99,17 +114,38 @@ public:
     bool IsGlowShown() const;
 
     // --- The person's emote menu --------------------------------------------------
+    Engine::UI::Button* GetEmoteMenuButton() const;
+    Engine::UI::Image* GetEmoteMenuBubbleIndicator() const;
     void SetEmoteMenuButtonInteractable(bool interactable);
     void OnEmoteMenuShown();
     void OnEmoteMenuHid();
+    // The indicator shows and plays its clip: the game-start pulse, or the
+    // idle wiggle (not while the emote system's reply bubble is up).
+    void PlayGameStartAnimation();
+    void PlayFirstTurnIdleAnimation();
+    // The indicator in the wiggle's first pose (its rest pose).
     void ResetEmoteBubbleIndicatorToNeutral();
 
     Engine::Handle<Engine::UI::RectTransform> objectContainer;
     Engine::Handle<Engine::UI::CanvasGroup> rootAlphaLayer;
     Engine::Handle<Engine::UI::Image> backgroundImage;
+    // The seat's background and glow art by device class; none keeps the
+    // image's own.
+    std::optional<Engine::Sprite> phoneBackgroundSprite, phoneGlowSprite;
+    std::optional<Engine::Sprite> tabletBackgroundSprite, tabletGlowSprite;
     Engine::Handle<Engine::UI::Image> highlightImage;
+    // Plays the glow's states by clip name; without it the glow is only
+    // switched on and off.
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> highlightVFX;
+    std::string pulseStartAnimation = "PulseStart";
+    std::string pulseOffAnimation = "PulseOff";
+    std::string activateHighlightNoPulseAnimation = "ActivateHighlightNoPulse";
     Engine::Handle<Engine::UI::Button> emoteMenuButton;
     Engine::Handle<Engine::UI::Image> emoteMenuBubbleIndicator;
+    // Plays the indicator's clips.
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> emoteMenuIndicatorAnimation;
+    std::shared_ptr<const Engine::Anim::AnimationClip> gameStartPulse;
+    std::shared_ptr<const Engine::Anim::AnimationClip> firstTurnIdleWiggle;
     bool pendingEmoteMenuButtonInteractableRestore = false;
     std::vector<Engine::Handle<Engine::Component>> currentObjects;
     ExpandableConfiguration currentConfig;
@@ -123,11 +159,22 @@ public:
     std::function<void()> onPulseStarted;
     // After the emote menu closed: the turn's highlight is applied again.
     std::function<void()> onEmoteMenuHidRestoreHighlight;
+    // The device class the art is chosen for (phones without it).
+    std::function<bool()> isTablet;
+    // The emote system's reply bubble is up (none without it).
+    std::function<bool()> isReplyBubbleActive;
 
 private:
     void RunPulseOff();
+    // Plays a clip of a clip component through the tween engine; false when
+    // either is missing.
+    bool PlayClip(Engine::Anim::ClipAnimationComponent* on, const std::string& clipName,
+                  std::shared_ptr<const Engine::Anim::AnimationClip> clip,
+                  KVT::UI::KVTTweenerPtr& running, std::function<void()> onComplete);
     std::function<void()> onPulseOffAnimationHasFinished_;
     KVT::UI::KVTTweenerPtr pulseOffTimer_;
+    KVT::UI::KVTTweenerPtr highlightTween_;
+    KVT::UI::KVTTweenerPtr indicatorTween_;
 };
 
 }  // namespace Rummy::Table

@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "content/localization/KVTLocalization.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -30,9 +32,11 @@
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyUndoPanelController.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace Rummy::Table {
 
@@ -93,13 +97,27 @@ void RummyHUDManager::Init(const KVT::UI::KVTLayout& currentLayout,
         counter->GetObject().SetActive(false);
     }
     if (auto* label = turnTimerUIController.Get()) {
+        Engine::Handle<RummyHUDManager> hud(this);
+        label->playerTextPosition = [hud](int playerIndex) -> std::optional<Vector2> {
+            const auto* h = hud.Get();
+            return h ? h->TurnTimerTextPositionForPlayer(playerIndex) : std::nullopt;
+        };
         label->Init();
         label->GetObject().SetActive(true);
     }
     turnTimerManager->Init();
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        auto& slot = playerAvatars[static_cast<std::size_t>(seat)];
+        if (!slot) {
+            slot = CreateAvatarContainer(MakeAvatarOnlyContainerConfig());
+            if (slot) slot->GetObject().SetName("Avatar HUD " + std::to_string(seat));
+        }
         auto* c = container(seat);
         if (!c) continue;
+        const bool tablet = isTablet;
+        c->isTablet = [tablet] { return tablet; };
+        c->isReplyBubbleActive = isReplyBubbleActive;
+        if (auto* avatar = c->GetItem<RummyHUDAvatarView>()) avatar->UpdateOverlayImages(tablet);
         c->SetConfiguration(MakeAvatarOnlyContainerConfig());
         c->Refresh();
         // A seat may outlive this component: it reaches the HUD by a handle.
@@ -116,6 +134,10 @@ void RummyHUDManager::Init(const KVT::UI::KVTLayout& currentLayout,
         if (seat == 0) {
             if (auto* indicator = c->emoteMenuBubbleIndicator.Get())
                 indicator->GetObject().SetActive(true);
+            if (auto* button = c->emoteMenuButton.Get()) {
+                button->GetObject().SetActive(true);
+                button->SetInteractable(true);
+            }
             c->onEmoteMenuHidRestoreHighlight = [self] {
                 auto* hud = self.Get();
                 auto* logic = hud ? hud->gameLogic() : nullptr;
@@ -249,6 +271,32 @@ ExpandableConfiguration RummyHUDManager::MakeAvatarAndScoreContainerConfig(bool 
     c.numOfRows = isVertical ? 2 : 1;
     c.numOfCols = isVertical ? 1 : 2;
     return c;
+}
+
+void RummyHUDManager::InitializeAvatarContainer(RummyHUDExpandableContainer& container,
+                                                const ExpandableConfiguration& config) {
+    if (temporaryAvatarItemPrefab)
+        if (RummyHUDAvatarView* avatar = temporaryAvatarItemPrefab(GetDefaultParent()))
+            container.AttachItem(*avatar);
+    container.SetConfiguration(config);
+    container.Refresh();
+    if (temporaryScoreItemPrefab)
+        if (RummyHUDPlayerScoreView* score = temporaryScoreItemPrefab(GetDefaultParent()))
+            container.AttachItem(*score);
+}
+
+RummyHUDExpandableContainer* RummyHUDManager::CreateAvatarContainer(
+    const ExpandableConfiguration& config) {
+    RummyHUDExpandableContainer* c =
+        expandableContainerPrefab ? expandableContainerPrefab(GetDefaultParent()) : nullptr;
+    if (c == nullptr) return nullptr;
+    c->GetObject().SetActive(false);
+    InitializeAvatarContainer(*c, config);
+    return c;
+}
+
+void RummyHUDManager::PlayFirstTurnIdleAnimation(int seat) {
+    if (auto* c = container(seat)) c->PlayFirstTurnIdleAnimation();
 }
 
 // --- [Visibility] ---------------------------------------------------------------------
@@ -388,34 +436,23 @@ void RummyHUDManager::RefreshDrawAndDiscardPileBanterBlockedCards(KVT::Common::K
 }
 
 void RummyHUDManager::RefreshDrawCounter() {
+    if (const auto* stock = table_ ? table_->drawStack() : nullptr) stock->RefreshDrawCounter();
+}
+
+void RummyHUDManager::ShowDrawCounter(DrawCounterFace face, int count) {
     auto* counter = drawCounter.Get();
-    auto* stock = table_ ? table_->drawStack() : nullptr;
-    const auto* logic = gameLogic();
-    if (!counter || !stock) return;
-    // 0 the count, 1 recycle, 2 out of cards, 3 hidden.
-    int state = 3;
-    const int count = stock->CountForCounter();
-    const bool busy = !logic || logic->gameState() != KVT::Common::KVTGameLogic::State::Normal ||
-                      logic->isRunningRummyScoringFlow || logic->gameWonPendingAnim ||
-                      !gameModel() || !gameModel()->currentRound();
-    if (!busy) {
-        const auto* top = stock->GetCardFromTop(0);
-        const auto* second = stock->GetCardFromTop(1);
-        if ((top && top->GetVisibility()) || (second && second->GetVisibility())) {
-            state = 0;
-        } else {
-            state = gameModel()->currentRound()->IsDeckFlippingAllowed() ? 1 : 2;
-        }
-    }
-    if (state == shownStockState_ && (state != 0 || count == shownStockCount_)) return;
+    if (!counter) return;
+    const int state = static_cast<int>(face);
+    if (state == shownStockState_ && (face != DrawCounterFace::Count || count == shownStockCount_))
+        return;
     shownStockState_ = state;
     shownStockCount_ = count;
-    counter->GetObject().SetActive(state != 3);
-    if (state == 0) counter->SetNumberOfCards(count);
-    if (state == 1 || state == 2) {
-        const auto* positioner = table_->RummyPositioner();
+    counter->GetObject().SetActive(face != DrawCounterFace::Hidden);
+    if (face == DrawCounterFace::Count) counter->SetNumberOfCards(count);
+    if (face == DrawCounterFace::Recycle || face == DrawCounterFace::OutOfCards) {
+        const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
         counter->SetRecycle(
-            state == 1,
+            face == DrawCounterFace::Recycle,
             positioner
                 ? positioner->Lerp(positioner->playfieldParameters().drawStackRecycleImageScale)
                 : 1.0f);
@@ -534,6 +571,18 @@ void RummyHUDManager::Reposition(const RummyPlayfieldPositionerBase& positioner)
     }
     if (onBubblePositionsChanged)
         onBubblePositionsChanged(DetermineBubblePositions(positioner, positions, {w, h}));
+    if (placeReplyBubble) {
+        if (auto* seat = container(0)) {
+            // An offset the layout does not set counts as none.
+            const auto offset = [&](const KVTAspectRatioLerpedValue& v) {
+                return v.entries.empty() ? 0.0f : positioner.Lerp(v) * unit;
+            };
+            placeReplyBubble(seat->GetTransform().Position(),
+                             {offset(p.replyBubbleOffsetX), offset(p.replyBubbleOffsetY)});
+        }
+    }
+    if (placeEmoteMenu)
+        placeEmoteMenu(positions[static_cast<std::size_t>(PlayerPosition::Bottom)]);
     turnTimerManager->Reposition();
     PositionSortAndUndoPanel();
     PositionHintBanner();
@@ -616,25 +665,37 @@ Vector2 RummyHUDManager::DeterminePanelPositions(const RummyPlayfieldPositionerB
     return {x, y};
 }
 
+Vector2 RummyHUDManager::DetermineSortPanelPositions(
+    const RummyPlayfieldPositionerBase& positioner) const {
+    const auto& p = positioner.playfieldParameters();
+    return DeterminePanelPositions(positioner, positioner.Lerp(p.sortPanelPositionRatioX),
+                                   positioner.Lerp(p.sortPanelOffsetY));
+}
+
+Vector2 RummyHUDManager::DetermineUndoPanelPositions(
+    const RummyPlayfieldPositionerBase& positioner) const {
+    const auto& p = positioner.playfieldParameters();
+    return DeterminePanelPositions(positioner, positioner.Lerp(p.undoPanelPositionRatioX),
+                                   positioner.Lerp(p.undoPanelOffsetY));
+}
+
+Vector2 RummyHUDManager::DetermineGoOutButtonPositions(
+    const RummyPlayfieldPositionerBase& positioner) const {
+    const Vector2 at = DeterminePanelPositions(
+        positioner, 0.0f, positioner.Lerp(positioner.playfieldParameters().goOutButtonOffsetY));
+    return {0.0f, at.y};
+}
+
 void RummyHUDManager::PositionSortAndUndoPanel() {
     const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
     if (!positioner) return;
-    const auto& p = positioner->playfieldParameters();
     if (auto* sort = sortPanel.Get())
-        sort->SetPositionAndScale(
-            DeterminePanelPositions(*positioner, positioner->Lerp(p.sortPanelPositionRatioX),
-                                    positioner->Lerp(p.sortPanelOffsetY)),
-            1.0f);
+        sort->SetPositionAndScale(DetermineSortPanelPositions(*positioner), 1.0f);
     if (auto* undo = undoPanel.Get())
-        undo->SetPositionAndScale(
-            DeterminePanelPositions(*positioner, positioner->Lerp(p.undoPanelPositionRatioX),
-                                    positioner->Lerp(p.undoPanelOffsetY)),
-            1.0f);
+        undo->SetPositionAndScale(DetermineUndoPanelPositions(*positioner), 1.0f);
     if (auto* goOut = goOutButton.Get()) {
-        const Vector2 at =
-            DeterminePanelPositions(*positioner, 0.0f, positioner->Lerp(p.goOutButtonOffsetY));
-        goOut->SetPositionAndScale({0.0f, at.y}, 1.0f);
-        const float s = positioner->Lerp(p.goOutParticleScaler);
+        goOut->SetPositionAndScale(DetermineGoOutButtonPositions(*positioner), 1.0f);
+        const float s = positioner->Lerp(positioner->playfieldParameters().goOutParticleScaler);
         goOut->SetScaleOfParticles({s, s});
     }
 }
@@ -652,11 +713,10 @@ void RummyHUDManager::PositionDrawCounter() {
     rect->SetSizeDelta({w, w});
 }
 
-void RummyHUDManager::PlaceTurnTimerLabelAtSeat(int seat) {
-    auto* label = turnTimerUIController.Get();
+std::optional<Vector2> RummyHUDManager::TurnTimerTextPositionForPlayer(int seat) const {
     auto* c = container(seat);
     auto* rect = c ? RectTransform::Of(c->GetObject()) : nullptr;
-    if (!label || !rect) return;
+    if (!rect) return std::nullopt;
     Vector2 at = rect->AnchoredPosition();
     if (const auto* positioner = table_ ? table_->RummyPositioner() : nullptr) {
         const auto& p = positioner->playfieldParameters();
@@ -669,7 +729,7 @@ void RummyHUDManager::PlaceTurnTimerLabelAtSeat(int seat) {
                               -positioner->Lerp(p.onlineOpponentTurnTimerOffsetY) * unit};
         }
     }
-    label->SetTurnTimerTextPosition(at);
+    return at;
 }
 
 // --- [Card action buttons] ------------------------------------------------------------
@@ -731,7 +791,25 @@ void RummyHUDManager::StartMiscTweener(const KVT::UI::KVTTweenerPtr& tween) {
     tween->Start();
 }
 
-void RummyHUDManager::CancelAllCurrentAnimations(bool) {
+void RummyHUDManager::StartMiscTweenSequence(
+    const std::shared_ptr<KVT::UI::KVTTweenSequenceController>& sequence) {
+    if (!sequence) return;
+    activeMiscTweenSequences.push_back(sequence);
+    std::weak_ptr<KVT::UI::KVTTweenSequenceController> weak = sequence;
+    Engine::Handle<RummyHUDManager> self(this);
+    auto previous = std::move(sequence->onSequenceCleanup);
+    sequence->onSequenceCleanup = [self, weak, previous](bool isCancelled, bool isUndo) {
+        if (previous) previous(isCancelled, isUndo);
+        auto* hud = self.Get();
+        auto s = weak.lock();
+        if (!hud || !s) return;
+        auto& list = hud->activeMiscTweenSequences;
+        list.erase(std::remove(list.begin(), list.end(), s), list.end());
+    };
+    sequence->StartSequence();
+}
+
+void RummyHUDManager::CancelAllCurrentAnimations(bool isUndoCancel) {
     auto running = std::move(activeMiscTweeners);
     activeMiscTweeners.clear();
     auto* tweens = KVT::UI::KVTTweenManager::instance();
@@ -742,6 +820,10 @@ void RummyHUDManager::CancelAllCurrentAnimations(bool) {
             t->EndTween(false, true);
         }
     }
+    // A copy: each sequence leaves the list as it cleans up.
+    const auto sequences = activeMiscTweenSequences;
+    for (const auto& sequence : sequences)
+        sequence->CancelSequence(true, isUndoCancel, false);
     if (auto* label = turnTimerUIController.Get()) label->EndAnimations();
 }
 
@@ -749,8 +831,19 @@ float RummyHUDManager::ToggleSpecialOpponentMatchInfoText(bool isActive) {
     auto* text = specialOpponentMatchIntroTextGameObject.Get();
     if (!text) return 0.0f;
     text->SetActive(isActive);
-    return isActive && specialOpponentMatchIntroTextSeconds ? *specialOpponentMatchIntroTextSeconds
-                                                            : 0.0f;
+    auto* animation = specialOpponentMatchIntroTextAnimation.Get();
+    const auto clip = animation ? animation->Player().DefaultClip() : nullptr;
+    if (!isActive || !clip) return 0.0f;
+    if (playSpecialOpponentMatchInfoShow) playSpecialOpponentMatchInfoShow();
+    if (introTextTween_) introTextTween_->Remove(false, false);
+    introTextTween_.reset();
+    if (KVT::UI::KVTTweenManager::instance()) {
+        // The tween engine is the clock, as for the rest of the intro.
+        animation->SetEnabled(false);
+        introTextTween_ = KVT::UI::KVTClipAnimationTweener::Create(animation, clip);
+        introTextTween_->Start();
+    }
+    return clip->Length();
 }
 
 // --- [Online waiting] -----------------------------------------------------------------

@@ -39,6 +39,7 @@
 namespace Engine::UI {
 class Canvas;
 class CanvasGroup;
+class Label;
 class RectTransform;
 }  // namespace Engine::UI
 namespace Rummy::Model {
@@ -47,12 +48,19 @@ class RummyModelGame;
 namespace Rummy::Controller {
 class RummyGameLogic;
 }
+namespace KVT::UI {
+class KVTTweenSequenceController;
+}
+namespace Engine::Anim {
+class ClipAnimationComponent;
+}
 
 namespace Rummy::Table {
 
 class RummyDrawCounterController;
 class RummyGoOutButtonController;
 class RummyHUDAvatarView;
+class RummyHUDPlayerScoreView;
 class RummyHUDTurnTimerManager;
 class RummyHUDTurnTimerUIController;
 class RummyPlayfield;
@@ -113,6 +121,17 @@ public:
 
     static ExpandableConfiguration MakeAvatarOnlyContainerConfig();
     static ExpandableConfiguration MakeAvatarAndScoreContainerConfig(bool isVertical);
+    // A new avatar item (made under the HUD, then moved in), the grid and a
+    // refresh, then a new score item; the next refresh places both. None is
+    // attached without the item templates.
+    void InitializeAvatarContainer(RummyHUDExpandableContainer& container,
+                                   const ExpandableConfiguration& config);
+    // A new seat container under the HUD, inactive, with both items; none
+    // without the container template.
+    RummyHUDExpandableContainer* CreateAvatarContainer(const ExpandableConfiguration& config);
+    Engine::Object& GetDefaultParent() { return GetObject(); }
+    // The seat's emote indicator wiggles (not while a reply bubble is up).
+    void PlayFirstTurnIdleAnimation(int seat) override;
 
     // --- [Visibility] -------------------------------------------------------------------
     void SetVisibilityOfInGameplayHUDs(bool show, bool animate) override {
@@ -141,8 +160,12 @@ public:
     }
     // A card left the stock or the discard pile: it is shown opaque again.
     void RefreshDrawAndDiscardPileBanterBlockedCards(KVT::Common::KVTCard* cardRemovedFromPile);
-    // What the stock's counter shows, from the stock and the round.
+    // What the stock's counter shows, as the stock decides.
     void RefreshDrawCounter();
+    enum class DrawCounterFace { Count, Recycle, OutOfCards, Hidden };
+    // The counter shows a face (the count with `count`); unchanged faces are
+    // not written again.
+    void ShowDrawCounter(DrawCounterFace face, int count);
 
     // --- [Layout] -----------------------------------------------------------------------
     // Called by the table after every layout.
@@ -164,6 +187,12 @@ public:
     void PositionHintBanner();
     Engine::Vector2 DeterminePanelPositions(const RummyPlayfieldPositionerBase& positioner,
                                             float xRatio, float offsetY) const;
+    // The three controls' places from their layout values (the go-out
+    // button centred).
+    Engine::Vector2 DetermineSortPanelPositions(const RummyPlayfieldPositionerBase& positioner) const;
+    Engine::Vector2 DetermineUndoPanelPositions(const RummyPlayfieldPositionerBase& positioner) const;
+    Engine::Vector2 DetermineGoOutButtonPositions(
+        const RummyPlayfieldPositionerBase& positioner) const;
     // The inner edge of the hand at a screen position, in canvas units.
     Engine::Vector2 GetEdgeOfHandPosition(const RummyPlayfieldPositionerBase& positioner,
                                           PlayerPosition position) const;
@@ -174,7 +203,9 @@ public:
     Engine::Vector2 ConvertFromPlayfieldToUISpace(Engine::Vector3 worldPoint) const;
     float ConvertPlayfieldScalarToUISpace(float length) const;
     Engine::Vector2 ViewportToUIPoint(Engine::Vector2 halfScreenPoint) const;
-    void PlaceTurnTimerLabelAtSeat(int playerIndex);
+    // Where the turn countdown's label stands for a seat, in canvas units;
+    // none without the seat.
+    std::optional<Engine::Vector2> TurnTimerTextPositionForPlayer(int playerIndex) const;
 
     // --- [Card action buttons] ----------------------------------------------------------
     RummyCardActionButtonView* ShowCardActionButton(RummyCardActionButtonView::CardActions action,
@@ -191,6 +222,8 @@ public:
     // --- [Animations] -------------------------------------------------------------------
     void CancelAllCurrentAnimations(bool isUndoCancel) override;
     void StartMiscTweener(const KVT::UI::KVTTweenerPtr& tween);
+    // Registers a sequence until its clean-up and starts it.
+    void StartMiscTweenSequence(const std::shared_ptr<KVT::UI::KVTTweenSequenceController>& sequence);
     // Shows the special opponent's intro text; the seconds of its clip, 0
     // without the text or its clip.
     float ToggleSpecialOpponentMatchInfoText(bool isActive);
@@ -217,6 +250,15 @@ public:
 
     // --- Parts (set by the builder) ---------------------------------------------------------
     Engine::Handle<Engine::UI::Canvas> canvas;
+    // Templates: each makes a fresh seat container or item under the given
+    // parent. Init makes the four seats from them when none are set.
+    std::function<RummyHUDExpandableContainer*(Engine::Object& parent)> expandableContainerPrefab;
+    std::function<RummyHUDAvatarView*(Engine::Object& parent)> temporaryAvatarItemPrefab;
+    std::function<RummyHUDPlayerScoreView*(Engine::Object& parent)> temporaryScoreItemPrefab;
+    // The seats' art follows the device class.
+    bool isTablet = false;
+    // The emote system's reply bubble is up; none without an emote system.
+    std::function<bool()> isReplyBubbleActive;
     std::array<Engine::Handle<RummyHUDExpandableContainer>, SEAT_COUNT> playerAvatars{};
     Engine::Handle<RummySortPanelController> sortPanel;
     Engine::Handle<RummyUndoPanelController> undoPanel;
@@ -228,12 +270,20 @@ public:
     Engine::Handle<RummyHUDTurnTimerUIController> turnTimerUIController;
     std::unique_ptr<RummyHUDTurnTimerManager> turnTimerManager;
     Engine::Handle<Engine::UI::CanvasGroup> vSRootCanvasGroup;
+    // The versus graphic's text (never changed at run time).
+    Engine::Handle<Engine::UI::Label> vSText;
+    // Above the HUD: the emote system puts its bubbles under it.
+    Engine::Handle<Engine::Object> overHudParent;
+    // The hint label's group, which the hint manager fades.
+    Engine::Handle<Engine::UI::CanvasGroup> hintLabelParent;
     Engine::Handle<Engine::UI::CanvasGroup> deckCanvasGroup;
     // The panel behind the piles, shown with the in-game HUD.
     Engine::Handle<Engine::Object> decksBackground;
     Engine::Handle<Engine::Object> specialOpponentMatchIntroTextGameObject;
-    // Seconds of the intro text's clip; none without a clip.
-    std::optional<float> specialOpponentMatchIntroTextSeconds;
+    // The intro text's animation (its default clip) and the sound it opens
+    // with; either may be missing.
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> specialOpponentMatchIntroTextAnimation;
+    std::function<void()> playSpecialOpponentMatchInfoShow;
     // Card action buttons: the template for melds and for the others.
     std::function<RummyCardActionButtonView*(bool isMeld)> createCardActionButton;
     // The hint banner, sized from the toolbar's width (the canvas width
@@ -242,6 +292,13 @@ public:
     std::optional<float> toolbarWidth;
     // The emote system's bubbles follow the seats.
     std::function<void(const std::array<Engine::Vector2, SEAT_COUNT>&)> onBubblePositionsChanged;
+    // The emote system's reply bubble: to the person's seat (a world point),
+    // then shifted by an offset in canvas units; empty without a reply
+    // bubble.
+    std::function<void(Engine::Vector3 seatWorldPosition, Engine::Vector2 anchoredOffset)>
+        placeReplyBubble;
+    // The person's emote menu at the bottom seat's place; empty without one.
+    std::function<void(Engine::Vector2 anchoredPosition)> placeEmoteMenu;
     std::function<void()> playGoOutPressedSound;
     std::function<void()> playUndoPressedSound;
     std::function<void(const std::string& event)> logAnalyticsEvent;
@@ -250,6 +307,7 @@ public:
     bool areGameplayControlsBlockedByBanterUI = false;
     float containerFadeSeconds = 0.25f;
     std::vector<KVT::UI::KVTTweenerPtr> activeMiscTweeners;
+    std::vector<std::shared_ptr<KVT::UI::KVTTweenSequenceController>> activeMiscTweenSequences;
 
 protected:
     void OnDestroyed() override;
@@ -258,6 +316,7 @@ private:
     void RunMatchmakingCycle();
     void RunRoundWaitingCycle();
     static void EndSpinner(KVT::UI::KVTTweenerPtr& spinner);
+    KVT::UI::KVTTweenerPtr introTextTween_;
     KVT::UI::KVTTweenerPtr matchmakingSpinner_;
     KVT::UI::KVTTweenerPtr roundSpinner_;
 

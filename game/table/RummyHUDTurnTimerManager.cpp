@@ -68,7 +68,7 @@ void RummyHUDTurnTimerManager::StartTurnTimer(int HUDIndex, float timeLeft, floa
         if (phase == TimerPhase::Round) {
             label->SetTurnTimerTextVisibility(false);
         } else {
-            hud_.PlaceTurnTimerLabelAtSeat(HUDIndex);
+            if (auto* label = hud_.turnTimerUIController.Get()) label->SetTurnTimerTextPositionToPlayer(HUDIndex);
         }
     }
     tween->Start();
@@ -94,7 +94,9 @@ void RummyHUDTurnTimerManager::CancelAllTurnTimers(bool reset) {
 void RummyHUDTurnTimerManager::Reposition() {
     const Model::RummyModelGame* game = hud_.gameModel();
     if (game && game->currentRound())
-        hud_.PlaceTurnTimerLabelAtSeat(game->currentRound()->GetCurrentTurnPlayerIndex());
+        if (auto* label = hud_.turnTimerUIController.Get())
+            label->SetTurnTimerTextPositionToPlayer(
+                game->currentRound()->GetCurrentTurnPlayerIndex());
 }
 
 void RummyHUDTurnTimerManager::SetActiveHUDTimerCompletion(int HUDIndex, float completion,

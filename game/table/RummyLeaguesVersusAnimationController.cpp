@@ -90,7 +90,7 @@ void RummyLeaguesVersusAnimationController::SetupCards() {
     for (KVTCard* card : deck->myCards()) {
         card->GetObject().SetActive(false);
         if (card->myStack.Get() == table_.trashStack()) continue;
-        if (stock) card->GetTransform().SetLocalPosition(stock->GetPositionForCardIndex(0));
+        if (stock) table_.PositionCardInDrawPile(*card, stock->GetPositionForCardIndex(0));
         SetCardAlpha(*card, 0.0f);
     }
     for (int seat = 0; seat < RummyPlayfield::HAND_STACK_COUNT; ++seat)
@@ -169,8 +169,8 @@ void RummyLeaguesVersusAnimationController::PopulateVSAnimation(
             if (auto* r = rect.Get()) r->SetAnchoredPosition(at);
     };
     if (auto* vs = hud->vSRootCanvasGroup.Get())
-        sequence_->AddTweener(std::make_shared<KVT::UI::KVTCanvasGroupAlphaTweener>(
-            1.0f, 0.0f, vs, t.fadeAndSlide.duration, D));
+        sequence_->AddTweener(AlphaFadeVsText(vs, false, t.fadeAndSlide.duration, D,
+                                              KVT::UI::KVTTweenerBase::TweenEasing::Linear));
     if (RummyBackgroundDecal* decal = table_.backgroundDecal.Get()) {
         Engine::Handle<RummyBackgroundDecal> handle(decal);
         sequence_->AddTweener(KVTGenericTweener::WithAction(
@@ -179,6 +179,16 @@ void RummyLeaguesVersusAnimationController::PopulateVSAnimation(
             },
             t.fadeAndSlide.duration, D, KVT::UI::KVTTweenerBase::TweenEasing::Linear));
     }
+}
+
+std::shared_ptr<KVT::UI::KVTCanvasGroupAlphaTweener>
+RummyLeaguesVersusAnimationController::AlphaFadeVsText(Engine::UI::CanvasGroup* canvasGroup,
+                                                       bool fadeIn, float duration, float delay,
+                                                       KVT::UI::KVTTweenerBase::TweenEasing easing) {
+    return std::make_shared<KVT::UI::KVTCanvasGroupAlphaTweener>(
+        fadeIn ? 0.0f : 1.0f, fadeIn ? 1.0f : 0.0f, canvasGroup, duration, delay, easing,
+        KVT::UI::KVTTweenerBase::OnTweenCompletedCallback{},
+        KVT::UI::KVTTweenerBase::PlayStyle::Once);
 }
 
 void RummyLeaguesVersusAnimationController::Reset() {

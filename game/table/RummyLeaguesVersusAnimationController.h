@@ -13,7 +13,11 @@
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::UI {
+class KVTCanvasGroupAlphaTweener;
 class KVTTweenSequenceController;
+}  // namespace KVT::UI
+namespace Engine::UI {
+class CanvasGroup;
 }
 
 namespace Rummy::Table {
@@ -37,6 +41,12 @@ public:
     bool IsRunning() const { return running_; }
 
     RummyLeaguesVsIntroTimingParameters timing;
+
+    // A fade of the group, 0 to 1 when fading in and 1 to 0 otherwise,
+    // played once; not started.
+    static std::shared_ptr<KVT::UI::KVTCanvasGroupAlphaTweener> AlphaFadeVsText(
+        Engine::UI::CanvasGroup* canvasGroup, bool fadeIn, float duration, float delay,
+        KVT::UI::KVTTweenerBase::TweenEasing easing);
 
 private:
     void SetupCards();

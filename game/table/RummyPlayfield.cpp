@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTCountdownTimer.h"
@@ -13,7 +16,10 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/MeldChangeAnimationsHandler.h"
+#include "game/table/RummyBackgroundBorder.h"
 #include "game/table/RummyBackgroundDecal.h"
+#include "game/table/RummyDrawCounterController.h"
+#include "game/table/RummyDrawStack.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
@@ -74,6 +80,13 @@ void RummyPlayfield::DoFirstUpdate() {
         *this, tablet_ ? p.tabletPortrait : p.phonePortrait);
     landscapePositioner_ = std::make_unique<RummyPlayfieldLandscapePositioner>(
         *this, tablet_ ? p.tabletLandscape : p.phoneLandscape);
+    // Changes to the spots' look stay this table's own.
+    for (auto& material : cardSpotMaterials)
+        if (material) material = std::make_shared<Engine::Material>(*material);
+}
+
+Engine::Vector2 RummyPlayfield::cardSpotBackgroundDimensions() {
+    return {0.98f * RummyPlayfieldPositionerBase::RUMMY_CARD_WIDTH_HEIGHT_RATIO, 0.98f};
 }
 
 KVT::Playfield::KVTPlayfieldPositioner* RummyPlayfield::positioner() const {
@@ -85,6 +98,64 @@ RummyPlayfieldPositionerBase* RummyPlayfield::RummyPositioner() const {
     const Engine::Screen& screen = KVT::Common::KVTEngineContext::Screen();
     return screen.Height() > screen.Width() ? portraitPositioner_.get()
                                             : landscapePositioner_.get();
+}
+
+RummyPlayfieldPositionerBase* RummyPlayfield::GetPositionerForOrientation(
+    KVT::UI::KVTLayout::LayoutOrientations orientation) const {
+    return orientation == KVT::UI::KVTLayout::LayoutOrientations::Portrait
+               ? portraitPositioner_.get()
+               : landscapePositioner_.get();
+}
+
+bool RummyPlayfield::UpdatePlayfield() {
+    if (RummyPositioner() == nullptr || !KVTPlayfield::UpdatePlayfield()) return false;
+    const RummyPlayfieldPositionerBase& positioner = *RummyPositioner();
+    const RummyPlayfieldParameters& p = positioner.playfieldParameters();
+    const Engine::Rect area = positioner.GetBorderAreaRect();
+    EnsureBackgroundBorder();
+    if (RummyBackgroundBorder* border = backgroundBorder.Get())
+        border->SetBackgroundBorderDimensions(
+            positioner.cameraRect, area,
+            positioner.CalculateMinimumBorderSpriteScale(positioner.cameraRect));
+    if (RummyBackgroundDecal* decal = backgroundDecal.Get())
+        decal->UpdateForLayout(area, positioner.Lerp(p.decalScaleFillPercent),
+                               CardSize().y * positioner.Lerp(p.decalOffsetY));
+    PositionDrawCounter();
+    return true;
+}
+
+void RummyPlayfield::EnsureBackgroundBorder() {
+    if (backgroundBorder || !createBackgroundBorder) return;
+    // In front of the farthest thing drawn (the felt, else the camera's far
+    // plane) by the step the background elements stand in front of the
+    // background.
+    const KVT::Common::KVTBackground* felt = background();
+    const Engine::Camera* camera = gameCamera();
+    Engine::Object* parent = felt && felt->GetObject().Parent() ? felt->GetObject().Parent()
+                                                                : &GetObject();
+    RummyBackgroundBorder& border = RummyBackgroundBorder::Create(*parent);
+    constexpr float step = RummyPlayfieldPositionerBase::BACKGROUND_Z -
+                           RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z;
+    float z = GetTransform().Position().z + RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z;
+    if (felt)
+        z = felt->GetTransform().Position().z - step;
+    else if (camera)
+        z = std::min(z, camera->GetTransform().Position().z + camera->FarClip() - step);
+    border.GetTransform().SetPosition({0.0f, 0.0f, z});
+    backgroundBorder = &border;
+}
+
+void RummyPlayfield::PositionDrawCounter() {
+    RummyHUDManager* h = hud_.Get();
+    if (h == nullptr || !h->drawCounter) {
+        KVTLogger::LogError("Draw Counter not yet created.");
+        return;
+    }
+    h->PositionDrawCounter();
+}
+
+void RummyPlayfield::OnChangeGameState() {
+    if (drawStack_ != nullptr) drawStack_->RefreshDrawCounter();
 }
 
 float RummyPlayfield::GetCardWidthHeightRatio() const {
@@ -170,6 +241,8 @@ void RummyPlayfield::DestroyAllStacks() {
     drawStack_ = nullptr;
     discardStack_ = nullptr;
     trashStack_ = nullptr;
+    if (RummyHUDManager* h = hud_.Get())
+        h->ShowDrawCounter(RummyHUDManager::DrawCounterFace::Hidden, 0);
 }
 
 void RummyPlayfield::ClearAllStacks() {
@@ -200,12 +273,6 @@ RummyHUDManager* RummyPlayfield::hud() const {
 }
 
 void RummyPlayfield::RepositionHUD(const RummyPlayfieldPositionerBase& positioner) {
-    if (RummyBackgroundDecal* decal = backgroundDecal.Get()) {
-        const RummyPlayfieldParameters& p = positioner.playfieldParameters();
-        decal->UpdateForLayout(positioner.GetBorderAreaRect(),
-                               positioner.Lerp(p.decalScaleFillPercent),
-                               CardSize().y * positioner.Lerp(p.decalOffsetY));
-    }
     if (RummyHUDManager* h = hud_.Get()) h->Reposition(positioner);
     onLaidOut.Trigger();
 }
@@ -325,6 +392,17 @@ void RummyPlayfield::AddDealCardsToStacks(const KVT::Common::KVTDealBase& /*deal
 
 // --- Resting places ---------------------------------------------------------------
 
+void RummyPlayfield::PositionCardInDrawPile(KVTCard& card, Engine::Vector3 position) {
+    card.GetTransform().SetLocalPosition(position);
+    card.SetNormalRotationZ(0.0f);
+    card.SetSideShownDataOnly(KVTCard::Side::Back);
+    card.FlipToSideRotationOnly(KVTCard::Side::Back);
+    card.ResetRotation();
+    if (const RummyPlayfieldPositionerBase* p = RummyPositioner())
+        card.UpdateNormalScale(p->GetCardScale(DRAW_STACK_INDEX));
+    card.ResetScaleToNormal();
+}
+
 void RummyPlayfield::RestCard(KVTCard& card, bool applyPosition) {
     auto* stack = dynamic_cast<RummyStack*>(card.myStack.Get());
     if (stack == nullptr) return;
@@ -393,7 +471,14 @@ void RummyPlayfield::PositionAllHandCards(bool cancelAnimations, int onlySpecifi
 }
 
 void RummyPlayfield::PositionAllTableCards(bool cancelAnimations) {
-    RummyStack* piles[] = {drawStack_, discardStack_, trashStack_};
+    if (drawStack_ != nullptr) {
+        for (KVTCard* card : drawStack_->cards()) {
+            if (cancelAnimations) card->CancelAllAnimations(false, true);
+            PositionCardInDrawPile(*card, drawStack_->GetPositionForCard(*card));
+            card->SetVisibility(true, true);
+        }
+    }
+    RummyStack* piles[] = {discardStack_, trashStack_};
     for (RummyStack* pile : piles) {
         if (pile == nullptr) continue;
         for (KVTCard* card : pile->cards()) {

@@ -19,6 +19,7 @@
 #include "game/table/RummyAnimationStacksMove.h"
 #include "game/table/RummyCardExtensions.h"
 #include "game/table/RummyPlayfieldParameters.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Rummy::Model {
 class RummyModelRound;
@@ -29,9 +30,16 @@ class RummyGameLogic;
 namespace KVT::Timer {
 class KVTTimerBase;
 }
+namespace Engine {
+class Material;
+}
+namespace Engine::UI {
+class RectTransform;
+}
 
 namespace Rummy::Table {
 
+class RummyBackgroundBorder;
 class RummyBackgroundDecal;
 class RummyDiscardStack;
 class RummyDrawStack;
@@ -77,6 +85,9 @@ public:
     void SetPositioner(std::unique_ptr<KVT::Playfield::KVTPlayfieldPositioner>) override {}
     void DoFirstUpdate() override;
     float GetCardWidthHeightRatio() const override;
+    // The base's layout, then the border, the decal and the stock's counter
+    // follow the laid-out table; false without a positioner.
+    bool UpdatePlayfield() override;
     void ClearAllStacks() override;
     void DestroyAllStacks() override;
     void PositionAllCards() override;
@@ -123,6 +134,13 @@ public:
     // the indexed stacks.
     RummyScoringHandCardStack* scoringHandStack(int seat) const;
     RummyPlayfieldPositionerBase* RummyPositioner() const;
+    // The portrait positioner for portrait, the landscape one otherwise.
+    RummyPlayfieldPositionerBase* GetPositionerForOrientation(
+        KVT::UI::KVTLayout::LayoutOrientations orientation) const;
+    // The controller's game state changed: the stock's counter follows.
+    void OnChangeGameState() override;
+    // The counter over the stock, as the stock and the game state say.
+    void PositionDrawCounter();
     Engine::Vector2 CardSize() const;
     bool HasCurrentRound() const;
     const Model::RummyModelRound* currentRound() const;
@@ -134,6 +152,9 @@ public:
     // Every card at its slot, side and scale, without animation.
     void PositionAllHandCards(bool cancelAnimations, int onlySpecificPlayerIndex);
     void PositionAllTableCards(bool cancelAnimations);
+    // The card at a place of the stock: face down at once, upright, at the
+    // stock's card scale (the deal intro gathers the deck there too).
+    void PositionCardInDrawPile(KVTCard& card, Engine::Vector3 position);
     // Where a card's slot is, its side and scale, as the stacks now hold it.
     void RestCard(KVTCard& card, bool applyPosition);
     // The card's normal scale for its stack (the meld grid's scale on melds,
@@ -191,6 +212,20 @@ public:
     // The optional picture in the middle of the table, placed after every
     // layout.
     Engine::Handle<RummyBackgroundDecal> backgroundDecal;
+    // The frame round the table; made at the first layout when none is set,
+    // just in front of the felt.
+    Engine::Handle<RummyBackgroundBorder> backgroundBorder;
+    // False: no frame is made (a scene that wants none).
+    bool createBackgroundBorder = true;
+    // The boost widget over the table, anchored from the layout; may be empty.
+    Engine::Handle<Engine::UI::RectTransform> playfieldBoostWidget;
+    // The card-spot backgrounds' materials, by background kind; the table
+    // works on copies of its own from the first update.
+    static constexpr int TABLEAU_MATERIAL_INDEX = 0;
+    enum class StackBackgroundType { Tableau = 0 };
+    std::vector<std::shared_ptr<Engine::Material>> cardSpotMaterials;
+    // A card spot's size: a little inside a card, height 1.
+    static Engine::Vector2 cardSpotBackgroundDimensions();
     RummyCardExtensions cardExtensions;
     float cardMeldBarTweenDuration = 0.2f;
     KVT::UI::KVTTweenerBase::TweenEasing cardMeldBarTweenType =
@@ -204,6 +239,7 @@ public:
 
 private:
     void RebuildCardMap() const;
+    void EnsureBackgroundBorder();
 
     std::unique_ptr<MeldChangeAnimationsHandler> meldChangeAnimations_;
 

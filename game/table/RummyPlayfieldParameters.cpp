@@ -61,6 +61,30 @@ bool ReadScoring(const Json& value, RummyScoringLayoutPlayfieldParameters& out,
     return true;
 }
 
+bool ReadEmoteTextBoxPositions(const Json& value, std::vector<RummyEmoteTextBoxPosition>& out,
+                               std::string* error) {
+    const std::string key = "emoteTextBoxPositions";
+    if (!value.is_array()) return Fail(error, key + ": expected a list of positions");
+    out.clear();
+    for (const Json& entry : value) {
+        const std::string at = key + "[" + std::to_string(out.size()) + "]";
+        if (!entry.is_object() || !entry.contains("xPos") || !entry.contains("yPos"))
+            return Fail(error, at + ": expected an object with xPos and yPos");
+        RummyEmoteTextBoxPosition position;
+        for (const auto& [name, field] : entry.items()) {
+            if (name == "xPos" || name == "yPos") {
+                if (!ReadLerped(field, name == "xPos" ? position.xPos : position.yPos,
+                                at + "." + name, error))
+                    return false;
+            } else if (name != "comment") {
+                return Fail(error, at + ": unknown field " + name);
+            }
+        }
+        out.push_back(std::move(position));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<RummyPlayfieldParameters> RummyPlayfieldParameters::FromJson(std::string_view text,
@@ -94,6 +118,11 @@ std::optional<RummyPlayfieldParameters> RummyPlayfieldParameters::FromJson(std::
 #undef RUMMY_READ_PLAIN
         if (key == "scoringParameters") {
             if (!ReadScoring(value, p.scoringParameters, error)) return std::nullopt;
+            known = true;
+        }
+        if (key == "emoteTextBoxPositions") {
+            if (!ReadEmoteTextBoxPositions(value, p.emoteTextBoxPositions, error))
+                return std::nullopt;
             known = true;
         }
         if (key == "bottomHandCanExtendOffscreen" || key == "isLandscape") {

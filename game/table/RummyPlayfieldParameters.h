@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/base/data/KVTAspectRatioLerpedValue.h"
 
@@ -14,66 +15,118 @@ namespace Rummy::Table {
 using KVT::Playfield::KVTAspectRatioLerpedValue;
 
 // Every aspect-ratio value of the asset, in declared order.
-#define RUMMY_PLAYFIELD_LERPED_FIELDS(X)                                                                                                               \
-    X(cardWidth)                                                                                                                                       \
-    X(sideHandXOffset)                                                                                                                                 \
-    X(sideHandYOffset)                                                                                                                                 \
-    X(sideHandRegionHeight)                                                                                                                            \
-    X(topHandRegionWidth)                                                                                                                              \
-    X(topHandYOffset)                                                                                                                                  \
-    X(bottomHandRegionWidth)                                                                                                                           \
-    X(bottomHandYOffset)                                                                                                                               \
-    X(humanHandManualSortModeScaleMultiplier)                                                                                                          \
-    X(humanHandMinMeldCardSpread)                                                                                                                      \
-    X(humanHandMaxMeldCardSpread)                                                                                                                      \
-    X(humanHandMinDeadwoodCardSpread)                                                                                                                  \
-    X(humanHandMaxDeadwoodCardSpread)                                                                                                                  \
-    X(humanHandOverfullMinMeldCardSpread)                                                                                                              \
-    X(humanHandOverfullMaxMeldCardSpread)                                                                                                              \
-    X(humanHandOverfullMinDeadwoodCardSpread) X(humanHandOverfullMaxDeadwoodCardSpread) X(                                                             \
-        bottomHandCurveControlHeight) X(meldsCardPositionRatioY) X(stackSpacingX) X(stackSpacingY)                                                     \
-        X(stackCenterOffsetY) X(stackDiscardOffsetY) X(stackDrawOffsetY) X(stackDiscardOffsetX) X(                                                     \
-            stackDrawOffsetX) X(tableCardPercentageVisibleInMelds) X(tableCardPercentageVisibleInCompletedSet)                                         \
-            X(tableCardPercentageVisibleInCompletedSequence) X(tableCardPercentageLayoffHintOffset) X(                                                 \
-                tableMeldBufferBetweenMelds) X(tableMeldBufferBetweenRows) X(tableMeldMaxRows) X(tableMeldInsetMultiplierOffsetX)                      \
-                X(tableMeldInsetMultiplierOffsetY) X(tableMeldInsetMultiplierWidth) X(                                                                 \
-                    tableMeldInsetMultiplierHeight) X(tableMeldCardsInsetMultiplierOffsetX) X(tableMeldCardsInsetMultiplierOffsetY)                    \
-                    X(tableMeldDeckInsetMultiplierOffsetX) X(tableMeldDeckInsetMultiplierOffsetY) X(                                                   \
-                        tableMeldDeckWidthMultiplier) X(tableMeldDeckHeightMultiplier) X(tableBottomOffsetY)                                           \
-                        X(sortPanelPositionRatioX) X(sortPanelOffsetY) X(undoPanelPositionRatioX) X(                                                   \
-                            undoPanelOffsetY) X(goOutButtonOffsetY) X(topAvatarOffsetX) X(topAvatarOffsetY)                                            \
-                            X(bottomAvatarOffsetY) X(sideAvatarOffsetY) X(sideAvatarOffsetX) X(                                                        \
-                                avatarWidth) X(avatarHeight) X(bottomEmoteFixedOffsetX) X(bottomEmoteFixedOffsetY)                                     \
-                                X(leftEmoteFixedOffsetX) X(leftEmoteFixedOffsetY) X(rightEmoteFixedOffsetX) X(                                         \
-                                    rightEmoteFixedOffsetY) X(topEmoteFixedOffsetX) X(topEmoteFixedOffsetY)                                            \
-                                    X(replyBubbleOffsetX) X(replyBubbleOffsetY) X(topEmoteScalingOffsetX) X(                                           \
-                                        topEmoteScalingOffsetY) X(leftEmoteScalingOffsetX) X(leftEmoteScalingOffsetY)                                  \
-                                        X(rightEmoteScalingOffsetX) X(rightEmoteScalingOffsetY) X(                                                     \
-                                            bottomEmoteScalingOffsetX) X(bottomEmoteScalingOffsetY)                                                    \
-                                            X(winnerScoringBubbleFixedOffsetX) X(winnerScoringBubbleFixedOffsetY) X(                                   \
-                                                loserScoringBubbleFixedOffsetX) X(loserScoringBubbleFixedOffsetY)                                      \
-                                                X(borderSideOffset) X(borderTopOffset) X(                                                              \
-                                                    borderBottomOffset) X(borderMinimumScale) X(decalScaleFillPercent)                                 \
-                                                    X(decalOffsetY) X(hintBannerWidthRatio) X(                                                         \
-                                                        hintBannerOffsetY) X(hintBannerOffsetX) X(cardActionOffsetXMultiplier)                         \
-                                                        X(cardActionOffsetYMultiplier) X(                                                              \
-                                                            cardActionMeldOffsetXMultiplier) X(cardActionMeldOffsetYMultiplier)                        \
-                                                            X(cardActionSizePercentageOfCardWidth) X(                                                  \
-                                                                cardActionSizePercentageOfCardHeight) X(cardActionAutoButtonsSizePercentageOfCardWith) \
-                                                                X(playfieldBoostWidgetAnchorX) X(                                                      \
-                                                                    playfieldBoostWidgetAnchorY)                                                       \
-                                                                    X(playfieldBoostWidgetScale) X(                                                    \
-                                                                        jokerSwapInHandScale) X(jokerSwapInHandXOffset)                                \
-                                                                        X(jokerSwapInHandYOffset) X(                                                   \
-                                                                            lastCardScale)                                                             \
-                                                                            X(drawDiscardStackScaler) X(                                               \
-                                                                                drawStackRecycleImageScale)                                            \
-                                                                                X(goOutParticleScaler) X(                                              \
-                                                                                    onlinePlayerTurnTimerOffsetX)                                      \
-                                                                                    X(onlinePlayerTurnTimerOffsetY)                                    \
-                                                                                        X(onlineOpponentTurnTimerOffsetX)                              \
-                                                                                            X(onlineOpponentTurnTimerOffsetY)                          \
-                                                                                                X(sideHandTopOffset)
+// clang-format off
+#define RUMMY_PLAYFIELD_LERPED_FIELDS(X) \
+    X(cardWidth) \
+    X(sideHandXOffset) \
+    X(sideHandYOffset) \
+    X(sideHandRegionHeight) \
+    X(topHandRegionWidth) \
+    X(topHandYOffset) \
+    X(bottomHandRegionWidth) \
+    X(bottomHandYOffset) \
+    X(humanHandManualSortModeScaleMultiplier) \
+    X(humanHandMinMeldCardSpread) \
+    X(humanHandMaxMeldCardSpread) \
+    X(humanHandMinDeadwoodCardSpread) \
+    X(humanHandMaxDeadwoodCardSpread) \
+    X(humanHandOverfullMinMeldCardSpread) \
+    X(humanHandOverfullMaxMeldCardSpread) \
+    X(humanHandOverfullMinDeadwoodCardSpread) \
+    X(humanHandOverfullMaxDeadwoodCardSpread) \
+    X(bottomHandCurveControlHeight) \
+    X(meldsCardPositionRatioY) \
+    X(stackSpacingX) \
+    X(stackSpacingY) \
+    X(stackCenterOffsetY) \
+    X(stackDiscardOffsetY) \
+    X(stackDrawOffsetY) \
+    X(stackDiscardOffsetX) \
+    X(stackDrawOffsetX) \
+    X(tableCardPercentageVisibleInMelds) \
+    X(tableCardPercentageVisibleInCompletedSet) \
+    X(tableCardPercentageVisibleInCompletedSequence) \
+    X(tableCardPercentageLayoffHintOffset) \
+    X(tableMeldBufferBetweenMelds) \
+    X(tableMeldBufferBetweenRows) \
+    X(tableMeldMaxRows) \
+    X(tableMeldInsetMultiplierOffsetX) \
+    X(tableMeldInsetMultiplierOffsetY) \
+    X(tableMeldInsetMultiplierWidth) \
+    X(tableMeldInsetMultiplierHeight) \
+    X(tableMeldCardsInsetMultiplierOffsetX) \
+    X(tableMeldCardsInsetMultiplierOffsetY) \
+    X(tableMeldDeckInsetMultiplierOffsetX) \
+    X(tableMeldDeckInsetMultiplierOffsetY) \
+    X(tableMeldDeckWidthMultiplier) \
+    X(tableMeldDeckHeightMultiplier) \
+    X(tableBottomOffsetY) \
+    X(sortPanelPositionRatioX) \
+    X(sortPanelOffsetY) \
+    X(undoPanelPositionRatioX) \
+    X(undoPanelOffsetY) \
+    X(goOutButtonOffsetY) \
+    X(topAvatarOffsetX) \
+    X(topAvatarOffsetY) \
+    X(bottomAvatarOffsetY) \
+    X(sideAvatarOffsetY) \
+    X(sideAvatarOffsetX) \
+    X(avatarWidth) \
+    X(avatarHeight) \
+    X(bottomEmoteFixedOffsetX) \
+    X(bottomEmoteFixedOffsetY) \
+    X(leftEmoteFixedOffsetX) \
+    X(leftEmoteFixedOffsetY) \
+    X(rightEmoteFixedOffsetX) \
+    X(rightEmoteFixedOffsetY) \
+    X(topEmoteFixedOffsetX) \
+    X(topEmoteFixedOffsetY) \
+    X(replyBubbleOffsetX) \
+    X(replyBubbleOffsetY) \
+    X(topEmoteScalingOffsetX) \
+    X(topEmoteScalingOffsetY) \
+    X(leftEmoteScalingOffsetX) \
+    X(leftEmoteScalingOffsetY) \
+    X(rightEmoteScalingOffsetX) \
+    X(rightEmoteScalingOffsetY) \
+    X(bottomEmoteScalingOffsetX) \
+    X(bottomEmoteScalingOffsetY) \
+    X(winnerScoringBubbleFixedOffsetX) \
+    X(winnerScoringBubbleFixedOffsetY) \
+    X(loserScoringBubbleFixedOffsetX) \
+    X(loserScoringBubbleFixedOffsetY) \
+    X(borderSideOffset) \
+    X(borderTopOffset) \
+    X(borderBottomOffset) \
+    X(borderMinimumScale) \
+    X(decalScaleFillPercent) \
+    X(decalOffsetY) \
+    X(hintBannerWidthRatio) \
+    X(hintBannerOffsetY) \
+    X(hintBannerOffsetX) \
+    X(cardActionOffsetXMultiplier) \
+    X(cardActionOffsetYMultiplier) \
+    X(cardActionMeldOffsetXMultiplier) \
+    X(cardActionMeldOffsetYMultiplier) \
+    X(cardActionSizePercentageOfCardWidth) \
+    X(cardActionSizePercentageOfCardHeight) \
+    X(cardActionAutoButtonsSizePercentageOfCardWith) \
+    X(playfieldBoostWidgetAnchorX) \
+    X(playfieldBoostWidgetAnchorY) \
+    X(playfieldBoostWidgetScale) \
+    X(jokerSwapInHandScale) \
+    X(jokerSwapInHandXOffset) \
+    X(jokerSwapInHandYOffset) \
+    X(lastCardScale) \
+    X(drawDiscardStackScaler) \
+    X(drawStackRecycleImageScale) \
+    X(goOutParticleScaler) \
+    X(onlinePlayerTurnTimerOffsetX) \
+    X(onlinePlayerTurnTimerOffsetY) \
+    X(onlineOpponentTurnTimerOffsetX) \
+    X(onlineOpponentTurnTimerOffsetY) \
+    X(sideHandTopOffset)
+// clang-format on
 
 // The plain numbers, with their defaults.
 #define RUMMY_PLAYFIELD_PLAIN_FIELDS(X) \
@@ -104,6 +157,12 @@ struct RummyScoringLayoutPlayfieldParameters {
     }
 };
 
+// Where the emote menu's text box at one index stands, read by aspect ratio.
+struct RummyEmoteTextBoxPosition {
+    KVTAspectRatioLerpedValue xPos;
+    KVTAspectRatioLerpedValue yPos;
+};
+
 struct RummyPlayfieldParameters {
 #define RUMMY_DECLARE_LERPED(name) KVTAspectRatioLerpedValue name;
 #define RUMMY_DECLARE_PLAIN(name, value) float name = value;
@@ -112,6 +171,9 @@ struct RummyPlayfieldParameters {
 #undef RUMMY_DECLARE_LERPED
 #undef RUMMY_DECLARE_PLAIN
     bool bottomHandCanExtendOffscreen = false;
+    // "emoteTextBoxPositions": a list of {"xPos": ..., "yPos": ...}, each a
+    // lerped value.
+    std::vector<RummyEmoteTextBoxPosition> emoteTextBoxPositions;
     // "scoringParameters": an object of the same form.
     RummyScoringLayoutPlayfieldParameters scoringParameters;
     // Only the landscape asset reads sideHandTopOffset.

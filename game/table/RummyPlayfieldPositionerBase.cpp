@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/RectTransform.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyMeldCardStack.h"
@@ -63,6 +64,28 @@ Rect RummyPlayfieldPositionerBase::GetBorderAreaRect() const {
     return Rect::MinMax(r.XMin() + side, r.YMin() + bottom, r.XMax() - side, r.YMax() - top);
 }
 
+float RummyPlayfieldPositionerBase::CalculateMinimumBorderSpriteScale(
+    const Rect& cameraRectangle) const {
+    return parameters_.borderMinimumScale.GetValue(cameraRectangle.width,
+                                                   cameraRectangle.height) *
+           GetCameraScaleFactor();
+}
+
+Engine::Vector2 RummyPlayfieldPositionerBase::GetBorderAreaSizeInCanvasSpace() const {
+    const float canvasWidth = ConvertPlayfieldSpaceScalarToCanvasSpace(cameraRect.width);
+    const float canvasHeight = ConvertPlayfieldSpaceScalarToCanvasSpace(cameraRect.height);
+    return {canvasWidth * (1.0f - 2.0f * Lerp(parameters_.borderSideOffset)),
+            canvasHeight *
+                (1.0f - Lerp(parameters_.borderTopOffset) - Lerp(parameters_.borderBottomOffset))};
+}
+
+std::optional<Vector3> RummyPlayfieldPositionerBase::GetEmoteTextBoxOffset(int index) const {
+    const auto& positions = parameters_.emoteTextBoxPositions;
+    if (index < 0 || index >= static_cast<int>(positions.size())) return std::nullopt;
+    const RummyEmoteTextBoxPosition& at = positions[static_cast<std::size_t>(index)];
+    return Vector3{Lerp(at.xPos), Lerp(at.yPos), 0.0f};
+}
+
 void RummyPlayfieldPositionerBase::LayoutForOrientation(const Rect& playfieldRect) {
     const float W = CardWidth(), H = CardHeight();
     const RummyPlayfieldParameters& p = parameters_;
@@ -87,6 +110,24 @@ void RummyPlayfieldPositionerBase::LayoutForOrientation(const Rect& playfieldRec
     layoutValues.leftScoringHandXOffset = W * Lerp(s.leftHandXOffset);
     layoutValues.rightScoringHandXOffset = W * Lerp(s.rightHandXOffset);
     GetStackCenterLayoutValues(playfieldRect);
+    PlaceBoostWidget(playfieldRect);
+}
+
+void RummyPlayfieldPositionerBase::PlaceBoostWidget(const Rect& r) const {
+    Engine::UI::RectTransform* widget = rummyPlayfield->playfieldBoostWidget.Get();
+    if (widget == nullptr) return;
+    const float H = CardHeight();
+    const auto share = [](float value, float from, float to) {
+        return to > from ? std::clamp((value - from) / (to - from), 0.0f, 1.0f) : 0.0f;
+    };
+    const Engine::Vector2 anchor{
+        share(r.XMin() + H * Lerp(parameters_.playfieldBoostWidgetAnchorX), cameraRect.XMin(),
+              cameraRect.XMax()),
+        share(r.YMax() - H * Lerp(parameters_.playfieldBoostWidgetAnchorY), cameraRect.YMin(),
+              cameraRect.YMax())};
+    widget->SetAnchors(anchor, anchor);
+    const float b = Lerp(parameters_.playfieldBoostWidgetScale);
+    widget->GetObject().GetTransform().SetLocalScale({b, b, 0.0f});
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The layout of the Rummy table for one orientation: card size, the four
 // hands, the piles, the off-screen trash and the grid of table melds, whose
 // card scale shrinks in steps until the melds fit the meld table.
+#include <optional>
 #include <vector>
 
 #include "game/base/KVTPlayfieldPositioner.h"
@@ -17,11 +18,19 @@ class RummyPlayfieldPositionerBase : public KVT::Playfield::KVTPlayfieldPosition
 public:
     static constexpr float RUMMY_CARD_WIDTH_HEIGHT_RATIO = 0.6711409f;
     // Sorting orders among the table's cards (resting cards have 0): the UI
-    // drawn between card layers, and a dragged card over it.
+    // drawn between card layers, a dragged meld, more UI, and a dragged or
+    // flying card over all of it.
     static constexpr int BETWEEN_CARDS_UI_ORDER_1 = 4;
+    static constexpr int DRAGGING_MELD_ORDER_IN_LAYER = 6;
+    static constexpr int BETWEEN_CARDS_UI_ORDER_2 = 7;
     static constexpr int DRAGGING_CARD_ORDER_IN_LAYER = 8;
+    // Depths on the table (smaller is nearer the camera).
+    static constexpr float BACKGROUND_Z = 1000.0f;
+    static constexpr float BACKGROUND_ELEMENT_Z = 999.0f;
+    static constexpr float MOVING_CARDS_Z_START = 0.0f;
     static constexpr float PLAYER_HAND_CARDS_Z_START = 20.0f;
     static constexpr float HAND_CARDS_Z_START = 50.0f;
+    static constexpr float ACTIVE_CARDS_Z_START = 60.0f;
     static constexpr float MELD_CARDS_Z_START = 200.0f;
     static constexpr float DISCARD_CARDS_Z_START = 250.0f;
     static constexpr float DECK_CARDS_Z_START = 300.0f;
@@ -58,11 +67,26 @@ public:
     float GetSpacePerCard(const RummyMeldCardStack& meld, float meldCardWidth) const;
     MeldRows CalculateRowsByMeldWithCurrentScale(float meldScale) const;
     Engine::Rect GetBorderAreaRect() const;
+    // The border sprite's smallest scale at a camera rectangle.
+    float CalculateMinimumBorderSpriteScale(const Engine::Rect& cameraRectangle) const;
+    // The border area's size on the UI canvas (width, height).
+    Engine::Vector2 GetBorderAreaSizeInCanvasSpace() const;
+    // The offset of the emote menu's text box at an index, read at the camera
+    // rectangle; none when the layout gives no position for it.
+    std::optional<Engine::Vector3> GetEmoteTextBoxOffset(int index) const;
     // An aspect-ratio value read at the camera rectangle.
     float Lerp(const KVTAspectRatioLerpedValue& value) const {
         return value.GetValue(cameraRect.width, cameraRect.height);
     }
     const RummyPlayfieldParameters& playfieldParameters() const { return parameters_; }
+    // The asset as the portrait or the landscape asset; none when it is the
+    // other kind.
+    const RummyPlayfieldParameters* portraitParams() const {
+        return parameters_.isLandscape ? nullptr : &parameters_;
+    }
+    const RummyPlayfieldParameters* landscapeParams() const {
+        return parameters_.isLandscape ? &parameters_ : nullptr;
+    }
 
     RummyPlayfieldLayoutValues layoutValues;
 
@@ -72,6 +96,8 @@ protected:
     // The card scale and rectangle from the deck's card mesh.
     void CalculateCardSize();
     void FitMeldGrid();
+    // The boost widget's anchor and scale, when the table has one.
+    void PlaceBoostWidget(const Engine::Rect& playfieldRect) const;
     void PlaceMelds(const MeldRows& rows);
     // A meld's width on the table at a meld card width, with its lay-off room.
     float MeldWidth(const RummyMeldCardStack& meld, float w, bool forceBefore,

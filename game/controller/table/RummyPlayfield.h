@@ -86,6 +86,8 @@ public:
     virtual RummyMeldChangeAnimations* meldChangeAnimations() { return nullptr; }
     virtual RummyAnimationStacksDeal* dealAnimation() = 0;
     virtual RummyLeaguesVersusAnimationController* versusIntro() = 0;
+    // The controller's game state changed (dealing or normal).
+    virtual void OnChangeGameState() {}
 };
 
 // The in-game HUD: seats, scores and the panels the deal shows and hides.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -124,12 +125,24 @@ TEST_F(VersusIntro, TheSpecialOpponentsTextDelaysTheStockAndTheFlight) {
     Engine::Object& text = world->CreateObject("SpecialOpponentText");
     text.SetActive(false);
     hud->specialOpponentMatchIntroTextGameObject = &text;
-    hud->specialOpponentMatchIntroTextSeconds = 2.0f;
+    // The text's clip lasts 2 s and swells the text; its sound plays once.
+    auto clip = std::make_shared<Engine::Anim::AnimationClip>("SpecialOpponentIntro");
+    auto curve = Engine::Anim::AnimationCurve::Linear(0.0f, 1.0f, 2.0f, 1.5f);
+    clip->AddTrack("", Engine::Anim::AnimProperty::LocalScale, {curve, curve, curve});
+    auto& animation = text.Add<Engine::Anim::ClipAnimationComponent>();
+    animation.playAutomatically = false;
+    animation.Player().SetDefaultClip(clip);
+    hud->specialOpponentMatchIntroTextAnimation = &animation;
+    int sounds = 0;
+    hud->playSpecialOpponentMatchInfoShow = [&] { ++sounds; };
     const auto place = SeatRect(1).AnchoredPosition();
     int done = 0;
     intro().Animate(true, true, [&] { ++done; });
     EXPECT_TRUE(text.IsActiveSelf());
-    Frames(38);  // 1.9 s: the stock waits for the text
+    EXPECT_EQ(sounds, 1);
+    Frames(20);  // 1 s: the clip plays on the tween engine's clock
+    EXPECT_NEAR(text.GetTransform().LocalScale().x, 1.25f, 0.03f);
+    Frames(18);  // 1.9 s: the stock waits for the text
     EXPECT_FLOAT_EQ(hud->deckCanvasGroup->Alpha(), 0.0f);
     Frames(6);  // 2.2 s
     EXPECT_GT(hud->deckCanvasGroup->Alpha(), 0.0f);

@@ -38,6 +38,13 @@ TEST_F(TableRender, ADealtTwoSeatRoundRestsInItsSlots) {
         Deal(2, 1, 11);
         Render(w, h, 120);  // two seconds: the deal has landed
         ASSERT_TRUE(shot);
+        // The wooden frame runs round the table at the screen's edges.
+        {
+            const auto& cam = positioner().cameraRect;
+            const float in = positioner().cardRect.width * 0.05f;
+            ExpectFrameAt({cam.XMin() + in, 0, 0});
+            ExpectFrameAt({cam.XMax() - in, 0, 0});
+        }
         ASSERT_EQ(shot->Width(), w);
         const auto& rect = positioner().cameraRect;
         for (const auto& handle : table->allStacks()) {
@@ -94,6 +101,13 @@ TEST_F(TableRender, ALateFourSeatRoundFitsItsMeldGridOnTabletAndTallPhone) {
         table->PositionAllCards();
         Render(s.w, s.h, 2);
         ASSERT_TRUE(shot);
+        // The wooden frame runs round the table at the screen's edges.
+        {
+            const auto& cam = positioner().cameraRect;
+            const float in = positioner().cardRect.width * 0.05f;
+            ExpectFrameAt({cam.XMin() + in, cam.YMin() + in, 0});
+            ExpectFrameAt({cam.XMax() - in, cam.YMin() + in, 0});
+        }
         const auto& v = positioner().layoutValues;
         EXPECT_LT(v.tableCardScale, positioner().playfieldParameters().tableCardScale);
         for (int m = 0; m < 16; ++m) {

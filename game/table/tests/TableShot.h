@@ -59,6 +59,12 @@ protected:
         const Engine::Vector3 s = camera->WorldToScreenPoint(worldPoint);
         return shot->GetPixel(static_cast<int>(s.x), shot->Height() - 1 - static_cast<int>(s.y));
     }
+    // The table's wooden frame shows there: dark, not the felt.
+    void ExpectFrameAt(Engine::Vector3 worldPoint) const {
+        const Color32 frame = PixelAt(worldPoint);
+        EXPECT_FALSE(Near(frame, kTable)) << int(frame.r) << "," << int(frame.g);
+        EXPECT_LT(frame.g, 90) << "dark wood, not felt";
+    }
     std::shared_ptr<Engine::Texture> shot;
 };
 
