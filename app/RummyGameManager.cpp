@@ -1,5 +1,8 @@
 #include "app/RummyGameManager.h"
 
+#include <cctype>
+
+#include "content/assets/TBXAssetBundleAssetManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
@@ -10,11 +13,25 @@
 #include "game/controller/players/RummyPlayer.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/prefs/KVTEnginePreferences.h"
+#include "player/avatars/RummyAvatarManager.h"
 
 namespace Rummy::App {
 
 using KVT::Common::KVTIStorageReader;
 using KVT::Common::KVTIStorageWriter;
+
+namespace {
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
 
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
     userSettings.isExistingUser = [this] { return isExistingUser; };
@@ -41,12 +58,59 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     }
 }
 
+void RummyGameManager::UpdateCanShowAppRaterAfterGameWon() {
+    // The person's place in the game that just ended (0 is first); without
+    // the Rummy logic the flag is left as it is.
+    auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic);
+    if (logic == nullptr) return;
+    canShowAppRaterAfterGameWon =
+        logic->GetHumanPlayer() && logic->GetHumanPlayerGamePlacement() == 0;
+}
+
 void RummyGameManager::PrepareAppRater() {
+    UpdateCanShowAppRaterAfterGameWon();
     if (CanShowAppRaterNow()) appRater.PrepareRaterIfNeeded(KVT::Common::KVTDateTime::Now());
 }
 
 bool RummyGameManager::AttemptToShowAppRater() {
+    UpdateCanShowAppRaterAfterGameWon();
     return CanShowAppRaterNow() && appRater.Show(KVT::Common::KVTDateTime::Now());
+}
+
+void RummyGameManager::AttachRequiredSubManagers() {
+    if (avatarManager) AddSubManager(*avatarManager);
+}
+
+KVT::Common::KVTLinkManager::LinkStatus RummyGameManager::AttemptHandleLink(
+    KVT::Common::KVTLinkManager::PendingLink& link,
+    KVT::Common::KVTLinkManager::HandlingContext context) {
+    auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic);
+    auto campaign = link.queryParameters.find("c");
+    if (logic && campaign != link.queryParameters.end() &&
+        StartsWithIgnoringCase(campaign->second, RUMMY_WORLD_CUP_LINK_KEY) &&
+        !logic->hasCompletedWorldCupFlow) {
+        const bool counts = !link.isDeferred || !logic->hasStartupFtueBeenDismissed;
+        campaign->second =
+            std::string(counts ? RUMMY_WORLD_CUP_LINK_KEY : RUMMY_WORLD_CUP_EXCLUDED_LINK_KEY);
+        if (counts && !logic->willStartWorldCupFlow && settings.numberOfPlayersSetting == 2) {
+            logic->willStartWorldCupFlow = true;
+            // Otherwise the start-up tutorial check starts it.
+            if (context == KVT::Common::KVTLinkManager::LinkReceived &&
+                !logic->isStartupFtueCurrentlyVisible())
+                logic->StartWorldCupFlow();
+        }
+    }
+    return TBXGameManager::AttemptHandleLink(link, context);
+}
+
+void RummyGameManager::ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle) {
+    userSettings.usingModernStyleAssets = switchingToModernStyle;
+    if (auto* bundles = TBX::Assets::TBXAssetBundleAssetManager::instance())
+        bundles->UnloadAllLoadedAssets();
+    if (auto* avatars = GetSubManager<Avatars::RummyAvatarManager>())
+        avatars->UnloadCachedOnlineAvatars();
+    if (updateAllAvatars) updateAllAvatars();
+    if (reloadEmoteAssets) reloadEmoteAssets();
 }
 
 void RummyGameManager::SetupAppRaterPromptSchedule() {
@@ -160,7 +224,6 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildUpdate() {
 }
 
 void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
-    LoadManager("TBXAvatarManager", r, false);
     LoadManager("KVTThreadManager", r, false);
     LoadManager("KVTAnalyticsManager", r, false);
     LoadManager("KVTABTestManager", r, false);
@@ -179,7 +242,6 @@ void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
 }
 
 void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
-    SaveManager("TBXAvatarManager", w, false);
     SaveManager("KVTThreadManager", w, false);
     SaveManager("KVTPlayerProfile", w, false);
     SaveManager("KVTProgressionManager", w, false);
@@ -201,7 +263,8 @@ void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
 
 void RummyGameManager::OnFirstUpdateFinished() {
     TBXGameManager::OnFirstUpdateFinished();
-    if (auto it = Action("RummyGameLogic.ShowFTUEOnStartupIfNeeded"); it.run) it.run();
+    if (auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic))
+        logic->ShowFTUEOnStartupIfNeeded();
 }
 
 bool RummyGameManager::ShowStartupPrompts() {

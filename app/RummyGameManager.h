@@ -11,6 +11,10 @@
 #include "app/settings/RummyAppUserSettings.h"
 #include "game/controller/services/RummyIGameManager.h"
 
+namespace Rummy::Avatars {
+class RummyAvatarManager;
+}
+
 namespace Rummy::App {
 
 class RummyGameManager : public KVT::Common::TBXGameManager, public Controller::RummyIGameManager {
@@ -33,12 +37,35 @@ public:
     }
     // This game's banners report nothing.
     void OnInternalBannerAdClicked(std::string_view) override {}
-    // The rate prompt after a game the person won (the Rummy game logic sets
-    // the flag at the end of every completed game).
+    // The rate prompt after a game the person finished in first place: the
+    // flag follows every completed game (set when its end flow prepares and
+    // offers the prompt).
     void PrepareAppRater() override;
     bool AttemptToShowAppRater() override;
     bool CanShowAppRaterNow() const { return canShowAppRaterAfterGameWon; }
+    void UpdateCanShowAppRaterAfterGameWon();
     bool canShowAppRaterAfterGameWon = false;
+
+    static constexpr int PROCESS_KILLER_DEFAULT_SECONDS = 600;
+    static constexpr std::string_view RUMMY_WORLD_CUP_LINK_KEY = "worldcup";
+    static constexpr std::string_view RUMMY_WORLD_CUP_EXCLUDED_LINK_KEY = "worldcup-excluded";
+    // World-cup campaign links (counted when direct, or deferred while the
+    // start-up tutorial is not yet dismissed), then the framework's answer.
+    KVT::Common::KVTLinkManager::LinkStatus AttemptHandleLink(
+        KVT::Common::KVTLinkManager::PendingLink& pendingLink,
+        KVT::Common::KVTLinkManager::HandlingContext context) override;
+
+    // The card art loader of the scene.
+    KVT::Common::KVTCardLoader* GetCardLoader() const { return cardLoader; }
+    // The avatar and emote art of the other style: the choice is stored,
+    // the loaded bundle art released, and the avatars composed again.
+    void ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle);
+    // Every shown avatar composed again, and the emotes' art reloaded in the
+    // new style (set by the screens that show them).
+    std::function<void()> updateAllAvatars;
+    std::function<void()> reloadEmoteAssets;
+    // The person's avatar manager, attached as the only sub-manager.
+    Avatars::RummyAvatarManager* avatarManager = nullptr;
     // The other start-up and after-game prompts have no screens yet: none is offered.
     bool AttemptToShowGetXPopup() override { return false; }
     bool AttemptDisplayDailyChallengeMonthExpirationPopup() override { return false; }
@@ -112,6 +139,7 @@ public:
     bool onlineEnabled = false;
 
 protected:
+    void AttachRequiredSubManagers() override;
     KVT::Common::KVTISaveable* userSettingsSaveable() override { return &userSettings; }
     void SetStatusBarState(bool shown) override;
     void OnAdParamsReceived() override;

@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "app/links/KVTLaunchLinks.h"
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
+#include "content/localization/TBXLocStringConfiguration.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -13,6 +13,10 @@
 #include "foundations/storage/KVTStorageException.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTStatistics.h"
+#include "player/statistics/TBXStatistics.h"
+#include "game/base/services/KVTLinkManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTLowMemoryNotice.h"
@@ -42,6 +46,12 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     AddSaveable(this);
     SetAction("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
     lowMemorySubscription_ = Platform::KVTLowMemoryNotice::Subscribe([this] { HandleLowMemory(); });
+    // A fresh install's deep link names its campaign under "c", once a run.
+    if (auto* links = KVTLinkManager::instance())
+        links->RegisterLinkHandler(*this, KVTLinkManager::LinkType::DeepLink, CAMPAIGN_LINK_KEY,
+                                   KVTLinkManager::LinkReceived |
+                                       KVTLinkManager::DoFirstUpdateFinished,
+                                   KVTLinkManager::LinkUsageLimit::OncePerSession);
 }
 
 TBXGameManager::~TBXGameManager() {
@@ -86,7 +96,11 @@ std::vector<std::string> TBXGameManager::UpdateStepNames() {
 }
 
 void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
-    steps.push_back(Action("TBXGameManager.AttachRequiredSubManagers"));
+    steps.push_back({"TBXGameManager.AttachRequiredSubManagers", [this] {
+                         if (subManagers.attached) return;
+                         AttachRequiredSubManagers();
+                         subManagers.attached = true;
+                     }});
     steps.push_back({"KVTGameManagerBase.LoadUserData", [this] { LoadUserData(); }});
     steps.push_back(Action("KVTGameManagerBase.SetupRemoteConfig"));
     steps.push_back(Action("KVTGameManagerBase.LoadFirebaseRemoteConfigValue"));
@@ -110,10 +124,37 @@ void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
     steps.push_back({"KVTAndroidInstallReferrer.DoFirstUpdate", [this] {
                          if (installReferrer) installReferrer->DoFirstUpdate();
                      }});
+    steps.push_back({"TBXGameManager.SubManagersFirstUpdate", [this] { SubManagersFirstUpdate(); }});
 }
 
 void TBXGameManager::AppendFrameworkUpdate(std::vector<Step>& steps) {
     steps.push_back(UpdateOf("KVTAuthenticationManager", &frameTimeVals_));
+    steps.push_back({"TBXGameManager.SubManagersUpdate", [this] { SubManagersUpdate(frameTimeVals_); }});
+}
+
+void TBXGameManager::SubManagersFirstUpdate() {
+    for (const auto& e : subManagers.entries())
+        if (e.updatable) e.updatable->DoFirstUpdate();
+}
+
+void TBXGameManager::SubManagersUpdate(KVTTimeVals timeVals) {
+    for (const auto& e : subManagers.entries())
+        if (e.updatable) e.updatable->DoUpdate(timeVals);
+}
+
+TBX::Stats::TBXStatistics* TBXGameManager::GetStatistics() const {
+    auto* logic = gameLogicBase();
+    return logic ? dynamic_cast<TBX::Stats::TBXStatistics*>(logic->statisticsBase()) : nullptr;
+}
+
+std::string TBXGameManager::GetGameEmojiRepresentation() const {
+    return TBX::Content::GameEmojiText(locStringConfiguration);
+}
+
+void TBXGameManager::SaveLoadingScreenAvatarData() {
+    // The loading screen's promotion is never tried at the next start in
+    // this game, so no avatar is chosen for it.
+    if (!ShouldAttemptToShowCPXLoadingViewNextSession()) return;
 }
 
 void TBXGameManager::Frame(float deltaRealTime) {
@@ -188,7 +229,9 @@ void TBXGameManager::RunFirstUpdate() {
 }
 
 void TBXGameManager::OnFirstUpdateFinished() {
-    for (const char* name : {"KVTLinkManager.OnFirstUpdateFinished", "KVTAppRater.CheckDailyEvents",
+    if (auto* links = KVTLinkManager::instance())
+        Guarded("KVTLinkManager.OnFirstUpdateFinished", [links] { links->OnFirstUpdateFinished(); });
+    for (const char* name : {"KVTAppRater.CheckDailyEvents",
                              "KVTNotificationManager.RefreshLocalNotifications"})
         Guarded(name, Action(name).run);
     if (installReferrer)
@@ -200,66 +243,6 @@ void TBXGameManager::OnFirstUpdateFinished() {
     // Every start after the first that got here has already waited for the ad params.
     if (hasEverPerformedATTPromptStartupDelay) DismissLoadingScreen();
     hasEverPerformedATTPromptStartupDelay = true;
-}
-
-void TBXGameManager::HandleDeepLink(std::string_view link) {
-    const std::string url = KVTLaunchLinks::UrlDecode(link);
-    if (KVTLaunchLinks::IsValidLaunchUrl(url)) LaunchUrl(url);
-}
-
-void TBXGameManager::LaunchUrl(std::string_view url) {
-    if (!KVTLaunchLinks::IsValidLaunchUrl(url)) return;
-    const auto query = KVTLaunchLinks::QueryParameters(url);
-    auto get = [&](std::string_view name) {
-        auto it = query.find(name);
-        return it == query.end() ? std::string() : it->second;
-    };
-    // A restore value without its check value, or the reverse, is ignored.
-    std::string data = get("mrst"), hash = get("mrsth");
-    if (data.empty() || hash.empty()) return;
-    if (isInitialized) {
-        AttemptMultiRestoreFromUrl(std::move(data), hash);
-        return;
-    }
-    pendingMultiRestore = std::move(data);
-    pendingMultiRestoreHash = std::move(hash);
-}
-
-void TBXGameManager::AttemptPendingRestore() {
-    // Cleared as it is used: the first update that finishes applies it once.
-    if (pendingMultiRestore.empty() || pendingMultiRestoreHash.empty()) return;
-    AttemptMultiRestoreFromUrl(std::exchange(pendingMultiRestore, {}),
-                               std::exchange(pendingMultiRestoreHash, {}));
-}
-
-void TBXGameManager::AttemptMultiRestoreFromUrl(std::string data, std::string_view hash) {
-    const std::string salt = Platform::KVTAppConfiguration::Current()
-                                 .GetString(KVTLaunchLinks::MULTI_RESTORE_SALT_SETTING)
-                                 .value_or("");
-    if (salt.empty()) {
-        // Without a salt anyone could sign a restore: refuse them all.
-        KVTLogger::LogError("Multi restore refused: no restore salt is configured");
-        return;
-    }
-    if (auto pairs = KVTLaunchLinks::ParseMultiRestore(std::move(data), hash, salt))
-        AttemptMultiRestore(*pairs);
-}
-
-bool TBXGameManager::AttemptMultiRestore(
-    const std::map<std::string, std::string, std::less<>>& parameters) {
-    return multiRestoreHandler && multiRestoreHandler(parameters);
-}
-
-void TBXGameManager::LaunchSource(std::string_view source) {
-    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
-        const Platform::AnalyticsParameters parameters{{"Source", std::string(source)}};
-        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, "LaunchSource", &parameters);
-    }
-}
-
-void TBXGameManager::OnInstallReferrerDataReceived(const std::string& referrer) {
-    // The link manager takes a non-empty referrer as an incoming link.
-    if (!referrer.empty() && installReferrerLinkReceiver) installReferrerLinkReceiver(referrer);
 }
 
 void TBXGameManager::OnAdParamsReady() {
@@ -357,12 +340,22 @@ void TBXGameManager::SaveGuarded(std::string_view name, F&& f) {
 
 void TBXGameManager::LoadMyData(KVTIStorageReader& reader) {
     Guarded("KVTGameManagerBase.LoadMyData", [&] { LoadFrameworkData(reader); });
+    Guarded("TBXGameManager.SubManagers", [&] {
+        for (const auto& e : subManagers.entries())
+            if (e.saveable) e.saveable->LoadMyData(reader);
+    });
     LoadGameData(reader);
 }
 
 void TBXGameManager::SaveMyData(KVTIStorageWriter& writer) {
     saveChainFailure_.clear();
     SaveGuarded("KVTGameManagerBase.SaveMyData", [&] { SaveFrameworkData(writer); });
+    SaveGuarded("TBXGameManager.SubManagers", [&] {
+        for (const auto& e : subManagers.entries())
+            if (e.saveable) e.saveable->SaveMyData(writer);
+    });
+    SaveGuarded("TBXGameManager.SaveLoadingScreenAvatarData",
+                [&] { SaveLoadingScreenAvatarData(); });
     SaveGameData(writer);
     // Every manager has had its turn; a store missing a manager's keys would
     // erase that manager's saved data, so the save goes no further.

@@ -20,6 +20,7 @@
 
 #include "app/KVTAppManagers.h"
 #include "app/KVTScreenOrientation.h"
+#include "app/TBXSubManagers.h"
 #include "app/prompts/KVTDarkModePrompt.h"
 #include "app/prompts/KVTDisableDarkModePrompt.h"
 #include "app/prompts/KVTPrivacyPolicy.h"
@@ -35,6 +36,7 @@
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTILinkHandler.h"
 #include "platform/system/KVTScreenOrientationService.h"
 
 namespace Engine {
@@ -46,6 +48,12 @@ class HttpClient;
 namespace Engine::UI {
 class ScrollRect;
 }
+namespace TBX::Content {
+struct TBXLocStringConfiguration;
+}
+namespace TBX::Stats {
+class TBXStatistics;
+}
 namespace KVT::Platform {
 class KVTIEmailSupport;
 class KVTIHelpdeskProvider;
@@ -54,7 +62,7 @@ class KVTILaunchIntent;
 
 namespace KVT::Common {
 
-class TBXGameManager : public KVTGameManagerBase, public KVTISaveable {
+class TBXGameManager : public KVTGameManagerBase, public KVTISaveable, public KVTILinkHandler {
 public:
     // Game time never advances by more than this in one frame.
     static constexpr float MAX_DELTA_GAME_TIME = 0.2f;
@@ -102,9 +110,8 @@ public:
     virtual std::unique_ptr<KVTAndroidInstallReferrer> CreateAndroidInstallReferrer() {
         return nullptr;
     }
+    // A non-empty referrer goes to the link manager as an install-referrer link.
     virtual void OnInstallReferrerDataReceived(const std::string& referrer);
-    // The link manager's receiver of a referrer as an install-referrer link.
-    std::function<void(const std::string& link)> installReferrerLinkReceiver;
     // The user's tap-to-move choice, for the tap-move prompt.
     virtual KVTTapToMoveOption tapToMoveOption() const { return KVTTapToMoveOption::Auto; }
 
@@ -142,6 +149,29 @@ public:
     bool cardBackPrompted = false;
     bool orientationLockSettingWasReset = false;
     std::int64_t appVersionCode = 1;
+
+    // --- Sub-managers ---
+    // Attached by the game at the first update (before the data is loaded),
+    // then driven by their contracts after the framework's own managers.
+    template <typename Item>
+    void AddSubManager(Item& item) {
+        subManagers.Add(item);
+    }
+    template <typename T>
+    T* GetSubManager() {
+        return subManagers.Get<T>();
+    }
+    bool hasAttachedSubManagers() const { return subManagers.attached; }
+    TBXSubManagers subManagers;
+    // The card-game statistics of the game logic, none when they are not.
+    TBX::Stats::TBXStatistics* GetStatistics() const;
+    // The game's card-game text keys (from the scene's data asset).
+    const TBX::Content::TBXLocStringConfiguration* locStringConfiguration = nullptr;
+    const TBX::Content::TBXLocStringConfiguration* GetLocStrings() const {
+        return locStringConfiguration;
+    }
+    // The game's emoji name, translated; empty without a configuration or key.
+    std::string GetGameEmojiRepresentation() const;
 
     // --- App-wide services ---
     static constexpr float FRAME_RATE_LIMITER_RESET_AMOUNT_ON_SCROLL = 0.1f;
@@ -337,21 +367,35 @@ public:
         lastRealDayPlayed, migratedDate;
     std::string lastAppVersionRan, oldestAppVersionRan, migratedVersion;
 
+    // --- Launch links and support restores ---
     // A link the app was opened with or received while running: valid launch
-    // links are handled, restores wait for the first update when they come early.
+    // links are handled; a restore that comes before the first update has
+    // finished waits in its pending pair and is applied once after it.
     void HandleDeepLink(std::string_view link);
-    void LaunchUrl(std::string_view url);
-    void AttemptPendingRestore();
+    virtual void LaunchUrl(std::string_view url);
+    virtual void AttemptPendingRestore();
     // Checks a multi restore against the configured salt and offers its pairs.
     void AttemptMultiRestoreFromUrl(std::string data, std::string_view hash);
-    // Offers verified pairs to their owners; true when any was used.
+    // Offers verified pairs to the events hub and the leagues; true when any used them.
     virtual bool AttemptMultiRestore(
         const std::map<std::string, std::string, std::less<>>& parameters);
-    // Receives the pairs of a verified multi restore; true when any was used.
-    std::function<bool(const std::map<std::string, std::string, std::less<>>&)> multiRestoreHandler;
     // Logs where the app was launched from ("LaunchSource"); nothing calls it here.
     void LaunchSource(std::string_view source);
-    std::string pendingMultiRestore, pendingMultiRestoreHash;
+    // The link manager's deep links named "c": on a fresh install the
+    // campaign that brought the player is logged; otherwise the link waits.
+    KVTLinkManager::LinkStatus AttemptHandleLink(KVTLinkManager::PendingLink& pendingLink,
+                                                 KVTLinkManager::HandlingContext context) override;
+    void LogCampaignInstallEvent(
+        const std::map<std::string, std::string, std::less<>>& queryParameters);
+    static constexpr std::string_view CAMPAIGN_LINK_KEY = "c";
+    struct PendingRestore {
+        std::string code, hash;
+        bool empty() const { return code.empty() || hash.empty(); }
+    };
+    PendingRestore pendingProgressionRestore, pendingPuzzleRestore,
+        pendingWinningAnimPackRestore, pendingMultiRestore,
+        pendingWeeklyEventsBadgeCollectionRestore, pendingDailyStreakRestore,
+        pendingUnlockableRewardsRestore;
 
     // Saves asked for by the loop's own events (background, quit).
     std::int32_t quitSaves = 0;
@@ -366,6 +410,14 @@ protected:
     void AppendFrameworkFirstUpdate(std::vector<Step>& steps);
     // The framework's steps of one frame.
     void AppendFrameworkUpdate(std::vector<Step>& steps);
+
+    // The game's sub-managers, attached once at the start of the first update.
+    virtual void AttachRequiredSubManagers() {}
+    // Run at the end of every save: the avatar the next loading screen shows.
+    virtual void SaveLoadingScreenAvatarData();
+    // The sub-managers' share of the first update and of one frame.
+    void SubManagersFirstUpdate();
+    void SubManagersUpdate(KVTTimeVals timeVals);
 
     virtual std::vector<Step> BuildFirstUpdate() = 0;
     virtual std::vector<Step> BuildUpdate() = 0;

@@ -55,25 +55,6 @@ using TBX::Profile::TBXPlayerProfileManager;
 
 namespace {
 
-// The avatar manager in the game manager's save chain under the name the
-// chain loads and saves it by.
-class AvatarManagerSaver : public KVT::Common::KVTISingletonManager {
-public:
-    static constexpr const char* NAME = "TBXAvatarManager";
-    explicit AvatarManagerSaver(RummyAvatarManager& avatars) : avatars_(avatars) {}
-    void DoUpdate(KVT::Common::KVTTimeVals) override {}
-    void DoFirstUpdate() override {}
-    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override {
-        avatars_.SaveMyData(writer);
-    }
-    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override {
-        avatars_.LoadMyData(reader);
-    }
-
-private:
-    RummyAvatarManager& avatars_;
-};
-
 // What the seats show depends on: the seats' players and bots, the person's
 // choices and the HUD's avatar views (a new layout builds new ones). Read
 // every frame; no allocation.
@@ -274,7 +255,6 @@ struct RummyPlayPlayer::Impl {
     Avatars::RummyCustomizationOptions options;
     Avatars::RummyPictureAvatarFolder pictures;
     std::unique_ptr<RummyAvatarManager> avatars;
-    std::unique_ptr<AvatarManagerSaver> saver;
     std::unique_ptr<TBXPlayerProfileManager> profile;
     std::unique_ptr<TBX::Profile::TBXPlayerProfilePages> pages;
     Engine::Handle<Engine::Object> watch;
@@ -369,8 +349,9 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     services.componentLoader = Avatars::MakeFileTextureLoader();
     p.avatars =
         std::make_unique<RummyAvatarManager>(p.options, world.FilesFolder(), std::move(services));
-    p.saver = std::make_unique<AvatarManagerSaver>(*p.avatars);
-    manager.managers.Attach(AvatarManagerSaver::NAME, *p.saver);
+    // The game manager attaches it as its sub-manager at the first update.
+    manager.avatarManager = p.avatars.get();
+    manager.updateAllAvatars = [self] { self->UpdateAllAvatars(); };
 
     p.profile = TBXPlayerProfileManager::Create({});
     p.profile->LoadFirebaseRemoteCallback(&ConfiguredSwitch);
@@ -433,7 +414,9 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     p.manager.avatarOffsetIndex = {};
     if (auto* bar = p.ProgressionBar()) bar->SetPlayerServices({}, {}, {});
     p.manager.managers.Detach("TBXPlayerProfileManager");
-    p.manager.managers.Detach(AvatarManagerSaver::NAME);
+    p.manager.subManagers.Remove(p.avatars.get());
+    p.manager.avatarManager = nullptr;
+    p.manager.updateAllAvatars = {};
 }
 
 Avatars::RummyAvatarManager& RummyPlayPlayer::avatars() {

@@ -19,6 +19,7 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
@@ -29,6 +30,15 @@ using KVT::Common::KVTIStorageReader;
 using KVT::Common::KVTIStorageWriter;
 using KVT::Common::KVTTimeVals;
 using Log = std::vector<std::string>;
+
+// An events hub that takes a multi restore's pairs.
+struct FakeEventsHub : KVT::Testing::RecordingEventsHubManager {
+    bool HandleMultiRestoreParameters(
+        const std::map<std::string, std::string, std::less<>>& pairs) override {
+        return handle && handle(pairs);
+    }
+    std::function<bool(const std::map<std::string, std::string, std::less<>>&)> handle;
+};
 
 // A manager that writes what it is asked to do into a shared log.
 class RecordingManager : public KVT::Common::KVTISingletonManager {
@@ -92,8 +102,7 @@ const char* const kManagers[] = {"KVTThreadManager",
                                  "KVTPlayerProfile",
                                  "TBXAssetBundleAssetManager"};
 
-const char* const kActions[] = {"TBXGameManager.AttachRequiredSubManagers",
-                                "KVTGameManagerBase.SetupRemoteConfig",
+const char* const kActions[] = {"KVTGameManagerBase.SetupRemoteConfig",
                                 "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
                                 "AndroidAppSetIdProvider.Initialize",
                                 "QVESManager.Initialize",
@@ -111,6 +120,35 @@ const char* const kActions[] = {"TBXGameManager.AttachRequiredSubManagers",
                                 "RummyAnalytics.SendStartupUserSettingsTimer",
                                 "RummyAnalytics.SendRummyStartEvents",
                                 "gameLogic.CacheWinningAnimation"};
+
+// A saveable sub-manager that logs its loads and saves under a name.
+class RecordingSubManager : public KVT::Common::KVTISaveable {
+public:
+    RecordingSubManager(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    void LoadMyData(KVTIStorageReader&) override { log_.push_back(name_); }
+    void SaveMyData(KVTIStorageWriter&) override { log_.push_back(name_); }
+
+private:
+    std::string name_;
+    Log& log_;
+};
+
+// The Rummy game manager with a recording avatar sub-manager.
+class RecordingGameManager : public Rummy::App::RummyGameManager {
+public:
+    RecordingGameManager(std::string folder, Log& log)
+        : RummyGameManager(std::move(folder)), log_(log), avatars_("TBXAvatarManager", log) {}
+
+protected:
+    void AttachRequiredSubManagers() override {
+        log_.push_back("TBXGameManager.AttachRequiredSubManagers");
+        AddSubManager(avatars_);
+    }
+
+private:
+    Log& log_;
+    RecordingSubManager avatars_;
+};
 
 class GameManagerTest : public ::testing::Test {
 protected:
@@ -131,7 +169,7 @@ protected:
         manager.reset();
         storage.reset();
         storage = std::make_unique<KVT::Common::KVTStorageManager>();
-        manager = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
+        manager = std::make_unique<RecordingGameManager>(folder.string(), log);
         recorders.clear();
         for (const char* name : kManagers) {
             recorders.push_back(std::make_unique<RecordingManager>(name, log));
@@ -320,7 +358,8 @@ TEST_F(GameManagerTest, ARestoreLinkWaitsForTheFirstUpdateAndUsesTheConfiguredSa
     config.SetString("MultiRestoreSalt", "pepper");
     KVT::Platform::KVTAppConfiguration::Install(config);
     std::map<std::string, std::string, std::less<>> restored;
-    manager->multiRestoreHandler = [&](const auto& pairs) {
+    FakeEventsHub hub;
+    hub.handle = [&](const auto& pairs) {
         restored = pairs;
         return true;
     };

@@ -35,7 +35,21 @@ using KVT::Common::KVTNotificationManager;
 
 struct FakeLinks : KVT::Common::KVTLinkManager {
     void ReceivedNotification(const NotificationData& data) override { received.push_back(data); }
+    void RegisterLinkHandler(KVT::Common::KVTILinkHandler& handler, LinkType, std::string_view name,
+                             std::uint32_t contexts, LinkUsageLimit) override {
+        registered.push_back({&handler, std::string(name), contexts});
+    }
+    void OnFirstUpdateFinished() override { ++firstUpdatesFinished; }
+    void OnDeepLinkReceived(const std::string& url) override { deepLinks.push_back(url); }
+    struct Registration {
+        KVT::Common::KVTILinkHandler* handler;
+        std::string name;
+        std::uint32_t contexts;
+    };
     std::vector<Data> received;
+    std::vector<Registration> registered;
+    std::vector<std::string> deepLinks;
+    int firstUpdatesFinished = 0;
 };
 
 struct FakeNotifications : KVTNotificationManager {
