@@ -77,6 +77,28 @@ bool RummyGameManager::AttemptToShowAppRater() {
     return CanShowAppRaterNow() && appRater.Show(KVT::Common::KVTDateTime::Now());
 }
 
+void RummyGameManager::LoadSupportedOrientationAfterMigration() {
+    if (auto prefs = KVT::Platform::KVTEnginePreferences::Shared())
+        userSettings.LoadSupportedOrientation(*prefs);
+}
+
+void RummyGameManager::SetRightHandMode(bool isRightHanded) {
+    userSettings.SetHandedness(isRightHanded ? RummyAppUserSettings::KVTHandedness::Right
+                                             : RummyAppUserSettings::KVTHandedness::Left);
+}
+
+bool RummyGameManager::IsRightHandMode() const {
+    return userSettings.handedness() == RummyAppUserSettings::KVTHandedness::Right;
+}
+
+void RummyGameManager::OnAndroidBackButtonPressed() {
+    if (Attempt("KVTUIManager.IsAnimatingView") ||
+        Attempt("KVTUIManager.HandleBackButton"))
+        return;
+    if (gameLogic && gameLogic->IsDoingWinningSequence()) return;
+    Action("KVTUIManager.ShowQuitPopup").run();
+}
+
 void RummyGameManager::AttachRequiredSubManagers() {
     if (avatarManager) AddSubManager(*avatarManager);
 }

@@ -55,6 +55,20 @@ public:
         KVT::Common::KVTLinkManager::PendingLink& pendingLink,
         KVT::Common::KVTLinkManager::HandlingContext context) override;
 
+    // The hand preference, read by the table layout, buttons and toasts.
+    void SetRightHandMode(bool isRightHanded);
+    bool IsRightHandMode() const;
+    // The back key: nothing while a screen animates or takes the key itself,
+    // nor while a winning sequence plays; otherwise the quit prompt.
+    void OnAndroidBackButtonPressed() override;
+    bool BackButtonUndoSetting() const override { return userSettings.backButtonUndo; }
+    bool StoredAndroidFullscreenSetting() const override {
+        return userSettings.androidFullscreenSetting;
+    }
+    void StoreAndroidFullscreenSetting(bool fullscreen) override {
+        userSettings.androidFullscreenSetting = fullscreen;
+    }
+
     // The card art loader of the scene.
     KVT::Common::KVTCardLoader* GetCardLoader() const { return cardLoader; }
     // The avatar and emote art of the other style: the choice is stored,
@@ -140,6 +154,7 @@ public:
 
 protected:
     void AttachRequiredSubManagers() override;
+    void LoadSupportedOrientationAfterMigration() override;
     KVT::Common::KVTISaveable* userSettingsSaveable() override { return &userSettings; }
     void SetStatusBarState(bool shown) override;
     void OnAdParamsReceived() override;

@@ -7,6 +7,7 @@
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "content/localization/TBXLocStringConfiguration.h"
 #include "foundations/core/KVTISingletonManager.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -132,6 +133,22 @@ void TBXGameManager::AppendFrameworkUpdate(std::vector<Step>& steps) {
     steps.push_back({"TBXGameManager.SubManagersUpdate", [this] { SubManagersUpdate(frameTimeVals_); }});
 }
 
+void TBXGameManager::OnAndroidBackButtonPressed() {
+    if (!BackButtonUndoSetting()) {
+        KVTUtil::AndroidMoveTaskToBack();
+        return;
+    }
+    if (auto* logic = gameLogicBase()) logic->StartHoldUndoBehavior();
+}
+
+void TBXGameManager::OnAndroidBackButtonReleased() {
+    if (!BackButtonUndoSetting()) return;
+    auto* logic = gameLogicBase();
+    if (logic == nullptr) return;
+    if (!logic->IsPerformingChainUndo()) logic->PerformUndo();
+    logic->StopHoldUndoBehavior();
+}
+
 void TBXGameManager::SubManagersFirstUpdate() {
     for (const auto& e : subManagers.entries())
         if (e.updatable) e.updatable->DoFirstUpdate();
@@ -187,6 +204,18 @@ void TBXGameManager::Frame(float deltaRealTime) {
     if (pendingMemoryCleanupFrames > 0 && --pendingMemoryCleanupFrames == 0)
         Guarded("PerformResourcesCleanup",
                 Action("KVTGameManagerBase.PerformResourcesCleanup").run);
+    if (!engineSplashScreenDismissed && isEngineSplashScreenFinished &&
+        isEngineSplashScreenFinished()) {
+        engineSplashScreenDismissed = true;
+        Guarded("OnEngineSplashScreenDismissed", [this] { OnEngineSplashScreenDismissed(); });
+    }
+    if (backKeyWentDown && backKeyWentDown()) {
+        wasBackButtonPressed = true;
+        Guarded("OnAndroidBackButtonPressed", [this] { OnAndroidBackButtonPressed(); });
+    } else if (wasBackButtonPressed && !(backKeyHeld && backKeyHeld())) {
+        wasBackButtonPressed = false;
+        Guarded("OnAndroidBackButtonReleased", [this] { OnAndroidBackButtonReleased(); });
+    }
     ++fpsFrameCount_;
     fpsDeltaTime_ += deltaRealTime;
     if (fpsDeltaTime_ >= 1.0f) {
@@ -301,18 +330,6 @@ void TBXGameManager::OnQuit() {
     if (isPaused) return;
     Guarded("KVTNotificationManager.OnQuit", Action("KVTNotificationManager.OnQuit").run);
     if (SavePreferences(true, false, CloudSaveType::DontSave)) ++quitSaves;
-}
-
-void TBXGameManager::LoadUserData() {
-    // The factory is virtual, so the reader is made here rather than while
-    // the manager is being built.
-    if (!installReferrer) installReferrer = CreateAndroidInstallReferrer();
-    auto* storage = KVTStorageManager::instance();
-    if (storage == nullptr) {
-        OnFreshInstall();
-        return;
-    }
-    LoadMyData(GetDefaultStorageReader());
 }
 
 void TBXGameManager::LoadManager(std::string_view name, KVTIStorageReader& reader,

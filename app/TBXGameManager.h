@@ -270,6 +270,9 @@ public:
         return KVTScreenOrientation::Auto;
     }
     virtual void StoreSupportedScreenOrientation(KVTScreenOrientation) {}
+    // The user settings' full-screen choice.
+    virtual bool StoredAndroidFullscreenSetting() const { return true; }
+    virtual void StoreAndroidFullscreenSetting(bool) {}
     void SetSupportedScreenOrientation(KVTScreenOrientation orientation);
     void LockScreenOrientation(KVTScreenOrientation orientation, bool restore);
     void RestoreScreenToSupportedOrientation(bool restore);
@@ -284,6 +287,39 @@ public:
 
     // The platform's API level (none on the desktop: no focus-loss save).
     std::function<int()> androidApiLevel;
+
+    // --- The back key ---
+    // Pressed: hold-to-undo starts when the back key undoes, else the app goes
+    // to the background. Released: one undo unless a hold-undo already ran.
+    virtual void OnAndroidBackButtonPressed();
+    virtual void OnAndroidBackButtonReleased();
+    // The key's state this frame, from the engine's input (unset: no key).
+    std::function<bool()> backKeyWentDown;
+    std::function<bool()> backKeyHeld;
+    bool wasBackButtonPressed = false;
+    virtual bool BackButtonUndoSetting() const { return false; }
+
+    // --- Full screen, window insets and the engine's splash screen ---
+    // The Android full-screen choice is offered only where the game supports
+    // it (this one does not), above API level 18 with a soft navigation bar.
+    bool ShouldShowAndroidFullscreenSetting() const;
+    bool GetAndroidFullscreenSetting() const { return StoredAndroidFullscreenSetting(); }
+    void SetAndroidFullscreenSetting(bool fullscreen);
+    void RestoreAndroidFullscreenSetting();
+    std::string GetAndroidFullscreenSettingAnalyticDescription() const;
+    std::function<bool()> isAndroidSoftNavigationBar;
+    std::function<void(bool fullscreen)> setEngineFullscreen;
+    // The plug-in's new window insets: the UI lays out again for a changed
+    // text, except while an ad shows (that notice is not kept).
+    void AndroidWindowInsetsChanged(std::string_view insets);
+    std::string androidWindowInsets;
+    // The UI lays out again after `delay` seconds (nothing calls it here).
+    void ResizeAfterTimeDelay(float delay);
+    // The engine's start-up splash has finished: the orientation lock and
+    // the full-screen choice are applied.
+    virtual void OnEngineSplashScreenDismissed();
+    std::function<bool()> isEngineSplashScreenFinished;
+    bool engineSplashScreenDismissed = false;
 
     // --- Launch from a notification ---
     // The launch intent's "data" extra, taken once: JSON object data goes to
@@ -324,9 +360,24 @@ public:
     void OnFocus(bool focused);
     void OnQuit();
 
-    // Reads the store from disk and runs the load chain; a missing or
-    // unreadable store is a fresh install.
+    // Reads the store from disk and runs the load chain (or the migration of
+    // older data when the game needs one); a missing or unreadable store is
+    // a fresh install.
     void LoadUserData();
+    void LoadPreferences(KVTIStorageReader& reader);
+    // The migration hooks: this game never migrates.
+    virtual bool NeedsDataMigration() { return false; }
+    virtual bool NeedsDataRemigration(KVTIStorageReader&) { return false; }
+    virtual void MigrateUserData() {}
+    virtual void OnRemigrationComplete() {}
+    // Writes the markers of a user migrated from the native app.
+    void SetOnNativeMigrationFlags(KVTIStorageWriter& storage);
+    // The player asked for their data to go: every save, preference and
+    // cached copy is deleted, account and notifications are reset, the
+    // third-party SDKs stop; with allowSaving false nothing is saved again.
+    void SetSavingIsAllowed(bool allow) { savingIsAllowed = allow; }
+    void DeleteGameData(bool allowSaving);
+    void DeleteThirdPartyData();
     // The remote ad params have arrived: on a first start this dismisses the
     // loading screen if the time-out has not already done it.
     void OnAdParamsReady();
@@ -423,6 +474,8 @@ protected:
     virtual std::vector<Step> BuildUpdate() = 0;
     // The user settings, saved and loaded at their place in the framework's chain.
     virtual KVTISaveable* userSettingsSaveable() { return nullptr; }
+    // After a migration the user settings read their orientation again.
+    virtual void LoadSupportedOrientationAfterMigration() {}
     // The loaded status-bar choice is applied (the settings record it).
     virtual void SetStatusBarState(bool shown) { statusBarShown = shown; }
     // The remote params have arrived: the managers that read them take theirs.
@@ -440,6 +493,8 @@ protected:
     Step FirstUpdateOf(std::string_view manager);
     // A step that updates the named manager (only when enabled), when attached.
     Step UpdateOf(std::string_view manager, const KVTTimeVals* timeVals);
+    // The named attempt's answer (false when none is registered or it threw).
+    bool Attempt(std::string_view name);
     // A step that runs the named action, when one is registered.
     Step Action(std::string_view name);
     void LoadManager(std::string_view name, KVTIStorageReader& reader, bool requireEnabled);
@@ -458,7 +513,6 @@ private:
     void SaveFrameworkData(KVTIStorageWriter& writer);
     void LoadFrameworkData(KVTIStorageReader& reader);
 
-    bool Attempt(std::string_view name);
 
     std::map<std::string, std::function<void()>, std::less<>> actions_;
     std::map<std::string, std::function<bool()>, std::less<>> promptAttempts_;
