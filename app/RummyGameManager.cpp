@@ -49,6 +49,7 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     managers.Attach("KVTAppRater", appRater);
     appRater.services = &promptServices;
     appRater.launchAppStorePage = [this] { LaunchAppStorePage(); };
+    appRater.androidApiLevel = [this] { return androidApiLevel ? androidApiLevel() : 0; };
     SetAction("KVTGameManagerBase.SetupAppRaterPromptSchedule",
               [this] { SetupAppRaterPromptSchedule(); });
     // The orientation and full-screen choices are known before the save store is read.
@@ -149,6 +150,7 @@ void RummyGameManager::SetupAppRaterPromptSchedule() {
 
 void RummyGameManager::OnAdParamsReceived() {
     frameRateLimiter.OnAdParamsReady(adParams);
+    appRater.OnAdParamsReady(adParams);
 }
 
 void RummyGameManager::SetStatusBarState(bool shown) {

@@ -80,11 +80,17 @@ public:
     std::function<void()> reloadEmoteAssets;
     // The person's avatar manager, attached as the only sub-manager.
     Avatars::RummyAvatarManager* avatarManager = nullptr;
-    // The other start-up and after-game prompts have no screens yet: none is offered.
+    // The survey and daily-challenge introduction ask their prompters; the
+    // other after-game prompts have no screens yet: none is offered.
     bool AttemptToShowGetXPopup() override { return false; }
     bool AttemptDisplayDailyChallengeMonthExpirationPopup() override { return false; }
-    bool AttemptToShowSurvey() override { return false; }
-    bool AttemptToShowDailyChallengeIntroPrompt() override { return false; }
+    bool AttemptToShowSurvey() override {
+        return surveyPrompter && surveyPrompter->AttemptToShowSurveyPrompt();
+    }
+    bool AttemptToShowDailyChallengeIntroPrompt() override {
+        return dailyChallengesIntroPrompter &&
+               dailyChallengesIntroPrompter->AttemptToShowDailyChallengeIntroPrompt();
+    }
     bool AttemptToShowCrossPromoRewardPopups() override { return false; }
     bool AttemptToShowTapMovePrompt() override { return false; }
     // No start-up prompt while a won round's scoring plays or the world-cup

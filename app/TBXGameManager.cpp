@@ -412,6 +412,10 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     enabledQVESAnalyticsForSession = r.GetBool("EnabledQVESAnalyticsForSession", false);
     if (auto* settings = userSettingsSaveable())
         Guarded("UserSettings.LoadMyData", [&] { settings->LoadMyData(r); });
+    if (surveyPrompter) Guarded("KVTSurveyPrompter", [&] { surveyPrompter->LoadMyData(r); });
+    if (dailyChallengesIntroPrompter)
+        Guarded("KVTDailyChallengesIntroPrompter",
+                [&] { dailyChallengesIntroPrompter->LoadMyData(r); });
     SetStatusBarState(r.GetBool("statusBar", false));
     hasEverPerformedATTPromptStartupDelay = r.GetBool("HasEverWaitedForAdParams", false);
     firebaseRemoteConfigEnabled = r.GetBool("firebaseRemoteConfig", true);
@@ -473,6 +477,10 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
         Guarded("UserSettings.SaveMyData", [&] { settings->SaveMyData(w); });
     else
         w.SetBool("statusBar", statusBarShown);
+    if (surveyPrompter) SaveGuarded("KVTSurveyPrompter", [&] { surveyPrompter->SaveMyData(w); });
+    if (dailyChallengesIntroPrompter)
+        SaveGuarded("KVTDailyChallengesIntroPrompter",
+                    [&] { dailyChallengesIntroPrompter->SaveMyData(w); });
     Guarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
     Guarded("KVTPrivacyPolicy", [&] { privacyPolicy.SaveMyData(w); });
     Guarded("KVTDarkModePrompt", [&] { darkModePrompt.SaveMyData(w); });

@@ -37,6 +37,7 @@
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTILinkHandler.h"
+#include "game/base/services/KVTSurveyPrompter.h"
 #include "platform/system/KVTScreenOrientationService.h"
 
 namespace Engine {
@@ -287,6 +288,11 @@ public:
 
     // The platform's API level (none on the desktop: no focus-loss save).
     std::function<int()> androidApiLevel;
+
+    // The survey and daily-challenge introduction prompts, made at start
+    // by the features that have them (none in this game).
+    std::unique_ptr<KVTSurveyPrompter> surveyPrompter;
+    std::unique_ptr<KVTDailyChallengesIntroPrompter> dailyChallengesIntroPrompter;
 
     // --- The back key ---
     // Pressed: hold-to-undo starts when the back key undoes, else the app goes
