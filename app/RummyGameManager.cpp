@@ -7,6 +7,7 @@
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/timers/KVTTimerManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/controller/RummyGameLogic.h"
@@ -98,6 +99,10 @@ void RummyGameManager::OnAndroidBackButtonPressed() {
         return;
     if (gameLogic && gameLogic->IsDoingWinningSequence()) return;
     Action("KVTUIManager.ShowQuitPopup").run();
+}
+
+void RummyGameManager::UpdateCustomerServiceBadging(bool waiting) {
+    if (updateCustomerServiceBadging) updateCustomerServiceBadging(waiting);
 }
 
 void RummyGameManager::AttachRequiredSubManagers() {
@@ -206,9 +211,21 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
     s.push_back(FirstUpdateOf("TBXPlayerProfileManager"));
     s.push_back(Action("KVTUtil.AndroidCreateProcessKiller"));
     s.push_back(Action("UpdateFabricKeyValues"));
-    s.push_back(Action("IsCustomerServiceResponseWaiting"));
+    s.push_back({"IsCustomerServiceResponseWaiting", [this] {
+                     IsCustomerServiceResponseWaiting(
+                         [this](bool waiting) { UpdateCustomerServiceBadging(waiting); });
+                 }});
     s.push_back(FirstUpdateOf("KVTUserDataRightsManager"));
-    s.push_back(Action("RummyAnalytics.SendStartupUserSettingsTimer"));
+    s.push_back({"RummyAnalytics.SendStartupUserSettingsTimer", [this] {
+                     auto* timers = dynamic_cast<KVT::Timer::KVTTimerManager*>(
+                         managers.Find("KVTTimerManager"));
+                     if (timers == nullptr) return;
+                     timers->StartCountdownTimer(
+                         STARTUP_USER_SETTINGS_DELAY,
+                         [this](KVT::Timer::KVTTimerBase&) {
+                             Action("RummyAnalytics.SendStartupUserSettings").run();
+                         });
+                 }});
     s.push_back(Action("RummyAnalytics.SendRummyStartEvents"));
     s.push_back({"ScheduleUserAuthentication", [this] { userAuthenticationScheduled = true; }});
     s.push_back(Action("gameLogic.CacheWinningAnimation"));

@@ -69,6 +69,13 @@ public:
         userSettings.androidFullscreenSetting = fullscreen;
     }
 
+    // The settings button and the support entry show a badge while a
+    // support answer waits (set by the UI).
+    void UpdateCustomerServiceBadging(bool waiting);
+    std::function<void(bool waiting)> updateCustomerServiceBadging;
+    // The start-up settings report goes out this long after the first update.
+    static constexpr float STARTUP_USER_SETTINGS_DELAY = 10.0f;
+
     // The card art loader of the scene.
     KVT::Common::KVTCardLoader* GetCardLoader() const { return cardLoader; }
     // The avatar and emote art of the other style: the choice is stored,

@@ -193,6 +193,9 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
             ui->ShowMessageBox(std::move(box));
     };
     prompts.showSettingsMenu = [&shell] { shell.ui().ShowSettingsMenu(); };
+    manager.updateCustomerServiceBadging = [&shell](bool waiting) {
+        shell.ui().SetSettingsButtonBadgeVisible(waiting);
+    };
     manager.isViewDisplayed = [&shell] { return shell.ui().IsViewDisplayed(); };
     manager.isGameInProgress = [&manager] {
         return manager.gameLogic && manager.gameLogic->IsGameInProgress();

@@ -116,8 +116,6 @@ const char* const kActions[] = {"KVTGameManagerBase.SetupRemoteConfig",
                                 "KVTUIManager.ShowDealBasedToolbarButtons",
                                 "KVTUtil.AndroidCreateProcessKiller",
                                 "UpdateFabricKeyValues",
-                                "IsCustomerServiceResponseWaiting",
-                                "RummyAnalytics.SendStartupUserSettingsTimer",
                                 "RummyAnalytics.SendRummyStartEvents",
                                 "gameLogic.CacheWinningAnimation"};
 
@@ -231,8 +229,10 @@ const Log kFirstUpdate = {
     "TBXOnlineGameManager", "KVTDailyStreakManager", "KVTCrossPromoManager",
     "KVTCrossPromoPlayMenuManager", "KVTSocialManager", "TBXPlayerProfileManager",
     "KVTUtil.AndroidCreateProcessKiller", "UpdateFabricKeyValues",
-    "IsCustomerServiceResponseWaiting", "KVTUserDataRightsManager",
-    "RummyAnalytics.SendStartupUserSettingsTimer", "RummyAnalytics.SendRummyStartEvents",
+    // (the support answer is asked for here)
+    "KVTUserDataRightsManager",
+    // (the start-up settings report's countdown starts here)
+    "RummyAnalytics.SendRummyStartEvents",
     // (the launch sign-in is scheduled here)
     "gameLogic.CacheWinningAnimation"};
 
@@ -253,6 +253,9 @@ TEST_F(GameManagerTest, FirstUpdateThenEachFrameRunTheManagersInTheirOrder) {
     };
     EXPECT_EQ(at("KVTGameManagerBase.NotificationLaunchTimer"), at("KVTAuthenticationManager") + 1);
     EXPECT_EQ(at("ScheduleUserAuthentication"), at("gameLogic.CacheWinningAnimation") - 1);
+    EXPECT_EQ(at("IsCustomerServiceResponseWaiting"), at("KVTUserDataRightsManager") - 1);
+    EXPECT_EQ(at("RummyAnalytics.SendStartupUserSettingsTimer"),
+              at("RummyAnalytics.SendRummyStartEvents") - 1);
 
     manager->Frame(0.016f);
     EXPECT_TRUE(manager->initialized());
