@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "content/assets/TBXAssetBundleAssetManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
@@ -36,6 +35,10 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
     userSettings.isExistingUser = [this] { return isExistingUser; };
+    // The settings' cloud merge and reset swap the style the card-game way.
+    userSettings.reloadAvatarAssetsFromStyleSwap = [this](bool modern) {
+        TBXGameManager::ReloadAvatarAssetsFromStyleSwap(modern);
+    };
     managers.Attach("KVTFrameRateLimiter", frameRateLimiter);
     // The frame-time watchdog measures only during play with no screen over the table.
     frameRateLimiter.watchdog.isGameInProgress = [this] {
@@ -132,13 +135,13 @@ KVT::Common::KVTLinkManager::LinkStatus RummyGameManager::AttemptHandleLink(
 }
 
 void RummyGameManager::ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle) {
-    userSettings.usingModernStyleAssets = switchingToModernStyle;
-    if (auto* bundles = TBX::Assets::TBXAssetBundleAssetManager::instance())
-        bundles->UnloadAllLoadedAssets();
+    TBXGameManager::ReloadAvatarAssetsFromStyleSwap(switchingToModernStyle);
+    if (refreshPersistentEmotes) refreshPersistentEmotes();
+}
+
+void RummyGameManager::DropCachedAvatars() {
     if (auto* avatars = GetSubManager<Avatars::RummyAvatarManager>())
         avatars->UnloadCachedOnlineAvatars();
-    if (updateAllAvatars) updateAllAvatars();
-    if (reloadEmoteAssets) reloadEmoteAssets();
 }
 
 void RummyGameManager::SetupAppRaterPromptSchedule() {

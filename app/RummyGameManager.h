@@ -78,13 +78,11 @@ public:
 
     // The card art loader of the scene.
     KVT::Common::KVTCardLoader* GetCardLoader() const { return cardLoader; }
-    // The avatar and emote art of the other style: the choice is stored,
-    // the loaded bundle art released, and the avatars composed again.
+    // The card-game style swap, then the table's persistent emotes refreshed
+    // (the emoji-style popup's path; the settings' merge and reset take the
+    // card-game one).
     void ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle);
-    // Every shown avatar composed again, and the emotes' art reloaded in the
-    // new style (set by the screens that show them).
-    std::function<void()> updateAllAvatars;
-    std::function<void()> reloadEmoteAssets;
+    std::function<void()> refreshPersistentEmotes;
     // The person's avatar manager, attached as the only sub-manager.
     Avatars::RummyAvatarManager* avatarManager = nullptr;
     // The survey and daily-challenge introduction ask their prompters; the
@@ -168,6 +166,10 @@ public:
 protected:
     void AttachRequiredSubManagers() override;
     void LoadSupportedOrientationAfterMigration() override;
+    void StoreUsingModernStyleAssets(bool modern) override {
+        userSettings.usingModernStyleAssets = modern;
+    }
+    void DropCachedAvatars() override;
     KVT::Common::KVTISaveable* userSettingsSaveable() override { return &userSettings; }
     void SetStatusBarState(bool shown) override;
     void OnAdParamsReceived() override;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
+#include "content/assets/TBXAssetBundleAssetManager.h"
 #include "content/localization/TBXLocStringConfiguration.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
@@ -166,6 +167,15 @@ TBX::Stats::TBXStatistics* TBXGameManager::GetStatistics() const {
 
 std::string TBXGameManager::GetGameEmojiRepresentation() const {
     return TBX::Content::GameEmojiText(locStringConfiguration);
+}
+
+void TBXGameManager::ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle) {
+    StoreUsingModernStyleAssets(switchingToModernStyle);
+    if (auto* bundles = TBX::Assets::TBXAssetBundleAssetManager::instance())
+        bundles->UnloadAllLoadedAssets();
+    DropCachedAvatars();
+    if (updateAllAvatars) updateAllAvatars();
+    if (reloadEmoteAssets) reloadEmoteAssets();
 }
 
 void TBXGameManager::SaveLoadingScreenAvatarData() {

@@ -174,6 +174,15 @@ public:
     // The game's emoji name, translated; empty without a configuration or key.
     std::string GetGameEmojiRepresentation() const;
 
+    // The avatar and emote art of the other style: the choice is stored, the
+    // loaded bundle art released, the avatars composed again and the emote
+    // art reloaded.
+    void ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle);
+    // Every shown avatar composed again, and the emotes' art reloaded in the
+    // new style (set by the screens that show them).
+    std::function<void()> updateAllAvatars;
+    std::function<void()> reloadEmoteAssets;
+
     // --- App-wide services ---
     static constexpr float FRAME_RATE_LIMITER_RESET_AMOUNT_ON_SCROLL = 0.1f;
     // Every movement of the list gives the full frame rate back for 0.1 s;
@@ -468,6 +477,10 @@ protected:
     // The framework's steps of one frame.
     void AppendFrameworkUpdate(std::vector<Step>& steps);
 
+    // The style choice of the user settings, and the avatar manager's
+    // composed avatars dropped.
+    virtual void StoreUsingModernStyleAssets(bool) {}
+    virtual void DropCachedAvatars() {}
     // The game's sub-managers, attached once at the start of the first update.
     virtual void AttachRequiredSubManagers() {}
     // Run at the end of every save: the avatar the next loading screen shows.
