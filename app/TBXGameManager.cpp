@@ -1,11 +1,13 @@
 #include "app/TBXGameManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <utility>
 
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "content/assets/TBXAssetBundleAssetManager.h"
+#include "content/cards/KVTTexturePackerFunctionalityCheck.h"
 #include "content/localization/TBXLocStringConfiguration.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
@@ -28,6 +30,13 @@
 namespace KVT::Common {
 
 namespace {
+
+// A number of seconds in the C locale, as short as round-trips.
+std::string SecondsText(float seconds) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
+    return std::string(text, end);
+}
 
 // Runs one manager callback; an exception is logged and the caller goes on.
 template <typename F>
@@ -285,6 +294,7 @@ void TBXGameManager::OnFirstUpdateFinished() {
 }
 
 void TBXGameManager::OnAdParamsReady() {
+    adParamsReceived_ = true;
     Guarded("HandleAdParamsReady", Action("KVTGameManagerBase.HandleAdParamsReady").run);
     Guarded("OnAdParamsReceived", [this] { OnAdParamsReceived(); });
     // Recording starts only when the remote params switch it on.
@@ -299,8 +309,47 @@ void TBXGameManager::OnAdParamsReady() {
 void TBXGameManager::DismissLoadingScreen() {
     if (dismissLoadingScreen) return;
     dismissLoadingScreen = true;
+    HandleLoadingScreenDismissed();
+}
+
+void TBXGameManager::HandleLoadingScreenDismissed() {
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        const Platform::AnalyticsParameters parameters{
+            {"adParamsReceivedBeforeTimeOut", adParamsReceived_ ? "True" : "False"}};
+        analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "LoadingScreenDismissed",
+                            &parameters);
+    }
     Guarded("ShowBeforeStartupPrompts",
             [this] { ShowBeforeStartupPrompts([this] { AttemptToShowStartupPrompts(); }); });
+}
+
+bool TBXGameManager::DoSystemChecks() {
+    if (doSystemsNeedToBeChecked) {
+        doSystemsNeedToBeChecked = false;
+        if (systemCheckHost == nullptr) {
+            hasTexturePackerCheckBeenCompleted = true;
+        } else {
+            KVTTexturePackerFunctionalityCheck::PerformTexturePackerFunctionalityCheck(
+                *systemCheckHost, SYSTEM_CHECK_FRAMES,
+                [this](const TexturePackerFunctionalityCheckResults& r) {
+                    OnTexturePackerFunctionalityChecked(r.isFunctionalityAvailable, r.numTries,
+                                                        r.secondsPassed);
+                });
+        }
+    }
+    return HaveSystemChecksBeenCompleted();
+}
+
+void TBXGameManager::OnTexturePackerFunctionalityChecked(bool, int numTries, float secondsPassed) {
+    hasTexturePackerCheckBeenCompleted = true;
+    if (numTries < 2) return;
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        const Platform::AnalyticsParameters parameters{
+            {"parameter_texturePackerFailedCount", std::to_string(numTries)},
+            {"parameter_texturePackerFailedElapsedTime", SecondsText(secondsPassed)}};
+        analytics->LogEvent(Platform::AnalyticsServices::TreasureData,
+                            "TexturePackerStartupFailed", &parameters);
+    }
 }
 
 void TBXGameManager::OnPause(bool paused) {

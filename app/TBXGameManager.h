@@ -41,6 +41,7 @@
 #include "platform/system/KVTScreenOrientationService.h"
 
 namespace Engine {
+class Object;
 class Texture;
 }  // namespace Engine
 namespace Engine::Net {
@@ -375,6 +376,17 @@ public:
     void OnFocus(bool focused);
     void OnQuit();
 
+    // The texture packing check's report: the check is done whatever its
+    // outcome; a check that needed two tries or more is reported.
+    void OnTexturePackerFunctionalityChecked(bool available, int numTries, float secondsPassed);
+    static constexpr int SYSTEM_CHECK_FRAMES = 20;
+    Engine::Object* systemCheckHost = nullptr;
+    bool doSystemsNeedToBeChecked = true;
+    bool hasTexturePackerCheckBeenCompleted = false;
+    // Only a first start waits for the ad params before the loading screen goes.
+    bool ShouldWaitForAdParamsToDismissLoadingScreen() const {
+        return !hasEverPerformedATTPromptStartupDelay;
+    }
     // Reads the store from disk and runs the load chain (or the migration of
     // older data when the game needs one); a missing or unreadable store is
     // a fresh install.
@@ -505,8 +517,11 @@ protected:
     virtual void OnFirstUpdateFinished();
     virtual void OnFreshInstall();
     virtual void OnNewVersion();
-    // True once the checks have reported; the base has none to wait for.
-    virtual bool DoSystemChecks() { return true; }
+    // Starts the start-up checks once (texture packing, up to 20 frames);
+    // true once they have reported. Without an object to run on there is
+    // nothing to check.
+    virtual bool DoSystemChecks();
+    bool HaveSystemChecksBeenCompleted() const { return hasTexturePackerCheckBeenCompleted; }
 
     // A step that gives the named manager its first update, when attached.
     Step FirstUpdateOf(std::string_view manager);
@@ -529,6 +544,10 @@ private:
     void SaveGuarded(std::string_view name, F&& f);
     void RunFirstUpdate();
     void DismissLoadingScreen();
+    // The dismissal was asked for: logged with whether the ad params had
+    // come, then the before-start-up prompts.
+    void HandleLoadingScreenDismissed();
+    bool adParamsReceived_ = false;
     void SaveFrameworkData(KVTIStorageWriter& writer);
     void LoadFrameworkData(KVTIStorageReader& reader);
 

@@ -178,4 +178,28 @@ TEST_F(GameManagerWindow, DeletedDataLeavesNoSaveAndStopsTheThirdPartySdks) {
     KVT::Platform::KVTIAttributionDataControl::SetInstance(nullptr);
 }
 
+TEST_F(GameManagerWindow, TheStartUpCheckAndTheLoadingScreenDismissalAreReported) {
+    manager->OnTexturePackerFunctionalityChecked(true, 1, 0.1f);
+    EXPECT_TRUE(manager->hasTexturePackerCheckBeenCompleted);
+    EXPECT_TRUE(analytics.events.empty()) << "one try is no failure";
+    manager->OnTexturePackerFunctionalityChecked(false, 3, 0.5f);
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name, "TexturePackerStartupFailed");
+    EXPECT_EQ(analytics.events[0].parameters,
+              (KVT::Platform::AnalyticsParameters{{"parameter_texturePackerFailedCount", "3"},
+                                                  {"parameter_texturePackerFailedElapsedTime",
+                                                   "0.5"}}));
+
+    // A first start without ad params: the countdown dismisses, saying so.
+    analytics.events.clear();
+    manager->Frame(0.016f);
+    manager->Frame(2.1f);
+    EXPECT_TRUE(manager->dismissLoadingScreen);
+    std::vector<std::string> dismissed;
+    for (const auto& e : analytics.events)
+        if (e.name == "LoadingScreenDismissed")
+            dismissed.push_back(e.parameters.at("adParamsReceivedBeforeTimeOut"));
+    EXPECT_EQ(dismissed, std::vector<std::string>{"False"});
+}
+
 }  // namespace
