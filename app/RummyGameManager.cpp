@@ -97,9 +97,7 @@ bool RummyGameManager::IsRightHandMode() const {
 }
 
 void RummyGameManager::OnAndroidBackButtonPressed() {
-    if (Attempt("KVTUIManager.IsAnimatingView") ||
-        Attempt("KVTUIManager.HandleBackButton"))
-        return;
+    if (Attempt("KVTUIManager.IsAnimatingView") || Attempt("KVTUIManager.HandleBackButton")) return;
     if (gameLogic && gameLogic->IsDoingWinningSequence()) return;
     Action("KVTUIManager.ShowQuitPopup").run();
 }
@@ -224,8 +222,7 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
                          managers.Find("KVTTimerManager"));
                      if (timers == nullptr) return;
                      timers->StartCountdownTimer(
-                         STARTUP_USER_SETTINGS_DELAY,
-                         [this](KVT::Timer::KVTTimerBase&) {
+                         STARTUP_USER_SETTINGS_DELAY, [this](KVT::Timer::KVTTimerBase&) {
                              Action("RummyAnalytics.SendStartupUserSettings").run();
                          });
                  }});

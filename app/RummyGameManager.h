@@ -109,7 +109,9 @@ public:
     }
     // The position of the person's avatar among the choosable ones, as the
     // avatar manager answers it; 0 without one.
-    int GetAvatarOffsetIndex() const override { return avatarOffsetIndex ? avatarOffsetIndex() : 0; }
+    int GetAvatarOffsetIndex() const override {
+        return avatarOffsetIndex ? avatarOffsetIndex() : 0;
+    }
     std::function<int()> avatarOffsetIndex;
     // The limiter's idle countdown held, let go, or back at full speed and held.
     void PauseFrameRateLimiter() { frameRateLimiter.Pause(); }

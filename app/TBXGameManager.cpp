@@ -18,12 +18,12 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTStatistics.h"
-#include "player/statistics/TBXStatistics.h"
 #include "game/base/services/KVTLinkManager.h"
+#include "game/base/services/KVTStatistics.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTLowMemoryNotice.h"
+#include "player/statistics/TBXStatistics.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
@@ -59,10 +59,10 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     lowMemorySubscription_ = Platform::KVTLowMemoryNotice::Subscribe([this] { HandleLowMemory(); });
     // A fresh install's deep link names its campaign under "c", once a run.
     if (auto* links = KVTLinkManager::instance())
-        links->RegisterLinkHandler(*this, KVTLinkManager::LinkType::DeepLink, CAMPAIGN_LINK_KEY,
-                                   KVTLinkManager::LinkReceived |
-                                       KVTLinkManager::DoFirstUpdateFinished,
-                                   KVTLinkManager::LinkUsageLimit::OncePerSession);
+        links->RegisterLinkHandler(
+            *this, KVTLinkManager::LinkType::DeepLink, CAMPAIGN_LINK_KEY,
+            KVTLinkManager::LinkReceived | KVTLinkManager::DoFirstUpdateFinished,
+            KVTLinkManager::LinkUsageLimit::OncePerSession);
 }
 
 TBXGameManager::~TBXGameManager() {
@@ -135,12 +135,14 @@ void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
     steps.push_back({"KVTAndroidInstallReferrer.DoFirstUpdate", [this] {
                          if (installReferrer) installReferrer->DoFirstUpdate();
                      }});
-    steps.push_back({"TBXGameManager.SubManagersFirstUpdate", [this] { SubManagersFirstUpdate(); }});
+    steps.push_back(
+        {"TBXGameManager.SubManagersFirstUpdate", [this] { SubManagersFirstUpdate(); }});
 }
 
 void TBXGameManager::AppendFrameworkUpdate(std::vector<Step>& steps) {
     steps.push_back(UpdateOf("KVTAuthenticationManager", &frameTimeVals_));
-    steps.push_back({"TBXGameManager.SubManagersUpdate", [this] { SubManagersUpdate(frameTimeVals_); }});
+    steps.push_back(
+        {"TBXGameManager.SubManagersUpdate", [this] { SubManagersUpdate(frameTimeVals_); }});
 }
 
 void TBXGameManager::OnAndroidBackButtonPressed() {
@@ -278,9 +280,10 @@ void TBXGameManager::RunFirstUpdate() {
 
 void TBXGameManager::OnFirstUpdateFinished() {
     if (auto* links = KVTLinkManager::instance())
-        Guarded("KVTLinkManager.OnFirstUpdateFinished", [links] { links->OnFirstUpdateFinished(); });
-    for (const char* name : {"KVTAppRater.CheckDailyEvents",
-                             "KVTNotificationManager.RefreshLocalNotifications"})
+        Guarded("KVTLinkManager.OnFirstUpdateFinished",
+                [links] { links->OnFirstUpdateFinished(); });
+    for (const char* name :
+         {"KVTAppRater.CheckDailyEvents", "KVTNotificationManager.RefreshLocalNotifications"})
         Guarded(name, Action(name).run);
     if (installReferrer)
         Guarded("KVTAndroidInstallReferrer.WaitForInstallReferrerData", [this] {
@@ -347,8 +350,8 @@ void TBXGameManager::OnTexturePackerFunctionalityChecked(bool, int numTries, flo
         const Platform::AnalyticsParameters parameters{
             {"parameter_texturePackerFailedCount", std::to_string(numTries)},
             {"parameter_texturePackerFailedElapsedTime", SecondsText(secondsPassed)}};
-        analytics->LogEvent(Platform::AnalyticsServices::TreasureData,
-                            "TexturePackerStartupFailed", &parameters);
+        analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "TexturePackerStartupFailed",
+                            &parameters);
     }
 }
 

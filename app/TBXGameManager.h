@@ -466,14 +466,15 @@ public:
     void LogCampaignInstallEvent(
         const std::map<std::string, std::string, std::less<>>& queryParameters);
     static constexpr std::string_view CAMPAIGN_LINK_KEY = "c";
-    struct PendingRestore {
-        std::string code, hash;
-        bool empty() const { return code.empty() || hash.empty(); }
-    };
-    PendingRestore pendingProgressionRestore, pendingPuzzleRestore,
-        pendingWinningAnimPackRestore, pendingMultiRestore,
-        pendingWeeklyEventsBadgeCollectionRestore, pendingDailyStreakRestore,
-        pendingUnlockableRewardsRestore;
+    // The restores that came before the first update, value and check.
+    std::string pendingProgressionRestoreCode, pendingProgressionRestoreHash;
+    std::string pendingPuzzleRestoreCode, pendingPuzzleRestoreHash;
+    std::string pendingWinningAnimPackRestoreCode, pendingWinningAnimPackRestoreHash;
+    std::string pendingMultiRestoreCode, pendingMultiRestoreHash;
+    std::string pendingWeeklyEventsBadgeCollectionRestoreCode,
+        pendingWeeklyEventsBadgeCollectionRestoreHash;
+    std::string pendingDailyStreakRestoreCode, pendingDailyStreakRestoreHash;
+    std::string pendingUnlockableRewardsRestoreCode, pendingUnlockableRewardsRestoreHash;
 
     // Saves asked for by the loop's own events (background, quit).
     std::int32_t quitSaves = 0;
@@ -550,7 +551,6 @@ private:
     bool adParamsReceived_ = false;
     void SaveFrameworkData(KVTIStorageWriter& writer);
     void LoadFrameworkData(KVTIStorageReader& reader);
-
 
     std::map<std::string, std::function<void()>, std::less<>> actions_;
     std::map<std::string, std::function<bool()>, std::less<>> promptAttempts_;

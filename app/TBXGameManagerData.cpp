@@ -68,7 +68,8 @@ void TBXGameManager::DeleteGameData(bool allowSaving) {
     // (waiting for or cancelling a save being written).
     KVTPlayerPrefs::ClearAllPlayerPrefsSaveData(storageFolder);
     if (auto* storage = KVTStorageManager::instance()) storage->ClearAndDeleteCurrPlayerPrefs();
-    for (const char* name : {"KVTCustomImages.DeleteAll", "KVTUserDataRightsManager.DeleteNativeData"})
+    for (const char* name :
+         {"KVTCustomImages.DeleteAll", "KVTUserDataRightsManager.DeleteNativeData"})
         Guarded(name, Action(name).run);
     if (KVTAuthenticationManager::IsAvailable())
         Guarded("KVTAuthenticationManager.ResetAccountData",
@@ -84,9 +85,9 @@ void TBXGameManager::DeleteThirdPartyData() {
     using Control = Platform::KVTIAppAnalyticsDataControl;
     if (auto* analytics = Control::Instance(); analytics && analytics->IsReady()) {
         analytics->SetAnalyticsCollectionEnabled(false);
-        for (auto type : {Control::ConsentType::AdStorage, Control::ConsentType::AnalyticsStorage,
-                          Control::ConsentType::AdUserData,
-                          Control::ConsentType::AdPersonalization})
+        for (auto type :
+             {Control::ConsentType::AdStorage, Control::ConsentType::AnalyticsStorage,
+              Control::ConsentType::AdUserData, Control::ConsentType::AdPersonalization})
             analytics->SetConsentDenied(type);
         analytics->ResetAnalyticsData();
     }

@@ -53,7 +53,6 @@ void TBXGameManager::SetSupportedScreenOrientation(KVTScreenOrientation orientat
     RestoreScreenToSupportedOrientation(false);
 }
 
-
 bool TBXGameManager::ShouldShowAndroidFullscreenSetting() const {
     return androidApiLevel && androidApiLevel() > 18 && DoesAppSupportAndroidFullscreenSetting() &&
            isAndroidSoftNavigationBar && isAndroidSoftNavigationBar();

@@ -33,11 +33,15 @@ std::string Get(const Query& query, std::string_view name) {
     return it == query.end() ? std::string() : it->second;
 }
 
-// Both values of a restore, or an empty pair when either is missing (a value
+// A restore's value and check; either missing makes both empty (a value
 // without its check, or the reverse, is ignored).
-TBXGameManager::PendingRestore RestoreOf(const Query& query, std::string_view value,
-                                         std::string_view check) {
-    TBXGameManager::PendingRestore r{Get(query, value), Get(query, check)};
+struct Restore {
+    std::string code, hash;
+    bool empty() const { return code.empty() || hash.empty(); }
+};
+
+Restore RestoreOf(const Query& query, std::string_view value, std::string_view check) {
+    Restore r{Get(query, value), Get(query, check)};
     if (r.empty()) return {};
     return r;
 }
@@ -48,22 +52,25 @@ bool CollectsWinningAnimations(const KVTGameLogic* logic) {
 
 // Runs the restore now, or keeps it for the first update's end.
 template <typename Apply>
-void RestoreNowOrLater(bool now, TBXGameManager::PendingRestore restore,
-                       TBXGameManager::PendingRestore& pending, Apply&& apply) {
+void RestoreNowOrLater(bool now, Restore restore, std::string& pendingCode,
+                       std::string& pendingHash, Apply&& apply) {
     if (restore.empty()) return;
-    if (now)
+    if (now) {
         apply(restore.code, restore.hash);
-    else
-        pending = std::move(restore);
+        return;
+    }
+    pendingCode = std::move(restore.code);
+    pendingHash = std::move(restore.hash);
 }
 
-// The pending restore once, when it is complete.
+// The pending restore once, when both its texts are there.
 template <typename Apply>
-void ApplyPending(TBXGameManager::PendingRestore& pending, Apply&& apply) {
-    if (pending.empty()) return;
+void ApplyPending(std::string& pendingCode, std::string& pendingHash, Apply&& apply) {
+    if (pendingCode.empty() || pendingHash.empty()) return;
     // Taken as it is used: a restore is applied once.
-    auto restore = std::exchange(pending, {});
-    apply(restore.code, restore.hash);
+    const std::string code = std::exchange(pendingCode, {});
+    const std::string hash = std::exchange(pendingHash, {});
+    apply(code, hash);
 }
 
 }  // namespace
@@ -86,46 +93,50 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
     if (auto* dc = KVTDailyChallengesManager::instance()) {
         // The crowns are restored at once, initialised or not.
         const auto crowns = RestoreOf(query, "dccr", "dccrh");
-        if (!crowns.empty()) KVTDailyChallengesCrownRestore::RestoreCrowns(*dc, crowns.code, crowns.hash);
+        if (!crowns.empty())
+            KVTDailyChallengesCrownRestore::RestoreCrowns(*dc, crowns.code, crowns.hash);
     }
     if (KVTProgressionManager::instance())
         RestoreNowOrLater(KVTProgressionManager::IsInitialized(),
-                          RestoreOf(query, "prgrst", "prgrsth"), pendingProgressionRestore,
+                          RestoreOf(query, "prgrst", "prgrsth"), pendingProgressionRestoreCode,
+                          pendingProgressionRestoreHash,
                           [](const std::string& c, const std::string& h) {
                               KVTProgressionManager::instance()->AttemptRestoreFromUrl(c, h);
                           });
     if (KVTPuzzleManager::instance())
-        RestoreNowOrLater(now, RestoreOf(query, "pzlr", "pzlrh"), pendingPuzzleRestore,
-                          [](const std::string& c, const std::string& h) {
+        RestoreNowOrLater(now, RestoreOf(query, "pzlr", "pzlrh"), pendingPuzzleRestoreCode,
+                          pendingPuzzleRestoreHash, [](const std::string& c, const std::string& h) {
                               KVTPuzzleManager::instance()->AttemptPuzzleRestoreFromUrl(c, h);
                           });
     if (CollectsWinningAnimations(gameLogicBase()))
-        RestoreNowOrLater(now, RestoreOf(query, "lrst", "lrsth"), pendingWinningAnimPackRestore,
+        RestoreNowOrLater(now, RestoreOf(query, "lrst", "lrsth"), pendingWinningAnimPackRestoreCode,
+                          pendingWinningAnimPackRestoreHash,
                           [this](const std::string& c, const std::string& h) {
                               gameLogicBase()->AttemptWinningAnimPackRestoreFromUrl(c, h);
                           });
-    RestoreNowOrLater(now, RestoreOf(query, "mrst", "mrsth"), pendingMultiRestore,
-                      [this](const std::string& c, const std::string& h) {
-                          AttemptMultiRestoreFromUrl(c, h);
-                      });
+    RestoreNowOrLater(
+        now, RestoreOf(query, "mrst", "mrsth"), pendingMultiRestoreCode, pendingMultiRestoreHash,
+        [this](const std::string& c, const std::string& h) { AttemptMultiRestoreFromUrl(c, h); });
     if (KVTWeeklyEventsManager::IsFeatureAvailable())
-        RestoreNowOrLater(now, RestoreOf(query, "brst", "brsth"),
-                          pendingWeeklyEventsBadgeCollectionRestore,
-                          [](const std::string& c, const std::string& h) {
-                              KVTWeeklyEventsManager::instance()
-                                  ->AttemptBadgeCollectionRestoreFromUrl(c, h);
-                          });
+        RestoreNowOrLater(
+            now, RestoreOf(query, "brst", "brsth"), pendingWeeklyEventsBadgeCollectionRestoreCode,
+            pendingWeeklyEventsBadgeCollectionRestoreHash,
+            [](const std::string& c, const std::string& h) {
+                KVTWeeklyEventsManager::instance()->AttemptBadgeCollectionRestoreFromUrl(c, h);
+            });
     if (KVTDailyStreakManager::instance())
-        RestoreNowOrLater(now, RestoreOf(query, "kert", "kerth"), pendingDailyStreakRestore,
+        RestoreNowOrLater(now, RestoreOf(query, "kert", "kerth"), pendingDailyStreakRestoreCode,
+                          pendingDailyStreakRestoreHash,
                           [](const std::string& c, const std::string& h) {
                               KVTDailyStreakManager::instance()->AttemptRestoreStreakFromUrl(c, h);
                           });
     if (KVTVisualCustomizationUnlockableRewards::instance())
-        RestoreNowOrLater(now, RestoreOf(query, "urwd", "urwdh"), pendingUnlockableRewardsRestore,
-                          [](const std::string& c, const std::string& h) {
-                              KVTVisualCustomizationUnlockableRewards::instance()
-                                  ->AttemptRewardRestoreAFromUrl(c, h);
-                          });
+        RestoreNowOrLater(
+            now, RestoreOf(query, "urwd", "urwdh"), pendingUnlockableRewardsRestoreCode,
+            pendingUnlockableRewardsRestoreHash, [](const std::string& c, const std::string& h) {
+                KVTVisualCustomizationUnlockableRewards::instance()->AttemptRewardRestoreAFromUrl(
+                    c, h);
+            });
     // The card-game layer: the leagues read their own tier restore from the URL.
     if (auto* leagues = TBX::Leagues::TBXLeaguesManager::instance())
         leagues->AttemptRestoreFromUrl(std::string(url));
@@ -133,45 +144,50 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
 
 void TBXGameManager::AttemptPendingRestore() {
     if (KVTProgressionManager::IsInitialized())
-        ApplyPending(pendingProgressionRestore, [](const std::string& c, const std::string& h) {
-            KVTProgressionManager::instance()->AttemptRestoreFromUrl(c, h);
-        });
+        ApplyPending(pendingProgressionRestoreCode, pendingProgressionRestoreHash,
+                     [](const std::string& c, const std::string& h) {
+                         KVTProgressionManager::instance()->AttemptRestoreFromUrl(c, h);
+                     });
     // Puzzles are restored only where their features are on (never in this game).
     if (KVTPuzzleManager::instance() && PuzzleFeaturesEnabled())
-        ApplyPending(pendingPuzzleRestore, [](const std::string& c, const std::string& h) {
-            KVTPuzzleManager::instance()->AttemptPuzzleRestoreFromUrl(c, h);
-        });
+        ApplyPending(pendingPuzzleRestoreCode, pendingPuzzleRestoreHash,
+                     [](const std::string& c, const std::string& h) {
+                         KVTPuzzleManager::instance()->AttemptPuzzleRestoreFromUrl(c, h);
+                     });
     if (CollectsWinningAnimations(gameLogicBase()))
-        ApplyPending(pendingWinningAnimPackRestore,
+        ApplyPending(pendingWinningAnimPackRestoreCode, pendingWinningAnimPackRestoreHash,
                      [this](const std::string& c, const std::string& h) {
                          gameLogicBase()->AttemptWinningAnimPackRestoreFromUrl(c, h);
                      });
-    ApplyPending(pendingMultiRestore, [this](const std::string& c, const std::string& h) {
-        AttemptMultiRestoreFromUrl(c, h);
-    });
+    ApplyPending(
+        pendingMultiRestoreCode, pendingMultiRestoreHash,
+        [this](const std::string& c, const std::string& h) { AttemptMultiRestoreFromUrl(c, h); });
     if (KVTWeeklyEventsManager::IsFeatureAvailable())
-        ApplyPending(pendingWeeklyEventsBadgeCollectionRestore,
+        ApplyPending(pendingWeeklyEventsBadgeCollectionRestoreCode,
+                     pendingWeeklyEventsBadgeCollectionRestoreHash,
                      [](const std::string& c, const std::string& h) {
-                         KVTWeeklyEventsManager::instance()->AttemptBadgeCollectionRestoreFromUrl(c,
-                                                                                              h);
+                         KVTWeeklyEventsManager::instance()->AttemptBadgeCollectionRestoreFromUrl(
+                             c, h);
                      });
     if (KVTDailyStreakManager::instance())
-        ApplyPending(pendingDailyStreakRestore, [](const std::string& c, const std::string& h) {
-            KVTDailyStreakManager::instance()->AttemptRestoreStreakFromUrl(c, h);
-        });
-    if (KVTVisualCustomizationUnlockableRewards::instance())
-        ApplyPending(pendingUnlockableRewardsRestore,
+        ApplyPending(pendingDailyStreakRestoreCode, pendingDailyStreakRestoreHash,
                      [](const std::string& c, const std::string& h) {
-                         KVTVisualCustomizationUnlockableRewards::instance()
-                             ->AttemptRewardRestoreAFromUrl(c, h);
+                         KVTDailyStreakManager::instance()->AttemptRestoreStreakFromUrl(c, h);
                      });
+    if (KVTVisualCustomizationUnlockableRewards::instance())
+        ApplyPending(
+            pendingUnlockableRewardsRestoreCode, pendingUnlockableRewardsRestoreHash,
+            [](const std::string& c, const std::string& h) {
+                KVTVisualCustomizationUnlockableRewards::instance()->AttemptRewardRestoreAFromUrl(
+                    c, h);
+            });
     if (auto* leagues = TBX::Leagues::TBXLeaguesManager::instance())
         leagues->AttemptPendingRestore();
 }
 
 void TBXGameManager::AttemptMultiRestoreFromUrl(std::string data, std::string_view hash) {
     const std::string salt = Platform::KVTAppConfiguration::Current()
-                                 .GetString(KVTLaunchLinks::MULTI_RESTORE_SALT_SETTING)
+                                 .GetString(KVTLaunchLinks::MULTI_RESTORE_DATA_MD5_SALT)
                                  .value_or("");
     if (salt.empty()) {
         // Without a salt anyone could sign a restore: refuse them all.
@@ -215,8 +231,7 @@ void TBXGameManager::LogCampaignInstallEvent(const Query& queryParameters) {
     if (installReferrer && installReferrer->installReferrerString &&
         !installReferrer->installReferrerString->empty())
         parameters["parameter_ua_referrer"] = *installReferrer->installReferrerString;
-    analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "CampaignInstall",
-                        &parameters);
+    analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "CampaignInstall", &parameters);
 }
 
 void TBXGameManager::LaunchSource(std::string_view source) {

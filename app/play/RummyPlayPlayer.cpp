@@ -190,7 +190,8 @@ struct RummyPlayPlayer::Impl {
     // lookup and nothing plays.
     void ProfileSound(std::string_view hook) {
         auto* hooks = audio.coreAudioHooks();
-        auto* profile = hooks ? hooks->GetSubHooks<KVT::Audio::TBXPlayerProfileAudioHooks>() : nullptr;
+        auto* profile =
+            hooks ? hooks->GetSubHooks<KVT::Audio::TBXPlayerProfileAudioHooks>() : nullptr;
         if (!profile) {
             KVT::Common::KVTLogger::LogError("Player Profile | audio hooks are not defined.");
             return;
@@ -220,9 +221,10 @@ struct RummyPlayPlayer::Impl {
     // A profile screen's template from the screen directory's profile
     // definitions; empty (logged) when it names none.
     std::string ProfileTemplate(std::string_view entry) const {
-        const auto* defs = shell.ui()
-                               .prefabDefs()
-                               .GetSubDefinition<TBX::UI::TBXPlayerProfilesLazyLoadingDefinitions>();
+        const auto* defs =
+            shell.ui()
+                .prefabDefs()
+                .GetSubDefinition<TBX::UI::TBXPlayerProfilesLazyLoadingDefinitions>();
         std::string path = defs ? defs->Path(entry) : std::string();
         if (path.empty())
             KVT::Common::KVTLogger::LogError("No " + std::string(entry) +

@@ -150,7 +150,8 @@ void KVTAppRater::ShowMessageBox() {
     // The later choice is known once the box has gone, with its check box.
     auto later = std::make_shared<bool>(true);
     box.button1 = {c.noButtonText, {}, KVTMessageBoxButton::ButtonColor::Blue};
-    box.button2 = {c.yesButtonText, [this, later] {
+    box.button2 = {c.yesButtonText,
+                   [this, later] {
                        *later = false;
                        rated = true;
                        KVTPromptServices::Log("Rated");

@@ -1,18 +1,18 @@
 #pragma once
 // The rate-the-app prompt: a schedule of prompt days per cycle, the due test,
 // the five stored values, and the prompt itself: the platform's review flow
-// where it is supported and switched on, else (or when it fails) a message box with a later button, a rate
-// button and a check box that stops the prompts for the cycle.
+// where it is supported and switched on, else (or when it fails) a message box with a later button,
+// a rate button and a check box that stops the prompts for the cycle.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "foundations/core/KVTISingletonManager.h"
-#include "foundations/time/DateTime.h"
 #include "app/prompts/KVTAdParamLookup.h"
 #include "app/prompts/KVTPromptServices.h"
+#include "foundations/core/KVTISingletonManager.h"
+#include "foundations/time/DateTime.h"
 #include "platform/system/KVTIInAppReviewClient.h"
 
 namespace KVT::Common {

@@ -116,8 +116,7 @@ struct ReviewClient : KVT::Platform::KVTIInAppReviewClient {
         ++requests;
         pendingRequest = std::move(done);
     }
-    void LaunchReviewFlow(const std::string& info,
-                          std::function<void(std::string)> done) override {
+    void LaunchReviewFlow(const std::string& info, std::function<void(std::string)> done) override {
         launched.push_back(info);
         done(launchError);
     }

@@ -314,7 +314,8 @@ TEST_F(GameManagerLaunch, TheGameManagerHandlesCampaignLinksAndPassesTheReferrer
     EXPECT_TRUE(links.deepLinks.empty());
     manager->OnInstallReferrerDataReceived("utm_source=store");
     EXPECT_EQ(links.deepLinks, std::vector<std::string>{"utm_source=store"});
-    EXPECT_EQ(links.currentDeeplinkOpenType, KVT::Common::KVTLinkManager::OpenType::InstallReferrer);
+    EXPECT_EQ(links.currentDeeplinkOpenType,
+              KVT::Common::KVTLinkManager::OpenType::InstallReferrer);
     KVT::Common::KVTSaveWriter::WaitForAll();
     manager.reset();
 }

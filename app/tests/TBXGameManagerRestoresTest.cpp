@@ -190,8 +190,8 @@ TEST_F(GameManagerRestores, CrownsAreRestoredAtOnceOverTheSignedDateRange) {
         SCOPED_TRACE(c.code);
         KVT::Testing::LogCapture log(KVT::Testing::LogCapture::ErrorText::WithoutPrefix);
         daily.archivesData.days.clear();
-        EXPECT_FALSE(KVT::Common::KVTDailyChallengesCrownRestore::RestoreCrowns(daily, c.code,
-                                                                                 c.hash));
+        EXPECT_FALSE(
+            KVT::Common::KVTDailyChallengesCrownRestore::RestoreCrowns(daily, c.code, c.hash));
         EXPECT_TRUE(daily.archivesData.days.empty());
         if (c.error) {
             EXPECT_TRUE(log.Contains(c.error)) << log.All();

@@ -185,10 +185,10 @@ TEST_F(GameManagerWindow, TheStartUpCheckAndTheLoadingScreenDismissalAreReported
     manager->OnTexturePackerFunctionalityChecked(false, 3, 0.5f);
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].name, "TexturePackerStartupFailed");
-    EXPECT_EQ(analytics.events[0].parameters,
-              (KVT::Platform::AnalyticsParameters{{"parameter_texturePackerFailedCount", "3"},
-                                                  {"parameter_texturePackerFailedElapsedTime",
-                                                   "0.5"}}));
+    EXPECT_EQ(
+        analytics.events[0].parameters,
+        (KVT::Platform::AnalyticsParameters{{"parameter_texturePackerFailedCount", "3"},
+                                            {"parameter_texturePackerFailedElapsedTime", "0.5"}}));
 
     // A first start without ad params: the countdown dismisses, saying so.
     analytics.events.clear();

@@ -44,8 +44,9 @@ bool RestoreCrowns(KVTDailyChallengesManager& manager, std::string_view restoreC
     const auto endDate = DateOf(code, 0);
     if (!startDate || !endDate) return false;
     if (*startDate > *endDate) {
-        KVTLogger::LogErrorFormat("Attempted to restore crowns for an invalid date range ({0} - {1}).",
-                                  DateText(*startDate), DateText(*endDate));
+        KVTLogger::LogErrorFormat(
+            "Attempted to restore crowns for an invalid date range ({0} - {1}).",
+            DateText(*startDate), DateText(*endDate));
         return false;
     }
     RestoreCrownsBetweenDates(manager, *startDate, *endDate);

@@ -11,8 +11,7 @@ class KVTILinkHandler {
 public:
     virtual ~KVTILinkHandler() = default;
     virtual KVTLinkManager::LinkStatus AttemptHandleLink(
-        KVTLinkManager::PendingLink& pendingLink,
-        KVTLinkManager::HandlingContext context) = 0;
+        KVTLinkManager::PendingLink& pendingLink, KVTLinkManager::HandlingContext context) = 0;
 };
 
 }  // namespace KVT::Common
