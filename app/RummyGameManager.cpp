@@ -5,10 +5,12 @@
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
@@ -34,6 +36,9 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
+    // Card-atlas validity checks on, and suppressed ads reported.
+    KVT::Common::KVTCardLoader::optInInvalidAtlasDetection = true;
+    optInAdSuppressionAnalytics = true;
     userSettings.isExistingUser = [this] { return isExistingUser; };
     // The settings' cloud merge and reset swap the style the card-game way.
     userSettings.reloadAvatarAssetsFromStyleSwap = [this](bool modern) {
@@ -85,6 +90,20 @@ bool RummyGameManager::AttemptToShowAppRater() {
 void RummyGameManager::LoadSupportedOrientationAfterMigration() {
     if (auto prefs = KVT::Platform::KVTEnginePreferences::Shared())
         userSettings.LoadSupportedOrientation(*prefs);
+}
+
+void RummyGameManager::OnStart() {
+    TBXGameManager::OnStart();
+    if (!managers.Find("KVTAudioManager"))
+        KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No Audio Manager on GameManager!");
+    if (gameLogic == nullptr)
+        KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No GameLogic on GameManager!");
+    if (!managers.Find("KVTTweenManager"))
+        KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No TweenManager on GameManager!");
+    if (!managers.Find("KVTTouchInputManager"))
+        KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No InputManager on GameManager!");
+    if (KVT::Common::KVTUIManagerBase::instance() == nullptr)
+        KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No UIManager on GameManager!");
 }
 
 void RummyGameManager::SetRightHandMode(bool isRightHanded) {

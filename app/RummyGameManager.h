@@ -55,6 +55,10 @@ public:
         KVT::Common::KVTLinkManager::PendingLink& pendingLink,
         KVT::Common::KVTLinkManager::HandlingContext context) override;
 
+    // Logs each required manager the scene lacks (audio, game logic, tweens,
+    // touch input, UI).
+    void OnStart() override;
+
     // The hand preference, read by the table layout, buttons and toasts.
     void SetRightHandMode(bool isRightHanded);
     bool IsRightHandMode() const;
@@ -87,7 +91,6 @@ public:
     Avatars::RummyAvatarManager* avatarManager = nullptr;
     // The survey and daily-challenge introduction ask their prompters; the
     // other after-game prompts have no screens yet: none is offered.
-    bool AttemptToShowGetXPopup() override { return false; }
     bool AttemptDisplayDailyChallengeMonthExpirationPopup() override { return false; }
     bool AttemptToShowSurvey() override {
         return surveyPrompter && surveyPrompter->AttemptToShowSurveyPrompt();

@@ -128,6 +128,11 @@ public:
     virtual bool ShowStartupPrompts();
     bool TryShowPlayMenuOnStartUp();
     bool ShouldShowPrivacyPolicyPrompt() const { return !privacyPolicy.hasShown; }
+    bool AttemptToShowUserTrackingPopup(std::function<void()> onPopupDismissed,
+                                        bool shouldShowPrePopup);
+    // The maker's other app promoted, once a day has passed since the install
+    // and a burst campaign is configured.
+    bool AttemptToShowGetXPopup() override;
     virtual bool AttemptToShowNewFeaturesPopups();
     bool AttemptToShowOrientationLockSettingRemovedPopup();
     bool AttemptToShowRevertedCustomizationPopup();
@@ -371,6 +376,8 @@ public:
     void OnSilentLaunchAuthentication(bool success);
     bool userAuthenticationScheduled = false;
 
+    // The scene has been built: the game checks that its required managers are there.
+    virtual void OnStart() {}
     // Engine lifecycle.
     void OnPause(bool paused);
     void OnFocus(bool focused);
