@@ -175,6 +175,12 @@ protected:
         userSettings.usingModernStyleAssets = modern;
     }
     void DropCachedAvatars() override;
+    void MergeUserSettingsFromCloud(KVT::Common::KVTIStorageReader& newData,
+                                    KVT::Common::KVTIStorageReader& prevData) override {
+        userSettings.MergeNewDataFromCloud(&newData, &prevData);
+    }
+    void ResetUserSettingsAccountData() override { userSettings.ResetPlayerAccountData(); }
+    bool EmotesSupported() const override { return emotesSupported; }
     KVT::Common::KVTISaveable* userSettingsSaveable() override { return &userSettings; }
     void SetStatusBarState(bool shown) override;
     void OnAdParamsReceived() override;

@@ -486,6 +486,14 @@ public:
     // Saves asked for by the loop's own events (background, quit).
     std::int32_t quitSaves = 0;
 
+    // The cloud chain: a newer cloud copy merged into every manager, the
+    // export for the other edition, the account switch's reset, and the
+    // current deal cleared.
+    void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData);
+    void SaveFreeToGallionCloudData(KVTIStorageWriter& writer);
+    void ResetPlayerAccountData();
+    void ClearCurrDeal();
+
     // KVTISaveable: the whole chain, as the save store sees it.
     void SaveMyData(KVTIStorageWriter& writer) override;
     void LoadMyData(KVTIStorageReader& reader) override;
@@ -497,6 +505,11 @@ protected:
     // The framework's steps of one frame.
     void AppendFrameworkUpdate(std::vector<Step>& steps);
 
+    // The user settings' share of the cloud chain, and whether this game
+    // has emotes.
+    virtual void MergeUserSettingsFromCloud(KVTIStorageReader&, KVTIStorageReader&) {}
+    virtual void ResetUserSettingsAccountData() {}
+    virtual bool EmotesSupported() const { return false; }
     // The style choice of the user settings, and the avatar manager's
     // composed avatars dropped.
     virtual void StoreUsingModernStyleAssets(bool) {}

@@ -10,6 +10,8 @@
 
 #include "app/RummyGameManager.h"
 #include "app/tests/GameManagerTestFolder.h"
+#include "foundations/core/KVTISingletonManager.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
@@ -200,6 +202,39 @@ TEST_F(GameManagerWindow, TheStartUpCheckAndTheLoadingScreenDismissalAreReported
         if (e.name == "LoadingScreenDismissed")
             dismissed.push_back(e.parameters.at("adParamsReceivedBeforeTimeOut"));
     EXPECT_EQ(dismissed, std::vector<std::string>{"False"});
+}
+
+// A cloud-saveable record of what reached it.
+struct CloudRecorder : KVT::Common::KVTICloudSaveable {
+    void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader&,
+                               KVT::Common::KVTIStorageReader&) override {
+        ++merges;
+    }
+    void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter&) override { ++exports; }
+    int merges = 0, exports = 0;
+};
+struct CloudEmotes : KVT::Common::KVTISingletonManager, CloudRecorder {
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void DoFirstUpdate() override {}
+    void LoadMyData(KVT::Common::KVTIStorageReader&) override {}
+    void SaveMyData(KVT::Common::KVTIStorageWriter&) override {}
+};
+
+TEST_F(GameManagerWindow, ACloudMergeReachesTheSubManagersAndTheEmotesOnlyWhereSupported) {
+    CloudRecorder avatars;
+    CloudEmotes emotes;
+    manager->AddSubManager(avatars);
+    manager->managers.Attach("TBXEmoteManager", emotes);
+    KVT::Common::KVTDictionaryStorage cloud, previous;
+    manager->MergeNewDataFromCloud(cloud, previous);
+    EXPECT_EQ(avatars.merges, 1);
+    EXPECT_EQ(emotes.merges, 0) << "emotes are not supported";
+    manager->emotesSupported = true;
+    manager->MergeNewDataFromCloud(cloud, previous);
+    EXPECT_EQ(emotes.merges, 1);
+    manager->SaveFreeToGallionCloudData(cloud);
+    EXPECT_EQ(avatars.exports, 1);
+    manager->managers.Detach("TBXEmoteManager");
 }
 
 }  // namespace
