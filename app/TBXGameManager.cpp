@@ -56,6 +56,8 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     gameBootDateTime = KVTDateTime::Now();
     AddSaveable(this);
     SetAction("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
+    termsOfServicePrompt.showTermsOfService = [this] { ShowQuorvantTermsOfService(); };
+    termsOfServicePrompt.showPrivacyPolicy = [this] { ShowPrivacyPolicy(); };
     lowMemorySubscription_ = Platform::KVTLowMemoryNotice::Subscribe([this] { HandleLowMemory(); });
     // A fresh install's deep link names its campaign under "c", once a run.
     if (auto* links = KVTLinkManager::instance())

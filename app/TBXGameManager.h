@@ -50,6 +50,9 @@ class HttpClient;
 namespace Engine::UI {
 class ScrollRect;
 }
+namespace TBX::Common {
+class TBXGameLogic;
+}
 namespace TBX::Content {
 struct TBXLocStringConfiguration;
 }
@@ -156,6 +159,13 @@ public:
     bool cardBackPrompted = false;
     bool orientationLockSettingWasReset = false;
     std::int64_t appVersionCode = 1;
+
+    // The framework's game manager when it is a card-game one, and its game
+    // logic seen as a card-game logic; none otherwise.
+    static TBXGameManager* tbxInstance() {
+        return dynamic_cast<TBXGameManager*>(KVTGameManagerBase::instance());
+    }
+    static TBX::Common::TBXGameLogic* tbxGameLogic();
 
     // --- Sub-managers ---
     // Attached by the game at the first update (before the data is loaded),

@@ -52,7 +52,8 @@ KVTICloudSaveable* CloudOf(Manager* manager) {
 
 }  // namespace
 
-void TBXGameManager::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData) {
+void TBXGameManager::MergeNewDataFromCloud(KVTIStorageReader& newData,
+                                           KVTIStorageReader& prevData) {
     if (auto* logic = gameLogicBase())
         Guarded("gameLogic", [&] { logic->MergeNewDataFromCloud(newData, prevData); });
     if (auto* dc = CloudOf(KVTDailyChallengesManager::instance()))
@@ -120,10 +121,16 @@ void TBXGameManager::ResetPlayerAccountData() {
                    "KVTVisualCustomizationUnlockableRewards");
 }
 
+TBX::Common::TBXGameLogic* TBXGameManager::tbxGameLogic() {
+    auto* manager = tbxInstance();
+    return manager ? dynamic_cast<TBX::Common::TBXGameLogic*>(manager->gameLogicBase()) : nullptr;
+}
+
 void TBXGameManager::ClearCurrDeal() {
     auto* logic = gameLogicBase();
     if (logic == nullptr) return;
-    if (auto* hints = logic->hintManagerBase()) Guarded("ClearHints", [hints] { hints->ClearHints(); });
+    if (auto* hints = logic->hintManagerBase())
+        Guarded("ClearHints", [hints] { hints->ClearHints(); });
     Guarded("StopAutoComplete", [logic] { logic->StopAutoComplete(); });
     // The card-game logic empties the table, its state and its HUD.
     if (auto* tbx = dynamic_cast<TBX::Common::TBXGameLogic*>(logic))
