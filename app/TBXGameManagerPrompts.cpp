@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "app/TBXGameManager.h"
-#include "game/base/services/KVTCrossPromoManager.h"
-#include "game/base/services/KVTServerTimeManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTCrossPromoManager.h"
+#include "game/base/services/KVTServerTimeManager.h"
 
 namespace KVT::Common {
 
