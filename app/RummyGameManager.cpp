@@ -5,6 +5,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
+#include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
@@ -373,6 +374,14 @@ std::string RummyGameManager::GetCustomerSupportInfo() const {
         if (!networks.empty()) text += "Ad net=" + networks + "\n";
     }
     return text;
+}
+
+void RummyGameManager::PopulatePlayerData(KVT::Common::KVTPlayerData& data) const {
+    data[KVT::Extensions::SafeFormat("setting_{0}", "adversion")] =
+        adControlVersion ? adControlVersion() : std::string();
+    const std::string networks = lastAdNetworks ? lastAdNetworks() : std::string();
+    if (!networks.empty()) data[KVT::Extensions::SafeFormat("setting_{0}", "adnet")] = networks;
+    if (gameLogic) gameLogic->PopulatePlayerData(data);
 }
 
 void RummyGameManager::UpdateFabricKeyValues() {

@@ -9,6 +9,7 @@
 #include "app/limiter/KVTFrameRateLimiter.h"
 #include "app/prompts/KVTAppRater.h"
 #include "app/settings/RummyAppUserSettings.h"
+#include "game/base/services/KVTPlayerData.h"
 #include "game/controller/services/RummyIGameManager.h"
 
 namespace Rummy::Avatars {
@@ -159,6 +160,9 @@ public:
     // networks when there is one).
     void UpdateFabricKeyValues() override;
     std::string GetCustomerSupportInfo() const;
+    // The analytics player data: the ad control version ("setting_adversion"),
+    // the last ad networks ("setting_adnet", when known), then the logic's fields.
+    void PopulatePlayerData(KVT::Common::KVTPlayerData& data) const;
     // The ad control library's version and last networks (none in this build).
     std::function<std::string()> adControlVersion;
     std::function<std::string()> lastAdNetworks;

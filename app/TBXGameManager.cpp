@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/KVTGuardedCallback.h"
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "content/assets/TBXAssetBundleAssetManager.h"
 #include "content/cards/KVTTexturePackerFunctionalityCheck.h"
@@ -36,16 +37,6 @@ std::string SecondsText(float seconds) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
     return std::string(text, end);
-}
-
-// Runs one manager callback; an exception is logged and the caller goes on.
-template <typename F>
-void Guarded(std::string_view name, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        KVTLogger::LogCurrentException("ManagerCallbackFailed", name);
-    }
 }
 
 }  // namespace

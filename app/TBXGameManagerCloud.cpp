@@ -1,6 +1,7 @@
 // The game manager's cloud chain: merging a newer cloud copy into every
 // manager, the export for the other edition, the reset when the player
 // switches account, and the clearing of the current deal.
+#include "app/KVTGuardedCallback.h"
 #include "app/TBXGameManager.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
@@ -24,15 +25,6 @@
 namespace KVT::Common {
 
 namespace {
-
-template <typename F>
-void Guarded(std::string_view name, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        KVTLogger::LogCurrentException("ManagerCallbackFailed", name);
-    }
-}
 
 // The manager's account reset, when it has one.
 template <typename Manager>

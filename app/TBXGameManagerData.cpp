@@ -1,5 +1,6 @@
 // The game manager's data: the load at the first update (with the migration
 // hooks), and the deletion of the player's data on request.
+#include "app/KVTGuardedCallback.h"
 #include "app/TBXGameManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -12,19 +13,6 @@
 #include "platform/analytics/KVTIThirdPartyDataControl.h"
 
 namespace KVT::Common {
-
-namespace {
-
-template <typename F>
-void Guarded(std::string_view name, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        KVTLogger::LogCurrentException("ManagerCallbackFailed", name);
-    }
-}
-
-}  // namespace
 
 void TBXGameManager::LoadUserData() {
     // The factory is virtual, so the reader is made here rather than while

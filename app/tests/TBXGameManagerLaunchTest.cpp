@@ -321,3 +321,17 @@ TEST_F(GameManagerLaunch, TheGameManagerHandlesCampaignLinksAndPassesTheReferrer
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameManagerLaunch, ThePlayerDataCarriesTheAdVersionAndTheNetworksWhenKnown) {
+    KVT::Common::KVTPlayerData data;
+    manager->adControlVersion = [] { return std::string("7.1"); };
+    manager->PopulatePlayerData(data);
+    EXPECT_EQ(data, (KVT::Common::KVTPlayerData{{"setting_adversion", std::string("7.1")}}));
+    manager->lastAdNetworks = [] { return std::string("house"); };
+    manager->PopulatePlayerData(data);
+    EXPECT_EQ(std::get<std::string>(data.at("setting_adnet")), "house");
+}
+
+}  // namespace
