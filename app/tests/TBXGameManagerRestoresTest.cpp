@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
-#include "app/tests/GameManagerTestFolder.h"
+#include "app/tests/GameManagerFixture.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -87,27 +87,15 @@ struct DailyChallenges : KVT::Testing::RecordingDailyChallengesManager {
     }
 };
 
-class GameManagerRestores : public ::testing::Test {
+class GameManagerRestores : public AppTest::GameManagerFixture {
 protected:
     void SetUp() override {
-        folder = AppTest::MakeGameManagerTestFolder("rummy-restores-test-");
+        Start("rummy-restores-test-");
         auto config = KVT::Platform::KVTAppConfiguration::Current();
         config.SetString(KVT::Common::KVTDailyChallengesCrownRestore::MD5_SALT_SETTING, "salt");
         KVT::Platform::KVTAppConfiguration::Install(config);
-        KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
-        manager = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
-    }
-    void TearDown() override {
-        KVT::Common::KVTSaveWriter::WaitForAll();
-        manager.reset();
-        KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
-        std::filesystem::remove_all(folder);
     }
 
-    std::filesystem::path folder;
-    KVT::Common::KVTStorageManager storage;
-    KVT::Platform::RecordingAnalyticsManager analytics;
-    std::unique_ptr<Rummy::App::RummyGameManager> manager;
     Restores restores;
 };
 

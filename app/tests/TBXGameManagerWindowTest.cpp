@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
-#include "app/tests/GameManagerTestFolder.h"
+#include "app/tests/GameManagerFixture.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTSaveWriter.h"
@@ -43,26 +43,14 @@ struct Attribution : KVT::Platform::KVTIAttributionDataControl {
     bool stopped = false;
 };
 
-class GameManagerWindow : public ::testing::Test {
+class GameManagerWindow : public AppTest::GameManagerFixture {
 protected:
     void SetUp() override {
-        folder = AppTest::MakeGameManagerTestFolder("rummy-window-test-");
-        KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
-        manager = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
+        Start("rummy-window-test-");
         manager->SetAction("KVTUIManager.HandleScreenResize", [this] { ++resizes; });
         manager->setEngineFullscreen = [this](bool on) { fullscreen.push_back(on); };
     }
-    void TearDown() override {
-        KVT::Common::KVTSaveWriter::WaitForAll();
-        manager.reset();
-        KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
-        std::filesystem::remove_all(folder);
-    }
 
-    std::filesystem::path folder;
-    KVT::Common::KVTStorageManager storage;
-    KVT::Platform::RecordingAnalyticsManager analytics;
-    std::unique_ptr<Rummy::App::RummyGameManager> manager;
     int resizes = 0;
     std::vector<bool> fullscreen;
 };
