@@ -1,23 +1,50 @@
 #include "app/RummyGameManager.h"
 
+#include <cctype>
+
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
+#include "foundations/extensions/StringExtensions.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/timers/KVTTimerManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/prefs/KVTEnginePreferences.h"
+#include "player/avatars/RummyAvatarManager.h"
 
 namespace Rummy::App {
 
 using KVT::Common::KVTIStorageReader;
 using KVT::Common::KVTIStorageWriter;
 
+namespace {
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
+    // Card-atlas validity checks on, and suppressed ads reported.
+    KVT::Common::KVTCardLoader::optInInvalidAtlasDetection = true;
+    optInAdSuppressionAnalytics = true;
     userSettings.isExistingUser = [this] { return isExistingUser; };
+    // The settings' cloud merge and reset swap the style the card-game way.
+    userSettings.reloadAvatarAssetsFromStyleSwap = [this](bool modern) {
+        TBXGameManager::ReloadAvatarAssetsFromStyleSwap(modern);
+    };
     managers.Attach("KVTFrameRateLimiter", frameRateLimiter);
     // The frame-time watchdog measures only during play with no screen over the table.
     frameRateLimiter.watchdog.isGameInProgress = [this] {
@@ -32,6 +59,7 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     managers.Attach("KVTAppRater", appRater);
     appRater.services = &promptServices;
     appRater.launchAppStorePage = [this] { LaunchAppStorePage(); };
+    appRater.androidApiLevel = [this] { return androidApiLevel ? androidApiLevel() : 0; };
     SetAction("KVTGameManagerBase.SetupAppRaterPromptSchedule",
               [this] { SetupAppRaterPromptSchedule(); });
     // The orientation and full-screen choices are known before the save store is read.
@@ -41,12 +69,97 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     }
 }
 
+void RummyGameManager::UpdateCanShowAppRaterAfterGameWon() {
+    // The person's place in the game that just ended (0 is first); without
+    // the Rummy logic the flag is left as it is.
+    auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic);
+    if (logic == nullptr) return;
+    canShowAppRaterAfterGameWon =
+        logic->GetHumanPlayer() && logic->GetHumanPlayerGamePlacement() == 0;
+}
+
 void RummyGameManager::PrepareAppRater() {
+    UpdateCanShowAppRaterAfterGameWon();
     if (CanShowAppRaterNow()) appRater.PrepareRaterIfNeeded(KVT::Common::KVTDateTime::Now());
 }
 
 bool RummyGameManager::AttemptToShowAppRater() {
+    UpdateCanShowAppRaterAfterGameWon();
     return CanShowAppRaterNow() && appRater.Show(KVT::Common::KVTDateTime::Now());
+}
+
+void RummyGameManager::LoadSupportedOrientationAfterMigration() {
+    if (auto prefs = KVT::Platform::KVTEnginePreferences::Shared())
+        userSettings.LoadSupportedOrientation(*prefs);
+}
+
+void RummyGameManager::OnStart() {
+    TBXGameManager::OnStart();
+    if (!managers.Find("KVTAudioManager"))
+        KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No Audio Manager on GameManager!");
+    if (gameLogic == nullptr)
+        KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No GameLogic on GameManager!");
+    if (!managers.Find("KVTTweenManager"))
+        KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No TweenManager on GameManager!");
+    if (!managers.Find("KVTTouchInputManager"))
+        KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No InputManager on GameManager!");
+    if (KVT::Common::KVTUIManagerBase::instance() == nullptr)
+        KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No UIManager on GameManager!");
+}
+
+void RummyGameManager::SetRightHandMode(bool isRightHanded) {
+    userSettings.SetHandedness(isRightHanded ? RummyAppUserSettings::KVTHandedness::Right
+                                             : RummyAppUserSettings::KVTHandedness::Left);
+}
+
+bool RummyGameManager::IsRightHandMode() const {
+    return userSettings.handedness() == RummyAppUserSettings::KVTHandedness::Right;
+}
+
+void RummyGameManager::OnAndroidBackButtonPressed() {
+    if (Attempt("KVTUIManager.IsAnimatingView") || Attempt("KVTUIManager.HandleBackButton")) return;
+    if (gameLogic && gameLogic->IsDoingWinningSequence()) return;
+    Action("KVTUIManager.ShowQuitPopup").run();
+}
+
+void RummyGameManager::UpdateCustomerServiceBadging(bool waiting) {
+    if (updateCustomerServiceBadging) updateCustomerServiceBadging(waiting);
+}
+
+void RummyGameManager::AttachRequiredSubManagers() {
+    if (avatarManager) AddSubManager(*avatarManager);
+}
+
+KVT::Common::KVTLinkManager::LinkStatus RummyGameManager::AttemptHandleLink(
+    KVT::Common::KVTLinkManager::PendingLink& link,
+    KVT::Common::KVTLinkManager::HandlingContext context) {
+    auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic);
+    auto campaign = link.queryParameters.find("c");
+    if (logic && campaign != link.queryParameters.end() &&
+        StartsWithIgnoringCase(campaign->second, RUMMY_WORLD_CUP_LINK_KEY) &&
+        !logic->hasCompletedWorldCupFlow) {
+        const bool counts = !link.isDeferred || !logic->hasStartupFtueBeenDismissed;
+        campaign->second =
+            std::string(counts ? RUMMY_WORLD_CUP_LINK_KEY : RUMMY_WORLD_CUP_EXCLUDED_LINK_KEY);
+        if (counts && !logic->willStartWorldCupFlow && settings.numberOfPlayersSetting == 2) {
+            logic->willStartWorldCupFlow = true;
+            // Otherwise the start-up tutorial check starts it.
+            if (context == KVT::Common::KVTLinkManager::LinkReceived &&
+                !logic->isStartupFtueCurrentlyVisible())
+                logic->StartWorldCupFlow();
+        }
+    }
+    return TBXGameManager::AttemptHandleLink(link, context);
+}
+
+void RummyGameManager::ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle) {
+    TBXGameManager::ReloadAvatarAssetsFromStyleSwap(switchingToModernStyle);
+    if (refreshPersistentEmotes) refreshPersistentEmotes();
+}
+
+void RummyGameManager::DropCachedAvatars() {
+    if (auto* avatars = GetSubManager<Avatars::RummyAvatarManager>())
+        avatars->UnloadCachedOnlineAvatars();
 }
 
 void RummyGameManager::SetupAppRaterPromptSchedule() {
@@ -63,6 +176,7 @@ void RummyGameManager::SetupAppRaterPromptSchedule() {
 
 void RummyGameManager::OnAdParamsReceived() {
     frameRateLimiter.OnAdParamsReady(adParams);
+    appRater.OnAdParamsReady(adParams);
 }
 
 void RummyGameManager::SetStatusBarState(bool shown) {
@@ -118,9 +232,20 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
     s.push_back(FirstUpdateOf("TBXPlayerProfileManager"));
     s.push_back(Action("KVTUtil.AndroidCreateProcessKiller"));
     s.push_back(Action("UpdateFabricKeyValues"));
-    s.push_back(Action("IsCustomerServiceResponseWaiting"));
+    s.push_back({"IsCustomerServiceResponseWaiting", [this] {
+                     IsCustomerServiceResponseWaiting(
+                         [this](bool waiting) { UpdateCustomerServiceBadging(waiting); });
+                 }});
     s.push_back(FirstUpdateOf("KVTUserDataRightsManager"));
-    s.push_back(Action("RummyAnalytics.SendStartupUserSettingsTimer"));
+    s.push_back({"RummyAnalytics.SendStartupUserSettingsTimer", [this] {
+                     auto* timers = dynamic_cast<KVT::Timer::KVTTimerManager*>(
+                         managers.Find("KVTTimerManager"));
+                     if (timers == nullptr) return;
+                     timers->StartCountdownTimer(
+                         STARTUP_USER_SETTINGS_DELAY, [this](KVT::Timer::KVTTimerBase&) {
+                             Action("RummyAnalytics.SendStartupUserSettings").run();
+                         });
+                 }});
     s.push_back(Action("RummyAnalytics.SendRummyStartEvents"));
     s.push_back({"ScheduleUserAuthentication", [this] { userAuthenticationScheduled = true; }});
     s.push_back(Action("gameLogic.CacheWinningAnimation"));
@@ -160,7 +285,6 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildUpdate() {
 }
 
 void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
-    LoadManager("TBXAvatarManager", r, false);
     LoadManager("KVTThreadManager", r, false);
     LoadManager("KVTAnalyticsManager", r, false);
     LoadManager("KVTABTestManager", r, false);
@@ -179,7 +303,6 @@ void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
 }
 
 void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
-    SaveManager("TBXAvatarManager", w, false);
     SaveManager("KVTThreadManager", w, false);
     SaveManager("KVTPlayerProfile", w, false);
     SaveManager("KVTProgressionManager", w, false);
@@ -201,7 +324,8 @@ void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
 
 void RummyGameManager::OnFirstUpdateFinished() {
     TBXGameManager::OnFirstUpdateFinished();
-    if (auto it = Action("RummyGameLogic.ShowFTUEOnStartupIfNeeded"); it.run) it.run();
+    if (auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic))
+        logic->ShowFTUEOnStartupIfNeeded();
 }
 
 bool RummyGameManager::ShowStartupPrompts() {
@@ -250,6 +374,14 @@ std::string RummyGameManager::GetCustomerSupportInfo() const {
         if (!networks.empty()) text += "Ad net=" + networks + "\n";
     }
     return text;
+}
+
+void RummyGameManager::PopulatePlayerData(KVT::Common::KVTPlayerData& data) const {
+    data[KVT::Extensions::SafeFormat("setting_{0}", "adversion")] =
+        adControlVersion ? adControlVersion() : std::string();
+    const std::string networks = lastAdNetworks ? lastAdNetworks() : std::string();
+    if (!networks.empty()) data[KVT::Extensions::SafeFormat("setting_{0}", "adnet")] = networks;
+    if (gameLogic) gameLogic->PopulatePlayerData(data);
 }
 
 void RummyGameManager::UpdateFabricKeyValues() {

@@ -9,7 +9,12 @@
 #include "app/limiter/KVTFrameRateLimiter.h"
 #include "app/prompts/KVTAppRater.h"
 #include "app/settings/RummyAppUserSettings.h"
+#include "game/base/services/KVTPlayerData.h"
 #include "game/controller/services/RummyIGameManager.h"
+
+namespace Rummy::Avatars {
+class RummyAvatarManager;
+}
 
 namespace Rummy::App {
 
@@ -33,17 +38,68 @@ public:
     }
     // This game's banners report nothing.
     void OnInternalBannerAdClicked(std::string_view) override {}
-    // The rate prompt after a game the person won (the Rummy game logic sets
-    // the flag at the end of every completed game).
+    // The rate prompt after a game the person finished in first place: the
+    // flag follows every completed game (set when its end flow prepares and
+    // offers the prompt).
     void PrepareAppRater() override;
     bool AttemptToShowAppRater() override;
     bool CanShowAppRaterNow() const { return canShowAppRaterAfterGameWon; }
+    void UpdateCanShowAppRaterAfterGameWon();
     bool canShowAppRaterAfterGameWon = false;
-    // The other start-up and after-game prompts have no screens yet: none is offered.
-    bool AttemptToShowGetXPopup() override { return false; }
+
+    static constexpr int PROCESS_KILLER_DEFAULT_SECONDS = 600;
+    static constexpr std::string_view RUMMY_WORLD_CUP_LINK_KEY = "worldcup";
+    static constexpr std::string_view RUMMY_WORLD_CUP_EXCLUDED_LINK_KEY = "worldcup-excluded";
+    // World-cup campaign links (counted when direct, or deferred while the
+    // start-up tutorial is not yet dismissed), then the framework's answer.
+    KVT::Common::KVTLinkManager::LinkStatus AttemptHandleLink(
+        KVT::Common::KVTLinkManager::PendingLink& pendingLink,
+        KVT::Common::KVTLinkManager::HandlingContext context) override;
+
+    // Logs each required manager the scene lacks (audio, game logic, tweens,
+    // touch input, UI).
+    void OnStart() override;
+
+    // The hand preference, read by the table layout, buttons and toasts.
+    void SetRightHandMode(bool isRightHanded);
+    bool IsRightHandMode() const;
+    // The back key: nothing while a screen animates or takes the key itself,
+    // nor while a winning sequence plays; otherwise the quit prompt.
+    void OnAndroidBackButtonPressed() override;
+    bool BackButtonUndoSetting() const override { return userSettings.backButtonUndo; }
+    bool StoredAndroidFullscreenSetting() const override {
+        return userSettings.androidFullscreenSetting;
+    }
+    void StoreAndroidFullscreenSetting(bool fullscreen) override {
+        userSettings.androidFullscreenSetting = fullscreen;
+    }
+
+    // The settings button and the support entry show a badge while a
+    // support answer waits (set by the UI).
+    void UpdateCustomerServiceBadging(bool waiting);
+    std::function<void(bool waiting)> updateCustomerServiceBadging;
+    // The start-up settings report goes out this long after the first update.
+    static constexpr float STARTUP_USER_SETTINGS_DELAY = 10.0f;
+
+    // The card art loader of the scene.
+    KVT::Common::KVTCardLoader* GetCardLoader() const { return cardLoader; }
+    // The card-game style swap, then the table's persistent emotes refreshed
+    // (the emoji-style popup's path; the settings' merge and reset take the
+    // card-game one).
+    void ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle);
+    std::function<void()> refreshPersistentEmotes;
+    // The person's avatar manager, attached as the only sub-manager.
+    Avatars::RummyAvatarManager* avatarManager = nullptr;
+    // The survey and daily-challenge introduction ask their prompters; the
+    // other after-game prompts have no screens yet: none is offered.
     bool AttemptDisplayDailyChallengeMonthExpirationPopup() override { return false; }
-    bool AttemptToShowSurvey() override { return false; }
-    bool AttemptToShowDailyChallengeIntroPrompt() override { return false; }
+    bool AttemptToShowSurvey() override {
+        return surveyPrompter && surveyPrompter->AttemptToShowSurveyPrompt();
+    }
+    bool AttemptToShowDailyChallengeIntroPrompt() override {
+        return dailyChallengesIntroPrompter &&
+               dailyChallengesIntroPrompter->AttemptToShowDailyChallengeIntroPrompt();
+    }
     bool AttemptToShowCrossPromoRewardPopups() override { return false; }
     bool AttemptToShowTapMovePrompt() override { return false; }
     // No start-up prompt while a won round's scoring plays or the world-cup
@@ -57,7 +113,9 @@ public:
     }
     // The position of the person's avatar among the choosable ones, as the
     // avatar manager answers it; 0 without one.
-    int GetAvatarOffsetIndex() const override { return avatarOffsetIndex ? avatarOffsetIndex() : 0; }
+    int GetAvatarOffsetIndex() const override {
+        return avatarOffsetIndex ? avatarOffsetIndex() : 0;
+    }
     std::function<int()> avatarOffsetIndex;
     // The limiter's idle countdown held, let go, or back at full speed and held.
     void PauseFrameRateLimiter() { frameRateLimiter.Pause(); }
@@ -102,6 +160,9 @@ public:
     // networks when there is one).
     void UpdateFabricKeyValues() override;
     std::string GetCustomerSupportInfo() const;
+    // The analytics player data: the ad control version ("setting_adversion"),
+    // the last ad networks ("setting_adnet", when known), then the logic's fields.
+    void PopulatePlayerData(KVT::Common::KVTPlayerData& data) const;
     // The ad control library's version and last networks (none in this build).
     std::function<std::string()> adControlVersion;
     std::function<std::string()> lastAdNetworks;
@@ -112,6 +173,18 @@ public:
     bool onlineEnabled = false;
 
 protected:
+    void AttachRequiredSubManagers() override;
+    void LoadSupportedOrientationAfterMigration() override;
+    void StoreUsingModernStyleAssets(bool modern) override {
+        userSettings.usingModernStyleAssets = modern;
+    }
+    void DropCachedAvatars() override;
+    void MergeUserSettingsFromCloud(KVT::Common::KVTIStorageReader& newData,
+                                    KVT::Common::KVTIStorageReader& prevData) override {
+        userSettings.MergeNewDataFromCloud(&newData, &prevData);
+    }
+    void ResetUserSettingsAccountData() override { userSettings.ResetPlayerAccountData(); }
+    bool EmotesSupported() const override { return emotesSupported; }
     KVT::Common::KVTISaveable* userSettingsSaveable() override { return &userSettings; }
     void SetStatusBarState(bool shown) override;
     void OnAdParamsReceived() override;

@@ -5,6 +5,10 @@
 
 namespace Rummy::App {
 
+void RummyGameManagerComponent::OnStart() {
+    manager_.OnStart();
+}
+
 void RummyGameManagerComponent::OnFrame() {
     manager_.Frame(GetWorld().Clock().RealStepF());
 }

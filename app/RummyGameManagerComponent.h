@@ -12,6 +12,7 @@ public:
     explicit RummyGameManagerComponent(RummyGameManager& manager) : manager_(manager) {}
 
 protected:
+    void OnStart() override;
     void OnFrame() override;
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;

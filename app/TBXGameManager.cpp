@@ -1,21 +1,30 @@
 #include "app/TBXGameManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <utility>
 
-#include "app/links/KVTLaunchLinks.h"
+#include "app/KVTGuardedCallback.h"
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
+#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "content/cards/KVTTexturePackerFunctionalityCheck.h"
+#include "content/localization/TBXLocStringConfiguration.h"
 #include "foundations/core/KVTISingletonManager.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/storage/KVTStorageException.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTLinkManager.h"
+#include "game/base/services/KVTStatistics.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTLowMemoryNotice.h"
+#include "player/statistics/TBXStatistics.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
@@ -23,14 +32,11 @@ namespace KVT::Common {
 
 namespace {
 
-// Runs one manager callback; an exception is logged and the caller goes on.
-template <typename F>
-void Guarded(std::string_view name, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        KVTLogger::LogCurrentException("ManagerCallbackFailed", name);
-    }
+// A number of seconds in the C locale, as short as round-trips.
+std::string SecondsText(float seconds) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
+    return std::string(text, end);
 }
 
 }  // namespace
@@ -41,7 +47,15 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     gameBootDateTime = KVTDateTime::Now();
     AddSaveable(this);
     SetAction("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
+    termsOfServicePrompt.showTermsOfService = [this] { ShowQuorvantTermsOfService(); };
+    termsOfServicePrompt.showPrivacyPolicy = [this] { ShowPrivacyPolicy(); };
     lowMemorySubscription_ = Platform::KVTLowMemoryNotice::Subscribe([this] { HandleLowMemory(); });
+    // A fresh install's deep link names its campaign under "c", once a run.
+    if (auto* links = KVTLinkManager::instance())
+        links->RegisterLinkHandler(
+            *this, KVTLinkManager::LinkType::DeepLink, CAMPAIGN_LINK_KEY,
+            KVTLinkManager::LinkReceived | KVTLinkManager::DoFirstUpdateFinished,
+            KVTLinkManager::LinkUsageLimit::OncePerSession);
 }
 
 TBXGameManager::~TBXGameManager() {
@@ -86,7 +100,11 @@ std::vector<std::string> TBXGameManager::UpdateStepNames() {
 }
 
 void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
-    steps.push_back(Action("TBXGameManager.AttachRequiredSubManagers"));
+    steps.push_back({"TBXGameManager.AttachRequiredSubManagers", [this] {
+                         if (subManagers.attached) return;
+                         AttachRequiredSubManagers();
+                         subManagers.attached = true;
+                     }});
     steps.push_back({"KVTGameManagerBase.LoadUserData", [this] { LoadUserData(); }});
     steps.push_back(Action("KVTGameManagerBase.SetupRemoteConfig"));
     steps.push_back(Action("KVTGameManagerBase.LoadFirebaseRemoteConfigValue"));
@@ -110,10 +128,64 @@ void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
     steps.push_back({"KVTAndroidInstallReferrer.DoFirstUpdate", [this] {
                          if (installReferrer) installReferrer->DoFirstUpdate();
                      }});
+    steps.push_back(
+        {"TBXGameManager.SubManagersFirstUpdate", [this] { SubManagersFirstUpdate(); }});
 }
 
 void TBXGameManager::AppendFrameworkUpdate(std::vector<Step>& steps) {
     steps.push_back(UpdateOf("KVTAuthenticationManager", &frameTimeVals_));
+    steps.push_back(
+        {"TBXGameManager.SubManagersUpdate", [this] { SubManagersUpdate(frameTimeVals_); }});
+}
+
+void TBXGameManager::OnAndroidBackButtonPressed() {
+    if (!BackButtonUndoSetting()) {
+        KVTUtil::AndroidMoveTaskToBack();
+        return;
+    }
+    if (auto* logic = gameLogicBase()) logic->StartHoldUndoBehavior();
+}
+
+void TBXGameManager::OnAndroidBackButtonReleased() {
+    if (!BackButtonUndoSetting()) return;
+    auto* logic = gameLogicBase();
+    if (logic == nullptr) return;
+    if (!logic->IsPerformingChainUndo()) logic->PerformUndo();
+    logic->StopHoldUndoBehavior();
+}
+
+void TBXGameManager::SubManagersFirstUpdate() {
+    for (const auto& e : subManagers.entries())
+        if (e.updatable) e.updatable->DoFirstUpdate();
+}
+
+void TBXGameManager::SubManagersUpdate(KVTTimeVals timeVals) {
+    for (const auto& e : subManagers.entries())
+        if (e.updatable) e.updatable->DoUpdate(timeVals);
+}
+
+TBX::Stats::TBXStatistics* TBXGameManager::GetStatistics() const {
+    auto* logic = gameLogicBase();
+    return logic ? dynamic_cast<TBX::Stats::TBXStatistics*>(logic->statisticsBase()) : nullptr;
+}
+
+std::string TBXGameManager::GetGameEmojiRepresentation() const {
+    return TBX::Content::GameEmojiText(locStringConfiguration);
+}
+
+void TBXGameManager::ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle) {
+    StoreUsingModernStyleAssets(switchingToModernStyle);
+    if (auto* bundles = TBX::Assets::TBXAssetBundleAssetManager::instance())
+        bundles->UnloadAllLoadedAssets();
+    DropCachedAvatars();
+    if (updateAllAvatars) updateAllAvatars();
+    if (reloadEmoteAssets) reloadEmoteAssets();
+}
+
+void TBXGameManager::SaveLoadingScreenAvatarData() {
+    // The loading screen's promotion is never tried at the next start in
+    // this game, so no avatar is chosen for it.
+    if (!ShouldAttemptToShowCPXLoadingViewNextSession()) return;
 }
 
 void TBXGameManager::Frame(float deltaRealTime) {
@@ -146,6 +218,18 @@ void TBXGameManager::Frame(float deltaRealTime) {
     if (pendingMemoryCleanupFrames > 0 && --pendingMemoryCleanupFrames == 0)
         Guarded("PerformResourcesCleanup",
                 Action("KVTGameManagerBase.PerformResourcesCleanup").run);
+    if (!engineSplashScreenDismissed && isEngineSplashScreenFinished &&
+        isEngineSplashScreenFinished()) {
+        engineSplashScreenDismissed = true;
+        Guarded("OnEngineSplashScreenDismissed", [this] { OnEngineSplashScreenDismissed(); });
+    }
+    if (backKeyWentDown && backKeyWentDown()) {
+        wasBackButtonPressed = true;
+        Guarded("OnAndroidBackButtonPressed", [this] { OnAndroidBackButtonPressed(); });
+    } else if (wasBackButtonPressed && !(backKeyHeld && backKeyHeld())) {
+        wasBackButtonPressed = false;
+        Guarded("OnAndroidBackButtonReleased", [this] { OnAndroidBackButtonReleased(); });
+    }
     ++fpsFrameCount_;
     fpsDeltaTime_ += deltaRealTime;
     if (fpsDeltaTime_ >= 1.0f) {
@@ -188,8 +272,11 @@ void TBXGameManager::RunFirstUpdate() {
 }
 
 void TBXGameManager::OnFirstUpdateFinished() {
-    for (const char* name : {"KVTLinkManager.OnFirstUpdateFinished", "KVTAppRater.CheckDailyEvents",
-                             "KVTNotificationManager.RefreshLocalNotifications"})
+    if (auto* links = KVTLinkManager::instance())
+        Guarded("KVTLinkManager.OnFirstUpdateFinished",
+                [links] { links->OnFirstUpdateFinished(); });
+    for (const char* name :
+         {"KVTAppRater.CheckDailyEvents", "KVTNotificationManager.RefreshLocalNotifications"})
         Guarded(name, Action(name).run);
     if (installReferrer)
         Guarded("KVTAndroidInstallReferrer.WaitForInstallReferrerData", [this] {
@@ -202,67 +289,8 @@ void TBXGameManager::OnFirstUpdateFinished() {
     hasEverPerformedATTPromptStartupDelay = true;
 }
 
-void TBXGameManager::HandleDeepLink(std::string_view link) {
-    const std::string url = KVTLaunchLinks::UrlDecode(link);
-    if (KVTLaunchLinks::IsValidLaunchUrl(url)) LaunchUrl(url);
-}
-
-void TBXGameManager::LaunchUrl(std::string_view url) {
-    if (!KVTLaunchLinks::IsValidLaunchUrl(url)) return;
-    const auto query = KVTLaunchLinks::QueryParameters(url);
-    auto get = [&](std::string_view name) {
-        auto it = query.find(name);
-        return it == query.end() ? std::string() : it->second;
-    };
-    // A restore value without its check value, or the reverse, is ignored.
-    std::string data = get("mrst"), hash = get("mrsth");
-    if (data.empty() || hash.empty()) return;
-    if (isInitialized) {
-        AttemptMultiRestoreFromUrl(std::move(data), hash);
-        return;
-    }
-    pendingMultiRestore = std::move(data);
-    pendingMultiRestoreHash = std::move(hash);
-}
-
-void TBXGameManager::AttemptPendingRestore() {
-    // Cleared as it is used: the first update that finishes applies it once.
-    if (pendingMultiRestore.empty() || pendingMultiRestoreHash.empty()) return;
-    AttemptMultiRestoreFromUrl(std::exchange(pendingMultiRestore, {}),
-                               std::exchange(pendingMultiRestoreHash, {}));
-}
-
-void TBXGameManager::AttemptMultiRestoreFromUrl(std::string data, std::string_view hash) {
-    const std::string salt = Platform::KVTAppConfiguration::Current()
-                                 .GetString(KVTLaunchLinks::MULTI_RESTORE_SALT_SETTING)
-                                 .value_or("");
-    if (salt.empty()) {
-        // Without a salt anyone could sign a restore: refuse them all.
-        KVTLogger::LogError("Multi restore refused: no restore salt is configured");
-        return;
-    }
-    if (auto pairs = KVTLaunchLinks::ParseMultiRestore(std::move(data), hash, salt))
-        AttemptMultiRestore(*pairs);
-}
-
-bool TBXGameManager::AttemptMultiRestore(
-    const std::map<std::string, std::string, std::less<>>& parameters) {
-    return multiRestoreHandler && multiRestoreHandler(parameters);
-}
-
-void TBXGameManager::LaunchSource(std::string_view source) {
-    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
-        const Platform::AnalyticsParameters parameters{{"Source", std::string(source)}};
-        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, "LaunchSource", &parameters);
-    }
-}
-
-void TBXGameManager::OnInstallReferrerDataReceived(const std::string& referrer) {
-    // The link manager takes a non-empty referrer as an incoming link.
-    if (!referrer.empty() && installReferrerLinkReceiver) installReferrerLinkReceiver(referrer);
-}
-
 void TBXGameManager::OnAdParamsReady() {
+    adParamsReceived_ = true;
     Guarded("HandleAdParamsReady", Action("KVTGameManagerBase.HandleAdParamsReady").run);
     Guarded("OnAdParamsReceived", [this] { OnAdParamsReceived(); });
     // Recording starts only when the remote params switch it on.
@@ -277,8 +305,47 @@ void TBXGameManager::OnAdParamsReady() {
 void TBXGameManager::DismissLoadingScreen() {
     if (dismissLoadingScreen) return;
     dismissLoadingScreen = true;
+    HandleLoadingScreenDismissed();
+}
+
+void TBXGameManager::HandleLoadingScreenDismissed() {
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        const Platform::AnalyticsParameters parameters{
+            {"adParamsReceivedBeforeTimeOut", adParamsReceived_ ? "True" : "False"}};
+        analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "LoadingScreenDismissed",
+                            &parameters);
+    }
     Guarded("ShowBeforeStartupPrompts",
             [this] { ShowBeforeStartupPrompts([this] { AttemptToShowStartupPrompts(); }); });
+}
+
+bool TBXGameManager::DoSystemChecks() {
+    if (doSystemsNeedToBeChecked) {
+        doSystemsNeedToBeChecked = false;
+        if (systemCheckHost == nullptr) {
+            hasTexturePackerCheckBeenCompleted = true;
+        } else {
+            KVTTexturePackerFunctionalityCheck::PerformTexturePackerFunctionalityCheck(
+                *systemCheckHost, SYSTEM_CHECK_FRAMES,
+                [this](const TexturePackerFunctionalityCheckResults& r) {
+                    OnTexturePackerFunctionalityChecked(r.isFunctionalityAvailable, r.numTries,
+                                                        r.secondsPassed);
+                });
+        }
+    }
+    return HaveSystemChecksBeenCompleted();
+}
+
+void TBXGameManager::OnTexturePackerFunctionalityChecked(bool, int numTries, float secondsPassed) {
+    hasTexturePackerCheckBeenCompleted = true;
+    if (numTries < 2) return;
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        const Platform::AnalyticsParameters parameters{
+            {"parameter_texturePackerFailedCount", std::to_string(numTries)},
+            {"parameter_texturePackerFailedElapsedTime", SecondsText(secondsPassed)}};
+        analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "TexturePackerStartupFailed",
+                            &parameters);
+    }
 }
 
 void TBXGameManager::OnPause(bool paused) {
@@ -320,18 +387,6 @@ void TBXGameManager::OnQuit() {
     if (SavePreferences(true, false, CloudSaveType::DontSave)) ++quitSaves;
 }
 
-void TBXGameManager::LoadUserData() {
-    // The factory is virtual, so the reader is made here rather than while
-    // the manager is being built.
-    if (!installReferrer) installReferrer = CreateAndroidInstallReferrer();
-    auto* storage = KVTStorageManager::instance();
-    if (storage == nullptr) {
-        OnFreshInstall();
-        return;
-    }
-    LoadMyData(GetDefaultStorageReader());
-}
-
 void TBXGameManager::LoadManager(std::string_view name, KVTIStorageReader& reader,
                                  bool requireEnabled) {
     auto* m = requireEnabled ? managers.FindEnabled(name) : managers.Find(name);
@@ -357,12 +412,22 @@ void TBXGameManager::SaveGuarded(std::string_view name, F&& f) {
 
 void TBXGameManager::LoadMyData(KVTIStorageReader& reader) {
     Guarded("KVTGameManagerBase.LoadMyData", [&] { LoadFrameworkData(reader); });
+    Guarded("TBXGameManager.SubManagers", [&] {
+        for (const auto& e : subManagers.entries())
+            if (e.saveable) e.saveable->LoadMyData(reader);
+    });
     LoadGameData(reader);
 }
 
 void TBXGameManager::SaveMyData(KVTIStorageWriter& writer) {
     saveChainFailure_.clear();
     SaveGuarded("KVTGameManagerBase.SaveMyData", [&] { SaveFrameworkData(writer); });
+    SaveGuarded("TBXGameManager.SubManagers", [&] {
+        for (const auto& e : subManagers.entries())
+            if (e.saveable) e.saveable->SaveMyData(writer);
+    });
+    SaveGuarded("TBXGameManager.SaveLoadingScreenAvatarData",
+                [&] { SaveLoadingScreenAvatarData(); });
     SaveGameData(writer);
     // Every manager has had its turn; a store missing a manager's keys would
     // erase that manager's saved data, so the save goes no further.
@@ -402,6 +467,10 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     enabledQVESAnalyticsForSession = r.GetBool("EnabledQVESAnalyticsForSession", false);
     if (auto* settings = userSettingsSaveable())
         Guarded("UserSettings.LoadMyData", [&] { settings->LoadMyData(r); });
+    if (surveyPrompter) Guarded("KVTSurveyPrompter", [&] { surveyPrompter->LoadMyData(r); });
+    if (dailyChallengesIntroPrompter)
+        Guarded("KVTDailyChallengesIntroPrompter",
+                [&] { dailyChallengesIntroPrompter->LoadMyData(r); });
     SetStatusBarState(r.GetBool("statusBar", false));
     hasEverPerformedATTPromptStartupDelay = r.GetBool("HasEverWaitedForAdParams", false);
     firebaseRemoteConfigEnabled = r.GetBool("firebaseRemoteConfig", true);
@@ -463,6 +532,10 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
         Guarded("UserSettings.SaveMyData", [&] { settings->SaveMyData(w); });
     else
         w.SetBool("statusBar", statusBarShown);
+    if (surveyPrompter) SaveGuarded("KVTSurveyPrompter", [&] { surveyPrompter->SaveMyData(w); });
+    if (dailyChallengesIntroPrompter)
+        SaveGuarded("KVTDailyChallengesIntroPrompter",
+                    [&] { dailyChallengesIntroPrompter->SaveMyData(w); });
     Guarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
     Guarded("KVTPrivacyPolicy", [&] { privacyPolicy.SaveMyData(w); });
     Guarded("KVTDarkModePrompt", [&] { darkModePrompt.SaveMyData(w); });

@@ -20,6 +20,7 @@
 
 #include "app/KVTAppManagers.h"
 #include "app/KVTScreenOrientation.h"
+#include "app/TBXSubManagers.h"
 #include "app/prompts/KVTDarkModePrompt.h"
 #include "app/prompts/KVTDisableDarkModePrompt.h"
 #include "app/prompts/KVTPrivacyPolicy.h"
@@ -35,9 +36,12 @@
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTILinkHandler.h"
+#include "game/base/services/KVTSurveyPrompter.h"
 #include "platform/system/KVTScreenOrientationService.h"
 
 namespace Engine {
+class Object;
 class Texture;
 }  // namespace Engine
 namespace Engine::Net {
@@ -45,6 +49,15 @@ class HttpClient;
 }
 namespace Engine::UI {
 class ScrollRect;
+}
+namespace TBX::Common {
+class TBXGameLogic;
+}
+namespace TBX::Content {
+struct TBXLocStringConfiguration;
+}
+namespace TBX::Stats {
+class TBXStatistics;
 }
 namespace KVT::Platform {
 class KVTIEmailSupport;
@@ -54,7 +67,7 @@ class KVTILaunchIntent;
 
 namespace KVT::Common {
 
-class TBXGameManager : public KVTGameManagerBase, public KVTISaveable {
+class TBXGameManager : public KVTGameManagerBase, public KVTISaveable, public KVTILinkHandler {
 public:
     // Game time never advances by more than this in one frame.
     static constexpr float MAX_DELTA_GAME_TIME = 0.2f;
@@ -102,9 +115,8 @@ public:
     virtual std::unique_ptr<KVTAndroidInstallReferrer> CreateAndroidInstallReferrer() {
         return nullptr;
     }
+    // A non-empty referrer goes to the link manager as an install-referrer link.
     virtual void OnInstallReferrerDataReceived(const std::string& referrer);
-    // The link manager's receiver of a referrer as an install-referrer link.
-    std::function<void(const std::string& link)> installReferrerLinkReceiver;
     // The user's tap-to-move choice, for the tap-move prompt.
     virtual KVTTapToMoveOption tapToMoveOption() const { return KVTTapToMoveOption::Auto; }
 
@@ -119,6 +131,11 @@ public:
     virtual bool ShowStartupPrompts();
     bool TryShowPlayMenuOnStartUp();
     bool ShouldShowPrivacyPolicyPrompt() const { return !privacyPolicy.hasShown; }
+    bool AttemptToShowUserTrackingPopup(std::function<void()> onPopupDismissed,
+                                        bool shouldShowPrePopup);
+    // The maker's other app promoted, once a day has passed since the install
+    // and a burst campaign is configured.
+    bool AttemptToShowGetXPopup() override;
     virtual bool AttemptToShowNewFeaturesPopups();
     bool AttemptToShowOrientationLockSettingRemovedPopup();
     bool AttemptToShowRevertedCustomizationPopup();
@@ -142,6 +159,45 @@ public:
     bool cardBackPrompted = false;
     bool orientationLockSettingWasReset = false;
     std::int64_t appVersionCode = 1;
+
+    // The framework's game manager when it is a card-game one, and its game
+    // logic seen as a card-game logic; none otherwise.
+    static TBXGameManager* tbxInstance() {
+        return dynamic_cast<TBXGameManager*>(KVTGameManagerBase::instance());
+    }
+    static TBX::Common::TBXGameLogic* tbxGameLogic();
+
+    // --- Sub-managers ---
+    // Attached by the game at the first update (before the data is loaded),
+    // then driven by their contracts after the framework's own managers.
+    template <typename Item>
+    void AddSubManager(Item& item) {
+        subManagers.Add(item);
+    }
+    template <typename T>
+    T* GetSubManager() {
+        return subManagers.Get<T>();
+    }
+    bool hasAttachedSubManagers() const { return subManagers.attached; }
+    TBXSubManagers subManagers;
+    // The card-game statistics of the game logic, none when they are not.
+    TBX::Stats::TBXStatistics* GetStatistics() const;
+    // The game's card-game text keys (from the scene's data asset).
+    const TBX::Content::TBXLocStringConfiguration* locStringConfiguration = nullptr;
+    const TBX::Content::TBXLocStringConfiguration* GetLocStrings() const {
+        return locStringConfiguration;
+    }
+    // The game's emoji name, translated; empty without a configuration or key.
+    std::string GetGameEmojiRepresentation() const;
+
+    // The avatar and emote art of the other style: the choice is stored, the
+    // loaded bundle art released, the avatars composed again and the emote
+    // art reloaded.
+    void ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle);
+    // Every shown avatar composed again, and the emotes' art reloaded in the
+    // new style (set by the screens that show them).
+    std::function<void()> updateAllAvatars;
+    std::function<void()> reloadEmoteAssets;
 
     // --- App-wide services ---
     static constexpr float FRAME_RATE_LIMITER_RESET_AMOUNT_ON_SCROLL = 0.1f;
@@ -240,6 +296,9 @@ public:
         return KVTScreenOrientation::Auto;
     }
     virtual void StoreSupportedScreenOrientation(KVTScreenOrientation) {}
+    // The user settings' full-screen choice.
+    virtual bool StoredAndroidFullscreenSetting() const { return true; }
+    virtual void StoreAndroidFullscreenSetting(bool) {}
     void SetSupportedScreenOrientation(KVTScreenOrientation orientation);
     void LockScreenOrientation(KVTScreenOrientation orientation, bool restore);
     void RestoreScreenToSupportedOrientation(bool restore);
@@ -254,6 +313,44 @@ public:
 
     // The platform's API level (none on the desktop: no focus-loss save).
     std::function<int()> androidApiLevel;
+
+    // The survey and daily-challenge introduction prompts, made at start
+    // by the features that have them (none in this game).
+    std::unique_ptr<KVTSurveyPrompter> surveyPrompter;
+    std::unique_ptr<KVTDailyChallengesIntroPrompter> dailyChallengesIntroPrompter;
+
+    // --- The back key ---
+    // Pressed: hold-to-undo starts when the back key undoes, else the app goes
+    // to the background. Released: one undo unless a hold-undo already ran.
+    virtual void OnAndroidBackButtonPressed();
+    virtual void OnAndroidBackButtonReleased();
+    // The key's state this frame, from the engine's input (unset: no key).
+    std::function<bool()> backKeyWentDown;
+    std::function<bool()> backKeyHeld;
+    bool wasBackButtonPressed = false;
+    virtual bool BackButtonUndoSetting() const { return false; }
+
+    // --- Full screen, window insets and the engine's splash screen ---
+    // The Android full-screen choice is offered only where the game supports
+    // it (this one does not), above API level 18 with a soft navigation bar.
+    bool ShouldShowAndroidFullscreenSetting() const;
+    bool GetAndroidFullscreenSetting() const { return StoredAndroidFullscreenSetting(); }
+    void SetAndroidFullscreenSetting(bool fullscreen);
+    void RestoreAndroidFullscreenSetting();
+    std::string GetAndroidFullscreenSettingAnalyticDescription() const;
+    std::function<bool()> isAndroidSoftNavigationBar;
+    std::function<void(bool fullscreen)> setEngineFullscreen;
+    // The plug-in's new window insets: the UI lays out again for a changed
+    // text, except while an ad shows (that notice is not kept).
+    void AndroidWindowInsetsChanged(std::string_view insets);
+    std::string androidWindowInsets;
+    // The UI lays out again after `delay` seconds (nothing calls it here).
+    void ResizeAfterTimeDelay(float delay);
+    // The engine's start-up splash has finished: the orientation lock and
+    // the full-screen choice are applied.
+    virtual void OnEngineSplashScreenDismissed();
+    std::function<bool()> isEngineSplashScreenFinished;
+    bool engineSplashScreenDismissed = false;
 
     // --- Launch from a notification ---
     // The launch intent's "data" extra, taken once: JSON object data goes to
@@ -289,14 +386,42 @@ public:
     void OnSilentLaunchAuthentication(bool success);
     bool userAuthenticationScheduled = false;
 
+    // The scene has been built: the game checks that its required managers are there.
+    virtual void OnStart() {}
     // Engine lifecycle.
     void OnPause(bool paused);
     void OnFocus(bool focused);
     void OnQuit();
 
-    // Reads the store from disk and runs the load chain; a missing or
-    // unreadable store is a fresh install.
+    // The texture packing check's report: the check is done whatever its
+    // outcome; a check that needed two tries or more is reported.
+    void OnTexturePackerFunctionalityChecked(bool available, int numTries, float secondsPassed);
+    static constexpr int SYSTEM_CHECK_FRAMES = 20;
+    Engine::Object* systemCheckHost = nullptr;
+    bool doSystemsNeedToBeChecked = true;
+    bool hasTexturePackerCheckBeenCompleted = false;
+    // Only a first start waits for the ad params before the loading screen goes.
+    bool ShouldWaitForAdParamsToDismissLoadingScreen() const {
+        return !hasEverPerformedATTPromptStartupDelay;
+    }
+    // Reads the store from disk and runs the load chain (or the migration of
+    // older data when the game needs one); a missing or unreadable store is
+    // a fresh install.
     void LoadUserData();
+    void LoadPreferences(KVTIStorageReader& reader);
+    // The migration hooks: this game never migrates.
+    virtual bool NeedsDataMigration() { return false; }
+    virtual bool NeedsDataRemigration(KVTIStorageReader&) { return false; }
+    virtual void MigrateUserData() {}
+    virtual void OnRemigrationComplete() {}
+    // Writes the markers of a user migrated from the native app.
+    void SetOnNativeMigrationFlags(KVTIStorageWriter& storage);
+    // The player asked for their data to go: every save, preference and
+    // cached copy is deleted, account and notifications are reset, the
+    // third-party SDKs stop; with allowSaving false nothing is saved again.
+    void SetSavingIsAllowed(bool allow) { savingIsAllowed = allow; }
+    void DeleteGameData(bool allowSaving);
+    void DeleteThirdPartyData();
     // The remote ad params have arrived: on a first start this dismisses the
     // loading screen if the time-out has not already done it.
     void OnAdParamsReady();
@@ -337,24 +462,47 @@ public:
         lastRealDayPlayed, migratedDate;
     std::string lastAppVersionRan, oldestAppVersionRan, migratedVersion;
 
+    // --- Launch links and support restores ---
     // A link the app was opened with or received while running: valid launch
-    // links are handled, restores wait for the first update when they come early.
+    // links are handled; a restore that comes before the first update has
+    // finished waits in its pending pair and is applied once after it.
     void HandleDeepLink(std::string_view link);
-    void LaunchUrl(std::string_view url);
-    void AttemptPendingRestore();
+    virtual void LaunchUrl(std::string_view url);
+    virtual void AttemptPendingRestore();
     // Checks a multi restore against the configured salt and offers its pairs.
     void AttemptMultiRestoreFromUrl(std::string data, std::string_view hash);
-    // Offers verified pairs to their owners; true when any was used.
+    // Offers verified pairs to the events hub and the leagues; true when any used them.
     virtual bool AttemptMultiRestore(
         const std::map<std::string, std::string, std::less<>>& parameters);
-    // Receives the pairs of a verified multi restore; true when any was used.
-    std::function<bool(const std::map<std::string, std::string, std::less<>>&)> multiRestoreHandler;
     // Logs where the app was launched from ("LaunchSource"); nothing calls it here.
     void LaunchSource(std::string_view source);
-    std::string pendingMultiRestore, pendingMultiRestoreHash;
+    // The link manager's deep links named "c": on a fresh install the
+    // campaign that brought the player is logged; otherwise the link waits.
+    KVTLinkManager::LinkStatus AttemptHandleLink(KVTLinkManager::PendingLink& pendingLink,
+                                                 KVTLinkManager::HandlingContext context) override;
+    void LogCampaignInstallEvent(
+        const std::map<std::string, std::string, std::less<>>& queryParameters);
+    static constexpr std::string_view CAMPAIGN_LINK_KEY = "c";
+    // The restores that came before the first update, value and check.
+    std::string pendingProgressionRestoreCode, pendingProgressionRestoreHash;
+    std::string pendingPuzzleRestoreCode, pendingPuzzleRestoreHash;
+    std::string pendingWinningAnimPackRestoreCode, pendingWinningAnimPackRestoreHash;
+    std::string pendingMultiRestoreCode, pendingMultiRestoreHash;
+    std::string pendingWeeklyEventsBadgeCollectionRestoreCode,
+        pendingWeeklyEventsBadgeCollectionRestoreHash;
+    std::string pendingDailyStreakRestoreCode, pendingDailyStreakRestoreHash;
+    std::string pendingUnlockableRewardsRestoreCode, pendingUnlockableRewardsRestoreHash;
 
     // Saves asked for by the loop's own events (background, quit).
     std::int32_t quitSaves = 0;
+
+    // The cloud chain: a newer cloud copy merged into every manager, the
+    // export for the other edition, the account switch's reset, and the
+    // current deal cleared.
+    void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData);
+    void SaveFreeToGallionCloudData(KVTIStorageWriter& writer);
+    void ResetPlayerAccountData();
+    void ClearCurrDeal();
 
     // KVTISaveable: the whole chain, as the save store sees it.
     void SaveMyData(KVTIStorageWriter& writer) override;
@@ -367,10 +515,29 @@ protected:
     // The framework's steps of one frame.
     void AppendFrameworkUpdate(std::vector<Step>& steps);
 
+    // The user settings' share of the cloud chain, and whether this game
+    // has emotes.
+    virtual void MergeUserSettingsFromCloud(KVTIStorageReader&, KVTIStorageReader&) {}
+    virtual void ResetUserSettingsAccountData() {}
+    virtual bool EmotesSupported() const { return false; }
+    // The style choice of the user settings, and the avatar manager's
+    // composed avatars dropped.
+    virtual void StoreUsingModernStyleAssets(bool) {}
+    virtual void DropCachedAvatars() {}
+    // The game's sub-managers, attached once at the start of the first update.
+    virtual void AttachRequiredSubManagers() {}
+    // Run at the end of every save: the avatar the next loading screen shows.
+    virtual void SaveLoadingScreenAvatarData();
+    // The sub-managers' share of the first update and of one frame.
+    void SubManagersFirstUpdate();
+    void SubManagersUpdate(KVTTimeVals timeVals);
+
     virtual std::vector<Step> BuildFirstUpdate() = 0;
     virtual std::vector<Step> BuildUpdate() = 0;
     // The user settings, saved and loaded at their place in the framework's chain.
     virtual KVTISaveable* userSettingsSaveable() { return nullptr; }
+    // After a migration the user settings read their orientation again.
+    virtual void LoadSupportedOrientationAfterMigration() {}
     // The loaded status-bar choice is applied (the settings record it).
     virtual void SetStatusBarState(bool shown) { statusBarShown = shown; }
     // The remote params have arrived: the managers that read them take theirs.
@@ -381,13 +548,18 @@ protected:
     virtual void OnFirstUpdateFinished();
     virtual void OnFreshInstall();
     virtual void OnNewVersion();
-    // True once the checks have reported; the base has none to wait for.
-    virtual bool DoSystemChecks() { return true; }
+    // Starts the start-up checks once (texture packing, up to 20 frames);
+    // true once they have reported. Without an object to run on there is
+    // nothing to check.
+    virtual bool DoSystemChecks();
+    bool HaveSystemChecksBeenCompleted() const { return hasTexturePackerCheckBeenCompleted; }
 
     // A step that gives the named manager its first update, when attached.
     Step FirstUpdateOf(std::string_view manager);
     // A step that updates the named manager (only when enabled), when attached.
     Step UpdateOf(std::string_view manager, const KVTTimeVals* timeVals);
+    // The named attempt's answer (false when none is registered or it threw).
+    bool Attempt(std::string_view name);
     // A step that runs the named action, when one is registered.
     Step Action(std::string_view name);
     void LoadManager(std::string_view name, KVTIStorageReader& reader, bool requireEnabled);
@@ -403,10 +575,12 @@ private:
     void SaveGuarded(std::string_view name, F&& f);
     void RunFirstUpdate();
     void DismissLoadingScreen();
+    // The dismissal was asked for: logged with whether the ad params had
+    // come, then the before-start-up prompts.
+    void HandleLoadingScreenDismissed();
+    bool adParamsReceived_ = false;
     void SaveFrameworkData(KVTIStorageWriter& writer);
     void LoadFrameworkData(KVTIStorageReader& reader);
-
-    bool Attempt(std::string_view name);
 
     std::map<std::string, std::function<void()>, std::less<>> actions_;
     std::map<std::string, std::function<bool()>, std::less<>> promptAttempts_;

@@ -8,6 +8,8 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTCrossPromoManager.h"
+#include "game/base/services/KVTServerTimeManager.h"
 
 namespace KVT::Common {
 
@@ -58,7 +60,22 @@ void TBXGameManager::ShowBeforeStartupPrompts(std::function<void()> onPromptsDis
     };
     // This platform never offers the tracking permission: the popup keeps the
     // continuation and answers false, so the chain goes straight on.
-    if (!userTrackingPopup.AttemptToShow(next, false)) next();
+    if (!AttemptToShowUserTrackingPopup(next, false)) next();
+}
+
+bool TBXGameManager::AttemptToShowUserTrackingPopup(std::function<void()> onPopupDismissed,
+                                                    bool shouldShowPrePopup) {
+    return userTrackingPopup.AttemptToShow(std::move(onPopupDismissed), shouldShowPrePopup);
+}
+
+bool TBXGameManager::AttemptToShowGetXPopup() {
+    const auto* promo = KVTCrossPromoManager::instance();
+    const auto* serverTime = KVTServerTimeManager::instance();
+    if (promo == nullptr || serverTime == nullptr || !promo->cpxBurstConfigured) return false;
+    // Not before a whole day has passed since the install.
+    if ((KVTDateTime::Now() - freshInstallDateTime).TotalDays() < 1.0) return false;
+    return KVTCrossPromoManager::instance()->DisplayGetXPromotionForDate(
+        serverTime->currentTime().Date());
 }
 
 bool TBXGameManager::ShouldShowOSNotificationPromptStartup() {

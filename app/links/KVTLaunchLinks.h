@@ -12,7 +12,11 @@ namespace KVT::Common {
 
 namespace KVTLaunchLinks {
 
-static constexpr std::string_view MULTI_RESTORE_SALT_SETTING = "MultiRestoreSalt";
+// The setting that holds the salt of the check (15 lower-case hex characters).
+static constexpr std::string_view MULTI_RESTORE_DATA_MD5_SALT = "MultiRestoreSalt";
+// One pair of a multi restore: a key of word characters and a decimal number
+// (the parser below finds the matches of this pattern, left to right).
+static constexpr std::string_view MULTI_RESTORE_DATA_REGEX_FORMAT = "(\\w{1,}):(\\d+)";
 
 // Percent escapes and "+" as a space; a bad escape is kept as it is.
 std::string UrlDecode(std::string_view text);

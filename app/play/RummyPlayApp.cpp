@@ -193,6 +193,9 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
             ui->ShowMessageBox(std::move(box));
     };
     prompts.showSettingsMenu = [&shell] { shell.ui().ShowSettingsMenu(); };
+    manager.updateCustomerServiceBadging = [&shell](bool waiting) {
+        shell.ui().SetSettingsButtonBadgeVisible(waiting);
+    };
     manager.isViewDisplayed = [&shell] { return shell.ui().IsViewDisplayed(); };
     manager.isGameInProgress = [&manager] {
         return manager.gameLogic && manager.gameLogic->IsGameInProgress();
@@ -398,6 +401,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     world.CreateObject("EventSystem").Add<Engine::UI::EventSystem>();
     Object& managerObject = world.CreateObject("GameManager");
     managerObject.Add<RummyGameManagerComponent>(manager);
+    // The start-up texture packing check runs on the game manager's object.
+    manager.systemCheckHost = &managerObject;
     Object& tableFrameObject = world.CreateObject("PlayFrame");
 
     std::unique_ptr<RummyPlayTable> table;

@@ -55,25 +55,6 @@ using TBX::Profile::TBXPlayerProfileManager;
 
 namespace {
 
-// The avatar manager in the game manager's save chain under the name the
-// chain loads and saves it by.
-class AvatarManagerSaver : public KVT::Common::KVTISingletonManager {
-public:
-    static constexpr const char* NAME = "TBXAvatarManager";
-    explicit AvatarManagerSaver(RummyAvatarManager& avatars) : avatars_(avatars) {}
-    void DoUpdate(KVT::Common::KVTTimeVals) override {}
-    void DoFirstUpdate() override {}
-    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override {
-        avatars_.SaveMyData(writer);
-    }
-    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override {
-        avatars_.LoadMyData(reader);
-    }
-
-private:
-    RummyAvatarManager& avatars_;
-};
-
 // What the seats show depends on: the seats' players and bots, the person's
 // choices and the HUD's avatar views (a new layout builds new ones). Read
 // every frame; no allocation.
@@ -209,7 +190,8 @@ struct RummyPlayPlayer::Impl {
     // lookup and nothing plays.
     void ProfileSound(std::string_view hook) {
         auto* hooks = audio.coreAudioHooks();
-        auto* profile = hooks ? hooks->GetSubHooks<KVT::Audio::TBXPlayerProfileAudioHooks>() : nullptr;
+        auto* profile =
+            hooks ? hooks->GetSubHooks<KVT::Audio::TBXPlayerProfileAudioHooks>() : nullptr;
         if (!profile) {
             KVT::Common::KVTLogger::LogError("Player Profile | audio hooks are not defined.");
             return;
@@ -239,9 +221,10 @@ struct RummyPlayPlayer::Impl {
     // A profile screen's template from the screen directory's profile
     // definitions; empty (logged) when it names none.
     std::string ProfileTemplate(std::string_view entry) const {
-        const auto* defs = shell.ui()
-                               .prefabDefs()
-                               .GetSubDefinition<TBX::UI::TBXPlayerProfilesLazyLoadingDefinitions>();
+        const auto* defs =
+            shell.ui()
+                .prefabDefs()
+                .GetSubDefinition<TBX::UI::TBXPlayerProfilesLazyLoadingDefinitions>();
         std::string path = defs ? defs->Path(entry) : std::string();
         if (path.empty())
             KVT::Common::KVTLogger::LogError("No " + std::string(entry) +
@@ -274,7 +257,6 @@ struct RummyPlayPlayer::Impl {
     Avatars::RummyCustomizationOptions options;
     Avatars::RummyPictureAvatarFolder pictures;
     std::unique_ptr<RummyAvatarManager> avatars;
-    std::unique_ptr<AvatarManagerSaver> saver;
     std::unique_ptr<TBXPlayerProfileManager> profile;
     std::unique_ptr<TBX::Profile::TBXPlayerProfilePages> pages;
     Engine::Handle<Engine::Object> watch;
@@ -369,8 +351,9 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     services.componentLoader = Avatars::MakeFileTextureLoader();
     p.avatars =
         std::make_unique<RummyAvatarManager>(p.options, world.FilesFolder(), std::move(services));
-    p.saver = std::make_unique<AvatarManagerSaver>(*p.avatars);
-    manager.managers.Attach(AvatarManagerSaver::NAME, *p.saver);
+    // The game manager attaches it as its sub-manager at the first update.
+    manager.avatarManager = p.avatars.get();
+    manager.updateAllAvatars = [self] { self->UpdateAllAvatars(); };
 
     p.profile = TBXPlayerProfileManager::Create({});
     p.profile->LoadFirebaseRemoteCallback(&ConfiguredSwitch);
@@ -433,7 +416,9 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     p.manager.avatarOffsetIndex = {};
     if (auto* bar = p.ProgressionBar()) bar->SetPlayerServices({}, {}, {});
     p.manager.managers.Detach("TBXPlayerProfileManager");
-    p.manager.managers.Detach(AvatarManagerSaver::NAME);
+    p.manager.subManagers.Remove(p.avatars.get());
+    p.manager.avatarManager = nullptr;
+    p.manager.updateAllAvatars = {};
 }
 
 Avatars::RummyAvatarManager& RummyPlayPlayer::avatars() {

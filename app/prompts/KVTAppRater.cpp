@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
@@ -69,10 +70,73 @@ void KVTAppRater::DoShow(System::DateTime now) {
     KVTPromptServices::Log("RateMessageShown");
     if (present)
         present();
-    else if (launchReviewFlow)
-        launchReviewFlow([this] { ShowMessageBox(); });
-    else
+    else if (!IsGoogleReviewsSupported())
         ShowMessageBox();
+    else
+        RunInAppReview();
+}
+
+void KVTAppRater::PrepareRaterIfNeeded(System::DateTime now) {
+    CheckForNewCycle(now);
+    if (ShouldShowNow(now)) PreloadGooglePlayReviewIfNeeded();
+}
+
+void KVTAppRater::OnAdParamsReady(const KVTAdParamLookup& adParams) {
+    isGoogleReviewsEnabledByAdParams =
+        !AdParamIsTrue(adParams, GOOGLE_PLAY_IN_APP_REVIEWS_DISABLE_ADPARAM);
+}
+
+bool KVTAppRater::IsGoogleReviewsSupported() const {
+    return isGoogleReviewsEnabledByAdParams && googleReviewManager != nullptr && androidApiLevel &&
+           androidApiLevel() >= ANDROID_GOOGLE_REVIEW_VERSION;
+}
+
+void KVTAppRater::PreloadGooglePlayReviewIfNeeded() {
+    if (!IsGoogleReviewsSupported() || googlePlayReviewRequestFlowResult || preloadRunning) return;
+    const auto now = KVTDateTime::UtcNow();
+    if ((now - googlePlayReviewRequestTime).TotalSeconds() <= 30.0) return;
+    googlePlayReviewRequestTime = now;
+    preloadRunning = true;
+    googleReviewManager->RequestReviewFlow([this](Platform::KVTReviewFlowRequest request) {
+        googlePlayReviewRequestFlowResult = std::move(request);
+        preloadRunning = false;
+        if (reviewWaitingForPreload_) {
+            reviewWaitingForPreload_ = false;
+            LaunchCachedReview();
+        }
+    });
+}
+
+void KVTAppRater::RunInAppReview() {
+    PreloadGooglePlayReviewIfNeeded();
+    if (preloadRunning) {
+        // The review goes on once the request has been answered.
+        reviewWaitingForPreload_ = true;
+        return;
+    }
+    LaunchCachedReview();
+}
+
+void KVTAppRater::LaunchCachedReview() {
+    if (!googlePlayReviewRequestFlowResult) {
+        // The last request was under 30 s ago and its result already used.
+        ShowMessageBox();
+        return;
+    }
+    auto request = std::move(*googlePlayReviewRequestFlowResult);
+    googlePlayReviewRequestFlowResult.reset();
+    if (!request.errorName.empty()) {
+        KVTLogger::LogErrorFormat("Error requesting Google In-App Rater: {0}. Running fallback.",
+                                  request.errorName);
+        ShowMessageBox();
+        return;
+    }
+    googleReviewManager->LaunchReviewFlow(request.reviewInfo, [this](std::string errorName) {
+        if (errorName.empty()) return;
+        KVTLogger::LogErrorFormat("Unable to Launch Google In-App Rater: {0}. Running fallback.",
+                                  errorName);
+        ShowMessageBox();
+    });
 }
 
 void KVTAppRater::ShowMessageBox() {
@@ -86,7 +150,8 @@ void KVTAppRater::ShowMessageBox() {
     // The later choice is known once the box has gone, with its check box.
     auto later = std::make_shared<bool>(true);
     box.button1 = {c.noButtonText, {}, KVTMessageBoxButton::ButtonColor::Blue};
-    box.button2 = {c.yesButtonText, [this, later] {
+    box.button2 = {c.yesButtonText,
+                   [this, later] {
                        *later = false;
                        rated = true;
                        KVTPromptServices::Log("Rated");

@@ -1,16 +1,19 @@
 #pragma once
 // The rate-the-app prompt: a schedule of prompt days per cycle, the due test,
 // the five stored values, and the prompt itself: the platform's review flow
-// when the caller gives one, else a message box with a later button, a rate
-// button and a check box that stops the prompts for the cycle.
+// where it is supported and switched on, else (or when it fails) a message box with a later button,
+// a rate button and a check box that stops the prompts for the cycle.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/prompts/KVTAdParamLookup.h"
+#include "app/prompts/KVTPromptServices.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/time/DateTime.h"
-#include "app/prompts/KVTPromptServices.h"
+#include "platform/system/KVTIInAppReviewClient.h"
 
 namespace KVT::Common {
 
@@ -38,9 +41,9 @@ public:
     void SetupWithListOfPromptDays(int daysBetweenPrompts, int daysBetweenCycles,
                                    std::vector<int> promptDays);
     void CheckForNewCycle(System::DateTime now);
-    // After a won game: the new-cycle check (the review flow, when there is
-    // one, prepares itself when it is launched).
-    void PrepareRaterIfNeeded(System::DateTime now) { CheckForNewCycle(now); }
+    // After a won game: the new-cycle check, and when a prompt is due the
+    // platform's review flow is requested ahead of the prompt.
+    void PrepareRaterIfNeeded(System::DateTime now);
     bool ShouldShowNow(System::DateTime now) const;
     // Due at `now`: counts the prompt and presents it. Returns whether it was due.
     bool Show(System::DateTime now);
@@ -61,9 +64,24 @@ public:
     // Where the box is shown and the store page opened; unset shows nothing.
     KVTPromptServices* services = nullptr;
     std::function<void()> launchAppStorePage;
-    // The platform's review flow, given the message box as its fallback;
-    // unset where the platform has none, and the box shows directly.
-    std::function<void(std::function<void()> fallback)> launchReviewFlow;
+    // --- The platform's in-app review flow ---
+    static constexpr int ANDROID_GOOGLE_REVIEW_VERSION = 21;
+    static constexpr const char* GOOGLE_PLAY_IN_APP_REVIEWS_DISABLE_ADPARAM = "DisableGPReviewSDK";
+    // The remote switch, read when the ad params arrive (on until they say otherwise).
+    void OnAdParamsReady(const KVTAdParamLookup& adParams);
+    // The switch is on and the platform's API level has the flow.
+    bool IsGoogleReviewsSupported() const;
+    // Requests a review flow ahead of the prompt: only when supported, with
+    // no request result kept, none running, and more than 30 s after the last.
+    void PreloadGooglePlayReviewIfNeeded();
+    // The review flow, with the message box when it cannot run or fails.
+    void RunInAppReview();
+    Platform::KVTIInAppReviewClient* googleReviewManager = nullptr;
+    std::function<int()> androidApiLevel;
+    bool isGoogleReviewsEnabledByAdParams = true;
+    std::optional<Platform::KVTReviewFlowRequest> googlePlayReviewRequestFlowResult;
+    System::DateTime googlePlayReviewRequestTime;
+    bool preloadRunning = false;
     // Replaces the presentation altogether (tests, other front ends).
     std::function<void()> present;
     std::function<void()> onShowingCallback = [] {};
@@ -78,6 +96,11 @@ public:
     System::DateTime lastPromptShownDateTime;
     bool dontShowAgain = false;
     bool rated = false;
+
+private:
+    // Takes the kept request result: launches its flow, or falls back.
+    void LaunchCachedReview();
+    bool reviewWaitingForPreload_ = false;
 };
 
 }  // namespace KVT::Common

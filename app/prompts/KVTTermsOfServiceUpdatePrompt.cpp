@@ -38,8 +38,23 @@ bool KVTTermsOfServiceUpdatePrompt::AttemptToShow(const KVTPromptServices& servi
                        Accept();
                    },
                    KVTMessageBoxButton::ButtonColor::Blue};
+    box.textLinkActions = GetTextLinkActions();
     services.Show(std::move(box));
     return true;
+}
+
+std::map<std::string, std::function<void()>, std::less<>>
+KVTTermsOfServiceUpdatePrompt::GetTextLinkActions() {
+    return {{TEXT_LINK_TOS, [this] { OnTermsOfServiceClicked(); }},
+            {TEXT_LINK_PP, [this] { OnPrivacyPolicyClicked(); }}};
+}
+
+void KVTTermsOfServiceUpdatePrompt::OnTermsOfServiceClicked() {
+    if (showTermsOfService) showTermsOfService();
+}
+
+void KVTTermsOfServiceUpdatePrompt::OnPrivacyPolicyClicked() {
+    if (showPrivacyPolicy) showPrivacyPolicy();
 }
 
 void KVTTermsOfServiceUpdatePrompt::OnFreshInstall() {

@@ -2,6 +2,8 @@
 // Asks the player to accept changed terms when the remote terms version
 // differs from the one accepted. A fresh install adopts the current terms
 // silently.
+#include <functional>
+#include <map>
 #include <string>
 
 #include "app/prompts/KVTAdParamLookup.h"
@@ -20,6 +22,8 @@ public:
         "TermsOfServiceUpdatePromptMainText";
     static constexpr const char* DEFAULT_UPDATE_PROMPT_MAIN_TEXT =
         "We've updated our {1} and {2} for {0}! Please review and \"Accept\" to continue";
+    static constexpr const char* TEXT_LINK_TOS = "TOS";
+    static constexpr const char* TEXT_LINK_PP = "PP";
     static constexpr const char* TEXT_LINK_TOS_STRING =
         "<link=\"TOS\"><color=blue><u>Terms of Service</u></color></link>";
     static constexpr const char* TEXT_LINK_PP_STRING =
@@ -37,6 +41,13 @@ public:
     void OnAdParamsReady(bool isFreshInstall);
     // The remote text (it may be anything) goes through the safe formatter.
     std::string GetMainText(const std::string& appTitle) const;
+    // The text's links: the terms of service and the privacy policy.
+    std::map<std::string, std::function<void()>, std::less<>> GetTextLinkActions();
+    void OnTermsOfServiceClicked();
+    void OnPrivacyPolicyClicked();
+    // Where the links open the maker's pages (the game manager's).
+    std::function<void()> showTermsOfService;
+    std::function<void()> showPrivacyPolicy;
     // The player pressed Accept.
     void Accept() { currentUpdatePromptVersion = latestUpdatePromptVersion; }
 

@@ -38,10 +38,15 @@ void KVTThemeEvents::LogNamed(const char* event, const std::string& name) const 
 
 void KVTThemeEvents::SetThemeEventSpecs(KVTThemeEventSpecifications specs) {
     hasSpecs = true;
+    themeEventSpecs = std::move(specs);
+    ProcessThemeEventSpecifications();
+}
+
+void KVTThemeEvents::ProcessThemeEventSpecifications() {
     themeEventSpecsDict.clear();
     eventPeriods.clear();
-    eventPeriods.reserve(specs.themeEventSpecifications.size());
-    for (const auto& spec : specs.themeEventSpecifications) {
+    eventPeriods.reserve(themeEventSpecs.themeEventSpecifications.size());
+    for (const auto& spec : themeEventSpecs.themeEventSpecifications) {
         if (spec.title.empty()) {
             themeEventSpecsDict.clear();
             eventPeriods.clear();

@@ -50,6 +50,10 @@ public:
     // Takes the specifications and builds the seasons; an empty or repeated
     // title leaves no seasons at all.
     void SetThemeEventSpecs(KVTThemeEventSpecifications specs);
+    // Builds the seasons of the stored specifications, nested where one lies
+    // inside another.
+    void ProcessThemeEventSpecifications();
+    KVTThemeEventSpecifications themeEventSpecs;
 
     bool AttemptToShowThemeEventMessageBox(bool isFreshInstall);
     const KVTEventPeriod* GetThemeEventForDate(System::DateTime date) const;

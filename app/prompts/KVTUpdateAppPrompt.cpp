@@ -28,12 +28,16 @@ KVTUpdateAppPrompt::Version ParseVersion(std::string_view text) {
 
 }  // namespace
 
-bool KVTUpdateAppPrompt::ShouldShow(std::int64_t installedVersionCode, System::DateTime now) {
+KVTUpdateAppPrompt::Version KVTUpdateAppPrompt::GetUpdateVersion() const {
     std::int64_t targetCode = 0;
     if (adParams_)
         if (auto text = adParams_(AD_PARAMS_UPDATE_PROMPT_VERSION_KEY))
             targetCode = ParseInt(*text, 0);
-    const Version installed{installedVersionCode, 0}, target{targetCode, 0};
+    return {targetCode, 0};
+}
+
+bool KVTUpdateAppPrompt::ShouldShow(std::int64_t installedVersionCode, System::DateTime now) {
+    const Version installed = GetCurrentVersion(installedVersionCode), target = GetUpdateVersion();
     if (installed >= target) return false;
     if (currentUpdatePromptVersion < target) {
         currentUpdatePromptVersion = target;

@@ -27,6 +27,11 @@ public:
     explicit KVTUpdateAppPrompt(KVTAdParamLookup adParams) : adParams_(std::move(adParams)) {}
 
     bool ShouldShow(std::int64_t installedVersionCode, System::DateTime now);
+    // The installed version and the remote target ("UpdatePromptVersionNumber", 0 when absent).
+    static Version GetCurrentVersion(std::int64_t installedVersionCode) {
+        return {installedVersionCode, 0};
+    }
+    Version GetUpdateVersion() const;
     // Shows the box when due; true when shown. "Not now" waits a day, "Update"
     // opens the store page and never asks again for this target.
     bool AttemptToShow(const KVTPromptServices& services, std::int64_t installedVersionCode,

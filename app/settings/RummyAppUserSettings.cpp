@@ -191,8 +191,11 @@ void RummyAppUserSettings::MergeNewDataFromCloud(const KVTIStorageReader* newDat
     if (tap >= 0 && tap <= 2) tapToMoveOption = static_cast<KVTTapToMoveOption>(tap);
     MergeBools(newData, prevData, frameworkAfter_);
     const bool existing = isExistingUser && isExistingUser();
+    const bool before = usingModernStyleAssets;
     usingModernStyleAssets =
         merge.GetMergedBool(usingModernStyleAssets, "UsingModernStyleAssets", !existing);
+    if (usingModernStyleAssets != before && reloadAvatarAssetsFromStyleSwap)
+        reloadAvatarAssetsFromStyleSwap(usingModernStyleAssets);
 }
 
 void RummyAppUserSettings::ResetSettingsToDefaults() {
@@ -205,7 +208,9 @@ void RummyAppUserSettings::ResetSettingsToDefaults() {
     // In memory only: the engine preference is written by the next save.
     supportedOrientation = KVTScreenOrientation::Auto;
     profileHeaderCollapsed = false;
+    const bool wasModern = usingModernStyleAssets;
     usingModernStyleAssets = true;
+    if (!wasModern && reloadAvatarAssetsFromStyleSwap) reloadAvatarAssetsFromStyleSwap(true);
 }
 
 void RummyAppUserSettings::LoadEnginePlayerPrefValues(

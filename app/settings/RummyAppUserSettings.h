@@ -61,6 +61,8 @@ public:
     std::function<void(bool)> adAudioSwitch;
     // The engine preference store written with the settings (none: not written).
     std::shared_ptr<KVT::Platform::KVTIPreferenceStore> enginePreferences;
+    // The card-game style swap, run when a merge or a reset changes the style.
+    std::function<void(bool modern)> reloadAvatarAssetsFromStyleSwap;
     // The game manager's answer to whether this user ran an earlier version.
     std::function<bool()> isExistingUser;
     bool profileScreenViewable = false;

@@ -3,6 +3,7 @@
 
 #include "app/prompts/KVTAppRater.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 
 #include <functional>
 #include <vector>
@@ -109,21 +110,72 @@ TEST(KVTAppRaterTest, TheBoxRemindsStopsOrRatesAndOpensTheStore) {
     }
 }
 
-TEST(KVTAppRaterTest, AReviewFlowShowsTheBoxOnlyWhenItFallsBack) {
-    KVT::Common::KVTPromptServices services;
-    int boxes = 0;
-    services.showMessageBox = [&](KVTMessageBoxConfig) { ++boxes; };
-    KVTAppRater rater;
-    rater.services = &services;
-    std::function<void()> fallback;
-    rater.launchReviewFlow = [&](std::function<void()> f) { fallback = std::move(f); };
-    rater.SetupWithListOfPromptDays(0, 14, {0});
-    rater.Reset(kStart);
-    ASSERT_TRUE(rater.Show(Day(0)));
-    EXPECT_EQ(boxes, 0) << "the review flow shows instead";
-    ASSERT_TRUE(fallback);
-    fallback();
-    EXPECT_EQ(boxes, 1);
+// A review service that answers when the test says so.
+struct ReviewClient : KVT::Platform::KVTIInAppReviewClient {
+    void RequestReviewFlow(std::function<void(KVT::Platform::KVTReviewFlowRequest)> done) override {
+        ++requests;
+        pendingRequest = std::move(done);
+    }
+    void LaunchReviewFlow(const std::string& info, std::function<void(std::string)> done) override {
+        launched.push_back(info);
+        done(launchError);
+    }
+    int requests = 0;
+    std::function<void(KVT::Platform::KVTReviewFlowRequest)> pendingRequest;
+    std::vector<std::string> launched;
+    std::string launchError;
+};
+
+TEST(KVTAppRaterTest, TheReviewFlowRunsWhereSupportedAndFallsBackToTheBox) {
+    struct Case {
+        const char* name;
+        const char* disableParam;
+        int apiLevel;
+        std::string requestError, launchError;
+        int requests, launches, boxes;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"switched off remotely", "true", 30, "", "", 0, 0, 1, nullptr},
+        {"API level 20", "false", 20, "", "", 0, 0, 1, nullptr},
+        {"flow shown", "false", 21, "", "", 1, 1, 0, nullptr},
+        {"request failed", "false", 30, "NETWORK_ERROR", "", 1, 0, 1,
+         "Error requesting Google In-App Rater: NETWORK_ERROR. Running fallback."},
+        {"launch failed", "false", 30, "", "INTERNAL_ERROR", 1, 1, 1,
+         "Unable to Launch Google In-App Rater: INTERNAL_ERROR. Running fallback."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KVT::Testing::LogCapture log(KVT::Testing::LogCapture::ErrorText::WithoutPrefix);
+        KVT::Common::KVTPromptServices services;
+        int boxes = 0;
+        services.showMessageBox = [&](KVTMessageBoxConfig) { ++boxes; };
+        ReviewClient client;
+        client.launchError = c.launchError;
+        KVTAppRater rater;
+        rater.services = &services;
+        rater.googleReviewManager = &client;
+        rater.androidApiLevel = [&c] { return c.apiLevel; };
+        rater.OnAdParamsReady([&c](std::string_view key) -> std::optional<std::string> {
+            if (key == "DisableGPReviewSDK") return std::string(c.disableParam);
+            return std::nullopt;
+        });
+        rater.SetupWithListOfPromptDays(0, 14, {0});
+        rater.Reset(kStart);
+        // The won game asks for the flow ahead of the prompt.
+        rater.PrepareRaterIfNeeded(Day(0));
+        ASSERT_TRUE(rater.Show(Day(0)));
+        if (c.requests > 0) EXPECT_EQ(boxes, 0) << "the prompt waits for the request's answer";
+        if (client.pendingRequest) client.pendingRequest({"info", c.requestError});
+        EXPECT_EQ(client.requests, c.requests);
+        EXPECT_EQ(static_cast<int>(client.launched.size()), c.launches);
+        EXPECT_EQ(boxes, c.boxes);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << log.All();
+        }
+        // The request's result had one consumer.
+        EXPECT_FALSE(rater.googlePlayReviewRequestFlowResult.has_value());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "app/prompts/KVTTermsOfServiceUpdatePrompt.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
@@ -54,6 +55,31 @@ TEST(KVTTermsOfServiceUpdatePromptTest, MainTextFromARemoteFormat) {
     // A remote format asking for an argument that is not there comes back unchanged.
     remote.values["TermsOfServiceUpdatePromptMainText"] = "New terms {7} for {0";
     EXPECT_EQ(prompt.GetMainText("Rummy"), "New terms {7} for {0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KVTTermsOfServiceUpdatePromptTest, TheBoxsLinksOpenTheTermsAndThePolicy) {
+    Remote remote;
+    remote.values["TermsOfServiceUpdatePromptVersion"] = "TOS_2025";
+    KVTTermsOfServiceUpdatePrompt prompt(remote.Lookup());
+    std::vector<std::string> opened;
+    prompt.showTermsOfService = [&] { opened.push_back("terms"); };
+    prompt.showPrivacyPolicy = [&] { opened.push_back("policy"); };
+    KVT::Common::KVTPromptServices services;
+    std::vector<KVT::Common::KVTMessageBoxConfig> boxes;
+    services.showMessageBox = [&](KVT::Common::KVTMessageBoxConfig box) {
+        boxes.push_back(std::move(box));
+    };
+    ASSERT_TRUE(prompt.AttemptToShow(services, "Rummy"));
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes[0].textLinkActions.size(), 2u);
+    boxes[0].textLinkActions.at("PP")();
+    boxes[0].textLinkActions.at("TOS")();
+    EXPECT_EQ(opened, (std::vector<std::string>{"policy", "terms"}));
+    EXPECT_TRUE(prompt.ShouldShow()) << "following a link accepts nothing";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // cloud merge and account reset.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/settings/RummyAppUserSettings.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 
@@ -103,6 +105,29 @@ TEST(RummyAppUserSettingsTest, AccountResetRestoresTheFrameworkPartOnly) {
     EXPECT_EQ(s.stored.supportedOrientation, RummyAppUserSettings::KVTScreenOrientation::Auto);
     EXPECT_EQ(s.game.numberOfPlayersSetting, 4);
     EXPECT_EQ(s.game.winScorePointsSetting, 300);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RummyAppUserSettingsTest, AStyleChangedByAMergeOrAResetSwapsTheArt) {
+    Settings s;
+    std::vector<bool> swaps;
+    s.stored.reloadAvatarAssetsFromStyleSwap = [&](bool modern) { swaps.push_back(modern); };
+    s.stored.usingModernStyleAssets = true;
+    KVTDictionaryStorage previous, cloud;
+    previous.SetBool("UsingModernStyleAssets", true);
+    cloud.SetBool("UsingModernStyleAssets", false);
+    s.stored.MergeNewDataFromCloud(&cloud, &previous);
+    EXPECT_EQ(swaps, std::vector<bool>{false});
+    // The same copy again changes nothing.
+    s.stored.MergeNewDataFromCloud(&cloud, &cloud);
+    EXPECT_EQ(swaps.size(), 1u);
+    s.stored.ResetSettingsToDefaults();
+    EXPECT_EQ(swaps, (std::vector<bool>{false, true}));
+    s.stored.ResetSettingsToDefaults();
+    EXPECT_EQ(swaps.size(), 2u) << "already modern: no swap";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
@@ -29,6 +30,15 @@ using KVT::Common::KVTIStorageReader;
 using KVT::Common::KVTIStorageWriter;
 using KVT::Common::KVTTimeVals;
 using Log = std::vector<std::string>;
+
+// An events hub that takes a multi restore's pairs.
+struct FakeEventsHub : KVT::Testing::RecordingEventsHubManager {
+    bool HandleMultiRestoreParameters(
+        const std::map<std::string, std::string, std::less<>>& pairs) override {
+        return handle && handle(pairs);
+    }
+    std::function<bool(const std::map<std::string, std::string, std::less<>>&)> handle;
+};
 
 // A manager that writes what it is asked to do into a shared log.
 class RecordingManager : public KVT::Common::KVTISingletonManager {
@@ -92,8 +102,7 @@ const char* const kManagers[] = {"KVTThreadManager",
                                  "KVTPlayerProfile",
                                  "TBXAssetBundleAssetManager"};
 
-const char* const kActions[] = {"TBXGameManager.AttachRequiredSubManagers",
-                                "KVTGameManagerBase.SetupRemoteConfig",
+const char* const kActions[] = {"KVTGameManagerBase.SetupRemoteConfig",
                                 "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
                                 "AndroidAppSetIdProvider.Initialize",
                                 "QVESManager.Initialize",
@@ -107,10 +116,37 @@ const char* const kActions[] = {"TBXGameManager.AttachRequiredSubManagers",
                                 "KVTUIManager.ShowDealBasedToolbarButtons",
                                 "KVTUtil.AndroidCreateProcessKiller",
                                 "UpdateFabricKeyValues",
-                                "IsCustomerServiceResponseWaiting",
-                                "RummyAnalytics.SendStartupUserSettingsTimer",
                                 "RummyAnalytics.SendRummyStartEvents",
                                 "gameLogic.CacheWinningAnimation"};
+
+// A saveable sub-manager that logs its loads and saves under a name.
+class RecordingSubManager : public KVT::Common::KVTISaveable {
+public:
+    RecordingSubManager(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    void LoadMyData(KVTIStorageReader&) override { log_.push_back(name_); }
+    void SaveMyData(KVTIStorageWriter&) override { log_.push_back(name_); }
+
+private:
+    std::string name_;
+    Log& log_;
+};
+
+// The Rummy game manager with a recording avatar sub-manager.
+class RecordingGameManager : public Rummy::App::RummyGameManager {
+public:
+    RecordingGameManager(std::string folder, Log& log)
+        : RummyGameManager(std::move(folder)), log_(log), avatars_("TBXAvatarManager", log) {}
+
+protected:
+    void AttachRequiredSubManagers() override {
+        log_.push_back("TBXGameManager.AttachRequiredSubManagers");
+        AddSubManager(avatars_);
+    }
+
+private:
+    Log& log_;
+    RecordingSubManager avatars_;
+};
 
 class GameManagerTest : public ::testing::Test {
 protected:
@@ -131,7 +167,7 @@ protected:
         manager.reset();
         storage.reset();
         storage = std::make_unique<KVT::Common::KVTStorageManager>();
-        manager = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
+        manager = std::make_unique<RecordingGameManager>(folder.string(), log);
         recorders.clear();
         for (const char* name : kManagers) {
             recorders.push_back(std::make_unique<RecordingManager>(name, log));
@@ -193,8 +229,10 @@ const Log kFirstUpdate = {
     "TBXOnlineGameManager", "KVTDailyStreakManager", "KVTCrossPromoManager",
     "KVTCrossPromoPlayMenuManager", "KVTSocialManager", "TBXPlayerProfileManager",
     "KVTUtil.AndroidCreateProcessKiller", "UpdateFabricKeyValues",
-    "IsCustomerServiceResponseWaiting", "KVTUserDataRightsManager",
-    "RummyAnalytics.SendStartupUserSettingsTimer", "RummyAnalytics.SendRummyStartEvents",
+    // (the support answer is asked for here)
+    "KVTUserDataRightsManager",
+    // (the start-up settings report's countdown starts here)
+    "RummyAnalytics.SendRummyStartEvents",
     // (the launch sign-in is scheduled here)
     "gameLogic.CacheWinningAnimation"};
 
@@ -215,6 +253,9 @@ TEST_F(GameManagerTest, FirstUpdateThenEachFrameRunTheManagersInTheirOrder) {
     };
     EXPECT_EQ(at("KVTGameManagerBase.NotificationLaunchTimer"), at("KVTAuthenticationManager") + 1);
     EXPECT_EQ(at("ScheduleUserAuthentication"), at("gameLogic.CacheWinningAnimation") - 1);
+    EXPECT_EQ(at("IsCustomerServiceResponseWaiting"), at("KVTUserDataRightsManager") - 1);
+    EXPECT_EQ(at("RummyAnalytics.SendStartupUserSettingsTimer"),
+              at("RummyAnalytics.SendRummyStartEvents") - 1);
 
     manager->Frame(0.016f);
     EXPECT_TRUE(manager->initialized());
@@ -320,7 +361,8 @@ TEST_F(GameManagerTest, ARestoreLinkWaitsForTheFirstUpdateAndUsesTheConfiguredSa
     config.SetString("MultiRestoreSalt", "pepper");
     KVT::Platform::KVTAppConfiguration::Install(config);
     std::map<std::string, std::string, std::less<>> restored;
-    manager->multiRestoreHandler = [&](const auto& pairs) {
+    FakeEventsHub hub;
+    hub.handle = [&](const auto& pairs) {
         restored = pairs;
         return true;
     };

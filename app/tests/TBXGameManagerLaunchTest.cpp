@@ -17,6 +17,7 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTILinkHandler.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTNotificationManager.h"
 #include "game/base/services/KVTUserDataRightsManager.h"
@@ -35,7 +36,21 @@ using KVT::Common::KVTNotificationManager;
 
 struct FakeLinks : KVT::Common::KVTLinkManager {
     void ReceivedNotification(const NotificationData& data) override { received.push_back(data); }
+    void RegisterLinkHandler(KVT::Common::KVTILinkHandler& handler, LinkType, std::string_view name,
+                             std::uint32_t contexts, LinkUsageLimit) override {
+        registered.push_back({&handler, std::string(name), contexts});
+    }
+    void OnFirstUpdateFinished() override { ++firstUpdatesFinished; }
+    void OnDeepLinkReceived(const std::string& url) override { deepLinks.push_back(url); }
+    struct Registration {
+        KVT::Common::KVTILinkHandler* handler;
+        std::string name;
+        std::uint32_t contexts;
+    };
     std::vector<Data> received;
+    std::vector<Registration> registered;
+    std::vector<std::string> deepLinks;
+    int firstUpdatesFinished = 0;
 };
 
 struct FakeNotifications : KVTNotificationManager {
@@ -277,6 +292,46 @@ TEST_F(GameManagerLaunch, TheLaunchSourceIsLoggedWithItsSource) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->services, KVT::Platform::AnalyticsServices::FlurryAndTD);
     EXPECT_EQ(found[0]->parameters.at("Source"), "Widget");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerLaunch, TheGameManagerHandlesCampaignLinksAndPassesTheReferrerOn) {
+    KVT::Common::KVTSaveWriter::WaitForAll();
+    manager.reset();
+    FakeLinks links;
+    manager = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
+    ASSERT_EQ(links.registered.size(), 1u);
+    EXPECT_EQ(links.registered[0].handler,
+              static_cast<KVT::Common::KVTILinkHandler*>(manager.get()));
+    EXPECT_EQ(links.registered[0].name, "c");
+    EXPECT_EQ(links.registered[0].contexts, 16u | 32u);
+    manager->Frame(0.016f);
+    EXPECT_EQ(links.firstUpdatesFinished, 1);
+    manager->OnInstallReferrerDataReceived("");
+    EXPECT_TRUE(links.deepLinks.empty());
+    manager->OnInstallReferrerDataReceived("utm_source=store");
+    EXPECT_EQ(links.deepLinks, std::vector<std::string>{"utm_source=store"});
+    EXPECT_EQ(links.currentDeeplinkOpenType,
+              KVT::Common::KVTLinkManager::OpenType::InstallReferrer);
+    KVT::Common::KVTSaveWriter::WaitForAll();
+    manager.reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerLaunch, ThePlayerDataCarriesTheAdVersionAndTheNetworksWhenKnown) {
+    KVT::Common::KVTPlayerData data;
+    manager->adControlVersion = [] { return std::string("7.1"); };
+    manager->PopulatePlayerData(data);
+    EXPECT_EQ(data, (KVT::Common::KVTPlayerData{{"setting_adversion", std::string("7.1")}}));
+    manager->lastAdNetworks = [] { return std::string("house"); };
+    manager->PopulatePlayerData(data);
+    EXPECT_EQ(std::get<std::string>(data.at("setting_adnet")), "house");
 }
 
 }  // namespace

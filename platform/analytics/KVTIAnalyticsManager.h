@@ -38,6 +38,10 @@ public:
     virtual void FireDailyAnalyticsEvents(double /*daysSinceInstall*/, double /*daysSinceLastRun*/,
                                           double /*daysInstallToLastRun*/) {}
 
+    // The campaign and source that brought the player, for the player's data.
+    std::string userAcquisitionCampaign;
+    std::string userAcquisitionSource;
+
     static KVTIAnalyticsManager* Instance();
     static void SetInstance(KVTIAnalyticsManager* manager);
 };

@@ -46,6 +46,8 @@ public:
     bool GetAdParamBool(std::string_view key, bool defaultValue) const;
     std::int32_t GetAdParamInt(std::string_view key, std::int32_t defaultValue) const;
 
+    // True while an ad covers the screen (window changes wait until it closes).
+    bool isShowingAd = false;
     bool adsEnabled = true;
 
 protected:

@@ -1,6 +1,8 @@
 #pragma once
 // The player's sign-in to the maker's account service; present when the
 // manager registers as its instance.
+#include <string_view>
+
 #include "foundations/core/KVTSingletonBehaviour.h"
 
 namespace KVT::Common {
@@ -8,6 +10,8 @@ namespace KVT::Common {
 class KVTAuthenticationManager : public KVTSingletonBehaviour<KVTAuthenticationManager> {
 public:
     static bool IsAvailable() { return instance() != nullptr && instance()->available; }
+    // Every launch URL, for the sign-in callback it may carry.
+    virtual void HandleAppleSignInUrl(std::string_view /*url*/) {}
     bool available = true;
 
 protected:

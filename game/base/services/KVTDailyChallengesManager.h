@@ -48,6 +48,8 @@ public:
     virtual void RemoveDealFromCache(const KVTDealBase& deal) = 0;
     virtual void FillCache() = 0;
     virtual const KVTDailyChallengesArchives& archives() const = 0;
+    // Restored crowns are perfect ones when the game has perfect games.
+    bool doesGameSupportPerfectGames = false;
     // Whether the play menu's daily-challenge button wants a badge, and the
     // note that the badge was shown. A manager without the badge never asks.
     virtual bool ShouldBadgeFeature() const { return false; }

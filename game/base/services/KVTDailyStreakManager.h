@@ -3,6 +3,7 @@
 // instance; without it (or while it is disabled) the streak is skipped.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
@@ -32,6 +33,10 @@ public:
     // Whether the hub opens at start-up: the feature on, a freeze used
     // yesterday, and the hub not yet shown at start-up today.
     virtual bool ShouldShowDailyStreakHubAtStartup() const { return false; }
+
+    // The support link that sets the streak; the manager checks the hash itself.
+    virtual void AttemptRestoreStreakFromUrl(const std::string& /*streak*/,
+                                             const std::string& /*hash*/) {}
 
     // Prompts of the streak the UI manager shows and records.
     bool shouldShowDailyStreakNewFeaturePopup = false;

@@ -2,6 +2,7 @@
 // The events hub: which event owns a deal, and its page and table button.
 // The manager registers as its instance; without it there is no hub.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
@@ -31,6 +32,12 @@ public:
     virtual void SetPlayfieldButtonInteractable(bool interactable) = 0;
     // The event the table button shows, or none.
     virtual const KVTEventsHubEvent* GetEventToShowOnPlayfieldButton() const { return nullptr; }
+
+    // The verified pairs of a multi restore link; true when an event used any.
+    virtual bool HandleMultiRestoreParameters(
+        const std::map<std::string, std::string, std::less<>>& /*parameters*/) {
+        return false;
+    }
 
     bool featureEnabled = true;
 

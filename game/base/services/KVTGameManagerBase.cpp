@@ -45,6 +45,8 @@ void KVTGameManagerBase::ResetFrameRateLimiterTimer(float seconds) {
 bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
                                          bool ignoreInitializedRule, CloudSaveType) {
     if (!isInitialized && !ignoreInitializedRule) return false;
+    // After the player's data was deleted on request nothing is written again.
+    if (!savingIsAllowed) return false;
     if (isSaving_ || saveHolds_ > 0) {
         // A save asked for from inside a save (by the won flow or a manager it
         // reaches): run it after this one instead of resetting its writer.

@@ -112,6 +112,8 @@ public:
     KVTNickname nickname;                 // the player's nickname (its manager's stand-in)
     bool shouldAlwaysSkipCloudSavePointDuringGameWon = false;
     bool isInitialized = true;
+    // False once the player's data was deleted on request: no save runs.
+    bool savingIsAllowed = true;
     bool optInAdSuppressionAnalytics = false;
     std::string storageFolder;
     std::vector<KVTISaveable*> saveables;

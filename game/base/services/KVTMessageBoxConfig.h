@@ -5,6 +5,7 @@
 // name instead of the standard box.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace KVT::Common {
@@ -32,6 +33,9 @@ struct KVTMessageBoxConfig {
     bool checkBoxChecked = false;
     std::function<void(bool checked)> onDismissed;
     std::string popupName;
+    // Actions of the text's touchable links by link id (following one leaves
+    // the box open).
+    std::map<std::string, std::function<void()>, std::less<>> textLinkActions;
 };
 
 }  // namespace KVT::Common

@@ -31,7 +31,14 @@ public:
     virtual std::map<std::string, std::string, std::less<>> GetProgressionEventInformation()
         const = 0;
 
+    // Whether its first update has run (a restore link waits for it).
+    static bool IsInitialized() { return instance() != nullptr && instance()->initialized; }
+    // The support link that sets the player's level; the manager checks the
+    // hash itself and logs a mismatch.
+    virtual void AttemptRestoreFromUrl(const std::string& /*level*/, const std::string& /*hash*/) {}
+
     bool enabled = true;
+    bool initialized = true;
 
 protected:
     KVTProgressionManager() = default;

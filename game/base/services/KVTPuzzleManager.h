@@ -25,6 +25,11 @@ public:
     virtual void AddPuzzleDealParameters(
         std::map<std::string, std::string, std::less<>>& p) const = 0;
 
+    // The support link that completes the puzzles up to a number; the
+    // manager checks the hash itself.
+    virtual void AttemptPuzzleRestoreFromUrl(const std::string& /*puzzles*/,
+                                             const std::string& /*hash*/) {}
+
 protected:
     KVTPuzzleManager() = default;
 };

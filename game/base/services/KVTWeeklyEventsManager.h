@@ -52,6 +52,11 @@ public:
     // The number of badges earned in each finished event, for the badges screen.
     virtual int GetNumBadgesEarned() const { return 0; }
 
+    // The support link that gives back past weeks' badges; the manager
+    // checks the hash itself.
+    virtual void AttemptBadgeCollectionRestoreFromUrl(const std::string& /*value*/,
+                                                      const std::string& /*hash*/) {}
+
     int highestUnlockedLevel = 0;
     int dealsInCurrentEvent = 0;
     bool eventCompleted = false;

@@ -10,6 +10,7 @@
 // resume or forfeit a leagues game.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,17 @@ public:
         suspendLogic_ = dynamic_cast<TBXILeaguesSuspendGameLogic*>(logic);
     }
     TBXILeaguesGameLogic* leaguesGameLogic() const { return gameLogic_; }
+
+    // Support restore links: the tier restore of a launch URL (the manager
+    // reads and checks its own query values), the one that waited for the
+    // first update, and the verified pairs of a multi restore (true when any
+    // was used).
+    virtual void AttemptRestoreFromUrl(const std::string& /*launchUrl*/) {}
+    virtual void AttemptPendingRestore() {}
+    virtual bool HandleMultiRestoreParameters(
+        const std::map<std::string, std::string, std::less<>>& /*parameters*/) {
+        return false;
+    }
 
     bool pendingLeaguesGameResults = false;
 

@@ -1,0 +1,132 @@
+// The game manager's cloud chain: merging a newer cloud copy into every
+// manager, the export for the other edition, the reset when the player
+// switches account, and the clearing of the current deal.
+#include "app/KVTGuardedCallback.h"
+#include "app/TBXGameManager.h"
+#include "foundations/core/KVTICloudSaveable.h"
+#include "foundations/core/KVTICloudSaveableAccountResettable.h"
+#include "foundations/core/KVTISingletonManager.h"
+#include "foundations/logging/KVTLogger.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
+#include "game/base/hints/KVTHintManager.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTEventsHubManager.h"
+#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTILogicCloudData.h"
+#include "game/base/services/KVTJigsawEventsManager.h"
+#include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTTravelEventsManager.h"
+#include "game/base/services/KVTTravelSouvenirEventsManager.h"
+#include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
+#include "game/controller/tbx/TBXGameLogic.h"
+
+namespace KVT::Common {
+
+namespace {
+
+// The manager's account reset, when it has one.
+template <typename Manager>
+void ResetAccountOf(Manager* manager, std::string_view name) {
+    if (manager == nullptr) return;
+    if (auto* data = dynamic_cast<KVTILogicCloudData*>(manager))
+        Guarded(name, [data] { data->ResetPlayerAccountData(); });
+    else if (auto* resettable = dynamic_cast<KVTICloudSaveableAccountResettable*>(manager))
+        Guarded(name, [resettable] { resettable->ResetPlayerAccountData(); });
+}
+
+// The manager's cloud contract, when it has one.
+template <typename Manager>
+KVTICloudSaveable* CloudOf(Manager* manager) {
+    return manager ? dynamic_cast<KVTICloudSaveable*>(manager) : nullptr;
+}
+
+}  // namespace
+
+void TBXGameManager::MergeNewDataFromCloud(KVTIStorageReader& newData,
+                                           KVTIStorageReader& prevData) {
+    if (auto* logic = gameLogicBase())
+        Guarded("gameLogic", [&] { logic->MergeNewDataFromCloud(newData, prevData); });
+    if (auto* dc = CloudOf(KVTDailyChallengesManager::instance()))
+        Guarded("KVTDailyChallengesManager", [&] { dc->MergeNewDataFromCloud(newData, prevData); });
+    Guarded("KVTThemeEvents", [&] { themeEventPrompts.MergeNewDataFromCloud(newData, prevData); });
+    if (auto* rewards = CloudOf(KVTVisualCustomizationUnlockableRewards::instance()))
+        Guarded("KVTVisualCustomizationUnlockableRewards",
+                [&] { rewards->MergeNewDataFromCloud(newData, prevData); });
+    Guarded("UserSettings", [&] { MergeUserSettingsFromCloud(newData, prevData); });
+    // The card-game layer: the emotes where supported, then the sub-managers.
+    if (EmotesSupported())
+        if (auto* emotes = CloudOf(managers.Find("TBXEmoteManager")))
+            Guarded("TBXEmoteManager", [&] { emotes->MergeNewDataFromCloud(newData, prevData); });
+    Guarded("TBXGameManager.SubManagers", [&] {
+        for (const auto& e : subManagers.entries())
+            if (e.cloudSaveable) e.cloudSaveable->MergeNewDataFromCloud(newData, prevData);
+    });
+}
+
+void TBXGameManager::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {
+    if (auto* logic = gameLogicBase())
+        Guarded("gameLogic", [&] { logic->SaveFreeToGallionCloudData(writer); });
+    if (auto* dc = CloudOf(KVTDailyChallengesManager::instance()))
+        Guarded("KVTDailyChallengesManager", [&] { dc->SaveFreeToGallionCloudData(writer); });
+    if (auto* rewards = CloudOf(KVTVisualCustomizationUnlockableRewards::instance()))
+        Guarded("KVTVisualCustomizationUnlockableRewards",
+                [&] { rewards->SaveFreeToGallionCloudData(writer); });
+    Guarded("TBXGameManager.SubManagers", [&] {
+        for (const auto& e : subManagers.entries())
+            if (e.cloudSaveable) e.cloudSaveable->SaveFreeToGallionCloudData(writer);
+    });
+}
+
+void TBXGameManager::ResetPlayerAccountData() {
+    Guarded("KVTUIManager.DismissAllViews", Action("KVTUIManager.DismissAllViews").run);
+    if (auto* logic = gameLogicBase())
+        Guarded("gameLogic", [logic] { logic->ResetPlayerAccountData(); });
+    Guarded("KVTThemeEvents", [this] { themeEventPrompts.ResetPlayerAccountData(); });
+    Guarded("UserSettings", [this] { ResetUserSettingsAccountData(); });
+    ResetAccountOf(KVTProgressionManager::instance(), "KVTProgressionManager");
+    ResetAccountOf(KVTDailyChallengesManager::instance(), "KVTDailyChallengesManager");
+    if (KVTGoalsManager::IsGoalsEnabled())
+        ResetAccountOf(KVTGoalsManager::instance(), "KVTGoalsManager");
+    if (KVTEventsHubManager::IsFeatureAvailable())
+        ResetAccountOf(KVTEventsHubManager::instance(), "KVTEventsHubManager");
+    if (KVTHolidayEventsManager::IsFeatureAvailable())
+        ResetAccountOf(KVTHolidayEventsManager::instance(), "KVTHolidayEventsManager");
+    if (KVTJigsawEventsManager::IsFeatureAvailable())
+        ResetAccountOf(KVTJigsawEventsManager::instance(), "KVTJigsawEventsManager");
+    if (KVTTravelEventsManager::IsFeatureAvailable())
+        ResetAccountOf(KVTTravelEventsManager::instance(), "KVTTravelEventsManager");
+    if (KVTTravelSouvenirEventsManager::IsFeatureAvailable())
+        ResetAccountOf(KVTTravelSouvenirEventsManager::instance(),
+                       "KVTTravelSouvenirEventsManager");
+    Guarded("gameLogic.ClearCurrentDeal", Action("gameLogic.ClearCurrentDeal").run);
+    // The card-game layer: the account-resettable sub-managers, the leagues
+    // when enabled, and the unlocked rewards.
+    Guarded("TBXGameManager.SubManagers", [this] {
+        for (const auto& e : subManagers.entries())
+            if (e.resettable) e.resettable->ResetPlayerAccountData();
+    });
+    if (TBX::Leagues::TBXLeaguesManager::IsLeaguesEnabled())
+        ResetAccountOf(TBX::Leagues::TBXLeaguesManager::instance(), "TBXLeaguesManager");
+    ResetAccountOf(KVTVisualCustomizationUnlockableRewards::instance(),
+                   "KVTVisualCustomizationUnlockableRewards");
+}
+
+TBX::Common::TBXGameLogic* TBXGameManager::tbxGameLogic() {
+    auto* manager = tbxInstance();
+    return manager ? dynamic_cast<TBX::Common::TBXGameLogic*>(manager->gameLogicBase()) : nullptr;
+}
+
+void TBXGameManager::ClearCurrDeal() {
+    auto* logic = gameLogicBase();
+    if (logic == nullptr) return;
+    if (auto* hints = logic->hintManagerBase())
+        Guarded("ClearHints", [hints] { hints->ClearHints(); });
+    Guarded("StopAutoComplete", [logic] { logic->StopAutoComplete(); });
+    // The card-game logic empties the table, its state and its HUD.
+    if (auto* tbx = dynamic_cast<TBX::Common::TBXGameLogic*>(logic))
+        Guarded("CleanupGameToEmptyState", [tbx] { tbx->CleanupGameToEmptyState(); });
+}
+
+}  // namespace KVT::Common
