@@ -165,7 +165,9 @@ TEST(KVTAppRaterTest, TheReviewFlowRunsWhereSupportedAndFallsBackToTheBox) {
         // The won game asks for the flow ahead of the prompt.
         rater.PrepareRaterIfNeeded(Day(0));
         ASSERT_TRUE(rater.Show(Day(0)));
-        if (c.requests > 0) EXPECT_EQ(boxes, 0) << "the prompt waits for the request's answer";
+        if (c.requests > 0) {
+            EXPECT_EQ(boxes, 0) << "the prompt waits for the request's answer";
+        }
         if (client.pendingRequest) client.pendingRequest({"info", c.requestError});
         EXPECT_EQ(client.requests, c.requests);
         EXPECT_EQ(static_cast<int>(client.launched.size()), c.launches);
