@@ -11,6 +11,7 @@
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
 #include "game/results/RummyRoundResultsController.h"
+#include "game/results/RummyScoringPointView.h"
 #include "game/results/RummyScoringViewController.h"
 
 namespace Rummy::Results {
@@ -32,6 +33,7 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<KVT::UI::KVTResultsModularContent>("KVTResultsModularContent");
     r.Register<KVT::UI::KVTResultsController>("KVTResultsController");
     r.Register<RummyScoringViewController>("RummyScoringViewController");
+    r.Register<RummyScoringPointView>("RummyScoringPointView");
 }
 
 }  // namespace Rummy::Results

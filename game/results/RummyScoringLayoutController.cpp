@@ -55,18 +55,24 @@ bool RummyScoringLayoutController::TryGetScoringBubbleTarget(int playerIndex, bo
     anchoredPosition = {0, 0};
     RummyScoringLayoutController* active = activeInstance_;
     if (!active || active->hasEnded) return false;
-    const bool winner = active->winnerIndex_ >= 0 && playerIndex == active->winnerIndex_;
-    int place = -1;
-    if (!winner) {
-        for (const auto& [p, seat] : active->losingIndexes_)
-            if (seat == playerIndex) place = p;
-        if (place < 0 || place >= active->stage_.LoserPlaceCount()) return false;
-    }
+    bool winner = false;
     Engine::Vector2 position;
-    if (!active->stage_.TryGetBubbleTarget(winner, place, position)) return false;
+    if (!active->TryResolveScoringBubbleTarget(playerIndex, winner, position)) return false;
     isWinner = winner;
     anchoredPosition = position;
     return true;
+}
+
+bool RummyScoringLayoutController::TryResolveScoringBubbleTarget(
+    int playerIndex, bool& isWinner, Engine::Vector2& anchoredPosition) const {
+    isWinner = winnerIndex_ >= 0 && playerIndex == winnerIndex_;
+    int place = -1;
+    if (!isWinner) {
+        for (const auto& [p, seat] : losingIndexes_)
+            if (seat == playerIndex) place = p;
+        if (place < 0 || place >= stage_.LoserPlaceCount()) return false;
+    }
+    return stage_.TryGetBubbleTarget(isWinner, place, anchoredPosition);
 }
 
 bool RummyScoringLayoutController::didPlayerWin() const {

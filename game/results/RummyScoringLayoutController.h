@@ -72,6 +72,11 @@ public:
 private:
     using Group = std::function<std::vector<AnimationSequence>()>;
 
+    // The seat's bubble target on this presentation's view: the winner's
+    // avatar or the avatar at the seat's loser place.
+    bool TryResolveScoringBubbleTarget(int playerIndex, bool& isWinner,
+                                       Engine::Vector2& anchoredPosition) const;
+
     void InitAlternateFlow();
     void RecursiveStepThrough(std::function<void()> finalAction);
     void RunSequence(std::vector<AnimationSequence> steps, std::function<void(bool)> onDone);

@@ -10,6 +10,16 @@ void RummyScoringViewController::DescribeFields(Engine::FieldTable<RummyScoringV
         .Field("winnerContainer", &V::winnerContainer)
         .Field("winnerAvatar", &V::winnerAvatar)
         .Field("winnerScoreLabel", &V::winnerScoreLabel)
+        .Field("winnerAnimator", &V::winnerAnimator)
+        .Field("alternateWinnerContainer", &V::alternateWinnerContainer)
+        .Field("alternateWinnerAvatar", &V::alternateWinnerAvatar)
+        .Field("alternateWinnerScoreLabel", &V::alternateWinnerScoreLabel)
+        .Field("alternateWinnerAnimator", &V::alternateWinnerAnimator)
+        .Field("animator", &V::animator)
+        .Field("sequenceAnimator", &V::sequenceAnimator)
+        .Field("enterStateName", &V::enterStateName)
+        .Field("exitStateName", &V::exitStateName)
+        .Field("scoreIncreaseStateName", &V::scoreIncreaseStateName)
         .Field("opponentContainer", &V::opponentContainer)
         .Field("losingAvatars", &V::losingAvatars)
         .Field("scoreContainers", &V::scoreContainers)
@@ -31,10 +41,34 @@ void RummyScoringViewController::HideAll() {
     };
     for (auto& o : losingAvatars) hide(o);
     for (auto& o : scoreContainers) hide(o);
+    if (!alternateWinnerContainer.Get()) {
+        alternateWinnerAvatar = {};
+        alternateWinnerScoreLabel = {};
+        alternateWinnerAnimator = {};
+    }
     for (const auto* o :
-         {&winnerContainer, &opponentContainer, &goOutEntranceContainer, &rummyEntranceContainer,
+         {&winnerContainer, &winnerAvatar, &alternateWinnerContainer, &alternateWinnerAvatar,
+          &opponentContainer, &goOutEntranceContainer, &rummyEntranceContainer,
           &rummyCollectionContainer, &rummyPointsContainer})
         hide(*o);
+    if (auto* sequence = sequenceAnimator.Get()) sequence->SetEnabled(false);
+}
+
+bool RummyScoringViewController::UsesAlternateWinner(bool humanWon) const {
+    return !humanWon && alternateWinnerContainer.Get() != nullptr;
+}
+
+Engine::Object* RummyScoringViewController::WinnerContainerFor(bool humanWon) const {
+    return UsesAlternateWinner(humanWon) ? alternateWinnerContainer.Get() : winnerContainer.Get();
+}
+
+Engine::Object* RummyScoringViewController::WinnerAvatarFor(bool humanWon) const {
+    return UsesAlternateWinner(humanWon) ? alternateWinnerAvatar.Get() : winnerAvatar.Get();
+}
+
+Engine::Anim::AnimatorComponent* RummyScoringViewController::WinnerAnimatorFor(
+    bool humanWon) const {
+    return UsesAlternateWinner(humanWon) ? alternateWinnerAnimator.Get() : winnerAnimator.Get();
 }
 
 }  // namespace Rummy::Results

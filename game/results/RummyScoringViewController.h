@@ -5,6 +5,9 @@
 // winner, the go-out and Rummy entrances, and the Go Rummy bonus.
 #include <vector>
 
+#include <string>
+
+#include "engine/anim/AnimatorComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
@@ -18,13 +21,34 @@ class RummyScoringViewController : public Engine::Component {
 public:
     static void DescribeFields(Engine::FieldTable<RummyScoringViewController>& t);
 
-    // Everything hidden, as the view starts.
+    // Everything hidden, as the view starts; the sequence animator is off
+    // until the view enters. A template without an alternate winner
+    // container has no alternate winner at all.
     void HideAll();
+
+    // The winner's parts in use: the alternate ones when a computer player
+    // won and the template has them.
+    bool UsesAlternateWinner(bool humanWon) const;
+    Engine::Object* WinnerContainerFor(bool humanWon) const;
+    Engine::Object* WinnerAvatarFor(bool humanWon) const;
+    Engine::Anim::AnimatorComponent* WinnerAnimatorFor(bool humanWon) const;
 
     Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
     Engine::Handle<Engine::Object> winnerContainer;
     Engine::Handle<Engine::Object> winnerAvatar;
     Engine::Handle<Engine::UI::Label> winnerScoreLabel;
+    Engine::Handle<Engine::Anim::AnimatorComponent> winnerAnimator;
+    // Optional copies of the winner's parts used when a computer player wins.
+    Engine::Handle<Engine::Object> alternateWinnerContainer;
+    Engine::Handle<Engine::Object> alternateWinnerAvatar;
+    Engine::Handle<Engine::UI::Label> alternateWinnerScoreLabel;
+    Engine::Handle<Engine::Anim::AnimatorComponent> alternateWinnerAnimator;
+    // The view's own states (enter, exit) and the winner's score increase.
+    Engine::Handle<Engine::Anim::AnimatorComponent> animator;
+    Engine::Handle<Engine::Anim::AnimatorComponent> sequenceAnimator;
+    std::string enterStateName;
+    std::string exitStateName;
+    std::string scoreIncreaseStateName = "ANIM_RoundWinner_ScoreIncrease";
     Engine::Handle<Engine::Object> opponentContainer;
     std::vector<Engine::Handle<Engine::Object>> losingAvatars;
     std::vector<Engine::Handle<Engine::Object>> scoreContainers;

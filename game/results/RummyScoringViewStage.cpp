@@ -55,22 +55,27 @@ RummyScoringViewController* RummyScoringViewStage::View() {
 bool RummyScoringViewStage::TryGetBubbleTarget(bool isWinner, int place,
                                                Engine::Vector2& anchoredPosition) {
     const RummyScoringViewController* v = view_.Get();
-    Engine::UI::RectTransform* parent = scoringBubbleParent.Get();
     const std::optional<Engine::Vector2>& offset =
         isWinner ? winnerScoringBubbleFixedOffset : loserScoringBubbleFixedOffset;
-    if (!v || !parent || !offset) return false;
-    const Engine::Object* avatar = isWinner ? v->winnerAvatar.Get() : At(v->losingAvatars, place);
+    if (!v || !offset) return false;
+    const Engine::Object* avatar = isWinner ? chosenWinnerAvatar_.Get() : At(v->losingAvatars, place);
     if (!avatar) return false;
-    const Engine::UI::Canvas* canvas = ui_.GetUIRootCanvas();
-    const Engine::Camera* camera = canvas ? canvas->WorldCamera() : nullptr;
-    const Engine::Vector2 screen = Engine::UI::RectTransformUtility::WorldToScreenPoint(
-        camera, avatar->GetTransform().Position());
     Engine::Vector2 local;
-    if (!Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen,
-                                                                              camera, local))
-        return false;
+    if (!TryConvertAvatarWorldToBubbleLocal(*avatar, local)) return false;
     anchoredPosition = {local.x + offset->x, local.y + offset->y};
     return true;
+}
+
+bool RummyScoringViewStage::TryConvertAvatarWorldToBubbleLocal(const Engine::Object& avatar,
+                                                               Engine::Vector2& localPoint) const {
+    Engine::UI::RectTransform* parent = scoringBubbleParent.Get();
+    if (!parent) return false;
+    const Engine::UI::Canvas* canvas = ui_.GetUIRootCanvas();
+    const Engine::Camera* camera = canvas ? canvas->WorldCamera() : nullptr;
+    const Engine::Vector2 screen =
+        Engine::UI::RectTransformUtility::WorldToScreenPoint(camera, avatar.GetTransform().Position());
+    return Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen,
+                                                                                camera, localPoint);
 }
 
 int RummyScoringViewStage::LoserPlaceCount() const {
@@ -80,11 +85,14 @@ int RummyScoringViewStage::LoserPlaceCount() const {
     return v ? static_cast<int>(v->scoreContainers.size()) : 3;
 }
 
-void RummyScoringViewStage::ShowWinner(int, bool, const std::string& scoreText) {
+void RummyScoringViewStage::ShowWinner(int, bool humanWon, const std::string& scoreText) {
     auto* v = View();
     if (!v) return;
-    SetActive(v->winnerAvatar, true);
-    if (auto* label = v->winnerScoreLabel.Get()) label->SetText(scoreText);
+    humanWon_ = humanWon;
+    Engine::Object* avatar = v->WinnerAvatarFor(humanWon);
+    chosenWinnerAvatar_ = avatar ? Engine::Handle<Engine::Object>(avatar) : Engine::Handle<Engine::Object>{};
+    if (avatar) avatar->SetActive(true);
+    SetWinnerScoreText(scoreText);
 }
 
 void RummyScoringViewStage::FadeOutTableHand(int place, int, Sequence&, float, float) {
@@ -130,16 +138,38 @@ void RummyScoringViewStage::SetEntranceVisible(bool rummy, bool visible) {
         SetActive(rummy ? v->rummyEntranceContainer : v->goOutEntranceContainer, visible);
 }
 
-void RummyScoringViewStage::EnterView(bool) {
+void RummyScoringViewStage::EnterView(bool humanWon) {
     auto* v = View();
     if (!v) return;
-    SetActive(v->winnerContainer, true);
+    humanWon_ = humanWon;
+    if (v->UsesAlternateWinner(humanWon)) {
+        // The alternate container takes the winner container's name, so the
+        // view's enter state animates it.
+        Engine::Object* winner = v->winnerContainer.Get();
+        Engine::Object* alternate = v->alternateWinnerContainer.Get();
+        if (winner) {
+            alternate->SetName(winner->Name());
+            winner->SetName("tmp_unused_winner");
+        }
+        alternate->SetActive(true);
+    } else {
+        SetActive(v->winnerContainer, true);
+    }
     SetActive(v->opponentContainer, true);
+    if (auto* sequence = v->sequenceAnimator.Get()) sequence->SetEnabled(true);
+    if (auto* view = v->animator.Get(); view && !v->enterStateName.empty())
+        view->GetAnimator().Play(v->enterStateName);
 }
 
 void RummyScoringViewStage::PlayScoreIncrease() {
     auto* v = View();
-    if (!v || !v->winnerScoreLabel.Get()) return;
+    if (!v) return;
+    if (auto* winner = v->WinnerAnimatorFor(humanWon_)) {
+        winner->GetAnimator().Play(v->scoreIncreaseStateName);
+        return;
+    }
+    // A template without a winner animator pulses the score label itself.
+    if (!v->winnerScoreLabel.Get()) return;
     // The score grows and settles back as points arrive.
     Engine::Handle<Engine::UI::Label> label = v->winnerScoreLabel;
     const float scale = v->scoreIncreaseScale;
@@ -155,8 +185,13 @@ void RummyScoringViewStage::PlayScoreIncrease() {
 }
 
 void RummyScoringViewStage::SetWinnerScoreText(const std::string& text) {
-    if (auto* v = View())
-        if (auto* label = v->winnerScoreLabel.Get()) label->SetText(text);
+    auto* v = View();
+    if (!v) return;
+    const auto& label =
+        v->UsesAlternateWinner(humanWon_) && v->alternateWinnerScoreLabel.Get()
+            ? v->alternateWinnerScoreLabel
+            : v->winnerScoreLabel;
+    if (auto* l = label.Get()) l->SetText(text);
 }
 
 void RummyScoringViewStage::FlyToWinner(int place, Sequence& sequence, float duration, float delay,
@@ -165,9 +200,10 @@ void RummyScoringViewStage::FlyToWinner(int place, Sequence& sequence, float dur
     if (!v) return;
     Engine::Object* container =
         place < 0 ? v->rummyPointsContainer.Get() : At(v->scoreContainers, place);
-    if (!container || !v->winnerAvatar.Get()) return;
+    Engine::Object* winnerAvatar = v->WinnerAvatarFor(humanWon_);
+    if (!container || !winnerAvatar) return;
     Engine::Handle<Engine::Object> moving(container);
-    Engine::Handle<Engine::Object> target = v->winnerAvatar;
+    Engine::Handle<Engine::Object> target(winnerAvatar);
     const Engine::Vector3 from = container->GetTransform().Position();
     auto flight = std::make_shared<KVTGenericTweener>(
         [moving, target, from](float f, bool) {
@@ -195,7 +231,10 @@ void RummyScoringViewStage::SetBonusVisible(bool visible) {
 
 void RummyScoringViewStage::ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) {
     auto* v = View();
-    if (!v || !v->canvasGroup.Get()) return;
+    if (!v) return;
+    if (auto* view = v->animator.Get(); view && !v->exitStateName.empty())
+        view->GetAnimator().Play(v->exitStateName);
+    if (!v->canvasGroup.Get()) return;
     Engine::Handle<Engine::UI::CanvasGroup> group = v->canvasGroup;
     sequence.AddTweener(std::make_shared<KVTGenericTweener>(
         [group](float f, bool) {
@@ -207,6 +246,7 @@ void RummyScoringViewStage::ExitView(Sequence& sequence, float fadeDuration, flo
 void RummyScoringViewStage::CleanUp(bool) {
     if (auto* v = view_.Get()) Engine::Destroy(v->GetObject());
     view_ = {};
+    chosenWinnerAvatar_ = {};
 }
 
 }  // namespace Rummy::Results

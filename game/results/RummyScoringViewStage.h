@@ -49,6 +49,12 @@ public:
     // winner or of a loser; false without the view, the avatar, the parent
     // or the offset.
     bool TryGetBubbleTarget(bool isWinner, int place, Engine::Vector2& anchoredPosition) override;
+    // An avatar's world position as a point in the bubble's parent, through
+    // the UI camera; false when the point cannot be found.
+    bool TryConvertAvatarWorldToBubbleLocal(const Engine::Object& avatar,
+                                            Engine::Vector2& localPoint) const;
+    // The winner's avatar container in use; none before the winner shows.
+    Engine::Object* chosenWinnerAvatar() const { return chosenWinnerAvatar_.Get(); }
 
     // Where the emote system's scoring bubble lives, and how far from an
     // avatar it sits (the table parameters); set by the play screen.
@@ -63,6 +69,8 @@ private:
     Engine::World& world_;
     std::string templatePath_;
     Engine::Handle<RummyScoringViewController> view_;
+    Engine::Handle<Engine::Object> chosenWinnerAvatar_;
+    bool humanWon_ = false;
 };
 
 }  // namespace Rummy::Results

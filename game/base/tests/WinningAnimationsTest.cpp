@@ -52,11 +52,35 @@ TEST(WinningAnimationsList, MalformedDataIsRefusedNamingFileAndPath) {
               "f.json: /animations/0: PATH_SHAPE needs \"sideCount\" of 1 or more"},
              {R"({"animations":[],"packs":[{"packName":"p","animations":["ghost"]}]})",
               "f.json: /packs/0/animations/0: unknown animation"},
+             {Wrap(R"({"name":"a","animType":"PATH_SHAPE","sideCount":3,"cardShader":1})"),
+              "f.json: /animations/0: field \"cardShader\" is not a string"},
+             {Wrap(R"({"name":"a","animType":"PATH_SHAPE","sideCount":3,"winningAnimationIconPath":[]})"),
+              "f.json: /animations/0: field \"winningAnimationIconPath\" is not a string"},
          }) {
         std::string error;
         EXPECT_EQ(KVTWinningAnimationsList::FromJson(c.text, "f.json", &error), nullptr) << c.text;
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
     }
+}
+
+// The resource paths of an animation (its template and its icon) are kept as
+// the data gives them; without an icon path no icon loads.
+TEST(WinningAnimationsList, ResourcePathsAndThreeDimensionalSettingsRead) {
+    std::string error;
+    auto list = KVTWinningAnimationsList::FromJson(
+        Wrap(R"({"name":"a","animType":"PARTICLES","prefabToInstantiate":"Prefabs/Confetti",
+                 "winningAnimationIconPath":"Assets/Resources/Icons/a.png","isHardCoded3D":true,
+                 "cardShader":"CardUnlit","cardLayerName":"Card3D"})"),
+        "f.json", &error);
+    ASSERT_NE(list, nullptr) << error;
+    const Object& a = *list->winningAnimationObjects().at(0);
+    EXPECT_EQ(a.prefabToInstantiate.assetPath(), "Prefabs/Confetti");
+    EXPECT_EQ(a.winningAnimationIconPath.ResourcesPath(), "Icons/a");
+    EXPECT_TRUE(a.isHardCoded3D);
+    EXPECT_EQ(a.cardShader, "CardUnlit");
+    EXPECT_EQ(a.cardLayerName, "Card3D");
+    EXPECT_EQ(Object{}.winningAnimationIcon(), nullptr);
+    EXPECT_FLOAT_EQ(Object{}.cameraSensorSize, 1.8f);
 }
 
 TEST(WinningAnimationsList, TheShippedListReadsAndABadFileFallsBackToTheDefaults) {
@@ -130,6 +154,11 @@ TEST(WinningAnimations, FoundationAnimationsWeighZeroForTheRunAndAllZeroPicksThe
     auto* shape = dynamic_cast<KVTWinningAnimationPathShape*>(triangle.get());
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->sideCount(), 3);
+    // A new set of objects replaces the weighted list; the list asset stays.
+    empty.SetWinningAnimationObjects(ListOf({{"only", false}})->winningAnimationObjects());
+    empty.CreateRandomAnimation(nullptr, nullptr, {}, {}, {});
+    EXPECT_EQ(empty.cachedAnimationName, "only");
+    EXPECT_TRUE(empty.winningAnimationPacks().empty());
 }
 
 TEST(WinningAnimations, UnlocksPersistMergeAndCountPacks) {

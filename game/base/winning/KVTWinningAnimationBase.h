@@ -40,7 +40,8 @@ class KVTWinningAnimationBase : public KVTIWinningSequence, public KVTIKindedSeq
 public:
     KVTWinningAnimationBase(KVTDeck* deck, Engine::Rect playfieldRect, Engine::Rect screenRect,
                             Engine::Rect cardRect);
-    ~KVTWinningAnimationBase() override = default;
+    // Takes back its frame-rate blocker should it go without its clean-up.
+    ~KVTWinningAnimationBase() override;
 
     KVTWinningSequenceKind sequenceKind() const override {
         return KVTWinningSequenceKind::WinningAnimation;
@@ -75,6 +76,9 @@ public:
     void ReorderZValues(bool ascending);
     void SortCardsByRank();
     void SortCardsBySuit();
+    // The question handed to the frame-rate limiter while the animation
+    // plays: always true, so the figure runs at the full frame rate.
+    bool WinningAnimationFrameRateBlocker() const { return true; }
 
     bool isRunning = false;
     bool sortCardsAceToKing = false;
