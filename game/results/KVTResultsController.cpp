@@ -3,7 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "content/localization/KVTLocalization.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIGameManagerBase.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace KVT::UI {
@@ -25,6 +32,96 @@ void KVTResultsController::Init(const KVTLayout& currentLayout, const KVTLayout&
                 if (delOnButtonTwoPressed) delOnButtonTwoPressed();
             });
     if (auto* image = background.Get()) backgroundColor = image->GetColor();
+    const bool crossPromo = AnyCrossPromoButtonReady();
+    ForEachLayout([crossPromo](KVTResultsElements& e) { e.SetCrossPromoButtonEnabled(crossPromo); });
+    PlaceLeaderboardButton();
+    timeLeftLabelString =
+        Content::KVTLocalization::Get(Content::LocKey::KVT::PUZZLE_PIECE_RESULTS_SCREEN_TIMER_TEXT);
+    timeLeftSB.reserve(timeLeftLabelString.size() + std::string("<color=#34D82B>000:00:00").size());
+}
+
+void KVTResultsController::PlaceLeaderboardButton() {
+    // The leaderboard button goes last into the displayed layout's contents.
+    if (auto* shown = currentlyDisplayedElement)
+        if (auto* board = shown->leaderboardContainer.Get())
+            if (auto* contents = shown->contentsContainer.Get()) {
+                if (board->Parent() != contents) board->SetParent(contents, false);
+                board->SetSiblingIndex(contents->ChildCount() - 1);
+            }
+}
+
+void KVTResultsController::HandleScreenSizeChanged(const KVTLayout& currentLayout) {
+    KVTMultiLayoutUI<KVTResultsElements>::HandleScreenSizeChanged(currentLayout);
+    PlaceLeaderboardButton();
+    auto* tray = resultsScreenCrossPromoTray;
+    if (!tray || !tray->IsResultScreenTrayReady() || !tray->IsAttached()) return;
+    const bool supported = CurrentLayoutSupportsTray();
+    if (supported) {
+        tray->UpdateOpenPosition();
+        if (currentlyDisplayedElement)
+            if (auto* contents = currentlyDisplayedElement->contentsContainer.Get())
+                if (auto* rect = Engine::UI::RectTransform::Of(*contents))
+                    rect->SetAnchoredPosition({rect->AnchoredPosition().x, tray->TrayHeight() / 2});
+    }
+    tray->SetVisibility(supported);
+}
+
+bool KVTResultsController::AnyCrossPromoButtonReady() const {
+    for (const KVTResultsElements* e : instancedLayouts)
+        if (e && e->IsCrossPromoButtonReady()) return true;
+    return false;
+}
+
+bool KVTResultsController::CurrentLayoutSupportsTray() const {
+    const KVTResultsTrayScreen screen = trayScreen ? trayScreen() : KVTResultsTrayScreen{};
+    if (screen.isTablet) return true;
+    return screen.isPortrait && screen.heightOverWidth >= GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF;
+}
+
+void KVTResultsController::TellLayoutsNoAdsRunning(bool running) {
+    const bool tablet = trayScreen && trayScreen().isTablet;
+    ForEachLayout([running, tablet](KVTResultsElements& e) {
+        e.SetDailyStreakNoAdsRunning(running, tablet);
+    });
+    if (!running) return;
+    // The next deal comes without its interstitial while the reward runs.
+    if (auto* gm = Common::KVTIGameManagerBase::instance())
+        if (auto* logic = dynamic_cast<Common::KVTGameLogic*>(gm->gameLogicBase()))
+            logic->SetDontShowNextInterstitial();
+}
+
+void KVTResultsController::UpdateNoAdsTimers(float realSeconds) {
+    auto* streak = Common::KVTDailyStreakManager::instance();
+    if (!streak || !streak->NoAdsRewardRemaining()) return;
+    bool ended = false;
+    ForEachLayout([&](KVTResultsElements& e) { ended = e.AdvanceNoAdsTimer(realSeconds) || ended; });
+    if (!ended) return;
+    if (auto* gm = Common::KVTIGameManagerBase::instance())
+        if (auto* logic = dynamic_cast<Common::KVTGameLogic*>(gm->gameLogicBase()))
+            logic->SetDontShowNextInterstitial();
+    TellLayoutsNoAdsRunning(false);
+}
+
+void KVTResultsController::UpdateCountdown(float realSeconds) {
+    if (secondsSinceLastTimeSync != std::numeric_limits<float>::max())
+        secondsSinceLastTimeSync += realSeconds;
+    if (approxSecondsToRefreshTime != std::numeric_limits<float>::max())
+        approxSecondsToRefreshTime -= realSeconds;
+    if (approxSecondsToRefreshTime <= 0.0f) {
+        approxSecondsToRefreshTime = 0.0f;
+    } else if (secondsSinceLastTimeSync > 10.0f) {
+        const System::DateTime now = Common::KVTDateTime::Now();
+        approxSecondsToRefreshTime =
+            static_cast<float>((now.Date().AddDays(1) - now).TotalSeconds());
+        secondsSinceLastTimeSync = 0.0f;
+    }
+    const int whole = std::max(0, static_cast<int>(approxSecondsToRefreshTime));
+    if (whole == prevTimeLeftSeconds) return;
+    prevTimeLeftSeconds = whole;
+    timeLeftSB.assign(timeLeftLabelString);
+    timeLeftSB.append("<color=#34D82B>");
+    Content::KVTLocalization::AppendTimeStringHours(whole, timeLeftSB);
+    ForEachLayout([this](KVTResultsElements& e) { e.SetTimeLeftText(timeLeftSB); });
 }
 
 void KVTResultsController::FadeBackground(Engine::Color from, Engine::Color to) {
@@ -49,17 +146,49 @@ void KVTResultsController::ForEachContent(
 }
 
 void KVTResultsController::DoUpdate(Common::KVTTimeVals timeVals) {
+    UpdateCountdown(timeVals.deltaRealTime());
     for (KVTResultsModularContent* content : modularContents_) content->DoUpdate(timeVals);
+    UpdateNoAdsTimers(timeVals.deltaRealTime());
 }
 
 void KVTResultsController::ViewWillBeShown() {
     Engine::Color clear = backgroundColor;
     clear.a = 0.0f;
     FadeBackground(clear, backgroundColor);
+    if (auto* blockers = Common::KVTIFrameRateLimiterBlockers::instance())
+        blockers->AddFrameRateLimiterBlocker(this, [] { return true; });
+    if (auto* tray = resultsScreenCrossPromoTray; tray && tray->IsResultScreenTrayReady()) {
+        tray->Attach();
+        if (CurrentLayoutSupportsTray() && currentlyDisplayedElement)
+            if (auto* contents = currentlyDisplayedElement->contentsContainer.Get())
+                if (auto* rect = Engine::UI::RectTransform::Of(*contents))
+                    rect->SetAnchoredPosition({rect->AnchoredPosition().x, tray->TrayHeight() / 2});
+    }
+    auto* streak = Common::KVTDailyStreakManager::instance();
+    const auto remaining = streak ? streak->NoAdsRewardRemaining() : std::nullopt;
+    if (remaining)
+        ForEachLayout([&](KVTResultsElements& e) {
+            if (auto* timer = e.noAdsTimer.Get()) timer->SetRemaining(remaining->TotalSeconds());
+        });
+    TellLayoutsNoAdsRunning(remaining.has_value());
+}
+
+void KVTResultsController::SetNextDealButtonFlashing(bool on) {
+    ForEachLayout([on](KVTResultsElements& e) {
+        if (auto* flasher = e.nextDealFlasher.Get()) flasher->SetFlashing(on, 0.8f, 1.5f, 0.2f, true, 0.0f);
+    });
 }
 
 void KVTResultsController::ViewWasShown() {
     backgroundTweener_.reset();
+    bool jigsawFlashing = false;
+    ForEachLayout([&](KVTResultsElements& e) { jigsawFlashing = jigsawFlashing || e.IsJigsawButtonFlashing(); });
+    if (!jigsawFlashing) SetNextDealButtonFlashing(true);
+    if (auto* tray = resultsScreenCrossPromoTray;
+        tray && tray->IsResultScreenTrayReady() && CurrentLayoutSupportsTray()) {
+        tray->UpdateOpenPosition();
+        tray->Open(false);
+    }
     ForEachLayout([](KVTResultsElements& e) { e.StartRecordStars(); });
     ForEachContent(&KVTResultsModularContent::ContainerWasShown);
 }
@@ -69,10 +198,22 @@ void KVTResultsController::ViewWillBeDismissed() {
     clear.a = 0.0f;
     const Engine::UI::Image* image = background.Get();
     FadeBackground(image ? image->GetColor() : backgroundColor, clear);
+    SetNextDealButtonFlashing(false);
+    if (AnyCrossPromoButtonReady()) {
+        for (KVTResultsElements* e : instancedLayouts)
+            if (e->GetObject().IsActiveInHierarchy())
+                if (auto* button = e->crossPromoButton.Get()) button->RecordImpression();
+        if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
+            analytics->LogEvent(Platform::AnalyticsServices::Flurry, "CongratsCrossPromotionShown",
+                                nullptr);
+    }
+    if (resultsScreenCrossPromoTray) resultsScreenCrossPromoTray->Detach();
     ForEachContent(&KVTResultsModularContent::ContainerWillBeDismissed);
 }
 
 void KVTResultsController::ViewWasDismissed() {
+    if (auto* blockers = Common::KVTIFrameRateLimiterBlockers::instance())
+        blockers->RemoveFrameRateLimiterBlocker(this);
     backgroundTweener_.reset();
     ForEachLayout([](KVTResultsElements& e) { e.StopRecordStars(); });
     ForEachContent(&KVTResultsModularContent::ContainerWasDismissed);
@@ -101,9 +242,15 @@ void KVTResultsController::SetButton(int index, const Common::KVTResultButtonCon
     (index == 0 ? delOnButtonOnePressed : delOnButtonTwoPressed) = config.item2;
 }
 
-void KVTResultsController::SetLeaderboardButton(std::int32_t, Common::LeaderboardImages,
+void KVTResultsController::SetLeaderboardButton(std::int32_t rankedLeaderboards,
+                                                Common::LeaderboardImages image,
                                                 std::function<void()> action) {
-    ForEachLayout([&](KVTResultsElements& e) { e.SetLeaderboardButton(action); });
+    // A press takes the badge off every layout's button first.
+    auto pressed = [this, action] {
+        ForEachLayout([](KVTResultsElements& e) { e.RemoveLeaderboardBadge(); });
+        if (action) action();
+    };
+    ForEachLayout([&](KVTResultsElements& e) { e.SetLeaderboardButton(rankedLeaderboards, image, pressed); });
 }
 
 void KVTResultsController::SetPuzzlePieceButton(std::function<void()> action) {
@@ -111,11 +258,23 @@ void KVTResultsController::SetPuzzlePieceButton(std::function<void()> action) {
 }
 
 void KVTResultsController::SetUpForBrainTraining(std::function<void()> action) {
+    ForEachLayout([&](KVTResultsElements& e) { e.SetupForBrainTraining(action); });
+}
+
+void KVTResultsController::ConfigureJigsawEventResults(
+    const std::shared_ptr<Engine::Texture>& pieceImage, std::function<void()> action,
+    int pieceCount, bool isDailyChallenge) {
     ForEachLayout([&](KVTResultsElements& e) {
-        e.SetResultIcon(Common::KVTResultIcons::BrainTraining);
-        e.SetSubHeadersEnabled(true);
-        e.SetBrainTrainingButton(action);
+        e.ConfigureJigsawEventResults(pieceImage, action, pieceCount, isDailyChallenge);
     });
+}
+
+void KVTResultsController::SetJigsawResultsPieceCount(int count) {
+    ForEachLayout([count](KVTResultsElements& e) { e.SetJigsawResultsPieceCount(count); });
+}
+
+void KVTResultsController::SetJigsawResultsButtonFlashing(bool on) {
+    ForEachLayout([on](KVTResultsElements& e) { e.SetJigsawResultsButtonFlashing(on); });
 }
 
 void KVTResultsController::SetPerformNewRecordAnimations(bool on) {

@@ -11,8 +11,12 @@ class RummyGameResultsElements2Players : public RummyGameResultsElements {
 public:
     static void DescribeFields(Engine::FieldTable<RummyGameResultsElements2Players>& t);
 
+    // Shown before the leagues points of a deal that awards them animate.
+    static constexpr float LEAGUES_POINTS_DELAY = 1.5f;
+
     void PlayAnimation() override;
     void StopAllAnimations(bool isDismissing) override;
+    void ForceUpdateLeaguesPoints() override;
 
     Engine::Handle<Engine::UI::Image> pageTwoTrophyImage;
     Engine::Handle<Engine::Object> podiumContainer;
@@ -27,6 +31,10 @@ protected:
     void SetupPageTwo() override;
 
 private:
+    // After the trophy: the leagues points of a deal that awards them, then
+    // the end of the animations.
+    void LeaguesStep();
+
     bool trophyRevealPending = false;
 };
 

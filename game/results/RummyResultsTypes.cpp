@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "game/results/KVTDailyStreakNoAdsTimer.h"
 #include "game/results/KVTQuickVictoryAnimation.h"
 #include "game/results/KVTResultsController.h"
 #include "game/results/KVTResultsCrownView.h"
@@ -32,6 +33,7 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<KVT::UI::KVTResultsElements>("KVTResultsElements");
     r.Register<KVT::UI::KVTResultsModularContent>("KVTResultsModularContent");
     r.Register<KVT::UI::KVTResultsController>("KVTResultsController");
+    r.Register<KVT::UI::KVTDailyStreakNoAdsTimer>("KVTDailyStreakNoAdsTimer");
     r.Register<RummyScoringViewController>("RummyScoringViewController");
     r.Register<RummyScoringPointView>("RummyScoringPointView");
 }

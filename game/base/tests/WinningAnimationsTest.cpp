@@ -426,4 +426,46 @@ TEST_F(CascadeFixture, CancelDuringThePerformanceExitsOnRealTimeOrAtOnce) {
     EXPECT_EQ(skippedCompletions, 0);
 }
 
+// The figure is a tree of nodes: one per destination under the container,
+// fitted by the tree's scale; each card flies to its node and then follows
+// it, leaves the figure at the end, and the tree goes with the animation.
+TEST_F(CascadeFixture, CardsFlyToTheirNodesFollowThemAndTheTreeGoesAtTheEnd) {
+    RingFigure ring(deck(), playfield, screen, card);
+    ring.cardDestinations[0].name = "FirstCard";
+    ring.StartSequence({});
+    Engine::Object* tree = ring.nodeHierarchy();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Name(), "WinningAnimationCascade");
+    ASSERT_EQ(tree->ChildCount(), 1u);
+    Engine::Object* container = ring.containerObject();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->Name(), "Container");
+    EXPECT_EQ(container->ChildCount(), ring.cardDestinations.size());
+    const auto& first = ring.cardDestinations[0];
+    ASSERT_NE(first.destination.Get(), nullptr);
+    EXPECT_EQ(first.destination->Name(), "FirstCard");
+    EXPECT_FLOAT_EQ(tree->GetTransform().LocalScale().x, ring.figureScale());
+
+    // After the begin phase every card sits on its node.
+    for (int i = 0; i < 20; ++i) ring.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+    ASSERT_TRUE(ring.cardsInFigure());
+    for (const auto& d : ring.cardDestinations) {
+        const Engine::Vector3 card = d.card->GetTransform().Position();
+        const Engine::Vector3 node = d.destination->GetTransform().Position();
+        EXPECT_NEAR(card.x, node.x, 1e-3f);
+        EXPECT_NEAR(card.y, node.y, 1e-3f);
+        EXPECT_NEAR(card.x, ring.FittedPosition(d).x, 1e-3f);
+    }
+    // A destination moved by the performance takes its card along.
+    ring.cardDestinations[0].position.x += 1.0f;
+    const float before = first.card->GetTransform().Position().x;
+    ring.DoUpdate(KVTTimeVals(0.02f, 0.02f));
+    EXPECT_NEAR(first.card->GetTransform().Position().x - before, ring.figureScale(), 1e-3f);
+
+    ring.CancelSequence(false, true);
+    EXPECT_FALSE(ring.cardsInFigure());
+    EXPECT_EQ(ring.nodeHierarchy(), nullptr);
+    EXPECT_EQ(ring.cardDestinations[0].destination.Get(), nullptr);
+}
+
 }  // namespace
