@@ -14,6 +14,7 @@
 #include "game/results/RummyRoundResultsController.h"
 #include "game/results/RummyScoringPointView.h"
 #include "game/results/RummyScoringViewController.h"
+#include "game/results/RummyScoringViewElement.h"
 
 namespace Rummy::Results {
 
@@ -35,6 +36,7 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<KVT::UI::KVTResultsController>("KVTResultsController");
     r.Register<KVT::UI::KVTDailyStreakNoAdsTimer>("KVTDailyStreakNoAdsTimer");
     r.Register<RummyScoringViewController>("RummyScoringViewController");
+    r.Register<RummyScoringViewElement>("RummyScoringViewElement");
     r.Register<RummyScoringPointView>("RummyScoringPointView");
 }
 

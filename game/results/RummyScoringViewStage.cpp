@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/results/RummyScoringViewController.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -33,28 +34,25 @@ RummyScoringViewStage::~RummyScoringViewStage() {
     if (auto* v = view_.Get()) Engine::Destroy(v->GetObject());
 }
 
-RummyScoringViewController* RummyScoringViewStage::view() const {
-    return view_.Get();
+RummyScoringViewElement* RummyScoringViewStage::view() const {
+    const RummyScoringViewController* c = view_.Get();
+    return c ? c->displayedElement() : nullptr;
 }
 
-RummyScoringViewController* RummyScoringViewStage::View() {
-    if (auto* v = view_.Get()) return v;
-    auto viewTemplate = world_.GetResources().Load<Engine::ObjectTemplate>(templatePath_);
-    if (!viewTemplate) return nullptr;
-    Engine::Object* parent = nullptr;
-    if (auto* canvas = ui_.GetUIRootCanvas()) parent = &canvas->GetObject();
-    Engine::Object* object = world_.Instantiate(*viewTemplate, parent);
-    auto* v = object ? object->Find<RummyScoringViewController>() : nullptr;
-    if (!v) return nullptr;
-    object->SetActive(true);
-    v->HideAll();
-    view_ = Engine::Handle<RummyScoringViewController>(v);
-    return v;
+RummyScoringViewElement* RummyScoringViewStage::View() {
+    if (auto* v = view()) return v;
+    // Made under the UI root, not pushed on the view stack.
+    auto* c = KVT::UI::InstantiateMultiLayoutUI<RummyScoringViewController>(ui_, world_,
+                                                                           templatePath_);
+    if (!c) return nullptr;
+    c->GetObject().SetActive(true);
+    view_ = Engine::Handle<RummyScoringViewController>(c);
+    return c->displayedElement();
 }
 
 bool RummyScoringViewStage::TryGetBubbleTarget(bool isWinner, int place,
                                                Engine::Vector2& anchoredPosition) {
-    const RummyScoringViewController* v = view_.Get();
+    const RummyScoringViewElement* v = view();
     const std::optional<Engine::Vector2>& offset =
         isWinner ? winnerScoringBubbleFixedOffset : loserScoringBubbleFixedOffset;
     if (!v || !offset) return false;
@@ -81,7 +79,7 @@ bool RummyScoringViewStage::TryConvertAvatarWorldToBubbleLocal(const Engine::Obj
 int RummyScoringViewStage::LoserPlaceCount() const {
     // Before the view is made its template's count is not known: the view
     // has three places.
-    const auto* v = view_.Get();
+    const auto* v = view();
     return v ? static_cast<int>(v->scoreContainers.size()) : 3;
 }
 
@@ -102,7 +100,7 @@ void RummyScoringViewStage::FadeOutTableHand(int place, int, Sequence&, float, f
 }
 
 bool RummyScoringViewStage::TryGetLoserHandPlace(int place, LoserHandPlace& out) {
-    const RummyScoringViewController* v = view_.Get();
+    const RummyScoringViewElement* v = view();
     Engine::UI::RectTransform* anchor = v ? At(v->cardAnchoredPositions, place) : nullptr;
     const Engine::Object* container = v ? At(v->scoreContainers, place) : nullptr;
     const auto* containerRect = container ? Engine::UI::RectTransform::Of(*container) : nullptr;
@@ -244,7 +242,7 @@ void RummyScoringViewStage::ExitView(Sequence& sequence, float fadeDuration, flo
 }
 
 void RummyScoringViewStage::CleanUp(bool) {
-    if (auto* v = view_.Get()) Engine::Destroy(v->GetObject());
+    if (auto* c = view_.Get()) Engine::Destroy(c->GetObject());
     view_ = {};
     chosenWinnerAvatar_ = {};
 }

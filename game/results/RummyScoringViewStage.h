@@ -21,6 +21,7 @@ class KVTUIManagerBaseCore;
 namespace Rummy::Results {
 
 class RummyScoringViewController;
+class RummyScoringViewElement;
 
 class RummyScoringViewStage : public RummyScoringStage {
 public:
@@ -28,7 +29,10 @@ public:
                           std::string templatePath = "results/RummyScoringView");
     ~RummyScoringViewStage() override;
 
-    RummyScoringViewController* view() const;
+    // The view's displayed layout, and the view itself; none between
+    // presentations.
+    RummyScoringViewElement* view() const;
+    RummyScoringViewController* controller() const { return view_.Get(); }
 
     int LoserPlaceCount() const override;
     void ShowWinner(int seat, bool humanWon, const std::string& scoreText) override;
@@ -63,7 +67,7 @@ public:
     std::optional<Engine::Vector2> loserScoringBubbleFixedOffset;
 
 private:
-    RummyScoringViewController* View();
+    RummyScoringViewElement* View();
 
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;

@@ -13,7 +13,7 @@
 #include "engine/render/Texture.h"
 #include "game/results/KVTCrossPromoResultScreenTray.h"
 #include "game/results/RummyScoreBox.h"
-#include "game/results/RummyScoringViewController.h"
+#include "game/results/RummyScoringViewElement.h"
 #include "game/results/tests/ResultsRenderSupport.h"
 
 namespace ResultsTest {
@@ -119,7 +119,7 @@ TEST(ResultsTray, ShowsOnTabletsAndTallPortraitPhonesOnly) {
 namespace ResultsTest {
 namespace {
 
-using Rummy::Results::RummyScoringViewController;
+using Rummy::Results::RummyScoringViewElement;
 
 // A computer player's win uses the template's alternate winner parts; a
 // template without an alternate container has none, and the person's win
@@ -127,7 +127,7 @@ using Rummy::Results::RummyScoringViewController;
 TEST(ScoringViewWinner, TheAlternateWinnerServesComputerWinsWhenTheTemplateHasIt) {
     RenderFixture fx{320, 240};
     Engine::Object& root = fx.world.CreateObject("ScoringView");
-    auto& view = root.Add<RummyScoringViewController>();
+    auto& view = root.Add<RummyScoringViewElement>();
     Engine::Object& winner = fx.world.CreateObject("Winner", root);
     Engine::Object& winnerAvatar = fx.world.CreateObject("WinnerAvatar", winner);
     Engine::Object& alternate = fx.world.CreateObject("AlternateWinner", root);

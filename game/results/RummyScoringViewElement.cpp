@@ -1,11 +1,12 @@
-#include "game/results/RummyScoringViewController.h"
+#include "game/results/RummyScoringViewElement.h"
 
 #include "engine/core/Object.h"
 
 namespace Rummy::Results {
 
-void RummyScoringViewController::DescribeFields(Engine::FieldTable<RummyScoringViewController>& t) {
-    using V = RummyScoringViewController;
+void RummyScoringViewElement::DescribeFields(Engine::FieldTable<RummyScoringViewElement>& t) {
+    using V = RummyScoringViewElement;
+    KVT::UI::KVTMultiLayoutElementBase::DescribeFields(t.As<KVT::UI::KVTMultiLayoutElementBase>());
     t.Field("canvasGroup", &V::canvasGroup)
         .Field("winnerContainer", &V::winnerContainer)
         .Field("winnerAvatar", &V::winnerAvatar)
@@ -35,7 +36,7 @@ void RummyScoringViewController::DescribeFields(Engine::FieldTable<RummyScoringV
         .Field("percentageOverlap", &V::percentageOverlap);
 }
 
-void RummyScoringViewController::HideAll() {
+void RummyScoringViewElement::HideAll() {
     auto hide = [](const Engine::Handle<Engine::Object>& o) {
         if (auto* object = o.Get()) object->SetActive(false);
     };
@@ -54,19 +55,19 @@ void RummyScoringViewController::HideAll() {
     if (auto* sequence = sequenceAnimator.Get()) sequence->SetEnabled(false);
 }
 
-bool RummyScoringViewController::UsesAlternateWinner(bool humanWon) const {
+bool RummyScoringViewElement::UsesAlternateWinner(bool humanWon) const {
     return !humanWon && alternateWinnerContainer.Get() != nullptr;
 }
 
-Engine::Object* RummyScoringViewController::WinnerContainerFor(bool humanWon) const {
+Engine::Object* RummyScoringViewElement::WinnerContainerFor(bool humanWon) const {
     return UsesAlternateWinner(humanWon) ? alternateWinnerContainer.Get() : winnerContainer.Get();
 }
 
-Engine::Object* RummyScoringViewController::WinnerAvatarFor(bool humanWon) const {
+Engine::Object* RummyScoringViewElement::WinnerAvatarFor(bool humanWon) const {
     return UsesAlternateWinner(humanWon) ? alternateWinnerAvatar.Get() : winnerAvatar.Get();
 }
 
-Engine::Anim::AnimatorComponent* RummyScoringViewController::WinnerAnimatorFor(
+Engine::Anim::AnimatorComponent* RummyScoringViewElement::WinnerAnimatorFor(
     bool humanWon) const {
     return UsesAlternateWinner(humanWon) ? alternateWinnerAnimator.Get() : winnerAnimator.Get();
 }
