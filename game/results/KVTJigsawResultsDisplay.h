@@ -18,8 +18,7 @@ namespace KVT::UI {
 class KVTJigsawResultsDisplay : public Engine::Component {
 public:
     virtual void Configure(const std::shared_ptr<Engine::Texture>& pieceImage,
-                           std::function<void()> action, int pieceCount,
-                           bool isDailyChallenge) = 0;
+                           std::function<void()> action, int pieceCount, bool isDailyChallenge) = 0;
     virtual void SetSubHeaderText(const std::string& text) = 0;
     virtual void SetDailyChallengeSubHeaderText(const std::string& text) = 0;
     virtual void SetPieceCount(int count) = 0;

@@ -1,9 +1,9 @@
 #include "game/results/KVTResultsController.h"
 
+#include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
-#include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -33,7 +33,8 @@ void KVTResultsController::Init(const KVTLayout& currentLayout, const KVTLayout&
             });
     if (auto* image = background.Get()) backgroundColor = image->GetColor();
     const bool crossPromo = AnyCrossPromoButtonReady();
-    ForEachLayout([crossPromo](KVTResultsElements& e) { e.SetCrossPromoButtonEnabled(crossPromo); });
+    ForEachLayout(
+        [crossPromo](KVTResultsElements& e) { e.SetCrossPromoButtonEnabled(crossPromo); });
     PlaceLeaderboardButton();
     timeLeftLabelString =
         Content::KVTLocalization::Get(Content::LocKey::KVT::PUZZLE_PIECE_RESULTS_SCREEN_TIMER_TEXT);
@@ -94,7 +95,8 @@ void KVTResultsController::UpdateNoAdsTimers(float realSeconds) {
     auto* streak = Common::KVTDailyStreakManager::instance();
     if (!streak || !streak->NoAdsRewardRemaining()) return;
     bool ended = false;
-    ForEachLayout([&](KVTResultsElements& e) { ended = e.AdvanceNoAdsTimer(realSeconds) || ended; });
+    ForEachLayout(
+        [&](KVTResultsElements& e) { ended = e.AdvanceNoAdsTimer(realSeconds) || ended; });
     if (!ended) return;
     if (auto* gm = Common::KVTIGameManagerBase::instance())
         if (auto* logic = dynamic_cast<Common::KVTGameLogic*>(gm->gameLogicBase()))
@@ -175,14 +177,17 @@ void KVTResultsController::ViewWillBeShown() {
 
 void KVTResultsController::SetNextDealButtonFlashing(bool on) {
     ForEachLayout([on](KVTResultsElements& e) {
-        if (auto* flasher = e.nextDealFlasher.Get()) flasher->SetFlashing(on, 0.8f, 1.5f, 0.2f, true, 0.0f);
+        if (auto* flasher = e.nextDealFlasher.Get())
+            flasher->SetFlashing(on, 0.8f, 1.5f, 0.2f, true, 0.0f);
     });
 }
 
 void KVTResultsController::ViewWasShown() {
     backgroundTweener_.reset();
     bool jigsawFlashing = false;
-    ForEachLayout([&](KVTResultsElements& e) { jigsawFlashing = jigsawFlashing || e.IsJigsawButtonFlashing(); });
+    ForEachLayout([&](KVTResultsElements& e) {
+        jigsawFlashing = jigsawFlashing || e.IsJigsawButtonFlashing();
+    });
     if (!jigsawFlashing) SetNextDealButtonFlashing(true);
     if (auto* tray = resultsScreenCrossPromoTray;
         tray && tray->IsResultScreenTrayReady() && CurrentLayoutSupportsTray()) {
@@ -250,7 +255,8 @@ void KVTResultsController::SetLeaderboardButton(std::int32_t rankedLeaderboards,
         ForEachLayout([](KVTResultsElements& e) { e.RemoveLeaderboardBadge(); });
         if (action) action();
     };
-    ForEachLayout([&](KVTResultsElements& e) { e.SetLeaderboardButton(rankedLeaderboards, image, pressed); });
+    ForEachLayout(
+        [&](KVTResultsElements& e) { e.SetLeaderboardButton(rankedLeaderboards, image, pressed); });
 }
 
 void KVTResultsController::SetPuzzlePieceButton(std::function<void()> action) {

@@ -39,6 +39,7 @@ void RummyGameResultsElements::DescribeFields(Engine::FieldTable<RummyGameResult
     using E = RummyGameResultsElements;
     KVT::UI::DescribeLayoutPresentationFields(t)
         .Field("headerLabel", &E::headerLabel)
+        .Field("headerView", &E::headerView)
         .Field("leftArrowButton", &E::leftArrowButton)
         .Field("rightArrowButton", &E::rightArrowButton)
         .Field("backButton", &E::backButton)
@@ -64,6 +65,8 @@ void RummyGameResultsElements::Init(RummyGameResultsController& owner, bool inEn
     controller = &owner;
     displayedInEndGameFlow = inEndGameFlow;
     content = gameContent;
+    if (auto* view = headerView.Get())
+        view->Populate([this](bool isLeft) { controller->OnPageButtonDown(isLeft, true); });
     if (auto* left = leftArrowButton.Get()) {
         left->onClick.RemoveAllListeners();
         left->onClick.AddListener([this] { controller->OnPageButtonDown(true, true); });
@@ -141,20 +144,25 @@ bool RummyGameResultsElements::IsSpecialOpponentSeat(int seat) const {
 
 void RummyGameResultsElements::SetHeaderForPage(bool pageOneShown) {
     const RummyGameResultsLeagues& leagues = content.leagues;
+    std::string text;
     if (pageOneShown)
-        SetText(headerLabel,
-                KVTLocalization::Get(LocKey::Game::MID_GAME_ROUND_HEADER, content.rounds));
+        text = KVTLocalization::Get(LocKey::Game::MID_GAME_ROUND_HEADER, content.rounds);
     else if (leagues.specialOpponentGame() && leagues.didBeatSpecialOpponent)
-        SetText(headerLabel, KVTLocalization::Get(LocKey::KVT::TBX_SPECIAL_OPPONENT_RESULTS_HEADER_WIN,
-                                                  leagues.specialOpponentName));
+        text = KVTLocalization::Get(LocKey::KVT::TBX_SPECIAL_OPPONENT_RESULTS_HEADER_WIN,
+                                    leagues.specialOpponentName);
     else
-        SetText(headerLabel, KVTLocalization::Get(LocKey::Game::GAME_RESULTS_FINAL_RESULTS));
+        text = KVTLocalization::Get(LocKey::Game::GAME_RESULTS_FINAL_RESULTS);
+    if (auto* view = headerView.Get())
+        view->SetHeaderLabel(text);
+    else
+        SetText(headerLabel, text);
 }
 
 void RummyGameResultsElements::ShowPage(bool pageOneShown) {
     Show(pageOne, pageOneShown);
     Show(pageTwo, !pageOneShown);
     // The arrow towards the page shown is spent; the other leads back.
+    if (auto* view = headerView.Get()) view->SetArrowButtonInteraction(pageOneShown);
     if (auto* left = leftArrowButton.Get()) left->SetInteractable(!pageOneShown);
     if (auto* right = rightArrowButton.Get()) right->SetInteractable(pageOneShown);
     SetHeaderForPage(pageOneShown);
@@ -205,8 +213,8 @@ void RummyGameResultsElements::OnNextButtonPressed() {
                             nullptr);
     if (!displayedInEndGameFlow) {
         // Closing may destroy this layout: nothing of it is used after.
-        auto next = content.leagues.awardsLeaguesPoints ? owner->onOpenLeaguesHub
-                                                        : owner->onNewGame;
+        auto next =
+            content.leagues.awardsLeaguesPoints ? owner->onOpenLeaguesHub : owner->onNewGame;
         CloseGameResultsScreen();
         if (next) next();
     } else if (owner->onEndGameFlowFinished) {

@@ -15,6 +15,7 @@
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 
 namespace Rummy::Results {
 
@@ -49,6 +50,9 @@ public:
     void RemoveFrameRateBlocker();
 
     Engine::Handle<Engine::UI::Label> headerLabel;
+    // The header strip with its arrows; a template without it uses
+    // headerLabel and the two arrow buttons.
+    Engine::Handle<TBX::TBXResultsHeaderView> headerView;
     Engine::Handle<KVT::UI::KVTTMPButton> leftArrowButton;
     Engine::Handle<KVT::UI::KVTTMPButton> rightArrowButton;
     Engine::Handle<KVT::UI::KVTTMPButton> backButton;

@@ -83,7 +83,8 @@ void RummyGameResultsElements34Players::SetupPageTwo() {
                        IsSpecialOpponentSeat(content.players[i].seat));
     }
     for (std::size_t p = 0; p < leaguesPointsText.size() && p < 4; ++p)
-        if (auto* text = leaguesPointsText[p].Get(); text && p < leagues.placementPointsTexts.size())
+        if (auto* text = leaguesPointsText[p].Get();
+            text && p < leagues.placementPointsTexts.size())
             text->SetText(leagues.placementPointsTexts[p]);
     if (auto* two = pageTwo.Get()) two->SetActive(false);
     if (auto* special = optionalSpecialOpponentContainer.Get())
@@ -157,7 +158,8 @@ void RummyGameResultsElements34Players::LeaguesPodium() {
             const Engine::Color from = ribbon->GetColor();
             auto fade = std::make_shared<KVT::UI::KVTGenericTweener>(
                 [handle, from](float f, bool) {
-                    if (auto* r = handle.Get()) r->SetColor({from.r, from.g, from.b, from.a * (1.0f - f)});
+                    if (auto* r = handle.Get())
+                        r->SetColor({from.r, from.g, from.b, from.a * (1.0f - f)});
                 },
                 RIBBONS_DISAPPEAR_DURATION, RIBBONS_DISAPPEAR_DELAY);
             ribbonTweens_.push_back(fade);

@@ -117,7 +117,8 @@ float RummyScoreBox::PlayLeaguesPointsAnimation() {
 }
 
 void RummyScoreBox::SetLeaguesPointsAnimationEnd() {
-    if (auto* animation = leaguesPointsAnimation.Get(); animation && animation->Player().IsPlaying()) {
+    if (auto* animation = leaguesPointsAnimation.Get();
+        animation && animation->Player().IsPlaying()) {
         auto& player = animation->Player();
         if (const auto& clip = player.DefaultClip())
             if (auto* state = player.FindState(clip->Name())) state->SetNormalizedTime(1.0f);

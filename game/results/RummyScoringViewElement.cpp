@@ -67,8 +67,7 @@ Engine::Object* RummyScoringViewElement::WinnerAvatarFor(bool humanWon) const {
     return UsesAlternateWinner(humanWon) ? alternateWinnerAvatar.Get() : winnerAvatar.Get();
 }
 
-Engine::Anim::AnimatorComponent* RummyScoringViewElement::WinnerAnimatorFor(
-    bool humanWon) const {
+Engine::Anim::AnimatorComponent* RummyScoringViewElement::WinnerAnimatorFor(bool humanWon) const {
     return UsesAlternateWinner(humanWon) ? alternateWinnerAnimator.Get() : winnerAnimator.Get();
 }
 

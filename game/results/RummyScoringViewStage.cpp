@@ -34,6 +34,10 @@ RummyScoringViewStage::~RummyScoringViewStage() {
     if (auto* v = view_.Get()) Engine::Destroy(v->GetObject());
 }
 
+RummyScoringViewController* RummyScoringViewStage::controller() const {
+    return view_.Get();
+}
+
 RummyScoringViewElement* RummyScoringViewStage::view() const {
     const RummyScoringViewController* c = view_.Get();
     return c ? c->displayedElement() : nullptr;
@@ -42,8 +46,8 @@ RummyScoringViewElement* RummyScoringViewStage::view() const {
 RummyScoringViewElement* RummyScoringViewStage::View() {
     if (auto* v = view()) return v;
     // Made under the UI root, not pushed on the view stack.
-    auto* c = KVT::UI::InstantiateMultiLayoutUI<RummyScoringViewController>(ui_, world_,
-                                                                           templatePath_);
+    auto* c =
+        KVT::UI::InstantiateMultiLayoutUI<RummyScoringViewController>(ui_, world_, templatePath_);
     if (!c) return nullptr;
     c->GetObject().SetActive(true);
     view_ = Engine::Handle<RummyScoringViewController>(c);
@@ -56,7 +60,8 @@ bool RummyScoringViewStage::TryGetBubbleTarget(bool isWinner, int place,
     const std::optional<Engine::Vector2>& offset =
         isWinner ? winnerScoringBubbleFixedOffset : loserScoringBubbleFixedOffset;
     if (!v || !offset) return false;
-    const Engine::Object* avatar = isWinner ? chosenWinnerAvatar_.Get() : At(v->losingAvatars, place);
+    const Engine::Object* avatar =
+        isWinner ? chosenWinnerAvatar_.Get() : At(v->losingAvatars, place);
     if (!avatar) return false;
     Engine::Vector2 local;
     if (!TryConvertAvatarWorldToBubbleLocal(*avatar, local)) return false;
@@ -70,8 +75,8 @@ bool RummyScoringViewStage::TryConvertAvatarWorldToBubbleLocal(const Engine::Obj
     if (!parent) return false;
     const Engine::UI::Canvas* canvas = ui_.GetUIRootCanvas();
     const Engine::Camera* camera = canvas ? canvas->WorldCamera() : nullptr;
-    const Engine::Vector2 screen =
-        Engine::UI::RectTransformUtility::WorldToScreenPoint(camera, avatar.GetTransform().Position());
+    const Engine::Vector2 screen = Engine::UI::RectTransformUtility::WorldToScreenPoint(
+        camera, avatar.GetTransform().Position());
     return Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen,
                                                                                 camera, localPoint);
 }
@@ -88,7 +93,8 @@ void RummyScoringViewStage::ShowWinner(int, bool humanWon, const std::string& sc
     if (!v) return;
     humanWon_ = humanWon;
     Engine::Object* avatar = v->WinnerAvatarFor(humanWon);
-    chosenWinnerAvatar_ = avatar ? Engine::Handle<Engine::Object>(avatar) : Engine::Handle<Engine::Object>{};
+    chosenWinnerAvatar_ =
+        avatar ? Engine::Handle<Engine::Object>(avatar) : Engine::Handle<Engine::Object>{};
     if (avatar) avatar->SetActive(true);
     SetWinnerScoreText(scoreText);
 }
@@ -185,10 +191,9 @@ void RummyScoringViewStage::PlayScoreIncrease() {
 void RummyScoringViewStage::SetWinnerScoreText(const std::string& text) {
     auto* v = View();
     if (!v) return;
-    const auto& label =
-        v->UsesAlternateWinner(humanWon_) && v->alternateWinnerScoreLabel.Get()
-            ? v->alternateWinnerScoreLabel
-            : v->winnerScoreLabel;
+    const auto& label = v->UsesAlternateWinner(humanWon_) && v->alternateWinnerScoreLabel.Get()
+                            ? v->alternateWinnerScoreLabel
+                            : v->winnerScoreLabel;
     if (auto* l = label.Get()) l->SetText(text);
 }
 

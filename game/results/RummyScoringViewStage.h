@@ -32,7 +32,7 @@ public:
     // The view's displayed layout, and the view itself; none between
     // presentations.
     RummyScoringViewElement* view() const;
-    RummyScoringViewController* controller() const { return view_.Get(); }
+    RummyScoringViewController* controller() const;
 
     int LoserPlaceCount() const override;
     void ShowWinner(int seat, bool humanWon, const std::string& scoreText) override;

@@ -54,7 +54,8 @@ TEST(WinningAnimationsList, MalformedDataIsRefusedNamingFileAndPath) {
               "f.json: /packs/0/animations/0: unknown animation"},
              {Wrap(R"({"name":"a","animType":"PATH_SHAPE","sideCount":3,"cardShader":1})"),
               "f.json: /animations/0: field \"cardShader\" is not a string"},
-             {Wrap(R"({"name":"a","animType":"PATH_SHAPE","sideCount":3,"winningAnimationIconPath":[]})"),
+             {Wrap(R"({"name":"a","animType":"PATH_SHAPE","sideCount":3,)"
+                   R"("winningAnimationIconPath":[]})"),
               "f.json: /animations/0: field \"winningAnimationIconPath\" is not a string"},
          }) {
         std::string error;

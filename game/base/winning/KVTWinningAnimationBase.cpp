@@ -51,7 +51,9 @@ KVTWinningAnimationBase::KVTWinningAnimationBase(KVTDeck* deck, Engine::Rect pla
     KVTWinningAnimationBase::Initialize(deck, playfieldRect, screenRect, cardRect);
 }
 
-KVTWinningAnimationBase::~KVTWinningAnimationBase() { RemoveFrameRateBlocker(this); }
+KVTWinningAnimationBase::~KVTWinningAnimationBase() {
+    RemoveFrameRateBlocker(this);
+}
 
 void KVTWinningAnimationBase::Initialize(KVTDeck* deck, Engine::Rect playfieldRect,
                                          Engine::Rect screenRect, Engine::Rect cardRect) {

@@ -63,8 +63,7 @@ void KVTWinningAnimationCascade::StartSequence(std::function<void()> onComplete)
 void KVTWinningAnimationCascade::BeginAnimation() {
     for (std::size_t i = 0; i < cardDestinations.size(); ++i)
         AnimateCardToDestination(
-            cardDestinations[i],
-            i < beginDurations.size() ? beginDurations[i] : beginCardDuration,
+            cardDestinations[i], i < beginDurations.size() ? beginDurations[i] : beginCardDuration,
             i < beginDelays.size() ? beginDelays[i]
                                    : beginInBetweenCardDelay * static_cast<float>(i));
 }
@@ -139,7 +138,8 @@ KVTWinningAnimationCascade::Pose KVTWinningAnimationCascade::TargetPose(std::siz
     const Engine::Object* node = d.destination.Get();
     if (!node || !deck_) {
         const Engine::Quaternion turn = Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1});
-        return {FittedPosition(d), figureTurnZ == 0.0f ? d.rotation : turn * d.rotation,
+        return {FittedPosition(d),
+                figureTurnZ == 0.0f ? d.rotation : turn * d.rotation,
                 {d.scale.x * normal * scale_, d.scale.y * normal * scale_, 1.0f}};
     }
     // The node's world pose, seen from the deck the card belongs to.
@@ -147,7 +147,8 @@ KVTWinningAnimationCascade::Pose KVTWinningAnimationCascade::TargetPose(std::siz
     const auto& dt = deck_->GetObject().GetTransform();
     const Engine::Vector3 lossy = nt.LossyScale(), deckScale = dt.LossyScale();
     auto ratio = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    return {dt.InverseTransformPoint(nt.Position()), dt.Rotation().Inverse() * nt.Rotation(),
+    return {dt.InverseTransformPoint(nt.Position()),
+            dt.Rotation().Inverse() * nt.Rotation(),
             {normal * ratio(lossy.x, deckScale.x), normal * ratio(lossy.y, deckScale.y), 1.0f}};
 }
 

@@ -235,14 +235,14 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                                                      std::optional<std::string_view>(textAsset));
             break;
         case AnimType::PARTICLES:
-            built = Make<KVTWinningAnimationParticles>(particleDuration, particleCancelDuration,
-                                                       prefabToInstantiate.assetPath(), ignoreAnimationDelay,
-                                                       deck, playfieldRect, screenRect, cardRect);
+            built = Make<KVTWinningAnimationParticles>(
+                particleDuration, particleCancelDuration, prefabToInstantiate.assetPath(),
+                ignoreAnimationDelay, deck, playfieldRect, screenRect, cardRect);
             break;
         case AnimType::RIGGED_3D_MODEL:
             built = Make<KVTWinningAnimationRigged3DModel>(
-                deck, playfieldRect, screenRect, cardRect, prefabToInstantiate.assetPath(), animationToPlay,
-                loopAnimationForTime, modelYRotation);
+                deck, playfieldRect, screenRect, cardRect, prefabToInstantiate.assetPath(),
+                animationToPlay, loopAnimationForTime, modelYRotation);
             break;
         case AnimType::MULTIPLE_RIGGED_3D_MODELS: {
             std::vector<KVTWinningAnimationMultipleRigged3DModels::Part> parts;
@@ -273,8 +273,8 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
 std::unique_ptr<Assets::KVTResourcesAsset<Engine::Texture>>
 KVTWinningAnimationObject::winningAnimationIcon() const {
     if (!winningAnimationIconPath.IsSet()) return nullptr;
-    auto icon =
-        Assets::KVTResourcesAssetLoader::LoadAsset<Engine::Texture>(winningAnimationIconPath.assetPath());
+    auto icon = Assets::KVTResourcesAssetLoader::LoadAsset<Engine::Texture>(
+        winningAnimationIconPath.assetPath());
     if (!icon || !icon->asset()) return nullptr;
     return icon;
 }

@@ -87,7 +87,7 @@ public:
     std::int32_t skipCount = 1;  // PATH_SHAPE: corners advanced per step
     // The animation's icon on the collection screens.
     Assets::KVTStringBackedTextureAsset winningAnimationIconPath;
-    bool shrinkAtEnd = false;    // RANDOM_POINTS: cards shrink (else fade) at the end
+    bool shrinkAtEnd = false;  // RANDOM_POINTS: cards shrink (else fade) at the end
     // SVG, SVG_LEGACY, SVG_PATH, MODEL_3D: the drawing's or model's text (the list reads it from
     // its file, textAssetPath, beside the list).
     std::string textAssetPath;

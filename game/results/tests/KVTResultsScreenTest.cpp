@@ -12,8 +12,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "game/results/KVTDailyStreakNoAdsTimer.h"
 #include "game/results/KVTResultsController.h"
-#include "ui/framework/badges/KVTBadge.h"
 #include "game/results/tests/ResultsRenderSupport.h"
+#include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 
 namespace ResultsTest {

@@ -91,7 +91,8 @@ TEST(GameResultsLeagues, PlacementPointsShowAfterTheTrophyThenTheAnimationsFinis
     auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
     ASSERT_NE(el, nullptr);
     EXPECT_EQ(el->headerLabel->GetText(), "You Beat the Special Guest!");
-    EXPECT_FALSE(el->podiumContainer->IsActiveSelf()) << "the special opponent's game has no trophy";
+    EXPECT_FALSE(el->podiumContainer->IsActiveSelf())
+        << "the special opponent's game has no trophy";
     RummyScoreBox* first = el->pageTwoBoxes[0].Get();
     RummyScoreBox* second = el->pageTwoBoxes[1].Get();
     EXPECT_EQ(first->leaguesPointsLabel->GetText(), "+12");
