@@ -427,6 +427,39 @@ TEST_F(CascadeFixture, CancelDuringThePerformanceExitsOnRealTimeOrAtOnce) {
     EXPECT_EQ(skippedCompletions, 0);
 }
 
+// A subclass's own tweens run in local space, the short way round when
+// asked; the end stops them where they are and the list empties.
+struct TweeningRing : RingFigure {
+    using KVTWinningAnimationCascade::AdjustStartAngleForShortestPath;
+    using KVTWinningAnimationCascade::AnimateToRotation;
+    using KVTWinningAnimationCascade::AnimateToScale;
+    using KVTWinningAnimationCascade::runningTweenerCount;
+    using RingFigure::RingFigure;
+};
+
+TEST(WinningAnimationCascade, StartAnglesGoTheShortWayRound) {
+    struct Case {
+        float start, end, expected;
+    };
+    for (const Case& c : {Case{10, 100, 10}, Case{0, 180, 0}, Case{0, 270, 360}, Case{350, 10, -10},
+                          Case{-170, 170, 190}})
+        EXPECT_FLOAT_EQ(TweeningRing::AdjustStartAngleForShortestPath(c.start, c.end), c.expected)
+            << c.start << " -> " << c.end;
+}
+
+TEST_F(CascadeFixture, TweensOfTheFigureStopWhenItsEndBegins) {
+    TweeningRing ring(deck(), playfield, screen, card);
+    ring.StartSequence({});
+    Engine::Object& target = ring.cardDestinations[0].card->GetObject();
+    EXPECT_EQ(ring.AnimateToScale({1, 1, 1}, {2, 2, 1}, nullptr, 1.0f, 0.0f), nullptr);
+    auto rotation = ring.AnimateToRotation({0, 0, 350}, {0, 0, 10}, &target, 10.0f, 0.0f, true);
+    ASSERT_NE(rotation, nullptr);
+    EXPECT_FLOAT_EQ(rotation->from().z, -10.0f) << "the short way round";
+    EXPECT_EQ(ring.runningTweenerCount(), 1u);
+    ring.CancelSequence(false, false);  // the exit begins
+    EXPECT_EQ(ring.runningTweenerCount(), 0u);
+}
+
 // The figure is a tree of nodes: one per destination under the container,
 // fitted by the tree's scale; each card flies to its node and then follows
 // it, leaves the figure at the end, and the tree goes with the animation.

@@ -93,6 +93,83 @@ void KVTWinningAnimationCascade::AnimateCardToDestination(
     }
 }
 
+// The tweens are the cascade's own, not the pools': a pooled tween handed
+// back after it completes could be another's by the time the list stops it.
+void KVTWinningAnimationCascade::TrackTweener(const UI::KVTTweenerPtr& tween) {
+    std::erase_if(tweeners_, [](const UI::KVTTweenerPtr& t) { return !t || t->tweenCompleted(); });
+    tweeners_.push_back(tween);
+    tween->Start();
+}
+
+std::size_t KVTWinningAnimationCascade::runningTweenerCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(tweeners_.begin(), tweeners_.end(),
+                      [](const UI::KVTTweenerPtr& t) { return t && !t->tweenCompleted(); }));
+}
+
+std::shared_ptr<UI::KVTPositionTweener> KVTWinningAnimationCascade::AnimateToPosition(
+    Engine::Vector3 from, Engine::Vector3 to, Engine::Object* transform, float duration,
+    float delay, Easing easing, Completed completedCallback, PlayStyle playStyle) {
+    if (!transform) return nullptr;
+    auto tween =
+        std::make_shared<UI::KVTPositionTweener>(from, to, transform, false, duration, delay,
+                                                 easing, std::move(completedCallback), playStyle);
+    TrackTweener(tween);
+    return tween;
+}
+
+float KVTWinningAnimationCascade::AdjustStartAngleForShortestPath(float start, float end) {
+    if (end - start > 180.0f) return start + 360.0f;
+    if (start - end > 180.0f) return start - 360.0f;
+    return start;
+}
+
+std::shared_ptr<UI::KVTRotationTweener> KVTWinningAnimationCascade::AnimateToRotation(
+    Engine::Vector3 fromEuler, Engine::Vector3 toEuler, Engine::Object* transform, float duration,
+    float delay, bool useShortestPath, Easing easing, Completed completedCallback,
+    PlayStyle playStyle) {
+    if (!transform) return nullptr;
+    if (useShortestPath)
+        fromEuler = {AdjustStartAngleForShortestPath(fromEuler.x, toEuler.x),
+                     AdjustStartAngleForShortestPath(fromEuler.y, toEuler.y),
+                     AdjustStartAngleForShortestPath(fromEuler.z, toEuler.z)};
+    auto tween = std::make_shared<UI::KVTRotationTweener>(fromEuler, toEuler, transform, false,
+                                                          duration, delay, easing,
+                                                          std::move(completedCallback), playStyle);
+    TrackTweener(tween);
+    return tween;
+}
+
+std::shared_ptr<UI::KVTScaleTweener> KVTWinningAnimationCascade::AnimateToScale(
+    Engine::Vector3 from, Engine::Vector3 to, Engine::Object* transform, float duration,
+    float delay, Easing easing, Completed completedCallback, PlayStyle playStyle) {
+    if (!transform) return nullptr;
+    auto tween =
+        std::make_shared<UI::KVTScaleTweener>(from, to, transform, false, duration, delay, easing,
+                                              std::move(completedCallback), playStyle);
+    TrackTweener(tween);
+    return tween;
+}
+
+std::shared_ptr<UI::KVTVertexColorTweener> KVTWinningAnimationCascade::AnimateToVertexColor(
+    Engine::Color startColor, Engine::Color toColor, const std::shared_ptr<Engine::Mesh>& mesh,
+    float duration, float delay, Easing easing, Completed completedCallback, PlayStyle playStyle) {
+    if (!mesh) return nullptr;
+    auto tween = std::make_shared<UI::KVTVertexColorTweener>(
+        startColor, toColor, mesh, duration, delay, easing, std::move(completedCallback),
+        playStyle);
+    TrackTweener(tween);
+    return tween;
+}
+
+void KVTWinningAnimationCascade::CancelAllTweeners(bool tweenValueToEnd) {
+    // Taken first: a removal's clean-up may not reach back into the list.
+    auto running = std::move(tweeners_);
+    tweeners_.clear();
+    for (auto& t : running)
+        if (t && !t->tweenCompleted()) t->Remove(tweenValueToEnd, false);
+}
+
 void KVTWinningAnimationCascade::CreateNodeHierarchy() {
     DestroyNodeHierarchy();
     FitFigure();
@@ -279,6 +356,7 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
 
 void KVTWinningAnimationCascade::DoEndAnimation() {
     // Every card leaves the figure and flies off from where it is now.
+    CancelAllTweeners(false);
     ReturnCardsToDeck();
     endElapsed_ = 0.0f;
     for (std::size_t i = 0; i < cardDestinations.size(); ++i)
@@ -319,6 +397,7 @@ void KVTWinningAnimationCascade::CancelSequence(bool performCallback, bool immed
 
 void KVTWinningAnimationCascade::OnEndAnimationComplete(bool performCallback) {
     endComplete_ = true;
+    CancelAllTweeners(true);
     // Every card at the end of its flight.
     for (std::size_t i = 0; i < cardDestinations.size() && i < motions_.size(); ++i)
         if (auto* card = cardDestinations[i].card) {
@@ -334,6 +413,7 @@ void KVTWinningAnimationCascade::Cleanup(bool performCallback) {
     exitTimer_.Stop();
     cardsInFigure_ = false;
     DestroyNodeHierarchy();
+    CancelAllTweeners(false);
     for (auto& d : cardDestinations) {
         if (!d.card) continue;
         d.card->ResetRotation();

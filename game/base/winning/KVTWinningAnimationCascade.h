@@ -18,7 +18,9 @@
 #include "engine/math/Vector2.h"
 #include "game/base/winning/KVTWinningAnimationBase.h"
 #include "game/base/winning/KVTWinningAnimationCardCamera.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Common {
 
@@ -118,6 +120,40 @@ protected:
     }
     virtual void DoEndAnimation();
 
+    // Tweens for a subclass's own motions: in local space, kept in the
+    // cascade's list and started at once; none
+    // without their transform or mesh. The cascade stops them where they are
+    // when the end begins and jumps them to their ends when it completes.
+    using Easing = UI::KVTTweenerBase::TweenEasing;
+    using PlayStyle = UI::KVTTweenerBase::PlayStyle;
+    using Completed = UI::KVTTweenerBase::OnTweenCompletedCallback;
+    std::shared_ptr<UI::KVTPositionTweener> AnimateToPosition(
+        Engine::Vector3 from, Engine::Vector3 to, Engine::Object* transform, float duration,
+        float delay, Easing easing = Easing::Linear, Completed completedCallback = {},
+        PlayStyle playStyle = PlayStyle::Once);
+    // Euler angles in degrees; with useShortestPath each start angle first
+    // goes the short way round to its end.
+    std::shared_ptr<UI::KVTRotationTweener> AnimateToRotation(
+        Engine::Vector3 fromEuler, Engine::Vector3 toEuler, Engine::Object* transform,
+        float duration, float delay, bool useShortestPath, Easing easing = Easing::Linear,
+        Completed completedCallback = {}, PlayStyle playStyle = PlayStyle::Once);
+    std::shared_ptr<UI::KVTScaleTweener> AnimateToScale(Engine::Vector3 from, Engine::Vector3 to,
+                                                        Engine::Object* transform, float duration,
+                                                        float delay, Easing easing = Easing::Linear,
+                                                        Completed completedCallback = {},
+                                                        PlayStyle playStyle = PlayStyle::Once);
+    std::shared_ptr<UI::KVTVertexColorTweener> AnimateToVertexColor(
+        Engine::Color startColor, Engine::Color toColor, const std::shared_ptr<Engine::Mesh>& mesh,
+        float duration, float delay, Easing easing = Easing::Linear,
+        Completed completedCallback = {}, PlayStyle playStyle = PlayStyle::Once);
+    // The start angle moved by a whole turn when the end lies more than half
+    // a turn away.
+    static float AdjustStartAngleForShortestPath(float start, float end);
+    // Removes every running tween of the list (jumping it to its end when
+    // asked) without its completion, and empties the list.
+    void CancelAllTweeners(bool tweenValueToEnd);
+    std::size_t runningTweenerCount() const;
+
     // Builds, measures and fits the figure's node tree (see above).
     void CreateNodeHierarchy();
     void DestroyNodeHierarchy();
@@ -161,6 +197,9 @@ private:
     Engine::Vector3 pivot_{0.0f, 0.0f, 0.0f};
     Engine::Vector2 figureSize_{0.0f, 0.0f};
     std::vector<CardMotion> motions_;
+    // Keeps a started tween; finished ones leave the list as it grows.
+    void TrackTweener(const UI::KVTTweenerPtr& tween);
+    std::vector<UI::KVTTweenerPtr> tweeners_;
     Engine::Handle<Engine::Object> nodeHierarchy_;
     Engine::Handle<Engine::Object> containerObject_;
     // Where the tree sits before a performance shifts it (world units).
