@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
 
 namespace KVT::UI {
 
@@ -16,6 +17,8 @@ public:
     virtual void RecordImpression() = 0;
     // The tag under which the cross-promotion manager fills the button.
     virtual std::string tag() const = 0;
+    // The size of the promotion picture the button shows.
+    virtual Engine::Vector2 GetPromoImageSize() const = 0;
 };
 
 }  // namespace KVT::UI

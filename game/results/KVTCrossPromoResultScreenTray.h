@@ -3,6 +3,8 @@
 // while a results screen shows, opened at the toolbar's offset, shown or
 // hidden by whether the screen has room for it. The cross-promotion feature
 // provides the tray; without it (none given) the screens show none.
+#include <functional>
+
 namespace KVT::UI {
 
 class KVTCrossPromoResultScreenTray {
@@ -18,6 +20,14 @@ public:
     virtual void SetVisibility(bool visible) = 0;
     // The tray's height with its toolbar offset, in canvas units.
     virtual float TrayHeight() const = 0;
+    // How the tray opens (picked when it opens) and whether it scrolls by
+    // itself.
+    enum class OpenAnimType { Scroll = 0, Bounce = 1 };
+    virtual void SetTrayOpenAnimTypeSelector(std::function<OpenAnimType()> selector) = 0;
+    virtual void SetAutoScrolling(bool on) = 0;
+    // The cross-promotion manager wants the results screens' alternate
+    // layouts, made with room for the tray.
+    virtual bool UsesAlternateResultsLayout() const { return false; }
 };
 
 // What decides whether a results screen has room for the tray.

@@ -7,9 +7,14 @@
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTRandom.h"
+#include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/services/KVTPuzzleManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
@@ -18,10 +23,32 @@ namespace KVT::UI {
 void KVTResultsController::DescribeFields(Engine::FieldTable<KVTResultsController>& t) {
     KVTMultiLayoutUI<KVTResultsElements>::DescribeFields(
         t.As<KVTMultiLayoutUI<KVTResultsElements>>());
-    t.Field("background", &KVTResultsController::background);
+    t.Field("background", &KVTResultsController::background)
+        .Field("alternatePrefabsForCrossPromoTraySupport",
+               &KVTResultsController::alternatePrefabsForCrossPromoTraySupport);
 }
 
 void KVTResultsController::Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) {
+    usingAlternatePrefabs = false;
+    const KVTResultsTrayScreen screen = trayScreen ? trayScreen() : KVTResultsTrayScreen{};
+    auto* tray = resultsScreenCrossPromoTray;
+    // The screen's long side over its short side.
+    const float r = screen.heightOverWidth;
+    const float aspect = r > 0.0f ? std::max(r, 1.0f / r) : 0.0f;
+    if (tray && tray->UsesAlternateResultsLayout() &&
+        !alternatePrefabsForCrossPromoTraySupport.empty() && tray->IsResultScreenTrayReady() &&
+        (screen.isTablet || aspect >= GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF)) {
+        for (const TemplatePtr& alternate : alternatePrefabsForCrossPromoTraySupport) {
+            if (!alternate) continue;
+            const KVTLayout a = MultiLayoutDetail::TemplateLayoutType(*alternate);
+            for (TemplatePtr& t : layoutPrefabs) {
+                if (!t) continue;
+                const KVTLayout l = MultiLayoutDetail::TemplateLayoutType(*t);
+                if (l.device == a.device && l.orientation == a.orientation) t = alternate;
+            }
+        }
+        usingAlternatePrefabs = true;
+    }
     KVTMultiLayoutUI<KVTResultsElements>::Init(currentLayout, supportedLayouts);
     for (KVTResultsElements* element : instancedLayouts)
         element->Init(
@@ -36,6 +63,13 @@ void KVTResultsController::Init(const KVTLayout& currentLayout, const KVTLayout&
     ForEachLayout(
         [crossPromo](KVTResultsElements& e) { e.SetCrossPromoButtonEnabled(crossPromo); });
     PlaceLeaderboardButton();
+    // The daily-streak tracker after a deal that counts for the streak.
+    const auto* gm = Common::KVTIGameManagerBase::instance();
+    const auto* logic = gm ? gm->gameLogicBase() : nullptr;
+    const Common::KVTDealBase* deal = logic ? logic->currentDeal() : nullptr;
+    const bool streak = deal && Common::KVTDailyStreakManager::IsFeatureAvailable() &&
+                        deal->type != Common::KVTDealBase::Type::Multi;
+    ForEachLayout([streak](KVTResultsElements& e) { e.SetDailyStreakTrackerShown(streak); });
     timeLeftLabelString =
         Content::KVTLocalization::Get(Content::LocKey::KVT::PUZZLE_PIECE_RESULTS_SCREEN_TIMER_TEXT);
     timeLeftSB.reserve(timeLeftLabelString.size() + std::string("<color=#34D82B>000:00:00").size());
@@ -65,6 +99,43 @@ void KVTResultsController::HandleScreenSizeChanged(const KVTLayout& currentLayou
                     rect->SetAnchoredPosition({rect->AnchoredPosition().x, tray->TrayHeight() / 2});
     }
     tray->SetVisibility(supported);
+}
+
+void KVTResultsController::SetTrayOpenAnimTypeSelector(
+    std::function<KVTCrossPromoResultScreenTray::OpenAnimType()> selector) {
+    if (resultsScreenCrossPromoTray)
+        resultsScreenCrossPromoTray->SetTrayOpenAnimTypeSelector(std::move(selector));
+}
+
+void KVTResultsController::SetCrossPromoTrayAutoScrolling(bool on) {
+    if (resultsScreenCrossPromoTray) resultsScreenCrossPromoTray->SetAutoScrolling(on);
+}
+
+Engine::Vector2 KVTResultsController::GetResultsPromoImageSize(
+    KVTLayout::LayoutDevices device) const {
+    Engine::Vector2 size{0.0f, 0.0f};
+    for (const KVTResultsElements* e : instancedLayouts) {
+        if (!e || !KVTLayout::IsMatch(e->layoutType().device, device)) continue;
+        if (const auto* button = e->crossPromoButton.Get()) {
+            const Engine::Vector2 s = button->GetPromoImageSize();
+            size = {std::max(size.x, s.x), std::max(size.y, s.y)};
+        }
+    }
+    return size;
+}
+
+bool KVTResultsController::ShouldShowPuzzlePieceTimer() const {
+    const auto* gm = Common::KVTIGameManagerBase::instance();
+    const auto* logic = gm ? gm->gameLogicBase() : nullptr;
+    const Common::KVTDealBase* deal = logic ? logic->currentDeal() : nullptr;
+    if (deal && deal->type == Common::KVTDealBase::Type::Daily) return false;
+    const auto* manager = Common::KVTGameManagerBase::instance();
+    if (!manager || !manager->PuzzleFeaturesEnabled()) return false;
+    const auto* puzzles = Common::KVTPuzzleManager::instance();
+    if (!puzzles || puzzles->IsInstallDayWithoutPiece()) return false;
+    if (!wantsPuzzlePieceTimer || !wantsPuzzlePieceTimer()) return false;
+    return puzzles->HasIncompletePuzzles() && !puzzles->CanAwardNewPieceNow() &&
+           puzzles->ShouldShowPuzzlePieceVisuals();
 }
 
 bool KVTResultsController::AnyCrossPromoButtonReady() const {
@@ -157,10 +228,18 @@ void KVTResultsController::ViewWillBeShown() {
     Engine::Color clear = backgroundColor;
     clear.a = 0.0f;
     FadeBackground(clear, backgroundColor);
+    SetPuzzlePieceTimerEnabled(ShouldShowPuzzlePieceTimer());
     if (auto* blockers = Common::KVTIFrameRateLimiterBlockers::instance())
         blockers->AddFrameRateLimiterBlocker(this, [] { return true; });
     if (auto* tray = resultsScreenCrossPromoTray; tray && tray->IsResultScreenTrayReady()) {
         tray->Attach();
+        // Scroll or bounce with even chances, from the frame count.
+        auto random = std::make_shared<Common::KVTRandom>(
+            static_cast<std::int32_t>(GetWorld().Clock().FrameCount()));
+        tray->SetTrayOpenAnimTypeSelector([random] {
+            return random->Next(2) == 0 ? KVTCrossPromoResultScreenTray::OpenAnimType::Scroll
+                                        : KVTCrossPromoResultScreenTray::OpenAnimType::Bounce;
+        });
         if (CurrentLayoutSupportsTray() && currentlyDisplayedElement)
             if (auto* contents = currentlyDisplayedElement->contentsContainer.Get())
                 if (auto* rect = Engine::UI::RectTransform::Of(*contents))

@@ -47,6 +47,33 @@ public:
     void ConfigureJigsawEventResults(const std::shared_ptr<Engine::Texture>& pieceImage,
                                      std::function<void()> action, int pieceCount,
                                      bool isDailyChallenge) override;
+    // The game logic's two button configurations.
+    void SetupButtonOne(const std::string& text, std::function<void()> action) {
+        SetButton(0, {text, std::move(action)});
+    }
+    void SetupButtonTwo(const std::string& text, std::function<void()> action) {
+        SetButton(1, {text, std::move(action)});
+    }
+    void SetupLeaderboardButton(std::int32_t completedCount, std::function<void()> action,
+                                Common::LeaderboardImages image) {
+        SetLeaderboardButton(completedCount, image, std::move(action));
+    }
+    void SetupPuzzlePieceButton(std::function<void()> action) {
+        SetPuzzlePieceButton(std::move(action));
+    }
+    // Passed to the results tray when there is one.
+    void SetTrayOpenAnimTypeSelector(
+        std::function<KVTCrossPromoResultScreenTray::OpenAnimType()> selector);
+    void SetCrossPromoTrayAutoScrolling(bool on);
+    // The component-wise largest promotion picture over the layouts of the
+    // device, from (0, 0).
+    Engine::Vector2 GetResultsPromoImageSize(KVTLayout::LayoutDevices device) const;
+    // Whether the puzzle-piece countdown shows: not for a daily deal, with
+    // puzzle features on, not on an install day without a piece, the UI
+    // wanting it, and puzzles left that cannot take a piece now.
+    bool ShouldShowPuzzlePieceTimer() const;
+    // Whether the UI manager wants the countdown on this screen (none: no).
+    std::function<bool()> wantsPuzzlePieceTimer;
     void SetJigsawResultsPieceCount(int count);
     void SetJigsawResultsButtonFlashing(bool on);
     void SetNextDealButtonFlashing(bool on);
@@ -72,6 +99,10 @@ public:
     // The UI manager's results tray (none: no tray) and the screen it shows on.
     KVTCrossPromoResultScreenTray* resultsScreenCrossPromoTray = nullptr;
     std::function<KVTResultsTrayScreen()> trayScreen;
+    // Layouts that make room for the results tray, replacing the templates
+    // of their device and orientation when the tray wants them.
+    std::vector<TemplatePtr> alternatePrefabsForCrossPromoTraySupport;
+    bool usingAlternatePrefabs = false;
     // Whether the current layout has room for the tray.
     bool CurrentLayoutSupportsTray() const;
     // The puzzle-piece countdown: seconds to the next local midnight, kept

@@ -67,6 +67,7 @@ void KVTResultsElements::DescribeFields(Engine::FieldTable<KVTResultsElements>& 
         .Field("jigsawBuildPuzzleDisplay", &E::jigsawBuildPuzzleDisplay)
         .Field("dailyStreakNoAds", &E::dailyStreakNoAds)
         .Field("noAdsTimer", &E::noAdsTimer)
+        .Field("dailyStreakContainer", &E::dailyStreakContainer)
         .Field("contentTopContainer", &E::contentTopContainer)
         .Field("contentHeadersContainer", &E::contentHeadersContainer)
         .Field("contentStatsContainer", &E::contentStatsContainer)
@@ -248,6 +249,13 @@ void KVTResultsElements::SetDailyStreakNoAdsRunning(bool running, bool isTablet)
 bool KVTResultsElements::AdvanceNoAdsTimer(float realSeconds) {
     auto* timer = noAdsTimer.Get();
     return timer && timer->Advance(realSeconds);
+}
+
+void KVTResultsElements::SetDailyStreakTrackerShown(bool shown) {
+    auto* tracker = dailyStreakContainer.Get();
+    if (!tracker) return;
+    tracker->GetObject().SetActive(shown);
+    if (shown) tracker->Configure(false);
 }
 
 void KVTResultsElements::SetTimeLeftText(const std::string& text) {

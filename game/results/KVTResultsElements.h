@@ -14,6 +14,7 @@
 #include "game/base/services/KVTResultIcons.h"
 #include "game/results/KVTCrossPromoButton.h"
 #include "game/results/KVTDailyStreakNoAdsTimer.h"
+#include "game/results/KVTDailyStreakUITracker.h"
 #include "game/results/KVTJigsawResultsDisplay.h"
 #include "game/results/KVTResultsCrownView.h"
 #include "game/results/KVTResultsElementsRow.h"
@@ -68,6 +69,8 @@ public:
     // Advances the no-ads countdown; true when its period has just ended.
     bool AdvanceNoAdsTimer(float realSeconds);
     void SetTimeLeftText(const std::string& text);
+    // The daily-streak tracker shown (configured without earned states) or hidden.
+    void SetDailyStreakTrackerShown(bool shown);
     void SetPuzzlePieceButton(std::function<void()> action);
     void SetBrainTrainingButton(std::function<void()> action);
     void SetPuzzlePieceTimerEnabled(bool on);
@@ -116,6 +119,7 @@ public:
     Engine::Handle<KVTJigsawResultsDisplay> jigsawBuildPuzzleDisplay;
     Engine::Handle<Engine::Object> dailyStreakNoAds;
     Engine::Handle<KVTDailyStreakNoAdsTimer> noAdsTimer;
+    Engine::Handle<KVTDailyStreakUITracker> dailyStreakContainer;
     Engine::Handle<Engine::Object> contentTopContainer;
     Engine::Handle<Engine::Object> contentHeadersContainer;
     Engine::Handle<Engine::Object> contentStatsContainer;

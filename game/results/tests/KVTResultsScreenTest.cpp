@@ -276,6 +276,30 @@ TEST_F(ResultsScreen, LeaderboardBadgeBrainTrainingAndTheCountdown) {
     EXPECT_LE(screen->approxSecondsToRefreshTime, 86400.0f);
 }
 
+// Without the puzzle feature's managers the countdown stays hidden; the
+// button set-ups land on the buttons; no cross-promotion buttons give a
+// promotion size of (0, 0); the crown view lets go of its gem on request.
+TEST_F(ResultsScreen, FeatureLessScreenHidesTheCountdownAndSetsItsButtons) {
+    EXPECT_FALSE(screen->ShouldShowPuzzlePieceTimer());
+    int next = 0;
+    screen->SetupButtonTwo("Next Deal", [&] { ++next; });
+    fx.ui->ShowView(screen);
+    KVTResultsElements& e = shown();
+    EXPECT_EQ(e.buttonTwo->label->GetText(), "Next Deal");
+    e.buttonTwo->onClick.Invoke();
+    EXPECT_EQ(next, 1);
+    if (e.puzzlePieceTimerContainer.Get()) {
+        EXPECT_FALSE(e.puzzlePieceTimerContainer->IsActiveSelf());
+    }
+    const Engine::Vector2 size = screen->GetResultsPromoImageSize(KVTLayout::LayoutDevices::Phone);
+    EXPECT_EQ(size.x, 0.0f);
+    EXPECT_EQ(size.y, 0.0f);
+    ASSERT_NE(e.crownView.Get(), nullptr);
+    e.crownView->Draw(KVT::Common::KVTResultIcons::JeweledCrown);
+    e.crownView->UnloadAssets();
+    EXPECT_EQ(e.crownView->loadedGemAsset, nullptr);
+}
+
 TEST(DailyStreakNoAdsTimer, CountsDownAndReportsTheEndOnce) {
     EXPECT_EQ(KVTDailyStreakNoAdsTimer::FormatTimeLeft(3725.0), "1:02:05");
     EXPECT_EQ(KVTDailyStreakNoAdsTimer::FormatTimeLeft(-4.0), "0:00:00");

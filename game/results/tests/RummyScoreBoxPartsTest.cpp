@@ -89,6 +89,8 @@ struct Tray : KVT::UI::KVTCrossPromoResultScreenTray {
     void Open(bool) override {}
     void SetVisibility(bool) override {}
     float TrayHeight() const override { return 100.0f; }
+    void SetTrayOpenAnimTypeSelector(std::function<OpenAnimType()>) override {}
+    void SetAutoScrolling(bool) override {}
 };
 
 TEST(ResultsTray, ShowsOnTabletsAndTallPortraitPhonesOnly) {
