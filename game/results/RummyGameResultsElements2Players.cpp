@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/SpriteSource.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 
 namespace Rummy::Results {
 
@@ -85,6 +86,25 @@ void RummyGameResultsElements2Players::PlayAnimation() {
         if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(false);
         if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(false);
         After(delay, [this] { LeaguesStep(); });
+    } else if (auto* clip = trophyAnimation.Get();
+               humanWon && clip && clip->Player().DefaultClip()) {
+        // The trophy's clip plays once the screen has come in; the trophy
+        // and its rays show as it begins.
+        if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(false);
+        if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(false);
+        After(delay, [this] {
+            if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(true);
+            if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(true);
+        });
+        sequenceTweener = KVT::UI::KVTClipAnimationTweener::Create(
+            clip, clip->Player().DefaultClip(), delay, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+            [handle = Engine::Handle<RummyGameResultsElements2Players>(this)] {
+                if (auto* self = handle.Get()) {
+                    self->sequenceTweener.reset();
+                    self->LeaguesStep();
+                }
+            });
+        sequenceTweener->Start();
     } else if (humanWon) {
         // The trophy and its rays appear once the screen has come in.
         if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(false);
@@ -102,6 +122,10 @@ void RummyGameResultsElements2Players::PlayAnimation() {
 }
 
 void RummyGameResultsElements2Players::StopAllAnimations(bool isDismissing) {
+    // A trophy clip still playing ends at once with its completion, which
+    // goes on to the leagues step; the timers below stop that step.
+    if (auto clip = std::move(sequenceTweener); clip && !clip->tweenCompleted())
+        clip->Remove(true, true);
     // A trophy still to be revealed ends at once, as if it had been shown.
     const bool finishNow = trophyRevealPending;
     trophyRevealPending = false;

@@ -3,6 +3,7 @@
 // a lost one, god rays behind a win) above the two players' boxes, the
 // winner's box gleaming. A win reveals the trophy after the screen's
 // presentation; a loss just waits that long.
+#include "engine/anim/ClipAnimationComponent.h"
 #include "game/results/RummyGameResultsElements.h"
 
 namespace Rummy::Results {
@@ -19,6 +20,10 @@ public:
     void ForceUpdateLeaguesPoints() override;
 
     Engine::Handle<Engine::UI::Image> pageTwoTrophyImage;
+    // Its default clip reveals the trophy of a win; a template without one
+    // shows the trophy when the screen has come in.
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> trophyAnimation;
+    KVT::UI::KVTTweenerPtr sequenceTweener;
     Engine::Handle<Engine::Object> podiumContainer;
     Engine::Handle<Engine::Object> pageTwoGodRayGroup;
     std::vector<Engine::Handle<RummyScoreBox>> pageTwoBoxes;

@@ -5,6 +5,8 @@
 // their sign.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
@@ -21,7 +23,7 @@ struct LeaguesRun {
     int completions = 0, finished = 0, rematches = 0;
 
     explicit LeaguesRun(const std::vector<RummySeatScore>& seats,
-                        const RummyGameResultsLeagues& leagues) {
+                        const RummyGameResultsLeagues& leagues, float trophyClipLength = 0.0f) {
         RummyGameResultsContent content = BuildGameResults(seats, 5, 250);
         content.leagues = leagues;
         screen = RummyGameResultsController::Create(*fx.ui, fx.world, "results/RummyGameResults",
@@ -31,6 +33,18 @@ struct LeaguesRun {
         screen->SetOnAnimationCompleteAction([this] { ++completions; });
         screen->onEndGameFlowFinished = [this] { ++finished; };
         screen->onRematch = [this] { ++rematches; };
+        if (trophyClipLength > 0.0f)
+            for (RummyGameResultsElements* layout : screen->GetInstancedLayouts())
+                if (auto* two = dynamic_cast<RummyGameResultsElements2Players*>(layout)) {
+                    auto& clip = two->pageTwoTrophyImage->GetObject()
+                                     .Add<Engine::Anim::ClipAnimationComponent>();
+                    clip.playAutomatically = false;
+                    auto reveal = std::make_shared<Engine::Anim::AnimationClip>("TrophyReveal");
+                    reveal->SetLength(trophyClipLength);
+                    clip.Player().SetDefaultClip(reveal);
+                    two->trophyAnimation =
+                        Engine::Handle<Engine::Anim::ClipAnimationComponent>(&clip);
+                }
         fx.ui->ShowView(screen);
     }
     RummyGameResultsElements* Shown() const { return screen->currentlyDisplayedElement; }
@@ -110,6 +124,29 @@ TEST(GameResultsLeagues, PlacementPointsShowAfterTheTrophyThenTheAnimationsFinis
     run.fx.Render();
     run.fx.Save("game_results_2_seats_leagues_points");
     EXPECT_TRUE(run.fx.ShowsText(*first->leaguesPointsLabel, "+12"));
+}
+
+// A won game's trophy clip plays after the screen has come in and ends the
+// animations; turning the page mid-clip ends it at once with its completion.
+TEST(GameResultsLeagues, TheTrophyClipRevealsTheTrophyAndATurnEndsIt) {
+    for (const bool turnEarly : {false, true}) {
+        LeaguesRun run({{0, 0, true, 40, 262}, {1, 1, false, 0, 188}}, {}, 1.0f);
+        ASSERT_NE(run.screen, nullptr);
+        auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
+        ASSERT_NE(el, nullptr);
+        ASSERT_NE(el->sequenceTweener, nullptr);
+        run.fx.Steps(6, 0.05f);  // past the screen's 0.2 s: the clip runs
+        EXPECT_TRUE(el->pageTwoTrophyImage->GetObject().IsActiveSelf());
+        EXPECT_EQ(run.completions, 0);
+        if (turnEarly) {
+            run.screen->OnPageButtonDown(true, true);
+            EXPECT_EQ(run.completions, 1) << "the clip's completion finishes at once";
+        } else {
+            run.fx.Steps(24, 0.05f);
+            EXPECT_EQ(run.completions, 1);
+        }
+        EXPECT_EQ(el->sequenceTweener, nullptr);
+    }
 }
 
 TEST(GameResultsLeagues, AWorldCupGameShowsTheBadgeOnTheFirstBoxOnly) {
