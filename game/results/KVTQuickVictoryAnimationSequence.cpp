@@ -109,14 +109,16 @@ void KVTQuickVictoryAnimationSequence::StartExperience() {
         });
     }
     if (!view) return;
-    introTween_ = view->PlayPopIn(view->introDuration, [this] {
+    auto afterIntro = [this] {
         introTween_.reset();
         KVTQuickVictoryAnimation* v = view_.Get();
         outroTimer_ = StartStepCountdown(v ? v->outroTimerDuration : 0.0f, [this] {
             outroTimer_.reset();
             PlayOutro();
         });
-    });
+    };
+    introTween_ = view->PlayClip(clipIntro(), afterIntro);
+    if (!introTween_) introTween_ = view->PlayPopIn(view->introDuration, afterIntro);
 }
 
 void KVTQuickVictoryAnimationSequence::PlayOutro() {
@@ -125,10 +127,12 @@ void KVTQuickVictoryAnimationSequence::PlayOutro() {
         OnOutroComplete();
         return;
     }
-    outroTween_ = view->PlayPopOut(view->outroDuration, [this] {
+    auto afterOutro = [this] {
         outroTween_.reset();
         OnOutroComplete();
-    });
+    };
+    outroTween_ = view->PlayClip(clipOutro(), afterOutro);
+    if (!outroTween_) outroTween_ = view->PlayPopOut(view->outroDuration, afterOutro);
 }
 
 void KVTQuickVictoryAnimationSequence::OnOutroComplete() {

@@ -24,6 +24,9 @@ public:
     // The win-animation collection popup is dismissed at the latest this
     // long after the start.
     static constexpr float MAX_SEQUENCE_TIME = 10.0f;
+    // The view's clips for the intro and the outro (when it has them).
+    virtual std::string clipIntro() const { return "Anim_Quick_Victory_Intro"; }
+    virtual std::string clipOutro() const { return "Anim_Quick_Victory_Outro"; }
 
     using CollectionPopup = KVTWinAnimationCollectionPopup;
 

@@ -5,10 +5,12 @@
 // shows, and features' blocks inserted into its sections follow its life.
 // It destroys itself once dismissed.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "game/results/KVTCrossPromoResultScreenTray.h"
 #include "game/results/KVTResultsElements.h"
 #include "game/results/KVTResultsModularContent.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
@@ -20,11 +22,13 @@ class KVTResultsController : public KVTMultiLayoutUI<KVTResultsElements>,
                              public virtual KVTIResultsScreen {
 public:
     static constexpr float CONGRATULATIONS_ANIMATION_DURATION = 0.55f;
+    static constexpr float GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF = 1.75f;
 
     static void DescribeFields(Engine::FieldTable<KVTResultsController>& t);
 
     void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override;
     void DoUpdate(Common::KVTTimeVals timeVals) override;
+    void HandleScreenSizeChanged(const KVTLayout& currentLayout) override;
     void ViewWillBeShown() override;
     void ViewWasShown() override;
     void ViewWillBeDismissed() override;
@@ -40,6 +44,39 @@ public:
                               std::function<void()> action) override;
     void SetPuzzlePieceButton(std::function<void()> action) override;
     void SetUpForBrainTraining(std::function<void()> action) override;
+    void ConfigureJigsawEventResults(const std::shared_ptr<Engine::Texture>& pieceImage,
+                                     std::function<void()> action, int pieceCount,
+                                     bool isDailyChallenge) override;
+    // The game logic's two button configurations.
+    void SetupButtonOne(const std::string& text, std::function<void()> action) {
+        SetButton(0, {text, std::move(action)});
+    }
+    void SetupButtonTwo(const std::string& text, std::function<void()> action) {
+        SetButton(1, {text, std::move(action)});
+    }
+    void SetupLeaderboardButton(std::int32_t completedCount, std::function<void()> action,
+                                Common::LeaderboardImages image) {
+        SetLeaderboardButton(completedCount, image, std::move(action));
+    }
+    void SetupPuzzlePieceButton(std::function<void()> action) {
+        SetPuzzlePieceButton(std::move(action));
+    }
+    // Passed to the results tray when there is one.
+    void SetTrayOpenAnimTypeSelector(
+        std::function<KVTCrossPromoResultScreenTray::OpenAnimType()> selector);
+    void SetCrossPromoTrayAutoScrolling(bool on);
+    // The component-wise largest promotion picture over the layouts of the
+    // device, from (0, 0).
+    Engine::Vector2 GetResultsPromoImageSize(KVTLayout::LayoutDevices device) const;
+    // Whether the puzzle-piece countdown shows: not for a daily deal, with
+    // puzzle features on, not on an install day without a piece, the UI
+    // wanting it, and puzzles left that cannot take a piece now.
+    bool ShouldShowPuzzlePieceTimer() const;
+    // Whether the UI manager wants the countdown on this screen (none: no).
+    std::function<bool()> wantsPuzzlePieceTimer;
+    void SetJigsawResultsPieceCount(int count);
+    void SetJigsawResultsButtonFlashing(bool on);
+    void SetNextDealButtonFlashing(bool on);
 
     void SetPerformNewRecordAnimations(bool on) override;
     void AttachCustomContent(ModularContentSection section, ModularContentPlacement placement,
@@ -59,11 +96,32 @@ public:
     }
 
     Engine::Handle<Engine::UI::Image> background;
+    // The UI manager's results tray (none: no tray) and the screen it shows on.
+    KVTCrossPromoResultScreenTray* resultsScreenCrossPromoTray = nullptr;
+    std::function<KVTResultsTrayScreen()> trayScreen;
+    // Layouts that make room for the results tray, replacing the templates
+    // of their device and orientation when the tray wants them.
+    std::vector<TemplatePtr> alternatePrefabsForCrossPromoTraySupport;
+    bool usingAlternatePrefabs = false;
+    // Whether the current layout has room for the tray.
+    bool CurrentLayoutSupportsTray() const;
+    // The puzzle-piece countdown: seconds to the next local midnight, kept
+    // in step with the app clock every 10 s; the text rebuilt only when the
+    // whole second changes.
+    float secondsSinceLastTimeSync = std::numeric_limits<float>::max();
+    float approxSecondsToRefreshTime = std::numeric_limits<float>::max();
+    int prevTimeLeftSeconds = -1;
+    const std::string& timeLeftText() const { return timeLeftSB; }
     // Count-up sounds of the first row ("resultsScoreCountUp", "resultsScoreCountUpDone").
     KVTResultsElementsRow::SoundPlayer playSound;
 
 private:
     void FadeBackground(Engine::Color from, Engine::Color to);
+    void UpdateCountdown(float realSeconds);
+    void PlaceLeaderboardButton();
+    void UpdateNoAdsTimers(float realSeconds);
+    void TellLayoutsNoAdsRunning(bool running);
+    bool AnyCrossPromoButtonReady() const;
     void ForEachContent(void (KVTResultsModularContent::*hook)(KVTResultsController&));
 
     Engine::Color backgroundColor{0, 0, 0, 0.6f};
@@ -71,6 +129,8 @@ private:
     std::function<void()> delOnButtonOnePressed;
     std::function<void()> delOnButtonTwoPressed;
     std::vector<KVTResultsModularContent*> modularContents_;
+    std::string timeLeftLabelString;
+    std::string timeLeftSB;
 };
 
 }  // namespace KVT::UI

@@ -34,7 +34,7 @@ bool KVTResultsCrownView::IsCrown(Icon icon) {
 }
 
 void KVTResultsCrownView::LoadGem(const std::string& path) {
-    ReleaseGem();
+    UnloadAssets();
     auto& resources = GetWorld().GetResources();
     if (path.empty() || !resources.Exists(path)) {
         KVT::Common::KVTLogger::LogError("Crown gem texture not found: " + path);
@@ -43,7 +43,7 @@ void KVTResultsCrownView::LoadGem(const std::string& path) {
     loadedGemAsset = resources.Load<Engine::Texture>(path);
 }
 
-void KVTResultsCrownView::ReleaseGem() {
+void KVTResultsCrownView::UnloadAssets() {
     loadedGemAsset.reset();
 }
 

@@ -29,7 +29,7 @@ public:
     // Shows the jewels of a crown icon; other icons change nothing.
     void Draw(Common::KVTResultIcons icon);
     // Lets go of the loaded gem picture.
-    void ReleaseGem();
+    void UnloadAssets();
 
     std::vector<Engine::Handle<Engine::UI::RawImage>> allJewelImages;
     std::vector<Engine::Handle<Engine::UI::RawImage>> singleJewelImages;
@@ -39,7 +39,7 @@ public:
     std::shared_ptr<Engine::Texture> loadedGemAsset;
 
 protected:
-    void OnDestroyed() override { ReleaseGem(); }
+    void OnDestroyed() override { UnloadAssets(); }
 
 private:
     void LoadGem(const std::string& path);

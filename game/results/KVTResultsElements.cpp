@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "foundations/logging/KVTLogger.h"
+#include "ui/framework/badges/KVTBadge.h"
 
 namespace KVT::UI {
 
@@ -45,6 +47,27 @@ void KVTResultsElements::DescribeFields(Engine::FieldTable<KVTResultsElements>& 
         .Field("puzzlePieceButton", &E::puzzlePieceButton)
         .Field("puzzlePieceTimerContainer", &E::puzzlePieceTimerContainer)
         .Field("brainTrainingButton", &E::brainTrainingButton)
+        .Field("leaderboardButtonView", &E::leaderboardButtonView)
+        .Field("newDealButtonSwapImage", &E::newDealButtonSwapImage)
+        .Field("nextDealFlasher", &E::nextDealFlasher)
+        .Field("textCountdownTimer", &E::textCountdownTimer)
+        .Field("contentsContainer", &E::contentsContainer)
+        .Field("crossPromoButtonContainer", &E::crossPromoButtonContainer)
+        .Field("crossPromoButton", &E::crossPromoButton)
+        .Field("headerGraphicContainer", &E::headerGraphicContainer)
+        .Field("headerGraphicContainerLayoutElement", &E::headerGraphicContainerLayoutElement)
+        .Field("defaultResultsContainer", &E::defaultResultsContainer)
+        .Field("defaultStatsContainer", &E::defaultStatsContainer)
+        .Field("brainTrainingShouldRecenterHeaderGraphicContainer",
+               &E::brainTrainingShouldRecenterHeaderGraphicContainer)
+        .Field("brainTrainingShouldSetHeightOfHeaderGraphicContainer",
+               &E::brainTrainingShouldSetHeightOfHeaderGraphicContainer)
+        .Field("brainTrainingHeaderGraphicContainerHeight",
+               &E::brainTrainingHeaderGraphicContainerHeight)
+        .Field("jigsawBuildPuzzleDisplay", &E::jigsawBuildPuzzleDisplay)
+        .Field("dailyStreakNoAds", &E::dailyStreakNoAds)
+        .Field("noAdsTimer", &E::noAdsTimer)
+        .Field("dailyStreakContainer", &E::dailyStreakContainer)
         .Field("contentTopContainer", &E::contentTopContainer)
         .Field("contentHeadersContainer", &E::contentHeadersContainer)
         .Field("contentStatsContainer", &E::contentStatsContainer)
@@ -68,6 +91,11 @@ void KVTResultsElements::Init(std::function<void()> onButtonOne,
     if (auto* l = subHeaderDescriptionLabel.Get()) l->GetObject().SetActive(false);
     if (auto* l = leaderboardSubheaderLabel.Get()) l->GetObject().SetActive(false);
     SetActive(subHeaderParentObject, false);
+    SetActive(defaultResultsContainer, true);
+    if (!nextDealFlasher.Get())
+        if (auto* two = buttonTwo.Get())
+            if (auto* flasher = two->GetObject().Find<Effects::KVTImageFlasher>())
+                nextDealFlasher = Engine::Handle<Effects::KVTImageFlasher>(flasher);
     AddAction(buttonOne.Get(), std::move(onButtonOne));
     AddAction(buttonTwo.Get(), std::move(onButtonTwo));
 }
@@ -131,9 +159,107 @@ void KVTResultsElements::SetResultIcon(Common::KVTResultIcons icon) {
     }
 }
 
-void KVTResultsElements::SetLeaderboardButton(std::function<void()> action) {
+void KVTResultsElements::SetLeaderboardButton(std::int32_t completedCount,
+                                              Common::LeaderboardImages image,
+                                              std::function<void()> action) {
     SetActive(leaderboardContainer, true);
+    if (auto* view = leaderboardButtonView.Get()) view->SwapTo(image);
     AddAction(leaderboardButton.Get(), std::move(action));
+    if (completedCount > 0)
+        if (auto* button = leaderboardButton.Get()) KVTBadge::Attach(&button->GetObject());
+}
+
+void KVTResultsElements::RemoveLeaderboardBadge() {
+    if (auto* button = leaderboardButton.Get()) KVTBadge::Remove(&button->GetObject());
+}
+
+void KVTResultsElements::SetupForBrainTraining(std::function<void()> action) {
+    SetResultIcon(Common::KVTResultIcons::BrainTraining);
+    const KVTLayout& layout = layoutType();
+    const bool landscapePhone = layout.device == KVTLayout::LayoutDevices::Phone &&
+                                layout.orientation == KVTLayout::LayoutOrientations::Landscape;
+    SetSubHeadersEnabled(!landscapePhone);
+    SetBrainTrainingButton(std::move(action));
+    Engine::Object* header = headerGraphicContainer.Get();
+    auto* headerRect = header ? Engine::UI::RectTransform::Of(*header) : nullptr;
+    const Engine::Object* defaults = defaultResultsContainer.Get();
+    const auto* defaultsRect = defaults ? Engine::UI::RectTransform::Of(*defaults) : nullptr;
+    if (brainTrainingShouldRecenterHeaderGraphicContainer && headerRect && defaultsRect) {
+        // The vertical centres of both rectangles in the canvas's space.
+        const Engine::Object* canvas = &GetObject();
+        while (canvas->Parent()) canvas = canvas->Parent();
+        auto centreY = [canvas](const Engine::UI::RectTransform& r) {
+            const auto c = r.GetWorldCorners();
+            const Engine::Vector3 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2,
+                                      (c[0].z + c[2].z) / 2};
+            return canvas->GetTransform().InverseTransformPoint(mid).y;
+        };
+        headerRect->SetAnchoredPosition({0.0f, centreY(*headerRect) - centreY(*defaultsRect)});
+    }
+    if (brainTrainingShouldSetHeightOfHeaderGraphicContainer)
+        if (auto* element = headerGraphicContainerLayoutElement.Get())
+            element->SetPreferredHeight(brainTrainingHeaderGraphicContainerHeight);
+}
+
+void KVTResultsElements::ConfigureJigsawEventResults(
+    const std::shared_ptr<Engine::Texture>& pieceImage, std::function<void()> action,
+    int pieceCount, bool isDailyChallenge) {
+    for (const auto& icon : resultIcons) SetActive(icon, false);
+    for (const auto& header : embeddedContentHeaders) SetActive(header, false);
+    if (auto* display = jigsawBuildPuzzleDisplay.Get())
+        display->Configure(pieceImage, std::move(action), pieceCount, isDailyChallenge);
+    SetCrossPromoButtonEnabled(false);
+}
+
+void KVTResultsElements::SetJigsawResultsPieceCount(int count) {
+    if (auto* display = jigsawBuildPuzzleDisplay.Get()) display->SetPieceCount(count);
+}
+
+void KVTResultsElements::SetJigsawResultsButtonFlashing(bool on) {
+    if (auto* display = jigsawBuildPuzzleDisplay.Get()) display->SetButtonFlashing(on);
+}
+
+bool KVTResultsElements::IsJigsawButtonFlashing() const {
+    const auto* display = jigsawBuildPuzzleDisplay.Get();
+    return display && display->IsButtonFlashing();
+}
+
+bool KVTResultsElements::IsCrossPromoButtonReady() const {
+    const auto* button = crossPromoButton.Get();
+    return GetObject().IsActiveInHierarchy() && button && button->IsReady();
+}
+
+void KVTResultsElements::SetCrossPromoButtonEnabled(bool enabled) {
+    SetActive(crossPromoButtonContainer, enabled);
+    if (!enabled) return;
+    if (auto* button = crossPromoButton.Get()) {
+        button->GetObject().SetActive(true);
+        button->Initialize();
+    }
+}
+
+void KVTResultsElements::SetDailyStreakNoAdsRunning(bool running, bool isTablet) {
+    SetActive(dailyStreakNoAds, running);
+    using Image = NewDealButtonImage;
+    if (auto* swap = newDealButtonSwapImage.Get())
+        swap->SwapTo(running ? (isTablet ? Image::YellowTab : Image::YellowPhone)
+                             : (isTablet ? Image::GreenTab : Image::GreenPhone));
+}
+
+bool KVTResultsElements::AdvanceNoAdsTimer(float realSeconds) {
+    auto* timer = noAdsTimer.Get();
+    return timer && timer->Advance(realSeconds);
+}
+
+void KVTResultsElements::SetDailyStreakTrackerShown(bool shown) {
+    auto* tracker = dailyStreakContainer.Get();
+    if (!tracker) return;
+    tracker->GetObject().SetActive(shown);
+    if (shown) tracker->Configure(false);
+}
+
+void KVTResultsElements::SetTimeLeftText(const std::string& text) {
+    if (auto* label = textCountdownTimer.Get()) label->SetText(text);
 }
 
 void KVTResultsElements::SetPuzzlePieceButton(std::function<void()> action) {

@@ -7,12 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "content/assets/KVTHotSwapper.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "game/base/services/KVTResultIcons.h"
+#include "game/results/KVTCrossPromoButton.h"
+#include "game/results/KVTDailyStreakNoAdsTimer.h"
+#include "game/results/KVTDailyStreakUITracker.h"
+#include "game/results/KVTJigsawResultsDisplay.h"
 #include "game/results/KVTResultsCrownView.h"
 #include "game/results/KVTResultsElementsRow.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
 
@@ -35,7 +42,35 @@ public:
                             const KVTResultsElementsRow::SoundPlayer& playSound);
     void SetButtonText(int index, const std::string& text);
     void SetResultIcon(Common::KVTResultIcons icon);
-    void SetLeaderboardButton(std::function<void()> action);
+    // Shows the leaderboard button with the picture and the action; a count
+    // of completed leaderboards above 0 puts the default badge on it.
+    void SetLeaderboardButton(std::int32_t completedCount, Common::LeaderboardImages image,
+                              std::function<void()> action);
+    void RemoveLeaderboardBadge();
+    // The brain-training look: its icon, its button, the sub-headers (not on
+    // a landscape phone layout) and the header graphic's place and height.
+    void SetupForBrainTraining(std::function<void()> action);
+    // The jigsaw look: no result icon or built-in headers, the jigsaw block
+    // configured, no cross-promotion button.
+    virtual void ConfigureJigsawEventResults(const std::shared_ptr<Engine::Texture>& pieceImage,
+                                             std::function<void()> action, int pieceCount,
+                                             bool isDailyChallenge);
+    void SetJigsawResultsPieceCount(int count);
+    void SetJigsawResultsButtonFlashing(bool on);
+    bool IsJigsawButtonFlashing() const;
+    // The cross-promotion button: ready when the layout shows and its button
+    // has a promotion; enabling shows and initialises it.
+    bool IsCrossPromoButtonReady() const;
+    void SetCrossPromoButtonEnabled(bool enabled);
+    // The daily streak's no-ads reward: running shows its notice and the
+    // yellow next-deal button; not running the green one.
+    enum class NewDealButtonImage { GreenPhone = 0, GreenTab = 1, YellowPhone = 2, YellowTab = 3 };
+    void SetDailyStreakNoAdsRunning(bool running, bool isTablet);
+    // Advances the no-ads countdown; true when its period has just ended.
+    bool AdvanceNoAdsTimer(float realSeconds);
+    void SetTimeLeftText(const std::string& text);
+    // The daily-streak tracker shown (configured without earned states) or hidden.
+    void SetDailyStreakTrackerShown(bool shown);
     void SetPuzzlePieceButton(std::function<void()> action);
     void SetBrainTrainingButton(std::function<void()> action);
     void SetPuzzlePieceTimerEnabled(bool on);
@@ -66,6 +101,25 @@ public:
     Engine::Handle<KVTTMPButton> puzzlePieceButton;
     Engine::Handle<Engine::Object> puzzlePieceTimerContainer;
     Engine::Handle<KVTTMPButton> brainTrainingButton;
+    Engine::Handle<Assets::KVTHotSwapImage> leaderboardButtonView;
+    Engine::Handle<Assets::KVTHotSwapImage> newDealButtonSwapImage;
+    // Defaults to the flasher on button two.
+    Engine::Handle<Effects::KVTImageFlasher> nextDealFlasher;
+    Engine::Handle<Engine::UI::Label> textCountdownTimer;
+    Engine::Handle<Engine::Object> contentsContainer;
+    Engine::Handle<Engine::Object> crossPromoButtonContainer;
+    Engine::Handle<KVTCrossPromoButton> crossPromoButton;
+    Engine::Handle<Engine::Object> headerGraphicContainer;
+    Engine::Handle<Engine::UI::LayoutElement> headerGraphicContainerLayoutElement;
+    Engine::Handle<Engine::Object> defaultResultsContainer;
+    Engine::Handle<Engine::Object> defaultStatsContainer;
+    bool brainTrainingShouldRecenterHeaderGraphicContainer = false;
+    bool brainTrainingShouldSetHeightOfHeaderGraphicContainer = false;
+    float brainTrainingHeaderGraphicContainerHeight = 1275.0f;
+    Engine::Handle<KVTJigsawResultsDisplay> jigsawBuildPuzzleDisplay;
+    Engine::Handle<Engine::Object> dailyStreakNoAds;
+    Engine::Handle<KVTDailyStreakNoAdsTimer> noAdsTimer;
+    Engine::Handle<KVTDailyStreakUITracker> dailyStreakContainer;
     Engine::Handle<Engine::Object> contentTopContainer;
     Engine::Handle<Engine::Object> contentHeadersContainer;
     Engine::Handle<Engine::Object> contentStatsContainer;

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace KVT::UI {
 
 void KVTVictoryAnimation::DescribeFields(Engine::FieldTable<KVTVictoryAnimation> t) {
     using V = KVTVictoryAnimation;
-    t.Field("headerLabel", &V::headerLabel)
+    t.Field("victoryAnimation", &V::victoryAnimation)
+        .Field("victoryAnimationClip", &V::victoryAnimationClip)
+        .Field("iconAnimation", &V::iconAnimation)
+        .Field("headerLabel", &V::headerLabel)
         .Field("headerShadowLabel", &V::headerShadowLabel)
         .Field("headerBackLabel", &V::headerBackLabel)
         .Field("subheaderLabel", &V::subheaderLabel)
@@ -104,6 +108,34 @@ KVTTweenerPtr KVTVictoryAnimation::PlayPopIn(float duration, std::function<void(
 
 KVTTweenerPtr KVTVictoryAnimation::PlayPopOut(float duration, std::function<void()> onDone) {
     return PlayBodyScale(canvasSquare, duration, 1.0f, popInScale, 1.0f, false, std::move(onDone));
+}
+
+namespace {
+std::shared_ptr<const Engine::Anim::AnimationClip> FindClip(
+    const Engine::Anim::ClipAnimationComponent* component, const std::string& name) {
+    if (!component) return nullptr;
+    const auto& player = component->Player();
+    if (name.empty()) return player.DefaultClip();
+    const auto* state = player.FindState(name);
+    return state ? state->clip : nullptr;
+}
+}  // namespace
+
+KVTTweenerPtr KVTVictoryAnimation::PlayClip(const std::string& name, std::function<void()> onDone) {
+    auto* component = victoryAnimation.Get();
+    auto clip = FindClip(component, name);
+    if (!clip) return nullptr;
+    auto tween = KVTClipAnimationTweener::Create(
+        component, clip, 0.0f, KVTTweenerBase::TweenEasing::Linear, [done = std::move(onDone)] {
+            if (done) done();
+        });
+    tween->Start();
+    return tween;
+}
+
+float KVTVictoryAnimation::ClipLength(const std::string& name) const {
+    auto clip = FindClip(victoryAnimation.Get(), name);
+    return clip ? clip->Length() : 0.0f;
 }
 
 }  // namespace KVT::UI

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "engine/anim/ClipAnimationComponent.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
@@ -34,6 +35,19 @@ public:
     // runs when it ends. The outro shrinks the body back to popInScale.
     KVTTweenerPtr PlayPopIn(float duration, std::function<void()> onDone);
     KVTTweenerPtr PlayPopOut(float duration, std::function<void()> onDone);
+    // Plays the named clip of victoryAnimation (empty: its default clip)
+    // once through a clip tween; none when the view has no such clip, and
+    // the banner then pops in by itself.
+    KVTTweenerPtr PlayClip(const std::string& name, std::function<void()> onDone);
+    // That clip's length in seconds; 0 without it.
+    float ClipLength(const std::string& name) const;
+
+    // The component that plays the banner's clips, the standard banner's
+    // clip (empty: the component's default), and the icon's component
+    // (read by the daily-challenge banner).
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> victoryAnimation;
+    std::string victoryAnimationClip;
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> iconAnimation;
 
     Engine::Handle<Engine::UI::Label> headerLabel;
     Engine::Handle<Engine::UI::Label> headerShadowLabel;

@@ -48,7 +48,10 @@ void KVTVictoryAnimationSequence::StartAnimation() {
         return;
     }
     view->ShowForFullAnimations();
-    sequenceTweener_ = view->PlayPopIn(GetDuration(), [this] { OnAnimationComplete(); });
+    sequenceTweener_ =
+        view->PlayClip(view->victoryAnimationClip, [this] { OnAnimationComplete(); });
+    if (!sequenceTweener_)
+        sequenceTweener_ = view->PlayPopIn(GetDuration(), [this] { OnAnimationComplete(); });
 }
 
 void KVTVictoryAnimationSequence::OnAnimationComplete() {
@@ -71,7 +74,9 @@ void KVTVictoryAnimationSequence::CancelSequence(bool, bool) {
 
 float KVTVictoryAnimationSequence::GetDuration() const {
     const KVTVictoryAnimation* view = view_.Get();
-    return view ? view->animationDuration : 0.0f;
+    if (!view) return 0.0f;
+    const float clip = view->ClipLength(view->victoryAnimationClip);
+    return clip > 0.0f ? clip : view->animationDuration;
 }
 
 }  // namespace KVT::UI

@@ -59,9 +59,11 @@ void RummyGameResultsController::SetOnAnimationCompleteAction(Action action) {
 void RummyGameResultsController::OnPageButtonDown(bool isLeftButtonPressed, bool) {
     for (RummyGameResultsElements* e : instancedLayouts) e->StopAllAnimations(false);
     for (RummyGameResultsElements* e : instancedLayouts) {
+        if (content.leagues.awardsLeaguesPoints) e->ForceUpdateLeaguesPoints();
         e->ShowPage(isLeftButtonPressed);
         e->StopAllAnimations(false);
     }
+    if (GetObject().IsActiveInHierarchy()) Recenter();
 }
 
 void RummyGameResultsController::ViewWillBeShown() {
@@ -71,12 +73,43 @@ void RummyGameResultsController::ViewWillBeShown() {
     }
     if (displayedInEndGameFlow && !displayedAtGameLaunch && currentlyDisplayedElement)
         currentlyDisplayedElement->PlayAnimation();
+    Recenter();
+}
+
+void RummyGameResultsController::ViewWasShown() {
+    auto* tray = resultsScreenCrossPromoTray;
+    if (!tray) return;
+    tray->Attach();
+    if (ShouldShowTray()) {
+        tray->UpdateOpenPosition();
+        tray->Open(false);
+    }
+}
+
+bool RummyGameResultsController::ShouldShowTray() const {
+    return KVT::UI::ShouldShowResultsTray(
+        resultsScreenCrossPromoTray, trayScreen ? trayScreen() : KVT::UI::KVTResultsTrayScreen{},
+        GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF);
+}
+
+void RummyGameResultsController::Recenter() {
+    auto* rect = Engine::UI::RectTransform::Of(GetObject());
+    if (!rect) return;
+    const float h = visibleXpBarHeight ? visibleXpBarHeight() : 0.0f;
+    const float t = ShouldShowTray() ? resultsScreenCrossPromoTray->TrayHeight() : 0.0f;
+    Engine::Vector2 size = rect->SizeDelta();
+    size.y = -(h + t);
+    rect->SetSizeDelta(size);
+    Engine::Vector2 at = rect->AnchoredPosition();
+    at.y = -h / 2.0f + t / 2.0f;
+    rect->SetAnchoredPosition(at);
 }
 
 void RummyGameResultsController::ViewWillBeDismissed() {
     for (RummyGameResultsElements* e : instancedLayouts) {
         e->SetNextButtonInteractable(false);
         e->StopAllAnimations(true);
+        e->RemoveFrameRateBlocker();
     }
 }
 
@@ -86,7 +119,16 @@ void RummyGameResultsController::ViewWasDismissed() {
 
 void RummyGameResultsController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
     KVTMultiLayoutUI<RummyGameResultsElements>::HandleScreenSizeChanged(layout);
-    for (RummyGameResultsElements* e : instancedLayouts) e->StopAllAnimations(false);
+    if (auto* tray = resultsScreenCrossPromoTray; tray && tray->IsAttached()) {
+        const bool show = ShouldShowTray();
+        if (show) tray->UpdateOpenPosition();
+        tray->SetVisibility(show);
+    }
+    for (RummyGameResultsElements* e : instancedLayouts) {
+        if (content.leagues.awardsLeaguesPoints) e->ForceUpdateLeaguesPoints();
+        e->StopAllAnimations(false);
+    }
+    if (GetObject().IsActiveInHierarchy()) Recenter();
 }
 
 const KVT::UI::KVTPresentationParams* RummyGameResultsController::GetPresentationParams() {

@@ -5,6 +5,7 @@
 // displayed layout animates page two and then runs the completion action.
 #include <functional>
 
+#include "game/results/KVTCrossPromoResultScreenTray.h"
 #include "game/results/RummyGameResultsElements.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 
@@ -28,7 +29,7 @@ public:
     void OnPageButtonDown(bool isLeftButtonPressed, bool isManualPress);
 
     void ViewWillBeShown() override;
-    void ViewWasShown() override {}
+    void ViewWasShown() override;
     void ViewWillBeDismissed() override;
     // The screen exists only while shown: dismissal destroys it.
     void ViewWasDismissed() override;
@@ -44,10 +45,26 @@ public:
     Action onEndGameFlowFinished;
     Action onNewGame;
     Action onClose;
+    // Next outside the end-game flow of a deal awarding leagues points; a
+    // rematch after a lost leagues game.
+    Action onOpenLeaguesHub;
+    Action onRematch;
 
     bool displayedInEndGameFlow = false;
     bool displayedAtGameLaunch = false;
     RummyGameResultsContent content;
+
+    // The smallest height-to-width ratio of a portrait phone screen that
+    // shows the cross-promotion tray.
+    static constexpr float GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF = 1.732f;
+    // The UI manager's results tray (none: no tray) and the screen it shows
+    // on; the height of the XP bar while it shows (none: no bar).
+    KVT::UI::KVTCrossPromoResultScreenTray* resultsScreenCrossPromoTray = nullptr;
+    std::function<KVT::UI::KVTResultsTrayScreen()> trayScreen;
+    std::function<float()> visibleXpBarHeight;
+    bool ShouldShowTray() const;
+    // Centres the screen between the XP bar above and the tray below.
+    void Recenter();
 
 protected:
     void CreateLayoutInstance(const TemplatePtr& elementTemplate) override;

@@ -2,6 +2,7 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/results/RummyGameResultsController.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
@@ -38,11 +39,13 @@ void RummyGameResultsElements::DescribeFields(Engine::FieldTable<RummyGameResult
     using E = RummyGameResultsElements;
     KVT::UI::DescribeLayoutPresentationFields(t)
         .Field("headerLabel", &E::headerLabel)
+        .Field("headerView", &E::headerView)
         .Field("leftArrowButton", &E::leftArrowButton)
         .Field("rightArrowButton", &E::rightArrowButton)
         .Field("backButton", &E::backButton)
         .Field("nextButton", &E::nextButton)
         .Field("rematchButton", &E::rematchButton)
+        .Field("rematchRVIcon", &E::rematchRVIcon)
         .Field("rematchSubtitleLabel", &E::rematchSubtitleLabel)
         .Field("pageOne", &E::pageOne)
         .Field("pageTwo", &E::pageTwo)
@@ -52,6 +55,7 @@ void RummyGameResultsElements::DescribeFields(Engine::FieldTable<RummyGameResult
 }
 
 RummyGameResultsElements::~RummyGameResultsElements() {
+    RemoveFrameRateBlocker();
     for (auto& t : timers)
         if (t && !t->tweenCompleted()) t->Remove(false, false);
 }
@@ -61,6 +65,8 @@ void RummyGameResultsElements::Init(RummyGameResultsController& owner, bool inEn
     controller = &owner;
     displayedInEndGameFlow = inEndGameFlow;
     content = gameContent;
+    if (auto* view = headerView.Get())
+        view->Populate([this](bool isLeft) { controller->OnPageButtonDown(isLeft, true); });
     if (auto* left = leftArrowButton.Get()) {
         left->onClick.RemoveAllListeners();
         left->onClick.AddListener([this] { controller->OnPageButtonDown(true, true); });
@@ -69,14 +75,32 @@ void RummyGameResultsElements::Init(RummyGameResultsController& owner, bool inEn
         right->onClick.RemoveAllListeners();
         right->onClick.AddListener([this] { controller->OnPageButtonDown(false, true); });
     }
-    // No rematch: that offer belongs to leagues games, which this game does
-    // not play yet.
     Show(rematchButton, false);
+    Show(rematchRVIcon, false);
     Show(rematchSubtitleLabel, false);
-    SetButton(nextButton, KVTLocalization::Get(LocKey::Game::NEW_GAME),
-              [this] { OnNextButtonPressed(); });
-    SetButton(backButton, KVTLocalization::Get(LocKey::KVT::CLOSE),
-              [this] { CloseGameResultsScreen(); });
+    const RummyGameResultsLeagues& leagues = content.leagues;
+    willOfferRematch = inEndGameFlow && leagues.rematchEligible;
+    if (willOfferRematch) {
+        // Next gives way to the rematch; the back button carries Next.
+        Show(nextButton, false);
+        SetButton(rematchButton, KVTLocalization::Get(LocKey::Game::REMATCH_BUTTON),
+                  [this] { OnRematchButtonPressed(); });
+        Show(rematchRVIcon, leagues.rematchNeedsVideo);
+        Show(rematchSubtitleLabel, true);
+        SetText(rematchSubtitleLabel, KVTLocalization::Get(LocKey::Game::REMATCH_SUBTITLE));
+        SetButton(backButton, KVTLocalization::Get(LocKey::KVT::NEXT),
+                  [this] { OnNextButtonPressed(); });
+    } else {
+        SetButton(nextButton,
+                  leagues.awardsLeaguesPoints ? KVTLocalization::Get(LocKey::KVT::NEXT)
+                                              : KVTLocalization::Get(LocKey::Game::NEW_GAME),
+                  [this] { OnNextButtonPressed(); });
+        if (leagues.awardsLeaguesPoints)
+            Show(backButton, false);
+        else
+            SetButton(backButton, KVTLocalization::Get(LocKey::KVT::CLOSE),
+                      [this] { CloseGameResultsScreen(); });
+    }
     alreadyPressedNextButton = false;
 
     // Page one: the final scores.
@@ -92,7 +116,7 @@ void RummyGameResultsElements::Init(RummyGameResultsController& owner, bool inEn
         box->SetCurrentRoundScoreText(content.players[i].roundScoreText);
         box->SetTotalScoreText(content.players[i].totalScoreText);
         box->SetAvatarPicture(content.players[i].avatar);
-        box->SetAvatarOutlineEnabled(false);
+        box->SetAvatarOutlineEnabled(IsSpecialOpponentSeat(content.players[i].seat));
     }
     SetText(pageOneRoundNumberLabel,
             KVTLocalization::Get(LocKey::Game::ROUND_NUMBER, content.rounds));
@@ -102,18 +126,43 @@ void RummyGameResultsElements::Init(RummyGameResultsController& owner, bool inEn
     SetupPageTwo();
     Show(pageTwo, true);
     SetHeaderForPage(false);
+    if (auto* blockers = KVT::Common::KVTIFrameRateLimiterBlockers::instance())
+        blockers->AddFrameRateLimiterBlocker(this, [this] {
+            const Engine::Object* two = pageTwo.Get();
+            return two && two->IsActiveSelf();
+        });
+}
+
+void RummyGameResultsElements::RemoveFrameRateBlocker() {
+    if (auto* blockers = KVT::Common::KVTIFrameRateLimiterBlockers::instance())
+        blockers->RemoveFrameRateLimiterBlocker(this);
+}
+
+bool RummyGameResultsElements::IsSpecialOpponentSeat(int seat) const {
+    return content.leagues.specialOpponentGame() && seat == content.leagues.specialOpponentSeat;
 }
 
 void RummyGameResultsElements::SetHeaderForPage(bool pageOneShown) {
-    SetText(headerLabel,
-            pageOneShown ? KVTLocalization::Get(LocKey::Game::MID_GAME_ROUND_HEADER, content.rounds)
-                         : KVTLocalization::Get(LocKey::Game::GAME_RESULTS_FINAL_RESULTS));
+    const RummyGameResultsLeagues& leagues = content.leagues;
+    std::string text;
+    if (pageOneShown)
+        text = KVTLocalization::Get(LocKey::Game::MID_GAME_ROUND_HEADER, content.rounds);
+    else if (leagues.specialOpponentGame() && leagues.didBeatSpecialOpponent)
+        text = KVTLocalization::Get(LocKey::KVT::TBX_SPECIAL_OPPONENT_RESULTS_HEADER_WIN,
+                                    leagues.specialOpponentName);
+    else
+        text = KVTLocalization::Get(LocKey::Game::GAME_RESULTS_FINAL_RESULTS);
+    if (auto* view = headerView.Get())
+        view->SetHeaderLabel(text);
+    else
+        SetText(headerLabel, text);
 }
 
 void RummyGameResultsElements::ShowPage(bool pageOneShown) {
     Show(pageOne, pageOneShown);
     Show(pageTwo, !pageOneShown);
     // The arrow towards the page shown is spent; the other leads back.
+    if (auto* view = headerView.Get()) view->SetArrowButtonInteraction(pageOneShown);
     if (auto* left = leftArrowButton.Get()) left->SetInteractable(!pageOneShown);
     if (auto* right = rightArrowButton.Get()) right->SetInteractable(pageOneShown);
     SetHeaderForPage(pageOneShown);
@@ -164,12 +213,21 @@ void RummyGameResultsElements::OnNextButtonPressed() {
                             nullptr);
     if (!displayedInEndGameFlow) {
         // Closing may destroy this layout: nothing of it is used after.
-        auto newGame = owner->onNewGame;
+        auto next =
+            content.leagues.awardsLeaguesPoints ? owner->onOpenLeaguesHub : owner->onNewGame;
         CloseGameResultsScreen();
-        if (newGame) newGame();
+        if (next) next();
     } else if (owner->onEndGameFlowFinished) {
+        // A leagues game's points tally flies to the hub when the leagues'
+        // screens are there; the flow finishes all the same.
+        StopAllAnimations(true);
         owner->onEndGameFlowFinished();
     }
+}
+
+void RummyGameResultsElements::OnRematchButtonPressed() {
+    if (alreadyPressedNextButton || !controller) return;
+    if (controller->onRematch) controller->onRematch();
 }
 
 void RummyGameResultsElements::CloseGameResultsScreen() {

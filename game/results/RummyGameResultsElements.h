@@ -15,6 +15,7 @@
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 
 namespace Rummy::Results {
 
@@ -36,16 +37,28 @@ public:
 
     virtual void PlayAnimation() {}
     virtual void StopAllAnimations(bool isDismissing);
+    // The leagues points at their end state (deals that award them).
+    virtual void ForceUpdateLeaguesPoints() {}
 
     void OnNextButtonPressed();
+    void OnRematchButtonPressed();
     void CloseGameResultsScreen();
+    // The seat of the box at a result place is the special opponent's.
+    bool IsSpecialOpponentSeat(int seat) const;
+    // While page two shows, the podium and trophy run at the full frame
+    // rate; the blocker goes with the screen.
+    void RemoveFrameRateBlocker();
 
     Engine::Handle<Engine::UI::Label> headerLabel;
+    // The header strip with its arrows; a template without it uses
+    // headerLabel and the two arrow buttons.
+    Engine::Handle<TBX::TBXResultsHeaderView> headerView;
     Engine::Handle<KVT::UI::KVTTMPButton> leftArrowButton;
     Engine::Handle<KVT::UI::KVTTMPButton> rightArrowButton;
     Engine::Handle<KVT::UI::KVTTMPButton> backButton;
     Engine::Handle<KVT::UI::KVTTMPButton> nextButton;
     Engine::Handle<KVT::UI::KVTTMPButton> rematchButton;
+    Engine::Handle<Engine::Object> rematchRVIcon;
     Engine::Handle<Engine::UI::Label> rematchSubtitleLabel;
     Engine::Handle<Engine::Object> pageOne;
     Engine::Handle<Engine::Object> pageTwo;
@@ -58,6 +71,7 @@ public:
     bool displayedInEndGameFlow = false;
     bool displayedAtGameLaunch = false;
     bool alreadyPressedNextButton = false;
+    bool willOfferRematch = false;
     RummyGameResultsContent content;
 
 protected:

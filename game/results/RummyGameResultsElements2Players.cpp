@@ -1,6 +1,8 @@
 #include "game/results/RummyGameResultsElements2Players.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/SpriteSource.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 
 namespace Rummy::Results {
 
@@ -18,7 +20,9 @@ void RummyGameResultsElements2Players::DescribeFields(
 
 void RummyGameResultsElements2Players::SetupPageTwo() {
     humanWon = content.humanPlacement == 0;
-    if (auto* podium = podiumContainer.Get()) podium->SetActive(true);
+    const RummyGameResultsLeagues& leagues = content.leagues;
+    // A special opponent's game shows its progress in place of the trophy.
+    if (auto* podium = podiumContainer.Get()) podium->SetActive(!leagues.specialOpponentGame());
     if (auto* trophy = pageTwoTrophyImage.Get())
         trophy->SetColor(humanWon ? firstPlaceTrophy : secondPlaceTrophy);
     if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(humanWon);
@@ -32,15 +36,76 @@ void RummyGameResultsElements2Players::SetupPageTwo() {
         box->GetObject().SetActive(true);
         box->Init(RummyScoreBoxState::GameResults);
         box->SetTotalScoreText(content.players[i].totalScoreText);
+        box->SetAvatarPicture(content.players[i].avatar);
+        box->SetAvatarOutlineEnabled(IsSpecialOpponentSeat(content.players[i].seat));
         // The winner's box gleams: the person's when the person won.
         box->SetGleamActive(humanWon == content.players[i].showArrow);
+        if (!leagues.awardsLeaguesPoints) continue;
+        // A world-cup game shows the badge on the first box only.
+        if (leagues.isWorldCupGame && i > 0) {
+            if (auto* badge = box->leaguesPointsBadge.Get()) badge->GetObject().SetActive(false);
+            continue;
+        }
+        if (leagues.pointsBadge)
+            if (auto* badge = box->leaguesPointsBadge.Get()) {
+                Engine::SpriteSource source;
+                source.texture = leagues.pointsBadge;
+                badge->SetSprite(source.Build());
+            }
+        if (i < leagues.placementPointsTexts.size())
+            box->SetLeaguesPointsText(leagues.placementPointsTexts[i]);
     }
+}
+
+void RummyGameResultsElements2Players::LeaguesStep() {
+    if (!content.leagues.awardsLeaguesPoints) {
+        OnAnimationsFinished();
+        return;
+    }
+    After(LEAGUES_POINTS_DELAY, [this] {
+        float length = 0.0f;
+        for (std::size_t i = 0; i < pageTwoBoxes.size(); ++i)
+            if (RummyScoreBox* box = pageTwoBoxes[i].Get()) {
+                const float l = box->PlayLeaguesPointsAnimation();
+                if (i == 0) length = l;
+            }
+        After(length, [this] { OnAnimationsFinished(); });
+    });
+}
+
+void RummyGameResultsElements2Players::ForceUpdateLeaguesPoints() {
+    for (auto& handle : pageTwoBoxes)
+        if (RummyScoreBox* box = handle.Get()) box->SetLeaguesPointsAnimationEnd();
 }
 
 void RummyGameResultsElements2Players::PlayAnimation() {
     if (auto* two = pageTwo.Get()) two->SetActive(true);
     const float delay = PresentDuration();
-    if (humanWon) {
+    if (humanWon && content.leagues.specialOpponentGame()) {
+        // Beating a special opponent shows its progress, not the trophy.
+        if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(false);
+        if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(false);
+        After(delay, [this] { LeaguesStep(); });
+    } else if (auto* clip = trophyAnimation.Get();
+               humanWon && clip && clip->Player().DefaultClip()) {
+        // The trophy's clip plays once the screen has come in; the trophy
+        // and its rays show as it begins.
+        if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(false);
+        if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(false);
+        After(delay, [this] {
+            if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(true);
+            if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(true);
+        });
+        sequenceTweener = KVT::UI::KVTClipAnimationTweener::Create(
+            clip, clip->Player().DefaultClip(), delay, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+            [handle = Engine::Handle<RummyGameResultsElements2Players>(this)] {
+                if (auto* self = handle.Get()) {
+                    self->sequenceTweener.reset();
+                    self->LeaguesStep();
+                }
+            });
+        sequenceTweener->Start();
+    } else if (humanWon) {
         // The trophy and its rays appear once the screen has come in.
         if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(false);
         if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(false);
@@ -49,21 +114,27 @@ void RummyGameResultsElements2Players::PlayAnimation() {
             trophyRevealPending = false;
             if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(true);
             if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(true);
-            OnAnimationsFinished();
+            LeaguesStep();
         });
     } else {
-        After(delay, [this] { OnAnimationsFinished(); });
+        After(delay, [this] { LeaguesStep(); });
     }
 }
 
 void RummyGameResultsElements2Players::StopAllAnimations(bool isDismissing) {
+    // A trophy clip still playing ends at once with its completion, which
+    // goes on to the leagues step; the timers below stop that step.
+    if (auto clip = std::move(sequenceTweener); clip && !clip->tweenCompleted())
+        clip->Remove(true, true);
     // A trophy still to be revealed ends at once, as if it had been shown.
     const bool finishNow = trophyRevealPending;
     trophyRevealPending = false;
     RummyGameResultsElements::StopAllAnimations(isDismissing);
     if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(true);
     if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(humanWon);
-    if (finishNow) OnAnimationsFinished();
+    // Its completion goes on to the leagues step: without leagues points that
+    // finishes at once; with them the stop has ended that step's timers too.
+    if (finishNow && !content.leagues.awardsLeaguesPoints) OnAnimationsFinished();
 }
 
 }  // namespace Rummy::Results

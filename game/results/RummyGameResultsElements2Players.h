@@ -3,6 +3,7 @@
 // a lost one, god rays behind a win) above the two players' boxes, the
 // winner's box gleaming. A win reveals the trophy after the screen's
 // presentation; a loss just waits that long.
+#include "engine/anim/ClipAnimationComponent.h"
 #include "game/results/RummyGameResultsElements.h"
 
 namespace Rummy::Results {
@@ -11,10 +12,18 @@ class RummyGameResultsElements2Players : public RummyGameResultsElements {
 public:
     static void DescribeFields(Engine::FieldTable<RummyGameResultsElements2Players>& t);
 
+    // Shown before the leagues points of a deal that awards them animate.
+    static constexpr float LEAGUES_POINTS_DELAY = 1.5f;
+
     void PlayAnimation() override;
     void StopAllAnimations(bool isDismissing) override;
+    void ForceUpdateLeaguesPoints() override;
 
     Engine::Handle<Engine::UI::Image> pageTwoTrophyImage;
+    // Its default clip reveals the trophy of a win; a template without one
+    // shows the trophy when the screen has come in.
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> trophyAnimation;
+    KVT::UI::KVTTweenerPtr sequenceTweener;
     Engine::Handle<Engine::Object> podiumContainer;
     Engine::Handle<Engine::Object> pageTwoGodRayGroup;
     std::vector<Engine::Handle<RummyScoreBox>> pageTwoBoxes;
@@ -27,6 +36,10 @@ protected:
     void SetupPageTwo() override;
 
 private:
+    // After the trophy: the leagues points of a deal that awards them, then
+    // the end of the animations.
+    void LeaguesStep();
+
     bool trophyRevealPending = false;
 };
 

@@ -46,4 +46,8 @@ RummyGameResultsContent BuildGameResults(const std::vector<RummySeatScore>& seat
     return c;
 }
 
+std::string LeaguesPointsText(std::int32_t points) {
+    return points >= 1 ? "+" + std::to_string(points) : std::to_string(points);
+}
+
 }  // namespace Rummy::Results

@@ -39,6 +39,25 @@ struct RummyResultsContent {
     std::vector<RummyScoreBoxContent> boxes;  // in display order
 };
 
+// What the leagues add to the game results: the points of each placement,
+// the tier's points badge, the special opponent of the match and the
+// rematch offer. All off without the leagues.
+struct RummyGameResultsLeagues {
+    bool awardsLeaguesPoints = false;  // a leagues deal (online play is dormant)
+    bool isLeaguesGame = false;
+    bool isWorldCupGame = false;
+    std::vector<std::string> placementPointsTexts;  // placements one to four
+    std::shared_ptr<Engine::Texture> pointsBadge;   // the tier the user last saw
+    // The special opponent's seat in a game against one (-1: none).
+    int specialOpponentSeat = -1;
+    bool didBeatSpecialOpponent = false;
+    std::string specialOpponentName;
+    // The completed game may be played again; the rematch needs a video.
+    bool rematchEligible = false;
+    bool rematchNeedsVideo = false;
+    bool specialOpponentGame() const { return specialOpponentSeat >= 0; }
+};
+
 // What the game results show: the players in result order, the rounds
 // played, the target score and the person's placement (0 = first).
 struct RummyGameResultsContent {
@@ -46,7 +65,11 @@ struct RummyGameResultsContent {
     std::int32_t rounds = 0;
     std::int32_t targetScore = 0;
     int humanPlacement = 0;
+    RummyGameResultsLeagues leagues;
 };
+
+// A placement's leagues points: "+" before 1 or more, 0 and below plain.
+std::string LeaguesPointsText(std::int32_t points);
 
 // "+#;-#;0": a plus sign before a positive score, a minus before a negative.
 std::string FormatSignedScore(std::int32_t score);

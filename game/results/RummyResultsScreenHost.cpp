@@ -54,6 +54,7 @@ void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& cont
         if (finished) finished();
     };
     gameScreen_->onNewGame = std::move(actions.onNewGame);
+    gameScreen_->onRematch = std::move(actions.onRematch);
     ui_.ShowView(gameScreen_);
 }
 

@@ -33,6 +33,7 @@ public:
         Action onAnimationComplete;    // the after-game prompts
         Action onEndGameFlowFinished;  // Next at the end of the game
         Action onNewGame;              // Next when shown after the game
+        Action onRematch;              // Rematch after a lost leagues game
     };
 
     RummyResultsScreenHost(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);

@@ -1,6 +1,9 @@
 #include "game/results/RummyResultsScreens.h"
 
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
+#include "game/base/data/services/TBXLeaguesRematchManager.h"
+#include "game/base/data/services/TBXSpecialOpponentManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
@@ -94,6 +97,37 @@ void RummyResultsScreens::ShowRoundResults() {
                                 [this] { OnNextButton(); });
 }
 
+namespace {
+
+// The leagues' part of the game results, when the leagues are on.
+RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame) {
+    using TBX::Leagues::TBXLeaguesManager;
+    RummyGameResultsLeagues out;
+    out.isWorldCupGame = isWorldCupGame;
+    if (!TBXLeaguesManager::IsLeaguesEnabled()) return out;
+    const TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
+    out.isLeaguesGame = leagues.IsCurrentDealLeaguesGame();
+    out.awardsLeaguesPoints = out.isLeaguesGame;
+    for (int placement = 0; placement < 4; ++placement)
+        out.placementPointsTexts.push_back(
+            LeaguesPointsText(leagues.GetPointsForGameResultPlacement(placement)));
+    if (leagues.isSpecialOpponentCapabilityEnabled())
+        if (const auto* special = leagues.specialOpponentManager())
+            if (const auto* definition = special->GetSpecialOpponentDefinitionFromCurrentDeal()) {
+                out.specialOpponentSeat = special->GetSpecialOpponentIndexInMatch();
+                out.didBeatSpecialOpponent = special->DidPlayerDefeatSpecialOpponent();
+                out.specialOpponentName = definition->GetName();
+            }
+    if (TBX::Leagues::TBXLeaguesRematchManager::StaticHasRematchFeatureAvailableInApp())
+        if (const auto* rematch = leagues.rematchManager()) {
+            out.rematchEligible = rematch->IsCompletedGameEligibleForRematch();
+            out.rematchNeedsVideo = rematch->IsRewardedVideoRequiredForRematch();
+        }
+    return out;
+}
+
+}  // namespace
+
 void RummyResultsScreens::ShowGameResults() {
     const auto* score = game_.score();
     const auto* state = game_.logicState();
@@ -102,6 +136,7 @@ void RummyResultsScreens::ShowGameResults() {
     content_.endingKey.clear();
     gameContent_ = BuildGameResults(Seats(), state ? state->currentRoundIndex : 0,
                                     score ? score->pointThreshold : 0);
+    gameContent_.leagues = LeaguesPart(score && score->isWorldCupGame);
     AddAvatars(gameContent_.players);
     countUp_.clear();
     showing_ = Showing::GameResults;
@@ -113,6 +148,19 @@ void RummyResultsScreens::ShowGameResults() {
         game_.OnEndGameFlowFinished();
     };
     actions.onNewGame = [this] { game_.DealNewGame(); };
+    // A rematch goes ahead once the rematch manager allows it: a new leagues
+    // game replaces the results.
+    actions.onRematch = [this] {
+        auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+        auto* rematch = leagues ? leagues->rematchManager() : nullptr;
+        if (!rematch) return;
+        rematch->Rematch([this](bool success) {
+            if (!success) return;
+            showing_ = Showing::None;
+            if (host_) host_->DismissGameResults();
+            if (auto* l = TBX::Leagues::TBXLeaguesManager::instance()) l->StartGame();
+        });
+    };
     host_->ShowGameResults(gameContent_, std::move(actions));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "game/results/KVTDailyStreakNoAdsTimer.h"
 #include "game/results/KVTQuickVictoryAnimation.h"
 #include "game/results/KVTResultsController.h"
 #include "game/results/KVTResultsCrownView.h"
@@ -11,7 +12,9 @@
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
 #include "game/results/RummyRoundResultsController.h"
+#include "game/results/RummyScoringPointView.h"
 #include "game/results/RummyScoringViewController.h"
+#include "game/results/RummyScoringViewElement.h"
 
 namespace Rummy::Results {
 
@@ -31,7 +34,10 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<KVT::UI::KVTResultsElements>("KVTResultsElements");
     r.Register<KVT::UI::KVTResultsModularContent>("KVTResultsModularContent");
     r.Register<KVT::UI::KVTResultsController>("KVTResultsController");
+    r.Register<KVT::UI::KVTDailyStreakNoAdsTimer>("KVTDailyStreakNoAdsTimer");
     r.Register<RummyScoringViewController>("RummyScoringViewController");
+    r.Register<RummyScoringViewElement>("RummyScoringViewElement");
+    r.Register<RummyScoringPointView>("RummyScoringPointView");
 }
 
 }  // namespace Rummy::Results

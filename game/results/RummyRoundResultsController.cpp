@@ -26,6 +26,17 @@ void RummyRoundResultsController::Init(const KVT::UI::KVTLayout& currentLayout,
 void RummyRoundResultsController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
     KVTMultiLayoutUI<RummyRoundResultsElement>::HandleScreenSizeChanged(layout);
     if (currentlyDisplayedElement) currentlyDisplayedElement->SetCanvasAlpha(1.0f);
+    if (auto* tray = resultsScreenCrossPromoTray; tray && tray->IsAttached()) {
+        const bool show = ShouldShowTray();
+        if (show) tray->UpdateOpenPosition();
+        tray->SetVisibility(show);
+    }
+}
+
+bool RummyRoundResultsController::ShouldShowTray() const {
+    return KVT::UI::ShouldShowResultsTray(
+        resultsScreenCrossPromoTray, trayScreen ? trayScreen() : KVT::UI::KVTResultsTrayScreen{},
+        ROUND_RESULTS_TRAY_SMALL_PHONE_CUTOFF, isOnlineGameInProgress && isOnlineGameInProgress());
 }
 
 void RummyRoundResultsController::Populate(const RummyResultsContent& content) {
@@ -55,6 +66,13 @@ void RummyRoundResultsController::PerformRoundResultsAnimation(
 
 void RummyRoundResultsController::ViewWillBeShown() {
     alreadyPressedNextButton = false;
+    if (auto* tray = resultsScreenCrossPromoTray) {
+        tray->Attach();
+        if (ShouldShowTray()) {
+            tray->UpdateOpenPosition();
+            tray->Open(false);
+        }
+    }
     if (currentlyDisplayedElement) currentlyDisplayedElement->SetCanvasAlpha(1.0f);
 }
 

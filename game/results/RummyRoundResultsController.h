@@ -4,6 +4,7 @@
 // count-up. Next works once per showing. The back key does nothing here.
 #include <functional>
 
+#include "game/results/KVTCrossPromoResultScreenTray.h"
 #include "game/results/RummyRoundResultsElement.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 
@@ -42,6 +43,16 @@ public:
     Action onMenu;
     RummyRoundResultsElement::SoundPlayer playSound;
     bool alreadyPressedNextButton = false;
+
+    // The smallest height-to-width ratio of a portrait phone screen that
+    // shows the cross-promotion tray.
+    static constexpr float ROUND_RESULTS_TRAY_SMALL_PHONE_CUTOFF = 1.313f;
+    // The UI manager's results tray (none: no tray), the screen it is shown
+    // on, and whether an online game is being played.
+    KVT::UI::KVTCrossPromoResultScreenTray* resultsScreenCrossPromoTray = nullptr;
+    std::function<KVT::UI::KVTResultsTrayScreen()> trayScreen;
+    std::function<bool()> isOnlineGameInProgress;
+    bool ShouldShowTray() const;
 
     void OnNextButton();
 };

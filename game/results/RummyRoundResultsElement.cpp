@@ -28,6 +28,7 @@ void RummyRoundResultsElement::DescribeFields(Engine::FieldTable<RummyRoundResul
     using E = RummyRoundResultsElement;
     KVT::UI::DescribeLayoutPresentationFields(t)
         .Field("headerLabel", &E::headerLabel)
+        .Field("headerView", &E::headerView)
         .Field("roundNumberLabel", &E::roundNumberLabel)
         .Field("endingLabel", &E::endingLabel)
         .Field("menuButton", &E::menuButton)
@@ -60,7 +61,12 @@ void RummyRoundResultsElement::PopulateResultScreenData(const RummyResultsConten
                                                         const std::string& header,
                                                         const std::string& roundNumber,
                                                         const std::string& ending) {
-    SetText(headerLabel, header);
+    if (auto* view = headerView.Get()) {
+        view->Populate({});
+        view->SetHeaderLabel(header);
+    } else {
+        SetText(headerLabel, header);
+    }
     SetText(roundNumberLabel, roundNumber);
     SetText(endingLabel, ending);
     finalScoreOrderedSeats.clear();

@@ -18,6 +18,7 @@
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
+#include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 
 namespace Rummy::Results {
 
@@ -44,6 +45,9 @@ public:
     bool IsCountUpPlaying() const { return tweenSequence && tweenSequence->isPlaying(); }
 
     Engine::Handle<Engine::UI::Label> headerLabel;
+    // The header strip that picks the leagues, special-opponent, online,
+    // tournament or plain content; a template without it shows headerLabel.
+    Engine::Handle<TBX::TBXResultsHeaderView> headerView;
     Engine::Handle<Engine::UI::Label> roundNumberLabel;
     Engine::Handle<Engine::UI::Label> endingLabel;
     Engine::Handle<KVT::UI::KVTTMPButton> menuButton;

@@ -34,6 +34,7 @@ void RummyScoreBox::DescribeFields(Engine::FieldTable<RummyScoreBox>& t) {
         .Field("leaguesPointsContainer", &B::leaguesPointsContainer)
         .Field("leaguesPointsBadge", &B::leaguesPointsBadge)
         .Field("leaguesPointsLabel", &B::leaguesPointsLabel)
+        .Field("leaguesPointsAnimation", &B::leaguesPointsAnimation)
         .Field("smallScoreMaxFontSize", &B::smallScoreMaxFontSize)
         .Field("largeScoreMaxFontSize", &B::largeScoreMaxFontSize);
 }
@@ -102,6 +103,37 @@ void RummyScoreBox::SetAvatarOutlineEnabled(bool enabled) {
 
 void RummyScoreBox::SetGleamActive(bool active) {
     Show(gleamEffectImage, active);
+}
+
+float RummyScoreBox::PlayLeaguesPointsAnimation() {
+    Show(leaguesPointsContainer, true);
+    auto* animation = leaguesPointsAnimation.Get();
+    if (!animation) return 0.0f;
+    auto& player = animation->Player();
+    const auto& clip = player.DefaultClip();
+    if (!clip) return 0.0f;
+    player.Play();
+    return clip->Length();
+}
+
+void RummyScoreBox::SetLeaguesPointsAnimationEnd() {
+    if (auto* animation = leaguesPointsAnimation.Get();
+        animation && animation->Player().IsPlaying()) {
+        auto& player = animation->Player();
+        if (const auto& clip = player.DefaultClip())
+            if (auto* state = player.FindState(clip->Name())) state->SetNormalizedTime(1.0f);
+        animation->Sample();
+        player.Stop();
+    }
+    Show(leaguesPointsContainer, true);
+    Show(totalScoreText, false);
+}
+
+void RummyScoreBox::SetScoreBonusAchievedIcon(const std::optional<Engine::Sprite>& sprite) {
+    Engine::UI::Image* icon = scoreBonusAchievedIcon.Get();
+    if (!icon) return;
+    if (sprite) icon->SetSprite(sprite);
+    icon->GetObject().SetActive(sprite.has_value());
 }
 
 KVT::UI::KVTTweenerPtr RummyScoreBox::GetPulseElementTween(

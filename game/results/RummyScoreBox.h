@@ -3,8 +3,10 @@
 // avatar, the points of the last round and the total, and the parts the
 // count-up and the leagues points use. Its state decides which parts show.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
@@ -33,6 +35,14 @@ public:
     // Shows the picture in the avatar image; none leaves the image as it is.
     void SetAvatarPicture(const std::shared_ptr<Engine::Texture>& picture);
     void SetGleamActive(bool active);
+    // Shows the leagues points and plays their clip; answers the clip's length
+    // in seconds (0 without a clip).
+    float PlayLeaguesPointsAnimation();
+    // A playing leagues points clip jumps to its end and stops; the leagues
+    // points show in place of the total.
+    void SetLeaguesPointsAnimationEnd();
+    // Shows the bonus icon with the sprite; an empty sprite hides it.
+    void SetScoreBonusAchievedIcon(const std::optional<Engine::Sprite>& sprite);
     RummyScoreBoxState currentState() const { return currentState_; }
 
     // A there-and-back scale tween of the transform to (scale, scale, 1),
@@ -54,6 +64,8 @@ public:
     Engine::Handle<Engine::Object> leaguesPointsContainer;
     Engine::Handle<Engine::UI::Image> leaguesPointsBadge;
     Engine::Handle<Engine::UI::Label> leaguesPointsLabel;
+    // Plays its default clip for the leagues points.
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> leaguesPointsAnimation;
     float smallScoreMaxFontSize = 100.0f;
     float largeScoreMaxFontSize = 150.0f;
     Engine::Color boxColor{1, 1, 1, 1};

@@ -55,18 +55,24 @@ bool RummyScoringLayoutController::TryGetScoringBubbleTarget(int playerIndex, bo
     anchoredPosition = {0, 0};
     RummyScoringLayoutController* active = activeInstance_;
     if (!active || active->hasEnded) return false;
-    const bool winner = active->winnerIndex_ >= 0 && playerIndex == active->winnerIndex_;
-    int place = -1;
-    if (!winner) {
-        for (const auto& [p, seat] : active->losingIndexes_)
-            if (seat == playerIndex) place = p;
-        if (place < 0 || place >= active->stage_.LoserPlaceCount()) return false;
-    }
+    bool winner = false;
     Engine::Vector2 position;
-    if (!active->stage_.TryGetBubbleTarget(winner, place, position)) return false;
+    if (!active->TryResolveScoringBubbleTarget(playerIndex, winner, position)) return false;
     isWinner = winner;
     anchoredPosition = position;
     return true;
+}
+
+bool RummyScoringLayoutController::TryResolveScoringBubbleTarget(
+    int playerIndex, bool& isWinner, Engine::Vector2& anchoredPosition) const {
+    isWinner = winnerIndex_ >= 0 && playerIndex == winnerIndex_;
+    int place = -1;
+    if (!isWinner) {
+        for (const auto& [p, seat] : losingIndexes_)
+            if (seat == playerIndex) place = p;
+        if (place < 0 || place >= stage_.LoserPlaceCount()) return false;
+    }
+    return stage_.TryGetBubbleTarget(isWinner, place, anchoredPosition);
 }
 
 bool RummyScoringLayoutController::didPlayerWin() const {
@@ -119,16 +125,26 @@ bool RummyScoringLayoutController::WonViaRummy(int seat) const {
 
 // --- The flow --------------------------------------------------------------------------------
 
+void RummyScoringLayoutController::SetupScoringViewController(int winner) {
+    // The winner shows the total before this round.
+    const std::int32_t total = model_.GetPlayerScore(winner).totalScore;
+    stage_.ShowWinner(winner, didPlayerWin(), ToDelimitedString(total - FinalScore(winner)));
+}
+
+float RummyScoringLayoutController::SetupOpponent(int seat, int place) {
+    return stage_.SetUpLoserHand(place, seat);
+}
+
+void RummyScoringLayoutController::PositionOpponent(int seat, int place, float scale) {
+    stage_.PositionLoser(place, seat, scale, ToDelimitedString(HandPoints(seat)));
+}
+
 void RummyScoringLayoutController::InitAlternateFlow() {
     const auto* round = model_.currentRound();
     const auto result = round ? round->roundResult() : nullptr;
     winnerIndex_ = result ? result->winnerIndex : -1;
     numberOfPlayers_ = round ? static_cast<int>(round->hands.size()) : 0;
-    if (winnerIndex_ >= 0) {
-        const std::int32_t total = model_.GetPlayerScore(winnerIndex_).totalScore;
-        stage_.ShowWinner(winnerIndex_, didPlayerWin(),
-                          ToDelimitedString(total - FinalScore(winnerIndex_)));
-    }
+    if (winnerIndex_ >= 0) SetupScoringViewController(winnerIndex_);
     groups_.clear();
     groups_.push_back([this] { return DismissLosersHands(); });
     groups_.push_back([this] { return Entrance(); });
@@ -210,9 +226,8 @@ RummyScoringLayoutController::DismissLosersHands() {
             if (!self) return;
             float scale = std::numeric_limits<float>::max();
             for (const auto& [place, seat] : self->losingIndexes_) {
-                scale = std::min(scale, self->stage_.SetUpLoserHand(place, seat));
-                self->stage_.PositionLoser(place, seat, scale,
-                                           ToDelimitedString(self->HandPoints(seat)));
+                scale = std::min(scale, self->SetupOpponent(seat, place));
+                self->PositionOpponent(seat, place, scale);
             }
         };
         return sub;
@@ -321,8 +336,9 @@ RummyScoringLayoutController::EnterView() {
             {"delayAfterEnterSequence", timing_.delayAfterEnterSequence, {}}};
 }
 
-void RummyScoringLayoutController::AddFlight(Sequence& sequence, int place, std::int32_t collected,
-                                             float duration, float delay, Easing easing) {
+void RummyScoringLayoutController::ShowPointCollectionSequencePerContainer(
+    Sequence& sequence, int place, std::int32_t collected, float duration, float delay,
+    Easing easing) {
     const bool humanWon = didPlayerWin();
     sequence.AddTweener(Marker(
         duration, delay,
@@ -368,8 +384,9 @@ RummyScoringLayoutController::PointCollection() {
         for (const auto& [place, seat] : losingIndexes_) {
             collected += HandPoints(seat);
             const float p = static_cast<float>(place);
-            AddFlight(*sub, place, collected, e.GetDuration(),
-                      e.GetDuration() * p + e.GetDelay() * (p + 1.0f), e.tweenEasing);
+            ShowPointCollectionSequencePerContainer(*sub, place, collected, e.GetDuration(),
+                                                    e.GetDuration() * p + e.GetDelay() * (p + 1.0f),
+                                                    e.tweenEasing);
         }
         return sub;
     };
@@ -410,8 +427,9 @@ RummyScoringLayoutController::RummyBonus() {
     };
     auto collect = [this](const RummyAnimationStep& step) {
         auto sub = std::make_unique<Sequence>();
-        AddFlight(*sub, -1, FinalScore(winnerIndex_), step.GetDuration(), step.GetDelay(),
-                  step.tweenEasing);
+        ShowPointCollectionSequencePerContainer(*sub, -1, FinalScore(winnerIndex_),
+                                                step.GetDuration(), step.GetDelay(),
+                                                step.tweenEasing);
         sub->onSequenceCompleted = [token = self_](bool cancelled, bool) {
             if (*token && !cancelled) (*token)->stage_.SetBonusVisible(false);
         };

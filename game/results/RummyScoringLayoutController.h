@@ -72,6 +72,11 @@ public:
 private:
     using Group = std::function<std::vector<AnimationSequence>()>;
 
+    // The seat's bubble target on this presentation's view: the winner's
+    // avatar or the avatar at the seat's loser place.
+    bool TryResolveScoringBubbleTarget(int playerIndex, bool& isWinner,
+                                       Engine::Vector2& anchoredPosition) const;
+
     void InitAlternateFlow();
     void RecursiveStepThrough(std::function<void()> finalAction);
     void RunSequence(std::vector<AnimationSequence> steps, std::function<void(bool)> onDone);
@@ -89,8 +94,15 @@ private:
 
     // A flight of a score container (place -1: the bonus) carrying the
     // collected points to the winner.
-    void AddFlight(Sequence& sequence, int place, std::int32_t collected, float duration,
-                   float delay, RummyAnimationStep::Easing easing);
+    void ShowPointCollectionSequencePerContainer(Sequence& sequence, int place,
+                                                 std::int32_t collected, float duration,
+                                                 float delay, RummyAnimationStep::Easing easing);
+    // The winner's avatar with the total before this round.
+    void SetupScoringViewController(int winner);
+    // A loser's scoring hand at its place; answers the scale that fits.
+    float SetupOpponent(int seat, int place);
+    // The loser's avatar, points and face-up cards at the scale.
+    void PositionOpponent(int seat, int place, float scale);
     std::int32_t HandPoints(int seat) const;
     std::int32_t FinalScore(int seat) const;
     bool WonViaRummy(int seat) const;

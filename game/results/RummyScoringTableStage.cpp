@@ -22,8 +22,8 @@ RummyScoringTableStage::RummyScoringTableStage(Table::RummyPlayfield& playfield,
                                                RummyScoringStage& view)
     : playfield_(playfield), hud_(hud), view_(view) {}
 
-void RummyScoringTableStage::Fade(KVTCard& card, Sequence& sequence, float duration, float delay,
-                                  bool fadeIn) {
+void RummyScoringTableStage::GetFadeTweener(KVTCard& card, Sequence& sequence, float duration,
+                                            float delay, bool fadeIn) {
     Engine::Handle<KVTCard> handle(&card);
     const float from = fadeIn ? 0.0f : 1.0f;
     card.SetVertexColor({1, 1, 1, from});
@@ -37,6 +37,14 @@ void RummyScoringTableStage::Fade(KVTCard& card, Sequence& sequence, float durat
             }
         },
         duration, delay, Easing::IOSEaseInOut));
+}
+
+float RummyScoringTableStage::GetOffscreenHorizontalScreenSpaceXPosition(bool rightSide) const {
+    // Off the sides: a card's width beyond the camera's edges.
+    const Engine::Rect camera = playfield_.GetCameraRect();
+    const float reach = camera.width / 2 + playfield_.GetCurrentCardRect().width;
+    const float middle = camera.x + camera.width / 2;
+    return rightSide ? middle + reach : middle - reach;
 }
 
 Table::RummyScoringHandCardStack* RummyScoringTableStage::ScoringHandAt(int place) const {
@@ -105,7 +113,7 @@ void RummyScoringTableStage::RevealLoser(int place, Sequence& sequence, float du
     if (!row) return;
     for (KVTCard* card : row->ShownCards()) {
         card->SetVisibility(true, false);
-        Fade(*card, sequence, duration, delay, true);
+        GetFadeTweener(*card, sequence, duration, delay, true);
     }
 }
 
@@ -141,11 +149,9 @@ void RummyScoringTableStage::FadeOutTableHand(int place, int seat, Sequence& seq
 
 void RummyScoringTableStage::SlideTableAway(Sequence& sequence, float duration, float delay,
                                             Easing easing) {
-    // Off the sides: a card's width beyond the camera's edges.
     const Engine::Rect camera = playfield_.GetCameraRect();
-    const float width = playfield_.GetCurrentCardRect().width;
-    const float right = camera.x + camera.width + width;
-    const float left = camera.x - width;
+    const float right = GetOffscreenHorizontalScreenSpaceXPosition(true);
+    const float left = GetOffscreenHorizontalScreenSpaceXPosition(false);
     const float middle = camera.x + camera.width / 2;
     bool soundPlayed = false;
     for (int index = 0; index <= kLastMeld; ++index) {

@@ -71,10 +71,14 @@ public:
     void CleanUp(bool cancelled) override;
 
 private:
-    void Fade(KVT::Common::KVTCard& card, Sequence& sequence, float duration, float delay,
-              bool fadeIn);
+    // The card and its shadow fade in or out (IOSEaseInOut), set to the
+    // start colour at once.
+    // The x beyond the camera's right or left edge by a card's width.
+    float GetOffscreenHorizontalScreenSpaceXPosition(bool rightSide) const;
+    void GetFadeTweener(KVT::Common::KVTCard& card, Sequence& sequence, float duration, float delay,
+                        bool fadeIn);
     void FadeOut(KVT::Common::KVTCard& card, Sequence& sequence, float duration, float delay) {
-        Fade(card, sequence, duration, delay, false);
+        GetFadeTweener(card, sequence, duration, delay, false);
     }
     Table::RummyScoringHandCardStack* ScoringHandAt(int place) const;
     void Slide(KVT::Common::KVTCard& card, Sequence& sequence, float toX, float duration,

@@ -1,45 +1,42 @@
 #pragma once
-// The scoring view of the round-end presentation, instantiated for one
-// presentation and destroyed at its end: the winner's avatar with its score,
-// up to three losers' avatars each with a score container that flies to the
-// winner, the go-out and Rummy entrances, and the Go Rummy bonus.
-#include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/FieldTable.h"
-#include "engine/core/Handle.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
+// The scoring view of the round-end presentation: one element per layout,
+// made for one presentation and destroyed at its end. The presentation only
+// instantiates it (it is not pushed on the view stack); its view callbacks
+// do nothing but destroy it once dismissed, and it leaves the back key alone.
+#include "game/results/RummyScoringViewElement.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
 
 namespace Rummy::Results {
 
-class RummyScoringViewController : public Engine::Component {
+class RummyScoringViewController : public KVT::UI::KVTMultiLayoutUI<RummyScoringViewElement>,
+                                   public virtual KVT::UI::KVTIPresentableUIView {
 public:
-    static void DescribeFields(Engine::FieldTable<RummyScoringViewController>& t);
+    static void DescribeFields(Engine::FieldTable<RummyScoringViewController>& t) {
+        KVTMultiLayoutUI<RummyScoringViewElement>::DescribeFields(
+            t.As<KVTMultiLayoutUI<RummyScoringViewElement>>());
+    }
 
-    // Everything hidden, as the view starts.
-    void HideAll();
+    // Every layout starts with everything hidden.
+    void Init(const KVT::UI::KVTLayout& currentLayout,
+              const KVT::UI::KVTLayout& supportedLayouts) override {
+        KVTMultiLayoutUI<RummyScoringViewElement>::Init(currentLayout, supportedLayouts);
+        for (RummyScoringViewElement* element : instancedLayouts) element->HideAll();
+    }
+    RummyScoringViewElement* displayedElement() const { return currentlyDisplayedElement; }
 
-    Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
-    Engine::Handle<Engine::Object> winnerContainer;
-    Engine::Handle<Engine::Object> winnerAvatar;
-    Engine::Handle<Engine::UI::Label> winnerScoreLabel;
-    Engine::Handle<Engine::Object> opponentContainer;
-    std::vector<Engine::Handle<Engine::Object>> losingAvatars;
-    std::vector<Engine::Handle<Engine::Object>> scoreContainers;
-    std::vector<Engine::Handle<Engine::UI::Label>> scoreLabels;
-    Engine::Handle<Engine::Object> goOutEntranceContainer;
-    Engine::Handle<Engine::Object> rummyEntranceContainer;
-    Engine::Handle<Engine::Object> rummyCollectionContainer;
-    Engine::Handle<Engine::Object> rummyPointsContainer;
-    // Where each loser's hand starts, beside its avatar.
-    std::vector<Engine::Handle<Engine::UI::RectTransform>> cardAnchoredPositions;
-    float scoreIncreaseScale = 1.2f;
-    // The losers' hands: card scale bounds and the visible share of a card.
-    float minCardScale = 0.1f;
-    float maxCardScale = 0.75f;
-    float percentageOverlap = 0.6f;
+    void ViewWillBeShown() override {}
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override {}
+    void ViewWasDismissed() override { Engine::Destroy(GetObject()); }
+    bool HandleBackButtonPressed() override { return false; }
+    const KVT::UI::KVTPresentationParams* GetPresentationParams() override {
+        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
+                                         : nullptr;
+    }
+    Engine::Object* GetPresentationTarget() override {
+        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
+                                         : nullptr;
+    }
 };
 
 }  // namespace Rummy::Results

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/results/RummyScoringViewController.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -33,58 +34,69 @@ RummyScoringViewStage::~RummyScoringViewStage() {
     if (auto* v = view_.Get()) Engine::Destroy(v->GetObject());
 }
 
-RummyScoringViewController* RummyScoringViewStage::view() const {
+RummyScoringViewController* RummyScoringViewStage::controller() const {
     return view_.Get();
 }
 
-RummyScoringViewController* RummyScoringViewStage::View() {
-    if (auto* v = view_.Get()) return v;
-    auto viewTemplate = world_.GetResources().Load<Engine::ObjectTemplate>(templatePath_);
-    if (!viewTemplate) return nullptr;
-    Engine::Object* parent = nullptr;
-    if (auto* canvas = ui_.GetUIRootCanvas()) parent = &canvas->GetObject();
-    Engine::Object* object = world_.Instantiate(*viewTemplate, parent);
-    auto* v = object ? object->Find<RummyScoringViewController>() : nullptr;
-    if (!v) return nullptr;
-    object->SetActive(true);
-    v->HideAll();
-    view_ = Engine::Handle<RummyScoringViewController>(v);
-    return v;
+RummyScoringViewElement* RummyScoringViewStage::view() const {
+    const RummyScoringViewController* c = view_.Get();
+    return c ? c->displayedElement() : nullptr;
+}
+
+RummyScoringViewElement* RummyScoringViewStage::View() {
+    if (auto* v = view()) return v;
+    // Made under the UI root, not pushed on the view stack.
+    auto* c =
+        KVT::UI::InstantiateMultiLayoutUI<RummyScoringViewController>(ui_, world_, templatePath_);
+    if (!c) return nullptr;
+    c->GetObject().SetActive(true);
+    view_ = Engine::Handle<RummyScoringViewController>(c);
+    return c->displayedElement();
 }
 
 bool RummyScoringViewStage::TryGetBubbleTarget(bool isWinner, int place,
                                                Engine::Vector2& anchoredPosition) {
-    const RummyScoringViewController* v = view_.Get();
-    Engine::UI::RectTransform* parent = scoringBubbleParent.Get();
+    const RummyScoringViewElement* v = view();
     const std::optional<Engine::Vector2>& offset =
         isWinner ? winnerScoringBubbleFixedOffset : loserScoringBubbleFixedOffset;
-    if (!v || !parent || !offset) return false;
-    const Engine::Object* avatar = isWinner ? v->winnerAvatar.Get() : At(v->losingAvatars, place);
+    if (!v || !offset) return false;
+    const Engine::Object* avatar =
+        isWinner ? chosenWinnerAvatar_.Get() : At(v->losingAvatars, place);
     if (!avatar) return false;
+    Engine::Vector2 local;
+    if (!TryConvertAvatarWorldToBubbleLocal(*avatar, local)) return false;
+    anchoredPosition = {local.x + offset->x, local.y + offset->y};
+    return true;
+}
+
+bool RummyScoringViewStage::TryConvertAvatarWorldToBubbleLocal(const Engine::Object& avatar,
+                                                               Engine::Vector2& localPoint) const {
+    Engine::UI::RectTransform* parent = scoringBubbleParent.Get();
+    if (!parent) return false;
     const Engine::UI::Canvas* canvas = ui_.GetUIRootCanvas();
     const Engine::Camera* camera = canvas ? canvas->WorldCamera() : nullptr;
     const Engine::Vector2 screen = Engine::UI::RectTransformUtility::WorldToScreenPoint(
-        camera, avatar->GetTransform().Position());
-    Engine::Vector2 local;
-    if (!Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen,
-                                                                              camera, local))
-        return false;
-    anchoredPosition = {local.x + offset->x, local.y + offset->y};
-    return true;
+        camera, avatar.GetTransform().Position());
+    return Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen,
+                                                                                camera, localPoint);
 }
 
 int RummyScoringViewStage::LoserPlaceCount() const {
     // Before the view is made its template's count is not known: the view
     // has three places.
-    const auto* v = view_.Get();
+    const auto* v = view();
     return v ? static_cast<int>(v->scoreContainers.size()) : 3;
 }
 
-void RummyScoringViewStage::ShowWinner(int, bool, const std::string& scoreText) {
+void RummyScoringViewStage::ShowWinner(int, bool humanWon, const std::string& scoreText) {
     auto* v = View();
     if (!v) return;
-    SetActive(v->winnerAvatar, true);
-    if (auto* label = v->winnerScoreLabel.Get()) label->SetText(scoreText);
+    humanWon_ = humanWon;
+    Engine::Object* avatar = v->WinnerAvatarFor(humanWon);
+    chosenWinnerAvatar_ =
+        avatar ? Engine::Handle<Engine::Object>(avatar) : Engine::Handle<Engine::Object>{};
+    if (avatar) avatar->SetActive(true);
+    SetWinnerScoreText(scoreText);
 }
 
 void RummyScoringViewStage::FadeOutTableHand(int place, int, Sequence&, float, float) {
@@ -94,7 +106,7 @@ void RummyScoringViewStage::FadeOutTableHand(int place, int, Sequence&, float, f
 }
 
 bool RummyScoringViewStage::TryGetLoserHandPlace(int place, LoserHandPlace& out) {
-    const RummyScoringViewController* v = view_.Get();
+    const RummyScoringViewElement* v = view();
     Engine::UI::RectTransform* anchor = v ? At(v->cardAnchoredPositions, place) : nullptr;
     const Engine::Object* container = v ? At(v->scoreContainers, place) : nullptr;
     const auto* containerRect = container ? Engine::UI::RectTransform::Of(*container) : nullptr;
@@ -130,16 +142,38 @@ void RummyScoringViewStage::SetEntranceVisible(bool rummy, bool visible) {
         SetActive(rummy ? v->rummyEntranceContainer : v->goOutEntranceContainer, visible);
 }
 
-void RummyScoringViewStage::EnterView(bool) {
+void RummyScoringViewStage::EnterView(bool humanWon) {
     auto* v = View();
     if (!v) return;
-    SetActive(v->winnerContainer, true);
+    humanWon_ = humanWon;
+    if (v->UsesAlternateWinner(humanWon)) {
+        // The alternate container takes the winner container's name, so the
+        // view's enter state animates it.
+        Engine::Object* winner = v->winnerContainer.Get();
+        Engine::Object* alternate = v->alternateWinnerContainer.Get();
+        if (winner) {
+            alternate->SetName(winner->Name());
+            winner->SetName("tmp_unused_winner");
+        }
+        alternate->SetActive(true);
+    } else {
+        SetActive(v->winnerContainer, true);
+    }
     SetActive(v->opponentContainer, true);
+    if (auto* sequence = v->sequenceAnimator.Get()) sequence->SetEnabled(true);
+    if (auto* view = v->animator.Get(); view && !v->enterStateName.empty())
+        view->GetAnimator().Play(v->enterStateName);
 }
 
 void RummyScoringViewStage::PlayScoreIncrease() {
     auto* v = View();
-    if (!v || !v->winnerScoreLabel.Get()) return;
+    if (!v) return;
+    if (auto* winner = v->WinnerAnimatorFor(humanWon_)) {
+        winner->GetAnimator().Play(v->scoreIncreaseStateName);
+        return;
+    }
+    // A template without a winner animator pulses the score label itself.
+    if (!v->winnerScoreLabel.Get()) return;
     // The score grows and settles back as points arrive.
     Engine::Handle<Engine::UI::Label> label = v->winnerScoreLabel;
     const float scale = v->scoreIncreaseScale;
@@ -155,8 +189,12 @@ void RummyScoringViewStage::PlayScoreIncrease() {
 }
 
 void RummyScoringViewStage::SetWinnerScoreText(const std::string& text) {
-    if (auto* v = View())
-        if (auto* label = v->winnerScoreLabel.Get()) label->SetText(text);
+    auto* v = View();
+    if (!v) return;
+    const auto& label = v->UsesAlternateWinner(humanWon_) && v->alternateWinnerScoreLabel.Get()
+                            ? v->alternateWinnerScoreLabel
+                            : v->winnerScoreLabel;
+    if (auto* l = label.Get()) l->SetText(text);
 }
 
 void RummyScoringViewStage::FlyToWinner(int place, Sequence& sequence, float duration, float delay,
@@ -165,9 +203,10 @@ void RummyScoringViewStage::FlyToWinner(int place, Sequence& sequence, float dur
     if (!v) return;
     Engine::Object* container =
         place < 0 ? v->rummyPointsContainer.Get() : At(v->scoreContainers, place);
-    if (!container || !v->winnerAvatar.Get()) return;
+    Engine::Object* winnerAvatar = v->WinnerAvatarFor(humanWon_);
+    if (!container || !winnerAvatar) return;
     Engine::Handle<Engine::Object> moving(container);
-    Engine::Handle<Engine::Object> target = v->winnerAvatar;
+    Engine::Handle<Engine::Object> target(winnerAvatar);
     const Engine::Vector3 from = container->GetTransform().Position();
     auto flight = std::make_shared<KVTGenericTweener>(
         [moving, target, from](float f, bool) {
@@ -195,7 +234,10 @@ void RummyScoringViewStage::SetBonusVisible(bool visible) {
 
 void RummyScoringViewStage::ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) {
     auto* v = View();
-    if (!v || !v->canvasGroup.Get()) return;
+    if (!v) return;
+    if (auto* view = v->animator.Get(); view && !v->exitStateName.empty())
+        view->GetAnimator().Play(v->exitStateName);
+    if (!v->canvasGroup.Get()) return;
     Engine::Handle<Engine::UI::CanvasGroup> group = v->canvasGroup;
     sequence.AddTweener(std::make_shared<KVTGenericTweener>(
         [group](float f, bool) {
@@ -205,8 +247,9 @@ void RummyScoringViewStage::ExitView(Sequence& sequence, float fadeDuration, flo
 }
 
 void RummyScoringViewStage::CleanUp(bool) {
-    if (auto* v = view_.Get()) Engine::Destroy(v->GetObject());
+    if (auto* c = view_.Get()) Engine::Destroy(c->GetObject());
     view_ = {};
+    chosenWinnerAvatar_ = {};
 }
 
 }  // namespace Rummy::Results

@@ -21,6 +21,7 @@ class KVTUIManagerBaseCore;
 namespace Rummy::Results {
 
 class RummyScoringViewController;
+class RummyScoringViewElement;
 
 class RummyScoringViewStage : public RummyScoringStage {
 public:
@@ -28,7 +29,10 @@ public:
                           std::string templatePath = "results/RummyScoringView");
     ~RummyScoringViewStage() override;
 
-    RummyScoringViewController* view() const;
+    // The view's displayed layout, and the view itself; none between
+    // presentations.
+    RummyScoringViewElement* view() const;
+    RummyScoringViewController* controller() const;
 
     int LoserPlaceCount() const override;
     void ShowWinner(int seat, bool humanWon, const std::string& scoreText) override;
@@ -49,6 +53,12 @@ public:
     // winner or of a loser; false without the view, the avatar, the parent
     // or the offset.
     bool TryGetBubbleTarget(bool isWinner, int place, Engine::Vector2& anchoredPosition) override;
+    // An avatar's world position as a point in the bubble's parent, through
+    // the UI camera; false when the point cannot be found.
+    bool TryConvertAvatarWorldToBubbleLocal(const Engine::Object& avatar,
+                                            Engine::Vector2& localPoint) const;
+    // The winner's avatar container in use; none before the winner shows.
+    Engine::Object* chosenWinnerAvatar() const { return chosenWinnerAvatar_.Get(); }
 
     // Where the emote system's scoring bubble lives, and how far from an
     // avatar it sits (the table parameters); set by the play screen.
@@ -57,12 +67,14 @@ public:
     std::optional<Engine::Vector2> loserScoringBubbleFixedOffset;
 
 private:
-    RummyScoringViewController* View();
+    RummyScoringViewElement* View();
 
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;
     std::string templatePath_;
     Engine::Handle<RummyScoringViewController> view_;
+    Engine::Handle<Engine::Object> chosenWinnerAvatar_;
+    bool humanWon_ = false;
 };
 
 }  // namespace Rummy::Results

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundations/flow/KVTITapToSkip.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTCountdownTimer.h"
@@ -220,8 +221,8 @@ bool KVTGameLogic::AttemptToSkipEndGameAnimations() {
     // Crown, trophy and goal steps handle a tap themselves.
     if (kind == KVTWinningSequenceKind::Crown || kind == KVTWinningSequenceKind::Trophy ||
         kind == KVTWinningSequenceKind::GoalCompleted) {
-        auto* timed = dynamic_cast<KVTTimedSequence*>(step);
-        return timed && timed->PerformTapToSkip();
+        auto* tappable = dynamic_cast<KVTITapToSkip*>(step);
+        return tappable && tappable->PerformTapToSkip();
     }
     CancelWinningAnimations();
     // Level-up, objective and puzzle steps are not counted as a tap-to-skip.

@@ -78,6 +78,7 @@ public:
     void ResetFrameRateLimiterTimer(float seconds);
     // Nothing here: a game manager with a frame-rate limiter hands it on.
     void AddFrameRateLimiterBlocker(std::function<bool()> /*blocker*/) override {}
+    using KVTIFrameRateLimiterBlockers::AddFrameRateLimiterBlocker;
     void ScheduleMemoryCleanup(std::int32_t frames) { pendingMemoryCleanupFrames = frames; }
     virtual void PrepareAppRater() = 0;
     virtual bool PuzzleFeaturesEnabled() const = 0;

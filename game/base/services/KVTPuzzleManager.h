@@ -21,6 +21,9 @@ public:
     virtual bool ShouldShowPuzzlePieceVisuals() const = 0;
     // Whether a win now may award a new piece.
     virtual bool CanAwardNewPieceNow() const { return false; }
+    virtual bool HasIncompletePuzzles() const { return false; }
+    // Today is the install day and no piece is awarded on it.
+    virtual bool IsInstallDayWithoutPiece() const { return false; }
     // Marks a puzzle deal in the deal's analytics.
     virtual void AddPuzzleDealParameters(
         std::map<std::string, std::string, std::less<>>& p) const = 0;

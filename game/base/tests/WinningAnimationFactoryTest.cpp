@@ -119,7 +119,7 @@ TEST_F(FactoryFixture, EveryHardCodedKindAndFamilyBuildsItsAnimation) {
     EXPECT_TRUE(Is<KVTWinningAnimationPathShape>(Build(A::PATH_SHAPE, H::PATH_Z)));
     Object confetti;
     confetti.animType = A::PARTICLES;
-    confetti.prefabToInstantiate = kConfettiPath;
+    confetti.prefabToInstantiate.setAssetPath(kConfettiPath);
     confetti.particleDuration = 5.0f;
     confetti.particleCancelDuration = 2.0f;
     const auto built = Build(confetti);
@@ -142,7 +142,7 @@ TEST_F(FactoryFixture, EveryHardCodedKindAndFamilyBuildsItsAnimation) {
     EXPECT_EQ(model3D->places().size(), 1u);
     Object rigged;
     rigged.animType = A::RIGGED_3D_MODEL;
-    rigged.prefabToInstantiate = kDancerRig;
+    rigged.prefabToInstantiate.setAssetPath(kDancerRig);
     rigged.animationToPlay = kDanceClip;
     rigged.loopAnimationForTime = 4.0f;
     const auto builtRigged = Build(rigged);

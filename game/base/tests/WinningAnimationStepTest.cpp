@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/MeshRenderer.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/base/tests/WinningAnimationsTestSupport.h"
 #include "game/base/winning/KVTWinningAnimationPath.h"
 #include "game/base/winning/KVTWinningAnimationStep.h"
@@ -61,6 +62,49 @@ TEST_F(StepFixture, ATimeLimitReachesTheAnimationAndEndsItEarly) {
     EXPECT_EQ(completions, 0);
     Advance(*animation, 2.0f);
     EXPECT_EQ(completions, 1);
+}
+
+// The animation holds the full frame rate from its start to its clean-up,
+// whichever way it ends, and lets go of it should it go unfinished.
+TEST_F(StepFixture, TheAnimationBlocksTheFrameRateLimiterOnlyWhileItPlays) {
+    struct Blockers : KVT::Common::KVTIFrameRateLimiterBlockers {
+        Blockers() { SetInstance(this); }
+        ~Blockers() override { SetInstance(nullptr); }
+        void AddFrameRateLimiterBlocker(std::function<bool()> b) override {
+            blockers.push_back(std::move(b));
+        }
+        bool Blocked() const {
+            for (const auto& b : blockers)
+                if (b()) return true;
+            return false;
+        }
+        std::vector<std::function<bool()>> blockers;
+    } limiter;
+    struct Case {
+        const char* how;
+        void (*end)(KVTWinningAnimationPathShape&);
+    };
+    const Case cases[] = {
+        {"to its end", [](KVTWinningAnimationPathShape& a) { Advance(a, 30.0f); }},
+        {"cancelled at once",
+         [](KVTWinningAnimationPathShape& a) { a.CancelSequence(false, true); }},
+    };
+    for (const Case& c : cases) {
+        auto animation = MakeAnimation();
+        EXPECT_FALSE(limiter.Blocked()) << c.how;
+        EXPECT_TRUE(animation->WinningAnimationFrameRateBlocker());
+        animation->StartSequence({});
+        EXPECT_TRUE(limiter.Blocked()) << c.how;
+        c.end(*animation);
+        EXPECT_FALSE(limiter.Blocked()) << c.how;
+    }
+    {
+        auto unfinished = MakeAnimation();
+        unfinished->StartSequence({});
+        EXPECT_TRUE(limiter.Blocked());
+    }
+    EXPECT_FALSE(limiter.Blocked()) << "an animation gone unfinished lets go";
+    EXPECT_EQ(limiter.blockers.size(), 1u) << "one blocker serves every animation";
 }
 
 }  // namespace

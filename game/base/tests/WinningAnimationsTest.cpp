@@ -52,11 +52,36 @@ TEST(WinningAnimationsList, MalformedDataIsRefusedNamingFileAndPath) {
               "f.json: /animations/0: PATH_SHAPE needs \"sideCount\" of 1 or more"},
              {R"({"animations":[],"packs":[{"packName":"p","animations":["ghost"]}]})",
               "f.json: /packs/0/animations/0: unknown animation"},
+             {Wrap(R"({"name":"a","animType":"PATH_SHAPE","sideCount":3,"cardShader":1})"),
+              "f.json: /animations/0: field \"cardShader\" is not a string"},
+             {Wrap(R"({"name":"a","animType":"PATH_SHAPE","sideCount":3,)"
+                   R"("winningAnimationIconPath":[]})"),
+              "f.json: /animations/0: field \"winningAnimationIconPath\" is not a string"},
          }) {
         std::string error;
         EXPECT_EQ(KVTWinningAnimationsList::FromJson(c.text, "f.json", &error), nullptr) << c.text;
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
     }
+}
+
+// The resource paths of an animation (its template and its icon) are kept as
+// the data gives them; without an icon path no icon loads.
+TEST(WinningAnimationsList, ResourcePathsAndThreeDimensionalSettingsRead) {
+    std::string error;
+    auto list = KVTWinningAnimationsList::FromJson(
+        Wrap(R"({"name":"a","animType":"PARTICLES","prefabToInstantiate":"Prefabs/Confetti",
+                 "winningAnimationIconPath":"Assets/Resources/Icons/a.png","isHardCoded3D":true,
+                 "cardShader":"CardUnlit","cardLayerName":"Card3D"})"),
+        "f.json", &error);
+    ASSERT_NE(list, nullptr) << error;
+    const Object& a = *list->winningAnimationObjects().at(0);
+    EXPECT_EQ(a.prefabToInstantiate.assetPath(), "Prefabs/Confetti");
+    EXPECT_EQ(a.winningAnimationIconPath.ResourcesPath(), "Icons/a");
+    EXPECT_TRUE(a.isHardCoded3D);
+    EXPECT_EQ(a.cardShader, "CardUnlit");
+    EXPECT_EQ(a.cardLayerName, "Card3D");
+    EXPECT_EQ(Object{}.winningAnimationIcon(), nullptr);
+    EXPECT_FLOAT_EQ(Object{}.cameraSensorSize, 1.8f);
 }
 
 TEST(WinningAnimationsList, TheShippedListReadsAndABadFileFallsBackToTheDefaults) {
@@ -130,6 +155,11 @@ TEST(WinningAnimations, FoundationAnimationsWeighZeroForTheRunAndAllZeroPicksThe
     auto* shape = dynamic_cast<KVTWinningAnimationPathShape*>(triangle.get());
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->sideCount(), 3);
+    // A new set of objects replaces the weighted list; the list asset stays.
+    empty.SetWinningAnimationObjects(ListOf({{"only", false}})->winningAnimationObjects());
+    empty.CreateRandomAnimation(nullptr, nullptr, {}, {}, {});
+    EXPECT_EQ(empty.cachedAnimationName, "only");
+    EXPECT_TRUE(empty.winningAnimationPacks().empty());
 }
 
 TEST(WinningAnimations, UnlocksPersistMergeAndCountPacks) {
@@ -395,6 +425,81 @@ TEST_F(CascadeFixture, CancelDuringThePerformanceExitsOnRealTimeOrAtOnce) {
     skipped.CancelSequence(false, true);  // the queue's skip
     EXPECT_TRUE(skipped.endAnimationComplete());
     EXPECT_EQ(skippedCompletions, 0);
+}
+
+// A subclass's own tweens run in local space, the short way round when
+// asked; the end stops them where they are and the list empties.
+struct TweeningRing : RingFigure {
+    using KVTWinningAnimationCascade::AdjustStartAngleForShortestPath;
+    using KVTWinningAnimationCascade::AnimateToRotation;
+    using KVTWinningAnimationCascade::AnimateToScale;
+    using KVTWinningAnimationCascade::runningTweenerCount;
+    using RingFigure::RingFigure;
+};
+
+TEST(WinningAnimationCascade, StartAnglesGoTheShortWayRound) {
+    struct Case {
+        float start, end, expected;
+    };
+    for (const Case& c : {Case{10, 100, 10}, Case{0, 180, 0}, Case{0, 270, 360}, Case{350, 10, -10},
+                          Case{-170, 170, 190}})
+        EXPECT_FLOAT_EQ(TweeningRing::AdjustStartAngleForShortestPath(c.start, c.end), c.expected)
+            << c.start << " -> " << c.end;
+}
+
+TEST_F(CascadeFixture, TweensOfTheFigureStopWhenItsEndBegins) {
+    TweeningRing ring(deck(), playfield, screen, card);
+    ring.StartSequence({});
+    Engine::Object& target = ring.cardDestinations[0].card->GetObject();
+    EXPECT_EQ(ring.AnimateToScale({1, 1, 1}, {2, 2, 1}, nullptr, 1.0f, 0.0f), nullptr);
+    auto rotation = ring.AnimateToRotation({0, 0, 350}, {0, 0, 10}, &target, 10.0f, 0.0f, true);
+    ASSERT_NE(rotation, nullptr);
+    EXPECT_FLOAT_EQ(rotation->from().z, -10.0f) << "the short way round";
+    EXPECT_EQ(ring.runningTweenerCount(), 1u);
+    ring.CancelSequence(false, false);  // the exit begins
+    EXPECT_EQ(ring.runningTweenerCount(), 0u);
+}
+
+// The figure is a tree of nodes: one per destination under the container,
+// fitted by the tree's scale; each card flies to its node and then follows
+// it, leaves the figure at the end, and the tree goes with the animation.
+TEST_F(CascadeFixture, CardsFlyToTheirNodesFollowThemAndTheTreeGoesAtTheEnd) {
+    RingFigure ring(deck(), playfield, screen, card);
+    ring.cardDestinations[0].name = "FirstCard";
+    ring.StartSequence({});
+    Engine::Object* tree = ring.nodeHierarchy();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Name(), "WinningAnimationCascade");
+    ASSERT_EQ(tree->ChildCount(), 1u);
+    Engine::Object* container = ring.containerObject();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->Name(), "Container");
+    EXPECT_EQ(container->ChildCount(), ring.cardDestinations.size());
+    const auto& first = ring.cardDestinations[0];
+    ASSERT_NE(first.destination.Get(), nullptr);
+    EXPECT_EQ(first.destination->Name(), "FirstCard");
+    EXPECT_FLOAT_EQ(tree->GetTransform().LocalScale().x, ring.figureScale());
+
+    // After the begin phase every card sits on its node.
+    for (int i = 0; i < 20; ++i) ring.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+    ASSERT_TRUE(ring.cardsInFigure());
+    for (const auto& d : ring.cardDestinations) {
+        const Engine::Vector3 card = d.card->GetTransform().Position();
+        const Engine::Vector3 node = d.destination->GetTransform().Position();
+        EXPECT_NEAR(card.x, node.x, 1e-3f);
+        EXPECT_NEAR(card.y, node.y, 1e-3f);
+        EXPECT_NEAR(card.x, ring.FittedPosition(d).x, 1e-3f);
+    }
+    // A destination moved by the performance takes its card along.
+    ring.cardDestinations[0].position.x += 1.0f;
+    const float before = first.card->GetTransform().Position().x;
+    ring.DoUpdate(KVTTimeVals(0.02f, 0.02f));
+    EXPECT_NEAR(first.card->GetTransform().Position().x - before, ring.figureScale(), 1e-3f);
+
+    ring.CancelSequence(false, true);
+    EXPECT_FALSE(ring.cardsInFigure());
+    EXPECT_EQ(ring.nodeHierarchy(), nullptr);
+    EXPECT_EQ(ring.cardDestinations[0].destination.Get(), nullptr);
 }
 
 }  // namespace

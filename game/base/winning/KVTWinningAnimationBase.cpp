@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Transform.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/data/KVTDealBase.h"
@@ -16,6 +17,11 @@
 namespace KVT::Common {
 
 namespace {
+
+void RemoveFrameRateBlocker(const void* owner) {
+    if (auto* blockers = KVTIFrameRateLimiterBlockers::instance())
+        blockers->RemoveFrameRateLimiterBlocker(owner);
+}
 
 const KVTIGameLogicBase* CurrentGameLogic() {
     auto* gm = KVTIGameManagerBase::instance();
@@ -45,6 +51,10 @@ KVTWinningAnimationBase::KVTWinningAnimationBase(KVTDeck* deck, Engine::Rect pla
     KVTWinningAnimationBase::Initialize(deck, playfieldRect, screenRect, cardRect);
 }
 
+KVTWinningAnimationBase::~KVTWinningAnimationBase() {
+    RemoveFrameRateBlocker(this);
+}
+
 void KVTWinningAnimationBase::Initialize(KVTDeck* deck, Engine::Rect playfieldRect,
                                          Engine::Rect screenRect, Engine::Rect cardRect) {
     deck_ = deck;
@@ -57,12 +67,17 @@ void KVTWinningAnimationBase::Initialize(KVTDeck* deck, Engine::Rect playfieldRe
 }
 
 void KVTWinningAnimationBase::StartSequence(std::function<void()> onComplete) {
+    if (auto* blockers = KVTIFrameRateLimiterBlockers::instance())
+        blockers->AddFrameRateLimiterBlocker(this,
+                                             [this] { return WinningAnimationFrameRateBlocker(); });
     delOnAnimationDone_ = std::move(onComplete);
     SetAllCardsVisibility(true, false);
     ResetAllCardsRotation();
     auto* ui = KVTUIManagerBase::instance();
     if (!isDisplayingPreview() && ui) ui->ShowHUD(false);
     StartAnimationTimeLimitTimer();
+    // The overlay that tells the player a tap skips the animation.
+    if (ui && ui->IsTapToSkipWinAnimEnabled()) ui->SetTapToSkipVisibility(true, true, 0.25f);
 }
 
 void KVTWinningAnimationBase::SkipSequence() {
@@ -97,6 +112,7 @@ void KVTWinningAnimationBase::Cleanup(bool performCallback) {
     if (performCallback && done) done();
     SetAllCardsVisibility(false, false);
     if (!isDisplayingPreview()) ShowHUDAfterAnimation();
+    RemoveFrameRateBlocker(this);
 }
 
 void KVTWinningAnimationBase::ShowHUDAfterAnimation() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -40,7 +42,8 @@ class KVTWinningAnimationBase : public KVTIWinningSequence, public KVTIKindedSeq
 public:
     KVTWinningAnimationBase(KVTDeck* deck, Engine::Rect playfieldRect, Engine::Rect screenRect,
                             Engine::Rect cardRect);
-    ~KVTWinningAnimationBase() override = default;
+    // Takes back its frame-rate blocker should it go without its clean-up.
+    ~KVTWinningAnimationBase() override;
 
     KVTWinningSequenceKind sequenceKind() const override {
         return KVTWinningSequenceKind::WinningAnimation;
@@ -75,6 +78,9 @@ public:
     void ReorderZValues(bool ascending);
     void SortCardsByRank();
     void SortCardsBySuit();
+    // The question handed to the frame-rate limiter while the animation
+    // plays: always true, so the figure runs at the full frame rate.
+    bool WinningAnimationFrameRateBlocker() const { return true; }
 
     bool isRunning = false;
     bool sortCardsAceToKing = false;
@@ -110,7 +116,10 @@ struct KVTWinningAnimationCardDestination {
     Engine::Quaternion rotation = Engine::Quaternion::Identity();
     Engine::Vector3 scale{1.0f, 1.0f, 1.0f};
     KVTCard* card = nullptr;
+    // The name of the scene node made for this destination, and that node
+    // once the cascade has built its figure.
     std::string name;
+    Engine::Handle<Engine::Object> destination;
 
     // Angle 0 lies straight above the center with the card upright; angles
     // grow counter-clockwise with the card turned the same way.

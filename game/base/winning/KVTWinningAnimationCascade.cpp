@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/services/KVTIGameManagerBase.h"
@@ -52,19 +54,197 @@ void KVTWinningAnimationCascade::StartSequence(std::function<void()> onComplete)
         cardCamera_.Open(deckObject.Parent() ? *deckObject.Parent() : deckObject,
                          gm ? gm->gameCamera() : nullptr, figureCards);
     }
-    FitFigure();
+    CreateNodeHierarchy();
     motions_.assign(n, CardMotion{});
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!cardDestinations[i].card) continue;
-        auto& t = cardDestinations[i].card->GetTransform();
-        motions_[i] = {t.LocalPosition(),
-                       t.LocalRotation(),
-                       t.LocalScale(),
-                       i < beginDelays.size() ? beginDelays[i]
-                                              : beginInBetweenCardDelay * static_cast<float>(i),
-                       i < beginDurations.size() ? beginDurations[i] : beginCardDuration,
-                       ExitFlight{}};
+    cardsInFigure_ = true;
+    BeginAnimation();
+}
+
+void KVTWinningAnimationCascade::BeginAnimation() {
+    for (std::size_t i = 0; i < cardDestinations.size(); ++i)
+        AnimateCardToDestination(
+            cardDestinations[i], i < beginDurations.size() ? beginDurations[i] : beginCardDuration,
+            i < beginDelays.size() ? beginDelays[i]
+                                   : beginInBetweenCardDelay * static_cast<float>(i));
+}
+
+void KVTWinningAnimationCascade::AnimateCardToDestination(
+    const KVTWinningAnimationCardDestination& destination, float duration, float delay) {
+    if (cardDestinations.empty() || &destination < cardDestinations.data() ||
+        &destination >= cardDestinations.data() + cardDestinations.size())
+        return;
+    const auto i = static_cast<std::size_t>(&destination - cardDestinations.data());
+    if (!destination.card || i >= motions_.size()) return;
+    auto& t = destination.card->GetTransform();
+    CardMotion& m = motions_[i];
+    m.fromPosition = t.LocalPosition();
+    m.fromRotation = t.LocalRotation();
+    m.fromScale = t.LocalScale();
+    m.delay = delay;
+    m.duration = duration;
+    // A card already at its place does not fly.
+    const Pose to = TargetPose(i);
+    const Engine::Vector3 dp = to.position - m.fromPosition, ds = to.scale - m.fromScale;
+    const float dot = std::abs(Engine::Quaternion::Dot(to.rotation, m.fromRotation));
+    if (Engine::Vector3::Dot(dp, dp) < 1e-10f && Engine::Vector3::Dot(ds, ds) < 1e-10f &&
+        dot > 0.999999f) {
+        m.delay = 0.0f;
+        m.duration = 0.0f;
     }
+}
+
+// The tweens are the cascade's own, not the pools': a pooled tween handed
+// back after it completes could be another's by the time the list stops it.
+void KVTWinningAnimationCascade::TrackTweener(const UI::KVTTweenerPtr& tween) {
+    std::erase_if(tweeners_, [](const UI::KVTTweenerPtr& t) { return !t || t->tweenCompleted(); });
+    tweeners_.push_back(tween);
+    tween->Start();
+}
+
+std::size_t KVTWinningAnimationCascade::runningTweenerCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(tweeners_.begin(), tweeners_.end(),
+                      [](const UI::KVTTweenerPtr& t) { return t && !t->tweenCompleted(); }));
+}
+
+std::shared_ptr<UI::KVTPositionTweener> KVTWinningAnimationCascade::AnimateToPosition(
+    Engine::Vector3 from, Engine::Vector3 to, Engine::Object* transform, float duration,
+    float delay, Easing easing, Completed completedCallback, PlayStyle playStyle) {
+    if (!transform) return nullptr;
+    auto tween =
+        std::make_shared<UI::KVTPositionTweener>(from, to, transform, false, duration, delay,
+                                                 easing, std::move(completedCallback), playStyle);
+    TrackTweener(tween);
+    return tween;
+}
+
+float KVTWinningAnimationCascade::AdjustStartAngleForShortestPath(float start, float end) {
+    if (end - start > 180.0f) return start + 360.0f;
+    if (start - end > 180.0f) return start - 360.0f;
+    return start;
+}
+
+std::shared_ptr<UI::KVTRotationTweener> KVTWinningAnimationCascade::AnimateToRotation(
+    Engine::Vector3 fromEuler, Engine::Vector3 toEuler, Engine::Object* transform, float duration,
+    float delay, bool useShortestPath, Easing easing, Completed completedCallback,
+    PlayStyle playStyle) {
+    if (!transform) return nullptr;
+    if (useShortestPath)
+        fromEuler = {AdjustStartAngleForShortestPath(fromEuler.x, toEuler.x),
+                     AdjustStartAngleForShortestPath(fromEuler.y, toEuler.y),
+                     AdjustStartAngleForShortestPath(fromEuler.z, toEuler.z)};
+    auto tween = std::make_shared<UI::KVTRotationTweener>(fromEuler, toEuler, transform, false,
+                                                          duration, delay, easing,
+                                                          std::move(completedCallback), playStyle);
+    TrackTweener(tween);
+    return tween;
+}
+
+std::shared_ptr<UI::KVTScaleTweener> KVTWinningAnimationCascade::AnimateToScale(
+    Engine::Vector3 from, Engine::Vector3 to, Engine::Object* transform, float duration,
+    float delay, Easing easing, Completed completedCallback, PlayStyle playStyle) {
+    if (!transform) return nullptr;
+    auto tween =
+        std::make_shared<UI::KVTScaleTweener>(from, to, transform, false, duration, delay, easing,
+                                              std::move(completedCallback), playStyle);
+    TrackTweener(tween);
+    return tween;
+}
+
+std::shared_ptr<UI::KVTVertexColorTweener> KVTWinningAnimationCascade::AnimateToVertexColor(
+    Engine::Color startColor, Engine::Color toColor, const std::shared_ptr<Engine::Mesh>& mesh,
+    float duration, float delay, Easing easing, Completed completedCallback, PlayStyle playStyle) {
+    if (!mesh) return nullptr;
+    auto tween = std::make_shared<UI::KVTVertexColorTweener>(
+        startColor, toColor, mesh, duration, delay, easing, std::move(completedCallback),
+        playStyle);
+    TrackTweener(tween);
+    return tween;
+}
+
+void KVTWinningAnimationCascade::CancelAllTweeners(bool tweenValueToEnd) {
+    // Taken first: a removal's clean-up may not reach back into the list.
+    auto running = std::move(tweeners_);
+    tweeners_.clear();
+    for (auto& t : running)
+        if (t && !t->tweenCompleted()) t->Remove(tweenValueToEnd, false);
+}
+
+void KVTWinningAnimationCascade::CreateNodeHierarchy() {
+    DestroyNodeHierarchy();
+    FitFigure();
+    if (!deck_) return;
+    Engine::Object& deckObject = deck_->GetObject();
+    Engine::World& world = deckObject.GetWorld();
+    Engine::Object& tree = deckObject.Parent()
+                               ? world.CreateObject(NODE_HIERARCHY_NAME, *deckObject.Parent())
+                               : world.CreateObject(NODE_HIERARCHY_NAME);
+    Engine::Object& container = world.CreateObject(CONTAINER_NAME, tree);
+    nodeHierarchy_ = tree.GetHandle();
+    containerObject_ = container.GetHandle();
+    // The fit: the container centres the figure on the tree's origin, the
+    // tree scales it and sits on the world origin or the playfield's centre.
+    treeOrigin_ = {offset_.x + scale_ * pivot_.x, offset_.y + scale_ * pivot_.y, 0.0f};
+    tree.GetTransform().SetLocalScale({scale_, scale_, 1.0f});
+    container.GetTransform().SetLocalPosition({-pivot_.x, -pivot_.y, 0.0f});
+    for (auto& d : cardDestinations) {
+        Engine::Object& node =
+            world.CreateObject(d.name.empty() ? std::string("Destination") : d.name, container);
+        d.destination = node.GetHandle();
+    }
+    PoseNodes();
+}
+
+void KVTWinningAnimationCascade::PoseNodes() {
+    Engine::Object* tree = nodeHierarchy_.Get();
+    if (!tree) return;
+    auto& t = tree->GetTransform();
+    t.SetPosition(treeOrigin_ + figureShift);
+    t.SetRotation(Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1}));
+    for (const auto& d : cardDestinations)
+        if (Engine::Object* node = d.destination.Get()) {
+            auto& nt = node->GetTransform();
+            nt.SetLocalPositionAndRotation(d.position, d.rotation);
+            nt.SetLocalScale(d.scale);
+        }
+}
+
+KVTWinningAnimationCascade::Pose KVTWinningAnimationCascade::TargetPose(std::size_t i) const {
+    const auto& d = cardDestinations[i];
+    const float normal = d.card ? d.card->GetNormalScaleValue() : 1.0f;
+    const Engine::Object* node = d.destination.Get();
+    if (!node || !deck_) {
+        const Engine::Quaternion turn = Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1});
+        return {FittedPosition(d),
+                figureTurnZ == 0.0f ? d.rotation : turn * d.rotation,
+                {d.scale.x * normal * scale_, d.scale.y * normal * scale_, 1.0f}};
+    }
+    // The node's world pose, seen from the deck the card belongs to.
+    const auto& nt = node->GetTransform();
+    const auto& dt = deck_->GetObject().GetTransform();
+    const Engine::Vector3 lossy = nt.LossyScale(), deckScale = dt.LossyScale();
+    auto ratio = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    return {dt.InverseTransformPoint(nt.Position()),
+            dt.Rotation().Inverse() * nt.Rotation(),
+            {normal * ratio(lossy.x, deckScale.x), normal * ratio(lossy.y, deckScale.y), 1.0f}};
+}
+
+void KVTWinningAnimationCascade::DestroyNodeHierarchy() {
+    for (auto& d : cardDestinations) d.destination = {};
+    if (Engine::Object* tree = nodeHierarchy_.Get()) tree->GetWorld().Destroy(*tree);
+    nodeHierarchy_ = {};
+    containerObject_ = {};
+}
+
+void KVTWinningAnimationCascade::ReturnCardsToDeck() {
+    if (cardsInFigure_) PlaceCards();
+    cardsInFigure_ = false;
+}
+
+void KVTWinningAnimationCascade::ResetCardTransform(KVTCard& card) {
+    card.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    card.ResetRotation();
+    card.ResetScaleToNormal();
 }
 
 void KVTWinningAnimationCascade::FitFigure() {
@@ -113,6 +293,7 @@ Engine::Vector3 KVTWinningAnimationCascade::FittedPosition(
 }
 
 void KVTWinningAnimationCascade::PlaceCards() {
+    PoseNodes();
     for (std::size_t i = 0; i < cardDestinations.size(); ++i) {
         const auto& d = cardDestinations[i];
         if (!d.card) continue;
@@ -122,16 +303,11 @@ void KVTWinningAnimationCascade::PlaceCards() {
                         : m.duration > 0.0f
                             ? std::clamp((elapsedTime_ - m.delay) / m.duration, 0.0f, 1.0f)
                             : (elapsedTime_ >= m.delay ? 1.0f : 0.0f);
+        const Pose to = TargetPose(i);
         auto& tr = d.card->GetTransform();
-        const Engine::Vector3 toScale{d.scale.x * d.card->GetNormalScaleValue() * scale_,
-                                      d.scale.y * d.card->GetNormalScaleValue() * scale_, 1.0f};
-        tr.SetLocalPosition(Engine::Vector3::Lerp(m.fromPosition, FittedPosition(d), t));
-        const Engine::Quaternion to =
-            figureTurnZ == 0.0f
-                ? d.rotation
-                : Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1}) * d.rotation;
-        tr.SetLocalRotation(Engine::Quaternion::Slerp(m.fromRotation, to, t));
-        tr.SetLocalScale(Engine::Vector3::Lerp(m.fromScale, toScale, t));
+        tr.SetLocalPosition(Engine::Vector3::Lerp(m.fromPosition, to.position, t));
+        tr.SetLocalRotation(Engine::Quaternion::Slerp(m.fromRotation, to.rotation, t));
+        tr.SetLocalScale(Engine::Vector3::Lerp(m.fromScale, to.scale, t));
     }
 }
 
@@ -169,7 +345,7 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
         }
         if (elapsedTime_ >= B && elapsedTime_ - B < P) DoPerformanceUpdate(dt, elapsedTime_ - B);
         if (endStarted_) return;  // the performance ended the animation itself
-        PlaceCards();
+        if (cardsInFigure_) PlaceCards();
         if (elapsedTime_ >= B + P) {
             endStarted_ = true;
             DoEndAnimation();
@@ -179,7 +355,9 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
 }
 
 void KVTWinningAnimationCascade::DoEndAnimation() {
-    // Every card leaves from where it is now.
+    // Every card leaves the figure and flies off from where it is now.
+    CancelAllTweeners(false);
+    ReturnCardsToDeck();
     endElapsed_ = 0.0f;
     for (std::size_t i = 0; i < cardDestinations.size(); ++i)
         if (auto* card = cardDestinations[i].card) {
@@ -219,6 +397,7 @@ void KVTWinningAnimationCascade::CancelSequence(bool performCallback, bool immed
 
 void KVTWinningAnimationCascade::OnEndAnimationComplete(bool performCallback) {
     endComplete_ = true;
+    CancelAllTweeners(true);
     // Every card at the end of its flight.
     for (std::size_t i = 0; i < cardDestinations.size() && i < motions_.size(); ++i)
         if (auto* card = cardDestinations[i].card) {
@@ -226,11 +405,15 @@ void KVTWinningAnimationCascade::OnEndAnimationComplete(bool performCallback) {
             if (motions_[i].exit.changesScale)
                 card->GetTransform().SetLocalScale(motions_[i].exit.toScale);
         }
+    DestroyNodeHierarchy();
     Cleanup(performCallback);
 }
 
 void KVTWinningAnimationCascade::Cleanup(bool performCallback) {
     exitTimer_.Stop();
+    cardsInFigure_ = false;
+    DestroyNodeHierarchy();
+    CancelAllTweeners(false);
     for (auto& d : cardDestinations) {
         if (!d.card) continue;
         d.card->ResetRotation();

@@ -5,16 +5,22 @@
 // off the playfield's upper-left corner (end) and completes. Phases follow
 // the game time step; the exit wait after a cancel follows real time.
 //
-// The figure is fitted once per start: its bounds (each card's rectangle at
-// its destination) are centred and scaled to the playfield, and every frame
-// a card that has arrived follows its destination through that fit, so a
-// performance moves the cards by moving their destinations.
+// The figure is fitted once per start: a small tree of scene nodes is built
+// ("WinningAnimationCascade", its "Container", one node per destination),
+// measured (each card's rectangle at its destination), scaled to the
+// playfield and centred. Every frame the nodes take their destinations' poses
+// and each card in the figure takes its node's pose (flying there during the
+// begin phase), so a performance moves the cards by moving their
+// destinations. The cards stay children of the deck throughout: the table's
+// order of cards is untouched, and a frame changes poses only.
 #include <vector>
 
 #include "engine/math/Vector2.h"
 #include "game/base/winning/KVTWinningAnimationBase.h"
 #include "game/base/winning/KVTWinningAnimationCardCamera.h"
+#include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Common {
 
@@ -56,6 +62,13 @@ public:
     Engine::Vector3 FittedPosition(const KVTWinningAnimationCardDestination& d) const;
     // The camera that draws the cards over the collection popup; none unless it shows.
     Engine::Camera* cardCamera() const { return cardCamera_.camera(); }
+    // The figure's node tree and its container while the figure shows.
+    Engine::Object* nodeHierarchy() const { return nodeHierarchy_.Get(); }
+    Engine::Object* containerObject() const { return containerObject_.Get(); }
+    // Whether the cards follow their nodes (from the start to the end phase).
+    bool cardsInFigure() const { return cardsInFigure_; }
+    static constexpr const char* NODE_HIERARCHY_NAME = "WinningAnimationCascade";
+    static constexpr const char* CONTAINER_NAME = "Container";
 
     // One card's flight off the figure at the end: where to (relative to the
     // deck), for how long, with which easing and after which delay.
@@ -93,6 +106,13 @@ protected:
     }
     // The default flies off beyond the playfield's upper-left corner in 0.3 s.
     virtual ExitFlight MoveCardToEndPosition(std::size_t index, Engine::Vector3 from);
+    // Every destination's card flies to its node, one after another.
+    virtual void BeginAnimation();
+    // The card of the destination flies from where it lies to its node's
+    // pose over the duration after the delay; a card already there does not
+    // fly.
+    virtual void AnimateCardToDestination(const KVTWinningAnimationCardDestination& destination,
+                                          float duration, float delay);
     virtual void PositionCardsForBeginning() {}
     virtual void DoPerformanceAnimation() {}
     virtual void DoPerformanceUpdate(float deltaTime, float elapsedPerformanceTime) {
@@ -100,7 +120,57 @@ protected:
     }
     virtual void DoEndAnimation();
 
+    // Tweens for a subclass's own motions: in local space, kept in the
+    // cascade's list and started at once; none
+    // without their transform or mesh. The cascade stops them where they are
+    // when the end begins and jumps them to their ends when it completes.
+    using Easing = UI::KVTTweenerBase::TweenEasing;
+    using PlayStyle = UI::KVTTweenerBase::PlayStyle;
+    using Completed = UI::KVTTweenerBase::OnTweenCompletedCallback;
+    std::shared_ptr<UI::KVTPositionTweener> AnimateToPosition(
+        Engine::Vector3 from, Engine::Vector3 to, Engine::Object* transform, float duration,
+        float delay, Easing easing = Easing::Linear, Completed completedCallback = {},
+        PlayStyle playStyle = PlayStyle::Once);
+    // Euler angles in degrees; with useShortestPath each start angle first
+    // goes the short way round to its end.
+    std::shared_ptr<UI::KVTRotationTweener> AnimateToRotation(
+        Engine::Vector3 fromEuler, Engine::Vector3 toEuler, Engine::Object* transform,
+        float duration, float delay, bool useShortestPath, Easing easing = Easing::Linear,
+        Completed completedCallback = {}, PlayStyle playStyle = PlayStyle::Once);
+    std::shared_ptr<UI::KVTScaleTweener> AnimateToScale(Engine::Vector3 from, Engine::Vector3 to,
+                                                        Engine::Object* transform, float duration,
+                                                        float delay, Easing easing = Easing::Linear,
+                                                        Completed completedCallback = {},
+                                                        PlayStyle playStyle = PlayStyle::Once);
+    std::shared_ptr<UI::KVTVertexColorTweener> AnimateToVertexColor(
+        Engine::Color startColor, Engine::Color toColor, const std::shared_ptr<Engine::Mesh>& mesh,
+        float duration, float delay, Easing easing = Easing::Linear,
+        Completed completedCallback = {}, PlayStyle playStyle = PlayStyle::Once);
+    // The start angle moved by a whole turn when the end lies more than half
+    // a turn away.
+    static float AdjustStartAngleForShortestPath(float start, float end);
+    // Removes every running tween of the list (jumping it to its end when
+    // asked) without its completion, and empties the list.
+    void CancelAllTweeners(bool tweenValueToEnd);
+    std::size_t runningTweenerCount() const;
+
+    // Builds, measures and fits the figure's node tree (see above).
+    void CreateNodeHierarchy();
+    void DestroyNodeHierarchy();
+    // The cards leave the figure where they are: they stop following their
+    // nodes and keep their poses relative to the deck.
+    void ReturnCardsToDeck();
+    // A card at the deck's origin, in its resting rotation and normal scale.
+    static void ResetCardTransform(KVTCard& card);
+
 private:
+    struct Pose {
+        Engine::Vector3 position;
+        Engine::Quaternion rotation;
+        Engine::Vector3 scale;
+    };
+    // Where the destination's card sits in the figure now, relative to the deck.
+    Pose TargetPose(std::size_t index) const;
     struct CardMotion {
         Engine::Vector3 fromPosition;
         Engine::Quaternion fromRotation;
@@ -111,6 +181,9 @@ private:
         Engine::Vector3 exitFromScale{0.0f, 0.0f, 0.0f};
     };
     void FitFigure();
+    // The nodes take their destinations' poses and the tree the figure's
+    // shift and turn.
+    void PoseNodes();
     void PlaceCards();
     void OnEndAnimationComplete(bool performCallback);
 
@@ -124,6 +197,14 @@ private:
     Engine::Vector3 pivot_{0.0f, 0.0f, 0.0f};
     Engine::Vector2 figureSize_{0.0f, 0.0f};
     std::vector<CardMotion> motions_;
+    // Keeps a started tween; finished ones leave the list as it grows.
+    void TrackTweener(const UI::KVTTweenerPtr& tween);
+    std::vector<UI::KVTTweenerPtr> tweeners_;
+    Engine::Handle<Engine::Object> nodeHierarchy_;
+    Engine::Handle<Engine::Object> containerObject_;
+    // Where the tree sits before a performance shifts it (world units).
+    Engine::Vector3 treeOrigin_{0.0f, 0.0f, 0.0f};
+    bool cardsInFigure_ = false;
     KVTWinningAnimationCardCamera cardCamera_;
     KVTWinningAnimationCountdown exitTimer_;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "content/assets/KVTResourcesAssetLoader.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/winning/KVTWinningAnimationPath.h"
 #include "game/base/winning/animations/KVTWinningAnimationArcade.h"
@@ -234,20 +235,20 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                                                      std::optional<std::string_view>(textAsset));
             break;
         case AnimType::PARTICLES:
-            built = Make<KVTWinningAnimationParticles>(particleDuration, particleCancelDuration,
-                                                       prefabToInstantiate, ignoreAnimationDelay,
-                                                       deck, playfieldRect, screenRect, cardRect);
+            built = Make<KVTWinningAnimationParticles>(
+                particleDuration, particleCancelDuration, prefabToInstantiate.assetPath(),
+                ignoreAnimationDelay, deck, playfieldRect, screenRect, cardRect);
             break;
         case AnimType::RIGGED_3D_MODEL:
             built = Make<KVTWinningAnimationRigged3DModel>(
-                deck, playfieldRect, screenRect, cardRect, prefabToInstantiate, animationToPlay,
-                loopAnimationForTime, modelYRotation);
+                deck, playfieldRect, screenRect, cardRect, prefabToInstantiate.assetPath(),
+                animationToPlay, loopAnimationForTime, modelYRotation);
             break;
         case AnimType::MULTIPLE_RIGGED_3D_MODELS: {
             std::vector<KVTWinningAnimationMultipleRigged3DModels::Part> parts;
             for (const auto& o : {leftWinningAnimationObject, rightWinningAnimationObject})
                 if (o)
-                    parts.push_back({o->prefabToInstantiate, o->animationToPlay,
+                    parts.push_back({o->prefabToInstantiate.assetPath(), o->animationToPlay,
                                      o->loopAnimationForTime, o->modelYRotation});
             built = Make<KVTWinningAnimationMultipleRigged3DModels>(
                 deck, playfieldRect, screenRect, cardRect, parts, cameraSensorSize);
@@ -267,6 +268,15 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
         built =
             std::make_shared<KVTWinningAnimationPathZ>(deck, playfieldRect, screenRect, cardRect);
     return built;
+}
+
+std::unique_ptr<Assets::KVTResourcesAsset<Engine::Texture>>
+KVTWinningAnimationObject::winningAnimationIcon() const {
+    if (!winningAnimationIconPath.IsSet()) return nullptr;
+    auto icon = Assets::KVTResourcesAssetLoader::LoadAsset<Engine::Texture>(
+        winningAnimationIconPath.assetPath());
+    if (!icon || !icon->asset()) return nullptr;
+    return icon;
 }
 
 }  // namespace KVT::Common

@@ -6,7 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "content/assets/KVTResourceDefinitions.h"
 #include "engine/math/Rect.h"
+
+namespace Engine {
+class Texture;
+}
+
+namespace KVT::Assets {
+template <typename T>
+class KVTResourcesAsset;
+// The resource path of a scene template (particles, rigs, camera roots).
+using KVTStringBackedGameObjectAsset = KVTStringBackedAsset;
+}  // namespace KVT::Assets
 
 namespace KVT::Common {
 
@@ -69,17 +81,24 @@ public:
     std::string name;
     AnimType animType = AnimType::HARD_CODED;
     HardCodedAnimType hardCodedAnimType = HardCodedAnimType::PATH_Z;
+    bool isHardCoded3D = false;  // kept with the definition; nothing reads it
     bool requiresFoundationStack = false;
     std::int32_t sideCount = 0;  // PATH_SHAPE: corners of the polygon
     std::int32_t skipCount = 1;  // PATH_SHAPE: corners advanced per step
-    bool shrinkAtEnd = false;    // RANDOM_POINTS: cards shrink (else fade) at the end
+    // The animation's icon on the collection screens.
+    Assets::KVTStringBackedTextureAsset winningAnimationIconPath;
+    bool shrinkAtEnd = false;  // RANDOM_POINTS: cards shrink (else fade) at the end
     // SVG, SVG_LEGACY, SVG_PATH, MODEL_3D: the drawing's or model's text (the list reads it from
     // its file, textAssetPath, beside the list).
     std::string textAssetPath;
     std::string textAsset;
     // PARTICLES: the template's resource path, the duration at the latest,
     // the time its particles need to die out after a cancel.
-    std::string prefabToInstantiate;
+    Assets::KVTStringBackedGameObjectAsset prefabToInstantiate;
+    // The 3D kinds: the built-in effect the card meshes draw with, and the
+    // render layer of the cards.
+    std::string cardShader;
+    std::string cardLayerName;
     float particleDuration = 0.0f;
     float particleCancelDuration = 0.0f;
     bool ignoreAnimationDelay = false;
@@ -93,9 +112,13 @@ public:
     // shared camera's sensor is.
     std::shared_ptr<const KVTWinningAnimationObject> leftWinningAnimationObject;
     std::shared_ptr<const KVTWinningAnimationObject> rightWinningAnimationObject;
-    float cameraSensorSize = 1.0f;
+    float cameraSensorSize = 1.8f;
     float stepSpeedFactor = 0.0f;     // SVG_PATH: laps along the path per 11 s
     bool cardsAlignWithPath = false;  // SVG_PATH: cards turn with the path
+
+    // The icon loaded from the built-in resources (held while the answer
+    // lives); none when no path is set or nothing is found there.
+    std::unique_ptr<Assets::KVTResourcesAsset<Engine::Texture>> winningAnimationIcon() const;
 
     std::int32_t weight() const { return weight_; }
     void setWeight(std::int32_t w) { weight_ = w; }

@@ -16,7 +16,11 @@ KVTWinningAnimations::KVTWinningAnimations(std::shared_ptr<KVTWinningAnimationsL
 void KVTWinningAnimations::Initialize(std::shared_ptr<KVTWinningAnimationsList> list) {
     if (!list) return;
     winningAnimationsList_ = std::move(list);
-    weighted_ = KVTWeightedList<ObjectPtr>(winningAnimationsList_->winningAnimationObjects());
+    SetWinningAnimationObjects(winningAnimationsList_->winningAnimationObjects());
+}
+
+void KVTWinningAnimations::SetWinningAnimationObjects(const std::vector<ObjectPtr>& objects) {
+    weighted_ = KVTWeightedList<ObjectPtr>(objects);
 }
 
 const std::vector<KVTWinningAnimationPack>& KVTWinningAnimations::winningAnimationPacks() const {

@@ -39,6 +39,8 @@ public:
 
     void Initialize() override { Initialize(winningAnimationsList_); }
     void Initialize(std::shared_ptr<KVTWinningAnimationsList> list);
+    // A new weighted list over the given animation objects.
+    void SetWinningAnimationObjects(const std::vector<ObjectPtr>& objects);
     const KVTWeightedList<ObjectPtr>& weightedWinningAnimations() const { return weighted_; }
     const std::vector<KVTWinningAnimationPack>& winningAnimationPacks() const;
 
@@ -50,6 +52,14 @@ public:
                                        Engine::Rect playfieldRect, Engine::Rect screenRect,
                                        Engine::Rect cardRect);
     void ClearCachedAnimation();
+    // A debug hook for choosing the next animation by its index; this build
+    // has no debug menu that picks one, so it changes nothing.
+    void DebugSetNextWinningAnimationCached(std::int32_t index, const Foundations* foundations,
+                                            KVTDeck* deck, Engine::Rect playfieldRect,
+                                            Engine::Rect screenRect, Engine::Rect cardRect) {
+        (void)index, (void)foundations, (void)deck, (void)playfieldRect, (void)screenRect,
+            (void)cardRect;
+    }
     AnimationPtr cachedAnimation;
     std::string cachedAnimationName;
 

@@ -51,6 +51,7 @@ std::string ReadObject(const Json& j, Object& out) {
         return "PATH_SHAPE needs \"sideCount\" of 1 or more";
     for (auto [key, field] :
          {std::pair<const char*, bool*>{"requiresFoundationStack", &out.requiresFoundationStack},
+          {"isHardCoded3D", &out.isHardCoded3D},
           {"shrinkAtEnd", &out.shrinkAtEnd},
           {"cardsAlignWithPath", &out.cardsAlignWithPath}}) {
         if (!j.contains(key)) continue;
@@ -68,15 +69,18 @@ std::string ReadObject(const Json& j, Object& out) {
         if (!j[key].is_number()) return std::string("field \"") + key + "\" is not a number";
         *field = j[key].get<float>();
     }
-    if (j.contains("prefabToInstantiate")) {
-        if (!j["prefabToInstantiate"].is_string())
-            return "field \"prefabToInstantiate\" is not a string";
-        out.prefabToInstantiate = j["prefabToInstantiate"].get<std::string>();
+    std::string prefab, icon;
+    for (auto [key, field] : {std::pair<const char*, std::string*>{"prefabToInstantiate", &prefab},
+                              {"winningAnimationIconPath", &icon},
+                              {"animationToPlay", &out.animationToPlay},
+                              {"cardShader", &out.cardShader},
+                              {"cardLayerName", &out.cardLayerName}}) {
+        if (!j.contains(key)) continue;
+        if (!j[key].is_string()) return std::string("field \"") + key + "\" is not a string";
+        *field = j[key].get<std::string>();
     }
-    if (j.contains("animationToPlay")) {
-        if (!j["animationToPlay"].is_string()) return "field \"animationToPlay\" is not a string";
-        out.animationToPlay = j["animationToPlay"].get<std::string>();
-    }
+    out.prefabToInstantiate.setAssetPath(std::move(prefab));
+    out.winningAnimationIconPath.setAssetPath(std::move(icon));
     // The two figures of a pair are whole animation objects of their own.
     for (auto [key, field] : {std::pair<const char*, std::shared_ptr<const Object>*>{
                                   "leftWinningAnimationObject", &out.leftWinningAnimationObject},

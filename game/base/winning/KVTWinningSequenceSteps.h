@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "foundations/flow/KVTITapToSkip.h"
 #include "foundations/flow/KVTIWinningSequence.h"
 
 namespace KVT::Common {
@@ -43,7 +44,9 @@ KVTWinningSequenceKind SequenceKindOf(const KVTIWinningSequence* step);
 // A step of a given kind that completes once its duration has passed on game
 // time (on its first update with no duration), or at once when skipped. A
 // step that may be auto-skipped is dropped when the step before it is skipped.
-class KVTTimedSequence : public KVTIWinningSequence, public KVTIKindedSequence {
+class KVTTimedSequence : public KVTIWinningSequence,
+                         public KVTIKindedSequence,
+                         public KVTITapToSkip {
 public:
     KVTTimedSequence(KVTWinningSequenceKind kind, float seconds, bool skippable = true,
                      bool autoSkippable = false);
@@ -59,7 +62,7 @@ public:
     void DoUpdate(KVTTimeVals timeVals) override;
 
     // A tap on a crown, trophy or goal step: it ends at once; true when it did.
-    virtual bool PerformTapToSkip();
+    bool PerformTapToSkip() override;
     // The puzzle-piece step moves its animation on (a tap or a new screen size).
     virtual void AdvanceAnimation(bool isScreenSizeChange) {
         ++animationAdvances;

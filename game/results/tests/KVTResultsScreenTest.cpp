@@ -10,8 +10,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "game/results/KVTDailyStreakNoAdsTimer.h"
 #include "game/results/KVTResultsController.h"
 #include "game/results/tests/ResultsRenderSupport.h"
+#include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 
 namespace ResultsTest {
@@ -240,6 +242,72 @@ TEST_F(ResultsScreen, BlocksFollowTheScreensLifeAndAMissingFitIsSkipped) {
     fx.Steps(20, 0.05f);
     EXPECT_EQ(NotingContent::log,
               (std::vector<std::string>{"init", "shown", "dismissing", "dismissed"}));
+}
+
+// The leaderboard button shows with its badge when leaderboards were
+// completed; a press takes the badge off every layout and runs the action.
+// The brain-training look shows its icon and sub-headers; the countdown
+// text is rebuilt only when its whole second changes.
+TEST_F(ResultsScreen, LeaderboardBadgeBrainTrainingAndTheCountdown) {
+    int boards = 0;
+    screen->SetLeaderboardButton(2, KVT::Common::LeaderboardImages::Daily, [&] { ++boards; });
+    KVTResultsElements& e = shown();
+    ASSERT_NE(e.leaderboardButton.Get(), nullptr);
+    EXPECT_TRUE(e.leaderboardContainer->IsActiveSelf());
+    EXPECT_NE(e.leaderboardButton->GetObject().FindInChildren<KVTBadge>(true), nullptr);
+    e.leaderboardButton->onClick.Invoke();
+    EXPECT_EQ(boards, 1);
+    for (KVTResultsElements* layout : screen->GetInstancedLayouts())
+        EXPECT_EQ(layout->leaderboardButton->GetObject().FindInChildren<KVTBadge>(true), nullptr);
+
+    int trained = 0;
+    screen->SetUpForBrainTraining([&] { ++trained; });
+    for (std::size_t i = 0; i < e.resultIcons.size(); ++i)
+        EXPECT_EQ(e.resultIcons[i]->IsActiveSelf(), i == 7);
+    EXPECT_TRUE(e.allSubheadersContainer->IsActiveSelf());
+
+    fx.ui->ShowView(screen);
+    screen->DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    const std::string first = screen->timeLeftText();
+    EXPECT_NE(first.find("<color=#34D82B>"), std::string::npos) << first;
+    screen->DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    EXPECT_EQ(screen->timeLeftText(), first) << "the same whole second";
+    EXPECT_GT(screen->approxSecondsToRefreshTime, 0.0f);
+    EXPECT_LE(screen->approxSecondsToRefreshTime, 86400.0f);
+}
+
+// Without the puzzle feature's managers the countdown stays hidden; the
+// button set-ups land on the buttons; no cross-promotion buttons give a
+// promotion size of (0, 0); the crown view lets go of its gem on request.
+TEST_F(ResultsScreen, FeatureLessScreenHidesTheCountdownAndSetsItsButtons) {
+    EXPECT_FALSE(screen->ShouldShowPuzzlePieceTimer());
+    int next = 0;
+    screen->SetupButtonTwo("Next Deal", [&] { ++next; });
+    fx.ui->ShowView(screen);
+    KVTResultsElements& e = shown();
+    EXPECT_EQ(e.buttonTwo->label->GetText(), "Next Deal");
+    e.buttonTwo->onClick.Invoke();
+    EXPECT_EQ(next, 1);
+    if (e.puzzlePieceTimerContainer.Get()) {
+        EXPECT_FALSE(e.puzzlePieceTimerContainer->IsActiveSelf());
+    }
+    const Engine::Vector2 size = screen->GetResultsPromoImageSize(KVTLayout::LayoutDevices::Phone);
+    EXPECT_EQ(size.x, 0.0f);
+    EXPECT_EQ(size.y, 0.0f);
+    ASSERT_NE(e.crownView.Get(), nullptr);
+    e.crownView->Draw(KVT::Common::KVTResultIcons::JeweledCrown);
+    e.crownView->UnloadAssets();
+    EXPECT_EQ(e.crownView->loadedGemAsset, nullptr);
+}
+
+TEST(DailyStreakNoAdsTimer, CountsDownAndReportsTheEndOnce) {
+    EXPECT_EQ(KVTDailyStreakNoAdsTimer::FormatTimeLeft(3725.0), "1:02:05");
+    EXPECT_EQ(KVTDailyStreakNoAdsTimer::FormatTimeLeft(-4.0), "0:00:00");
+    KVTDailyStreakNoAdsTimer timer;
+    timer.SetRemaining(1.0);
+    EXPECT_FALSE(timer.Advance(0.6f));
+    EXPECT_TRUE(timer.Advance(0.6f));
+    EXPECT_FALSE(timer.Advance(0.6f)) << "the end is reported once";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // and hidden after with one call back, and a cancel that never calls back.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/results/KVTVictoryAnimationSequence.h"
 #include "game/results/tests/ResultsRenderSupport.h"
@@ -47,6 +49,26 @@ TEST_F(BannerFixture, PlaysForItsLengthThenHidesAndCallsBackOnce) {
     fx.Steps(40, 0.05f);  // 2 s of 2.5
     EXPECT_EQ(calls, 0);
     fx.Steps(12, 0.05f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+}
+
+// A view with its own banner clip plays that clip: the step lasts the
+// clip's length and calls back once at its end.
+TEST_F(BannerFixture, AViewWithABannerClipPlaysItForItsLength) {
+    auto& clip = view->GetObject().Add<Engine::Anim::ClipAnimationComponent>();
+    clip.playAutomatically = false;
+    auto banner = std::make_shared<Engine::Anim::AnimationClip>("Banner");
+    banner->SetLength(1.0f);
+    clip.Player().SetDefaultClip(banner);
+    view->victoryAnimation = Engine::Handle<Engine::Anim::ClipAnimationComponent>(&clip);
+    KVTVictoryAnimationSequence step(*view, "Round Over", "", false, false, {200, 80}, {100, 40});
+    EXPECT_FLOAT_EQ(step.GetDuration(), 1.0f);
+    int calls = 0;
+    step.StartSequence([&] { ++calls; });
+    fx.Steps(18, 0.05f);
+    EXPECT_EQ(calls, 0);
+    fx.Steps(4, 0.05f);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(view->GetObject().IsActiveSelf());
 }

@@ -4,11 +4,11 @@
 // the game results, whose Next deals a new game.
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/model/rummy/RummyModelRound.h"
-#include "engine/render/Sprite.h"
 #include "game/results/RummyResultsScreenHost.h"
 #include "game/results/RummyResultsScreens.h"
 #include "game/results/RummyRoundResultsController.h"
