@@ -50,7 +50,7 @@
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 #include "ui/shell/flows/KVTCustomImageCrop.h"
 #include "ui/shell/flows/KVTDailyChallengeCalendarRequests.h"
-#include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "platform/accounts/KVTIAccountSignIn.h"
 #include "ui/shell/manager/KVTICustomizationHost.h"
 #include "ui/shell/manager/KVTIGoalsScreen.h"
 #include "ui/shell/manager/KVTILevelUpView.h"
@@ -396,6 +396,13 @@ public:
     void ShowGenericNetworkErrorMessageBox(std::function<void()> onDismiss);
     void ShowRepeatableNetworkNotAvailableMessageBox(std::function<bool()> hasInternet,
                                                      std::function<void()> onSuccessfulDismiss);
+    // Once, after the game manager reset the removed orientation-lock setting.
+    void ShowOrientationLockSettingRemovedPopup();
+    // Asks the player to turn off the "don't keep activities" developer
+    // option; onDismissed runs when the box leaves.
+    void ShowDisableDontKeepActivitiesPrompt(std::function<void()> onDismissed);
+    // Photo access was refused: leads to the app's settings page.
+    void OnImagePickerPermissionsFailed();
 
     // [SECTION] overlays and tutorials (KVTUIManagerOverlays.cpp)
     // Shows only while a winning sequence runs; after delayStart seconds.
@@ -422,7 +429,12 @@ public:
     void AttemptToSignOutOfGoogleAuth(std::function<void()> onSignedOut);
     void AttemptToSignOutOfAppleAuth(std::function<void()> onSignedOut);
     void ShowSignOutConfirmation(const std::string& mainText, std::function<void()> onConfirmed);
+    void ShowSignOutConfirmationGoogleAuth(std::function<void()> onConfirmed);
+    void ShowSignOutConfirmationAppleAuth(std::function<void()> onConfirmed);
+    // One frame after the call (the frame timer), or at once without timers.
     void ShowSignInSuccessMessage(const std::string& mainText);
+    void ShowSignInSuccessMessageGoogleAuth();
+    void ShowSignInSuccessMessageAppleAuth();
     void ShowSignInFailureMessage(const std::string& mainTextOverride);
     void ShowSignOutSuccessMessage(std::function<void()> onSignOutSuccess);
     // Also reports how the switch ended once the account's data has loaded
@@ -734,6 +746,9 @@ public:
 private:
     // Expires with the manager: an apply still waiting then does nothing.
     std::shared_ptr<bool> customizationFlowsAlive_ = std::make_shared<bool>(true);
+    // Expires with the manager: a delayed sign-in success box is then not shown.
+    std::shared_ptr<bool> accountFlowsAlive_ = std::make_shared<bool>(true);
+    void ShowSignInSuccessBox(const std::string& mainText);
 
 protected:
     // The banner view of the XP step.
