@@ -65,6 +65,12 @@ public:
     void HidePlayfieldBannerAds(bool collapseSpace) override;
     bool CurrentGameStateAllowsPlayfieldBannerAds() override;
     bool CanHideProgressionUIBetweenWinningSequences() const override;
+    // The bar with the profile button while the profile page is offered.
+    std::string GetProgressionBarPrefabPath() const override;
+    // Falls back to the framework's bar when the chosen template is missing.
+    Engine::ResourceHandle<Engine::ObjectTemplate> GetProgressionBarPrefab() override;
+    // Builds the bar again when the template it should use changed while it was away.
+    void ShowProgressionUI(bool withInteraction, std::function<void()> onShown) override;
     int GetAmountShouldShowOnGoalsBadge() const override;
 
     void LoadFirebaseRemoteCallback(bool isFirstRun);

@@ -53,6 +53,7 @@ void KVTUIManager::DoFirstUpdate() {
     if (backgroundCamera) initialBackgroundCameraDepth = backgroundCamera->Depth();
     CreateInGameHeader();
     InitPlayMenu();
+    PrecacheProgressionUI();
     if (loadingIndicator)
         loadingIndicator->setVisibilityDelegate = [this](bool v) {
             SetLoadingIndicatorVisibility(v);

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Resources.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -53,6 +54,7 @@
 #include "platform/accounts/KVTIAccountSignIn.h"
 #include "ui/shell/manager/KVTICustomizationHost.h"
 #include "ui/shell/manager/KVTIGoalsScreen.h"
+#include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/manager/KVTILevelUpView.h"
 #include "ui/shell/manager/KVTIQVCloudSaveSignInPopup.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
@@ -300,6 +302,15 @@ public:
     virtual void FadeTableauBackgrounds(bool argShowHUD);
     virtual bool ShouldUseQuickVictoryAnimation() const { return useQuickVictoryAnimation; }
     virtual bool CanHideProgressionUIBetweenWinningSequences() const { return true; }
+    // The XP bar's template path; the card-game layer picks the bar with
+    // the profile button when the profile page is offered.
+    virtual std::string GetProgressionBarPrefabPath() const;
+    // The bar's template (remembering its path), or none.
+    virtual Engine::ResourceHandle<Engine::ObjectTemplate> GetProgressionBarPrefab();
+    // With a progression manager and a template, (re)builds the XP bar
+    // through the app's builder (the bar's controller lives above the shell).
+    void PrecacheProgressionUI();
+    std::string getProgressionBarPrefabPath_LastCachedPrefabPath;
     void ShowProgressionUI(bool withInteraction, std::function<void()> onShown) override;
     void HideProgressionUI(std::function<void()> onHidden) override;
     std::optional<float> GetVisibleProgressionBarHeight() const override;
@@ -463,6 +474,10 @@ public:
     KVTIHeaderController* inGameHeader = nullptr;
     KVTIPlayMenuController* playMenu = nullptr;
     KVTIProgressionView* progressionBarController = nullptr;
+    // Makes the XP bar from its template path; the UI manager owns the bar
+    // it makes. Without a builder the app sets progressionBarController itself.
+    std::function<std::unique_ptr<KVTIProgressionView>(const std::string& templatePath)>
+        progressionViewBuilder;
     KVTLoadingIndicator* loadingIndicator = nullptr;
     KVTToastManager* toastManager = nullptr;
     Engine::Camera* backgroundCamera = nullptr;
@@ -746,6 +761,7 @@ public:
 private:
     // Expires with the manager: an apply still waiting then does nothing.
     std::shared_ptr<bool> customizationFlowsAlive_ = std::make_shared<bool>(true);
+    std::unique_ptr<KVTIProgressionView> ownedProgressionBar_;
     // Expires with the manager: a delayed sign-in success box is then not shown.
     std::shared_ptr<bool> accountFlowsAlive_ = std::make_shared<bool>(true);
     void ShowSignInSuccessBox(const std::string& mainText);

@@ -2,6 +2,8 @@
 // banner spaces, the play-button glow, the progression bar and the goals
 // badge count.
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "game/base/services/KVTProgressionManager.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -175,6 +177,29 @@ void KVTUIManager::StopPlayButtonGlow() {
 
 void KVTUIManager::FadeTableauBackgrounds(bool /*argShowHUD*/) {
     // Only the deal-number label fades here, and this build has none.
+}
+
+std::string KVTUIManager::GetProgressionBarPrefabPath() const {
+    return prefabDefs().Path("progressionBarPath");
+}
+
+Engine::ResourceHandle<Engine::ObjectTemplate> KVTUIManager::GetProgressionBarPrefab() {
+    getProgressionBarPrefabPath_LastCachedPrefabPath = GetProgressionBarPrefabPath();
+    if (getProgressionBarPrefabPath_LastCachedPrefabPath.empty()) return nullptr;
+    return World().GetResources().Load<Engine::ObjectTemplate>(
+        getProgressionBarPrefabPath_LastCachedPrefabPath);
+}
+
+void KVTUIManager::PrecacheProgressionUI() {
+    if (!Common::KVTProgressionManager::instance() || !progressionViewBuilder) return;
+    if (!GetProgressionBarPrefab()) return;
+    // The bar made before (by this manager) goes first.
+    if (ownedProgressionBar_ && progressionBarController == ownedProgressionBar_.get())
+        progressionBarController = nullptr;
+    ownedProgressionBar_ = progressionViewBuilder(getProgressionBarPrefabPath_LastCachedPrefabPath);
+    if (!ownedProgressionBar_) return;
+    ownedProgressionBar_->Init(currentLayout(), supportedLayouts());
+    progressionBarController = ownedProgressionBar_.get();
 }
 
 void KVTUIManager::ShowProgressionUI(bool withInteraction, std::function<void()> onShown) {
