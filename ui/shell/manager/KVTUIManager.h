@@ -43,6 +43,8 @@
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/loading/KVTLoadingScreenBackgroundDummy.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/privacy/KVTUserDataRightsConfirmationController.h"
+#include "ui/controls/privacy/KVTUserDataRightsStatusScreens.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
@@ -227,6 +229,17 @@ public:
     // A list screen from the directory's list-view entry, initialised, not
     // shown; none when the entry is unset or the template cannot be built.
     KVTListViewController* CreateListViewController();
+    // The data-rights screens from the data-rights manager's templates,
+    // initialised, not shown: the manager fills and shows them. None (logged)
+    // when the template is missing or holds no such screen.
+    KVTUserDataRightsConfirmationController* CreateUserDataRightsConfirmationPopup(
+        const std::string& templatePath);
+    KVTUserDataRightsRequestStatusController* CreateUserDataRightsRequestStatusPopup(
+        const std::string& templatePath);
+    KVTUserDataRightsRevokedController* CreateUserDataRightsRevokedPopup(
+        const std::string& templatePath);
+    KVTUserDataRightsOptOutController* CreateUserDataRightsCaliforniaRightsPopup(
+        const std::string& templatePath);
     // A titled list screen with the entries, its done button (DONE when no
     // text is given) running onClose; not shown.
     KVTListViewController* CreateSettingsMenu(const std::string& titleString,
