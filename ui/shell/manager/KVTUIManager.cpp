@@ -13,6 +13,8 @@
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "engine/core/ObjectTemplate.h"
+#include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 
 namespace KVT::UI {
@@ -192,6 +194,32 @@ Engine::Vector2 KVTUIManager::UIToScreenSpace(Engine::Vector2 uiVector) const {
     if (canvas.x <= 0.0f || canvas.y <= 0.0f) return {};
     return {uiVector.x / canvas.x * float(screen.Width()),
             uiVector.y / canvas.y * float(screen.Height())};
+}
+
+Engine::Vector2 KVTUIManager::GetCrossPromoGetXImagePixelSize() {
+    // Measured on a copy of the template built out of sight.
+    const auto boxTemplate =
+        World().GetResources().Load<Engine::ObjectTemplate>(MESSAGE_BOX_TEMPLATE);
+    if (!boxTemplate) return {};
+    Engine::Object& holder = World().CreateObject("MessageBoxMeasure");
+    holder.SetActive(false);
+    Engine::Vector2 size{};
+    if (Engine::Object* built = World().Instantiate(*boxTemplate, &holder))
+        if (auto* box = built->Find<KVTMessageBoxController>()) {
+            box->Init(currentLayout(), supportedLayouts());
+            size = box->GetMainImageSizeForLayout(supportedLayouts().device);
+        }
+    World().DestroyNow(holder);
+    return UIToScreenSpace(size);
+}
+
+Engine::Vector2 KVTUIManager::GetCrossPromoTrayImagePixelSize() const {
+    if (!toolBar) return {};
+    return UIToScreenSpace(toolBar->GetCrossPromoTrayImageSize(supportedLayouts().device));
+}
+
+void KVTUIManager::OnBottomBarHeightChanged() {
+    if (toolBar) toolBar->UpdateCrossPromoTrayOpenedPosition();
 }
 
 Engine::Camera* KVTUIManager::GetUICamera() const {

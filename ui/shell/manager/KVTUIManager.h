@@ -108,6 +108,7 @@ class KVTJigsawExtraPiecesPromptController;
 class KVTRoyalGardenExtraCansPromptController;
 class KVTWinningDealsSettingMenuController;
 class KVTTextBlockMenuController;
+class KVTPaginatedPopupController;
 
 class KVTUIManager : public KVTUIManagerBase<KVTUIManager>, public KVTIPlayMenuHost {
 public:
@@ -124,7 +125,8 @@ public:
         }
     };
     // Answers of a link handler.
-    enum class LinkStatus { Handle = 0, Wait = 1, Cancel = 2 };
+    // The link manager's values: keep the link pending, handled now, drop it.
+    enum class LinkStatus { Wait = 0, Handle = 1, Cancel = 2 };
 
     static constexpr float DAILY_CHALLENGE_TOAST_SHOW_DURATION = 3.0f;
     static constexpr float DEAL_NUMBER_TOAST_SHOW_DURATION = 3.0f;
@@ -162,6 +164,12 @@ public:
     void BringBackgroundCameraToFront();
     void SendBackgroundCameraToBack();
     Engine::Vector2 UIToScreenSpace(Engine::Vector2 uiVector) const;
+    // Cross-promotion image sizes in screen pixels for this device's layouts:
+    // the message box template's main image, and the toolbar tray's image.
+    Engine::Vector2 GetCrossPromoGetXImagePixelSize();
+    Engine::Vector2 GetCrossPromoTrayImagePixelSize() const;
+    // The toolbar's opened cross-promotion tray follows the bar's new height.
+    void OnBottomBarHeightChanged();
     // The camera the root canvas draws and takes touches through; none for
     // a canvas drawn straight onto the screen.
     Engine::Camera* GetUICamera() const;
@@ -334,6 +342,10 @@ public:
     bool shouldShowPuzzlePieceBadgeOnPlayMenu = false;
     void SetProgressUIInteractable(bool interactable);
     virtual int GetAmountShouldShowOnGoalsBadge() const;
+    // The base count alone (the goals screen's submenu toggle).
+    int GetAmountShouldShowOnSubmenuGoalsBadge() const {
+        return KVTUIManager::GetAmountShouldShowOnGoalsBadge();
+    }
     bool ShouldShowBadgeOnGoalsButton() const;
     void UpdateGoalsButtonBadgeIfNeeded();
 
@@ -433,6 +445,8 @@ public:
     void SetTapToSkipVisibility(bool visibility, bool forceTopLayer, float delayStart);
     bool IsTapToSkipOverlayShowing() const;
     // Nothing happens when the tutorial's directory entry is unset.
+    // The goals tutorial's sample goal shows the text of this key.
+    virtual std::string GetGoalsTutorialGoalDescKey() const { return "GOAL_INFO_POPUP_EXAMPLE"; }
     void ShowGoalsTutorialPopup(std::function<void()> onDonePressed);
     void ShowGoalsAchievementsTutorialPopup(std::function<void()> onDonePressed);
     float tapToSkipUITimerSafeHideDelay = 0.0f;
@@ -792,8 +806,10 @@ protected:
                                      KVTMessageBoxController::ButtonColor colour,
                                      std::function<void()> onDismissed, bool* seenFlag);
     void LogUnsetEntryOnce(std::string_view entry);
+    // configure: run on the built popup before it shows (may be none).
     void ShowTutorialPopup(std::string_view entry, std::string_view popupName,
-                           std::function<void()> onDonePressed);
+                           std::function<void()> onDonePressed,
+                           const std::function<void(KVTPaginatedPopupController&)>& configure = {});
     virtual void CreateInGameHeader();
     void PauseGameplayTimer() { KVTUIManagerServices::Run(services_.pauseGameplayTimer); }
     void LogEvent(std::string_view event, const KVTUIManagerServices::Params& params = {}) const;

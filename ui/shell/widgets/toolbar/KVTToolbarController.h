@@ -130,7 +130,7 @@ public:
     void UpdateCrossPromoTrayOpenedPosition() override;
     // Over the element templates of the device: the largest width and height
     // of their tray template's image size; (0, 0) when no template serves it.
-    Engine::Vector2 GetCrossPromoTrayImageSize(KVTLayout::LayoutDevices device) const;
+    Engine::Vector2 GetCrossPromoTrayImageSize(KVTLayout::LayoutDevices device) const override;
 
     float landscapeOffset = 0.0f;
     float portraitOffset = 0.0f;
