@@ -16,6 +16,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
+#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 
 namespace KVT::UI {
 
@@ -93,6 +94,11 @@ void KVTUIManager::HandleScreenResize() {
     if (playMenu) playMenu->HandleScreenSizeChanged(layout);
     if (toolBar) toolBar->HandleScreenSizeChanged(layout);
     if (inGameHeader) inGameHeader->HandleScreenSizeChanged(layout);
+    if (timedEventToolbar) {
+        timedEventToolbar->SetToggleTravelDistance(GetTimedEventToolBarToggleTravelDistance());
+        timedEventToolbar->HandleScreenSizeChanged(layout);
+        PositionTimedEventToolbar();
+    }
     UpdatePlayfieldBannerAdSpace();
     if (CurrentGameStateAllowsPlayfieldBannerAds()) {
         TryToShowPlayfieldBannerAd();

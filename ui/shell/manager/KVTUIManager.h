@@ -109,6 +109,7 @@ class KVTRoyalGardenExtraCansPromptController;
 class KVTWinningDealsSettingMenuController;
 class KVTTextBlockMenuController;
 class KVTPaginatedPopupController;
+class KVTITimedEventToolbar;
 
 class KVTUIManager : public KVTUIManagerBase<KVTUIManager>, public KVTIPlayMenuHost {
 public:
@@ -332,6 +333,18 @@ public:
     // through the app's builder (the bar's controller lives above the shell).
     void PrecacheProgressionUI();
     std::string getProgressionBarPrefabPath_LastCachedPrefabPath;
+    // The timed event's bar above the toolbar: built once from the library's
+    // template (nothing without the timed-event library), shown while the
+    // library's active event wants it and the HUD shows.
+    void SetupTimedEventToolbar(const std::string& argToolbarAsset);
+    void UpdateTimedEventToolbar(bool forceHidden);
+    void UpdateTimedEventToolbarVisibility(bool visible);
+    void ToggleTimedEventToolbar();
+    // Half the toolbar's height in landscape, all of it otherwise.
+    float GetTimedEventToolBarToggleTravelDistance() const;
+    // Its bottom edge at the toolbar's height plus its own offset.
+    void PositionTimedEventToolbar();
+    KVTITimedEventToolbar* timedEventToolbar = nullptr;
     void ShowProgressionUI(bool withInteraction, std::function<void()> onShown) override;
     void HideProgressionUI(std::function<void()> onHidden) override;
     std::optional<float> GetVisibleProgressionBarHeight() const override;

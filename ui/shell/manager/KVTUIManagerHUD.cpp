@@ -4,6 +4,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -161,6 +165,7 @@ void KVTUIManager::ShowHUD(bool argShowHUD) {
         inGameHeader->SetStatsContainerVisiblity(argShowHUD, true);
     }
     if (inGameHeader) inGameHeader->SetHeaderVisibility(argShowHUD, true, hideStep);
+    UpdateTimedEventToolbar(!argShowHUD);
     FadeTableauBackgrounds(argShowHUD);
     if (KVTUIManagerServices::Ask(services().hasHintManager) &&
         services().setCardHighlightVisibility)
@@ -244,6 +249,65 @@ void KVTUIManager::UpdateGoalsButtonBadgeIfNeeded() {
     if (!KVTUIManagerServices::Ask(services().isGoalsEnabled)) return;
     BadgeGoalsButton(ShouldShowBadgeOnGoalsButton() &&
                      !KVTUIManagerServices::Ask(services().isNewGoalsToastQueued));
+}
+
+// [timed-event toolbar]
+
+void KVTUIManager::SetupTimedEventToolbar(const std::string& argToolbarAsset) {
+    if (!Common::KVTTimedEventLibraryManager::instance()) return;
+    if (!timedEventToolbar) {
+        timedEventToolbar = InstantiateMultiLayoutUI<KVTITimedEventToolbar>(*this, World(),
+                                                                            argToolbarAsset);
+        if (timedEventToolbar) {
+            // Drawn right above the play menu.
+            if (playMenu)
+                timedEventToolbar->gameObject().SetSiblingIndex(
+                    playMenu->gameObject().SiblingIndex() + 1);
+            timedEventToolbar->InitElements();
+            PositionTimedEventToolbar();
+            ToggleTimedEventToolbar();
+            KVTUIManagerServices::Run(services().updateLayout);
+        }
+    }
+    UpdateTimedEventToolbar(false);
+}
+
+void KVTUIManager::UpdateTimedEventToolbar(bool forceHidden) {
+    auto* library = Common::KVTTimedEventLibraryManager::instance();
+    if (!library || !timedEventToolbar) return;
+    UpdateTimedEventToolbarVisibility(!forceHidden && library->ShouldShowToolbar());
+}
+
+void KVTUIManager::UpdateTimedEventToolbarVisibility(bool visible) {
+    if (!timedEventToolbar) return;
+    if (visible)
+        AddPersistentView(timedEventToolbar);
+    else
+        RemovePersistentView(timedEventToolbar);
+    timedEventToolbar->gameObject().SetActive(visible);
+}
+
+void KVTUIManager::ToggleTimedEventToolbar() {
+    if (!timedEventToolbar) return;
+    timedEventToolbar->SetToggleTravelDistance(GetTimedEventToolBarToggleTravelDistance());
+    timedEventToolbar->TogglePlayfieldToolbar(toolBar && toolBar->IsToolbarShowing(), nullptr);
+}
+
+float KVTUIManager::GetTimedEventToolBarToggleTravelDistance() const {
+    const float height = toolBar ? toolBar->GetHeight() : 0.0f;
+    return height * (currentLayout().orientation == KVTLayout::LayoutOrientations::Landscape
+                         ? 0.5f
+                         : 1.0f);
+}
+
+void KVTUIManager::PositionTimedEventToolbar() {
+    if (!timedEventToolbar) return;
+    auto* rect = Engine::UI::RectTransform::Of(timedEventToolbar->gameObject());
+    if (!rect) return;
+    const float toolbarHeight = toolBar ? toolBar->GetHeight() : 0.0f;
+    Engine::Vector2 offset = rect->OffsetMin();
+    offset.y = toolbarHeight + timedEventToolbar->GetToolbarOffset();
+    rect->SetOffsetMin(offset);
 }
 
 }  // namespace KVT::UI

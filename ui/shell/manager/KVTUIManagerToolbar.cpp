@@ -152,6 +152,8 @@ void KVTUIManager::SetToolbarShowing(bool show, std::function<void()> onComplete
 
 void KVTUIManager::ToggleToolbar(std::function<void()> onCompleted) {
     if (toolBar) toolBar->ToggleToolbar(std::move(onCompleted), true);
+    // Reads the toolbar's state once its own toggle has started.
+    ToggleTimedEventToolbar();
 }
 
 void KVTUIManager::InitPlayMenu() {

@@ -54,3 +54,88 @@ TEST(ShellPassThroughs, TheGoalsTutorialShowsTheSampleGoalText) {
 }
 
 }  // namespace
+
+#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
+
+namespace {
+
+using namespace ShellTest;
+
+struct FakeLibrary : KVT::Common::KVTTimedEventLibraryManager {
+    bool AttemptToShowAfterGamePrompts() override { return false; }
+    bool ShowPromptForDeal() override { return false; }
+    void UpdateActiveEventStatusIfNeeded() override {}
+    void OnGameWon() override {}
+    bool ShouldShowToolbar() const override { return wantsBar; }
+    bool wantsBar = true;
+};
+
+class FakeTimedBar : public Engine::Component, public KVTITimedEventToolbar {
+public:
+    static void DescribeFields(Engine::FieldTable<FakeTimedBar>&) {}
+    void Init(const KVTLayout&, const KVTLayout&) override {}
+    void HandleScreenSizeChanged(const KVTLayout&) override {}
+    bool ShouldDoSpecialFullscreenDim() override { return false; }
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void InitElements() override { ++inits; }
+    Engine::Object& gameObject() override { return GetObject(); }
+    float GetToolbarOffset() const override { return 30.0f; }
+    void SetToggleTravelDistance(float d) override { travel = d; }
+    void TogglePlayfieldToolbar(bool showing, std::function<void()> done) override {
+        toggles.push_back(showing);
+        if (done) done();
+    }
+    int inits = 0;
+    float travel = -1;
+    std::vector<bool> toggles;
+};
+
+struct TimedBarFixture : ShellFixture {
+    std::shared_ptr<Engine::ObjectTemplate> barTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects":[{"name":"TimedBar","components":[{"type":"RectTransform"},{"type":"FakeTimedBar"}]}]})",
+        "tests/TimedBar.json");
+    TimedBarFixture() : ShellFixture(1080, 1920) {
+        world.Registry().Register<FakeTimedBar>("FakeTimedBar");
+        world.GetResources().Add<Engine::ObjectTemplate>("tests/TimedBar.json", barTemplate);
+    }
+    FakeTimedBar* Bar() { return dynamic_cast<FakeTimedBar*>(shell->timedEventToolbar); }
+};
+
+TEST(TimedEventToolbar, NothingWithoutTheLibrary) {
+    TimedBarFixture fx;
+    fx.shell->SetupTimedEventToolbar("tests/TimedBar");
+    EXPECT_EQ(fx.shell->timedEventToolbar, nullptr);
+}
+
+TEST(TimedEventToolbar, BuiltOncePlacedAboveTheToolbarAndShownAsTheEventWants) {
+    FakeLibrary library;
+    TimedBarFixture fx;
+    fx.toolbar().height = 180;
+    fx.shell->SetupTimedEventToolbar("tests/TimedBar");
+    FakeTimedBar* bar = fx.Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->inits, 1);
+    EXPECT_FLOAT_EQ(bar->travel, 180.0f) << "portrait: the whole toolbar height";
+    EXPECT_FLOAT_EQ(Engine::UI::RectTransform::Of(bar->GetObject())->OffsetMin().y, 210.0f);
+    EXPECT_TRUE(bar->GetObject().IsActiveSelf());
+    fx.shell->SetupTimedEventToolbar("tests/TimedBar");
+    EXPECT_EQ(fx.Bar(), bar) << "a second set-up keeps the bar";
+    EXPECT_EQ(bar->inits, 1);
+
+    fx.shell->UpdateTimedEventToolbar(true);
+    EXPECT_FALSE(bar->GetObject().IsActiveSelf()) << "hidden with the HUD whatever the event wants";
+    library.wantsBar = false;
+    fx.shell->UpdateTimedEventToolbar(false);
+    EXPECT_FALSE(bar->GetObject().IsActiveSelf());
+    library.wantsBar = true;
+    fx.shell->UpdateTimedEventToolbar(false);
+    EXPECT_TRUE(bar->GetObject().IsActiveSelf());
+
+    const std::size_t toggles = bar->toggles.size();
+    fx.shell->ToggleToolbar(nullptr);
+    EXPECT_EQ(bar->toggles.size(), toggles + 1) << "slides with the toolbar";
+}
+
+}  // namespace
