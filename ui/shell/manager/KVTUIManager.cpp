@@ -16,6 +16,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
 #include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 
 namespace KVT::UI {
@@ -54,6 +56,12 @@ void KVTUIManager::DoFirstUpdate() {
         toolBar->gameObject().SetActive(true);
     }
     if (backgroundCamera) initialBackgroundCameraDepth = backgroundCamera->Depth();
+    if (IsDealNumberLabelFeatureAvailable() && prefabDefs().IsSet("dealNumberLabelControllerPath")) {
+        dealNumberLabelController = InstantiateMultiLayoutUI<KVTIDealNumberLabel>(
+            *this, World(), prefabDefs().Path("dealNumberLabelControllerPath"),
+            root ? root : nullptr);
+        if (dealNumberLabelController) AddPersistentView(dealNumberLabelController);
+    }
     CreateInGameHeader();
     InitPlayMenu();
     PrecacheProgressionUI();

@@ -110,6 +110,7 @@ class KVTWinningDealsSettingMenuController;
 class KVTTextBlockMenuController;
 class KVTPaginatedPopupController;
 class KVTITimedEventToolbar;
+class KVTIDealNumberLabel;
 
 class KVTUIManager : public KVTUIManagerBase<KVTUIManager>, public KVTIPlayMenuHost {
 public:
@@ -293,7 +294,14 @@ public:
     virtual std::string GetDealNumberLabelText(const Common::KVTDealBase& deal) const;
     virtual void SetToolbarShowing(bool show, std::function<void()> onComplete);
     virtual void ToggleToolbar(std::function<void()> onCompleted);
-    virtual bool ShouldShowDealNumberLabelOnPortrait() const { return false; }
+    // The label exists and the toolbar is not showing.
+    virtual bool ShouldShowDealNumberLabelOnPortrait() const;
+    // Shows the label for the deal on the table when that deal has a number to show.
+    void AttemptToShowDealNumberLabel();
+    bool ShouldShowDealNumberLabelForCurrentDeal(const Common::KVTDealBase* deal) const;
+    void UpdateDealNumberLabelToggleVisibility(bool animate);
+    // Made by the first update while the feature is available (never in the framework).
+    KVTIDealNumberLabel* dealNumberLabelController = nullptr;
     virtual void InitPlayMenu();
     virtual void ShowPlayMenu(std::function<void()> onTweenIn);
     virtual void DismissPlayMenu();

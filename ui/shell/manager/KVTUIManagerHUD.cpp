@@ -7,6 +7,7 @@
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
 #include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -180,8 +181,12 @@ void KVTUIManager::StopPlayButtonGlow() {
     if (toolBar) toolBar->StopPlayButtonGlow();
 }
 
-void KVTUIManager::FadeTableauBackgrounds(bool /*argShowHUD*/) {
-    // Only the deal-number label fades here, and this build has none.
+void KVTUIManager::FadeTableauBackgrounds(bool argShowHUD) {
+    // Only the deal-number label fades here.
+    if (argShowHUD)
+        UpdateDealNumberLabelToggleVisibility(true);
+    else if (dealNumberLabelController)
+        dealNumberLabelController->SetToggleVisibility(false, false, true);
 }
 
 std::string KVTUIManager::GetProgressionBarPrefabPath() const {

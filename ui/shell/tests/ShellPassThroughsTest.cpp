@@ -139,3 +139,46 @@ TEST(TimedEventToolbar, BuiltOncePlacedAboveTheToolbarAndShownAsTheEventWants) {
 }
 
 }  // namespace
+
+#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
+
+namespace {
+
+using namespace ShellTest;
+
+class FakeDealNumberLabel : public Engine::Component, public KVTIDealNumberLabel {
+public:
+    static void DescribeFields(Engine::FieldTable<FakeDealNumberLabel>&) {}
+    void Init(const KVTLayout&, const KVTLayout&) override {}
+    void HandleScreenSizeChanged(const KVTLayout&) override {}
+    bool ShouldDoSpecialFullscreenDim() override { return false; }
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    Engine::Object& gameObject() override { return GetObject(); }
+    void SetDealNumberText(std::string_view t) override { text = t; }
+    void SetLabelVisibility(bool v) override { visible = v; }
+    void SetToggleVisibility(bool portrait, bool, bool) override { portraitVisible = portrait; }
+    std::string text;
+    bool visible = true, portraitVisible = false;
+};
+
+// This game's deal types show no number, so the label (were the feature on)
+// stays hidden; in portrait it shows only while the toolbar is away.
+TEST(DealNumberLabel, HiddenForThisGamesDealsAndToggledWithTheToolbar) {
+    ShellFixture fx(1080, 1920, true, false,
+                    R"({"entries": {"dealNumberLabelControllerPath": "tests/DealNumber"}})");
+    auto& label = fx.world.CreateObject("DealNumber").Add<FakeDealNumberLabel>();
+    fx.shell->dealNumberLabelController = &label;
+    fx.game.deal = std::make_unique<FakeDeal>(FakeDeal::Type::Random);
+    fx.shell->AttemptToShowDealNumberLabel();
+    EXPECT_FALSE(label.visible);
+    fx.toolbar().showing = false;
+    fx.shell->UpdateDealNumberLabelToggleVisibility(false);
+    EXPECT_TRUE(label.portraitVisible);
+    fx.toolbar().showing = true;
+    fx.shell->UpdateDealNumberLabelToggleVisibility(false);
+    EXPECT_FALSE(label.portraitVisible);
+    fx.shell->dealNumberLabelController = nullptr;
+}
+
+}  // namespace
