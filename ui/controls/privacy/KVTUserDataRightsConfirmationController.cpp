@@ -185,11 +185,6 @@ void KVTUserDataRightsConfirmationController::SetCancelAction(Action action) {
     for (auto* e : instancedLayouts) e->SetCancelAction(action);
 }
 
-void KVTUserDataRightsConfirmationController::Dismiss() {
-    if (auto* manager = KVTUIControlsHost::UIManager())
-        manager->DismissView(this, nullptr, {}, true, true, true);
-}
-
 std::string KVTUserDataRightsConfirmationController::GenerateConfirmationCode() {
     return std::to_string(GetWorld().Random().Next(10'000'000, 100'000'000));
 }
@@ -206,20 +201,8 @@ void KVTUserDataRightsConfirmationController::ViewWillBeShown() {
     for (auto* e : instancedLayouts) e->SetParentController(this);
 }
 
-void KVTUserDataRightsConfirmationController::ViewWasDismissed() {
-    GetWorld().Destroy(GetObject());
-}
-
-const KVTPresentationParams* KVTUserDataRightsConfirmationController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTUserDataRightsConfirmationController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 void KVTUserDataRightsConfirmationController::DoUpdate(Common::KVTTimeVals timeVals) {
-    KVTMultiLayoutUI::DoUpdate(timeVals);
+    KVTUserDataRightsScreen::DoUpdate(timeVals);
     const bool showing = keyboardVisible && keyboardVisible();
     if (showing == isKeyboardShowing) return;
     isKeyboardShowing = showing;

@@ -18,7 +18,7 @@
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
-#include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/controls/privacy/KVTUserDataRightsScreen.h"
 
 namespace KVT::UI {
 
@@ -66,8 +66,7 @@ private:
 };
 
 class KVTUserDataRightsConfirmationController
-    : public KVTMultiLayoutUI<KVTUserDataRightsConfirmationElements>,
-      public virtual KVTIDimmableView {
+    : public KVTUserDataRightsScreen<KVTUserDataRightsConfirmationElements> {
 public:
     using Action = std::function<void()>;
     static constexpr int CONFIRMATION_CODE_LENGTH = 8;
@@ -80,26 +79,13 @@ public:
     void SetCopyConfirmButton(Action action);
     void SetDeleteConfirmButton(const std::string& label, Action action);
     void SetCancelAction(Action action);
-    void Dismiss();
     // Eight decimal digits, 10000000 to 99999999, from the world's random source.
     std::string GenerateConfirmationCode();
     void UpdateInputBoxes(const std::string& text);
 
     void ViewWillBeShown() override;
-    void ViewWasShown() override {}
-    void ViewWillBeDismissed() override {}
-    void ViewWasDismissed() override;
-    // The back key is swallowed; the popup stays.
-    bool HandleBackButtonPressed() override { return true; }
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
-    KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
-    bool onlyDimTablet() override { return false; }
-    bool clickingDimmerDismissesView() override { return false; }
-    void ViewDismissedByClickingDimmer() override {}
     void DoUpdate(Common::KVTTimeVals timeVals) override;
 
-    Engine::Handle<KVTBackgroundDimmer> _dimmer;
     bool useGeneratedCode = true;
     bool isKeyboardShowing = false;
     // Whether the on-screen keyboard shows; none on the desktop (never).

@@ -30,12 +30,6 @@ Controller* ControllerAbove(const Engine::Component& element) {
 }
 }  // namespace
 
-template <typename Elements>
-void KVTUserDataRightsScreen<Elements>::Dismiss() {
-    if (auto* manager = KVTUIControlsHost::UIManager())
-        manager->DismissView(this, nullptr, {}, true, true, true);
-}
-
 // [SECTION] California privacy rights
 
 void KVTUserDataRightsOptOutElements::DescribeFields(
@@ -210,9 +204,5 @@ void KVTUserDataRightsRevokedController::SetTitleText(const std::string& text) {
 void KVTUserDataRightsRevokedController::SetMainText(const std::string& text) {
     for (auto* e : instancedLayouts) e->SetMainText(text);
 }
-
-template class KVTUserDataRightsScreen<KVTUserDataRightsOptOutElements>;
-template class KVTUserDataRightsScreen<KVTUserDataRightsRequestStatusElements>;
-template class KVTUserDataRightsScreen<KVTUserDataRightsRevokedElements>;
 
 }  // namespace KVT::UI

@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/controls/privacy/KVTUserDataRightsScreen.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {
@@ -37,35 +38,6 @@ struct KVTUserDataRightsScreenServices {
     std::function<void()> goToPortabilityResultsWebSite;
     std::function<void()> openTermsOfService;
     std::function<void()> openPrivacyPolicy;
-};
-
-// The contract the three screens share.
-template <typename Elements>
-class KVTUserDataRightsScreen : public KVTMultiLayoutUI<Elements>,
-                                public virtual KVTIDimmableView {
-public:
-    void ViewWillBeShown() override {}
-    void ViewWasShown() override {}
-    void ViewWillBeDismissed() override {}
-    void ViewWasDismissed() override { this->GetWorld().Destroy(this->GetObject()); }
-    bool HandleBackButtonPressed() override { return true; }
-    const KVTPresentationParams* GetPresentationParams() override {
-        auto* e = this->currentlyDisplayedElement;
-        return e ? e->GetPresentationParams() : nullptr;
-    }
-    Engine::Object* GetPresentationTarget() override {
-        auto* e = this->currentlyDisplayedElement;
-        return e ? e->GetPresentationTarget() : nullptr;
-    }
-    KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
-    bool onlyDimTablet() override { return false; }
-    bool clickingDimmerDismissesView() override { return false; }
-    void ViewDismissedByClickingDimmer() override {}
-    // Through the UI manager, with its tween and sound, whatever the view state.
-    virtual void Dismiss();
-
-    Engine::Handle<KVTBackgroundDimmer> _dimmer;
-    KVTUserDataRightsScreenServices services;
 };
 
 // [SECTION] California privacy rights
@@ -107,6 +79,7 @@ public:
 
     bool initiallyOptedOut = false;
     bool currentlyOptedOut = false;
+    KVTUserDataRightsScreenServices services;
 };
 
 // [SECTION] data-export status
@@ -131,6 +104,7 @@ public:
     void SetStatusText(const std::string& text);
     void SetClaimCode(const std::string& code);
     void ViewWillBeShown() override;
+    KVTUserDataRightsScreenServices services;
 };
 
 // [SECTION] final screen

@@ -1,6 +1,10 @@
 #include "ui/shell/cardgame/TBXUIManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/ObjectTemplate.h"
+#include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/shell/directory/TBXSubDefinitions.h"
@@ -191,6 +195,24 @@ bool TBXUIManager::CanHideProgressionUIBetweenWinningSequences() const {
     const Deal* deal = CurrentDeal();
     if (deal && deal->type == Deal::Type::Daily) return true;
     return KVTUIManager::CanHideProgressionUIBetweenWinningSequences();
+}
+
+Engine::UI::EventSystem* TBXUIManager::GetEventSystem() const {
+    return eventSystem.Get();
+}
+
+bool TBXUIManager::IsShortPhoneScreen(int width, int height) {
+    const float longSide = static_cast<float>(std::max(width, height));
+    const float shortSide = static_cast<float>(std::min(width, height));
+    if (shortSide <= 0.0f) return false;
+    constexpr float kSixteenNine = 16.0f / 9.0f;
+    const float ratio = longSide / shortSide;
+    return ratio < kSixteenNine || std::fabs(ratio - kSixteenNine) <= 0.001f;
+}
+
+bool TBXUIManager::IsCurrentDeviceAShortPhone() {
+    const auto& screen = World().GetScreen();
+    return !isTablet() && IsShortPhoneScreen(screen.Width(), screen.Height());
 }
 
 std::string TBXUIManager::GetProgressionBarPrefabPath() const {

@@ -73,6 +73,11 @@ public:
     void ShowProgressionUI(bool withInteraction, std::function<void()> onShown) override;
     int GetAmountShouldShowOnGoalsBadge() const override;
 
+    // A phone whose long side is at most 16/9 of its short side (within 0.001).
+    bool IsCurrentDeviceAShortPhone();
+    static bool IsShortPhoneScreen(int width, int height);
+    // The view stack's event system (for scene controls; no caller in code).
+    Engine::UI::EventSystem* GetEventSystem() const;
     void LoadFirebaseRemoteCallback(bool isFirstRun);
     bool useOpaqueImageForPlayfieldBanners() const {
         return firebaseAppUseOpaqueForPlayfieldBanner;

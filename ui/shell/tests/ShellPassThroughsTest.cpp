@@ -182,3 +182,27 @@ TEST(DealNumberLabel, HiddenForThisGamesDealsAndToggledWithTheToolbar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShortPhone, SixteenByNineAndShorterCountOnEitherOrientation) {
+    struct Case {
+        int w, h;
+        bool shortPhone;
+    };
+    for (const Case& c : {Case{1080, 1920, true}, Case{1920, 1080, true}, Case{768, 1024, true},
+                          Case{1080, 2400, false}, Case{1125, 2436, false},
+                          Case{1081, 1920, true}, Case{0, 0, false}})
+        EXPECT_EQ(TBX::UI::TBXUIManager::IsShortPhoneScreen(c.w, c.h), c.shortPhone)
+            << c.w << "x" << c.h;
+}
+
+TEST(ShortPhone, ATabletIsNeverAShortPhone) {
+    ShellTest::ShellFixture tablet(2048, 1536, true, true);
+    EXPECT_FALSE(tablet.shell->IsCurrentDeviceAShortPhone());
+    ShellTest::ShellFixture phone(1080, 1920);
+    EXPECT_TRUE(phone.shell->IsCurrentDeviceAShortPhone());
+    EXPECT_EQ(phone.shell->GetEventSystem(), phone.shell->eventSystem.Get());
+}
+
+}  // namespace
