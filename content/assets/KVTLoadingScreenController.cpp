@@ -243,8 +243,13 @@ void KVTLoadingScreenController::ShowHintIfAble(bool showDefaultHintIfNeeded) {
     if (!loadingScreenTips) return;
     loadingScreenTips->ShowHintIfAble(showDefaultHintIfNeeded, defaultTip());
     if (tipsLabel != nullptr) {
-        tipsLabel->SetText(loadingScreenTips->label.text);
-        tipsLabel->SetEnabled(loadingScreenTips->label.enabled);
+        const auto& tip = loadingScreenTips->label;
+        tipsLabel->SetText(tip.text);
+        tipsLabel->SetEnabled(tip.enabled);
+        if (tip.fontSize > 0.0f) {
+            tipsLabel->SetMaxFontSize(tip.fontSizeMax);
+            tipsLabel->SetFontSize(tip.fontSize);
+        }
     }
 }
 

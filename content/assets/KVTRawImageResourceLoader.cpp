@@ -12,7 +12,8 @@ void KVTRawImageResourceLoader::DescribeFields(Engine::FieldTable<KVTRawImageRes
         [](const KVTRawImageResourceLoader& l) { return l.resourceTexture.assetPath(); },
         [](KVTRawImageResourceLoader& l, std::string path) {
             l.resourceTexture.setAssetPath(std::move(path));
-        });
+        })
+        .Field("setAspectRatioInFitter", &KVTRawImageResourceLoader::setAspectRatioInFitter);
 }
 
 void KVTRawImageResourceLoader::FindRawImage() {
@@ -40,7 +41,14 @@ void KVTRawImageResourceLoader::LoadResourceAsset(const std::string& path) {
 }
 
 void KVTRawImageResourceLoader::SetTexture(std::shared_ptr<Engine::Texture> texture) {
-    if (targetRawImage != nullptr) targetRawImage->SetTexture(std::move(texture));
+    if (targetRawImage == nullptr) return;
+    if (setAspectRatioInFitter && texture && texture->Height() > 0) {
+        if (aspectFitter == nullptr) aspectFitter = GetObject().Find<Engine::UI::AspectRatioFitter>();
+        if (aspectFitter != nullptr)
+            aspectFitter->SetAspectRatio(static_cast<float>(texture->Width()) /
+                                         static_cast<float>(texture->Height()));
+    }
+    targetRawImage->SetTexture(std::move(texture));
 }
 
 void KVTRawImageResourceLoader::UnloadResource() {

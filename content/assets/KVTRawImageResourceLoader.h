@@ -9,17 +9,23 @@
 #include "content/assets/KVTResourceDefinitions.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RawImage.h"
 
 namespace KVT::Assets {
 
 class KVTRawImageResourceLoader : public Engine::Component {
 public:
-    // Data field: "resourceTexture" (the built-in resource path).
+    // Data fields: "resourceTexture" (the built-in resource path),
+    // "setAspectRatioInFitter" (keep the object's aspect-ratio fitter at the
+    // texture's width / height).
     static void DescribeFields(Engine::FieldTable<KVTRawImageResourceLoader>& t);
 
     KVTStringBackedTextureAsset resourceTexture;
     Engine::UI::RawImage* targetRawImage = nullptr;
+    bool setAspectRatioInFitter = false;
+    // Found on the own object when first needed.
+    Engine::UI::AspectRatioFitter* aspectFitter = nullptr;
 
     void LoadResourceAsset(const std::string& path);
     void SetTexture(std::shared_ptr<Engine::Texture> texture);

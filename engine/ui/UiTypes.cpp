@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -46,6 +47,7 @@ void RegisterUiTypes(World& world) {
     r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     r.Register<GridLayoutGroup>("GridLayoutGroup");
     r.Register<ContentSizeFitter>("ContentSizeFitter");
+    r.Register<AspectRatioFitter>("AspectRatioFitter");
     r.Register<EventSystem>("EventSystem");
     r.Register<EventTrigger>("EventTrigger");
 }

@@ -29,6 +29,8 @@
 #include "ui/controls/popups/KVTNicknamePopupController.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
 #include "ui/controls/popups/KVTTextBlockMenuController.h"
+#include "ui/controls/privacy/KVTUserDataRightsConfirmationController.h"
+#include "ui/controls/privacy/KVTUserDataRightsStatusScreens.h"
 #include "ui/controls/popups/KVTTextScrollViewController.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTGoalProgressToastElement.h"
@@ -74,6 +76,15 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTGenderPickerController>("KVTGenderPickerController");
     r.Register<KVTTextBlockMenuElements>("KVTTextBlockMenuElements");
     r.Register<KVTTextBlockMenuController>("KVTTextBlockMenuController");
+    r.Register<KVTUserDataRightsConfirmationElements>("KVTUserDataRightsConfirmationElements");
+    r.Register<KVTUserDataRightsConfirmationController>("KVTUserDataRightsConfirmationController");
+    r.Register<KVTUserDataRightsOptOutElements>("KVTUserDataRightsOptOutElements");
+    r.Register<KVTUserDataRightsOptOutController>("KVTUserDataRightsOptOutController");
+    r.Register<KVTUserDataRightsRequestStatusElements>("KVTUserDataRightsRequestStatusElements");
+    r.Register<KVTUserDataRightsRequestStatusController>(
+        "KVTUserDataRightsRequestStatusController");
+    r.Register<KVTUserDataRightsRevokedElements>("KVTUserDataRightsRevokedElements");
+    r.Register<KVTUserDataRightsRevokedController>("KVTUserDataRightsRevokedController");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
     r.Register<KVTGoalColors>("KVTGoalColors");

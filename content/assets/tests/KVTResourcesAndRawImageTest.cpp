@@ -4,7 +4,9 @@
 
 #include "content/assets/tests/TestImages.h"
 
+#include "content/assets/KVTAssetBundleIncluder.h"
 #include "content/assets/KVTRawImageResourceLoader.h"
+#include "content/assets/KVTRuntimeAsset.h"
 #include "content/assets/KVTResourceDefinition.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -86,6 +88,62 @@ TEST_F(ResourcesTest, RawImageHoldsItsPictureOnlyWhileEnabled) {
     o.SetActive(false);
     ASSERT_TRUE(raw.GetTexture());
     EXPECT_EQ(raw.GetTexture()->Width(), 9) << "sprite mode survives disabling";
+}
+
+TEST_F(ResourcesTest, RawImageKeepsItsFitterAtThePicturesRatio) {
+    WritePng(root / "Pictures/wide.png", 8, 2);
+    Engine::World world;
+    Engine::Object& o = world.CreateObject("picture");
+    auto& raw = o.Add<Engine::UI::RawImage>();
+    auto& fitter = o.Add<Engine::UI::AspectRatioFitter>();
+    o.SetActive(false);
+    auto& loader = o.Add<KVTRawImageResourceLoader>();
+    loader.resourceTexture.setAssetPath("Pictures/wide.png");
+    o.SetActive(true);
+    ASSERT_TRUE(raw.GetTexture());
+    EXPECT_FLOAT_EQ(fitter.AspectRatio(), 1.0f) << "off unless asked for";
+
+    loader.setAspectRatioInFitter = true;
+    loader.ChangeTexture("Pictures/wide.png");
+    EXPECT_FLOAT_EQ(fitter.AspectRatio(), 4.0f);
+    loader.ChangeTexture(Engine::Sprite::FromTexture(std::make_shared<Engine::Texture>(3, 6)));
+    EXPECT_FLOAT_EQ(fitter.AspectRatio(), 0.5f);
+}
+
+TEST(RuntimeAsset, UnloadingDestroysTheObjectOnce) {
+    auto texture = std::make_shared<Engine::Texture>(2, 2, "photo");
+    std::weak_ptr<Engine::Texture> seen = texture;
+    KVTRuntimeAsset<Engine::Texture> handle(std::move(texture));
+    EXPECT_EQ(handle.ToString(), "[KVTRuntimeAsset-Asset:photo-Type:Texture2D-Loaded:True");
+    handle.Unload();
+    EXPECT_TRUE(seen.expired());
+    EXPECT_FALSE(handle.isLoaded());
+    handle.Unload();  // a second unload does nothing
+    EXPECT_EQ(handle.ToString(), "[KVTRuntimeAsset-Asset:null-Type:Texture2D-Loaded:False");
+}
+
+TEST(AssetBundleIncluder, ParsesItsListAndCopiesTheFilesIntoTheBundle) {
+    const fs::path root = fs::temp_directory_path() / ("includer_" + std::to_string(::getpid()));
+    WritePng(root / "src/Art/felt.png", 2);
+    std::string error;
+    KVTAssetBundleIncluder includer;
+    ASSERT_TRUE(KVTAssetBundleIncluder::Parse(R"({"assetsToIncludeInBuild":["Art/felt.png"]})",
+                                              includer, error))
+        << error;
+    ASSERT_TRUE(includer.CopyInto(root / "src", root / "out.bundle", error)) << error;
+    EXPECT_TRUE(fs::is_regular_file(root / "out.bundle/Art/felt.png"));
+
+    includer.assetsToIncludeInBuild.push_back("Art/missing.png");
+    EXPECT_FALSE(includer.CopyInto(root / "src", root / "out.bundle", error));
+    EXPECT_NE(error.find("Art/missing.png"), std::string::npos);
+    for (const char* bad : {R"({"assetsToIncludeInBuild":["../secret"]})",
+                            R"({"assetsToIncludeInBuild":["/etc/passwd"]})",
+                            R"({"assetsToIncludeInBuild":[3]})", R"({"other":[]})", "[", "[]"}) {
+        KVTAssetBundleIncluder untouched;
+        EXPECT_FALSE(KVTAssetBundleIncluder::Parse(bad, untouched, error)) << bad;
+        EXPECT_TRUE(untouched.assetsToIncludeInBuild.empty());
+    }
+    fs::remove_all(root);
 }
 
 TEST(ResourceDefinitions, IsSetAndEmptyNames) {

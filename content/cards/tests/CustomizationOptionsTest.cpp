@@ -99,3 +99,22 @@ TEST(BackgroundDefinition, CropsToTheViewAndFitsWhenAsked) {
     EXPECT_TRUE(bg.ShouldRotate(16, 9));
     EXPECT_FALSE(bg.ShouldRotate(9, 16));
 }
+
+namespace {
+
+// Art whose size is given per layout: the definition for the layout at hand
+// carries its dimensions.
+TEST(ResourceDimensionDefinition, TheMatchingLayoutGivesItsArtSize) {
+    KVTLayoutResourceDefinitionOf<KVTResourceDimensionDefinition> art;
+    art.definitions.resize(2);
+    art.definitions[0].targetLayout.device = KVT::UI::KVTLayout::LayoutDevices::Phone;
+    art.definitions[0].resourceDimensions = {1080, 1920};
+    art.definitions[1].targetLayout.device = KVT::UI::KVTLayout::LayoutDevices::Tablet;
+    art.definitions[1].resourceDimensions = {1536, 2048};
+    KVT::UI::KVTLayout tablet;
+    tablet.device = KVT::UI::KVTLayout::LayoutDevices::Tablet;
+    ASSERT_NE(art.GetLayoutForType(&tablet), nullptr);
+    EXPECT_EQ(art.GetLayoutForType(&tablet)->resourceDimensions, Engine::Vector2(1536, 2048));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UiTestSupport.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -189,6 +190,47 @@ TEST_F(LayoutTest, ScreenSizeChangeRelaysOnceAndSteadyFramesNever) {
     EXPECT_NEAR(PlaceInParent(b).x, 500, 1e-3);
     ui.Step();
     EXPECT_EQ(ui.canvas->LayoutPassCount(), passes + 1);
+}
+
+
+TEST_F(LayoutTest, AspectRatioFitterKeepsItsRatioInEveryMode) {
+    struct Case {
+        AspectMode mode;
+        float ratio;
+        Vector2 want;
+    };
+    // The group is 300 x 100; the picture starts at 100 x 100.
+    for (const Case& c : {Case{AspectMode::WidthControlsHeight, 2.0f, {100, 50}},
+                          Case{AspectMode::HeightControlsWidth, 2.0f, {200, 100}},
+                          Case{AspectMode::FitInParent, 2.0f, {200, 100}},
+                          Case{AspectMode::FitInParent, 6.0f, {300, 50}},
+                          Case{AspectMode::EnvelopeParent, 2.0f, {300, 150}},
+                          Case{AspectMode::None, 2.0f, {100, 100}}}) {
+        Object& picture = ui.Element("Picture", &group);
+        auto& fitter = picture.Add<AspectRatioFitter>();
+        fitter.SetAspectMode(c.mode);
+        fitter.SetAspectRatio(c.ratio);
+        ui.Step();
+        const Rect r = PlaceInParent(*picture.Find<RectTransform>());
+        EXPECT_NEAR(r.width, c.want.x, 1e-3) << static_cast<int>(c.mode) << " " << c.ratio;
+        EXPECT_NEAR(r.height, c.want.y, 1e-3) << static_cast<int>(c.mode) << " " << c.ratio;
+        if (c.mode == AspectMode::FitInParent || c.mode == AspectMode::EnvelopeParent) {
+            EXPECT_NEAR(r.x, (300 - c.want.x) / 2, 1e-3);  // centred
+            EXPECT_NEAR(r.y, (100 - c.want.y) / 2, 1e-3);
+        }
+        ui.world.DestroyNow(picture);
+        ui.Step();
+    }
+}
+
+TEST_F(LayoutTest, AspectRatioFitterRefusesRatiosThatWouldBreakTheRect) {
+    auto& fitter = group.Add<AspectRatioFitter>();
+    fitter.SetAspectRatio(0.0f);
+    EXPECT_FLOAT_EQ(fitter.AspectRatio(), AspectRatioFitter::kMinRatio);
+    fitter.SetAspectRatio(-3.0f);
+    EXPECT_FLOAT_EQ(fitter.AspectRatio(), AspectRatioFitter::kMinRatio);
+    fitter.SetAspectRatio(std::nanf(""));
+    EXPECT_FLOAT_EQ(fitter.AspectRatio(), 1.0f);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ std::string KVTLayoutResourceDefinitionOf<T>::GetRelativeAssetBundlePath() const
 
 template class KVTLayoutResourceDefinitionOf<KVTCardLayoutDefinition>;
 template class KVTLayoutResourceDefinitionOf<KVTShadowLayoutDefinition>;
+template class KVTLayoutResourceDefinitionOf<KVTResourceDimensionDefinition>;
 
 std::vector<std::string> KVTCardFaceDefinition::GetResourceFileNames() const {
     std::vector<std::string> names;

@@ -64,6 +64,12 @@ struct KVTShadowLayoutDefinition : KVTLayoutDefinition {
     Engine::Rect emptyMiddlePercent;
 };
 
+// An art folder that also gives the size of the art it holds (a picture made
+// for one screen size).
+struct KVTResourceDimensionDefinition : KVTLayoutDefinition {
+    Engine::Vector2 resourceDimensions;
+};
+
 // A definition whose art differs per layout.
 template <typename LayoutDefinitionType>
 class KVTLayoutResourceDefinitionOf : public KVTResourceDefinition {

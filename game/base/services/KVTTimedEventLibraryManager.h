@@ -16,6 +16,8 @@ public:
     // bubble's text (empty: no bubble).
     virtual void HandleToolbarButtonClicked() {}
     virtual std::string GetToolbarMessageText() const { return {}; }
+    // Whether the active event's bar shows above the toolbar.
+    virtual bool ShouldShowToolbar() const { return false; }
 
 protected:
     KVTTimedEventLibraryManager() = default;

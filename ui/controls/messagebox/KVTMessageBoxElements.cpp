@@ -1,5 +1,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 
+#include "ui/controls/KVTTextLinkLookup.h"
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -362,20 +364,9 @@ void KVTMessageBoxElements::PerformTextLayout() {
 void KVTMessageBoxElements::OnPointerClick(Engine::UI::PointerEventData& data) {
     if (!handleTouchOnText) return;
     auto* label = mainText.Get();
-    auto* rect = label ? Engine::UI::RectTransform::Of(label->GetObject()) : nullptr;
-    if (!rect) return;
-    Engine::Vector2 local;
-    const Engine::UI::Canvas* canvas = nullptr;
-    for (Engine::Object* o = &label->GetObject(); o && !canvas; o = o->Parent())
-        canvas = o->Find<Engine::UI::Canvas>();
-    if (!Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, data.position,
-                                                                              canvas, local))
-        return;
-    const int link = label->FindLink(local);
-    if (link < 0) return;
-    const auto& ids = label->Layout().LinkIds();
-    if (static_cast<std::size_t>(link) >= ids.size()) return;
-    const std::string id(ids[static_cast<std::size_t>(link)]);
+    if (!label) return;
+    const std::string id = LinkIdAtPointer(*label, data);
+    if (id.empty()) return;
     // Copied: an action may change the map.
     const auto actions = textLinkActions;
     for (const auto& [key, action] : actions)

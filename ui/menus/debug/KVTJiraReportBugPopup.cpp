@@ -111,12 +111,12 @@ void KVTJiraReportBugPopupController::Init(const KVTLayout& currentLayout,
     Engine::Handle<KVTJiraReportBugPopupController> self(this);
     for (KVTJiraReportBugPopupElements* e : instancedLayouts) {
         e->Init();
-        e->onSubmitButtonPressed = [self] {
+        e->SetOnSubmitButtonPressed([self] {
             if (auto* c = self.Get()) c->OnSubmitButtonPressed();
-        };
-        e->onCancelButtonPressed = [self] {
+        });
+        e->SetOnCancelButtonPressed([self] {
             if (auto* c = self.Get()) c->OnCancelButtonPressed();
-        };
+        });
     }
 }
 

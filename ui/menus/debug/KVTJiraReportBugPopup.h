@@ -39,6 +39,12 @@ public:
     std::string GetUserName() const;
     std::string GetTitle() const;
     std::string GetDescription() const;
+    void SetOnSubmitButtonPressed(std::function<void()> action) {
+        onSubmitButtonPressed = std::move(action);
+    }
+    void SetOnCancelButtonPressed(std::function<void()> action) {
+        onCancelButtonPressed = std::move(action);
+    }
     void ShowSelectJiraProjectKeyListView() {}
     void ShowSelectJiraParentIssueListView() {}
 

@@ -53,13 +53,17 @@ void KVTWinningDealsSettingMenuElements::OnStart() {
             *l, Content::KVTLocalization::Get(K::WINNING_DEALS_SETTING_DESCRIPTION_1));
 }
 
-void KVTWinningDealsSettingMenuElements::OnSliderValueChanged(float value) {
+void KVTWinningDealsSettingMenuElements::UpdateCurrentValueLabel(float value) {
     if (auto* l = currentValueLabel.Get()) l->SetText(ValueText(value));
+}
+
+void KVTWinningDealsSettingMenuElements::OnSliderValueChanged(float value) {
+    UpdateCurrentValueLabel(value);
     if (onSliderValueChanged) onSliderValueChanged(value);
 }
 
 void KVTWinningDealsSettingMenuElements::SetSettingValue(float value) {
-    if (auto* l = currentValueLabel.Get()) l->SetText(ValueText(value));
+    UpdateCurrentValueLabel(value);
     if (auto* s = slider.Get()) s->SetValueWithoutNotify(value);
 }
 

@@ -33,6 +33,7 @@ public:
     }
     void SetOnDoneButtonPressed(std::function<void()> a) { onDoneButtonPressed = std::move(a); }
     void OnSliderValueChanged(float value);
+    void UpdateCurrentValueLabel(float value);
 
     Engine::Handle<KVTButton> doneButton;
     Engine::Handle<Engine::UI::Label> currentValueLabel, descriptionLabel,

@@ -604,7 +604,7 @@ void KVTPlayMenuController::SetPlayMenuButtonBadge(PlayMenuButtons b, bool on) {
     KVT_EACH_LAYOUT(SetBadgeOnButton(b, on, true));
 }
 void KVTPlayMenuController::SetPlayMenuButtonBadgeWithPreferredValues(PlayMenuButtons b, bool on) {
-    KVT_EACH_LAYOUT(SetBadgeOnButton(b, on, true, true));
+    KVT_EACH_LAYOUT(SetBadgeOnButtonWithPreferredValues(b, on, true));
 }
 void KVTPlayMenuController::SetWinningDealsCheckboxEnabled(bool on) {
     KVT_EACH_LAYOUT(SetWinningDealsCheckboxEnabled(on));

@@ -108,6 +108,11 @@ public:
     void ToggleSecondaryLabel(PlayMenuButtons button, bool active);
     void SetBadgeOnButton(PlayMenuButtons button, bool on, bool updateCanvasesFirst,
                           bool preferredValues = false);
+    // The badge at the button's preferred size and place (see SetBadgeOnButton).
+    void SetBadgeOnButtonWithPreferredValues(PlayMenuButtons button, bool on,
+                                             bool updateCanvasesFirst) {
+        SetBadgeOnButton(button, on, updateCanvasesFirst, true);
+    }
     bool IsBadged(PlayMenuButtons button) const { return badgedButtons.count(button) > 0; }
     // The daily-challenge badge as the daily-challenges manager wants it;
     // nothing without that manager.

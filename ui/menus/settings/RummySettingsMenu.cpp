@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "platform/system/KVTIUrlOpener.h"
 #include "ui/menus/listview/KVTListViewScreens.h"
 
 namespace Rummy::Menus {
@@ -526,6 +528,21 @@ void RummySettingsMenu::ShowCustomerSupportEmail() {
 void RummySettingsMenu::ShowMoreGamesPageFromSettings() {
     Log("MoreGames", static_cast<int>(AnalyticsServices::Flurry));
     owner_.ShowMoreGamesPage();
+}
+
+bool RummySettingsMenu::ShowLikeUsOnFacebookPageFromSettings() {
+    const auto address =
+        KVT::Platform::KVTAppConfiguration::Current().GetString(FACEBOOK_FAN_PAGE_URL_SETTING);
+    if (!address || address->empty()) {
+        KVT::Common::KVTLogger::LogWarning("No fan page address is configured.");
+        return false;
+    }
+    auto* opener = KVT::Platform::KVTIUrlOpener::Instance();
+    if (!opener || !opener->OpenURL(*address)) {
+        KVT::Common::KVTLogger::LogWarning("The fan page could not be opened.");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Rummy::Menus

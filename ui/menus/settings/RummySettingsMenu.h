@@ -74,6 +74,11 @@ public:
     void ShowGeneralTipsFAQFromSettings();
     void ShowCustomerSupportEmail();
     void ShowMoreGamesPageFromSettings();
+    // The maker's fan page in the browser, at the configured address
+    // ("FacebookFanPageUrl"); no entry of the menu offers it. False, logged,
+    // without an address or when the link opener refuses it.
+    bool ShowLikeUsOnFacebookPageFromSettings();
+    static constexpr const char* FACEBOOK_FAN_PAGE_URL_SETTING = "FacebookFanPageUrl";
 
     // The rules options' changes (the choice rows call these).
     void OnNumberOfPlayersSelected(int index);

@@ -2,6 +2,8 @@
 // rules options with their dialogs, the screen it builds.
 #include <gtest/gtest.h>
 
+#include "platform/config/KVTAppConfiguration.h"
+#include "platform/system/KVTIUrlOpener.h"
 #include "ui/menus/tests/MenusTestSupport.h"
 #include "ui/menus/tests/SettingsTestSupport.h"
 
@@ -132,6 +134,42 @@ TEST(SettingsMenu, LargeSortingChoicesInLongerLanguagesAndGoalsShownOnlyWhenEnab
     menu.UpdateSettingsMenu();
     EXPECT_TRUE(
         list->GetAllListViewEntriesForID("GOAL_ANIMATIONS").front()->GetObject().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace MenusTest
+
+namespace MenusTest {
+namespace {
+
+// The fan page opens at the configured address through the link opener; with
+// no address, or one the opener refuses, nothing opens.
+TEST(SettingsMenu, TheFanPageOpensAtTheConfiguredAddressOnly) {
+    struct RefusingOpener : KVT::Platform::KVTIUrlOpener {
+        bool OpenURL(std::string_view) override { return false; }
+    };
+    PlainSettings s;
+    RecordingOwner owner;
+    RummySettingsMenu menu(owner, s.Fields());
+    KVT::Platform::RecordingUrlOpener opener;
+    KVT::Platform::KVTIUrlOpener::SetInstance(&opener);
+    const KVT::Platform::KVTAppConfiguration saved = KVT::Platform::KVTAppConfiguration::Current();
+
+    KVT::Platform::KVTAppConfiguration::Install({});
+    EXPECT_FALSE(menu.ShowLikeUsOnFacebookPageFromSettings());
+    EXPECT_TRUE(opener.opened.empty());
+
+    KVT::Platform::KVTAppConfiguration::Install(KVT::Platform::KVTAppConfiguration::FromText(
+        "FacebookFanPageUrl = https://www.example.com/fans\n"));
+    EXPECT_TRUE(menu.ShowLikeUsOnFacebookPageFromSettings());
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"https://www.example.com/fans"});
+
+    RefusingOpener refusing;
+    KVT::Platform::KVTIUrlOpener::SetInstance(&refusing);
+    EXPECT_FALSE(menu.ShowLikeUsOnFacebookPageFromSettings());
+
+    KVT::Platform::KVTIUrlOpener::SetInstance(nullptr);
+    KVT::Platform::KVTAppConfiguration::Install(saved);
 }
 
 }  // namespace

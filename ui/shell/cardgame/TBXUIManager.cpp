@@ -1,6 +1,13 @@
 #include "ui/shell/cardgame/TBXUIManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
+#include "player/profile/TBXPlayerProfileManager.h"
+#include "ui/shell/directory/TBXSubDefinitions.h"
 
 namespace TBX::UI {
 
@@ -188,6 +195,49 @@ bool TBXUIManager::CanHideProgressionUIBetweenWinningSequences() const {
     const Deal* deal = CurrentDeal();
     if (deal && deal->type == Deal::Type::Daily) return true;
     return KVTUIManager::CanHideProgressionUIBetweenWinningSequences();
+}
+
+Engine::UI::EventSystem* TBXUIManager::GetEventSystem() const {
+    return eventSystem.Get();
+}
+
+bool TBXUIManager::IsShortPhoneScreen(int width, int height) {
+    const float longSide = static_cast<float>(std::max(width, height));
+    const float shortSide = static_cast<float>(std::min(width, height));
+    if (shortSide <= 0.0f) return false;
+    constexpr float kSixteenNine = 16.0f / 9.0f;
+    const float ratio = longSide / shortSide;
+    return ratio < kSixteenNine || std::fabs(ratio - kSixteenNine) <= 0.001f;
+}
+
+bool TBXUIManager::IsCurrentDeviceAShortPhone() {
+    const auto& screen = World().GetScreen();
+    return !isTablet() && IsShortPhoneScreen(screen.Width(), screen.Height());
+}
+
+std::string TBXUIManager::GetProgressionBarPrefabPath() const {
+    if (TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
+        if (const auto* profile = prefabDefs().GetSubDefinition<TBXPlayerProfilesLazyLoadingDefinitions>())
+            if (const std::string& path = profile->Path("progressionBarWithProfileTemplate");
+                !path.empty())
+                return path;
+    return KVTUIManager::GetProgressionBarPrefabPath();
+}
+
+Engine::ResourceHandle<Engine::ObjectTemplate> TBXUIManager::GetProgressionBarPrefab() {
+    if (auto chosen = KVTUIManager::GetProgressionBarPrefab()) return chosen;
+    const std::string base = KVTUIManager::GetProgressionBarPrefabPath();
+    if (base.empty() || base == getProgressionBarPrefabPath_LastCachedPrefabPath) return nullptr;
+    return World().GetResources().Load<Engine::ObjectTemplate>(base);
+}
+
+void TBXUIManager::ShowProgressionUI(bool withInteraction, std::function<void()> onShown) {
+    // A hidden bar made from another template than the one wanted now (the
+    // profile page became viewable) is made again before it shows.
+    if (progressionBarController && !progressionBarController->VisibleHeight() &&
+        GetProgressionBarPrefabPath() != getProgressionBarPrefabPath_LastCachedPrefabPath)
+        PrecacheProgressionUI();
+    KVTUIManager::ShowProgressionUI(withInteraction, std::move(onShown));
 }
 
 int TBXUIManager::GetAmountShouldShowOnGoalsBadge() const {

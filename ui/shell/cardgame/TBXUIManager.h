@@ -65,8 +65,19 @@ public:
     void HidePlayfieldBannerAds(bool collapseSpace) override;
     bool CurrentGameStateAllowsPlayfieldBannerAds() override;
     bool CanHideProgressionUIBetweenWinningSequences() const override;
+    // The bar with the profile button while the profile page is offered.
+    std::string GetProgressionBarPrefabPath() const override;
+    // Falls back to the framework's bar when the chosen template is missing.
+    Engine::ResourceHandle<Engine::ObjectTemplate> GetProgressionBarPrefab() override;
+    // Builds the bar again when the template it should use changed while it was away.
+    void ShowProgressionUI(bool withInteraction, std::function<void()> onShown) override;
     int GetAmountShouldShowOnGoalsBadge() const override;
 
+    // A phone whose long side is at most 16/9 of its short side (within 0.001).
+    bool IsCurrentDeviceAShortPhone();
+    static bool IsShortPhoneScreen(int width, int height);
+    // The view stack's event system (for scene controls; no caller in code).
+    Engine::UI::EventSystem* GetEventSystem() const;
     void LoadFirebaseRemoteCallback(bool isFirstRun);
     bool useOpaqueImageForPlayfieldBanners() const {
         return firebaseAppUseOpaqueForPlayfieldBanner;

@@ -13,7 +13,12 @@
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "engine/core/ObjectTemplate.h"
+#include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
+#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 
 namespace KVT::UI {
 
@@ -51,8 +56,15 @@ void KVTUIManager::DoFirstUpdate() {
         toolBar->gameObject().SetActive(true);
     }
     if (backgroundCamera) initialBackgroundCameraDepth = backgroundCamera->Depth();
+    if (IsDealNumberLabelFeatureAvailable() && prefabDefs().IsSet("dealNumberLabelControllerPath")) {
+        dealNumberLabelController = InstantiateMultiLayoutUI<KVTIDealNumberLabel>(
+            *this, World(), prefabDefs().Path("dealNumberLabelControllerPath"),
+            root ? root : nullptr);
+        if (dealNumberLabelController) AddPersistentView(dealNumberLabelController);
+    }
     CreateInGameHeader();
     InitPlayMenu();
+    PrecacheProgressionUI();
     if (loadingIndicator)
         loadingIndicator->setVisibilityDelegate = [this](bool v) {
             SetLoadingIndicatorVisibility(v);
@@ -90,6 +102,11 @@ void KVTUIManager::HandleScreenResize() {
     if (playMenu) playMenu->HandleScreenSizeChanged(layout);
     if (toolBar) toolBar->HandleScreenSizeChanged(layout);
     if (inGameHeader) inGameHeader->HandleScreenSizeChanged(layout);
+    if (timedEventToolbar) {
+        timedEventToolbar->SetToggleTravelDistance(GetTimedEventToolBarToggleTravelDistance());
+        timedEventToolbar->HandleScreenSizeChanged(layout);
+        PositionTimedEventToolbar();
+    }
     UpdatePlayfieldBannerAdSpace();
     if (CurrentGameStateAllowsPlayfieldBannerAds()) {
         TryToShowPlayfieldBannerAd();
@@ -191,6 +208,32 @@ Engine::Vector2 KVTUIManager::UIToScreenSpace(Engine::Vector2 uiVector) const {
     if (canvas.x <= 0.0f || canvas.y <= 0.0f) return {};
     return {uiVector.x / canvas.x * float(screen.Width()),
             uiVector.y / canvas.y * float(screen.Height())};
+}
+
+Engine::Vector2 KVTUIManager::GetCrossPromoGetXImagePixelSize() {
+    // Measured on a copy of the template built out of sight.
+    const auto boxTemplate =
+        World().GetResources().Load<Engine::ObjectTemplate>(MESSAGE_BOX_TEMPLATE);
+    if (!boxTemplate) return {};
+    Engine::Object& holder = World().CreateObject("MessageBoxMeasure");
+    holder.SetActive(false);
+    Engine::Vector2 size{};
+    if (Engine::Object* built = World().Instantiate(*boxTemplate, &holder))
+        if (auto* box = built->Find<KVTMessageBoxController>()) {
+            box->Init(currentLayout(), supportedLayouts());
+            size = box->GetMainImageSizeForLayout(supportedLayouts().device);
+        }
+    World().DestroyNow(holder);
+    return UIToScreenSpace(size);
+}
+
+Engine::Vector2 KVTUIManager::GetCrossPromoTrayImagePixelSize() const {
+    if (!toolBar) return {};
+    return UIToScreenSpace(toolBar->GetCrossPromoTrayImageSize(supportedLayouts().device));
+}
+
+void KVTUIManager::OnBottomBarHeightChanged() {
+    if (toolBar) toolBar->UpdateCrossPromoTrayOpenedPosition();
 }
 
 Engine::Camera* KVTUIManager::GetUICamera() const {

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Resources.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -42,6 +43,8 @@
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/loading/KVTLoadingScreenBackgroundDummy.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/privacy/KVTUserDataRightsConfirmationController.h"
+#include "ui/controls/privacy/KVTUserDataRightsStatusScreens.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
@@ -50,9 +53,10 @@
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 #include "ui/shell/flows/KVTCustomImageCrop.h"
 #include "ui/shell/flows/KVTDailyChallengeCalendarRequests.h"
-#include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "platform/accounts/KVTIAccountSignIn.h"
 #include "ui/shell/manager/KVTICustomizationHost.h"
 #include "ui/shell/manager/KVTIGoalsScreen.h"
+#include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/manager/KVTILevelUpView.h"
 #include "ui/shell/manager/KVTIQVCloudSaveSignInPopup.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
@@ -104,6 +108,9 @@ class KVTJigsawExtraPiecesPromptController;
 class KVTRoyalGardenExtraCansPromptController;
 class KVTWinningDealsSettingMenuController;
 class KVTTextBlockMenuController;
+class KVTPaginatedPopupController;
+class KVTITimedEventToolbar;
+class KVTIDealNumberLabel;
 
 class KVTUIManager : public KVTUIManagerBase<KVTUIManager>, public KVTIPlayMenuHost {
 public:
@@ -120,7 +127,8 @@ public:
         }
     };
     // Answers of a link handler.
-    enum class LinkStatus { Handle = 0, Wait = 1, Cancel = 2 };
+    // The link manager's values: keep the link pending, handled now, drop it.
+    enum class LinkStatus { Wait = 0, Handle = 1, Cancel = 2 };
 
     static constexpr float DAILY_CHALLENGE_TOAST_SHOW_DURATION = 3.0f;
     static constexpr float DEAL_NUMBER_TOAST_SHOW_DURATION = 3.0f;
@@ -158,6 +166,12 @@ public:
     void BringBackgroundCameraToFront();
     void SendBackgroundCameraToBack();
     Engine::Vector2 UIToScreenSpace(Engine::Vector2 uiVector) const;
+    // Cross-promotion image sizes in screen pixels for this device's layouts:
+    // the message box template's main image, and the toolbar tray's image.
+    Engine::Vector2 GetCrossPromoGetXImagePixelSize();
+    Engine::Vector2 GetCrossPromoTrayImagePixelSize() const;
+    // The toolbar's opened cross-promotion tray follows the bar's new height.
+    void OnBottomBarHeightChanged();
     // The camera the root canvas draws and takes touches through; none for
     // a canvas drawn straight onto the screen.
     Engine::Camera* GetUICamera() const;
@@ -225,6 +239,17 @@ public:
     // A list screen from the directory's list-view entry, initialised, not
     // shown; none when the entry is unset or the template cannot be built.
     KVTListViewController* CreateListViewController();
+    // The data-rights screens from the data-rights manager's templates,
+    // initialised, not shown: the manager fills and shows them. None (logged)
+    // when the template is missing or holds no such screen.
+    KVTUserDataRightsConfirmationController* CreateUserDataRightsConfirmationPopup(
+        const std::string& templatePath);
+    KVTUserDataRightsRequestStatusController* CreateUserDataRightsRequestStatusPopup(
+        const std::string& templatePath);
+    KVTUserDataRightsRevokedController* CreateUserDataRightsRevokedPopup(
+        const std::string& templatePath);
+    KVTUserDataRightsOptOutController* CreateUserDataRightsCaliforniaRightsPopup(
+        const std::string& templatePath);
     // A titled list screen with the entries, its done button (DONE when no
     // text is given) running onClose; not shown.
     KVTListViewController* CreateSettingsMenu(const std::string& titleString,
@@ -269,7 +294,14 @@ public:
     virtual std::string GetDealNumberLabelText(const Common::KVTDealBase& deal) const;
     virtual void SetToolbarShowing(bool show, std::function<void()> onComplete);
     virtual void ToggleToolbar(std::function<void()> onCompleted);
-    virtual bool ShouldShowDealNumberLabelOnPortrait() const { return false; }
+    // The label exists and the toolbar is not showing.
+    virtual bool ShouldShowDealNumberLabelOnPortrait() const;
+    // Shows the label for the deal on the table when that deal has a number to show.
+    void AttemptToShowDealNumberLabel();
+    bool ShouldShowDealNumberLabelForCurrentDeal(const Common::KVTDealBase* deal) const;
+    void UpdateDealNumberLabelToggleVisibility(bool animate);
+    // Made by the first update while the feature is available (never in the framework).
+    KVTIDealNumberLabel* dealNumberLabelController = nullptr;
     virtual void InitPlayMenu();
     virtual void ShowPlayMenu(std::function<void()> onTweenIn);
     virtual void DismissPlayMenu();
@@ -300,6 +332,27 @@ public:
     virtual void FadeTableauBackgrounds(bool argShowHUD);
     virtual bool ShouldUseQuickVictoryAnimation() const { return useQuickVictoryAnimation; }
     virtual bool CanHideProgressionUIBetweenWinningSequences() const { return true; }
+    // The XP bar's template path; the card-game layer picks the bar with
+    // the profile button when the profile page is offered.
+    virtual std::string GetProgressionBarPrefabPath() const;
+    // The bar's template (remembering its path), or none.
+    virtual Engine::ResourceHandle<Engine::ObjectTemplate> GetProgressionBarPrefab();
+    // With a progression manager and a template, (re)builds the XP bar
+    // through the app's builder (the bar's controller lives above the shell).
+    void PrecacheProgressionUI();
+    std::string getProgressionBarPrefabPath_LastCachedPrefabPath;
+    // The timed event's bar above the toolbar: built once from the library's
+    // template (nothing without the timed-event library), shown while the
+    // library's active event wants it and the HUD shows.
+    void SetupTimedEventToolbar(const std::string& argToolbarAsset);
+    void UpdateTimedEventToolbar(bool forceHidden);
+    void UpdateTimedEventToolbarVisibility(bool visible);
+    void ToggleTimedEventToolbar();
+    // Half the toolbar's height in landscape, all of it otherwise.
+    float GetTimedEventToolBarToggleTravelDistance() const;
+    // Its bottom edge at the toolbar's height plus its own offset.
+    void PositionTimedEventToolbar();
+    KVTITimedEventToolbar* timedEventToolbar = nullptr;
     void ShowProgressionUI(bool withInteraction, std::function<void()> onShown) override;
     void HideProgressionUI(std::function<void()> onHidden) override;
     std::optional<float> GetVisibleProgressionBarHeight() const override;
@@ -310,6 +363,10 @@ public:
     bool shouldShowPuzzlePieceBadgeOnPlayMenu = false;
     void SetProgressUIInteractable(bool interactable);
     virtual int GetAmountShouldShowOnGoalsBadge() const;
+    // The base count alone (the goals screen's submenu toggle).
+    int GetAmountShouldShowOnSubmenuGoalsBadge() const {
+        return KVTUIManager::GetAmountShouldShowOnGoalsBadge();
+    }
     bool ShouldShowBadgeOnGoalsButton() const;
     void UpdateGoalsButtonBadgeIfNeeded();
 
@@ -396,12 +453,21 @@ public:
     void ShowGenericNetworkErrorMessageBox(std::function<void()> onDismiss);
     void ShowRepeatableNetworkNotAvailableMessageBox(std::function<bool()> hasInternet,
                                                      std::function<void()> onSuccessfulDismiss);
+    // Once, after the game manager reset the removed orientation-lock setting.
+    void ShowOrientationLockSettingRemovedPopup();
+    // Asks the player to turn off the "don't keep activities" developer
+    // option; onDismissed runs when the box leaves.
+    void ShowDisableDontKeepActivitiesPrompt(std::function<void()> onDismissed);
+    // Photo access was refused: leads to the app's settings page.
+    void OnImagePickerPermissionsFailed();
 
     // [SECTION] overlays and tutorials (KVTUIManagerOverlays.cpp)
     // Shows only while a winning sequence runs; after delayStart seconds.
     void SetTapToSkipVisibility(bool visibility, bool forceTopLayer, float delayStart);
     bool IsTapToSkipOverlayShowing() const;
     // Nothing happens when the tutorial's directory entry is unset.
+    // The goals tutorial's sample goal shows the text of this key.
+    virtual std::string GetGoalsTutorialGoalDescKey() const { return "GOAL_INFO_POPUP_EXAMPLE"; }
     void ShowGoalsTutorialPopup(std::function<void()> onDonePressed);
     void ShowGoalsAchievementsTutorialPopup(std::function<void()> onDonePressed);
     float tapToSkipUITimerSafeHideDelay = 0.0f;
@@ -422,7 +488,12 @@ public:
     void AttemptToSignOutOfGoogleAuth(std::function<void()> onSignedOut);
     void AttemptToSignOutOfAppleAuth(std::function<void()> onSignedOut);
     void ShowSignOutConfirmation(const std::string& mainText, std::function<void()> onConfirmed);
+    void ShowSignOutConfirmationGoogleAuth(std::function<void()> onConfirmed);
+    void ShowSignOutConfirmationAppleAuth(std::function<void()> onConfirmed);
+    // One frame after the call (the frame timer), or at once without timers.
     void ShowSignInSuccessMessage(const std::string& mainText);
+    void ShowSignInSuccessMessageGoogleAuth();
+    void ShowSignInSuccessMessageAppleAuth();
     void ShowSignInFailureMessage(const std::string& mainTextOverride);
     void ShowSignOutSuccessMessage(std::function<void()> onSignOutSuccess);
     // Also reports how the switch ended once the account's data has loaded
@@ -451,6 +522,10 @@ public:
     KVTIHeaderController* inGameHeader = nullptr;
     KVTIPlayMenuController* playMenu = nullptr;
     KVTIProgressionView* progressionBarController = nullptr;
+    // Makes the XP bar from its template path; the UI manager owns the bar
+    // it makes. Without a builder the app sets progressionBarController itself.
+    std::function<std::unique_ptr<KVTIProgressionView>(const std::string& templatePath)>
+        progressionViewBuilder;
     KVTLoadingIndicator* loadingIndicator = nullptr;
     KVTToastManager* toastManager = nullptr;
     Engine::Camera* backgroundCamera = nullptr;
@@ -734,6 +809,10 @@ public:
 private:
     // Expires with the manager: an apply still waiting then does nothing.
     std::shared_ptr<bool> customizationFlowsAlive_ = std::make_shared<bool>(true);
+    std::unique_ptr<KVTIProgressionView> ownedProgressionBar_;
+    // Expires with the manager: a delayed sign-in success box is then not shown.
+    std::shared_ptr<bool> accountFlowsAlive_ = std::make_shared<bool>(true);
+    void ShowSignInSuccessBox(const std::string& mainText);
 
 protected:
     // The banner view of the XP step.
@@ -748,8 +827,10 @@ protected:
                                      KVTMessageBoxController::ButtonColor colour,
                                      std::function<void()> onDismissed, bool* seenFlag);
     void LogUnsetEntryOnce(std::string_view entry);
+    // configure: run on the built popup before it shows (may be none).
     void ShowTutorialPopup(std::string_view entry, std::string_view popupName,
-                           std::function<void()> onDonePressed);
+                           std::function<void()> onDonePressed,
+                           const std::function<void(KVTPaginatedPopupController&)>& configure = {});
     virtual void CreateInGameHeader();
     void PauseGameplayTimer() { KVTUIManagerServices::Run(services_.pauseGameplayTimer); }
     void LogEvent(std::string_view event, const KVTUIManagerServices::Params& params = {}) const;

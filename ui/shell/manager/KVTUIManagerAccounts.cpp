@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "foundations/timers/KVTFrameTimer.h"
+#include "foundations/timers/KVTTimerManager.h"
 #include "ui/controls/popups/KVTGenderPickerController.h"
-#include "ui/shell/manager/KVTIAccountSignIn.h"
+#include "platform/accounts/KVTIAccountSignIn.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -35,11 +37,11 @@ double KVTUIManager::Now() const {
 
 void KVTUIManager::AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onComplete) {
     if (!accountSignIn) return;
-    accountSignIn->AttemptPlatformLogin(
+    accountSignIn->AttemptGoogleAuthLogin(
         false,
         [this, onComplete](bool success, const std::string& reason, float time) {
             if (success)
-                ShowSignInSuccessMessage(Text("CLOUD_SAVE_SUCCESS_BODY"));
+                ShowSignInSuccessMessageGoogleAuth();
             else if (reason.find("GetCredentialCancellationException") == std::string::npos)
                 ShowSignInFailureMessage({});
             if (onComplete) onComplete(success, reason, time);
@@ -49,10 +51,10 @@ void KVTUIManager::AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onCompl
 
 void KVTUIManager::AttemptToSignInToAppleAuth(KVTIAccountSignIn::Result onComplete) {
     if (!accountSignIn) return;
-    accountSignIn->AttemptAppleLogin(
+    accountSignIn->AttemptAppleAuthLogin(
         [this, onComplete](bool success, const std::string& reason, float time) {
             if (success) {
-                ShowSignInSuccessMessage(Text("CLOUD_SAVE_SUCCESS_BODY"));
+                ShowSignInSuccessMessageAppleAuth();
             } else if (!IsAppleCancellation(reason)) {
                 const bool enterprise = accountSignIn && accountSignIn->IsEnterpriseIPhoneInstall();
                 ShowSignInFailureMessage(
@@ -65,22 +67,38 @@ void KVTUIManager::AttemptToSignInToAppleAuth(KVTIAccountSignIn::Result onComple
 }
 
 void KVTUIManager::AttemptToSignOutOfGoogleAuth(std::function<void()> onSignedOut) {
-    ShowSignOutConfirmation(TextFormat("CLOUD_SAVE_CONFIRMATION_BODY", Text("GOOGLE")),
-                            [this, onSignedOut] {
+    ShowSignOutConfirmationGoogleAuth([this, onSignedOut] {
                                 // Progress is written before the account is unlinked.
                                 KVTUIManagerServices::Run(services().saveAllForAccountSwitch);
-                                if (accountSignIn) accountSignIn->LogOutPlatform(true);
+                                if (accountSignIn) accountSignIn->LogOutGoogleAuth(true);
                                 ShowSignOutSuccessMessage(onSignedOut);
                             });
 }
 
 void KVTUIManager::AttemptToSignOutOfAppleAuth(std::function<void()> onSignedOut) {
-    ShowSignOutConfirmation(TextFormat("CLOUD_SAVE_CONFIRMATION_BODY", Text("APPLE")),
-                            [this, onSignedOut] {
+    ShowSignOutConfirmationAppleAuth([this, onSignedOut] {
                                 KVTUIManagerServices::Run(services().saveAllForAccountSwitch);
-                                if (accountSignIn) accountSignIn->LogOutApple(true);
+                                if (accountSignIn) accountSignIn->LogOutAppleAuth(true);
                                 ShowSignOutSuccessMessage(onSignedOut);
                             });
+}
+
+void KVTUIManager::ShowSignOutConfirmationGoogleAuth(std::function<void()> onConfirmed) {
+    ShowSignOutConfirmation(TextFormat("CLOUD_SAVE_CONFIRMATION_BODY", Text("GOOGLE")),
+                            std::move(onConfirmed));
+}
+
+void KVTUIManager::ShowSignOutConfirmationAppleAuth(std::function<void()> onConfirmed) {
+    ShowSignOutConfirmation(TextFormat("CLOUD_SAVE_CONFIRMATION_BODY", Text("APPLE")),
+                            std::move(onConfirmed));
+}
+
+void KVTUIManager::ShowSignInSuccessMessageGoogleAuth() {
+    ShowSignInSuccessMessage(Text("CLOUD_SAVE_SUCCESS_BODY"));
+}
+
+void KVTUIManager::ShowSignInSuccessMessageAppleAuth() {
+    ShowSignInSuccessMessage(Text("CLOUD_SAVE_SUCCESS_BODY"));
 }
 
 void KVTUIManager::ShowSignOutConfirmation(const std::string& mainText,
@@ -97,6 +115,19 @@ void KVTUIManager::ShowSignOutConfirmation(const std::string& mainText,
 }
 
 void KVTUIManager::ShowSignInSuccessMessage(const std::string& mainText) {
+    // Shown a frame later, so that the sign-in's own views have settled; at
+    // once where no timer manager runs.
+    if (auto* timers = Timer::KVTTimerManager::instance()) {
+        std::weak_ptr<bool> alive = accountFlowsAlive_;
+        timers->StartFrameTimer(1, [this, alive, mainText](auto&&...) {
+            if (!alive.expired()) ShowSignInSuccessBox(mainText);
+        });
+        return;
+    }
+    ShowSignInSuccessBox(mainText);
+}
+
+void KVTUIManager::ShowSignInSuccessBox(const std::string& mainText) {
     KVTMessageBoxController* box = CreateMessageBox();
     if (!box) return;
     box->SetTitle(Text("CLOUD_SAVE_SUCCESS_TITLE"));

@@ -17,8 +17,8 @@ KVTIQVCloudSaveSignInPopup* KVTUIManager::ShowCloudSavePopup(const std::string& 
                                                              std::function<void()> onDismiss) {
     LogEvent("CloudSaveClicked", {{"Entry_Point", entryPoint}});
     DismissCloudSavePopup();
-    const bool signedOut = !accountSignIn || (!accountSignIn->IsSignedInPlatform() &&
-                                              !accountSignIn->IsSignedInApple());
+    const bool signedOut = !accountSignIn || (!accountSignIn->IsLoggedIntoGoogleAuth() &&
+                                              !accountSignIn->IsLoggedIntoAppleAuth());
     auto* popup = InstantiateEntry<KVTIQVCloudSaveSignInPopup>("qvCloudSaveSignInPopupPath");
     if (!popup) return nullptr;
     qvCloudSaveSignInPopupInstance = dynamic_cast<Engine::Component*>(popup);

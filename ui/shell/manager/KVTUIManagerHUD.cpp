@@ -2,6 +2,13 @@
 // banner spaces, the play-button glow, the progression bar and the goals
 // badge count.
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
+#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -159,6 +166,7 @@ void KVTUIManager::ShowHUD(bool argShowHUD) {
         inGameHeader->SetStatsContainerVisiblity(argShowHUD, true);
     }
     if (inGameHeader) inGameHeader->SetHeaderVisibility(argShowHUD, true, hideStep);
+    UpdateTimedEventToolbar(!argShowHUD);
     FadeTableauBackgrounds(argShowHUD);
     if (KVTUIManagerServices::Ask(services().hasHintManager) &&
         services().setCardHighlightVisibility)
@@ -173,8 +181,35 @@ void KVTUIManager::StopPlayButtonGlow() {
     if (toolBar) toolBar->StopPlayButtonGlow();
 }
 
-void KVTUIManager::FadeTableauBackgrounds(bool /*argShowHUD*/) {
-    // Only the deal-number label fades here, and this build has none.
+void KVTUIManager::FadeTableauBackgrounds(bool argShowHUD) {
+    // Only the deal-number label fades here.
+    if (argShowHUD)
+        UpdateDealNumberLabelToggleVisibility(true);
+    else if (dealNumberLabelController)
+        dealNumberLabelController->SetToggleVisibility(false, false, true);
+}
+
+std::string KVTUIManager::GetProgressionBarPrefabPath() const {
+    return prefabDefs().Path("progressionBarPath");
+}
+
+Engine::ResourceHandle<Engine::ObjectTemplate> KVTUIManager::GetProgressionBarPrefab() {
+    getProgressionBarPrefabPath_LastCachedPrefabPath = GetProgressionBarPrefabPath();
+    if (getProgressionBarPrefabPath_LastCachedPrefabPath.empty()) return nullptr;
+    return World().GetResources().Load<Engine::ObjectTemplate>(
+        getProgressionBarPrefabPath_LastCachedPrefabPath);
+}
+
+void KVTUIManager::PrecacheProgressionUI() {
+    if (!Common::KVTProgressionManager::instance() || !progressionViewBuilder) return;
+    if (!GetProgressionBarPrefab()) return;
+    // The bar made before (by this manager) goes first.
+    if (ownedProgressionBar_ && progressionBarController == ownedProgressionBar_.get())
+        progressionBarController = nullptr;
+    ownedProgressionBar_ = progressionViewBuilder(getProgressionBarPrefabPath_LastCachedPrefabPath);
+    if (!ownedProgressionBar_) return;
+    ownedProgressionBar_->Init(currentLayout(), supportedLayouts());
+    progressionBarController = ownedProgressionBar_.get();
 }
 
 void KVTUIManager::ShowProgressionUI(bool withInteraction, std::function<void()> onShown) {
@@ -219,6 +254,65 @@ void KVTUIManager::UpdateGoalsButtonBadgeIfNeeded() {
     if (!KVTUIManagerServices::Ask(services().isGoalsEnabled)) return;
     BadgeGoalsButton(ShouldShowBadgeOnGoalsButton() &&
                      !KVTUIManagerServices::Ask(services().isNewGoalsToastQueued));
+}
+
+// [timed-event toolbar]
+
+void KVTUIManager::SetupTimedEventToolbar(const std::string& argToolbarAsset) {
+    if (!Common::KVTTimedEventLibraryManager::instance()) return;
+    if (!timedEventToolbar) {
+        timedEventToolbar = InstantiateMultiLayoutUI<KVTITimedEventToolbar>(*this, World(),
+                                                                            argToolbarAsset);
+        if (timedEventToolbar) {
+            // Drawn right above the play menu.
+            if (playMenu)
+                timedEventToolbar->gameObject().SetSiblingIndex(
+                    playMenu->gameObject().SiblingIndex() + 1);
+            timedEventToolbar->InitElements();
+            PositionTimedEventToolbar();
+            ToggleTimedEventToolbar();
+            KVTUIManagerServices::Run(services().updateLayout);
+        }
+    }
+    UpdateTimedEventToolbar(false);
+}
+
+void KVTUIManager::UpdateTimedEventToolbar(bool forceHidden) {
+    auto* library = Common::KVTTimedEventLibraryManager::instance();
+    if (!library || !timedEventToolbar) return;
+    UpdateTimedEventToolbarVisibility(!forceHidden && library->ShouldShowToolbar());
+}
+
+void KVTUIManager::UpdateTimedEventToolbarVisibility(bool visible) {
+    if (!timedEventToolbar) return;
+    if (visible)
+        AddPersistentView(timedEventToolbar);
+    else
+        RemovePersistentView(timedEventToolbar);
+    timedEventToolbar->gameObject().SetActive(visible);
+}
+
+void KVTUIManager::ToggleTimedEventToolbar() {
+    if (!timedEventToolbar) return;
+    timedEventToolbar->SetToggleTravelDistance(GetTimedEventToolBarToggleTravelDistance());
+    timedEventToolbar->TogglePlayfieldToolbar(toolBar && toolBar->IsToolbarShowing(), nullptr);
+}
+
+float KVTUIManager::GetTimedEventToolBarToggleTravelDistance() const {
+    const float height = toolBar ? toolBar->GetHeight() : 0.0f;
+    return height * (currentLayout().orientation == KVTLayout::LayoutOrientations::Landscape
+                         ? 0.5f
+                         : 1.0f);
+}
+
+void KVTUIManager::PositionTimedEventToolbar() {
+    if (!timedEventToolbar) return;
+    auto* rect = Engine::UI::RectTransform::Of(timedEventToolbar->gameObject());
+    if (!rect) return;
+    const float toolbarHeight = toolBar ? toolBar->GetHeight() : 0.0f;
+    Engine::Vector2 offset = rect->OffsetMin();
+    offset.y = toolbarHeight + timedEventToolbar->GetToolbarOffset();
+    rect->SetOffsetMin(offset);
 }
 
 }  // namespace KVT::UI

@@ -162,4 +162,57 @@ void KVTUIManager::ShowRepeatableNetworkNotAvailableMessageBox(
     ShowMessageBox(*box, "InternetRequiredPrompt");
 }
 
+void KVTUIManager::ShowOrientationLockSettingRemovedPopup() {
+    KVTMessageBoxController* box = CreateMessageBox();
+    if (!box) return;
+    box->SetTitle(Text("ORIENTATION_SETTING_REMOVED_POPUP_HEADER"));
+    box->SetMainText(Text("ORIENTATION_SETTING_REMOVED_POPUP_BODY"));
+    box->SetImage("Message Box Images/Img_Popup_Icon_MessageBox_Orientation_Setting");
+    box->ChangeImageSize(true, 1.2f, 0.6f);
+    box->SetButton1(Text("OK"), nullptr, Color::Blue);
+    box->SetButton2Active(false);
+    ShowMessageBox(*box);
+}
+
+namespace {
+// A warning box titled with the app's name whose second button opens a
+// system screen; pushed without pausing play.
+KVTMessageBoxController* SystemSettingsPrompt(KVTMessageBoxController* box,
+                                              const std::string& title, const std::string& body,
+                                              const std::string& maybeLater,
+                                              const std::string& open,
+                                              std::function<void()> openScreen) {
+    if (!box) return nullptr;
+    box->SetTitle(title);
+    box->SetMainText(body);
+    box->SetImage(kWarningImage);
+    box->SetButton1(maybeLater, nullptr, Color::Blue);
+    box->SetButton2(open, std::move(openScreen), Color::Blue);
+    return box;
+}
+}  // namespace
+
+void KVTUIManager::ShowDisableDontKeepActivitiesPrompt(std::function<void()> onDismissed) {
+    const std::string title = services().appTitle ? services().appTitle() : std::string();
+    KVTMessageBoxController* box = SystemSettingsPrompt(
+        CreateMessageBox(), title, TextFormat("TURN_OFF_DONT_KEEP_ACTIVITIES", title),
+        Text("MAYBE_LATER"), Text("OPEN"),
+        [this] { KVTUIManagerServices::Run(services().openDeveloperOptions); });
+    if (!box) {
+        if (onDismissed) onDismissed();
+        return;
+    }
+    box->SetOnDismissedAction(std::move(onDismissed));
+    ShowView(box, nullptr, {}, true, true, false);
+}
+
+void KVTUIManager::OnImagePickerPermissionsFailed() {
+    const std::string title = services().appTitle ? services().appTitle() : std::string();
+    KVTMessageBoxController* box = SystemSettingsPrompt(
+        CreateMessageBox(), title, TextFormat("IMAGE_PICKER_PERMISSION_DESCRIPTION", title),
+        Text("MAYBE_LATER"), Text("OPEN"),
+        [this] { KVTUIManagerServices::Run(services().openAppSettings); });
+    if (box) ShowView(box, nullptr, {}, true, true, false);
+}
+
 }  // namespace KVT::UI

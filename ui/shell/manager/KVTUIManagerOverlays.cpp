@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/shell/manager/KVTIGoalsTutorialPopup.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -58,7 +59,12 @@ bool KVTUIManager::IsTapToSkipOverlayShowing() const {
 }
 
 void KVTUIManager::ShowGoalsTutorialPopup(std::function<void()> onDonePressed) {
-    ShowTutorialPopup("goalsTutorialPopupPath", "daily_goals_info_panel", std::move(onDonePressed));
+    const std::string description = Text(GetGoalsTutorialGoalDescKey());
+    ShowTutorialPopup("goalsTutorialPopupPath", "daily_goals_info_panel", std::move(onDonePressed),
+                      [&description](KVTPaginatedPopupController& popup) {
+                          if (auto* goals = dynamic_cast<KVTIGoalsTutorialPopup*>(&popup))
+                              goals->SetGoalDescText(description);
+                      });
 }
 
 void KVTUIManager::ShowGoalsAchievementsTutorialPopup(std::function<void()> onDonePressed) {
@@ -66,12 +72,14 @@ void KVTUIManager::ShowGoalsAchievementsTutorialPopup(std::function<void()> onDo
                       std::move(onDonePressed));
 }
 
-void KVTUIManager::ShowTutorialPopup(std::string_view entry, std::string_view popupName,
-                                     std::function<void()> onDonePressed) {
+void KVTUIManager::ShowTutorialPopup(
+    std::string_view entry, std::string_view popupName, std::function<void()> onDonePressed,
+    const std::function<void(KVTPaginatedPopupController&)>& configure) {
     if (!prefabDefs().IsSet(entry)) return;
     PauseGameplayTimer();
     auto* popup = InstantiateEntry<KVTPaginatedPopupController>(entry);
     if (!popup) return;
+    if (configure) configure(*popup);
     popup->SetOnCloseButtonPressed([this, popup, done = std::move(onDonePressed)] {
         DismissView(popup, nullptr, {}, true, true, true);
         if (done) done();

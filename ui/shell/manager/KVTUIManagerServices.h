@@ -37,6 +37,11 @@ struct KVTUIManagerServices {
     std::function<void()> showMoreGamesPopup;
     // Sends the app to the background (the quit prompt); the app is not ended.
     std::function<void()> moveTaskToBack;
+    // The app's title (the game manager's GetAppTitle).
+    std::function<std::string()> appTitle;
+    // The system's developer-options screen, and the app's own settings page.
+    std::function<void()> openDeveloperOptions;
+    std::function<void()> openAppSettings;
 
     // The user's handedness setting; the toolbar and header mirror for the left hand.
     std::function<KVTHandedness()> userHandedness;

@@ -15,6 +15,30 @@ KVTListViewController* KVTUIManager::CreateListViewController() {
     return InstantiateEntry<KVTListViewController>(LIST_VIEW_ENTRY);
 }
 
+KVTUserDataRightsConfirmationController* KVTUIManager::CreateUserDataRightsConfirmationPopup(
+    const std::string& templatePath) {
+    return InstantiateControllerFromTemplate<KVTUserDataRightsConfirmationController>(
+        *this, World(), templatePath);
+}
+
+KVTUserDataRightsRequestStatusController* KVTUIManager::CreateUserDataRightsRequestStatusPopup(
+    const std::string& templatePath) {
+    return InstantiateControllerFromTemplate<KVTUserDataRightsRequestStatusController>(
+        *this, World(), templatePath);
+}
+
+KVTUserDataRightsRevokedController* KVTUIManager::CreateUserDataRightsRevokedPopup(
+    const std::string& templatePath) {
+    return InstantiateControllerFromTemplate<KVTUserDataRightsRevokedController>(*this, World(),
+                                                                                 templatePath);
+}
+
+KVTUserDataRightsOptOutController* KVTUIManager::CreateUserDataRightsCaliforniaRightsPopup(
+    const std::string& templatePath) {
+    return InstantiateControllerFromTemplate<KVTUserDataRightsOptOutController>(*this, World(),
+                                                                                templatePath);
+}
+
 KVTListViewController* KVTUIManager::CreateSettingsMenu(const std::string& titleString,
                                                         const KVTListViewEntryModelList& entries,
                                                         std::function<void()> onClose,

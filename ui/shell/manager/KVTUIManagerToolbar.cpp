@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "game/base/data/KVTDealBase.h"
 #include "ui/shell/manager/KVTUIManager.h"
+#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
 
 namespace KVT::UI {
 
@@ -101,7 +102,39 @@ void KVTUIManager::PlayGoalsButtonWiggleAnimation() {
 void KVTUIManager::ShowDealBasedUI() {
     ShowDealBasedToolbarButtons();
     ShowDealBasedHeaderContent();
-    // The deal-number label and the event playfield buttons are not part of this build.
+    // The event playfield buttons are not part of this build.
+    AttemptToShowDealNumberLabel();
+}
+
+void KVTUIManager::AttemptToShowDealNumberLabel() {
+    if (!dealNumberLabelController) return;
+    const Deal* deal = CurrentDeal();
+    if (!ShouldShowDealNumberLabelForCurrentDeal(deal)) {
+        dealNumberLabelController->SetLabelVisibility(false);
+        return;
+    }
+    dealNumberLabelController->SetLabelVisibility(true);
+    UpdateDealNumberLabelToggleVisibility(false);
+    // Drawn beneath the rest of the UI.
+    dealNumberLabelController->gameObject().SetAsFirstSibling();
+    dealNumberLabelController->SetDealNumberText(GetDealNumberLabelText(*deal));
+}
+
+bool KVTUIManager::ShouldShowDealNumberLabelForCurrentDeal(const Deal* deal) const {
+    if (!deal || !prefabDefs().IsSet("dealNumberLabelControllerPath")) return false;
+    if (deal->gameId < 1 && deal->type != Deal::Type::Random) return false;
+    if (replayController) return false;
+    return ShouldDealTypeShowDealNumberLabel(static_cast<int>(deal->type));
+}
+
+void KVTUIManager::UpdateDealNumberLabelToggleVisibility(bool animate) {
+    if (dealNumberLabelController)
+        dealNumberLabelController->SetToggleVisibility(ShouldShowDealNumberLabelOnPortrait(), true,
+                                                       animate);
+}
+
+bool KVTUIManager::ShouldShowDealNumberLabelOnPortrait() const {
+    return dealNumberLabelController && !(toolBar && toolBar->IsToolbarShowing());
 }
 
 void KVTUIManager::ShowDealBasedToolbarButtons() {
@@ -152,6 +185,9 @@ void KVTUIManager::SetToolbarShowing(bool show, std::function<void()> onComplete
 
 void KVTUIManager::ToggleToolbar(std::function<void()> onCompleted) {
     if (toolBar) toolBar->ToggleToolbar(std::move(onCompleted), true);
+    // Reads the toolbar's state once its own toggle has started.
+    ToggleTimedEventToolbar();
+    UpdateDealNumberLabelToggleVisibility(true);
 }
 
 void KVTUIManager::InitPlayMenu() {

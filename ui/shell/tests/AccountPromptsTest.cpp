@@ -19,14 +19,14 @@ struct FakeSignIn : KVTIAccountSignIn {
     bool success = false;
     std::string reason;
     std::vector<std::string> calls;
-    bool IsSignedInPlatform() const override { return false; }
-    bool IsSignedInApple() const override { return false; }
-    void AttemptPlatformLogin(bool, Result r, SwitchPrompt) override { r(success, reason, 1.5f); }
-    void AttemptAppleLogin(Result r, SwitchPrompt) override { r(success, reason, 0.5f); }
-    void LogOutPlatform(bool unlink) override {
+    bool IsLoggedIntoGoogleAuth() const override { return false; }
+    bool IsLoggedIntoAppleAuth() const override { return false; }
+    void AttemptGoogleAuthLogin(bool, Result r, SwitchPrompt) override { r(success, reason, 1.5f); }
+    void AttemptAppleAuthLogin(Result r, SwitchPrompt) override { r(success, reason, 0.5f); }
+    void LogOutGoogleAuth(bool unlink) override {
         calls.push_back(unlink ? "logout+unlink" : "logout");
     }
-    void LogOutApple(bool) override { calls.push_back("apple logout"); }
+    void LogOutAppleAuth(bool) override { calls.push_back("apple logout"); }
     void SetAccountSwitchStartTime(double t) override {
         calls.push_back("switch start");
         switchStart = t;
@@ -168,8 +168,8 @@ TEST(AccountPrompts, CloudSavePopupTakesTheTextsOfTheSignInState) {
         CloudSaveFixture fx;
         struct SignedIn : FakeSignIn {
             bool platform = false, apple = false;
-            bool IsSignedInPlatform() const override { return platform; }
-            bool IsSignedInApple() const override { return apple; }
+            bool IsLoggedIntoGoogleAuth() const override { return platform; }
+            bool IsLoggedIntoAppleAuth() const override { return apple; }
         } signIn;
         signIn.platform = c.platform;
         signIn.apple = c.apple;

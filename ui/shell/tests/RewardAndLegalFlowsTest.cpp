@@ -280,10 +280,21 @@ TEST(LegalMenus, SubScreensFromTemplates) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(fx.shell->GetTopDisplayedView(), text);
     EXPECT_EQ(fx.shell->ShowTextBlockMenu("T", "D", "no/such/template"), nullptr);
-    KVTListViewController* games = fx.shell->CreateGooglePlayGameMenu("Games", {}, nullptr, "");
+    bool closed = false;
+    auto link = std::make_shared<KVTListViewEntryModelLink>();
+    link->ID = link->name = "Achievements";
+    KVTListViewEntryModelList entries{link};
+    KVTListViewController* games =
+        fx.shell->CreateGooglePlayGameMenu("Games", entries, [&] { closed = true; }, "");
     ASSERT_NE(games, nullptr);
     EXPECT_TRUE(games->destroyOnDismiss);
     EXPECT_FALSE(fx.shell->IsViewDisplayed(games));
+    EXPECT_EQ(games->currentlyDisplayedElement->titleLabel->GetText(), "Games");
+    EXPECT_EQ(games->currentlyDisplayedElement->doneButtonLabel->GetText(), "All Done")
+        << "an empty button text takes the default";
+    EXPECT_EQ(games->GetAllListViewEntriesForID("Achievements").size(), 1u);
+    games->OnDoneButtonPressed();
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace

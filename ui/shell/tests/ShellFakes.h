@@ -101,7 +101,12 @@ public:
     bool IsCrossPromoTrayOpen() const override { return false; }
     bool IsCrossPromoTrayReady() const override { return false; }
     bool IsCrossPromoTrayClosed() const override { return true; }
-    void UpdateCrossPromoTrayOpenedPosition() override {}
+    void UpdateCrossPromoTrayOpenedPosition() override { ++trayRepositions; }
+    Engine::Vector2 GetCrossPromoTrayImageSize(KVTLayout::LayoutDevices) const override {
+        return trayImageSize;
+    }
+    int trayRepositions = 0;
+    Engine::Vector2 trayImageSize;
     int GetBannerAdPosition() const override { return 1; }
     void ShowBannerAd() override { journal.push_back("ownBanner"); }
     void HideBannerAd() override { journal.push_back("hideBanner"); }

@@ -8,21 +8,23 @@
 
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/shell/widgets/dealnumber/KVTDealNumberLabelElement.h"
+#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
 
 namespace KVT::UI {
 
 class KVTDealNumberLabelController : public KVTMultiLayoutUI<KVTDealNumberLabelElement>,
-                                     public virtual KVTIPersistentUI {
+                                     public virtual KVTIDealNumberLabel {
 public:
     static void DescribeFields(Engine::FieldTable<KVTDealNumberLabelController>& t) {
         KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTDealNumberLabelElement>>());
     }
 
-    void SetDealNumberText(std::string_view text);
-    void SetLabelVisibility(bool visible);
+    Engine::Object& gameObject() override { return GetObject(); }
+    void SetDealNumberText(std::string_view text) override;
+    void SetLabelVisibility(bool visible) override;
     // An element made for any orientation takes both values in turn and
     // keeps the landscape one.
-    void SetToggleVisibility(bool portraitVisible, bool landscapeVisible, bool animate);
+    void SetToggleVisibility(bool portraitVisible, bool landscapeVisible, bool animate) override;
     float GetLabelHeight() const;
 
 protected:

@@ -75,6 +75,11 @@ public:
     virtual bool IsCrossPromoTrayReady() const = 0;
     virtual bool IsCrossPromoTrayClosed() const = 0;
     virtual void UpdateCrossPromoTrayOpenedPosition() = 0;
+    // The largest tray image size of the device's layouts, in UI units.
+    virtual Engine::Vector2 GetCrossPromoTrayImageSize(KVTLayout::LayoutDevices device) const {
+        (void)device;
+        return {0.0f, 0.0f};
+    }
 
     // Banner-ad space inside the toolbar.
     virtual int GetBannerAdPosition() const = 0;

@@ -71,6 +71,14 @@ TEST(CrossPromoTray, BuiltOnceToggledWithItsEventAndQuietWhenAlreadyClosed) {
     EXPECT_EQ(fx.toggled.back(), true);
 }
 
+TEST(CrossPromoTray, ImageSizeIsMeasuredFromTheTrayTemplateBeforeAnyTrayIsBuilt) {
+    TrayFixture fx;
+    EXPECT_EQ(fx.toolbar->GetCrossPromoTrayImageSize(KVTLayout::LayoutDevices::Phone),
+              (Engine::Vector2{120, 80}));
+    EXPECT_EQ(fx.Tray(), nullptr) << "measuring builds no tray of the toolbar";
+    EXPECT_EQ(fx.world.FindComponent<FakeTray>(true), nullptr) << "the measured copy is gone";
+}
+
 TEST(CrossPromoTray, BlocksOnlyWhileOpenAndOpensAboveTheBar) {
     TrayFixture fx;
     fx.toolbar->SetupCrossPromoTray(false);

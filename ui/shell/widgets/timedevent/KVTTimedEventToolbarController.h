@@ -9,12 +9,13 @@
 
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 #include "ui/shell/widgets/timedevent/KVTTimedEventToolbarElements.h"
 
 namespace KVT::UI {
 
 class KVTTimedEventToolbarController : public KVTMultiLayoutUI<KVTTimedEventToolbarElements>,
-                                       public virtual KVTIPersistentUI {
+                                       public virtual KVTITimedEventToolbar {
 public:
     static constexpr float TOGGLE_ANIMATION_DURATION = 0.25f;
     static constexpr float TOGGLE_ANIMATION_DELAY = 0.0f;
@@ -26,6 +27,9 @@ public:
     using KVTMultiLayoutUI::Init;
     // Every element's own set-up (the button's taps and place).
     void Init();
+    void InitElements() override { Init(); }
+    Engine::Object& gameObject() override { return GetObject(); }
+    void SetToggleTravelDistance(float distance) override { toggleTravelDistance = distance; }
     void DoUpdate(Common::KVTTimeVals timeVals) override;
     void HandleScreenSizeChanged(const KVTLayout& currentLayout) override;
     virtual bool CanShowPlayfieldMessageToast() const;
@@ -33,13 +37,13 @@ public:
     void HandlePlayfieldButtonMessageAnimation();
     void SetButtonsInteraction(bool canInteract);
     float GetHeight() const;
-    float GetToolbarOffset() const;
+    float GetToolbarOffset() const override;
     void HandleSwitchButtonPosition(bool isPortrait);
     bool CanTogglePlayfieldBar() const { return !toggleAnimation; }
     // A request during a running slide is dropped, and nothing moves in
     // landscape; in both cases the caller's completion still runs at once, so
     // a caller waiting on it is never left hanging.
-    void TogglePlayfieldToolbar(bool toolbarShowing, std::function<void()> onCompletion);
+    void TogglePlayfieldToolbar(bool toolbarShowing, std::function<void()> onCompletion) override;
 
     bool isToolbarShowing = true;
     float toggleTravelDistance = 0.0f;

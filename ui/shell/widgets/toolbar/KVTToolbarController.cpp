@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/CanvasGroup.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
@@ -391,15 +393,58 @@ Engine::Vector2 KVTToolbarController::GetCrossPromoTrayImageSize(
         if (!prefab) continue;
         const KVTLayout type = MultiLayoutDetail::TemplateLayoutType(*prefab);
         if (!KVTLayout::IsMatch(type.device, device)) continue;
-        // The tray template's own image size is known only once it is built;
-        // the built trays of this device's elements answer for it.
-        for (auto* e : instancedLayouts)
-            if (e->tray() && KVTLayout::IsMatch(e->layoutType().device, device)) {
-                const Engine::Vector2 s = e->tray()->GetTrayImageIconSize();
-                size.x = std::max(size.x, s.x);
-                size.y = std::max(size.y, s.y);
-            }
+        const Engine::Vector2 s = TrayImageSizeOf(*prefab);
+        size.x = std::max(size.x, s.x);
+        size.y = std::max(size.y, s.y);
     }
+    return size;
+}
+
+namespace {
+// The tray template path an element template gives its elements.
+std::string TrayTemplatePath(const Engine::ObjectTemplate& elementTemplate) {
+    const nlohmann::json& doc = elementTemplate.Document();
+    const auto objects = doc.find("objects");
+    if (objects == doc.end() || !objects->is_array() || objects->empty()) return {};
+    const auto components = (*objects)[0].find("components");
+    if (components == (*objects)[0].end() || !components->is_array()) return {};
+    for (const auto& component : *components) {
+        const auto path = component.find("crossPromoTrayPrefab");
+        if (path != component.end() && path->is_string()) return path->get<std::string>();
+    }
+    return {};
+}
+}  // namespace
+
+Engine::Vector2 KVTToolbarController::TrayImageSizeOf(
+    const Engine::ObjectTemplate& elementTemplate) const {
+    const KVTLayout type = MultiLayoutDetail::TemplateLayoutType(elementTemplate);
+    // The element built from this template knows its tray template (data may
+    // have replaced the one the document names) and may have built it.
+    Engine::ResourceHandle<Engine::ObjectTemplate> trayTemplate;
+    for (auto* e : instancedLayouts) {
+        if (!(e->layoutType() == type)) continue;
+        if (auto* tray = e->tray()) return tray->GetTrayImageIconSize();
+        trayTemplate = e->crossPromoTrayPrefab;
+        break;
+    }
+    auto& world = const_cast<KVTToolbarController*>(this)->GetWorld();
+    if (!trayTemplate) {
+        const std::string path = TrayTemplatePath(elementTemplate);
+        if (!path.empty()) trayTemplate = world.GetResources().Load<Engine::ObjectTemplate>(path);
+    }
+    if (!trayTemplate) return {0.0f, 0.0f};
+    if (auto known = measuredTrayTemplates_.find(trayTemplate);
+        known != measuredTrayTemplates_.end())
+        return known->second;
+    // Built under an inactive holder, so none of its behaviour starts.
+    Engine::Object& holder = world.CreateObject("TrayMeasure");
+    holder.SetActive(false);
+    Engine::Vector2 size{0.0f, 0.0f};
+    if (Engine::Object* built = world.Instantiate(*trayTemplate, &holder))
+        if (auto* tray = built->Find<KVTCrossPromoTray>()) size = tray->GetTrayImageIconSize();
+    world.DestroyNow(holder);
+    measuredTrayTemplates_[trayTemplate] = size;
     return size;
 }
 

@@ -8,6 +8,7 @@
 // Data fields: "layoutPrefabs", "landscapeOffset", "portraitOffset",
 // "tabletLandscapeOffset", "tabletPortraitOffset", "safeAreaDipOffset",
 // "androidSafeAreaBufferOffset", "fadeInAndOut".
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -127,7 +128,9 @@ public:
     bool IsCrossPromoTrayReady() const override;
     bool IsCrossPromoTrayClosed() const override;
     void UpdateCrossPromoTrayOpenedPosition() override;
-    Engine::Vector2 GetCrossPromoTrayImageSize(KVTLayout::LayoutDevices device) const;
+    // Over the element templates of the device: the largest width and height
+    // of their tray template's image size; (0, 0) when no template serves it.
+    Engine::Vector2 GetCrossPromoTrayImageSize(KVTLayout::LayoutDevices device) const override;
 
     float landscapeOffset = 0.0f;
     float portraitOffset = 0.0f;
@@ -146,6 +149,12 @@ private:
     void ForEach(const std::function<void(KVTToolbarElements&)>& action) const {
         for (KVTToolbarElements* e : instancedLayouts) action(*e);
     }
+    // The image size of the tray template an element template names; its
+    // built tray answers when there is one, else the template's tray is built
+    // once, out of sight, and measured.
+    Engine::Vector2 TrayImageSizeOf(const Engine::ObjectTemplate& elementTemplate) const;
+    mutable std::map<Engine::ResourceHandle<Engine::ObjectTemplate>, Engine::Vector2>
+        measuredTrayTemplates_;
 };
 
 }  // namespace KVT::UI

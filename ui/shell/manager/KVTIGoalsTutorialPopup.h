@@ -1,0 +1,14 @@
+#pragma once
+// The goals tutorial as the UI manager fills it: the sample goal's text.
+// The goals feature's tutorial screen implements it.
+#include <string>
+
+namespace KVT::UI {
+
+class KVTIGoalsTutorialPopup {
+public:
+    virtual ~KVTIGoalsTutorialPopup() = default;
+    virtual void SetGoalDescText(const std::string& text) = 0;
+};
+
+}  // namespace KVT::UI

@@ -1,0 +1,126 @@
+// The XP bar: built at the first update from the directory's template when a
+// progression manager exists, with the profile button while the profile page
+// is offered, and built again when that choice changed while it was hidden.
+#include <gtest/gtest.h>
+
+#include "engine/core/ObjectTemplate.h"
+#include "game/base/services/KVTProgressionManager.h"
+#include "player/profile/TBXPlayerProfileManager.h"
+#include "player/screens/TBXPlayerScreensTypes.h"
+#include "player/screens/TBXProgressionBarController.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace ShellTest;
+
+struct FakeProgression : KVT::Common::KVTProgressionManager {
+    KVT::Common::KVTGameWonExpResult AddExpForGameWon(
+        const KVT::Common::KVTDealBase*, const KVT::Common::KVTDailyChallengeResults&) override {
+        return {};
+    }
+    bool GetDeltaWillLevel() const override { return false; }
+    std::int32_t GetDeltaCurrentLevel() const override { return 1; }
+    std::int32_t GetDeltaNextLevel() const override { return 1; }
+    void DequeueProgressionDeltaQueue() override {}
+    std::map<std::string, std::string, std::less<>> GetProgressionEventInformation()
+        const override {
+        return {};
+    }
+};
+
+// A bar that notes the template it was made from and whether it shows.
+struct FakeBar : KVTIProgressionView {
+    explicit FakeBar(std::string path) : templatePath(std::move(path)) {}
+    std::string templatePath;
+    bool shown = false;
+    int inits = 0;
+    void Init(const KVTLayout&, const KVTLayout&) override { ++inits; }
+    void HandleScreenSizeChanged(const KVTLayout&) override {}
+    bool ShouldDoSpecialFullscreenDim() override { return false; }
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void Show(bool, std::function<void()> done) override {
+        shown = true;
+        if (done) done();
+    }
+    void Hide(std::function<void()> done) override {
+        shown = false;
+        if (done) done();
+    }
+    void SetInteractable(bool) override {}
+    void BringToFront() override {}
+    std::optional<float> VisibleHeight() const override {
+        return shown ? std::optional<float>(80.0f) : std::nullopt;
+    }
+};
+
+// The profile page offered while `viewable` says so.
+struct FakeProfile : TBX::Profile::TBXPlayerProfileManager {
+    bool viewable = false;
+    bool isPlayerProfileScreenViewable() const override { return viewable; }
+};
+
+struct BarFixture {
+    ShellFixture fx{1080, 1920, false};
+    std::vector<std::string> built;
+    BarFixture() {
+        fx.shell->progressionViewBuilder = [this](const std::string& path) {
+            built.push_back(path);
+            return std::make_unique<FakeBar>(path);
+        };
+    }
+    FakeBar* Bar() { return dynamic_cast<FakeBar*>(fx.shell->progressionBarController); }
+};
+
+TEST(ProgressionBar, NoProgressionManagerNoBar) {
+    BarFixture b;
+    b.fx.FirstUpdate();
+    EXPECT_TRUE(b.built.empty());
+    EXPECT_EQ(b.fx.shell->progressionBarController, nullptr);
+    int shown = 0;
+    b.fx.shell->ShowProgressionUI(true, [&] { ++shown; });
+    EXPECT_EQ(shown, 1) << "without a bar the completion runs at once";
+}
+
+TEST(ProgressionBar, TheFirstUpdateBuildsTheFrameworksBar) {
+    FakeProgression progression;
+    BarFixture b;
+    b.fx.FirstUpdate();
+    ASSERT_EQ(b.built, std::vector<std::string>{"shell/progression/KVTProgressionBar"});
+    ASSERT_NE(b.Bar(), nullptr);
+    EXPECT_EQ(b.Bar()->inits, 1);
+}
+
+TEST(ProgressionBar, TheProfileBarIsChosenOnceTheProfilePageIsOffered) {
+    FakeProgression progression;
+    BarFixture b;
+    b.fx.FirstUpdate();
+    auto profile = TBX::Profile::TBXPlayerProfileManager::Create<FakeProfile>({});
+    profile->viewable = true;
+    b.fx.shell->ShowProgressionUI(true, nullptr);
+    EXPECT_EQ(b.built, (std::vector<std::string>{"shell/progression/KVTProgressionBar",
+                                                 "player/TBXProgressionBarWithProfile"}));
+    ASSERT_NE(b.Bar(), nullptr);
+    EXPECT_TRUE(b.Bar()->shown);
+    // Showing: the bar is kept even when the choice changes again.
+    profile->viewable = false;
+    b.fx.shell->ShowProgressionUI(true, nullptr);
+    EXPECT_EQ(b.built.size(), 2u);
+}
+
+TEST(ProgressionBar, TheShippedTemplatesBuildTheirBars) {
+    ShellFixture fx;
+    TBX::Profile::RegisterPlayerScreensTypes(fx.world);
+    for (const char* path :
+         {"shell/progression/KVTProgressionBar", "player/TBXProgressionBarWithProfile"}) {
+        auto* bar = KVT::UI::InstantiateMultiLayoutUI<TBX::Profile::TBXProgressionBarController>(
+            *fx.shell, fx.world, path);
+        ASSERT_NE(bar, nullptr) << path;
+        bar->Init(TBX::Profile::TBXProgressionBarServices{});
+        ASSERT_NE(bar->currentlyDisplayedElement, nullptr) << path;
+        EXPECT_TRUE(bar->currentlyDisplayedElement->xpFill.Get()) << path;
+    }
+}
+
+}  // namespace
