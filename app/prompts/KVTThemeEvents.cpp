@@ -46,27 +46,27 @@ void KVTThemeEvents::ProcessThemeEventSpecifications() {
     themeEventSpecsDict.clear();
     eventPeriods.clear();
     eventPeriods.reserve(themeEventSpecs.themeEventSpecifications.size());
-    for (const auto& spec : themeEventSpecs.themeEventSpecifications) {
-        if (spec.title.empty()) {
+    for (const auto& season : themeEventSpecs.themeEventSpecifications) {
+        if (season.title.empty()) {
             themeEventSpecsDict.clear();
             eventPeriods.clear();
             KVTLogger::LogError(
                 Extensions::SafeFormat("Theme Event from {0}/{1} to {2}/{3} does not have a title",
-                                       std::string(MonthName(spec.startMonth)), spec.startDay,
-                                       std::string(MonthName(spec.endMonth)), spec.endDay));
+                                       std::string(MonthName(season.startMonth)), season.startDay,
+                                       std::string(MonthName(season.endMonth)), season.endDay));
             return;
         }
-        if (themeEventSpecsDict.count(spec.title)) {
+        if (themeEventSpecsDict.count(season.title)) {
             themeEventSpecsDict.clear();
             eventPeriods.clear();
             KVTLogger::LogError(Extensions::SafeFormat(
                 "Multiple Theme Events with title {0}. Theme event titles must be unique",
-                spec.title));
+                season.title));
             return;
         }
-        themeEventSpecsDict.emplace(spec.title, spec);
-        KVTEventPeriod period(spec.startMonth, spec.startDay, spec.endMonth, spec.endDay);
-        period.title = spec.title;
+        themeEventSpecsDict.emplace(season.title, season);
+        KVTEventPeriod period(season.startMonth, season.startDay, season.endMonth, season.endDay);
+        period.title = season.title;
         eventPeriods.push_back(std::move(period));
     }
     // A shorter season inside a longer one takes its days from it.

@@ -50,7 +50,7 @@ public:
     // Takes the specifications and builds the seasons; an empty or repeated
     // title leaves no seasons at all.
     void SetThemeEventSpecs(KVTThemeEventSpecifications specs);
-    // Builds the seasons of the stored specifications, nested where one lies
+    // Builds the seasons of the stored theme events, nested where one lies
     // inside another.
     void ProcessThemeEventSpecifications();
     KVTThemeEventSpecifications themeEventSpecs;
