@@ -165,13 +165,7 @@ void DamageTrackingDevice::AddChange(const Rect& r) {
     if (!r.Empty()) redrawn_.push_back(r);
 }
 
-void DamageTrackingDevice::MergeChanges() {
-    if (redrawn_.size() > kMaxSeparateChanges) {
-        Rect all = redrawn_.front();
-        for (const Rect& r : redrawn_) all = Union(all, r);
-        redrawn_.assign(1, all);
-        return;
-    }
+void DamageTrackingDevice::MergeNearChanges() {
     // Near or overlapping rectangles become one (overlaps would be drawn twice).
     for (bool merged = true; merged;) {
         merged = false;
@@ -185,6 +179,16 @@ void DamageTrackingDevice::MergeChanges() {
             }
         }
     }
+}
+
+void DamageTrackingDevice::MergeChanges() {
+    if (redrawn_.size() > kMaxSeparateChanges) {
+        Rect all = redrawn_.front();
+        for (const Rect& r : redrawn_) all = Union(all, r);
+        redrawn_.assign(1, all);
+        return;
+    }
+    MergeNearChanges();
     // Then the pair whose union adds the least area, until few enough remain.
     while (redrawn_.size() > kMaxRects) {
         std::size_t bi = 0, bj = 1;
@@ -202,18 +206,7 @@ void DamageTrackingDevice::MergeChanges() {
         }
         redrawn_[bi] = Union(redrawn_[bi], redrawn_[bj]);
         redrawn_.erase(redrawn_.begin() + static_cast<std::ptrdiff_t>(bj));
-        // A union may now overlap another.
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (std::size_t j = 0; j < redrawn_.size(); ++j) {
-                if (j == bi || !Near(redrawn_[bi], redrawn_[j])) continue;
-                redrawn_[bi] = Union(redrawn_[bi], redrawn_[j]);
-                redrawn_.erase(redrawn_.begin() + static_cast<std::ptrdiff_t>(j));
-                if (j < bi) --bi;
-                merged = true;
-                break;
-            }
-        }
+        MergeNearChanges();  // a union may now overlap another
     }
 }
 

@@ -81,6 +81,7 @@ private:
     bool FindChanges();
     void AddChange(const Rect& r);
     void MergeChanges();
+    void MergeNearChanges();
     // Replays the draws that may write inside `within`.
     void Replay(const Frame& frame, const Rect& within);
 
