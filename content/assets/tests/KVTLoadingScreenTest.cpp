@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
@@ -97,11 +98,15 @@ TEST(LoadingTips, EmptyTipsOrAnotherLanguageFallBackToTheDefault) {
 // The controller on a loading canvas in a running world, from its start to
 // the destruction of its root.
 struct LoadingScreenInWorld : ::testing::Test {
+    // Folders of this test's own: the tests run side by side in processes of
+    // their own, and each removes its resources at the end.
+    std::string unique = std::to_string(::getpid()) + "-" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::path resources =
-        std::filesystem::path(::testing::TempDir()) / "loading_screen_resources";
-    Engine::World world{[] {
+        std::filesystem::path(::testing::TempDir()) / ("loading_screen_resources-" + unique);
+    Engine::World world{[this] {
         Engine::WorldSettings s;
-        s.filesFolder = ::testing::TempDir() + "loading_screen_files";
+        s.filesFolder = ::testing::TempDir() + "loading_screen_files-" + unique;
         return s;
     }()};
     MemoryPrefs prefs;
