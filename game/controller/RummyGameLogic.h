@@ -24,6 +24,10 @@
 //                                tournament's start, pages, picker and versus
 //   RummyGameLogicAudio.cpp      the sounds of turns, table plays and sorting
 //   RummyGameLogicHand.cpp       hand sorting, card sizes, suit labels
+//   RummyGameLogicOnline.cpp     the online session's entries and the
+//                                online-mode prompt
+//   RummyGameLogicTable.cpp      single-card moves between the table's
+//                                stacks, card faces, the Rummy stacks
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -80,6 +84,14 @@ class TBXIBotParameters;
 namespace TBX::Leagues {
 struct TBXLeaguesParticipantData;
 }
+
+namespace TBX::Online {
+class TBXOnlineAppAttachment;
+}
+namespace KVT::Common {
+class KVTCard;
+class KVTCardStack;
+}  // namespace KVT::Common
 
 namespace Rummy::Controller {
 
@@ -196,6 +208,24 @@ public:
     void DealNewRandomGame() override;
     void DealNextGame() override;
     void DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bool isReplay) override;
+    // --- Online play (entered only through an online session) ---------------------
+    // A new online game with the online rules, then its first round; true
+    // when the game was not forfeited. A failure is logged and gives false.
+    bool DealNewOnlineGame(std::int32_t seed);
+    // The results go and the round of the given seed is dealt; true when the
+    // game was not forfeited. A failure is logged and gives false.
+    bool DealNewOnlineRound(std::int32_t seed);
+    // Tells the online session that this seat is ready for the next round;
+    // nothing offline.
+    void SendReadyForNextRound();
+    // During an unfinished online game in its scoring or won flow: the
+    // scoring ends at once, a pending won flow runs and every queued step of
+    // the end flow is dropped.
+    void HandleOnlineRoundCleanup();
+    // The online session's side of the table while an online game is being
+    // played; none otherwise.
+    static TBX::Online::TBXOnlineAppAttachment* OnlineAttachment();
+    static bool IsPlayingOnlineGame() { return OnlineAttachment() != nullptr; }
     void OnGameForfeited();
     void CheckForGameForfeit();
     void OnNewRummyGameStarted(GameMode mode, const Model::RummyModelRules* rulesOverride);
@@ -348,6 +378,27 @@ public:
     float GetCardMoveTime(bool isAppUser) const;
     // The extra wait between the cards of one move.
     float GetCardAdditionalDelayMoveTime(bool isAppUser) const;
+    // --- Single-card table moves and card faces -------------------------------------
+    // Moves the card between the stacks without animation: out of the
+    // from-stack when it holds it, onto the to-stack; a meld stack keeps its
+    // cards in the model meld's order and the person's hand puts the new
+    // card in its place.
+    void AddCardMoveToStack(KVT::Common::KVTCard* card, KVT::Common::KVTCardStack* from,
+                            KVT::Common::KVTCardStack* to);
+    // Flies one card between the stacks (index -1: its place in the
+    // from-stack); the completion runs after the hands have scrunched, only
+    // while the round is still in play, and never twice.
+    void HandleCardMove(KVT::Common::KVTCard* card, KVT::Common::KVTCardStack* from,
+                        KVT::Common::KVTCardStack* to, std::function<void()> completion,
+                        float moveTime, int index);
+    // The card's front image with the current card face (a failure is
+    // logged and the game goes on).
+    void UpdateCardFaceForCard(KVT::Common::KVTCard& card);
+    // Every card of the table's deck takes the current card face.
+    void UpdateAllCardFaceImagesInDeck();
+    // The action for every stack of the table that belongs to the Rummy
+    // table (hands, stock, discard pile and melds); nothing without one.
+    void ForEachRummyStack(const std::function<void(KVT::Common::KVTCardStack&)>& action) const;
     // The stock and the discard pile are the stacks a draw takes from.
     static bool IsDrawableStack(const KVT::Common::KVTCardStack& stack);
     // A resumed game whose round was over and whose results come after the
@@ -377,10 +428,13 @@ public:
         CleanupStateBeforeResumingGame();
     }
     bool HasSuspendedLeaguesGame() const;
-    bool ShouldShowOnlineModePopup() const { return false; }  // online play is not active
-    void ShowOnlineModePopup(const std::function<void()>& onRejection) const {
-        if (onRejection) onRejection();
-    }
+    // Owed once, with online play enabled, to a person with at least four
+    // games won over the normal, hard and leagues modes, outside an
+    // unfinished leagues game. Never owed while online play is off.
+    bool ShouldShowOnlineModePopup();
+    // The prompt that introduces online play; with online play off the
+    // rejection runs at once.
+    void ShowOnlineModePopup(const std::function<void()>& onRejection);
     // True when the settings explanation is owed now (it is then marked shown).
     bool AttemptToShowSettingsFTUEPopup();
     // The special tournament: a leagues game in progress is suspended first,
@@ -541,6 +595,10 @@ public:
 
     // --- Round and game end -----------------------------------------------------
     void ScoreRound();
+    // A developer's score changes at the end of a round: run only while
+    // `applyDebugScoreAdjustments` is set (never in a release), and they
+    // change nothing in this game.
+    void ApplyDebugScoreAdjustmentsOnRoundEnd() {}
     void OnGameWon() override;
     void HandleDataForGameWon() override;
     void ShowCongrats(const KVT::Common::KVTGameWonResult* result) override;
@@ -666,6 +724,8 @@ public:
     std::int32_t invalidMovesThisTurn = 0;
     std::int32_t countPlayerCardLayoffThisTurn = 0;
     bool isUndoRunning = false;
+    // Developer score changes at the end of a round (off).
+    bool applyDebugScoreAdjustments = false;
     // The callback of WaitTwoFrames and the frames it still waits.
     std::function<void()> afterTwoFrames;
     int framesToWait = 0;
@@ -689,6 +749,9 @@ public:
     // Whether the person drags a card group now (the table's input says);
     // none: never.
     std::function<bool()> isDraggingCardGroup;
+    // Ends the touch the table's input is following (online, at the end of
+    // a round); none: no input to tell.
+    std::function<void()> forceTouchEnded;
 
 private:
     std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;

@@ -12,7 +12,9 @@
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
+#include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
@@ -49,7 +51,28 @@ constexpr int kDiscardStack = Model::RummyModelConsts::STACK_TYPE_DISCARD;
 // --- Inputs --------------------------------------------------------------------------
 
 void RummyGameLogic::SendInput(std::shared_ptr<RummyModelInput> input, int seat) {
-    HandleReceivedInput(std::move(input), seat);
+    TBX::Online::TBXOnlineAppAttachment* online = OnlineAttachment();
+    if (online == nullptr) {
+        HandleReceivedInput(std::move(input), seat);
+        return;
+    }
+    // Online, the server applies the move and sends the table its action.
+    Model::RummyModelRound* round = model_->currentRound();
+    if (!input || round == nullptr) return;
+    if (round->CheckInputValidity(input.get())) {
+        online->SendInputToOnline(*input);
+        return;
+    }
+    if (!input->IsValid() || round->GetWaitingForInputPlayerIndex() != GetAppUserIndex()) return;
+    // A refused move of the person's: its cards shake, with the sound once.
+    bool first = true;
+    for (const Model::RummyCard& card : input->Cards()) {
+        auto* tableCard =
+            dynamic_cast<KVT::Common::KVTCard*>(Model::RummyCard::ConvertToKVTCard(card));
+        if (tableCard == nullptr) continue;
+        ShakeCard(*tableCard, first);
+        first = false;
+    }
 }
 
 bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input, int seat) {
@@ -144,6 +167,10 @@ void RummyGameLogic::TriggerNextAction() {
     Model::RummyModelRound* round = model_->currentRound();
     const RummyGameLogicState* s = logicState();
     if (round == nullptr || round->IsRoundOver() || s == nullptr || !s->roundInProgress) return;
+    if (TBX::Online::TBXOnlineAppAttachment* online = OnlineAttachment()) {
+        online->AppTriggerNextRequest();
+        return;
+    }
     ActionPtr action = round->DetermineNextAction();
     if (banterLogic_) {
         // A bot's line is read before the game moves on.
@@ -282,6 +309,9 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
                 }
                 next();
             };
+            // The person has drawn: the stock and discard highlight goes.
+            if (!discard && actor == GetAppUserIndex() && ui_)
+                ui_->StopDrawDiscardStackVFXIfPossible();
             const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
             // A card leaving a hand that is now empty lands without the move sound.
             if (!(discard && handEmptied)) PlayCardMoveSound();
@@ -336,12 +366,18 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
         case RummyModelActionKind::WaitingForInput: {
             const auto& wait =
                 dynamic_cast<const TBX::Model::TBXIModelActionWaitingForInput&>(*action);
+            if (TBX::Online::TBXOnlineAppAttachment* online = OnlineAttachment()) {
+                online->AppTriggerNextRequest();
+                return;
+            }
             HandlePlayerWaitingForInput(wait.FromPlayer());
             return;
         }
         case RummyModelActionKind::RoundComplete:
             CancelPlayerBeforeMoveCountdown();
             StopAppUserInactivityTimer();
+            // Online, a drag still under way must not outlive the round.
+            if (IsPlayingOnlineGame() && forceTouchEnded) forceTouchEnded();
             goingOut = false;
             runningSilentGameWon = false;
             isRunningRummyScoringFlow = true;
@@ -520,6 +556,10 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
             SendInput(std::make_shared<RummyModelInput>(std::nullopt, 0, 0, 0, 2), seat);
         }
         return;
+    }
+    if (seat == GetAppUserIndex() && ui_) {
+        ui_->PlayDrawDiscardStackVFXIfNeeded();
+        ui_->PlayLastCardInHandVFXIfNeeded();
     }
     if (!player->isTakingTurn) StartTurn(*player);
     if (!goingOut) {

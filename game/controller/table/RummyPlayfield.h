@@ -55,6 +55,17 @@ public:
         (void)joker, (void)timing;
         MoveAllStacks(duration, std::move(onComplete));
     }
+    // Flies the one card, which the stacks already hold at its new place,
+    // from where it was in the from-stack (at that index); the callback runs
+    // once when it has arrived. A table without single-card flights moves
+    // every card to its place.
+    virtual void MoveCardBetweenStacks(int index, KVT::Common::KVTCardStack& from,
+                                       KVT::Common::KVTCardStack& to, KVT::Common::KVTCard& card,
+                                       bool isUndo, float moveTime,
+                                       std::function<void()> callback) {
+        (void)index, (void)from, (void)to, (void)card, (void)isUndo;
+        MoveAllStacks(moveTime, std::move(callback));
+    }
     // A meld stack (by stack index) that may not draw a set of four without
     // jokers closed up: the cards of a play land spread.
     virtual void SetMeldCollapsingAllowed(int stackIndex, bool allowed) {
