@@ -29,6 +29,9 @@ RummyPlayControllerUI::RummyPlayControllerUI(RummyGameManager& manager, RummyPla
     auto& input = table.input();
     logic.isDraggingCardGroup = [&input] { return input.IsDraggingCardGroup(); };
     logic.forceTouchEnded = [&input] { input.CancelTouchingCardGroup(); };
+    logic.wasAttemptedMoveADragMovement = [&input] {
+        return input.WasAttemptedMoveADragMovement();
+    };
     auto& services = ui_.rummyServices();
     services.invalidMovesThisTurn = [&logic] { return logic.invalidMovesThisTurn; };
     auto& settings = manager.userSettings;
@@ -45,6 +48,7 @@ RummyPlayControllerUI::~RummyPlayControllerUI() {
     if (logic.uiManager() == this) logic.SetUIManager(nullptr);
     logic.isDraggingCardGroup = nullptr;
     logic.forceTouchEnded = nullptr;
+    logic.wasAttemptedMoveADragMovement = nullptr;
     auto& services = ui_.rummyServices();
     services.invalidMovesThisTurn = nullptr;
     services.hasSeenAutomaticSortingPromptOrChangedSetting = nullptr;

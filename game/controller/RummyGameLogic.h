@@ -58,6 +58,7 @@
 #include "game/controller/services/RummyIGameManager.h"
 #include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/services/RummyTableReactionServices.h"
+#include "game/controller/table/RummyPlayedCardsMoveStyle.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "game/controller/turns/RummyGameplayTimingParameters.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -68,6 +69,7 @@ class KVTCountdownTimer;
 }
 
 namespace Rummy::Model {
+class RummyModelActionChangeTurn;
 class RummyModelActionMoveJokerSwap;
 class RummyModelActionMoveTable;
 class RummyModelStackHand;
@@ -80,6 +82,9 @@ class RummyBotRules;
 
 namespace TBX::Bots {
 class TBXIBotParameters;
+}
+namespace TBX::Model {
+class TBXIModelActionWaitingForInput;
 }
 namespace TBX::Leagues {
 struct TBXLeaguesParticipantData;
@@ -331,6 +336,19 @@ public:
     // Asks the round for its next action and hands it to HandleAction.
     virtual void TriggerNextAction();
     void HandleAction(const ActionPtr& action);
+    // The handlers of the round's actions; each calls its completion once
+    // the table has shown the action (the wait for input and the end of the
+    // round have none: the loop stops there).
+    void HandleTurnChanged(const Model::RummyModelActionChangeTurn& change,
+                           std::function<void()> completion);
+    void HandleDraw(const ActionPtr& draw, std::function<void()> completion);
+    void HandleDiscard(const ActionPtr& discard, std::function<void()> completion);
+    void HandleDeckFlip(std::function<void()> completion);
+    void HandleUpcard(std::function<void()> completion);
+    void HandleGoRummy(int seat, std::function<void()> completion);
+    void HandleGoOut(std::function<void()> completion);
+    void WaitingForInput(const TBX::Model::TBXIModelActionWaitingForInput& wait);
+    void HandleRoundComplete();
     // The bookkeeping of a table play (first-time events, the person's
     // lay-off count, the person's melds after the play) around its animation.
     void HandlePlayMeldOrLayoff(const Model::RummyIModelAction& play, std::function<void()> done);
@@ -375,6 +393,15 @@ public:
     // After the person's draw: 30 seconds without a move bring a banter line.
     void StartPlayerBeforeMoveCountdown();
     void CancelPlayerBeforeMoveCountdown();
+    // The flight of a play's cards: the person's last card played by a tap
+    // takes the last-card flight (its own time and curves, above the UI);
+    // every other play flies its cards one after another with the seat's
+    // per-card delay (none for a discard). The duration is set to the
+    // flight's.
+    RummyPlayedCardsMoveStyle PlayedCardsMoveStyle(const RummyPlayer* player,
+                                                   const Model::RummyCardList& cards,
+                                                   bool withPerCardDelay, float& duration) const;
+    bool IsLastCardFlight(const RummyPlayer* player) const;
     float GetCardMoveTime(bool isAppUser) const;
     // The extra wait between the cards of one move.
     float GetCardAdditionalDelayMoveTime(bool isAppUser) const;
@@ -749,6 +776,9 @@ public:
     // Whether the person drags a card group now (the table's input says);
     // none: never.
     std::function<bool()> isDraggingCardGroup;
+    // Whether the touch that made the latest move dragged its cards (a tap
+    // otherwise); none: no input to ask, the move counts as a drag.
+    std::function<bool()> wasAttemptedMoveADragMovement;
     // Ends the touch the table's input is following (online, at the end of
     // a round); none: no input to tell.
     std::function<void()> forceTouchEnded;
@@ -758,6 +788,9 @@ private:
     // The pool padded to three definitions with the lookup's default.
     std::vector<BotDefinitionPtr> UsablePool(const std::vector<BotDefinitionPtr>& pool) const;
     void EnsureTableDeck();
+    void HandleDrawOrDiscard(const ActionPtr& action, bool discard,
+                             std::function<void()> completion);
+    void AnimateTableMove(float duration, std::function<void()> completion);
 
     RummyIGameManager& gm_;
     RummyPlayfield* playfield_;

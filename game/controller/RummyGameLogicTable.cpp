@@ -48,11 +48,11 @@ void RummyGameLogic::HandleCardMove(KVTCard* card, KVTCardStack* from, KVTCardSt
             }
         });
     };
-    AddCardMoveToStack(card, from, to);
     if (playfield_) {
         playfield_->MoveCardBetweenStacks(index, *from, *to, *card, false, moveTime,
                                           std::move(finish));
     } else {
+        AddCardMoveToStack(card, from, to);
         finish();
     }
     // A card leaving a hand that is now empty lands without the move sound.
@@ -64,6 +64,33 @@ void RummyGameLogic::HandleCardMove(KVTCard* card, KVTCardStack* from, KVTCardSt
     if (ui_) ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
     if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
         gm->ResetFrameRateLimiterTimer(FRAME_LIMIT_CARD_PARTICLE_TIME);
+}
+
+bool RummyGameLogic::IsLastCardFlight(const RummyPlayer* player) const {
+    if (player == nullptr || !player->IsHumanPlayer()) return false;
+    const Model::RummyModelStackHand* hand = HumanHandModel();
+    // Without an input to ask, the move counts as a drag.
+    return hand && hand->allCards.empty() && wasAttemptedMoveADragMovement &&
+           !wasAttemptedMoveADragMovement();
+}
+
+RummyPlayedCardsMoveStyle RummyGameLogic::PlayedCardsMoveStyle(const RummyPlayer* player,
+                                                               const Model::RummyCardList& cards,
+                                                               bool withPerCardDelay,
+                                                               float& duration) const {
+    RummyPlayedCardsMoveStyle style;
+    for (const Model::RummyCard& card : cards) style.playedCards.push_back(card);
+    const bool byPerson = player && player->IsControlledByAppUser();
+    if (withPerCardDelay) style.perCardDelay = GetCardAdditionalDelayMoveTime(byPerson);
+    if (IsLastCardFlight(player)) {
+        const RummyGameplayTimingParameters& t = gameplayTimingParameters;
+        duration = t.userLastCardMoveTime;
+        style.rotationCurve = t.userLastCardRotationCurve;
+        style.scaleCurve = t.userLastCardScaleCurve;
+        style.travelCurve = t.userLastCardTravelCurve;
+        style.aboveUI = true;
+    }
+    return style;
 }
 
 void RummyGameLogic::UpdateCardFaceForCard(KVTCard& card) {
