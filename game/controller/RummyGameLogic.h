@@ -131,6 +131,10 @@ public:
     static constexpr float PLAYER_BEFORE_MOVE_COUNTDOWN_SECONDS = 30.0f;
     static constexpr std::int32_t MINIMUM_GAMES_WON_FOR_ONLINE_MODE_POPUP = 4;
     static constexpr float FTUE_POPUP_DELAY = 1.0f;
+    static constexpr int DRAWCOUNTER_NUMBER_OF_TIMES_TO_SHAKE = 2;
+    static constexpr float DRAWCOUNTER_SHAKE_DISTANCE_TABLET = 0.065f;
+    static constexpr float DRAWCOUNTER_SHAKE_DISTANCE_PHONE = 0.075f;
+    static constexpr float DRAWCOUNTER_SHAKE_DURATION = 0.175f;
     static constexpr std::string_view ACTIVE_GAME_STORAGE_PATH_KEY = "";
     static constexpr std::string_view SUSPENDED_GAME_STORAGE_PATH_KEY = "SuspendedLeaguesGame";
     static constexpr std::string_view PLAYER_HAS_EVER_PLAYED_JOKER_MELD_KEY =
@@ -434,6 +438,10 @@ public:
     // The person's hand in the model round; none without a round.
     const Model::RummyModelStackHand* HumanHandModel() const;
     bool CanCardsBeTouchedRightNow() const override;
+    // A refused card: the go-out sequence ends (the go-out button asks for
+    // a fresh plan), the card shakes, and a card of the stock shakes the
+    // stock's draw counter too.
+    void ShakeCard(KVT::Common::KVTCard& card, bool playSound) override;
     // A legal input of the awaited phase, chosen with the round's own checks:
     // the stock's top (or the flip of an empty stock), or the first card the
     // round accepts as a discard. None when the round accepts none.

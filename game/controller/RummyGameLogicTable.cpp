@@ -4,12 +4,14 @@
 #include <exception>
 #include <memory>
 
+#include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIUIManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/table/RummyPlayfield.h"
@@ -64,6 +66,22 @@ void RummyGameLogic::HandleCardMove(KVTCard* card, KVTCardStack* from, KVTCardSt
     if (ui_) ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
     if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
         gm->ResetFrameRateLimiterTimer(FRAME_LIMIT_CARD_PARTICLE_TIME);
+}
+
+void RummyGameLogic::ShakeCard(KVTCard& card, bool playSound) {
+    goingOut = false;
+    if (hud_) hud_->UpdateGoOutButtonStatus(true);
+    TBXGameLogic::ShakeCard(card, playSound);
+    const KVTCardStack* stack = card.myStack.Get();
+    if (hud_ && stack && stack->type == KVTCardStack::StackType::STOCK) {
+        auto* ui = KVT::UI::KVTIUIManager::instance();
+        const bool tablet = ui ? ui->isTablet() : KVT::Common::KVTUtil::IsDeviceTablet();
+        const float distance =
+            (tablet ? DRAWCOUNTER_SHAKE_DISTANCE_TABLET : DRAWCOUNTER_SHAKE_DISTANCE_PHONE) *
+            card.GetTransform().LocalScale().x;
+        hud_->ShakeDrawCounter(DRAWCOUNTER_NUMBER_OF_TIMES_TO_SHAKE, distance,
+                               DRAWCOUNTER_SHAKE_DURATION);
+    }
 }
 
 bool RummyGameLogic::IsLastCardFlight(const RummyPlayer* player) const {

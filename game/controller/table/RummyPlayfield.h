@@ -140,6 +140,12 @@ public:
     virtual void ResetIsContainerHighlighting(int seat) { (void)seat; }
     // The sort button's label: the sorting in use, by suit or by rank.
     virtual void SetSortButtonText(bool isSortingBySuit) { (void)isSortingBySuit; }
+    // The stock's draw counter shakes sideways: its running tweens stop,
+    // then the number of shakes over the distance (in world units across a
+    // card of local scale 1) in the given seconds.
+    virtual void ShakeDrawCounter(int shakes, float distance, float duration) {
+        (void)shakes, (void)distance, (void)duration;
+    }
 };
 
 }  // namespace Rummy::Controller

@@ -97,4 +97,51 @@ TEST_F(TableMoves, EveryStackOfTheTableIsVisitedOnce) {
     game.ForEachRummyStack({});  // no action: nothing happens
 }
 
+// The HUD's draw counter and go-out button as a refused card reaches them.
+class ShakeHUD : public RummyHUDManager {
+public:
+    void HideAll() override {}
+    void SetPlayerActive(int, bool) override {}
+    bool SetAvatarHighlight(int, bool, bool) override { return false; }
+    void SetVisibilityOfInGameplayHUDs(bool, bool) override {}
+    void SetSortAndUndoPanelsVisible(bool, bool) override {}
+    void RefreshPlayerScores() override {}
+    void UpdateGoOutButtonStatus(bool refreshInputs) override {
+        if (refreshInputs) ++freshGoOutPlans;
+    }
+    void ShakeDrawCounter(int count, float distance, float duration) override {
+        shakes.push_back({count, distance, duration});
+    }
+    struct Shake {
+        int count;
+        float distance, duration;
+    };
+    std::vector<Shake> shakes;
+    int freshGoOutPlans = 0;
+};
+
+TEST_F(TableMoves, ARefusedCardEndsTheGoOutAndAStockCardShakesTheDrawCounter) {
+    ShakeHUD hud;
+    logic = std::make_unique<RummyGameLogic>(gm, table, &hud);
+    RummyGameLogic& game = *logic;
+    game.goingOut = true;
+    from->type = KVTCardStack::StackType::HAND;
+    game.ShakeCard(*card, false);
+    EXPECT_FALSE(game.goingOut);
+    EXPECT_EQ(hud.freshGoOutPlans, 1);
+    EXPECT_TRUE(hud.shakes.empty()) << "a hand card leaves the counter alone";
+
+    to->type = KVTCardStack::StackType::STOCK;
+    game.AddCardMoveToStack(card, from, to);
+    card->GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    game.ShakeCard(*card, false);
+    ASSERT_EQ(hud.shakes.size(), 1u);
+    EXPECT_EQ(hud.shakes[0].count, RummyGameLogic::DRAWCOUNTER_NUMBER_OF_TIMES_TO_SHAKE);
+    EXPECT_FLOAT_EQ(hud.shakes[0].duration, RummyGameLogic::DRAWCOUNTER_SHAKE_DURATION);
+    // The distance follows the card's size: the phone's or the tablet's.
+    EXPECT_TRUE(hud.shakes[0].distance == 2.0f * RummyGameLogic::DRAWCOUNTER_SHAKE_DISTANCE_PHONE ||
+                hud.shakes[0].distance == 2.0f * RummyGameLogic::DRAWCOUNTER_SHAKE_DISTANCE_TABLET);
+    logic.reset();
+}
+
 }  // namespace
