@@ -28,6 +28,10 @@ RummyPlayControllerUI::RummyPlayControllerUI(RummyGameManager& manager, RummyPla
     logic.SetUIManager(this);
     auto& input = table.input();
     logic.isDraggingCardGroup = [&input] { return input.IsDraggingCardGroup(); };
+    logic.forceTouchEnded = [&input] { input.CancelTouchingCardGroup(); };
+    logic.wasAttemptedMoveADragMovement = [&input] {
+        return input.WasAttemptedMoveADragMovement();
+    };
     auto& services = ui_.rummyServices();
     services.invalidMovesThisTurn = [&logic] { return logic.invalidMovesThisTurn; };
     auto& settings = manager.userSettings;
@@ -43,6 +47,8 @@ RummyPlayControllerUI::~RummyPlayControllerUI() {
     Controller::RummyGameLogic& logic = table_.logic();
     if (logic.uiManager() == this) logic.SetUIManager(nullptr);
     logic.isDraggingCardGroup = nullptr;
+    logic.forceTouchEnded = nullptr;
+    logic.wasAttemptedMoveADragMovement = nullptr;
     auto& services = ui_.rummyServices();
     services.invalidMovesThisTurn = nullptr;
     services.hasSeenAutomaticSortingPromptOrChangedSetting = nullptr;
@@ -72,6 +78,10 @@ void RummyPlayControllerUI::SetAllToolBarButtonsInteraction(bool allow) {
 
 void RummyPlayControllerUI::SetHeaderDealTypeButtonInteraction(bool allow) {
     if (ui_.inGameHeader) ui_.inGameHeader->SetDealTypeButtonInteraction(allow);
+}
+
+void RummyPlayControllerUI::PlayDrawDiscardStackVFXIfNeeded() {
+    if (ui_.cardActionButtons) ui_.cardActionButtons->PlayDrawDiscardStackVFXIfNeeded();
 }
 
 void RummyPlayControllerUI::UpdateToolbarUndoButtonInteractionForCurrentGameState() {

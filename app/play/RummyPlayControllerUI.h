@@ -33,6 +33,7 @@ public:
     void SetAllToolBarButtonsInteraction(bool allow) override;
     void SetHeaderDealTypeButtonInteraction(bool allow) override;
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override;
+    void PlayDrawDiscardStackVFXIfNeeded() override;
 
 private:
     RummyPlayTable& table_;

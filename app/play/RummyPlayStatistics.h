@@ -30,6 +30,11 @@ public:
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     void ResetPlayerAccountData() override;
+    void UpdateTotalNumberRoundsEverWon() override { records_.UpdateTotalNumberRoundsEverWon(); }
+    std::int32_t GetNumRoundsEverWon() const override { return records_.GetNumRoundsEverWon(); }
+    std::int32_t GetNumGamesWonByMode(const std::vector<std::string>& modes) const override {
+        return records_.GetNumGamesWonByMode(modes);
+    }
 
     // The round just finished as the game's statistics record it.
     Stats::RummyRoundRecord RoundRecord() const;

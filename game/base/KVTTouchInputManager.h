@@ -108,6 +108,8 @@ public:
     bool IsTouchingCardGroup() const { return touchingGroup() != nullptr; }
     bool IsTouchingCard(const KVTCard& card) const;
     bool IsDraggingCardGroup() const { return touchingGroup() != nullptr && isCurrTouchADrag; }
+    // The latest touch dragged (until the next touch starts).
+    bool IsCurrTouchADrag() const { return isCurrTouchADrag; }
     bool IsTouchInsideGameUI(Engine::Vector2 screenPoint) const;
     // The groups held, or none once any of their cards has been destroyed.
     const KVTTouchCardGroup* selectedGroup() const {

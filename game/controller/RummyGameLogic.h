@@ -24,6 +24,10 @@
 //                                tournament's start, pages, picker and versus
 //   RummyGameLogicAudio.cpp      the sounds of turns, table plays and sorting
 //   RummyGameLogicHand.cpp       hand sorting, card sizes, suit labels
+//   RummyGameLogicOnline.cpp     the online session's entries and the
+//                                online-mode prompt
+//   RummyGameLogicTable.cpp      single-card moves between the table's
+//                                stacks, card faces, the Rummy stacks
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -54,6 +58,7 @@
 #include "game/controller/services/RummyIGameManager.h"
 #include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/services/RummyTableReactionServices.h"
+#include "game/controller/table/RummyPlayedCardsMoveStyle.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "game/controller/turns/RummyGameplayTimingParameters.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -64,6 +69,7 @@ class KVTCountdownTimer;
 }
 
 namespace Rummy::Model {
+class RummyModelActionChangeTurn;
 class RummyModelActionMoveJokerSwap;
 class RummyModelActionMoveTable;
 class RummyModelStackHand;
@@ -77,9 +83,20 @@ class RummyBotRules;
 namespace TBX::Bots {
 class TBXIBotParameters;
 }
+namespace TBX::Model {
+class TBXIModelActionWaitingForInput;
+}
 namespace TBX::Leagues {
 struct TBXLeaguesParticipantData;
 }
+
+namespace TBX::Online {
+class TBXOnlineAppAttachment;
+}
+namespace KVT::Common {
+class KVTCard;
+class KVTCardStack;
+}  // namespace KVT::Common
 
 namespace Rummy::Controller {
 
@@ -114,6 +131,10 @@ public:
     static constexpr float PLAYER_BEFORE_MOVE_COUNTDOWN_SECONDS = 30.0f;
     static constexpr std::int32_t MINIMUM_GAMES_WON_FOR_ONLINE_MODE_POPUP = 4;
     static constexpr float FTUE_POPUP_DELAY = 1.0f;
+    static constexpr int DRAWCOUNTER_NUMBER_OF_TIMES_TO_SHAKE = 2;
+    static constexpr float DRAWCOUNTER_SHAKE_DISTANCE_TABLET = 0.065f;
+    static constexpr float DRAWCOUNTER_SHAKE_DISTANCE_PHONE = 0.075f;
+    static constexpr float DRAWCOUNTER_SHAKE_DURATION = 0.175f;
     static constexpr std::string_view ACTIVE_GAME_STORAGE_PATH_KEY = "";
     static constexpr std::string_view SUSPENDED_GAME_STORAGE_PATH_KEY = "SuspendedLeaguesGame";
     static constexpr std::string_view PLAYER_HAS_EVER_PLAYED_JOKER_MELD_KEY =
@@ -196,6 +217,24 @@ public:
     void DealNewRandomGame() override;
     void DealNextGame() override;
     void DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bool isReplay) override;
+    // --- Online play (entered only through an online session) ---------------------
+    // A new online game with the online rules, then its first round; true
+    // when the game was not forfeited. A failure is logged and gives false.
+    bool DealNewOnlineGame(std::int32_t seed);
+    // The results go and the round of the given seed is dealt; true when the
+    // game was not forfeited. A failure is logged and gives false.
+    bool DealNewOnlineRound(std::int32_t seed);
+    // Tells the online session that this seat is ready for the next round;
+    // nothing offline.
+    void SendReadyForNextRound();
+    // During an unfinished online game in its scoring or won flow: the
+    // scoring ends at once, a pending won flow runs and every queued step of
+    // the end flow is dropped.
+    void HandleOnlineRoundCleanup();
+    // The online session's side of the table while an online game is being
+    // played; none otherwise.
+    static TBX::Online::TBXOnlineAppAttachment* OnlineAttachment();
+    static bool IsPlayingOnlineGame() { return OnlineAttachment() != nullptr; }
     void OnGameForfeited();
     void CheckForGameForfeit();
     void OnNewRummyGameStarted(GameMode mode, const Model::RummyModelRules* rulesOverride);
@@ -301,6 +340,19 @@ public:
     // Asks the round for its next action and hands it to HandleAction.
     virtual void TriggerNextAction();
     void HandleAction(const ActionPtr& action);
+    // The handlers of the round's actions; each calls its completion once
+    // the table has shown the action (the wait for input and the end of the
+    // round have none: the loop stops there).
+    void HandleTurnChanged(const Model::RummyModelActionChangeTurn& change,
+                           std::function<void()> completion);
+    void HandleDraw(const ActionPtr& draw, std::function<void()> completion);
+    void HandleDiscard(const ActionPtr& discard, std::function<void()> completion);
+    void HandleDeckFlip(std::function<void()> completion);
+    void HandleUpcard(std::function<void()> completion);
+    void HandleGoRummy(int seat, std::function<void()> completion);
+    void HandleGoOut(std::function<void()> completion);
+    void WaitingForInput(const TBX::Model::TBXIModelActionWaitingForInput& wait);
+    void HandleRoundComplete();
     // The bookkeeping of a table play (first-time events, the person's
     // lay-off count, the person's melds after the play) around its animation.
     void HandlePlayMeldOrLayoff(const Model::RummyIModelAction& play, std::function<void()> done);
@@ -345,9 +397,39 @@ public:
     // After the person's draw: 30 seconds without a move bring a banter line.
     void StartPlayerBeforeMoveCountdown();
     void CancelPlayerBeforeMoveCountdown();
+    // The flight of a play's cards: the person's last card played by a tap
+    // takes the last-card flight (its own time and curves, above the UI);
+    // every other play flies its cards one after another with the seat's
+    // per-card delay (none for a discard). The duration is set to the
+    // flight's.
+    RummyPlayedCardsMoveStyle PlayedCardsMoveStyle(const RummyPlayer* player,
+                                                   const Model::RummyCardList& cards,
+                                                   bool withPerCardDelay, float& duration) const;
+    bool IsLastCardFlight(const RummyPlayer* player) const;
     float GetCardMoveTime(bool isAppUser) const;
     // The extra wait between the cards of one move.
     float GetCardAdditionalDelayMoveTime(bool isAppUser) const;
+    // --- Single-card table moves and card faces -------------------------------------
+    // Moves the card between the stacks without animation: out of the
+    // from-stack when it holds it, onto the to-stack; a meld stack keeps its
+    // cards in the model meld's order and the person's hand puts the new
+    // card in its place.
+    void AddCardMoveToStack(KVT::Common::KVTCard* card, KVT::Common::KVTCardStack* from,
+                            KVT::Common::KVTCardStack* to);
+    // Flies one card between the stacks (index -1: its place in the
+    // from-stack); the completion runs after the hands have scrunched, only
+    // while the round is still in play, and never twice.
+    void HandleCardMove(KVT::Common::KVTCard* card, KVT::Common::KVTCardStack* from,
+                        KVT::Common::KVTCardStack* to, std::function<void()> completion,
+                        float moveTime, int index);
+    // The card's front image with the current card face (a failure is
+    // logged and the game goes on).
+    void UpdateCardFaceForCard(KVT::Common::KVTCard& card);
+    // Every card of the table's deck takes the current card face.
+    void UpdateAllCardFaceImagesInDeck();
+    // The action for every stack of the table that belongs to the Rummy
+    // table (hands, stock, discard pile and melds); nothing without one.
+    void ForEachRummyStack(const std::function<void(KVT::Common::KVTCardStack&)>& action) const;
     // The stock and the discard pile are the stacks a draw takes from.
     static bool IsDrawableStack(const KVT::Common::KVTCardStack& stack);
     // A resumed game whose round was over and whose results come after the
@@ -356,6 +438,10 @@ public:
     // The person's hand in the model round; none without a round.
     const Model::RummyModelStackHand* HumanHandModel() const;
     bool CanCardsBeTouchedRightNow() const override;
+    // A refused card: the go-out sequence ends (the go-out button asks for
+    // a fresh plan), the card shakes, and a card of the stock shakes the
+    // stock's draw counter too.
+    void ShakeCard(KVT::Common::KVTCard& card, bool playSound) override;
     // A legal input of the awaited phase, chosen with the round's own checks:
     // the stock's top (or the flip of an empty stock), or the first card the
     // round accepts as a discard. None when the round accepts none.
@@ -377,10 +463,13 @@ public:
         CleanupStateBeforeResumingGame();
     }
     bool HasSuspendedLeaguesGame() const;
-    bool ShouldShowOnlineModePopup() const { return false; }  // online play is not active
-    void ShowOnlineModePopup(const std::function<void()>& onRejection) const {
-        if (onRejection) onRejection();
-    }
+    // Owed once, with online play enabled, to a person with at least four
+    // games won over the normal, hard and leagues modes, outside an
+    // unfinished leagues game. Never owed while online play is off.
+    bool ShouldShowOnlineModePopup();
+    // The prompt that introduces online play; with online play off the
+    // rejection runs at once.
+    void ShowOnlineModePopup(const std::function<void()>& onRejection);
     // True when the settings explanation is owed now (it is then marked shown).
     bool AttemptToShowSettingsFTUEPopup();
     // The special tournament: a leagues game in progress is suspended first,
@@ -541,6 +630,10 @@ public:
 
     // --- Round and game end -----------------------------------------------------
     void ScoreRound();
+    // A developer's score changes at the end of a round: run only while
+    // `applyDebugScoreAdjustments` is set (never in a release), and they
+    // change nothing in this game.
+    void ApplyDebugScoreAdjustmentsOnRoundEnd() {}
     void OnGameWon() override;
     void HandleDataForGameWon() override;
     void ShowCongrats(const KVT::Common::KVTGameWonResult* result) override;
@@ -666,6 +759,8 @@ public:
     std::int32_t invalidMovesThisTurn = 0;
     std::int32_t countPlayerCardLayoffThisTurn = 0;
     bool isUndoRunning = false;
+    // Developer score changes at the end of a round (off).
+    bool applyDebugScoreAdjustments = false;
     // The callback of WaitTwoFrames and the frames it still waits.
     std::function<void()> afterTwoFrames;
     int framesToWait = 0;
@@ -689,12 +784,21 @@ public:
     // Whether the person drags a card group now (the table's input says);
     // none: never.
     std::function<bool()> isDraggingCardGroup;
+    // Whether the touch that made the latest move dragged its cards (a tap
+    // otherwise); none: no input to ask, the move counts as a drag.
+    std::function<bool()> wasAttemptedMoveADragMovement;
+    // Ends the touch the table's input is following (online, at the end of
+    // a round); none: no input to tell.
+    std::function<void()> forceTouchEnded;
 
 private:
     std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;
     // The pool padded to three definitions with the lookup's default.
     std::vector<BotDefinitionPtr> UsablePool(const std::vector<BotDefinitionPtr>& pool) const;
     void EnsureTableDeck();
+    void HandleDrawOrDiscard(const ActionPtr& action, bool discard,
+                             std::function<void()> completion);
+    void AnimateTableMove(float duration, std::function<void()> completion);
 
     RummyIGameManager& gm_;
     RummyPlayfield* playfield_;

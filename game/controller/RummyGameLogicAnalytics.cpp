@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "foundations/timers/KVTCountupTimer.h"
+#include "game/base/services/KVTConversionValueAnalytics.h"
+#include "game/base/services/KVTDailyStreakManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionMoveDraw.h"
@@ -215,8 +217,6 @@ RummyGameLogic::RoundCompleteType RummyGameLogic::GetHumanPlayerRoundCompleteTyp
 }
 
 void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
-    auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();
-    if (analytics == nullptr) return;
     const Model::RummyModelRound* round = model_->currentRound();
     const auto result = round ? round->roundResult() : nullptr;
     const RummyGameLogicState* s = logicState();
@@ -226,6 +226,21 @@ void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
     p["total_rank"] = std::to_string(GetHumanPlayerGamePlacement() + 1);
     p["round"] = std::to_string(s ? s->currentRoundIndex : 0);
     p["round_length"] = std::to_string(static_cast<std::int32_t>(gameplayTime()));
+    if (KVT::Common::KVTDailyStreakManager::IsFeatureAvailable() &&
+        p.find("parameter_current_daily_streak") == p.end())
+        p["parameter_current_daily_streak"] =
+            std::to_string(KVT::Common::KVTDailyStreakManager::instance()->GetCurrentStreak());
+    // The person's game lead at the end of a round counts as a round won.
+    if (GetHumanPlayerGamePlacement() == 0 && eventName == "RoundEndAnalytics") {
+        KVT::Common::KVTStatistics* statistics = statisticsBase();
+        statistics->UpdateTotalNumberRoundsEverWon();
+        if (auto* conversion = KVT::Common::KVTConversionValueAnalytics::instance())
+            conversion->LogConversionEvent(KVT::Common::KVTConversionEventType::GamesWon,
+                                           statistics->GetNumRoundsEverWon());
+    }
+    // The count above goes on without an analytics service; the event needs one.
+    auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();
+    if (analytics == nullptr) return;
     AnalyticsServices sinks = AnalyticsServices::FlurryAndTD;
     if (round != nullptr) {
         if (eventName == "RoundEndAnalytics") {

@@ -39,6 +39,11 @@ void RummyGameLogic::DealNewGame() {
 }
 
 void RummyGameLogic::DealNextRound() {
+    // Online, the server deals the round once every seat is ready.
+    if (IsPlayingOnlineGame()) {
+        SendReadyForNextRound();
+        return;
+    }
     const RummyDeal* deal = currDeal();
     if (deal && deal->isLeaguesDeal) {
         DealNewLeaguesRound();

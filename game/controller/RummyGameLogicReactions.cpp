@@ -72,11 +72,13 @@ void RummyGameLogic::HandleDrawPhaseReactionsEmotes(const Model::RummyIModelActi
         if (!player->IsControlledByAppUser()) {
             if (taken == 1)
                 emotes_->TryPlayEmote(
-                    draw.player, SpecialOpponentEmoteFor(draw.player, RummyEmotes::SmirkingFace));
+                    draw.player,
+                    SpecialOpponentEmoteFor(draw.player, RummyEmotes::Emote_SmirkingFace));
         } else if (taken >= 1 && taken <= 3 && seats > 0) {
             // The seat whose discard was taken; from the fourth take on, nothing.
-            static constexpr int kByTake[] = {RummyEmotes::WorriedFace, RummyEmotes::WearyFace,
-                                              RummyEmotes::FaceWithSpiralEyes};
+            static constexpr int kByTake[] = {RummyEmotes::Emote_WorriedFace,
+                                              RummyEmotes::Emote_WearyFace,
+                                              RummyEmotes::Emote_FaceWithSprialEyes};
             emotes_->TryPlayEmote((draw.player + seats - 1) % seats, kByTake[taken - 1]);
         }
     }
@@ -117,10 +119,11 @@ void RummyGameLogic::HandleGoOutReactionEmotes() {
     if (player == nullptr) return;
     if (!player->IsControlledByAppUser()) {
         emotes_->TryPlayEmote(
-            seat, SpecialOpponentEmoteFor(seat, RummyEmotes::GrinningFaceWithSmilingEyes));
+            seat, SpecialOpponentEmoteFor(seat, RummyEmotes::Emote_GrinningFaceWithSmilingEyes));
         return;
     }
-    const int emote = HasGameBeenWon() ? RummyEmotes::LoudlyCryingFace : RummyEmotes::CryingFace;
+    const int emote =
+        HasGameBeenWon() ? RummyEmotes::Emote_LoudlyCryingFace : RummyEmotes::Emote_CryingFace;
     for (std::size_t i = 1; i < players.size(); ++i)
         emotes_->TryPlayEmote(static_cast<int>(i), emote);
 }
@@ -136,9 +139,9 @@ bool RummyGameLogic::PlayLotsOfCardsInATurnEmoteIfPossible(int actingSeat) {
     if (emotes_) {
         if (actingSeat == 0) {
             for (std::size_t i = 1; i < players.size(); ++i)
-                emotes_->TryPlayEmote(static_cast<int>(i), RummyEmotes::FaceWithSpiralEyes);
+                emotes_->TryPlayEmote(static_cast<int>(i), RummyEmotes::Emote_FaceWithSprialEyes);
         } else {
-            emotes_->TryPlayEmote(actingSeat, RummyEmotes::GrinningFaceWithBigEyes);
+            emotes_->TryPlayEmote(actingSeat, RummyEmotes::Emote_GrinningFaceWithBigEyes);
         }
     }
     return true;
@@ -183,7 +186,7 @@ void RummyGameLogic::HandlePlayMeldPhaseReactionsEmotes(const Model::RummyIModel
     if (seat == 0 && meld.cards.Count() > 1 && withJoker && !playerHasEverPlayedJokerMeld) {
         if (emotes_) {
             for (std::size_t i = 1; i < players.size(); ++i)
-                emotes_->TryPlayEmote(static_cast<int>(i), RummyEmotes::FaceWithOpenMouth);
+                emotes_->TryPlayEmote(static_cast<int>(i), RummyEmotes::Emote_FaceWithOpenMouth);
         }
         playerHasEverPlayedJokerMeld = true;
         return;
@@ -205,7 +208,7 @@ void RummyGameLogic::HandlePlayLayoffPhaseReactionsEmotes(const Model::RummyIMod
     if (PlayLotsOfCardsInATurnEmoteIfPossible(seat)) return;
     RummyPlayer* player = GetPlayer(seat);
     if (player && !player->IsControlledByAppUser() && !player->hasLaidOffACardThisRound) {
-        if (emotes_) emotes_->TryPlayEmote(seat, RummyEmotes::RelievedFace);
+        if (emotes_) emotes_->TryPlayEmote(seat, RummyEmotes::Emote_RelievedFace);
         player->hasLaidOffACardThisRound = true;
     }
 }
@@ -226,12 +229,12 @@ void RummyGameLogic::HandlePlayJokerSwapPhaseReactionsEmotes(
              placer, round->WasJokerPlacedInPreviousTurn(swap)}))
         return;
     if (seat == 0 && placer >= 1) {
-        if (emotes_) emotes_->TryPlayEmote(placer, RummyEmotes::FaceWithOpenMouth);
+        if (emotes_) emotes_->TryPlayEmote(placer, RummyEmotes::Emote_FaceWithOpenMouth);
         return;
     }
     RummyPlayer* player = GetPlayer(seat);
     if (player && !player->IsControlledByAppUser() && !player->hasSwappedAJokerCardThisRound) {
-        if (emotes_) emotes_->TryPlayEmote(seat, RummyEmotes::FaceSmilingWithStarEyes);
+        if (emotes_) emotes_->TryPlayEmote(seat, RummyEmotes::Emote_FaceSmilingWithStarEyes);
         player->hasSwappedAJokerCardThisRound = true;
     }
 }
@@ -253,7 +256,7 @@ void RummyGameLogic::HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(
         player->numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound = 0;
     } else if (++player->numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound >=
                kIdleTurnsForEmote) {
-        if (emotes_) emotes_->TryPlayEmote(discard.player, RummyEmotes::ThinkingFace);
+        if (emotes_) emotes_->TryPlayEmote(discard.player, RummyEmotes::Emote_ThinkingFace);
         player->hasMultipleTurnsWithNoTableActionThisRound = true;
     }
 }
@@ -266,13 +269,13 @@ void RummyGameLogic::HandleDiscardPhaseReactionsEmotes(const Model::RummyIModelA
     if (player == nullptr || player->IsControlledByAppUser()) return;
     if (discard.card.IsJoker() && !player->hasDiscardedAJokerThisRound) {
         if (emotes_)
-            emotes_->TryPlayEmote(discard.player, RummyEmotes::FaceWithMushroomCloudForehead);
+            emotes_->TryPlayEmote(discard.player, RummyEmotes::Emote_FaceWithMushroomCloudForehead);
         player->hasDiscardedAJokerThisRound = true;
         return;
     }
     const auto held = round->hands[static_cast<std::size_t>(discard.player)].allCards.size();
     if (emotes_ && held <= kFewCardsLeft && !emotes_->hasPlayedFewCardsLeftEmoteThisRound) {
-        emotes_->TryPlayEmote(discard.player, RummyEmotes::FaceSmilingWithSunglasses);
+        emotes_->TryPlayEmote(discard.player, RummyEmotes::Emote_FaceSmilingWithSunglasses);
         emotes_->hasPlayedFewCardsLeftEmoteThisRound = true;
     }
 }
@@ -283,7 +286,7 @@ void RummyGameLogic::HandleUndoReactionEmotes() {
         return;
     static thread_local std::minstd_rand pick{std::random_device{}()};
     const int bot = 1 + static_cast<int>(pick() % (players.size() - 1));
-    emotes_->TryPlayEmote(bot, RummyEmotes::RaisedEyebrow);
+    emotes_->TryPlayEmote(bot, RummyEmotes::Emote_RaisedEyebrow);
     emotes_->hasPlayedUndoButtonEmoteThisRound = true;
 }
 

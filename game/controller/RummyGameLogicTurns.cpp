@@ -12,7 +12,9 @@
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
+#include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
@@ -49,7 +51,28 @@ constexpr int kDiscardStack = Model::RummyModelConsts::STACK_TYPE_DISCARD;
 // --- Inputs --------------------------------------------------------------------------
 
 void RummyGameLogic::SendInput(std::shared_ptr<RummyModelInput> input, int seat) {
-    HandleReceivedInput(std::move(input), seat);
+    TBX::Online::TBXOnlineAppAttachment* online = OnlineAttachment();
+    if (online == nullptr) {
+        HandleReceivedInput(std::move(input), seat);
+        return;
+    }
+    // Online, the server applies the move and sends the table its action.
+    Model::RummyModelRound* round = model_->currentRound();
+    if (!input || round == nullptr) return;
+    if (round->CheckInputValidity(input.get())) {
+        online->SendInputToOnline(*input);
+        return;
+    }
+    if (!input->IsValid() || round->GetWaitingForInputPlayerIndex() != GetAppUserIndex()) return;
+    // A refused move of the person's: its cards shake, with the sound once.
+    bool first = true;
+    for (const Model::RummyCard& card : input->Cards()) {
+        auto* tableCard =
+            dynamic_cast<KVT::Common::KVTCard*>(Model::RummyCard::ConvertToKVTCard(card));
+        if (tableCard == nullptr) continue;
+        ShakeCard(*tableCard, first);
+        first = false;
+    }
 }
 
 bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input, int seat) {
@@ -144,6 +167,10 @@ void RummyGameLogic::TriggerNextAction() {
     Model::RummyModelRound* round = model_->currentRound();
     const RummyGameLogicState* s = logicState();
     if (round == nullptr || round->IsRoundOver() || s == nullptr || !s->roundInProgress) return;
+    if (TBX::Online::TBXOnlineAppAttachment* online = OnlineAttachment()) {
+        online->AppTriggerNextRequest();
+        return;
+    }
     ActionPtr action = round->DetermineNextAction();
     if (banterLogic_) {
         // A bot's line is read before the game moves on.
@@ -202,29 +229,11 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
     const auto* byPlayer = dynamic_cast<const TBX::Model::TBXIModelActionPlayer*>(action.get());
     const int actor = byPlayer ? byPlayer->GetPlayerOfAction() : -1;
     auto next = [this] { TriggerNextAction(); };
-    // The table shows the move; the loop goes on when the cards have arrived.
-    auto animate = [this, next](float duration) {
-        if (playfield_) {
-            playfield_->MoveAllStacks(duration, next);
-        } else {
-            next();
-        }
-    };
     switch (rummyAction->GetActionKind()) {
-        case RummyModelActionKind::ChangeTurn: {
-            const auto& change =
-                static_cast<const Model::RummyModelActionChangeTurn&>(*rummyAction);
-            SetAvatarsHighlightingToSpecificPlayerIndex(change.ToPlayer(), true);
-            if (emotes_) emotes_->OnTurnChanged();
-            if (banterLogic_) banterLogic_->PlayBanterBeforeDraw(change.ToPlayer());
-            if (change.ToPlayer() == GetAppUserIndex()) {
-                StartAppUserInactivityTimer();
-            } else {
-                StopAppUserInactivityTimer();
-            }
-            next();
+        case RummyModelActionKind::ChangeTurn:
+            HandleTurnChanged(static_cast<const Model::RummyModelActionChangeTurn&>(*rummyAction),
+                              next);
             return;
-        }
         case RummyModelActionKind::DeckSearchRequest:
         case RummyModelActionKind::DeckSearchSkipped:
             next();
@@ -254,106 +263,180 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             });
             return;
         case RummyModelActionKind::MoveDraw:
-        case RummyModelActionKind::MoveDiscard: {
-            const RummyPlayer* player = actor >= 0 ? GetPlayer(actor) : nullptr;
-            const bool discard = rummyAction->GetActionKind() == RummyModelActionKind::MoveDiscard;
-            if (discard && player && player->IsHumanPlayer()) countPlayerCardLayoffThisTurn = 0;
-            if (discard) {
-                CancelPlayerBeforeMoveCountdown();
-                HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(*rummyAction);
-            }
-            const bool human = player && player->IsHumanPlayer();
-            const Model::RummyModelStackHand* hand = HumanHandModel();
-            const bool handEmptied = human && hand && hand->allCards.empty();
-            std::optional<Model::RummyCard> drawnJoker;
-            if (!discard && human) {
-                const auto& draw =
-                    static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
-                if (draw.card.IsJoker()) drawnJoker = draw.card;
-            }
-            // The reactions follow the card's landing; the action lives until then.
-            auto landed = [this, action, discard, drawnJoker, next] {
-                const auto& shown = *dynamic_cast<const RummyIModelAction*>(action.get());
-                if (discard) {
-                    HandleDiscardPhaseReactionsEmotes(shown);
-                } else {
-                    if (drawnJoker) PlaySoundHook("jokerEntersPlayersHand");
-                    HandleDrawPhaseReactionsEmotes(shown);
-                }
-                next();
-            };
-            const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
-            // A card leaving a hand that is now empty lands without the move sound.
-            if (!(discard && handEmptied)) PlayCardMoveSound();
-            if (discard && handEmptied) PlaySoundHook("lastCardPlayedButtonPressed");
-            if (human && hand && meldChangeAnimationsHandler) {
-                const Model::RummyCard& card =
-                    discard
-                        ? static_cast<const Model::RummyModelActionMoveDiscard&>(*rummyAction).card
-                        : static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card;
-                meldChangeAnimationsHandler->HandleNewCard(
-                    hand, card, !discard, orderedHandLastTurn ? &*orderedHandLastTurn : nullptr);
-            }
-            if (!discard && human && hand) {
-                const auto& draw =
-                    static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
-                if (hand->GetMeldIndexForCard(draw.card) != -1)
-                    PlayCardDrawnIntoMeldSound(duration);
-            }
-            if (playfield_) {
-                playfield_->MoveAllStacks(duration, landed);
-            } else {
-                landed();
-            }
+            HandleDraw(action, next);
             return;
-        }
+        case RummyModelActionKind::MoveDiscard:
+            HandleDiscard(action, next);
+            return;
         case RummyModelActionKind::DeckFlip:
+            HandleDeckFlip(next);
+            return;
         case RummyModelActionKind::DealUpcard:
-            animate(gameplayTimingParameters.opponentCardMoveTime);
+            HandleUpcard(next);
             return;
-        case RummyModelActionKind::GoRummy: {
-            const int seat = actor;
-            CancelPlayerBeforeMoveCountdown();
-            if (seat == 0 && !analyticsFlags.hasEverGoneRummy) {
-                analyticsFlags.hasEverGoneRummy = true;
-                if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
-                    analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData,
-                                        "FirstGoRummy", nullptr);
-            }
-            RummyGameLogicState& s = *logicState();
-            const auto seats = static_cast<std::size_t>(model_->rules()->numberOfPlayers);
-            if (s.rummyCountByPlayerThisGame.size() != seats)
-                s.rummyCountByPlayerThisGame.assign(seats, 0);
-            if (seat >= 0 && static_cast<std::size_t>(seat) < seats)
-                ++s.rummyCountByPlayerThisGame[static_cast<std::size_t>(seat)];
-            next();
+        case RummyModelActionKind::GoRummy:
+            HandleGoRummy(actor, next);
             return;
-        }
         case RummyModelActionKind::GoOut:
-            CancelPlayerBeforeMoveCountdown();
-            next();
+            HandleGoOut(next);
             return;
-        case RummyModelActionKind::WaitingForInput: {
-            const auto& wait =
-                dynamic_cast<const TBX::Model::TBXIModelActionWaitingForInput&>(*action);
-            HandlePlayerWaitingForInput(wait.FromPlayer());
+        case RummyModelActionKind::WaitingForInput:
+            WaitingForInput(
+                dynamic_cast<const TBX::Model::TBXIModelActionWaitingForInput&>(*action));
             return;
-        }
         case RummyModelActionKind::RoundComplete:
-            CancelPlayerBeforeMoveCountdown();
-            StopAppUserInactivityTimer();
-            goingOut = false;
-            runningSilentGameWon = false;
-            isRunningRummyScoringFlow = true;
-            if (IsRoundInProgress()) {
-                ScoreRound();
-            } else {
-                gameWonPendingAnim = true;
-            }
+            HandleRoundComplete();
             return;
     }
     KVTLogger::LogErrorFormatAsException(
         "Next action undetermined, error in model. All cases must be defined");
+}
+
+// --- The round's actions ------------------------------------------------------------------
+
+void RummyGameLogic::HandleTurnChanged(const Model::RummyModelActionChangeTurn& change,
+                                       std::function<void()> completion) {
+    SetAvatarsHighlightingToSpecificPlayerIndex(change.ToPlayer(), true);
+    if (emotes_) emotes_->OnTurnChanged();
+    if (banterLogic_) banterLogic_->PlayBanterBeforeDraw(change.ToPlayer());
+    if (change.ToPlayer() == GetAppUserIndex()) {
+        StartAppUserInactivityTimer();
+    } else {
+        StopAppUserInactivityTimer();
+    }
+    if (completion) completion();
+}
+
+void RummyGameLogic::HandleDraw(const ActionPtr& draw, std::function<void()> completion) {
+    HandleDrawOrDiscard(draw, false, std::move(completion));
+}
+
+void RummyGameLogic::HandleDiscard(const ActionPtr& discard, std::function<void()> completion) {
+    HandleDrawOrDiscard(discard, true, std::move(completion));
+}
+
+void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
+                                         std::function<void()> completion) {
+    const auto* rummyAction = dynamic_cast<const RummyIModelAction*>(action.get());
+    const auto* byPlayer = dynamic_cast<const TBX::Model::TBXIModelActionPlayer*>(action.get());
+    if (rummyAction == nullptr || byPlayer == nullptr) return;
+    const int actor = byPlayer->GetPlayerOfAction();
+    const RummyPlayer* player = actor >= 0 ? GetPlayer(actor) : nullptr;
+    if (discard && player && player->IsHumanPlayer()) countPlayerCardLayoffThisTurn = 0;
+    if (discard) {
+        CancelPlayerBeforeMoveCountdown();
+        HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(*rummyAction);
+    }
+    const bool human = player && player->IsHumanPlayer();
+    const Model::RummyModelStackHand* hand = HumanHandModel();
+    const bool handEmptied = human && hand && hand->allCards.empty();
+    std::optional<Model::RummyCard> drawnJoker;
+    if (!discard && human) {
+        const auto& draw = static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
+        if (draw.card.IsJoker()) drawnJoker = draw.card;
+    }
+    // The reactions follow the card's landing; the action lives until then.
+    auto landed = [this, action, discard, drawnJoker, next = std::move(completion)] {
+        const auto& shown = *dynamic_cast<const RummyIModelAction*>(action.get());
+        if (discard) {
+            HandleDiscardPhaseReactionsEmotes(shown);
+        } else {
+            if (drawnJoker) PlaySoundHook("jokerEntersPlayersHand");
+            HandleDrawPhaseReactionsEmotes(shown);
+        }
+        if (next) next();
+    };
+    // The person has drawn: the stock and discard highlight goes.
+    if (!discard && actor == GetAppUserIndex() && ui_) ui_->StopDrawDiscardStackVFXIfPossible();
+    const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
+    // A card leaving a hand that is now empty lands without the move sound.
+    if (!(discard && handEmptied)) PlayCardMoveSound();
+    if (discard && handEmptied) PlaySoundHook("lastCardPlayedButtonPressed");
+    if (human && hand && meldChangeAnimationsHandler) {
+        const Model::RummyCard& card =
+            discard ? static_cast<const Model::RummyModelActionMoveDiscard&>(*rummyAction).card
+                    : static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card;
+        meldChangeAnimationsHandler->HandleNewCard(
+            hand, card, !discard, orderedHandLastTurn ? &*orderedHandLastTurn : nullptr);
+    }
+    if (!discard && human && hand) {
+        const auto& draw = static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
+        if (hand->GetMeldIndexForCard(draw.card) != -1) PlayCardDrawnIntoMeldSound(duration);
+    }
+    if (playfield_ == nullptr) {
+        landed();
+    } else if (discard && IsLastCardFlight(player)) {
+        // The person's last card, played by a tap, takes its own flight.
+        const auto& card =
+            static_cast<const Model::RummyModelActionMoveDiscard&>(*rummyAction).card;
+        float flight = duration;
+        const RummyPlayedCardsMoveStyle style =
+            PlayedCardsMoveStyle(player, Model::RummyCardList{card}, false, flight);
+        playfield_->MoveAllStacksWithStyle(flight, style, landed);
+    } else {
+        playfield_->MoveAllStacks(duration, landed);
+    }
+}
+
+void RummyGameLogic::AnimateTableMove(float duration, std::function<void()> completion) {
+    // The table shows the move; the loop goes on when the cards have arrived.
+    if (playfield_) {
+        playfield_->MoveAllStacks(duration, std::move(completion));
+    } else if (completion) {
+        completion();
+    }
+}
+
+void RummyGameLogic::HandleDeckFlip(std::function<void()> completion) {
+    AnimateTableMove(gameplayTimingParameters.opponentCardMoveTime, std::move(completion));
+}
+
+void RummyGameLogic::HandleUpcard(std::function<void()> completion) {
+    AnimateTableMove(gameplayTimingParameters.opponentCardMoveTime, std::move(completion));
+}
+
+void RummyGameLogic::HandleGoRummy(int seat, std::function<void()> completion) {
+    CancelPlayerBeforeMoveCountdown();
+    if (seat == 0 && !analyticsFlags.hasEverGoneRummy) {
+        analyticsFlags.hasEverGoneRummy = true;
+        if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+            analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, "FirstGoRummy",
+                                nullptr);
+    }
+    RummyGameLogicState& s = *logicState();
+    const auto seats = static_cast<std::size_t>(model_->rules()->numberOfPlayers);
+    if (s.rummyCountByPlayerThisGame.size() != seats) s.rummyCountByPlayerThisGame.assign(seats, 0);
+    if (seat >= 0 && static_cast<std::size_t>(seat) < seats)
+        ++s.rummyCountByPlayerThisGame[static_cast<std::size_t>(seat)];
+    if (completion) completion();
+}
+
+void RummyGameLogic::HandleGoOut(std::function<void()> completion) {
+    CancelPlayerBeforeMoveCountdown();
+    if (completion) completion();
+}
+
+void RummyGameLogic::WaitingForInput(const TBX::Model::TBXIModelActionWaitingForInput& wait) {
+    if (TBX::Online::TBXOnlineAppAttachment* online = OnlineAttachment()) {
+        online->AppTriggerNextRequest();
+        return;
+    }
+    HandlePlayerWaitingForInput(wait.FromPlayer());
+}
+
+void RummyGameLogic::HandleRoundComplete() {
+    CancelPlayerBeforeMoveCountdown();
+    StopAppUserInactivityTimer();
+    // Online, a drag still under way must not outlive the round.
+    if (IsPlayingOnlineGame() && forceTouchEnded) forceTouchEnded();
+    goingOut = false;
+    runningSilentGameWon = false;
+    isRunningRummyScoringFlow = true;
+    if (IsRoundInProgress()) {
+        ScoreRound();
+    } else {
+        gameWonPendingAnim = true;
+    }
 }
 
 void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
@@ -399,10 +482,13 @@ void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
         if (isLastCard) PlaySoundHook("lastCardIsPartOfMeldHitTable");
         done();
     };
-    const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
+    float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
     if (playfield_) {
         if (!goingOut) playfield_->SetMeldCollapsingAllowed(meldStack, false);
-        playfield_->MoveAllStacks(duration, std::move(afterPlay));
+        // The played cards leave the hand one after another.
+        const RummyPlayedCardsMoveStyle style =
+            PlayedCardsMoveStyle(player, table.cards, true, duration);
+        playfield_->MoveAllStacksWithStyle(duration, style, std::move(afterPlay));
     } else {
         afterPlay();
     }
@@ -520,6 +606,10 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
             SendInput(std::make_shared<RummyModelInput>(std::nullopt, 0, 0, 0, 2), seat);
         }
         return;
+    }
+    if (seat == GetAppUserIndex() && ui_) {
+        ui_->PlayDrawDiscardStackVFXIfNeeded();
+        ui_->PlayLastCardInHandVFXIfNeeded();
     }
     if (!player->isTakingTurn) StartTurn(*player);
     if (!goingOut) {

@@ -63,6 +63,9 @@ public:
     void PlayScoringPresentation(std::function<void()> onComplete) override;
     void ShowRoundResults() override;
     void ShowGameResults() override;
+    void EndScoringPresentationNow() override {
+        if (scoring_) scoring_->Cancel(true);
+    }
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
         const std::string& header, const std::string& subHeader, bool gotNewRecord) override;
 

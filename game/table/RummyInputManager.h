@@ -72,6 +72,9 @@ public:
     using CardActions = RummyCardActionButtonView::CardActions;
     // The person has the turn, the model waits for input and no going out runs.
     bool IsAppUserControllingActivePlayer() const;
+    // The latest touch dragged its cards (a tap otherwise), until the next
+    // touch starts.
+    bool WasAttemptedMoveADragMovement() const { return IsCurrTouchADrag(); }
     bool IsWaitingForPlayPhaseInputAndControlledByAppUser() const;
     bool IsPlayerInDrawPhase() const;
     // The person's play-phase touch of cards while the go-out button is offered.

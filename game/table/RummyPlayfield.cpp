@@ -570,6 +570,28 @@ void RummyPlayfield::MoveAllStacks(float duration, std::function<void()> onCompl
                                             std::move(onComplete));
 }
 
+void RummyPlayfield::MoveAllStacksWithStyle(float duration,
+                                            const Controller::RummyPlayedCardsMoveStyle& style,
+                                            std::function<void()> onComplete) {
+    const auto stacks = IndexedStacks(*this);
+    const PlayfieldCardData snapshot =
+        RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
+    const Model::RummyModelRound* round = currentRound();
+    if (round) LoadCardsFromModel(*round);
+    UpdatePlayfield();
+    RummyCardMoveStyle moveStyle;
+    for (const Model::RummyCard& played : style.playedCards)
+        if (KVTCard* card = GetCardObject(played)) moveStyle.specifiedActionCards.push_back(card);
+    moveStyle.additionalDelayPerCard = style.perCardDelay;
+    auto vector = [](const std::array<float, 3>& v) { return Engine::Vector3{v[0], v[1], v[2]}; };
+    moveStyle.rotCurve = vector(style.rotationCurve);
+    moveStyle.scaleCurve = vector(style.scaleCurve);
+    moveStyle.travelCurve = vector(style.travelCurve);
+    moveStyle.moveActionCardsAboveUI = style.aboveUI;
+    RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, false,
+                                            std::move(onComplete), moveStyle);
+}
+
 void RummyPlayfield::MoveAllStacksWithJokerSwapFlight(
     float duration, const Model::RummyCard& joker,
     const Controller::RummyJokerSwapFlightTiming& timing, std::function<void()> onComplete) {

@@ -108,6 +108,9 @@ public:
     // Snapshots every stack, loads the round's stacks, lays the table out
     // and flies every card that moved, turned or changed size to its slot.
     void MoveAllStacks(float duration, std::function<void()> onComplete) override;
+    // The same, the play's cards flying in the controller's style.
+    void MoveAllStacksWithStyle(float duration, const Controller::RummyPlayedCardsMoveStyle& style,
+                                std::function<void()> onComplete) override;
     Controller::RummyAnimationStacksDeal* dealAnimation() override { return &dealAnimation_; }
     // The deal intro: the stock fading in, and the versus flight of the
     // seats at a leagues game's first deal.

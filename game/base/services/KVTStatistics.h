@@ -1,7 +1,9 @@
 #pragma once
 // The statistics store: counts started, lost and won games and saves them.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundations/core/KVTISaveable.h"
 #include "game/base/services/KVTPlayerData.h"
@@ -26,6 +28,14 @@ public:
     // only at its end); nothing is counted here.
     virtual void UpdateRoundEndStatistics(const KVTDealBase* /*deal*/,
                                           const KVTGameLogicState& /*state*/) {}
+    // Rounds won over all games; a store that does not count them answers 0.
+    virtual void UpdateTotalNumberRoundsEverWon() {}
+    virtual std::int32_t GetNumRoundsEverWon() const { return 0; }
+    // Games won in the named modes; a store without modes answers every
+    // game won.
+    virtual std::int32_t GetNumGamesWonByMode(const std::vector<std::string>& /*modes*/) const {
+        return numGamesEverWon;
+    }
     void SaveMyData(KVTIStorageWriter& writer) override;
     void LoadMyData(KVTIStorageReader& reader) override;
     // Cloud merge: each count takes the larger of the local and the cloud value.

@@ -36,6 +36,13 @@ std::unique_ptr<RummyScore> RummyScore::CreateScoreObjectFromRules(
     return score;
 }
 
+std::unique_ptr<RummyScore> RummyScore::CreateOnlineGameFromModel(
+    const Model::RummyModelGame& model, const RummyUserSettings& settings, RummyGameLogic* logic) {
+    // A model without rules has nothing to overwrite the settings with.
+    if (model.rules() == nullptr) return std::make_unique<RummyScore>(settings, logic);
+    return CreateScoreObjectFromRules(*model.rules(), settings, logic);
+}
+
 std::shared_ptr<Model::RummyModelRules> RummyScore::GenerateModelConfig() const {
     auto rules = std::make_shared<Model::RummyModelRules>();
     rules->scoreRequirement = pointThreshold;

@@ -13,6 +13,10 @@
 #include "game/model/rummy/RummyCardList.h"
 #include "game/model/rummy/RummyModelRules.h"
 
+namespace Rummy::Model {
+class RummyModelGame;
+}
+
 namespace Rummy::Controller {
 
 class RummyGameLogic;
@@ -38,6 +42,11 @@ public:
     static std::unique_ptr<RummyScore> CreateScoreObjectFromRules(
         const Model::RummyModelRules& rules, const RummyUserSettings& settings,
         RummyGameLogic* logic);
+    // An online match's score: the settings record overwritten from the
+    // model game's rules.
+    static std::unique_ptr<RummyScore> CreateOnlineGameFromModel(const Model::RummyModelGame& model,
+                                                                 const RummyUserSettings& settings,
+                                                                 RummyGameLogic* logic);
     std::shared_ptr<Model::RummyModelRules> GenerateModelConfig() const;
 
     void ResetForNewRound() { ClearOrderedHandString(); }

@@ -4,6 +4,7 @@
 // toolbar and header take touches. The app's UI manager implements it; none
 // set means there is no toolbar or header to tell.
 #include <cstdint>
+#include <functional>
 
 namespace Rummy::Model {
 class RummyCard;
@@ -37,6 +38,23 @@ public:
     virtual void UpdateToolbarUndoButtonInteractionForCurrentGameState() = 0;
     // The effect of a swapped joker arriving in the person's hand.
     virtual void PlayJokerSwapInHandVFX(const Model::RummyCard& joker) { (void)joker; }
+    // The highlight under the stock and the discard pile while the person is
+    // due to draw (removed otherwise), and its removal.
+    virtual void PlayDrawDiscardStackVFXIfNeeded() {}
+    virtual void StopDrawDiscardStackVFXIfPossible() {}
+    // The sparkle on the person's last card in hand, when there is one.
+    virtual void PlayLastCardInHandVFXIfNeeded() {}
+    // The message box that introduces online play: "no thanks" runs the
+    // first callback, "let's go" the second. A UI that cannot show it
+    // declines at once.
+    virtual void ShowOnlineModeMessageBox(std::function<void()> onDeclined,
+                                          std::function<void()> onAccepted) {
+        (void)onAccepted;
+        if (onDeclined) onDeclined();
+    }
+    // The play menu, and the badges of its entries brought up to date.
+    virtual void ShowPlayMenu() {}
+    virtual void RefreshPlayMenuBadges() {}
 };
 
 }  // namespace Rummy::Controller

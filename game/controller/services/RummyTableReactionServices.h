@@ -147,23 +147,25 @@ public:
     virtual void OnGoOutPossible(const Model::RummyModelGoOutPrediction& /*prediction*/) {}
 };
 
-// The emote ids the reactions use.
+// The emote ids the reactions send, by the emote configuration's names.
 struct RummyEmotes {
-    static constexpr int GrinningFaceWithBigEyes = 1000;
-    static constexpr int CryingFace = 1001;
-    static constexpr int LoudlyCryingFace = 1002;
-    static constexpr int RaisedEyebrow = 1003;
-    static constexpr int RelievedFace = 1004;
-    static constexpr int WearyFace = 1005;
-    static constexpr int FaceWithSpiralEyes = 1006;
-    static constexpr int WorriedFace = 1007;
-    static constexpr int SmirkingFace = 1009;
-    static constexpr int GrinningFaceWithSmilingEyes = 1010;
-    static constexpr int ThinkingFace = 1014;
-    static constexpr int FaceWithOpenMouth = 1015;
-    static constexpr int FaceSmilingWithSunglasses = 1101;
-    static constexpr int FaceSmilingWithStarEyes = 1102;
-    static constexpr int FaceWithMushroomCloudForehead = 1105;
+    enum EmoteId : int {
+        Emote_GrinningFaceWithBigEyes = 1000,
+        Emote_CryingFace = 1001,
+        Emote_LoudlyCryingFace = 1002,
+        Emote_RaisedEyebrow = 1003,
+        Emote_RelievedFace = 1004,
+        Emote_WearyFace = 1005,
+        Emote_FaceWithSprialEyes = 1006,
+        Emote_WorriedFace = 1007,
+        Emote_SmirkingFace = 1009,
+        Emote_GrinningFaceWithSmilingEyes = 1010,
+        Emote_ThinkingFace = 1014,
+        Emote_FaceWithOpenMouth = 1015,
+        Emote_FaceSmilingWithSunglasses = 1101,
+        Emote_FaceSmilingWithStarEyes = 1102,
+        Emote_FaceWithMushroomCloudForehead = 1105,
+    };
 };
 
 }  // namespace Rummy::Controller

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "game/base/KVTCard.h"
+#include "game/base/KVTCardStack.h"
 #include "game/base/KVTPlayfield.h"
+#include "game/controller/table/RummyPlayedCardsMoveStyle.h"
+#include "game/model/rummy/RummyCard.h"
 
 namespace Rummy::Model {
-class RummyCard;
 class RummyModelTableMelds;
 }  // namespace Rummy::Model
 
@@ -45,6 +48,13 @@ public:
     // Animates every card from where it was to where the stacks now hold it;
     // the completion runs once when the cards have arrived.
     virtual void MoveAllStacks(float duration, std::function<void()> onComplete) = 0;
+    // As above, with the play's cards flying in the given style. A table
+    // without styles moves them like the others.
+    virtual void MoveAllStacksWithStyle(float duration, const RummyPlayedCardsMoveStyle& style,
+                                        std::function<void()> onComplete) {
+        (void)style;
+        MoveAllStacks(duration, std::move(onComplete));
+    }
     // The person's joker swap: every card but the joker moves as above, and
     // the joker flies from the meld into the hand on its own; the completion
     // runs once, when both have finished. A table without the flight moves
@@ -54,6 +64,19 @@ public:
                                                   std::function<void()> onComplete) {
         (void)joker, (void)timing;
         MoveAllStacks(duration, std::move(onComplete));
+    }
+    // Flies the one card, which the stacks already hold at its new place,
+    // from where it was in the from-stack (at that index); the callback runs
+    // once when it has arrived. A table without single-card flights moves
+    // every card to its place.
+    virtual void MoveCardBetweenStacks(int index, KVT::Common::KVTCardStack& from,
+                                       KVT::Common::KVTCardStack& to, KVT::Common::KVTCard& card,
+                                       bool isUndo, float moveTime,
+                                       std::function<void()> callback) {
+        (void)index, (void)isUndo;
+        if (from.GetCardIndex(card) >= 0) from.RemoveAlways(&card, false);
+        to.AddAlways(&card, false);
+        MoveAllStacks(moveTime, std::move(callback));
     }
     // A meld stack (by stack index) that may not draw a set of four without
     // jokers closed up: the cards of a play land spread.
@@ -117,6 +140,12 @@ public:
     virtual void ResetIsContainerHighlighting(int seat) { (void)seat; }
     // The sort button's label: the sorting in use, by suit or by rank.
     virtual void SetSortButtonText(bool isSortingBySuit) { (void)isSortingBySuit; }
+    // The stock's draw counter shakes sideways: its running tweens stop,
+    // then the number of shakes over the distance (in world units across a
+    // card of local scale 1) in the given seconds.
+    virtual void ShakeDrawCounter(int shakes, float distance, float duration) {
+        (void)shakes, (void)distance, (void)duration;
+    }
 };
 
 }  // namespace Rummy::Controller

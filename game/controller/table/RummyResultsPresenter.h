@@ -26,6 +26,8 @@ public:
     }
     // A results view that the game flow must not dismiss is showing.
     virtual bool IsNonDismissingViewDisplayed() const { return false; }
+    // The running scoring presentation ends at once (its completion runs).
+    virtual void EndScoringPresentationNow() {}
 };
 
 }  // namespace Rummy::Controller

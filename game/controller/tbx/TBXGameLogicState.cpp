@@ -1,18 +1,39 @@
 #include "game/controller/tbx/TBXGameLogicState.h"
 
+#include <string>
+
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
 
 namespace TBX::Common {
 
 void TBXGameLogicState::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     KVTGameLogicState::SaveMyData(writer);
     writer.SetBool(IS_GAME_REMATCH_KEY, isCurrentGameRematch);
+    if (activeRuleset) writer.SetString(GAME_ACTIVE_RULESET_ID_KEY, activeRuleset->id);
 }
 
 void TBXGameLogicState::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     KVTGameLogicState::LoadMyData(reader);
     isCurrentGameRematch = reader.GetBool(IS_GAME_REMATCH_KEY, false);
+    activeRuleset.reset();
+    const std::string id = reader.GetString(GAME_ACTIVE_RULESET_ID_KEY, "").value_or("");
+    if (id.empty()) return;
+    const auto* leagues = Leagues::TBXLeaguesManager::instance();
+    const Leagues::TBXLeaguesRulesetManager* rulesets =
+        leagues ? leagues->rulesetManager() : nullptr;
+    if (rulesets) activeRuleset = rulesets->FindRulesetById(id);
+}
+
+void TBXGameLogicState::PrepareForNewDeal(std::shared_ptr<KVT::Common::KVTDealBase> deal,
+                                          bool isReplay) {
+    KVTGameLogicState::PrepareForNewDeal(deal, isReplay);
+    const auto* leagues = Leagues::TBXLeaguesManager::instance();
+    const Leagues::TBXLeaguesRulesetManager* rulesets =
+        leagues && leagues->isRulesetCapabilityEnabled() ? leagues->rulesetManager() : nullptr;
+    if (rulesets && deal && rulesets->DoesDealSupportRulesets(*deal))
+        activeRuleset = rulesets->selectedRuleset();
 }
 
 }  // namespace TBX::Common

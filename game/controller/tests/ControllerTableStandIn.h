@@ -92,6 +92,11 @@ public:
         ++cardMoves;
         animations.pending.push_back(std::move(done));
     }
+    void MoveAllStacksWithStyle(float duration, const RummyPlayedCardsMoveStyle& style,
+                                std::function<void()> done) override {
+        styledMoves.push_back({duration, style});
+        MoveAllStacks(duration, std::move(done));
+    }
     RummyAnimationStacksDeal* dealAnimation() override { return &animations; }
     RummyLeaguesVersusAnimationController* versusIntro() override { return &animations; }
 
@@ -100,6 +105,11 @@ public:
     std::int32_t layout = -1;
     int dealsAdded = 0;
     int cardMoves = 0;
+    struct StyledMove {
+        float duration;
+        RummyPlayedCardsMoveStyle style;
+    };
+    std::vector<StyledMove> styledMoves;
 };
 
 // The results screens: the scoring presentation ends on the next frame.

@@ -88,10 +88,10 @@ TEST_F(Reactions,
     }
     ASSERT_EQ(takes, 5);
     Frames(2);
-    EXPECT_EQ(emotes.Count(1, RummyEmotes::WorriedFace), 1);
-    EXPECT_EQ(emotes.Count(1, RummyEmotes::WearyFace), 1);
-    EXPECT_EQ(emotes.Count(1, RummyEmotes::FaceWithSpiralEyes), 1);
-    EXPECT_EQ(emotes.Count(0, RummyEmotes::WorriedFace), 0);
+    EXPECT_EQ(emotes.Count(1, RummyEmotes::Emote_WorriedFace), 1);
+    EXPECT_EQ(emotes.Count(1, RummyEmotes::Emote_WearyFace), 1);
+    EXPECT_EQ(emotes.Count(1, RummyEmotes::Emote_FaceWithSprialEyes), 1);
+    EXPECT_EQ(emotes.Count(0, RummyEmotes::Emote_WorriedFace), 0);
 }
 
 TEST_F(Reactions, AnUndoMakesOneBotRaiseAnEyebrowOncePerRound) {
@@ -106,7 +106,7 @@ TEST_F(Reactions, AnUndoMakesOneBotRaiseAnEyebrowOncePerRound) {
     game.HandleUndoReactionEmotes();
     game.HandleUndoReactionEmotes();
     ASSERT_EQ(emotes.shown.size(), 1u);
-    EXPECT_EQ(emotes.shown[0].second, RummyEmotes::RaisedEyebrow);
+    EXPECT_EQ(emotes.shown[0].second, RummyEmotes::Emote_RaisedEyebrow);
     EXPECT_GE(emotes.shown[0].first, 1);
     EXPECT_LE(emotes.shown[0].first, 2);
     game.DealNextRound();  // a new round may show it again

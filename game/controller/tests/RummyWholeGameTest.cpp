@@ -111,6 +111,39 @@ TEST_F(WholeGame, GamesOfEverySizeRunToTheirResult) {
     }
 }
 
+TEST_F(WholeGame, PlayedCardsLeaveOneAfterAnotherAndALastCardTappedTakesItsOwnFlight) {
+    RummyGameLogic& game = MakeWholeGameLogic(2, 1, 2024);
+    results = std::make_unique<FakeResults>(table->animations);
+    game.SetResultsPresenter(results.get());
+    auto& t = game.gameplayTimingParameters;
+    t.userAdditionalCardDelayMoveTime = 0.1f;
+    t.opponentAdditionalCardDelayMoveTime = 0.2f;
+    t.userLastCardMoveTime = 0.7f;
+    t.userLastCardTravelCurve = {0.0f, 1.0f, 0.0f};
+    game.wasAttemptedMoveADragMovement = [] { return false; };  // every move a tap
+    game.DealNewGame();
+    PlayToTheEnd(game);
+    if (HasFatalFailure()) return;
+    int tablePlays = 0, lastCardFlights = 0;
+    for (const auto& move : table->styledMoves) {
+        const auto& style = move.style;
+        ASSERT_FALSE(style.playedCards.empty());
+        if (style.aboveUI) {
+            ++lastCardFlights;
+            EXPECT_FLOAT_EQ(move.duration, 0.7f);
+            EXPECT_FLOAT_EQ(style.travelCurve[1], 1.0f);
+        } else {
+            ++tablePlays;
+            EXPECT_TRUE(style.perCardDelay == 0.1f || style.perCardDelay == 0.2f)
+                << style.perCardDelay;
+        }
+    }
+    EXPECT_GT(tablePlays, 0);
+    // A round the person ends by a tap ends with the last-card flight, once.
+    EXPECT_GT(lastCardFlights, 0);
+    EXPECT_LE(lastCardFlights, game.logicState()->currentRoundIndex);
+}
+
 TEST_F(WholeGame, BotDelaysFollowTheTimingsAndTheIntroductionDealsWaitExactly) {
     RummyGameLogic& game = Start(2, 1, 57);
     auto& t = game.gameplayTimingParameters;

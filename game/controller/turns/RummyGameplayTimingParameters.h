@@ -1,11 +1,18 @@
 #pragma once
 // The durations of the controller's card animations and bot delays, in
 // seconds (a data asset of the scene; these are a new asset's values).
+#include <array>
+
 namespace Rummy::Controller {
 
 struct RummyGameplayTimingParameters {
     float userCardMoveTime = 0.25f;
     float userLastCardMoveTime = 0.25f;
+    // The person's last card, played by a tap: its curve offsets (rotation,
+    // scale and travel); it flies above the UI.
+    std::array<float, 3> userLastCardTravelCurve{};
+    std::array<float, 3> userLastCardRotationCurve{};
+    std::array<float, 3> userLastCardScaleCurve{};
     float opponentCardMoveTime = 0.25f;
     float opponentAdditionalCardDelayMoveTime = 0.25f;
     float userAdditionalCardDelayMoveTime = 0.25f;

@@ -211,16 +211,16 @@ TEST_F(EmoteManagerRules, CooldownsSpaceImageEmotesButNotLinesAndABubbleTakesOne
     Show(2);
     EXPECT_EQ(shown.size(), 2u);
     Show(150);  // 3 s: both lines are over, the 15 s cooldown is not
-    emotes->TryPlayEmote(1, Rummy::Controller::RummyEmotes::GrinningFaceWithBigEyes);
+    emotes->TryPlayEmote(1, Rummy::Controller::RummyEmotes::Emote_GrinningFaceWithBigEyes);
     Show(2);
     EXPECT_EQ(shown.size(), 2u);  // a bot's image emote waits out the cooldown
     Show(700);
-    emotes->TryPlayEmote(1, Rummy::Controller::RummyEmotes::GrinningFaceWithBigEyes);
+    emotes->TryPlayEmote(1, Rummy::Controller::RummyEmotes::Emote_GrinningFaceWithBigEyes);
     Show(2);
     EXPECT_EQ(shown.size(), 3u);
     emotes->emotesEnabledSetting = false;
     Show(600);
-    emotes->TryPlayEmote(2, Rummy::Controller::RummyEmotes::GrinningFaceWithBigEyes);
+    emotes->TryPlayEmote(2, Rummy::Controller::RummyEmotes::Emote_GrinningFaceWithBigEyes);
     Show(2);
     EXPECT_EQ(shown.size(), 3u);  // image emotes switched off
 }

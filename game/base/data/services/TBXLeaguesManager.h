@@ -18,7 +18,9 @@
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "game/base/data/services/TBXILeaguesGameLogic.h"
+#include "game/base/data/services/TBXLastMatchResult.h"
 #include "game/base/data/services/TBXLeaguesParticipantData.h"
+#include "game/base/data/services/TBXLeaguesRulesetManager.h"
 #include "game/base/data/services/TBXRequestedBotRequirements.h"
 #include "game/base/data/services/TBXSuspendedGame.h"
 
@@ -96,6 +98,9 @@ public:
     virtual TBXSpecialOpponentManager* specialOpponentManager() const = 0;
     virtual bool isRematchCapabilityEnabled() const = 0;
     virtual TBXLeaguesRematchManager* rematchManager() const = 0;
+    // Rulesets: off, and without a manager, unless a leagues layer has them.
+    virtual bool isRulesetCapabilityEnabled() const { return false; }
+    virtual TBXLeaguesRulesetManager* rulesetManager() const { return nullptr; }
 
     // --- Ads and prompts ------------------------------------------------------------
     // False with its reason ("RecentRestore", "RematchTicket",
@@ -147,12 +152,15 @@ public:
         if (suspendedGame_) suspendedGame_->DeleteData();
     }
 
-    // The stored game is saved and loaded with the app's data.
+    // The stored game and the last match's result are saved and loaded
+    // with the app's data.
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override {
         if (suspendedGame_) suspendedGame_->SaveMyData(writer);
+        lastMatchResult.SaveMyData(writer);
     }
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override {
         if (suspendedGame_) suspendedGame_->LoadMyData(reader);
+        lastMatchResult.LoadMyData(reader);
     }
 
     // --- The game controller ---------------------------------------------------------
@@ -175,6 +183,8 @@ public:
     }
 
     bool pendingLeaguesGameResults = false;
+    // The result of the player's last leagues match.
+    TBXLastMatchResult lastMatchResult{"LEAGUES_"};
 
 protected:
     TBXLeaguesManager() = default;

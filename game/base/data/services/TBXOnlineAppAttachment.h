@@ -4,6 +4,10 @@
 // no online play; an online layer implements it.
 #include <cstdint>
 
+namespace TBX::Model {
+class TBXIModelInput;
+}
+
 namespace TBX::Online {
 
 class TBXOnlineAppAttachment {
@@ -15,6 +19,15 @@ public:
     virtual void SendEmoteRequest(int seat, std::int32_t id) = 0;
     // The app's seat of a seat as the server numbers it.
     virtual int GetAppSeatForServerSeat(int serverSeat) const { return serverSeat; }
+    // The app's seat made this move; the server checks it and sends the
+    // table the resulting action.
+    virtual void SendInputToOnline(const TBX::Model::TBXIModelInput& /*input*/) {}
+    // The table is ready for the server's next action.
+    virtual void AppTriggerNextRequest() {}
+    // The app's seat is ready for the next round.
+    virtual void SendReadyForRoundToOnline() {}
+    // The table asks the server to deal the round.
+    virtual void SendDealToOnline() {}
 };
 
 }  // namespace TBX::Online

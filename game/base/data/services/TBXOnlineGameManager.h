@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
+#include "game/base/data/services/TBXLastMatchResult.h"
 #include "game/base/data/services/TBXOnlineAppAttachment.h"
 
 namespace TBX::Online {
@@ -16,6 +17,11 @@ public:
     // None while no online session is attached.
     virtual TBXOnlineAppAttachment* appAttachment() const = 0;
 
+    // An online manager exists and reports online play available.
+    static bool IsOnlineEnabled() {
+        const TBXOnlineGameManager* manager = instance();
+        return manager && manager->IsOnlinePlayAvailable();
+    }
     static bool IsPlayingAnOnlineGame() {
         const TBXOnlineGameManager* manager = instance();
         TBXOnlineAppAttachment* attachment = manager ? manager->appAttachment() : nullptr;
@@ -37,6 +43,13 @@ public:
     // The player asked for an online game from a menu location; a manager
     // that starts no games from the menus ignores it.
     virtual void OnPlayerInitiatesOnlineGameThroughUI(const std::string& /*location*/) {}
+
+    // The manager showed its own first-time prompt of online play.
+    bool showedFTUEPrompt = false;
+    // The play menu's online ticket carries a badge.
+    bool shouldBadgeForTicket = false;
+    // The result of the player's last online match.
+    TBX::Leagues::TBXLastMatchResult lastMatchResult{"ONLINE_"};
 
 protected:
     TBXOnlineGameManager() = default;

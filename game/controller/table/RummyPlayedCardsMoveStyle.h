@@ -1,0 +1,24 @@
+#pragma once
+// The flight style of the cards of one play, as the controller asks the
+// table for it.
+#include <array>
+#include <vector>
+
+#include "game/model/rummy/RummyCard.h"
+
+namespace Rummy::Controller {
+
+// How the cards of one play fly: the played cards leave one after another
+// with the per-card delay and take the curve offsets (rotation, scale and
+// travel, each three numbers), optionally drawn above the UI; every other
+// card just flies to its place.
+struct RummyPlayedCardsMoveStyle {
+    std::vector<Model::RummyCard> playedCards;
+    float perCardDelay = 0.0f;
+    std::array<float, 3> rotationCurve{};
+    std::array<float, 3> scaleCurve{};
+    std::array<float, 3> travelCurve{};
+    bool aboveUI = false;
+};
+
+}  // namespace Rummy::Controller

@@ -1,0 +1,38 @@
+#pragma once
+// An online session for tests: it reports online play available and a game
+// being played (both switchable), and records every message the table sends.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/base/data/services/TBXOnlineGameManager.h"
+#include "game/model/turn/TBXIModelInput.h"
+
+namespace ControllerTest {
+
+class RecordingOnlineSession : public TBX::Online::TBXOnlineGameManager,
+                               public TBX::Online::TBXOnlineAppAttachment {
+public:
+    bool IsOnlinePlayAvailable() const override { return available; }
+    bool IsGameRoomActive() const override { return true; }
+    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override {
+        return const_cast<RecordingOnlineSession*>(this);
+    }
+    bool IsPlayingGame() const override { return playing; }
+    void SendEmoteRequest(int, std::int32_t) override {}
+    void SendInputToOnline(const TBX::Model::TBXIModelInput& input) override {
+        inputsSent.push_back(input.ToString());
+    }
+    void AppTriggerNextRequest() override { ++nextRequests; }
+    void SendReadyForRoundToOnline() override { ++readyForRound; }
+    void SendDealToOnline() override { ++dealRequests; }
+
+    bool available = true;
+    bool playing = true;
+    std::vector<std::string> inputsSent;
+    int nextRequests = 0;
+    int readyForRound = 0;
+    int dealRequests = 0;
+};
+
+}  // namespace ControllerTest

@@ -1,0 +1,239 @@
+// Online play through an online session: the session's seeds deal the
+// games and rounds, the person's moves go to the session instead of the
+// model, the turn loop asks the session for the next action, and the next
+// round waits for the session. Also the prompt that introduces online play,
+// and the round-end report's streak and rounds-won count.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "game/base/tests/recorders/RecordingConversionValueAnalytics.h"
+#include "game/base/tests/recorders/RecordingDailyStreakManager.h"
+#include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/RecordingOnlineSession.h"
+#include "game/model/rummy/RummyModelConsts.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/model/rummy/RummyModelRound.h"
+
+using namespace ControllerTest;
+using Rummy::Model::RummyCardList;
+using Rummy::Model::RummyModelInput;
+
+namespace {
+
+constexpr int kDrawStack = Rummy::Model::RummyModelConsts::STACK_TYPE_DRAW;
+constexpr int kDiscardStack = Rummy::Model::RummyModelConsts::STACK_TYPE_DISCARD;
+
+// The UI manager's online prompt: the two answers are kept for the test.
+class PromptUI : public RummyIUIManager {
+public:
+    bool CanShowAutomaticSortingPrompt() const override { return false; }
+    void ShowAutomaticSortingMessageBox() override {}
+    void SetToolBarButtonInteraction(ToolbarButton, bool) override {}
+    void SetHeaderButtonInteraction(bool) override {}
+    void SetAllToolBarButtonsInteraction(bool) override {}
+    void SetHeaderDealTypeButtonInteraction(bool) override {}
+    void UpdateToolbarUndoButtonInteractionForCurrentGameState() override {}
+    void ShowOnlineModeMessageBox(std::function<void()> onDeclined,
+                                  std::function<void()> onAccepted) override {
+        ++boxesShown;
+        decline = std::move(onDeclined);
+        accept = std::move(onAccepted);
+    }
+    void ShowPlayMenu() override { ++playMenus; }
+    void RefreshPlayMenuBadges() override { ++badgeRefreshes; }
+    int boxesShown = 0, playMenus = 0, badgeRefreshes = 0;
+    std::function<void()> decline, accept;
+};
+
+class Online : public ControllerFixture {
+protected:
+    // Frames until the round waits for the person's draw.
+    bool RunToPersonsDraw(RummyGameLogic& game) {
+        for (int i = 0; i < 400; ++i) {
+            auto* round = game.activeGameModel().currentRound();
+            if (round && !round->IsRoundOver() && round->GetWaitingForInputPlayerIndex() == 0 &&
+                round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDraw)))
+                return true;
+            Frames(1);
+        }
+        return false;
+    }
+    int Count(std::string_view event) const {
+        return static_cast<int>(std::count_if(analytics->events.begin(), analytics->events.end(),
+                                              [&](const auto& e) { return e.name == event; }));
+    }
+};
+
+TEST_F(Online, TheSessionsSeedDealsAnOnlineGameUnderTheOnlineRules) {
+    RecordingOnlineSession session;
+    gm.settings.numberOfPlayersSetting = 3;
+    RummyGameLogic& game = MakeLogic(5);
+    ASSERT_TRUE(game.DealNewOnlineGame(4242));
+    const RummyDeal* deal = game.currDeal();
+    ASSERT_NE(deal, nullptr);
+    EXPECT_EQ(deal->type, KVT::Common::KVTDealBase::Type::OnlineGame);
+    EXPECT_EQ(deal->randomSeed, 4242);
+    EXPECT_TRUE(deal->SupportsLeaguesPoints());
+    const auto online = Rummy::Model::RummyModelRules::DefaultOnline();
+    EXPECT_EQ(game.score()->numberOfPlayers, online.numberOfPlayers);
+    EXPECT_EQ(game.score()->pointThreshold, online.scoreRequirement);
+    // The round's actions come from the session: the loop only asks for them.
+    Frames(6);
+    EXPECT_GT(session.nextRequests, 0);
+    EXPECT_TRUE(session.inputsSent.empty());
+}
+
+TEST_F(Online, ThePersonsMovesGoToTheSessionAndTheNextRoundWaitsForIt) {
+    RecordingOnlineSession session;
+    session.playing = false;  // the round is brought to the person's draw offline
+    gm.settings.numberOfPlayersSetting = 2;
+    RummyGameLogic& game = MakeLogic(8);
+    game.DealNewGame();
+    ASSERT_TRUE(RunToPersonsDraw(game));
+    session.playing = true;
+    auto* round = game.activeGameModel().currentRound();
+    const int handBefore = round->hands[0].allCards.Count();
+    const auto top = round->drawStack.GetTopCard();
+    ASSERT_TRUE(top.has_value());
+
+    // A discard while the person must draw: refused here, never sent.
+    game.SendInput(std::make_shared<RummyModelInput>(RummyCardList{round->hands[0].allCards[0]}, 0,
+                                                     kDiscardStack),
+                   0);
+    EXPECT_TRUE(session.inputsSent.empty());
+    // The draw goes to the session; the model waits for the session's action.
+    game.SendInput(std::make_shared<RummyModelInput>(RummyCardList{*top}, kDrawStack, 0), 0);
+    ASSERT_EQ(session.inputsSent.size(), 1u);
+    EXPECT_EQ(round->hands[0].allCards.Count(), handBefore);
+    EXPECT_EQ(game.activeGameModel().currentRound(), round);
+
+    const int dealsBefore = table->dealsAdded;
+    game.DealNextRound();
+    EXPECT_EQ(session.readyForRound, 1);
+    EXPECT_EQ(table->dealsAdded, dealsBefore) << "the session deals the next round";
+}
+
+TEST_F(Online, WithoutAGameBeingPlayedTheSessionHearsNothing) {
+    RecordingOnlineSession session;
+    session.playing = false;
+    gm.settings.numberOfPlayersSetting = 2;
+    RummyGameLogic& game = MakeLogic(8);
+    game.DealNewGame();
+    ASSERT_TRUE(RunToPersonsDraw(game));
+    auto* round = game.activeGameModel().currentRound();
+    const int handBefore = round->hands[0].allCards.Count();
+    game.SendInput(std::make_shared<RummyModelInput>(RummyCardList{*round->drawStack.GetTopCard()},
+                                                     kDrawStack, 0),
+                   0);
+    EXPECT_EQ(round->hands[0].allCards.Count(), handBefore + 1);
+    game.SendReadyForNextRound();
+    game.HandleOnlineRoundCleanup();
+    EXPECT_TRUE(session.inputsSent.empty());
+    EXPECT_EQ(session.nextRequests, 0);
+    EXPECT_EQ(session.readyForRound, 0);
+}
+
+TEST_F(Online, ThePromptIsOwedOnceToAPersonWithFourGamesWon) {
+    RecordingOnlineSession session;
+    PromptUI ui;
+    RummyGameLogic& game = MakeLogic(3);
+    game.SetUIManager(&ui);
+    game.stats.numGamesEverWon = 3;
+    EXPECT_FALSE(game.ShouldShowOnlineModePopup());
+    game.stats.numGamesEverWon = 4;
+    ASSERT_TRUE(game.ShouldShowOnlineModePopup());
+
+    int rejected = 0;
+    game.ShowOnlineModePopup([&] { ++rejected; });
+    EXPECT_EQ(ui.boxesShown, 1);
+    EXPECT_FALSE(game.needsToSeeOnlineModePopup);
+    EXPECT_TRUE(session.shouldBadgeForTicket);
+    EXPECT_EQ(ui.badgeRefreshes, 1);
+    EXPECT_EQ(Count("MultiplayerNewModePopup"), 1);
+    ASSERT_TRUE(ui.decline);
+    ui.decline();
+    EXPECT_EQ(rejected, 1);
+    EXPECT_EQ(Count("MultiplayerNewModeDismissed"), 1);
+    ui.accept();
+    EXPECT_EQ(ui.playMenus, 1);
+    EXPECT_EQ(Count("MultiplayerNewModeClicked"), 1);
+    EXPECT_FALSE(game.ShouldShowOnlineModePopup()) << "shown once";
+    game.SetUIManager(nullptr);
+}
+
+TEST_F(Online, ThePromptIsNotOwedAfterTheSessionsOwnOrWithOnlinePlayOff) {
+    RecordingOnlineSession session;
+    RummyGameLogic& game = MakeLogic(3);
+    game.stats.numGamesEverWon = 10;
+    session.available = false;
+    EXPECT_FALSE(game.ShouldShowOnlineModePopup());
+    EXPECT_TRUE(game.needsToSeeOnlineModePopup);
+    int rejected = 0;
+    game.ShowOnlineModePopup([&] { ++rejected; });
+    EXPECT_EQ(rejected, 1);
+    EXPECT_TRUE(game.needsToSeeOnlineModePopup);
+
+    session.available = true;
+    session.showedFTUEPrompt = true;
+    EXPECT_FALSE(game.ShouldShowOnlineModePopup());
+    EXPECT_FALSE(game.needsToSeeOnlineModePopup);
+}
+
+TEST_F(Online, ANewGameWithThePromptOwedAndNoUIStillDeals) {
+    RecordingOnlineSession session;
+    session.playing = false;
+    RummyGameLogic& game = MakeLogic(3);
+    game.stats.numGamesEverWon = 5;
+    game.DealNewGame();
+    EXPECT_FALSE(game.needsToSeeOnlineModePopup);
+    ASSERT_NE(game.currDeal(), nullptr);
+    EXPECT_EQ(game.currDeal()->type, KVT::Common::KVTDealBase::Type::Random);
+}
+
+// Rounds won are counted by the round-end report in which the person leads
+// the game; the report also carries the daily streak.
+class CountingStatistics : public KVT::Common::KVTStatistics {
+public:
+    void UpdateTotalNumberRoundsEverWon() override { ++rounds; }
+    std::int32_t GetNumRoundsEverWon() const override { return rounds; }
+    std::int32_t rounds = 0;
+};
+
+TEST_F(Online, TheRoundEndReportCountsRoundsWonAndCarriesTheStreak) {
+    KVT::Testing::RecordingConversionValueAnalytics conversion;
+    KVT::Testing::RecordingDailyStreakManager streak;
+    streak.currentStreak = 6;
+    CountingStatistics statistics;
+    gm.settings.numberOfPlayersSetting = 2;
+    RummyGameLogic& game = MakeLogic(11);
+    game.statisticsOverride = &statistics;
+    game.DealNewGame();
+    Frames(4);
+    ASSERT_EQ(game.GetHumanPlayerGamePlacement(), 0);  // no points yet: tied first
+
+    game.LogRoundEndEvent("RoundEnd");
+    EXPECT_EQ(statistics.rounds, 0) << "only the analytics report counts";
+    game.LogRoundEndEvent("RoundEndAnalytics");
+    EXPECT_EQ(statistics.rounds, 1);
+    ASSERT_EQ(conversion.events.size(), 1u);
+    EXPECT_EQ(conversion.events[0].first, KVT::Common::KVTConversionEventType::GamesWon);
+    EXPECT_EQ(conversion.events[0].second, 1);
+    for (const auto& e : analytics->events) {
+        if (e.name == "RoundEnd" || e.name == "RoundEndAnalytics") {
+            EXPECT_EQ(e.parameters.at("parameter_current_daily_streak"), "6");
+        }
+    }
+
+    streak.featureEnabled = false;
+    const std::size_t before = analytics->events.size();
+    game.LogRoundEndEvent("RoundEnd");
+    ASSERT_EQ(analytics->events.size(), before + 1);
+    EXPECT_EQ(analytics->events.back().parameters.count("parameter_current_daily_streak"), 0u);
+    game.statisticsOverride = nullptr;
+}
+
+}  // namespace
