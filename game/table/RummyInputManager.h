@@ -34,6 +34,10 @@ public:
     using KVTTouchCardGroup = KVT::Common::KVTTouchCardGroup;
 
     void SetTable(RummyPlayfield* table) { table_ = table; }
+    // The scene's touch input seen as the table's, or null.
+    static RummyInputManager* gameInstance() {
+        return dynamic_cast<RummyInputManager*>(KVTTouchInputManager::instance());
+    }
 
     // The input a card moved from its stack onto the target means (the
     // target none for a tap), or none when it means nothing.
