@@ -272,8 +272,14 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
                 if (draw.card.IsJoker()) drawnJoker = draw.card;
             }
             // The reactions follow the card's landing; the action lives until then.
-            auto landed = [this, action, discard, drawnJoker, next] {
+            RummyHandCardStack* humanView =
+                human && !discard && player->hand ? player->hand : nullptr;
+            if (humanView)
+                humanView->PrepareHandToDrawCard(
+                    static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card);
+            auto landed = [this, action, discard, drawnJoker, next, humanView] {
                 const auto& shown = *dynamic_cast<const RummyIModelAction*>(action.get());
+                if (humanView) humanView->OnCardHasFinishedAnimatingDraw();
                 if (discard) {
                     HandleDiscardPhaseReactionsEmotes(shown);
                 } else {

@@ -173,6 +173,17 @@ void RummyHandCardStack::ApplyManualReorderingHandChange(KVTCard& card, int clos
     AnimateHandScrunching(true, isPreviewingChange ? &card : nullptr, nullptr);
 }
 
+void RummyHandCardStack::PreviewRemovingCardFromCards(KVTCard& card) {
+    const int at = GetCardIndex(card);
+    if (at < 0) return;
+    const std::vector<KVTCard*> order(cards().begin(), cards().end());
+    // The slots are those of the hand without the card, for the moment.
+    RemoveAlways(&card, false);
+    AnimateHandScrunching(true, nullptr, nullptr);
+    AddAlways(&card, false);
+    ReorderCards(order);
+}
+
 void RummyHandCardStack::RestoreOrder(const std::vector<KVTCard*>& order, const KVTCard* held) {
     if (order.size() != static_cast<std::size_t>(Count())) return;
     ReorderCards(order);
@@ -464,6 +475,16 @@ void RummyHandCardStack::PrepareHandToDrawCard(KVTCard& card) {
         if (KVTCard* object = playfield->GetCardObject(c))
             RaiseLowerCard(*object, true,
                            RummyCardRaisedReasoning::RAISE_AFTER_DRAW_CARD_REASON_KEY);
+}
+
+void RummyHandCardStack::OnCardsLoadedBeforeMove() {
+    if (!pendingDrawCard_ || playfield == nullptr) return;
+    const Model::RummyCard drawn = *pendingDrawCard_;
+    pendingDrawCard_.reset();
+    KVTCard* card = playfield->GetCardObject(drawn);
+    if (card == nullptr || GetCardIndex(*card) < 0) return;
+    MoveNewCardToCorrectSpotInHandBeforeAnimations(*card);
+    PrepareHandToDrawCard(*card);
 }
 
 void RummyHandCardStack::OnCardHasFinishedAnimatingDraw() {

@@ -98,6 +98,9 @@ public:
     // The model's melds stay; the view forgets this at the next sort or
     // model order.
     void TakeCardOutOfMeldForDrag(const KVTCard& card);
+    // The other cards close the gap of a card held elsewhere; the card keeps
+    // its place in the order.
+    void PreviewRemovingCardFromCards(KVTCard& card);
     bool IsShownAsDeadwoodForDrag(const Model::RummyCard& card) const;
     // Back to the order before a drag, every card sliding to its slot.
     // The card held by the pointer (if any) stays where the pointer has it.
@@ -164,8 +167,12 @@ public:
     // The person draws: the hand meld the card joins (or the card alone)
     // rises while the card lands.
     void PrepareHandToDrawCard(KVTCard& card);
+    // The controller's form, before the table loads the move: kept until
+    // OnCardsLoadedBeforeMove, which places and raises the card.
+    void PrepareHandToDrawCard(const Model::RummyCard& card) override { pendingDrawCard_ = card; }
+    void OnCardsLoadedBeforeMove();
     // The drawn card has landed: the after-draw raise ends with an animation.
-    void OnCardHasFinishedAnimatingDraw();
+    void OnCardHasFinishedAnimatingDraw() override;
     // The tweens (not started) that take the card to its slot for its raise
     // state; none for a card without a raise entry.
     std::vector<KVT::UI::KVTTweenerPtr> GetCardRaiseAnimation(KVTCard& card);
@@ -223,6 +230,7 @@ private:
     std::unordered_map<const KVTCard*, RummyCardRaisedReasoning> raisedCardsDict_;
     std::vector<KVTCard*> raisedSelectedCards_;
     int pendingNewCardIndex_ = -1;
+    std::optional<Model::RummyCard> pendingDrawCard_;
     std::vector<KVT::UI::KVTTweenerPtr> enteringHandTweens_;
     std::vector<KVT::UI::KVTTweenerPtr> cardRaiseLowerTweens_;
 };
