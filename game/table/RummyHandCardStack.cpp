@@ -307,6 +307,8 @@ void RummyHandCardStack::AnimateHandScrunching(bool animated, const KVTCard* ign
                 }
             }
             if (retargeted) continue;
+            // Some other slide of this card gives way to the new one.
+            card->CancelAllAnimations(false, false);
         }
         const Vector3 from = card->GetTransform().LocalPosition();
         if ((to - from).SqrMagnitude() >= 1e-10f) {
@@ -521,7 +523,9 @@ std::vector<KVT::UI::KVTTweenerPtr> RummyHandCardStack::GetCardRaiseAnimation(KV
         std::erase_if(hand->cardRaiseLowerTweens_,
                       [rawMove](const KVT::UI::KVTTweenerPtr& t) { return t.get() == rawMove; });
         // The card rests at its slot even when the tween was cut short.
-        if (KVTCard* c = handle.Get(); c && hand->GetCardIndex(*c) >= 0)
+        const RummyInputManager* input = RummyInputManager::gameInstance();
+        if (KVTCard* c = handle.Get();
+            c && hand->GetCardIndex(*c) >= 0 && !(input && input->IsTouchingCard(*c)))
             c->GetTransform().SetLocalPosition(
                 hand->GetPositionForCardIndex(hand->GetCardIndex(*c)));
         if (RummyPlayfield* t = hand->playfield)

@@ -170,6 +170,9 @@ void RummyInputManager::OnTouchStarted(Engine::Vector3 worldPoint) {
     if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance()) emotes->OnTouchStarted(worldPoint);
     touchStartedTime_ = GetWorld().Clock().TimeSinceStart();
     wasAttemptedMoveADragMovement = false;
+    // Nothing is dragged yet: a drag that ended elsewhere leaves no trace.
+    isDraggingCardOutOfMeld_ = false;
+    draggingCardList_.reset();
 }
 
 void RummyInputManager::OnTouchEnded(Engine::Vector3 worldPoint) {
@@ -334,6 +337,9 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
     }
     ClearSelection();
     RefreshQuickActionButtons();
+    // The lowering of a selected card gives way to the finger.
+    for (KVTCard* card : group.cards)
+        if (card) card->CancelAllAnimations(false, false);
     if (reorderHand) {
         orderBeforeDrag_.assign(reorderHand->cards().begin(), reorderHand->cards().end());
         CalculateManualReorderSwapPositions(first);
@@ -535,7 +541,7 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
         DoesCardGroupIntersectionAreaOfMeldTablePlayfield(group)) {
         highlighted = HighlightAllPotentialLocations(*round, *draggingCardList_, highlightedDiscard);
         if (!highlighted && !highlightedDiscard && hints) hints->ClearHints(true, false);
-    } else if (hints && hints->potentialMeldHighlightShowing() == false) {
+    } else if (hints) {
         hints->ClearHints(true, false);
     }
     if (group.cards.size() != 1 || validCardSwapIndices_.empty() ||

@@ -186,6 +186,11 @@ public:
     // Whether a tap on the empty pile means something now.
     bool AllowTouchingEmptyStack(const KVTCardStack& stack) const;
     bool OnTouchAnyEmptyStack(const KVTCardStack& stack, const std::vector<KVTCard*>& selection);
+    // Before a move that completes exactly one meld in a manually arranged
+    // hand with automatic melds (a draw, or a joker swap), the hand brings
+    // that meld together and keeps the incoming card's place.
+    void PrepareHandForPotentialMeld(int fromStackId, int toStackId, int position,
+                                     const Model::RummyCardList& cardMove);
     // The hand's selection, hidden buttons and cleared raise.
     void ClearSelection();
 

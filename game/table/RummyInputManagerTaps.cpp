@@ -582,9 +582,37 @@ bool RummyInputManager::SendMove(int fromStackId, int toStackId, int argCardPosi
     }
     Controller::RummyGameLogic* l = logic();
     if (l == nullptr) return false;
+    PrepareHandForPotentialMeld(fromStackId, toStackId, argCardPosition, cardMove);
     auto input =
         std::make_shared<Model::RummyModelInput>(cardMove, fromStackId, toStackId, argCardPosition);
     return l->HandleReceivedInput(std::move(input), InputPlayerIndex());
+}
+
+void RummyInputManager::PrepareHandForPotentialMeld(int fromStackId, int toStackId, int position,
+                                                    const RummyCardList& cardMove) {
+    RummyHandCardStack* hand = PersonHand();
+    const Model::RummyModelStackHand* model = hand ? hand->handModel() : nullptr;
+    Talk::RummyHintManager* hints = Hints(logic());
+    if (model == nullptr || hints == nullptr || !model->sortingOverrideEnabled() ||
+        !model->automaticallyMakeMeldsEnabled() || cardMove.empty())
+        return;
+    // The one meld the move completes comes together in the hand first.
+    std::optional<std::vector<RummyCardList>> potential;
+    if (fromStackId == RummyPlayfield::DISCARD_STACK_INDEX && toStackId == hand->stackIndex) {
+        potential = hints->TryGetPotentialMeldsWithCurrentDiscardCard(false);
+    } else if (fromStackId == RummyPlayfield::DRAW_STACK_INDEX && cardMove.size() == 1) {
+        potential = hints->TryGetPotentialMeldsWithNewCard(cardMove.front());
+    } else if (const int m = toStackId - RummyPlayfield::DISCARD_STACK_INDEX - 1;
+               position >= 1 && m >= 0 && m < RummyPlayfield::MELD_STACK_COUNT) {
+        // A joker swap: the meld's card at that place comes into the hand.
+        const RummyMeldCardStack* meld = table_->meldStack(m);
+        const Model::RummyModelStackMeld* meldModel = meld ? meld->meldModel() : nullptr;
+        if (meldModel && position <= static_cast<int>(meldModel->allCards.size()))
+            potential = hints->TryGetPotentialMeldsWithNewCardAndRemovedCard(
+                meldModel->allCards[static_cast<std::size_t>(position - 1)], cardMove.front());
+    }
+    if (potential && potential->size() == 1)
+        hand->PrepareForPotentialMeldBeforeCardDrawn(potential->front());
 }
 
 void RummyInputManager::ClearSelection() {
