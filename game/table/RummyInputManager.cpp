@@ -311,6 +311,11 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
         }
     }
     KVTTouchInputManager::OnCardsDragStarted(worldPoint, group);
+    ClearSelection();
+    RefreshQuickActionButtons();
+    // The lowering of a selected card gives way to the finger.
+    for (KVTCard* card : group.cards)
+        if (card) card->CancelAllAnimations(false, false);
     // The dragged cards line up at the height of the first, the first on top.
     KVTCard& first = *group.cards.front();
     const float y = first.GetTransform().LocalPosition().y;
@@ -335,11 +340,6 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
         reorderHand->TakeCardOutOfMeldForDrag(first);
         isDraggingCardOutOfMeld_ = true;
     }
-    ClearSelection();
-    RefreshQuickActionButtons();
-    // The lowering of a selected card gives way to the finger.
-    for (KVTCard* card : group.cards)
-        if (card) card->CancelAllAnimations(false, false);
     if (reorderHand) {
         orderBeforeDrag_.assign(reorderHand->cards().begin(), reorderHand->cards().end());
         CalculateManualReorderSwapPositions(first);
