@@ -38,6 +38,8 @@ public:
     void FadeOutHintText(float delaySeconds, float fadeSeconds) override;
     void ShowCardGlows(const Model::RummyCardList& cards, bool hideWhenDone,
                        bool isLayoff) override;
+    void ShowCardGlowsBeside(const Model::RummyCardList& cards, bool hideWhenDone, bool isLayoff,
+                             Engine::Color color, float positionXOffset) override;
     void ShowStackGlow(int stackIdx, bool hideWhenDone) override;
     void ShowMoveHint(const Model::RummyCardList& cards, int destinationStackIdx,
                       const std::vector<int>& destinationIndexes) override;

@@ -336,8 +336,13 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
         if (draw.card.IsJoker()) drawnJoker = draw.card;
     }
     // The reactions follow the card's landing; the action lives until then.
-    auto landed = [this, action, discard, drawnJoker, next = std::move(completion)] {
+    RummyHandCardStack* humanView = human && !discard && player->hand ? player->hand : nullptr;
+    if (humanView)
+        humanView->PrepareHandToDrawCard(
+            static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card);
+    auto landed = [this, action, discard, drawnJoker, humanView, next = std::move(completion)] {
         const auto& shown = *dynamic_cast<const RummyIModelAction*>(action.get());
+        if (humanView) humanView->OnCardHasFinishedAnimatingDraw();
         if (discard) {
             HandleDiscardPhaseReactionsEmotes(shown);
         } else {

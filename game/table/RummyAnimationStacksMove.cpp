@@ -240,7 +240,7 @@ void RummyAnimationStacksMove::AnimateCardMove(RummyPlayfield& table, KVTCard& c
     const Vector3 start{flight.originPosition.x, flight.originPosition.y, depth};
     card.GetTransform().SetLocalPosition(start);
     Engine::Handle<KVTCard> handle(&card);
-    KVT::UI::KVTBezierCurvePositionTweener::GetPooledTween(
+    auto flightTween = KVT::UI::KVTBezierCurvePositionTweener::GetPooledTween(
         KVT::Common::KVTBezierCurve(start, start + flight.travelOffset * s, slot),
         &card.GetObject(), false, flight.cardMoveDuration, flight.cardMoveDelay, Easing::QuadOut,
         [handle, done = std::move(callback)] {
@@ -249,8 +249,11 @@ void RummyAnimationStacksMove::AnimateCardMove(RummyPlayfield& table, KVTCard& c
                     c->GetTransform().SetLocalPosition(stack->GetPositionForCard(*c));
             if (done) done();
         },
-        KVT::UI::KVTTweenerBase::PlayStyle::Once, flight.bezierPositionCurve)
-        ->Start();
+        KVT::UI::KVTTweenerBase::PlayStyle::Once, flight.bezierPositionCurve);
+    // A hand re-spread during the flight leaves it to land in its new slot.
+    if (auto* hand = dynamic_cast<RummyHandCardStack*>(card.myStack.Get()))
+        hand->TrackCardEnteringHandTween(flightTween);
+    flightTween->Start();
 
     // Rotation, turned by the facing rules.
     Quaternion startRotation = flight.fromRot;
@@ -342,16 +345,17 @@ void RummyAnimationStacksMove::AnimateCardMoveBetweenStacks(RummyPlayfield& tabl
     }
     card.GetTransform().SetLocalPosition({from.x, from.y, depth});
     Engine::Handle<KVTCard> handle(&card);
-    KVT::UI::KVTPositionTweener::GetPooledTween(
+    auto moveTween = KVT::UI::KVTPositionTweener::GetPooledTween(
         Vector3{from.x, from.y, depth}, Vector3{slot.x, slot.y, depth}, &card.GetObject(), false,
-        cardMoveDuration, 0.0f, Easing::QuadOut,
-        [handle, done = std::move(callback)] {
+        cardMoveDuration, 0.0f, Easing::QuadOut, [handle, done = std::move(callback)] {
             if (KVTCard* c = handle.Get())
                 if (const KVTCardStack* stack = c->myStack.Get())
                     c->GetTransform().SetLocalPosition(stack->GetPositionForCard(*c));
             if (done) done();
-        })
-        ->Start();
+        });
+    if (auto* hand = dynamic_cast<RummyHandCardStack*>(card.myStack.Get()))
+        hand->TrackCardEnteringHandTween(moveTween);
+    moveTween->Start();
 
     ApplyFacingRules(table, &originStack, &targetStack, startRotation, targetRotation);
     if (NearlyEqual(startRotation, targetRotation)) {

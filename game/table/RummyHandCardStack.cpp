@@ -9,6 +9,10 @@
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/controller/players/RummyScore.h"
+#include "game/table/RummyHUDManager.h"
+#include "game/table/RummyInputManager.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
@@ -152,21 +156,6 @@ void RummyHandCardStack::GetManuallyReorderCardInHandValidPositions(
     std::sort(cardDropPositions.begin(), cardDropPositions.end());
 }
 
-void RummyHandCardStack::SlideCardsToSlots(const KVTCard* except) {
-    for (int i = 0; i < Count(); ++i) {
-        KVTCard* c = Item(i);
-        if (c == except) continue;
-        const Vector3 to = GetPositionForCardIndex(i);
-        const Vector3 from = c->GetTransform().LocalPosition();
-        if ((to - from).SqrMagnitude() < 1e-8f) continue;
-        c->CancelAllAnimations(false, false);
-        KVT::UI::KVTPositionTweener::GetPooledTween(from, to, &c->GetObject(), false,
-                                                    reorderSlideSeconds, 0.0f,
-                                                    KVT::UI::KVTTweenerBase::TweenEasing::QuadOut)
-            ->Start();
-    }
-}
-
 void RummyHandCardStack::ApplyManualReorderingHandChange(KVTCard& card, int closestCardIndex,
                                                          bool isPreviewingChange) {
     const int at = GetCardIndex(card);
@@ -181,13 +170,24 @@ void RummyHandCardStack::ApplyManualReorderingHandChange(KVTCard& card, int clos
         for (KVTCard* c : order)
             if (auto m = playfield->GetModelCard(*c)) viewOrder_.push_back(*m);
     }
-    SlideCardsToSlots(isPreviewingChange ? &card : nullptr);
+    AnimateHandScrunching(true, isPreviewingChange ? &card : nullptr, nullptr);
+}
+
+void RummyHandCardStack::PreviewRemovingCardFromCards(KVTCard& card) {
+    const int at = GetCardIndex(card);
+    if (at < 0) return;
+    const std::vector<KVTCard*> order(cards().begin(), cards().end());
+    // The slots are those of the hand without the card, for the moment.
+    RemoveAlways(&card, false);
+    AnimateHandScrunching(true, nullptr, nullptr);
+    AddAlways(&card, false);
+    ReorderCards(order);
 }
 
 void RummyHandCardStack::RestoreOrder(const std::vector<KVTCard*>& order, const KVTCard* held) {
     if (order.size() != static_cast<std::size_t>(Count())) return;
     ReorderCards(order);
-    SlideCardsToSlots(held);
+    AnimateHandScrunching(true, held, nullptr);
 }
 
 Engine::Rect RummyHandCardStack::GetFanRect() const {
@@ -235,17 +235,344 @@ void RummyHandCardStack::ReplaceCards(const std::vector<KVT::Card::KVTICard*>& c
     viewDeadwood_.clear();
 }
 
+// --- Scrunching ----------------------------------------------------------------------
+
+float RummyHandCardStack::HandScrunchTime() const {
+    const Controller::RummyGameLogic* logic = playfield ? playfield->gameLogic() : nullptr;
+    return logic ? logic->gameplayTimingParameters.handScrunchTime : 0.25f;
+}
+
+void RummyHandCardStack::StopRaiseLowerTweens() {
+    // Taken first: removing a tween runs its clean-up, which edits the list.
+    const std::vector<KVT::UI::KVTTweenerPtr> running = std::move(cardRaiseLowerTweens_);
+    cardRaiseLowerTweens_.clear();
+    for (const auto& tween : running)
+        if (tween && !tween->tweenCompleted()) tween->Remove(false, false);
+}
+
+void RummyHandCardStack::DropFinishedEnteringTweens() {
+    std::erase_if(enteringHandTweens_, [this](const KVT::UI::KVTTweenerPtr& tween) {
+        if (!tween || tween->tweenCompleted()) return true;
+        const auto* target = dynamic_cast<KVT::UI::KVTTransformTweenerBase*>(tween.get());
+        const KVTCard* card =
+            target && target->target() ? target->target()->Find<KVTCard>() : nullptr;
+        return card == nullptr || GetCardIndex(*card) < 0;
+    });
+}
+
+void RummyHandCardStack::TrackCardEnteringHandTween(const KVT::UI::KVTTweenerPtr& tween) {
+    if (!tween) return;
+    enteringHandTweens_.push_back(tween);
+    Engine::Handle<RummyHandCardStack> self(this);
+    KVT::UI::KVTTweenerBase* raw = tween.get();
+    tween->cleanupCallbacks.Add([self, raw](KVT::UI::KVTTweenerBase&) {
+        if (RummyHandCardStack* hand = self.Get())
+            std::erase_if(hand->enteringHandTweens_,
+                          [raw](const KVT::UI::KVTTweenerPtr& t) { return t.get() == raw; });
+    });
+}
+
+void RummyHandCardStack::AnimateHandScrunching(bool animated, const KVTCard* ignoredCard,
+                                               std::function<void()> onComplete) {
+    if (IsEmpty()) return;
+    Engine::Handle<RummyPlayfield> table(playfield);
+    auto done = std::make_shared<std::function<void()>>(
+        [table, onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+            if (table.Get() != nullptr)
+                if (RummyInputManager* input = RummyInputManager::gameInstance())
+                    input->RefreshQuickActionButtons();
+        });
+    const float duration = animated ? HandScrunchTime() : 0.0f;
+    StopRaiseLowerTweens();
+    DropFinishedEnteringTweens();
+    for (int i = 0; i < Count(); ++i) {
+        KVTCard* card = Item(i);
+        if (card == nullptr || card == ignoredCard) continue;
+        const Vector3 to = GetPositionForCardIndex(i);
+        const Quaternion rotation = GetRotationForCardIndex(i);
+        if (card->IsMoving()) {
+            // A card still flying in: its flight is sent to the new slot.
+            bool retargeted = false;
+            for (const auto& tween : enteringHandTweens_) {
+                auto* target = dynamic_cast<KVT::UI::KVTTransformTweenerBase*>(tween.get());
+                if (target == nullptr || target->target() != &card->GetObject()) continue;
+                retargeted = true;
+                if (auto* rot = dynamic_cast<KVT::UI::KVTRotationTweener*>(target)) {
+                    rot->toQuaternion = rotation;
+                    rot->setTo(rotation.ToEuler());
+                } else if (dynamic_cast<KVT::UI::KVTPositionTweener*>(target)) {
+                    target->setTo(to);
+                    target->SetOnTweenCompleted([done] { (*done)(); });
+                }
+            }
+            if (retargeted) continue;
+            // Some other slide of this card gives way to the new one.
+            card->CancelAllAnimations(false, false);
+        }
+        const Vector3 from = card->GetTransform().LocalPosition();
+        if ((to - from).SqrMagnitude() >= 1e-10f) {
+            KVT::UI::KVTPositionTweener::GetPooledTween(
+                from, to, &card->GetObject(), false, duration, 0.0f,
+                KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseInOut, [done] { (*done)(); })
+                ->Start();
+        }
+        const Quaternion current = card->GetTransform().LocalRotation();
+        if (std::abs(Quaternion::Dot(current, rotation)) <= 0.999999f) {
+            auto turn = KVT::UI::KVTRotationTweener::GetPooledTween(
+                current.ToEuler(), rotation.ToEuler(), &card->GetObject(), false, duration, 0.0f,
+                KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseInOut);
+            turn->fromQuaternion = current;
+            turn->toQuaternion = rotation;
+            turn->SetQuaternionInterpolationEnabled(true);
+            turn->Start();
+        }
+    }
+}
+
 void RummyHandCardStack::AnimateHandCompacting() {
-    SlideCardsToSlots(nullptr);
+    AnimateHandScrunching(true, nullptr, nullptr);
     UpdateMeldBars(true);
+}
+
+// --- Order kept with the model --------------------------------------------------------
+
+Model::RummyModelStackHand* RummyHandCardStack::MutableHandModel() const {
+    Controller::RummyGameLogic* logic = playfield ? playfield->gameLogic() : nullptr;
+    Model::RummyModelRound* round = logic ? logic->activeGameModel().currentRound() : nullptr;
+    if (round == nullptr || handModel_ == nullptr) return nullptr;
+    for (Model::RummyModelStackHand& hand : round->hands)
+        if (&hand == handModel_) return &hand;
+    return nullptr;
+}
+
+void RummyHandCardStack::RememberViewOrder() {
+    viewOrder_ = GetAllRummyCards();
+}
+
+void RummyHandCardStack::AttemptToOrganizeMelds(bool preventVisualUpdates) {
+    // The controller owns the model hand's melds and order; it runs the
+    // checks (a loaded game, no undo, the sort mode) and gives the order.
+    Controller::RummyGameLogic* logic = playfield ? playfield->gameLogic() : nullptr;
+    if (logic == nullptr || !IsHumanPlayer()) return;
+    if (logic->AttemptToOrganizeHumanHandMelds(preventVisualUpdates) && IsInManualSortMode()) {
+        viewOrder_.clear();
+        viewDeadwood_.clear();
+        ApplyModelOrder();
+    }
+}
+
+void RummyHandCardStack::EnsureManualSortHandReflectsCurrentCards() {
+    if (!IsInManualSortMode()) return;
+    Model::RummyModelStackHand* hand = MutableHandModel();
+    const Model::RummyCardList* ordered = hand ? hand->TryGetOrderedHand() : nullptr;
+    if (ordered == nullptr || static_cast<int>(ordered->size()) == Count()) return;
+    const Controller::RummyGameLogic* logic = playfield->gameLogic();
+    const Controller::RummyScore* score = logic ? logic->score() : nullptr;
+    hand->SetSortingOverrideEnabled(false, true);
+    hand->SetSortingOverrideEnabled(true, true);
+    hand->SetSortingOverrideMakeMelds(score && score->DoesAutoMakeMelds(), true);
+    hand->SetSortingOverrideUseJokers(score && score->DoesAutoUseJokers(), true);
+    hand->RecalculateMelds(false);
+    viewOrder_.clear();
+    viewDeadwood_.clear();
+}
+
+void RummyHandCardStack::PrepareForPotentialMeldBeforeCardDrawn(
+    const Model::RummyCardList& potentialMeld) {
+    if (!IsInManualSortMode() || currentPlayer == nullptr ||
+        !currentPlayer->IsAppUserOrControlledByAppUser() || playfield == nullptr)
+        return;
+    // The hand meld the potential meld grows out of, and the incoming card.
+    int meldIndex = -1;
+    std::optional<Model::RummyCard> incoming;
+    for (const Model::RummyCard& c : potentialMeld) {
+        KVTCard* object = playfield->GetCardObject(c);
+        if (object && GetCardIndex(*object) >= 0) {
+            const int m = handModel_->GetMeldIndexForCard(c);
+            if (m != -1) meldIndex = m;
+        } else {
+            incoming = c;
+        }
+    }
+    std::optional<Model::RummyCard> anchor;
+    if (meldIndex >= 0 && handModel_->melds() &&
+        meldIndex < static_cast<int>(handModel_->melds()->size()) &&
+        !(*handModel_->melds())[static_cast<std::size_t>(meldIndex)].empty())
+        anchor = (*handModel_->melds())[static_cast<std::size_t>(meldIndex)].front();
+    const auto inMeld = [&](const Model::RummyCard& c) {
+        return std::find(potentialMeld.begin(), potentialMeld.end(), c) != potentialMeld.end();
+    };
+    const Model::RummyCardList shown = GetAllRummyCards();
+    Model::RummyCardList order;
+    std::size_t insertAt = rightHandMode ? 0 : std::string::npos;
+    for (const Model::RummyCard& c : shown) {
+        if (anchor && c == *anchor && inMeld(c)) insertAt = order.size();
+        if (!inMeld(c)) order.push_back(c);
+    }
+    if (insertAt == std::string::npos || insertAt > order.size()) insertAt = order.size();
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(insertAt), potentialMeld.begin(),
+                 potentialMeld.end());
+    if (incoming) {
+        const auto at = std::find(order.begin(), order.end(), *incoming);
+        pendingNewCardIndex_ = static_cast<int>(at - order.begin());
+        order.erase(at);
+    }
+    std::vector<KVTCard*> cardsInOrder;
+    for (const Model::RummyCard& c : order)
+        if (KVTCard* object = playfield->GetCardObject(c); object && GetCardIndex(*object) >= 0)
+            cardsInOrder.push_back(object);
+    if (!ReorderCards(cardsInOrder)) return;
+    RememberViewOrder();
+    UpdateHandOrder(false, true);
+}
+
+void RummyHandCardStack::MoveNewCardToCorrectSpotInHandBeforeAnimations(KVTCard& card) {
+    if (!IsInManualSortMode() || currentPlayer == nullptr ||
+        !currentPlayer->IsAppUserOrControlledByAppUser() || GetCardIndex(card) < 0)
+        return;
+    int index = pendingNewCardIndex_;
+    pendingNewCardIndex_ = -1;
+    if (index < 0 && !rightHandMode) index = GetMeldIndexForCard(card) != -1 ? -1 : 0;
+    if (index < 0) return;
+    std::vector<KVTCard*> order(cards().begin(), cards().end());
+    std::erase(order, &card);
+    order.insert(order.begin() + std::min<std::ptrdiff_t>(index, std::ssize(order)), &card);
+    if (!ReorderCards(order)) return;
+    RememberViewOrder();
+    UpdateHandOrder(false, true);
+}
+
+// --- Raised cards -------------------------------------------------------------------
+
+void RummyHandCardStack::RaiseLowerCard(KVTCard& card, bool isRaising, int reasonKey) {
+    if (GetCardIndex(card) < 0) return;
+    raisedCardsDict_[&card].UpdateReasonKey(isRaising, reasonKey);
+}
+
+void RummyHandCardStack::RaiseLowerCards(const std::vector<KVTCard*>& list, bool isRaising,
+                                         int reasonKey) {
+    for (KVTCard* card : list)
+        if (card) RaiseLowerCard(*card, isRaising, reasonKey);
+}
+
+void RummyHandCardStack::UpdateAllToReasonType(bool isRaising, int reasonKey,
+                                               const std::function<void(KVTCard&)>& onCardUpdate) {
+    for (auto& [card, reasons] : raisedCardsDict_) {
+        const bool was = reasons.HasReasonType(reasonKey);
+        reasons.UpdateReasonKey(isRaising, reasonKey);
+        if (was != reasons.HasReasonType(reasonKey) && onCardUpdate)
+            onCardUpdate(*const_cast<KVTCard*>(card));
+    }
+}
+
+void RummyHandCardStack::PrepareHandToDrawCard(KVTCard& card) {
+    if (GetCardIndex(card) < 0) return;
+    const int meld = GetMeldIndexForCard(card);
+    if (meld < 0 || handModel_ == nullptr || !handModel_->melds()) {
+        RaiseLowerCard(card, true, RummyCardRaisedReasoning::RAISE_AFTER_DRAW_CARD_REASON_KEY);
+        return;
+    }
+    for (const Model::RummyCard& c : (*handModel_->melds())[static_cast<std::size_t>(meld)])
+        if (KVTCard* object = playfield->GetCardObject(c))
+            RaiseLowerCard(*object, true,
+                           RummyCardRaisedReasoning::RAISE_AFTER_DRAW_CARD_REASON_KEY);
+}
+
+void RummyHandCardStack::OnCardsLoadedBeforeMove() {
+    if (!pendingDrawCard_ || playfield == nullptr) return;
+    const Model::RummyCard drawn = *pendingDrawCard_;
+    pendingDrawCard_.reset();
+    KVTCard* card = playfield->GetCardObject(drawn);
+    if (card == nullptr || GetCardIndex(*card) < 0) return;
+    MoveNewCardToCorrectSpotInHandBeforeAnimations(*card);
+    PrepareHandToDrawCard(*card);
+}
+
+void RummyHandCardStack::OnCardHasFinishedAnimatingDraw() {
+    std::vector<KVTCard*> changed;
+    UpdateAllToReasonType(false, RummyCardRaisedReasoning::RAISE_AFTER_DRAW_CARD_REASON_KEY,
+                          [&changed](KVTCard& card) { changed.push_back(&card); });
+    for (KVTCard* card : changed)
+        for (const auto& tween : GetCardRaiseAnimation(*card)) tween->Start();
+}
+
+std::vector<KVT::UI::KVTTweenerPtr> RummyHandCardStack::GetCardRaiseAnimation(KVTCard& card) {
+    const Controller::RummyGameLogic* logic = playfield ? playfield->gameLogic() : nullptr;
+    float duration = HandScrunchTime();
+    if (logic && logic->gameplayTimingParameters.discardRaiseLowerDurationOverride > 0.0f)
+        duration = logic->gameplayTimingParameters.discardRaiseLowerDurationOverride;
+    return GetCardRaiseAnimation(card, duration);
+}
+
+std::vector<KVT::UI::KVTTweenerPtr> RummyHandCardStack::GetCardRaiseAnimation(KVTCard& card,
+                                                                              float duration) {
+    std::vector<KVT::UI::KVTTweenerPtr> tweens;
+    const int index = GetCardIndex(card);
+    if (index < 0 || raisedCardsDict_.find(&card) == raisedCardsDict_.end()) return tweens;
+    const Vector3 from = card.GetTransform().LocalPosition();
+    auto move = KVT::UI::KVTPositionTweener::GetPooledTween(
+        from, GetPositionForCardIndex(index), &card.GetObject(), false, duration, 0.0f,
+        KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseInOut);
+    Engine::Handle<RummyHandCardStack> self(this);
+    Engine::Handle<KVTCard> handle(&card);
+    KVT::UI::KVTTweenerBase* rawMove = move.get();
+    move->cleanupCallbacks.Add([self, handle, rawMove](KVT::UI::KVTTweenerBase&) {
+        RummyHandCardStack* hand = self.Get();
+        if (hand == nullptr) return;
+        std::erase_if(hand->cardRaiseLowerTweens_,
+                      [rawMove](const KVT::UI::KVTTweenerPtr& t) { return t.get() == rawMove; });
+        // The card rests at its slot even when the tween was cut short.
+        const RummyInputManager* input = RummyInputManager::gameInstance();
+        if (KVTCard* c = handle.Get();
+            c && hand->GetCardIndex(*c) >= 0 && !(input && input->IsTouchingCard(*c)))
+            c->GetTransform().SetLocalPosition(
+                hand->GetPositionForCardIndex(hand->GetCardIndex(*c)));
+        if (RummyPlayfield* t = hand->playfield)
+            if (RummyHUDManager* hud = t->hud())
+                for (const auto& b : hud->activeQuickButtons())
+                    if (RummyCardActionButtonView* button = b.Get()) button->Reposition();
+    });
+    tweens.push_back(move);
+    cardRaiseLowerTweens_.push_back(move);
+    const Vector3 a = card.GetTransform().LocalRotation().ToEuler();
+    const Quaternion target = GetRotationForCardIndex(index);
+    const Vector3 b = target.ToEuler();
+    if ((a - b).SqrMagnitude() >= 1e-10f) {
+        auto turn = KVT::UI::KVTRotationTweener::GetPooledTween(
+            a, b, &card.GetObject(), false, duration, 0.0f,
+            KVT::UI::KVTTweenerBase::TweenEasing::Linear);
+        turn->fromQuaternion = card.GetTransform().LocalRotation();
+        turn->toQuaternion = target;
+        turn->SetQuaternionInterpolationEnabled(true);
+        KVT::UI::KVTTweenerBase* rawTurn = turn.get();
+        turn->cleanupCallbacks.Add([self, rawTurn](KVT::UI::KVTTweenerBase&) {
+            if (RummyHandCardStack* hand = self.Get())
+                std::erase_if(hand->cardRaiseLowerTweens_, [rawTurn](const auto& t) {
+                    return t.get() == rawTurn;
+                });
+        });
+        tweens.push_back(turn);
+        cardRaiseLowerTweens_.push_back(turn);
+    }
+    return tweens;
+}
+
+void RummyHandCardStack::StartDiscardRaiseAnimation(KVTCard& card, bool moveToRaisedPosition,
+                                                    int reasonToRaise) {
+    if (moveToRaisedPosition && reasonToRaise == RummyCardRaisedReasoning::OVERRIDE_REASON_KEY)
+        reasonToRaise = RummyCardRaisedReasoning::RAISE_DISCARD_CARD_REASON_KEY;
+    RaiseLowerCard(card, moveToRaisedPosition, reasonToRaise);
+    for (const auto& tween : GetCardRaiseAnimation(card)) tween->Start();
 }
 
 void RummyHandCardStack::SetCardRaised(KVTCard& card, bool isRaising, int reasonKey) {
     if (GetCardIndex(card) < 0) return;
     const bool was = ShouldCardBeRaised(card);
-    raisedCardsDict_[&card].UpdateReasonKey(isRaising, reasonKey);
-    if (!raisedCardsDict_[&card].AnyReason()) raisedCardsDict_.erase(&card);
-    if (was != ShouldCardBeRaised(card)) SlideCardsToSlots(nullptr);
+    RaiseLowerCard(card, isRaising, reasonKey);
+    if (was != ShouldCardBeRaised(card))
+        for (const auto& tween : GetCardRaiseAnimation(card)) tween->Start();
+    if (!ShouldCardBeRaised(card)) raisedCardsDict_.erase(&card);
 }
 
 bool RummyHandCardStack::ShouldCardBeRaised(const KVTCard& card) const {
@@ -269,16 +596,17 @@ void RummyHandCardStack::SetRaisedSelectedCard(KVTCard* card, int reasonToRaiseU
     SetCardRaised(*card, true, reasonToRaiseUp);
 }
 
-void RummyHandCardStack::SetRaisedSelectedCards(const std::vector<KVTCard*>& cards,
+void RummyHandCardStack::SetRaisedSelectedCards(const std::vector<KVTCard*>& list,
                                                 int reasonToRaiseUp) {
-    if (cards == raisedSelectedCards_) return;
+    if (list == raisedSelectedCards_) return;
     SetRaisedSelectedCard(nullptr, reasonToRaiseUp);
-    for (KVTCard* card : cards) {
+    for (KVTCard* card : list) {
         if (card == nullptr || GetCardIndex(*card) < 0) continue;
         raisedSelectedCards_.push_back(card);
         SetCardRaised(*card, true, reasonToRaiseUp);
     }
 }
+
 
 void RummyHandCardStack::UpdateMeldBars(bool shouldAnimate) {
     if (playfield == nullptr) return;
@@ -296,7 +624,12 @@ void RummyHandCardStack::SyncCardSideAndOrientation(KVTCard& card) {
 }
 
 void RummyHandCardStack::ClearAllCardAnimationsAndAnimationData() {
+    StopRaiseLowerTweens();
+    DropFinishedEnteringTweens();
     for (KVTCard* card : cards()) card->CancelAllAnimations(true, false);
+    raisedCardsDict_.clear();
+    raisedSelectedCards_.clear();
+    pendingNewCardIndex_ = -1;
 }
 
 bool RummyHandCardStack::CanRemove(const KVTCard& card) const {
@@ -402,19 +735,6 @@ float RummyHandCardStack::FanX(int index) const {
     return x + (IsDeadwoodIndex(index) ? W : Wm) / 2.0f;
 }
 
-float RummyHandCardStack::ArcT(float x) const {
-    const RummyPlayfieldPositionerBase* pos = playfield->RummyPositioner();
-    const float W = pos->cardRect.width;
-    const float Wm = pos->playfieldParameters().meldsCardScale * W;
-    bool anyMelded = false, anyDead = false;
-    for (int i = 0; i < Count(); ++i) (IsDeadwoodIndex(i) ? anyDead : anyMelded) = true;
-    const float c = (anyMelded ? Wm : W) / 2.0f;
-    const float x0 = GetTransform().LocalPosition().x - maxRegionSize / 2.0f + c;
-    float w = maxRegionSize - c - (anyDead ? W : Wm) / 2.0f;
-    if (w <= 0.0f) w = 1.0f;
-    return (x - x0) / w;
-}
-
 Vector3 RummyHandCardStack::GetPositionForCardIndex(int index) const {
     const Vector3 p = GetTransform().LocalPosition();
     const RummyPlayfieldPositionerBase* pos = playfield ? playfield->RummyPositioner() : nullptr;
@@ -425,12 +745,13 @@ Vector3 RummyHandCardStack::GetPositionForCardIndex(int index) const {
     if (UsesFan()) {
         const RummyPlayfieldParameters& params = pos->playfieldParameters();
         const float x = FanX(index);
-        const float t = ArcT(x);
-        const float h = H * std::max(pos->Lerp(params.bottomHandCurveControlHeight), 0.0f);
-        float y = p.y + 2.0f * h * t * (1.0f - t);
+        const BezierParams b = GetBezierParametersForCardIndex(index);
+        // A raised card leaves the curve and stands at the raised height.
+        if (index < Count() && ShouldCardBeRaised(*Item(index)))
+            return {x, p.y + GetRaisedCardYOffset(), z};
+        float y = p.y + 2.0f * b.h * b.t * (1.0f - b.t);
         if (index < Count() && !IsDeadwoodIndex(index))
             y += H * pos->Lerp(params.meldsCardPositionRatioY);
-        if (index < Count() && ShouldCardBeRaised(*Item(index))) y += GetRaisedCardYOffset();
         return {x, y, z};
     }
     const int n = Count();
@@ -454,17 +775,42 @@ Vector3 RummyHandCardStack::GetPositionForCardIndex(int index) const {
 Quaternion RummyHandCardStack::GetRotationForCardIndex(int index) const {
     const KVTCard* card = Item(index);
     if (card == nullptr) return Quaternion::Identity();
+    if (!UsesFan() || playfield == nullptr || playfield->RummyPositioner() == nullptr)
+        return card->GetNormalRotation();
+    const Vector3 side = card->GetNormalRotation().ToEuler();
+    return Quaternion::Euler(side.x, side.y, GetZRotationForCardIndex(index));
+}
+
+float RummyHandCardStack::GetZRotationForCardIndex(int index) const {
+    const float seat = RummyPlayfield::GetPlayerPositionRotationZ(playerPosition);
+    const KVTCard* card = Item(index);
+    if (!UsesFan() || card == nullptr || ShouldCardBeRaised(*card) || playfield == nullptr ||
+        playfield->RummyPositioner() == nullptr)
+        return seat;
+    // The slope of the curve y = 2h t (1 - t) along its width.
+    const BezierParams b = GetBezierParametersForCardIndex(index);
+    return std::atan2(b.w, -2.0f * b.h * (1.0f - 2.0f * b.t)) * 57.29578f - 90.0f;
+}
+
+RummyHandCardStack::BezierParams RummyHandCardStack::GetBezierParametersForCardIndex(
+    int index) const {
+    BezierParams b;
     const RummyPlayfieldPositionerBase* pos = playfield ? playfield->RummyPositioner() : nullptr;
-    if (!UsesFan() || pos == nullptr) return card->GetNormalRotation();
-    const float H = pos->cardRect.height;
-    const float t = ArcT(FanX(index));
-    const float h =
-        H * std::max(pos->Lerp(pos->playfieldParameters().bottomHandCurveControlHeight), 0.0f);
-    const RummyPlayfieldPositionerBase& ref = *pos;
-    (void)ref;
-    const float w = std::max(maxRegionSize, 1.0f);
-    const float degrees = std::atan2(w, -2.0f * h * (1.0f - 2.0f * t)) * 57.29578f - 90.0f;
-    return Quaternion::Euler(0.0f, 0.0f, degrees);
+    if (pos == nullptr || IsEmpty()) return b;
+    const RummyPlayfieldParameters& params = pos->playfieldParameters();
+    const float W = pos->cardRect.width;
+    const float Wm = params.meldsCardScale * W;
+    bool anyMelded = false, anyDead = false;
+    for (int i = 0; i < Count(); ++i) (IsDeadwoodIndex(i) ? anyDead : anyMelded) = true;
+    const float c = (anyMelded ? Wm : W) / 2.0f;
+    const float x0 = GetTransform().LocalPosition().x - maxRegionSize / 2.0f + c;
+    b.w = maxRegionSize - c - (anyDead ? W : Wm) / 2.0f;
+    if (params.bottomHandCanExtendOffscreen && std::abs(FanX(0) - x0) <= 0.01f)
+        b.w = FanX(Count() - 1) - x0;
+    if (b.w <= 0.0f) b.w = 1.0f;
+    b.t = (FanX(index) - x0) / b.w;
+    b.h = pos->cardRect.height * std::max(pos->Lerp(params.bottomHandCurveControlHeight), 0.0f);
+    return b;
 }
 
 }  // namespace Rummy::Table

@@ -3,6 +3,8 @@
 // fan in which melded cards are drawn smaller and a little higher; the other
 // seats show a straight face-down row along their side. Cards enter hands
 // only through model moves, never by the framework's drop logic.
+#include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "game/table/RummyCardRaisedReasoning.h"
 #include "game/table/RummyHandSortKey.h"
 #include "game/table/RummyStack.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Rummy::Model {
 class RummyModelStackHand;
@@ -48,6 +51,8 @@ public:
     // replaces the person's dragged arrangement. Only a reordering of the
     // hand's own cards is taken.
     void ReplaceCards(const std::vector<KVT::Card::KVTICard*>& cards) override;
+    // Every card slides and turns to its fan slot (see AnimateHandScrunching)
+    // and the meld bars follow.
     void AnimateHandCompacting() override;
     void UpdateMeldBars(bool shouldAnimate) override;
     void SyncAllCardsSideAndOrientation() override;
@@ -93,6 +98,9 @@ public:
     // The model's melds stay; the view forgets this at the next sort or
     // model order.
     void TakeCardOutOfMeldForDrag(const KVTCard& card);
+    // The other cards close the gap of a card held elsewhere; the card keeps
+    // its place in the order.
+    void PreviewRemovingCardFromCards(KVTCard& card);
     bool IsShownAsDeadwoodForDrag(const Model::RummyCard& card) const;
     // Back to the order before a drag, every card sliding to its slot.
     // The card held by the pointer (if any) stays where the pointer has it.
@@ -103,9 +111,77 @@ public:
     const std::vector<Model::RummyCard>& viewOrder() const { return viewOrder_; }
     float reorderSlideSeconds = 0.12f;
 
+    // --- Fan curve --------------------------------------------------------------
+    // The person's fan lies on a curve: its width, the card's place along it
+    // (0 at the left end, 1 at the right) and its height.
+    struct BezierParams {
+        float w = 1.0f;
+        float t = 0.0f;
+        float h = 0.0f;
+    };
+    BezierParams GetBezierParametersForCardIndex(int index) const;
+    // The card's z rotation in degrees: the curve's slope for the fan, the
+    // seat's angle for a raised card and for other seats.
+    float GetZRotationForCardIndex(int index) const;
+
+    // --- Scrunching ------------------------------------------------------------
+    // Every card but the ignored one goes to its slot: a card flying into the
+    // hand has its flight retargeted, the others slide and turn (over the
+    // hand-scrunch time when animated, else at once). onComplete, followed by
+    // the quick-action refresh, runs once per card that had to move.
+    void AnimateHandScrunching(bool animated, const KVTCard* ignoredCard,
+                               std::function<void()> onComplete);
+    // A flight into this hand (from the card-move animations), kept until its
+    // clean-up so that a re-spread retargets it instead of cutting it off.
+    void TrackCardEnteringHandTween(const KVT::UI::KVTTweenerPtr& tween);
+    // Seconds of a re-spread.
+    float HandScrunchTime() const;
+
+    // --- Order kept with the model --------------------------------------------------
+    // Re-finds the melds of the hand (automatic sort, or manual sort with
+    // automatic melds) and puts them first, meld by meld, then the deadwood.
+    void AttemptToOrganizeMelds(bool preventVisualUpdates);
+    // A manual order that lost step with the hand's cards is started afresh
+    // from the cards, with the current meld settings.
+    void EnsureManualSortHandReflectsCurrentCards();
+    // Before a draw or swap that completes a meld in a manually sorted hand:
+    // the meld's cards are brought together where its hand meld stands (else
+    // at the handed end) and the incoming card's place is kept pending.
+    void PrepareForPotentialMeldBeforeCardDrawn(const Model::RummyCardList& potentialMeld);
+    void SetPendingNewCardIndex(int index) { pendingNewCardIndex_ = index; }
+    int pendingNewCardIndex() const { return pendingNewCardIndex_; }
+    // A card that has just entered a manually sorted hand goes to the
+    // pending place, else (left-hand mode) deadwood to the left end; the
+    // pending place is used up.
+    void MoveNewCardToCorrectSpotInHandBeforeAnimations(KVTCard& card);
+
     // --- Raised cards ----------------------------------------------------------
-    // Raises or lowers the card for that reason (a key of
-    // RummyCardRaisedReasoning); the card slides to its slot.
+    // Sets or clears the card's raise reason (a key of
+    // RummyCardRaisedReasoning); nothing moves.
+    void RaiseLowerCard(KVTCard& card, bool isRaising, int reasonKey);
+    void RaiseLowerCards(const std::vector<KVTCard*>& cards, bool isRaising, int reasonKey);
+    // Sets the reason's flag on every card that has a reason entry; onCardUpdate
+    // runs for each card whose flag changed.
+    void UpdateAllToReasonType(bool isRaising, int reasonKey,
+                               const std::function<void(KVTCard&)>& onCardUpdate);
+    // The person draws: the hand meld the card joins (or the card alone)
+    // rises while the card lands.
+    void PrepareHandToDrawCard(KVTCard& card);
+    // The controller's form, before the table loads the move: kept until
+    // OnCardsLoadedBeforeMove, which places and raises the card.
+    void PrepareHandToDrawCard(const Model::RummyCard& card) override { pendingDrawCard_ = card; }
+    void OnCardsLoadedBeforeMove();
+    // The drawn card has landed: the after-draw raise ends with an animation.
+    void OnCardHasFinishedAnimatingDraw() override;
+    // The tweens (not started) that take the card to its slot for its raise
+    // state; none for a card without a raise entry.
+    std::vector<KVT::UI::KVTTweenerPtr> GetCardRaiseAnimation(KVTCard& card);
+    std::vector<KVT::UI::KVTTweenerPtr> GetCardRaiseAnimation(KVTCard& card, float duration);
+    // Raises (reason -1: the discard reason) or lowers (reason -1: every
+    // reason) the card and animates it to its slot.
+    void StartDiscardRaiseAnimation(KVTCard& card, bool moveToRaisedPosition, int reasonToRaise);
+    // Raises or lowers the card for that reason; the card moves to its slot
+    // when its raised state changes.
     void SetCardRaised(KVTCard& card, bool isRaising, int reasonKey);
     bool ShouldCardBeRaised(const KVTCard& card) const;
     bool IsRaisingCard(const KVTCard& card) const { return ShouldCardBeRaised(card); }
@@ -118,6 +194,9 @@ public:
     // these cards are the selection already.
     void SetRaisedSelectedCards(const std::vector<KVTCard*>& cards, int reasonToRaiseUp);
     const std::vector<KVTCard*>& raisedSelectedCards() const { return raisedSelectedCards_; }
+    bool AreKVTCardsSelected(const std::vector<KVTCard*>& cards) const {
+        return cards == raisedSelectedCards_;
+    }
 
     Controller::PlayerPosition playerPosition = Controller::PlayerPosition::Bottom;
     Controller::RummyPlayer* currentPlayer = nullptr;
@@ -135,10 +214,14 @@ private:
     }
     Fan CalculateCardSpread() const;
     float FanX(int index) const;
-    float ArcT(float x) const;
 
     void SlideCardsToSlots(const KVTCard* except);
     float SlotX(int index) const;
+    // Keeps the stack's present order as the person's arrangement.
+    void RememberViewOrder();
+    Model::RummyModelStackHand* MutableHandModel() const;
+    void StopRaiseLowerTweens();
+    void DropFinishedEnteringTweens();
 
     const Model::RummyModelStackHand* handModel_ = nullptr;
     std::vector<Model::RummyCard> viewOrder_;
@@ -146,6 +229,10 @@ private:
     std::vector<std::pair<RummyHandSortKey, KVTCard*>> sortScratch_;
     std::unordered_map<const KVTCard*, RummyCardRaisedReasoning> raisedCardsDict_;
     std::vector<KVTCard*> raisedSelectedCards_;
+    int pendingNewCardIndex_ = -1;
+    std::optional<Model::RummyCard> pendingDrawCard_;
+    std::vector<KVT::UI::KVTTweenerPtr> enteringHandTweens_;
+    std::vector<KVT::UI::KVTTweenerPtr> cardRaiseLowerTweens_;
 };
 
 }  // namespace Rummy::Table

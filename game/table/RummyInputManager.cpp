@@ -4,8 +4,19 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTTextFormat.h"
+#include "game/base/services/KVTIGameManagerBase.h"
+#include "game/model/rummy/RummyMeldValidity.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelStackHand.h"
+#include "game/table/RummyHUDManager.h"
+#include "game/talk/hints/RummyHintManager.h"
+#include "player/emotes/TBXEmoteManager.h"
+#include "ui/shell/rummy/RummyUIManager.h"
 
 #include "game/base/KVTCard.h"
+#include "game/base/KVTRectUtil.h"
 #include "game/base/KVTCardStack.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelInput.h"
@@ -111,29 +122,6 @@ bool RummyInputManager::IsTouchAFlick(Engine::Vector2 final, Engine::Vector2 ini
            d <= FLICK_DISTANCE_THRESHOLD_PERCENT * cardHeight;
 }
 
-void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
-    KVTTouchInputManager::OnCardsDragStarted(worldPoint, group);
-    // Dragged cards pass over the UI drawn between the card layers.
-    for (KVTCard* card : group.cards)
-        if (card)
-            card->OverrideOrderInLayer(RummyPlayfieldPositionerBase::DRAGGING_CARD_ORDER_IN_LAYER);
-    ClearCardSwapIndicesAndDropPositions();
-    if (!group.cards.empty() && group.cards.front()) {
-        KVTCard& card = *group.cards.front();
-        const Engine::Rect r = card.GetHitRect();
-        dragStartedPosition_ = {r.XMin(), r.YMin()};
-        if (const RummyHandCardStack* person = PersonHand(); person && card.myStack.Get() == person)
-            isDraggingCardOutOfMeld_ = person->GetMeldIndexForCard(card) != -1;
-        if (RummyHandCardStack* hand = ReorderHand(card)) {
-            orderBeforeDrag_.assign(hand->cards().begin(), hand->cards().end());
-            hand->TakeCardOutOfMeldForDrag(card);
-            hand->GetManuallyReorderCardInHandValidPositions(card, validCardSwapIndices_,
-                                                             cardDropPositions_);
-        }
-    }
-    touchStartedTime_ = GetWorld().Clock().TimeSinceStart();
-}
-
 RummyHandCardStack* RummyInputManager::ReorderHand(const KVTCard& card) const {
     if (!table_) return nullptr;
     const int person = table_->gameLogic() ? table_->gameLogic()->GetAppUserIndex() : 0;
@@ -175,68 +163,539 @@ int RummyInputManager::ClosestReorderTarget(const std::vector<float>& dropXs, fl
     return std::abs(dropXs[step] - x) < std::abs(dropXs[closest] - x) ? step : closest;
 }
 
+// --- Touch start and end ----------------------------------------------------------------
+
+void RummyInputManager::OnTouchStarted(Engine::Vector3 worldPoint) {
+    KVTTouchInputManager::OnTouchStarted(worldPoint);
+    if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance()) emotes->OnTouchStarted(worldPoint);
+    touchStartedTime_ = GetWorld().Clock().TimeSinceStart();
+    wasAttemptedMoveADragMovement = false;
+    // Nothing is dragged yet: a drag that ended elsewhere leaves no trace.
+    isDraggingCardOutOfMeld_ = false;
+    draggingCardList_.reset();
+}
+
+void RummyInputManager::OnTouchEnded(Engine::Vector3 worldPoint) {
+    KVTTouchInputManager::OnTouchEnded(worldPoint);
+    if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance()) emotes->OnTouchEnded(worldPoint);
+    if (table_ == nullptr) return;
+    // Let go on empty table space (or an empty pile that means nothing now):
+    // the selection goes.
+    const KVTCardStack* released = nullptr;
+    const KVT::Common::KVTIGameManagerBase* gm = KVT::Common::KVTIGameManagerBase::instance();
+    if (gm == nullptr) return;
+    for (const auto& handle : gm->GetAllStacksArray()) {
+        KVTCardStack* stack = handle.Get();
+        if (stack && stack->GetHitRect().Contains(Engine::Vector2{worldPoint.x, worldPoint.y})) {
+            released = stack;
+            break;
+        }
+    }
+    if (released == nullptr || (released->IsEmpty() && !AllowTouchingEmptyStack(*released))) {
+        RefreshQuickActionButtons();
+        ClearSelection();
+    }
+}
+
+// --- Which card a touch hits --------------------------------------------------------------
+
+RummyInputManager::KVTCard* RummyInputManager::GetCardHit(Engine::Vector3,
+                                                         const std::vector<KVTCard*>& hits) {
+    const bool personHasTurn = IsAppUserControllingActivePlayer();
+    for (KVTCard* card : hits) {
+        if (card == nullptr) continue;
+        const KVTCardStack* stack = card->myStack.Get();
+        if (stack == nullptr) continue;
+        if (const auto* hand = dynamic_cast<const RummyHandCardStack*>(stack)) {
+            if (!hand->IsHumanPlayer()) return nullptr;
+            return card;
+        }
+        if (!personHasTurn) return nullptr;
+    }
+    return hits.empty() ? nullptr : hits.front();
+}
+
+float RummyInputManager::GetLayoffCardOffsetSpacingPerCardInList() const {
+    const RummyPlayfieldPositionerBase* pos = table_ ? table_->RummyPositioner() : nullptr;
+    if (pos == nullptr) return 0.0f;
+    return pos->cardRect.width * pos->layoutValues.tableCardScale *
+           pos->Lerp(pos->playfieldParameters().tableCardPercentageLayoffHintOffset);
+}
+
+RummyInputManager::KVTCard* RummyInputManager::GetCardHitByTouch(Engine::Vector2 screenPoint,
+                                                                Engine::Vector3 worldPoint) {
+    touchStartScreen_ = screenPoint;
+    if (KVTCard* card = KVTTouchInputManager::GetCardHitByTouch(screenPoint, worldPoint))
+        return card;
+    const RummyHandCardStack* hand = PersonHand();
+    if (!IsWaitingForPlayPhaseInputAndControlledByAppUser() || hand == nullptr ||
+        hand->raisedSelectedCards().empty())
+        return nullptr;
+    // Lay-off hints are drawn beside the meld: a touch there means the meld.
+    const float offset = GetLayoffCardOffsetSpacingPerCardInList();
+    for (const float dx : {-offset, offset}) {
+        Engine::Vector3 moved = worldPoint;
+        moved.x += dx;
+        KVTCard* card = KVTTouchInputManager::GetCardHitByTouch(screenPoint, moved);
+        if (card && dynamic_cast<const RummyMeldCardStack*>(card->myStack.Get())) return card;
+    }
+    return nullptr;
+}
+
+Engine::Rect RummyInputManager::GetUntouchableHeaderRect() const {
+    const auto* ui = UI::RummyUIManager::gameInstance();
+    if (ui == nullptr || ui->inGameHeader == nullptr) return {};
+    const Engine::Vector2 canvas = ui->GetCanvasSize();
+    const float height = ui->inGameHeader->GetHeight();
+    return {-canvas.x / 2.0f, canvas.y / 2.0f - height, canvas.x, height};
+}
+
+Engine::Rect RummyInputManager::GetUntouchableFooterRect() const {
+    const auto* ui = UI::RummyUIManager::gameInstance();
+    if (ui == nullptr || ui->toolBar == nullptr || !ui->toolBar->IsToolbarShowing()) return {};
+    const Engine::Vector2 canvas = ui->GetCanvasSize();
+    const float width = ui->toolBar->GetWidth();
+    return {-width / 2.0f, -canvas.y / 2.0f, width, ui->toolBar->GetHeight()};
+}
+
+// --- Drags ------------------------------------------------------------------------------
+
+bool RummyInputManager::IsCardDraggingEnabled() const {
+    if (!KVTTouchInputManager::IsCardDraggingEnabled()) return false;
+    const KVTTouchCardGroup* group = touchingGroup();
+    if (group == nullptr || group->cards.empty() || group->cards.front() == nullptr) return true;
+    // In the play phase the piles stay where they are.
+    if (IsWaitingForPlayPhaseInputAndControlledByAppUser() && IsPileCard(*group->cards.front()))
+        return false;
+    const Controller::RummyGameLogic* l = logic();
+    return !IsTouchingCardsDuringGoOutAvailability(*group) && !(l && l->goingOut);
+}
+
+bool RummyInputManager::IsMeldOfHand(const Model::RummyCardList& cards) const {
+    const RummyHandCardStack* hand = PersonHand();
+    const Model::RummyModelStackHand* model = hand ? hand->handModel() : nullptr;
+    if (model == nullptr || !model->melds() || cards.empty()) return false;
+    for (const Model::RummyCardList& meld : *model->melds())
+        if (meld == cards) return true;
+    return false;
+}
+
+void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    ClearCardSwapIndicesAndDropPositions();
+    if (table_ == nullptr || group.cards.empty() || group.cards.front() == nullptr) {
+        KVTTouchInputManager::OnCardsDragStarted(worldPoint, group);
+        return;
+    }
+    draggingCardList_ = ModelCards(group.cards);
+    if (group.cards.size() == 1) PlaySound("singleCardSelectSounds");
+    // A drag that starts on a card action button: the Meld button of a hand
+    // meld picks up the whole meld; any other button keeps the cards still.
+    bool meldByButton = false;
+    RummyHUDManager* hud = table_->hud();
+    if (const RummyCardActionButtonView* button =
+            hud ? hud->GetScreenPointBlockedByQuickActionButton(touchStartScreen_) : nullptr) {
+        if (IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
+            button->referenceAction == CardActions::Meld && IsMeldOfHand(Model::RummyCardList(button->referenceCards))) {
+            std::vector<KVTCard*> meld;
+            for (const Model::RummyCard& c : button->referenceCards)
+                if (KVTCard* object = table_->GetCardObject(c)) meld.push_back(object);
+            draggingCardList_ = Model::RummyCardList(button->referenceCards);
+            group.cards = meld;
+            group.dragPositions.clear();
+            for (KVTCard* card : group.cards)
+                group.dragPositions.push_back(card->GetTransform().Position() - worldPoint);
+            meldByButton = true;
+        } else {
+            draggingCardList_.reset();
+            return;
+        }
+    }
+    KVTTouchInputManager::OnCardsDragStarted(worldPoint, group);
+    ClearSelection();
+    RefreshQuickActionButtons();
+    // The lowering of a selected card gives way to the finger.
+    for (KVTCard* card : group.cards)
+        if (card) card->CancelAllAnimations(false, false);
+    // The dragged cards line up at the height of the first, the first on top.
+    KVTCard& first = *group.cards.front();
+    const float y = first.GetTransform().LocalPosition().y;
+    const float firstOffsetY = group.dragPositions.empty() ? 0.0f : group.dragPositions.front().y;
+    float k = static_cast<float>(group.cards.size());
+    for (std::size_t i = 0; i < group.cards.size(); ++i, k -= 1.0f) {
+        KVTCard* card = group.cards[i];
+        if (card == nullptr || card->myStack.Get() == nullptr) continue;
+        const Engine::Vector3 at = card->GetTransform().LocalPosition();
+        card->GetTransform().SetLocalPosition({at.x, y, k + 3.0f});
+        if (i < group.dragPositions.size()) group.dragPositions[i].y = firstOffsetY;
+        card->OverrideOrderInLayer(meldByButton
+                                       ? RummyPlayfieldPositionerBase::DRAGGING_MELD_ORDER_IN_LAYER
+                                       : RummyPlayfieldPositionerBase::DRAGGING_CARD_ORDER_IN_LAYER);
+    }
+    const Engine::Rect r = first.GetHitRect();
+    dragStartedPosition_ = {r.XMin(), r.YMin()};
+    // One card of a hand meld taken out of a manually arranged hand: the
+    // meld loses it (or breaks up), and discarding it asks first.
+    RummyHandCardStack* reorderHand = group.cards.size() == 1 ? ReorderHand(first) : nullptr;
+    if (reorderHand && reorderHand->GetMeldIndexForCard(first) != -1) {
+        reorderHand->TakeCardOutOfMeldForDrag(first);
+        isDraggingCardOutOfMeld_ = true;
+    }
+    if (reorderHand) {
+        orderBeforeDrag_.assign(reorderHand->cards().begin(), reorderHand->cards().end());
+        CalculateManualReorderSwapPositions(first);
+    }
+}
+
+void RummyInputManager::CalculateManualReorderSwapPositions(const KVTCard& card) {
+    validCardSwapIndices_.clear();
+    cardDropPositions_.clear();
+    closestPositionIndexLastUpdate_ = -1;
+    RummyHandCardStack* hand = PersonHand();
+    if (hand == nullptr || !hand->IsInManualSortMode()) return;
+    hand->GetManuallyReorderCardInHandValidPositions(card, validCardSwapIndices_,
+                                                     cardDropPositions_);
+    const float x = card.GetTransform().LocalPosition().x;
+    targetXPositionLastFrame_ = x;
+    closestPositionIndexLastUpdate_ = ClosestReorderTarget(cardDropPositions_, x, -1);
+}
+
+bool RummyInputManager::DoesWorldPointIntersectWithMeldTablePlayfield(Engine::Vector3 point) const {
+    const RummyPlayfieldPositionerBase* pos = table_ ? table_->RummyPositioner() : nullptr;
+    return pos && pos->GetBorderAreaRect().Contains(Engine::Vector2{point.x, point.y});
+}
+
+bool RummyInputManager::DoesCardGroupIntersectionAreaOfMeldTablePlayfield(
+    const KVTTouchCardGroup& group) const {
+    if (group.cards.empty()) return false;
+    const Engine::Rect r = group.GetHitRect();
+    if (group.cards.size() == 1)
+        return DoesWorldPointIntersectWithMeldTablePlayfield({r.Center().x, r.Center().y, 0.0f});
+    for (const Engine::Vector2 corner : {Engine::Vector2{r.XMin(), r.YMin()},
+                                         Engine::Vector2{r.XMax(), r.YMin()},
+                                         Engine::Vector2{r.XMin(), r.YMax()},
+                                         Engine::Vector2{r.XMax(), r.YMax()}})
+        if (DoesWorldPointIntersectWithMeldTablePlayfield({corner.x, corner.y, 0.0f})) return true;
+    return false;
+}
+
+bool RummyInputManager::HighlightAllPotentialLocations(const Model::RummyModelRound& round,
+                                                       const Model::RummyCardList& selection,
+                                                       bool& highlightedDiscard) {
+    highlightedDiscard = false;
+    auto* hints = dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase()
+                                                               : nullptr);
+    bool any = false;
+    const float offset = GetLayoffCardOffsetSpacingPerCardInList();
+    for (const auto& [stackIdx, position] : round.meldTable.GetAllPossibleStackIdxLocation(selection)) {
+        const int m = stackIdx - RummyPlayfield::DISCARD_STACK_INDEX - 1;
+        const RummyMeldCardStack* meld =
+            m >= 0 && m < RummyPlayfield::MELD_STACK_COUNT ? table_->meldStack(m) : nullptr;
+        if (meld == nullptr || meld->IsEmpty()) continue;
+        any = true;
+        const Model::RummyModelStackMeld* model = meld->meldModel();
+        const bool isRun = model && Model::RummyUtil::IsMeldRun(model->allCards);
+        const KVTCard* card = nullptr;
+        float dx = 0.0f;
+        if (position == 0 && isRun) {
+            card = meld->GetBottomCard();
+            dx = -offset;
+        } else if (position >= 1 && position <= meld->Count()) {
+            card = meld->Item(position - 1);
+        } else {
+            card = meld->GetTopCard();
+            dx = offset;
+        }
+        const auto modelCard = card ? table_->GetModelCard(*card) : std::nullopt;
+        if (hints && modelCard)
+            hints->ShowHintTweeners({*modelCard}, false, true, Engine::Color::White(), dx);
+    }
+    if (!any && !draggingCardList_ && selection.size() == 1 && IsValidDiscard(selection.front())) {
+        if (hints) hints->ShowStackTweener(RummyPlayfield::DISCARD_STACK_INDEX, false);
+        highlightedDiscard = true;
+    }
+    return any;
+}
+
+std::vector<std::pair<int, int>> RummyInputManager::GetAllPossibleMeldPositionsForCard(
+    const Model::RummyModelRound& round, const Model::RummyCard& card) const {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& [stackIdx, position] : round.meldTable.GetAllPossibleJokerSwapLocations(card))
+        out.emplace_back(stackIdx, position);
+    for (const auto& [stackIdx, position] :
+         round.meldTable.GetAllPossibleLayoffLocations(card, true))
+        out.emplace_back(stackIdx, position);
+    return out;
+}
+
+RummyInputManager::KVTCard* RummyInputManager::GetClosestDestinationCardInExistingMeldStacks(
+    const Model::RummyModelRound& round, const KVTCard& card) const {
+    const auto model = table_ ? table_->GetModelCard(card) : std::nullopt;
+    if (!model) return nullptr;
+    const Engine::Rect mine = const_cast<KVTCard&>(card).GetHitRect();
+    KVTCard* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& [stackIdx, position] : GetAllPossibleMeldPositionsForCard(round, *model)) {
+        const int m = stackIdx - RummyPlayfield::DISCARD_STACK_INDEX - 1;
+        RummyMeldCardStack* meld =
+            m >= 0 && m < RummyPlayfield::MELD_STACK_COUNT ? table_->meldStack(m) : nullptr;
+        if (meld == nullptr || meld->IsEmpty()) continue;
+        KVTCard* candidate = meld->Item(std::clamp(position, 0, meld->Count() - 1));
+        if (candidate == nullptr) continue;
+        const float d = (candidate->GetHitRect().Center() - mine.Center()).Magnitude();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+void RummyInputManager::ReturnCardToSourceStack(KVTCard& card, KVTCardStack* source,
+                                                bool animated) {
+    if (source == nullptr) return;
+    const int index = source->GetCardIndex(card);
+    const Engine::Vector3 target = source->GetPositionForCardIndex(index);
+    const auto* hand = dynamic_cast<const RummyHandCardStack*>(source);
+    card.CancelAllAnimations(false, false);
+    if (!animated) {
+        card.GetTransform().SetLocalPosition(target);
+        if (hand) card.GetTransform().SetLocalRotation(hand->GetRotationForCardIndex(index));
+        return;
+    }
+    const KVT::Common::KVTIGameManagerBase* gm = KVT::Common::KVTIGameManagerBase::instance();
+    const float duration = gm ? gm->cardDragTweeningDuration() : returnDuration;
+    const auto easing =
+        gm ? gm->cardDragTweeningMethod() : KVT::UI::KVTTweenerBase::TweenEasing::QuadOut;
+    const Engine::Vector3 from = card.GetTransform().LocalPosition();
+    Engine::Handle<KVTCard> handle(&card);
+    KVT::UI::KVTPositionTweener::GetPooledTween(
+        from, {target.x, target.y, from.z}, &card.GetObject(), false, duration, 0.0f, easing,
+        [handle, z = target.z] {
+            if (KVTCard* c = handle.Get()) {
+                Engine::Vector3 at = c->GetTransform().LocalPosition();
+                at.z = z;
+                c->GetTransform().SetLocalPosition(at);
+            }
+        })
+        ->Start();
+    if (hand) {
+        const Engine::Quaternion now = card.GetTransform().LocalRotation();
+        const Engine::Quaternion to = hand->GetRotationForCardIndex(index);
+        auto turn = KVT::UI::KVTRotationTweener::GetPooledTween(
+            now.ToEuler(), to.ToEuler(), &card.GetObject(), false, duration, 0.0f, easing);
+        turn->fromQuaternion = now;
+        turn->toQuaternion = to;
+        turn->SetQuaternionInterpolationEnabled(true);
+        turn->Start();
+    }
+}
+
+void RummyInputManager::ResetOnDragEndOnFail(KVTTouchCardGroup& group) {
+    KVTCard* first = group.cards.empty() ? nullptr : group.cards.front();
+    if (first) ReturnCardToSourceStack(*first, group.sourceStack(), true);
+    ClearCardSwapIndicesAndDropPositions();
+    if (RummyHandCardStack* hand = PersonHand()) {
+        hand->UpdateHandOrder(false, false);
+        hand->AnimateHandScrunching(true, nullptr, nullptr);
+    }
+}
+
+void RummyInputManager::CancelTouchingCardGroup() {
+    if (const KVTTouchCardGroup* group = touchingGroup()) {
+        for (KVTCard* card : group->cards)
+            if (card) ReturnCardToSourceStack(*card, card->myStack.Get(), false);
+    }
+    ClearCardSwapIndicesAndDropPositions();
+    if (RummyHandCardStack* hand = PersonHand()) {
+        hand->UpdateHandOrder(false, false);
+        hand->AnimateHandScrunching(true, nullptr, nullptr);
+    }
+    draggingCardList_.reset();
+    KVTTouchInputManager::CancelTouchingCardGroup();
+}
+
+void RummyInputManager::DrawDebugDropOverlay(const KVTCard& card) const {
+    if (!showDebugDropOverlay) return;
+    // No line renderer on this table: the overlay goes to the log, the
+    // closest target marked.
+    std::string line = "Drop targets:";
+    for (std::size_t i = 0; i < cardDropPositions_.size(); ++i) {
+        line += static_cast<int>(i) == closestPositionIndexLastUpdate_ ? " [" : " ";
+        line += KVT::Common::ToFormatText(cardDropPositions_[i]);
+        if (static_cast<int>(i) == closestPositionIndexLastUpdate_) line += "]";
+    }
+    line += " card " + KVT::Common::ToFormatText(card.GetTransform().LocalPosition().x);
+    KVT::Common::KVTLogger::Log(line);
+}
+
 void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& group) {
-    if (group.cards.size() != 1 || !group.cards.front() || validCardSwapIndices_.empty() ||
+    if (table_ == nullptr || group.cards.empty() || group.cards.front() == nullptr) return;
+    auto* hints = dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase()
+                                                               : nullptr);
+    // The table places the dragged cards can go glow while they are over the
+    // meld area.
+    bool highlighted = false;
+    bool highlightedDiscard = false;
+    const Model::RummyModelRound* round = CurrentRound();
+    if (IsWaitingForPlayPhaseInputAndControlledByAppUser() && round && draggingCardList_ &&
+        DoesCardGroupIntersectionAreaOfMeldTablePlayfield(group)) {
+        highlighted = HighlightAllPotentialLocations(*round, *draggingCardList_, highlightedDiscard);
+        if (!highlighted && !highlightedDiscard && hints) hints->ClearHints(true, false);
+    } else if (hints) {
+        hints->ClearHints(true, false);
+    }
+    if (group.cards.size() != 1 || validCardSwapIndices_.empty() ||
         validCardSwapIndices_.size() != cardDropPositions_.size())
         return;
     KVTCard& card = *group.cards.front();
-    RummyHandCardStack* hand = ReorderHand(card);
-    if (!hand) return;
-    const bool over = IsOverHand(card, *hand);
-    if (!over) {
-        // Off the hand: it closes ranks in the order it had.
-        if (isHoldingCardOverHand_) hand->RestoreOrder(orderBeforeDrag_, &card);
-        isHoldingCardOverHand_ = false;
-        closestPositionIndexLastUpdate_ = -1;
-        return;
+    RummyHandCardStack* hand = PersonHand();
+    if (hand == nullptr || !hand->IsInManualSortMode()) return;
+    if (card.myStack.Get() == hand) {
+        const Engine::Vector3 at = card.GetTransform().LocalPosition();
+        card.GetTransform().SetLocalPosition({at.x, at.y, 3.0f});
+        card.GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
     }
     const float x = card.GetTransform().LocalPosition().x;
+    targetXPositionLastFrame_ = x;
+    const KVTCardStack* discard = table_->discardStack();
+    const bool overDiscard =
+        discard && KVT::Common::IntersectionArea(group.GetHitRect(), const_cast<KVTCardStack*>(discard)
+                                                            ->GetHitRect()) > 0.0f;
+    const bool over = IsOverHand(card, *hand) && !overDiscard && !highlighted;
+    if (!over) {
+        if (!IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
+            !(IsAppUserControllingActivePlayer() && InputPlayerIndex() == 0))
+            return;
+        if (isHoldingCardOverHand_) {
+            if (highlighted || overDiscard) {
+                hand->PreviewRemovingCardFromCards(card);
+            } else if (card.myStack.Get() == hand) {
+                hand->RestoreOrder(orderBeforeDrag_, &card);
+            } else {
+                hand->AnimateHandScrunching(true, nullptr, nullptr);
+            }
+        }
+        isHoldingCardOverHand_ = false;
+        return;
+    }
     const int closest = ClosestReorderTarget(
         cardDropPositions_, x, isHoldingCardOverHand_ ? closestPositionIndexLastUpdate_ : -1);
+    const bool changed = !isHoldingCardOverHand_ || closest != closestPositionIndexLastUpdate_;
     isHoldingCardOverHand_ = true;
-    if (closest < 0 || closest == closestPositionIndexLastUpdate_) return;
+    if (closest < 0 || !changed) return;
     closestPositionIndexLastUpdate_ = closest;
     hand->ApplyManualReorderingHandChange(card, validCardSwapIndices_[closest], true);
+    DrawDebugDropOverlay(card);
 }
 
 void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
     for (KVTCard* card : group.cards)
         if (card) card->OverrideOrderInLayer(KVTCard::DEFAULT_CARD_ORDER_IN_LAYER);
-    // Where the card was let go, before the hand below closes ranks.
+    if (group.cards.size() == 1) PlaySound("singleCardDeselectSounds");
+    if (table_ == nullptr || group.cards.empty() || group.cards.front() == nullptr) {
+        ClearCardSwapIndicesAndDropPositions();
+        draggingCardList_.reset();
+        return;
+    }
+    KVTCard& first = *group.cards.front();
+    {
+        const Engine::Rect r = first.GetHitRect();
+        dragEndedPosition_ = {r.XMin(), r.YMin()};
+    }
+    const int closest = closestPositionIndexLastUpdate_;
+    const int targetIndex = closest >= 0 && closest < static_cast<int>(validCardSwapIndices_.size())
+                                ? validCardSwapIndices_[static_cast<std::size_t>(closest)]
+                                : -1;
+    const std::vector<KVTCard*> orderBeforeDrag = orderBeforeDrag_;
+    const bool outOfMeld = isDraggingCardOutOfMeld_;
+    const bool wasDragged = draggingCardList_.has_value();
+    draggingCardList_.reset();
+    validCardSwapIndices_.clear();
+    cardDropPositions_.clear();
+    closestPositionIndexLastUpdate_ = -1;
+    isHoldingCardOverHand_ = false;
+    targetXPositionLastFrame_ = std::numeric_limits<float>::lowest();
+    (void)worldPoint;
+
     const std::vector<KVTCardStack*> over = GetOverlappingCardStacksList();
-    // A card let go over its own hand in manual sort mode takes its new place.
-    if (group.cards.size() == 1 && group.cards.front() && isHoldingCardOverHand_) {
-        KVTCard& card = *group.cards.front();
-        RummyHandCardStack* hand = ReorderHand(card);
-        const int target = closestPositionIndexLastUpdate_;
-        if (hand && target >= 0 && IsOverHand(card, *hand)) {
-            hand->ApplyManualReorderingHandChange(card, validCardSwapIndices_[target], false);
-            ClearCardSwapIndicesAndDropPositions();
+    const bool flick = IsTouchAFlick(dragEndedPosition_, dragStartedPosition_,
+                                     GetWorld().Clock().TimeSinceStart() - touchStartedTime_,
+                                     first.GetHitRect().height);
+    KVTCardStack* source = group.sourceStack();
+    RummyHandCardStack* hand = PersonHand();
+    Model::RummyModelRound* round = CurrentRound();
+    const bool overHand = hand && IsOverHand(first, *hand);
+    KVTCardStack* destination = nullptr;
+    KVTCard* targetCard = nullptr;
+    if (wasDragged && source && source->CanRemove(first) && round &&
+        IsAppUserControllingActivePlayer()) {
+        const bool fromHand = source == hand;
+        if (Controller::RummyGameLogic::IsDrawableStack(*source) && !round->HasDrawnACardThisTurn()) {
+            if (flick || overHand || std::find(over.begin(), over.end(), hand) != over.end())
+                destination = hand;
+        } else if (fromHand && round->HasDrawnACardThisTurn()) {
+            if (!over.empty() &&
+                over.front() == static_cast<KVTCardStack*>(table_->discardStack())) {
+                destination = table_->discardStack();
+            } else if (DoesCardGroupIntersectionAreaOfMeldTablePlayfield(group)) {
+                if (group.cards.size() >= 2) {
+                    const int m = round->meldTable.GetSuggestedStackIdxForNewMeld() -
+                                  RummyPlayfield::DISCARD_STACK_INDEX - 1;
+                    if (m >= 0 && m < RummyPlayfield::MELD_STACK_COUNT)
+                        destination = table_->meldStack(m);
+                } else if ((targetCard = GetClosestDestinationCardInExistingMeldStacks(*round,
+                                                                                       first))) {
+                    destination = targetCard->myStack.Get();
+                }
+            }
+        } else if (!IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
+                   DoesCardGroupIntersectionAreaOfMeldTablePlayfield(group)) {
+            if (auto* hints = dynamic_cast<Talk::RummyHintManager*>(
+                    logic() ? logic()->hintManagerBase() : nullptr))
+                hints->TryShowWrongPhaseHint(fromHand);
+        }
+    }
+    if (destination == nullptr) {
+        // Let go over the hand at a reorder target: the new place is kept.
+        if (hand && first.myStack.Get() == hand && targetIndex >= 0 && overHand) {
+            isDraggingCardOutOfMeld_ = false;
+            orderBeforeDrag_.clear();
+            hand->ApplyManualReorderingHandChange(first, targetIndex, false);
+            if (RummyHUDManager* hud = table_->hud()) hud->UpdateGoOutButtonStatus(true);
             return;
         }
-    }
-    if (!orderBeforeDrag_.empty() && group.cards.size() == 1 && group.cards.front())
-        if (RummyHandCardStack* hand = ReorderHand(*group.cards.front()))
-            hand->RestoreOrder(orderBeforeDrag_, group.cards.front());
-    const bool outOfMeld = isDraggingCardOutOfMeld_;
-    ClearCardSwapIndicesAndDropPositions();
-    isDraggingCardOutOfMeld_ = outOfMeld;
-    const KVTCardStack* target = over.empty() ? group.sourceStack() : over.front();
-    // A quick stroke on the stock or the discard pile draws the card.
-    if (table_ && !group.cards.empty() && group.cards.front()) {
-        KVTCard& card = *group.cards.front();
-        const KVTCardStack* from = card.myStack.Get();
-        const bool fromPile = from == table_->drawStack() ||
-                              from == static_cast<const KVTCardStack*>(table_->discardStack());
-        const Engine::Rect r = card.GetHitRect();
-        if (fromPile &&
-            IsTouchAFlick({r.XMin(), r.YMin()}, dragStartedPosition_,
-                          GetWorld().Clock().TimeSinceStart() - touchStartedTime_, r.height)) {
-            const int person = table_->gameLogic() ? table_->gameLogic()->GetAppUserIndex() : 0;
-            target = table_->handStack(person);
+        if (hand && !orderBeforeDrag.empty()) hand->RestoreOrder(orderBeforeDrag, &first);
+        ReturnCardToSourceStack(first, source, true);
+        ClearCardSwapIndicesAndDropPositions();
+        if (hand) {
+            hand->UpdateHandOrder(false, false);
+            hand->AnimateHandScrunching(true, &first, nullptr);
         }
+        return;
     }
-    Play(group, target, worldPoint.x);
+    wasAttemptedMoveADragMovement = true;
+    if (!flick && overHand && destination == hand && hand->IsInManualSortMode())
+        hand->SetPendingNewCardIndex(targetIndex);
+    if (hand && !orderBeforeDrag.empty() && destination != hand)
+        hand->RestoreOrder(orderBeforeDrag, &first);
+    // The drop is routed as the tap it stands for, with the same checks.
+    isDraggingCardOutOfMeld_ = outOfMeld;
+    bool sent = false;
+    if (!destination->IsEmpty()) {
+        KVTCard* tapped = targetCard ? targetCard : destination->Item(0);
+        KVTTouchCardGroup tap(tapped);
+        sent = OnTouchAnyNonEmptyCardStack(tap, {&first});
+    } else {
+        sent = OnTouchAnyEmptyStack(*destination, group.cards);
+    }
+    if (sent) {
+        if (auto* hints = dynamic_cast<Talk::RummyHintManager*>(
+                logic() ? logic()->hintManagerBase() : nullptr))
+            hints->ClearHints(true, false);
+    } else if (first.myStack.Get() == source) {
+        // Refused (or waiting on a warning): the card goes back.
+        ResetOnDragEndOnFail(group);
+    }
     isDraggingCardOutOfMeld_ = false;
 }
 

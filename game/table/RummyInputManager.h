@@ -6,7 +6,12 @@
 // model decides. A refused input shakes the card and slides it back to its
 // slot. Cards in flight, cards of other seats' hands and touches while the
 // controller takes none do nothing.
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/base/KVTTouchInputManager.h"
@@ -34,6 +39,10 @@ public:
     using KVTTouchCardGroup = KVT::Common::KVTTouchCardGroup;
 
     void SetTable(RummyPlayfield* table) { table_ = table; }
+    // The scene's touch input seen as the table's, or null.
+    static RummyInputManager* gameInstance() {
+        return dynamic_cast<RummyInputManager*>(KVTTouchInputManager::instance());
+    }
 
     // The input a card moved from its stack onto the target means (the
     // target none for a tap), or none when it means nothing.
@@ -47,6 +56,19 @@ public:
 
     void AddValidCardsToCardGroup(Engine::Vector3 worldPoint, KVTTouchCardGroup& group,
                                   KVTCard& touchedCard) override;
+    void OnTouchStarted(Engine::Vector3 worldPoint) override;
+    void OnTouchEnded(Engine::Vector3 worldPoint) override;
+    // Cards of other seats' hands are never hit; while the person does not
+    // have the turn only hand cards are. A hand card wins over the cards
+    // below it.
+    KVTCard* GetCardHit(Engine::Vector3 worldPoint, const std::vector<KVTCard*>& hits) override;
+    // A touch just beside a meld, where lay-off hints are drawn, hits the meld.
+    KVTCard* GetCardHitByTouch(Engine::Vector2 screenPoint, Engine::Vector3 worldPoint) override;
+    // The strips the in-game header and the toolbar cover, in canvas units.
+    Engine::Rect GetUntouchableHeaderRect() const override;
+    Engine::Rect GetUntouchableFooterRect() const override;
+    bool IsCardDraggingEnabled() const override;
+    void CancelTouchingCardGroup() override;
     void OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) override;
     void OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) override;
     // A short quick vertical stroke: at least FLICK_SPEED_THRESHOLD card
@@ -58,6 +80,40 @@ public:
     static constexpr float FLICK_SPEED_THRESHOLD = 2.0f;
     static constexpr float FLICK_DISTANCE_THRESHOLD_PERCENT = 0.9f;
     void OnCardsTapped(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) override;
+    // The group's hit rect in the meld area: its centre for one card, any
+    // corner for several.
+    bool DoesCardGroupIntersectionAreaOfMeldTablePlayfield(const KVTTouchCardGroup& group) const;
+    bool DoesWorldPointIntersectWithMeldTablePlayfield(Engine::Vector3 point) const;
+    // The table meld card nearest the dragged card among the places the
+    // model allows it (joker swaps first, then lay-offs); none without one.
+    KVTCard* GetClosestDestinationCardInExistingMeldStacks(const Model::RummyModelRound& round,
+                                                           const KVTCard& card) const;
+    std::vector<std::pair<int, int>> GetAllPossibleMeldPositionsForCard(
+        const Model::RummyModelRound& round, const Model::RummyCard& card) const;
+    // Slides (or puts) the card back to its slot on the source; a hand card
+    // turns back to its fan angle too.
+    void ReturnCardToSourceStack(KVTCard& card, KVTCardStack* source, bool animated);
+    void ResetOnDragEndOnFail(KVTTouchCardGroup& group);
+    // Glows every table place the selection can go to (lay-offs beside the
+    // meld); without one, a single valid discard glows the discard pile.
+    // True when some table place exists.
+    bool HighlightAllPotentialLocations(const Model::RummyModelRound& round,
+                                        const Model::RummyCardList& selection,
+                                        bool& highlightedDiscard);
+    // How far beside a meld the lay-off hints are drawn.
+    float GetLayoffCardOffsetSpacingPerCardInList() const;
+    // The name of a card in warnings: "Joker", or rank and suit.
+    static std::string CardNameForWarning(const Model::RummyCard& card);
+    // The cards being dragged; none between drags.
+    const std::optional<Model::RummyCardList>& draggingCardList() const {
+        return draggingCardList_;
+    }
+    bool isDraggingCardOutOfMeld() const { return isDraggingCardOutOfMeld_; }
+    // Set when a drag ends on a destination; cleared when a touch starts.
+    bool wasAttemptedMoveADragMovement = false;
+    // Development aid: draws the reorder drop x of every target while a card
+    // is dragged (off unless switched on).
+    bool showDebugDropOverlay = false;
     // While a card of the person's hand in manual sort mode is dragged over
     // the hand, the hand opens a gap where it would go; dropped there, it
     // stays (a view-side arrangement, no model input).
@@ -65,6 +121,9 @@ public:
     // The closest reorder target of the card's x, stepping at most one
     // target from `closest` (-1: the nearest of all).
     static int ClosestReorderTarget(const std::vector<float>& dropXs, float x, int closest);
+    // The reorder targets of the card over the person's manually arranged
+    // hand, and the one nearest the card.
+    void CalculateManualReorderSwapPositions(const KVTCard& card);
 
     float returnDuration = 0.15f;
 
@@ -130,6 +189,11 @@ public:
     // Whether a tap on the empty pile means something now.
     bool AllowTouchingEmptyStack(const KVTCardStack& stack) const;
     bool OnTouchAnyEmptyStack(const KVTCardStack& stack, const std::vector<KVTCard*>& selection);
+    // Before a move that completes exactly one meld in a manually arranged
+    // hand with automatic melds (a draw, or a joker swap), the hand brings
+    // that meld together and keeps the incoming card's place.
+    void PrepareHandForPotentialMeld(int fromStackId, int toStackId, int position,
+                                     const Model::RummyCardList& cardMove);
     // The hand's selection, hidden buttons and cleared raise.
     void ClearSelection();
 
@@ -146,12 +210,18 @@ private:
     int InputPlayerIndex() const;
     void ShakeWithWrongPhaseHint(KVTCard& card);
     void ShowWarning(const std::string& titleKey, const std::string& textKey,
-                     std::function<void()> confirm);
+                     std::function<void()> confirm, std::vector<std::string> textArgs = {});
+    void PlaySound(std::string_view hook) const;
+    void DrawDebugDropOverlay(const KVTCard& card) const;
+    bool IsMeldOfHand(const Model::RummyCardList& cards) const;
 
     void Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX);
     RummyHandCardStack* ReorderHand(const KVTCard& card) const;
     bool IsOverHand(const KVTCard& card, const RummyHandCardStack& hand) const;
+public:
     void ClearCardSwapIndicesAndDropPositions();
+
+private:
 
     std::vector<int> validCardSwapIndices_;
     std::vector<float> cardDropPositions_;
@@ -164,7 +234,11 @@ private:
 
     RummyPlayfield* table_ = nullptr;
     Engine::Vector2 dragStartedPosition_;
+    Engine::Vector2 dragEndedPosition_;
+    Engine::Vector2 touchStartScreen_;
     double touchStartedTime_ = 0.0;
+    std::optional<Model::RummyCardList> draggingCardList_;
+    float targetXPositionLastFrame_ = std::numeric_limits<float>::lowest();
 };
 
 }  // namespace Rummy::Table

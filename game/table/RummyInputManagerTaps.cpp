@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "content/localization/KVTLocalization.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTCard.h"
 #include "game/controller/RummyGameLogic.h"
@@ -93,7 +94,8 @@ void RummyInputManager::ShakeWithWrongPhaseHint(KVTCard& card) {
 }
 
 void RummyInputManager::ShowWarning(const std::string& titleKey, const std::string& textKey,
-                                    std::function<void()> confirm) {
+                                    std::function<void()> confirm,
+                                    std::vector<std::string> textArgs) {
     // Without the UI manager there is nobody to ask: the move is made, as
     // with warnings switched off.
     auto* ui = UI::RummyUIManager::gameInstance();
@@ -102,7 +104,18 @@ void RummyInputManager::ShowWarning(const std::string& titleKey, const std::stri
         return;
     }
     ui->ShowWarningBeforeAction(
-        titleKey, textKey, [this] { ClearCardSwapIndicesAndDropPositions(); }, std::move(confirm));
+        titleKey, textKey, [this] { ClearCardSwapIndicesAndDropPositions(); }, std::move(confirm),
+        textArgs);
+}
+
+void RummyInputManager::PlaySound(std::string_view hook) const {
+    if (const Controller::RummyGameLogic* l = logic()) l->PlaySoundHook(hook);
+}
+
+std::string RummyInputManager::CardNameForWarning(const RummyCard& card) {
+    if (card.IsJoker()) return KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::Game::JOKER);
+    return KVTCard::GetCardRankCardText(static_cast<KVTCard::Rank>(card.Rank())) +
+           KVTCard::FormatSuitToTMPLabel(static_cast<KVTCard::Suit>(card.Suit()));
 }
 
 // --- Predicates --------------------------------------------------------------------------
@@ -164,6 +177,10 @@ void RummyInputManager::OnTouchEndedWhenTouchIsInvalid() {
 
 void RummyInputManager::OnCardsTapped(Engine::Vector3, KVTTouchCardGroup& group) {
     if (!IsAppUserControllingActivePlayer()) return;
+    // A tap on a card action button is the button's.
+    if (const RummyHUDManager* hud = table_ ? table_->hud() : nullptr;
+        hud && hud->GetScreenPointBlockedByQuickActionButton(touchStartScreen_))
+        return;
     const RummyHandCardStack* hand = PersonHand();
     const std::vector<KVTCard*> selection =
         hand ? hand->raisedSelectedCards() : std::vector<KVTCard*>{};
@@ -252,11 +269,14 @@ void RummyInputManager::OnTouchHandStack(RummyHandCardStack& hand, KVTCard& tapp
             break;
         }
     }
-    if (selection == hand.raisedSelectedCards()) {
+    if (hand.AreKVTCardsSelected(selection)) {
+        PlaySound(selection.size() > 1 ? "multipleCardDeselectSounds" : "singleCardDeselectSounds");
         ClearSelection();
         RefreshQuickActionButtons();
         return;
     }
+    bool highlightedDiscard = false;
+    HighlightAllPotentialLocations(*round, ModelCards(selection), highlightedDiscard);
     OnTapCardInHand(*round, hand, selection, tapped);
 }
 
@@ -332,17 +352,21 @@ void RummyInputManager::OnTapCardInHand(const RummyModelRound& round, RummyHandC
         GetRecommendedQuickCardActionMove(round, ModelCards(selection), stack, position);
     const bool restricted =
         round.IsPlayerRestrictedFromMakingNonMeldTablePlay(round.GetCurrentTurnPlayerIndex());
+    const char* selectSound =
+        selection.size() > 1 ? "multipleCardSelectSounds" : "singleCardSelectSounds";
     if (action == CardActions::Discard) {
-        if (!CanDiscardThisCard(selection, tapped, false)) return;
-        if (confirmDiscards) {
-            hand.SetRaisedSelectedCards(selection,
-                                        RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
-            ShowQuickCardActionButton(round, hand, selection, tapped, true);
-            return;
+        if (CanDiscardThisCard(selection, tapped, false)) {
+            if (confirmDiscards) {
+                hand.SetRaisedSelectedCards(selection,
+                                            RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
+                ShowQuickCardActionButton(round, hand, selection, tapped, true);
+            } else {
+                const RummyCardList cards = ModelCards(selection);
+                ClearSelection();
+                SendMove(hand.stackIndex, stack, position, cards);
+            }
         }
-        const RummyCardList cards = ModelCards(selection);
-        ClearSelection();
-        SendMove(hand.stackIndex, stack, position, cards);
+        PlaySound(selectSound);
         return;
     }
     if ((action == CardActions::Layoff || action == CardActions::Swap) &&
@@ -351,6 +375,7 @@ void RummyInputManager::OnTapCardInHand(const RummyModelRound& round, RummyHandC
         const RummyCardList cards = ModelCards(selection);
         ClearSelection();
         SendMove(hand.stackIndex, stack, position, cards);
+        PlaySound(selectSound);
         return;
     }
     if (restricted) {
@@ -360,6 +385,7 @@ void RummyInputManager::OnTapCardInHand(const RummyModelRound& round, RummyHandC
                                     RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
         ShowQuickCardActionButton(round, hand, selection, tapped, true);
     }
+    PlaySound(selectSound);
 }
 
 void RummyInputManager::RefreshAutomaticQuickCardActionButtonsOnHand(const RummyModelRound& round,
@@ -456,7 +482,8 @@ bool RummyInputManager::CanDiscardThisCard(const std::vector<KVTCard*>& selectio
             if (first) OnTouchDiscardStack(*first, again, true);
         };
         if (isDraggingCardOutOfMeld_ && !suppressed) {
-            ShowWarning("BREAK_MELD_TITLE", "BREAK_MELD_MESSAGE", confirm);
+            ShowWarning("BREAK_MELD_TITLE", "BREAK_MELD_MESSAGE", confirm,
+                        {CardNameForWarning(card)});
             return false;
         }
         if (hand && hand->IsCardInAMeld(card)) return false;
@@ -532,7 +559,10 @@ void RummyInputManager::ShowQuickCardActionButton(const RummyModelRound& round,
         if (!IsWaitingForPlayPhaseInputAndControlledByAppUser() || r == nullptr || h == nullptr ||
             t == nullptr || r->GetActiveHand() != h->handModel())
             return;
-        if (action == CardActions::Discard && !CanDiscardThisCard(selection, *t, false)) return;
+        if (action == CardActions::Discard) {
+            if (!CanDiscardThisCard(selection, *t, false)) return;
+            PlaySound("playerDiscardButtonPressed");
+        }
         if ((action == CardActions::Layoff || action == CardActions::Swap) &&
             !CanLayoffOrSwapThisCard(*r, *t))
             return;
@@ -552,9 +582,37 @@ bool RummyInputManager::SendMove(int fromStackId, int toStackId, int argCardPosi
     }
     Controller::RummyGameLogic* l = logic();
     if (l == nullptr) return false;
+    PrepareHandForPotentialMeld(fromStackId, toStackId, argCardPosition, cardMove);
     auto input =
         std::make_shared<Model::RummyModelInput>(cardMove, fromStackId, toStackId, argCardPosition);
     return l->HandleReceivedInput(std::move(input), InputPlayerIndex());
+}
+
+void RummyInputManager::PrepareHandForPotentialMeld(int fromStackId, int toStackId, int position,
+                                                    const RummyCardList& cardMove) {
+    RummyHandCardStack* hand = PersonHand();
+    const Model::RummyModelStackHand* model = hand ? hand->handModel() : nullptr;
+    Talk::RummyHintManager* hints = Hints(logic());
+    if (model == nullptr || hints == nullptr || !model->sortingOverrideEnabled() ||
+        !model->automaticallyMakeMeldsEnabled() || cardMove.empty())
+        return;
+    // The one meld the move completes comes together in the hand first.
+    std::optional<std::vector<RummyCardList>> potential;
+    if (fromStackId == RummyPlayfield::DISCARD_STACK_INDEX && toStackId == hand->stackIndex) {
+        potential = hints->TryGetPotentialMeldsWithCurrentDiscardCard(false);
+    } else if (fromStackId == RummyPlayfield::DRAW_STACK_INDEX && cardMove.size() == 1) {
+        potential = hints->TryGetPotentialMeldsWithNewCard(cardMove.front());
+    } else if (const int m = toStackId - RummyPlayfield::DISCARD_STACK_INDEX - 1;
+               position >= 1 && m >= 0 && m < RummyPlayfield::MELD_STACK_COUNT) {
+        // A joker swap: the meld's card at that place comes into the hand.
+        const RummyMeldCardStack* meld = table_->meldStack(m);
+        const Model::RummyModelStackMeld* meldModel = meld ? meld->meldModel() : nullptr;
+        if (meldModel && position <= static_cast<int>(meldModel->allCards.size()))
+            potential = hints->TryGetPotentialMeldsWithNewCardAndRemovedCard(
+                meldModel->allCards[static_cast<std::size_t>(position - 1)], cardMove.front());
+    }
+    if (potential && potential->size() == 1)
+        hand->PrepareForPotentialMeldBeforeCardDrawn(potential->front());
 }
 
 void RummyInputManager::ClearSelection() {

@@ -566,6 +566,9 @@ void RummyPlayfield::MoveAllStacks(float duration, std::function<void()> onCompl
     const Model::RummyModelRound* round = currentRound();
     if (round) LoadCardsFromModel(*round);
     UpdatePlayfield();
+    // A card the person draws takes its place and rises before it flies.
+    for (RummyHandCardStack* hand : handStacks_)
+        if (hand) hand->OnCardsLoadedBeforeMove();
     RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, false,
                                             std::move(onComplete));
 }

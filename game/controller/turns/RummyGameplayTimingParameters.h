@@ -24,6 +24,8 @@ struct RummyGameplayTimingParameters {
     float botPlayRandom = 0.25f;
     float cardScaleTweenDuration = 0.25f;
     float handScrunchTime = 0.25f;
+    // A raise or lower of a hand card; 0 takes handScrunchTime.
+    float discardRaiseLowerDurationOverride = 0.0f;
     float undoTweenDuration = 1.0f;
     // The person's swapped joker: rise, hold and landing, and its size at
     // the top. The game's own values (a new asset has 3, 1, 3 and 3), short

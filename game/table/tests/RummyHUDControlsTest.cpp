@@ -189,7 +189,11 @@ TEST_F(CardActionButtons, ARaisedCardRisesAndItsButtonSitsAQuarterOfTheRaiseHigh
     EXPECT_FLOAT_EQ(
         offset, positioner().cardRect.height * positioner().playfieldParameters().cardRaisedRatioY);
     EXPECT_TRUE(hand->ShouldCardBeRaised(*card));
-    EXPECT_NEAR(hand->GetPositionForCardIndex(index).y - slot.y, offset, 1e-3f);
+    // A raised card leaves the fan's curve: it stands at the raised height
+    // above the hand.
+    EXPECT_NEAR(hand->GetPositionForCardIndex(index).y,
+                hand->GetTransform().LocalPosition().y + offset, 1e-3f);
+    EXPECT_GT(hand->GetPositionForCardIndex(index).y, slot.y);
     view->Reposition();  // the card itself has not moved yet
     EXPECT_NEAR(rect->AnchoredPosition().y - lowered,
                 hud->ConvertPlayfieldScalarToUISpace(offset * 0.25f), 0.05f);

@@ -411,6 +411,13 @@ void RummyHintManager::ShowHintTweeners(const Model::RummyCardList& cards, bool 
     if (hideWhenDone) StartSingleHintTimer(GLOW_HINT_SECONDS, [this] { ClearHints(true, false); });
 }
 
+void RummyHintManager::ShowHintTweeners(const Model::RummyCardList& cards, bool hideWhenDone,
+                                        bool isLayoff, Engine::Color color,
+                                        float positionXOffset) {
+    if (view_) view_->ShowCardGlowsBeside(cards, hideWhenDone, isLayoff, color, positionXOffset);
+    if (hideWhenDone) StartSingleHintTimer(GLOW_HINT_SECONDS, [this] { ClearHints(true, false); });
+}
+
 void RummyHintManager::ShowStackTweener(int stackIdx, bool hideWhenDone) {
     if (view_) view_->ShowStackGlow(stackIdx, hideWhenDone);
 }

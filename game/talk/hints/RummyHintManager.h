@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/controller/services/RummyTableReactionServices.h"
 #include "game/model/rummy/RummyCardList.h"
@@ -147,6 +148,8 @@ public:
 
     // --- Glows (drawn by the view) -------------------------------------------------------
     void ShowHintTweeners(const Model::RummyCardList& cards, bool hideWhenDone, bool isLayoff);
+    void ShowHintTweeners(const Model::RummyCardList& cards, bool hideWhenDone, bool isLayoff,
+                          Engine::Color color, float positionXOffset);
     void ShowStackTweener(int stackIdx, bool hideWhenDone);
     void ShowMoveHintTweeners(const Model::RummyCardList& cards, int destinationStack,
                               const std::vector<int>& destinationIndeces,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "game/model/rummy/RummyCardList.h"
 
 namespace Rummy::Talk {
@@ -21,6 +22,13 @@ public:
     }
     virtual void ShowCardGlows(const Model::RummyCardList& cards, bool hideWhenDone,
                                bool isLayoff) = 0;
+    // The same glows tinted and drawn beside the cards (lay-off hints next
+    // to a meld); a view without that draws them on the cards.
+    virtual void ShowCardGlowsBeside(const Model::RummyCardList& cards, bool hideWhenDone,
+                                     bool isLayoff, Engine::Color color, float positionXOffset) {
+        (void)color, (void)positionXOffset;
+        ShowCardGlows(cards, hideWhenDone, isLayoff);
+    }
     virtual void ShowStackGlow(int stackIdx, bool hideWhenDone) = 0;
     virtual void ShowMoveHint(const Model::RummyCardList& cards, int destinationStackIdx,
                               const std::vector<int>& destinationIndexes) = 0;

@@ -105,9 +105,11 @@ public:
 
     // Settings menu, prompts and help views.
     void ShowSettingsMenu() override;
+    // The message's "{0}", "{1}"... are filled from textArgs.
     void ShowWarningBeforeAction(const std::string& titleKey, const std::string& textKey,
                                  std::function<void()> argListenToWarning,
-                                 std::function<void()> argDoTheGameMove);
+                                 std::function<void()> argDoTheGameMove,
+                                 const std::vector<std::string>& textArgs = {});
     void ShowAutomaticSortingMessageBox();
     bool CanShowAutomaticSortingPrompt() const;
     void ShowEmojiStylePopup();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "foundations/util/KVTTextFormat.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
@@ -102,7 +103,8 @@ void RummyUIManager::ShowSettingsMenu() {
 void RummyUIManager::ShowWarningBeforeAction(const std::string& titleKey,
                                              const std::string& textKey,
                                              std::function<void()> argListenToWarning,
-                                             std::function<void()> argDoTheGameMove) {
+                                             std::function<void()> argDoTheGameMove,
+                                             const std::vector<std::string>& textArgs) {
     if (rummy_.warningMessagesEnabled && !rummy_.warningMessagesEnabled()) {
         if (argDoTheGameMove) argDoTheGameMove();
         return;
@@ -110,7 +112,9 @@ void RummyUIManager::ShowWarningBeforeAction(const std::string& titleKey,
     KVT::UI::KVTMessageBoxController* box = CreateMessageBox();
     if (!box) return;
     box->SetTitle(Text(titleKey));
-    box->SetMainText(Text(textKey));
+    box->SetMainText(textArgs.empty()
+                         ? Text(textKey)
+                         : KVT::Common::FormatCompositeLenient(Text(textKey), textArgs));
     box->SetImage("Message Box Images/Img_Popup_Icon_MessageBox_DiscardWarning");
     box->SetButton1(Text("DISCARD_WARNING_NO_BUTTON"), std::move(argListenToWarning), Color::Grey);
     box->SetButton2(Text("DISCARD_WARNING_YES_BUTTON"), std::move(argDoTheGameMove), Color::Blue);

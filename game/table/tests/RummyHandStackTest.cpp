@@ -1,0 +1,173 @@
+// The person's hand stack: raised cards leave the fan's curve, a drawn card
+// (with its hand meld) rises until it has landed, a manually arranged hand
+// takes a drawn card at its pending place, a re-spread reports once per card
+// that moved, and the break-meld warning names its card.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelStackHand.h"
+#include "game/table/RummyCardRaisedReasoning.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyDrawStack.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyInputManager.h"
+#include "game/table/tests/TableTestSupport.h"
+
+using namespace TableTest;
+using Rummy::Model::RummyCard;
+using Reason = Rummy::Table::RummyCardRaisedReasoning;
+
+namespace {
+
+class HandStack : public PlayScreen {
+protected:
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) Frames(1, 1.0f / 60.0f);
+    }
+    void MakeManual() {
+        auto& model = logic->activeGameModel().currentRound()->hands[0];
+        Rummy::Model::RummyModelStackHandSortingOverride manual;
+        manual.orderedHand = model.allCards;
+        model.sortingOverride(manual);
+        table->handStack(0)->UpdateHandOrder(true, true);
+    }
+    bool DrawFromStock() {
+        const auto* round = logic->activeGameModel().currentRound();
+        const auto next = round->GetNextDrawCard();
+        return next && input->SendMove(RummyPlayfield::DRAW_STACK_INDEX, 0, 0, {*next});
+    }
+};
+
+TEST_F(HandStack, ARaisedCardLeavesTheCurveAtTheRaisedHeightAndStandsUpright) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    ASSERT_GE(hand->Count(), 3);
+    const float stackY = hand->GetTransform().LocalPosition().y;
+    // Along the curve: the ends lean away from each other.
+    const auto first = hand->GetBezierParametersForCardIndex(0);
+    const auto last = hand->GetBezierParametersForCardIndex(hand->Count() - 1);
+    EXPECT_LT(first.t, last.t);
+    if (first.h > 0.0f) {
+        EXPECT_GT(hand->GetZRotationForCardIndex(0), 0.0f);
+        EXPECT_LT(hand->GetZRotationForCardIndex(hand->Count() - 1), 0.0f);
+    }
+    auto* card = hand->Item(0);
+    hand->SetCardRaised(*card, true, Reason::RAISE_HINT_CARD_REASON_KEY);
+    EXPECT_NEAR(hand->GetPositionForCardIndex(0).y, stackY + hand->GetRaisedCardYOffset(), 1e-4f);
+    EXPECT_FLOAT_EQ(hand->GetZRotationForCardIndex(0), 0.0f);
+    // The raise slides the card up to its new slot.
+    RunFrames(60);
+    EXPECT_NEAR(card->GetTransform().LocalPosition().y, hand->GetPositionForCardIndex(0).y, 1e-3f);
+    hand->SetCardRaised(*card, false, Reason::OVERRIDE_REASON_KEY);
+    EXPECT_FALSE(hand->ShouldCardBeRaised(*card));
+    RunFrames(60);
+    EXPECT_NEAR(card->GetTransform().LocalPosition().y, hand->GetPositionForCardIndex(0).y, 1e-3f);
+}
+
+TEST_F(HandStack, TheDrawRaiseLiftsTheWholeHandMeldOrTheCardAlone) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    auto& model = logic->activeGameModel().currentRound()->hands[0];
+    const auto& cards = model.allCards;
+    const Rummy::Model::RummyCardList meld{cards[0], cards[1], cards[2]};
+    Rummy::Model::RummyCardList deadwood(cards.begin() + 3, cards.end());
+    model.SetArrangement(std::vector<Rummy::Model::RummyCardList>{meld}, deadwood);
+    hand->PrepareHandToDrawCard(*table->GetCardObject(cards[1]));
+    for (const RummyCard& c : meld) EXPECT_TRUE(hand->ShouldCardBeRaised(*table->GetCardObject(c)));
+    EXPECT_FALSE(hand->ShouldCardBeRaised(*table->GetCardObject(cards[3])));
+    hand->OnCardHasFinishedAnimatingDraw();
+    for (const RummyCard& c : cards) EXPECT_FALSE(hand->ShouldCardBeRaised(*table->GetCardObject(c)));
+    hand->PrepareHandToDrawCard(*table->GetCardObject(cards[3]));
+    EXPECT_TRUE(hand->ShouldCardBeRaised(*table->GetCardObject(cards[3])));
+    EXPECT_FALSE(hand->ShouldCardBeRaised(*table->GetCardObject(cards[4])));
+}
+
+TEST_F(HandStack, ADrawnCardRisesWhileItFliesAndSettlesAtItsSlotAfterLanding) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    auto* top = table->drawStack()->GetTopCard();
+    ASSERT_TRUE(DrawFromStock());
+    RunFrames(1);
+    ASSERT_EQ(top->myStack.Get(), hand);
+    EXPECT_TRUE(hand->ShouldCardBeRaised(*top));
+    RunFrames(90);
+    EXPECT_FALSE(hand->ShouldCardBeRaised(*top));
+    EXPECT_FALSE(top->IsMoving());
+    EXPECT_LT((top->GetTransform().LocalPosition() - hand->GetPositionForCard(*top)).SqrMagnitude(),
+              1e-4f);
+}
+
+TEST_F(HandStack, AManuallyArrangedHandTakesTheDrawnCardAtItsPendingPlace) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    MakeManual();
+    auto* hand = table->handStack(0);
+    ASSERT_TRUE(hand->IsInManualSortMode());
+    auto* top = table->drawStack()->GetTopCard();
+    hand->SetPendingNewCardIndex(2);
+    ASSERT_TRUE(DrawFromStock());
+    RunFrames(90);
+    EXPECT_EQ(hand->GetCardIndex(*top), 2);
+    EXPECT_EQ(hand->pendingNewCardIndex(), -1) << "the pending place is used once";
+}
+
+TEST_F(HandStack, PreparingForAMeldBringsItsCardsTogetherAndKeepsTheIncomingPlace) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    MakeManual();
+    auto* hand = table->handStack(0);
+    const auto shown = hand->GetAllRummyCards();
+    ASSERT_GE(shown.size(), 6u);
+    // Cards 1 and 4 with one card from outside the hand: they come together
+    // at the handed end, the outsider's place pending between them.
+    const auto* round = logic->activeGameModel().currentRound();
+    const RummyCard outsider = round->drawStack.allCards.front();
+    hand->rightHandMode = false;
+    hand->PrepareForPotentialMeldBeforeCardDrawn({shown[1], outsider, shown[4]});
+    const auto after = hand->GetAllRummyCards();
+    ASSERT_EQ(after.size(), shown.size());
+    EXPECT_EQ(after[after.size() - 2], shown[1]);
+    EXPECT_EQ(after.back(), shown[4]);
+    EXPECT_EQ(hand->pendingNewCardIndex(), static_cast<int>(after.size()) - 1);
+}
+
+TEST_F(HandStack, AReSpreadReportsOncePerMovedCardAndNeverForAnEmptyHand) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    for (int i = 0; i < hand->Count(); ++i)
+        hand->Item(i)->GetTransform().SetLocalPosition(hand->GetPositionForCardIndex(i));
+    int done = 0;
+    hand->AnimateHandScrunching(true, nullptr, [&done] { ++done; });
+    RunFrames(60);
+    EXPECT_EQ(done, 0) << "nothing had to move";
+    for (int i : {1, 3}) {
+        auto* c = hand->Item(i);
+        c->GetTransform().SetLocalPosition(c->GetTransform().LocalPosition() +
+                                           Engine::Vector3(0, 50, 0));
+    }
+    hand->AnimateHandScrunching(true, nullptr, [&done] { ++done; });
+    RunFrames(60);
+    EXPECT_EQ(done, 2);
+    auto* empty = table->handStack(3);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(empty->IsEmpty());
+    empty->AnimateHandScrunching(false, nullptr, [&done] { ++done; });
+    RunFrames(5);
+    EXPECT_EQ(done, 2);
+}
+
+TEST(BreakMeldWarning, NamesTheCardByRankAndSuitOrAsAJoker) {
+    using Rummy::Table::RummyInputManager;
+    const std::string seven = RummyInputManager::CardNameForWarning(RummyCard(7, 4, 1));
+    EXPECT_EQ(seven.rfind("7", 0), 0u) << seven;
+    EXPECT_GT(seven.size(), 1u) << "the suit follows the rank";
+    EXPECT_NE(RummyInputManager::CardNameForWarning(RummyCard(1, 5, 1)), seven);
+}
+
+}  // namespace
