@@ -15,6 +15,8 @@
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/results/RummyResultsScreens.h"
+#include "game/table/RummyCardLoader.h"
+#include "game/table/RummyDeck.h"
 #include "game/table/RummyHUDBuilder.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
@@ -73,16 +75,6 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     dealFilters_ = bots.LoadDealFiltersLibrary();
     manager.dealFilters = dealFilters_.get();
 
-    // The card art, packed once into an atlas cached in the data folder.
-    KVT::Common::KVTCardAtlasLoaderLogic::Settings atlas;
-    atlas.artRoot = folders.assets / "cards";
-    atlas.persistentDataPath = folders.data;
-    atlas.appVersion = std::string(KVT::Common::TBXGameManager::APP_VERSION);
-    loader_ = std::make_unique<KVT::Common::KVTCardAtlasLoader>(atlas);
-    loader_->Init(kAtlasCardSize, kAtlasCardSize);
-    loader_->Configure(face, back, shadow);
-    manager.cardLoader = loader_.get();
-
     Engine::Object& camObject = world.CreateObject("GameCamera");
     camObject.GetTransform().SetLocalPosition({0, 0, -10});
     camera_ = &camObject.Add<Engine::Camera>();
@@ -98,7 +90,19 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     Engine::Object& tableaus = world.CreateObject("Tableaus", gameplay);
     table_->SetFolders(&gameplay, &tableaus);
     table_->SetGameCamera(camera_);
-    auto& deck = world.CreateObject("Deck", gameplay).Add<KVT::Common::KVTDeck>();
+    // The card art, packed once into an atlas cached in the data folder; the
+    // game's loader draws the jokers' faces from the round and keeps the
+    // cards' meld bars on the whole bar texture.
+    KVT::Common::KVTCardAtlasLoaderLogic::Settings atlas;
+    atlas.artRoot = folders.assets / "cards";
+    atlas.persistentDataPath = folders.data;
+    atlas.appVersion = std::string(KVT::Common::TBXGameManager::APP_VERSION);
+    loader_ = std::make_unique<Table::RummyCardLoader>(atlas, table_);
+    loader_->Init(kAtlasCardSize, kAtlasCardSize);
+    loader_->Configure(face, back, shadow);
+    manager.cardLoader = loader_.get();
+    auto& deck = world.CreateObject("Deck", gameplay).Add<Table::RummyDeck>();
+    deck.prefabCardDetail = Table::RummyCardTagArt::MakeTemplate();
     deck.Init(loader_.get());
     table_->SetDeck(&deck);
     std::string error;
@@ -194,7 +198,8 @@ void RummyPlayTable::LayOutForScreen() {
     screenWidth_ = w;
     screenHeight_ = h;
     table_->UpdatePlayfield();
-    hud_->HandleScreenSizeChanged(KVT::UI::KVTLayout{});
+    hud_->HandleScreenSizeChanged(
+        Table::RummyHUDBuilder::LayoutForScreen(world_, table_->IsTablet()));
 }
 
 }  // namespace Rummy::App

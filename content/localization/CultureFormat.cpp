@@ -163,6 +163,28 @@ std::string FormatGrouped(std::int64_t value, std::string_view culture) {
     return value < 0 ? "-" + digits : digits;
 }
 
+void GroupedNumberFormatter::Format(std::int64_t value, std::string_view culture,
+                                    std::string& out) {
+    if (!ready_ || culture != culture_) {
+        culture_.assign(culture.data(), culture.size());
+        groupSeparator_ = NumberFormatOf(culture).groupSeparator;
+        ready_ = true;
+    }
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    out.clear();
+    if (value < 0) out.push_back('-');
+    for (int i = count - 1; i >= 0; --i) {
+        out.push_back(digits[i]);
+        if (i > 0 && i % 3 == 0) out.append(groupSeparator_);
+    }
+}
+
 std::string FormatFixed(double value, int decimals, std::string_view culture) {
     const NumberFormat f = NumberFormatOf(culture);
     const std::string digits =

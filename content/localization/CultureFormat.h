@@ -33,6 +33,19 @@ NumberFormat NumberFormatOf(std::string_view culture);
 std::string FormatPercent(double fraction, const NumberFormat& format);
 // A whole number with group separators ("N0").
 std::string FormatGrouped(std::int64_t value, std::string_view culture);
+// Whole numbers with group separators ("N0") for a label that changes often:
+// the culture's separator is looked up (through ICU) only when the culture
+// changes, and the text is written into the caller's string, which keeps its
+// storage, so formatting again allocates nothing.
+class GroupedNumberFormatter {
+public:
+    void Format(std::int64_t value, std::string_view culture, std::string& out);
+
+private:
+    std::string culture_;
+    std::string groupSeparator_;
+    bool ready_ = false;
+};
 // A number with a fixed count of decimals and group separators ("N<d>").
 std::string FormatFixed(double value, int decimals, std::string_view culture);
 

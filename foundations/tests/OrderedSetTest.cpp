@@ -40,3 +40,37 @@ TEST(OrderedSet, AbsentElementsAreRefused) {
     EXPECT_THROW(s.Contains(nullptr), std::invalid_argument);
     EXPECT_EQ(s.Count(), 0);
 }
+
+TEST(OrderedSet, RemovedAndClearedEntriesAreReleasedAndTheirPlacesReused) {
+    OrderedSet<std::shared_ptr<int>> s;
+    auto a = std::make_shared<int>(1), b = std::make_shared<int>(2), c = std::make_shared<int>(3);
+    s.Add(a);
+    s.Add(b);
+    s.Add(c);
+    EXPECT_TRUE(s.Remove(b));
+    // The set keeps the storage, not the element.
+    EXPECT_EQ(b.use_count(), 1);
+    EXPECT_FALSE(s.Contains(b));
+    s.Add(b);
+    std::vector<int> order;
+    for (const auto& e : s) order.push_back(*e);
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 2}));
+    s.Clear();
+    EXPECT_EQ(a.use_count(), 1);
+    EXPECT_EQ(c.use_count(), 1);
+    // Filled and emptied again, as a queue drained every frame.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(s.Add(c));
+        EXPECT_TRUE(s.Add(a));
+        EXPECT_FALSE(s.Add(c));
+        order.clear();
+        for (const auto& e : s) order.push_back(*e);
+        EXPECT_EQ(order, (std::vector<int>{3, 1}));
+        EXPECT_EQ(s.Count(), 2);
+        EXPECT_TRUE(s.Remove(c));
+        EXPECT_TRUE(s.Contains(a));
+        s.Clear();
+    }
+    EXPECT_EQ(s.Count(), 0);
+    EXPECT_EQ(a.use_count(), 1);
+}

@@ -4,10 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include "game/base/data/services/TBXLeaguesManager.h"
+#include "game/base/data/services/TBXSpecialOpponentManager.h"
+#include "game/base/services/KVTAudioManager.h"
+#include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
+#include "player/emotes/TBXEmoteManager.h"
+#include "player/emotes/TBXEmoteRequest.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace Rummy::Table {
@@ -20,6 +26,8 @@ void RummyAnimationStacksDeal::Animate(int dealerIndex, std::function<void()> on
     table_.PositionAllCards();
     const Vector3 from = GetDealFromPosition(dealerIndex);
     const float emote = PlaySpecialOpponentEmoteForNonRematchGame();
+    if (auto* audio = KVT::Common::KVTAudioManager::instance())
+        audio->PlayCoreSound(KVT::Common::KVTAudioManager::DEAL_SOUND, {}, 0.0f, 1.0f);
     const RummyDrawStack* stock = table_.drawStack();
     const float stockShare =
         stock ? static_cast<float>(stock->Count()) * TIME_BETWEEN_DRAW_CARDS : 0.0f;
@@ -32,6 +40,37 @@ void RummyAnimationStacksDeal::Animate(int dealerIndex, std::function<void()> on
                                  DEFAULT_CARD_TRAVEL_TIME, std::move(onComplete)) &&
         done)
         done();
+}
+
+float RummyAnimationStacksDeal::PlaySpecialOpponentEmoteForNonRematchGame() const {
+    using TBX::Leagues::TBXLeaguesManager;
+    const Controller::RummyGameLogic* logic = table_.gameLogic();
+    TBXLeaguesManager* leagues =
+        TBXLeaguesManager::IsLeaguesEnabled() ? TBXLeaguesManager::instance() : nullptr;
+    if (logic == nullptr || leagues == nullptr || !logic->IsLeaguesDeal() ||
+        !leagues->isSpecialOpponentCapabilityEnabled() || !logic->WillShowVSIntroAnimation())
+        return 0.0f;
+    TBX::Leagues::TBXSpecialOpponentManager* special = leagues->specialOpponentManager();
+    const auto& players = leagues->activeLeaguesPlayers();
+    int seat = -1;
+    for (std::size_t i = 0; i < players.size() && seat < 0; ++i)
+        if (players[i].participantDefinition &&
+            players[i].participantDefinition->isSpecialOpponentParticipant)
+            seat = static_cast<int>(i);
+    if (seat < 0 || special == nullptr) return 0.0f;
+    const std::int32_t uniqueId =
+        players[static_cast<std::size_t>(seat)].participantDefinition->uniqueId;
+    if (uniqueId == -1 || !special->IsCurrentMatchASpecialOpponentMatchWithoutRematch())
+        return 0.0f;
+    std::int32_t emoteId = 0;
+    bool playSound = true;
+    special->MakeEmoteRequestSpecialOpponentEmoteForSpecialOpponentId(emoteId, playSound, uniqueId);
+    auto* emotes = TBX::Emotes::TBXEmoteManager::instance();
+    if (emoteId == 0 || emotes == nullptr) return 0.0f;
+    auto request = TBX::Emotes::TBXEmoteRequest::GetDefaultRequest(emoteId);
+    request->WithAudioIf(playSound);
+    emotes->TryPlayEmote(seat, request);
+    return request->duration;
 }
 
 Vector3 RummyAnimationStacksDeal::GetDealFromPosition(int /*dealerIndex*/) const {

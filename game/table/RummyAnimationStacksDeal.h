@@ -35,9 +35,11 @@ public:
 
     // The stock's slot for its bottom card; the dealer has no effect.
     Engine::Vector3 GetDealFromPosition(int dealerIndex) const;
-    // The seconds the cards wait for the special opponent's emote; no such
-    // opponent plays one here.
-    float PlaySpecialOpponentEmoteForNonRematchGame() const { return 0.0f; }
+    // In a leagues game against the month's special opponent (not a
+    // rematch) that opens with the versus intro, the opponent's own emote
+    // plays from its seat; answers the seconds the cards wait for it (0 when
+    // nothing plays).
+    float PlaySpecialOpponentEmoteForNonRematchGame() const;
     // Card i of every stack in turn, TIME_BETWEEN_HAND_CARDS apart; the
     // completion goes with the last card. False when no card was dealt.
     bool AnimateHandStacksByCard(std::span<KVTCardStack* const> stackViews, Engine::Vector3 fromPos,

@@ -8,11 +8,25 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/table/RummyHUDControlHelpers.h"
+#include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 
 namespace Rummy::Table {
 
 using namespace ControlHelpers;
+
+void RummyDrawCounterElement::DescribeFields(Engine::FieldTable<RummyDrawCounterElement>& t) {
+    t.Field("layoutType", &RummyDrawCounterElement::_layoutType)
+        .Field("recycle", &RummyDrawCounterElement::recycle)
+        .Field("outOfCards", &RummyDrawCounterElement::outOfCards)
+        .Field("text", &RummyDrawCounterElement::text)
+        .Field("flasher", &RummyDrawCounterElement::flasher);
+}
+
+void RummyDrawCounterController::DescribeFields(Engine::FieldTable<RummyDrawCounterController>& t) {
+    t.Field("layoutPrefabs", &RummyDrawCounterController::layoutPrefabs);
+}
 
 float RummyDrawCounterController::FlashAlpha(float t) {
     // Up over the first part of the cycle, held at full, back down.
@@ -30,12 +44,11 @@ float RummyDrawCounterController::FlashAlpha(float t) {
 }
 
 void RummyDrawCounterController::SetFlashing(RummyDrawCounterElement& e, bool on) {
+    if (on == e.flashing) return;
     e.flashing = on;
     if (!on) {
-        if (auto flash = std::move(e.flash)) {
-            e.flash.reset();
-            flash->Remove(false, false);
-        }
+        // Kept for the next time the stock runs low.
+        if (e.flash) e.flash->Remove(false, false);
         if (auto* f = e.flasher.Get()) {
             auto c = f->GetColor();
             c.a = 0.0f;
@@ -43,30 +56,36 @@ void RummyDrawCounterController::SetFlashing(RummyDrawCounterElement& e, bool on
         }
         return;
     }
-    if (e.flash) return;
-    Engine::Handle<Engine::UI::Image> flasher(e.flasher.Get());
-    e.flash = KVT::UI::KVTGenericTweener::WithAction(
-        [flasher](float f) {
-            if (auto* image = flasher.Get()) {
-                auto c = image->GetColor();
-                c.a = FlashAlpha(f * FLASH_CYCLE_SECONDS);
-                image->SetColor(c);
-            }
-        },
-        FLASH_CYCLE_SECONDS, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear, {},
-        KVT::UI::KVTTweenerBase::PlayStyle::Loop);
+    if (!e.flash) {
+        Engine::Handle<Engine::UI::Image> flasher(e.flasher.Get());
+        e.flash = KVT::UI::KVTGenericTweener::WithAction(
+            [flasher](float f) {
+                if (auto* image = flasher.Get()) {
+                    auto c = image->GetColor();
+                    c.a = FlashAlpha(f * FLASH_CYCLE_SECONDS);
+                    image->SetColor(c);
+                }
+            },
+            FLASH_CYCLE_SECONDS, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear, {},
+            KVT::UI::KVTTweenerBase::PlayStyle::Loop);
+    } else {
+        // Stopped earlier, it may still wait to be dropped by the tween
+        // manager: taken back first.
+        if (auto* manager = KVT::UI::KVTTweenManager::instance()) manager->ResetTweener(e.flash);
+        e.flash->Retime(FLASH_CYCLE_SECONDS, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear);
+    }
     e.flash->blockFrameRateLimiter = true;
     e.flash->Start();
 }
 
 void RummyDrawCounterController::SetNumberOfCards(int count) {
-    const std::string text = KVT::Content::LocalizationExtensions::ToDelimitedString(count);
+    formatter_.Format(count, KVT::Content::KVTLocalization::currentCulture(), countText_);
     ForEachLayout([&](RummyDrawCounterElement& e) {
         SetShown(e.recycle.Get(), false);
         SetShown(e.outOfCards.Get(), false);
         if (auto* label = e.text.Get()) {
             label->GetObject().SetActive(true);
-            label->SetText(text);
+            label->SetText(countText_);
         }
         SetShown(e.flasher.Get(), true);
         SetFlashing(e, count < FLASH_BELOW);

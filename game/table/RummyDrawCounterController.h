@@ -3,7 +3,10 @@
 // or, once the stock is empty, whether the discard pile can still be turned
 // into a new stock.
 #include <optional>
+#include <string>
 
+#include "content/localization/CultureFormat.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "game/table/RummyHUDControlElement.h"
@@ -18,6 +21,8 @@ namespace Rummy::Table {
 
 class RummyDrawCounterElement : public RummyHUDControlElement {
 public:
+    // "layoutType" and the parts by object id: "recycle", "outOfCards", "text", "flasher".
+    static void DescribeFields(Engine::FieldTable<RummyDrawCounterElement>& t);
     Engine::Handle<Engine::UI::Image> recycle;
     Engine::Handle<Engine::UI::Image> outOfCards;
     Engine::Handle<Engine::UI::Label> text;
@@ -29,6 +34,8 @@ public:
 
 class RummyDrawCounterController : public RummyHUDControl<RummyDrawCounterElement> {
 public:
+    // "layoutPrefabs": the element templates, one per layout.
+    static void DescribeFields(Engine::FieldTable<RummyDrawCounterController>& t);
     static constexpr int FLASH_BELOW = 4;
     static constexpr float FLASH_INTENSITY = 0.9f;
     static constexpr float FLASH_CYCLE_SECONDS = 1.5f;
@@ -44,6 +51,10 @@ public:
 
 private:
     void SetFlashing(RummyDrawCounterElement& element, bool on);
+
+    // One formatter and one text for every count, so a count allocates nothing.
+    KVT::Content::Culture::GroupedNumberFormatter formatter_;
+    std::string countText_;
 };
 
 }  // namespace Rummy::Table

@@ -6,7 +6,7 @@
 namespace Rummy::Table {
 
 bool RummyDrawStack::TopCardTakeable(const KVTCard& card) const {
-    return playfield != nullptr && playfield->HasCurrentRound() && GetTopCard() == &card;
+    return !IsReadyStateBlockingStackDrawing() && GetTopCard() == &card;
 }
 
 bool RummyDrawStack::CanRemove(const KVT::Common::KVTTouchCardGroup& group) const {

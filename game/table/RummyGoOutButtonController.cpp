@@ -5,10 +5,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/table/RummyHUDControlHelpers.h"
+#include "ui/framework/layout/KVTLayoutFields.h"
 
 namespace Rummy::Table {
 
 using namespace ControlHelpers;
+
+void RummyGoOutButtonElement::DescribeFields(Engine::FieldTable<RummyGoOutButtonElement>& t) {
+    t.Field("layoutType", &RummyGoOutButtonElement::_layoutType)
+        .Field("goOutButton", &RummyGoOutButtonElement::goOutButton)
+        .Field("buttonImage", &RummyGoOutButtonElement::buttonImage)
+        .Field("label", &RummyGoOutButtonElement::label)
+        .Field("particlesContainer", &RummyGoOutButtonElement::particlesContainer);
+}
+
+void RummyGoOutButtonController::DescribeFields(Engine::FieldTable<RummyGoOutButtonController>& t) {
+    t.Field("layoutPrefabs", &RummyGoOutButtonController::layoutPrefabs);
+}
 
 void RummyGoOutButtonController::SetPositionAndScale(Engine::Vector2 position, float scale) {
     ForEachLayout([&](RummyGoOutButtonElement& e) { PlaceElement(e, position, scale); });
@@ -38,7 +51,8 @@ void RummyGoOutButtonController::ToggleGoOutButton(bool isGoOutButton, bool isGo
     ForEachLayout([&](RummyGoOutButtonElement& e) {
         if (auto* image = e.buttonImage.Get())
             image->SetSprite(isGoingRummy ? e.goRummyImage : e.goOutImage);
-        if (auto* label = e.label.Get()) label->SetText(isGoingRummy ? e.goRummyText : e.goOutText);
+        if (auto* label = e.label.Get())
+            label->SetText((isGoingRummy ? e.goRummyLocKey : e.goOutLocKey).Get());
     });
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "content/localization/LocString.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
@@ -21,18 +23,25 @@ namespace Rummy::Table {
 
 class RummyGoOutButtonElement : public RummyHUDControlElement {
 public:
+    // "layoutType" and the parts by object id: "goOutButton", "buttonImage", "label",
+    // "particlesContainer".
+    static void DescribeFields(Engine::FieldTable<RummyGoOutButtonElement>& t);
     Engine::Handle<Engine::UI::Button> goOutButton;
     Engine::Handle<Engine::UI::Image> buttonImage;
     Engine::Handle<Engine::UI::Label> label;
     std::optional<Engine::Sprite> goOutImage;
-    std::string goOutText;
+    // The label of each face: "GO_OUT_BUTTON" and "GO_RUMMY_BUTTON" unless
+    // the layout says otherwise.
+    KVT::Content::LocString goOutLocKey{KVT::Content::LocKey::Game::GO_OUT_BUTTON};
     std::optional<Engine::Sprite> goRummyImage;
-    std::string goRummyText;
+    KVT::Content::LocString goRummyLocKey{KVT::Content::LocKey::Game::GO_RUMMY_BUTTON};
     Engine::Handle<Engine::Object> particlesContainer;
 };
 
 class RummyGoOutButtonController : public RummyHUDControl<RummyGoOutButtonElement> {
 public:
+    // "layoutPrefabs": the element templates, one per layout.
+    static void DescribeFields(Engine::FieldTable<RummyGoOutButtonController>& t);
     void SetPositionAndScale(Engine::Vector2 position, float scale);
     void SetScaleOfParticles(Engine::Vector2 scale);
     void SetGoOutButtonPressed(std::function<void()> onClick);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace Rummy::Table {
@@ -51,24 +52,48 @@ void RummyHUDAvatarView::PulseTween() {
     Engine::Object& self = GetObject();
     originalLocalScale = self.GetTransform().LocalScale();
     const Engine::Vector3 up = originalLocalScale * scaleUpSize;
-    auto grow = std::make_shared<KVT::UI::KVTScaleTweener>(
-        originalLocalScale, up, &self, false, scaleUpDuration, scaleUpDelay, scaleUpEasing);
-    Engine::Handle<RummyHUDAvatarView> handle(this);
-    auto shrink = std::make_shared<KVT::UI::KVTScaleTweener>(
-        up, originalLocalScale, &self, false, scaleDownDuration, scaleUpDelay + scaleUpDuration,
-        scaleDownEasing, [handle] {
-            if (auto* view = handle.Get()) view->EndPulseTween();
-        });
-    pulseTweens = {grow, shrink};
-    grow->Start();
-    shrink->Start();
+    // The two tweeners are made once and started again at every pulse (the
+    // idle reminder pulses seat 0 every few seconds), so a pulse allocates
+    // nothing.
+    if (!pulseGrow_) {
+        pulseGrow_ = std::make_shared<KVT::UI::KVTScaleTweener>(
+            originalLocalScale, up, &self, false, scaleUpDuration, scaleUpDelay, scaleUpEasing);
+        Engine::Handle<RummyHUDAvatarView> handle(this);
+        pulseShrink_ = std::make_shared<KVT::UI::KVTScaleTweener>(
+            up, originalLocalScale, &self, false, scaleDownDuration, scaleUpDelay + scaleUpDuration,
+            scaleDownEasing, [handle] {
+                if (auto* view = handle.Get()) view->EndPulseTween();
+            });
+        pulseTweens.reserve(2);
+    }
+    // Ended in an earlier frame, they may still wait to be dropped by the
+    // tween manager: taken back first.
+    if (auto* manager = KVT::UI::KVTTweenManager::instance()) {
+        manager->ResetTweener(pulseShrink_);
+        manager->ResetTweener(pulseGrow_);
+    }
+    pulseGrow_->setFrom(originalLocalScale);
+    pulseGrow_->setTo(up);
+    pulseGrow_->Retime(scaleUpDuration, scaleUpDelay, scaleUpEasing);
+    pulseShrink_->setFrom(up);
+    pulseShrink_->setTo(originalLocalScale);
+    pulseShrink_->Retime(scaleDownDuration, scaleUpDelay + scaleUpDuration, scaleDownEasing);
+    pulseTweens.push_back(pulseGrow_);
+    pulseTweens.push_back(pulseShrink_);
+    pulseGrow_->Start();
+    pulseShrink_->Start();
 }
 
 void RummyHUDAvatarView::EndPulseTween() {
     if (pulseTweens.empty()) return;
-    auto tweens = std::move(pulseTweens);
+    // Emptied first (keeping its storage): the shrink's completion comes back
+    // here.
+    KVT::UI::KVTTweenerPtr ended[2];
+    const std::size_t count = std::min<std::size_t>(pulseTweens.size(), 2);
+    for (std::size_t i = 0; i < count; ++i) ended[i] = std::move(pulseTweens[i]);
+    for (std::size_t i = count; i < pulseTweens.size(); ++i) pulseTweens[i]->EndTween(true, true);
     pulseTweens.clear();
-    for (auto& t : tweens) t->EndTween(true, true);
+    for (std::size_t i = 0; i < count; ++i) ended[i]->EndTween(true, true);
     GetObject().GetTransform().SetLocalScale(originalLocalScale);
 }
 

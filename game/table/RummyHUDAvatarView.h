@@ -22,6 +22,10 @@ class Label;
 class RectTransform;
 }  // namespace Engine::UI
 
+namespace KVT::UI {
+class KVTScaleTweener;
+}
+
 namespace Rummy::Table {
 
 class RummyHUDAvatarView : public Engine::Component {
@@ -100,6 +104,8 @@ public:
 
 private:
     bool specialOpponentOutlineShown_ = false;
+    // The pulse's two scale tweens, kept and started again.
+    std::shared_ptr<KVT::UI::KVTScaleTweener> pulseGrow_, pulseShrink_;
 };
 
 }  // namespace Rummy::Table

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 #include "foundations/json/KVTJson.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDrawCounterController.h"
@@ -26,6 +29,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummySortPanelController.h"
+#include "game/table/RummyTableTypes.h"
 #include "game/table/RummyUndoPanelController.h"
 
 namespace Rummy::Table {
@@ -163,15 +167,18 @@ RummyHUDPlayerScoreView* MakeScoreItem(Object& parent, const RummyHUDStyle& styl
     return &score;
 }
 
-template <typename Controller, typename ElementType>
-ElementType& ControlWithElement(Object& parent, const std::string& name, Controller*& outController,
-                                Vector2 size) {
-    Object& root = Element(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
-    outController = &root.Add<Controller>();
-    Object& elementObject = Element(root, name + " Layout", {0, 0}, {1, 1});
-    auto& element = elementObject.Add<ElementType>();
-    outController->embeddedLayouts.emplace_back(&element);
-    return element;
+// A control from its screen template under the parent, its root sized; its
+// elements (one per layout) are made by the HUD's Init.
+template <typename Controller>
+Controller& ControlFromTemplate(Object& parent, const std::string& path, Vector2 size) {
+    Engine::World& world = parent.GetWorld();
+    const auto control = world.GetResources().Load<Engine::ObjectTemplate>(path);
+    Object* object = control ? world.Instantiate(*control, &parent) : nullptr;
+    Controller* controller = object ? object->Find<Controller>() : nullptr;
+    if (controller == nullptr)
+        throw std::runtime_error("the HUD control template \"" + path + "\" cannot be read");
+    if (auto* rect = RectTransform::Of(*object)) rect->SetSizeDelta(size);
+    return *controller;
 }
 
 }  // namespace
@@ -196,8 +203,21 @@ Canvas& RummyHUDBuilder::CreateOverlayCanvas(Engine::World& world, Engine::Camer
     return canvas;
 }
 
+KVT::UI::KVTLayout RummyHUDBuilder::LayoutForScreen(const Engine::World& world, bool tablet) {
+    using L = KVT::UI::KVTLayout;
+    const auto& screen = world.GetScreen();
+    L layout;
+    layout.device = tablet ? L::LayoutDevices::Tablet : L::LayoutDevices::Phone;
+    layout.orientation = screen.Width() > screen.Height() ? L::LayoutOrientations::Landscape
+                                                          : L::LayoutOrientations::Portrait;
+    return layout;
+}
+
 RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
                                          const RummyHUDStyle& style) {
+    // The controls' templates name these component types.
+    Engine::UI::RegisterUiTypes(canvas.GetWorld());
+    RegisterTableTypes(canvas.GetWorld());
     Object& hudObject = Fill(canvas.GetObject(), "HUD");
     auto& hud = hudObject.Add<RummyHUDManager>();
     hud.canvas = &canvas;
@@ -207,6 +227,11 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
 
     Object& deckArea = Fill(hudObject, "DeckArea");
     hud.deckCanvasGroup = &deckArea.Add<CanvasGroup>();
+    // The meld area: a rectangle only (the felt shows through it), placed
+    // over the meld grid when the table is laid out.
+    Object& meldArea = Element(hudObject, "MeldTableBackground");
+    meldArea.SetActive(false);
+    hud.meldTableBackground = &meldArea;
 
     // The draw counter and the go-out button lie between the card layers:
     // over the resting cards, under a dragged or flying one. Laid out with the
@@ -220,16 +245,8 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     betweenCanvas.SetSortingOrder(RummyPlayfieldPositionerBase::BETWEEN_CARDS_UI_ORDER_1);
     hud.betweenCardsUIGroup = &between;
 
-    RummyDrawCounterController* counter = nullptr;
-    auto& counterElement = ControlWithElement<RummyDrawCounterController, RummyDrawCounterElement>(
-        between, "DrawCounter", counter, {button, button});
-    counterElement.flasher = &Filled(counterElement.GetObject(), "Flasher", style.counterFlash);
-    counterElement.recycle =
-        &Filled(counterElement.GetObject(), "Recycle", Color(0.3f, 0.8f, 0.3f, 1));
-    counterElement.outOfCards =
-        &Filled(counterElement.GetObject(), "OutOfCards", Color(0.8f, 0.2f, 0.2f, 1));
-    counterElement.text = &Text(counterElement.GetObject(), "Count", style.counterText);
-    hud.drawCounter = counter;
+    hud.drawCounter = &ControlFromTemplate<RummyDrawCounterController>(
+        between, "table/hud/RummyDrawCounter", {button, button});
 
     // The seats are made by Init from these templates.
     hud.expandableContainerPrefab = [style](Object& parent) {
@@ -240,33 +257,12 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     };
     hud.temporaryScoreItemPrefab = [style](Object& parent) { return MakeScoreItem(parent, style); };
 
-    RummySortPanelController* sort = nullptr;
-    auto& sortElement = ControlWithElement<RummySortPanelController, RummySortPanelElement>(
-        hudObject, "SortPanel", sort, {button, button});
-    Image& sortImage = Filled(sortElement.GetObject(), "Button", style.button);
-    sortElement.sortButton = &MakeButton(sortImage.GetObject(), sortImage);
-    sortElement.sortLabelImage =
-        &Filled(sortImage.GetObject(), "Label", Color(0.2f, 0.2f, 0.2f, 1));
-    hud.sortPanel = sort;
-
-    RummyUndoPanelController* undo = nullptr;
-    auto& undoElement = ControlWithElement<RummyUndoPanelController, RummyUndoPanelElement>(
-        hudObject, "UndoPanel", undo, {button, button});
-    Image& undoImage = Filled(undoElement.GetObject(), "Button", style.button);
-    undoElement.undoButton = &MakeButton(undoImage.GetObject(), undoImage);
-    hud.undoPanel = undo;
-
-    RummyGoOutButtonController* goOut = nullptr;
-    auto& goOutElement = ControlWithElement<RummyGoOutButtonController, RummyGoOutButtonElement>(
-        between, "GoOutButton", goOut, {button * 2.5f, button * 0.8f});
-    Image& goOutImage = Filled(goOutElement.GetObject(), "Button", style.goOutButton);
-    goOutElement.buttonImage = &goOutImage;
-    goOutElement.goOutButton = &MakeButton(goOutImage.GetObject(), goOutImage);
-    goOutElement.label = &Text(goOutImage.GetObject(), "Label", Color(1, 1, 1, 1));
-    goOutElement.goOutText = "Go Out";
-    goOutElement.goRummyText = "Go Rummy!";
-    goOutElement.particlesContainer = &Fill(goOutElement.GetObject(), "Particles");
-    hud.goOutButton = goOut;
+    hud.sortPanel = &ControlFromTemplate<RummySortPanelController>(
+        hudObject, "table/hud/RummySortPanel", {button, button});
+    hud.undoPanel = &ControlFromTemplate<RummyUndoPanelController>(
+        hudObject, "table/hud/RummyUndoPanel", {button, button});
+    hud.goOutButton = &ControlFromTemplate<RummyGoOutButtonController>(
+        between, "table/hud/RummyGoOutButton", {button * 2.5f, button * 0.8f});
 
     Object& timerRoot = Fill(hudObject, "TurnTimer");
     auto& timer = timerRoot.Add<RummyHUDTurnTimerUIController>();
@@ -316,8 +312,10 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     };
 
     hud.SetTable(&table);
-    const KVT::UI::KVTLayout any;
-    hud.Init(any, any);
+    const KVT::UI::KVTLayout current = LayoutForScreen(canvas.GetWorld(), table.IsTablet());
+    KVT::UI::KVTLayout device;
+    device.device = current.device;
+    hud.Init(current, device);
     // Over everything else, the seats made by Init included: the emote
     // system's bubbles.
     hud.overHudParent = &Fill(hudObject, "OverHUD");
@@ -357,10 +355,6 @@ std::optional<RummyHUDStyle> RummyHUDStyle::FromJson(std::string_view text, std:
     const std::pair<const char*, Color*> colours[] = {{"seatBackground", &s.seatBackground},
                                                       {"seatGlow", &s.seatGlow},
                                                       {"scoreText", &s.scoreText},
-                                                      {"button", &s.button},
-                                                      {"goOutButton", &s.goOutButton},
-                                                      {"counterText", &s.counterText},
-                                                      {"counterFlash", &s.counterFlash},
                                                       {"cardActionButton", &s.cardActionButton},
                                                       {"versusBackground", &s.versusBackground}};
     for (const auto& [key, value] : doc->items()) {

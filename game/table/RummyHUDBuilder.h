@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Engine {
 class Camera;
@@ -23,7 +24,8 @@ namespace Rummy::Table {
 class RummyHUDManager;
 class RummyPlayfield;
 
-// The HUD's look, as data.
+// The HUD's look, as data (the sort, undo and go-out buttons and the stock
+// counter draw as their screen templates say).
 struct RummyHUDStyle {
     Engine::Color seatBackground{0.05f, 0.12f, 0.08f, 0.85f};
     Engine::Color seatGlow{1.0f, 0.85f, 0.2f, 1.0f};
@@ -32,10 +34,6 @@ struct RummyHUDStyle {
                                     {0.75f, 0.3f, 0.75f, 1},
                                     {0.3f, 0.75f, 0.7f, 1}};
     Engine::Color scoreText{1, 1, 1, 1};
-    Engine::Color button{0.95f, 0.95f, 0.9f, 1};
-    Engine::Color goOutButton{0.95f, 0.6f, 0.1f, 1};
-    Engine::Color counterText{1, 1, 1, 1};
-    Engine::Color counterFlash{1, 0.3f, 0.2f, 0};
     Engine::Color cardActionButton{0.1f, 0.35f, 0.85f, 1};
     Engine::Color versusBackground{0, 0, 0, 0.6f};
     // The glow's margin around the seat, a share of its size.
@@ -58,7 +56,12 @@ public:
     // An overlay canvas drawn by a camera of its own after the table's.
     static Engine::UI::Canvas& CreateOverlayCanvas(Engine::World& world,
                                                    Engine::Camera* tableCamera);
-    // The HUD under the canvas, bound to the table and laid out with it.
+    // The layout of the screen now: the table's device class and the
+    // screen's orientation. The HUD's controls show its element.
+    static KVT::UI::KVTLayout LayoutForScreen(const Engine::World& world, bool tablet);
+    // The HUD under the canvas, bound to the table and laid out with it; its
+    // controls come from the screen templates under "table/hud" of the
+    // world's resources.
     static RummyHUDManager& Create(Engine::UI::Canvas& canvas, RummyPlayfield& table,
                                    const RummyHUDStyle& style = {});
 };

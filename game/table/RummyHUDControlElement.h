@@ -8,7 +8,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "ui/layout/KVTLayout.h"
+
+namespace KVT::UI::MultiLayoutDetail {
+KVTLayout TemplateLayoutType(const Engine::ObjectTemplate& objectTemplate);
+}
 
 namespace Rummy::Table {
 
@@ -18,11 +25,27 @@ public:
     KVT::UI::KVTLayout _layoutType;
 };
 
+// A control is a screen template (its root object with the controller)
+// naming one element template per layout in "layoutPrefabs"; an element
+// template's root declares its "layoutType" ([device, orientation, aspect,
+// platform], -1 for any).
 template <typename Element>
 class RummyHUDControl : public Engine::Component {
 public:
-    // Keeps the elements this device can show and shows the current one.
+    using TemplatePtr = Engine::ResourceHandle<Engine::ObjectTemplate>;
+
+    // Makes the elements of the templates this device can show, keeps them
+    // with the elements already under the control, and shows the current one.
     void Init(const KVT::UI::KVTLayout& currentLayout, const KVT::UI::KVTLayout& supportedLayouts) {
+        for (const TemplatePtr& t : layoutPrefabs) {
+            if (!t) continue;
+            const KVT::UI::KVTLayout type = KVT::UI::MultiLayoutDetail::TemplateLayoutType(*t);
+            if (!KVT::UI::KVTLayout::IsMatch(type.device, supportedLayouts.device)) continue;
+            Engine::Object* object = GetWorld().Instantiate(*t, &GetObject());
+            if (Element* e = object ? object->template Find<Element>() : nullptr)
+                embeddedLayouts.emplace_back(e);
+        }
+        layoutPrefabs.clear();
         std::vector<Engine::Handle<Element>> kept;
         for (const auto& h : embeddedLayouts) {
             Element* e = h.Get();
@@ -59,6 +82,7 @@ public:
             if (Element* e = h.Get()) action(*e);
     }
 
+    std::vector<TemplatePtr> layoutPrefabs;
     std::vector<Engine::Handle<Element>> embeddedLayouts;
     Element* currentlyDisplayedElement = nullptr;
 };

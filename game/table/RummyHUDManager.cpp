@@ -18,6 +18,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelGame.h"
+#include "game/table/RummyDeck.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyDrawStack.h"
@@ -587,8 +588,25 @@ void RummyHUDManager::Reposition(const RummyPlayfieldPositionerBase& positioner)
     PositionSortAndUndoPanel();
     PositionHintBanner();
     PositionDrawCounter();
+    PositionMeldTableBackground(positioner);
     for (const auto& b : activeQuickButtons_)
         if (auto* button = b.Get()) button->Reposition();
+}
+
+void RummyHUDManager::PositionMeldTableBackground(const RummyPlayfieldPositionerBase& positioner) {
+    Engine::Object* area = meldTableBackground.Get();
+    auto* rect = area ? RectTransform::Of(*area) : nullptr;
+    if (rect == nullptr) return;
+    // The grid's corners, from the table's space to the canvas.
+    const auto& v = positioner.layoutValues;
+    const Vector2 topLeft =
+        ConvertFromPlayfieldToUISpace({v.meldTableLeftOffsetX, v.meldTableTopOffsetY, 0});
+    const Vector2 bottomRight = ConvertFromPlayfieldToUISpace(
+        {v.meldTableLeftOffsetX + v.meldTableWidth, v.meldTableTopOffsetY - v.meldTableHeight, 0});
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetAnchoredPosition((topLeft + bottomRight) * 0.5f);
+    rect->SetSizeDelta({bottomRight.x - topLeft.x, topLeft.y - bottomRight.y});
+    area->SetActive(true);
 }
 
 std::array<Vector2, RummyHUDManager::SEAT_COUNT> RummyHUDManager::DetermineBubblePositions(
@@ -757,7 +775,24 @@ RummyCardActionButtonView* RummyHUDManager::ShowCardActionButton(
     return view;
 }
 
+bool RummyHUDManager::ShowCardTag(KVT::Common::KVTCard& card,
+                                  RummyCardActionButtonView::CardActions action) {
+    using Actions = RummyCardActionButtonView::CardActions;
+    if (action != Actions::Layoff && action != Actions::Swap) return false;
+    auto* deck = table_ ? dynamic_cast<RummyDeck*>(table_->deck()) : nullptr;
+    RummyCardTagView* tag = deck ? deck->GetTagViewForCard(card) : nullptr;
+    if (tag == nullptr) return false;
+    if (action == Actions::Layoff)
+        tag->ShowLayoff();
+    else
+        tag->ShowSwap();
+    return true;
+}
+
 void RummyHUDManager::HideCardActionButton() {
+    // The cards' lay-off and swap tags go with the buttons.
+    if (auto* deck = table_ ? dynamic_cast<RummyDeck*>(table_->deck()) : nullptr)
+        deck->ClearAllTagViews();
     auto buttons = std::move(activeQuickButtons_);
     activeQuickButtons_.clear();
     for (auto& h : buttons)

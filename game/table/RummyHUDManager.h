@@ -51,6 +51,9 @@ class RummyGameLogic;
 namespace KVT::UI {
 class KVTTweenSequenceController;
 }
+namespace KVT::Common {
+class KVTCard;
+}
 namespace Engine::Anim {
 class ClipAnimationComponent;
 }
@@ -212,7 +215,14 @@ public:
                                                     int actionVariable,
                                                     std::vector<Model::RummyCard> cards,
                                                     std::function<void()> onClick, bool deactivate);
+    // The meld area's rectangle over the table's meld grid, shown.
+    void PositionMeldTableBackground(const RummyPlayfieldPositionerBase& positioner);
+    // Hides every card action button and every lay-off and swap tag.
     void HideCardActionButton();
+    // Marks the hand card with the tag of a lay-off or a joker swap (the
+    // quick action a tap would make at once); false for any other action or
+    // without the table's tag template.
+    bool ShowCardTag(KVT::Common::KVTCard& card, RummyCardActionButtonView::CardActions action);
     const std::vector<Engine::Handle<RummyCardActionButtonView>>& activeQuickButtons() const {
         return activeQuickButtons_;
     }
@@ -279,6 +289,10 @@ public:
     Engine::Handle<Engine::UI::CanvasGroup> deckCanvasGroup;
     // The panel behind the piles, shown with the in-game HUD.
     Engine::Handle<Engine::Object> decksBackground;
+    // The rectangle over the meld area (cards dropped inside it go to the
+    // table): placed over the table's meld grid at every layout and shown
+    // once the table is laid out.
+    Engine::Handle<Engine::Object> meldTableBackground;
     Engine::Handle<Engine::Object> specialOpponentMatchIntroTextGameObject;
     // The intro text's animation (its default clip) and the sound it opens
     // with; either may be missing.

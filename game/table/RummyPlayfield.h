@@ -76,6 +76,8 @@ public:
 
     // Set before the first update.
     void SetParameters(RummyPlayfieldParameterSet parameters, bool tablet);
+    // Laid out with the tablet parameters.
+    bool IsTablet() const { return tablet_; }
     void SetGameLogic(Controller::RummyGameLogic* logic) { logic_ = logic; }
     Controller::RummyGameLogic* gameLogic() const { return logic_; }
 
@@ -142,6 +144,9 @@ public:
         KVT::UI::KVTLayout::LayoutOrientations orientation) const;
     // The controller's game state changed: the stock's counter follows.
     void OnChangeGameState() override;
+    // Told when the deal's animation has finished; the table has nothing
+    // left to do then (the controller puts the cards at rest).
+    void DidAnimateDeal() {}
     // The counter over the stock, as the stock and the game state say.
     void PositionDrawCounter();
     Engine::Vector2 CardSize() const;

@@ -4,10 +4,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/table/RummyHUDControlHelpers.h"
+#include "ui/framework/layout/KVTLayoutFields.h"
 
 namespace Rummy::Table {
 
 using namespace ControlHelpers;
+
+void RummySortPanelElement::DescribeFields(Engine::FieldTable<RummySortPanelElement>& t) {
+    t.Field("layoutType", &RummySortPanelElement::_layoutType)
+        .Field("sortButton", &RummySortPanelElement::sortButton)
+        .Field("sortLabelImage", &RummySortPanelElement::sortLabelImage);
+}
+
+void RummySortPanelController::DescribeFields(Engine::FieldTable<RummySortPanelController>& t) {
+    t.Field("layoutPrefabs", &RummySortPanelController::layoutPrefabs);
+}
 
 void RummySortPanelController::SetPositionAndScale(Engine::Vector2 position, float scale) {
     ForEachLayout([&](RummySortPanelElement& e) { PlaceElement(e, position, scale); });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
@@ -18,6 +19,8 @@ namespace Rummy::Table {
 
 class RummySortPanelElement : public RummyHUDControlElement {
 public:
+    // "layoutType" and the parts by object id: "sortButton", "sortLabelImage".
+    static void DescribeFields(Engine::FieldTable<RummySortPanelElement>& t);
     Engine::Handle<Engine::UI::Button> sortButton;
     Engine::Handle<Engine::UI::Image> sortLabelImage;
     std::optional<Engine::Sprite> sortSuitSprite;
@@ -26,6 +29,8 @@ public:
 
 class RummySortPanelController : public RummyHUDControl<RummySortPanelElement> {
 public:
+    // "layoutPrefabs": the element templates, one per layout.
+    static void DescribeFields(Engine::FieldTable<RummySortPanelController>& t);
     void SetPositionAndScale(Engine::Vector2 position, float scale);
     void SetSortButtonOnClickAction(std::function<void()> onClick);
     void SetSortButtonText(bool isSortingBySuit);

@@ -37,6 +37,10 @@ Engine::Rect RummyStack::GetHitRect() {
     return Engine::Rect(p.x - size.x / 2, p.y - size.y / 2, size.x, size.y);
 }
 
+bool RummyStack::IsReadyStateBlockingStackDrawing() const {
+    return playfield == nullptr || !playfield->HasCurrentRound();
+}
+
 Engine::Vector3 RummyStack::PileSlot(int index) const {
     const Engine::Vector3 p = GetTransform().LocalPosition();
     if (index < 0 || index >= Count()) return p;

@@ -31,6 +31,9 @@ public:
     void AddCard(KVTCard* card, bool visibility, KVTCard::Side side);
     // One card's size centred on the stack.
     Engine::Rect GetHitRect() override;
+    // True while the game has no current round (between games, before the
+    // first deal): the piles give up no card then.
+    bool IsReadyStateBlockingStackDrawing() const;
 
     RummyPlayfield* playfield = nullptr;
 

@@ -4,10 +4,23 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "game/table/RummyHUDControlHelpers.h"
+#include "ui/framework/layout/KVTLayoutFields.h"
 
 namespace Rummy::Table {
 
 using namespace ControlHelpers;
+
+void RummyUndoPanelElement::DescribeFields(Engine::FieldTable<RummyUndoPanelElement>& t) {
+    t.Field("layoutType", &RummyUndoPanelElement::_layoutType)
+        .Field("undoButton", &RummyUndoPanelElement::undoButton)
+        .Field("buttonIdleAnimationStateName", &RummyUndoPanelElement::buttonIdleAnimationStateName)
+        .Field("buttonFadeInAnimationStateName",
+               &RummyUndoPanelElement::buttonFadeInAnimationStateName);
+}
+
+void RummyUndoPanelController::DescribeFields(Engine::FieldTable<RummyUndoPanelController>& t) {
+    t.Field("layoutPrefabs", &RummyUndoPanelController::layoutPrefabs);
+}
 
 void RummyUndoPanelController::SetPositionAndScale(Engine::Vector2 position, float scale) {
     ForEachLayout([&](RummyUndoPanelElement& e) { PlaceElement(e, position, scale); });

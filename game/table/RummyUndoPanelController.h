@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "game/table/RummyHUDControlElement.h"
@@ -19,6 +20,9 @@ namespace Rummy::Table {
 
 class RummyUndoPanelElement : public RummyHUDControlElement {
 public:
+    // "layoutType" and the parts by object id: "undoButton", "buttonIdleAnimationStateName",
+    // "buttonFadeInAnimationStateName".
+    static void DescribeFields(Engine::FieldTable<RummyUndoPanelElement>& t);
     Engine::Handle<Engine::UI::Button> undoButton;
     // Optional: plays the fade-in state when the button is shown.
     Engine::Handle<Engine::Anim::AnimatorComponent> buttonStateAnimator;
@@ -28,6 +32,8 @@ public:
 
 class RummyUndoPanelController : public RummyHUDControl<RummyUndoPanelElement> {
 public:
+    // "layoutPrefabs": the element templates, one per layout.
+    static void DescribeFields(Engine::FieldTable<RummyUndoPanelController>& t);
     void SetPositionAndScale(Engine::Vector2 position, float scale);
     void SetUndoButtonOnClickAction(std::function<void()> onClick);
     void SetUndoButtonBanterBlocked(bool isBlocked);

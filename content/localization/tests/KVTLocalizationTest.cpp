@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "LocalizationTestSupport.h"
+#include "content/localization/CultureFormat.h"
 #include "content/localization/LocString.h"
 #include "content/localization/LocalizationServices.h"
 #include "content/localization/ParsedLocalizationInformation.h"
@@ -239,6 +242,23 @@ TEST_F(LocalizationTest, DelimitedNumbersAndFormatPairs) {
     EXPECT_EQ(LocalizationExtensions::ToDelimitedString(std::uint32_t{4000000000u}),
               "4.000.000.000");
     EXPECT_EQ((KVTLocalizationFormatPair{1234.5, "N2"}.ToString()), "1.234,50");
+}
+
+TEST(GroupedNumberFormatter, AgreesWithTheGroupedFormatAndReusesItsText) {
+    using KVT::Content::Culture::FormatGrouped;
+    KVT::Content::Culture::GroupedNumberFormatter formatter;
+    std::string out;
+    out.reserve(64);
+    const char* const storage = out.data();
+    for (const char* culture : {"en-US", "de-DE", "fr-FR", "", "de-DE"})
+        for (std::int64_t value :
+             {std::int64_t{0}, std::int64_t{7}, std::int64_t{999}, std::int64_t{1000},
+              std::int64_t{33}, std::int64_t{1234567}, std::int64_t{-1234567},
+              std::numeric_limits<std::int64_t>::min()}) {
+            formatter.Format(value, culture, out);
+            EXPECT_EQ(out, FormatGrouped(value, culture)) << culture << " " << value;
+        }
+    EXPECT_EQ(out.data(), storage);
 }
 
 TEST_F(LocalizationTest, LocStringKeysAndNames) {

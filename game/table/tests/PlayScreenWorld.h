@@ -24,6 +24,7 @@
 #include "game/controller/tests/ControllerTableStandIn.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyDeck.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHUDBuilder.h"
 #include "game/table/RummyHUDManager.h"
@@ -103,8 +104,13 @@ struct PlayScreenWorld {
     }
     // A new world of that screen size, with the table (and its HUD when
     // asked) and no game.
-    // The settings of the next world Build makes (its resources folder).
-    Engine::WorldSettings worldSettings;
+    // The settings of the next world Build makes (its resources folder: the
+    // shipped assets, where the HUD's control templates are).
+    Engine::WorldSettings worldSettings = [] {
+        Engine::WorldSettings s;
+        s.resourceRoot = RUMMY_CONTROLLER_SOURCE_DIR / "assets";
+        return s;
+    }();
     void Build(int width, int height, bool tablet, bool withHud = false) {
         Reset();
         world = std::make_unique<Engine::World>(worldSettings);
@@ -122,7 +128,8 @@ struct PlayScreenWorld {
         Engine::Object& tableaus = world->CreateObject("Tableaus", gameplay);
         table->SetFolders(&gameplay, &tableaus);
         table->SetGameCamera(camera);
-        auto& deck = world->CreateObject("Deck", gameplay).Add<KVT::Common::KVTDeck>();
+        auto& deck = world->CreateObject("Deck", gameplay).Add<Rummy::Table::RummyDeck>();
+        deck.prefabCardDetail = Rummy::Table::RummyCardTagArt::MakeTemplate();
         deck.Init(&loader);
         table->SetDeck(&deck);
         std::string error;

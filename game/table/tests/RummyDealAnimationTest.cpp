@@ -3,10 +3,14 @@
 // fixed time after the one before, and the deal ends with the last card.
 #include <gtest/gtest.h>
 
+#include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
 #include "game/table/RummyAnimationStacksDeal.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/tests/TableTestSupport.h"
+#include "player/emotes/TBXEmoteConfiguration.h"
+#include "player/emotes/TBXEmoteManager.h"
+#include "player/emotes/TBXEmoteRequest.h"
 
 using namespace TableTest;
 using KVT::Common::KVTCard;
@@ -76,6 +80,67 @@ TEST_F(PlayScreen, ADealOfNoCardsEndsAtOnce) {
     int done = 0;
     deal->Animate(0, [&] { ++done; });
     EXPECT_EQ(done, 1);
+}
+
+// The emotes the table asked for, by seat, with their shown time.
+class RecordingEmotes : public TBX::Emotes::TBXEmoteManager {
+public:
+    RecordingEmotes() : TBXEmoteManager(std::make_shared<TBX::Emotes::TBXEmoteConfiguration>()) {}
+    int GetAppUserIndex() const override { return 0; }
+    int GetCurrentNumberOfPlayers() const override { return 2; }
+    void TryPlayEmote(int seat, const Ptr& request) override {
+        played.emplace_back(seat, request->emoteId);
+    }
+    using TBXEmoteManager::TryPlayEmote;
+    std::vector<std::pair<int, std::int32_t>> played;
+};
+
+TEST_F(PlayScreen, TheSpecialOpponentsOwnEmotePlaysAtTheDealOfItsLeaguesGameAndTheCardsWait) {
+    LeaguesTest::FakeRummyLeaguesManager leagues;
+    leagues.SetLadder(2);
+    auto special = std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(
+        *leagues.participants[1].participantDefinition);
+    special->isSpecialOpponentParticipant = true;
+    leagues.participants[1].participantDefinition = special;
+    leagues.special.isSpecialGame = true;
+    leagues.special.ownEmotes = {{special->uniqueId, 1299}};
+    RecordingEmotes emotes;
+    auto& game = Deal(2, 1, 11);
+    game.DealNewLeaguesGame();
+    ASSERT_TRUE(game.IsLeaguesDeal());
+    ASSERT_TRUE(game.WillShowVSIntroAnimation());
+    ASSERT_EQ(TBX::Leagues::TBXLeaguesManager::instance(), &leagues);
+    ASSERT_EQ(TBX::Emotes::TBXEmoteManager::instance(), &emotes);
+    auto* deal = static_cast<DealAnimation*>(table->dealAnimation());
+    struct Case {
+        bool capability, specialGame;
+        std::int32_t uniqueId;
+        bool plays;
+    };
+    for (const Case c :
+         {Case{false, true, special->uniqueId, false}, Case{true, false, special->uniqueId, false},
+          Case{true, true, -1, false}, Case{true, true, special->uniqueId, true}}) {
+        leagues.specialCapability = c.capability;
+        leagues.special.isSpecialGame = c.specialGame;
+        auto definition = std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(*special);
+        definition->uniqueId = c.uniqueId;
+        leagues.special.ownEmotes = {{c.uniqueId, 1299}};
+        leagues.participants[1].participantDefinition = definition;
+        emotes.played.clear();
+        const float wait = deal->PlaySpecialOpponentEmoteForNonRematchGame();
+        if (c.plays) {
+            EXPECT_EQ(emotes.played, (std::vector<std::pair<int, std::int32_t>>{{1, 1299}}));
+            EXPECT_FLOAT_EQ(wait, emotes.defaultEmoteShowDuration);
+        } else {
+            EXPECT_TRUE(emotes.played.empty()) << c.capability << c.specialGame << c.uniqueId;
+            EXPECT_EQ(wait, 0.0f);
+        }
+    }
+    // An opponent without an emote of its own plays nothing.
+    leagues.special.ownEmotes.clear();
+    emotes.played.clear();
+    EXPECT_EQ(deal->PlaySpecialOpponentEmoteForNonRematchGame(), 0.0f);
+    EXPECT_TRUE(emotes.played.empty());
 }
 
 }  // namespace

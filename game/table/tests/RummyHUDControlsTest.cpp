@@ -15,6 +15,7 @@
 #include "game/table/RummyGoOutButtonController.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/table/RummySortPanelController.h"
 #include "game/table/RummyUndoPanelController.h"
 #include "game/table/tests/HudTestSupport.h"
 
@@ -44,6 +45,17 @@ TEST_F(HudScreen, TheStockCounterFlashesBelowFourCardsAndGivesWayToTheRecycleIma
     counter->SetRecycle(false, 0.6f);
     EXPECT_TRUE(e.outOfCards->GetObject().IsActiveSelf());
     EXPECT_FLOAT_EQ(e.outOfCards->GetObject().GetTransform().LocalScale().x, 0.6f);
+    // Low again: the same flash runs again, in the same frame as it stopped
+    // and after, and pulses the flasher.
+    const auto flash = e.flash;
+    counter->SetNumberOfCards(1);
+    counter->SetNumberOfCards(5);
+    counter->SetNumberOfCards(1);
+    EXPECT_EQ(e.flash, flash);
+    Frames(3, 0.3f);
+    EXPECT_TRUE(e.flash->tweenStarted());
+    EXPECT_FALSE(e.flash->tweenCompleted());
+    EXPECT_GT(e.flasher->GetColor().a, 0.0f);
     // The flash holds at its peak a moment between its ramps.
     using C = Rummy::Table::RummyDrawCounterController;
     EXPECT_FLOAT_EQ(C::FlashAlpha(0.0f), 0.0f);
@@ -57,14 +69,16 @@ TEST_F(HudScreen, TheGoOutButtonChangesItsFaceOnlyWhenOfferedAndHidesWhenPressed
     auto& e = *button->embeddedLayouts[0].Get();
     button->ToggleGoOutButton(true, false);
     EXPECT_TRUE(button->GetObject().IsActiveSelf());
-    EXPECT_EQ(e.label->GetText(), e.goOutText);
+    EXPECT_EQ(e.label->GetText(), e.goOutLocKey.Get());
     // Go Rummy without the go-out flag: shown and marked, the face unchanged.
     button->ToggleGoOutButton(false, true);
     EXPECT_TRUE(button->GetObject().IsActiveSelf());
     EXPECT_TRUE(button->isGoRummy);
-    EXPECT_EQ(e.label->GetText(), e.goOutText);
+    EXPECT_EQ(e.label->GetText(), e.goOutLocKey.Get());
     button->ToggleGoOutButton(true, true);
-    EXPECT_EQ(e.label->GetText(), e.goRummyText);
+    EXPECT_EQ(e.label->GetText(), e.goRummyLocKey.Get());
+    EXPECT_EQ(e.goOutLocKey.GetEnglish(), "Go Out");
+    EXPECT_EQ(e.goRummyLocKey.GetEnglish(), "Rummy!");
     int pressed = 0;
     bool shownDuringPress = false;
     button->SetGoOutButtonPressed([&] {
@@ -216,6 +230,81 @@ TEST_F(CardActionButtons, ARaisedCardRisesAndItsButtonSitsAQuarterOfTheRaiseHigh
     EXPECT_FALSE(reasons.AnyReason());
     EXPECT_FALSE(reasons.HasReasonType(-1));
     EXPECT_EQ(log.errors.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+using KVT::UI::KVTLayout;
+
+// Every control is made from its screen template with one element per
+// layout of the device, each with its parts, and a rotation shows the
+// element of the new orientation.
+template <typename Control>
+void ExpectElementsForBothOrientations(Control* control, KVTLayout::LayoutDevices device) {
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(control->embeddedLayouts.size(), 2u);
+    for (const auto& h : control->embeddedLayouts) {
+        ASSERT_NE(h.Get(), nullptr);
+        EXPECT_EQ(h->layoutType().device, device);
+    }
+    KVTLayout layout;
+    layout.device = device;
+    for (auto o :
+         {KVTLayout::LayoutOrientations::Portrait, KVTLayout::LayoutOrientations::Landscape}) {
+        layout.orientation = o;
+        control->HandleScreenSizeChanged(layout);
+        ASSERT_NE(control->currentlyDisplayedElement, nullptr);
+        EXPECT_EQ(control->currentlyDisplayedElement->layoutType().orientation, o);
+        EXPECT_TRUE(control->currentlyDisplayedElement->GetObject().IsActiveSelf());
+        for (const auto& h : control->embeddedLayouts) {
+            if (h.Get() != control->currentlyDisplayedElement) {
+                EXPECT_FALSE(h->GetObject().IsActiveSelf());
+            }
+        }
+    }
+}
+
+TEST_F(HudScreen, EveryControlHasAnElementPerOrientationFromItsTemplate) {
+    ExpectElementsForBothOrientations(hud->sortPanel.Get(), KVTLayout::LayoutDevices::Phone);
+    ExpectElementsForBothOrientations(hud->undoPanel.Get(), KVTLayout::LayoutDevices::Phone);
+    ExpectElementsForBothOrientations(hud->goOutButton.Get(), KVTLayout::LayoutDevices::Phone);
+    ExpectElementsForBothOrientations(hud->drawCounter.Get(), KVTLayout::LayoutDevices::Phone);
+    for (const auto& h : hud->sortPanel->embeddedLayouts) {
+        EXPECT_NE(h->sortButton.Get(), nullptr);
+        EXPECT_NE(h->sortLabelImage.Get(), nullptr);
+    }
+    for (const auto& h : hud->undoPanel->embeddedLayouts) EXPECT_NE(h->undoButton.Get(), nullptr);
+    for (const auto& h : hud->goOutButton->embeddedLayouts) {
+        EXPECT_NE(h->goOutButton.Get(), nullptr);
+        EXPECT_NE(h->label.Get(), nullptr);
+        EXPECT_NE(h->particlesContainer.Get(), nullptr);
+    }
+    for (const auto& h : hud->drawCounter->embeddedLayouts) {
+        EXPECT_NE(h->text.Get(), nullptr);
+        EXPECT_NE(h->flasher.Get(), nullptr);
+        EXPECT_NE(h->recycle.Get(), nullptr);
+        EXPECT_NE(h->outOfCards.Get(), nullptr);
+    }
+}
+
+class TabletHudScreen : public PlayScreen {
+protected:
+    void SetUp() override {
+        StorageEnvironment::SetUp();
+        Build(1536, 2048, true, true);
+    }
+};
+
+TEST_F(TabletHudScreen, ATabletKeepsOnlyTheTabletElementsAndStartsInItsOrientation) {
+    auto* sort = hud->sortPanel.Get();
+    ASSERT_NE(sort->currentlyDisplayedElement, nullptr);
+    EXPECT_EQ(sort->currentlyDisplayedElement->layoutType().orientation,
+              KVTLayout::LayoutOrientations::Portrait);
+    ExpectElementsForBothOrientations(sort, KVTLayout::LayoutDevices::Tablet);
+    ExpectElementsForBothOrientations(hud->goOutButton.Get(), KVTLayout::LayoutDevices::Tablet);
 }
 
 }  // namespace

@@ -6,20 +6,25 @@
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelGame.h"
+#include "game/table/RummyDeck.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyGoOutButtonController.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDPlayerScoreView.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyTableTypes.h"
 
@@ -464,6 +469,77 @@ TEST_F(HudScreen, OnlineWaitingCyclesUntilStopped) {
     EXPECT_EQ(label.animations, afterRound);
     EXPECT_EQ(temporary.size(), 3u * static_cast<std::size_t>(animations));
     hud->onlineMatchmakingLabel = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+using Actions = Rummy::Table::RummyCardActionButtonView::CardActions;
+
+TEST_F(HudScreen, LayOffAndSwapTagsMarkTheirCardUntilTheButtonsAreHidden) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* deck = dynamic_cast<Rummy::Table::RummyDeck*>(table->deck());
+    ASSERT_NE(deck, nullptr);
+    KVT::Common::KVTCard& first = *table->handStack(0)->Item(0);
+    KVT::Common::KVTCard& second = *table->handStack(0)->Item(1);
+    EXPECT_FALSE(hud->ShowCardTag(first, Actions::Discard));
+    EXPECT_FALSE(hud->ShowCardTag(first, Actions::Meld));
+    EXPECT_EQ(deck->TagViewCount(), 0u);
+    ASSERT_TRUE(hud->ShowCardTag(first, Actions::Layoff));
+    ASSERT_TRUE(hud->ShowCardTag(second, Actions::Swap));
+    auto* layoff = deck->GetTagViewForCard(first);
+    auto* swap = deck->GetTagViewForCard(second);
+    ASSERT_NE(layoff, nullptr);
+    EXPECT_EQ(deck->TagViewCount(), 2u) << "one tag per card, made once";
+    EXPECT_TRUE(layoff->GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(layoff->GetObject().Parent(), &first.GetObject());
+    EXPECT_TRUE(layoff->layoffView->GetObject().IsActiveSelf());
+    EXPECT_FALSE(layoff->swapView->GetObject().IsActiveSelf());
+    EXPECT_EQ(layoff->backgroundView->SharedMaterial(), layoff->layoffMaterial);
+    EXPECT_FALSE(swap->layoffView->GetObject().IsActiveSelf());
+    EXPECT_TRUE(swap->swapView->GetObject().IsActiveSelf());
+    EXPECT_EQ(swap->backgroundView->SharedMaterial(), swap->swapMaterial);
+    // The same card asked again turns its tag to the other kind.
+    ASSERT_TRUE(hud->ShowCardTag(first, Actions::Swap));
+    EXPECT_TRUE(layoff->swapView->GetObject().IsActiveSelf());
+    EXPECT_EQ(deck->TagViewCount(), 2u);
+    hud->HideCardActionButton();
+    EXPECT_EQ(deck->TagViewCount(), 0u);
+    EXPECT_TRUE(layoff->GetObject().IsDestroyPending());
+    EXPECT_TRUE(swap->GetObject().IsDestroyPending());
+    // A later tag is a new one.
+    ASSERT_TRUE(hud->ShowCardTag(first, Actions::Layoff));
+    EXPECT_NE(deck->GetTagViewForCard(first), layoff);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+TEST_F(HudScreen, TheMeldAreaRectangleCoversTheMeldGridAfterEveryLayout) {
+    Deal(2, 1, 11);
+    Frames(5);
+    auto* area = hud->meldTableBackground.Get();
+    ASSERT_NE(area, nullptr);
+    auto contains = [&](Engine::Vector3 world) {
+        const auto* r = Engine::UI::RectTransform::Of(*area);
+        const Engine::Vector2 p = hud->ConvertFromPlayfieldToUISpace(world);
+        const Engine::Vector2 c = r->AnchoredPosition(), half = r->SizeDelta() * 0.5f;
+        return p.x >= c.x - half.x && p.x <= c.x + half.x && p.y >= c.y - half.y &&
+               p.y <= c.y + half.y;
+    };
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        world->GetScreen().SetSize(w, h);
+        Relayout();
+        EXPECT_TRUE(area->IsActiveSelf());
+        EXPECT_TRUE(contains(table->meldStack(0)->GetTransform().Position())) << w << "x" << h;
+        EXPECT_FALSE(contains(table->handStack(0)->GetTransform().Position())) << w << "x" << h;
+    }
 }
 
 }  // namespace

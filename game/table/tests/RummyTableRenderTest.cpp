@@ -237,7 +237,7 @@ TEST_F(HudRender, TheGoOutButtonLiesOverRestingCardsAndUnderADraggedOne) {
     ASSERT_NE(goOut, nullptr);
     goOut->ToggleGoOutButton(true, false);
     // A point inside the button at its top left corner, clear of its label's glyphs.
-    const auto& e = *goOut->embeddedLayouts[0].Get();
+    const auto& e = *goOut->currentlyDisplayedElement;
     const auto corners =
         Engine::UI::RectTransform::Of(e.buttonImage->GetObject())->GetWorldCorners();
     const Engine::Camera* hudCamera = hud->canvas->WorldCamera();
@@ -253,7 +253,7 @@ TEST_F(HudRender, TheGoOutButtonLiesOverRestingCardsAndUnderADraggedOne) {
                               shot->Height() - 1 - static_cast<int>(point.y));
     };
     Render(1280, 720, 2, "go-out-over-card");
-    EXPECT_TRUE(Near(seen(), ToColor32(Rummy::Table::RummyHUDStyle{}.goOutButton)))
+    EXPECT_TRUE(Near(seen(), ToColor32(e.buttonImage->GetColor())))
         << "the button covers the resting card";
     // Picked up, the card passes over the button.
     KVT::Common::KVTTouchCardGroup group(&card);

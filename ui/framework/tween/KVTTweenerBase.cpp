@@ -20,6 +20,17 @@ void KVTTweenerBase::Init(float argDuration, float argDelay, TweenEasing argEasi
     if (animCurve && !animCurve->Keys().empty()) animationCurve = std::move(animCurve);
     completeCallbacks.Clear();
     completeCallbacks.Add(std::move(onComplete));
+    ResetRun();
+}
+
+void KVTTweenerBase::Retime(float argDuration, float argDelay, TweenEasing argEasing) {
+    delay = argDelay;
+    duration = argDuration;
+    easing = argEasing;
+    ResetRun();
+}
+
+void KVTTweenerBase::ResetRun() {
     _tweenStarted = false;
     _tweenCompleted = false;
     _tweenFactor = 0.0f;

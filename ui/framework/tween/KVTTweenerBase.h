@@ -109,6 +109,11 @@ public:
               OnTweenCompletedCallback onComplete, PlayStyle playStyle,
               KVTAnimationCurvePtr animCurve, float argRuntimeLimit = NO_RUNTIME_LIMIT);
 
+    // Sets the timing and resets the run as Init does, keeping the play
+    // style, the curve and every callback: a tweener that its owner keeps and
+    // starts again and again allocates nothing.
+    void Retime(float argDuration, float argDelay, TweenEasing argEasing);
+
     // Queues the tween with the tween manager.
     void Start();
     // Ends the tween and has the manager drop it.
@@ -235,6 +240,8 @@ protected:
     float lastKnownDuration = 0.0f;
 
 private:
+    // The run state of a fresh start.
+    void ResetRun();
     void EndCheck();
     void ApplyPlayStyle();
 

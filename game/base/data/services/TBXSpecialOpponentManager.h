@@ -13,6 +13,12 @@ public:
     virtual ~TBXSpecialOpponentManager() = default;
     virtual std::int32_t GetSpecialOpponentIndexInMatch() const = 0;
     virtual bool IsCurrentDealSpecialOpponentGame() const = 0;
+    // The opponent plays in the current match and the match is not a
+    // rematch of a lost game; a leagues side that offers rematches narrows
+    // it.
+    virtual bool IsCurrentMatchASpecialOpponentMatchWithoutRematch() const {
+        return IsCurrentDealSpecialOpponentGame();
+    }
     // In a leagues deal, the participant of the first seat whose unique id
     // is a special opponent; none otherwise.
     virtual const TBXLeaguesParticipantDefinition* GetSpecialOpponentDefinitionFromCurrentDeal()
