@@ -253,6 +253,24 @@ bool RummyHandCardStack::ShouldCardBeRaised(const KVTCard& card) const {
     return it != raisedCardsDict_.end() && it->second.AnyReason();
 }
 
+void RummyHandCardStack::UpdateAllToReasonType(bool isRaising, int reasonKey,
+                                                const std::function<void(KVTCard&)>& onCardUpdate) {
+    std::vector<KVTCard*> changed;
+    for (auto it = raisedCardsDict_.begin(); it != raisedCardsDict_.end();) {
+        const bool had = it->second.HasReasonType(reasonKey);
+        it->second.UpdateReasonKey(isRaising, reasonKey);
+        if (had != it->second.HasReasonType(reasonKey))
+            changed.push_back(const_cast<KVTCard*>(it->first));
+        it = it->second.AnyReason() ? std::next(it) : raisedCardsDict_.erase(it);
+    }
+    if (changed.empty()) return;
+    if (!onCardUpdate) {
+        SlideCardsToSlots(nullptr);
+        return;
+    }
+    for (KVTCard* card : changed) onCardUpdate(*card);
+}
+
 float RummyHandCardStack::GetRaisedCardYOffset() const {
     const RummyPlayfieldPositionerBase* pos = playfield ? playfield->RummyPositioner() : nullptr;
     return pos ? pos->cardRect.height * pos->playfieldParameters().cardRaisedRatioY : 0.0f;

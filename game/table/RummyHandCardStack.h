@@ -3,6 +3,7 @@
 // fan in which melded cards are drawn smaller and a little higher; the other
 // seats show a straight face-down row along their side. Cards enter hands
 // only through model moves, never by the framework's drop logic.
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -108,6 +109,11 @@ public:
     // RummyCardRaisedReasoning); the card slides to its slot.
     void SetCardRaised(KVTCard& card, bool isRaising, int reasonKey);
     bool ShouldCardBeRaised(const KVTCard& card) const;
+    // Sets or clears the reason on every card that has a raise record and
+    // calls back for each card whose flag for it changed; without a callback
+    // the cards slide to their slots. A record left without a reason goes.
+    void UpdateAllToReasonType(bool isRaising, int reasonKey,
+                               const std::function<void(KVTCard&)>& onCardUpdate = {});
     bool IsRaisingCard(const KVTCard& card) const { return ShouldCardBeRaised(card); }
     // The current card height times the layout's raise ratio.
     float GetRaisedCardYOffset() const;

@@ -14,6 +14,7 @@
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
+#include "player/emotes/TBXEmoteManager.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace Rummy::Table {
@@ -132,6 +133,16 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
         }
     }
     touchStartedTime_ = GetWorld().Clock().TimeSinceStart();
+}
+
+void RummyInputManager::OnTouchStarted(Engine::Vector3 worldPoint) {
+    KVTTouchInputManager::OnTouchStarted(worldPoint);
+    if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance()) emotes->OnTouchStarted(worldPoint);
+}
+
+void RummyInputManager::OnTouchEnded(Engine::Vector3 worldPoint) {
+    KVTTouchInputManager::OnTouchEnded(worldPoint);
+    if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance()) emotes->OnTouchEnded(worldPoint);
 }
 
 RummyHandCardStack* RummyInputManager::ReorderHand(const KVTCard& card) const {

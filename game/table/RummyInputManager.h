@@ -80,6 +80,10 @@ public:
     // While the person can go out, no card can be tapped or dragged.
     bool CanCardsBeMoved(const KVTTouchCardGroup& group) const override;
     void OnTouchEndedWhenTouchIsInvalid() override;
+    // Every touch also reaches the emote manager (a touch outside its open
+    // menu closes the menu).
+    void OnTouchStarted(Engine::Vector3 worldPoint) override;
+    void OnTouchEnded(Engine::Vector3 worldPoint) override;
     void OnEmptyStackTapped(Engine::Vector3 worldPoint, KVTCardStack& stack) override;
 
     // A tapped card with the hand's selection: true when an input was sent.
