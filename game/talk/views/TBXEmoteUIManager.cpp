@@ -30,11 +30,11 @@ void TBXEmoteUIManager::WatchTouchesOutsideTheMenu() {
         [this]() -> std::optional<std::pair<Engine::Vector3, Engine::Vector3>> {
         const auto* menu = playerEmoteMenuController.Get();
         if (menu == nullptr || !menu->IsShowing()) return std::nullopt;
-        auto box = menu->GetCurrentlyDisplayedElementUIWorldBounds();
-        if (!box || !uiWorldToTouchWorld) return box;
+        const auto box = menu->GetCurrentlyDisplayedElementUIWorldBounds();
+        if (!uiWorldToTouchWorld) return box;
         // The corners in the touches' world; the box between them, flat.
-        const Engine::Vector3 a = uiWorldToTouchWorld(box->first);
-        const Engine::Vector3 b = uiWorldToTouchWorld(box->second);
+        const Engine::Vector3 a = uiWorldToTouchWorld(box.first);
+        const Engine::Vector3 b = uiWorldToTouchWorld(box.second);
         return std::pair{Engine::Vector3{std::min(a.x, b.x), std::min(a.y, b.y), 0},
                          Engine::Vector3{std::max(a.x, b.x), std::max(a.y, b.y), 0}};
     };

@@ -12,6 +12,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "player/emotes/TBXIEmoteMenuBlockedUI.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 
