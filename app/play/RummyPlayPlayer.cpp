@@ -38,6 +38,7 @@
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyPictureAvatarFolder.h"
 #include "player/avatars/RummySeatAvatars.h"
+#include "player/emotes/TBXEmoteManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/KVTAvatarSelectorController.h"
 #include "player/screens/RummyAvatarSelectorView.h"
@@ -315,6 +316,10 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
     // Online play is not part of this game: the composed-avatar tab stays off.
     s.onlinePlayEnabled = [] { return false; };
     s.emotesSupported = [this] { return manager.emotesSupported; };
+    s.emotesNeedToBeSeen = [] {
+        const auto* emotes = TBX::Emotes::TBXEmoteManager::instance();
+        return emotes && emotes->HasEmoteDefinitionsNeededToBeBadged();
+    };
     s.onlineCatalogue = &options.onlineAvatarDefinitions;
     s.usersOnlineAvatar = [this] { return avatars->GetUsersOnlineAvatarData(); };
     s.setUsersOnlineAvatar = [this](const TBX::Avatars::TBXOnlineAvatarData& data) {

@@ -2,6 +2,7 @@
 
 #include "app/RummyGameManager.h"
 #include "content/audio/KVTAudioManager.h"
+#include "game/base/hints/KVTHintManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
@@ -39,6 +40,19 @@ void RummyPlaySettingsOwner::RefreshHandSorting() {
 
 void RummyPlaySettingsOwner::SortHandBySuitSetting() {
     logic_.SortHandBasedOnCurrentSuitSetting(true, true, false);
+}
+
+// Idle hints come back at once when turned on; turned off, the one on show
+// goes and none is pending.
+void RummyPlaySettingsOwner::OnIdleHintsChanged(bool enabled) {
+    KVT::Hints::KVTHintManager* hints = logic_.hintManagerBase();
+    if (hints == nullptr) return;
+    if (enabled) {
+        hints->ScheduleAutoHints();
+    } else {
+        hints->ClearHints();
+        hints->CleanupAutoHintTimer();
+    }
 }
 
 void RummyPlaySettingsOwner::ShowStatistics() {

@@ -34,6 +34,7 @@ public:
     void OnSoundOptionChanged(bool enabled) override;
     void RefreshHandSorting() override;
     void SortHandBySuitSetting() override;
+    void OnIdleHintsChanged(bool enabled) override;
     void ShowStatistics() override;
     void ShowHowToPlay() override;
     void DismissSettingsMenu() override;

@@ -12,7 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyHUDExpandableContainer.h"
@@ -167,6 +169,17 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     };
     auto ui = std::make_unique<Talk::RummyEmoteUIManager>(*p.emotes, &p.definitions, canvas);
     ui->languageCode = [emotes = p.emotes.get()] { return emotes->CurrentLanguageCode(); };
+    // Touches on the table are in the game camera's world; the menu's box
+    // is taken there through the screen.
+    ui->uiWorldToTouchWorld = [&table, hudHandle](Engine::Vector3 point) {
+        auto* h = hudHandle.Get();
+        const auto* canvasComponent = h ? h->canvas.Get() : nullptr;
+        const auto* camera = table.table().gameCamera();
+        if (canvasComponent == nullptr || camera == nullptr) return point;
+        const Engine::Vector2 screenPoint = Engine::UI::RectTransformUtility::WorldToScreenPoint(
+            canvasComponent->WorldCamera(), point);
+        return camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    };
     // The menu stands around the person's seat, whose emote button opens it.
     ui->appUserEmoteMenuPosition = [hudHandle]() -> std::optional<Engine::Vector2> {
         auto* h = hudHandle.Get();
@@ -199,6 +212,10 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
         ui->SetAppUserEmoteMenuButtonInteractable(on);
     };
     p.emotes->SetEmoteUIManager(std::move(ui));
+    // The person's seat carries the menu's indicator.
+    if (auto* seat = hud.container(0))
+        if (auto* indicator = seat->GetEmoteMenuBubbleIndicator())
+            p.emotes->AddEmoteMenuIndicator(*indicator);
     hud.onBubblePositionsChanged = [hudHandle, &p](const auto& positions) {
         if (auto* b = p.bubbles.Get()) b->SetBubblePositions(positions);
         auto* h = hudHandle.Get();

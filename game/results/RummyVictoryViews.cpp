@@ -32,6 +32,8 @@ RummyVictoryViews::RummyVictoryViews(KVTUIManagerBaseCore& ui, Engine::World& wo
     : ui_(ui), world_(world) {}
 
 std::string RummyVictoryViews::Translated(const std::string& text) {
+    // A banner without this line (no subheader) asks for no text key.
+    if (text.empty()) return text;
     std::string shown;
     return KVT::Content::KVTLocalization::TryGetStringFromLoc(text, shown, false) ? shown : text;
 }

@@ -43,7 +43,8 @@ public:
     KVT::UI::KVTQuickVictoryAnimation* quickBanner() const { return quick_; }
     KVT::UI::KVTVictoryExperienceAnimation* experienceBanner(BannerView view) const;
 
-    // A text key's translation; any other text unchanged.
+    // A text key's translation; any other text unchanged (an empty one is
+    // looked up nowhere).
     static std::string Translated(const std::string& text);
 
 private:

@@ -458,12 +458,15 @@ void RummyHandCardStack::RaiseLowerCards(const std::vector<KVTCard*>& list, bool
 
 void RummyHandCardStack::UpdateAllToReasonType(bool isRaising, int reasonKey,
                                                const std::function<void(KVTCard&)>& onCardUpdate) {
+    bool anyChanged = false;
     for (auto& [card, reasons] : raisedCardsDict_) {
         const bool was = reasons.HasReasonType(reasonKey);
         reasons.UpdateReasonKey(isRaising, reasonKey);
-        if (was != reasons.HasReasonType(reasonKey) && onCardUpdate)
-            onCardUpdate(*const_cast<KVTCard*>(card));
+        if (was == reasons.HasReasonType(reasonKey)) continue;
+        anyChanged = true;
+        if (onCardUpdate) onCardUpdate(*const_cast<KVTCard*>(card));
     }
+    if (anyChanged && !onCardUpdate) SlideCardsToSlots(nullptr);
 }
 
 void RummyHandCardStack::PrepareHandToDrawCard(KVTCard& card) {

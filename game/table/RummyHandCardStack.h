@@ -161,9 +161,10 @@ public:
     void RaiseLowerCard(KVTCard& card, bool isRaising, int reasonKey);
     void RaiseLowerCards(const std::vector<KVTCard*>& cards, bool isRaising, int reasonKey);
     // Sets the reason's flag on every card that has a reason entry; onCardUpdate
-    // runs for each card whose flag changed.
+    // runs for each card whose flag changed. Without a callback the changed
+    // cards slide to their slots.
     void UpdateAllToReasonType(bool isRaising, int reasonKey,
-                               const std::function<void(KVTCard&)>& onCardUpdate);
+                               const std::function<void(KVTCard&)>& onCardUpdate = {});
     // The person draws: the hand meld the card joins (or the card alone)
     // rises while the card lands.
     void PrepareHandToDrawCard(KVTCard& card);

@@ -238,9 +238,9 @@ void RummyHintGlows::ShowMoveHintTweeners(const Model::RummyCardList& cards, int
 void RummyHintGlows::LowerHintRaisedHandCards() {
     RummyHandCardStack* hand = table_.handStack(0);
     if (hand == nullptr) return;
-    const std::vector<KVTCard*> cards = hand->cards();
-    for (KVTCard* card : cards)
-        hand->SetCardRaised(*card, false, RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
+    // The cards that came down slide back to their slots (one that is still
+    // raised for another reason stays up).
+    hand->UpdateAllToReasonType(false, RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
 }
 
 void RummyHintGlows::ForgetGlows() {

@@ -38,11 +38,23 @@ bool FromDiscard(const Model::RummyModelActionMoveDraw& draw) {
 }  // namespace
 
 RummyBanterLogic::RummyBanterLogic(Controller::RummyGameLogic& gameState, RummyEmoteManager& emotes)
-    : game_(gameState), emotes_(emotes) {}
+    : game_(gameState), controllerState_(gameState), emotes_(emotes) {}
 
 RummyBanterLogic::~RummyBanterLogic() {
     *alive_ = false;
     if (delayTurnTimer) delayTurnTimer->Stop();
+}
+
+Model::RummyModelGame& RummyBanterGameState::activeGameModel() const {
+    return game_.activeGameModel();
+}
+
+Model::RummyModelPlayer* RummyBanterGameState::activePlayerForView() const {
+    return game_.activePlayerForView();
+}
+
+std::int32_t RummyBanterGameState::GetRummyCountThisGame(int seat) const {
+    return game_.GetRummyCountThisGame(seat);
 }
 
 const RummyEmoteTextBanterConfiguration* RummyBanterLogic::banterConfig() const {
@@ -50,7 +62,7 @@ const RummyEmoteTextBanterConfiguration* RummyBanterLogic::banterConfig() const 
 }
 
 int RummyBanterLogic::NumberOfPlayers() const {
-    const auto& rules = game_.activeGameModel().rules();
+    const auto& rules = gameState().activeGameModel().rules();
     return rules ? rules->numberOfPlayers : 0;
 }
 
@@ -150,7 +162,7 @@ bool RummyBanterLogic::PlayBanterEmote(const Ptr& request, int seat) {
     std::weak_ptr<bool> alive = alive_;
     request->WithEmoteWasQueuedCallback([this, alive] {
         if (alive.expired()) return;
-        const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+        const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
         if (round && round->GetCurrentTurnPlayerIndex() != game_.GetAppUserIndex())
             needsToDelayBotTurnForTextBanterEmote = true;
     });
@@ -161,12 +173,12 @@ bool RummyBanterLogic::PlayBanterEmote(const Ptr& request, int seat) {
 // --- Tests of the round's history ---------------------------------------------------------
 
 int RummyBanterLogic::DrawsThisRound(int seat) const {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+    const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
     return round ? round->CountOf(RummyModelActionKind::MoveDraw, seat) : 0;
 }
 
 bool RummyBanterLogic::TensionTest(int seat, std::int32_t threshold) const {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+    const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
     if (round == nullptr) return false;
     return game_.GetNumberCardsDrawnFromDiscardPileForRound(seat) >= threshold &&
            round->CountOf(RummyModelActionKind::MoveNewMeld, seat) == 0 &&
@@ -174,7 +186,7 @@ bool RummyBanterLogic::TensionTest(int seat, std::int32_t threshold) const {
 }
 
 bool RummyBanterLogic::RepeatTest(int previousSeat) const {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+    const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
     const auto* config = banterConfig();
     if (round == nullptr || config == nullptr) return false;
     if (round->CountOf(RummyModelActionKind::MoveDiscard, previousSeat) < 2) return false;
@@ -199,7 +211,7 @@ bool RummyBanterLogic::RepeatTest(int previousSeat) const {
 }
 
 int RummyBanterLogic::DrawToCloseBot() const {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+    const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
     const auto* config = banterConfig();
     if (round == nullptr || config == nullptr || round->hands.empty()) return -1;
     const int t = config->drawToCloseConsecutiveDeckDrawsThreshold;
@@ -234,7 +246,7 @@ int RummyBanterLogic::DrawToCloseBot() const {
 bool RummyBanterLogic::WillBotMeldCardThisTurn(int seat, const Model::RummyCard& card) {
     Controller::RummyPlayer* player = game_.GetPlayer(seat);
     if (player == nullptr || player->bot == nullptr) return false;
-    return BotMeldsCardThisTurn(game_.activeGameModel(), *player->bot, seat, card);
+    return BotMeldsCardThisTurn(gameState().activeGameModel(), *player->bot, seat, card);
 }
 
 bool RummyBanterLogic::BotMeldsCardThisTurn(Model::RummyModelGame& model, Bots::RummyBotBase& bot,
@@ -302,7 +314,7 @@ bool RummyBanterLogic::PlayBanterAtStartOfRound(
 }
 
 bool RummyBanterLogic::PlayBanterBeforeDraw(int) {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+    const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
     if (round == nullptr || round->CountOf(RummyModelActionKind::MoveDraw) > 0) return false;
     const auto top = round->discardStack.GetTopCard();
     if (!top || !top->IsJoker()) return false;
@@ -312,7 +324,7 @@ bool RummyBanterLogic::PlayBanterBeforeDraw(int) {
 }
 
 bool RummyBanterLogic::PlayBanterOnDraw(const Controller::RummyBanterDrawContext& c) {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+    const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
     const auto* config = banterConfig();
     if (round == nullptr || config == nullptr) return false;
     std::vector<Option> options;
@@ -350,7 +362,7 @@ bool RummyBanterLogic::PlayBanterOnDraw(const Controller::RummyBanterDrawContext
 }
 
 bool RummyBanterLogic::PlayBanterOnMeldPlayed(const Controller::RummyBanterMeldContext& c) {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+    const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
     if (round == nullptr) return false;
     const int seat = c.actingPlayerIndex;
     const int n = round->GetNewMeldCountThisTurn();
@@ -377,7 +389,7 @@ bool RummyBanterLogic::PlayBanterOnMeldPlayed(const Controller::RummyBanterMeldC
 }
 
 bool RummyBanterLogic::PlayBanterOnLayoff(const Controller::RummyBanterLayoffContext& c) {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+    const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
     if (round == nullptr) return false;
     std::vector<Option> options;
     if (IsBot(c.actingPlayerIndex)) {
@@ -394,7 +406,7 @@ bool RummyBanterLogic::PlayBanterOnLayoff(const Controller::RummyBanterLayoffCon
 }
 
 bool RummyBanterLogic::PlayBanterOnJokerSwap(const Controller::RummyBanterJokerSwapContext& c) {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+    const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
     if (round == nullptr) return false;
     int swapsThisTurn = 0;
     for (std::size_t i = round->GetAllActions().size(); i-- > 0;) {
@@ -423,9 +435,9 @@ bool RummyBanterLogic::PlayBanterOnRummy(int seat) {
     std::vector<Option> options;
     if (seat == 0) {
         OfferAnyBot(options, B::EmoteTrigger_PlayerRummy);
-        if (game_.GetRummyCountThisGame(0) > 0)
+        if (gameState().GetRummyCountThisGame(0) > 0)
             OfferAnyBot(options, B::EmoteTrigger_PlayerManyRummy);
-        if (Model::RummyModelRoundResult::WillRummyWinTheGame(&game_.activeGameModel(), 0))
+        if (Model::RummyModelRoundResult::WillRummyWinTheGame(&gameState().activeGameModel(), 0))
             OfferAnyBot(options, B::EmoteTrigger_PlayerRummyWin);
         if (d < config->playerQuickWinTurnThreshold)
             OfferAnyBot(options, B::EmoteTrigger_PlayerQuickWin);
@@ -467,7 +479,7 @@ bool RummyBanterLogic::PlayBanterOnUndo() {
 }
 
 bool RummyBanterLogic::PlayBanterBeforeMove() {
-    const Model::RummyModelRound* round = game_.activeGameModel().currentRound();
+    const Model::RummyModelRound* round = gameState().activeGameModel().currentRound();
     if (round == nullptr) {
         KVT::Common::KVTLogger::LogError(
             "Cannot get turn end banter, null game logic or null game model.");
@@ -480,7 +492,7 @@ bool RummyBanterLogic::PlayBanterBeforeMove() {
 }
 
 bool RummyBanterLogic::PlayBanterAtPointCounting() {
-    const Model::RummyModelGame& model = game_.activeGameModel();
+    const Model::RummyModelGame& model = gameState().activeGameModel();
     const Model::RummyModelRound* round = model.currentRound();
     const auto* config = banterConfig();
     const auto result = round ? round->roundResult() : nullptr;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/controller/services/RummyTableReactionServices.h"
+#include "game/talk/IBanterGameState.h"
 #include "game/model/rummy/RummyCard.h"
 #include "player/emotes/TBXEmoteManager.h"
 
@@ -85,6 +86,11 @@ public:
     static bool BotMeldsCardThisTurn(Model::RummyModelGame& model, Bots::RummyBotBase& bot,
                                      int seat, const Model::RummyCard& card);
 
+    // The game as the banter reads it (the controller unless a test gives
+    // another).
+    IBanterGameState& gameState() const { return *gameState_; }
+    void SetGameState(IBanterGameState& state) { gameState_ = &state; }
+
     bool needsToDelayBotTurnForTextBanterEmote = false;
     bool ftueRummyWinBanterFired = false;
 
@@ -115,6 +121,8 @@ private:
     int DrawToCloseBot() const;
 
     Controller::RummyGameLogic& game_;
+    RummyBanterGameState controllerState_;
+    IBanterGameState* gameState_ = &controllerState_;
     RummyEmoteManager& emotes_;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> delayTurnTimer;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

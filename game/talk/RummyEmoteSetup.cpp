@@ -21,7 +21,7 @@ RummyEmoteSetup RummyEmoteSetup::CreateDefault(
     setup.configuration->banterConfiguration = std::move(banter);
     for (std::int32_t id = 1000; id <= 1107; ++id) {
         if (TBXEmoteConfigurationReader::IsImageEmoteId(id))
-            setup.configuration->definitions.push_back({id, "", false, false});
+            setup.configuration->definitions.push_back({id, "", false, false, {}, ""});
     }
     for (int n = 2; n <= RummyEmoteManager::SEAT_BUBBLES; ++n) {
         RummyEmoteManager::PlayerIndexToBubbleIndexMapEntry entry;
@@ -32,10 +32,11 @@ RummyEmoteSetup RummyEmoteSetup::CreateDefault(
 }
 
 std::string RummyEmoteSetup::Read(const nlohmann::json& doc, const std::string& fileName,
-                                  RummyEmoteSetup& setup) {
+                                  RummyEmoteSetup& setup, const std::string& audioFolder) {
     RummyEmoteSetup read = setup;
     read.configuration = std::make_shared<TBX::Emotes::TBXEmoteConfiguration>(*setup.configuration);
-    if (std::string e = TBXEmoteConfigurationReader::Read(doc, fileName, *read.configuration);
+    if (std::string e = TBXEmoteConfigurationReader::Read(doc, fileName, *read.configuration,
+                                                          audioFolder);
         !e.empty())
         return e;
     if (const auto maps = doc.find("playerToBubbleIndexMaps"); maps != doc.end()) {
@@ -85,7 +86,7 @@ RummyEmoteSetup RummyEmoteSetup::Load(const std::string& assetsFolder) {
     const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     const std::string error = !in                  ? path + ": cannot be read"
                               : doc.is_discarded() ? path + ": not a JSON document"
-                                                   : Read(doc, path, setup);
+                                                   : Read(doc, path, setup, assetsFolder + "/audio");
     if (!error.empty()) {
         KVT::Common::KVTLogger::LogError(error + "; the default emotes serve");
         return CreateDefault(banter);

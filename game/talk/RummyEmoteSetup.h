@@ -27,7 +27,7 @@ struct RummyEmoteSetup {
     static RummyEmoteSetup Load(const std::string& assetsFolder);
     // Empty when the document was taken into `setup`.
     static std::string Read(const nlohmann::json& doc, const std::string& fileName,
-                            RummyEmoteSetup& setup);
+                            RummyEmoteSetup& setup, const std::string& audioFolder = {});
     // Gives a manager the seat-to-bubble maps and the rules emotes.
     void ApplyTo(RummyEmoteManager& manager) const;
 };

@@ -35,6 +35,10 @@ struct TBXEmoteDefinition {
     std::string name;
     bool isPremiumOption = false;
     bool usesCelebrationEffect = false;
+    // The emote's own sounds, in place of the sound table's: a set of which
+    // one plays, and a single sound; each a clip file (empty: none).
+    std::vector<std::string> audioHookArray;
+    std::string audioHookSingle;
 };
 
 class TBXEmoteConfiguration {

@@ -1,6 +1,7 @@
 #include "player/emotes/TBXEmoteConfigurationReader.h"
 
 #include <array>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -65,7 +66,8 @@ int TBXEmoteConfigurationReader::EasingIndex(std::string_view name) {
 }
 
 std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view fileName,
-                                              TBXEmoteConfiguration& config) {
+                                              TBXEmoteConfiguration& config,
+                                              const std::string& audioFolder) {
     const std::string file(fileName);
     auto fail = [&file](const std::string& e) { return file + ": " + e; };
     if (!doc.is_object()) return fail("/: expected an object");
@@ -152,6 +154,37 @@ std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view 
             if (const auto n = d.find("name"); n != d.end()) {
                 if (!n->is_string()) return fail(path + "/name: expected a text");
                 def.name = n->get<std::string>();
+            }
+            // A clip file inside the audio folder.
+            auto clip = [&](const json& v, const std::string& at, std::string& out) {
+                if (!v.is_string()) return at + ": expected a clip file";
+                const std::string clipFile = v.get<std::string>();
+                if (clipFile.empty()) {
+                    out.clear();
+                    return std::string{};
+                }
+                const std::filesystem::path p(clipFile);
+                bool inside = !p.is_absolute() && !p.has_root_name();
+                for (const auto& part : p) inside = inside && part != "..";
+                if (!inside) return at + ": the clip file is not inside the audio folder";
+                out = audioFolder.empty() ? clipFile
+                                          : (std::filesystem::path(audioFolder) / p).string();
+                return std::string{};
+            };
+            if (const auto a = d.find("audioHookSingle"); a != d.end())
+                if (std::string e = clip(*a, path + "/audioHookSingle", def.audioHookSingle);
+                    !e.empty())
+                    return fail(e);
+            if (const auto a = d.find("audioHookArray"); a != d.end()) {
+                if (!a->is_array()) return fail(path + "/audioHookArray: expected a list");
+                for (std::size_t k = 0; k < a->size(); ++k) {
+                    std::string entry;
+                    if (std::string e = clip((*a)[k], path + "/audioHookArray/" + std::to_string(k),
+                                             entry);
+                        !e.empty())
+                        return fail(e);
+                    if (!entry.empty()) def.audioHookArray.push_back(std::move(entry));
+                }
             }
             c.definitions.push_back(std::move(def));
         }

@@ -24,8 +24,10 @@ public:
     // The easing's number in the tween system's order (0 Linear, 1 BackIn,
     // ...); -1 for a name that is none.
     static int EasingIndex(std::string_view name);
+    // A definition's own sounds are clip files relative to audioFolder (a
+    // path leaving it, or an absolute one, refuses the document).
     static std::string Read(const nlohmann::json& doc, std::string_view fileName,
-                            TBXEmoteConfiguration& config);
+                            TBXEmoteConfiguration& config, const std::string& audioFolder = {});
 };
 
 }  // namespace TBX::Emotes

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
@@ -13,6 +15,7 @@
 #include "foundations/util/KVTUtil.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "player/profile/TBXPlayerProfileManager.h"
 
 namespace TBX::Emotes {
 
@@ -187,6 +190,15 @@ void TBXEmoteManager::AssignEquippedEmotes(
         equippedEmotes.push_back(std::move(slots));
     }
     if (emoteUIManager_) emoteUIManager_->RefreshEquippedEmoteMenu();
+}
+
+bool TBXEmoteManager::HasEmoteDefinitionsNeededToBeBadged() const {
+    if (!TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable() ||
+        !definitionNeedsToBeSeen)
+        return false;
+    for (const TBXEmoteDefinition& d : configuration_->definitions)
+        if (definitionNeedsToBeSeen(d.uniqueId)) return true;
+    return false;
 }
 
 bool TBXEmoteManager::IsEmoteCurrentlyEquipped(std::int32_t emoteId) const {
@@ -673,6 +685,21 @@ void TBXEmoteManager::UpdateEmoteMenuIndicators(bool hideCompletely) {
     indicatorsShown = emoteMenuIndicatorBlockers.empty() && !hideCompletely && IsEmotesEnabled();
     indicatorsUndimmed =
         emoteUIManager_ && emoteUIManager_->CanOpenEmoteMenu() && !IsReplyBubbleActive();
+    std::erase_if(emoteMenuIndicators, [](const auto& image) { return image.Get() == nullptr; });
+    for (const auto& handle : emoteMenuIndicators) {
+        Engine::UI::Image* image = handle.Get();
+        if (image->GetObject().IsActiveSelf() != indicatorsShown)
+            image->GetObject().SetActive(indicatorsShown);
+        image->SetColor(indicatorsUndimmed ? undimmedEmoteMenuIndicatorColor
+                                           : dimmedEmoteMenuIndicatorColor);
+    }
+}
+
+void TBXEmoteManager::AddEmoteMenuIndicator(Engine::UI::Image& image) {
+    const bool known = std::any_of(emoteMenuIndicators.begin(), emoteMenuIndicators.end(),
+                                   [&image](const auto& h) { return h.Get() == &image; });
+    if (!known) emoteMenuIndicators.emplace_back(&image);
+    UpdateEmoteMenuIndicators(false);
 }
 
 }  // namespace TBX::Emotes

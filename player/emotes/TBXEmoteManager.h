@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/events/KVTEvent.h"
 #include "foundations/time/DateTime.h"
@@ -28,6 +30,10 @@
 
 namespace KVT::Timer {
 class KVTCountdownTimer;
+}
+
+namespace Engine::UI {
+class Image;
 }
 
 namespace TBX::Emotes {
@@ -164,6 +170,14 @@ public:
     // Undimmed while the menu can open and no reply bubble shows.
     bool AreEmoteMenuIndicatorsUndimmed() const { return indicatorsUndimmed; }
     void UpdateEmoteMenuIndicators(bool hideCompletely);
+    // The indicator images on the person's avatar: each is active while the
+    // indicators show, tinted undimmed while the menu can open and dimmed
+    // otherwise.
+    std::vector<Engine::Handle<Engine::UI::Image>> emoteMenuIndicators;
+    Engine::Color dimmedEmoteMenuIndicatorColor{0.5f, 0.5f, 0.5f, 0.6f};
+    Engine::Color undimmedEmoteMenuIndicatorColor = Engine::Color::White();
+    // Adds an indicator image (once) and refreshes the indicators.
+    void AddEmoteMenuIndicator(Engine::UI::Image& image);
 
     // --- The emote screens ------------------------------------------------------------
     // Made at the first update (none: no screens, and every screen step is
@@ -194,6 +208,12 @@ public:
     // its configured one), then the menu shows them.
     void AssignEquippedEmotes(const std::vector<std::vector<TBXEmoteButtonConfig>>& newlyEquipped);
     bool IsEmoteCurrentlyEquipped(std::int32_t emoteId) const;
+    // The "new" badge: the profile screen is offered and some emote
+    // definition still needs to be seen by the permanent rewards store.
+    bool HasEmoteDefinitionsNeededToBeBadged() const;
+    // The rewards store's test whether the option with this unique id still
+    // carries its "new" badge (none: nothing is badged).
+    std::function<bool(std::int32_t)> definitionNeedsToBeSeen;
     // Every slot back to its configured emote, the reply tutorial and the
     // menu's first opening forgotten.
     void ResetPlayerAccountData();

@@ -1,6 +1,7 @@
 #include "player/emotes/TBXPlayerBubble.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "foundations/logging/KVTLogger.h"
@@ -44,7 +45,11 @@ void TBXPlayerBubble::DoUpdate(float deltaRealTime) {
     // A queued request shows one frame after it was accepted.
     if (pending != nullptr) {
         if (pendingWaitedAFrame) {
-            PlayQueuedEmote();
+            if (typeid(*pending) == typeid(TBXEmoteRequest)) {
+                PlayQueuedEmote();
+            } else {
+                PlayQueuedGameSpecificEmote();
+            }
         } else {
             pendingWaitedAFrame = true;
         }
@@ -63,6 +68,9 @@ void TBXPlayerBubble::PlayQueuedEmote() {
         text = textLookup ? textLookup(*request) : request->formattedEmoteText;
         emoteId = 0;
         canShow = !text.empty();
+        // Banter lines wrap at the banter length, at the bubble's own width.
+        if (banterMaxCharsPerLine > 0)
+            UpdateMultiLineTextSettings(text, banterMaxCharsPerLine, 0.0f);
     } else {
         text.clear();
         emoteId = request->emoteId;
@@ -170,9 +178,17 @@ void TBXPlayerBubble::ShowText(const std::string& shown, bool isBanter,
         maxCharsPerLine = INT32_MAX;
         textWidthPercentage = 0.0f;
     }
+    UpdateMultiLineTextSettings(text, maxCharsPerLine, textWidthPercentage);
     // Shown at once, or growing in over the in-animation; no sequence ends it.
     shownFor = isAnimated ? 0.0f : inAnimLength;
     shouldBeShowing = true;
+}
+
+void TBXPlayerBubble::UpdateMultiLineTextSettings(const std::string& shown, std::int32_t maxChars,
+                                                  float widthPercentage) {
+    multiLineWidthFactor = 1.0f;
+    multiLineEnabled = static_cast<std::int64_t>(shown.size()) > maxChars;
+    if (widthPercentage > 0.0f) multiLineWidthFactor = widthPercentage;
 }
 
 void TBXPlayerBubble::DismissCurrentEmoteGracefully() {

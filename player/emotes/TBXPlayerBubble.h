@@ -16,6 +16,12 @@ namespace TBX::Emotes {
 class TBXPlayerBubble {
 public:
     using Ptr = TBXEmoteRequest::Ptr;
+    TBXPlayerBubble() = default;
+    virtual ~TBXPlayerBubble() = default;
+    TBXPlayerBubble(const TBXPlayerBubble&) = default;
+    TBXPlayerBubble& operator=(const TBXPlayerBubble&) = default;
+    TBXPlayerBubble(TBXPlayerBubble&&) = default;
+    TBXPlayerBubble& operator=(TBXPlayerBubble&&) = default;
     // Whether the picture of an image emote exists.
     using SpriteLookup = std::function<bool(std::int32_t emoteId)>;
     // The text of a line; empty when there is none.
@@ -68,6 +74,13 @@ public:
     // The plain text's line length and width share (0: the bubble's own).
     std::int32_t maxCharsPerLine = INT32_MAX;
     float textWidthPercentage = 0.0f;
+    // The wrapping width of the shown text: on only for a text longer than
+    // maxChars characters; a share above 0 scales the bubble's own width.
+    void UpdateMultiLineTextSettings(const std::string& shown, std::int32_t maxChars,
+                                     float widthPercentage);
+    bool IsMultiLineEnabled() const { return multiLineEnabled; }
+    // The factor on the bubble's own text width (1: its own).
+    float MultiLineWidthFactor() const { return multiLineWidthFactor; }
     // The banter lines' longest line (none: no banter).
     std::int32_t banterMaxCharsPerLine = 0;
     float inAnimLength = 0.25f;
@@ -78,9 +91,15 @@ public:
     // asks for it); none: silent.
     std::function<void(std::int32_t emoteId)> playDefaultSound;
 
+protected:
+    // Show the pending request: the first for a request of the card-game
+    // layer's own class, the second for a game's own request class (which
+    // shows the same way unless a game's bubble says otherwise).
+    virtual void PlayQueuedEmote();
+    virtual void PlayQueuedGameSpecificEmote() { PlayQueuedEmote(); }
+
 private:
     enum class AfterOut { None, ClearPersistent, EndDismissal };
-    void PlayQueuedEmote();
     void Finish();
     // The out-animation plus what is left of the in-animation.
     void StartOutClip(AfterOut then);
@@ -101,6 +120,8 @@ private:
     std::string text;
     std::int32_t emoteId = 0;
     bool lastCancelByUndo = false;
+    bool multiLineEnabled = false;
+    float multiLineWidthFactor = 1.0f;
 };
 
 }  // namespace TBX::Emotes

@@ -106,10 +106,7 @@ bool KVTHintManager::AreAutoHintsEnabled() const {
 
 void KVTHintManager::ScheduleAutoHintsWithDelay(float argDelay) {
     if (!AreAutoHintsEnabled() || !CanShowHints()) return;
-    if (autoHintTimer) {
-        autoHintTimer->Stop();
-        autoHintTimer.reset();
-    }
+    CleanupAutoHintTimer();
     std::weak_ptr<bool> alive = _alive;
     auto timer =
         std::make_shared<Timer::KVTCountdownTimer>(argDelay, [this, alive](Timer::KVTTimerBase&) {
@@ -123,11 +120,14 @@ void KVTHintManager::ScheduleAutoHintsWithDelay(float argDelay) {
     }
 }
 
+void KVTHintManager::CleanupAutoHintTimer() {
+    if (!autoHintTimer) return;
+    autoHintTimer->Stop();
+    autoHintTimer.reset();
+}
+
 void KVTHintManager::OnAutoHintTimerFired() {
-    if (autoHintTimer) {
-        autoHintTimer->Stop();
-        autoHintTimer.reset();
-    }
+    CleanupAutoHintTimer();
     if (!CanShowAutoHints()) return;
     PerformAutoHint(GetUsefulMovesList());
     RaiseOnAutoHintTriggered();

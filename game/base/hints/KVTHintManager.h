@@ -80,6 +80,8 @@ public:
     virtual void ScheduleCancelHints() { cancelHintCountdown = CANCEL_HINT_UPDATES; }
     virtual void ScheduleAutoHints() { ScheduleAutoHintsWithDelay(GetAutoHintDelay()); }
     void ScheduleAutoHintsWithDelay(float argDelay);
+    // Stops and drops the auto-hint countdown (nothing happens at its end).
+    void CleanupAutoHintTimer();
     virtual void UpdateHintCardVisuals(Common::KVTCardLoader& cardLoader,
                                        const Common::KVTCardDefinition* cardFace,
                                        const Common::KVTCardDefinition* cardBack, float cardRatio);

@@ -255,6 +255,14 @@ TEST_F(HintManagerTest, AutomaticHintFiresAfterThePauseOfRealTime) {
     hints.ScheduleAutoHints();
     for (int i = 0; i < 35; ++i) Frame();
     EXPECT_EQ(hints.autoHintMoves.size(), 2u);
+
+    // A dropped countdown never fires (the idle-hints switch turned off).
+    hints.ScheduleAutoHints();
+    hints.CleanupAutoHintTimer();
+    EXPECT_FALSE(hints.IsAutoHintScheduled());
+    for (int i = 0; i < 35; ++i) Frame();
+    EXPECT_EQ(hints.autoHintMoves.size(), 2u);
+    hints.CleanupAutoHintTimer();  // nothing to drop
 }
 
 TEST_F(HintManagerTest, AutoHintSettingAndHighlightsHoldTheAutomaticHintBack) {

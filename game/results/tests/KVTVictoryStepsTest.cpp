@@ -316,3 +316,20 @@ TEST(ExperienceBanner, SkippingTheBannerBeforeItStillShowsTheExperience) {
 
 }  // namespace
 }  // namespace ResultsTest
+
+#include "foundations/tests/KVTLogCaptureForTests.h"
+#include "game/results/RummyVictoryViews.h"
+
+namespace {
+
+// A banner without a subheader (or header) asks for no text key: nothing is
+// looked up and nothing is logged; other texts pass through.
+TEST(VictoryTexts, AnEmptyLineIsNoKeyAndOtherTextsPassThrough) {
+    KVT::Testing::LogCapture log;
+    EXPECT_EQ(Rummy::Results::RummyVictoryViews::Translated(""), "");
+    EXPECT_TRUE(log.errors.empty()) << log.All();
+    EXPECT_EQ(Rummy::Results::RummyVictoryViews::Translated("No such key here"),
+              "No such key here");
+}
+
+}  // namespace

@@ -230,6 +230,16 @@ TEST_F(HintGlows, LoweringHintCardsKeepsCardsRaisedForOtherReasons) {
     glows->LowerHintRaisedHandCards();
     EXPECT_FALSE(hand->ShouldCardBeRaised(hinted));
     EXPECT_TRUE(hand->ShouldCardBeRaised(selected));
+
+    // Only cards with a raise record take the reason again, and each one
+    // whose flag changed is reported.
+    std::vector<const KVT::Common::KVTCard*> changed;
+    hand->UpdateAllToReasonType(true, Reason::RAISE_HINT_CARD_REASON_KEY,
+                                [&changed](KVT::Common::KVTCard& c) { changed.push_back(&c); });
+    hand->UpdateAllToReasonType(true, Reason::RAISE_HINT_CARD_REASON_KEY,
+                                [&changed](KVT::Common::KVTCard& c) { changed.push_back(&c); });
+    EXPECT_EQ(changed, std::vector<const KVT::Common::KVTCard*>{&selected});
+    EXPECT_FALSE(hand->ShouldCardBeRaised(hinted));
 }
 
 }  // namespace

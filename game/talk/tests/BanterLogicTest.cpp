@@ -175,7 +175,23 @@ TEST(EmoteSetup, TheAssetsReadCleanlyAndBadValuesAreRefusedByPath) {
         {R"({"revealTweenTotalDuration":-1})", "e.json: /revealTweenTotalDuration"},
         {R"({"playerToBubbleIndexMaps":[[0,0]]})", "e.json: /playerToBubbleIndexMaps/0"},
         {R"({"definitions":[{"id":42}]})", "e.json: /definitions/0/id"},
+        // A definition's own sounds stay inside the audio folder.
+        {R"({"definitions":[{"id":1000,"audioHookSingle":"../secret.wav"}]})",
+         "e.json: /definitions/0/audioHookSingle"},
+        {R"({"definitions":[{"id":1000,"audioHookArray":["a.wav","/etc/b.wav"]}]})",
+         "e.json: /definitions/0/audioHookArray/1"},
     };
+    // Taken relative to the audio folder.
+    auto withSounds = setup;
+    ASSERT_EQ(Rummy::Talk::RummyEmoteSetup::Read(
+                  nlohmann::json::parse(R"({"definitions":[{"id":1000,
+                      "audioHookSingle":"sfx/pop.wav","audioHookArray":["sfx/a.wav",""]}]})"),
+                  "e.json", withSounds, "audio"),
+              "");
+    const auto* own = withSounds.configuration->FindDefinition(1000);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->audioHookSingle, "audio/sfx/pop.wav");
+    EXPECT_EQ(own->audioHookArray, std::vector<std::string>{"audio/sfx/a.wav"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doc);
         auto copy = setup;
@@ -342,6 +358,54 @@ TEST_F(EmoteManagerRules, ALeagueRivalIsKnownByItsBotsUniqueIdAndItsOwnLinesAreE
     EXPECT_FALSE(emotes->AreLeagueAvatarBanterOverridesAvailable());
     emotes->hasFinishedReplyFtue = true;
     EXPECT_FALSE(emotes->CanRunReplyFtueThisGame());
+}
+
+}  // namespace
+
+namespace {
+
+// The controller as game state, with the person's Go Rummy count of this
+// game set by the test.
+class RummyCountState : public Rummy::Talk::IBanterGameState {
+public:
+    explicit RummyCountState(RummyGameLogic& game) : game_(game) {}
+    Rummy::Model::RummyModelGame& activeGameModel() const override {
+        return game_.activeGameModel();
+    }
+    Rummy::Model::RummyModelPlayer* activePlayerForView() const override {
+        return game_.activePlayerForView();
+    }
+    std::int32_t GetRummyCountThisGame(int seat) const override {
+        ++asked;
+        return seat == 0 ? personRummies : 0;
+    }
+    std::int32_t personRummies = 0;
+    mutable int asked = 0;
+
+private:
+    RummyGameLogic& game_;
+};
+
+TEST_F(BanterLogic, ThePersonsRummyCountComesFromTheGameState) {
+    // Only the repeated-Rummy line can be said.
+    auto config = RummyEmoteTextBanterConfiguration::CreateDefault();
+    for (auto& row : config->botItems) {
+        if (row.triggerId == 15100 || row.triggerId == 17000 || row.triggerId == 17300)
+            row.chanceToBeEligible = "-1";
+    }
+    config->BuildDerivedTables();
+    RummyGameLogic& game = Start(config);
+    game.DealNewGame();
+    Frames(8);
+    RummyCountState state(game);
+    banter->SetGameState(state);
+    EXPECT_FALSE(banter->PlayBanterOnRummy(0));  // a first Rummy: nothing left to say
+    EXPECT_GT(state.asked, 0);
+    state.personRummies = 1;
+    ASSERT_TRUE(banter->PlayBanterOnRummy(0));
+    Show(5);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().second, 16800);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "engine/render/Material.h"
+#include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/controller/tests/ControllerTestSupport.h"
@@ -64,6 +65,18 @@ protected:
         std::vector<std::pair<int, std::string>> hintTexts;
     };
 
+    // The bots seed their choices and the controller its bot delays from the
+    // clock: a fixed clock makes every run the same game.
+    void SetUp() override {
+        ControllerFixture::SetUp();
+        KVT::Common::KVTDateTime::SetUtcSourceForTests(
+            [] { return KVT::System::DateTime(2026, 3, 2, 9, 30, 0); });
+    }
+    void TearDown() override {
+        KVT::Common::KVTDateTime::SetUtcSourceForTests(nullptr);
+        ControllerFixture::TearDown();
+    }
+
     Run Play(bool inBucket, const std::string& language, int games = 1) {
         KVT::Common::KVTUtil::GetSharedRandom().Reseed(4242);
         RummyGameLogic& game = MakeWholeGameLogic(3, 1, 5150);
@@ -76,7 +89,7 @@ protected:
         configuration->banterConfiguration = banterConfig;
         for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 1014, 1015, 1101,
                        1102, 1105})
-            configuration->definitions.push_back({id, "", false, false});
+            configuration->definitions.push_back({id, "", false, false, {}, ""});
         emotes = std::make_unique<Rummy::Talk::RummyEmoteManager>(configuration, &game);
         emotes->isFriendlyBanterEnabled = [inBucket] { return inBucket; };
         emotes->languageCode = [language] { return language; };

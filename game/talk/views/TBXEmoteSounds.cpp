@@ -1,6 +1,10 @@
 #include "game/talk/views/TBXEmoteSounds.h"
 
 #include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,6 +12,7 @@
 #include "content/audio/KVTCoreAudioHooks.h"
 #include "content/audio/TBXEmoteAudioHooks.h"
 #include "foundations/logging/KVTLogger.h"
+#include "player/emotes/TBXEmoteConfiguration.h"
 
 namespace TBX::Emotes {
 
@@ -79,26 +84,45 @@ std::string_view GetHookArrayName(std::int32_t emoteId) {
     return Find(kSets, emoteId);
 }
 
+KVT::Audio::KVTAudioHook& DefinitionSound(const std::string& clipFile) {
+    // Kept for the app's life: a playing request may point at its hook.
+    static std::map<std::string, std::unique_ptr<KVT::Audio::KVTAudioHook>, std::less<>> sounds;
+    auto& hook = sounds[clipFile];
+    if (!hook)
+        hook = std::make_unique<KVT::Audio::KVTAudioHook>(
+            std::make_shared<KVT::Audio::KVTAudioClip>(clipFile), false);
+    return *hook;
+}
+
 KVT::Audio::KVTAudioHook* GetHook(const KVT::Audio::TBXEmoteAudioHooks& hooks,
-                                  std::int32_t emoteId) {
+                                  std::int32_t emoteId, const TBXEmoteDefinition* definition) {
+    if (definition && !definition->audioHookSingle.empty())
+        return &DefinitionSound(definition->audioHookSingle);
     const std::string_view name = GetHookName(emoteId);
     return name.empty() ? nullptr : hooks.Hook(name);
 }
 
 std::vector<KVT::Audio::KVTAudioHook*> GetHookArray(const KVT::Audio::TBXEmoteAudioHooks& hooks,
-                                                    std::int32_t emoteId) {
+                                                    std::int32_t emoteId,
+                                                    const TBXEmoteDefinition* definition) {
+    if (definition && !definition->audioHookArray.empty()) {
+        std::vector<KVT::Audio::KVTAudioHook*> own;
+        for (const std::string& clip : definition->audioHookArray)
+            own.push_back(&DefinitionSound(clip));
+        return own;
+    }
     const std::string_view name = GetHookArrayName(emoteId);
     return name.empty() ? std::vector<KVT::Audio::KVTAudioHook*>{} : hooks.Hooks(name);
 }
 
-void PlayDefaultSoundForEmote(std::int32_t emoteId) {
+void PlayDefaultSoundForEmote(std::int32_t emoteId, const TBXEmoteDefinition* definition) {
     if (KVT::Audio::KVTAudioManager::instance() == nullptr) return;
     auto* hooks = EmoteHooks();
     if (hooks == nullptr) return;
     // The set when the emote has one, else its single sound as a set of one.
-    std::vector<KVT::Audio::KVTAudioHook*> sounds = GetHookArray(*hooks, emoteId);
+    std::vector<KVT::Audio::KVTAudioHook*> sounds = GetHookArray(*hooks, emoteId, definition);
     if (sounds.empty())
-        if (auto* hook = GetHook(*hooks, emoteId)) sounds.push_back(hook);
+        if (auto* hook = GetHook(*hooks, emoteId, definition)) sounds.push_back(hook);
     PlayHooks(sounds);
 }
 

@@ -1,5 +1,7 @@
 #include "game/talk/views/TBXEmoteUIManager.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -28,7 +30,13 @@ void TBXEmoteUIManager::WatchTouchesOutsideTheMenu() {
         [this]() -> std::optional<std::pair<Engine::Vector3, Engine::Vector3>> {
         const auto* menu = playerEmoteMenuController.Get();
         if (menu == nullptr || !menu->IsShowing()) return std::nullopt;
-        return menu->GetCurrentlyDisplayedElementUIWorldBounds();
+        const auto box = menu->GetCurrentlyDisplayedElementUIWorldBounds();
+        if (!uiWorldToTouchWorld) return box;
+        // The corners in the touches' world; the box between them, flat.
+        const Engine::Vector3 a = uiWorldToTouchWorld(box.first);
+        const Engine::Vector3 b = uiWorldToTouchWorld(box.second);
+        return std::pair{Engine::Vector3{std::min(a.x, b.x), std::min(a.y, b.y), 0},
+                         Engine::Vector3{std::max(a.x, b.x), std::max(a.y, b.y), 0}};
     };
 }
 
@@ -60,7 +68,9 @@ void TBXEmoteUIManager::DoFirstUpdate() {
     WatchTouchesOutsideTheMenu();
     // The bubbles sound their emotes as they start showing.
     for (TBXPlayerBubble& bubble : emoteManager.bubbles())
-        bubble.playDefaultSound = &PlayDefaultSoundForEmote;
+        bubble.playDefaultSound = [this](std::int32_t emoteId) {
+            PlayDefaultSoundForEmote(emoteId, emoteManager.FindEmoteDefinitionById(emoteId));
+        };
     if (auto* bubbles = GetOrCreatePlayerBubblesController()) {
         // Set from outside (tests hand over screens they made).
         TrackBubblesWhileMenuShows();

@@ -12,6 +12,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "player/emotes/TBXIEmoteMenuBlockedUI.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 
@@ -93,6 +94,9 @@ public:
     }
     // Their sources; none: the menu stays where it is, no button opens it.
     std::function<std::optional<Engine::Vector2>()> appUserEmoteMenuPosition;
+    // A point of the screens' world in the table's world, where touches are
+    // reported (none: the same world).
+    std::function<Engine::Vector3(Engine::Vector3)> uiWorldToTouchWorld;
     std::function<std::vector<Engine::UI::Button*>()> openEmoteMenuButtons;
 
     Engine::Handle<TBXPlayerBubblesController> playerBubblesController;

@@ -165,9 +165,16 @@ void TBXPlayerBubbleDynamic::Refresh() {
     }
     if (auto* text = emoteText.Get()) {
         if (!picture && text->GetText() != model_->shownText()) text->SetText(model_->shownText());
+        // A text longer than the bubble's line length wraps; a shorter one
+        // stays on one line.
+        if (!picture && text->Wrap() != model_->IsMultiLineEnabled())
+            text->SetWrap(model_->IsMultiLineEnabled());
         text->GetObject().SetActive(!picture);
     }
-    const Vector2 size = picture ? emoteBodySize_ : textBodySize_;
+    // The text body's width is the template's, scaled by the text's share.
+    const Vector2 size =
+        picture ? emoteBodySize_
+                : Vector2{textBodySize_.x * model_->MultiLineWidthFactor(), textBodySize_.y};
     if (body->SizeDelta() != size) body->SetSizeDelta(size);
     // The tail's tip stands on the bubble's place.
     const TailPlace& place = kTailPlaces[static_cast<int>(tail_)];

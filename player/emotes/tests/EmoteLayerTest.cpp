@@ -61,10 +61,10 @@ std::shared_ptr<TBXEmoteConfiguration> MakeConfiguration() {
     banter->BuildDerivedTables();
     auto config = std::make_shared<TBXEmoteConfiguration>();
     config->banterConfiguration = banter;
-    config->definitions = {{1000, "Happy", false, false},
-                           {1100, "Party", true, true},
-                           {1010, "ExtremeHappy", false, false},
-                           {1102, "Happy", false, false}};
+    config->definitions = {{1000, "Happy", false, false, {}, ""},
+                           {1100, "Party", true, true, {}, ""},
+                           {1010, "ExtremeHappy", false, false, {}, ""},
+                           {1102, "Happy", false, false, {}, ""}};
     return config;
 }
 
@@ -287,6 +287,64 @@ TEST_F(EmoteLayer, ABubbleThatCannotShowItsRequestEndsItAndTakesTheNext) {
     for (int i = 0; i < 80; ++i) bubble.DoUpdate(0.02f);
     EXPECT_FALSE(bubble.IsVisible());
     EXPECT_TRUE(bubble.TryPlayEmote(TBXEmoteRequest::GetBotRequest(1000)));
+}
+
+// A game's own request class shows through the game's step.
+class GameRequest : public TBXEmoteRequest {
+public:
+    using TBXEmoteRequest::TBXEmoteRequest;
+};
+class CountingBubble : public TBXPlayerBubble {
+public:
+    int gameSpecific = 0;
+
+protected:
+    void PlayQueuedGameSpecificEmote() override {
+        ++gameSpecific;
+        TBXPlayerBubble::PlayQueuedGameSpecificEmote();
+    }
+};
+
+TEST(PlayerBubble, LongTextsWrapAndAGamesOwnRequestsShowThroughItsStep) {
+    CountingBubble bubble;
+    bubble.banterMaxCharsPerLine = 10;
+    bubble.outAnimLength = 0.0f;
+    auto line = [](const std::string& text) {
+        auto r = TBXEmoteRequest::GetSpecificLineIDTextRequest(10001, 1901);
+        r->formattedEmoteText = text;
+        return r;
+    };
+    struct Case {
+        std::string text;
+        bool wraps;
+    };
+    for (const Case& c : {Case{"Nice one!", false}, Case{"Ten chars!", false},
+                          Case{"That was a lucky draw.", true}}) {
+        bubble.Hide();
+        ASSERT_TRUE(bubble.TryPlayEmote(line(c.text)));
+        bubble.DoUpdate(0.02f);
+        bubble.DoUpdate(0.02f);
+        EXPECT_EQ(bubble.shownText(), c.text);
+        EXPECT_EQ(bubble.IsMultiLineEnabled(), c.wraps) << c.text;
+        EXPECT_FLOAT_EQ(bubble.MultiLineWidthFactor(), 1.0f);  // banter keeps the own width
+    }
+    // A plain text with its own line length and half the width.
+    bubble.ShowText("Your turn", false, 3, 0.5f, false);
+    EXPECT_TRUE(bubble.IsMultiLineEnabled());
+    EXPECT_FLOAT_EQ(bubble.MultiLineWidthFactor(), 0.5f);
+    bubble.ShowText("Your turn", false, 0, 0.0f, false);  // no limit
+    EXPECT_FALSE(bubble.IsMultiLineEnabled());
+    EXPECT_FLOAT_EQ(bubble.MultiLineWidthFactor(), 1.0f);
+
+    bubble.Hide();
+    EXPECT_EQ(bubble.gameSpecific, 0);  // the card-game layer's own requests
+    bubble.SetLookups([](std::int32_t) { return true; }, nullptr);
+    ASSERT_TRUE(bubble.TryPlayEmote(
+        std::make_shared<GameRequest>(1000, 1.0f, true, false, 0, TBXEmoteRequest::Callback{})));
+    bubble.DoUpdate(0.02f);
+    bubble.DoUpdate(0.02f);
+    EXPECT_EQ(bubble.gameSpecific, 1);
+    EXPECT_EQ(bubble.shownEmoteId(), 1000);
 }
 
 TEST_F(EmoteLayer, APersistentEmoteStaysUntilClearedAndADismissalPlaysTheOutAnimation) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "content/audio/KVTAudioHook.h"
 #include "content/audio/TBXEmoteAudioHooks.h"
 #include "game/talk/views/TBXEmoteSounds.h"
+#include "player/emotes/TBXEmoteConfiguration.h"
 
 namespace {
 
@@ -42,6 +44,21 @@ TEST(EmoteSounds, EachEmoteNamesItsSetOrItsSingleSound) {
     EXPECT_EQ(TBX::Emotes::GetHook(hooks, 1001), nullptr);
     EXPECT_EQ(TBX::Emotes::GetHookArray(hooks, 1001).size(), 2u);
     EXPECT_TRUE(TBX::Emotes::GetHookArray(hooks, 1000).empty());
+    // A definition's own sounds come first; one without them, or whose single
+    // sound names no clip, falls back to the table.
+    TBX::Emotes::TBXEmoteDefinition silent{1003, "RaisedEyebrow", false, false, {}, ""};
+    EXPECT_EQ(TBX::Emotes::GetHook(hooks, 1003, &silent), nullptr);
+    EXPECT_EQ(TBX::Emotes::GetHook(hooks, 1000, &silent), TBX::Emotes::GetHook(hooks, 1000));
+    TBX::Emotes::TBXEmoteDefinition own{1003, "RaisedEyebrow", false, false,
+                                        {"/tmp/e1.wav", "/tmp/e2.wav"}, "/tmp/e.wav"};
+    auto* single = TBX::Emotes::GetHook(hooks, 1003, &own);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->normalClip()->path(), "/tmp/e.wav");
+    EXPECT_EQ(single, TBX::Emotes::GetHook(hooks, 1003, &own));  // made once
+    const auto set = TBX::Emotes::GetHookArray(hooks, 1001, &own);
+    ASSERT_EQ(set.size(), 2u);
+    EXPECT_EQ(set[1]->normalClip()->path(), "/tmp/e2.wav");
+    TBX::Emotes::PlayDefaultSoundForEmote(1003, &own);
     // Without an audio manager nothing plays and nothing breaks.
     TBX::Emotes::PlayDefaultSoundForEmote(1000);
     TBX::Emotes::PlayEmoteMenuPageSound();
