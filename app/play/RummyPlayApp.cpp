@@ -70,6 +70,7 @@
 #include "platform/config/KVTAppFolders.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "player/profile/TBXPlayerProfileManager.h"
 
 namespace Rummy::App {
 
@@ -427,6 +428,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return 1;
     }
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
+    // The profile manager comes first: the menus' statistics build its
+    // report card's records.
+    auto profile = RummyPlayPlayer::CreateProfileManager(assets, table->logic());
     auto menus = AttachMenus(world, manager, *table, *shell, *audio, assets);
     AttachPrompts(manager, *shell);
     const auto appServices = RummyPlayAppServices::Attach(host, manager, *shell, *loading);
@@ -434,8 +438,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     auto talkViews = AttachTalk(world, manager, *table, assets);
-    const auto player =
-        RummyPlayPlayer::Attach(world, manager, *table, *shell, *menus, *audio, assets);
+    const auto player = RummyPlayPlayer::Attach(world, manager, *table, *shell, *menus, *audio,
+                                                assets, std::move(profile));
     AttachWinningAnimations(world, assets, *table);
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),

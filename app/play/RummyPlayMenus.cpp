@@ -7,8 +7,11 @@
 #include "content/localization/LocalizationTypes.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTTravelEventsManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
+#include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/menus/KVTUIMenusTypes.h"
 
 namespace Rummy::App {
@@ -85,6 +88,45 @@ Stats::RummyStatisticsServices StatisticsServices(RummyAppUserSettings& settings
     return s;
 }
 
+// The profile manager's report card, while there is one.
+TBX::ReportCard::TBXReportCardManager* ReportCard() {
+    auto* profile = TBX::Profile::TBXPlayerProfileManager::instance();
+    return profile ? profile->GetReportCardManager() : nullptr;
+}
+
+// The report card's records join the statistics when the profile manager
+// made one before the statistics are built.
+Stats::RummyStatistics::ExtraRecordsFactory ReportCardRecords() {
+    return [](const TBX::ReportCard::AvailableLinkedStats& linked) {
+        auto* card = ReportCard();
+        return card ? card->GenerateAllRequiredStatistics(linked)
+                    : KVT::Stats::KVTStatistics::RecordList{};
+    };
+}
+
+// The statistics tell the report card of every load and every recorded
+// round or lost game; the events tell the statistics their deals completed.
+void WireStatistics(Stats::RummyStatistics& statistics) {
+    statistics.onLoadStatistics = [](TBX::Stats::TBXStatistics& s) {
+        if (auto* card = ReportCard()) card->OnLoadStatistics(s);
+    };
+    statistics.onStatisticsUpdated = [](Stats::RummyStatistics&) {
+        if (auto* card = ReportCard()) card->UpdateGameStatisticsOnGameCompleted();
+    };
+    // Bound at once: the first update may come before the first load.
+    if (auto* card = ReportCard()) card->OnLoadStatistics(statistics);
+    KVT::Stats::KVTStatistics::EventDealsCompleted events;
+    events.holiday = [] {
+        auto* m = KVT::Common::KVTHolidayEventsManager::instance();
+        return m ? m->GetNumDealsCompleted() : 0;
+    };
+    events.travel = [] {
+        auto* m = KVT::Common::KVTTravelEventsManager::instance();
+        return m ? m->GetNumDealsCompleted() : 0;
+    };
+    statistics.SetEventDealsCompleted(std::move(events));
+}
+
 }  // namespace
 
 RummyPlayMenus::RummyPlayMenus(Engine::World& world, RummyGameManager& manager,
@@ -100,8 +142,9 @@ RummyPlayMenus::RummyPlayMenus(Engine::World& world, RummyGameManager& manager,
       settingsOwner_(manager, table.logic(), shell.ui(), audio),
       settingsMenu_(settingsOwner_, SettingsMenuFields(manager.userSettings)),
       statistics_(Stats::RummyStatistics::CreateStatisticsManager(
-          StatisticsServices(manager.userSettings))),
+          StatisticsServices(manager.userSettings), ReportCardRecords())),
       gameStatistics_(table.logic(), *statistics_) {
+    WireStatistics(*statistics_);
     KVT::UI::RegisterUiMenusTypes(world);
     KVT::Content::RegisterLocalizationTypes(world);
     auto& ui = shell_.ui();
@@ -154,6 +197,9 @@ RummyPlayMenus::~RummyPlayMenus() {
     ui.rummyServices().updateSettingsMenu = nullptr;
     ui.statisticsEntries = nullptr;
     ui.resetStatistics = nullptr;
+    statistics_->onLoadStatistics = nullptr;
+    statistics_->onStatisticsUpdated = nullptr;
+    statistics_->SetEventDealsCompleted({});
 }
 
 }  // namespace Rummy::App

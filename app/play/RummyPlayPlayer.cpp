@@ -2,8 +2,10 @@
 
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/RummyGameManager.h"
@@ -22,28 +24,38 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/InputField.h"
 #include "foundations/core/KVTISingletonManager.h"
+#include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
+#include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
 #include "game/base/services/TBXCustomizeEmotePicker.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
+#include "game/model/rummy/RummyModelGame.h"
 #include "game/results/RummyResultsScreens.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDManager.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyPictureAvatarFolder.h"
 #include "player/avatars/RummySeatAvatars.h"
 #include "player/emotes/TBXEmoteManager.h"
+#include "player/profile/RummyPlayerProfileManager.h"
+#include "player/profile/TBXIRewardsSeenStore.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "player/reportcard/RummyReportCardConfigurationReader.h"
 #include "player/screens/KVTAvatarSelectorController.h"
 #include "player/screens/RummyAvatarSelectorView.h"
+#include "player/screens/TBXOnlineAvatarSelectorController.h"
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/TBXProgressionBarController.h"
+#include "player/screens/TBXReportCardHighlightsAnimationSequence.h"
+#include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/directory/TBXSubDefinitions.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -157,6 +169,44 @@ void ShowNicknameInputMessageBox(Rummy::UI::RummyUIManager& ui, const std::strin
     ui.ShowMessageBox(*box);
 }
 
+// The permanent rewards store's "new" marks, when this build has a store.
+TBX::Profile::TBXIRewardsSeenStore* RewardsSeenStore() {
+    return dynamic_cast<TBX::Profile::TBXIRewardsSeenStore*>(
+        KVT::Common::KVTVisualCustomizationUnlockableRewards::instance());
+}
+
+bool DefinitionNeedsToBeSeen(std::int32_t uniqueId) {
+    const auto* store = RewardsSeenStore();
+    return store && store->DoesDefinitionNeedToBeSeen(uniqueId);
+}
+
+void MarkDefinitionSeen(std::int32_t uniqueId) {
+    if (auto* store = RewardsSeenStore()) store->UpdateRewardNeedsToBeSeenStatus(uniqueId, false);
+}
+
+// The emotes of the emote manager's catalogue still to be seen.
+bool HasEmoteDefinitionsNeededToBeBadged() {
+    auto* emotes = TBX::Emotes::TBXEmoteManager::instance();
+    if (!emotes) return false;
+    std::vector<std::int32_t> ids;
+    for (const auto& d : emotes->configuration().definitions) ids.push_back(d.uniqueId);
+    return TBX::Profile::HasDefinitionsNeededToBeBadged(RewardsSeenStore(), ids);
+}
+
+// The person's game as the report card reads it (seat 0); none while the
+// model holds no game.
+std::optional<ReportCard::RummyReportCardGameFacts> GameFacts(Controller::RummyGameLogic& logic) {
+    const Model::RummyModelGame& model = logic.activeGameModel();
+    if (model.GetRummyGameInput() == nullptr) return std::nullopt;
+    const auto& score = model.GetPlayerScore(0);
+    ReportCard::RummyReportCardGameFacts facts;
+    facts.humanRoundScores = score.roundScoreHistory;
+    facts.humanTotalScore = score.totalScore;
+    facts.humanWonGame = model.HasGameBeenWonBySpecificPlayer(0);
+    facts.gameCompleted = logic.IsGameCompleted();
+    return facts;
+}
+
 TBX::Profile::TBXPlayerProfilePages::CustomizationsTab TabOf(Menus::RummyProfileTab tab) {
     using Tab = TBX::Profile::TBXPlayerProfilePages::CustomizationsTab;
     switch (tab) {
@@ -244,6 +294,10 @@ struct RummyPlayPlayer::Impl {
                 return bot;
         return nullptr;
     }
+    // The report card's highlights after a completed game, while its switch
+    // is on and the game achieved something; none otherwise.
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> HighlightsStep();
+    Avatars::RummyAvatarServices AvatarServices(RummyPlayPlayer& self);
     Avatars::RummyAvatarSelectorServices SelectorServices(RummyPlayPlayer& self);
     TBX::Profile::TBXPlayerProfilePageServices PageServices();
     TBX::Profile::TBXPlayerProfileCustomizationsServices CustomizationServices(
@@ -260,8 +314,95 @@ struct RummyPlayPlayer::Impl {
     std::unique_ptr<RummyAvatarManager> avatars;
     std::unique_ptr<TBXPlayerProfileManager> profile;
     std::unique_ptr<TBX::Profile::TBXPlayerProfilePages> pages;
+    // What the composed-avatar editor screens draw and play with.
+    TBX::Profile::TBXPlayerProfileCustomizationsServices editorServices;
     Engine::Handle<Engine::Object> watch;
 };
+
+std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyPlayPlayer::Impl::HighlightsStep() {
+    using TBX::ReportCard::TBXReportCardHighlightsAnimationSequence;
+    auto* card = profile ? profile->GetReportCardManager() : nullptr;
+    if (!card || !card->isReportCardHighlightsShownInGameFlow()) return nullptr;
+    auto stats = card->CalculateStatisticsToShowOnReportCard();
+    if (stats.empty()) return nullptr;
+    TBX::ReportCard::TBXReportCardHighlightsServices s;
+    s.playSound = [this](std::string_view hook) { ProfileSound(hook); };
+    s.lookUpText = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
+    s.pickEmphasisText = [card] {
+        return card->GetConfiguration().GetRandomizedEmphasisAwardText([](int min, int max) {
+            return KVT::Common::KVTUtil::GetSharedRandom().Next(min, max);
+        });
+    };
+    auto& ui = shell.ui();
+    s.showProgressionBarInFront = [this, &ui] {
+        ui.ShowProgressionUI(true, {});
+        if (auto* bar = ProgressionBar()) bar->BringToFront();
+    };
+    s.setProgressionBarInteractable = [&ui](bool on) { ui.SetProgressUIInteractable(on); };
+    auto step = std::make_shared<TBXReportCardHighlightsAnimationSequence>(
+        ui, world, ProfileTemplate("reportCardHighlightsController"), std::move(stats), false,
+        std::move(s));
+    if (auto* bar = ProgressionBar()) {
+        using Popup = TBX::ReportCard::TBXReportCardHighlightsController;
+        step->dismissIntoAvatar = bar->MakeDismissIntoAvatar<Popup>(
+            [&ui](Popup& popup, Engine::Object& target, std::function<void()> onDone) {
+                ui.DismissViewWithGenieEffect(popup, &target, std::move(onDone));
+            });
+    }
+    return step;
+}
+
+Avatars::RummyAvatarServices RummyPlayPlayer::Impl::AvatarServices(RummyPlayPlayer& self) {
+    Avatars::RummyAvatarServices s;
+    s.spriteById = [this](std::int32_t id, std::string_view) { return pictures.GetSprite(id); };
+    RummyPlayPlayer* player = &self;
+    s.refreshUserSeat = [player] { player->UpdateAllAvatars(); };
+    s.updateAllAvatars = [player] { player->UpdateAllAvatars(); };
+    s.showAvatarSelectorView = [player] { return player->ShowAvatarSelector(); };
+    s.deviceCountryCode = [] {
+        return KVT::Common::KVTUtil::GetCountryCode(false).value_or(std::string());
+    };
+    s.componentLoader = Avatars::MakeFileTextureLoader();
+    s.definitionNeedsToBeSeen = &DefinitionNeedsToBeSeen;
+    // The ids of the avatars players may have: the choosable pictures'.
+    s.allPlayerAvatarIds = [this] {
+        std::vector<std::int32_t> ids;
+        for (const auto& d : avatars->GetOfflineAvatarDefinitions())
+            if (d) ids.push_back(d->uniqueId);
+        return ids;
+    };
+    s.botDefinitions = [this] { return table.logic().MergeAllBotDefinitions(); };
+    s.showSeatAvatar = [this](int seat, const std::shared_ptr<Engine::Texture>& picture) {
+        if (picture) table.hud().SetPlayerAvatar(seat, Engine::Sprite::FromTexture(picture));
+    };
+    s.setSeatSpecialOpponentFrame = [this](int seat, bool on) {
+        table.hud().SetPlayerAvatarSpecialOpponent(seat, on);
+    };
+    s.logAnalyticsEvent = [](const std::string& event,
+                             const std::map<std::string, std::string>& parameters) {
+        auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();
+        if (!analytics) return;
+        const KVT::Platform::AnalyticsParameters p(parameters.begin(), parameters.end());
+        analytics->LogEvent(KVT::Platform::AnalyticsServices::FlurryAndTD, event, &p);
+    };
+    s.playNextButtonSound = [this] { Sound("defaultButtonTapSound"); };
+    // The composed-avatar editor from the screen directory's online
+    // definitions; none (logged by the manager) without its template.
+    s.createOnlineAvatarEditor = [this]() -> Avatars::TBXIOnlineAvatarEditor* {
+        using TBX::Profile::TBXOnlineAvatarSelectorController;
+        auto& ui = shell.ui();
+        const auto* defs =
+            ui.prefabDefs().GetSubDefinition<TBX::UI::TBXOnlineLazyLoadingDefinitions>();
+        const std::string path =
+            defs ? defs->Path("onlineAvatarSelectorControllerPrefab") : std::string();
+        if (path.empty()) return nullptr;
+        auto* editor =
+            KVT::UI::InstantiateMultiLayoutUI<TBXOnlineAvatarSelectorController>(ui, world, path);
+        if (editor) editor->Init(ui, editorServices);
+        return editor;
+    };
+    return s;
+}
 
 Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices(
     RummyPlayPlayer& self) {
@@ -277,6 +418,9 @@ Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices(
                                  const std::string& prefill,
                                  std::function<void(const std::string&)> onSubmitted) {
         ShowNicknameInputMessageBox(shell.ui(), title, text, prefill, std::move(onSubmitted));
+    };
+    s.reloadEmoteAssets = [] {
+        if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance()) emotes->ReloadEmoteAssets();
     };
     s.playScrollTick = [this] { Sound("carouselScrollTick"); };
     s.playArrowTap = [this] { Sound("carouselArrowTap"); };
@@ -300,6 +444,10 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     s.showSettingsMenu = [&ui] { ui.ShowSettingsMenu(); };
     s.playDoneSound = [this] { ProfileSound("doneButtonPressed"); };
     s.avatarTexture = [this] { return Avatars::GetSeatAvatarForPerson(*avatars, 0); };
+    s.hasNewlyUnlockedCosmetics = [this] {
+        return profile && profile->HasNewlyUnlockedCosmetics();
+    };
+    s.lookUpText = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
     return s;
 }
 
@@ -313,6 +461,11 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
         avatars->SetUsersCurrAvatarId(id);
         self.UpdateAllAvatars();
     };
+    s.avatarNeedsToBeSeen = &DefinitionNeedsToBeSeen;
+    s.markAvatarSeen = &MarkDefinitionSeen;
+    s.hatNeedsToBeSeen = &DefinitionNeedsToBeSeen;
+    s.markHatSeen = &MarkDefinitionSeen;
+    s.emotesNeedToBeSeen = &HasEmoteDefinitionsNeededToBeBadged;
     // Online play is not part of this game: the composed-avatar tab stays off.
     s.onlinePlayEnabled = [] { return false; };
     s.emotesSupported = [this] { return manager.emotesSupported; };
@@ -338,35 +491,52 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
 
 RummyPlayPlayer::RummyPlayPlayer() = default;
 
+std::unique_ptr<TBXPlayerProfileManager> RummyPlayPlayer::CreateProfileManager(
+    const fs::path& assets, Controller::RummyGameLogic& logic) {
+    const fs::path path = assets / REPORT_CARD_CONFIGURATION;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto configuration = ReportCard::ReadRummyReportCardConfiguration(
+        in ? text.str() : std::string(), [&logic] { return GameFacts(logic); }, &error);
+    if (!error.empty()) KVT::Common::KVTLogger::LogError(path.string() + ": " + error);
+    if (!configuration) return TBXPlayerProfileManager::Create({});
+    return TBXPlayerProfileManager::Create<Profile::RummyPlayerProfileManager>(
+        std::move(*configuration));
+}
+
 std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     Engine::World& world, RummyGameManager& manager, RummyPlayTable& table, RummyPlayShell& shell,
-    RummyPlayMenus& menus, KVT::Audio::KVTAudioManager& audio, const fs::path& assets) {
+    RummyPlayMenus& menus, KVT::Audio::KVTAudioManager& audio, const fs::path& assets,
+    std::unique_ptr<TBXPlayerProfileManager> profile) {
     std::unique_ptr<RummyPlayPlayer> player(new RummyPlayPlayer());
     player->impl_ = std::make_unique<Impl>(world, manager, table, shell, menus, audio, assets);
     Impl& p = *player->impl_;
 
     Avatars::LoadAvatarCatalogue(assets / "avatars" / "catalogue.json", p.options);
     Avatars::LoadPictureAvatars(assets / "avatars" / "pictures" / "pictures.json", p.options);
-    Avatars::RummyAvatarServices services;
-    services.spriteById = [&p](std::int32_t id, std::string_view) {
-        return p.pictures.GetSprite(id);
-    };
     RummyPlayPlayer* self = player.get();
-    services.refreshUserSeat = [self] { self->UpdateAllAvatars(); };
-    services.componentLoader = Avatars::MakeFileTextureLoader();
-    p.avatars =
-        std::make_unique<RummyAvatarManager>(p.options, world.FilesFolder(), std::move(services));
+    p.avatars = std::make_unique<RummyAvatarManager>(p.options, world.FilesFolder(),
+                                                     p.AvatarServices(*self));
     // The game manager attaches it as its sub-manager at the first update.
     manager.avatarManager = p.avatars.get();
     manager.updateAllAvatars = [self] { self->UpdateAllAvatars(); };
 
-    p.profile = TBXPlayerProfileManager::Create({});
+    p.profile = profile ? std::move(profile) : TBXPlayerProfileManager::Create({});
     p.profile->LoadFirebaseRemoteCallback(&ConfiguredSwitch);
+    RummyAvatarManager& avatarManager = *p.avatars;
+    p.profile->SetCosmeticBadgeTests(
+        {[&avatarManager] { return avatarManager.HasOfflineAvatarDefinitionsNeededToBeBadged(); },
+         [&avatarManager] { return avatarManager.HasOnlineAvatarHatsNeededToBeBadged(); },
+         &HasEmoteDefinitionsNeededToBeBadged});
+    table.logic().reportCardHighlightsStep = [&p] { return p.HighlightsStep(); };
     manager.managers.Attach("TBXPlayerProfileManager", *p.profile);
 
     auto& ui = shell.ui();
     p.pages = std::make_unique<TBX::Profile::TBXPlayerProfilePages>(
         ui, world, p.ProfileTemplate("profilePageController"), p.PageServices());
+    p.editorServices = p.CustomizationServices(*self);
     p.pages->SetCustomizations(p.ProfileTemplate("customizationsPageController"),
                                p.CustomizationServices(*self));
     p.pages->playOpenSound = [&p] { p.ProfileSound("playerProfileOpen"); };
@@ -417,6 +587,7 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     Impl& p = *impl_;
     if (auto* watch = p.watch.Get()) p.world.DestroyNow(*watch);
     p.settings.profileScreens = {};
+    p.table.logic().reportCardHighlightsStep = {};
     p.table.results().avatarPicture = {};
     p.manager.avatarOffsetIndex = {};
     if (auto* bar = p.ProgressionBar()) bar->SetPlayerServices({}, {}, {});
@@ -450,15 +621,15 @@ void RummyPlayPlayer::UpdateAllAvatars() {
     p.table.results().UpdateRoundResultsAvatars();
 }
 
-void RummyPlayPlayer::ShowAvatarSelector() {
+KVT::UI::KVTAvatarSelectorControllerV2* RummyPlayPlayer::ShowAvatarSelector() {
     Impl& p = *impl_;
     auto& ui = p.shell.ui();
     const std::string& path = ui.prefabDefs().Path("avatarSelectorPath");
     if (path.empty()) {
         KVT::Common::KVTLogger::LogError("No avatar selector in the screen directory");
-        return;
+        return nullptr;
     }
-    Avatars::ShowAvatarSelectorView(ui, p.world, path, p.SelectorServices(*this));
+    return Avatars::ShowAvatarSelectorView(ui, p.world, path, p.SelectorServices(*this));
 }
 
 void RummyPlayPlayer::ShowPlayerProfilePage(const std::string& location, bool fromSettings) {

@@ -20,8 +20,17 @@ class KVTAudioManager;
 namespace KVT::UI {
 class KVTAvatarSelectorController;
 }
+namespace KVT::UI {
+class KVTAvatarSelectorControllerV2;
+}
 namespace Rummy::Avatars {
 class RummyAvatarManager;
+}
+namespace Rummy::Controller {
+class RummyGameLogic;
+}
+namespace TBX::Profile {
+class TBXPlayerProfileManager;
 }
 
 namespace Rummy::App {
@@ -39,11 +48,22 @@ public:
     // Where the settings list opens the profile page from.
     static constexpr const char* SETTINGS_LOCATION = "Settings_Screen";
 
-    static std::unique_ptr<RummyPlayPlayer> Attach(Engine::World& world, RummyGameManager& manager,
-                                                   RummyPlayTable& table, RummyPlayShell& shell,
-                                                   RummyPlayMenus& menus,
-                                                   KVT::Audio::KVTAudioManager& audio,
-                                                   const std::filesystem::path& assets);
+    // The report card's statistics under the assets folder.
+    static constexpr const char* REPORT_CARD_CONFIGURATION =
+        "reportcard/RummyReportCardConfiguration.json";
+
+    // The game's profile manager with its report card over the logic's
+    // current game (without a readable configuration the report card is
+    // off: logged). Made before the menus, so that the statistics build
+    // the report card's records.
+    static std::unique_ptr<TBX::Profile::TBXPlayerProfileManager> CreateProfileManager(
+        const std::filesystem::path& assets, Controller::RummyGameLogic& logic);
+    // `profile` is the manager made above; none makes one without a report card.
+    static std::unique_ptr<RummyPlayPlayer> Attach(
+        Engine::World& world, RummyGameManager& manager, RummyPlayTable& table,
+        RummyPlayShell& shell, RummyPlayMenus& menus, KVT::Audio::KVTAudioManager& audio,
+        const std::filesystem::path& assets,
+        std::unique_ptr<TBX::Profile::TBXPlayerProfileManager> profile = nullptr);
     ~RummyPlayPlayer();
     RummyPlayPlayer(const RummyPlayPlayer&) = delete;
     RummyPlayPlayer& operator=(const RummyPlayPlayer&) = delete;
@@ -52,7 +72,8 @@ public:
     // Every seat shows its picture again, on the table and on the round
     // results; the profile's XP bars read the picture again.
     void UpdateAllAvatars();
-    void ShowAvatarSelector();
+    // None when the screen directory names no selector.
+    KVT::UI::KVTAvatarSelectorControllerV2* ShowAvatarSelector();
     // `location` is logged with the page's opening.
     void ShowPlayerProfilePage(const std::string& location, bool fromSettings);
     // The plain picture-avatar selector over the choosable avatars, wired to

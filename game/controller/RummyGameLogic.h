@@ -649,6 +649,12 @@ public:
     void QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
                                const KVT::Common::KVTDailyChallengeResults& dc) override;
     using TBXGameLogic::QueueWinningSequences;
+    // The framework's feature steps, then the report card's highlights of a
+    // completed game on a deal that is not a daily one.
+    std::vector<std::shared_ptr<KVT::Common::KVTIWinningSequence>> GetFeaturesWinningSequences(
+        const KVT::Common::KVTDailyChallengeResults& dc) override;
+    // The highlights step the app makes, none when it shows none.
+    std::function<std::shared_ptr<KVT::Common::KVTIWinningSequence>()> reportCardHighlightsStep;
     // The game results left: a new relaxed game.
     void OnEndGameFlowFinished() override;
     void OnGameLost() override;

@@ -138,6 +138,17 @@ void RummyGameLogic::QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
     runningSilentGameWon = false;
 }
 
+std::vector<std::shared_ptr<KVT::Common::KVTIWinningSequence>>
+RummyGameLogic::GetFeaturesWinningSequences(const KVT::Common::KVTDailyChallengeResults& dc) {
+    auto steps = TBXGameLogic::GetFeaturesWinningSequences(dc);
+    const RummyDeal* deal = currDeal();
+    if (!reportCardHighlightsStep || !IsGameCompleted() || deal == nullptr ||
+        deal->type == KVT::Common::KVTDealBase::Type::Daily)
+        return steps;
+    if (auto step = reportCardHighlightsStep()) steps.push_back(std::move(step));
+    return steps;
+}
+
 void RummyGameLogic::OnEndGameFlowFinished() {
     TBXGameLogic::OnEndGameFlowFinished();
     if (FinishEndGameFlowForLeaguesDeal()) return;

@@ -14,6 +14,7 @@
 #include "content/localization/LocString.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTISaveable.h"
+#include "player/avatars/TBXIAvatarManager.h"
 #include "player/avatars/TBXOnlineAvatarRenderer.h"
 
 namespace Rummy::Bots {
@@ -125,9 +126,16 @@ struct RummyAvatarServices {
     std::function<void(const std::string&, const std::map<std::string, std::string>&)>
         logAnalyticsEvent;
     std::function<void()> playNextButtonSound;
+    // The picture-avatar picker, opened by the app; none when it cannot be.
+    std::function<KVT::UI::KVTAvatarSelectorControllerV2*()> showAvatarSelectorView;
+    // Every seat shows its picture again (the table, the HUD, the results).
+    std::function<void()> updateAllAvatars;
+    // The computer players' definitions of the game logic.
+    std::function<std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>>()>
+        botDefinitions;
 };
 
-class RummyAvatarManager : public KVT::Common::KVTISaveable,
+class RummyAvatarManager : public TBX::Avatars::TBXIAvatarManager,
                            public KVT::Common::KVTICloudSaveable,
                            public TBXIAvatarManagerOnline {
 public:
@@ -146,10 +154,17 @@ public:
                        RummyAvatarServices argServices);
 
     // The user's identity.
-    std::int32_t GetUsersCurrAvatarId() const { return usersCurrAvatarId; }
+    std::int32_t GetUsersCurrAvatarId() const override { return usersCurrAvatarId; }
     void SetUsersCurrAvatarId(std::int32_t id);
-    const std::string& GetUsersCurrentName() const { return usersCurrentName; }
-    void SetUsersCurrentName(std::string name) { usersCurrentName = std::move(name); }
+    const std::string& GetUsersCurrentName() const override { return usersCurrentName; }
+    void SetUsersCurrentName(std::string name) override { usersCurrentName = std::move(name); }
+    // The app's picker and seat refresh; none and nothing without them.
+    KVT::UI::KVTAvatarSelectorControllerV2* ShowAvatarSelectorView() override {
+        return services.showAvatarSelectorView ? services.showAvatarSelectorView() : nullptr;
+    }
+    void UpdateAllAvatars() override {
+        if (services.updateAllAvatars) services.updateAllAvatars();
+    }
     const TBX::Avatars::TBXOnlineAvatarData& GetUsersOnlineAvatarData() const {
         return usersOnlineAvatarData;
     }
@@ -168,7 +183,9 @@ public:
     std::shared_ptr<Engine::Texture> GetRelaxedAvatarForShortenedUniqueId(std::int32_t id) const;
     std::shared_ptr<Engine::Texture> GetLeaguesAvatarForUniqueId(std::int32_t spriteId) const;
     // The pictures of the seats the game keeps as an array: none here.
-    std::vector<std::shared_ptr<Engine::Texture>> GetAllPlayerAvatars() const { return {}; }
+    std::vector<std::shared_ptr<Engine::Texture>> GetAllPlayerAvatars() const override {
+        return {};
+    }
     // The user's composed avatar as last rendered for seat 0, else the
     // app user's default picture.
     std::shared_ptr<Engine::Texture> GetAppUserOnlineAvatarSpriteOrDefaultAvatar();
@@ -181,6 +198,13 @@ public:
     std::shared_ptr<Engine::Texture> GetAvatarForUniqueBotId(
         std::int32_t botId,
         const std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>>& bots) const;
+    // The same over the game logic's computer players.
+    std::shared_ptr<Engine::Texture> GetAvatarForUniqueBotId(std::int32_t botId) const override {
+        return GetAvatarForUniqueBotId(
+            botId, services.botDefinitions
+                       ? services.botDefinitions()
+                       : std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>>{});
+    }
     std::int32_t GetWorldCupOpponentFlagId() const;
     // The relaxed picture of the game manager's avatar id at the index
     // (no offset added); none outside the list.

@@ -107,7 +107,7 @@ void TBXPlayerProfilePageElements::FillStatisticCards() {
     auto* manager = TBXPlayerProfileManager::instance();
     auto* card = manager ? manager->GetReportCardManager() : nullptr;
     if (!card) {
-        // Without a report card (as in this game) the cards' place stays hidden.
+        // Without a report card the cards' place stays hidden.
         if (container) container->SetActive(false);
         return;
     }

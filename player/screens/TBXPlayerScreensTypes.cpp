@@ -8,6 +8,7 @@
 #include "player/screens/RummyAvatarPickerController.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/RummyWorldCupViews.h"
+#include "player/screens/TBXOnlineAvatarSelectorController.h"
 #include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
 #include "player/screens/TBXProgressionBarController.h"
@@ -40,6 +41,7 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
         "TBXPlayerProfileCustomizationsPageElements");
     r.Register<TBXPlayerProfileCustomizationsPageController>(
         "TBXPlayerProfileCustomizationsPageController");
+    r.Register<TBXOnlineAvatarSelectorController>("TBXOnlineAvatarSelectorController");
     r.Register<TBX::ReportCard::TBXReportCardStatisticView>("TBXReportCardStatisticView");
     r.Register<TBX::ReportCard::TBXReportCardHighlightsElement>("TBXReportCardHighlightsElement");
     r.Register<TBX::ReportCard::TBXReportCardHighlightsController>(

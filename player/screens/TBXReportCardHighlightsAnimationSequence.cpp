@@ -14,6 +14,7 @@ void TBXReportCardHighlightsAnimationSequence::StartSequence(std::function<void(
         return;
     }
     reportCardController = Engine::Handle<TBXReportCardHighlightsController>(popup);
+    popup->dismissIntoAvatar = dismissIntoAvatar;
     popup->PopulateWithStatistics(
         manager, statsToBeShown, [this] { OnAnimationComplete(); }, services);
     if (services.playSound) services.playSound("reportCardPopupShown");

@@ -42,6 +42,9 @@ public:
     TBXReportCardHighlightsController* Popup() const { return reportCardController.Get(); }
     // Hides the app's XP bar when the step asks for it on completion.
     std::function<void()> hideProgressionUI;
+    // The popup's closing into the XP bar's avatar (see the controller).
+    std::function<bool(TBXReportCardHighlightsController&, std::function<void()>)>
+        dismissIntoAvatar;
 
 private:
     void OnAnimationComplete();

@@ -143,6 +143,7 @@ void TBXReportCardHighlightsController::PopulateWithStatistics(
 void TBXReportCardHighlightsController::DismissView() {
     if (dismissing) return;
     dismissing = true;
+    if (services.setProgressionBarInteractable) services.setProgressionBarInteractable(false);
     if (auto* profile = TBX::Profile::TBXPlayerProfileManager::instance())
         profile->MarkHighlightsSeen();
     if (dismissIntoAvatar && dismissIntoAvatar(*this, onDismiss)) return;

@@ -31,6 +31,10 @@ struct TBXReportCardHighlightsServices {
     std::function<void(std::string_view)> playSound;
     std::function<std::string(const std::string&)> lookUpText;
     std::function<std::optional<std::string>()> pickEmphasisText;
+    // The app's XP bar: shown in front of the popup, able to take touches,
+    // once the popup is shown; no longer able to take touches as it closes.
+    std::function<void()> showProgressionBarInFront;
+    std::function<void(bool)> setProgressionBarInteractable;
 };
 
 class TBXReportCardHighlightsElement : public KVT::UI::KVTMultiLayoutElementBase {
@@ -75,7 +79,9 @@ public:
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
 
     void ViewWillBeShown() override {}
-    void ViewWasShown() override {}
+    void ViewWasShown() override {
+        if (services.showProgressionBarInFront) services.showProgressionBarInFront();
+    }
     void ViewWillBeDismissed() override;
     void ViewWasDismissed() override { GetWorld().Destroy(GetObject()); }
     bool HandleBackButtonPressed() override {

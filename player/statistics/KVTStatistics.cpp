@@ -133,6 +133,13 @@ void KVTStatistics::RemoveLastRecentValuesRecord(const std::vector<std::string>&
     }
 }
 
+void KVTStatistics::PrintLastRecentValuesRecord(const std::vector<std::string>& keys) const {
+    for (const std::string& k : keys) {
+        if (const auto* r = GetRecentValuesRecord(k))
+            Common::KVTLogger::Log(k + ": " + r->ValueString());
+    }
+}
+
 void KVTStatistics::CopyRecord(std::string_view from, std::string_view to) {
     Record* source = GetRecord(from);
     Record* target = GetRecord(to);

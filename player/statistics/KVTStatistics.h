@@ -87,6 +87,9 @@ public:
                                                        const std::vector<std::string>& keys);
     void IncrementAllRecentValuesRecord(std::int32_t delta, const std::vector<std::string>& keys);
     void RemoveLastRecentValuesRecord(const std::vector<std::string>& keys);
+    // A debugging aid: the recent-values records under the keys, logged to
+    // the debug log of development builds; changes nothing.
+    void PrintLastRecentValuesRecord(const std::vector<std::string>& keys) const;
     void CopyRecord(std::string_view from, std::string_view to);
 
     // Game hooks.

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "foundations/flow/KVTSequenceableAction.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/tests/ControllerTestSupport.h"
@@ -142,6 +143,29 @@ TEST_F(WholeGame, PlayedCardsLeaveOneAfterAnotherAndALastCardTappedTakesItsOwnFl
     // A round the person ends by a tap ends with the last-card flight, once.
     EXPECT_GT(lastCardFlights, 0);
     EXPECT_LE(lastCardFlights, game.logicState()->currentRoundIndex);
+}
+
+// The report card's highlights are asked for once, when the round that
+// completes the game ends, and the step given joins the end-of-game queue.
+TEST_F(WholeGame, TheHighlightsStepJoinsTheQueueOnlyAtTheGamesEnd) {
+    RummyGameLogic& game = Start(2, 1, 4242);
+    int asked = 0, ran = 0;
+    game.reportCardHighlightsStep = [&]() -> std::shared_ptr<KVT::Common::KVTIWinningSequence> {
+        ++asked;
+        EXPECT_TRUE(game.IsGameCompleted());
+        return std::make_shared<KVT::Sequences::KVTSequenceableAction>(
+            [&ran](std::function<void()> done) {
+                ++ran;
+                done();
+            },
+            nullptr, false, false);
+    };
+    PlayToTheEnd(game);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(results->gameResults, 1);
+    Frames(100);  // the queue's later steps
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ran, 1);
 }
 
 TEST_F(WholeGame, BotDelaysFollowTheTimingsAndTheIntroductionDealsWaitExactly) {

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
+#include "game/bots/data/RummyBotDefinition.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummySeatAvatars.h"
 #include "player/profile/TBXPlayerProfileManager.h"
@@ -95,6 +96,7 @@ struct OnlineFixture : ::testing::Test {
     std::vector<std::string> log;  // analytics events, seat calls and callbacks in order
     FakeEditor editor;
     bool hasEditor = true;
+    std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>> bots;
     std::unique_ptr<RummyAvatarManager> manager;
 
     void SetUp() override {
@@ -137,6 +139,8 @@ struct OnlineFixture : ::testing::Test {
             log.push_back(line);
         };
         s.playNextButtonSound = [this] { log.push_back("sound"); };
+        s.updateAllAvatars = [this] { log.push_back("update all"); };
+        s.botDefinitions = [this] { return bots; };
         manager = std::make_unique<RummyAvatarManager>(options, dir, std::move(s));
     }
 };
@@ -395,6 +399,24 @@ TEST_F(OnlineFixture, LeaguesPicturesWhileLeaguesAreOn) {
     EXPECT_EQ(name(manager->GetAvatarForUniqueBotId(76, {})), "");
     leagues.available = false;
     EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(1)), "");
+}
+
+// The card game reaches the manager through its interface: the seats'
+// refresh, a computer player's picture among the logic's bots, and a
+// picker that cannot open without the app's.
+TEST_F(OnlineFixture, TheInterfaceForwardsToTheAppAndTheLogicsBots) {
+    auto bot = std::make_shared<Rummy::Bots::RummyBotDefinition>();
+    bot->uniqueID = 42;
+    bot->avatarSpriteId = 1007;
+    bots = {bot};
+    TBX::Avatars::TBXIAvatarManager& avatars = *manager;
+    EXPECT_EQ(avatars.GetAvatarForUniqueBotId(42)->Name(), "AVATAR_RELAXED1007");
+    EXPECT_EQ(avatars.GetAvatarForUniqueBotId(43), nullptr);
+    avatars.UpdateAllAvatars();
+    EXPECT_EQ(log, (std::vector<std::string>{"update all"}));
+    EXPECT_EQ(avatars.ShowAvatarSelectorView(), nullptr) << "no picker in this fixture";
+    avatars.SetUsersCurrentName("Ann");
+    EXPECT_EQ(avatars.GetUsersCurrentName(), "Ann");
 }
 
 }  // namespace

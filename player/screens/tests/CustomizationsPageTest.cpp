@@ -8,6 +8,8 @@
 
 #include "engine/render/Texture.h"
 #include "game/base/services/TBXCustomizeEmotePicker.h"
+#include "player/avatars/RummyAvatarManager.h"
+#include "player/screens/TBXOnlineAvatarSelectorController.h"
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 
@@ -317,6 +319,67 @@ TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
     editor.randomButton->onClick.Invoke();
     EXPECT_EQ(std::make_tuple(data.hatIdx, data.overlayIdx, data.baseIdx),
               std::make_tuple(1, 2, 1));
+}
+
+// The editor as a screen of its own, as the avatar manager opens it: it
+// shows the person's composed avatar, done hands the new one to the manager
+// and closes it, and back cancels while it may be cancelled.
+TEST(CustomizationsPage, StandaloneEditorOpenedByTheAvatarManager) {
+    CustomizationsFixture fx;
+    const auto services = fx.Services();
+    Rummy::Avatars::RummyCustomizationOptions options;
+    options.onlineAvatarDefinitions = fx.catalogue;
+    Rummy::Avatars::RummyAvatarServices s;
+    s.createOnlineAvatarEditor = [&]() -> Rummy::Avatars::TBXIOnlineAvatarEditor* {
+        auto* editor = KVT::UI::InstantiateMultiLayoutUI<TBXOnlineAvatarSelectorController>(
+            *fx.ui, fx.world, "player/TBXOnlineAvatarSelector");
+        if (editor) editor->Init(*fx.ui, services);
+        return editor;
+    };
+    Rummy::Avatars::RummyAvatarManager manager(options, std::filesystem::temp_directory_path(),
+                                               std::move(s));
+    TBXOnlineAvatarData users;
+    users.baseId = 2;
+    users.hairstyleId = 1;
+    users.hairColorId = 1;
+    users.overlayId = 3;
+    manager.SetUsersOnlineAvatarData(users);
+
+    int chosen = 0, dismissed = 0;
+    auto* opened = manager.ShowOnlineAvatarSelectorView([&] { ++chosen; }, [&] { ++dismissed; },
+                                                        nullptr, true);
+    fx.Steps(2);
+    auto* editor = dynamic_cast<TBXOnlineAvatarSelectorController*>(opened);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(fx.ui->GetShowingUI<TBXOnlineAvatarSelectorController>(), editor);
+    const auto& data = *editor->SelectionData();
+    EXPECT_EQ(std::make_tuple(data.baseIdx, data.overlayIdx, data.hatIdx),
+              std::make_tuple(1, 2, -1));
+    auto& shown = *editor->currentlyDisplayedElement;
+    EXPECT_TRUE(shown.closeButton->GetObject().IsActiveSelf());
+    shown.hatOptions->ButtonForOption(1)->button->onClick.Invoke();
+    shown.doneButton->onClick.Invoke();
+    fx.Steps(10);
+    EXPECT_EQ(manager.GetUsersOnlineAvatarData().hatId, 7);
+    EXPECT_EQ(manager.GetUsersOnlineAvatarData().overlayId, 3);
+    EXPECT_FALSE(manager.NeedsToSelectOnlineAvatar());
+    EXPECT_EQ(std::make_pair(chosen, dismissed), std::make_pair(1, 1));
+    EXPECT_EQ(fx.ui->GetShowingUI<TBXOnlineAvatarSelectorController>(), nullptr);
+
+    // Without a close button back does not cancel; with one it does.
+    editor = dynamic_cast<TBXOnlineAvatarSelectorController*>(manager.ShowOnlineAvatarSelectorView(
+        {}, [&] { ++dismissed; }, nullptr, false));
+    fx.Steps(2);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->HandleBackButtonPressed());
+    fx.Steps(10);
+    EXPECT_EQ(fx.ui->GetShowingUI<TBXOnlineAvatarSelectorController>(), editor);
+    editor->SetCloseButtonVisible(true);
+    EXPECT_TRUE(editor->HandleBackButtonPressed());
+    fx.Steps(10);
+    EXPECT_EQ(dismissed, 2);
+    EXPECT_EQ(fx.ui->GetShowingUI<TBXOnlineAvatarSelectorController>(), nullptr);
+    EXPECT_EQ(manager.GetUsersOnlineAvatarData().hatId, 7) << "cancelled: unchanged";
 }
 
 // The emote picker of the customization screens, recording what the page asks.

@@ -1,0 +1,86 @@
+#pragma once
+// The composed-avatar editor as a screen of its own: one editor layout per
+// layout over one shared choice, filled from a composed avatar and the
+// catalogue (unset parts drawn at random, never a hat); done hands the new
+// record to its handler, close and back cancel while the editor is
+// cancellable. It is the screen the avatar manager opens and drives.
+//
+// Data fields: "layoutPrefabs" (TBXOnlineAvatarSelectorElements templates),
+// "dimmer" (may be absent).
+#include <functional>
+#include <memory>
+
+#include "player/avatars/RummyAvatarManager.h"
+#include "player/screens/TBXOnlineAvatarSelectorElements.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+
+namespace TBX::Profile {
+
+class TBXOnlineAvatarSelectorController
+    : public KVT::UI::KVTMultiLayoutUI<TBXOnlineAvatarSelectorElements>,
+      public virtual KVT::UI::KVTIDimmableView,
+      public Rummy::Avatars::TBXIOnlineAvatarEditor {
+public:
+    static void DescribeFields(Engine::FieldTable<TBXOnlineAvatarSelectorController>& t);
+
+    using KVTMultiLayoutUI::Init;
+    // `manager` shows and dismisses the editor; it and `services` (the
+    // pictures, the random draw and the sounds) must outlive the editor.
+    void Init(KVT::UI::KVTUIManagerBaseCore& manager,
+              const TBXPlayerProfileCustomizationsServices& services);
+
+    // The avatar manager's side.
+    void SetSelections(const Avatars::TBXOnlineAvatarData& avatar,
+                       Avatars::TBXOnlineAvatarDefinitions& catalogue) override;
+    void SetCloseButtonVisible(bool visible) override;
+    void SetOnBackButtonPressed(std::function<void()> handler) override {
+        onBackButtonPressed = std::move(handler);
+    }
+    void SetOnDoneButtonPressed(
+        std::function<void(const Avatars::TBXOnlineAvatarData&)> handler) override {
+        onDoneButtonPressed = std::move(handler);
+    }
+    void Show() override;
+    void Dismiss() override;
+
+    const std::shared_ptr<AvatarSelectionData>& SelectionData() const {
+        return currentSelectionData;
+    }
+    bool isCancellable = true;
+
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
+    void ViewWillBeShown() override {}
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override {}
+    void ViewWasDismissed() override { GetWorld().Destroy(GetObject()); }
+    // Back cancels while the editor is cancellable; handled either way.
+    bool HandleBackButtonPressed() override;
+    const KVT::UI::KVTPresentationParams* GetPresentationParams() override {
+        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
+                                         : nullptr;
+    }
+    Engine::Object* GetPresentationTarget() override {
+        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
+                                         : nullptr;
+    }
+    KVT::UI::KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
+    bool onlyDimTablet() override { return false; }
+    bool clickingDimmerDismissesView() override { return false; }
+    void ViewDismissedByClickingDimmer() override {}
+
+    Engine::Handle<KVT::UI::KVTBackgroundDimmer> _dimmer;
+
+private:
+    void Resync();
+    void Cancel();
+
+    KVT::UI::KVTUIManagerBaseCore* manager = nullptr;
+    const TBXPlayerProfileCustomizationsServices* services = nullptr;
+    std::shared_ptr<AvatarSelectionData> currentSelectionData;
+    std::function<void()> onBackButtonPressed;
+    std::function<void(const Avatars::TBXOnlineAvatarData&)> onDoneButtonPressed;
+    bool dismissed = false;
+};
+
+}  // namespace TBX::Profile
