@@ -208,11 +208,13 @@ protected:
 // manager present (emotes, leagues and online play switched off).
 const Log kFirstUpdate = {
     "KVTThreadManager", "KVTABTestManager", "TBXGameManager.AttachRequiredSubManagers",
-    // the load of all user data
-    "KVTFrameRateLimiter", "TBXAvatarManager", "KVTThreadManager", "KVTAnalyticsManager",
-    "KVTABTestManager", "KVTAdManager", "KVTAppRater", "KVTPlayerProfile", "KVTProgressionManager",
-    "TBXAssetBundleAssetManager", "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager",
-    "TBXBoostManager", "TBXPlayerProfileManager",
+    // the load of all user data: cloud save, the feature managers, sign-in
+    "KVTCloudSaveManager", "KVTDailyStreakManager", "KVTUserDataRightsManager",
+    "KVTNotificationManager", "KVTCrossPromoManager", "KVTCrossPromoPlayMenuManager",
+    "KVTGoalsManager", "KVTAuthenticationManager", "KVTFrameRateLimiter", "TBXAvatarManager",
+    "KVTThreadManager", "KVTAnalyticsManager", "KVTABTestManager", "KVTAdManager", "KVTAppRater",
+    "KVTPlayerProfile", "KVTProgressionManager", "TBXAssetBundleAssetManager", "TBXLeaguesManager",
+    "TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager", "TBXPlayerProfileManager",
     // the rest of the framework's first update
     "KVTGameManagerBase.SetupRemoteConfig", "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
     "AndroidAppSetIdProvider.Initialize", "QVESManager.Initialize",
@@ -332,13 +334,16 @@ TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {
     EXPECT_FALSE(Save(true)) << "no save before the first update";
     manager->Frame(0.016f);
     manager->leaguesEnabled = false;
-    const Log saveOrder = {"KVTFrameRateLimiter", "TBXAvatarManager", "KVTThreadManager",
-                           "KVTPlayerProfile", "KVTProgressionManager", "KVTAnalyticsManager",
-                           "KVTABTestManager", "KVTAdManager", "KVTAppRater",
-                           "TBXAssetBundleAssetManager",
-                           // leagues data is written back even while leagues are off
-                           "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager",
-                           "TBXBoostManager", "TBXPlayerProfileManager"};
+    const Log saveOrder = {
+        "KVTCloudSaveManager", "KVTUserDataRightsManager", "KVTNotificationManager",
+        "KVTCrossPromoManager", "KVTCrossPromoPlayMenuManager", "KVTGoalsManager",
+        "KVTDailyStreakManager", "KVTFrameRateLimiter", "KVTAuthenticationManager",
+        "TBXAvatarManager", "KVTThreadManager", "KVTPlayerProfile", "KVTProgressionManager",
+        "KVTAnalyticsManager", "KVTABTestManager", "KVTAdManager", "KVTAppRater",
+        "TBXAssetBundleAssetManager",
+        // leagues data is written back even while leagues are off
+        "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager",
+        "TBXPlayerProfileManager"};
     EXPECT_EQ(Saved(), saveOrder);
     // A second save within a second is dropped unless forced; quitting is never dropped.
     EXPECT_FALSE(Save());
