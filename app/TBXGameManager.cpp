@@ -55,6 +55,8 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     SetAction("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
     termsOfServicePrompt.showTermsOfService = [this] { ShowQuorvantTermsOfService(); };
     termsOfServicePrompt.showPrivacyPolicy = [this] { ShowPrivacyPolicy(); };
+    // The card-game layer's dark-mode picture.
+    darkModePrompt.messageBoxIconPath = "Message Box Images/img_messagebox_dark_mode_vertical";
     lowMemorySubscription_ = Platform::KVTLowMemoryNotice::Subscribe([this] { HandleLowMemory(); });
     // A fresh install's deep link names its campaign under "c", once a run.
     if (auto* links = KVTLinkManager::instance())

@@ -443,6 +443,8 @@ public:
     // a fresh install.
     void LoadUserData();
     void LoadPreferences(KVTIStorageReader& reader);
+    // Loads the privacy-policy flag alone (nothing calls it in this game).
+    void InitializePrivacyPolicyPrompt(KVTIStorageReader& reader);
     // The migration hooks: this game never migrates.
     virtual bool NeedsDataMigration() { return false; }
     virtual bool NeedsDataRemigration(KVTIStorageReader&) { return false; }

@@ -44,6 +44,10 @@ void TBXGameManager::LoadPreferences(KVTIStorageReader& reader) {
                 Action("KVTCloudSaveManager.LoadCachedCloudFiles").run);
 }
 
+void TBXGameManager::InitializePrivacyPolicyPrompt(KVTIStorageReader& reader) {
+    privacyPolicy.Load(reader, false);
+}
+
 void TBXGameManager::SetOnNativeMigrationFlags(KVTIStorageWriter& storage) {
     storage.SetBool("IsExistingUser", true);
     storage.SetBool("MigratedNativeUser", true);

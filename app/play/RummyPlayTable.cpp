@@ -15,6 +15,7 @@
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/results/RummyResultsScreens.h"
+#include "game/table/RummyCardLoader.h"
 #include "game/table/RummyHUDBuilder.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
@@ -73,16 +74,6 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     dealFilters_ = bots.LoadDealFiltersLibrary();
     manager.dealFilters = dealFilters_.get();
 
-    // The card art, packed once into an atlas cached in the data folder.
-    KVT::Common::KVTCardAtlasLoaderLogic::Settings atlas;
-    atlas.artRoot = folders.assets / "cards";
-    atlas.persistentDataPath = folders.data;
-    atlas.appVersion = std::string(KVT::Common::TBXGameManager::APP_VERSION);
-    loader_ = std::make_unique<KVT::Common::KVTCardAtlasLoader>(atlas);
-    loader_->Init(kAtlasCardSize, kAtlasCardSize);
-    loader_->Configure(face, back, shadow);
-    manager.cardLoader = loader_.get();
-
     Engine::Object& camObject = world.CreateObject("GameCamera");
     camObject.GetTransform().SetLocalPosition({0, 0, -10});
     camera_ = &camObject.Add<Engine::Camera>();
@@ -94,6 +85,18 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
 
     Engine::Object& tableObject = world.CreateObject("Table");
     table_ = &tableObject.Add<Table::RummyPlayfield>();
+
+    // The card art, packed once into an atlas cached in the data folder: the
+    // Rummy loader, whose jokers show the joker faces whatever their rank.
+    KVT::Common::KVTCardAtlasLoaderLogic::Settings atlas;
+    atlas.artRoot = folders.assets / "cards";
+    atlas.persistentDataPath = folders.data;
+    atlas.appVersion = std::string(KVT::Common::TBXGameManager::APP_VERSION);
+    loader_ = std::make_unique<Table::RummyCardLoader>(atlas, table_);
+    loader_->Init(kAtlasCardSize, kAtlasCardSize);
+    loader_->Configure(face, back, shadow);
+    manager.cardLoader = loader_.get();
+
     Engine::Object& gameplay = world.CreateObject("Gameplay", tableObject);
     Engine::Object& tableaus = world.CreateObject("Tableaus", gameplay);
     table_->SetFolders(&gameplay, &tableaus);

@@ -361,6 +361,21 @@ TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(GameManagerTest, ASaveWithACloudRuleIsNeverHeldBackAndAsksForTheCloudCopy) {
+    using CloudSaveType = KVT::Common::KVTGameManagerBase::CloudSaveType;
+    manager->Frame(0.016f);
+    std::vector<CloudSaveType> cloud;
+    manager->cloudSaveLoadLatestAndSaveToCloud = [&](CloudSaveType rule) { cloud.push_back(rule); };
+    ASSERT_TRUE(Save(true));
+    EXPECT_FALSE(Save()) << "a second save within a second without a cloud rule";
+    EXPECT_TRUE(manager->SavePreferences(false, false, CloudSaveType::SaveWithoutLoading));
+    EXPECT_EQ(cloud, std::vector<CloudSaveType>{CloudSaveType::SaveWithoutLoading});
+    // Without cloud save the store is still written and nothing else starts.
+    manager->managers.Detach("KVTCloudSaveManager");
+    EXPECT_TRUE(manager->SavePreferences(false, false, CloudSaveType::SaveWithoutRules));
+    EXPECT_EQ(cloud.size(), 1u);
+}
+
 TEST_F(GameManagerTest, ARestoreLinkWaitsForTheFirstUpdateAndUsesTheConfiguredSalt) {
     KVT::Platform::KVTAppConfiguration config = KVT::Platform::KVTAppConfiguration::Current();
     config.SetString("MultiRestoreSalt", "pepper");

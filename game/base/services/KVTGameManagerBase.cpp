@@ -57,7 +57,7 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
     // A save with a cloud rule (going to the background, a paid-out reward)
     // is never held back.
     if (cloudRules == CloudSaveType::DontSave && !ignoreMinTimeBetweenSavesRule && hasSaved_ &&
-        (now - lastSaveTime_).TotalSeconds() <= 1.0)
+        (now - lastSaveTime_).TotalSeconds() <= MIN_SECONDS_BETWEEN_SAVES)
         return false;
     // The won flow itself saves; settle it before this save takes the writer.
     isSaving_ = true;

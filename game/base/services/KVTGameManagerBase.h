@@ -39,6 +39,9 @@ public:
     };
 
     using KVTSingletonBehaviour<KVTGameManagerBase>::instance;
+    // A save without a cloud rule within this many seconds of the last one
+    // is dropped unless forced.
+    static constexpr double MIN_SECONDS_BETWEEN_SAVES = 1.0;
 
     explicit KVTGameManagerBase(std::string storageFolder);
     ~KVTGameManagerBase() override = default;
