@@ -11,6 +11,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -57,6 +58,8 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
         return (KVT::Common::KVTDateTime::Now() - gameBootDateTime).TotalSeconds();
     };
     managers.Attach("KVTAppRater", appRater);
+    // The progression profile takes its turn in the load and save orders.
+    managers.Attach("KVTPlayerProfile", playerProfileSaveable_);
     appRater.services = &promptServices;
     appRater.launchAppStorePage = [this] { LaunchAppStorePage(); };
     appRater.androidApiLevel = [this] { return androidApiLevel ? androidApiLevel() : 0; };
@@ -213,12 +216,18 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
                  }});
     s.push_back(FirstUpdateOf("TBXBoostManager"));
     s.push_back(FirstUpdateOf("KVTProgressionManager"));
+    s.push_back(Action("KVTProgressionManager.SetProfile"));
     s.push_back({"gameLogic", [this] {
                      if (gameLogic) gameLogic->DoFirstUpdate();
                  }});
     s.push_back(FirstUpdateOf("KVTAudioManager"));
     s.push_back(FirstUpdateOf("KVTNotificationManager"));
-    s.push_back(FirstUpdateOf("KVTGoalsManager"));
+    s.push_back({"KVTGoalsManager", [this] {
+                     if (auto* goals = KVT::Common::KVTGoalsManager::instance())
+                         goals->goalsProgressToastText = KVT::Content::KVTLocalization::Get(
+                             KVT::Content::LocKey::Game::GOALS_PROGRESS_TOAST_FOR_GAME);
+                     if (auto* m = managers.Find("KVTGoalsManager")) m->DoFirstUpdate();
+                 }});
     s.push_back(Action("KVTUIManager.ShowDealBasedToolbarButtons"));
     s.push_back({"TBXLeaguesManager", [this] {
                      if (!leaguesEnabled) return;

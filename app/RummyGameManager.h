@@ -9,8 +9,11 @@
 #include "app/limiter/KVTFrameRateLimiter.h"
 #include "app/prompts/KVTAppRater.h"
 #include "app/settings/RummyAppUserSettings.h"
+#include "foundations/core/KVTISingletonManager.h"
 #include "game/base/services/KVTPlayerData.h"
+#include "game/controller/deals/RummyDealScriptableObject.h"
 #include "game/controller/services/RummyIGameManager.h"
+#include "player/profile/KVTPlayerProfile.h"
 
 namespace Rummy::Avatars {
 class RummyAvatarManager;
@@ -40,12 +43,14 @@ public:
     void OnInternalBannerAdClicked(std::string_view) override {}
     // The rate prompt after a game the person finished in first place: the
     // flag follows every completed game (set when its end flow prepares and
-    // offers the prompt).
+    // offers the prompt). A game played by the test driver asks nobody.
     void PrepareAppRater() override;
     bool AttemptToShowAppRater() override;
-    bool CanShowAppRaterNow() const { return canShowAppRaterAfterGameWon; }
+    bool CanShowAppRaterNow() const { return canShowAppRaterAfterGameWon && !isDrivenGame; }
     void UpdateCanShowAppRaterAfterGameWon();
     bool canShowAppRaterAfterGameWon = false;
+    // The game is played by the test driver (--auto-person), not a person.
+    bool isDrivenGame = false;
 
     static constexpr int PROCESS_KILLER_DEFAULT_SECONDS = 600;
     static constexpr std::string_view RUMMY_WORLD_CUP_LINK_KEY = "worldcup";
@@ -133,14 +138,24 @@ public:
     // chains under the name "gameLogic"), the deal filters and bot assets.
     KVT::Common::KVTGameLogic* gameLogic = nullptr;
     const Bots::RummyDealFiltersLibraryObject* dealFilters = nullptr;
+    // Scripted test deals the scene may list; no code of this game reads them.
+    Controller::RummyDebugDealList debugDeals;
     Bots::RummyBotDefinitionsLibrary bots;
     Controller::RummyUserSettings settings;
     // The stored form of every user setting, over baseSettings and settings.
     RummyAppUserSettings userSettings{baseSettings, settings};
+    KVT::Common::TBXUserSettings* tbxUserSettings() override { return &userSettings; }
+    // The progression profile (level, experience, title), saved and loaded
+    // in the game's chains.
+    KVT::Profile::KVTPlayerProfile& playerProfile() { return playerProfile_; }
 
-    // The idle frame-rate limiter over the engine's frame-rate control.
+    // The idle frame-rate limiter over the engine's frame-rate control, with
+    // the scene's step table (the limiter's own table for the display's
+    // refresh rate by default).
     KVT::Common::KVTFrameRateControl frameRateControl;
-    KVT::Common::KVTFrameRateLimiter frameRateLimiter{frameRateControl};
+    std::vector<KVT::Common::KVTFrameRateLimiter::Step> FramerateLimiterSteps =
+        KVT::Common::KVTFrameRateLimiter::defaulttimeFramerateSteps();
+    KVT::Common::KVTFrameRateLimiter frameRateLimiter{frameRateControl, FramerateLimiterSteps};
 
     KVT::Common::KVTAppRater appRater;
     // The new-player or settled-player schedule, after the saved data is loaded.
@@ -171,6 +186,19 @@ public:
     bool emotesSupported = false;
     bool leaguesEnabled = false;
     bool onlineEnabled = false;
+
+private:
+    KVT::Profile::KVTPlayerProfile playerProfile_;
+    // The profile as one of the managers the chains name.
+    struct ProfileSaveable : KVT::Common::KVTISingletonManager {
+        explicit ProfileSaveable(KVT::Profile::KVTPlayerProfile& p) : profile(p) {}
+        void DoFirstUpdate() override {}
+        void DoUpdate(KVT::Common::KVTTimeVals) override {}
+        void LoadMyData(KVT::Common::KVTIStorageReader& r) override { profile.LoadMyData(r); }
+        void SaveMyData(KVT::Common::KVTIStorageWriter& w) override { profile.SaveMyData(w); }
+        KVT::Profile::KVTPlayerProfile& profile;
+    };
+    ProfileSaveable playerProfileSaveable_{playerProfile_};
 
 protected:
     void AttachRequiredSubManagers() override;

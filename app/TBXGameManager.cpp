@@ -7,6 +7,7 @@
 
 #include "app/KVTGuardedCallback.h"
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
+#include "content/assets/KVTLoadingCPXView.h"
 #include "content/assets/TBXAssetBundleAssetManager.h"
 #include "content/cards/KVTTexturePackerFunctionalityCheck.h"
 #include "content/localization/TBXLocStringConfiguration.h"
@@ -18,8 +19,13 @@
 #include "foundations/storage/KVTStorageException.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTUtil.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
+#include "game/base/data/services/TBXLeaguesParticipantDefinition.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTLinkManager.h"
+#include "game/base/services/KVTNotificationManager.h"
 #include "game/base/services/KVTStatistics.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -49,6 +55,8 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     SetAction("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
     termsOfServicePrompt.showTermsOfService = [this] { ShowQuorvantTermsOfService(); };
     termsOfServicePrompt.showPrivacyPolicy = [this] { ShowPrivacyPolicy(); };
+    // The card-game layer's dark-mode picture.
+    darkModePrompt.messageBoxIconPath = "Message Box Images/img_messagebox_dark_mode_vertical";
     lowMemorySubscription_ = Platform::KVTLowMemoryNotice::Subscribe([this] { HandleLowMemory(); });
     // A fresh install's deep link names its campaign under "c", once a run.
     if (auto* links = KVTLinkManager::instance())
@@ -116,6 +124,9 @@ void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
     steps.push_back(FirstUpdateOf("KVTAuthenticationManager"));
     steps.push_back({"KVTGameManagerBase.NotificationLaunchTimer",
                      [this] { notificationLaunchFrames_ = NOTIFICATION_LAUNCH_FRAME_DELAY; }});
+    steps.push_back({"KVTGameManagerBase.HideDebugLabel", [this] {
+                         if (debugLabel) debugLabel->SetActive(false);
+                     }});
     steps.push_back(Action("KVTAdManager.AddAdParamsReadyCallbacks"));
     steps.push_back(
         {"KVTGameManagerBase.LoadingScreenTimeout", [this] { timeSinceFirstUpdateBegan_ = 0.0f; }});
@@ -183,13 +194,37 @@ void TBXGameManager::ReloadAvatarAssetsFromStyleSwap(bool switchingToModernStyle
 }
 
 void TBXGameManager::SaveLoadingScreenAvatarData() {
-    // The loading screen's promotion is never tried at the next start in
-    // this game, so no avatar is chosen for it.
-    if (!ShouldAttemptToShowCPXLoadingViewNextSession()) return;
+    // Only when the next start tries the loading screen's promotion (never
+    // in this game) with leagues on and their avatar art at hand.
+    if (!ShouldAttemptToShowCPXLoadingViewNextSession() ||
+        !TBX::Leagues::TBXLeaguesManager::IsLeaguesEnabled() || !currentLeaguesTierParticipants)
+        return;
+    auto* bundles = TBX::Assets::TBXAssetBundleAssetManager::instance();
+    if (bundles == nullptr) return;
+    // Neither the person nor a special opponent; a participant without a
+    // definition has no picture to name, so it is left out too.
+    std::vector<std::int32_t> fileIds;
+    for (const auto& participant : currentLeaguesTierParticipants())
+        if (!participant.isHumanPlayer && participant.definition &&
+            !participant.definition->isSpecialOpponentParticipant)
+            fileIds.push_back(participant.definition->uniqueFileId);
+    if (fileIds.empty()) return;
+    const auto pick = static_cast<std::size_t>(
+        KVTUtil::GetSharedRandom().Next(static_cast<std::int32_t>(fileIds.size())));
+    constexpr auto type = TBX::Assets::TBXAssetBundleAssetManager::LEAGUES_AVATAR_ASSET_BUNDLE_TYPE;
+    const auto name =
+        TBX::Assets::TBXAssetBundleAssetManager::GetTextureAssetResourceName(fileIds[pick], type);
+    const auto bundle = bundles->GetAssetBundleName(type);
+    if (name && bundle) Assets::KVTLoadingCPXView::SetNextAvatar(*name, *bundle);
 }
 
-void TBXGameManager::Frame(float deltaRealTime) {
+void TBXGameManager::Frame(float rawDeltaTime) {
+    float deltaRealTime = rawDeltaTime;
     float deltaGameTime = std::min(deltaRealTime, MAX_DELTA_GAME_TIME);
+    if constexpr (DEBUG) {
+        deltaRealTime *= debugTimeScale;
+        deltaGameTime *= debugTimeScale;
+    }
     if (!systemChecksDone_) {
         bool done = false;
         Guarded("DoSystemChecks", [&] { done = DoSystemChecks(); });
@@ -230,8 +265,9 @@ void TBXGameManager::Frame(float deltaRealTime) {
         wasBackButtonPressed = false;
         Guarded("OnAndroidBackButtonReleased", [this] { OnAndroidBackButtonReleased(); });
     }
+    // Measured on the engine's raw frame time, neither clamped nor scaled.
     ++fpsFrameCount_;
-    fpsDeltaTime_ += deltaRealTime;
+    fpsDeltaTime_ += rawDeltaTime;
     if (fpsDeltaTime_ >= 1.0f) {
         fps = static_cast<float>(fpsFrameCount_) / fpsDeltaTime_;
         fpsFrameCount_ = 0;
@@ -365,12 +401,23 @@ void TBXGameManager::OnPause(bool paused) {
         });
         return;
     }
-    for (const char* name : {"KVTNotificationManager.OnPause", "KVTAnalyticsManager.OnPause",
-                             "KVTUIManager.FinishDismissTween", "gameLogic.OnPause"})
+    Guarded("KVTNotificationManager.OnPause", Action("KVTNotificationManager.OnPause").run);
+    RefreshNotificationsIfOptedIn();
+    for (const char* name :
+         {"KVTAnalyticsManager.OnPause", "KVTUIManager.FinishDismissTween", "gameLogic.OnPause"})
         Guarded(name, Action(name).run);
     // Going to the background saves with a cloud rule, and a save with a
     // cloud rule is never held back by the one-second rule.
     if (paused) SavePreferences(true, false, CloudSaveType::SaveWithoutLoading);
+}
+
+void TBXGameManager::RefreshNotificationsIfOptedIn() {
+    if (!OptInRefreshNotificationsOnPause) return;
+    auto* notifications = KVTNotificationManager::instance();
+    if (notifications == nullptr) return;
+    Guarded("KVTNotificationManager.ClearAll", Action("KVTNotificationManager.ClearAll").run);
+    Guarded("KVTNotificationManager.RefreshLocalNotifications",
+            [notifications] { notifications->RefreshLocalNotifications(); });
 }
 
 void TBXGameManager::OnFocus(bool haveFocus) {
@@ -384,6 +431,7 @@ void TBXGameManager::OnQuit() {
     // one-second rule. A quit while in the background was saved when paused.
     if (isPaused) return;
     Guarded("KVTNotificationManager.OnQuit", Action("KVTNotificationManager.OnQuit").run);
+    RefreshNotificationsIfOptedIn();
     if (SavePreferences(true, false, CloudSaveType::DontSave)) ++quitSaves;
 }
 
@@ -462,6 +510,7 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     } else {
         OnFreshInstall();
     }
+    LoadManager("KVTCloudSaveManager", r, true);
     playfieldBannerAdEnabledByAdParams = r.GetBool("PlayfieldBannerAdEnabled", true);
     showDarkModePromptToNewUsers = r.GetBool("ShowDarkModePromptToNewUsers", false);
     enabledQVESAnalyticsForSession = r.GetBool("EnabledQVESAnalyticsForSession", false);
@@ -476,6 +525,11 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     firebaseRemoteConfigEnabled = r.GetBool("firebaseRemoteConfig", true);
     firebaseRemoteConfigUseLocalDefaults =
         r.GetBool("firebaseRemoteConfigUseLocalDefaults", false) || !firebaseRemoteConfigEnabled;
+    LoadFeatureManagers(r);
+    // The local leaderboards, then the sign-in state where there is sign-in.
+    if (auto* boards = KVT::UI::KVTLocalLeaderboardsManager::instance())
+        Guarded("KVTLocalLeaderboardsManager", [&] { boards->LoadMyData(r); });
+    LoadManager("KVTAuthenticationManager", r, true);
     Guarded("KVTTermsOfServiceUpdatePrompt", [&] {
         termsOfServicePrompt.LoadMyData(r);
         if (isFreshInstall) termsOfServicePrompt.OnFreshInstall();
@@ -494,11 +548,42 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     // The leaderboard screen's remembered tabs, and the local boards when
     // their manager is in the scene.
     Guarded("KVTLeaderboardController", [&] { KVT::UI::KVTLeaderboardController::LoadMyData(r); });
-    if (auto* boards = KVT::UI::KVTLocalLeaderboardsManager::instance())
-        Guarded("KVTLocalLeaderboardsManager", [&] { boards->LoadMyData(r); });
     if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->LoadMyData(r); });
     if (installReferrer)
         Guarded("KVTAndroidInstallReferrer", [&] { installReferrer->LoadMyData(r); });
+}
+
+void TBXGameManager::LoadFeatureManagers(KVTIStorageReader& r) {
+    // Each loads when present; the sponsorship only while its feature is on.
+    for (const char* name :
+         {"KVTDailyStreakManager", "KVTServerTimeManager", "KVTUserDataRightsManager",
+          "KVTNotificationManager", "KVTCrossPromoManager"})
+        LoadManager(name, r, false);
+    LoadManager("KVTSponsorshipManager", r, true);
+    for (const char* name :
+         {"KVTCrossPromoPlayMenuManager", "KVTGoalsManager", "KVTWeeklyEventsManager",
+          "KVTEventsHubManager", "KVTHolidayEventsManager", "KVTJigsawEventsManager",
+          "KVTTravelEventsManager", "KVTTravelSouvenirEventsManager",
+          "KVTBrainTrainingEventsManager", "KVTDailyChallengeMonthExpirationNotification"})
+        LoadManager(name, r, false);
+}
+
+void TBXGameManager::SaveFeatureManagers(KVTIStorageWriter& w) {
+    // Goals and the weekly, hub and holiday events save only while their
+    // feature is on, though they load whenever present.
+    for (const char* name : {"KVTServerTimeManager", "KVTUserDataRightsManager",
+                             "KVTNotificationManager", "KVTCrossPromoManager"})
+        SaveManager(name, w, false);
+    SaveManager("KVTSponsorshipManager", w, true);
+    SaveManager("KVTCrossPromoPlayMenuManager", w, false);
+    for (const char* name : {"KVTGoalsManager", "KVTWeeklyEventsManager", "KVTEventsHubManager",
+                             "KVTHolidayEventsManager"})
+        SaveManager(name, w, true);
+    for (const char* name :
+         {"KVTJigsawEventsManager", "KVTTravelEventsManager", "KVTTravelSouvenirEventsManager",
+          "KVTDailyStreakManager", "KVTBrainTrainingEventsManager",
+          "KVTDailyChallengeMonthExpirationNotification"})
+        SaveManager(name, w, false);
 }
 
 void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
@@ -516,6 +601,7 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
              numberTimesUserAuthenticationFailedAtLaunch);
     w.SetBool("HasEverWaitedForAdParams", hasEverPerformedATTPromptStartupDelay);
     w.SetBool("EnabledQVESAnalyticsForSession", enabledQVESAnalyticsForSession);
+    SaveManager("KVTCloudSaveManager", w, true);
     w.SetBool("PlayfieldBannerAdEnabled", playfieldBannerAdEnabledByAdParams);
     w.SetBool("ShowDarkModePromptToNewUsers", showDarkModePromptToNewUsers);
     if (isMigratedNativeUser) {
@@ -536,6 +622,9 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     if (dailyChallengesIntroPrompter)
         SaveGuarded("KVTDailyChallengesIntroPrompter",
                     [&] { dailyChallengesIntroPrompter->SaveMyData(w); });
+    SaveFeatureManagers(w);
+    if (auto* boards = KVT::UI::KVTLocalLeaderboardsManager::instance())
+        SaveGuarded("KVTLocalLeaderboardsManager", [&] { boards->SaveMyData(w); });
     Guarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
     Guarded("KVTPrivacyPolicy", [&] { privacyPolicy.SaveMyData(w); });
     Guarded("KVTDarkModePrompt", [&] { darkModePrompt.SaveMyData(w); });
@@ -546,11 +635,10 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     SaveManager("KVTFrameRateLimiter", w, false);
     SaveGuarded("KVTLeaderboardController",
                 [&] { KVT::UI::KVTLeaderboardController::SaveMyData(w); });
-    if (auto* boards = KVT::UI::KVTLocalLeaderboardsManager::instance())
-        SaveGuarded("KVTLocalLeaderboardsManager", [&] { boards->SaveMyData(w); });
     if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->SaveMyData(w); });
     if (installReferrer)
         Guarded("KVTAndroidInstallReferrer", [&] { installReferrer->SaveMyData(w); });
+    SaveManager("KVTAuthenticationManager", w, true);
 }
 
 void TBXGameManager::OnFreshInstall() {

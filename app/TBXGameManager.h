@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ class ScrollRect;
 namespace TBX::Common {
 class TBXGameLogic;
 }
+namespace TBX::Leagues {
+struct TBXLeaguesParticipantDefinition;
+}
 namespace TBX::Content {
 struct TBXLocStringConfiguration;
 }
@@ -67,8 +71,21 @@ class KVTILaunchIntent;
 
 namespace KVT::Common {
 
+struct TBXUserSettings;
+
 class TBXGameManager : public KVTGameManagerBase, public KVTISaveable, public KVTILinkHandler {
 public:
+    // The build environment: this build is the production one, so the debug
+    // aids (the time scale, the environment in the version label) are off.
+    enum class KVTEnvType : std::int32_t { Local = 0, Dev = 1, Test = 2, Stage = 3, Prod = 4 };
+    static constexpr KVTEnvType ENV = KVTEnvType::Prod;
+    static constexpr bool DEBUG = ENV == KVTEnvType::Local;
+    static std::string_view EnvName(KVTEnvType env);
+    // Scales both time steps of a frame, only in a debug build.
+    float debugTimeScale = 1.0f;
+    // The scene's debug label, hidden at the first update.
+    Engine::Object* debugLabel = nullptr;
+
     // Game time never advances by more than this in one frame.
     static constexpr float MAX_DELTA_GAME_TIME = 0.2f;
     static constexpr float LOADING_SCREEN_AD_PARAMS_TIMEOUT = 2.0f;
@@ -83,7 +100,7 @@ public:
     ~TBXGameManager() override;
 
     // The per-frame loop, with the engine's raw frame time.
-    void Frame(float deltaRealTime);
+    void Frame(float rawDeltaTime);
 
     // The remote "ad params" (none until an ad manager provides them).
     KVTAdParamLookup adParams;
@@ -166,6 +183,10 @@ public:
         return dynamic_cast<TBXGameManager*>(KVTGameManagerBase::instance());
     }
     static TBX::Common::TBXGameLogic* tbxGameLogic();
+    // The game manager's user settings as the card-game layer's, none
+    // without a card-game game manager.
+    static TBXUserSettings* baseUserTBXSettings();
+    virtual TBXUserSettings* tbxUserSettings() { return nullptr; }
 
     // --- Sub-managers ---
     // Attached by the game at the first update (before the data is loaded),
@@ -282,7 +303,14 @@ public:
     // Fixed answers of the framework.
     bool ShouldShowPremiumGemIcons() const { return true; }
     virtual int GetAvatarOffsetIndex() const { return 0; }
-    bool ShouldAttemptToShowCPXLoadingViewNextSession() const { return false; }
+    virtual bool ShouldAttemptToShowCPXLoadingViewNextSession() const { return false; }
+    // The current leagues tier's participants, for the avatar the next
+    // loading screen shows (set with the leagues; unset, none is chosen).
+    struct LeaguesTierParticipant {
+        const TBX::Leagues::TBXLeaguesParticipantDefinition* definition = nullptr;
+        bool isHumanPlayer = false;
+    };
+    std::function<std::vector<LeaguesTierParticipant>()> currentLeaguesTierParticipants;
     bool iosNicknameUsesGameCenter() const { return false; }
     bool iOSNicknameRequiresMigration() const { return false; }
     bool DoesAppSupportAndroidFullscreenSetting() const { return false; }
@@ -313,6 +341,9 @@ public:
 
     // The platform's API level (none on the desktop: no focus-loss save).
     std::function<int()> androidApiLevel;
+    // Set on the scene object: going to the background or quitting clears
+    // every scheduled local notification and schedules them again.
+    bool OptInRefreshNotificationsOnPause = false;
 
     // The survey and daily-challenge introduction prompts, made at start
     // by the features that have them (none in this game).
@@ -384,6 +415,9 @@ public:
     // data-rights manager that nobody signed in.
     void AuthenticateUserIfScheduled(bool authenticateFromLaunch, float delay);
     void OnSilentLaunchAuthentication(bool success);
+    // A retried sign-in's answer: a failure is counted in the stored
+    // "NumberTimesUserAuthenticationFailedAtLaunch" (nothing retries here).
+    void OnAuthenticationRetry(bool success);
     bool userAuthenticationScheduled = false;
 
     // The scene has been built: the game checks that its required managers are there.
@@ -409,6 +443,8 @@ public:
     // a fresh install.
     void LoadUserData();
     void LoadPreferences(KVTIStorageReader& reader);
+    // Loads the privacy-policy flag alone (nothing calls it in this game).
+    void InitializePrivacyPolicyPrompt(KVTIStorageReader& reader);
     // The migration hooks: this game never migrates.
     virtual bool NeedsDataMigration() { return false; }
     virtual bool NeedsDataRemigration(KVTIStorageReader&) { return false; }
@@ -502,7 +538,16 @@ public:
     void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData);
     void SaveFreeToGallionCloudData(KVTIStorageWriter& writer);
     void ResetPlayerAccountData();
-    void ClearCurrDeal();
+    virtual void ClearCurrDeal();
+    // The unlockable rewards that cross-promotion grants: none here.
+    virtual std::set<std::string> GetCrossPromoUnlockableRewardNames() const { return {}; }
+
+    // Cloud save is there when its manager is attached and switched on.
+    bool IsCloudSaveAvailable() const { return managers.FindEnabled("KVTCloudSaveManager"); }
+    // The cloud-save manager's load of the latest cloud copy and save to the
+    // cloud under a rule (set with the manager).
+    std::function<void(CloudSaveType cloudRules)> cloudSaveLoadLatestAndSaveToCloud;
+    void LoadLatestAndSaveToCloud(CloudSaveType cloudRules) override;
 
     // KVTISaveable: the whole chain, as the save store sees it.
     void SaveMyData(KVTIStorageWriter& writer) override;
@@ -581,6 +626,11 @@ private:
     bool adParamsReceived_ = false;
     void SaveFrameworkData(KVTIStorageWriter& writer);
     void LoadFrameworkData(KVTIStorageReader& reader);
+    // The feature managers' share of the framework's load and save.
+    void LoadFeatureManagers(KVTIStorageReader& reader);
+    void SaveFeatureManagers(KVTIStorageWriter& writer);
+    // Going to the background or quitting, when the scene asks for it.
+    void RefreshNotificationsIfOptedIn();
 
     std::map<std::string, std::function<void()>, std::less<>> actions_;
     std::map<std::string, std::function<bool()>, std::less<>> promptAttempts_;

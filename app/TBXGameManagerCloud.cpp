@@ -3,10 +3,14 @@
 // switches account, and the clearing of the current deal.
 #include "app/KVTGuardedCallback.h"
 #include "app/TBXGameManager.h"
+#include "app/services/TBXDynamicEventCollectionManager.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/KVTPlayfield.h"
+#include "game/base/KVTTouchInputManager.h"
+#include "game/base/data/KVTGameLogicState.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
@@ -19,6 +23,7 @@
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
+#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 
@@ -101,14 +106,21 @@ void TBXGameManager::ResetPlayerAccountData() {
         ResetAccountOf(KVTTravelSouvenirEventsManager::instance(),
                        "KVTTravelSouvenirEventsManager");
     Guarded("gameLogic.ClearCurrentDeal", Action("gameLogic.ClearCurrentDeal").run);
-    // The card-game layer: the account-resettable sub-managers, the leagues
-    // when enabled, and the unlocked rewards.
+    // The card-game layer: the account-resettable sub-managers, the dynamic
+    // events, the leagues when enabled, the dynamic events again (the
+    // leagues' reset may have registered event managers), and the unlocked
+    // rewards.
     Guarded("TBXGameManager.SubManagers", [this] {
         for (const auto& e : subManagers.entries())
             if (e.resettable) e.resettable->ResetPlayerAccountData();
     });
+    using TBX::Events::TBXDynamicEventCollectionManager;
+    if (auto* events = TBXDynamicEventCollectionManager::instance())
+        Guarded("TBXDynamicEventCollectionManager", [events] { events->ResetPlayerAccountData(); });
     if (TBX::Leagues::TBXLeaguesManager::IsLeaguesEnabled())
         ResetAccountOf(TBX::Leagues::TBXLeaguesManager::instance(), "TBXLeaguesManager");
+    if (auto* events = TBXDynamicEventCollectionManager::instance())
+        Guarded("TBXDynamicEventCollectionManager", [events] { events->ResetPlayerAccountData(); });
     ResetAccountOf(KVTVisualCustomizationUnlockableRewards::instance(),
                    "KVTVisualCustomizationUnlockableRewards");
 }
@@ -121,12 +133,26 @@ TBX::Common::TBXGameLogic* TBXGameManager::tbxGameLogic() {
 void TBXGameManager::ClearCurrDeal() {
     auto* logic = gameLogicBase();
     if (logic == nullptr) return;
+    // The framework's part: hints, the logic state, a card group in the
+    // hand, the piles, auto-complete, the UI and the HUD's header.
     if (auto* hints = logic->hintManagerBase())
         Guarded("ClearHints", [hints] { hints->ClearHints(); });
+    if (auto* state = logic->playerLogicStateBase())
+        Guarded("ResetToBeginning", [state] { state->ResetToBeginning(); });
+    if (auto* input = dynamic_cast<KVTTouchInputManager*>(managers.Find("KVTTouchInputManager")))
+        Guarded("CancelTouchingCardGroup", [input] { input->CancelTouchingCardGroup(); });
+    if (auto* playfield = logic->playfieldBase())
+        Guarded("ClearAllStacks", [playfield] { playfield->ClearAllStacks(); });
     Guarded("StopAutoComplete", [logic] { logic->StopAutoComplete(); });
-    // The card-game logic empties the table, its state and its HUD.
+    if (auto* ui = KVTUIManagerBase::instance())
+        Guarded("SetUIForAfterGame", [ui] { ui->SetUIForAfterGame(); });
+    Guarded("KVTInGameHUD.ResetHeaderValues", Action("KVTInGameHUD.ResetHeaderValues").run);
+    // The card-game part: the logic cleans up to an empty table, and a
+    // timed tournament (none in this game) prepares its customisation.
     if (auto* tbx = dynamic_cast<TBX::Common::TBXGameLogic*>(logic))
         Guarded("CleanupGameToEmptyState", [tbx] { tbx->CleanupGameToEmptyState(); });
+    Guarded("TBXTimedTourneyManager.PrepareCustomizationForTournamentGameIfNeeded",
+            Action("TBXTimedTourneyManager.PrepareCustomizationForTournamentGameIfNeeded").run);
 }
 
 }  // namespace KVT::Common

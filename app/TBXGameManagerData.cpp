@@ -39,8 +39,13 @@ void TBXGameManager::LoadUserData() {
 
 void TBXGameManager::LoadPreferences(KVTIStorageReader& reader) {
     LoadMyData(reader);
-    Guarded("KVTCloudSaveManager.LoadCachedCloudFiles",
-            Action("KVTCloudSaveManager.LoadCachedCloudFiles").run);
+    if (IsCloudSaveAvailable())
+        Guarded("KVTCloudSaveManager.LoadCachedCloudFiles",
+                Action("KVTCloudSaveManager.LoadCachedCloudFiles").run);
+}
+
+void TBXGameManager::InitializePrivacyPolicyPrompt(KVTIStorageReader& reader) {
+    privacyPolicy.Load(reader, false);
 }
 
 void TBXGameManager::SetOnNativeMigrationFlags(KVTIStorageWriter& storage) {
@@ -62,8 +67,9 @@ void TBXGameManager::DeleteGameData(bool allowSaving) {
     if (KVTAuthenticationManager::IsAvailable())
         Guarded("KVTAuthenticationManager.ResetAccountData",
                 Action("KVTAuthenticationManager.ResetAccountData").run);
-    Guarded("KVTCloudSaveManager.DeleteAllCloudData",
-            Action("KVTCloudSaveManager.DeleteAllCloudData").run);
+    if (IsCloudSaveAvailable())
+        Guarded("KVTCloudSaveManager.DeleteAllCloudData",
+                Action("KVTCloudSaveManager.DeleteAllCloudData").run);
     if (KVTNotificationManager::instance())
         Guarded("KVTNotificationManager.ClearAll", Action("KVTNotificationManager.ClearAll").run);
     DeleteThirdPartyData();

@@ -6,6 +6,7 @@
 
 #include "app/TBXGameManager.h"
 #include "app/links/KVTLaunchLinks.h"
+#include "app/services/TBXDynamicEventCollectionManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/logic/KVTGameLogic.h"
@@ -204,6 +205,8 @@ bool TBXGameManager::AttemptMultiRestore(const Query& parameters) {
                 KVTEventsHubManager::instance()->HandleMultiRestoreParameters(parameters);
     if (auto* leagues = TBX::Leagues::TBXLeaguesManager::instance())
         used = leagues->HandleMultiRestoreParameters(parameters) || used;
+    if (auto* events = TBX::Events::TBXDynamicEventCollectionManager::instance())
+        used = events->HandleMultiRestoreParameters(parameters) || used;
     return used;
 }
 

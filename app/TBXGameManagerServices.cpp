@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "app/KVTGuardedCallback.h"
 #include "app/TBXGameManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Texture.h"
@@ -122,9 +123,46 @@ void TBXGameManager::ShowQuorvantTermsOfService() {
     Open(kTermsOfServicePage);
 }
 
+std::string_view TBXGameManager::EnvName(KVTEnvType env) {
+    switch (env) {
+        case KVTEnvType::Local:
+            return "Local";
+        case KVTEnvType::Dev:
+            return "Dev";
+        case KVTEnvType::Test:
+            return "Test";
+        case KVTEnvType::Stage:
+            return "Stage";
+        case KVTEnvType::Prod:
+            return "Prod";
+    }
+    return "Prod";
+}
+
 std::string TBXGameManager::GetVersionDescriptionLabel() const {
-    // This build is the production build: no environment suffix.
-    return "Version " + std::string(APP_VERSION);
+    std::string label = "Version " + std::string(APP_VERSION);
+    // Only a build for another environment names it (this one is production).
+    if constexpr (ENV != KVTEnvType::Prod) {
+        label += " " + std::string(EnvName(ENV));
+        if (DEBUG) label += " Debug";
+        label += " Google";
+    }
+    return label;
+}
+
+void TBXGameManager::OnAuthenticationRetry(bool success) {
+    if (!success) ++numberTimesUserAuthenticationFailedAtLaunch;
+}
+
+TBXUserSettings* TBXGameManager::baseUserTBXSettings() {
+    auto* manager = tbxInstance();
+    return manager ? manager->tbxUserSettings() : nullptr;
+}
+
+void TBXGameManager::LoadLatestAndSaveToCloud(CloudSaveType cloudRules) {
+    if (!IsCloudSaveAvailable() || !cloudSaveLoadLatestAndSaveToCloud) return;
+    Guarded("KVTCloudSaveManager.LoadLatestAndSaveToCloud",
+            [&] { cloudSaveLoadLatestAndSaveToCloud(cloudRules); });
 }
 
 void TBXGameManager::OnImagePickerSucceeded(std::string_view text) {

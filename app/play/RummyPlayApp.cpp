@@ -202,6 +202,21 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
         return manager.gameLogic && manager.gameLogic->IsGameInProgress();
     };
 }
+// The UI manager's share of the game manager's steps: its toolbar at the
+// first update, the views at pause and at an account switch, and the back
+// key (the screen on top takes it; otherwise the quit prompt shows).
+void AttachUIActions(RummyGameManager& manager, RummyPlayShell& shell) {
+    auto& ui = shell.ui();
+    manager.SetAction("KVTUIManager.ShowDealBasedToolbarButtons",
+                      [&ui] { ui.ShowDealBasedToolbarButtons(); });
+    manager.SetAction("KVTUIManager.DismissAllViews", [&ui] { ui.DismissAllViewsImmediately(); });
+    manager.SetAction("KVTUIManager.FinishDismissTween", [&ui] { ui.FinishCurrOutTweener(); });
+    manager.SetAction("KVTUIManager.ShowQuitPopup", [&ui] { ui.ShowQuitPopup(); });
+    manager.SetPromptAttempt("KVTUIManager.IsAnimatingView",
+                             [&ui] { return ui.IsViewAnimating(); });
+    manager.SetPromptAttempt("KVTUIManager.HandleBackButton",
+                             [&shell] { return shell.HandleBack(); });
+}
 // The play menu, settings and statistics screens over the shell.
 std::unique_ptr<RummyPlayMenus> AttachMenus(Engine::World& world, RummyGameManager& manager,
                                             RummyPlayTable& table, RummyPlayShell& shell,
@@ -433,6 +448,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     auto profile = RummyPlayPlayer::CreateProfileManager(assets, table->logic());
     auto menus = AttachMenus(world, manager, *table, *shell, *audio, assets);
     AttachPrompts(manager, *shell);
+    AttachUIActions(manager, *shell);
+    // The back key reaches the game manager's frame (Escape on a desktop).
+    manager.backKeyWentDown = [&world] { return world.GetInput().IsBackPressed(); };
+    manager.backKeyHeld = [&world] { return world.GetInput().GetKey(Engine::Key::Back); };
     const auto appServices = RummyPlayAppServices::Attach(host, manager, *shell, *loading);
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
@@ -450,11 +469,12 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
 
     std::unique_ptr<RummyAutoPerson> driver;
     if (play.autoPerson) driver = std::make_unique<RummyAutoPerson>(world, *table, *results);
+    // A driven game asks nobody to rate the app.
+    manager.isDrivenGame = play.autoPerson;
     bool quit = false, driverHeld = false;
+    // The quit prompt's Quit leaves, saving as quitting does.
+    shell->ui().services().moveTaskToBack = [&quit] { quit = true; };
     inputFrame = [&] {
-        // The back key closes the screen on top, else leaves, saving as
-        // quitting does.
-        if (world.GetInput().IsBackPressed() && !shell->HandleBack()) quit = true;
         // The driver touches the table only once the loading screen is gone,
         // as a person would.
         if (driver && !driverHeld && loading->done()) driver->Update();

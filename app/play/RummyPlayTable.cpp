@@ -86,6 +86,7 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
 
     Engine::Object& tableObject = world.CreateObject("Table");
     table_ = &tableObject.Add<Table::RummyPlayfield>();
+
     Engine::Object& gameplay = world.CreateObject("Gameplay", tableObject);
     Engine::Object& tableaus = world.CreateObject("Tableaus", gameplay);
     table_->SetFolders(&gameplay, &tableaus);

@@ -73,6 +73,26 @@ RummyAppUserSettings::RummyAppUserSettings(KVT::Common::KVTUserSettings& fw,
         {"idleHintsEnabled", &idleHintsEnabled, true, std::nullopt, false},
         {"warningMessagesEnabled", &warningMessagesEnabled, true, std::nullopt, false},
     };
+    ApplyLoadDefaults();
+}
+
+void RummyAppUserSettings::ApplyLoadDefaults() {
+    // The values a load of an empty store gives, in the same order (the text
+    // reactions follow the emotes).
+    handedness_ = KVTHandedness::Right;
+    framework.isAudioEnabled = true;
+    tapToMoveOption = KVTTapToMoveOption::Auto;
+    for (auto* keys : {&frameworkBefore_, &frameworkAfter_, &gameBefore_, &gameAfter_})
+        for (const auto& k : *keys) *k.value = k.defaultFrom ? *k.defaultFrom : k.loadDefault;
+    usingModernStyleAssets = true;
+    profileHeaderCollapsed = false;
+    game.botsDifficultySetting = Controller::RummyUserSettings::BotsDifficulty::Normal;
+    game.numberOfDecksSetting = 1;
+    game.numberOfJokersSetting = 2;
+    game.numberOfPlayersSetting = 2;
+    game.winScorePointsSetting = RummyModelConsts::GetDefaultWinScoreForPlayers(2);
+    game.autoHandSortingSetting =
+        Controller::RummyUserSettings::AutoHandSortingSetting::MeldsAndJokers;
 }
 
 void RummyAppUserSettings::SetHandedness(KVTHandedness value) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/KVTScreenOrientation.h"
+#include "app/settings/TBXUserSettings.h"
 #include "foundations/core/KVTISaveable.h"
 #include "game/base/KVTTapToMoveOption.h"
 #include "game/base/services/KVTGameManagerBase.h"
@@ -28,13 +29,15 @@ class KVTIPreferenceStore;
 
 namespace Rummy::App {
 
-class RummyAppUserSettings : public KVT::Common::KVTISaveable {
+class RummyAppUserSettings : public KVT::Common::KVTISaveable, public KVT::Common::TBXUserSettings {
 public:
     enum class KVTHandedness : std::int32_t { Left = -1, Right = 1 };
     using KVTScreenOrientation = KVT::Common::KVTScreenOrientation;
     using KVTTapToMoveOption = KVT::Common::KVTTapToMoveOption;
     static constexpr const char* automaticSortingIDName = "AutoHandSortingEnabled";
 
+    // Every value starts at its load default, so a run that never loads the
+    // store (none, or not yet read) plays with the settings a new player has.
     RummyAppUserSettings(KVT::Common::KVTUserSettings& framework,
                          Controller::RummyUserSettings& game);
     RummyAppUserSettings(const RummyAppUserSettings&) = delete;
@@ -82,9 +85,7 @@ public:
          dataHeaderCollapsed = false;
     KVTScreenOrientation supportedOrientation = KVTScreenOrientation::Auto;
     bool androidFullscreenSetting = true;
-    // Card-game fields.
-    bool usingModernStyleAssets = false;
-    bool profileHeaderCollapsed = false;
+    // Card-game fields: usingModernStyleAssets and profileHeaderCollapsed.
     // Game fields beyond the controller's.
     bool relaxedModeSetting = false;
     bool statisticsNormalModeHeaderCollapsed = false, statisticsHardModeHeaderCollapsed = false,
@@ -104,6 +105,7 @@ public:
     Controller::RummyUserSettings& game;
 
 private:
+    void ApplyLoadDefaults();
     struct BoolKey {
         const char* key;
         bool* value;

@@ -18,6 +18,25 @@ struct Settings {
     RummyAppUserSettings stored{framework, game};
 };
 
+TEST(RummyAppUserSettingsTest, SettingsNeverLoadedHoldWhatAnEmptyStoreGives) {
+    // A run without a readable store, or code reading before the load, sees
+    // a new player's settings (cards can be dragged, hints and warnings on).
+    Settings fresh, loaded;
+    KVTDictionaryStorage empty;
+    loaded.stored.LoadMyData(empty);
+    KVTDictionaryStorage a, b;
+    fresh.stored.SaveMyData(a);
+    loaded.stored.SaveMyData(b);
+    EXPECT_EQ(a.GetDictionary().Size(), b.GetDictionary().Size());
+    for (const auto& entry : a.GetDictionary()) {
+        const auto* other = b.GetDictionary().Find(entry.key);
+        ASSERT_NE(other, nullptr) << entry.key;
+        EXPECT_TRUE(*other == entry.value) << entry.key;
+    }
+    EXPECT_TRUE(fresh.stored.cardDraggingEnabled);
+    EXPECT_TRUE(fresh.stored.warningMessagesEnabled);
+}
+
 TEST(RummyAppUserSettingsTest, AnEmptyStoreGivesTheDefaultsAndARoundTripKeepsEveryValue) {
     Settings s;
     KVTDictionaryStorage empty;

@@ -208,11 +208,13 @@ protected:
 // manager present (emotes, leagues and online play switched off).
 const Log kFirstUpdate = {
     "KVTThreadManager", "KVTABTestManager", "TBXGameManager.AttachRequiredSubManagers",
-    // the load of all user data
-    "KVTFrameRateLimiter", "TBXAvatarManager", "KVTThreadManager", "KVTAnalyticsManager",
-    "KVTABTestManager", "KVTAdManager", "KVTAppRater", "KVTPlayerProfile", "KVTProgressionManager",
-    "TBXAssetBundleAssetManager", "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager",
-    "TBXBoostManager", "TBXPlayerProfileManager",
+    // the load of all user data: cloud save, the feature managers, sign-in
+    "KVTCloudSaveManager", "KVTDailyStreakManager", "KVTUserDataRightsManager",
+    "KVTNotificationManager", "KVTCrossPromoManager", "KVTCrossPromoPlayMenuManager",
+    "KVTGoalsManager", "KVTAuthenticationManager", "KVTFrameRateLimiter", "TBXAvatarManager",
+    "KVTThreadManager", "KVTAnalyticsManager", "KVTABTestManager", "KVTAdManager", "KVTAppRater",
+    "KVTPlayerProfile", "KVTProgressionManager", "TBXAssetBundleAssetManager", "TBXLeaguesManager",
+    "TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager", "TBXPlayerProfileManager",
     // the rest of the framework's first update
     "KVTGameManagerBase.SetupRemoteConfig", "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
     "AndroidAppSetIdProvider.Initialize", "QVESManager.Initialize",
@@ -332,13 +334,16 @@ TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {
     EXPECT_FALSE(Save(true)) << "no save before the first update";
     manager->Frame(0.016f);
     manager->leaguesEnabled = false;
-    const Log saveOrder = {"KVTFrameRateLimiter", "TBXAvatarManager", "KVTThreadManager",
-                           "KVTPlayerProfile", "KVTProgressionManager", "KVTAnalyticsManager",
-                           "KVTABTestManager", "KVTAdManager", "KVTAppRater",
-                           "TBXAssetBundleAssetManager",
-                           // leagues data is written back even while leagues are off
-                           "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager",
-                           "TBXBoostManager", "TBXPlayerProfileManager"};
+    const Log saveOrder = {
+        "KVTCloudSaveManager", "KVTUserDataRightsManager", "KVTNotificationManager",
+        "KVTCrossPromoManager", "KVTCrossPromoPlayMenuManager", "KVTGoalsManager",
+        "KVTDailyStreakManager", "KVTFrameRateLimiter", "KVTAuthenticationManager",
+        "TBXAvatarManager", "KVTThreadManager", "KVTPlayerProfile", "KVTProgressionManager",
+        "KVTAnalyticsManager", "KVTABTestManager", "KVTAdManager", "KVTAppRater",
+        "TBXAssetBundleAssetManager",
+        // leagues data is written back even while leagues are off
+        "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager",
+        "TBXPlayerProfileManager"};
     EXPECT_EQ(Saved(), saveOrder);
     // A second save within a second is dropped unless forced; quitting is never dropped.
     EXPECT_FALSE(Save());
@@ -354,6 +359,21 @@ TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {
     log.clear();
     manager->OnPause(true);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GameManagerTest, ASaveWithACloudRuleIsNeverHeldBackAndAsksForTheCloudCopy) {
+    using CloudSaveType = KVT::Common::KVTGameManagerBase::CloudSaveType;
+    manager->Frame(0.016f);
+    std::vector<CloudSaveType> cloud;
+    manager->cloudSaveLoadLatestAndSaveToCloud = [&](CloudSaveType rule) { cloud.push_back(rule); };
+    ASSERT_TRUE(Save(true));
+    EXPECT_FALSE(Save()) << "a second save within a second without a cloud rule";
+    EXPECT_TRUE(manager->SavePreferences(false, false, CloudSaveType::SaveWithoutLoading));
+    EXPECT_EQ(cloud, std::vector<CloudSaveType>{CloudSaveType::SaveWithoutLoading});
+    // Without cloud save the store is still written and nothing else starts.
+    manager->managers.Detach("KVTCloudSaveManager");
+    EXPECT_TRUE(manager->SavePreferences(false, false, CloudSaveType::SaveWithoutRules));
+    EXPECT_EQ(cloud.size(), 1u);
 }
 
 TEST_F(GameManagerTest, ARestoreLinkWaitsForTheFirstUpdateAndUsesTheConfiguredSalt) {

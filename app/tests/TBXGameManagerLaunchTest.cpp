@@ -59,13 +59,14 @@ struct FakeNotifications : KVTNotificationManager {
         return false;
     }
     void RegisterForLocalNotifications(const std::function<void(bool)>&) override {}
-    void RefreshLocalNotifications() override {}
+    void RefreshLocalNotifications() override { ++refreshes; }
     bool IsSmartNotificationSchedulerEnabled() const override { return smart; }
     void RecordOpenNotificationBoost(const KVT::System::DateTime&) override { ++boosts; }
     void RecordNotificationOpened(const Data& data) override { opened.push_back(data); }
     PermissionStatus status = PermissionStatus::Allowed;
     bool smart = true;
     int boosts = 0;
+    int refreshes = 0;
     std::vector<Data> opened;
 };
 
@@ -105,6 +106,29 @@ protected:
     KVT::Common::KVTPerformanceReporter reporter;
     std::unique_ptr<Rummy::App::RummyGameManager> manager;
 };
+
+TEST_F(GameManagerLaunch, OptedInNotificationsAreScheduledAgainWhenTheAppLeaves) {
+    FakeNotifications notifications;
+    std::vector<std::string> steps;
+    manager->SetAction("KVTNotificationManager.ClearAll", [&] { steps.push_back("ClearAll"); });
+    manager->SetAction("KVTNotificationManager.OnPause", [&] { steps.push_back("OnPause"); });
+    manager->SetAction("KVTNotificationManager.OnQuit", [&] { steps.push_back("OnQuit"); });
+    manager->OnPause(true);
+    manager->OnPause(false);
+    manager->OnQuit();
+    EXPECT_EQ(steps, (std::vector<std::string>{"OnPause", "OnQuit"}));
+    EXPECT_EQ(notifications.refreshes, 0);
+    steps.clear();
+    manager->OptInRefreshNotificationsOnPause = true;
+    manager->OnPause(true);
+    EXPECT_EQ(steps, (std::vector<std::string>{"OnPause", "ClearAll"}));
+    EXPECT_EQ(notifications.refreshes, 1);
+    manager->OnPause(false);
+    steps.clear();
+    manager->OnQuit();
+    EXPECT_EQ(steps, (std::vector<std::string>{"OnQuit", "ClearAll"}));
+    EXPECT_EQ(notifications.refreshes, 2);
+}
 
 TEST_F(GameManagerLaunch, NotificationDataIsTakenOnceAndOnlyAnObjectIsHandled) {
     FakeLinks links;

@@ -43,7 +43,7 @@ void KVTGameManagerBase::ResetFrameRateLimiterTimer(float seconds) {
 }
 
 bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
-                                         bool ignoreInitializedRule, CloudSaveType) {
+                                         bool ignoreInitializedRule, CloudSaveType cloudRules) {
     if (!isInitialized && !ignoreInitializedRule) return false;
     // After the player's data was deleted on request nothing is written again.
     if (!savingIsAllowed) return false;
@@ -54,7 +54,10 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
         return false;
     }
     auto now = KVTDateTime::UtcNow();
-    if (!ignoreMinTimeBetweenSavesRule && hasSaved_ && (now - lastSaveTime_).TotalSeconds() <= 1.0)
+    // A save with a cloud rule (going to the background, a paid-out reward)
+    // is never held back.
+    if (cloudRules == CloudSaveType::DontSave && !ignoreMinTimeBetweenSavesRule && hasSaved_ &&
+        (now - lastSaveTime_).TotalSeconds() <= MIN_SECONDS_BETWEEN_SAVES)
         return false;
     // The won flow itself saves; settle it before this save takes the writer.
     isSaving_ = true;
@@ -67,6 +70,10 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
     isSaving_ = false;
     hasSaved_ = true;
     lastSaveTime_ = now;
+    if (written) {
+        OnSavePreferencesCompleted();
+        if (cloudRules != CloudSaveType::DontSave) LoadLatestAndSaveToCloud(cloudRules);
+    }
     return written;
 }
 

@@ -39,6 +39,9 @@ public:
     };
 
     using KVTSingletonBehaviour<KVTGameManagerBase>::instance;
+    // A save without a cloud rule within this many seconds of the last one
+    // is dropped unless forced.
+    static constexpr double MIN_SECONDS_BETWEEN_SAVES = 1.0;
 
     explicit KVTGameManagerBase(std::string storageFolder);
     ~KVTGameManagerBase() override = default;
@@ -52,9 +55,16 @@ public:
     }
 
     // Writes every saveable (the game logic first) into the store and the store
-    // to disk; false when the save was not run or not written.
+    // to disk; false when the save was not run or not written. Only a save
+    // without a cloud rule is held back by the one-second rule; a written save
+    // with a cloud rule then asks for the cloud copy.
     bool SavePreferences(bool ignoreMinTimeBetweenSavesRule, bool ignoreInitializedRule,
                          CloudSaveType cloudRules);
+    // Run after each save that reached the disk (nothing here).
+    virtual void OnSavePreferencesCompleted() {}
+    // A written save with a cloud rule: the latest cloud copy is loaded and
+    // the data saved to the cloud under that rule, where there is cloud save.
+    virtual void LoadLatestAndSaveToCloud(CloudSaveType /*cloudRules*/) {}
     // The store read back from disk on first use.
     KVTIStorageReader& GetDefaultStorageReader();
     // Loads every saveable (the game logic first) from the store.

@@ -36,6 +36,8 @@ public:
     bool premiumGoalEnabled = false;
     // The progress steps of the awarded goals still to be presented.
     std::deque<std::int32_t> goalsProgressionDeltas;
+    // The goals-progress toast's text, set by the game at its first update.
+    std::string goalsProgressToastText;
 
 protected:
     KVTGoalsManager() = default;

@@ -112,6 +112,11 @@ void RummyGameUIBridge::ShowMessageBox(KVT::Common::KVTMessageBoxConfig config) 
                         static_cast<Color>(config.button2.color));
     if (!config.checkBoxText.empty())
         box->SetCheckBox(text(config.checkBoxText), config.checkBoxChecked);
+    // The text's links run their actions and leave the box open.
+    if (!config.textLinkActions.empty())
+        box->EnableTouchOnTextLinks({config.textLinkActions.begin(), config.textLinkActions.end()});
+    box->SetCancelable(config.cancelable);
+    if (config.cancelAction) box->SetCancelAction(std::move(config.cancelAction));
     if (config.onDismissed)
         box->SetOnDismissedCompleteAction(
             [box, done = std::move(config.onDismissed)] { done(box->IsChecked()); });

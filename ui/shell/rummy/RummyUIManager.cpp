@@ -45,7 +45,8 @@ void RummyUIManager::DoFirstUpdate() {
         if (parent && !plain.empty() && !meld.empty())
             cardActionButtons = widgetFactory()->CreateCardActionButtons(plain, meld, *parent);
     }
-    if (!roundResults)
+    // The round-results popup is optional: made only when the directory names it.
+    if (!roundResults && prefabDefs().IsSet("roundResultsPopupPath"))
         roundResults = InstantiateEntry<RummyIRoundResultsView>("roundResultsPopupPath");
     if (roundResults)
         if (auto* c = dynamic_cast<Engine::Component*>(roundResults))

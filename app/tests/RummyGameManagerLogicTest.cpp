@@ -1,0 +1,124 @@
+// The Rummy game manager over a real controller: the world-cup campaign
+// links and the rate prompt's flag after a completed game.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/GameManagerFixture.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/controller/players/RummyPlayer.h"
+#include "game/controller/tests/ControllerTableStandIn.h"
+#include "game/model/rummy/RummyModelGame.h"
+#include "game/model/rummy/RummyModelPlayerScore.h"
+
+namespace {
+
+using KVT::Common::KVTLinkManager;
+using KVT::Common::KVTMessageBoxConfig;
+using Rummy::Controller::RummyGameLogic;
+
+class GameManagerWithLogic : public AppTest::GameManagerFixture {
+protected:
+    void SetUp() override {
+        Start("rummy-logic-test");
+        Rummy::Bots::RummyBotAssetReader reader(ControllerTest::BotAssets());
+        manager->bots = reader.LoadDefinitions();
+        logic = std::make_unique<RummyGameLogic>(*manager, standIn.table, nullptr);
+        manager->gameLogic = logic.get();
+        manager->promptServices.showMessageBox = [this](KVTMessageBoxConfig box) {
+            boxes.push_back(std::move(box));
+        };
+    }
+    void TearDown() override {
+        manager->gameLogic = nullptr;
+        logic.reset();
+        GameManagerFixture::TearDown();
+    }
+    // A pending link of the campaign key "c".
+    static KVTLinkManager::PendingLink Link(const std::string& campaign, bool deferred) {
+        KVTLinkManager::PendingLink link;
+        link.handledKey = "c";
+        link.queryParameters["c"] = campaign;
+        link.isDeferred = deferred;
+        return link;
+    }
+
+    ControllerTest::StandInTable standIn;
+    std::unique_ptr<RummyGameLogic> logic;
+    std::vector<KVTMessageBoxConfig> boxes;
+};
+
+TEST_F(GameManagerWithLogic, WorldCupLinksCountWhenDirectOrBeforeTheTutorialWasDismissed) {
+    struct Case {
+        const char* campaign;
+        bool deferred;
+        bool tutorialDismissed;
+        int players;
+        const char* rewritten;
+        bool willStart;
+    };
+    const Case cases[] = {
+        {"WorldCup2026", false, true, 2, "worldcup", true},
+        {"worldcup", true, false, 2, "worldcup", true},
+        // A deferred link after the tutorial was dismissed is only marked.
+        {"worldcup", true, true, 2, "worldcup-excluded", false},
+        // Counted, but the flow needs a two-player game.
+        {"worldcup", false, false, 3, "worldcup", false},
+        {"worldcup", false, false, 4, "worldcup", false},
+        // Another campaign is left as it came.
+        {"spring", false, false, 2, "spring", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.campaign) + (c.deferred ? " deferred" : " direct") +
+                     " players " + std::to_string(c.players));
+        logic->willStartWorldCupFlow = false;
+        logic->hasCompletedWorldCupFlow = false;
+        logic->hasStartupFtueBeenDismissed = c.tutorialDismissed;
+        manager->settings.numberOfPlayersSetting = c.players;
+        auto link = Link(c.campaign, c.deferred);
+        // Waiting for the first update: the tutorial check starts the flow.
+        manager->AttemptHandleLink(link, KVTLinkManager::DoFirstUpdateFinished);
+        EXPECT_EQ(link.queryParameters["c"], c.rewritten);
+        EXPECT_EQ(logic->willStartWorldCupFlow, c.willStart);
+    }
+    // A player who completed the flow keeps the link as it came.
+    logic->willStartWorldCupFlow = false;
+    logic->hasCompletedWorldCupFlow = true;
+    auto link = Link("WorldCup", false);
+    manager->AttemptHandleLink(link, KVTLinkManager::DoFirstUpdateFinished);
+    EXPECT_EQ(link.queryParameters["c"], "WorldCup");
+    EXPECT_FALSE(logic->willStartWorldCupFlow);
+}
+
+TEST_F(GameManagerWithLogic, AGameThePersonFinishedFirstLetsTheRatePromptShowUnlessDriven) {
+    manager->settings.numberOfPlayersSetting = 2;
+    logic->DoFirstUpdate();
+    logic->DealNewGame();
+    const auto& players = logic->GetPlayers();
+    ASSERT_EQ(players.size(), 2u);
+    manager->appRater.SetupWithListOfPromptDays(0, 14, {0});
+    manager->appRater.Reset(KVT::Common::KVTDateTime::Now().AddDays(-1));
+    // The game's totals as its last round left them.
+    auto finish = [&](int person, int opponent) {
+        logic->activeGameModel().GetPlayerScore(0).totalScore = person;
+        logic->activeGameModel().GetPlayerScore(1).totalScore = opponent;
+    };
+
+    finish(40, 120);
+    EXPECT_FALSE(manager->AttemptToShowAppRater()) << "the person came second";
+    EXPECT_FALSE(manager->canShowAppRaterAfterGameWon);
+    finish(150, 120);
+    manager->PrepareAppRater();
+    EXPECT_TRUE(manager->canShowAppRaterAfterGameWon);
+    // The test driver's game asks nobody.
+    manager->isDrivenGame = true;
+    EXPECT_FALSE(manager->AttemptToShowAppRater());
+    EXPECT_TRUE(boxes.empty());
+    manager->isDrivenGame = false;
+    EXPECT_TRUE(manager->AttemptToShowAppRater());
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+}  // namespace
