@@ -192,6 +192,9 @@ public:
     void DealTutorialGame(const RummyDealScriptableObject& script);
     void DealNewLeaguesGame() override;
     void DealNextRound();
+    // Online only: tells the online game that the player is ready for the
+    // next round; nothing outside an online game.
+    void SendReadyForNextRound();
     void DealNewLeaguesRound() override;
     void DealNewRandomGame() override;
     void DealNextGame() override;

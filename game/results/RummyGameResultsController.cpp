@@ -109,8 +109,14 @@ void RummyGameResultsController::ViewWillBeDismissed() {
     for (RummyGameResultsElements* e : instancedLayouts) {
         e->SetNextButtonInteractable(false);
         e->StopAllAnimations(true);
+        e->StopPlacementSound();
         e->RemoveFrameRateBlocker();
     }
+}
+
+void RummyGameResultsController::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
+    KVTMultiLayoutUI<RummyGameResultsElements>::DoUpdate(timeVals);
+    if (currentlyDisplayedElement) currentlyDisplayedElement->DoUpdate(timeVals);
 }
 
 void RummyGameResultsController::ViewWasDismissed() {
@@ -129,6 +135,7 @@ void RummyGameResultsController::HandleScreenSizeChanged(const KVT::UI::KVTLayou
         e->StopAllAnimations(false);
     }
     if (GetObject().IsActiveInHierarchy()) Recenter();
+    for (RummyGameResultsElements* e : instancedLayouts) e->HandleLayoutScreenSizeChanged(layout);
 }
 
 const KVT::UI::KVTPresentationParams* RummyGameResultsController::GetPresentationParams() {

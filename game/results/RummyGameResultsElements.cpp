@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/results/RummyGameResultsController.h"
+#include "game/results/TBXLeaguesPointsTallyBadge.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -51,7 +52,8 @@ void RummyGameResultsElements::DescribeFields(Engine::FieldTable<RummyGameResult
         .Field("pageTwo", &E::pageTwo)
         .Field("pageOneBoxes", &E::pageOneBoxes)
         .Field("pageOneMessage", &E::pageOneMessage)
-        .Field("pageOneRoundNumberLabel", &E::pageOneRoundNumberLabel);
+        .Field("pageOneRoundNumberLabel", &E::pageOneRoundNumberLabel)
+        .Field("specialOpponentProgressionWidget", &E::specialOpponentProgressionWidget);
 }
 
 RummyGameResultsElements::~RummyGameResultsElements() {
@@ -197,6 +199,76 @@ void RummyGameResultsElements::StopAllAnimations(bool isDismissing) {
     for (auto& t : timers)
         if (t && !t->tweenCompleted()) t->Remove(false, false);
     timers.clear();
+    if (!content.leagues.specialOpponentGame()) return;
+    if (auto* widget = specialOpponentProgressionWidget.Get()) {
+        widget->CancelAnimations();
+        if (!isDismissing) widget->Refresh();
+    }
+    if (!isDismissing && controller && controller->onShowSpecialOpponentRewards)
+        controller->onShowSpecialOpponentRewards(displayedInEndGameFlow);
+}
+
+void RummyGameResultsElements::SetupPageTwoCommon() {
+    auto* widget = specialOpponentProgressionWidget.Get();
+    if (!widget) return;
+    widget->GetObject().SetActive(false);
+    const RummyGameResultsLeagues& leagues = content.leagues;
+    if (!leagues.specialOpponentGame()) return;
+    widget->GetObject().SetActive(true);
+    widget->Populate(leagues.specialOpponentName, leagues.hasSpecialOpponentProgress
+                                                      ? &leagues.specialOpponentProgress
+                                                      : nullptr);
+    DrawSpecialOpponentBarBeforeWin();
+    widget->SetGodraysEnabled(leagues.didBeatSpecialOpponent);
+}
+
+void RummyGameResultsElements::DrawSpecialOpponentBarBeforeWin() {
+    if (!displayedInEndGameFlow || !content.leagues.specialOpponentGame() ||
+        !content.leagues.didBeatSpecialOpponent)
+        return;
+    if (auto* widget = specialOpponentProgressionWidget.Get())
+        widget->PopulateBeforeAnimatingProgress();
+}
+
+void RummyGameResultsElements::FinishAfterSpecialOpponentProgress() {
+    auto* widget = specialOpponentProgressionWidget.Get();
+    if (!widget || !content.leagues.specialOpponentGame() ||
+        !content.leagues.didBeatSpecialOpponent) {
+        OnAnimationsFinished();
+        return;
+    }
+    widget->AnimateLastWinProgress([handle = Engine::Handle<RummyGameResultsElements>(this)] {
+        if (auto* self = handle.Get()) self->OnAnimationsFinished();
+    });
+}
+
+void RummyGameResultsElements::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
+    if (auto* widget = specialOpponentProgressionWidget.Get()) widget->DoUpdate(timeVals);
+}
+
+void RummyGameResultsElements::HandleLayoutScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
+    if (!content.leagues.specialOpponentGame()) return;
+    if (auto* widget = specialOpponentProgressionWidget.Get())
+        widget->HandleScreenSizeChanged(layout);
+}
+
+void RummyGameResultsElements::FlyPointsTallyBadge() {
+    RummyGameResultsController* owner = controller;
+    Engine::Handle<TBXLeaguesPointsTallyBadge> badge(owner->leaguesPointsTallyBadge);
+    StopAllAnimations(true);
+    auto* tally = badge.Get();
+    if (!tally) {
+        if (owner->onEndGameFlowFinished) owner->onEndGameFlowFinished();
+        return;
+    }
+    tally->InitiateBadgeTransitionWithOriginImage(LeaguesPointsBadgeToAnimate());
+    tally->SetPointsTallyBadgePoints(content.leagues.humanPointsChange);
+    // The flow finishes once the badge has grown; the badge then flies on
+    // above whatever the flow shows next.
+    After(tally->initialScaleAnimationTime, [owner, badge] {
+        if (owner->onEndGameFlowFinished) owner->onEndGameFlowFinished();
+        if (auto* b = badge.Get()) b->ForceBadgeToTop();
+    });
 }
 
 void RummyGameResultsElements::OnAnimationsFinished() {
@@ -217,10 +289,10 @@ void RummyGameResultsElements::OnNextButtonPressed() {
             content.leagues.awardsLeaguesPoints ? owner->onOpenLeaguesHub : owner->onNewGame;
         CloseGameResultsScreen();
         if (next) next();
+    } else if (content.leagues.awardsLeaguesPoints) {
+        // The points tally badge carries the game's leagues points away.
+        FlyPointsTallyBadge();
     } else if (owner->onEndGameFlowFinished) {
-        // A leagues game's points tally flies to the hub when the leagues'
-        // screens are there; the flow finishes all the same.
-        StopAllAnimations(true);
         owner->onEndGameFlowFinished();
     }
 }

@@ -18,6 +18,8 @@ public:
     void PlayAnimation() override;
     void StopAllAnimations(bool isDismissing) override;
     void ForceUpdateLeaguesPoints() override;
+    // The leagues badge of the page-two box at the person's placement.
+    Engine::UI::Image* LeaguesPointsBadgeToAnimate() const override;
 
     Engine::Handle<Engine::UI::Image> pageTwoTrophyImage;
     // Its default clip reveals the trophy of a win; a template without one
@@ -29,6 +31,7 @@ public:
     std::vector<Engine::Handle<RummyScoreBox>> pageTwoBoxes;
     // The trophy's tints for a win and a loss (the art is one shape).
     Engine::Color firstPlaceTrophy{1.0f, 0.78f, 0.15f, 1};
+    Engine::Color firstPlaceOnlineTrophy{0.35f, 0.85f, 1.0f, 1};
     Engine::Color secondPlaceTrophy{0.75f, 0.78f, 0.82f, 1};
     bool humanWon = false;
 
