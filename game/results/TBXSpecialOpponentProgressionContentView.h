@@ -16,10 +16,9 @@
 #include "foundations/core/KVTTimeVals.h"
 #include "game/base/data/services/TBXSpecialOpponentProgressArchive.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
-#include "ui/layout/KVTLayout.h"
 
-namespace TBX::Leagues {
-struct TBXLeaguesParticipantDefinition;
+namespace KVT::UI {
+class KVTLayout;
 }
 
 namespace Rummy::Results {
