@@ -144,6 +144,8 @@ TEST(GameResultsFlows, ABeatenSpecialOpponentsBarFillsFromBeforeTheWin) {
     EXPECT_EQ(run.completions, 1);
     EXPECT_NEAR(widget->shownProgress(), 3.0f / 5.0f, 1e-5f);
     EXPECT_EQ(widget->progressLabel->GetText(), "3/5");
+    run.fx.Render();
+    run.fx.Save("game_results_2_seats_special_opponent");
 
     // A lost game shows the bar as it stands, without rays or a fill.
     FlowRun lost(kLost, SpecialOpponent(false));
