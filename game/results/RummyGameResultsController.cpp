@@ -56,11 +56,12 @@ void RummyGameResultsController::SetOnAnimationCompleteAction(Action action) {
     for (RummyGameResultsElements* e : instancedLayouts) e->onAnimationCompleteAction = action;
 }
 
-void RummyGameResultsController::OnPageButtonDown(bool isLeftButtonPressed, bool) {
+void RummyGameResultsController::OnPageButtonDown(bool isLeftButtonPressed, bool isManualPress) {
     for (RummyGameResultsElements* e : instancedLayouts) e->StopAllAnimations(false);
     for (RummyGameResultsElements* e : instancedLayouts) {
         if (content.leagues.awardsLeaguesPoints) e->ForceUpdateLeaguesPoints();
         e->ShowPage(isLeftButtonPressed);
+        if (isManualPress) e->RelayoutContent();
         e->StopAllAnimations(false);
     }
     if (GetObject().IsActiveInHierarchy()) Recenter();

@@ -2,6 +2,7 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/TBXLeaguesPointsTallyBadge.h"
@@ -48,6 +49,7 @@ void RummyGameResultsElements::DescribeFields(Engine::FieldTable<RummyGameResult
         .Field("rematchButton", &E::rematchButton)
         .Field("rematchRVIcon", &E::rematchRVIcon)
         .Field("rematchSubtitleLabel", &E::rematchSubtitleLabel)
+        .Field("contentView", &E::contentView)
         .Field("pageOne", &E::pageOne)
         .Field("pageTwo", &E::pageTwo)
         .Field("pageOneBoxes", &E::pageOneBoxes)
@@ -168,6 +170,19 @@ void RummyGameResultsElements::ShowPage(bool pageOneShown) {
     if (auto* left = leftArrowButton.Get()) left->SetInteractable(!pageOneShown);
     if (auto* right = rightArrowButton.Get()) right->SetInteractable(pageOneShown);
     SetHeaderForPage(pageOneShown);
+}
+
+void RummyGameResultsElements::RelayoutContent() {
+    Engine::Object* content = contentView.Get();
+    auto* group = content ? content->Find<Engine::UI::VerticalLayoutGroup>() : nullptr;
+    if (!group) return;
+    group->SetEnabled(false);
+    // One frame later (the next tween update), on again.
+    auto again = std::make_shared<KVT::UI::KVTGenericTweener>(
+        0.0f, [handle = Engine::Handle<Engine::UI::VerticalLayoutGroup>(group)] {
+            if (auto* g = handle.Get()) g->SetEnabled(true);
+        });
+    again->Start();
 }
 
 bool RummyGameResultsElements::IsPageOneActive() const {
@@ -299,6 +314,10 @@ void RummyGameResultsElements::OnNextButtonPressed() {
 
 void RummyGameResultsElements::OnRematchButtonPressed() {
     if (alreadyPressedNextButton || !controller) return;
+    // A rematch against the special opponent who won has its own sound.
+    if (content.leagues.specialOpponentGame() && content.humanPlacement != 0)
+        controller->PlaySound("gameResultsLostToSpecialOpponentRematched",
+                              RummyResultsSounds::kSingleSound);
     if (controller->onRematch) controller->onRematch();
 }
 

@@ -34,6 +34,9 @@ public:
               const RummyGameResultsContent& content);
     // Page one (left) or page two (right).
     void ShowPage(bool pageOneShown);
+    // The content's vertical layout group is switched off and on again one
+    // frame later, so that the turned page is laid out afresh.
+    void RelayoutContent();
     bool IsPageOneActive() const;
     void SetNextButtonInteractable(bool interactable);
 
@@ -69,6 +72,9 @@ public:
     Engine::Handle<KVT::UI::KVTTMPButton> rematchButton;
     Engine::Handle<Engine::Object> rematchRVIcon;
     Engine::Handle<Engine::UI::Label> rematchSubtitleLabel;
+    // The content; a vertical layout group on it is laid out afresh after a
+    // manual page turn.
+    Engine::Handle<Engine::Object> contentView;
     Engine::Handle<Engine::Object> pageOne;
     Engine::Handle<Engine::Object> pageTwo;
     std::vector<Engine::Handle<RummyScoreBox>> pageOneBoxes;

@@ -17,6 +17,7 @@ void RummyGameResultsElements2Players::DescribeFields(
         .Field("pageTwoBoxes", &E::pageTwoBoxes)
         .Field("firstPlaceTrophy", &E::firstPlaceTrophy)
         .Field("firstPlaceOnlineTrophy", &E::firstPlaceOnlineTrophy)
+        .Field("pageTwoTrophyDefaultFastMaterial", &E::pageTwoTrophyDefaultFastMaterial)
         .Field("secondPlaceTrophy", &E::secondPlaceTrophy);
 }
 
@@ -26,10 +27,13 @@ void RummyGameResultsElements2Players::SetupPageTwo() {
     const RummyGameResultsLeagues& leagues = content.leagues;
     // A special opponent's game shows its progress in place of the trophy.
     if (auto* podium = podiumContainer.Get()) podium->SetActive(!leagues.specialOpponentGame());
-    if (auto* trophy = pageTwoTrophyImage.Get())
+    if (auto* trophy = pageTwoTrophyImage.Get()) {
         trophy->SetColor(!humanWon              ? secondPlaceTrophy
                          : content.isOnlineGame ? firstPlaceOnlineTrophy
                                                 : firstPlaceTrophy);
+        if (!humanWon && pageTwoTrophyDefaultFastMaterial)
+            trophy->SetMaterial(pageTwoTrophyDefaultFastMaterial);
+    }
     if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(humanWon);
     for (std::size_t i = 0; i < pageTwoBoxes.size(); ++i) {
         RummyScoreBox* box = pageTwoBoxes[i].Get();

@@ -100,6 +100,18 @@ TEST(GameResultsFlows, ThePlacementSoundFollowsTheResult) {
         ASSERT_EQ(run.sounds.size(), 1u);
         EXPECT_EQ(run.sounds[0], (Played{c.hook, c.index}));
     }
+    {
+        // A rematch after losing to the special opponent has its own sound.
+        RummyGameResultsLeagues rematch = SpecialOpponent(false);
+        rematch.rematchEligible = true;
+        FlowRun lost(kLost, rematch);
+        int rematches = 0;
+        lost.screen->onRematch = [&] { ++rematches; };
+        lost.Shown()->rematchButton->onClick.Invoke();
+        EXPECT_EQ(rematches, 1);
+        EXPECT_TRUE(lost.Heard("gameResultsLostToSpecialOpponentRematched",
+                               RummyResultsSounds::kSingleSound));
+    }
     // The leagues points of a leagues deal sound when they show.
     FlowRun leagues(kWon, SpecialOpponent(true));
     leagues.fx.Steps(42, 0.05f);
