@@ -32,6 +32,7 @@ RummyPlayResults::RummyPlayResults(Engine::World& world, Rummy::UI::RummyUIManag
     // The UI manager's victory steps show these screens' banners.
     results.ProvideVictoryViews(ui);
     viewStage_ = std::make_unique<Results::RummyScoringViewStage>(ui, world);
+    viewStage_->hud = &table.hud();
     tableStage_ =
         std::make_unique<Results::RummyScoringTableStage>(table.table(), &table.hud(), *viewStage_);
     results.SetScoringStage(tableStage_.get());

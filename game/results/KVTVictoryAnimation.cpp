@@ -19,6 +19,10 @@ void KVTVictoryAnimation::DescribeFields(Engine::FieldTable<KVTVictoryAnimation>
         .Field("subheaderLabel", &V::subheaderLabel)
         .Field("subheaderShadowLabel", &V::subheaderShadowLabel)
         .Field("subheaderBackLabel", &V::subheaderBackLabel)
+        .Field("goldenMaterial", &V::goldenMaterial)
+        .Field("goldenBackMaterial", &V::goldenBackMaterial)
+        .Field("blueMaterial", &V::blueMaterial)
+        .Field("blueBackMaterial", &V::blueBackMaterial)
         .Field("goldenColor", &V::goldenColor)
         .Field("goldenBackColor", &V::goldenBackColor)
         .Field("blueColor", &V::blueColor)
@@ -46,8 +50,20 @@ void KVTVictoryAnimation::SetTexts(const std::string& text, VictoryColor color, 
         label->SetText(text);
     }
     const bool blue = color == VictoryColor::Blue;
-    if (auto* l = main.Get()) l->SetColor(blue ? blueColor : goldenColor);
-    if (auto* l = back.Get()) l->SetColor(blue ? blueBackColor : goldenBackColor);
+    auto apply = [this](Engine::UI::Label* label,
+                        const Engine::ResourceHandle<Engine::Material>& look, Engine::Color tint) {
+        if (!label) return;
+        const auto& current = label->GetMaterial();
+        const bool currentIsALook =
+            current && (current == goldenMaterial || current == goldenBackMaterial ||
+                        current == blueMaterial || current == blueBackMaterial);
+        // A label's own material stays unless a look replaces it.
+        if (look || currentIsALook) label->SetMaterial(look);
+        label->SetColor(look ? Engine::Color::White() : tint);
+    };
+    apply(main.Get(), blue ? blueMaterial : goldenMaterial, blue ? blueColor : goldenColor);
+    apply(back.Get(), blue ? blueBackMaterial : goldenBackMaterial,
+          blue ? blueBackColor : goldenBackColor);
 }
 
 void KVTVictoryAnimation::SetHeaderText(const std::string& text, VictoryColor color,

@@ -11,6 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
@@ -55,7 +57,14 @@ public:
     Engine::Handle<Engine::UI::Label> subheaderLabel;
     Engine::Handle<Engine::UI::Label> subheaderShadowLabel;
     Engine::Handle<Engine::UI::Label> subheaderBackLabel;
-    // The text and back-text colours of the two looks (the label materials).
+    // The text materials of the two looks, for the header and subheader and
+    // for their back labels (resource paths of ".material" files); the
+    // shadow labels keep theirs. A look without its material tints the
+    // label with the colour below instead.
+    Engine::ResourceHandle<Engine::Material> goldenMaterial;
+    Engine::ResourceHandle<Engine::Material> goldenBackMaterial;
+    Engine::ResourceHandle<Engine::Material> blueMaterial;
+    Engine::ResourceHandle<Engine::Material> blueBackMaterial;
     Engine::Color goldenColor{1.0f, 0.84f, 0.25f, 1};
     Engine::Color goldenBackColor{0.55f, 0.3f, 0.05f, 1};
     Engine::Color blueColor{0.45f, 0.8f, 1.0f, 1};

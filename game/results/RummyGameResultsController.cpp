@@ -56,11 +56,12 @@ void RummyGameResultsController::SetOnAnimationCompleteAction(Action action) {
     for (RummyGameResultsElements* e : instancedLayouts) e->onAnimationCompleteAction = action;
 }
 
-void RummyGameResultsController::OnPageButtonDown(bool isLeftButtonPressed, bool) {
+void RummyGameResultsController::OnPageButtonDown(bool isLeftButtonPressed, bool isManualPress) {
     for (RummyGameResultsElements* e : instancedLayouts) e->StopAllAnimations(false);
     for (RummyGameResultsElements* e : instancedLayouts) {
         if (content.leagues.awardsLeaguesPoints) e->ForceUpdateLeaguesPoints();
         e->ShowPage(isLeftButtonPressed);
+        if (isManualPress) e->RelayoutContent();
         e->StopAllAnimations(false);
     }
     if (GetObject().IsActiveInHierarchy()) Recenter();
@@ -109,8 +110,14 @@ void RummyGameResultsController::ViewWillBeDismissed() {
     for (RummyGameResultsElements* e : instancedLayouts) {
         e->SetNextButtonInteractable(false);
         e->StopAllAnimations(true);
+        e->StopPlacementSound();
         e->RemoveFrameRateBlocker();
     }
+}
+
+void RummyGameResultsController::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
+    KVTMultiLayoutUI<RummyGameResultsElements>::DoUpdate(timeVals);
+    if (currentlyDisplayedElement) currentlyDisplayedElement->DoUpdate(timeVals);
 }
 
 void RummyGameResultsController::ViewWasDismissed() {
@@ -129,6 +136,7 @@ void RummyGameResultsController::HandleScreenSizeChanged(const KVT::UI::KVTLayou
         e->StopAllAnimations(false);
     }
     if (GetObject().IsActiveInHierarchy()) Recenter();
+    for (RummyGameResultsElements* e : instancedLayouts) e->HandleLayoutScreenSizeChanged(layout);
 }
 
 const KVT::UI::KVTPresentationParams* RummyGameResultsController::GetPresentationParams() {

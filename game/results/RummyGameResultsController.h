@@ -7,9 +7,12 @@
 
 #include "game/results/KVTCrossPromoResultScreenTray.h"
 #include "game/results/RummyGameResultsElements.h"
+#include "game/results/RummyResultsSound.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 
 namespace Rummy::Results {
+
+class TBXLeaguesPointsTallyBadge;
 
 class RummyGameResultsController : public KVT::UI::KVTMultiLayoutUI<RummyGameResultsElements>,
                                    public virtual KVT::UI::KVTIPresentableUIView {
@@ -49,6 +52,18 @@ public:
     // rematch after a lost leagues game.
     Action onOpenLeaguesHub;
     Action onRematch;
+    // Asks the special opponent's manager to show the rewards just earned
+    // (in the end-game flow or not).
+    std::function<void(bool inEndGameFlow)> onShowSpecialOpponentRewards;
+    // The leagues' points tally badge (none: no flight).
+    TBXLeaguesPointsTallyBadge* leaguesPointsTallyBadge = nullptr;
+    // Plays the screen's sounds: the game's audio manager unless replaced.
+    RummyResultsSounds::Player playSound = RummyResultsSounds::AudioManagerPlayer();
+    RummyResultsSound PlaySound(std::string_view hook, int index) const {
+        return playSound ? playSound(hook, index) : RummyResultsSound{};
+    }
+    // The displayed layout's special-opponent bar follows the frame.
+    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
 
     bool displayedInEndGameFlow = false;
     bool displayedAtGameLaunch = false;

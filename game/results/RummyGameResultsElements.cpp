@@ -2,8 +2,10 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/results/RummyGameResultsController.h"
+#include "game/results/TBXLeaguesPointsTallyBadge.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -47,11 +49,13 @@ void RummyGameResultsElements::DescribeFields(Engine::FieldTable<RummyGameResult
         .Field("rematchButton", &E::rematchButton)
         .Field("rematchRVIcon", &E::rematchRVIcon)
         .Field("rematchSubtitleLabel", &E::rematchSubtitleLabel)
+        .Field("contentView", &E::contentView)
         .Field("pageOne", &E::pageOne)
         .Field("pageTwo", &E::pageTwo)
         .Field("pageOneBoxes", &E::pageOneBoxes)
         .Field("pageOneMessage", &E::pageOneMessage)
-        .Field("pageOneRoundNumberLabel", &E::pageOneRoundNumberLabel);
+        .Field("pageOneRoundNumberLabel", &E::pageOneRoundNumberLabel)
+        .Field("specialOpponentProgressionWidget", &E::specialOpponentProgressionWidget);
 }
 
 RummyGameResultsElements::~RummyGameResultsElements() {
@@ -168,6 +172,19 @@ void RummyGameResultsElements::ShowPage(bool pageOneShown) {
     SetHeaderForPage(pageOneShown);
 }
 
+void RummyGameResultsElements::RelayoutContent() {
+    Engine::Object* content = contentView.Get();
+    auto* group = content ? content->Find<Engine::UI::VerticalLayoutGroup>() : nullptr;
+    if (!group) return;
+    group->SetEnabled(false);
+    // One frame later (the next tween update), on again.
+    auto again = std::make_shared<KVT::UI::KVTGenericTweener>(
+        0.0f, [handle = Engine::Handle<Engine::UI::VerticalLayoutGroup>(group)] {
+            if (auto* g = handle.Get()) g->SetEnabled(true);
+        });
+    again->Start();
+}
+
 bool RummyGameResultsElements::IsPageOneActive() const {
     const Engine::Object* one = pageOne.Get();
     return one && one->IsActiveSelf();
@@ -197,6 +214,76 @@ void RummyGameResultsElements::StopAllAnimations(bool isDismissing) {
     for (auto& t : timers)
         if (t && !t->tweenCompleted()) t->Remove(false, false);
     timers.clear();
+    if (!content.leagues.specialOpponentGame()) return;
+    if (auto* widget = specialOpponentProgressionWidget.Get()) {
+        widget->CancelAnimations();
+        if (!isDismissing) widget->Refresh();
+    }
+    if (!isDismissing && controller && controller->onShowSpecialOpponentRewards)
+        controller->onShowSpecialOpponentRewards(displayedInEndGameFlow);
+}
+
+void RummyGameResultsElements::SetupPageTwoCommon() {
+    auto* widget = specialOpponentProgressionWidget.Get();
+    if (!widget) return;
+    widget->GetObject().SetActive(false);
+    const RummyGameResultsLeagues& leagues = content.leagues;
+    if (!leagues.specialOpponentGame()) return;
+    widget->GetObject().SetActive(true);
+    widget->Populate(leagues.specialOpponentName, leagues.hasSpecialOpponentProgress
+                                                      ? &leagues.specialOpponentProgress
+                                                      : nullptr);
+    DrawSpecialOpponentBarBeforeWin();
+    widget->SetGodraysEnabled(leagues.didBeatSpecialOpponent);
+}
+
+void RummyGameResultsElements::DrawSpecialOpponentBarBeforeWin() {
+    if (!displayedInEndGameFlow || !content.leagues.specialOpponentGame() ||
+        !content.leagues.didBeatSpecialOpponent)
+        return;
+    if (auto* widget = specialOpponentProgressionWidget.Get())
+        widget->PopulateBeforeAnimatingProgress();
+}
+
+void RummyGameResultsElements::FinishAfterSpecialOpponentProgress() {
+    auto* widget = specialOpponentProgressionWidget.Get();
+    if (!widget || !content.leagues.specialOpponentGame() ||
+        !content.leagues.didBeatSpecialOpponent) {
+        OnAnimationsFinished();
+        return;
+    }
+    widget->AnimateLastWinProgress([handle = Engine::Handle<RummyGameResultsElements>(this)] {
+        if (auto* self = handle.Get()) self->OnAnimationsFinished();
+    });
+}
+
+void RummyGameResultsElements::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
+    if (auto* widget = specialOpponentProgressionWidget.Get()) widget->DoUpdate(timeVals);
+}
+
+void RummyGameResultsElements::HandleLayoutScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
+    if (!content.leagues.specialOpponentGame()) return;
+    if (auto* widget = specialOpponentProgressionWidget.Get())
+        widget->HandleScreenSizeChanged(layout);
+}
+
+void RummyGameResultsElements::FlyPointsTallyBadge() {
+    RummyGameResultsController* owner = controller;
+    Engine::Handle<TBXLeaguesPointsTallyBadge> badge(owner->leaguesPointsTallyBadge);
+    StopAllAnimations(true);
+    auto* tally = badge.Get();
+    if (!tally) {
+        if (owner->onEndGameFlowFinished) owner->onEndGameFlowFinished();
+        return;
+    }
+    tally->InitiateBadgeTransitionWithOriginImage(LeaguesPointsBadgeToAnimate());
+    tally->SetPointsTallyBadgePoints(content.leagues.humanPointsChange);
+    // The flow finishes once the badge has grown; the badge then flies on
+    // above whatever the flow shows next.
+    After(tally->initialScaleAnimationTime, [owner, badge] {
+        if (owner->onEndGameFlowFinished) owner->onEndGameFlowFinished();
+        if (auto* b = badge.Get()) b->ForceBadgeToTop();
+    });
 }
 
 void RummyGameResultsElements::OnAnimationsFinished() {
@@ -217,16 +304,20 @@ void RummyGameResultsElements::OnNextButtonPressed() {
             content.leagues.awardsLeaguesPoints ? owner->onOpenLeaguesHub : owner->onNewGame;
         CloseGameResultsScreen();
         if (next) next();
+    } else if (content.leagues.awardsLeaguesPoints) {
+        // The points tally badge carries the game's leagues points away.
+        FlyPointsTallyBadge();
     } else if (owner->onEndGameFlowFinished) {
-        // A leagues game's points tally flies to the hub when the leagues'
-        // screens are there; the flow finishes all the same.
-        StopAllAnimations(true);
         owner->onEndGameFlowFinished();
     }
 }
 
 void RummyGameResultsElements::OnRematchButtonPressed() {
     if (alreadyPressedNextButton || !controller) return;
+    // A rematch against the special opponent who won has its own sound.
+    if (content.leagues.specialOpponentGame() && content.humanPlacement != 0)
+        controller->PlaySound("gameResultsLostToSpecialOpponentRematched",
+                              RummyResultsSounds::kSingleSound);
     if (controller->onRematch) controller->onRematch();
 }
 

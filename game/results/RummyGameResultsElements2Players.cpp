@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/SpriteSource.h"
+#include "game/results/RummyGameResultsController.h"
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
 
 namespace Rummy::Results {
@@ -15,16 +16,24 @@ void RummyGameResultsElements2Players::DescribeFields(
         .Field("pageTwoGodRayGroup", &E::pageTwoGodRayGroup)
         .Field("pageTwoBoxes", &E::pageTwoBoxes)
         .Field("firstPlaceTrophy", &E::firstPlaceTrophy)
+        .Field("firstPlaceOnlineTrophy", &E::firstPlaceOnlineTrophy)
+        .Field("pageTwoTrophyDefaultFastMaterial", &E::pageTwoTrophyDefaultFastMaterial)
         .Field("secondPlaceTrophy", &E::secondPlaceTrophy);
 }
 
 void RummyGameResultsElements2Players::SetupPageTwo() {
+    SetupPageTwoCommon();
     humanWon = content.humanPlacement == 0;
     const RummyGameResultsLeagues& leagues = content.leagues;
     // A special opponent's game shows its progress in place of the trophy.
     if (auto* podium = podiumContainer.Get()) podium->SetActive(!leagues.specialOpponentGame());
-    if (auto* trophy = pageTwoTrophyImage.Get())
-        trophy->SetColor(humanWon ? firstPlaceTrophy : secondPlaceTrophy);
+    if (auto* trophy = pageTwoTrophyImage.Get()) {
+        trophy->SetColor(!humanWon              ? secondPlaceTrophy
+                         : content.isOnlineGame ? firstPlaceOnlineTrophy
+                                                : firstPlaceTrophy);
+        if (!humanWon && pageTwoTrophyDefaultFastMaterial)
+            trophy->SetMaterial(pageTwoTrophyDefaultFastMaterial);
+    }
     if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(humanWon);
     for (std::size_t i = 0; i < pageTwoBoxes.size(); ++i) {
         RummyScoreBox* box = pageTwoBoxes[i].Get();
@@ -69,8 +78,22 @@ void RummyGameResultsElements2Players::LeaguesStep() {
                 const float l = box->PlayLeaguesPointsAnimation();
                 if (i == 0) length = l;
             }
-        After(length, [this] { OnAnimationsFinished(); });
+        if (controller)
+            controller->PlaySound("resultsScreenPointsSound", RummyResultsSounds::kSingleSound);
+        // A beaten special opponent's bar fills up to this win before the end.
+        After(length, [this] {
+            if (humanWon)
+                FinishAfterSpecialOpponentProgress();
+            else
+                OnAnimationsFinished();
+        });
     });
+}
+
+Engine::UI::Image* RummyGameResultsElements2Players::LeaguesPointsBadgeToAnimate() const {
+    const auto at = static_cast<std::size_t>(content.humanPlacement);
+    const RummyScoreBox* box = at < pageTwoBoxes.size() ? pageTwoBoxes[at].Get() : nullptr;
+    return box ? box->leaguesPointsBadge.Get() : nullptr;
 }
 
 void RummyGameResultsElements2Players::ForceUpdateLeaguesPoints() {
@@ -81,10 +104,26 @@ void RummyGameResultsElements2Players::ForceUpdateLeaguesPoints() {
 void RummyGameResultsElements2Players::PlayAnimation() {
     if (auto* two = pageTwo.Get()) two->SetActive(true);
     const float delay = PresentDuration();
-    if (humanWon && content.leagues.specialOpponentGame()) {
-        // Beating a special opponent shows its progress, not the trophy.
+    const bool special = content.leagues.specialOpponentGame();
+    // The placement sound: the special opponent's own in a game against it.
+    const char* sound = nullptr;
+    int soundIndex = RummyResultsSounds::kSingleSound;
+    if (humanWon && special) {
+        sound = "gameResultsWonAgainstSpecialOpponentShown";
+    } else if (humanWon) {
+        sound = "finalResultsPlacementSounds", soundIndex = 0;
+    } else if (special) {
+        sound = "gameResultsLostToSpecialOpponentShown";
+    } else {
+        sound = "finalResultsPlacementSounds", soundIndex = 1;
+    }
+    if (humanWon && special) {
+        // Beating a special opponent shows its progress, not the trophy; a
+        // reward about to be granted keeps the buttons until it is.
+        if (content.leagues.specialOpponentRewardPending) SetNextButtonInteractable(false);
         if (auto* trophy = pageTwoTrophyImage.Get()) trophy->GetObject().SetActive(false);
         if (auto* rays = pageTwoGodRayGroup.Get()) rays->SetActive(false);
+        if (!IsPageOneActive()) DrawSpecialOpponentBarBeforeWin();
         After(delay, [this] { LeaguesStep(); });
     } else if (auto* clip = trophyAnimation.Get();
                humanWon && clip && clip->Player().DefaultClip()) {
@@ -119,6 +158,7 @@ void RummyGameResultsElements2Players::PlayAnimation() {
     } else {
         After(delay, [this] { LeaguesStep(); });
     }
+    if (controller) resultsPlacementAudio = controller->PlaySound(sound, soundIndex);
 }
 
 void RummyGameResultsElements2Players::StopAllAnimations(bool isDismissing) {

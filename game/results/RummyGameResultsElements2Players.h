@@ -4,6 +4,8 @@
 // winner's box gleaming. A win reveals the trophy after the screen's
 // presentation; a loss just waits that long.
 #include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Material.h"
 #include "game/results/RummyGameResultsElements.h"
 
 namespace Rummy::Results {
@@ -18,6 +20,8 @@ public:
     void PlayAnimation() override;
     void StopAllAnimations(bool isDismissing) override;
     void ForceUpdateLeaguesPoints() override;
+    // The leagues badge of the page-two box at the person's placement.
+    Engine::UI::Image* LeaguesPointsBadgeToAnimate() const override;
 
     Engine::Handle<Engine::UI::Image> pageTwoTrophyImage;
     // Its default clip reveals the trophy of a win; a template without one
@@ -29,6 +33,10 @@ public:
     std::vector<Engine::Handle<RummyScoreBox>> pageTwoBoxes;
     // The trophy's tints for a win and a loss (the art is one shape).
     Engine::Color firstPlaceTrophy{1.0f, 0.78f, 0.15f, 1};
+    Engine::Color firstPlaceOnlineTrophy{0.35f, 0.85f, 1.0f, 1};
+    // The trophy's material when the person lost (a ".material" resource;
+    // none keeps the trophy's own).
+    Engine::ResourceHandle<Engine::Material> pageTwoTrophyDefaultFastMaterial;
     Engine::Color secondPlaceTrophy{0.75f, 0.78f, 0.82f, 1};
     bool humanWon = false;
 

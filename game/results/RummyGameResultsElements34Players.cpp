@@ -89,6 +89,7 @@ void RummyGameResultsElements34Players::SetupPageTwo() {
     if (auto* two = pageTwo.Get()) two->SetActive(false);
     if (auto* special = optionalSpecialOpponentContainer.Get())
         special->SetActive(leagues.specialOpponentGame());
+    SetupPageTwoCommon();
     if (!IsPageOneActive()) {
         if (auto* two = pageTwo.Get()) two->SetActive(true);
         PosePodium((controller && controller->currentlyDisplayedElement != this) ||
@@ -141,12 +142,23 @@ void RummyGameResultsElements34Players::PlainPodium() {
     const auto at = static_cast<std::size_t>(humanPlayerPlacement);
     const float length = at < podiumAnimations.size() ? PlayPodiumClip(podiumAnimations[at]) : 0.0f;
     After(length + PODIUM_HOLD, [this] { OnAnimationsFinished(); });
+    if (controller)
+        resultsPlacementAudio =
+            controller->PlaySound("finalResultsPlacementSounds", humanPlayerPlacement);
+}
+
+Engine::UI::Image* RummyGameResultsElements34Players::LeaguesPointsBadgeToAnimate() const {
+    const auto at = static_cast<std::size_t>(humanPlayerPlacement);
+    return at < leaguesPointsBadges.size() ? leaguesPointsBadges[at].Get() : nullptr;
 }
 
 void RummyGameResultsElements34Players::LeaguesPodium() {
     if (auto* two = pageTwo.Get()) two->SetActive(true);
+    DrawSpecialOpponentBarBeforeWin();
     const auto at = static_cast<std::size_t>(humanPlayerPlacement);
     const float length = at < podiumAnimations.size() ? PlayPodiumClip(podiumAnimations[at]) : 0.0f;
+    // This placement sound is not kept.
+    if (controller) controller->PlaySound("finalResultsPlacementSounds", humanPlayerPlacement);
     After(length + LEAGUES_PODIUM_TO_TOKEN_DELAY, [this] {
         // The ribbons fade away and the hexagons carry the points tokens.
         for (auto& t : ribbonTweens_)
@@ -166,7 +178,10 @@ void RummyGameResultsElements34Players::LeaguesPodium() {
             fade->Start();
         }
         ShowHexagons(true);
-        After(PlayPodiumClip(leaguesPodiumAnimation), [this] { OnAnimationsFinished(); });
+        const float tokens = PlayPodiumClip(leaguesPodiumAnimation);
+        if (controller)
+            controller->PlaySound("resultsScreenPointsSound", RummyResultsSounds::kSingleSound);
+        After(tokens, [this] { FinishAfterSpecialOpponentProgress(); });
     });
 }
 

@@ -25,6 +25,8 @@ public:
     void PlayAnimation() override;
     void StopAllAnimations(bool isDismissing) override;
     void ForceUpdateLeaguesPoints() override;
+    // The entry of leaguesPointsBadges at the person's placement.
+    Engine::UI::Image* LeaguesPointsBadgeToAnimate() const override;
     // The podium at its clip's start, or at its end.
     void PosePodium(bool atEnd);
 

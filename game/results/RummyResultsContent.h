@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/data/services/TBXSpecialOpponentProgressArchive.h"
+
 namespace Engine {
 class Texture;
 }
@@ -55,6 +57,14 @@ struct RummyGameResultsLeagues {
     // The completed game may be played again; the rematch needs a video.
     bool rematchEligible = false;
     bool rematchNeedsVideo = false;
+    // A special opponent's game: its participant id, the user's progress
+    // against it (none: no archive) and a reward waiting to be granted.
+    std::int32_t specialOpponentId = 0;
+    bool hasSpecialOpponentProgress = false;
+    TBX::Leagues::TBXSpecialOpponentProgressArchive specialOpponentProgress;
+    bool specialOpponentRewardPending = false;
+    // The person's change of leagues points, carried off by the tally badge.
+    std::int32_t humanPointsChange = 0;
     bool specialOpponentGame() const { return specialOpponentSeat >= 0; }
 };
 
@@ -65,6 +75,8 @@ struct RummyGameResultsContent {
     std::int32_t rounds = 0;
     std::int32_t targetScore = 0;
     int humanPlacement = 0;
+    // An online game (its won trophy is the online one).
+    bool isOnlineGame = false;
     RummyGameResultsLeagues leagues;
 };
 

@@ -24,6 +24,9 @@ void RummyResultsScreenHost::ShowRoundResults(const RummyResultsContent& content
             ui_, world_, "results/RummyRoundResults");
     if (!roundScreen_) return;
     roundScreen_->onNext = std::move(onNext);
+    roundScreen_->playSound = [this](std::string_view hook) {
+        if (playSound) playSound(hook, RummyResultsSounds::kSingleSound);
+    };
     roundScreen_->Populate(content);
     ui_.ShowView(roundScreen_);
     if (winnerSeat >= 0)
@@ -45,6 +48,7 @@ void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& cont
     gameScreen_ =
         RummyGameResultsController::Create(ui_, world_, "results/RummyGameResults", content);
     if (!gameScreen_) return;
+    gameScreen_->playSound = playSound;
     gameScreen_->SetDisplayContext(true, false);
     gameScreen_->SetOnAnimationCompleteAction(std::move(actions.onAnimationComplete));
     gameScreen_->onClose = [this] { DismissGameResults(); };
@@ -55,6 +59,8 @@ void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& cont
     };
     gameScreen_->onNewGame = std::move(actions.onNewGame);
     gameScreen_->onRematch = std::move(actions.onRematch);
+    gameScreen_->onShowSpecialOpponentRewards = std::move(actions.onShowSpecialOpponentRewards);
+    gameScreen_->leaguesPointsTallyBadge = leaguesPointsTallyBadge;
     ui_.ShowView(gameScreen_);
 }
 

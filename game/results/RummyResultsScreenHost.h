@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/results/RummyResultsContent.h"
+#include "game/results/RummyResultsSound.h"
 #include "game/results/RummyRoundResultsTiming.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ namespace Rummy::Results {
 class RummyRoundResultsController;
 class RummyVictoryViews;
 class RummyGameResultsController;
+class TBXLeaguesPointsTallyBadge;
 
 class RummyResultsScreenHost {
 public:
@@ -34,6 +36,8 @@ public:
         Action onEndGameFlowFinished;  // Next at the end of the game
         Action onNewGame;              // Next when shown after the game
         Action onRematch;              // Rematch after a lost leagues game
+        // The special opponent's rewards just earned, if any.
+        std::function<void(bool inEndGameFlow)> onShowSpecialOpponentRewards;
     };
 
     RummyResultsScreenHost(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);
@@ -57,6 +61,12 @@ public:
     KVT::UI::KVTVictoryAnimation* victoryBanner() const;
     // The banner views and the steps over them, for the UI manager's victory steps.
     RummyVictoryViews& victoryViews() { return *victoryViews_; }
+
+    // Plays the screens' sounds (the count-up, Next, the placement and the
+    // leagues points): the game's audio manager unless replaced.
+    RummyResultsSounds::Player playSound = RummyResultsSounds::AudioManagerPlayer();
+    // The leagues' points tally badge for the game results (none: no flight).
+    TBXLeaguesPointsTallyBadge* leaguesPointsTallyBadge = nullptr;
 
     RummyRoundResultsController* roundResultsScreen() const { return roundScreen_; }
     RummyGameResultsController* gameResultsScreen() const { return gameScreen_; }

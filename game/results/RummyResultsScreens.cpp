@@ -3,7 +3,9 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/data/services/TBXLeaguesRematchManager.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/data/services/TBXSpecialOpponentManager.h"
+#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
@@ -117,6 +119,13 @@ RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame) {
                 out.specialOpponentSeat = special->GetSpecialOpponentIndexInMatch();
                 out.didBeatSpecialOpponent = special->DidPlayerDefeatSpecialOpponent();
                 out.specialOpponentName = definition->GetName();
+                out.specialOpponentId = definition->uniqueId;
+                if (const auto* archive =
+                        special->GetSpecialOpponentProgressArchiveById(definition->uniqueId)) {
+                    out.hasSpecialOpponentProgress = true;
+                    out.specialOpponentProgress = *archive;
+                }
+                out.specialOpponentRewardPending = special->IsPendingReward();
             }
     if (TBX::Leagues::TBXLeaguesRematchManager::StaticHasRematchFeatureAvailableInApp())
         if (const auto* rematch = leagues.rematchManager()) {
@@ -137,6 +146,12 @@ void RummyResultsScreens::ShowGameResults() {
     gameContent_ = BuildGameResults(Seats(), state ? state->currentRoundIndex : 0,
                                     score ? score->pointThreshold : 0);
     gameContent_.leagues = LeaguesPart(score && score->isWorldCupGame);
+    // The person's points: those of the person's placement among the
+    // players ranked by their totals.
+    if (gameContent_.leagues.awardsLeaguesPoints)
+        if (const auto* leagues = TBX::Leagues::TBXLeaguesManager::instance())
+            gameContent_.leagues.humanPointsChange =
+                leagues->GetPointsForGameResultPlacement(gameContent_.humanPlacement);
     AddAvatars(gameContent_.players);
     countUp_.clear();
     showing_ = Showing::GameResults;
@@ -148,6 +163,11 @@ void RummyResultsScreens::ShowGameResults() {
         game_.OnEndGameFlowFinished();
     };
     actions.onNewGame = [this] { game_.DealNewGame(); };
+    actions.onShowSpecialOpponentRewards = [](bool inEndGameFlow) {
+        auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+        if (auto* special = leagues ? leagues->specialOpponentManager() : nullptr)
+            special->AttemptToShowSpecialOpponentRewardsEarned(inEndGameFlow, {});
+    };
     // A rematch goes ahead once the rematch manager allows it: a new leagues
     // game replaces the results.
     actions.onRematch = [this] {
@@ -184,7 +204,29 @@ void RummyResultsScreens::OnNextButton() {
     alreadyPressedNextButton_ = true;
     showing_ = Showing::None;
     if (host_) host_->DismissRoundResults(false);
-    game_.DealNextRound();
+    using TBX::Online::TBXOnlineGameManager;
+    if (!TBXOnlineGameManager::IsPlayingAnOnlineGame()) {
+        game_.DealNextRound();
+        return;
+    }
+    // Online the next round starts when every player is ready; an
+    // interstitial comes first where interstitials replace rewarded ads and
+    // the room's ticket does not cover the next round yet.
+    auto ready = [this, sent = std::make_shared<bool>(false)] {
+        if (*sent) return;
+        *sent = true;
+        game_.SendReadyForNextRound();
+    };
+    const TBXOnlineGameManager& online = *TBXOnlineGameManager::instance();
+    const auto* state = game_.logicState();
+    const int nextRound = (state ? state->currentRoundIndex : 0) + 1;
+    auto* ads = KVT::Common::KVTAdManager::instance();
+    if (ads && online.UsesInterstitialsInPlaceOfRewardedAds() &&
+        !online.RoomTicketHasEntryForRound(nextRound)) {
+        ads->DisplayAd({}, ready, ready);
+    } else {
+        ready();
+    }
 }
 
 }  // namespace Rummy::Results

@@ -15,6 +15,8 @@
 #include "game/results/RummyScoringPointView.h"
 #include "game/results/RummyScoringViewController.h"
 #include "game/results/RummyScoringViewElement.h"
+#include "game/results/TBXLeaguesPointsTallyBadge.h"
+#include "game/results/TBXSpecialOpponentProgressionContentView.h"
 
 namespace Rummy::Results {
 
@@ -38,6 +40,9 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<RummyScoringViewController>("RummyScoringViewController");
     r.Register<RummyScoringViewElement>("RummyScoringViewElement");
     r.Register<RummyScoringPointView>("RummyScoringPointView");
+    r.Register<TBXSpecialOpponentProgressionContentView>(
+        "TBXSpecialOpponentProgressionContentView");
+    r.Register<TBXLeaguesPointsTallyBadge>("TBXLeaguesPointsTallyBadge");
 }
 
 }  // namespace Rummy::Results

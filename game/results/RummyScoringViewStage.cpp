@@ -4,8 +4,13 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/results/RummyScoringViewController.h"
+#include "game/table/RummyHUDAvatarView.h"
+#include "game/table/RummyHUDExpandableContainer.h"
+#include "game/table/RummyHUDManager.h"
+#include "game/table/RummyHUDPlayerScoreView.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
@@ -81,6 +86,10 @@ bool RummyScoringViewStage::TryConvertAvatarWorldToBubbleLocal(const Engine::Obj
                                                                                 camera, localPoint);
 }
 
+void RummyScoringViewStage::PlaySound(std::string_view hook, int index) {
+    if (playSound) playSound(hook, index);
+}
+
 int RummyScoringViewStage::LoserPlaceCount() const {
     // Before the view is made its template's count is not known: the view
     // has three places.
@@ -88,15 +97,47 @@ int RummyScoringViewStage::LoserPlaceCount() const {
     return v ? static_cast<int>(v->scoreContainers.size()) : 3;
 }
 
-void RummyScoringViewStage::ShowWinner(int, bool humanWon, const std::string& scoreText) {
+void RummyScoringViewStage::ShowWinner(int seat, bool humanWon, const std::string& scoreText) {
     auto* v = View();
     if (!v) return;
     humanWon_ = humanWon;
     Engine::Object* avatar = v->WinnerAvatarFor(humanWon);
     chosenWinnerAvatar_ =
         avatar ? Engine::Handle<Engine::Object>(avatar) : Engine::Handle<Engine::Object>{};
-    if (avatar) avatar->SetActive(true);
+    winnerScoreView_ = {};
+    if (avatar) {
+        if (auto* container = SetUpSeatContainer(*avatar, seat, true)) {
+            if (auto* view = container->GetItem<Table::RummyHUDAvatarView>())
+                view->GetObject().SetName("UI_HUD_Avatar");
+            if (auto* score = container->GetItem<Table::RummyHUDPlayerScoreView>()) {
+                score->GetObject().SetName("UI_HUD_Score");
+                winnerScoreView_ = score->text;
+            }
+        }
+        avatar->SetActive(true);
+    }
     SetWinnerScoreText(scoreText);
+}
+
+Table::RummyHUDExpandableContainer* RummyScoringViewStage::SetUpSeatContainer(
+    Engine::Object& avatar, int seat, bool withScore) {
+    auto* container = avatar.Find<Table::RummyHUDExpandableContainer>();
+    if (!hud || !container) return nullptr;
+    // Made once per view: the container keeps the items it was given.
+    if (container->ItemCount() == 0)
+        hud->InitializeAvatarContainer(
+            *container, withScore ? Table::RummyHUDManager::MakeAvatarAndScoreContainerConfig(false)
+                                  : Table::RummyHUDManager::MakeAvatarOnlyContainerConfig());
+    if (auto* view = container->GetItem<Table::RummyHUDAvatarView>()) {
+        std::optional<Engine::Sprite> picture;
+        if (const auto* seatView = hud->GetAvatarHUDForPlayer(seat))
+            if (const auto* image = seatView->avatar.Get()) picture = image->GetSprite();
+        view->SetPlayerAvatar(seat, picture);
+    }
+    if (auto* score = container->GetItem<Table::RummyHUDPlayerScoreView>())
+        score->GetObject().SetActive(withScore);
+    container->Refresh();
+    return container;
 }
 
 void RummyScoringViewStage::FadeOutTableHand(int place, int, Sequence&, float, float) {
@@ -129,10 +170,14 @@ bool RummyScoringViewStage::TryGetLoserHandPlace(int place, LoserHandPlace& out)
     return true;
 }
 
-void RummyScoringViewStage::PositionLoser(int place, int, float, const std::string& pointsText) {
+void RummyScoringViewStage::PositionLoser(int place, int seat, float,
+                                          const std::string& pointsText) {
     auto* v = View();
     if (!v) return;
-    if (auto* avatar = At(v->losingAvatars, place)) avatar->SetActive(true);
+    if (auto* avatar = At(v->losingAvatars, place)) {
+        SetUpSeatContainer(*avatar, seat, false);
+        avatar->SetActive(true);
+    }
     if (auto* container = At(v->scoreContainers, place)) container->SetActive(true);
     if (auto* label = At(v->scoreLabels, place)) label->SetText(pointsText);
 }
@@ -191,7 +236,8 @@ void RummyScoringViewStage::PlayScoreIncrease() {
 void RummyScoringViewStage::SetWinnerScoreText(const std::string& text) {
     auto* v = View();
     if (!v) return;
-    const auto& label = v->UsesAlternateWinner(humanWon_) && v->alternateWinnerScoreLabel.Get()
+    const auto& label = winnerScoreView_.Get() ? winnerScoreView_
+                        : v->UsesAlternateWinner(humanWon_) && v->alternateWinnerScoreLabel.Get()
                             ? v->alternateWinnerScoreLabel
                             : v->winnerScoreLabel;
     if (auto* l = label.Get()) l->SetText(text);
@@ -250,6 +296,7 @@ void RummyScoringViewStage::CleanUp(bool) {
     if (auto* c = view_.Get()) Engine::Destroy(c->GetObject());
     view_ = {};
     chosenWinnerAvatar_ = {};
+    winnerScoreView_ = {};
 }
 
 }  // namespace Rummy::Results

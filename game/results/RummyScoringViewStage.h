@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/results/RummyResultsSound.h"
 #include "game/results/RummyScoringStage.h"
 
 namespace Engine {
@@ -17,6 +19,10 @@ class World;
 namespace KVT::UI {
 class KVTUIManagerBaseCore;
 }
+namespace Rummy::Table {
+class RummyHUDManager;
+class RummyHUDExpandableContainer;
+}  // namespace Rummy::Table
 
 namespace Rummy::Results {
 
@@ -35,6 +41,8 @@ public:
     RummyScoringViewController* controller() const;
 
     int LoserPlaceCount() const override;
+    // The scoring flow's sounds through the sound player.
+    void PlaySound(std::string_view hook, int index) override;
     void ShowWinner(int seat, bool humanWon, const std::string& scoreText) override;
     void FadeOutTableHand(int place, int seat, Sequence& sequence, float duration,
                           float delay) override;
@@ -65,15 +73,28 @@ public:
     Engine::Handle<Engine::UI::RectTransform> scoringBubbleParent;
     std::optional<Engine::Vector2> winnerScoringBubbleFixedOffset;
     std::optional<Engine::Vector2> loserScoringBubbleFixedOffset;
+    // The table's HUD: a winner or loser avatar of the view that is a seat
+    // container is set up with the HUD's configurations (avatar and score
+    // for the winner, avatar only for a loser) and shows the seat's picture.
+    Table::RummyHUDManager* hud = nullptr;
+    // Plays the scoring flow's hooks: the game's audio manager unless
+    // replaced.
+    RummyResultsSounds::Player playSound = RummyResultsSounds::AudioManagerPlayer();
 
 private:
     RummyScoringViewElement* View();
+    // The avatar object as a seat container set up by the HUD, showing the
+    // seat's picture; none when either is missing.
+    Table::RummyHUDExpandableContainer* SetUpSeatContainer(Engine::Object& avatar, int seat,
+                                                           bool withScore);
 
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;
     std::string templatePath_;
     Engine::Handle<RummyScoringViewController> view_;
     Engine::Handle<Engine::Object> chosenWinnerAvatar_;
+    // The winner's score label of its seat container, when it has one.
+    Engine::Handle<Engine::UI::Label> winnerScoreView_;
     bool humanWon_ = false;
 };
 

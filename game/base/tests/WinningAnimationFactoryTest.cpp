@@ -195,3 +195,40 @@ TEST_F(FactoryFixture, EveryShippedAnimationRunsHeadlessToItsEndAndHidesTheCards
 }
 
 }  // namespace
+
+namespace {
+
+// The 3D figures draw their cards on the layer their definition names while
+// they show ("Card3D"), and every card is back on "Default" afterwards; a
+// name that is no layer keeps the deck's own.
+TEST_F(FactoryFixture, ThreeDimensionalFiguresUseTheNamedCardLayerWhileTheyShow) {
+    using CardCamera = KVTWinningAnimationCardCamera;
+    Object o;
+    o.animType = A::HARD_CODED;
+    o.hardCodedAnimType = H::OUTSIDE_CYLINDER;
+    o.cardLayerName = "Card3D";
+    Animation figure = Build(o);
+    auto* model = dynamic_cast<KVTWinningAnimationModel3D*>(figure.get());
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->animationIs3D);
+    EXPECT_EQ(model->animationCardLayer(), CardCamera::CARD_3D_LAYER);
+    figure->StartSequence({});
+    ASSERT_FALSE(model->cardDestinations.empty());
+    KVTCard* card = model->cardDestinations[0].card;
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetObject().Layer(), CardCamera::CARD_3D_LAYER);
+    figure->CancelSequence(false, true);
+    for (const auto& d : model->cardDestinations) {
+        if (d.card) {
+            EXPECT_EQ(d.card->GetObject().Layer(), CardCamera::DEFAULT_LAYER);
+        }
+    }
+
+    o.cardLayerName = "NoSuchLayer";
+    Animation plain = Build(o);
+    auto* keeps = dynamic_cast<KVTWinningAnimationModel3D*>(plain.get());
+    ASSERT_NE(keeps, nullptr);
+    EXPECT_EQ(keeps->animationCardLayer(), deck()->GetObject().Layer());
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -500,6 +501,29 @@ TEST_F(CascadeFixture, CardsFlyToTheirNodesFollowThemAndTheTreeGoesAtTheEnd) {
     EXPECT_FALSE(ring.cardsInFigure());
     EXPECT_EQ(ring.nodeHierarchy(), nullptr);
     EXPECT_EQ(ring.cardDestinations[0].destination.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A 3D figure keeps its depth and is scaled, not moved, by its spread about
+// the vertical axis: half-size (3, 1, 2) on a 10 x 6 playfield gives
+// 0.8 x 6 / max(hypot(6, 4), 2).
+TEST_F(CascadeFixture, AThreeDimensionalFigureKeepsItsDepthAndFitsByItsTurningSpread) {
+    RingFigure figure(deck(), playfield, screen, {0, 0, 0, 0});
+    figure.animationIs3D = true;
+    figure.cardDestinations.resize(2);
+    figure.cardDestinations[0].position = {-3, -1, 2};
+    figure.cardDestinations[1].position = {3, 1, -2};
+    figure.StartSequence({});
+    const float s = 0.8f * 6.0f / std::hypot(6.0f, 4.0f);
+    EXPECT_NEAR(figure.figureScale(), s, 1e-5f);
+    EXPECT_NEAR(figure.FittedPosition(figure.cardDestinations[0]).z, 2.0f * s, 1e-5f)
+        << "the depth is the figure's own, scaled with it";
+    EXPECT_NEAR(figure.FittedPosition(figure.cardDestinations[1]).x, 3.0f * s, 1e-5f);
+    ASSERT_NE(figure.nodeHierarchy(), nullptr);
+    EXPECT_NEAR(figure.nodeHierarchy()->GetTransform().LocalScale().z, s, 1e-5f);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // clears nothing and sees only the "Card3D" layer, which the figure's cards
 // are moved to. Closing it removes the camera and gives the cards their
 // layers back.
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,8 +22,15 @@ class KVTCard;
 
 class KVTWinningAnimationCardCamera {
 public:
-    // The render layer named "Card3D".
+    // The render layers named "Default" and "Card3D".
+    static constexpr int DEFAULT_LAYER = 0;
     static constexpr int CARD_3D_LAYER = 9;
+    // The layer of that name ("Default", "Card3D"); none for another name.
+    static std::optional<int> LayerNamed(std::string_view name) {
+        if (name == "Default") return DEFAULT_LAYER;
+        if (name == "Card3D") return CARD_3D_LAYER;
+        return std::nullopt;
+    }
     static constexpr const char* OBJECT_NAME = "WinningAnimationCardCamera";
 
     KVTWinningAnimationCardCamera() = default;

@@ -35,7 +35,7 @@ void KVTWinningAnimationCascade::StartSequence(std::function<void()> onComplete)
         auto& d = cardDestinations[i];
         if (!d.card) continue;
         d.card->SetVisibility(true, false);
-        if (!useDestinationZFor2DAnimation) {
+        if (!animationIs3D && !useDestinationZFor2DAnimation) {
             // The first card of the cascade lies farthest back.
             const float z = static_cast<float>(n - i);
             auto& t = d.card->GetTransform();
@@ -185,7 +185,7 @@ void KVTWinningAnimationCascade::CreateNodeHierarchy() {
     // The fit: the container centres the figure on the tree's origin, the
     // tree scales it and sits on the world origin or the playfield's centre.
     treeOrigin_ = {offset_.x + scale_ * pivot_.x, offset_.y + scale_ * pivot_.y, 0.0f};
-    tree.GetTransform().SetLocalScale({scale_, scale_, 1.0f});
+    tree.GetTransform().SetLocalScale({scale_, scale_, animationIs3D ? scale_ : 1.0f});
     container.GetTransform().SetLocalPosition({-pivot_.x, -pivot_.y, 0.0f});
     for (auto& d : cardDestinations) {
         Engine::Object& node =
@@ -263,7 +263,18 @@ void KVTWinningAnimationCascade::FitFigure() {
         minY = std::min(minY, d.position.y - ey), maxY = std::max(maxY, d.position.y + ey);
     }
     const float cx = (minX + maxX) / 2.0f, cy = (minY + maxY) / 2.0f;
-    if (autoAdjustCoordScale) {
+    if (autoAdjustCoordScale && animationIs3D) {
+        // Depth as well: a card turned about the vertical axis spans its
+        // width in z. The figure is not moved, only scaled.
+        float minZ = cardDestinations[0].position.z, maxZ = minZ;
+        for (const auto& d : cardDestinations) {
+            const float ez = hw * std::abs(d.scale.x);
+            minZ = std::min(minZ, d.position.z - ez), maxZ = std::max(maxZ, d.position.z + ez);
+        }
+        const Engine::Vector3 c{cx, cy, (minZ + maxZ) / 2.0f};
+        const Engine::Vector3 e{(maxX - minX) / 2.0f, (maxY - minY) / 2.0f, (maxZ - minZ) / 2.0f};
+        scale_ = Fit3DScale(c, e, std::min(playfieldRect_.width, playfieldRect_.height));
+    } else if (autoAdjustCoordScale) {
         const float m = std::min(playfieldRect_.width, playfieldRect_.height);
         const float f = isPortrait_ ? 0.95f : 0.85f;
         const float size = std::max(maxX - minX, maxY - minY);
@@ -279,17 +290,26 @@ void KVTWinningAnimationCascade::FitFigure() {
     }
 }
 
+float KVTWinningAnimationCascade::Fit3DScale(Engine::Vector3 c, Engine::Vector3 e, float m) {
+    const float size = std::max(std::hypot(2 * e.x + std::abs(c.x), 2 * e.z + std::abs(c.z)),
+                                2 * e.y + std::abs(c.y));
+    // A figure of no size keeps its own scale.
+    return size > 0.0f ? 0.8f * m / size : 1.0f;
+}
+
 Engine::Vector3 KVTWinningAnimationCascade::FittedPosition(
     const KVTWinningAnimationCardDestination& d) const {
+    // A 3D figure's depth scales with it; a flat one keeps its drawing order.
+    const float z = animationIs3D ? scale_ * d.position.z : d.position.z;
     if (figureTurnZ == 0.0f)
         return {offset_.x + scale_ * d.position.x + figureShift.x,
-                offset_.y + scale_ * d.position.y + figureShift.y, d.position.z};
+                offset_.y + scale_ * d.position.y + figureShift.y, z};
     // Turned about the figure's node-tree origin (its pivot in figure units).
     const Engine::Vector3 arm =
         Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1}) *
         Engine::Vector3{scale_ * (d.position.x - pivot_.x), scale_ * (d.position.y - pivot_.y), 0};
     return {offset_.x + scale_ * pivot_.x + arm.x + figureShift.x,
-            offset_.y + scale_ * pivot_.y + arm.y + figureShift.y, d.position.z};
+            offset_.y + scale_ * pivot_.y + arm.y + figureShift.y, z};
 }
 
 void KVTWinningAnimationCascade::PlaceCards() {
@@ -418,6 +438,7 @@ void KVTWinningAnimationCascade::Cleanup(bool performCallback) {
         if (!d.card) continue;
         d.card->ResetRotation();
         d.card->ResetScaleToNormal();
+        d.card->GetObject().SetLayer(KVTWinningAnimationCardCamera::DEFAULT_LAYER);
     }
     if (deck_) deck_->ReorderCardsInHierarchy();
     cardCamera_.Close();

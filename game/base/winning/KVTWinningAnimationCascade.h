@@ -47,8 +47,15 @@ public:
     float beginDuration = DEFAULT_BEGIN_DURATION;
     float performanceDuration = DEFAULT_PERFORMANCE_DURATION;
     float endDuration = DEFAULT_END_DURATION;
+    // A three-dimensional figure keeps its destinations' depth and is
+    // fitted by its spread around its vertical axis (Fit3DScale).
+    bool animationIs3D = false;
     bool autoAdjustCoordScale = true;
     bool useDestinationZFor2DAnimation = false;
+    // The scale that fits a 3D figure of that centre and half-size into a
+    // playfield whose smaller side is m: 0.8 m over the larger of its
+    // turning diameter in x and z and its height.
+    static float Fit3DScale(Engine::Vector3 center, Engine::Vector3 extents, float m);
 
     std::vector<KVTWinningAnimationCardDestination> cardDestinations;
     bool beginAnimationComplete() const { return beginComplete_; }

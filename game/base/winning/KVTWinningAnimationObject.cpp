@@ -264,6 +264,10 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                                           static_cast<std::int32_t>(animType));
             break;
     }
+    // The 3D figures draw their cards on the layer and with the effect the
+    // definition names.
+    if (auto* figure3D = dynamic_cast<KVTWinningAnimationModel3D*>(built.get()))
+        figure3D->SetCardLookForPerspective(cardShader, cardLayerName);
     if (!built)
         built =
             std::make_shared<KVTWinningAnimationPathZ>(deck, playfieldRect, screenRect, cardRect);

@@ -42,7 +42,12 @@ TEST_F(BannerFixture, PlaysForItsLengthThenHidesAndCallsBackOnce) {
     EXPECT_EQ(view->headerLabel->GetText(), "Great Round!");
     EXPECT_EQ(view->headerBackLabel->GetText(), "Great Round!");
     EXPECT_EQ(view->headerShadowLabel->GetText(), "Great Round!");
-    EXPECT_EQ(view->headerLabel->GetColor().b, view->blueColor.b);
+    // The blue look: the text materials of the template, the shadow's own.
+    ASSERT_NE(view->blueMaterial, nullptr);
+    EXPECT_EQ(view->headerLabel->GetMaterial(), view->blueMaterial);
+    EXPECT_EQ(view->headerBackLabel->GetMaterial(), view->blueBackMaterial);
+    EXPECT_NE(view->headerShadowLabel->GetMaterial(), view->blueMaterial);
+    EXPECT_EQ(view->blueMaterial->GetColor(Engine::Material::kColor).b, view->blueColor.b);
     EXPECT_FLOAT_EQ(view->headerLabel->MaxFontSize(), 200);
     EXPECT_TRUE(view->shineCircle->IsActiveSelf());
     EXPECT_FLOAT_EQ(step.GetDuration(), view->animationDuration);

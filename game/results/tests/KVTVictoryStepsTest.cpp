@@ -198,7 +198,7 @@ TEST(ReducedBanner, NoEffectsTheFullLengthThenHidesWithOneCallBack) {
     EXPECT_TRUE(view->GetObject().IsActiveSelf());
     EXPECT_FALSE(view->shineCircle->IsActiveSelf());
     EXPECT_FALSE(view->vignette->IsActiveSelf());
-    EXPECT_EQ(view->headerLabel->GetColor().b, view->goldenColor.b) << "an event deal";
+    EXPECT_EQ(view->headerLabel->GetMaterial(), view->goldenMaterial) << "an event deal";
     fx.Steps(45, 0.05f);
     EXPECT_EQ(calls, 0);
     fx.Steps(8, 0.05f);

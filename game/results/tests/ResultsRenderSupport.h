@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
@@ -39,6 +40,7 @@ struct RenderFixture : ControlsTest::ControlsFixture {
         EXPECT_NE(fonts.AddDefaultFont(&error), nullptr) << error;
         services = Engine::UI::UiServices::Install(world);
         services->fonts = &fonts;
+        Engine::RegisterRenderTypes(world);  // the banners' text materials
         Rummy::Results::RegisterResultsTypes(world);
         ui->DoFirstUpdate();
         ui->DoUpdate({0, 0});

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/data/services/TBXOnlineAppAttachment.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
+#include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/tests/ControllerTestSupport.h"
@@ -126,6 +129,73 @@ TEST_F(ScriptedRound, RoundEndsRunTheirStepsInOrderThenTheResults) {
     EXPECT_EQ(steps[0], Kind::Victory);
     EXPECT_EQ(steps[1], Kind::WinningAnimation);
     EXPECT_GE(rounds, 1);
+}
+
+// An online game in a room whose ticket may not cover the next round.
+class ReadyOnline : public TBX::Online::TBXOnlineGameManager,
+                    public TBX::Online::TBXOnlineAppAttachment {
+public:
+    bool IsOnlinePlayAvailable() const override { return true; }
+    bool IsGameRoomActive() const override { return true; }
+    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override {
+        return const_cast<ReadyOnline*>(this);
+    }
+    bool IsPlayingGame() const override { return true; }
+    void SendEmoteRequest(int, std::int32_t) override {}
+    void SendReadyForNextRound() override { ++readies; }
+    bool UsesInterstitialsInPlaceOfRewardedAds() const override { return interstitials; }
+    bool RoomTicketHasEntryForRound(int round) const override {
+        askedRound = round;
+        return ticketCoversRound;
+    }
+    int readies = 0;
+    bool interstitials = false;
+    bool ticketCoversRound = true;
+    mutable int askedRound = 0;
+};
+
+struct CountingAds : KVT::Testing::RecordingAdManager {
+    void DisplayAd(const std::function<void()>& onStarted, const std::function<void()>& onShown,
+                   const std::function<void()>& onNoAd) override {
+        ++shown;
+        RecordingAdManager::DisplayAd(onStarted, onShown, onNoAd);
+    }
+    int shown = 0;
+};
+
+// Online, Next on the round results tells the online game the player is
+// ready instead of dealing, after an interstitial where interstitials stand
+// in for rewarded ads and the room's ticket does not cover the next round.
+TEST_F(ScriptedRound, OnlineNextSendsReadyAfterAnInterstitialWhenTheTicketLacksTheRound) {
+    struct Case {
+        bool interstitials, ticketCoversRound;
+        int ads;
+    };
+    RummyGameLogic& game = Start(7);
+    for (int frame = 0;
+         frame < 200000 && screens->showing() != RummyResultsScreens::Showing::RoundResults;
+         ++frame) {
+        PlayPerson(game);
+        if (HasFatalFailure()) return;
+        Frames(1);
+    }
+    ASSERT_EQ(screens->showing(), RummyResultsScreens::Showing::RoundResults);
+    const int round = game.logicState()->currentRoundIndex;
+    for (const Case c : {Case{false, false, 0}, Case{true, true, 0}, Case{true, false, 1}}) {
+        screens->ShowRoundResults();
+        CountingAds ads;
+        ReadyOnline online;
+        online.interstitials = c.interstitials;
+        online.ticketCoversRound = c.ticketCoversRound;
+        screens->OnNextButton();
+        screens->OnNextButton();  // once per showing
+        EXPECT_EQ(online.readies, 1);
+        EXPECT_EQ(ads.shown, c.ads);
+        if (c.interstitials) {
+            EXPECT_EQ(online.askedRound, round + 1);
+        }
+        EXPECT_EQ(game.logicState()->currentRoundIndex, round) << "no round is dealt here";
+    }
 }
 
 }  // namespace

@@ -52,8 +52,11 @@ ShownBanner ScreensWorld::Banner(const Rummy::Results::RummyResultsScreenHost& h
     if (!banner || !banner->GetObject().IsActiveInHierarchy()) return shown;
     shown.shown = true;
     shown.header = banner->headerLabel->GetText();
+    // The look is the golden material, or the golden tint without materials.
     const Engine::Color c = banner->headerLabel->GetColor();
-    shown.golden = c.r == banner->goldenColor.r && c.g == banner->goldenColor.g;
+    shown.golden = banner->goldenMaterial
+                       ? banner->headerLabel->GetMaterial() == banner->goldenMaterial
+                       : c.r == banner->goldenColor.r && c.g == banner->goldenColor.g;
     return shown;
 }
 

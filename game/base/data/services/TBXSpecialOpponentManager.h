@@ -3,8 +3,10 @@
 // match, whether the current deal is its game, its own emote, its entry into
 // the next match and whether the player beat it.
 #include <cstdint>
+#include <functional>
 
 #include "game/base/data/services/TBXLeaguesParticipantDefinition.h"
+#include "game/base/data/services/TBXSpecialOpponentProgressArchive.h"
 
 namespace TBX::Leagues {
 
@@ -34,6 +36,21 @@ public:
     virtual bool AttemptToAddSpecialOpponentToNextLeaguesMatch() { return false; }
     // The player's game against the opponent counts as won.
     virtual bool DidPlayerDefeatSpecialOpponent() const = 0;
+    // The user's progress against the participant of that id; none without
+    // an archive for it.
+    virtual const TBXSpecialOpponentProgressArchive* GetSpecialOpponentProgressArchiveById(
+        std::int32_t uniqueId) const {
+        (void)uniqueId;
+        return nullptr;
+    }
+    // The active special opponent has a reward ready to be granted.
+    virtual bool IsPendingReward() const { return false; }
+    // Shows the rewards just earned, if any, then runs the completion.
+    virtual void AttemptToShowSpecialOpponentRewardsEarned(bool inEndGameFlow,
+                                                           std::function<void()> completion) {
+        (void)inEndGameFlow;
+        if (completion) completion();
+    }
 };
 
 }  // namespace TBX::Leagues

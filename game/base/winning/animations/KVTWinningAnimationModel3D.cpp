@@ -5,8 +5,11 @@
 #include <numbers>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/base/KVTCard.h"
+#include "game/base/KVTDeck.h"
 #include "game/base/winning/animations/KVTWinningAnimationModel3DParser.h"
 #include "game/base/winning/animations/KVTWinningAnimationRandom.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
@@ -41,9 +44,11 @@ KVTWinningAnimationModel3D::KVTWinningAnimationModel3D(KVTDeck* deck, Engine::Re
         places_ = KVTWinningAnimationModel3DParser::ParseModel(*modelText, deck);
         isDataDrivenModel = true;
     }
-    // The figure is fitted and projected here, in 3D.
+    // The figure is fitted and projected here, in 3D: the cascade places
+    // the projected cards and keeps their drawing order.
+    animationIs3D = true;
     autoAdjustCoordScale = false;
-    useDestinationZFor2DAnimation = true;
+    if (deck) originalCardLayer_ = animationCardLayer_ = deck->GetObject().Layer();
     beginDuration = 2.0f;
     parsedCardScales.clear();
     for (const auto& d : places_) parsedCardScales.push_back(d.scale);
@@ -97,10 +102,16 @@ void KVTWinningAnimationModel3D::FitTree() {
         hi = {std::max(hi.x, d.position.x + hw), std::max(hi.y, d.position.y + hh),
               std::max(hi.z, d.position.z + hw)};
     }
-    const Engine::Vector3 c = (lo + hi) * 0.5f, e = (hi - lo) * 0.5f;
-    const float size = std::max(std::hypot(2 * e.x + std::abs(c.x), 2 * e.z + std::abs(c.z)),
-                                2 * e.y + std::abs(c.y));
-    treeScale_ = size > 0.0f ? 0.8f * m / size : 1.0f;
+    treeScale_ = Fit3DScale((lo + hi) * 0.5f, (hi - lo) * 0.5f, m);
+}
+
+void KVTWinningAnimationModel3D::SetCardLookForPerspective(std::string_view cardShader,
+                                                           std::string_view cardLayerName) {
+    animationCardShader_ = std::string(cardShader);
+    const auto named = cardLayerName.empty()
+                           ? std::nullopt
+                           : KVTWinningAnimationCardCamera::LayerNamed(cardLayerName);
+    animationCardLayer_ = named ? *named : originalCardLayer_;
 }
 
 float KVTWinningAnimationModel3D::WaveRise(std::size_t i, float t) const {
@@ -221,8 +232,20 @@ void KVTWinningAnimationModel3D::StartSequence(std::function<void()> onComplete)
     FitTree();
     PrepareBegin();
     ProjectAll();
+    // The cards are drawn in perspective on their own layer, and their shared
+    // material with the perspective effect when one is named.
+    shaderMaterial_ = SharedCardMaterial();
+    if (shaderMaterial_ && !animationCardShader_.empty()) {
+        originalCardShader_ = shaderMaterial_->ShaderName();
+        shaderMaterial_->SetShaderName(animationCardShader_);
+    } else {
+        shaderMaterial_.reset();
+    }
     for (auto& d : cardDestinations)
-        if (d.card) d.card->SetVertexColor(Engine::Color::White());
+        if (d.card) {
+            d.card->SetVertexColor(Engine::Color::White());
+            d.card->GetObject().SetLayer(animationCardLayer_);
+        }
     KVTWinningAnimationCascade::StartSequence(std::move(onComplete));
 }
 
@@ -356,7 +379,17 @@ KVTWinningAnimationCascade::ExitFlight KVTWinningAnimationModel3D::MoveCardToEnd
     return f;
 }
 
+std::shared_ptr<Engine::Material> KVTWinningAnimationModel3D::SharedCardMaterial() const {
+    for (const auto& d : cardDestinations)
+        if (d.card)
+            if (auto* renderer = d.card->cardComponents.renderer())
+                return renderer->SharedMaterial();
+    return nullptr;
+}
+
 void KVTWinningAnimationModel3D::Cleanup(bool performCallback) {
+    // Back to the flat look before the cards rest.
+    if (auto material = std::move(shaderMaterial_)) material->SetShaderName(originalCardShader_);
     KVTWinningAnimationCascade::Cleanup(performCallback);
     for (auto& d : cardDestinations)
         if (d.card) d.card->SetVertexColor(Engine::Color::White());

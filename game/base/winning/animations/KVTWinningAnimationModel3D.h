@@ -7,10 +7,13 @@
 // from a viewpoint at the distance where one unit is one pixel, giving the
 // card its place, turn, size (nearer is larger) and drawing order.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "game/base/winning/KVTWinningAnimationCascade.h"
 
 namespace KVT::Common {
@@ -42,6 +45,11 @@ public:
     // The figure turns for one frame.
     virtual void ApplySpinSpeed(KVTTimeVals timeVals);
     void ApplyCurrentCardScale(Engine::Rect cardRect);
+    // The render layer the figure's cards take while it shows: the layer
+    // named (as "Card3D") when that name is one, else the deck's own; and
+    // the effect their shared material is drawn with then (empty: its own).
+    void SetCardLookForPerspective(std::string_view cardShader, std::string_view cardLayerName);
+    int animationCardLayer() const { return animationCardLayer_; }
     void ResetSpinSpeeds(float speed) {
         currentSpinSpeed = beginSpinSpeed = performanceSpinSpeed = speed;
     }
@@ -80,6 +88,13 @@ protected:
     std::optional<float> spinOverride;
     bool hideNearHalf = false;  // places nearer than the figure's centre are cut away
     float treeScale_ = 1.0f;
+    int originalCardLayer_ = 0;
+    int animationCardLayer_ = 0;
+    std::string animationCardShader_;
+    std::string originalCardShader_;
+    // The cards' shared material while it carries the perspective effect.
+    std::shared_ptr<Engine::Material> shaderMaterial_;
+    std::shared_ptr<Engine::Material> SharedCardMaterial() const;
     Engine::Vector3 treeOffset{0.0f, 0.0f, 0.0f};
 
 private:

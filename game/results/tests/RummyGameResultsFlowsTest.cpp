@@ -1,0 +1,248 @@
+// The game results' sounds, trophies, special-opponent bar and points tally:
+// the placement sound follows the result (and stops with the screen), a won
+// online game shows the online trophy, a beaten special opponent's bar is
+// drawn before the win and fills up to it, and Next after a leagues game
+// flies the points tally badge before the end-game flow finishes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/audio/RummyAudioManager.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Object.h"
+#include "game/results/RummyGameResultsController.h"
+#include "game/results/RummyGameResultsElements2Players.h"
+#include "game/results/RummyGameResultsElements34Players.h"
+#include "game/results/RummyResultsSound.h"
+#include "game/results/TBXLeaguesPointsTallyBadge.h"
+#include "game/results/tests/ResultsRenderSupport.h"
+
+namespace ResultsTest {
+namespace {
+
+using namespace Rummy::Results;
+
+struct Played {
+    std::string hook;
+    int index;
+    bool operator==(const Played&) const = default;
+};
+
+struct FlowRun {
+    RenderFixture fx{1280, 720};
+    RummyGameResultsController* screen = nullptr;
+    std::vector<Played> sounds;
+    int completions = 0, finished = 0;
+
+    FlowRun(const std::vector<RummySeatScore>& seats, const RummyGameResultsLeagues& leagues,
+            bool online = false, TBXLeaguesPointsTallyBadge* badge = nullptr) {
+        RummyGameResultsContent content = BuildGameResults(seats, 5, 250);
+        content.leagues = leagues;
+        content.isOnlineGame = online;
+        screen = RummyGameResultsController::Create(*fx.ui, fx.world, "results/RummyGameResults",
+                                                    content);
+        if (!screen) return;
+        screen->playSound = [this](std::string_view hook, int index) {
+            sounds.push_back({std::string(hook), index});
+            return RummyResultsSound{};
+        };
+        screen->leaguesPointsTallyBadge = badge;
+        screen->SetDisplayContext(true, false);
+        screen->SetOnAnimationCompleteAction([this] { ++completions; });
+        screen->onEndGameFlowFinished = [this] { ++finished; };
+        fx.ui->ShowView(screen);
+    }
+    RummyGameResultsElements* Shown() const { return screen->currentlyDisplayedElement; }
+    bool Heard(const std::string& hook, int index) const {
+        for (const auto& s : sounds)
+            if (s == Played{hook, index}) return true;
+        return false;
+    }
+};
+
+const std::vector<RummySeatScore> kWon{{0, 0, true, 40, 262}, {1, 1, false, 0, 188}};
+const std::vector<RummySeatScore> kLost{{0, 0, true, 0, 120}, {1, 1, false, 30, 260}};
+
+RummyGameResultsLeagues SpecialOpponent(bool beaten) {
+    RummyGameResultsLeagues l;
+    l.awardsLeaguesPoints = l.isLeaguesGame = true;
+    l.placementPointsTexts = {"+12", "0", "-5", "-9"};
+    l.specialOpponentSeat = 1;
+    l.didBeatSpecialOpponent = beaten;
+    l.specialOpponentName = "Duchess";
+    l.hasSpecialOpponentProgress = true;
+    l.specialOpponentProgress = {3, 5};
+    return l;
+}
+
+TEST(GameResultsFlows, ThePlacementSoundFollowsTheResult) {
+    struct Case {
+        const char* name;
+        std::vector<RummySeatScore> seats;
+        bool special;
+        std::string hook;
+        int index;
+    };
+    const Case cases[] = {
+        {"won", kWon, false, "finalResultsPlacementSounds", 0},
+        {"lost", kLost, false, "finalResultsPlacementSounds", 1},
+        {"beat the special opponent", kWon, true, "gameResultsWonAgainstSpecialOpponentShown",
+         RummyResultsSounds::kSingleSound},
+        {"lost to the special opponent", kLost, true, "gameResultsLostToSpecialOpponentShown",
+         RummyResultsSounds::kSingleSound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool won = c.seats[0].totalScore > c.seats[1].totalScore;
+        FlowRun run(c.seats, c.special ? SpecialOpponent(won) : RummyGameResultsLeagues{});
+        ASSERT_NE(run.screen, nullptr);
+        ASSERT_EQ(run.sounds.size(), 1u);
+        EXPECT_EQ(run.sounds[0], (Played{c.hook, c.index}));
+    }
+    {
+        // A rematch after losing to the special opponent has its own sound.
+        RummyGameResultsLeagues rematch = SpecialOpponent(false);
+        rematch.rematchEligible = true;
+        FlowRun lost(kLost, rematch);
+        int rematches = 0;
+        lost.screen->onRematch = [&] { ++rematches; };
+        lost.Shown()->rematchButton->onClick.Invoke();
+        EXPECT_EQ(rematches, 1);
+        EXPECT_TRUE(lost.Heard("gameResultsLostToSpecialOpponentRematched",
+                               RummyResultsSounds::kSingleSound));
+    }
+    // The leagues points of a leagues deal sound when they show.
+    FlowRun leagues(kWon, SpecialOpponent(true));
+    leagues.fx.Steps(42, 0.05f);
+    EXPECT_TRUE(leagues.Heard("resultsScreenPointsSound", RummyResultsSounds::kSingleSound));
+}
+
+TEST(GameResultsFlows, FourSeatsPlayThePlacementOfThePersonAfterThePodiumDelay) {
+    FlowRun run(
+        {{0, 0, true, 0, 150}, {1, 1, false, 0, 260}, {2, 2, false, 0, 200}, {3, 3, false, 0, 90}},
+        {});
+    ASSERT_NE(run.screen, nullptr);
+    EXPECT_TRUE(run.sounds.empty()) << "nothing before the podium rises";
+    run.fx.Steps(14, 0.05f);
+    EXPECT_EQ(run.sounds, (std::vector<Played>{{"finalResultsPlacementSounds", 2}}));
+}
+
+TEST(GameResultsFlows, AWonOnlineGameShowsTheOnlineTrophy) {
+    for (const bool online : {false, true}) {
+        FlowRun run(kWon, {}, online);
+        ASSERT_NE(run.screen, nullptr);
+        auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
+        ASSERT_NE(el, nullptr);
+        const Engine::Color shown = el->pageTwoTrophyImage->GetColor();
+        const Engine::Color expected = online ? el->firstPlaceOnlineTrophy : el->firstPlaceTrophy;
+        EXPECT_EQ(shown.r, expected.r);
+        EXPECT_EQ(shown.b, expected.b);
+    }
+}
+
+TEST(GameResultsFlows, ABeatenSpecialOpponentsBarFillsFromBeforeTheWin) {
+    FlowRun run(kWon, SpecialOpponent(true));
+    ASSERT_NE(run.screen, nullptr);
+    auto* widget = run.Shown()->specialOpponentProgressionWidget.Get();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->GetObject().IsActiveSelf());
+    EXPECT_TRUE(widget->godRays->IsActiveSelf());
+    EXPECT_NEAR(widget->shownProgress(), 2.0f / 5.0f, 1e-5f) << "drawn before this win";
+    run.fx.Steps(46, 0.05f);  // the screen, the points delay and the points
+    EXPECT_EQ(run.completions, 0) << "the bar is still filling";
+    EXPECT_TRUE(widget->isAnimating());
+    run.fx.Steps(20, 0.05f);
+    EXPECT_EQ(run.completions, 1);
+    EXPECT_NEAR(widget->shownProgress(), 3.0f / 5.0f, 1e-5f);
+    EXPECT_EQ(widget->progressLabel->GetText(), "3/5");
+    run.fx.Render();
+    run.fx.Save("game_results_2_seats_special_opponent");
+
+    // A lost game shows the bar as it stands, without rays or a fill.
+    FlowRun lost(kLost, SpecialOpponent(false));
+    auto* bar = lost.Shown()->specialOpponentProgressionWidget.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->godRays->IsActiveSelf());
+    EXPECT_NEAR(bar->shownProgress(), 3.0f / 5.0f, 1e-5f);
+    // No special opponent: no bar.
+    FlowRun plain(kWon, {});
+    EXPECT_FALSE(plain.Shown()->specialOpponentProgressionWidget->GetObject().IsActiveSelf());
+}
+
+TEST(GameResultsFlows, NextAfterALeaguesGameFliesTheTallyBadgeThenFinishes) {
+    RummyGameResultsLeagues leagues = SpecialOpponent(true);
+    leagues.specialOpponentSeat = -1;
+    leagues.humanPointsChange = 12;
+    FlowRun run(kWon, leagues);
+    ASSERT_NE(run.screen, nullptr);
+    // The badge rests by the leagues entry, under the UI root.
+    Engine::World& world = run.fx.world;
+    Engine::Object& object = world.CreateObject("PointsTally", run.fx.ui->uiRoot->GetObject());
+    object.Add<Engine::UI::RectTransform>();
+    Engine::Object& imageObject = world.CreateObject("Badge", object);
+    imageObject.Add<Engine::UI::RectTransform>();
+    auto& image = imageObject.Add<Engine::UI::Image>();
+    Engine::Object& labelObject = world.CreateObject("Points", object);
+    labelObject.Add<Engine::UI::RectTransform>();
+    auto& label = labelObject.Add<Engine::UI::Label>();
+    auto& badge = object.Add<TBXLeaguesPointsTallyBadge>();
+    badge.badgeImage = Engine::Handle<Engine::UI::Image>(&image);
+    badge.pointsLabel = Engine::Handle<Engine::UI::Label>(&label);
+    run.screen->leaguesPointsTallyBadge = &badge;
+    const Engine::Vector3 rest = object.GetTransform().Position();
+
+    auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
+    ASSERT_NE(el, nullptr);
+    Engine::UI::Image* origin = el->LeaguesPointsBadgeToAnimate();
+    ASSERT_NE(origin, nullptr);
+    EXPECT_EQ(origin, el->pageTwoBoxes[0]->leaguesPointsBadge.Get()) << "the person came first";
+    el->nextButton->onClick.Invoke();
+    EXPECT_TRUE(badge.isFlying());
+    EXPECT_EQ(label.GetText(), "+12");
+    EXPECT_EQ(run.finished, 0) << "not before the badge's first scale step";
+    run.fx.Steps(static_cast<int>(badge.initialScaleAnimationTime / 0.05f) + 2, 0.05f);
+    EXPECT_EQ(run.finished, 1);
+    run.fx.Steps(20, 0.05f);
+    EXPECT_FALSE(badge.isFlying());
+    EXPECT_FALSE(object.IsActiveSelf()) << "the badge hides when it lands";
+    EXPECT_NEAR(object.GetTransform().Position().x, rest.x, 1e-3f);
+    EXPECT_NEAR(object.GetTransform().Position().y, rest.y, 1e-3f);
+}
+
+// The results' sound player finds hooks in the game's set and the leagues'
+// and plays the entry at an index; a kept sound that has ended never stops
+// the sound that took its pooled request.
+TEST(ResultsSounds, PlaysByNameAndIndexAndAKeptSoundStopsOnlyItself) {
+    using Engine::Audio::SilentAudioBackend;
+    auto silent = std::make_unique<SilentAudioBackend>();
+    SilentAudioBackend* backend = silent.get();
+    auto hooks = std::make_unique<Rummy::Audio::RummyAudioHooks>();
+    std::string error;
+    ASSERT_TRUE(hooks->LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/hooks.json", error))
+        << error;
+    Rummy::Audio::RummyAudioManager audio(std::move(silent), std::move(hooks));
+    const std::string sfx = std::string(RUMMY_SOURCE_DIR) + "/assets/audio/sfx/";
+    backend->SetClipSeconds(sfx + "chime_2.wav", 0.5);
+
+    RummyResultsSound placement = RummyResultsSounds::Play("finalResultsPlacementSounds", 1);
+    ASSERT_EQ(backend->Played().size(), 1u);
+    EXPECT_EQ(backend->Played().back().path, sfx + "chime_2.wav");
+    EXPECT_TRUE(placement.playing());
+    RummyResultsSounds::Play("resultsScreenPointsSound");
+    EXPECT_EQ(backend->Played().size(), 2u) << "a leagues hook";
+    RummyResultsSounds::Play("noSuchHook");
+    EXPECT_EQ(backend->Played().size(), 2u);
+
+    for (int i = 0; i < 10; ++i) audio.DoUpdate({0.1f, 0.1f});
+    EXPECT_FALSE(placement.playing()) << "forgotten when it ended";
+    RummyResultsSound next = RummyResultsSounds::Play("finalResultsPlacementSounds", 0);
+    const auto voice = backend->Played().back().voice;
+    placement.Stop();
+    EXPECT_TRUE(backend->IsPlaying(voice)) << "the later sound plays on";
+    next.Stop();
+    EXPECT_FALSE(next.playing());
+}
+
+}  // namespace
+}  // namespace ResultsTest
