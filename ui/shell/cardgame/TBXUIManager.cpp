@@ -8,6 +8,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/shell/directory/TBXSubDefinitions.h"
+#include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 
 namespace TBX::UI {
 
@@ -44,6 +45,8 @@ void TBXUIManager::DoFirstUpdate() {
             if (inGameHeader) inGameHeader->HandleHandednessChanged(hand);
         }
     }
+    if (playfieldWidgetAnchor) playfieldWidgetAnchor->DoFirstUpdate();
+    if (auto* curtains = curtainsTransitionView.Get()) curtains->GetObject().SetActive(false);
 }
 
 void TBXUIManager::CreateInGameHeader() {
@@ -67,6 +70,7 @@ void TBXUIManager::InitToolbar() {
     if (!toolBar) return;
     toolBar->Init(currentLayout(), supportedLayouts());
     ConfigureUndoToolbarButton();
+    RefreshPlayMenuBadges();
 }
 
 void TBXUIManager::ConfigureUndoToolbarButton() {

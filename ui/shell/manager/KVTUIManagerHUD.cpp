@@ -239,6 +239,36 @@ void KVTUIManager::SetProgressUIInteractable(bool interactable) {
     progressionBarController->BringToFront();
 }
 
+void KVTUIManager::ShowProgressionAutomaticTitle() {
+    if (progressionBarController) progressionBarController->ShowTitlesUnlocked();
+}
+
+void KVTUIManager::StartProgressionAnimation(Engine::Vector3 startPosition, std::uint32_t awardXp,
+                                             std::function<void()> onComplete) {
+    StartProgressionAnimation(std::vector<Engine::Vector3>{startPosition}, awardXp,
+                              std::move(onComplete));
+}
+
+void KVTUIManager::StartProgressionAnimation(const std::vector<Engine::Vector3>& startPositions,
+                                             std::uint32_t awardXp,
+                                             std::function<void()> onComplete) {
+    if (!progressionBarController) {
+        // Nothing would take the XP in: the caller goes on now.
+        if (onComplete) onComplete();
+        return;
+    }
+    progressionBarController->StartProgressionAnimation(startPositions, awardXp,
+                                                        std::move(onComplete));
+}
+
+void KVTUIManager::CancelProgressionAnimations(bool useOnCompleteCallback,
+                                               bool cancelAnimCompleteCallback) {
+    if (!progressionBarController) return;
+    progressionBarController->CancelAnimation(useOnCompleteCallback);
+    if (IsTapToSkipWinAnimEnabled() && cancelAnimCompleteCallback)
+        progressionBarController->CancelProgressionAnimationCompleteCallback();
+}
+
 int KVTUIManager::GetAmountShouldShowOnGoalsBadge() const {
     const auto& s = services();
     const bool tutorialSeen = !s.goalsTutorialShown || s.goalsTutorialShown();

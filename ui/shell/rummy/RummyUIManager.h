@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ui/shell/bridges/KVTTableUIFacts.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/shell/cardgame/TBXUIManager.h"
 #include "ui/shell/directory/RummyLazyLoadingDefinitions.h"
 #include "ui/shell/rummy/RummyIGameResultsView.h"
@@ -28,6 +29,7 @@ class RummyHUDManager;
 
 namespace KVT::UI {
 class KVTPaginatedPopupController;
+class KVTBackgroundDimmer;
 }
 
 namespace Rummy::Avatars {
@@ -102,6 +104,14 @@ public:
         const std::string& headerText, const std::string& subheaderText, bool gotNewRecord,
         const std::string& animCollectionName, float animCollectionDelay) override;
     KVT::Common::KVTIntTuple youWinLargerFontSize{220, 90};
+    // Dim or clear the table behind the full victory banner, when the dimmer is set.
+    void DimVictorySequence(bool instant);
+    void UnDimVictorySequence(bool instant);
+    // Optional: the dimmer the full banner darkens the table with.
+    Engine::Handle<KVT::UI::KVTBackgroundDimmer> victorySequenceDimmer;
+
+    // The person's own last card goes to the discard pile without a warning.
+    bool ShouldSuppressDiscardWarnings() const;
 
     // Settings menu, prompts and help views.
     void ShowSettingsMenu() override;
@@ -133,6 +143,10 @@ public:
     Engine::Object* decksBackground = nullptr;
     std::string rummyPlayButtonSprite;
     bool settingsMenuShownFromAutomaticSortingPrompt = false;
+    // In every layout of the settings menu, the automatic-sorting entry
+    // comes to the centre: animated in the layout on screen, at once in the
+    // others.
+    void ScrollSettingsMenuToAutomaticSortingEntry();
 
     // The table's facts (RummyUIManagerTable.cpp).
     bool TableIsTablet() const override;
@@ -167,6 +181,8 @@ protected:
 
 private:
     bool humanHadControl_ = false;
+    // Expires with the manager: a scroll still waiting for its frames then does nothing.
+    std::shared_ptr<bool> settingsScrollAlive_ = std::make_shared<bool>(true);
     // Whether undo was available at the last frame: a card move during the
     // person's turn (a meld, a lay-off, an undo) changes it.
     bool undoWasAvailable_ = false;

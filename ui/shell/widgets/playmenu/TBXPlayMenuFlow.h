@@ -34,7 +34,7 @@ public:
     void ConfigurePlayMenuBeforeShowing() override;
     bool ShouldDismissPlayMenuImmediately() const override { return false; }
 
-    virtual bool AreNonTutorialPlayMenuFeaturesEnabled() const;
+    bool AreNonTutorialPlayMenuFeaturesEnabled() const override;
     bool IsTutorialGameActive() const;
     bool AttemptToConfigureTutorialOnlyPlayMenuButtons();
     virtual void ConfigureDefaultPlayMenuButtons();

@@ -18,7 +18,7 @@ public:
     void Init(std::function<void()> close) override { closeAction = std::move(close); }
     void DoUpdate(float) override {}
     void ToggleCrossPromoTray(float) override { open = !open; }
-    void ForceClose() override { open = false; }
+    void ForceCrossPromoTrayClosed() override { open = false; }
     bool IsTrayOpen() const override { return open; }
     bool IsTrayClosed() const override { return !open; }
     bool IsCrossPromoTrayReady() const override { return true; }
