@@ -103,16 +103,16 @@ TEST_F(LabelTest, MarginsKeepTheTextInsideTheRectangle) {
     const Rect full = label.TextBounds();
     const int plainLines = label.LineCount();
 
-    label.SetMargins({60, 10, 50, 20});
+    label.SetMargins({110, 10, 90, 20});
     const Rect inner = label.TextRect();
-    EXPECT_FLOAT_EQ(inner.width, 300 - 110);
+    EXPECT_FLOAT_EQ(inner.width, 300 - 200);
     EXPECT_FLOAT_EQ(inner.height, 100 - 30);
-    EXPECT_FLOAT_EQ(inner.x, object.Find<RectTransform>()->GetRect().x + 60);
+    EXPECT_FLOAT_EQ(inner.x, object.Find<RectTransform>()->GetRect().x + 110);
     ui.Step();
     const Rect bounds = label.TextBounds();
     EXPECT_GE(bounds.XMin(), inner.XMin() - 1) << "left-aligned text starts at the left margin";
     EXPECT_LE(bounds.XMax(), inner.XMax() + 1);
-    EXPECT_GT(bounds.XMin(), full.XMin() + 50);
+    EXPECT_GT(bounds.XMin(), full.XMin() + 100);
     EXPECT_GT(label.LineCount(), plainLines) << "the narrower room wraps into more lines";
 
     label.SetHorizontalAlignment(Text::HorizontalAlignment::Right);
@@ -120,7 +120,7 @@ TEST_F(LabelTest, MarginsKeepTheTextInsideTheRectangle) {
     EXPECT_NEAR(label.TextBounds().XMax(), inner.XMax(), 4) << "right-aligned at the right margin";
 
     const Vector2 withMargins = label.GetPreferredValues();
-    EXPECT_NEAR(withMargins.x, plain.x + 110, 1e-3);
+    EXPECT_NEAR(withMargins.x, plain.x + 200, 1e-3);
     EXPECT_NEAR(withMargins.y, plain.y + 30, 1e-3);
 
     // Margins wider than the label leave no room, not a negative one.
