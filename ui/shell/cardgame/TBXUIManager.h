@@ -46,6 +46,8 @@ public:
     std::function<bool()> isUndoAvailable;
     std::function<void()> resetStatistics;
     std::function<int()> unclaimedAchievementCount;
+    // Online play: an online game is awaited or played (absent in this game).
+    std::function<bool()> isOnlineGameAwaitedOrPlayed;
 
     void DoFirstUpdate() override;
     virtual void InitSupportedOrientations() = 0;
@@ -64,6 +66,7 @@ public:
     // the collection's entry badged.
     void ShowWinningAnimationCollectionNewFeaturePrompt();
     virtual bool clientAppSupportsPlayfieldBanners() const { return false; }
+    virtual bool clientSupportsPlayfieldBannersOnShortPhones() const { return false; }
     virtual bool defaultInAppPlayfieldBannersValue() const { return false; }
 
     void ShowDealBasedToolbarButtons() override;
@@ -161,6 +164,8 @@ protected:
     virtual void OnSettingButtonPressed();
 
     bool hasFirebasePlayfieldBannerValueRecentlyChanged = false;
+    // The banner space was granted once since the app started.
+    bool hasShownPlayfieldBannerSpacingThisSession = false;
     bool firebaseAppSupportsPlayfieldBanners = false;
     bool firebaseAppUseOpaqueForPlayfieldBanner = false;
 };

@@ -126,9 +126,8 @@ void TBXUIManager::ShowViewWithCurtainsTransition(KVTIPresentableUIView* view,
     const Engine::Vector2 gap =
         target ? CalculateViewSize(target) * (1.0f / GAP_FROM_ANCHOR_FACTOR) : Engine::Vector2{};
     const KVT::UI::KVTPresentationParams* params = view->GetPresentationParams();
-    const KVT::UI::KVTAnchor to =
-        params ? params->presentParameters.toDirection
-               : KVT::UI::KVTPresentationParameter::DEFAULT_TO_DIRECTION;
+    const KVT::UI::KVTAnchor to = params ? params->presentParameters.toDirection
+                                         : KVT::UI::KVTPresentationParameter::DEFAULT_TO_DIRECTION;
     const Engine::Vector2 offScreen = GetCanvasPosition(KVT::UI::KVTAnchor::Bottom, gap);
     const Engine::Vector2 onScreen = GetCanvasPosition(to, gap);
     if (target) target->GetTransform().SetLocalPosition({offScreen.x, offScreen.y, 0.0f});
@@ -145,25 +144,25 @@ void TBXUIManager::ShowViewWithCurtainsTransition(KVTIPresentableUIView* view,
         ShowView(v, nullptr, {}, false, false, false);
     };
     Engine::Handle<TBXCurtainTransitionView> curtainsHandle(curtains);
-    curtains->CloseCurtain([curtainsHandle, showNow,
-                            onComplete = std::move(onComplete)](bool interrupted) {
-        if (interrupted) {
-            showNow();
-            if (auto* c = curtainsHandle.Get()) c->SendToTop();
-            if (onComplete) onComplete();
-            return;
-        }
-        TBXCurtainTransitionView* c = curtainsHandle.Get();
-        AfterHold(c ? c->transitionHoldSeconds() : 0.0f, [curtainsHandle, showNow, onComplete] {
-            showNow();
-            if (auto* c = curtainsHandle.Get())
-                c->OpenCurtain([onComplete](bool) {
-                    if (onComplete) onComplete();
-                });
-            else if (onComplete)
-                onComplete();
+    curtains->CloseCurtain(
+        [curtainsHandle, showNow, onComplete = std::move(onComplete)](bool interrupted) {
+            if (interrupted) {
+                showNow();
+                if (auto* c = curtainsHandle.Get()) c->SendToTop();
+                if (onComplete) onComplete();
+                return;
+            }
+            TBXCurtainTransitionView* c = curtainsHandle.Get();
+            AfterHold(c ? c->transitionHoldSeconds() : 0.0f, [curtainsHandle, showNow, onComplete] {
+                showNow();
+                if (auto* c = curtainsHandle.Get())
+                    c->OpenCurtain([onComplete](bool) {
+                        if (onComplete) onComplete();
+                    });
+                else if (onComplete)
+                    onComplete();
+            });
         });
-    });
 }
 
 void TBXUIManager::DismissViewWithCurtainsTransition(KVTIPresentableUIView* view,
@@ -174,8 +173,7 @@ void TBXUIManager::DismissViewWithCurtainsTransition(KVTIPresentableUIView* view
         DismissView(view, nullptr, std::move(onComplete), true, true, true);
         return;
     }
-    if (IsDismissing(view) || curtainsDismissingViews.count(view) || !IsViewDisplayed(view))
-        return;
+    if (IsDismissing(view) || curtainsDismissingViews.count(view) || !IsViewDisplayed(view)) return;
     curtainsDismissingViews.insert(view);
     const HeldView held(view);
     auto dismissNow = [this, held, view] {
@@ -183,26 +181,25 @@ void TBXUIManager::DismissViewWithCurtainsTransition(KVTIPresentableUIView* view
         if (KVTIPresentableUIView* v = held.Get()) DismissView(v, nullptr, {}, false, true, true);
     };
     Engine::Handle<TBXCurtainTransitionView> curtainsHandle(curtains);
-    curtains->CloseCurtain(
-        [curtainsHandle, dismissNow, onComplete = std::move(onComplete)](bool interrupted) {
-            if (interrupted) {
-                dismissNow();
-                if (auto* c = curtainsHandle.Get()) c->OpenCurtain({});
-                if (onComplete) onComplete();
-                return;
-            }
-            TBXCurtainTransitionView* c = curtainsHandle.Get();
-            AfterHold(c ? c->transitionHoldSeconds() : 0.0f, [curtainsHandle, dismissNow,
-                                                               onComplete] {
-                dismissNow();
-                if (auto* c = curtainsHandle.Get())
-                    c->OpenCurtain([onComplete](bool) {
-                        if (onComplete) onComplete();
-                    });
-                else if (onComplete)
-                    onComplete();
-            });
+    curtains->CloseCurtain([curtainsHandle, dismissNow,
+                            onComplete = std::move(onComplete)](bool interrupted) {
+        if (interrupted) {
+            dismissNow();
+            if (auto* c = curtainsHandle.Get()) c->OpenCurtain({});
+            if (onComplete) onComplete();
+            return;
+        }
+        TBXCurtainTransitionView* c = curtainsHandle.Get();
+        AfterHold(c ? c->transitionHoldSeconds() : 0.0f, [curtainsHandle, dismissNow, onComplete] {
+            dismissNow();
+            if (auto* c = curtainsHandle.Get())
+                c->OpenCurtain([onComplete](bool) {
+                    if (onComplete) onComplete();
+                });
+            else if (onComplete)
+                onComplete();
         });
+    });
 }
 
 // [SECTION] daily challenger

@@ -3,14 +3,14 @@
 // badge count.
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
-#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
-#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/manager/KVTUIManager.h"
+#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
+#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 
 namespace KVT::UI {
 
@@ -291,8 +291,8 @@ void KVTUIManager::UpdateGoalsButtonBadgeIfNeeded() {
 void KVTUIManager::SetupTimedEventToolbar(const std::string& argToolbarAsset) {
     if (!Common::KVTTimedEventLibraryManager::instance()) return;
     if (!timedEventToolbar) {
-        timedEventToolbar = InstantiateMultiLayoutUI<KVTITimedEventToolbar>(*this, World(),
-                                                                            argToolbarAsset);
+        timedEventToolbar =
+            InstantiateMultiLayoutUI<KVTITimedEventToolbar>(*this, World(), argToolbarAsset);
         if (timedEventToolbar) {
             // Drawn right above the play menu.
             if (playMenu)
@@ -330,9 +330,8 @@ void KVTUIManager::ToggleTimedEventToolbar() {
 
 float KVTUIManager::GetTimedEventToolBarToggleTravelDistance() const {
     const float height = toolBar ? toolBar->GetHeight() : 0.0f;
-    return height * (currentLayout().orientation == KVTLayout::LayoutOrientations::Landscape
-                         ? 0.5f
-                         : 1.0f);
+    return height *
+           (currentLayout().orientation == KVTLayout::LayoutOrientations::Landscape ? 0.5f : 1.0f);
 }
 
 void KVTUIManager::PositionTimedEventToolbar() {

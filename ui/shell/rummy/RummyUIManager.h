@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/shell/bridges/KVTTableUIFacts.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/shell/bridges/KVTTableUIFacts.h"
 #include "ui/shell/cardgame/TBXUIManager.h"
 #include "ui/shell/directory/RummyLazyLoadingDefinitions.h"
 #include "ui/shell/rummy/RummyIGameResultsView.h"
@@ -30,7 +30,7 @@ class RummyHUDManager;
 namespace KVT::UI {
 class KVTPaginatedPopupController;
 class KVTBackgroundDimmer;
-}
+}  // namespace KVT::UI
 
 namespace Rummy::Avatars {
 class RummyWorldCupAvatarPickerController;

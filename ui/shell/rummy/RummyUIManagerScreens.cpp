@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "player/avatars/RummyWorldCupFlagPicker.h"
-#include "player/screens/RummyWorldCupAvatarPickerController.h"
-#include "ui/controls/popups/KVTPaginatedPopupController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "player/avatars/RummyWorldCupFlagPicker.h"
+#include "player/screens/RummyWorldCupAvatarPickerController.h"
+#include "ui/controls/popups/KVTPaginatedPopupController.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/menus/listview/KVTListViewEntryViews.h"

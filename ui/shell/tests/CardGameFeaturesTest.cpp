@@ -9,8 +9,8 @@
 
 #include "engine/core/ObjectTemplate.h"
 #include "ui/shell/tests/ShellFixture.h"
-#include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
+#include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 
 namespace {
 
@@ -51,11 +51,10 @@ TEST(CardGameFeatures, ThePlayButtonBadgeAsksEveryFeatureOutsideTheTutorial) {
     struct Case {
         bool online, dynamicEvent, dailyChallenger, tutorial, badge;
     };
-    for (const Case c : {Case{false, false, false, false, false},
-                         Case{true, false, false, false, true},
-                         Case{false, true, false, false, true},
-                         Case{false, false, true, false, true},
-                         Case{true, true, true, true, false}}) {
+    for (const Case c :
+         {Case{false, false, false, false, false}, Case{true, false, false, false, true},
+          Case{false, true, false, false, true}, Case{false, false, true, false, true},
+          Case{true, true, true, true, false}}) {
         ShellFixture fx;
         fx.shell->onlineTicketBadgePending = [&] { return c.online; };
         fx.shell->dynamicEventCollectionWantsPlayBadge = [&] { return c.dynamicEvent; };

@@ -191,8 +191,8 @@ TEST(ToolbarAndHUD, DiscardWarningsAreSuppressedForThePersonsLastCard) {
         int seat, cards;
         bool suppressed;
     };
-    for (const Case& c : {Case{0, 1, true}, Case{0, 2, false}, Case{1, 1, false},
-                          Case{2, 5, false}}) {
+    for (const Case& c :
+         {Case{0, 1, true}, Case{0, 2, false}, Case{1, 1, false}, Case{2, 5, false}}) {
         ShellFixture fx;
         EXPECT_FALSE(fx.shell->ShouldSuppressDiscardWarnings()) << "without the game's state";
         auto& r = fx.shell->rummyServices();

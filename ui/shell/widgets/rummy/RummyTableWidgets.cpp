@@ -115,7 +115,7 @@ void RummyTableWidgets::DoUpdate(KVT::Common::KVTTimeVals) {
 // [SECTION] effects
 
 Engine::Object* RummyTableWidgets::CreateCardStackVFX(const Engine::ObjectTemplate& effectTemplate,
-                                                Engine::Object& parent) {
+                                                      Engine::Object& parent) {
     return parent.GetWorld().Instantiate(effectTemplate, &parent);
 }
 

@@ -84,7 +84,7 @@ public:
 
 private:
     Engine::Object* CreateCardStackVFX(const Engine::ObjectTemplate& effectTemplate,
-                                 Engine::Object& parent);
+                                       Engine::Object& parent);
     Engine::Object* PlaceOnCard(const Engine::ObjectTemplate& effectTemplate, Engine::Object& card,
                                 float scale);
 

@@ -98,8 +98,7 @@ TEST(CrossPromoTray, TheManagerHearsOfOpeningsAndItsReadyCreativesBadgeMoreGames
     // Told for each layout's tray before it opens, not when it closes.
     fx.toolbar->ToggleCrossPromoTray();
     fx.toolbar->ToggleCrossPromoTray();
-    EXPECT_EQ(promo.willOpen,
-              std::vector<bool>(fx.toolbar->GetInstancedLayouts().size(), false));
+    EXPECT_EQ(promo.willOpen, std::vector<bool>(fx.toolbar->GetInstancedLayouts().size(), false));
 }
 
 TEST(CrossPromoTray, ImageSizeIsMeasuredFromTheTrayTemplateBeforeAnyTrayIsBuilt) {

@@ -95,8 +95,7 @@ Engine::Vector2 KVTCrossPromoTrayScrolling::GetTrayImageIconSize() const {
         if (const auto* button = b.Get()) {
             const auto* record =
                 button->GetObject().FindInChildren<KVTUIRectTransformSnapshotData>(true);
-            return record ? Engine::Vector2{record->width(), record->height()}
-                          : Engine::Vector2{};
+            return record ? Engine::Vector2{record->width(), record->height()} : Engine::Vector2{};
         }
     return {};
 }
