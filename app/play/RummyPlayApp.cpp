@@ -208,13 +208,6 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     };
     auto& rummy = ui.rummyServices();
     rummy.automaticSortingIDName = RummyAppUserSettings::automaticSortingIDName;
-    auto& logic = table.logic();
-    rummy.settingsMenuScrollAnimationTime = [&logic] {
-        return logic.gameplayTimingParameters.settingsMenuScrollAnimationTime;
-    };
-    rummy.settingMenuScrollAnimationTweenEasing = [&logic] {
-        return logic.gameplayTimingParameters.settingMenuScrollAnimationTweenEasing;
-    };
     return shell;
 }
 // The game manager's start-up prompts and services show their boxes and

@@ -1,8 +1,6 @@
 #pragma once
 // The durations of the controller's card animations and bot delays, in
 // seconds (a data asset of the scene; these are a new asset's values).
-#include "ui/framework/tween/KVTTweenerBase.h"
-
 namespace Rummy::Controller {
 
 struct RummyGameplayTimingParameters {
@@ -31,11 +29,6 @@ struct RummyGameplayTimingParameters {
     // spread; it closes up after this wait, over this time.
     float fourOfAKindCollapseAutoDelay = 0.5f;
     float fourOfAKindCollapseDuration = 0.25f;
-    // The settings menu's scroll to the automatic-sorting entry when it opens
-    // from the sorting prompt.
-    float settingsMenuScrollAnimationTime = 0.5f;
-    KVT::UI::KVTTweenerBase::TweenEasing settingMenuScrollAnimationTweenEasing =
-        KVT::UI::KVTTweenerBase::TweenEasing::CubeOut;
 };
 
 }  // namespace Rummy::Controller

@@ -49,6 +49,10 @@ class RummyGameUIBridge;
 class RummyUIManager : public TBX::UI::TBXUIManager, public KVT::UI::KVTTableUIFacts {
 public:
     enum class InfoPanelOpenLocation { FTUE = 0, SETTINGS_MENU = 1, INFO_TOOLBAR = 2 };
+    // The scroll to the sorting entry when the game gives no timing of its own.
+    static constexpr float SETTINGS_MENU_SCROLL_ANIMATION_TIME = 0.5f;
+    static constexpr KVT::UI::KVTTweenerBase::TweenEasing SETTING_MENU_SCROLL_ANIMATION_TWEEN_EASING =
+        KVT::UI::KVTTweenerBase::TweenEasing::CubeOut;
     // Delay of the last-card effect's replay after a resize, in seconds.
     static constexpr float LAST_CARD_EFFECT_RESIZE_DELAY = 0.1f;
 

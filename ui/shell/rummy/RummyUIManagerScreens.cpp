@@ -123,11 +123,12 @@ void RummyUIManager::ShowSettingsMenu() {
 void RummyUIManager::ScrollSettingsMenuToAutomaticSortingEntry() {
     auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(settingsMenu);
     if (!list || rummy_.automaticSortingIDName.empty()) return;
-    const float duration =
-        rummy_.settingsMenuScrollAnimationTime ? rummy_.settingsMenuScrollAnimationTime() : 0.0f;
+    const float duration = rummy_.settingsMenuScrollAnimationTime
+                               ? rummy_.settingsMenuScrollAnimationTime()
+                               : SETTINGS_MENU_SCROLL_ANIMATION_TIME;
     const auto easing = rummy_.settingMenuScrollAnimationTweenEasing
                             ? rummy_.settingMenuScrollAnimationTweenEasing()
-                            : KVT::UI::KVTTweenerBase::TweenEasing::Linear;
+                            : SETTING_MENU_SCROLL_ANIMATION_TWEEN_EASING;
     list->ForEachLayout([&](KVT::UI::KVTListViewElements& element) {
         Engine::UI::ScrollRect* scroll = element.scrollRect();
         Engine::UI::RectTransform* content = scroll ? scroll->Content() : nullptr;

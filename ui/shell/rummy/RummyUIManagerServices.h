@@ -57,7 +57,8 @@ struct RummyUIManagerServices {
     std::function<int()> playerLevel;
     std::function<int()> invalidMovesThisTurn;
     // The settings menu's entry of the automatic-sorting setting, and the
-    // scroll to it when the menu opens from the sorting prompt.
+    // scroll to it when the menu opens from the sorting prompt (the game's
+    // timing; the manager's own without it).
     std::string automaticSortingIDName;
     std::function<float()> settingsMenuScrollAnimationTime;
     std::function<KVT::UI::KVTTweenerBase::TweenEasing()> settingMenuScrollAnimationTweenEasing;
