@@ -47,6 +47,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
 #include "engine/ui/UiTypes.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
@@ -66,6 +67,8 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
+#include "platform/accounts/KVTAccountAuthentication.h"
+#include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -181,9 +184,32 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
     return audio;
 }
 
-// The UI manager with the header and toolbar around the table.
-std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyPlayTable& table) {
-    return std::make_unique<RummyPlayShell>(world, table);
+// The UI manager with the header and toolbar around the table, and what it
+// asks of the game manager and the device: the app's title, the account
+// sign-in (the desktop has no accounts: every sign-in fails, saying so), the
+// system screens it would open (none on the desktop: the request is logged),
+// the XP bar it builds and the settings menu's scroll to the sorting entry.
+std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManager& manager,
+                                            RummyPlayTable& table,
+                                            KVT::Platform::KVTIAccountSignIn& accounts) {
+    auto shell = std::make_unique<RummyPlayShell>(world, table);
+    Rummy::UI::RummyUIManager& ui = shell->ui();
+    auto& services = ui.services();
+    services.appTitle = [&manager] { return manager.GetAppTitle(); };
+    services.openDeveloperOptions = [] {
+        KVT::Common::KVTLogger::LogWarning("The system's developer options cannot be opened here");
+    };
+    services.openAppSettings = [] {
+        KVT::Common::KVTLogger::LogWarning("The system's page of this app cannot be opened here");
+    };
+    ui.accountSignIn = &accounts;
+    ui.progressionViewBuilder =
+        [&world, &ui](const std::string& path) -> std::unique_ptr<KVT::UI::KVTIProgressionView> {
+        return RummyPlayProgressionBar::Build(world, ui, path);
+    };
+    auto& rummy = ui.rummyServices();
+    rummy.automaticSortingIDName = RummyAppUserSettings::automaticSortingIDName;
+    return shell;
 }
 // The game manager's start-up prompts and services show their boxes and
 // the settings menu through the shell.
@@ -434,9 +460,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return 1;
     }
     auto audio = AttachAudio(manager, assets, options->headless);
+    KVT::Platform::KVTAccountAuthentication accounts(
+        std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Google"),
+        std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Apple"),
+        [&world] { return world.Clock().TimeSinceStart(); });
     std::unique_ptr<RummyPlayShell> shell;
     try {
-        shell = AttachShell(world, *table);
+        shell = AttachShell(world, manager, *table, accounts);
         results = AttachResultsScreens(world, *shell, *table);
     } catch (const std::exception& e) {
         Warn(std::string("cannot build the shell: ") + e.what());

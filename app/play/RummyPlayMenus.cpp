@@ -59,6 +59,12 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     s.noLeaguesManager = [] { return true; };
     s.startNewLeaguesGame = [&logic] { logic.DealNewGame(); };
     s.dismissPlayMenu = [&shell] { shell.ui().DismissPlayMenu(); };
+    // The toolbar Play button's badge follows the UI manager's rule.
+    s.refreshPlayMenuBadges = [&shell] { shell.ui().RefreshPlayMenuBadges(); };
+    s.shouldBadgePlayMenu = [&shell] { return shell.ui().ShouldBadgePlayMenu(); };
+    s.removePlayButtonBadge = [&shell] {
+        if (auto* toolbar = shell.ui().toolBar) toolbar->RemoveBadgeFromPlayButton();
+    };
     return s;
 }
 

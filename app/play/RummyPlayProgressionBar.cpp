@@ -15,13 +15,25 @@ using TBX::Profile::TBXProgressionBarController;
 struct RummyPlayProgressionBar::Impl {
     Rummy::UI::RummyUIManager& ui;
     Engine::Handle<TBXProgressionBarController> bar;
+    bool ownsObject = false;
 };
 
 std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
     Engine::World& world, Rummy::UI::RummyUIManager& ui) {
+    // The bar with the avatar button: the player part fills it in.
+    std::unique_ptr<RummyPlayProgressionBar> view =
+        Build(world, ui, "player/TBXProgressionBarWithProfile");
+    if (!view) return nullptr;
+    view->impl_->ownsObject = false;
+    ui.progressionBarController = view.get();
+    return view;
+}
+
+std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
+    Engine::World& world, Rummy::UI::RummyUIManager& ui, const std::string& templatePath) {
     TBX::Profile::RegisterPlayerScreensTypes(world);
-    auto* bar = KVT::UI::InstantiateMultiLayoutUI<TBXProgressionBarController>(
-        ui, world, "player/TBXProgressionBarWithProfile");
+    auto* bar =
+        KVT::UI::InstantiateMultiLayoutUI<TBXProgressionBarController>(ui, world, templatePath);
     if (!bar) return nullptr;
     TBX::Profile::TBXProgressionBarServices services;
     services.isPlayerProfileScreenViewable = [] {
@@ -34,17 +46,19 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
     };
     bar->Init(std::move(services));
     bar->GetObject().SetActive(false);
-    std::unique_ptr<RummyPlayProgressionBar> view(new RummyPlayProgressionBar(ui, *bar));
-    ui.progressionBarController = view.get();
-    return view;
+    return std::unique_ptr<RummyPlayProgressionBar>(new RummyPlayProgressionBar(ui, *bar, true));
 }
 
 RummyPlayProgressionBar::RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
-                                                 TBXProgressionBarController& bar)
-    : impl_(std::make_unique<Impl>(Impl{ui, Engine::Handle<TBXProgressionBarController>(&bar)})) {}
+                                                 TBXProgressionBarController& bar, bool ownsObject)
+    : impl_(std::make_unique<Impl>(
+          Impl{ui, Engine::Handle<TBXProgressionBarController>(&bar), ownsObject})) {}
 
 RummyPlayProgressionBar::~RummyPlayProgressionBar() {
     if (impl_->ui.progressionBarController == this) impl_->ui.progressionBarController = nullptr;
+    // A bar the UI manager built again is replaced: its old object goes.
+    if (impl_->ownsObject)
+        if (auto* b = bar()) b->GetObject().GetWorld().Destroy(b->GetObject());
 }
 
 TBXProgressionBarController* RummyPlayProgressionBar::bar() const {

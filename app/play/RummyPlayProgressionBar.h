@@ -5,6 +5,7 @@
 // What the avatar button opens and the picture it shows come from the
 // player part once the avatar manager exists (RummyPlayPlayer).
 #include <memory>
+#include <string>
 
 #include "ui/shell/manager/KVTIProgressionView.h"
 
@@ -22,9 +23,16 @@ namespace Rummy::App {
 
 class RummyPlayProgressionBar final : public KVT::UI::KVTIProgressionView {
 public:
-    // None when the template is missing.
+    // The bar with the avatar button, given to the UI manager as its bar
+    // (while no progression manager has it build its own); none when the
+    // template is missing.
     static std::unique_ptr<RummyPlayProgressionBar> Attach(Engine::World& world,
                                                            Rummy::UI::RummyUIManager& ui);
+    // The UI manager's builder of its own bar: a view of the template at the
+    // path; the bar's scene object goes with the view. None when it is missing.
+    static std::unique_ptr<RummyPlayProgressionBar> Build(Engine::World& world,
+                                                          Rummy::UI::RummyUIManager& ui,
+                                                          const std::string& templatePath);
     ~RummyPlayProgressionBar() override;
     RummyPlayProgressionBar(const RummyPlayProgressionBar&) = delete;
     RummyPlayProgressionBar& operator=(const RummyPlayProgressionBar&) = delete;
@@ -43,7 +51,7 @@ public:
 
 private:
     RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
-                            TBX::Profile::TBXProgressionBarController& bar);
+                            TBX::Profile::TBXProgressionBarController& bar, bool ownsObject);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -52,6 +52,15 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
         return round && round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex();
     };
     r.modelWaitsForInput = [&logic] { return OpenRound(logic) != nullptr; };
+    r.currentTurnPlayerIndex = [&logic] {
+        const auto* round = OpenRound(logic);
+        return round ? round->GetCurrentTurnPlayerIndex() : -1;
+    };
+    r.activeHandCardCount = [&logic] {
+        const auto* round = OpenRound(logic);
+        const auto* hand = round ? round->GetActiveHand() : nullptr;
+        return hand ? static_cast<int>(hand->allCards.size()) : 0;
+    };
     r.resortHumanHand = [&logic] { logic.SortHandBasedOnCurrentSuitSetting(true, true, false); };
     // Through the game logic, which counts the hint for the statistics.
     r.performHints = [&logic] {

@@ -285,10 +285,8 @@ void KVTLoadingScreenController::SetTextSizes(float size, float margin) {
     if (tipsLabel != nullptr) {
         tipsLabel->SetMaxFontSize(size);
         tipsLabel->SetFontSize(size);
-        if (auto* rect = tipsLabel->GetRectTransform()) {
-            rect->SetOffsetMin({margin, rect->OffsetMin().y});
-            rect->SetOffsetMax({-margin, rect->OffsetMax().y});
-        }
+        // Left and right of the tip; none above or below.
+        tipsLabel->SetMargins({margin, 0.0f, margin, 0.0f});
     }
     if (loadingText != nullptr) loadingText->SetMaxFontSize(size);
 }

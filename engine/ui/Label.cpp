@@ -31,7 +31,35 @@ void Label::DescribeFields(FieldTable<Label>& t) {
         .Property("wrap", &Label::Wrap, &Label::SetWrap)
         .Property("overflow", &Label::Overflow, &Label::SetOverflow)
         .Property("richText", &Label::RichText, &Label::SetRichText)
-        .Property("spriteAsset", &Label::SpriteAsset, &Label::SetSpriteAsset);
+        .Property("spriteAsset", &Label::SpriteAsset, &Label::SetSpriteAsset)
+        .Property(
+            "marginLeft", [](const Label& l) { return l.margins_.left; },
+            [](Label& l, float v) {
+                Margins m = l.margins_;
+                m.left = v;
+                l.SetMargins(m);
+            })
+        .Property(
+            "marginTop", [](const Label& l) { return l.margins_.top; },
+            [](Label& l, float v) {
+                Margins m = l.margins_;
+                m.top = v;
+                l.SetMargins(m);
+            })
+        .Property(
+            "marginRight", [](const Label& l) { return l.margins_.right; },
+            [](Label& l, float v) {
+                Margins m = l.margins_;
+                m.right = v;
+                l.SetMargins(m);
+            })
+        .Property(
+            "marginBottom", [](const Label& l) { return l.margins_.bottom; },
+            [](Label& l, float v) {
+                Margins m = l.margins_;
+                m.bottom = v;
+                l.SetMargins(m);
+            });
 }
 
 void Label::Changed() {
@@ -146,6 +174,21 @@ void Label::SetSpriteAsset(std::string asset) {
     Changed();
 }
 
+void Label::SetMargins(Margins margins) {
+    if (margins == margins_) return;
+    margins_ = margins;
+    Changed();
+}
+
+Rect Label::TextRect() const {
+    const RectTransform* rt = GetRectTransform();
+    if (!rt) return {};
+    const Rect r = rt->GetRect();
+    const float width = std::max(0.0f, r.width - margins_.left - margins_.right);
+    const float height = std::max(0.0f, r.height - margins_.top - margins_.bottom);
+    return {r.x + margins_.left, r.y + margins_.bottom, width, height};
+}
+
 Text::TextSettings Label::Settings() const {
     // The live settings with what comes from elsewhere filled in; copied only
     // when a layout is needed, which is when something changed.
@@ -157,9 +200,8 @@ Text::TextSettings Label::Settings() const {
 }
 
 bool Label::EnsureLayout() const {
-    const RectTransform* rt = GetRectTransform();
-    if (!rt) return false;
-    const Rect r = rt->GetRect();
+    if (!GetRectTransform()) return false;
+    const Rect r = TextRect();
     if (laidOut_ && r == laidRect_ && laidColour_ == GetColor()) return true;
     const Text::TextSettings s = Settings();
     if (!s.font) return false;
@@ -204,9 +246,11 @@ Vector2 Label::GetPreferredValues(float width) const {
     // Shaping goes through the shared layout object; a later layout reshapes
     // only if the text or shaping settings differ.
     layout_.SetText(s, text_);
-    const Vector2 size = layout_.PreferredSize(s, width);
+    const float horizontal = margins_.left + margins_.right;
+    const float inner = std::max(0.0f, width - horizontal);
+    const Vector2 size = layout_.PreferredSize(s, inner);
     laidOut_ = false;
-    return size;
+    return {size.x + horizontal, size.y + margins_.top + margins_.bottom};
 }
 
 void Label::CalculateLayoutInputHorizontal() {

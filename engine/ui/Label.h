@@ -16,7 +16,11 @@
 // "minFontSize", "maxFontSize", "horizontalAlignment" (0 left, 1 centre, 2
 // right), "verticalAlignment" (0 top, 1 middle, 2 bottom), "wrap",
 // "overflow" (0 draw every line, 1 drop lines that do not fit), "richText",
-// "spriteAsset".
+// "spriteAsset", "marginLeft", "marginTop", "marginRight", "marginBottom".
+//
+// Margins keep the text inside the rectangle by that many canvas units on
+// each side: alignment, wrapping, auto-size and truncation work in the inner
+// rectangle, and the preferred size counts the margins.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +35,11 @@ namespace Engine::UI {
 
 class Label : public Graphic, public ILayoutElement, public IRectSizeListener {
 public:
+    struct Margins {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const Margins&) const = default;
+    };
+
     Label();
     ~Label() override;
 
@@ -69,6 +78,11 @@ public:
     void SetRichText(bool rich);
     const std::string& SpriteAsset() const { return settings_.spriteAsset; }
     void SetSpriteAsset(std::string asset);
+    const Margins& GetMargins() const { return margins_; }
+    void SetMargins(Margins margins);
+    // The rectangle the text is laid out in: the label's own less the margins
+    // (never narrower or lower than nothing).
+    Rect TextRect() const;
 
     // Lays the text out now in the current rectangle (normally done when the
     // canvas draws).
@@ -112,6 +126,7 @@ private:
     std::string fontName_;
     const Text::Font* fontOverride_ = nullptr;
     Text::TextSettings settings_;
+    Margins margins_;
     Vector2 preferred_;
 
     mutable Text::TextLayout layout_;

@@ -473,9 +473,12 @@ bool RummyInputManager::CanDiscardThisCard(const std::vector<KVTCard*>& selectio
     if (IsValidDiscard(card)) {
         if (skipWarningCheck) return true;
         const Model::RummyModelStackHand* hand = round->GetActiveHand();
-        // The last card of the person's own turn goes without asking.
+        // The last card of the person's own turn goes without asking (the UI
+        // manager's rule; the same test when there is none).
+        const auto* ui = UI::RummyUIManager::gameInstance();
         const bool suppressed =
-            hand && hand->allCards.size() == 1 && round->GetCurrentTurnPlayerIndex() == 0;
+            ui ? ui->ShouldSuppressDiscardWarnings()
+               : hand && hand->allCards.size() == 1 && round->GetCurrentTurnPlayerIndex() == 0;
         KVTCard* first = selection.front();
         std::vector<KVTCard*> again{first};
         auto confirm = [this, first, again] {

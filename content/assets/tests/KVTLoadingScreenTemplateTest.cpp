@@ -47,11 +47,15 @@ TEST(LoadingScreenTemplate, BuildsTheCanvasWithItsTipAndLoadingLabels) {
     EXPECT_EQ(scaler->ReferenceResolution().x, 2732.0f);
     EXPECT_EQ(scaler->MatchWidthOrHeight(), 1.0f);
     EXPECT_EQ(controller.tipsLabel->FontSize(), 100.0f);
-    EXPECT_EQ(controller.tipsLabel->GetRectTransform()->OffsetMin().x, 150.0f);
+    const Engine::UI::Label::Margins phoneLandscape{150.0f, 0.0f, 150.0f, 0.0f};
+    EXPECT_EQ(controller.tipsLabel->GetMargins(), phoneLandscape);
     controller.isTablet = true;
+    controller.tabletTipsLabelMargin = 40;
     controller.SetPortraitOrientation();
     EXPECT_EQ(scaler->ReferenceResolution().x, 2048.0f);
     EXPECT_EQ(controller.tipsLabel->FontSize(), 80.0f);
+    EXPECT_EQ(controller.tipsLabel->GetMargins().left, 40.0f);
+    EXPECT_EQ(controller.tipsLabel->GetMargins().right, 40.0f);
 }
 
 }  // namespace

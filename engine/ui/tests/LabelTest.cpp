@@ -93,6 +93,50 @@ TEST_F(LabelTest, AutoSizeFitsTheRectangleBetweenItsLimits) {
     EXPECT_LE(label.TextBounds().width, 300 + 1);
 }
 
+// The text stays inside the margins: aligned to their edges, wrapped and
+// auto-sized in what they leave, and the preferred size counts them.
+TEST_F(LabelTest, MarginsKeepTheTextInsideTheRectangle) {
+    label.SetText("one two three four five six seven");
+    label.SetWrap(true);
+    const Vector2 plain = label.GetPreferredValues();
+    ui.Step();
+    const Rect full = label.TextBounds();
+    const int plainLines = label.LineCount();
+
+    label.SetMargins({110, 10, 90, 20});
+    const Rect inner = label.TextRect();
+    EXPECT_FLOAT_EQ(inner.width, 300 - 200);
+    EXPECT_FLOAT_EQ(inner.height, 100 - 30);
+    EXPECT_FLOAT_EQ(inner.x, object.Find<RectTransform>()->GetRect().x + 110);
+    ui.Step();
+    const Rect bounds = label.TextBounds();
+    EXPECT_GE(bounds.XMin(), inner.XMin() - 1) << "left-aligned text starts at the left margin";
+    EXPECT_LE(bounds.XMax(), inner.XMax() + 1);
+    EXPECT_GT(bounds.XMin(), full.XMin() + 100);
+    EXPECT_GT(label.LineCount(), plainLines) << "the narrower room wraps into more lines";
+
+    label.SetHorizontalAlignment(Text::HorizontalAlignment::Right);
+    ui.Step();
+    EXPECT_NEAR(label.TextBounds().XMax(), inner.XMax(), 4) << "right-aligned at the right margin";
+
+    const Vector2 withMargins = label.GetPreferredValues();
+    EXPECT_NEAR(withMargins.x, plain.x + 200, 1e-3);
+    EXPECT_NEAR(withMargins.y, plain.y + 30, 1e-3);
+
+    // Margins wider than the label leave no room, not a negative one.
+    label.SetMargins({200, 0, 200, 0});
+    EXPECT_EQ(label.TextRect().width, 0);
+
+    // Auto-size fits the inner rectangle.
+    label.SetMargins({100, 0, 100, 0});
+    label.SetWrap(false);
+    label.SetAutoSize(true);
+    label.SetMinFontSize(5);
+    label.SetMaxFontSize(80);
+    ui.Step();
+    EXPECT_LE(label.TextBounds().width, 100 + 1);
+}
+
 TEST(LabelWithoutFonts, DrawsNothingAndDoesNotFail) {
     UiWorld ui;
     Label& label = ui.Element("Label").Add<Label>();

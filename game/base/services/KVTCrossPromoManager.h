@@ -1,8 +1,12 @@
 #pragma once
-// The cross-promotion of the maker's other apps as the start-up prompts see
-// it: whether a burst campaign is configured, and its popup for a day. The
-// manager registers as its instance; without it no promotion shows.
+// The cross-promotion of the maker's other apps as the start-up prompts and
+// the toolbar's tray see it: whether a burst campaign is configured, its
+// popup for a day, the tray's badge and the notice that creatives are ready.
+// The manager registers as its instance; without it no promotion shows.
+#include <string>
+
 #include "foundations/core/KVTSingletonBehaviour.h"
+#include "foundations/events/KVTEvent.h"
 #include "foundations/time/DateTime.h"
 
 namespace KVT::Common {
@@ -11,6 +15,14 @@ class KVTCrossPromoManager : public KVTSingletonBehaviour<KVTCrossPromoManager> 
 public:
     // True when the day's promotion popup showed.
     virtual bool DisplayGetXPromotionForDate(System::DateTime date) = 0;
+    // Whether the More Games button deserves a badge for the tray's creatives.
+    virtual bool ShouldBadgeCrossPromoTray() const { return false; }
+    // The player opened the tray: the badge is seen.
+    virtual void ClearCrossPromoBadge() {}
+    // Told before a tray opens (true: the results screen's tray).
+    virtual void OnTrayWillOpen(bool argTrayIsForResultsScreen) { (void)argTrayIsForResultsScreen; }
+    // Raised with a tag when cross-promotion creatives are ready.
+    KVTEvent<std::string> CrossPromoAdReady;
 
     bool cpxBurstConfigured = false;
 

@@ -191,6 +191,15 @@ public:
     void CentreDisplayedElements() override;
     void SetButtonLocalization(PlayMenuButtons button, std::int32_t keySet,
                                std::int32_t key) override;
+    void SetButtonBadge(PlayMenuButtons button, bool on) override {
+        SetPlayMenuButtonBadge(button, on);
+    }
+    void SetButtonBadgeWithPreferredValues(PlayMenuButtons button, bool on) override {
+        SetPlayMenuButtonBadgeWithPreferredValues(button, on);
+    }
+    void ToggleButtonIconSprite(PlayMenuButtons button, bool shown) override {
+        TogglePlayMenuButtonIconSprite(button, shown);
+    }
     void SetNewDailyChallengeIconActive(bool active) override {
         SetPlayMenuNewDailyChallengeIconActive(active);
     }

@@ -8,6 +8,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/shell/directory/TBXSubDefinitions.h"
+#include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 
 namespace TBX::UI {
 
@@ -44,6 +45,8 @@ void TBXUIManager::DoFirstUpdate() {
             if (inGameHeader) inGameHeader->HandleHandednessChanged(hand);
         }
     }
+    if (playfieldWidgetAnchor) playfieldWidgetAnchor->DoFirstUpdate();
+    if (auto* curtains = curtainsTransitionView.Get()) curtains->GetObject().SetActive(false);
 }
 
 void TBXUIManager::CreateInGameHeader() {
@@ -67,9 +70,16 @@ void TBXUIManager::InitToolbar() {
     if (!toolBar) return;
     toolBar->Init(currentLayout(), supportedLayouts());
     ConfigureUndoToolbarButton();
+    RefreshPlayMenuBadges();
 }
 
 void TBXUIManager::ConfigureUndoToolbarButton() {
+    if (KVTUIManagerServices::Ask(isOnlineGameAwaitedOrPlayed)) {
+        // The leagues form, out of reach while the online game lasts.
+        SetUndoToolbarButtonAsLeagues();
+        if (toolBar) toolBar->SetInteractionWithToolbarButton(KVTToolbarButtons::Undo, false);
+        return;
+    }
     if (ShouldShowUndoToolbarButtonAsLeagues())
         SetUndoToolbarButtonAsLeagues();
     else
@@ -102,8 +112,9 @@ void TBXUIManager::SetUndoToolbarButtonAsUndo() {
 
 void TBXUIManager::UpdateToolbarUndoButtonInteractionForCurrentGameState() {
     if (!toolBar) return;
-    const bool allow =
-        ShouldShowUndoToolbarButtonAsLeagues() || KVTUIManagerServices::Ask(isUndoAvailable);
+    const bool allow = !KVTUIManagerServices::Ask(isOnlineGameAwaitedOrPlayed) &&
+                       (ShouldShowUndoToolbarButtonAsLeagues() ||
+                        KVTUIManagerServices::Ask(isUndoAvailable));
     toolBar->SetInteractionWithToolbarButton(KVTToolbarButtons::Undo, allow);
 }
 
@@ -174,8 +185,24 @@ bool TBXUIManager::PlayfieldBannerAdsAvailable() {
     // (this game does not) and remote configuration allows it.
     if (!clientAppSupportsPlayfieldBanners() || !KVTUIManager::PlayfieldBannerAdsAvailable())
         return false;
-    if (!firebaseAppSupportsPlayfieldBanners) return false;
-    return isTablet() || isPortrait();
+    if (IsCurrentDeviceAShortPhone() && !clientSupportsPlayfieldBannersOnShortPhones())
+        return false;
+    if (!isTablet() && !isPortrait()) {
+        // A phone in landscape has no banner space; turning back needs the full test.
+        hasShownPlayfieldBannerSpacingThisSession = false;
+        return false;
+    }
+    if (hasShownPlayfieldBannerSpacingThisSession) return true;
+    if (!bannerAdService || !bannerAdService->AreBannerAdsEnabled() ||
+        !firebaseAppSupportsPlayfieldBanners)
+        return false;
+    if (hasFirebasePlayfieldBannerValueRecentlyChanged) {
+        // Switched on while the app runs: only once an ad is showing.
+        if (!bannerAdService->HasReceivedBannerAd()) return false;
+        hasFirebasePlayfieldBannerValueRecentlyChanged = false;
+    }
+    hasShownPlayfieldBannerSpacingThisSession = true;
+    return true;
 }
 
 bool TBXUIManager::HeaderPlayfieldBannerAdEnabled() {
@@ -217,7 +244,8 @@ bool TBXUIManager::IsCurrentDeviceAShortPhone() {
 
 std::string TBXUIManager::GetProgressionBarPrefabPath() const {
     if (TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
-        if (const auto* profile = prefabDefs().GetSubDefinition<TBXPlayerProfilesLazyLoadingDefinitions>())
+        if (const auto* profile =
+                prefabDefs().GetSubDefinition<TBXPlayerProfilesLazyLoadingDefinitions>())
             if (const std::string& path = profile->Path("progressionBarWithProfileTemplate");
                 !path.empty())
                 return path;

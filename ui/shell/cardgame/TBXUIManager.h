@@ -3,14 +3,24 @@
 // doubles as the leagues entry, Goals or Help, the header's deal-type and
 // settings buttons, the play menu through the game's play-menu flow, the
 // remote switch of playfield banners and the goals badge count.
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "player/statistics/KVTStatistics.h"
+#include "ui/shell/cardgame/TBXMultiTrackerWidgetUIAnchor.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuFlow.h"
 
+namespace KVT::UI {
+class KVTFlowScreenController;
+}
+
 namespace TBX::UI {
+
+class TBXCurtainTransitionView;
 
 class TBXUIManager : public KVT::UI::KVTUIManager {
 public:
@@ -36,6 +46,8 @@ public:
     std::function<bool()> isUndoAvailable;
     std::function<void()> resetStatistics;
     std::function<int()> unclaimedAchievementCount;
+    // Online play: an online game is awaited or played (absent in this game).
+    std::function<bool()> isOnlineGameAwaitedOrPlayed;
 
     void DoFirstUpdate() override;
     virtual void InitSupportedOrientations() = 0;
@@ -54,6 +66,7 @@ public:
     // the collection's entry badged.
     void ShowWinningAnimationCollectionNewFeaturePrompt();
     virtual bool clientAppSupportsPlayfieldBanners() const { return false; }
+    virtual bool clientSupportsPlayfieldBannersOnShortPhones() const { return false; }
     virtual bool defaultInAppPlayfieldBannersValue() const { return false; }
 
     void ShowDealBasedToolbarButtons() override;
@@ -87,6 +100,56 @@ public:
     void UpdateHeaderButtonForGameType();
     void OnResetStatistics();
 
+    // [SECTION] widgets over the table, play-menu badges, emote picker
+    // (TBXUIManagerFeatures.cpp)
+    // Optional: the goal trackers' anchor over the table.
+    TBXMultiTrackerWidgetUIAnchor* playfieldWidgetAnchor = nullptr;
+    // The trackers take touches or not (for scene controls; no caller in code).
+    void SetWidgetInteraction(bool allow);
+    // The trackers show exactly while the toolbar (resp. the HUD) shows.
+    void ToggleToolbar(std::function<void()> onCompleted) override;
+    void ShowHUD(bool show) override;
+    // What the toolbar's Play button badge says; each source is a feature
+    // that may be absent (then it asks for no badge).
+    std::function<bool()> onlineTicketBadgePending;
+    std::function<bool()> dynamicEventCollectionWantsPlayBadge;
+    std::function<bool()> dailyChallengerShowsBadgeNotifications;
+    // The leagues hub, while it shows with its next-game view, refreshes its badges.
+    std::function<void()> refreshLeaguesHubNextGameBadges;
+    bool ShouldBadgePlayMenu() const;
+    void RefreshPlayMenuBadges();
+    // The emote picker from the emote sub-definition's "customizeEmoteMenu"
+    // template, shown; argOnSave is its save action. None while a
+    // customization picker shows or without the template.
+    KVT::UI::KVTCustomizePickerController* ShowEmotePickerMenu(std::string_view openingPlace,
+                                                               std::function<void()> argOnSave);
+
+    // [SECTION] curtains transition (TBXUIManagerFeatures.cpp)
+    // Optional: without it the view is shown or dismissed plainly.
+    Engine::Handle<TBXCurtainTransitionView> curtainsTransitionView;
+    void ShowViewWithCurtainsTransition(KVT::UI::KVTIPresentableUIView* view,
+                                        std::function<void()> onComplete);
+    void DismissViewWithCurtainsTransition(KVT::UI::KVTIPresentableUIView* view,
+                                           std::function<void()> onComplete);
+    // Views waiting behind closed curtains to be shown, and to be dismissed.
+    std::set<KVT::UI::KVTIPresentableUIView*> curtainsShowingViews;
+    std::set<KVT::UI::KVTIPresentableUIView*> curtainsDismissingViews;
+
+    // [SECTION] daily challenger (TBXUIManagerFeatures.cpp): the card-game
+    // form of the daily challenges; it acts only with a daily-challenges manager.
+    KVT::UI::KVTDailyChallengesController* CreateDailyChallengesMenu() override;
+    void OnDailyChallengerCloseButtonPressed();
+    void DismissDailyChallengesUI() override;
+    void ShowDailyChallengeToast() override;
+    void ShowDailyChallengerToast(bool isDealing);
+    // The reveal popup (no caller in code): play now opens the calendar or
+    // deals, not now closes it. None without its template.
+    KVT::UI::KVTFlowScreenController* ShowDailyChallengerFeatureRevealPopup();
+    Engine::Handle<KVT::UI::KVTFlowScreenController> dailyChallengerFeatureRevealController;
+    // The daily challenger's result screens: nothing in this build creates them.
+    KVT::UI::KVTIPresentableUIView* dailyChallengerResultsWinController = nullptr;
+    KVT::UI::KVTIPresentableUIView* dailyChallengerResultsLoseController = nullptr;
+
     // The statistics screen (TBXUIManagerStatistics.cpp): the game logic's
     // statistics entries in a settings menu with a reset button.
     std::function<std::vector<KVT::Stats::KVTStatisticsMenuEntry>()> statisticsEntries;
@@ -101,6 +164,8 @@ protected:
     virtual void OnSettingButtonPressed();
 
     bool hasFirebasePlayfieldBannerValueRecentlyChanged = false;
+    // The banner space was granted once since the app started.
+    bool hasShownPlayfieldBannerSpacingThisSession = false;
     bool firebaseAppSupportsPlayfieldBanners = false;
     bool firebaseAppUseOpaqueForPlayfieldBanner = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
@@ -31,6 +32,24 @@ public:
     virtual void CancelExperienceAnimation() {}
     virtual void Reload() {}
     virtual void SetShortenedGradientVisible(bool visible) { (void)visible; }
+
+    // XP flying from scene points into the bar; onComplete runs once the bar
+    // has taken it in. A bar without the flight starts its progress from the
+    // first point and completes at once, so no caller waits for ever.
+    virtual void StartProgressionAnimation(const std::vector<Engine::Vector3>& startPositions,
+                                           std::uint32_t xp, std::function<void()> onComplete) {
+        if (!startPositions.empty()) AnimateExperience(startPositions.front(), xp);
+        if (onComplete) onComplete();
+    }
+    // Stops the flight; the pending completion runs when useOnCompleteCallback.
+    virtual void CancelAnimation(bool useOnCompleteCallback) {
+        (void)useOnCompleteCallback;
+        CancelExperienceAnimation();
+    }
+    // Forgets the completion of the flight under way.
+    virtual void CancelProgressionAnimationCompleteCallback() {}
+    // The view of the titles the player unlocked.
+    virtual void ShowTitlesUnlocked() {}
 };
 
 }  // namespace KVT::UI

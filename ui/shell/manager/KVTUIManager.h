@@ -25,6 +25,7 @@
 //   [SECTION] weekly-event badges screen         KVTUIManagerBadges.cpp
 //   [SECTION] leaderboards                       KVTUIManagerLeaderboards.cpp
 //   [SECTION] replay controls                    KVTUIManagerReplay.cpp
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -362,6 +363,14 @@ public:
     // The play menu shows its puzzle-piece icons only while this is set.
     bool shouldShowPuzzlePieceBadgeOnPlayMenu = false;
     void SetProgressUIInteractable(bool interactable);
+    // Pass-throughs to the bar; nothing without one (the completion then runs at once).
+    void ShowProgressionAutomaticTitle();
+    void StartProgressionAnimation(Engine::Vector3 startPosition, std::uint32_t awardXp,
+                                   std::function<void()> onComplete);
+    void StartProgressionAnimation(const std::vector<Engine::Vector3>& startPositions,
+                                   std::uint32_t awardXp, std::function<void()> onComplete);
+    // The pending completion is dropped only while tap-to-skip is on.
+    void CancelProgressionAnimations(bool useOnCompleteCallback, bool cancelAnimCompleteCallback);
     virtual int GetAmountShouldShowOnGoalsBadge() const;
     // The base count alone (the goals screen's submenu toggle).
     int GetAmountShouldShowOnSubmenuGoalsBadge() const {
@@ -626,7 +635,7 @@ public:
     virtual void ShowCalendarOrDealDailyChallenge() {}
     void OnDailyChallengesTrophyMeterPressed();
     virtual void DismissDailyChallengesUI();
-    void ShowDailyChallengeToast();
+    virtual void ShowDailyChallengeToast();
     void ShowDailyChallengeFutureDaysMessageBox(std::function<void()> onClassicDeal,
                                                 std::function<void()> onFutureDeal);
     void CloseRVFutureDayPopUp();

@@ -3,14 +3,14 @@
 // badge count.
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
-#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
-#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/manager/KVTUIManager.h"
+#include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
+#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 
 namespace KVT::UI {
 
@@ -239,6 +239,36 @@ void KVTUIManager::SetProgressUIInteractable(bool interactable) {
     progressionBarController->BringToFront();
 }
 
+void KVTUIManager::ShowProgressionAutomaticTitle() {
+    if (progressionBarController) progressionBarController->ShowTitlesUnlocked();
+}
+
+void KVTUIManager::StartProgressionAnimation(Engine::Vector3 startPosition, std::uint32_t awardXp,
+                                             std::function<void()> onComplete) {
+    StartProgressionAnimation(std::vector<Engine::Vector3>{startPosition}, awardXp,
+                              std::move(onComplete));
+}
+
+void KVTUIManager::StartProgressionAnimation(const std::vector<Engine::Vector3>& startPositions,
+                                             std::uint32_t awardXp,
+                                             std::function<void()> onComplete) {
+    if (!progressionBarController) {
+        // Nothing would take the XP in: the caller goes on now.
+        if (onComplete) onComplete();
+        return;
+    }
+    progressionBarController->StartProgressionAnimation(startPositions, awardXp,
+                                                        std::move(onComplete));
+}
+
+void KVTUIManager::CancelProgressionAnimations(bool useOnCompleteCallback,
+                                               bool cancelAnimCompleteCallback) {
+    if (!progressionBarController) return;
+    progressionBarController->CancelAnimation(useOnCompleteCallback);
+    if (IsTapToSkipWinAnimEnabled() && cancelAnimCompleteCallback)
+        progressionBarController->CancelProgressionAnimationCompleteCallback();
+}
+
 int KVTUIManager::GetAmountShouldShowOnGoalsBadge() const {
     const auto& s = services();
     const bool tutorialSeen = !s.goalsTutorialShown || s.goalsTutorialShown();
@@ -261,8 +291,8 @@ void KVTUIManager::UpdateGoalsButtonBadgeIfNeeded() {
 void KVTUIManager::SetupTimedEventToolbar(const std::string& argToolbarAsset) {
     if (!Common::KVTTimedEventLibraryManager::instance()) return;
     if (!timedEventToolbar) {
-        timedEventToolbar = InstantiateMultiLayoutUI<KVTITimedEventToolbar>(*this, World(),
-                                                                            argToolbarAsset);
+        timedEventToolbar =
+            InstantiateMultiLayoutUI<KVTITimedEventToolbar>(*this, World(), argToolbarAsset);
         if (timedEventToolbar) {
             // Drawn right above the play menu.
             if (playMenu)
@@ -300,9 +330,8 @@ void KVTUIManager::ToggleTimedEventToolbar() {
 
 float KVTUIManager::GetTimedEventToolBarToggleTravelDistance() const {
     const float height = toolBar ? toolBar->GetHeight() : 0.0f;
-    return height * (currentLayout().orientation == KVTLayout::LayoutOrientations::Landscape
-                         ? 0.5f
-                         : 1.0f);
+    return height *
+           (currentLayout().orientation == KVTLayout::LayoutOrientations::Landscape ? 0.5f : 1.0f);
 }
 
 void KVTUIManager::PositionTimedEventToolbar() {

@@ -3,6 +3,7 @@
 #include "ui/shell/manager/KVTIProgressionView.h"
 
 #include "engine/core/Object.h"
+#include "game/base/services/KVTCrossPromoManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/bridges/KVTTableUIBridge.h"
 #include "ui/shell/bridges/RummyGameUIBridge.h"
@@ -27,6 +28,7 @@ RummyUIManager::RummyUIManager(Engine::World& world, RummyLazyLoadingDefinitions
 }
 
 RummyUIManager::~RummyUIManager() {
+    *settingsScrollAlive_ = false;
     if (lastCardEffectReplay) lastCardEffectReplay->Remove(false, false);
     if (s_gameInstance == this) s_gameInstance = nullptr;
 }
@@ -88,7 +90,7 @@ void RummyUIManager::HandleScreenResize() {
     lastCardEffectReplay =
         std::make_shared<KVT::UI::KVTGenericTweener>(LAST_CARD_EFFECT_RESIZE_DELAY, [this] {
             lastCardEffectReplay.reset();
-            if (cardActionButtons) cardActionButtons->ReplayLastCardInHandVFXIfNeeded();
+            if (cardActionButtons) cardActionButtons->ResetLastCardInHandVFXFromRotation();
         });
     lastCardEffectReplay->Start();
 }
@@ -111,6 +113,7 @@ void RummyUIManager::InitToolbar() {
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Play, [this] { OnPlayButtonPressed(); });
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Hint, [this] { OnHintButtonPressed(); });
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Undo, [this] { OnUndoButtonPressed(); });
+    if (KVT::Common::KVTCrossPromoManager::instance()) toolBar->SetupCrossPromoTray(true);
     if (!rummyPlayButtonSprite.empty()) toolBar->SetPlayButtonSprite(rummyPlayButtonSprite);
     toolBar->SetPlayButtonGlowVisualParameters(
         Engine::Color(1, 1, 1, 1), Engine::Color(0.5568628f, 0.5568628f, 0.5568628f, 1),
@@ -128,6 +131,8 @@ void RummyUIManager::OnMoreGamesButtonPressed() {
     if (toolBar && toolBar->IsCrossPromoTrayReady()) {
         toolBar->ToggleCrossPromoTray();
         toolBar->RemoveBadgeFromMoreGames();
+        auto* promo = KVT::Common::KVTCrossPromoManager::instance();
+        if (promo && promo->ShouldBadgeCrossPromoTray()) promo->ClearCrossPromoBadge();
     } else {
         KVTUIManagerServices::Run(services().showMoreGamesPopup);
         KVTUIManagerServices::Run(rummy_.playButtonTapSound);

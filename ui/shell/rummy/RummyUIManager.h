@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/shell/bridges/KVTTableUIFacts.h"
 #include "ui/shell/cardgame/TBXUIManager.h"
 #include "ui/shell/directory/RummyLazyLoadingDefinitions.h"
@@ -28,7 +29,8 @@ class RummyHUDManager;
 
 namespace KVT::UI {
 class KVTPaginatedPopupController;
-}
+class KVTBackgroundDimmer;
+}  // namespace KVT::UI
 
 namespace Rummy::Avatars {
 class RummyWorldCupAvatarPickerController;
@@ -47,6 +49,10 @@ class RummyGameUIBridge;
 class RummyUIManager : public TBX::UI::TBXUIManager, public KVT::UI::KVTTableUIFacts {
 public:
     enum class InfoPanelOpenLocation { FTUE = 0, SETTINGS_MENU = 1, INFO_TOOLBAR = 2 };
+    // The scroll to the sorting entry when the game gives no timing of its own.
+    static constexpr float SETTINGS_MENU_SCROLL_ANIMATION_TIME = 0.5f;
+    static constexpr KVT::UI::KVTTweenerBase::TweenEasing SETTING_MENU_SCROLL_ANIMATION_TWEEN_EASING =
+        KVT::UI::KVTTweenerBase::TweenEasing::CubeOut;
     // Delay of the last-card effect's replay after a resize, in seconds.
     static constexpr float LAST_CARD_EFFECT_RESIZE_DELAY = 0.1f;
 
@@ -102,6 +108,14 @@ public:
         const std::string& headerText, const std::string& subheaderText, bool gotNewRecord,
         const std::string& animCollectionName, float animCollectionDelay) override;
     KVT::Common::KVTIntTuple youWinLargerFontSize{220, 90};
+    // Dim or clear the table behind the full victory banner, when the dimmer is set.
+    void DimVictorySequence(bool instant);
+    void UnDimVictorySequence(bool instant);
+    // Optional: the dimmer the full banner darkens the table with.
+    Engine::Handle<KVT::UI::KVTBackgroundDimmer> victorySequenceDimmer;
+
+    // The person's own last card goes to the discard pile without a warning.
+    bool ShouldSuppressDiscardWarnings() const;
 
     // Settings menu, prompts and help views.
     void ShowSettingsMenu() override;
@@ -135,6 +149,10 @@ public:
     Engine::Object* decksBackground = nullptr;
     std::string rummyPlayButtonSprite;
     bool settingsMenuShownFromAutomaticSortingPrompt = false;
+    // In every layout of the settings menu, the automatic-sorting entry
+    // comes to the centre: animated in the layout on screen, at once in the
+    // others.
+    void ScrollSettingsMenuToAutomaticSortingEntry();
 
     // The table's facts (RummyUIManagerTable.cpp).
     bool TableIsTablet() const override;
@@ -169,6 +187,8 @@ protected:
 
 private:
     bool humanHadControl_ = false;
+    // Expires with the manager: a scroll still waiting for its frames then does nothing.
+    std::shared_ptr<bool> settingsScrollAlive_ = std::make_shared<bool>(true);
     // Whether undo was available at the last frame: a card move during the
     // person's turn (a meld, a lay-off, an undo) changes it.
     bool undoWasAvailable_ = false;

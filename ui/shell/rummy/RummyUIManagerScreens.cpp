@@ -4,10 +4,15 @@
 
 #include "engine/core/Object.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundations/timers/KVTTimerManager.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/menus/listview/KVTListViewEntryViews.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/rummy/RummyHUDCalls.h"
 #include "ui/shell/rummy/RummyIMidGameScorePopup.h"
@@ -24,6 +29,8 @@ bool RummyUIManager::IsGameResultsShowing() const {
 }
 
 void RummyUIManager::ShowRoundResults(bool animate) {
+    // The table comes out from behind the victory banner's dimmer first.
+    UnDimVictorySequence(false);
     const int round = rummy_.currentRoundNumber ? rummy_.currentRoundNumber() : 0;
     if (round > 0 && roundResults) {
         ShowView(roundResults, nullptr, {}, false, true, false);
@@ -67,6 +74,11 @@ void RummyUIManager::DismissResultsMenu(bool animate) {
     ShowHUD(true);
 }
 
+bool RummyUIManager::ShouldSuppressDiscardWarnings() const {
+    return rummy_.currentTurnPlayerIndex && rummy_.activeHandCardCount &&
+           rummy_.currentTurnPlayerIndex() == 0 && rummy_.activeHandCardCount() == 1;
+}
+
 void RummyUIManager::OnMidGameScoreButtonPressed() {
     if (!IsToolbarButtonsActive()) return;
     if (KVTUIManagerServices::Ask(rummy_.isGameCompleted)) {
@@ -93,11 +105,56 @@ void RummyUIManager::ShowSettingsMenu() {
             c->GetObject().SetAsLastSibling();
         ShowView(settingsMenu, nullptr, {}, true, true, false);
     }
-    // The scroll to the sorting entry needs the list screen's entries; the
-    // flag is spent either way so a later opening does not scroll.
+    // Two frames on, the list has laid its entries out. The flag is spent
+    // either way so a later opening does not scroll.
+    if (settingsMenuShownFromAutomaticSortingPrompt && settingsMenu) {
+        auto alive = settingsScrollAlive_;
+        if (auto* timers = KVT::Timer::KVTTimerManager::instance())
+            timers->StartFrameTimer(2, [this, alive](auto&&...) {
+                if (*alive) ScrollSettingsMenuToAutomaticSortingEntry();
+            });
+        else
+            ScrollSettingsMenuToAutomaticSortingEntry();
+    }
     settingsMenuShownFromAutomaticSortingPrompt = false;
     StopPlayButtonGlow();
     PauseGameplayTimer();
+}
+
+void RummyUIManager::ScrollSettingsMenuToAutomaticSortingEntry() {
+    auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(settingsMenu);
+    if (!list || rummy_.automaticSortingIDName.empty()) return;
+    const float duration = rummy_.settingsMenuScrollAnimationTime
+                               ? rummy_.settingsMenuScrollAnimationTime()
+                               : SETTINGS_MENU_SCROLL_ANIMATION_TIME;
+    const auto easing = rummy_.settingMenuScrollAnimationTweenEasing
+                            ? rummy_.settingMenuScrollAnimationTweenEasing()
+                            : SETTING_MENU_SCROLL_ANIMATION_TWEEN_EASING;
+    list->ForEachLayout([&](KVT::UI::KVTListViewElements& element) {
+        Engine::UI::ScrollRect* scroll = element.scrollRect();
+        Engine::UI::RectTransform* content = scroll ? scroll->Content() : nullptr;
+        if (!content) return;
+        const Engine::UI::RectTransform* item = nullptr;
+        for (const auto& entry : element.entryViews()) {
+            const KVT::UI::KVTListViewEntryBase* view = entry.Get();
+            if (view && view->dataModel() && view->dataModel()->ID == rummy_.automaticSortingIDName)
+                item = Engine::UI::RectTransform::Of(view->GetObject());
+            if (item) break;
+        }
+        if (!item) return;
+        scroll->StopMovement();
+        const Engine::Vector2 target = scroll->ScrollToItem(*item, true);
+        if (&element != list->currentlyDisplayedElement || duration <= 0.0f) return;
+        // On screen: from the top of the list to the entry.
+        content->SetAnchoredPosition({0.0f, 0.0f});
+        Engine::Handle<Engine::UI::RectTransform> handle(content);
+        KVT::UI::KVTGenericTweener::WithAction(
+            [handle, target](float t) {
+                if (auto* c = handle.Get()) c->SetAnchoredPosition(target * t);
+            },
+            duration, 0.0f, easing)
+            ->Start();
+    });
 }
 
 void RummyUIManager::ShowWarningBeforeAction(const std::string& titleKey,

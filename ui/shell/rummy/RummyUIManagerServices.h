@@ -5,7 +5,10 @@
 // game manager builds. Every member is optional.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 #include "ui/shell/rummy/RummyIMidGameScorePopup.h"
 
@@ -43,6 +46,9 @@ struct RummyUIManagerServices {
     std::function<void()> resortHumanHand;
     std::function<void()> performHints;
     std::function<void()> playNextHintSound;
+    // The seat whose turn it is (0: the person) and the cards in its hand.
+    std::function<int()> currentTurnPlayerIndex;
+    std::function<int()> activeHandCardCount;
 
     // User settings.
     std::function<bool()> warningMessagesEnabled;
@@ -50,6 +56,12 @@ struct RummyUIManagerServices {
     std::function<void()> markAutomaticSortingPromptSeen;
     std::function<int()> playerLevel;
     std::function<int()> invalidMovesThisTurn;
+    // The settings menu's entry of the automatic-sorting setting, and the
+    // scroll to it when the menu opens from the sorting prompt (the game's
+    // timing; the manager's own without it).
+    std::string automaticSortingIDName;
+    std::function<float()> settingsMenuScrollAnimationTime;
+    std::function<KVT::UI::KVTTweenerBase::TweenEasing()> settingMenuScrollAnimationTweenEasing;
 
     // The settings menu the game manager builds (none until built) and refreshes.
     std::function<KVT::UI::KVTIPresentableUIView*()> preCacheSettingsMenu;

@@ -3,6 +3,8 @@
 // last-place look when the person lost the round or finished last.
 #include "ui/shell/rummy/RummyUIManager.h"
 
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+
 namespace Rummy::UI {
 
 using KVT::UI::KVTIVictoryViews;
@@ -24,9 +26,18 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyUIManager::CreateVictoryS
                                                     animCollectionName, animCollectionDelay))
             return quick;
     if (!victoryViews) return nullptr;
+    DimVictorySequence(false);
     return victoryViews->MakeVictory(LookFor(rummy_),
                                      BannerTextsFor(headerText, subheaderText, gotNewRecord),
                                      youWinLargerFontSize, youWinSmallerFontSize);
+}
+
+void RummyUIManager::DimVictorySequence(bool instant) {
+    if (auto* dimmer = victorySequenceDimmer.Get()) dimmer->Dim(instant);
+}
+
+void RummyUIManager::UnDimVictorySequence(bool instant) {
+    if (auto* dimmer = victorySequenceDimmer.Get()) dimmer->Clear(instant);
 }
 
 KVTIVictoryViews::BannerView RummyUIManager::ExperienceBannerView() const {

@@ -147,25 +147,39 @@ TEST_F(CalendarFlow, NoNetworkOffersARandomDeal) {
     EXPECT_TRUE(dealt.empty());
 }
 
-TEST_F(CalendarFlow, ClosingShowsTheToastUnlessDealing) {
+// The card-game calendar's close button: the daily challenger's toast
+// unless dealing, the leagues hub when no game is in progress. A plain
+// dismissal shows no toast.
+TEST_F(CalendarFlow, TheCloseButtonShowsTheDailyChallengerToastUnlessDealing) {
     KVTToastManager toasts(*fx.shell);
     fx.shell->toastManager = &toasts;
     toasts.isCurrentDealDaily = [] { return true; };
+    int hubs = 0;
+    fx.shell->openLeaguesHub = [&hubs] { ++hubs; };
     auto deal = std::make_unique<FakeDeal>(KVTDealBase::Type::Daily);
     deal->date = today;
     fx.game.deal = std::move(deal);
     dc.inProgress.insert(today);
-    for (bool dealing : {true, false}) {
-        ASSERT_NE(Open(), nullptr);
-        fx.game.dealing = dealing;
-        fx.shell->DismissDailyChallengesUI();
-        fx.Settle();
+    auto toastShown = [&toasts] {
         // Queued, or already on its way in.
-        const bool toast =
-            toasts.IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge) ||
-            toasts.currentToastInfo().has_value();
-        EXPECT_EQ(toast, !dealing) << dealing;
+        return toasts.IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge) ||
+               toasts.currentToastInfo().has_value();
+    };
+    ASSERT_NE(Open(), nullptr);
+    fx.shell->DismissDailyChallengesUI();
+    fx.Settle();
+    EXPECT_FALSE(toastShown());
+    for (bool dealing : {true, false}) {
+        KVTDailyChallengesController* calendar = Open();
+        ASSERT_NE(calendar, nullptr);
+        fx.game.dealing = dealing;
+        calendar->Press(KVTFlowScreenController::ButtonSlot::Close);
+        fx.Settle();
+        EXPECT_FALSE(fx.shell->IsDailyChallengesUIShowing());
+        EXPECT_EQ(toastShown(), !dealing) << dealing;
+        EXPECT_EQ(fx.game.events.back(), "DCCalendarClose");
     }
+    EXPECT_EQ(hubs, 2) << "no game in progress: the leagues hub opens";
     fx.shell->toastManager = nullptr;
 }
 

@@ -53,6 +53,26 @@ struct FakeBar : KVTIProgressionView {
     std::optional<float> VisibleHeight() const override {
         return shown ? std::optional<float>(80.0f) : std::nullopt;
     }
+    // The flight: kept until cancelled, its completion dropped on request.
+    std::vector<Engine::Vector3> flightFrom;
+    std::uint32_t flightXp = 0;
+    std::function<void()> flightDone;
+    int titleViews = 0;
+    void StartProgressionAnimation(const std::vector<Engine::Vector3>& from, std::uint32_t xp,
+                                   std::function<void()> done) override {
+        flightFrom = from;
+        flightXp = xp;
+        flightDone = std::move(done);
+    }
+    void CancelAnimation(bool useOnCompleteCallback) override {
+        auto done = std::move(flightDone);
+        flightDone = nullptr;
+        if (useOnCompleteCallback && done) done();
+        // A dropped completion does not come back after the cancel.
+        if (!useOnCompleteCallback) flightDone = std::move(done);
+    }
+    void CancelProgressionAnimationCompleteCallback() override { flightDone = nullptr; }
+    void ShowTitlesUnlocked() override { ++titleViews; }
 };
 
 // The profile page offered while `viewable` says so.
@@ -107,6 +127,44 @@ TEST(ProgressionBar, TheProfileBarIsChosenOnceTheProfilePageIsOffered) {
     profile->viewable = false;
     b.fx.shell->ShowProgressionUI(true, nullptr);
     EXPECT_EQ(b.built.size(), 2u);
+}
+
+TEST(ProgressionBar, AnimationsPassToTheBarAndRunTheirCompletionWithoutOne) {
+    BarFixture none;
+    none.fx.FirstUpdate();
+    int done = 0;
+    none.fx.shell->StartProgressionAnimation(Engine::Vector3{1, 2, 0}, 30, [&] { ++done; });
+    EXPECT_EQ(done, 1) << "without a bar nothing would take the XP in";
+    none.fx.shell->CancelProgressionAnimations(true, true);
+    none.fx.shell->ShowProgressionAutomaticTitle();
+
+    FakeProgression progression;
+    BarFixture b;
+    b.fx.FirstUpdate();
+    ASSERT_NE(b.Bar(), nullptr);
+    b.fx.shell->StartProgressionAnimation({{1, 2, 0}, {3, 4, 0}}, 50, [&] { ++done; });
+    EXPECT_EQ(b.Bar()->flightFrom.size(), 2u);
+    EXPECT_EQ(b.Bar()->flightXp, 50u);
+    EXPECT_EQ(done, 1) << "the bar decides when the flight is over";
+    b.fx.shell->CancelProgressionAnimations(true, false);
+    EXPECT_EQ(done, 2);
+    b.fx.shell->ShowProgressionAutomaticTitle();
+    EXPECT_EQ(b.Bar()->titleViews, 1);
+}
+
+// The pending completion is dropped only while tap-to-skip is on.
+TEST(ProgressionBar, CancellingDropsTheCompletionOnlyWithTapToSkip) {
+    for (bool tapToSkip : {true, false}) {
+        FakeProgression progression;
+        BarFixture b;
+        b.fx.shell->defaultAllowTapToSkip = tapToSkip;
+        b.fx.shell->LoadFirebaseRemoteConfigData();
+        b.fx.FirstUpdate();
+        ASSERT_NE(b.Bar(), nullptr);
+        b.fx.shell->StartProgressionAnimation(Engine::Vector3{}, 10, [] {});
+        b.fx.shell->CancelProgressionAnimations(false, true);
+        EXPECT_EQ(b.Bar()->flightDone == nullptr, tapToSkip) << tapToSkip;
+    }
 }
 
 TEST(ProgressionBar, TheShippedTemplatesBuildTheirBars) {

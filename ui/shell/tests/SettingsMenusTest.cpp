@@ -143,3 +143,55 @@ TEST(SettingsMenus, TheStatisticsScreenIsBuiltOnceShownRefreshedAndDismissed) {
 
 }  // namespace
 }  // namespace ShellTest
+
+namespace ShellTest {
+namespace {
+
+// Opened from the sorting prompt, the settings menu scrolls to the sorting
+// entry two frames later: over the set time on screen; the next opening
+// does not scroll.
+TEST(SettingsMenuScroll, TheSortingPromptsMenuScrollsToTheSortingEntry) {
+    ShellFixture fx(1280, 720);
+    RegisterUiMenusTypes(fx.world);
+    KVTListViewEntryModelList entries;
+    for (int i = 0; i < 40; ++i) {
+        auto link = std::make_shared<KVTListViewEntryModelLink>();
+        link->ID = i == 30 ? "AutoHandSortingEnabled" : "Entry" + std::to_string(i);
+        link->name = link->ID;
+        entries.push_back(link);
+    }
+    KVTListViewController* menu = fx.shell->CreateSettingsMenu("SETTINGS", entries, nullptr);
+    ASSERT_NE(menu, nullptr);
+    auto& r = fx.shell->rummyServices();
+    r.preCacheSettingsMenu = [menu]() -> KVTIPresentableUIView* { return menu; };
+    r.automaticSortingIDName = "AutoHandSortingEnabled";
+    r.settingsMenuScrollAnimationTime = [] { return 0.5f; };
+    r.settingMenuScrollAnimationTweenEasing = [] { return KVTTweenerBase::TweenEasing::Linear; };
+    auto contentY = [menu] {
+        return menu->currentlyDisplayedElement->scrollRect()->Content()->AnchoredPosition().y;
+    };
+
+    fx.shell->settingsMenuShownFromAutomaticSortingPrompt = true;
+    fx.shell->ShowSettingsMenu();
+    EXPECT_FALSE(fx.shell->settingsMenuShownFromAutomaticSortingPrompt);
+    fx.Settle();
+    ASSERT_NE(menu->currentlyDisplayedElement, nullptr);
+    for (int i = 0; i < 3; ++i) fx.Step(0.05f);
+    const float partWay = contentY();
+    for (int i = 0; i < 20; ++i) fx.Step(0.05f);
+    const float end = contentY();
+    EXPECT_GT(end, 0.0f) << "the list moved down to the entry";
+    EXPECT_LT(partWay, end) << "animated, not a jump";
+
+    // The next opening leaves the list where the player put it.
+    fx.shell->DismissSettingsMenu(false);
+    fx.Settle();
+    menu->currentlyDisplayedElement->scrollRect()->Content()->SetAnchoredPosition({0, 0});
+    fx.shell->ShowSettingsMenu();
+    fx.Settle();
+    for (int i = 0; i < 20; ++i) fx.Step(0.05f);
+    EXPECT_EQ(contentY(), 0.0f);
+}
+
+}  // namespace
+}  // namespace ShellTest

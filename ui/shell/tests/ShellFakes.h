@@ -92,6 +92,9 @@ public:
     void RemoveBadgeFromSettings() override { settingsBadge = false; }
     void AttachBadgeToGoalsButton(int amount) override { goalsBadge = amount; }
     void RemoveBadgeFromGoalsButton() override { goalsBadge = -1; }
+    void AttachBadgeToPlayButton() override { playBadge = true; }
+    void RemoveBadgeFromPlayButton() override { playBadge = false; }
+    bool playBadge = false;
     void AttachBadgeToMoreGames() override {}
     void RemoveBadgeFromMoreGames() override {}
     void PlayGoalsButtonWiggleAnimation() override {}
@@ -252,7 +255,7 @@ public:
     void DoUpdate(KVT::Common::KVTTimeVals) override { ++updates; }
     void HideCardActionButton() override { ++hides; }
     void PlayDrawDiscardStackVFXIfNeeded() override { ++stackEffects; }
-    void ReplayLastCardInHandVFXIfNeeded() override { ++lastCardReplays; }
+    void ResetLastCardInHandVFXFromRotation() override { ++lastCardReplays; }
 };
 
 // Builds the fakes under the given parent, as the widgets' factory does.

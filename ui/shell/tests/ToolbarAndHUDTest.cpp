@@ -185,6 +185,24 @@ TEST(ToolbarAndHUD, WarningsOffMakeTheMoveWithoutABox) {
     EXPECT_TRUE(fx.shell->IsViewDisplayed());
 }
 
+// Only the person's own last card goes without a discard warning.
+TEST(ToolbarAndHUD, DiscardWarningsAreSuppressedForThePersonsLastCard) {
+    struct Case {
+        int seat, cards;
+        bool suppressed;
+    };
+    for (const Case& c :
+         {Case{0, 1, true}, Case{0, 2, false}, Case{1, 1, false}, Case{2, 5, false}}) {
+        ShellFixture fx;
+        EXPECT_FALSE(fx.shell->ShouldSuppressDiscardWarnings()) << "without the game's state";
+        auto& r = fx.shell->rummyServices();
+        r.currentTurnPlayerIndex = [c] { return c.seat; };
+        r.activeHandCardCount = [c] { return c.cards; };
+        EXPECT_EQ(fx.shell->ShouldSuppressDiscardWarnings(), c.suppressed)
+            << c.seat << " " << c.cards;
+    }
+}
+
 TEST(ToolbarAndHUD, AutomaticSortingPromptNeedsLevelThirtyOrAThirdInvalidMove) {
     struct Case {
         bool seen;

@@ -3,6 +3,7 @@
 // and in the game's, and the XP step through the game logic's interface.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "foundations/flow/KVTIWinningSequence.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
@@ -171,6 +172,39 @@ TEST(VictorySteps, EachSettingMakesItsBanner) {
             EXPECT_FLOAT_EQ(m.cardDelay, 1.25f);
         }
     }
+}
+
+// The full banner darkens the table behind it; the round results bring it
+// back. The quick banner leaves the table as it is.
+TEST(VictorySteps, TheFullBannerDimsTheTableUntilTheRoundResults) {
+    VictoryFixture fx;
+    Engine::Object& dim = fx.world.CreateObject("VictoryDimmer", *fx.canvasObject);
+    dim.Add<Engine::UI::RectTransform>();
+    auto& image = dim.Add<Engine::UI::Image>();
+    auto& dimmer = dim.Add<KVT::UI::KVTBackgroundDimmer>();
+    dimmer.SetTarget(&image);
+    dimmer.Clear(true);
+    ASSERT_FALSE(dimmer.isVisible());
+    // Without a dimmer both do nothing.
+    fx.shell->DimVictorySequence(true);
+    fx.shell->UnDimVictorySequence(true);
+
+    fx.shell->victorySequenceDimmer = &dimmer;
+    fx.gameOver = true;
+    fx.shell->useQuickVictoryAnimation = true;
+    ASSERT_TRUE(fx.shell->CreateVictorySequence("H", "", false, "", 0));
+    for (int i = 0; i < 20; ++i) fx.Step();
+    EXPECT_FALSE(dimmer.isVisible()) << "the quick banner";
+
+    fx.gameOver = false;
+    ASSERT_TRUE(fx.shell->CreateVictorySequence("H", "", false, "", 0));
+    for (int i = 0; i < 20; ++i) fx.Step();
+    EXPECT_TRUE(dimmer.isVisible());
+    fx.game.round = 1;
+    fx.shell->ShowRoundResults(false);
+    for (int i = 0; i < 20; ++i) fx.Step();
+    EXPECT_FALSE(dimmer.isVisible());
+    fx.shell->victorySequenceDimmer = nullptr;
 }
 
 TEST(VictorySteps, EventDealsAndMissingViews) {

@@ -30,14 +30,9 @@ public:
     std::function<float()> bannerUIAdjustedHeight;
     std::function<bool()> isPlayingMultiplayerMatch;
     std::function<void(std::string_view hook)> playAudioHook;
-    // The ad manager's banner-ready event and the cross-promotion manager's
-    // ad-ready event; none when the app has no such manager.
+    // The ad manager's banner-ready event; none when the app has no ad manager.
+    // (The toolbar reaches the cross-promotion manager through its instance.)
     Common::KVTEvent<>* onBannerAdReady = nullptr;
-    Common::KVTEvent<>* crossPromoAdReady = nullptr;
-    // The cross-promotion manager: whether the tray deserves a badge, and
-    // the notice that a tray is about to open (false: not from the results).
-    std::function<bool()> shouldBadgeCrossPromoTray;
-    std::function<void(bool)> onCrossPromoTrayWillOpen;
     // Makes the events' playfield button visible (the events hub's, else the
     // weekly events'), when there is one.
     std::function<void()> showEventsPlayfieldButton;

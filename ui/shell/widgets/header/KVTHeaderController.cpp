@@ -52,6 +52,9 @@ void KVTHeaderController::SetTimeText(std::string_view text) {
     const std::string value(text);
     ForEach([&](KVTHeaderElements& e) { e.SetTimeText(value); });
 }
+void KVTHeaderController::SetTimeTextSB(std::string_view buffer) {
+    ForEach([buffer](KVTHeaderElements& e) { e.SetTimeTimeSB(buffer); });
+}
 void KVTHeaderController::SetMovesText(std::string_view text) {
     const std::string value(text);
     ForEach([&](KVTHeaderElements& e) { e.SetMovesText(value); });
@@ -96,10 +99,20 @@ void KVTHeaderController::SetDealTypeButtonImage(int image) {
     ForEach([image](KVTHeaderElements& e) { e.SetRightButtonImage(image); });
 }
 void KVTHeaderController::SetBadgeVisibleForSettingsButton(bool v) {
-    ForEach([v](KVTHeaderElements& e) { e.SetBadgeVisibleForSettingsButton(v); });
+    ForEach([v](KVTHeaderElements& e) {
+        if (v)
+            e.AttachBadgeToSettingsButton();
+        else
+            e.RemoveBadgeFromSettingsButton();
+    });
 }
 void KVTHeaderController::SetBadgeVisibleForDealTypeButton(bool v) {
-    ForEach([v](KVTHeaderElements& e) { e.SetBadgeVisibleForDealTypeButton(v); });
+    ForEach([v](KVTHeaderElements& e) {
+        if (v)
+            e.AttachBadgeToDealType();
+        else
+            e.RemoveBadgeFromDealTypeButton();
+    });
 }
 void KVTHeaderController::SetStatsContainerVisiblity(bool shouldShow, bool animate) {
     ForEach([=](KVTHeaderElements& e) { e.SetStatsVisible(shouldShow, animate); });

@@ -38,7 +38,7 @@ public:
     void SetScoreText(std::string_view text) override;
     void SetTimeText(std::string_view text) override;
     // The buffer's text, without building a string per element.
-    void SetTimeTextSB(std::string_view buffer) { SetTimeText(buffer); }
+    void SetTimeTextSB(std::string_view buffer);
     void SetMovesText(std::string_view text) override;
     void SetScoreVisibility(bool visible) override;
     void SetTimeVisibility(bool visible) override;

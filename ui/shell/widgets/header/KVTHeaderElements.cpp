@@ -131,6 +131,9 @@ void KVTHeaderElements::SetScoreText(const std::string& text) {
 void KVTHeaderElements::SetTimeText(const std::string& text) {
     if (auto* l = timeLabel.Get()) l->SetText(text);
 }
+void KVTHeaderElements::SetTimeTimeSB(std::string_view buffer) {
+    if (auto* l = timeLabel.Get()) l->SetText(buffer);
+}
 void KVTHeaderElements::SetMovesText(const std::string& text) {
     if (auto* l = movesLabel.Get()) l->SetText(text);
 }
@@ -185,11 +188,17 @@ void KVTHeaderElements::SetButtonsInteraction(bool interactable) {
 void KVTHeaderElements::SetRightButtonImage(int winningDealImage) {
     if (auto* bank = rightButtonImageBank.Get()) bank->SwapTo(winningDealImage);
 }
-void KVTHeaderElements::SetBadgeVisibleForSettingsButton(bool visible) {
-    AttachOrRemoveBadge(buttonSettings.Get(), visible);
+void KVTHeaderElements::AttachBadgeToSettingsButton() {
+    AttachOrRemoveBadge(buttonSettings.Get(), true);
 }
-void KVTHeaderElements::SetBadgeVisibleForDealTypeButton(bool visible) {
-    AttachOrRemoveBadge(buttonDealType.Get(), visible);
+void KVTHeaderElements::RemoveBadgeFromSettingsButton() {
+    AttachOrRemoveBadge(buttonSettings.Get(), false);
+}
+void KVTHeaderElements::AttachBadgeToDealType() {
+    AttachOrRemoveBadge(buttonDealType.Get(), true);
+}
+void KVTHeaderElements::RemoveBadgeFromDealTypeButton() {
+    AttachOrRemoveBadge(buttonDealType.Get(), false);
 }
 
 // [SECTION] label and button layout

@@ -22,6 +22,7 @@
 // "layoutGroup".
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/assets/KVTHotSwapper.h"
@@ -87,6 +88,9 @@ public:
     // [texts and visibility]
     void SetScoreText(const std::string& text);
     void SetTimeText(const std::string& text);
+    // The time label takes the buffer's text as it stands (the per-second
+    // clock builds no string of its own).
+    void SetTimeTimeSB(std::string_view buffer);
     void SetMovesText(const std::string& text);
     void SetScoreVisibility(bool visible);
     void SetTimeVisibility(bool visible);
@@ -100,8 +104,11 @@ public:
     void SetDealTypeButtonInteraction(bool interactable);
     void SetButtonsInteraction(bool interactable);
     void SetRightButtonImage(int winningDealImage);
-    void SetBadgeVisibleForSettingsButton(bool visible);
-    void SetBadgeVisibleForDealTypeButton(bool visible);
+    // The default badge on the settings and deal-type buttons, when they exist.
+    void AttachBadgeToSettingsButton();
+    void RemoveBadgeFromSettingsButton();
+    void AttachBadgeToDealType();
+    void RemoveBadgeFromDealTypeButton();
     Engine::UI::Label* GetScoreLabel() const { return scoreLabel.Get(); }
 
     // [layout]

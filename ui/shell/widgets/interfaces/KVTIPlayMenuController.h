@@ -30,6 +30,11 @@ public:
                                        std::int32_t /*key*/) {}
     // Shows or hides the icon that marks a new daily challenge.
     virtual void SetNewDailyChallengeIconActive(bool /*active*/) {}
+    // A button's badge, plainly or at the button's preferred place.
+    virtual void SetButtonBadge(PlayMenuButtons /*button*/, bool /*on*/) {}
+    virtual void SetButtonBadgeWithPreferredValues(PlayMenuButtons /*button*/, bool /*on*/) {}
+    // Shows or hides a button's icon.
+    virtual void ToggleButtonIconSprite(PlayMenuButtons /*button*/, bool /*shown*/) {}
 };
 
 }  // namespace KVT::UI

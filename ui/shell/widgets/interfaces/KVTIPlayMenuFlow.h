@@ -15,6 +15,8 @@ public:
     virtual KVTIPlayMenuController* BuildPlayMenuController() = 0;
     virtual void ConfigurePlayMenuBeforeShowing() = 0;
     virtual bool ShouldDismissPlayMenuImmediately() const = 0;
+    // Off during the first tutorial game: the menu then offers only its way out.
+    virtual bool AreNonTutorialPlayMenuFeaturesEnabled() const { return true; }
 };
 
 }  // namespace KVT::UI

@@ -63,6 +63,8 @@ public:
     virtual void RemoveBadgeFromSettings() = 0;
     virtual void AttachBadgeToGoalsButton(int amount) = 0;
     virtual void RemoveBadgeFromGoalsButton() = 0;
+    virtual void AttachBadgeToPlayButton() = 0;
+    virtual void RemoveBadgeFromPlayButton() = 0;
     virtual void AttachBadgeToMoreGames() = 0;
     virtual void RemoveBadgeFromMoreGames() = 0;
     virtual void PlayGoalsButtonWiggleAnimation() = 0;

@@ -17,7 +17,7 @@ public:
     virtual void PlayDrawDiscardStackVFXIfNeeded() = 0;
     // After a resize, a little later: the last-card effect is stopped and
     // played again on the moved card when still needed.
-    virtual void ReplayLastCardInHandVFXIfNeeded() = 0;
+    virtual void ResetLastCardInHandVFXFromRotation() = 0;
 };
 
 }  // namespace Rummy::UI

@@ -86,6 +86,23 @@ void TBXPlayMenuFlow::ConfigurePlayMenuBeforeShowing() {
     if (!AttemptToConfigureTutorialOnlyPlayMenuButtons()) ConfigureDefaultPlayMenuButtons();
     // What showing the menu records (online play and timed events are not
     // active in this game, so their badges have nothing to say).
+    UpdatePlayMenuBadgesAfterShowing();
+}
+
+void TBXPlayMenuFlow::UpdatePlayMenuBadgesAfterShowing() {
+    if (Ask(services.isOnlinePlayEnabled) && AreNonTutorialPlayMenuFeaturesEnabled() &&
+        Ask(services.onlineWantsTicketBadge)) {
+        playMenu->SetButtonBadge(PlayMenuButtons::OnlineGame, true);
+        Run(services.acknowledgeOnlineTicketBadge);
+    }
+    if (services.dynamicEventPlayMenuBadges) {
+        for (const auto& [button, on] : services.dynamicEventPlayMenuBadges())
+            if (button >= 0 &&
+                button <= static_cast<std::int32_t>(PlayMenuButtons::DailyTournament))
+                playMenu->SetButtonBadgeWithPreferredValues(static_cast<PlayMenuButtons>(button),
+                                                            on);
+        Run(services.dynamicEventPlayMenuOpened);
+    }
     Run(services.recordPlayMenuOpened);
     if (services.shouldBadgePlayMenu && !services.shouldBadgePlayMenu())
         Run(services.removePlayButtonBadge);
@@ -126,6 +143,17 @@ void TBXPlayMenuFlow::ConfigureDefaultPlayMenuButtons() {
     } else {
         SetPlayMenuButtonLocalizationByLocString(
             PlayMenuButtons::NumberedDeal, Text(services, &C::playMenuNewGameWithoutCompetitive));
+    }
+    if (Ask(services.isOnlinePlayEnabled)) {
+        playMenu->SetButtonVisible(PlayMenuButtons::OnlineGame, true);
+        playMenu->SetButtonCallback(PlayMenuButtons::OnlineGame,
+                                    [this] { OnPlayMenuOnlinePressed("MPPlayMenu"); });
+        SetPlayMenuButtonLocalizationByLocString(PlayMenuButtons::OnlineGame,
+                                                 Text(services, &C::playMenuOnlineGame));
+        // The ticket or watch-ad icon shows unless interstitials stand in
+        // for rewarded ads.
+        playMenu->ToggleButtonIconSprite(PlayMenuButtons::OnlineGame,
+                                         !Ask(services.onlineUsesInterstitials));
     }
     playMenu->SetButtonVisible(PlayMenuButtons::DailyTournament, false);
     playMenu->SetNewDailyChallengeIconActive(false);
@@ -178,6 +206,44 @@ void TBXPlayMenuFlow::OnPlayMenuLeaguesPressed() {
                                       ForfeitWarningContext::PlayMenuLeagues);
 }
 
+void TBXPlayMenuFlow::OnPlayMenuOnlinePressed(std::string_view location) {
+    Run(services.suspendLeaguesGame);
+    Run(services.suspendTournamentGame);
+    if (Ask(services.leaguesEnabled) && services.dismissLeaguesHub)
+        services.dismissLeaguesHub(false);
+    Run(services.dismissPlayMenu);
+    if (services.logAnalyticsEvent) services.logAnalyticsEvent("MultiplayerGameClick");
+    if (Ask(services.isOnlinePlayEnabled) && services.startOnlineGame)
+        services.startOnlineGame(location);
+}
+
+void TBXPlayMenuFlow::AttemptForfeitWarningBeforeStartingOnlineGame(
+    std::function<void()> onSuccessfulForfeit) {
+    if (!Ask(services.isOnlinePlayEnabled)) {
+        KVT::Common::KVTLogger::LogError(
+            "AttemptForfeitWarningBeforeStartingOnlineGame should not be called outside of "
+            "online games.");
+        return;
+    }
+    AttemptForfeitWarningBeforeAction(
+        [this, onSuccessfulForfeit = std::move(onSuccessfulForfeit)] {
+            if (!Ask(services.hasOnlineGameLogic)) {
+                KVT::Common::KVTLogger::LogError(
+                    "TBXIOnlineGameLogic must be implemented to support online.");
+                return;
+            }
+            const bool leaguesGameActive = Ask(services.leaguesEnabled) &&
+                                           Ask(services.isLeaguesDeal) &&
+                                           !Ask(services.isCurrentGameCompleted);
+            if (leaguesGameActive)
+                Run(services.forfeitLeaguesGame);
+            else if (!Ask(services.isOnlineGamePlayed))
+                Run(services.tellOnlineGameForfeited);
+            if (onSuccessfulForfeit) onSuccessfulForfeit();
+        },
+        ForfeitWarningContext::PlayMenuOnline);
+}
+
 // [SECTION] the forfeit warning
 
 void TBXPlayMenuFlow::AttemptForfeitWarningBeforeAction(std::function<void()> onForfeitConfirmation,
@@ -198,8 +264,13 @@ void TBXPlayMenuFlow::AttemptForfeitWarningBeforeAction(
         forfeit();
         return;
     }
+    const bool online = Ask(services.isOnlineGameAwaitedOrPlayed);
+    if (online && services.logOnlinePopupShown)
+        services.logOnlinePopupShown("MultiplayerForfeitPopup");
+    auto clicked = online ? services.logOnlinePopupClicked : nullptr;
     ShowForfeitConfirmationDialog(
-        [forfeit](bool confirmed) {
+        [forfeit, clicked](bool confirmed) {
+            if (clicked) clicked("MultiplayerForfeitClicked", confirmed);
             if (confirmed) forfeit();
         },
         Ask(services.hasCurrentDeal));

@@ -3,6 +3,7 @@
 // do, and the forfeit warning every new-game action goes through (skipped
 // where nothing would be lost). The game layer refines it (RummyPlayMenuFlow).
 #include <functional>
+#include <string_view>
 
 #include "content/localization/LocString.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
@@ -34,7 +35,7 @@ public:
     void ConfigurePlayMenuBeforeShowing() override;
     bool ShouldDismissPlayMenuImmediately() const override { return false; }
 
-    virtual bool AreNonTutorialPlayMenuFeaturesEnabled() const;
+    bool AreNonTutorialPlayMenuFeaturesEnabled() const override;
     bool IsTutorialGameActive() const;
     bool AttemptToConfigureTutorialOnlyPlayMenuButtons();
     virtual void ConfigureDefaultPlayMenuButtons();
@@ -46,6 +47,13 @@ public:
     void DisplayNoInternetConnectionMessageBox();
     void OnPlayMenuNewGamePressed();
     void OnPlayMenuLeaguesPressed();
+    // Online play: the menu's online button, and the forfeit before an
+    // online game starts (an error outside online play).
+    void OnPlayMenuOnlinePressed(std::string_view location);
+    void AttemptForfeitWarningBeforeStartingOnlineGame(std::function<void()> onSuccessfulForfeit);
+    // After the menu was shown: the online ticket badge and the dynamic
+    // event's badges, then the menu's opening is recorded.
+    void UpdatePlayMenuBadgesAfterShowing();
     void SetPlayMenuButtonLocalizationByLocString(KVT::UI::PlayMenuButtons button,
                                                   const KVT::Content::LocString& text);
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace KVT::UI {
 class KVTUIManagerBaseCore;
@@ -56,6 +58,26 @@ struct TBXPlayMenuServices {
     std::function<bool()> isDailyChallengeInProgress;
     std::function<bool()> isOnlineGameAwaitedOrPlayed;
     std::function<void()> forfeitOnlineGame;
+
+    // Online play (never enabled in this game): its button, its ticket
+    // badge, the start of an online game from a place, and the game
+    // controller's online contract (none: not implemented).
+    std::function<bool()> isOnlinePlayEnabled;
+    std::function<bool()> onlineUsesInterstitials;
+    std::function<bool()> onlineWantsTicketBadge;
+    std::function<void()> acknowledgeOnlineTicketBadge;
+    std::function<void(std::string_view location)> startOnlineGame;
+    std::function<void()> suspendLeaguesGame;
+    std::function<void()> suspendTournamentGame;
+    std::function<bool()> hasOnlineGameLogic;
+    std::function<bool()> isOnlineGamePlayed;
+    std::function<void()> tellOnlineGameForfeited;
+    std::function<void(std::string_view popupName)> logOnlinePopupShown;
+    std::function<void(std::string_view popupName, bool answer)> logOnlinePopupClicked;
+    // The dynamic-event collection manager (absent in this game): the badge
+    // each play-menu button should carry, and the notice that the menu opened.
+    std::function<std::vector<std::pair<std::int32_t, bool>>()> dynamicEventPlayMenuBadges;
+    std::function<void()> dynamicEventPlayMenuOpened;
 
     // The UI manager.
     std::function<void()> dismissPlayMenu;

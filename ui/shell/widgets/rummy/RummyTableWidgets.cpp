@@ -114,8 +114,8 @@ void RummyTableWidgets::DoUpdate(KVT::Common::KVTTimeVals) {
 
 // [SECTION] effects
 
-Engine::Object* RummyTableWidgets::CreateEffect(const Engine::ObjectTemplate& effectTemplate,
-                                                Engine::Object& parent) {
+Engine::Object* RummyTableWidgets::CreateCardStackVFX(const Engine::ObjectTemplate& effectTemplate,
+                                                      Engine::Object& parent) {
     return parent.GetWorld().Instantiate(effectTemplate, &parent);
 }
 
@@ -128,7 +128,7 @@ void RummyTableWidgets::PlayDrawDiscardStackVFXIfNeeded() {
     }
     StopDrawDiscardStackVFXIfPossible();
     if (context.drawDiscardStackVFX && context.decksBackground)
-        _drawStackVFX = CreateEffect(*context.drawDiscardStackVFX, *context.decksBackground);
+        _drawStackVFX = CreateCardStackVFX(*context.drawDiscardStackVFX, *context.decksBackground);
     RefreshDeckVFXSizes();
 }
 
@@ -147,7 +147,7 @@ void RummyTableWidgets::StopDrawDiscardStackVFXIfPossible() {
 
 Engine::Object* RummyTableWidgets::PlaceOnCard(const Engine::ObjectTemplate& effectTemplate,
                                                Engine::Object& card, float scale) {
-    Engine::Object* effect = CreateEffect(effectTemplate, card);
+    Engine::Object* effect = CreateCardStackVFX(effectTemplate, card);
     if (!effect) return nullptr;
     effect->GetTransform().SetLocalPosition({0, 0, 0});
     effect->GetTransform().SetEulerAngles({0, 0, ZRotation0To360(card)});
@@ -190,7 +190,7 @@ void RummyTableWidgets::StopLastCardInHandVFXIfPossible() {
         ->Start();
 }
 
-void RummyTableWidgets::ReplayLastCardInHandVFXIfNeeded() {
+void RummyTableWidgets::ResetLastCardInHandVFXFromRotation() {
     StopLastCardInHandVFXIfPossible();
     PlayLastCardInHandVFXIfNeeded();
 }

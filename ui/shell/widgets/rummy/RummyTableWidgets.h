@@ -65,7 +65,7 @@ public:
     void RefreshDeckVFXSizes();
     void PlayLastCardInHandVFXIfNeeded();
     void StopLastCardInHandVFXIfPossible();
-    void ReplayLastCardInHandVFXIfNeeded() override;
+    void ResetLastCardInHandVFXFromRotation() override;
     void PlayJokerSwapInHandVFX(Engine::Object* card);
     void StopJokerSwapInHandVFXIfPossible();
     Engine::Object* drawStackVFX() const { return _drawStackVFX.Get(); }
@@ -83,8 +83,8 @@ public:
                                                          float screenHeight, bool portrait);
 
 private:
-    Engine::Object* CreateEffect(const Engine::ObjectTemplate& effectTemplate,
-                                 Engine::Object& parent);
+    Engine::Object* CreateCardStackVFX(const Engine::ObjectTemplate& effectTemplate,
+                                       Engine::Object& parent);
     Engine::Object* PlaceOnCard(const Engine::ObjectTemplate& effectTemplate, Engine::Object& card,
                                 float scale);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "game/base/services/KVTCrossPromoManager.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
 #include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
 #include "ui/shell/widgets/toolbar/KVTCrossPromoTrayScrolling.h"
@@ -18,7 +19,7 @@ public:
     void Init(std::function<void()> close) override { closeAction = std::move(close); }
     void DoUpdate(float) override {}
     void ToggleCrossPromoTray(float) override { open = !open; }
-    void ForceClose() override { open = false; }
+    void ForceCrossPromoTrayClosed() override { open = false; }
     bool IsTrayOpen() const override { return open; }
     bool IsTrayClosed() const override { return !open; }
     bool IsCrossPromoTrayReady() const override { return true; }
@@ -69,6 +70,35 @@ TEST(CrossPromoTray, BuiltOnceToggledWithItsEventAndQuietWhenAlreadyClosed) {
     tray->closeAction();
     EXPECT_FALSE(fx.toolbar->IsCrossPromoTrayOpen());
     EXPECT_EQ(fx.toggled.back(), true);
+}
+
+// The cross-promotion manager: told before a tray opens, and its ready
+// creatives badge More Games on every ready tray while it asks for a badge.
+struct FakeCrossPromo : KVT::Common::KVTCrossPromoManager {
+    bool badge = false;
+    std::vector<bool> willOpen;
+    bool DisplayGetXPromotionForDate(KVT::System::DateTime) override { return false; }
+    bool ShouldBadgeCrossPromoTray() const override { return badge; }
+    void OnTrayWillOpen(bool forResults) override { willOpen.push_back(forResults); }
+};
+
+TEST(CrossPromoTray, TheManagerHearsOfOpeningsAndItsReadyCreativesBadgeMoreGames) {
+    FakeCrossPromo promo;
+    TrayFixture fx;
+    fx.toolbar->SetupCrossPromoTray(false);
+    auto more = [&] {
+        return fx.toolbar->currentlyDisplayedElement->badgeOf(KVTToolbarButtons::MoreGames);
+    };
+    promo.CrossPromoAdReady.Trigger("creatives");
+    EXPECT_EQ(more(), nullptr) << "the manager asks for no badge";
+    promo.badge = true;
+    promo.CrossPromoAdReady.Trigger("creatives");
+    EXPECT_NE(more(), nullptr);
+
+    // Told for each layout's tray before it opens, not when it closes.
+    fx.toolbar->ToggleCrossPromoTray();
+    fx.toolbar->ToggleCrossPromoTray();
+    EXPECT_EQ(promo.willOpen, std::vector<bool>(fx.toolbar->GetInstancedLayouts().size(), false));
 }
 
 TEST(CrossPromoTray, ImageSizeIsMeasuredFromTheTrayTemplateBeforeAnyTrayIsBuilt) {

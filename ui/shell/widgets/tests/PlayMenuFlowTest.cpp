@@ -31,6 +31,12 @@ public:
     void SetButtonLocalization(PlayMenuButtons b, std::int32_t set, std::int32_t key) override {
         labels[b] = {set, key};
     }
+    void SetButtonBadge(PlayMenuButtons b, bool on) override { badges[b] = on; }
+    void SetButtonBadgeWithPreferredValues(PlayMenuButtons b, bool on) override {
+        preferredBadges[b] = on;
+    }
+    void ToggleButtonIconSprite(PlayMenuButtons b, bool shown) override { icons[b] = shown; }
+    std::map<PlayMenuButtons, bool> badges, preferredBadges, icons;
     void ViewWillBeShown() override {}
     void ViewWasShown() override {}
     void ViewWillBeDismissed() override {}
@@ -61,6 +67,7 @@ struct FlowFixture : ShellFixture {
     std::unique_ptr<Rummy::UI::RummyPlayMenuFlow> flow;
     bool relaxed = false, leagues = true, leaguesDeal = false, completed = false, tutorial = false;
     bool inProgress = true;
+    bool online = false, onlineTicket = false, onlineLogic = true;
     std::int32_t dealType = 1;
     std::vector<std::string> calls;
 
@@ -91,6 +98,17 @@ struct FlowFixture : ShellFixture {
         s.openLeaguesFromPlayMenu = record("openLeagues");
         s.dismissPlayMenu = record("dismissMenu");
         s.updateTutorialDealToExitTutorial = [this](bool) { calls.push_back("exitTutorial"); };
+        s.isOnlinePlayEnabled = [this] { return online; };
+        s.onlineWantsTicketBadge = [this] { return onlineTicket; };
+        s.acknowledgeOnlineTicketBadge = record("ackTicket");
+        s.startOnlineGame = [this](std::string_view at) {
+            calls.push_back("startOnline:" + std::string(at));
+        };
+        s.suspendLeaguesGame = record("suspendLeagues");
+        s.hasOnlineGameLogic = [this] { return onlineLogic; };
+        s.tellOnlineGameForfeited = record("onlineForfeited");
+        s.forfeitLeaguesGame = record("forfeitLeagues");
+        s.logAnalyticsEvent = [this](std::string_view e) { calls.emplace_back(e); };
         flow = std::make_unique<Rummy::UI::RummyPlayMenuFlow>(s, [this] { return relaxed; });
         flow->playMenu = &menu;
     }
@@ -207,6 +225,47 @@ TEST(PlayMenuFlow, RelaxedDealDialogNamesTheDealAndNoDoesNothing) {
               LocString(LocKey::TBX::FORFEIT_X_GAME_TITLE).GetWith(relaxed));
     box->currentlyDisplayedElement->button1->onClick.Invoke();
     EXPECT_FALSE(dealt);
+}
+
+// Online play, where a game enables it: its button starts an online game
+// from the menu, its ticket badge is shown once and acknowledged, and the
+// forfeit before an online game needs online play and the online contract.
+TEST(PlayMenuFlow, OnlineButtonBadgeAndForfeit) {
+    FlowFixture fx;
+    fx.flow->ConfigurePlayMenuBeforeShowing();
+    EXPECT_FALSE(fx.menu.visible[PlayMenuButtons::OnlineGame]) << "off in this game";
+    {
+        KVT::Testing::LogCapture log;
+        fx.flow->AttemptForfeitWarningBeforeStartingOnlineGame([&] { fx.calls.push_back("go"); });
+        EXPECT_TRUE(log.Contains("should not be called outside of online games"));
+    }
+    EXPECT_TRUE(fx.calls.empty());
+
+    fx.online = fx.onlineTicket = true;
+    fx.flow->ConfigurePlayMenuBeforeShowing();
+    EXPECT_TRUE(fx.menu.visible[PlayMenuButtons::OnlineGame]);
+    EXPECT_TRUE(fx.menu.badges[PlayMenuButtons::OnlineGame]);
+    EXPECT_TRUE(fx.menu.icons[PlayMenuButtons::OnlineGame]);
+    EXPECT_EQ(fx.calls, std::vector<std::string>{"ackTicket"});
+    fx.calls.clear();
+    fx.menu.callbacks[PlayMenuButtons::OnlineGame]();
+    EXPECT_EQ(fx.calls,
+              (std::vector<std::string>{"suspendLeagues", "dismissMenu", "MultiplayerGameClick",
+                                        "startOnline:MPPlayMenu"}));
+
+    // A finished game: no dialog; the online contract hears of the forfeit.
+    fx.completed = true;
+    fx.calls.clear();
+    fx.flow->AttemptForfeitWarningBeforeStartingOnlineGame([&] { fx.calls.push_back("go"); });
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"onlineForfeited", "go"}));
+    fx.onlineLogic = false;
+    fx.calls.clear();
+    {
+        KVT::Testing::LogCapture log;
+        fx.flow->AttemptForfeitWarningBeforeStartingOnlineGame([&] { fx.calls.push_back("go"); });
+        EXPECT_TRUE(log.Contains("TBXIOnlineGameLogic must be implemented to support online."));
+    }
+    EXPECT_TRUE(fx.calls.empty());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // with its orientation floor, and the header's visibility completion.
 #include <gtest/gtest.h>
 
+#include "ui/framework/badges/KVTBadge.h"
+
 #include "engine/ui/RectTransform.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
 
@@ -172,6 +174,34 @@ TEST(Header, HidingTheSettingsButtonHandsItsPlaceToTheDealTypeButton) {
     header->SetSettingsButtonVisible(true);
     header->HandleHandednessChanged(KVTHandedness::Left);
     EXPECT_EQ(e.buttonSettings->GetObject().Parent(), &e.buttonPosition2->GetObject());
+}
+
+// The settings and deal-type buttons take and lose their badge on every
+// layout; the time label takes a buffer's text.
+TEST(Header, BadgesOnTheSettingsAndDealTypeButtonsAndTheTimeBuffer) {
+    ShellFixture fx;
+    KVTHeaderController* header = fx.MakeHeader();
+    ASSERT_NE(header, nullptr);
+    KVTHeaderElements& e = *header->currentlyDisplayedElement;
+    auto badged = [](const Engine::Handle<Engine::UI::Button>& b) {
+        return b->GetObject().FindInChildren<KVTBadge>(true) != nullptr;
+    };
+    ASSERT_FALSE(badged(e.buttonSettings));
+    header->SetBadgeVisibleForSettingsButton(true);
+    EXPECT_TRUE(badged(e.buttonSettings));
+    EXPECT_FALSE(badged(e.buttonDealType));
+    header->SetBadgeVisibleForDealTypeButton(true);
+    EXPECT_TRUE(badged(e.buttonDealType));
+    header->SetBadgeVisibleForSettingsButton(false);
+    header->SetBadgeVisibleForDealTypeButton(false);
+    fx.world.RunFrame(0.0f);
+    EXPECT_FALSE(badged(e.buttonSettings));
+    EXPECT_FALSE(badged(e.buttonDealType));
+
+    const std::string buffer = "1:05";
+    header->SetTimeTextSB(buffer);
+    for (KVTHeaderElements* element : header->GetInstancedLayouts())
+        EXPECT_EQ(element->timeLabel->GetText(), "1:05");
 }
 
 TEST(Header, LabelLayoutSplitsVisibleSetsAndStacksThree) {

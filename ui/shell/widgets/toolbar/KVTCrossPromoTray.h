@@ -18,7 +18,7 @@ public:
     virtual void Init(std::function<void()> closeAction) = 0;
     virtual void DoUpdate(float realDeltaTime) = 0;
     virtual void ToggleCrossPromoTray(float duration) = 0;
-    virtual void ForceClose() = 0;
+    virtual void ForceCrossPromoTrayClosed() = 0;
     virtual bool IsTrayOpen() const = 0;
     virtual bool IsTrayClosed() const = 0;
     virtual bool IsCrossPromoTrayReady() const = 0;

@@ -18,7 +18,7 @@ void KVTCrossPromoTrayScrolling::Init(std::function<void()> closeAction) {
             if (closeAction) closeAction();
         });
     if (auto* rect = panel.Get()) openPosition = rect->AnchoredPosition();
-    ForceClose();
+    ForceCrossPromoTrayClosed();
 }
 
 Engine::Vector2 KVTCrossPromoTrayScrolling::ClosedPosition() const {
@@ -62,7 +62,7 @@ void KVTCrossPromoTrayScrolling::StopSlide() {
     slide.reset();
 }
 
-void KVTCrossPromoTrayScrolling::ForceClose() {
+void KVTCrossPromoTrayScrolling::ForceCrossPromoTrayClosed() {
     StopSlide();
     state = TrayState::Closed;
     if (auto* rect = panel.Get()) {
@@ -95,8 +95,7 @@ Engine::Vector2 KVTCrossPromoTrayScrolling::GetTrayImageIconSize() const {
         if (const auto* button = b.Get()) {
             const auto* record =
                 button->GetObject().FindInChildren<KVTUIRectTransformSnapshotData>(true);
-            return record ? Engine::Vector2{record->width(), record->height()}
-                          : Engine::Vector2{};
+            return record ? Engine::Vector2{record->width(), record->height()} : Engine::Vector2{};
         }
     return {};
 }

@@ -29,7 +29,7 @@ public:
     // Opens a tray that is closed or closing, closes one that is open or
     // opening, sliding over the duration.
     void ToggleCrossPromoTray(float duration) override;
-    void ForceClose() override;
+    void ForceCrossPromoTrayClosed() override;
     // Open or moving.
     bool IsTrayOpen() const override { return state != TrayState::Closed; }
     // Closed at rest or closing.

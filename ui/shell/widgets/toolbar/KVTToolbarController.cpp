@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/base/services/KVTCrossPromoManager.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
@@ -308,9 +309,9 @@ void KVTToolbarController::RemoveBadgeFromGoalsButton() {
 void KVTToolbarController::RemoveBadgeFromHelpButton() {
     ForEach([](KVTToolbarElements& e) { e.RemoveBadge(B::Help); });
 }
-void KVTToolbarController::BadgeMoreGamesButtonIfNeeded() {
-    auto* host = KVTShellWidgetsHost::instance();
-    if (!host || !host->shouldBadgeCrossPromoTray || !host->shouldBadgeCrossPromoTray()) return;
+void KVTToolbarController::BadgeMoreGamesButtonIfNeeded(std::string /*tag*/) {
+    auto* promo = Common::KVTCrossPromoManager::instance();
+    if (!promo || !promo->ShouldBadgeCrossPromoTray()) return;
     ForEach([](KVTToolbarElements& e) {
         if (e.IsCrossPromoTrayReady()) e.AttachBadge(B::MoreGames);
     });
@@ -325,12 +326,11 @@ void KVTToolbarController::SetupCrossPromoTray(bool scrolling) {
     ForEach([this, scrolling](KVTToolbarElements& e) {
         e.SetupCrossPromoTray([this] { ForceAllCrossPromoTraysClosed(); }, scrolling);
     });
-    auto* host = KVTShellWidgetsHost::instance();
-    if (auto* event = host ? host->crossPromoAdReady : nullptr) {
-        const Common::KVTDelegate<> badge(this,
-                                          &KVTToolbarController::BadgeMoreGamesButtonIfNeeded);
-        event->Unsubscribe(badge);
-        event->Subscribe(badge);
+    if (auto* promo = Common::KVTCrossPromoManager::instance()) {
+        const Common::KVTDelegate<std::string> badge(
+            this, &KVTToolbarController::BadgeMoreGamesButtonIfNeeded);
+        promo->CrossPromoAdReady.Unsubscribe(badge);
+        promo->CrossPromoAdReady.Subscribe(badge);
     }
 }
 
@@ -338,12 +338,11 @@ void KVTToolbarController::ToggleCrossPromoTray() {
     const bool wasOpen =
         currentlyDisplayedElement && currentlyDisplayedElement->IsCrossPromoTrayOpen();
     KVTShellWidgetsHost::PlayAudioHook(wasOpen ? "windowOutSound" : "windowInSound");
-    auto* host = KVTShellWidgetsHost::instance();
-    ForEach([host](KVTToolbarElements& e) {
+    auto* promo = Common::KVTCrossPromoManager::instance();
+    ForEach([promo](KVTToolbarElements& e) {
         KVTCrossPromoTray* tray = e.tray();
         if (!tray) return;
-        if (!tray->IsTrayOpen() && host && host->onCrossPromoTrayWillOpen)
-            host->onCrossPromoTrayWillOpen(false);
+        if (!tray->IsTrayOpen() && promo) promo->OnTrayWillOpen(false);
         tray->ToggleCrossPromoTray(0.25f);
     });
     onCrossPromoTrayToggled.Trigger(wasOpen);
@@ -352,7 +351,7 @@ void KVTToolbarController::ToggleCrossPromoTray() {
 void KVTToolbarController::ForceAllCrossPromoTraysClosed() {
     const bool wasOpen = IsCrossPromoTrayOpen();
     ForEach([](KVTToolbarElements& e) {
-        if (KVTCrossPromoTray* tray = e.tray()) tray->ForceClose();
+        if (KVTCrossPromoTray* tray = e.tray()) tray->ForceCrossPromoTrayClosed();
     });
     if (!wasOpen) return;
     KVTShellWidgetsHost::PlayAudioHook("windowOutSound");

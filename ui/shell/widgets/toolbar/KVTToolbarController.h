@@ -108,16 +108,17 @@ public:
 
     // [badges]
     void AttachBadgeToSettings() override;
-    void AttachBadgeToPlayButton();
+    void AttachBadgeToPlayButton() override;
     void AttachBadgeToMoreGames() override;
     void AttachBadgeToGoalsButton(int amount) override;
     void AttachBadgeToHelpButton(const std::string& text);
     void RemoveBadgeFromSettings() override;
-    void RemoveBadgeFromPlayButton();
+    void RemoveBadgeFromPlayButton() override;
     void RemoveBadgeFromMoreGames() override;
     void RemoveBadgeFromGoalsButton() override;
     void RemoveBadgeFromHelpButton();
-    void BadgeMoreGamesButtonIfNeeded();
+    // The tag of the ready creatives is not used.
+    void BadgeMoreGamesButtonIfNeeded(std::string tag = {});
     void PlayGoalsButtonWiggleAnimation() override;
 
     // [cross-promotion tray]

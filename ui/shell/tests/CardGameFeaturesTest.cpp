@@ -1,0 +1,183 @@
+// The card-game UI manager's smaller features: the goal trackers over the
+// table follow the toolbar and the HUD, the toolbar Play button's badge, the
+// emote picker, the curtains transition and the daily challenger's reveal
+// popup. (Texts read as their keys.)
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ObjectTemplate.h"
+#include "ui/shell/tests/ShellFixture.h"
+#include "ui/shell/widgets/KVTShellWidgetsTypes.h"
+#include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
+
+namespace {
+
+using namespace ShellTest;
+
+struct FakeAnchor : TBX::UI::TBXMultiTrackerWidgetUIAnchor {
+    int firstUpdates = 0;
+    bool visible = true, interactable = true;
+    void DoFirstUpdate() override { ++firstUpdates; }
+    void SetTrackerVisibility(bool v) override { visible = v; }
+    void SetTrackerInteractable(bool i) override { interactable = i; }
+};
+
+TEST(CardGameFeatures, TheTrackersFollowTheToolbarAndTheHUD) {
+    ShellFixture fx{1080, 1920, false};
+    FakeAnchor anchor;
+    fx.shell->playfieldWidgetAnchor = &anchor;
+    fx.FirstUpdate();
+    EXPECT_EQ(anchor.firstUpdates, 1);
+    fx.shell->SetWidgetInteraction(false);
+    EXPECT_FALSE(anchor.interactable);
+    fx.shell->SetWidgetInteraction(true);
+    EXPECT_TRUE(anchor.interactable);
+
+    ASSERT_TRUE(fx.toolbar().IsToolbarShowing());
+    fx.shell->ToggleToolbar({});
+    EXPECT_FALSE(anchor.visible) << "the toolbar went away";
+    fx.shell->ToggleToolbar({});
+    EXPECT_TRUE(anchor.visible);
+    // The card-game layer's HUD switch (the game's own replaces it).
+    fx.shell->TBXUIManager::ShowHUD(false);
+    EXPECT_FALSE(anchor.visible);
+    fx.shell->playfieldWidgetAnchor = nullptr;
+}
+
+// The Play button is badged while a feature asks for it, outside the tutorial.
+TEST(CardGameFeatures, ThePlayButtonBadgeAsksEveryFeatureOutsideTheTutorial) {
+    struct Case {
+        bool online, dynamicEvent, dailyChallenger, tutorial, badge;
+    };
+    for (const Case c :
+         {Case{false, false, false, false, false}, Case{true, false, false, false, true},
+          Case{false, true, false, false, true}, Case{false, false, true, false, true},
+          Case{true, true, true, true, false}}) {
+        ShellFixture fx;
+        fx.shell->onlineTicketBadgePending = [&] { return c.online; };
+        fx.shell->dynamicEventCollectionWantsPlayBadge = [&] { return c.dynamicEvent; };
+        fx.shell->dailyChallengerShowsBadgeNotifications = [&] { return c.dailyChallenger; };
+        fx.shell->playMenuFlow = nullptr;
+        if (c.tutorial) {
+            fx.game.deal = std::make_unique<FakeDeal>(KVT::Common::KVTDealBase::Type::Tutorial);
+            fx.shell->services().isGameInProgress = [] { return true; };
+        }
+        int hubRefreshes = 0;
+        fx.shell->refreshLeaguesHubNextGameBadges = [&] { ++hubRefreshes; };
+        EXPECT_EQ(fx.shell->ShouldBadgePlayMenu(), c.badge);
+        fx.shell->RefreshPlayMenuBadges();
+        EXPECT_EQ(fx.toolbar().playBadge, c.badge);
+        EXPECT_EQ(hubRefreshes, 1);
+    }
+}
+
+constexpr const char* kEmoteDirectory =
+    R"({"entries": {"dailyChallengerFeatureRevealControllerPath": "shell/flows/KVTCustomizePicker"},
+        "subDefinitions": {"emoteDefinitions":
+            {"customizeEmoteMenu": "shell/flows/KVTCustomizePicker"}}})";
+
+TEST(CardGameFeatures, TheEmotePickerShowsOnceFromItsSubDefinition) {
+    {
+        ErrorLog errors;
+        ShellFixture fx;
+        EXPECT_EQ(fx.shell->ShowEmotePickerMenu("settings", {}), nullptr);
+        EXPECT_EQ(errors.Count("customizeEmoteMenu"), 1) << "the missing template is logged";
+    }
+    ShellFixture fx{1080, 1920, true, false, kEmoteDirectory};
+    int saved = 0;
+    auto* picker = fx.shell->ShowEmotePickerMenu("settings", [&saved] { ++saved; });
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(fx.game.events.back(), "OpenEmoteSelector");
+    EXPECT_EQ(picker->currentType, KVTCustomizePickerController::CustomizationType::Extension);
+    EXPECT_EQ(picker->page, KVTCustomizePickerController::CustomizationPage::SingleExtension);
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(picker));
+    EXPECT_EQ(fx.shell->ShowEmotePickerMenu("reward", {}), nullptr)
+        << "a customization picker is already displayed";
+    picker->Press(KVTFlowScreenController::ButtonSlot::Primary);
+    EXPECT_EQ(saved, 1);
+}
+
+struct Curtains : ::testing::Test {
+    ShellFixture fx{1080, 1920, true, false, kEmoteDirectory};
+    TBX::UI::TBXCurtainTransitionView* curtain = nullptr;
+    Curtains() {
+        KVT::UI::RegisterShellWidgetsTypes(fx.world);
+        auto t = fx.world.GetResources().Load<Engine::ObjectTemplate>(
+            "shell/widgets/TBXCurtainTransition");
+        Engine::Object* root = fx.world.Instantiate(*t, fx.canvasObject);
+        curtain = root->FindChild("curtain")->Find<TBX::UI::TBXCurtainTransitionView>();
+    }
+    KVTCustomizePickerController* MakeView() {
+        return fx.shell->InstantiateEntry<KVTCustomizePickerController>("themesPath");
+    }
+};
+
+TEST_F(Curtains, WithoutCurtainsTheViewShowsAndGoesPlainly) {
+    auto* view = MakeView();
+    ASSERT_NE(view, nullptr);
+    int done = 0;
+    fx.shell->ShowViewWithCurtainsTransition(view, [&done] { ++done; });
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(view));
+    EXPECT_EQ(done, 1);
+    fx.shell->DismissViewWithCurtainsTransition(view, [&done] { ++done; });
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->DisplayedViews().empty());
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(Curtains, TheViewShowsOnceBehindTheCurtainsAndLeavesTheSameWay) {
+    ASSERT_NE(curtain, nullptr);
+    fx.shell->curtainsTransitionView = curtain;
+    auto* view = MakeView();
+    ASSERT_NE(view, nullptr);
+    int shown = 0;
+    fx.shell->ShowViewWithCurtainsTransition(view, [&shown] { ++shown; });
+    fx.shell->ShowViewWithCurtainsTransition(view, [&shown] { ++shown; });
+    EXPECT_EQ(fx.shell->curtainsShowingViews.count(view), 1u);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed(view)) << "not before the curtains' hold";
+    fx.Step();
+    fx.Step();
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(view));
+    EXPECT_EQ(shown, 1) << "the second call waited for the same view";
+    EXPECT_TRUE(fx.shell->curtainsShowingViews.empty());
+    EXPECT_EQ(fx.shell->DisplayedViews().size(), 1u);
+    // At its place on screen, not below the canvas where it waited.
+    EXPECT_GT(view->GetObject().GetTransform().LocalPosition().y, -100.0f);
+
+    fx.shell->ShowViewWithCurtainsTransition(view, [&shown] { ++shown; });
+    fx.Step();
+    EXPECT_EQ(shown, 1) << "already displayed: nothing";
+
+    int gone = 0;
+    fx.shell->DismissViewWithCurtainsTransition(view, [&gone] { ++gone; });
+    fx.shell->DismissViewWithCurtainsTransition(view, [&gone] { ++gone; });
+    fx.Step();
+    fx.Step();
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->DisplayedViews().empty());
+    EXPECT_EQ(gone, 1);
+    EXPECT_TRUE(fx.shell->curtainsDismissingViews.empty());
+}
+
+TEST(CardGameFeatures, TheRevealPopupPlaysOrClosesFromItsTemplate) {
+    {
+        ShellFixture fx;
+        EXPECT_EQ(fx.shell->ShowDailyChallengerFeatureRevealPopup(), nullptr)
+            << "no template in this game";
+    }
+    ShellFixture fx{1080, 1920, true, false, kEmoteDirectory};
+    auto* popup = fx.shell->ShowDailyChallengerFeatureRevealPopup();
+    ASSERT_NE(popup, nullptr);
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(popup));
+    EXPECT_EQ(fx.shell->dailyChallengerFeatureRevealController.Get(), popup);
+    popup->Press(KVTFlowScreenController::ButtonSlot::Close);
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->DisplayedViews().empty()) << "not now closes it";
+}
+
+}  // namespace
