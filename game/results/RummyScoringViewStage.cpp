@@ -121,8 +121,19 @@ void RummyScoringViewStage::ShowWinner(int seat, bool humanWon, const std::strin
 
 Table::RummyHUDExpandableContainer* RummyScoringViewStage::SetUpSeatContainer(
     Engine::Object& avatar, int seat, bool withScore) {
+    if (!hud) return nullptr;
     auto* container = avatar.Find<Table::RummyHUDExpandableContainer>();
-    if (!hud || !container) return nullptr;
+    if (!container) {
+        // A plain picture in the template shows the seat's picture itself.
+        if (auto* image = avatar.Find<Engine::UI::Image>())
+            if (const auto* seatView = hud->GetAvatarHUDForPlayer(seat))
+                if (const auto* seatImage = seatView->avatar.Get();
+                    seatImage && seatImage->GetSprite()) {
+                    image->SetSprite(seatImage->GetSprite());
+                    image->SetColor(Engine::Color::White());
+                }
+        return nullptr;
+    }
     // Made once per view: the container keeps the items it was given.
     if (container->ItemCount() == 0)
         hud->InitializeAvatarContainer(

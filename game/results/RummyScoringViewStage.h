@@ -75,7 +75,8 @@ public:
     std::optional<Engine::Vector2> loserScoringBubbleFixedOffset;
     // The table's HUD: a winner or loser avatar of the view that is a seat
     // container is set up with the HUD's configurations (avatar and score
-    // for the winner, avatar only for a loser) and shows the seat's picture.
+    // for the winner, avatar only for a loser) and shows the seat's picture;
+    // a plain picture takes the seat's picture from the HUD.
     Table::RummyHUDManager* hud = nullptr;
     // Plays the scoring flow's hooks: the game's audio manager unless
     // replaced.

@@ -5,6 +5,9 @@
 // one; each shows its seat's picture.
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteSource.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "game/results/RummyScoringViewElement.h"
 #include "game/results/RummyScoringViewStage.h"
 #include "game/results/tests/ScoringViewWorld.h"
@@ -71,6 +74,19 @@ TEST_F(ScoringSeatContainers, TheHUDSetsUpTheWinnerAndLoserContainers) {
     }
     EXPECT_EQ(loser.configuration().skippedObjects,
               Rummy::Table::RummyHUDManager::MakeAvatarOnlyContainerConfig().skippedObjects);
+
+    // A plain picture in the template shows the seat's picture from the HUD.
+    ASSERT_GE(view->losingAvatars.size(), 2u);
+    auto* seatImage = hud->GetAvatarHUDForPlayer(2)->avatar.Get();
+    ASSERT_NE(seatImage, nullptr);
+    Engine::SpriteSource source;
+    source.texture = std::make_shared<Engine::Texture>(4, 4);
+    seatImage->SetSprite(source.Build());
+    stage->PositionLoser(1, 2, 0.5f, "9");
+    auto* plain = view->losingAvatars[1]->Find<Engine::UI::Image>();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(plain->GetSprite().has_value());
+    EXPECT_EQ(plain->GetSprite()->GetTexture(), seatImage->GetSprite()->GetTexture());
     stage->CleanUp(false);
 }
 
