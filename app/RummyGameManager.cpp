@@ -72,6 +72,10 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     }
 }
 
+std::string RummyGameManager::GetAppTitle() const {
+    return KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::Game::APPTITLE);
+}
+
 void RummyGameManager::UpdateCanShowAppRaterAfterGameWon() {
     // The person's place in the game that just ended (0 is first); without
     // the Rummy logic the flag is left as it is.

@@ -30,7 +30,8 @@ public:
     static RummyGameManager* AsGM();
 
     KVT::Common::KVTGameLogic* gameLogicBase() const override { return gameLogic; }
-    std::string GetAppTitle() const override { return "Rummy"; }
+    // The translated title of the game.
+    std::string GetAppTitle() const override;
     bool PuzzleFeaturesEnabled() const override { return false; }
     std::string GetAppStoreID() const override { return "com.quorvant.rummy"; }
     KVT::Common::KVTScreenOrientation GetSupportedScreenOrientation() const override {
