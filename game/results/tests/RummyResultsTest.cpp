@@ -142,7 +142,7 @@ public:
     }
     bool IsPlayingGame() const override { return true; }
     void SendEmoteRequest(int, std::int32_t) override {}
-    void SendReadyForNextRound() override { ++readies; }
+    void SendReadyForRoundToOnline() override { ++readies; }
     bool UsesInterstitialsInPlaceOfRewardedAds() const override { return interstitials; }
     bool RoomTicketHasEntryForRound(int round) const override {
         askedRound = round;

@@ -43,8 +43,6 @@ public:
     // The player asked for an online game from a menu location; a manager
     // that starts no games from the menus ignores it.
     virtual void OnPlayerInitiatesOnlineGameThroughUI(const std::string& /*location*/) {}
-    // Tells the online game that the player is ready for the next round.
-    virtual void SendReadyForNextRound() {}
     // Interstitials stand in for rewarded ads in online play.
     virtual bool UsesInterstitialsInPlaceOfRewardedAds() const { return false; }
     // The room's ticket already covers that round (1 for the first).
