@@ -458,15 +458,19 @@ void RummyHandCardStack::RaiseLowerCards(const std::vector<KVTCard*>& list, bool
 
 void RummyHandCardStack::UpdateAllToReasonType(bool isRaising, int reasonKey,
                                                const std::function<void(KVTCard&)>& onCardUpdate) {
-    bool anyChanged = false;
+    std::vector<KVTCard*> changed;
     for (auto& [card, reasons] : raisedCardsDict_) {
         const bool was = reasons.HasReasonType(reasonKey);
         reasons.UpdateReasonKey(isRaising, reasonKey);
-        if (was == reasons.HasReasonType(reasonKey)) continue;
-        anyChanged = true;
-        if (onCardUpdate) onCardUpdate(*const_cast<KVTCard*>(card));
+        if (was != reasons.HasReasonType(reasonKey)) changed.push_back(const_cast<KVTCard*>(card));
     }
-    if (anyChanged && !onCardUpdate) SlideCardsToSlots(nullptr);
+    for (KVTCard* card : changed) {
+        if (onCardUpdate) {
+            onCardUpdate(*card);
+        } else {
+            for (const auto& tween : GetCardRaiseAnimation(*card)) tween->Start();
+        }
+    }
 }
 
 void RummyHandCardStack::PrepareHandToDrawCard(KVTCard& card) {
