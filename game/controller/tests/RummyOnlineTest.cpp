@@ -169,6 +169,16 @@ TEST_F(Online, AnOnlineMatchsStateAndScoreAreTakenFromItsModel) {
         RummyScore::CreateOnlineGameFromModel(game.activeGameModel(), gm.settings, &game);
     EXPECT_EQ(score->numberOfPlayers, 3);
     EXPECT_EQ(score->pointThreshold, game.activeGameModel().rules()->scoreRequirement);
+
+    for (int seat = 0; seat < 3; ++seat) {
+        const auto player =
+            RummyPlayer::CreateFromModel(seat, game.activeGameModel(), nullptr, &game);
+        EXPECT_EQ(player->IsHumanPlayer(), seat == 0);
+        EXPECT_EQ(player->position, RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(seat, 3));
+        EXPECT_EQ(player->lastSavedTotalScore,
+                  game.activeGameModel().GetPlayerScore(seat).totalScore);
+        EXPECT_TRUE(player->lastSavedRoundScoreHistory.has_value());
+    }
 }
 
 TEST_F(Online, ThePromptIsOwedOnceToAPersonWithFourGamesWon) {
