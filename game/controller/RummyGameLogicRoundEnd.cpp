@@ -18,6 +18,7 @@ void RummyGameLogic::ScoreRound() {
         score_->CalculateRoundScores();
         score_->ClearOrderedHandString();
     }
+    if (applyDebugScoreAdjustments) ApplyDebugScoreAdjustmentsOnRoundEnd();
     if (hintManager) hintManager->ClearHints();
     // Nothing in the toolbar may interrupt the scoring; a game not yet won
     // keeps its deal type until the next round.

@@ -5,9 +5,45 @@
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/timers/KVTCountupTimer.h"
+#include "game/controller/turns/RummyMoveRecords.h"
 #include "game/model/rummy/RummyModelConsts.h"
+#include "game/model/rummy/RummyModelGame.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelRoundInput.h"
 
 namespace Rummy::Controller {
+
+std::shared_ptr<RummyGameLogicState> RummyGameLogicState::CreateOnlineGameFromModel(
+    const Model::RummyModelGame& model) {
+    auto state = std::make_shared<RummyGameLogicState>();
+    if (const Model::RummyModelRound* round = model.currentRound()) {
+        const auto& inputs = round->GetAllInputs();
+        for (int i = 0; i < inputs.Count(); ++i) {
+            const auto input =
+                std::dynamic_pointer_cast<Model::RummyModelInput>(inputs.GetAtIndex(i));
+            if (!input) continue;
+            const auto records = RummyMoveRecords::ConvertInputToMove(*input, 0.0f);
+            if (!records) continue;
+            for (const auto& record : *records) {
+                state->moveDataStack.push_back(record);
+                state->totalMovesDataStack.push_back(record);
+            }
+        }
+    }
+    const bool betweenRounds = model.IsBetweenRounds();
+    state->gameInProgress = !betweenRounds;
+    state->movesMade = static_cast<std::int32_t>(state->moveDataStack.size());
+    state->gameplayTimer = std::make_shared<KVT::Timer::KVTCountupTimer>(
+        KVT::Timer::KVTCountupTimer::INFINITE_COUNT_UP_TIME, 0.0f);
+    state->isCurrGameReplay = false;
+    state->roundInProgress = !betweenRounds;
+    state->currentRoundIndex = model.numberOfRounds();
+    const auto roundInput =
+        std::dynamic_pointer_cast<Model::RummyModelRoundInput>(model.GetRoundInput());
+    state->currentRoundDealerIndex = roundInput ? roundInput->dealerIndex : 0;
+    return state;
+}
 
 void RummyGameLogicState::SetCurrDealBase(std::shared_ptr<KVT::Common::KVTDealBase> deal) {
     currDeal = std::dynamic_pointer_cast<RummyDeal>(std::move(deal));

@@ -11,6 +11,10 @@
 #include "game/controller/deals/RummyDeal.h"
 #include "game/controller/tbx/TBXGameLogicState.h"
 
+namespace Rummy::Model {
+class RummyModelGame;
+}
+
 namespace Rummy::Controller {
 
 class RummyGameLogicState : public TBX::Common::TBXGameLogicState {
@@ -27,6 +31,13 @@ public:
         "HasMovedAroundCardsPostSortThisRound";
     static constexpr std::string_view RUMMY_COUNT_LENGTH_KEY = "RummyCountByPlayerLength";
     static constexpr std::string_view RUMMY_COUNT_PREFIX_KEY = "RummyCountByPlayer_";
+
+    // The state of an online match from its model game: every input of the
+    // current round becomes its move records (at gameplay time 0) on both
+    // move stacks, the round counts and dealer come from the model, and the
+    // undo and hint counts start at 0.
+    static std::shared_ptr<RummyGameLogicState> CreateOnlineGameFromModel(
+        const Model::RummyModelGame& model);
 
     KVT::Common::KVTDealBase* currDealBase() const override { return currDeal.get(); }
     // Only a Rummy deal is taken; anything else sets none.

@@ -4,7 +4,6 @@
 #include <exception>
 #include <memory>
 
-#include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
@@ -75,7 +74,8 @@ void RummyGameLogic::ShakeCard(KVTCard& card, bool playSound) {
     const KVTCardStack* stack = card.myStack.Get();
     if (hud_ && stack && stack->type == KVTCardStack::StackType::STOCK) {
         auto* ui = KVT::UI::KVTIUIManager::instance();
-        const bool tablet = ui ? ui->isTablet() : KVT::Common::KVTUtil::IsDeviceTablet();
+        // Without a UI manager to ask, the phone's distance.
+        const bool tablet = ui && ui->isTablet();
         const float distance =
             (tablet ? DRAWCOUNTER_SHAKE_DISTANCE_TABLET : DRAWCOUNTER_SHAKE_DISTANCE_PHONE) *
             card.GetTransform().LocalScale().x;

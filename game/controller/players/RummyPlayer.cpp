@@ -81,6 +81,20 @@ std::optional<std::vector<std::int32_t>> RummyPlayer::GetRoundScoreHistory() con
     return lastSavedRoundScoreHistory;
 }
 
+std::shared_ptr<RummyPlayer> RummyPlayer::CreateFromModel(int seat,
+                                                          const Model::RummyModelGame& model,
+                                                          std::shared_ptr<Bots::RummyBotBase> bot,
+                                                          RummyGameLogic* logic) {
+    const int count = model.rules() ? model.rules()->numberOfPlayers : 0;
+    auto player = std::make_shared<RummyPlayer>(
+        seat == 0, GetPlayerPositionFromIndexAndPlayerCount(seat, count), std::move(bot), logic);
+    if (model.HasActiveGame() && seat >= 0 && seat < count) {
+        player->lastSavedTotalScore = model.GetPlayerScore(seat).totalScore;
+        player->lastSavedRoundScoreHistory = GetRoundScoreHistory(seat, model);
+    }
+    return player;
+}
+
 std::optional<std::vector<std::int32_t>> RummyPlayer::GetRoundScoreHistory(
     int seatIndex, const Model::RummyModelGame& model) {
     if (seatIndex == -1 || !model.HasActiveGame()) return std::nullopt;

@@ -62,6 +62,13 @@ public:
                 RummyGameLogic* logic);
     ~RummyPlayer() override;
 
+    // An online match's seat from the model game: its position for the
+    // model's number of players, human at seat 0, the given bot, and the
+    // participant's total score and round history as its last known scores.
+    static std::shared_ptr<RummyPlayer> CreateFromModel(int seat,
+                                                        const Model::RummyModelGame& model,
+                                                        std::shared_ptr<Bots::RummyBotBase> bot,
+                                                        RummyGameLogic* logic);
     // The seat's position: with two players seat 1 sits at the top, with
     // three players seat 2 sits on the right, otherwise seat i at position i.
     static PlayerPosition GetPlayerPositionFromIndexAndPlayerCount(int seat, int count);

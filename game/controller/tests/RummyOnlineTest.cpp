@@ -137,6 +137,50 @@ TEST_F(Online, WithoutAGameBeingPlayedTheSessionHearsNothing) {
     EXPECT_EQ(session.readyForRound, 0);
 }
 
+TEST_F(Online, AnOnlineMatchsStateAndScoreAreTakenFromItsModel) {
+    gm.settings.numberOfPlayersSetting = 3;
+    RummyGameLogic& game = MakeLogic(21);
+    game.DealNewGame();
+    ASSERT_TRUE(RunToPersonsDraw(game));
+    auto* round = game.activeGameModel().currentRound();
+    game.SendInput(std::make_shared<RummyModelInput>(RummyCardList{*round->drawStack.GetTopCard()},
+                                                     kDrawStack, 0),
+                   0);
+    const RummyGameLogicState& played = *game.logicState();
+    ASSERT_FALSE(played.moveDataStack.empty());
+
+    const auto state = RummyGameLogicState::CreateOnlineGameFromModel(game.activeGameModel());
+    ASSERT_EQ(state->moveDataStack.size(), played.moveDataStack.size());
+    EXPECT_EQ(state->totalMovesDataStack.size(), state->moveDataStack.size());
+    for (std::size_t i = 0; i < played.moveDataStack.size(); ++i) {
+        EXPECT_EQ(state->moveDataStack[i].fromStackIdx, played.moveDataStack[i].fromStackIdx) << i;
+        EXPECT_EQ(state->moveDataStack[i].toStackIdx, played.moveDataStack[i].toStackIdx);
+        EXPECT_EQ(state->moveDataStack[i].numCards, played.moveDataStack[i].numCards);
+    }
+    EXPECT_EQ(state->movesMade, static_cast<int>(state->moveDataStack.size()));
+    EXPECT_TRUE(state->gameInProgress);
+    EXPECT_TRUE(state->roundInProgress);
+    EXPECT_EQ(state->currentRoundIndex, game.activeGameModel().numberOfRounds());
+    EXPECT_EQ(state->currentRoundDealerIndex, played.currentRoundDealerIndex);
+    EXPECT_EQ(state->undosUsed + state->hintsUsed, 0);
+    EXPECT_FALSE(state->isCurrentGameInForfeitedState);
+
+    const auto score =
+        RummyScore::CreateOnlineGameFromModel(game.activeGameModel(), gm.settings, &game);
+    EXPECT_EQ(score->numberOfPlayers, 3);
+    EXPECT_EQ(score->pointThreshold, game.activeGameModel().rules()->scoreRequirement);
+
+    for (int seat = 0; seat < 3; ++seat) {
+        const auto player =
+            RummyPlayer::CreateFromModel(seat, game.activeGameModel(), nullptr, &game);
+        EXPECT_EQ(player->IsHumanPlayer(), seat == 0);
+        EXPECT_EQ(player->position, RummyPlayer::GetPlayerPositionFromIndexAndPlayerCount(seat, 3));
+        EXPECT_EQ(player->lastSavedTotalScore,
+                  game.activeGameModel().GetPlayerScore(seat).totalScore);
+        EXPECT_TRUE(player->lastSavedRoundScoreHistory.has_value());
+    }
+}
+
 TEST_F(Online, ThePromptIsOwedOnceToAPersonWithFourGamesWon) {
     RecordingOnlineSession session;
     PromptUI ui;
