@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
@@ -171,10 +172,12 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     ui->languageCode = [emotes = p.emotes.get()] { return emotes->CurrentLanguageCode(); };
     // Touches on the table are in the game camera's world; the menu's box
     // is taken there through the screen.
-    ui->uiWorldToTouchWorld = [&table, hudHandle](Engine::Vector3 point) {
+    ui->uiWorldToTouchWorld = [hudHandle](Engine::Vector3 point) {
         auto* h = hudHandle.Get();
         const auto* canvasComponent = h ? h->canvas.Get() : nullptr;
-        const auto* camera = table.table().gameCamera();
+        // The camera the table input turns touches into world points with.
+        const auto* manager = KVT::Common::KVTIGameManagerBase::instance();
+        const auto* camera = manager ? manager->gameCamera() : nullptr;
         if (canvasComponent == nullptr || camera == nullptr) return point;
         const Engine::Vector2 screenPoint = Engine::UI::RectTransformUtility::WorldToScreenPoint(
             canvasComponent->WorldCamera(), point);

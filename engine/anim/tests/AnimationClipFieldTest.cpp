@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimationClipField.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneDataError.h"

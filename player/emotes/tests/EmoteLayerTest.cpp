@@ -310,7 +310,9 @@ TEST(PlayerBubble, LongTextsWrapAndAGamesOwnRequestsShowThroughItsStep) {
     bubble.banterMaxCharsPerLine = 10;
     bubble.outAnimLength = 0.0f;
     auto line = [](const std::string& text) {
-        auto r = TBXEmoteRequest::GetSpecificLineIDTextRequest(10001, 1901);
+        auto r = std::make_shared<TBXEmoteRequest>(1901, 2.0f, true, false, 0,
+                                                   TBXEmoteRequest::Callback{});
+        r->lineId = 10001;
         r->formattedEmoteText = text;
         return r;
     };
