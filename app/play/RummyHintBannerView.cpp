@@ -64,9 +64,9 @@ void RummyHintBannerView::ShowCardGlows(const Model::RummyCardList& cards, bool 
     if (glows_) glows_->ShowHintTweeners(cards, hideWhenDone, isLayoff);
 }
 
-void RummyHintBannerView::ShowCardGlowsBeside(const Model::RummyCardList& cards,
-                                              bool hideWhenDone, bool isLayoff,
-                                              Engine::Color color, float positionXOffset) {
+void RummyHintBannerView::ShowCardGlowsBeside(const Model::RummyCardList& cards, bool hideWhenDone,
+                                              bool isLayoff, Engine::Color color,
+                                              float positionXOffset) {
     if (glows_) glows_->ShowHintTweeners(cards, hideWhenDone, isLayoff, color, positionXOffset);
 }
 

@@ -6,13 +6,13 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/model/rummy/RummyMeldValidity.h"
-#include "game/model/rummy/RummyModelStackHand.h"
-#include "game/table/RummyPlayfield.h"
-#include "game/model/rummy/RummyModelRound.h"
 #include "game/controller/players/RummyScore.h"
+#include "game/model/rummy/RummyMeldValidity.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyInputManager.h"
+#include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
@@ -276,8 +276,8 @@ void RummyHandCardStack::AnimateHandScrunching(bool animated, const KVTCard* ign
                                                std::function<void()> onComplete) {
     if (IsEmpty()) return;
     Engine::Handle<RummyPlayfield> table(playfield);
-    auto done = std::make_shared<std::function<void()>>(
-        [table, onComplete = std::move(onComplete)] {
+    auto done =
+        std::make_shared<std::function<void()>>([table, onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
             if (table.Get() != nullptr)
                 if (RummyInputManager* input = RummyInputManager::gameInstance())
@@ -555,9 +555,8 @@ std::vector<KVT::UI::KVTTweenerPtr> RummyHandCardStack::GetCardRaiseAnimation(KV
         KVT::UI::KVTTweenerBase* rawTurn = turn.get();
         turn->cleanupCallbacks.Add([self, rawTurn](KVT::UI::KVTTweenerBase&) {
             if (RummyHandCardStack* hand = self.Get())
-                std::erase_if(hand->cardRaiseLowerTweens_, [rawTurn](const auto& t) {
-                    return t.get() == rawTurn;
-                });
+                std::erase_if(hand->cardRaiseLowerTweens_,
+                              [rawTurn](const auto& t) { return t.get() == rawTurn; });
         });
         tweens.push_back(turn);
         cardRaiseLowerTweens_.push_back(turn);
@@ -613,7 +612,6 @@ void RummyHandCardStack::SetRaisedSelectedCards(const std::vector<KVTCard*>& lis
         SetCardRaised(*card, true, reasonToRaiseUp);
     }
 }
-
 
 void RummyHandCardStack::UpdateMeldBars(bool shouldAnimate) {
     if (playfield == nullptr) return;

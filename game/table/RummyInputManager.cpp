@@ -16,8 +16,8 @@
 #include "ui/shell/rummy/RummyUIManager.h"
 
 #include "game/base/KVTCard.h"
-#include "game/base/KVTRectUtil.h"
 #include "game/base/KVTCardStack.h"
+#include "game/base/KVTRectUtil.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/table/RummyDiscardStack.h"
@@ -200,7 +200,7 @@ void RummyInputManager::OnTouchEnded(Engine::Vector3 worldPoint) {
 // --- Which card a touch hits --------------------------------------------------------------
 
 RummyInputManager::KVTCard* RummyInputManager::GetCardHit(Engine::Vector3,
-                                                         const std::vector<KVTCard*>& hits) {
+                                                          const std::vector<KVTCard*>& hits) {
     const bool personHasTurn = IsAppUserControllingActivePlayer();
     for (KVTCard* card : hits) {
         if (card == nullptr) continue;
@@ -223,7 +223,7 @@ float RummyInputManager::GetLayoffCardOffsetSpacingPerCardInList() const {
 }
 
 RummyInputManager::KVTCard* RummyInputManager::GetCardHitByTouch(Engine::Vector2 screenPoint,
-                                                                Engine::Vector3 worldPoint) {
+                                                                 Engine::Vector3 worldPoint) {
     touchStartScreen_ = screenPoint;
     if (KVTCard* card = KVTTouchInputManager::GetCardHitByTouch(screenPoint, worldPoint))
         return card;
@@ -295,7 +295,8 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
     if (const RummyCardActionButtonView* button =
             hud ? hud->GetScreenPointBlockedByQuickActionButton(touchStartScreen_) : nullptr) {
         if (IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
-            button->referenceAction == CardActions::Meld && IsMeldOfHand(Model::RummyCardList(button->referenceCards))) {
+            button->referenceAction == CardActions::Meld &&
+            IsMeldOfHand(Model::RummyCardList(button->referenceCards))) {
             std::vector<KVTCard*> meld;
             for (const Model::RummyCard& c : button->referenceCards)
                 if (KVTCard* object = table_->GetCardObject(c)) meld.push_back(object);
@@ -327,9 +328,9 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
         const Engine::Vector3 at = card->GetTransform().LocalPosition();
         card->GetTransform().SetLocalPosition({at.x, y, k + 3.0f});
         if (i < group.dragPositions.size()) group.dragPositions[i].y = firstOffsetY;
-        card->OverrideOrderInLayer(meldByButton
-                                       ? RummyPlayfieldPositionerBase::DRAGGING_MELD_ORDER_IN_LAYER
-                                       : RummyPlayfieldPositionerBase::DRAGGING_CARD_ORDER_IN_LAYER);
+        card->OverrideOrderInLayer(
+            meldByButton ? RummyPlayfieldPositionerBase::DRAGGING_MELD_ORDER_IN_LAYER
+                         : RummyPlayfieldPositionerBase::DRAGGING_CARD_ORDER_IN_LAYER);
     }
     const Engine::Rect r = first.GetHitRect();
     dragStartedPosition_ = {r.XMin(), r.YMin()};
@@ -360,8 +361,13 @@ void RummyInputManager::CalculateManualReorderSwapPositions(const KVTCard& card)
 }
 
 bool RummyInputManager::DoesWorldPointIntersectWithMeldTablePlayfield(Engine::Vector3 point) const {
+    // The meld table the layout lays the melds on, from its top left corner.
     const RummyPlayfieldPositionerBase* pos = table_ ? table_->RummyPositioner() : nullptr;
-    return pos && pos->GetBorderAreaRect().Contains(Engine::Vector2{point.x, point.y});
+    if (pos == nullptr) return false;
+    const RummyPlayfieldLayoutValues& v = pos->layoutValues;
+    const Engine::Rect area(v.meldTableLeftOffsetX, v.meldTableTopOffsetY - v.meldTableHeight,
+                            v.meldTableWidth, v.meldTableHeight);
+    return area.Contains(Engine::Vector2{point.x, point.y});
 }
 
 bool RummyInputManager::DoesCardGroupIntersectionAreaOfMeldTablePlayfield(
@@ -370,10 +376,9 @@ bool RummyInputManager::DoesCardGroupIntersectionAreaOfMeldTablePlayfield(
     const Engine::Rect r = group.GetHitRect();
     if (group.cards.size() == 1)
         return DoesWorldPointIntersectWithMeldTablePlayfield({r.Center().x, r.Center().y, 0.0f});
-    for (const Engine::Vector2 corner : {Engine::Vector2{r.XMin(), r.YMin()},
-                                         Engine::Vector2{r.XMax(), r.YMin()},
-                                         Engine::Vector2{r.XMin(), r.YMax()},
-                                         Engine::Vector2{r.XMax(), r.YMax()}})
+    for (const Engine::Vector2 corner :
+         {Engine::Vector2{r.XMin(), r.YMin()}, Engine::Vector2{r.XMax(), r.YMin()},
+          Engine::Vector2{r.XMin(), r.YMax()}, Engine::Vector2{r.XMax(), r.YMax()}})
         if (DoesWorldPointIntersectWithMeldTablePlayfield({corner.x, corner.y, 0.0f})) return true;
     return false;
 }
@@ -382,11 +387,12 @@ bool RummyInputManager::HighlightAllPotentialLocations(const Model::RummyModelRo
                                                        const Model::RummyCardList& selection,
                                                        bool& highlightedDiscard) {
     highlightedDiscard = false;
-    auto* hints = dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase()
-                                                               : nullptr);
+    auto* hints =
+        dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase() : nullptr);
     bool any = false;
     const float offset = GetLayoffCardOffsetSpacingPerCardInList();
-    for (const auto& [stackIdx, position] : round.meldTable.GetAllPossibleStackIdxLocation(selection)) {
+    for (const auto& [stackIdx, position] :
+         round.meldTable.GetAllPossibleStackIdxLocation(selection)) {
         const int m = stackIdx - RummyPlayfield::DISCARD_STACK_INDEX - 1;
         const RummyMeldCardStack* meld =
             m >= 0 && m < RummyPlayfield::MELD_STACK_COUNT ? table_->meldStack(m) : nullptr;
@@ -530,8 +536,8 @@ void RummyInputManager::DrawDebugDropOverlay(const KVTCard& card) const {
 
 void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& group) {
     if (table_ == nullptr || group.cards.empty() || group.cards.front() == nullptr) return;
-    auto* hints = dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase()
-                                                               : nullptr);
+    auto* hints =
+        dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase() : nullptr);
     // The table places the dragged cards can go glow while they are over the
     // meld area.
     bool highlighted = false;
@@ -539,7 +545,8 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
     const Model::RummyModelRound* round = CurrentRound();
     if (IsWaitingForPlayPhaseInputAndControlledByAppUser() && round && draggingCardList_ &&
         DoesCardGroupIntersectionAreaOfMeldTablePlayfield(group)) {
-        highlighted = HighlightAllPotentialLocations(*round, *draggingCardList_, highlightedDiscard);
+        highlighted =
+            HighlightAllPotentialLocations(*round, *draggingCardList_, highlightedDiscard);
         if (!highlighted && !highlightedDiscard && hints) hints->ClearHints(true, false);
     } else if (hints) {
         hints->ClearHints(true, false);
@@ -559,8 +566,8 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
     targetXPositionLastFrame_ = x;
     const KVTCardStack* discard = table_->discardStack();
     const bool overDiscard =
-        discard && KVT::Common::IntersectionArea(group.GetHitRect(), const_cast<KVTCardStack*>(discard)
-                                                            ->GetHitRect()) > 0.0f;
+        discard && KVT::Common::IntersectionArea(
+                       group.GetHitRect(), const_cast<KVTCardStack*>(discard)->GetHitRect()) > 0.0f;
     const bool over = IsOverHand(card, *hand) && !overDiscard && !highlighted;
     if (!over) {
         if (!IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
@@ -630,7 +637,8 @@ void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCar
     if (wasDragged && source && source->CanRemove(first) && round &&
         IsAppUserControllingActivePlayer()) {
         const bool fromHand = source == hand;
-        if (Controller::RummyGameLogic::IsDrawableStack(*source) && !round->HasDrawnACardThisTurn()) {
+        if (Controller::RummyGameLogic::IsDrawableStack(*source) &&
+            !round->HasDrawnACardThisTurn()) {
             if (flick || overHand || std::find(over.begin(), over.end(), hand) != over.end())
                 destination = hand;
         } else if (fromHand && round->HasDrawnACardThisTurn()) {
@@ -643,8 +651,8 @@ void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCar
                                   RummyPlayfield::DISCARD_STACK_INDEX - 1;
                     if (m >= 0 && m < RummyPlayfield::MELD_STACK_COUNT)
                         destination = table_->meldStack(m);
-                } else if ((targetCard = GetClosestDestinationCardInExistingMeldStacks(*round,
-                                                                                       first))) {
+                } else if ((targetCard =
+                                GetClosestDestinationCardInExistingMeldStacks(*round, first))) {
                     destination = targetCard->myStack.Get();
                 }
             }
@@ -689,8 +697,8 @@ void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCar
         sent = OnTouchAnyEmptyStack(*destination, group.cards);
     }
     if (sent) {
-        if (auto* hints = dynamic_cast<Talk::RummyHintManager*>(
-                logic() ? logic()->hintManagerBase() : nullptr))
+        if (auto* hints = dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase()
+                                                                        : nullptr))
             hints->ClearHints(true, false);
     } else if (first.myStack.Get() == source) {
         // Refused (or waiting on a warning): the card goes back.

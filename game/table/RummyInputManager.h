@@ -218,11 +218,11 @@ private:
     void Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX);
     RummyHandCardStack* ReorderHand(const KVTCard& card) const;
     bool IsOverHand(const KVTCard& card, const RummyHandCardStack& hand) const;
+
 public:
     void ClearCardSwapIndicesAndDropPositions();
 
 private:
-
     std::vector<int> validCardSwapIndices_;
     std::vector<float> cardDropPositions_;
     int closestPositionIndexLastUpdate_ = -1;

@@ -113,7 +113,8 @@ void RummyInputManager::PlaySound(std::string_view hook) const {
 }
 
 std::string RummyInputManager::CardNameForWarning(const RummyCard& card) {
-    if (card.IsJoker()) return KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::Game::JOKER);
+    if (card.IsJoker())
+        return KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::Game::JOKER);
     return KVTCard::GetCardRankCardText(static_cast<KVTCard::Rank>(card.Rank())) +
            KVTCard::FormatSuitToTMPLabel(static_cast<KVTCard::Suit>(card.Suit()));
 }

@@ -80,7 +80,8 @@ TEST_F(HandStack, TheDrawRaiseLiftsTheWholeHandMeldOrTheCardAlone) {
     for (const RummyCard& c : meld) EXPECT_TRUE(hand->ShouldCardBeRaised(*table->GetCardObject(c)));
     EXPECT_FALSE(hand->ShouldCardBeRaised(*table->GetCardObject(cards[3])));
     hand->OnCardHasFinishedAnimatingDraw();
-    for (const RummyCard& c : cards) EXPECT_FALSE(hand->ShouldCardBeRaised(*table->GetCardObject(c)));
+    for (const RummyCard& c : cards)
+        EXPECT_FALSE(hand->ShouldCardBeRaised(*table->GetCardObject(c)));
     hand->PrepareHandToDrawCard(*table->GetCardObject(cards[3]));
     EXPECT_TRUE(hand->ShouldCardBeRaised(*table->GetCardObject(cards[3])));
     EXPECT_FALSE(hand->ShouldCardBeRaised(*table->GetCardObject(cards[4])));
@@ -160,6 +161,44 @@ TEST_F(HandStack, AReSpreadReportsOncePerMovedCardAndNeverForAnEmptyHand) {
     empty->AnimateHandScrunching(false, nullptr, [&done] { ++done; });
     RunFrames(5);
     EXPECT_EQ(done, 2);
+}
+
+TEST_F(HandStack, OnlyACardTakenOutOfAManuallyArrangedHandMeldArmsTheBreakMeldWarning) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    ASSERT_TRUE(DrawFromStock());
+    RunFrames(90);
+    auto& model = logic->activeGameModel().currentRound()->hands[0];
+    const auto& cards = model.allCards;
+    const Rummy::Model::RummyCardList meld{cards[0], cards[1], cards[2]};
+    const auto arrange = [&] {
+        model.SetArrangement(std::vector<Rummy::Model::RummyCardList>{meld},
+                             Rummy::Model::RummyCardList(cards.begin() + 3, cards.end()));
+    };
+    auto* hand = table->handStack(0);
+    model.sortingOverride(std::nullopt);
+    hand->UpdateHandOrder(false, false);
+    ASSERT_FALSE(hand->IsInManualSortMode());
+    arrange();
+    auto* melded = table->GetCardObject(cards[1]);
+    ASSERT_EQ(table->handStack(0)->GetMeldIndexForCard(*melded), 0);
+    // Automatically sorted: a melded card picked up arms nothing (dropped on
+    // the discard pile it just comes back).
+    KVT::Common::KVTTouchCardGroup automatic(melded);
+    input->OnCardsDragStarted(melded->GetTransform().Position(), automatic);
+    EXPECT_FALSE(input->isDraggingCardOutOfMeld());
+    input->OnCardsDragEnded(melded->GetTransform().Position(), automatic);
+    // The hand area is not the meld table.
+    EXPECT_FALSE(
+        input->DoesWorldPointIntersectWithMeldTablePlayfield(hand->GetTransform().Position()));
+    MakeManual();
+    arrange();
+    KVT::Common::KVTTouchCardGroup manual(melded);
+    input->OnCardsDragStarted(melded->GetTransform().Position(), manual);
+    EXPECT_TRUE(input->isDraggingCardOutOfMeld());
+    // A new touch starts with no drag, so a later discard never asks.
+    input->OnTouchStarted(melded->GetTransform().Position());
+    EXPECT_FALSE(input->isDraggingCardOutOfMeld());
 }
 
 TEST(BreakMeldWarning, NamesTheCardByRankAndSuitOrAsAJoker) {

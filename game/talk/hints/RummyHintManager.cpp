@@ -412,8 +412,7 @@ void RummyHintManager::ShowHintTweeners(const Model::RummyCardList& cards, bool 
 }
 
 void RummyHintManager::ShowHintTweeners(const Model::RummyCardList& cards, bool hideWhenDone,
-                                        bool isLayoff, Engine::Color color,
-                                        float positionXOffset) {
+                                        bool isLayoff, Engine::Color color, float positionXOffset) {
     if (view_) view_->ShowCardGlowsBeside(cards, hideWhenDone, isLayoff, color, positionXOffset);
     if (hideWhenDone) StartSingleHintTimer(GLOW_HINT_SECONDS, [this] { ClearHints(true, false); });
 }
