@@ -1,6 +1,8 @@
 #include "game/table/RummyHUDBuilder.h"
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,7 +17,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiServices.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/text/TextSpriteAssets.h"
+#include "engine/render/Texture.h"
 #include "foundations/json/KVTJson.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDrawCounterController.h"
@@ -167,6 +172,64 @@ RummyHUDPlayerScoreView* MakeScoreItem(Object& parent, const RummyHUDStyle& styl
     return &score;
 }
 
+// The four suits drawn as the hint label's inline pictures: red hearts and
+// diamonds, black spades and clubs, each shape a union of discs, a diamond
+// and triangles in a square of its own.
+std::shared_ptr<Engine::Text::TextSpriteAssets> MakeHintTextSprites() {
+    constexpr int kSize = 48;
+    auto inDisc = [](float x, float y, float cx, float cy, float r) {
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+    // A heart point up (y grows upwards, -1..1); the spade is a heart upside
+    // down with a stem.
+    auto heart = [&](float x, float y) {
+        if (inDisc(x, y, -0.42f, 0.3f, 0.45f) || inDisc(x, y, 0.42f, 0.3f, 0.45f)) return true;
+        return y <= 0.38f && y >= -0.9f && std::abs(x) <= (y + 0.9f) * 0.68f;
+    };
+    auto stem = [](float x, float y) {
+        return y <= -0.1f && y >= -0.95f && std::abs(x) <= 0.08f + (-0.1f - y) * 0.35f;
+    };
+    struct Suit {
+        const char* name;
+        Engine::Color32 colour;
+        std::function<bool(float, float)> inside;
+    };
+    const Engine::Color32 red(210, 30, 40), black(25, 25, 30);
+    const Suit suits[] = {
+        {"Spades", black, [&](float x, float y) { return heart(x, -y + 0.1f) || stem(x, y); }},
+        {"Diamonds", red,
+         [](float x, float y) { return std::abs(x) / 0.7f + std::abs(y) <= 0.95f; }},
+        {"Clubs", black,
+         [&](float x, float y) {
+             return inDisc(x, y, 0, 0.42f, 0.36f) || inDisc(x, y, -0.42f, -0.08f, 0.36f) ||
+                    inDisc(x, y, 0.42f, -0.08f, 0.36f) || inDisc(x, y, 0, 0.05f, 0.22f) ||
+                    stem(x, y);
+         }},
+        {"Hearts", red, heart},
+    };
+    auto assets = std::make_shared<Engine::Text::TextSpriteAssets>();
+    for (const Suit& suit : suits) {
+        auto texture = std::make_shared<Engine::Texture>(kSize, kSize, suit.name);
+        for (int py = 0; py < kSize; ++py)
+            for (int px = 0; px < kSize; ++px) {
+                // Four samples a pixel for a smooth edge.
+                int hits = 0;
+                for (int s = 0; s < 4; ++s) {
+                    const float x = (px + 0.25f + 0.5f * (s % 2)) / kSize * 2 - 1;
+                    const float y = 1 - (py + 0.25f + 0.5f * (s / 2)) / kSize * 2;
+                    hits += suit.inside(x, y) ? 1 : 0;
+                }
+                Engine::Color32 c = suit.colour;
+                c.a = static_cast<std::uint8_t>(hits * 255 / 4);
+                texture->SetPixel(px, py, c);
+            }
+        assets->Add(RummyHUDManager::HINT_TEXT_SPRITE_ASSET,
+                    Engine::Sprite(texture, Engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f},
+                                   100.0f, {}, suit.name));
+    }
+    return assets;
+}
+
 // A control from its screen template under the parent, its root sized; its
 // elements (one per layout) are made by the HUD's Init.
 template <typename Controller>
@@ -280,6 +343,13 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     Filled(banner, "Background", style.seatBackground);
     Label& hintLabel = Text(banner, "HintLabel", style.scoreText);
     hud.hintLabelParent = &hintLabel.GetObject().Add<CanvasGroup>();
+    hintLabel.SetRichText(true);
+    hintLabel.SetSpriteAsset(RummyHUDManager::HINT_TEXT_SPRITE_ASSET);
+    hud.hintTextSpriteAsset = MakeHintTextSprites();
+    // Lent to the world's labels unless the app gives pictures of its own.
+    if (auto services = Engine::UI::UiServices::Find(canvas.GetWorld());
+        services && services->sprites == nullptr)
+        services->sprites = hud.hintTextSpriteAsset.get();
     banner.SetActive(false);
     hud.hintBanner = RectTransform::Of(banner);
 

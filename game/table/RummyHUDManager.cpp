@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiServices.h"
+#include "engine/text/TextSpriteAssets.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -64,6 +66,11 @@ void RummyHUDManager::OnDestroyed() {
     for (auto* spinner : {&matchmakingSpinner_, &roundSpinner_})
         if (auto t = std::exchange(*spinner, nullptr)) t->EndTween(false, false);
     if (auto* t = table_.Get(); t && t->hud() == this) t->SetHUD(nullptr);
+    // The suits' pictures go with the HUD: the UI services stop using them.
+    if (hintTextSpriteAsset)
+        if (auto services = Engine::UI::UiServices::Find(GetWorld());
+            services && services->sprites == hintTextSpriteAsset.get())
+            services->sprites = nullptr;
 }
 
 // --- [Set-up] -------------------------------------------------------------------------

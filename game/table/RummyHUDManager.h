@@ -54,6 +54,9 @@ class KVTTweenSequenceController;
 namespace KVT::Common {
 class KVTCard;
 }
+namespace Engine::Text {
+class TextSpriteAssets;
+}
 namespace Engine::Anim {
 class ClipAnimationComponent;
 }
@@ -286,6 +289,12 @@ public:
     Engine::Handle<Engine::Object> overHudParent;
     // The hint label's group, which the hint manager fades.
     Engine::Handle<Engine::UI::CanvasGroup> hintLabelParent;
+    // The inline pictures of the hint label: the suits its texts name with
+    // <sprite name="Hearts"> and the like. The label's sprite set is
+    // HINT_TEXT_SPRITE_ASSET; the HUD lends them to the UI services of its
+    // world while it lives.
+    static constexpr const char* HINT_TEXT_SPRITE_ASSET = "RummyHintSuits";
+    std::shared_ptr<Engine::Text::TextSpriteAssets> hintTextSpriteAsset;
     Engine::Handle<Engine::UI::CanvasGroup> deckCanvasGroup;
     // The panel behind the piles, shown with the in-game HUD.
     Engine::Handle<Engine::Object> decksBackground;

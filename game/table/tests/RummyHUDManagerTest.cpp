@@ -7,6 +7,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextSpriteAssets.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -540,6 +541,31 @@ TEST_F(HudScreen, TheMeldAreaRectangleCoversTheMeldGridAfterEveryLayout) {
         EXPECT_TRUE(contains(table->meldStack(0)->GetTransform().Position())) << w << "x" << h;
         EXPECT_FALSE(contains(table->handStack(0)->GetTransform().Position())) << w << "x" << h;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+TEST_F(HudScreen, TheHintLabelDrawsTheSuitsItsTextsName) {
+    ASSERT_NE(hud->hintTextSpriteAsset, nullptr);
+    EXPECT_EQ(services->sprites, hud->hintTextSpriteAsset.get());
+    const char* asset = Rummy::Table::RummyHUDManager::HINT_TEXT_SPRITE_ASSET;
+    for (const char* suit : {"Spades", "Diamonds", "Clubs", "Hearts"}) {
+        const Engine::Sprite* sprite = hud->hintTextSpriteAsset->FindTextSprite(asset, suit, -1);
+        ASSERT_NE(sprite, nullptr) << suit;
+        const auto& t = *sprite->GetTexture();
+        const bool red = std::string(suit) == "Hearts" || std::string(suit) == "Diamonds";
+        const Engine::Color32 middle = t.GetPixel(t.Width() / 2, t.Height() / 2);
+        EXPECT_EQ(middle.a, 255) << suit;
+        EXPECT_EQ(middle.r > 150, red) << suit;
+        EXPECT_EQ(t.GetPixel(0, 0).a, 0) << suit << ": clear around the shape";
+    }
+    const auto* label = hud->hintLabelParent->GetObject().Find<Engine::UI::Label>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->SpriteAsset(), asset);
 }
 
 }  // namespace
