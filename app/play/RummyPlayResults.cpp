@@ -13,6 +13,7 @@
 #include "game/results/RummyScoringViewStage.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
+#include "player/screens/TBXReportCardHighlightsController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -64,11 +65,21 @@ bool RummyPlayResults::covering() const {
 }
 
 bool RummyPlayResults::ButtonCentre(float& x, float& y) const {
+    // Not while a screen slides in or out.
+    if (ui_.IsViewAnimating()) return false;
+    const Engine::UI::Button* button = nullptr;
+    // The report card's highlights after a game: next once the cards are
+    // in, else the tap that skips them.
+    if (const auto* popup = ui_.GetShowingUI<TBX::ReportCard::TBXReportCardHighlightsController>();
+        popup && popup->currentlyDisplayedElement) {
+        const auto* shown = popup->currentlyDisplayedElement;
+        button = shown->nextButton.Get();
+        if (!button || !button->GetObject().IsActiveInHierarchy())
+            button = shown->tapToSkipButton.Get();
+        return CentreOf(button, x, y);
+    }
     const auto* host = table_.results().screenHost();
     if (host == nullptr || !visible()) return false;
-    // Not while the screen slides in or out, nor during the count-up.
-    if (ui_.IsViewAnimating()) return false;
-    const KVT::UI::KVTTMPButton* button = nullptr;
     if (const auto* game = host->gameResultsScreen();
         game && ui_.IsViewDisplayed(game) && game->currentlyDisplayedElement) {
         button = game->currentlyDisplayedElement->nextButton.Get();
@@ -77,6 +88,10 @@ bool RummyPlayResults::ButtonCentre(float& x, float& y) const {
         if (round->currentlyDisplayedElement->IsCountUpPlaying()) return false;
         button = round->currentlyDisplayedElement->nextButton.Get();
     }
+    return CentreOf(button, x, y);
+}
+
+bool RummyPlayResults::CentreOf(const Engine::UI::Button* button, float& x, float& y) const {
     if (button == nullptr || !button->IsInteractable() ||
         !button->GetObject().IsActiveInHierarchy())
         return false;

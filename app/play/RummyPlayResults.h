@@ -8,7 +8,10 @@
 
 namespace Engine {
 class World;
+namespace UI {
+class Button;
 }
+}  // namespace Engine
 namespace Rummy::UI {
 class RummyUIManager;
 }
@@ -44,6 +47,8 @@ public:
     std::string ScoresText() const;
 
 private:
+    // The button's centre on the screen; false unless it takes a tap now.
+    bool CentreOf(const Engine::UI::Button* button, float& x, float& y) const;
     Rummy::UI::RummyUIManager& ui_;
     RummyPlayTable& table_;
     std::unique_ptr<Results::RummyScoringViewStage> viewStage_;

@@ -133,8 +133,7 @@ TEST_F(ShippedCard, EveryTimeframeHasItsRecordAndTheProfileOrderFollowsPrioritie
         EXPECT_FALSE(d->titleText.empty()) << d->statisticId;
     }
     EXPECT_EQ(Ids(card->GetAllAcceptableDefinitionsForPlayerProfile()),
-              (std::vector<std::string>{"GamesWon", "WinStreak", "BestRoundScore",
-                                        "ExcellentRounds", "Blowouts"}));
+              (std::vector<std::string>{"GamesWon", "WinStreak", "BestRoundScore"}));
 }
 
 TEST_F(ShippedCard, AWonGameFeedsTheRecordsAndItsHighlights) {
@@ -148,13 +147,11 @@ TEST_F(ShippedCard, AWonGameFeedsTheRecordsAndItsHighlights) {
     EXPECT_EQ(Value("rcWinStreakNow"), 1);
     EXPECT_EQ(Value("rcWinStreakBestEver"), 1);
     EXPECT_EQ(Value("rcBestRoundScoreBestEver"), 35);
-    EXPECT_EQ(Value("rcExcellentRoundsLifetime"), 2);
-    EXPECT_EQ(Value("rcBlowoutsLifetime"), 1) << "65 points";
+    EXPECT_EQ(Value("rcBestRoundScoreBestThisWeek"), 35);
     // The streak of one is below its highlights threshold of two; the
     // others show in report-card order.
-    EXPECT_EQ(
-        Ids(card->CalculateStatisticsToShowOnReportCard()),
-        (std::vector<std::string>{"BestRoundScore", "ExcellentRounds", "GamesWon", "Blowouts"}));
+    EXPECT_EQ(Ids(card->CalculateStatisticsToShowOnReportCard()),
+              (std::vector<std::string>{"BestRoundScore", "GamesWon"}));
     // A second win in a row brings the streak in, first.
     game.reset();
     PlayRound(10, true, true);
