@@ -220,8 +220,7 @@ struct BannerSpace {
         KVTUIManagerServices s;
         s.isPlayfieldBannerAdFeatureSupported = [] { return true; };
         s.remoteBool = [this](std::string_view key, bool fallback) {
-            return key == TBX::UI::TBXUIManager::KEY_FIREBASE_BANNERS_ALLOWED ? remoteOn
-                                                                              : fallback;
+            return key == TBX::UI::TBXUIManager::KEY_FIREBASE_BANNERS_ALLOWED ? remoteOn : fallback;
         };
         ui = std::make_unique<BannerCardGame>(fx.world, std::move(s));
         ui->bannerAdService = &banners;

@@ -249,9 +249,9 @@ TEST(PlayMenuFlow, OnlineButtonBadgeAndForfeit) {
     EXPECT_EQ(fx.calls, std::vector<std::string>{"ackTicket"});
     fx.calls.clear();
     fx.menu.callbacks[PlayMenuButtons::OnlineGame]();
-    EXPECT_EQ(fx.calls,
-              (std::vector<std::string>{"suspendLeagues", "dismissMenu", "MultiplayerGameClick",
-                                        "startOnline:MPPlayMenu"}));
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"suspendLeagues", "dismissMenu",
+                                                  "startOnline:MPPlayMenu"}));
+    EXPECT_EQ(fx.events.back(), "MultiplayerGameClick");
 
     // A finished game: no dialog; the online contract hears of the forfeit.
     fx.completed = true;
