@@ -112,9 +112,9 @@ void TBXUIManager::SetUndoToolbarButtonAsUndo() {
 
 void TBXUIManager::UpdateToolbarUndoButtonInteractionForCurrentGameState() {
     if (!toolBar) return;
-    const bool allow = !KVTUIManagerServices::Ask(isOnlineGameAwaitedOrPlayed) &&
-                       (ShouldShowUndoToolbarButtonAsLeagues() ||
-                        KVTUIManagerServices::Ask(isUndoAvailable));
+    const bool allow =
+        !KVTUIManagerServices::Ask(isOnlineGameAwaitedOrPlayed) &&
+        (ShouldShowUndoToolbarButtonAsLeagues() || KVTUIManagerServices::Ask(isUndoAvailable));
     toolBar->SetInteractionWithToolbarButton(KVTToolbarButtons::Undo, allow);
 }
 

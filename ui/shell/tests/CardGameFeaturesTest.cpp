@@ -181,3 +181,91 @@ TEST(CardGameFeatures, TheRevealPopupPlaysOrClosesFromItsTemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ShellTest;
+
+// A card game that offers playfield banners (this game does not).
+class BannerCardGame : public TBX::UI::TBXUIManager {
+public:
+    BannerCardGame(Engine::World& world, KVTUIManagerServices services)
+        : TBXUIManager(world, std::move(services), nullptr) {}
+    const KVTLazyLoadingDefinitions& prefabDefs() const override { return defs; }
+    void InitSupportedOrientations() override {}
+    void OnMidGameScoreButtonPressed() override {}
+    bool IsToolbarButtonsActive() const override { return true; }
+    bool IsGameResultsShowing() const override { return false; }
+    void ShowSettingsMenu() override {}
+    bool clientAppSupportsPlayfieldBanners() const override { return true; }
+    bool clientSupportsPlayfieldBannersOnShortPhones() const override { return shortPhones; }
+    Rummy::UI::RummyLazyLoadingDefinitions defs;
+    bool shortPhones = false;
+};
+
+struct FakeBanners : KVTIBannerAdService {
+    bool received = false;
+    bool AreBannerAdsEnabled() override { return true; }
+    void ShowBannerAd(int) override {}
+    void DismissBannerAd() override {}
+    bool HasReceivedBannerAd() override { return received; }
+};
+
+struct BannerSpace {
+    ShellFixture fx;
+    FakeBanners banners;
+    bool remoteOn = true;
+    std::unique_ptr<BannerCardGame> ui;
+    BannerSpace(int width, int height) : fx(width, height, false) {
+        KVTUIManagerServices s;
+        s.isPlayfieldBannerAdFeatureSupported = [] { return true; };
+        s.remoteBool = [this](std::string_view key, bool fallback) {
+            return key == TBX::UI::TBXUIManager::KEY_FIREBASE_BANNERS_ALLOWED ? remoteOn : fallback;
+        };
+        ui = std::make_unique<BannerCardGame>(fx.world, std::move(s));
+        ui->bannerAdService = &banners;
+    }
+};
+
+TEST(CardGameBannerSpace, TheRemoteSwitchAppliesAtOnceOnlyOnTheFirstRead) {
+    {
+        BannerSpace b(1080, 2340);
+        b.ui->LoadFirebaseRemoteCallback(true);
+        EXPECT_TRUE(b.ui->PlayfieldBannerAdsAvailable()) << "the first read applies at once";
+    }
+    BannerSpace b(1080, 2340);
+    b.remoteOn = false;
+    b.ui->LoadFirebaseRemoteCallback(true);
+    EXPECT_FALSE(b.ui->PlayfieldBannerAdsAvailable());
+    b.remoteOn = true;
+    b.ui->LoadFirebaseRemoteCallback(false);
+    EXPECT_FALSE(b.ui->PlayfieldBannerAdsAvailable()) << "turned on while running: no ad yet";
+    b.banners.received = true;
+    EXPECT_TRUE(b.ui->PlayfieldBannerAdsAvailable());
+    b.banners.received = false;
+    EXPECT_TRUE(b.ui->PlayfieldBannerAdsAvailable()) << "granted once, kept";
+}
+
+TEST(CardGameBannerSpace, LandscapePhonesAndShortPhonesHaveNone) {
+    BannerSpace b(1080, 2340);
+    b.ui->LoadFirebaseRemoteCallback(true);
+    ASSERT_TRUE(b.ui->PlayfieldBannerAdsAvailable());
+    b.fx.world.GetScreen().SetSize(2340, 1080);
+    EXPECT_FALSE(b.ui->PlayfieldBannerAdsAvailable());
+    b.remoteOn = false;
+    b.ui->LoadFirebaseRemoteCallback(false);
+    b.fx.world.GetScreen().SetSize(1080, 2340);
+    EXPECT_FALSE(b.ui->PlayfieldBannerAdsAvailable()) << "back in portrait: the full test again";
+
+    // 16:9 and 4:3 phones count as short; 19.5:9 does not.
+    EXPECT_TRUE(TBX::UI::TBXUIManager::IsShortPhoneScreen(1080, 1920));
+    EXPECT_TRUE(TBX::UI::TBXUIManager::IsShortPhoneScreen(1536, 2048));
+    EXPECT_FALSE(TBX::UI::TBXUIManager::IsShortPhoneScreen(1080, 2340));
+    BannerSpace shortPhone(1080, 1920);
+    shortPhone.ui->LoadFirebaseRemoteCallback(true);
+    EXPECT_FALSE(shortPhone.ui->PlayfieldBannerAdsAvailable());
+    shortPhone.ui->shortPhones = true;
+    EXPECT_TRUE(shortPhone.ui->PlayfieldBannerAdsAvailable());
+}
+
+}  // namespace

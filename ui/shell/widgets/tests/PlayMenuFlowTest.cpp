@@ -69,7 +69,7 @@ struct FlowFixture : ShellFixture {
     bool inProgress = true;
     bool online = false, onlineTicket = false, onlineLogic = true;
     std::int32_t dealType = 1;
-    std::vector<std::string> calls;
+    std::vector<std::string> calls, events;
 
     FlowFixture() {
         texts.playMenuRelaxedGame = LocString(LocKey::TBX::TBX_DEAL_TYPE_RELAXED);
@@ -108,7 +108,7 @@ struct FlowFixture : ShellFixture {
         s.hasOnlineGameLogic = [this] { return onlineLogic; };
         s.tellOnlineGameForfeited = record("onlineForfeited");
         s.forfeitLeaguesGame = record("forfeitLeagues");
-        s.logAnalyticsEvent = [this](std::string_view e) { calls.emplace_back(e); };
+        s.logAnalyticsEvent = [this](std::string_view e) { events.emplace_back(e); };
         flow = std::make_unique<Rummy::UI::RummyPlayMenuFlow>(s, [this] { return relaxed; });
         flow->playMenu = &menu;
     }
@@ -249,9 +249,9 @@ TEST(PlayMenuFlow, OnlineButtonBadgeAndForfeit) {
     EXPECT_EQ(fx.calls, std::vector<std::string>{"ackTicket"});
     fx.calls.clear();
     fx.menu.callbacks[PlayMenuButtons::OnlineGame]();
-    EXPECT_EQ(fx.calls,
-              (std::vector<std::string>{"suspendLeagues", "dismissMenu", "MultiplayerGameClick",
-                                        "startOnline:MPPlayMenu"}));
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"suspendLeagues", "dismissMenu",
+                                                  "startOnline:MPPlayMenu"}));
+    EXPECT_EQ(fx.events.back(), "MultiplayerGameClick");
 
     // A finished game: no dialog; the online contract hears of the forfeit.
     fx.completed = true;
