@@ -32,6 +32,7 @@
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteSprites.h"
 #include "game/talk/views/TBXReplyBubbleController.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 
 namespace Rummy::App {
@@ -101,6 +102,7 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
                                            RummyPlayTable& table, const fs::path& assets) {
     // The mid-game score popup is built from its templates by type name.
     Table::RegisterMidGameScoreTypes(world);
+    TBX::Emotes::RegisterTalkViewTypes(world);
     auto parts = std::make_unique<RummyTalkViews::Parts>();
     RummyTalkViews::Parts& p = *parts;
     p.manager = &manager;

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -19,6 +21,7 @@ using namespace Engine::UI;
 void TBXReplyBubbleController::Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style,
                                     float unit) {
     manager_ = &manager;
+    if (InitFromTemplate(style, unit)) return;
     Engine::Object& body = GetWorld().CreateObject("ReplyBubble", GetObject());
     auto& rect = body.Add<RectTransform>();
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -49,6 +52,32 @@ void TBXReplyBubbleController::Init(TBXEmoteManager& manager, const TBXTalkViewS
     };
 }
 
+bool TBXReplyBubbleController::InitFromTemplate(const TBXTalkViewStyle& style, float unit) {
+    auto found = GetWorld().GetResources().Load<Engine::ObjectTemplate>(TEMPLATE_PATH);
+    if (!found) return false;
+    Engine::Object* body = GetWorld().Instantiate(*found, &GetObject());
+    auto* element = body ? body->Find<TBXReplyBubbleElement>() : nullptr;
+    if (element == nullptr) {
+        if (body) GetWorld().Destroy(*body);
+        return false;
+    }
+    // The template carries the parts and clips; the style sizes and tints.
+    if (auto* rect = RectTransform::Of(*body)) rect->SetSizeDelta(style.emoteBubbleSize * unit);
+    if (auto* image = body->Find<Image>()) image->SetColor(style.bubbleColour);
+    if (auto* label = body->FindInChildren<Label>(true)) {
+        label->SetColor(style.textColour);
+        label->SetFontSize(style.fontSize * unit * 1.5f);
+    }
+    button = element->button;
+    element_ = element;
+    body->SetActive(false);
+    body_ = body;
+    bubble.outClip = [this](std::function<void()> onComplete) {
+        Play(false, std::move(onComplete));
+    };
+    return true;
+}
+
 void TBXReplyBubbleController::InitButtons(std::function<void()> openAction) {
     if (auto* b = button.Get()) {
         b->onClick.RemoveAllListeners();
@@ -62,6 +91,20 @@ void TBXReplyBubbleController::SetEmoteBubbleRectTransformState(Engine::Vector2 
 }
 
 void TBXReplyBubbleController::Play(bool in, std::function<void()> onComplete) {
+    // The template's clips, when it has them; the end reaches this controller
+    // only while it exists.
+    if (auto* element = element_.Get(); element && element->HasAnimation()) {
+        if (in) {
+            element->AnimateIn();
+            if (onComplete) onComplete();
+            return;
+        }
+        std::weak_ptr<bool> alive = alive_;
+        element->AnimateOut([alive, done = std::move(onComplete)] {
+            if (auto a = alive.lock(); a && *a && done) done();
+        });
+        return;
+    }
     std::erase_if(tweens_, [](const auto& t) { return t->tweenCompleted(); });
     auto tween = KVT::UI::KVTGenericTweener::WithAction(
         [this, in](float f) {
@@ -98,6 +141,7 @@ bool TBXReplyBubbleController::IsBubbleShown() const {
 }
 
 void TBXReplyBubbleController::OnDestroyed() {
+    *alive_ = false;
     for (const auto& t : tweens_) t->Remove(false, false);
     tweens_.clear();
 }

@@ -4,11 +4,13 @@
 // when it closes; tapping it opens the emote menu, which finishes the
 // tutorial.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "player/emotes/TBXReplyBubble.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
@@ -24,8 +26,13 @@ struct TBXTalkViewStyle;
 
 class TBXReplyBubbleController : public Engine::Component {
 public:
-    // The bubble under this object, hidden; the manager must outlive it.
+    // The bubble under this object, hidden; the manager must outlive it. It
+    // is made from the screen template "talk/TBXReplyBubbleElement" (sized
+    // and coloured by the style) when the world has it, else built here.
     void Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style, float unit);
+    static constexpr const char* TEMPLATE_PATH = "talk/TBXReplyBubbleElement";
+    // The template's element (none when the bubble was built here).
+    TBXReplyBubbleElement* element() const { return element_.Get(); }
     // The button's one tap listener.
     void InitButtons(std::function<void()> openAction);
     void SetEmoteBubbleRectTransformState(Engine::Vector2 anchoredPosition);
@@ -44,8 +51,12 @@ protected:
 private:
     void Play(bool in, std::function<void()> onComplete);
 
+    bool InitFromTemplate(const TBXTalkViewStyle& style, float unit);
+
     TBXEmoteManager* manager_ = nullptr;
     Engine::Handle<Engine::Object> body_;
+    Engine::Handle<TBXReplyBubbleElement> element_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<KVT::UI::KVTTweenerPtr> tweens_;
 };
 

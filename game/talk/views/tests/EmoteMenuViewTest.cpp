@@ -362,3 +362,49 @@ TEST_F(EmoteMenuView, ScreensComeFromTheirTemplatesAndAMissingTemplateMeansNoScr
 }
 
 }  // namespace
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/ui/UiTypes.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
+
+namespace {
+
+using ReplyBubbleTemplate = EmoteMenuView;
+
+// The reply bubble's screen template: its button and clips are read from
+// the asset, the in-clip grows the bubble to full size and the out-clip
+// shrinks it away before its end is told.
+TEST_F(ReplyBubbleTemplate, TheAssetCarriesTheButtonAndClipsThatGrowAndShrinkTheBubble) {
+    Engine::UI::RegisterUiTypes(*world);
+    TBX::Emotes::RegisterTalkViewTypes(*world);
+    std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/talk/TBXReplyBubbleElement.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto found = Engine::ObjectTemplate::FromText(text.str(), "TBXReplyBubbleElement.json");
+    ASSERT_NE(found, nullptr);
+    Engine::Object* body = world->Instantiate(*found, &hud->canvas->GetObject());
+    ASSERT_NE(body, nullptr);
+    auto* element = body->Find<TBX::Emotes::TBXReplyBubbleElement>();
+    ASSERT_NE(element, nullptr);
+    EXPECT_NE(element->button.Get(), nullptr);
+    ASSERT_TRUE(element->HasAnimation());
+    ASSERT_TRUE(element->inAnim && element->outAnim);
+    EXPECT_FLOAT_EQ(element->outAnim->Length(), 0.2f);
+
+    body->SetActive(true);
+    element->AnimateIn();
+    EXPECT_NEAR(body->GetTransform().LocalScale().x, 0.0f, 1e-4f);  // starts from nothing
+    RunFrames(8);
+    EXPECT_NEAR(body->GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    bool ended = false;
+    element->AnimateOut([&ended] { ended = true; });
+    RunFrames(8);
+    EXPECT_NEAR(body->GetTransform().LocalScale().x, 0.0f, 1e-4f);
+    EXPECT_TRUE(ended);
+}
+
+}  // namespace
