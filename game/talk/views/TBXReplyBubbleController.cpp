@@ -53,6 +53,9 @@ void TBXReplyBubbleController::Init(TBXEmoteManager& manager, const TBXTalkViewS
 }
 
 bool TBXReplyBubbleController::InitFromTemplate(const TBXTalkViewStyle& style, float unit) {
+    // The template names the talk views' own types: they are registered
+    // before it is read, whoever set the world up.
+    RegisterTalkViewTypes(GetWorld());
     auto found = GetWorld().GetResources().Load<Engine::ObjectTemplate>(TEMPLATE_PATH);
     if (!found) return false;
     Engine::Object* body = GetWorld().Instantiate(*found, &GetObject());
