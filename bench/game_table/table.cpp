@@ -8,8 +8,9 @@
 // - a whole frame drawn by the offscreen renderer at 1280x720 (goal: under
 //   4 ms median), whole and drawn only where it changed.
 // The person's idle reminder (every 8 seconds of the person's turn) pulses
-// the seat and allocates its tweens' callbacks: about 0.004 allocations a
-// frame on average; every other frame allocates nothing.
+// the seat with tweens it keeps and starts again; what allocates is the
+// controller's inactivity countdown, made anew at each reminder (about 0.004
+// allocations a frame on average); every other frame allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"

@@ -6,7 +6,6 @@
 
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/data/services/TBXSpecialOpponentManager.h"
-#include "game/base/services/KVTAudioManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
@@ -26,8 +25,8 @@ void RummyAnimationStacksDeal::Animate(int dealerIndex, std::function<void()> on
     table_.PositionAllCards();
     const Vector3 from = GetDealFromPosition(dealerIndex);
     const float emote = PlaySpecialOpponentEmoteForNonRematchGame();
-    if (auto* audio = KVT::Common::KVTAudioManager::instance())
-        audio->PlayCoreSound(KVT::Common::KVTAudioManager::DEAL_SOUND, {}, 0.0f, 1.0f);
+    if (const Controller::RummyGameLogic* logic = table_.gameLogic())
+        logic->PlaySoundHook("dealSound");
     const RummyDrawStack* stock = table_.drawStack();
     const float stockShare =
         stock ? static_cast<float>(stock->Count()) * TIME_BETWEEN_DRAW_CARDS : 0.0f;

@@ -10,6 +10,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/text/TextSpriteAssets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,8 +21,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiServices.h"
 #include "engine/ui/UiTypes.h"
-#include "engine/text/TextSpriteAssets.h"
-#include "engine/render/Texture.h"
 #include "foundations/json/KVTJson.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDrawCounterController.h"
@@ -224,8 +224,8 @@ std::shared_ptr<Engine::Text::TextSpriteAssets> MakeHintTextSprites() {
                 texture->SetPixel(px, py, c);
             }
         assets->Add(RummyHUDManager::HINT_TEXT_SPRITE_ASSET,
-                    Engine::Sprite(texture, Engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f},
-                                   100.0f, {}, suit.name));
+                    Engine::Sprite(texture, Engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, 100.0f,
+                                   {}, suit.name));
     }
     return assets;
 }

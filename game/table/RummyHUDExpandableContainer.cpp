@@ -198,92 +198,104 @@ bool RummyHUDExpandableContainer::IsGlowShown() const {
 
 bool RummyHUDExpandableContainer::SetHighlight(bool highlightValue, bool animate) {
     if (highlightValue && isHighlighting) return false;
-    if (highlightValue) {
-        Engine::Handle<RummyHUDExpandableContainer> self(this);
-        onPulseOffAnimationHasFinished_ = [self, animate] {
-            auto* c = self.Get();
-            if (!c) return;
-            if (auto* glow = c->highlightImage.Get()) glow->GetObject().SetActive(true);
-            if (!c->PlayClip(c->highlightVFX.Get(),
-                             animate ? c->pulseStartAnimation
-                                     : c->activateHighlightNoPulseAnimation,
-                             nullptr, c->highlightTween_, nullptr)) {
-                // No clip to bring the glow in: it shows at full strength.
-                if (auto* glow = c->highlightImage.Get()) {
-                    Engine::Color colour = glow->GetColor();
-                    colour.a = 1.0f;
-                    glow->SetColor(colour);
-                }
-            }
-            if (animate && c->onPulseStarted) c->onPulseStarted();
-        };
-    } else {
-        onPulseOffAnimationHasFinished_ = nullptr;
-    }
+    onPulseOffAnimationHasFinished_ =
+        !highlightValue ? PendingHighlight::None
+                        : (animate ? PendingHighlight::WithPulse : PendingHighlight::WithoutPulse);
     isHighlighting = highlightValue;
     RunPulseOff();
     return true;
+}
+
+void RummyHUDExpandableContainer::ShowHighlight(bool withPulse) {
+    if (auto* glow = highlightImage.Get()) glow->GetObject().SetActive(true);
+    if (!PlayClip(highlightVFX.Get(),
+                  withPulse ? pulseStartAnimation : activateHighlightNoPulseAnimation, nullptr,
+                  highlightTween_)) {
+        // No clip to bring the glow in: it shows at full strength.
+        if (auto* glow = highlightImage.Get()) {
+            Engine::Color colour = glow->GetColor();
+            colour.a = 1.0f;
+            glow->SetColor(colour);
+        }
+    }
+    if (withPulse && onPulseStarted) onPulseStarted();
 }
 
 bool RummyHUDExpandableContainer::PlayClip(Engine::Anim::ClipAnimationComponent* on,
                                            const std::string& clipName,
                                            std::shared_ptr<const Engine::Anim::AnimationClip> clip,
                                            KVT::UI::KVTTweenerPtr& running,
-                                           std::function<void()> onComplete) {
+                                           void (RummyHUDExpandableContainer::*onComplete)()) {
+    auto* manager = KVT::UI::KVTTweenManager::instance();
+    if (!clip && on)
+        if (const auto* state = on->Player().FindState(clipName)) clip = state->clip;
+    // The same clip on the same component: its tween runs again from the
+    // start, taken back from the tween engine's removal queue.
+    auto* again = dynamic_cast<KVT::UI::KVTClipAnimationTweener*>(running.get());
+    if (again && manager && clip && again->target() == on && again->animationClip() == clip) {
+        running->Remove(false, false);
+        manager->ResetTweener(running);
+        running->Retime(clip->Length(), 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear);
+        running->Start();
+        return true;
+    }
     if (running) {
         running->Remove(false, false);
         running.reset();
     }
-    if (!on || !KVT::UI::KVTTweenManager::instance()) return false;
+    if (!on || !manager || !clip) return false;
     auto& player = on->Player();
-    if (clip) {
-        const auto* state = player.FindState(clip->Name());
-        if (!state || state->clip != clip) player.AddClip(clip);
-    } else if (const auto* state = player.FindState(clipName)) {
-        clip = state->clip;
-    }
-    if (!clip) return false;
+    const auto* state = player.FindState(clip->Name());
+    if (!state || state->clip != clip) player.AddClip(clip);
     // The tween engine is the clock: the component itself does not advance.
     on->SetEnabled(false);
-    auto tween = KVT::UI::KVTClipAnimationTweener::Create(on, clip, 0.0f,
-                                                          KVT::UI::KVTTweenerBase::TweenEasing::Linear,
-                                                          std::move(onComplete));
+    std::function<void()> completion;
+    if (onComplete) {
+        Engine::Handle<RummyHUDExpandableContainer> self(this);
+        completion = [self, onComplete] {
+            if (auto* c = self.Get()) (c->*onComplete)();
+        };
+    }
+    auto tween = KVT::UI::KVTClipAnimationTweener::Create(
+        on, clip, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear, std::move(completion));
     running = tween;
     tween->Start();
     return true;
 }
 
+void RummyHUDExpandableContainer::OnPulseOffFinished() {
+    if (auto* glow = highlightImage.Get()) glow->GetObject().SetActive(false);
+    AnimatorHasPulseOffFinished();
+}
+
 void RummyHUDExpandableContainer::RunPulseOff() {
+    // The glow fades through its off state when it has one and is shown.
+    auto* glow = highlightImage.Get();
+    if (glow && glow->GetObject().IsActiveSelf() && pulseOffSeconds > 0.0f &&
+        PlayClip(highlightVFX.Get(), pulseOffAnimation, nullptr, pulseOffTimer_,
+                 &RummyHUDExpandableContainer::OnPulseOffFinished))
+        return;
     if (pulseOffTimer_) {
         pulseOffTimer_->Remove(false, false);
         pulseOffTimer_.reset();
     }
-    Engine::Handle<RummyHUDExpandableContainer> self(this);
-    auto finished = [self] {
-        if (auto* c = self.Get()) {
-            c->pulseOffTimer_.reset();
-            if (auto* glow = c->highlightImage.Get()) glow->GetObject().SetActive(false);
-            c->AnimatorHasPulseOffFinished();
-        }
-    };
-    // The glow fades through its off state when it has one and is shown.
-    auto* glow = highlightImage.Get();
-    if (glow && glow->GetObject().IsActiveSelf() && pulseOffSeconds > 0.0f &&
-        PlayClip(highlightVFX.Get(), pulseOffAnimation, nullptr, pulseOffTimer_, finished))
-        return;
     if (glow) glow->GetObject().SetActive(false);
     if (pulseOffSeconds <= 0.0f || !KVT::UI::KVTTweenManager::instance()) {
         AnimatorHasPulseOffFinished();
         return;
     }
-    pulseOffTimer_ = std::make_shared<KVT::UI::KVTGenericTweener>(pulseOffSeconds, finished);
+    Engine::Handle<RummyHUDExpandableContainer> self(this);
+    pulseOffTimer_ = std::make_shared<KVT::UI::KVTGenericTweener>(pulseOffSeconds, [self] {
+        if (auto* c = self.Get()) c->OnPulseOffFinished();
+    });
     pulseOffTimer_->Start();
 }
 
 void RummyHUDExpandableContainer::AnimatorHasPulseOffFinished() {
-    auto action = std::move(onPulseOffAnimationHasFinished_);
-    onPulseOffAnimationHasFinished_ = nullptr;
-    if (action && !(isDealing && isDealing())) action();
+    const PendingHighlight pending = onPulseOffAnimationHasFinished_;
+    onPulseOffAnimationHasFinished_ = PendingHighlight::None;
+    if (pending != PendingHighlight::None && !(isDealing && isDealing()))
+        ShowHighlight(pending == PendingHighlight::WithPulse);
 }
 
 void RummyHUDExpandableContainer::SetEmoteMenuButtonInteractable(bool interactable) {
@@ -323,7 +335,7 @@ void RummyHUDExpandableContainer::PlayGameStartAnimation() {
     auto* indicator = emoteMenuBubbleIndicator.Get();
     if (!indicator) return;
     indicator->GetObject().SetActive(true);
-    PlayClip(emoteMenuIndicatorAnimation.Get(), {}, gameStartPulse, indicatorTween_, nullptr);
+    PlayClip(emoteMenuIndicatorAnimation.Get(), {}, gameStartPulse, indicatorTween_);
 }
 
 void RummyHUDExpandableContainer::PlayFirstTurnIdleAnimation() {
@@ -331,8 +343,7 @@ void RummyHUDExpandableContainer::PlayFirstTurnIdleAnimation() {
     auto* indicator = emoteMenuBubbleIndicator.Get();
     if (!indicator) return;
     indicator->GetObject().SetActive(true);
-    PlayClip(emoteMenuIndicatorAnimation.Get(), {}, firstTurnIdleWiggle, indicatorTween_,
-             nullptr);
+    PlayClip(emoteMenuIndicatorAnimation.Get(), {}, firstTurnIdleWiggle, indicatorTween_);
 }
 
 void RummyHUDExpandableContainer::ResetEmoteBubbleIndicatorToNeutral() {

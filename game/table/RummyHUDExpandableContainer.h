@@ -165,13 +165,22 @@ public:
     std::function<bool()> isReplyBubbleActive;
 
 private:
+    // What the end of the pulse-off state brings on.
+    enum class PendingHighlight { None, WithPulse, WithoutPulse };
     void RunPulseOff();
+    void OnPulseOffFinished();
+    // The glow comes on, with the pulse state or at once.
+    void ShowHighlight(bool withPulse);
     // Plays a clip of a clip component through the tween engine; false when
-    // either is missing.
+    // either is missing. The tween of `running` is started again when it
+    // plays the same clip (a seat highlighted again and again allocates
+    // nothing), else a new one replaces it; `onComplete` is this
+    // container's operation to run when the clip ends.
     bool PlayClip(Engine::Anim::ClipAnimationComponent* on, const std::string& clipName,
                   std::shared_ptr<const Engine::Anim::AnimationClip> clip,
-                  KVT::UI::KVTTweenerPtr& running, std::function<void()> onComplete);
-    std::function<void()> onPulseOffAnimationHasFinished_;
+                  KVT::UI::KVTTweenerPtr& running,
+                  void (RummyHUDExpandableContainer::*onComplete)() = nullptr);
+    PendingHighlight onPulseOffAnimationHasFinished_ = PendingHighlight::None;
     KVT::UI::KVTTweenerPtr pulseOffTimer_;
     KVT::UI::KVTTweenerPtr highlightTween_;
     KVT::UI::KVTTweenerPtr indicatorTween_;

@@ -12,7 +12,6 @@ public:
     static constexpr std::string_view VICTORY_SOUND = "victorySound";
     static constexpr std::string_view SHUFFLE_SOUND = "shuffleSound";
     static constexpr std::string_view GAME_FLOURISH_SOUND = "playGameFlourish";
-    static constexpr std::string_view DEAL_SOUND = "dealSound";
     // Seconds of the hook's clip; 0 when the hook or its clip is missing.
     virtual float GetHookClipLength(std::string_view hook) const = 0;
     // Plays the hook once; onComplete runs when it has played.
