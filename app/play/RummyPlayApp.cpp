@@ -221,8 +221,12 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     };
     prompts.showSettingsMenu = [&shell] { shell.ui().ShowSettingsMenu(); };
     manager.updateCustomerServiceBadging = [&shell](bool waiting) {
-        shell.ui().SetSettingsButtonBadgeVisible(waiting);
+        shell.ui().UpdateCustomerServiceBadging(waiting);
     };
+    shell.ui().rummyServices().isCustomerServiceResponseWaiting =
+        [&manager](std::function<void(bool)> reply) {
+            manager.IsCustomerServiceResponseWaiting(std::move(reply));
+        };
     manager.isViewDisplayed = [&shell] { return shell.ui().IsViewDisplayed(); };
     manager.isGameInProgress = [&manager] {
         return manager.gameLogic && manager.gameLogic->IsGameInProgress();

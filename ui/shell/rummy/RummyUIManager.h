@@ -153,6 +153,9 @@ public:
     // comes to the centre: animated in the layout on screen, at once in the
     // others.
     void ScrollSettingsMenuToAutomaticSortingEntry();
+    // The "Support" entry's badge in every layout of the settings menu (none
+    // before it is built) and the settings button's badge.
+    void UpdateCustomerServiceBadging(bool show);
 
     // The table's facts (RummyUIManagerTable.cpp).
     bool TableIsTablet() const override;

@@ -117,6 +117,30 @@ void RummyUIManager::ShowSettingsMenu() {
             ScrollSettingsMenuToAutomaticSortingEntry();
     }
     settingsMenuShownFromAutomaticSortingPrompt = false;
+    // A waiting answer badges the support entry and brings every layout to
+    // the information entries; the menu may have closed by then.
+    if (rummy_.isCustomerServiceResponseWaiting) {
+        auto alive = settingsScrollAlive_;
+        rummy_.isCustomerServiceResponseWaiting([this, alive](bool waiting) {
+            if (!*alive || !waiting) return;
+            auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(settingsMenu);
+            if (!list) return;
+            list->ForEachEntryWithID(
+                "Support", [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(1); });
+            list->ForEachLayout([](KVT::UI::KVTListViewElements& element) {
+                Engine::UI::ScrollRect* scroll = element.scrollRect();
+                if (!scroll) return;
+                for (const auto& entry : element.entryViews()) {
+                    const KVT::UI::KVTListViewEntryBase* view = entry.Get();
+                    if (!view || !view->dataModel() || view->dataModel()->ID != "Information")
+                        continue;
+                    if (auto* item = Engine::UI::RectTransform::Of(view->GetObject()))
+                        scroll->ScrollToItem(*item, false);
+                    return;
+                }
+            });
+        });
+    }
     StopPlayButtonGlow();
     PauseGameplayTimer();
 }
@@ -155,6 +179,17 @@ void RummyUIManager::ScrollSettingsMenuToAutomaticSortingEntry() {
             duration, 0.0f, easing)
             ->Start();
     });
+}
+
+void RummyUIManager::UpdateCustomerServiceBadging(bool show) {
+    if (auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(settingsMenu))
+        list->ForEachEntryWithID("Support", [show](KVT::UI::KVTListViewEntryBase& e) {
+            if (show)
+                e.AddBadgeToButton(1);
+            else
+                e.RemoveBadgeFromButton();
+        });
+    SetSettingsButtonBadgeVisible(show);
 }
 
 void RummyUIManager::ShowWarningBeforeAction(const std::string& titleKey,

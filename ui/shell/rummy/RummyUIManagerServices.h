@@ -66,6 +66,8 @@ struct RummyUIManagerServices {
     // The settings menu the game manager builds (none until built) and refreshes.
     std::function<KVT::UI::KVTIPresentableUIView*()> preCacheSettingsMenu;
     std::function<void()> updateSettingsMenu;
+    // Asks (maybe later) whether a customer-service answer waits for the player.
+    std::function<void(std::function<void(bool waiting)>)> isCustomerServiceResponseWaiting;
     std::function<void()> reloadAvatarAssets;
     std::function<void()> playMeldBreakWarningSound;
     std::function<void()> playButtonTapSound;

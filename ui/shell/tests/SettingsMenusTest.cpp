@@ -5,6 +5,7 @@
 // once from the game's entries and shown, refreshed and dismissed.
 #include <gtest/gtest.h>
 
+#include "ui/framework/badges/KVTBadge.h"
 #include "ui/menus/KVTUIMenusTypes.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/listview/KVTListViewEntryModels.h"
@@ -191,6 +192,46 @@ TEST(SettingsMenuScroll, TheSortingPromptsMenuScrollsToTheSortingEntry) {
     fx.Settle();
     for (int i = 0; i < 20; ++i) fx.Step(0.05f);
     EXPECT_EQ(contentY(), 0.0f);
+}
+
+// A waiting customer-service answer badges the support entry in every
+// layout when the menu opens; the badging follows the answer's state.
+TEST(SettingsMenuScroll, AWaitingSupportAnswerBadgesItsEntry) {
+    ShellFixture fx(1280, 720);
+    RegisterUiMenusTypes(fx.world);
+    KVTListViewEntryModelList entries;
+    for (const char* id : {"Support", "Information"}) {
+        auto link = std::make_shared<KVTListViewEntryModelLink>();
+        link->ID = link->name = id;
+        entries.push_back(link);
+    }
+    KVTListViewController* menu = fx.shell->CreateSettingsMenu("SETTINGS", entries, nullptr);
+    ASSERT_NE(menu, nullptr);
+    auto& r = fx.shell->rummyServices();
+    r.preCacheSettingsMenu = [menu]() -> KVTIPresentableUIView* { return menu; };
+    std::function<void(bool)> reply;
+    r.isCustomerServiceResponseWaiting = [&reply](std::function<void(bool)> r) {
+        reply = std::move(r);
+    };
+    auto supportBadges = [menu] {
+        int n = 0;
+        menu->ForEachEntryWithID("Support", [&n](KVTListViewEntryBase& e) {
+            n += e.GetObject().FindInChildren<KVTBadge>(true) != nullptr;
+        });
+        return n;
+    };
+    fx.shell->ShowSettingsMenu();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(supportBadges(), 0) << "not before the answer";
+    reply(true);
+    EXPECT_EQ(supportBadges(), static_cast<int>(menu->GetInstancedLayouts().size()));
+
+    fx.shell->UpdateCustomerServiceBadging(false);
+    fx.world.RunFrame(0.0f);
+    EXPECT_EQ(supportBadges(), 0);
+    EXPECT_FALSE(fx.header().settingsBadge);
+    fx.shell->UpdateCustomerServiceBadging(true);
+    EXPECT_TRUE(fx.header().settingsBadge);
 }
 
 }  // namespace
