@@ -364,11 +364,12 @@ Avatars::RummyAvatarServices RummyPlayPlayer::Impl::AvatarServices(RummyPlayPlay
     };
     s.componentLoader = Avatars::MakeFileTextureLoader();
     s.definitionNeedsToBeSeen = &DefinitionNeedsToBeSeen;
-    // The ids of the avatars players may have: the choosable pictures'.
+    // The relaxed sprite ids of the avatars players may have: the
+    // choosable pictures'.
     s.allPlayerAvatarIds = [this] {
         std::vector<std::int32_t> ids;
         for (const auto& d : avatars->GetOfflineAvatarDefinitions())
-            if (d) ids.push_back(d->uniqueId);
+            if (d) ids.push_back(d->uniqueId + avatars->GetRelaxedAvatarSpriteIDOffset());
         return ids;
     };
     s.botDefinitions = [this] { return table.logic().MergeAllBotDefinitions(); };
