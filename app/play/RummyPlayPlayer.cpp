@@ -169,6 +169,24 @@ void ShowNicknameInputMessageBox(Rummy::UI::RummyUIManager& ui, const std::strin
     ui.ShowMessageBox(*box);
 }
 
+// The profile's own sounds; without them the error is logged at each lookup
+// and nothing plays.
+void PlayProfileSound(KVT::Audio::KVTAudioManager& audio, std::string_view hook) {
+    auto* hooks = audio.coreAudioHooks();
+    auto* profile = hooks ? hooks->GetSubHooks<KVT::Audio::TBXPlayerProfileAudioHooks>() : nullptr;
+    if (!profile) {
+        KVT::Common::KVTLogger::LogError("Player Profile | audio hooks are not defined.");
+        return;
+    }
+    if (auto* h = profile->Hook(hook)) audio.PlayAudioHook(h);
+}
+
+// The XP bar with the avatar button, when the UI manager has it.
+TBX::Profile::TBXProgressionBarController* ProgressionBarOf(RummyPlayShell& shell) {
+    auto* view = dynamic_cast<RummyPlayProgressionBar*>(shell.ui().progressionBarController);
+    return view ? view->bar() : nullptr;
+}
+
 // The permanent rewards store's "new" marks, when this build has a store.
 TBX::Profile::TBXIRewardsSeenStore* RewardsSeenStore() {
     return dynamic_cast<TBX::Profile::TBXIRewardsSeenStore*>(
@@ -239,16 +257,7 @@ struct RummyPlayPlayer::Impl {
     }
     // The profile's own sounds; without them the error is logged at each
     // lookup and nothing plays.
-    void ProfileSound(std::string_view hook) {
-        auto* hooks = audio.coreAudioHooks();
-        auto* profile =
-            hooks ? hooks->GetSubHooks<KVT::Audio::TBXPlayerProfileAudioHooks>() : nullptr;
-        if (!profile) {
-            KVT::Common::KVTLogger::LogError("Player Profile | audio hooks are not defined.");
-            return;
-        }
-        if (auto* h = profile->Hook(hook)) audio.PlayAudioHook(h);
-    }
+    void ProfileSound(std::string_view hook) { PlayProfileSound(audio, hook); }
     std::shared_ptr<Engine::Texture> PictureOf(const TBX::Avatars::TBXAvatarDefinition& d) {
         if (const auto* persisted =
                 dynamic_cast<const Avatars::RummyPersistedAvatarDefinition*>(&d))
@@ -283,10 +292,7 @@ struct RummyPlayPlayer::Impl {
         return path;
     }
     // The XP bar with the avatar button, when the UI manager has it.
-    TBX::Profile::TBXProgressionBarController* ProgressionBar() {
-        auto* view = dynamic_cast<RummyPlayProgressionBar*>(shell.ui().progressionBarController);
-        return view ? view->bar() : nullptr;
-    }
+    TBX::Profile::TBXProgressionBarController* ProgressionBar() { return ProgressionBarOf(shell); }
     const Bots::RummyBotDefinition* BotDefinition(std::int32_t uniqueId) {
         for (const auto* d : table.logic().GetAllBotDefinitions())
             if (const auto* bot = dynamic_cast<const Bots::RummyBotDefinition*>(d);
@@ -325,18 +331,26 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyPlayPlayer::Impl::Highlig
     if (!card || !card->isReportCardHighlightsShownInGameFlow()) return nullptr;
     auto stats = card->CalculateStatisticsToShowOnReportCard();
     if (stats.empty()) return nullptr;
+    // The step may outlive this part of the app in the end-of-game queue:
+    // its hooks reach only what outlives the queue (the audio, the shell)
+    // and find the report card anew.
     TBX::ReportCard::TBXReportCardHighlightsServices s;
-    s.playSound = [this](std::string_view hook) { ProfileSound(hook); };
+    KVT::Audio::KVTAudioManager& sounds = audio;
+    s.playSound = [&sounds](std::string_view hook) { PlayProfileSound(sounds, hook); };
     s.lookUpText = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
-    s.pickEmphasisText = [card] {
-        return card->GetConfiguration().GetRandomizedEmphasisAwardText([](int min, int max) {
+    s.pickEmphasisText = []() -> std::optional<std::string> {
+        auto* manager = TBXPlayerProfileManager::instance();
+        auto* current = manager ? manager->GetReportCardManager() : nullptr;
+        if (!current) return std::nullopt;
+        return current->GetConfiguration().GetRandomizedEmphasisAwardText([](int min, int max) {
             return KVT::Common::KVTUtil::GetSharedRandom().Next(min, max);
         });
     };
     auto& ui = shell.ui();
-    s.showProgressionBarInFront = [this, &ui] {
+    RummyPlayShell& appShell = shell;
+    s.showProgressionBarInFront = [&ui, &appShell] {
         ui.ShowProgressionUI(true, {});
-        if (auto* bar = ProgressionBar()) bar->BringToFront();
+        if (auto* bar = ProgressionBarOf(appShell)) bar->BringToFront();
     };
     s.setProgressionBarInteractable = [&ui](bool on) { ui.SetProgressUIInteractable(on); };
     auto step = std::make_shared<TBXReportCardHighlightsAnimationSequence>(
@@ -364,11 +378,12 @@ Avatars::RummyAvatarServices RummyPlayPlayer::Impl::AvatarServices(RummyPlayPlay
     };
     s.componentLoader = Avatars::MakeFileTextureLoader();
     s.definitionNeedsToBeSeen = &DefinitionNeedsToBeSeen;
-    // The ids of the avatars players may have: the choosable pictures'.
+    // The relaxed sprite ids of the avatars players may have: the
+    // choosable pictures'.
     s.allPlayerAvatarIds = [this] {
         std::vector<std::int32_t> ids;
         for (const auto& d : avatars->GetOfflineAvatarDefinitions())
-            if (d) ids.push_back(d->uniqueId);
+            if (d) ids.push_back(d->uniqueId + avatars->GetRelaxedAvatarSpriteIDOffset());
         return ids;
     };
     s.botDefinitions = [this] { return table.logic().MergeAllBotDefinitions(); };

@@ -181,6 +181,8 @@ public:
     // Pictures.
     std::shared_ptr<Engine::Texture> GetRelaxedAvatarForUniqueId(std::int32_t spriteId) const;
     std::shared_ptr<Engine::Texture> GetRelaxedAvatarForShortenedUniqueId(std::int32_t id) const;
+    // What turns a short picture id into its relaxed sprite id.
+    std::int32_t GetRelaxedAvatarSpriteIDOffset() const { return relaxedAvatarSpriteIDOffset; }
     std::shared_ptr<Engine::Texture> GetLeaguesAvatarForUniqueId(std::int32_t spriteId) const;
     // The pictures of the seats the game keeps as an array: none here.
     std::vector<std::shared_ptr<Engine::Texture>> GetAllPlayerAvatars() const override {

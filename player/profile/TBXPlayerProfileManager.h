@@ -1,7 +1,8 @@
 #pragma once
 // The card-game manager of the player profile: the gates other features test
 // before offering profile features, the report card it owns when the game's
-// factory makes one, the two remote switches and the three badge flags.
+// factory makes one (the game's own manager does), the two remote switches
+// and the three badge flags.
 // (The profile pages themselves are screens of the menus.)
 #include <functional>
 #include <memory>
@@ -45,8 +46,9 @@ public:
         return instance() && instance()->isPlayerProfileScreenViewable();
     }
     static bool Static_IsReportCardSystemSupported() {
-        return instance() && instance()->reportCardManager != nullptr;
+        return instance() && instance()->isReportCardCapabilityEnabled();
     }
+    bool isReportCardCapabilityEnabled() const { return reportCardManager != nullptr; }
 
     void DoFirstUpdate() override {
         if (reportCardManager) reportCardManager->DoFirstUpdate();

@@ -92,6 +92,40 @@ TEST(PlayApp, ADrivenTwoSeatGameEndsWithItsResultAndStatisticsSaved) {
     if (!HasFailure()) fs::remove_all(data);
 }
 
+// With the report card's highlights switched on, a game the person wins
+// shows them before its results; the driver closes them, the game ends and
+// the report card's records are in the saves.
+TEST(PlayApp, AWonGameShowsItsHighlightsAndKeepsTheReportCardsRecords) {
+    const fs::path data = FreshFolder("highlights");
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
+                                                  << "player_profile_screen_viewable = true\n"
+                                                  << "player_profile_highlights_viewable = true\n";
+    const ProcessRun run = RunRummy("--headless --data-dir " + data.string() +
+                                    " --auto-person --seed 6 --players 2 --target-score 40"
+                                    " --bot-delay 0.05 --frames 30000");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m,
+                                  std::regex(R"(game over: winner seat (-?\d+), totals (\d+) )")))
+        << run.out;
+    ASSERT_EQ(std::stoi(m[1]), 0) << "this seed's game is the person's";
+    const int total = std::stoi(m[2]);
+
+    auto config =
+        KVT::Platform::KVTAppConfiguration::LoadFromFile((data / "app-configuration.txt").string());
+    ASSERT_TRUE(config);
+    KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
+    KVT::Common::KVTStorageManager storage;
+    auto& reader = storage.GetAndReloadStorageReader(data.string());
+    EXPECT_EQ(reader.GetInt("KVTStat.rcWinStreakNow", 0), 1);
+    EXPECT_GE(reader.GetInt("KVTStat.rcBestRoundScoreBestEver", 0), 1);
+    EXPECT_LE(reader.GetInt("KVTStat.rcBestRoundScoreBestEver", 0), total);
+    // Closing the highlights marked them seen: the profile's badge follows.
+    EXPECT_TRUE(reader.GetBool("HAS_SEEN_PLAYER_PROFILE_GAME_HIGHLIGHTS_KEY", false));
+    if (!HasFailure()) fs::remove_all(data);
+}
+
 TEST(PlayApp, UnknownOptionsAndBadValuesPrintTheUsageAndExitWithTwo) {
     for (const char* args : {"--headless --no-such-option", "--headless --players 9",
                              "--headless --seed", "--headless --bot-delay soon"}) {
