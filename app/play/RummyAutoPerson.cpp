@@ -12,6 +12,7 @@
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
@@ -93,7 +94,17 @@ void RummyAutoPerson::Plan(const Model::RummyModelInput& input) {
     KVT::Common::KVTCard* card = table.GetCardObject(input.Cards().front());
     if (card == nullptr) return;
     float fx = 0, fy = 0, tx = 0, ty = 0;
-    if (!ScreenOf(card->GetTransform().Position(), fx, fy)) return;
+    // A hand card is pressed where it shows: in a fan its right part lies
+    // under the next card.
+    Engine::Vector3 press = card->GetTransform().Position();
+    if (const auto* hand = dynamic_cast<const Table::RummyHandCardStack*>(card->myStack.Get())) {
+        const int i = hand->GetCardIndex(*card);
+        if (KVT::Common::KVTCard* next = i >= 0 ? hand->Item(i + 1) : nullptr) {
+            const Engine::Rect mine = card->GetHitRect(), over = next->GetHitRect();
+            if (over.XMin() > mine.XMin()) press.x = (mine.XMin() + over.XMin()) * 0.5f;
+        }
+    }
+    if (!ScreenOf(press, fx, fy)) return;
     const int to = input.toStackIdx;
     ++variety_;
     if (to == person && (input.fromStackIdx == RummyPlayfield::DRAW_STACK_INDEX ||
@@ -108,6 +119,14 @@ void RummyAutoPerson::Plan(const Model::RummyModelInput& input) {
     }
     if (input.fromStackIdx != person) return;
     if (to == RummyPlayfield::DISCARD_STACK_INDEX) {
+        // A card of a meld in a manually arranged hand asks before it goes
+        // (the break-meld warning), which the driver does not answer: such a
+        // discard is handed over directly.
+        const auto* hand = table.handStack(person);
+        const auto* model = hand ? hand->handModel() : nullptr;
+        if (hand && hand->IsInManualSortMode() && model &&
+            model->IsCardInAMeld(input.Cards().front()))
+            return;
         if (ScreenOf(table.discardStack()->GetTransform().Position(), tx, ty))
             PlanDrag(fx, fy, tx, ty);
         return;
