@@ -471,6 +471,8 @@ void RummyHandCardStack::UpdateAllToReasonType(bool isRaising, int reasonKey,
             for (const auto& tween : GetCardRaiseAnimation(*card)) tween->Start();
         }
     }
+    // A record left without a reason goes once its card has been told.
+    std::erase_if(raisedCardsDict_, [](const auto& entry) { return !entry.second.AnyReason(); });
 }
 
 void RummyHandCardStack::PrepareHandToDrawCard(KVTCard& card) {
@@ -497,11 +499,7 @@ void RummyHandCardStack::OnCardsLoadedBeforeMove() {
 }
 
 void RummyHandCardStack::OnCardHasFinishedAnimatingDraw() {
-    std::vector<KVTCard*> changed;
-    UpdateAllToReasonType(false, RummyCardRaisedReasoning::RAISE_AFTER_DRAW_CARD_REASON_KEY,
-                          [&changed](KVTCard& card) { changed.push_back(&card); });
-    for (KVTCard* card : changed)
-        for (const auto& tween : GetCardRaiseAnimation(*card)) tween->Start();
+    UpdateAllToReasonType(false, RummyCardRaisedReasoning::RAISE_AFTER_DRAW_CARD_REASON_KEY);
 }
 
 std::vector<KVT::UI::KVTTweenerPtr> RummyHandCardStack::GetCardRaiseAnimation(KVTCard& card) {

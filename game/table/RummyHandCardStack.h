@@ -162,7 +162,7 @@ public:
     void RaiseLowerCards(const std::vector<KVTCard*>& cards, bool isRaising, int reasonKey);
     // Sets the reason's flag on every card that has a reason entry; onCardUpdate
     // runs for each card whose flag changed. Without a callback the changed
-    // cards animate to their slots.
+    // cards animate to their slots. A record left without a reason goes.
     void UpdateAllToReasonType(bool isRaising, int reasonKey,
                                const std::function<void(KVTCard&)>& onCardUpdate = {});
     // The person draws: the hand meld the card joins (or the card alone)

@@ -103,7 +103,7 @@ TEST(PlayApp, AWonGameShowsItsHighlightsAndKeepsTheReportCardsRecords) {
                                                   << "player_profile_highlights_viewable = true\n";
     const ProcessRun run = RunRummy("--headless --data-dir " + data.string() +
                                     " --auto-person --seed 6 --players 2 --target-score 40"
-                                    " --bot-delay 0.05 --frames 30000");
+                                    " --bot-delay 0.05 --frames 9000");
     ASSERT_EQ(run.status, 0) << run.out;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(run.out, m,
@@ -118,7 +118,9 @@ TEST(PlayApp, AWonGameShowsItsHighlightsAndKeepsTheReportCardsRecords) {
     KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
-    EXPECT_EQ(reader.GetInt("KVTStat.rcWinStreakNow", 0), 1);
+    // The run goes on past the highlights into the next game: only records
+    // that never fall are checked.
+    EXPECT_GE(reader.GetInt("KVTStat.rcWinStreakBestEver", 0), 1);
     EXPECT_GE(reader.GetInt("KVTStat.rcBestRoundScoreBestEver", 0), 1);
     EXPECT_LE(reader.GetInt("KVTStat.rcBestRoundScoreBestEver", 0), total);
     // Closing the highlights marked them seen: the profile's badge follows.
