@@ -67,7 +67,7 @@ public:
     void SetCrossPromoTrayAutoScrolling(bool on);
     // The component-wise largest promotion picture over the layouts of the
     // device, from (0, 0).
-    Engine::Vector2 GetResultsPromoImageSize(KVTLayout::LayoutDevices device) const;
+    Engine::Vector2 GetResultsPromoImageSize(KVTLayout::LayoutDevices device) const override;
     // Whether the puzzle-piece countdown shows: not for a daily deal, with
     // puzzle features on, not on an install day without a piece, the UI
     // wanting it, and puzzles left that cannot take a piece now.

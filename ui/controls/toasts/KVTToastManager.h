@@ -75,6 +75,11 @@ public:
 
     const std::optional<ToastDisplayInfo>& currentToastInfo() const { return _currentToastInfo; }
     KVTToastController* currentToastInstance() const { return _currentToastInstance.Get(); }
+    // The kept controller of a type once a toast of it has shown; none before.
+    KVTToastController* ToastInstanceOfType(ToastType type) const {
+        const auto index = static_cast<std::size_t>(type);
+        return index < toastInstances.size() ? toastInstances[index].Get() : nullptr;
+    }
     bool isToastTweeningIn() const { return _isToastTweeningIn; }
     bool isToastTweeningOut() const { return _isToastTweeningOut; }
     std::size_t PendingCount() const { return toastQueue.size(); }

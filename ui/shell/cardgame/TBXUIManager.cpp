@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "ui/shell/cardgame/TBXGoalsScreenController.h"
 #include "ui/shell/directory/TBXSubDefinitions.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 
@@ -22,6 +23,15 @@ TBXUIManager::TBXUIManager(Engine::World& world, KVTUIManagerServices services,
 
 TBXUIManager* TBXUIManager::TBXInstance() {
     return dynamic_cast<TBXUIManager*>(KVTUIManager::instance());
+}
+
+TBXGoalsScreenController* TBXUIManager::goalsScreenController() const {
+    return dynamic_cast<TBXGoalsScreenController*>(goalsScreen());
+}
+
+void TBXUIManager::HandleScreenResize() {
+    KVTUIManager::HandleScreenResize();
+    if (auto* goals = goalsScreenController()) goals->HandleScreenSizeChanged(currentLayout());
 }
 
 void TBXUIManager::DoFirstUpdate() {

@@ -21,6 +21,7 @@ class KVTFlowScreenController;
 namespace TBX::UI {
 
 class TBXCurtainTransitionView;
+class TBXGoalsScreenController;
 
 class TBXUIManager : public KVT::UI::KVTUIManager {
 public:
@@ -29,6 +30,8 @@ public:
 
     // The UI manager singleton when it is a card-game manager, else none.
     static TBXUIManager* TBXInstance();
+    // The kept goals screen when it is the card-game goals screen, else none.
+    TBXGoalsScreenController* goalsScreenController() const;
 
     // The game's side of the play menu; none leaves the play menu out.
     KVT::UI::KVTIPlayMenuFlow* playMenuFlow = nullptr;
@@ -50,6 +53,8 @@ public:
     std::function<bool()> isOnlineGameAwaitedOrPlayed;
 
     void DoFirstUpdate() override;
+    // Also hands the new layout to the kept card-game goals screen.
+    void HandleScreenResize() override;
     virtual void InitSupportedOrientations() = 0;
     virtual void OnMidGameScoreButtonPressed() = 0;
     virtual void InitToolbar();

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "game/base/services/KVTResultsView.h"
+#include "ui/layout/KVTLayout.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace Engine {
@@ -30,6 +32,8 @@ public:
                                      ModularContentPlacement placement,
                                      const std::vector<std::string>& templatePaths,
                                      std::function<void(Engine::Object&)> onInstantiate) = 0;
+    // Canvas size of the largest cross-promotion image among the device's layouts.
+    virtual Engine::Vector2 GetResultsPromoImageSize(KVTLayout::LayoutDevices device) const = 0;
 };
 
 }  // namespace KVT::UI

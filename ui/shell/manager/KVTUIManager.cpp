@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
@@ -223,6 +224,18 @@ Engine::Vector2 KVTUIManager::GetCrossPromoGetXImagePixelSize() {
             box->Init(currentLayout(), supportedLayouts());
             size = box->GetMainImageSizeForLayout(supportedLayouts().device);
         }
+    World().DestroyNow(holder);
+    return UIToScreenSpace(size);
+}
+
+Engine::Vector2 KVTUIManager::GetCrossPromoResultsImagePixelSize() {
+    if (resultsUIPrefab.empty()) return {};
+    Engine::Object& holder = World().CreateObject("ResultsMeasure");
+    holder.SetActive(false);
+    Engine::Vector2 size{};
+    if (const auto* results = InstantiateControllerFromTemplate<KVTIResultsScreen>(
+            *this, World(), resultsUIPrefab, &holder))
+        size = results->GetResultsPromoImageSize(supportedLayouts().device);
     World().DestroyNow(holder);
     return UIToScreenSpace(size);
 }

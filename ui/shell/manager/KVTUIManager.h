@@ -171,6 +171,8 @@ public:
     // the message box template's main image, and the toolbar tray's image.
     Engine::Vector2 GetCrossPromoGetXImagePixelSize();
     Engine::Vector2 GetCrossPromoTrayImagePixelSize() const;
+    // The results template's promotion image, measured like the message box's.
+    Engine::Vector2 GetCrossPromoResultsImagePixelSize();
     // The toolbar's opened cross-promotion tray follows the bar's new height.
     void OnBottomBarHeightChanged();
     // The camera the root canvas draws and takes touches through; none for
@@ -377,6 +379,10 @@ public:
         return KVTUIManager::GetAmountShouldShowOnGoalsBadge();
     }
     bool ShouldShowBadgeOnGoalsButton() const;
+    // The new-goals toast that badges the goals button itself when it lands
+    // is waiting: the kept NewGoals toast is that animated toast and the
+    // goals feature says one is queued.
+    bool IsNewGoalsToastQueued() const;
     void UpdateGoalsButtonBadgeIfNeeded();
 
     // [SECTION] level-up and the goals screen (KVTUIManagerGoals.cpp)

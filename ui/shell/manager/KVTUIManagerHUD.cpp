@@ -1,11 +1,15 @@
 // The HUD (header and toolbar shown and hidden together), the playfield
 // banner spaces, the play-button glow, the progression bar and the goals
 // badge count.
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "ui/controls/toasts/KVTNewGoalToastElement.h"
+#include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -282,8 +286,19 @@ bool KVTUIManager::ShouldShowBadgeOnGoalsButton() const {
 
 void KVTUIManager::UpdateGoalsButtonBadgeIfNeeded() {
     if (!KVTUIManagerServices::Ask(services().isGoalsEnabled)) return;
-    BadgeGoalsButton(ShouldShowBadgeOnGoalsButton() &&
-                     !KVTUIManagerServices::Ask(services().isNewGoalsToastQueued));
+    BadgeGoalsButton(ShouldShowBadgeOnGoalsButton() && !IsNewGoalsToastQueued());
+}
+
+bool KVTUIManager::IsNewGoalsToastQueued() const {
+    const KVTToastController* toast =
+        toastManager ? toastManager->ToastInstanceOfType(KVTToastManager::ToastType::NewGoals)
+                     : nullptr;
+    if (!toast) return false;
+    const auto& layouts = toast->GetInstancedLayouts();
+    const bool animatedToast = std::any_of(layouts.begin(), layouts.end(), [](auto* e) {
+        return dynamic_cast<const KVTNewGoalToastElement*>(e) != nullptr;
+    });
+    return animatedToast && KVTUIManagerServices::Ask(services().isNewGoalsToastQueued);
 }
 
 // [timed-event toolbar]

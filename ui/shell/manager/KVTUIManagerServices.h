@@ -91,6 +91,7 @@ struct KVTUIManagerServices {
     std::function<bool()> goalsHaveOldGoals;
     std::function<bool()> goalsTutorialShown;
     std::function<bool()> goalAnimationsEnabled;
+    // The goals feature's flag: a new-goals toast waits or is queued.
     std::function<bool()> isNewGoalsToastQueued;
 
     // Daily challenges, leaderboards and solution replay (game logic).

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -17,6 +19,7 @@
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/TBXPlayerScreensTypes.h"
+#include "ui/shell/cardgame/TBXGoalsScreenController.h"
 #include "ui/shell/screens/KVTGoalsController.h"
 #include "ui/shell/screens/KVTLevelUpController.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -106,6 +109,8 @@ TEST(FeatureScreens, LevelUpConfirmsOnceThenGoes) {
 }
 
 struct GoalsFixture : ShellFixture {
+    explicit GoalsFixture(std::string_view extraDirectory = {})
+        : ShellFixture(1080, 1920, true, false, extraDirectory) {}
     struct Goals : KVT::Testing::RecordingGoalsManager {
         int evaluations = 0;
         void EvaluateGoals() override { ++evaluations; }
@@ -118,12 +123,49 @@ struct GoalsFixture : ShellFixture {
     } scheduler;
 };
 
+// A card-game goals screen that counts the layouts it is handed.
+class CountingCardGameGoals : public TBX::UI::TBXGoalsScreenController {
+public:
+    static void DescribeFields(Engine::FieldTable<CountingCardGameGoals>& t) {
+        auto base = t.As<KVT::UI::KVTGoalsController>();
+        KVT::UI::KVTGoalsController::DescribeFields(base);
+    }
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) override {
+        ++resizes;
+        TBXGoalsScreenController::HandleScreenSizeChanged(layout);
+    }
+    int resizes = 0;
+};
+
+TEST(FeatureScreens, TheCardGameGoalsScreenIsRecognisedAndKeptInStepWithTheScreen) {
+    GoalsFixture fx(R"({"entries": {"goalsMainMenuPath": "tests/CardGameGoals"}})");
+    fx.world.Registry().Register<CountingCardGameGoals>("CountingCardGameGoals");
+    auto goalsTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects":[{"name":"Goals","active":false,"components":[{"type":"RectTransform"},{"type":"CountingCardGameGoals","layoutPrefabs":["shell/screens/KVTGoalsElement"]}]}]})",
+        "tests/CardGameGoals.json");
+    fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json",
+                                                        goalsTemplate);
+    EXPECT_EQ(fx.shell->goalsScreenController(), nullptr) << "none before the first opening";
+    auto* screen = dynamic_cast<CountingCardGameGoals*>(fx.shell->ShowGoalsUI(nullptr, false));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(fx.shell->goalsScreenController(), screen);
+    fx.Settle();
+    screen->currentlyDisplayedElement->doneButton->onClick.Invoke();
+    fx.Settle();
+    // Kept off screen, it still follows a turn of the screen.
+    const int before = screen->resizes;
+    fx.world.GetScreen().SetSize(1920, 1080);
+    fx.shell->HandleScreenResize();
+    EXPECT_GT(screen->resizes, before);
+}
+
 TEST(FeatureScreens, GoalsScreenIsKeptAndTakesEachOpeningsCallbacks) {
     GoalsFixture fx;
     int first = 0, second = 0;
     KVTIGoalsScreen* screen = fx.shell->ShowGoalsUI([&] { ++first; }, false);
     auto* goals = dynamic_cast<KVT::UI::KVTGoalsController*>(screen);
     ASSERT_NE(goals, nullptr);
+    EXPECT_EQ(fx.shell->goalsScreenController(), nullptr) << "not the card game's own screen";
     EXPECT_EQ(fx.goals.evaluations, 1);
     EXPECT_EQ(fx.game.pauses, 1);
     EXPECT_EQ(fx.scheduler.tags, (std::vector{KVT::Common::KVTSmartNotificationTag::Goals}));

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
 #include "ui/shell/manager/KVTIGoalsTutorialPopup.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -34,6 +35,12 @@ TEST(ShellPassThroughs, CrossPromotionSizesAreInScreenPixels) {
     EXPECT_GT(image.y, 0.0f);
     EXPECT_EQ(fx.world.FindComponent<KVTMessageBoxController>(true), nullptr)
         << "the measured copy is gone";
+    // Without a results template, or with one that has no results screen, the
+    // results image has no size and the measuring copy leaves nothing behind.
+    EXPECT_EQ(fx.shell->GetCrossPromoResultsImagePixelSize(), Engine::Vector2(0, 0));
+    fx.shell->resultsUIPrefab = KVT::UI::MESSAGE_BOX_TEMPLATE;
+    EXPECT_EQ(fx.shell->GetCrossPromoResultsImagePixelSize(), Engine::Vector2(0, 0));
+    EXPECT_EQ(fx.world.FindComponent<KVTMessageBoxController>(true), nullptr);
     const int before = fx.toolbar().trayRepositions;
     fx.shell->OnBottomBarHeightChanged();
     EXPECT_EQ(fx.toolbar().trayRepositions, before + 1);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/ObjectTemplate.h"
+#include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -68,9 +70,31 @@ TEST(ToolbarAndHUD, BadgeListenersAreHeldOnceAndToldAtOnce) {
     fx.shell->services().goalsTutorialShown = [] { return false; };
     fx.shell->UpdateGoalsButtonBadgeIfNeeded();
     EXPECT_EQ(fx.toolbar().goalsBadge, 1);
+    // The goals feature's flag holds the badge back only once the kept
+    // NewGoals toast is the animated toast that badges the button itself.
     fx.shell->services().isNewGoalsToastQueued = [] { return true; };
     fx.shell->UpdateGoalsButtonBadgeIfNeeded();
+    EXPECT_FALSE(fx.shell->IsNewGoalsToastQueued());
+    EXPECT_EQ(fx.toolbar().goalsBadge, 1);
+    KVTToastManager toasts{*fx.shell};
+    toasts.toastPrefabs[static_cast<int>(KVTToastManager::ToastType::NewGoals)] =
+        fx.world.GetResources().Load<Engine::ObjectTemplate>("ui/toasts/KVTNewGoalToast");
+    fx.shell->toastManager = &toasts;
+    struct Unhook {
+        KVTUIManager* shell;
+        ~Unhook() { shell->toastManager = nullptr; }
+    } unhook{fx.shell.get()};
+    EXPECT_FALSE(fx.shell->IsNewGoalsToastQueued()) << "no NewGoals toast kept yet";
+    ASSERT_TRUE(toasts.EnqueueToast(
+        KVTToastManager::ToastType::NewGoals,
+        std::make_shared<KVTToastConfig>("New goals", ToastImages::None, 4.0f)));
+    for (int i = 0; i < 3; ++i) fx.Step();
+    ASSERT_NE(toasts.ToastInstanceOfType(KVTToastManager::ToastType::NewGoals), nullptr);
+    EXPECT_TRUE(fx.shell->IsNewGoalsToastQueued());
+    fx.shell->UpdateGoalsButtonBadgeIfNeeded();
     EXPECT_EQ(fx.toolbar().goalsBadge, -1);
+    fx.shell->services().isNewGoalsToastQueued = [] { return false; };
+    EXPECT_FALSE(fx.shell->IsNewGoalsToastQueued());
 }
 
 TEST(ToolbarAndHUD, HidingTheHUDDeactivatesBothOnceBothHaveFinished) {
