@@ -8,7 +8,6 @@
 
 #include "engine/math/Vector2.h"
 #include "game/base/services/KVTResultsView.h"
-#include "ui/layout/KVTLayout.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace Engine {
