@@ -202,13 +202,10 @@ void MarkDefinitionSeen(std::int32_t uniqueId) {
     if (auto* store = RewardsSeenStore()) store->UpdateRewardNeedsToBeSeenStatus(uniqueId, false);
 }
 
-// The emotes of the emote manager's catalogue still to be seen.
+// The emote manager's "new" badge (none without an emote manager).
 bool HasEmoteDefinitionsNeededToBeBadged() {
-    auto* emotes = TBX::Emotes::TBXEmoteManager::instance();
-    if (!emotes) return false;
-    std::vector<std::int32_t> ids;
-    for (const auto& d : emotes->configuration().definitions) ids.push_back(d.uniqueId);
-    return TBX::Profile::HasDefinitionsNeededToBeBadged(RewardsSeenStore(), ids);
+    const auto* emotes = TBX::Emotes::TBXEmoteManager::instance();
+    return emotes && emotes->HasEmoteDefinitionsNeededToBeBadged();
 }
 
 // The person's game as the report card reads it (seat 0); none while the
@@ -480,14 +477,10 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
     s.markAvatarSeen = &MarkDefinitionSeen;
     s.hatNeedsToBeSeen = &DefinitionNeedsToBeSeen;
     s.markHatSeen = &MarkDefinitionSeen;
-    s.emotesNeedToBeSeen = &HasEmoteDefinitionsNeededToBeBadged;
     // Online play is not part of this game: the composed-avatar tab stays off.
     s.onlinePlayEnabled = [] { return false; };
     s.emotesSupported = [this] { return manager.emotesSupported; };
-    s.emotesNeedToBeSeen = [] {
-        const auto* emotes = TBX::Emotes::TBXEmoteManager::instance();
-        return emotes && emotes->HasEmoteDefinitionsNeededToBeBadged();
-    };
+    s.emotesNeedToBeSeen = &HasEmoteDefinitionsNeededToBeBadged;
     s.onlineCatalogue = &options.onlineAvatarDefinitions;
     s.usersOnlineAvatar = [this] { return avatars->GetUsersOnlineAvatarData(); };
     s.setUsersOnlineAvatar = [this](const TBX::Avatars::TBXOnlineAvatarData& data) {
@@ -540,6 +533,9 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
 
     p.profile = profile ? std::move(profile) : TBXPlayerProfileManager::Create({});
     p.profile->LoadFirebaseRemoteCallback(&ConfiguredSwitch);
+    // The emote manager asks the same rewards store which emotes are new.
+    if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance())
+        emotes->definitionNeedsToBeSeen = &DefinitionNeedsToBeSeen;
     RummyAvatarManager& avatarManager = *p.avatars;
     p.profile->SetCosmeticBadgeTests(
         {[&avatarManager] { return avatarManager.HasOfflineAvatarDefinitionsNeededToBeBadged(); },

@@ -4,9 +4,9 @@
 // attached yet): a driven game runs until the person's turn of a late round, the driver then holds,
 // and the frames that follow are timed and their heap allocations counted (the table stands still,
 // as it does while the person thinks, so the raster redraws only what changes). Reported: the median
-// and 90th percentile frame time and the allocations per frame (two in the run, when an
-// opponent's speech bubble finishes and its request's callbacks are copied to be run; the
-// HUD's pulses, flashes and counts reuse their storage; the other frames allocate nothing). The
+// and 90th percentile frame time and the allocations per frame (none: a finishing speech
+// bubble runs its request's callbacks in place, and the HUD's pulses, flashes and counts
+// reuse their storage). The
 // raster's cost of a frame drawn whole is measured by the table and engine frame benchmarks.
 #include <benchmark/benchmark.h>
 

@@ -17,6 +17,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/events/KVTEvent.h"
 #include "foundations/time/DateTime.h"
@@ -251,6 +252,9 @@ public:
     TBXEmoteParticleBursts celebrations;
     std::vector<Engine::Vector3> bubbleWorldPositions;
     Engine::Vector3 celebrationFocusPoint;
+    // Where on the screen the bursts aim, in viewport units (the bubbles'
+    // view turns it into celebrationFocusPoint).
+    Engine::Vector2 celebrationFocusViewportPoint{0.5f, 0.5f};
     struct LastShown {
         float time = 0.0f;
         int seat = -1;

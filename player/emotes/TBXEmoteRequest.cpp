@@ -17,7 +17,7 @@ TBXEmoteRequest::TBXEmoteRequest(std::int32_t argEmoteId, float argDuration, boo
       playDefaultSound(argPlayDefaultSound),
       priority(argPriority),
       isFromBot(argIsFromBot) {
-    if (finished) emoteFinishedShowingCallback.push_back(std::move(finished));
+    if (finished) emoteFinishedShowingCallback.Add(std::move(finished));
 }
 
 TBXEmoteRequest& TBXEmoteRequest::WithIsFromBot() {
@@ -45,34 +45,43 @@ TBXEmoteRequest& TBXEmoteRequest::OverrideLineId(std::int32_t id) {
     return *this;
 }
 TBXEmoteRequest& TBXEmoteRequest::WithEmoteWasQueuedCallback(Callback callback) {
-    if (callback) emoteWasQueuedCallback.push_back(std::move(callback));
+    if (callback) emoteWasQueuedCallback.Add(std::move(callback));
     return *this;
 }
 TBXEmoteRequest& TBXEmoteRequest::WithEmoteStartedShowingCallback(Callback callback) {
-    if (callback) emoteStartedShowingCallback.push_back(std::move(callback));
+    if (callback) emoteStartedShowingCallback.Add(std::move(callback));
     return *this;
 }
 TBXEmoteRequest& TBXEmoteRequest::WithEmoteFinishedShowingCallback(Callback callback) {
-    if (callback) emoteFinishedShowingCallback.push_back(std::move(callback));
+    if (callback) emoteFinishedShowingCallback.Add(std::move(callback));
     return *this;
 }
 
-namespace {
-// Copies first: a callback may add further callbacks to the request.
-void RunAll(const std::vector<TBXEmoteRequest::Callback>& callbacks) {
-    const auto copy = callbacks;
-    for (const auto& c : copy) c();
+void TBXEmoteRequest::CallbackList::Add(Callback callback) {
+    (running > 0 ? added : callbacks).push_back(std::move(callback));
 }
-}  // namespace
+
+// Runs the callbacks there were when it began, by index: a nested run of the
+// same list (a callback that ends the request again) reads the same
+// unchanged vector. Storage is reused, so a run allocates nothing unless
+// callbacks were added during it.
+void TBXEmoteRequest::CallbackList::Run() {
+    const std::size_t count = callbacks.size();
+    ++running;
+    for (std::size_t i = 0; i < count; ++i) callbacks[i]();
+    if (--running > 0 || added.empty()) return;
+    for (Callback& c : added) callbacks.push_back(std::move(c));
+    added.clear();
+}
 
 void TBXEmoteRequest::RunQueuedCallbacks() const {
-    RunAll(emoteWasQueuedCallback);
+    emoteWasQueuedCallback.Run();
 }
 void TBXEmoteRequest::RunStartedCallbacks() const {
-    RunAll(emoteStartedShowingCallback);
+    emoteStartedShowingCallback.Run();
 }
 void TBXEmoteRequest::RunFinishedCallbacks() const {
-    RunAll(emoteFinishedShowingCallback);
+    emoteFinishedShowingCallback.Run();
 }
 
 TBXEmoteRequest::Ptr TBXEmoteRequest::GetDefaultRequest(std::int32_t emoteId) {

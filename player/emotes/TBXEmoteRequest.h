@@ -85,9 +85,22 @@ public:
     bool suppressAutomaticCelebrationEffects = false;
 
 private:
-    std::vector<Callback> emoteWasQueuedCallback;
-    std::vector<Callback> emoteStartedShowingCallback;
-    std::vector<Callback> emoteFinishedShowingCallback;
+    // One kind of callback. The list runs in place, without a copy: callbacks
+    // added while it runs wait in `added` (so the running ones never move) and
+    // join the list, after the others, once its outermost run is over.
+    struct CallbackList {
+        std::vector<Callback> callbacks;
+        std::vector<Callback> added;
+        int running = 0;
+
+        void Add(Callback callback);
+        void Run();
+    };
+
+    // Running is not a change of the request; the lists only grow while it runs.
+    mutable CallbackList emoteWasQueuedCallback;
+    mutable CallbackList emoteStartedShowingCallback;
+    mutable CallbackList emoteFinishedShowingCallback;
 };
 
 }  // namespace TBX::Emotes

@@ -157,10 +157,14 @@ void RummyPlayerBubbleController::ReportBubbleWorldPositions() {
             worlds[static_cast<std::size_t>(b)] = bubble->GetObject().GetTransform().Position();
     if (auto* scoring = GetCurrentLayoutScoringBubble())
         worlds.back() = scoring->GetObject().GetTransform().Position();
-    // The screen's centre: the middle of the canvas the bubbles stand on.
+    // The bursts' focus on the canvas the bubbles stand on (its middle unless
+    // the bursts' template says otherwise).
     if (const auto* rect = Engine::UI::RectTransform::Of(GetObject())) {
         const auto corners = rect->GetWorldCorners();
-        manager_->celebrationFocusPoint = (corners[0] + corners[2]) * 0.5f;
+        const Engine::Vector2 f = manager_->celebrationFocusViewportPoint;
+        const Engine::Vector3 span = corners[2] - corners[0];
+        manager_->celebrationFocusPoint =
+            corners[0] + Engine::Vector3(span.x * f.x, span.y * f.y, span.z * 0.5f);
     }
 }
 

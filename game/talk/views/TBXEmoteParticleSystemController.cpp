@@ -1,6 +1,7 @@
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "game/talk/views/TBXEmoteSprites.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "ui/controls/effects/KVTEngineParticleQueue.h"
@@ -20,19 +22,68 @@ using KVT::Effects::KVTEngineParticles;
 TBXEmoteParticleSystemController::TBXEmoteParticleSystemController() = default;
 TBXEmoteParticleSystemController::~TBXEmoteParticleSystemController() = default;
 
+void TBXEmoteParticleSystemElement::DescribeFields(
+    Engine::FieldTable<TBXEmoteParticleSystemElement>& t) {
+    t.Field("layoutType", &TBXEmoteParticleSystemElement::layoutType)
+        .Field("emoteBurstTemplate", &TBXEmoteParticleSystemElement::emoteBurstTemplate)
+        .Field("particleSystemRotationFocusPoint",
+               &TBXEmoteParticleSystemElement::particleSystemRotationFocusPoint);
+}
+
 void TBXEmoteParticleSystemController::Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style,
                                             float worldPerUnit, TBXEmoteSprites& sprites) {
     manager_ = &manager;
     sprites_ = &sprites;
+    Engine::Object* source = BurstFromTemplate(worldPerUnit);
+    if (source == nullptr) {
+        source = &BurstFromStyle(style, worldPerUnit);
+    } else if (const auto* emitter = source->Find<Engine::ParticleEmitter>()) {
+        // A burst expires when its effect is over.
+        manager.celebrations.burstDuration = emitter->Settings().duration;
+    }
+    source->SetLayer(GetObject().Layer());
+    auto* effect = source->Find<KVTEngineParticles>();
+    if (effect == nullptr) effect = &source->Add<KVTEngineParticles>();
+    if (effect->managedParticleSystems.empty()) effect->managedParticleSystems.emplace_back(source);
+    // The burst effect the pool copies waits inactive.
+    source->SetActive(false);
+    queue_ = std::make_unique<KVT::Effects::KVTEngineParticleQueue>(effect, &GetObject());
+    queue_->OnEnable();
+}
+
+Engine::Object* TBXEmoteParticleSystemController::BurstFromTemplate(float worldPerUnit) {
     auto& world = GetWorld();
-    // The burst effect the pool copies: it waits inactive.
-    Engine::Object& source = world.CreateObject("EmoteBurstTemplate", GetObject());
-    source.SetLayer(GetObject().Layer());
+    // The template names the talk views' own types: they are registered
+    // before it is read, whoever set the world up.
+    RegisterTalkViewTypes(world);
+    auto found = world.GetResources().Load<Engine::ObjectTemplate>(TEMPLATE_PATH);
+    if (!found) return nullptr;
+    Engine::Object* body = world.Instantiate(*found, &GetObject());
+    auto* element = body ? body->Find<TBXEmoteParticleSystemElement>() : nullptr;
+    Engine::Object* source = element ? element->emoteBurstTemplate.Get() : nullptr;
+    auto* emitter = source ? source->Find<Engine::ParticleEmitter>() : nullptr;
+    if (emitter == nullptr) {
+        if (body) world.Destroy(*body);
+        return nullptr;
+    }
+    body->SetLayer(GetObject().Layer());
+    manager_->celebrationFocusViewportPoint = element->particleSystemRotationFocusPoint;
+    // The template's lengths are in style units.
+    Engine::ParticleSettings& s = emitter->Settings();
+    s.speed = {s.speed.min * worldPerUnit, s.speed.max * worldPerUnit};
+    s.startSize = {s.startSize.min * worldPerUnit, s.startSize.max * worldPerUnit};
+    s.endSize *= worldPerUnit;
+    return source;
+}
+
+Engine::Object& TBXEmoteParticleSystemController::BurstFromStyle(const TBXTalkViewStyle& style,
+                                                                 float worldPerUnit) {
+    Engine::Object& source = GetWorld().CreateObject("EmoteBurstTemplate", GetObject());
     auto& emitter = source.Add<Engine::ParticleEmitter>();
     Engine::ParticleSettings& s = emitter.Settings();
     s.loop = false;
     s.playOnStart = false;
-    s.duration = manager.celebrations.burstDuration;
+    s.duration = manager_->celebrations.burstDuration;
     s.lifetime = style.burstLifetime;
     s.rate = 0;
     s.burst = style.burstCount;
@@ -45,11 +96,7 @@ void TBXEmoteParticleSystemController::Init(TBXEmoteManager& manager, const TBXT
     s.gravityModifier = 0;
     s.worldSpace = true;
     emitter.SetSortingOrder(1000);
-    auto& effect = source.Add<KVTEngineParticles>();
-    effect.managedParticleSystems.emplace_back(&source);
-    source.SetActive(false);
-    queue_ = std::make_unique<KVT::Effects::KVTEngineParticleQueue>(&effect, &GetObject());
-    queue_->OnEnable();
+    return source;
 }
 
 float TBXEmoteParticleSystemController::DrawingDepth() const {

@@ -4,11 +4,15 @@
 // pool), placed at its bubble, turned to fly toward the screen's centre and
 // carrying the emote's picture; it goes back to the pool when the manager
 // lets the burst expire or clears it.
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 
 namespace KVT::Effects {
 class KVTEngineParticleQueue;
@@ -21,12 +25,29 @@ class TBXEmoteManager;
 class TBXEmoteSprites;
 struct TBXTalkViewStyle;
 
+// The celebration bursts as drawn from their screen template: the burst
+// effect the pool copies (an inactive object with a particle emitter, its
+// sizes and speeds in style units) and the point, in viewport units, the
+// bursts aim at.
+class TBXEmoteParticleSystemElement : public Engine::Component {
+public:
+    static void DescribeFields(Engine::FieldTable<TBXEmoteParticleSystemElement>& t);
+
+    // The layouts the element serves (-1: any).
+    std::vector<std::int32_t> layoutType;
+    Engine::Handle<Engine::Object> emoteBurstTemplate;
+    Engine::Vector2 particleSystemRotationFocusPoint{0.5f, 0.5f};
+};
+
 class TBXEmoteParticleSystemController : public Engine::Component {
 public:
+    static constexpr const char* TEMPLATE_PATH = "talk/TBXEmoteParticleSystemElement";
+
     TBXEmoteParticleSystemController();
     ~TBXEmoteParticleSystemController() override;
 
-    // The burst effect under this object, drawn on this object's layer;
+    // The burst effect under this object, drawn on this object's layer:
+    // the template's when it is there, else one built from the style;
     // `worldPerUnit` is the world length of one style unit.
     void Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style, float worldPerUnit,
               TBXEmoteSprites& sprites);
@@ -45,6 +66,9 @@ private:
         Engine::Handle<KVT::Effects::KVTEngineParticles> particles;
         float expiresAt = 0.0f;
     };
+    // The template's burst effect, scaled to the world (none without it).
+    Engine::Object* BurstFromTemplate(float worldPerUnit);
+    Engine::Object& BurstFromStyle(const TBXTalkViewStyle& style, float worldPerUnit);
     void Release(Active& active);
     float DrawingDepth() const;
 

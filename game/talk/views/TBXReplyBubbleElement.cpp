@@ -1,5 +1,7 @@
 #include "game/talk/views/TBXReplyBubbleElement.h"
 
+#include "game/talk/views/TBXEmoteParticleSystemController.h"
+
 #include <utility>
 
 #include "engine/anim/AnimationClipField.h"
@@ -49,6 +51,7 @@ void RegisterTalkViewTypes(Engine::World& world) {
     auto& r = world.Registry();
     r.Register<Engine::Anim::ClipAnimationComponent>("ClipAnimationComponent");
     r.Register<TBXReplyBubbleElement>("TBXReplyBubbleElement");
+    r.Register<TBXEmoteParticleSystemElement>("TBXEmoteParticleSystemElement");
 }
 
 }  // namespace TBX::Emotes

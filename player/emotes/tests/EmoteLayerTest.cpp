@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +23,7 @@
 #include "player/emotes/TBXEmoteMenu.h"
 #include "player/emotes/TBXEmoteParticleBursts.h"
 #include "player/emotes/TBXReplyBubble.h"
+#include "player/profile/TBXPlayerProfileManager.h"
 
 using namespace TBX::Emotes;
 using Config = TBXEmoteTextBanterConfiguration;
@@ -733,4 +736,52 @@ TEST_F(EmoteLayer, ThePersonsEmoteBlocksTheMenuWhileItShowsAndATouchOutsideClose
     screens.showing = true;
     emotes.OnTouchEnded({3.0f, 0.0f, 0.0f});
     EXPECT_TRUE(screens.showing);
+}
+
+// The callbacks run in place: one added while its list runs waits for the
+// next run, in order after the others, and a nested run of the same list
+// runs only what was there.
+TEST(EmoteRequest, CallbacksAddedWhileTheirListRunsJoinAfterItAndNestedRunsSeeTheSameList) {
+    auto request = std::make_shared<TBXEmoteRequest>(1000, 1.0f, false, false,
+                                                     TBXEmoteRequest::UNSET, nullptr);
+    std::vector<std::string> ran;
+    int depth = 0;
+    request->WithEmoteFinishedShowingCallback([&] {
+        ran.push_back("first");
+        request->WithEmoteFinishedShowingCallback([&] { ran.push_back("added"); });
+        if (depth++ == 0) request->RunFinishedCallbacks();
+    });
+    request->WithEmoteFinishedShowingCallback([&] { ran.push_back("second"); });
+    request->RunFinishedCallbacks();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "first", "second", "second"}));
+
+    ran.clear();
+    depth = 1;
+    request->RunFinishedCallbacks();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "added", "added"}));
+    // The other lists stay apart.
+    int started = 0;
+    request->WithEmoteStartedShowingCallback([&] { ++started; });
+    request->RunQueuedCallbacks();
+    request->RunStartedCallbacks();
+    EXPECT_EQ(started, 1);
+}
+
+// The emotes' "new" badge: only while the profile screen is offered, and
+// only for emotes the rewards store still has as unseen.
+TEST_F(EmoteLayer, TheNewBadgeAsksTheRewardsStoreOnlyWhileTheProfileIsOffered) {
+    std::set<std::int32_t> unseen = {1100};
+    emotes.definitionNeedsToBeSeen = [&unseen](std::int32_t id) { return unseen.count(id) > 0; };
+    EXPECT_FALSE(emotes.HasEmoteDefinitionsNeededToBeBadged()) << "no profile manager";
+    emotes.definitionNeedsToBeSeen = nullptr;
+    auto profile = TBX::Profile::TBXPlayerProfileManager::Create({});
+    profile->LoadFirebaseRemoteCallback([](std::string_view, bool) { return true; });
+    EXPECT_FALSE(emotes.HasEmoteDefinitionsNeededToBeBadged()) << "no rewards store";
+    emotes.definitionNeedsToBeSeen = [&unseen](std::int32_t id) { return unseen.count(id) > 0; };
+    EXPECT_TRUE(emotes.HasEmoteDefinitionsNeededToBeBadged());
+    unseen = {4242};  // not one of the emotes
+    EXPECT_FALSE(emotes.HasEmoteDefinitionsNeededToBeBadged());
+    profile.reset();
+    unseen = {1000};
+    EXPECT_FALSE(emotes.HasEmoteDefinitionsNeededToBeBadged()) << "the profile has gone";
 }

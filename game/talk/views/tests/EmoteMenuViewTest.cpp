@@ -408,3 +408,68 @@ TEST_F(ReplyBubbleTemplate, TheAssetCarriesTheButtonAndClipsThatGrowAndShrinkThe
 }
 
 }  // namespace
+
+namespace {
+
+using BurstTemplate = EmoteMenuView;
+
+// The celebration bursts' screen template: the pool copies the asset's burst
+// effect (its lengths scaled from style units), a burst expires with the
+// effect's duration, and the bursts aim at the template's focus point.
+TEST_F(BurstTemplate, TheAssetsBurstEffectIsCopiedAndAimsAtItsFocusPoint) {
+    std::ifstream in(std::string(RUMMY_SOURCE_DIR) +
+                     "/assets/talk/TBXEmoteParticleSystemElement.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string asset = text.str();
+    const std::string centre = "\"particleSystemRotationFocusPoint\": [0.5, 0.5]";
+    ASSERT_NE(asset.find(centre), std::string::npos);
+    asset.replace(asset.find(centre), centre.size(),
+                  "\"particleSystemRotationFocusPoint\": [0.25, 0.75]");
+    TBX::Emotes::RegisterTalkViewTypes(*world);
+    auto found = Engine::ObjectTemplate::FromText(asset, "TBXEmoteParticleSystemElement.json");
+    ASSERT_NE(found, nullptr);
+    world->GetResources().Add(TBX::Emotes::TBXEmoteParticleSystemController::TEMPLATE_PATH,
+                              found);
+
+    // The screen is made again, now from its template.
+    Engine::Object& canvasObject = hud->canvas->GetObject();
+    world->Destroy(bursts->GetObject());
+    Engine::Object& burstObject = world->CreateObject("EmoteBursts", canvasObject);
+    burstObject.SetLayer(canvasObject.Layer());
+    bursts = &burstObject.Add<TBX::Emotes::TBXEmoteParticleSystemController>();
+    const float worldPerUnit = 720.0f * canvasObject.GetTransform().LossyScale().x;
+    emotes->celebrations.burstDuration = 0.0f;
+    bursts->Init(*emotes, style, worldPerUnit, *sprites);
+    uiManager->optionalParticleSystemsController = bursts;
+    EXPECT_FLOAT_EQ(emotes->celebrations.burstDuration, 1.5f);
+    EXPECT_FLOAT_EQ(emotes->celebrationFocusViewportPoint.x, 0.25f);
+    EXPECT_FLOAT_EQ(emotes->celebrationFocusViewportPoint.y, 0.75f);
+    RunFrames(1);  // the bubbles report the focus with their positions each frame
+
+    auto request = TBXEmoteRequest::GetDefaultRequest(1000);
+    request->usesCelebrationEffect = true;
+    emotes->TryPlayEmote(0, request);
+    RunFrames(3);
+    ASSERT_EQ(bursts->ActiveBurstCount(), 1u);
+    auto& o = bursts->ActiveBurst(0)->GetObject();
+    const auto* emitter = o.Find<Engine::ParticleEmitter>();
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_EQ(emitter->Settings().burst, 14);
+    EXPECT_NEAR(emitter->Settings().speed.max, 0.6f * worldPerUnit, 1e-3f);
+    EXPECT_GT(emitter->ParticleCount(), 0);
+    // The focus: a quarter across the canvas and three quarters up.
+    const auto corners = Engine::UI::RectTransform::Of(canvasObject)->GetWorldCorners();
+    const auto focus = emotes->celebrationFocusPoint;
+    EXPECT_NEAR(focus.x, corners[0].x + 0.25f * (corners[2].x - corners[0].x), 0.01f);
+    EXPECT_NEAR(focus.y, corners[0].y + 0.75f * (corners[2].y - corners[0].y), 0.01f);
+    const auto at = o.GetTransform().Position();
+    const auto up = o.GetTransform().Rotation() * Engine::Vector3::Up();
+    const auto toFocus = focus - at;
+    EXPECT_GT(up.x * toFocus.x + up.y * toFocus.y, 0.99f * std::hypot(toFocus.x, toFocus.y));
+    RunFrames(static_cast<int>(1.5f / 0.05f) + 2);
+    EXPECT_EQ(bursts->ActiveBurstCount(), 0u);
+    emotes->GetBubble(0)->Hide();
+}
+
+}  // namespace
