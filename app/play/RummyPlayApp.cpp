@@ -47,6 +47,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
 #include "engine/ui/UiTypes.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
@@ -395,6 +396,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     settings.resourceRoot = assets;
     settings.filesFolder = data;
     World world(settings);
+    // The app runs as the Android game it is: phone or tablet follows the
+    // screen's size and DPI.
+    world.GetScreen().SetPlatform(KVT::Common::KVTEngineSystemInfo::PLATFORM_ANDROID);
     KVT::Platform::KVTEnginePreferences::Install(world.SharedPreferences());
     RegisterRenderTypes(world);
     Engine::UI::RegisterUiTypes(world);

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTBackground.h"
 #include "game/base/KVTDeck.h"
@@ -110,7 +111,9 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     auto parameters =
         Table::RummyPlayfieldParameterSet::LoadFolder((folders.assets / "table").string(), &error);
     if (!parameters) throw std::runtime_error("the table layouts: " + error);
-    table_->SetParameters(std::move(*parameters), false);
+    // Phone or tablet layouts by the device class, which the screen's size
+    // and DPI decide (the same answer the UI manager keeps).
+    table_->SetParameters(std::move(*parameters), KVT::Common::KVTUtil::IsDeviceTablet());
     const std::string tableAssets = (folders.assets / "table").string();
     auto intro = Table::RummyLeaguesVsIntroTimingParameters::LoadFile(
         tableAssets + "/versus_intro.json", &error);

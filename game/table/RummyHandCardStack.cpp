@@ -7,6 +7,7 @@
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyScore.h"
+#include "game/controller/table/RummyMeldChangeAnimations.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
@@ -169,6 +170,19 @@ void RummyHandCardStack::ApplyManualReorderingHandChange(KVTCard& card, int clos
         viewOrder_.clear();
         for (KVTCard* c : order)
             if (auto m = playfield->GetModelCard(*c)) viewOrder_.push_back(*m);
+        // A committed move to a place other than the card's place in the
+        // model's order counts as rearranging the hand this round.
+        const Model::RummyCardList* ordered = handModel_->TryGetOrderedHand();
+        const std::optional<Model::RummyCard> moved = playfield->GetModelCard(card);
+        Controller::RummyGameLogic* logic = playfield->gameLogic();
+        if (ordered && moved && logic) {
+            const auto it = std::find(ordered->begin(), ordered->end(), *moved);
+            const int modelIndex =
+                it == ordered->end() ? -1 : static_cast<int>(it - ordered->begin());
+            if (modelIndex != to)
+                if (Controller::RummyGameLogicState* state = logic->logicState())
+                    state->hasMovedAroundCardsPostSortThisRound = true;
+        }
     }
     AnimateHandScrunching(true, isPreviewingChange ? &card : nullptr, nullptr);
 }
@@ -208,12 +222,23 @@ Engine::Rect RummyHandCardStack::GetFanRect() const {
 }
 
 void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
-                                         bool /*preventVisualUpdates*/) {
+                                         bool preventVisualUpdates) {
     // The view follows the model's manual order; the view never writes the
     // model hand (drags work on the view's own order). A change of the hand
     // brings its melds back as the model has them.
     if (!preventUpdatingHandModel) viewDeadwood_.clear();
-    if (handModel_ && handModel_->sortingOverrideEnabled()) ApplyModelOrder();
+    if (handModel_ == nullptr || !handModel_->sortingOverrideEnabled()) return;
+    const Model::RummyCardList* ordered = handModel_->TryGetOrderedHand();
+    const std::optional<Model::RummyCardList> previous =
+        ordered ? std::optional<Model::RummyCardList>(*ordered) : std::nullopt;
+    ApplyModelOrder();
+    if (preventVisualUpdates) return;
+    // Cards whose meld changed with the new order grow or shrink, and the
+    // meld bars follow.
+    Controller::RummyGameLogic* logic = playfield ? playfield->gameLogic() : nullptr;
+    if (logic && logic->meldChangeAnimationsHandler)
+        logic->meldChangeAnimationsHandler->HandleNewCard(handModel_, std::nullopt, false,
+                                                          previous ? &*previous : nullptr);
 }
 
 Model::RummyCardList RummyHandCardStack::GetAllRummyCards() const {
@@ -647,12 +672,27 @@ bool RummyHandCardStack::CanRemove(const KVT::Common::KVTTouchCardGroup& group) 
     return group.cards.size() == 1 && group.cards.front() && CanRemove(*group.cards.front());
 }
 
+void RummyHandCardStack::PlayLastCardInHandVFXIfNeeded() const {
+    const Controller::RummyGameLogic* logic = playfield ? playfield->gameLogic() : nullptr;
+    if (logic == nullptr || logic->uiManager() == nullptr) return;
+    const Controller::RummyPlayer* human = logic->GetHumanPlayer();
+    if (human == nullptr || human->handModel() == nullptr) return;
+    logic->uiManager()->PlayLastCardInHandVFXIfNeeded();
+}
+
+void RummyHandCardStack::HandleCardAdded(KVTCard& card) {
+    SyncCardSideAndOrientation(card);
+    // The person's last card sparkles once it is the only one left.
+    PlayLastCardInHandVFXIfNeeded();
+}
+
 void RummyHandCardStack::HandleCardRemoved(KVTCard& card) {
     raisedCardsDict_.erase(&card);
     std::erase(raisedSelectedCards_, &card);
     card.SetNormalRotationZ(0.0f);
     if (playfield) playfield->ClearMeldBarOnCard(&card, false);
     card.ResetScaleToNormal();
+    PlayLastCardInHandVFXIfNeeded();
 }
 
 bool RummyHandCardStack::IsDeadwoodIndex(int index) const {

@@ -68,7 +68,7 @@ public:
     bool CanRemove(const KVT::Common::KVTTouchCardGroup& group) const override;
     using KVTCardStack::HandleCardAdded;
     using KVTCardStack::HandleCardRemoved;
-    void HandleCardAdded(KVTCard& card) override { SyncCardSideAndOrientation(card); }
+    void HandleCardAdded(KVTCard& card) override;
     void HandleCardRemoved(KVTCard& card) override;
     Engine::Vector3 GetPositionForCardIndex(int index) const override;
     Engine::Quaternion GetRotationForCardIndex(int index) const override;
@@ -206,6 +206,8 @@ public:
     bool rightHandMode = false;
 
 private:
+    // Asks the UI for the person's last-card sparkle (it decides whether it is due).
+    void PlayLastCardInHandVFXIfNeeded() const;
     struct Fan {
         float meldSpread = 0, deadSpread = 0, used = 0, reference = 0;
     };

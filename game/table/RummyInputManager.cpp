@@ -337,6 +337,9 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
     // One card of a hand meld taken out of a manually arranged hand: the
     // meld loses it (or breaks up), and discarding it asks first.
     RummyHandCardStack* reorderHand = group.cards.size() == 1 ? ReorderHand(first) : nullptr;
+    // A reorder works on the model's manual order: it must hold exactly the
+    // hand's cards before the first move is placed.
+    if (reorderHand) reorderHand->EnsureManualSortHandReflectsCurrentCards();
     if (reorderHand && reorderHand->GetMeldIndexForCard(first) != -1) {
         reorderHand->TakeCardOutOfMeldForDrag(first);
         isDraggingCardOutOfMeld_ = true;

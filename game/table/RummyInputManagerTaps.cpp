@@ -395,13 +395,29 @@ void RummyInputManager::RefreshAutomaticQuickCardActionButtonsOnHand(const Rummy
     if (!IsWaitingForPlayPhaseInputAndControlledByAppUser()) return;
     const Model::RummyModelStackHand* model = hand.handModel();
     if (model == nullptr || !model->melds()) return;
-    // Every complete meld of the hand carries its Meld button. (Lay-off and
-    // swap tags on deadwood cards have no view on this table.)
+    // Every complete meld of the hand carries its Meld button.
     for (const RummyCardList& meld : *model->melds()) {
         std::vector<KVTCard*> cards;
         for (const RummyCard& c : meld)
             if (KVTCard* object = table_->GetCardObject(c)) cards.push_back(object);
         if (!cards.empty()) ShowQuickCardActionButton(round, hand, cards, *cards.front(), true);
+    }
+    // Without confirmation, deadwood that can be laid off or swapped for a
+    // joker is tagged on the card (cards under a drag are left alone).
+    if (ConfirmLayoffsAndSwaps() ||
+        round.IsPlayerRestrictedFromMakingNonMeldTablePlay(round.GetCurrentTurnPlayerIndex()) ||
+        !model->deadwood())
+        return;
+    for (const RummyCard& c : *model->deadwood()) {
+        if (draggingCardList_ && std::find(draggingCardList_->begin(), draggingCardList_->end(),
+                                           c) != draggingCardList_->end())
+            continue;
+        KVTCard* object = table_->GetCardObject(c);
+        if (object == nullptr) continue;
+        int stack = -1, position = 0;
+        const CardActions action = GetRecommendedQuickCardActionMove(round, {c}, stack, position);
+        if (action == CardActions::Layoff || action == CardActions::Swap)
+            ShowQuickCardActionButton(round, hand, {object}, *object, true);
     }
 }
 
@@ -548,10 +564,14 @@ void RummyInputManager::ShowQuickCardActionButton(const RummyModelRound& round,
         stack = RummyPlayfield::DISCARD_STACK_INDEX;
         position = 0;
     }
-    // Without confirmation a lay-off or swap is marked on the card, not
-    // offered on a button (this table draws no such marks).
-    if (!ConfirmLayoffsAndSwaps() && (action == CardActions::Layoff || action == CardActions::Swap))
+    // Without confirmation a lay-off or swap is marked on the first selected
+    // card, not offered on a button.
+    if (!ConfirmLayoffsAndSwaps() &&
+        (action == CardActions::Layoff || action == CardActions::Swap)) {
+        if (!selection.empty() && selection.front() != nullptr)
+            hud->ShowCardTag(*selection.front(), action);
         return;
+    }
     const int variable = action == CardActions::Meld && !cards.empty() && hand.handModel()
                              ? hand.handModel()->GetMeldIndexForCard(cards.front())
                              : 0;

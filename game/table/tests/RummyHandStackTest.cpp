@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
+#include "game/controller/RummyGameLogicState.h"
+#include "game/controller/services/RummyIUIManager.h"
+#include "game/controller/table/RummyMeldChangeAnimations.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/RummyCardRaisedReasoning.h"
@@ -101,6 +105,87 @@ TEST_F(HandStack, ADrawnCardRisesWhileItFliesAndSettlesAtItsSlotAfterLanding) {
     EXPECT_FALSE(top->IsMoving());
     EXPECT_LT((top->GetTransform().LocalPosition() - hand->GetPositionForCard(*top)).SqrMagnitude(),
               1e-4f);
+}
+
+// Counts the hand's requests for the last-card sparkle.
+class SparkleCountingUI : public Rummy::Controller::RummyIUIManager {
+public:
+    int lastCardRequests = 0;
+    bool CanShowAutomaticSortingPrompt() const override { return false; }
+    void ShowAutomaticSortingMessageBox() override {}
+    void SetToolBarButtonInteraction(ToolbarButton, bool) override {}
+    void SetAllToolBarButtonsInteraction(bool) override {}
+    void SetHeaderDealTypeButtonInteraction(bool) override {}
+    void SetHeaderButtonInteraction(bool) override {}
+    void UpdateToolbarUndoButtonInteractionForCurrentGameState() override {}
+    void PlayLastCardInHandVFXIfNeeded() override { ++lastCardRequests; }
+};
+
+TEST_F(HandStack, ACardComingOrGoingAsksForTheLastCardSparkle) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    SparkleCountingUI ui;
+    Rummy::Controller::RummyIUIManager* before = logic->uiManager();
+    logic->SetUIManager(&ui);
+    auto* hand = table->handStack(0);
+    KVT::Common::KVTCard* card = hand->Item(0);
+    ASSERT_TRUE(hand->RemoveAlways(card, false));
+    EXPECT_EQ(ui.lastCardRequests, 1);
+    ASSERT_TRUE(hand->AddAlways(card, false));
+    EXPECT_EQ(ui.lastCardRequests, 2);
+    logic->SetUIManager(before);
+}
+
+TEST_F(HandStack, OnlyACommittedReorderThatMovesACardMarksTheRoundAsRearranged) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    MakeManual();
+    auto* hand = table->handStack(0);
+    auto* state = logic->logicState();
+    ASSERT_NE(state, nullptr);
+    state->hasMovedAroundCardsPostSortThisRound = false;
+    KVT::Common::KVTCard& card = *hand->Item(1);
+    // A preview, and a commit back to the card's own place, change nothing.
+    hand->ApplyManualReorderingHandChange(card, 3, true);
+    EXPECT_FALSE(state->hasMovedAroundCardsPostSortThisRound);
+    hand->ApplyManualReorderingHandChange(card, 1, false);
+    EXPECT_FALSE(state->hasMovedAroundCardsPostSortThisRound);
+    hand->ApplyManualReorderingHandChange(card, 3, false);
+    EXPECT_EQ(hand->GetCardIndex(card), 3);
+    EXPECT_TRUE(state->hasMovedAroundCardsPostSortThisRound);
+}
+
+// Records the hand's reports of a changed arrangement.
+class MeldChangeRecorder : public Rummy::Controller::RummyMeldChangeAnimations {
+public:
+    int calls = 0;
+    std::optional<Rummy::Model::RummyCardList> previous;
+    void HandleNewCard(const Rummy::Model::RummyModelStackHand*,
+                       const std::optional<RummyCard>& changedCard, bool didAddCard,
+                       const Rummy::Model::RummyCardList* previousOrderedHand) override {
+        ++calls;
+        EXPECT_FALSE(changedCard);
+        EXPECT_FALSE(didAddCard);
+        previous = previousOrderedHand ? std::optional(*previousOrderedHand) : std::nullopt;
+    }
+    void UpdateScales(float, float) override {}
+};
+
+TEST_F(HandStack, AnOrderUpdateReportsTheMeldChangesUnlessVisualUpdatesAreHeldBack) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    MeldChangeRecorder recorder;
+    auto* before = logic->meldChangeAnimationsHandler;
+    logic->meldChangeAnimationsHandler = &recorder;
+    MakeManual();
+    hand->UpdateHandOrder(false, true);
+    EXPECT_EQ(recorder.calls, 0) << "visual updates held back";
+    hand->UpdateHandOrder(false, false);
+    EXPECT_EQ(recorder.calls, 1);
+    ASSERT_TRUE(recorder.previous);
+    EXPECT_EQ(*recorder.previous, *hand->handModel()->TryGetOrderedHand());
+    logic->meldChangeAnimationsHandler = before;
 }
 
 TEST_F(HandStack, AManuallyArrangedHandTakesTheDrawnCardAtItsPendingPlace) {

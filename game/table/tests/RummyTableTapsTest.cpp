@@ -5,17 +5,22 @@
 // person can go out no card moves. The meld place chosen for a tap.
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
+
 #include <algorithm>
 #include <optional>
 
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
+#include "game/table/RummyCardActionButtonView.h"
+#include "game/table/RummyDeck.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyGoOutButtonController.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyInputManager.h"
+#include "game/table/RummyMeldCardStack.h"
 #include "game/table/tests/TableTestSupport.h"
 
 using namespace TableTest;
@@ -81,7 +86,76 @@ protected:
         }
         return std::nullopt;
     }
+
+    // After the person's draw, a set of three on the table whose fourth card
+    // is deadwood in the person's hand; that card.
+    KVTCard* DealWithALayoffForDeadwood() {
+        for (int seed = 1; seed < 40; ++seed) {
+            Deal(2, 1, seed);
+            if (!UntilThePersonDraws()) continue;
+            Tap(*table->drawStack()->GetTopCard());
+            if (!UntilPlayPhase()) continue;
+            RummyModelRound* round = Round();
+            auto& stock = round->drawStack.allCards;
+            const auto& deadwood = round->hands[0].deadwood();
+            if (!deadwood) continue;
+            for (const auto& held : *deadwood) {
+                if (held.IsJoker()) continue;
+                Rummy::Model::RummyCardList set;
+                for (const auto& c : stock)
+                    if (!c.IsJoker() && c.Rank() == held.Rank() && c.Suit() != held.Suit() &&
+                        std::none_of(set.begin(), set.end(),
+                                     [&](const auto& s) { return s.Suit() == c.Suit(); }))
+                        set.push_back(c);
+                if (set.size() < 3) continue;
+                set.resize(3);
+                for (const auto& c : set) stock.erase(std::find(stock.begin(), stock.end(), c));
+                round->meldTable.melds[0].allCards = set;
+                if (!table->LoadCardsFromModel(*round)) return nullptr;
+                table->UpdatePlayfield();
+                table->PositionAllCards();
+                return table->GetCardObject(held);
+            }
+        }
+        return nullptr;
+    }
 };
+
+TEST_F(TableTaps, DeadwoodThatCanBeLaidOffIsTaggedUnlessLayoffsAreConfirmed) {
+    KVTCard* card = DealWithALayoffForDeadwood();
+    ASSERT_NE(card, nullptr) << "no seed gives a lay-off for a deadwood card";
+    auto* deck = dynamic_cast<Rummy::Table::RummyDeck*>(table->deck());
+    ASSERT_NE(deck, nullptr);
+    using Actions = Rummy::Table::RummyCardActionButtonView::CardActions;
+    auto layoffButtons = [&] {
+        int n = 0;
+        for (const auto& b : hud->activeQuickButtons())
+            if (b.Get() && b.Get()->referenceAction == Actions::Layoff) ++n;
+        return n;
+    };
+
+    // Without confirmation the card carries the lay-off mark, no button.
+    gm.settings.confirmLayoffsAndSwaps = false;
+    input->RefreshQuickActionButtons();
+    const std::size_t tags = deck->TagViewCount();
+    ASSERT_GE(tags, 1u);
+    auto* tag = deck->GetTagViewForCard(*card);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(deck->TagViewCount(), tags) << "the card's tag was already there";
+    EXPECT_TRUE(tag->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(tag->layoffView->GetObject().IsActiveSelf());
+    EXPECT_FALSE(tag->swapView->GetObject().IsActiveSelf());
+    EXPECT_EQ(layoffButtons(), 0);
+
+    // With confirmation no card is tagged; a tap offers the Lay Off button.
+    gm.settings.confirmLayoffsAndSwaps = true;
+    input->RefreshQuickActionButtons();
+    EXPECT_EQ(deck->TagViewCount(), 0u);
+    Tap(*card);
+    EXPECT_EQ(deck->TagViewCount(), 0u);
+    EXPECT_EQ(layoffButtons(), 1);
+    EXPECT_EQ(card->myStack.Get(), table->handStack(0)) << "the lay-off waits for its button";
+}
 
 TEST_F(TableTaps, TheStockDrawsInTheDrawPhaseAndAHandCardDoesNothingThen) {
     Deal(2, 1, 11);
