@@ -14,7 +14,7 @@
 namespace Engine {
 class Texture;
 class World;
-}
+}  // namespace Engine
 namespace KVT::Audio {
 class KVTAudioManager;
 }

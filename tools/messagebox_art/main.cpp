@@ -28,9 +28,9 @@ struct Picture {
     Color32 colour;
 };
 
-const Color32 kYellow(245, 190, 40), kOrange(235, 130, 40), kRed(215, 60, 60),
-    kGreen(60, 170, 85), kBlue(50, 120, 215), kPurple(140, 80, 200), kGold(225, 170, 40),
-    kTeal(40, 160, 160), kGrey(120, 130, 145), kNavy(35, 45, 85), kIce(110, 190, 235);
+const Color32 kYellow(245, 190, 40), kOrange(235, 130, 40), kRed(215, 60, 60), kGreen(60, 170, 85),
+    kBlue(50, 120, 215), kPurple(140, 80, 200), kGold(225, 170, 40), kTeal(40, 160, 160),
+    kGrey(120, 130, 145), kNavy(35, 45, 85), kIce(110, 190, 235);
 
 // Every picture name the message boxes ask for.
 const std::array kPictures = {
@@ -117,8 +117,8 @@ float MarkDistance(Mark mark, float u, float v) {
                    w;
         case Mark::Sad:
         case Mark::Smile: {
-            const float eyes = std::min(std::hypot(u + 0.12f, v + 0.1f), std::hypot(u - 0.12f, v + 0.1f)) -
-                               0.045f;
+            const float eyes =
+                std::min(std::hypot(u + 0.12f, v + 0.1f), std::hypot(u - 0.12f, v + 0.1f)) - 0.045f;
             // The mouth: an arc of a circle, bent down for a smile.
             const float cv = mark == Mark::Smile ? 0.0f : 0.32f;
             const float arc = std::abs(std::hypot(u, v - cv) - 0.2f) - 0.03f;
@@ -151,10 +151,12 @@ float MarkDistance(Mark mark, float u, float v) {
             return cross > 0 ? -d : d;
         }
         case Mark::Plus:
-            return std::min(Segment(u, v, -0.18f, 0, 0.18f, 0), Segment(u, v, 0, -0.18f, 0, 0.18f)) -
+            return std::min(Segment(u, v, -0.18f, 0, 0.18f, 0),
+                            Segment(u, v, 0, -0.18f, 0, 0.18f)) -
                    w;
         case Mark::Play: {
-            const float d = std::max({-(u + 0.12f), (u - 0.2f) * 0.5f + std::abs(v) * 0.86f - 0.08f});
+            const float d =
+                std::max({-(u + 0.12f), (u - 0.2f) * 0.5f + std::abs(v) * 0.86f - 0.08f});
             return d;
         }
     }
@@ -191,8 +193,8 @@ bool Draw(const fs::path& file, const Picture& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path out = argc > 1 ? fs::path(argv[1])
-                                  : fs::path("assets") / "Images" / "Message Box Images";
+    const fs::path out =
+        argc > 1 ? fs::path(argv[1]) : fs::path("assets") / "Images" / "Message Box Images";
     std::error_code ec;
     fs::create_directories(out, ec);
     if (ec) {

@@ -114,7 +114,6 @@ TEST_F(ScoringSeatContainers, TheHUDSetsUpTheWinnerAndLoserContainers) {
     stage->CleanUp(false);
 }
 
-
 // The whole scoring drawn with the HUD's seat containers, for two and four
 // players: the winner's and every shown loser's avatar carry the HUD's
 // avatar item, placed inside the avatar's own rectangle.
@@ -134,8 +133,7 @@ TEST_F(ScoringSeatContainers, TheScoringDrawsTheSeatContainersForTwoAndFourPlaye
         float scale = 1.0f;
         for (int seat = 1; seat < players; ++seat)
             scale = std::min(scale, stage.SetUpLoserHand(seat - 1, seat));
-        for (int seat = 1; seat < players; ++seat)
-            stage.PositionLoser(seat - 1, seat, scale, "17");
+        for (int seat = 1; seat < players; ++seat) stage.PositionLoser(seat - 1, seat, scale, "17");
         stage.HideTable();
         stage.EnterView(true);
         KVT::UI::KVTTweenSequenceController sequence;
