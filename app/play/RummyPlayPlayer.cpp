@@ -265,7 +265,7 @@ struct RummyPlayPlayer::Impl {
     // What a seat shows: the person's chosen picture, the opponent's flag
     // at seat 1 of a world-cup game, else a bot's own; none keeps what the
     // seat shows.
-    std::shared_ptr<Engine::Texture> SeatPicture(int seat) {
+    std::shared_ptr<Engine::Texture> GetAvatarForPlayer(int seat) {
         const auto& players = table.logic().GetPlayers();
         if (seat < 0 || static_cast<std::size_t>(seat) >= players.size()) return nullptr;
         const auto* player = players[static_cast<std::size_t>(seat)].get();
@@ -584,7 +584,7 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
         };
     }
     // The round results' score boxes show the seats' pictures.
-    table.results().avatarPicture = [&p](int seat) { return p.SeatPicture(seat); };
+    table.results().avatarPicture = [&p](int seat) { return p.GetAvatarForPlayer(seat); };
     manager.avatarOffsetIndex = [&p] { return p.avatars->GetAvatarOffsetIndex(); };
 
     Engine::Object& watch = world.CreateObject("SeatPictures");
@@ -612,17 +612,27 @@ Avatars::RummyAvatarManager& RummyPlayPlayer::avatars() {
     return *impl_->avatars;
 }
 
+std::shared_ptr<Engine::Texture> RummyPlayPlayer::GetAvatarForPlayer(int seat) {
+    return impl_->GetAvatarForPlayer(seat);
+}
+
+void RummyPlayPlayer::SetAvatarForPlayer(int seat) {
+    Impl& p = *impl_;
+    const auto& players = p.table.logic().GetPlayers();
+    if (seat < 0 || static_cast<std::size_t>(seat) >= players.size()) return;
+    auto* player = players[static_cast<std::size_t>(seat)].get();
+    auto picture = p.GetAvatarForPlayer(seat);
+    // A seat without a picture keeps what it shows.
+    if (!player || !picture) return;
+    player->SetAvatar(picture->Name());
+    p.table.hud().SetPlayerAvatar(seat, Engine::Sprite::FromTexture(picture));
+}
+
 void RummyPlayPlayer::UpdateAllAvatars() {
     Impl& p = *impl_;
     const auto& players = p.table.logic().GetPlayers();
-    for (std::size_t seat = 0; seat < players.size(); ++seat) {
-        auto* player = players[seat].get();
-        auto picture = p.SeatPicture(static_cast<int>(seat));
-        // A seat without a picture keeps what it shows.
-        if (!player || !picture) continue;
-        player->SetAvatar(picture->Name());
-        p.table.hud().SetPlayerAvatar(static_cast<int>(seat), Engine::Sprite::FromTexture(picture));
-    }
+    for (std::size_t seat = 0; seat < players.size(); ++seat)
+        SetAvatarForPlayer(static_cast<int>(seat));
     // The profile's XP bars show the person's picture too: the page's while
     // the page is offered, the app's always (it is the bar with the button).
     if (TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())

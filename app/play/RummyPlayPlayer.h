@@ -12,8 +12,9 @@
 #include <string>
 
 namespace Engine {
+class Texture;
 class World;
-}
+}  // namespace Engine
 namespace KVT::Audio {
 class KVTAudioManager;
 }
@@ -69,6 +70,13 @@ public:
     RummyPlayPlayer& operator=(const RummyPlayPlayer&) = delete;
 
     Avatars::RummyAvatarManager& avatars();
+    // What the seat shows: the person's chosen picture, the opponent's flag
+    // at seat 1 of a world-cup game, else the bot's own; none when there is
+    // no such seat or picture.
+    std::shared_ptr<Engine::Texture> GetAvatarForPlayer(int seat);
+    // Stores the seat's picture on its player and shows it on the seat's
+    // HUD; a seat without a picture keeps what it shows.
+    void SetAvatarForPlayer(int seat);
     // Every seat shows its picture again, on the table and on the round
     // results; the profile's XP bars read the picture again.
     void UpdateAllAvatars();

@@ -34,6 +34,10 @@ RummyPlayResults::RummyPlayResults(Engine::World& world, Rummy::UI::RummyUIManag
     results.ProvideVictoryViews(ui);
     viewStage_ = std::make_unique<Results::RummyScoringViewStage>(ui, world);
     viewStage_->hud = &table.hud();
+    // The scoring avatars show what the avatar manager gives each seat.
+    viewStage_->avatarForPlayer = [&results](int seat) {
+        return results.avatarPicture ? results.avatarPicture(seat) : nullptr;
+    };
     tableStage_ =
         std::make_unique<Results::RummyScoringTableStage>(table.table(), &table.hud(), *viewStage_);
     results.SetScoringStage(tableStage_.get());

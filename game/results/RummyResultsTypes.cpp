@@ -17,12 +17,15 @@
 #include "game/results/RummyScoringViewElement.h"
 #include "game/results/TBXLeaguesPointsTallyBadge.h"
 #include "game/results/TBXSpecialOpponentProgressionContentView.h"
+#include "game/table/RummyHUDExpandableContainer.h"
 
 namespace Rummy::Results {
 
 void RegisterResultsTypes(Engine::World& world) {
     auto& r = world.Registry();
     r.Register<RummyScoreBox>("RummyScoreBox");
+    // The scoring view's winner and loser avatars are seat containers.
+    r.Register<Table::RummyHUDExpandableContainer>("RummyHUDExpandableContainer");
     r.Register<RummyRoundResultsElement>("RummyRoundResultsElement");
     r.Register<RummyRoundResultsController>("RummyRoundResultsController");
     r.Register<RummyGameResultsElements2Players>("RummyGameResultsElements2Players");

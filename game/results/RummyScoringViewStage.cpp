@@ -126,12 +126,10 @@ Table::RummyHUDExpandableContainer* RummyScoringViewStage::SetUpSeatContainer(
     if (!container) {
         // A plain picture in the template shows the seat's picture itself.
         if (auto* image = avatar.Find<Engine::UI::Image>())
-            if (const auto* seatView = hud->GetAvatarHUDForPlayer(seat))
-                if (const auto* seatImage = seatView->avatar.Get();
-                    seatImage && seatImage->GetSprite()) {
-                    image->SetSprite(seatImage->GetSprite());
-                    image->SetColor(Engine::Color::White());
-                }
+            if (auto picture = SeatAvatar(seat)) {
+                image->SetSprite(std::move(picture));
+                image->SetColor(Engine::Color::White());
+            }
         return nullptr;
     }
     // Made once per view: the container keeps the items it was given.
@@ -139,16 +137,21 @@ Table::RummyHUDExpandableContainer* RummyScoringViewStage::SetUpSeatContainer(
         hud->InitializeAvatarContainer(
             *container, withScore ? Table::RummyHUDManager::MakeAvatarAndScoreContainerConfig(false)
                                   : Table::RummyHUDManager::MakeAvatarOnlyContainerConfig());
-    if (auto* view = container->GetItem<Table::RummyHUDAvatarView>()) {
-        std::optional<Engine::Sprite> picture;
-        if (const auto* seatView = hud->GetAvatarHUDForPlayer(seat))
-            if (const auto* image = seatView->avatar.Get()) picture = image->GetSprite();
-        view->SetPlayerAvatar(seat, picture);
-    }
+    if (auto* view = container->GetItem<Table::RummyHUDAvatarView>())
+        view->SetPlayerAvatar(seat, SeatAvatar(seat));
     if (auto* score = container->GetItem<Table::RummyHUDPlayerScoreView>())
         score->GetObject().SetActive(withScore);
     container->Refresh();
     return container;
+}
+
+std::optional<Engine::Sprite> RummyScoringViewStage::SeatAvatar(int seat) const {
+    if (avatarForPlayer)
+        if (auto texture = avatarForPlayer(seat)) return Engine::Sprite::FromTexture(texture);
+    if (hud)
+        if (const auto* seatView = hud->GetAvatarHUDForPlayer(seat))
+            if (const auto* image = seatView->avatar.Get()) return image->GetSprite();
+    return std::nullopt;
 }
 
 void RummyScoringViewStage::FadeOutTableHand(int place, int, Sequence&, float, float) {

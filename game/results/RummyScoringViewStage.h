@@ -4,10 +4,14 @@
 // end; the losers' places, the winner's score, the entrances, the flights of
 // the points and the bonus play on it. The table's own part (its hands and
 // piles) is the play screen's: a stage for the table may wrap this one.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/results/RummyResultsSound.h"
@@ -78,6 +82,9 @@ public:
     // for the winner, avatar only for a loser) and shows the seat's picture;
     // a plain picture takes the seat's picture from the HUD.
     Table::RummyHUDManager* hud = nullptr;
+    // The seat's avatar picture (the avatar manager's choice for the seat);
+    // without it, or when it gives none, the picture the seat's HUD shows.
+    std::function<std::shared_ptr<Engine::Texture>(int seat)> avatarForPlayer;
     // Plays the scoring flow's hooks: the game's audio manager unless
     // replaced.
     RummyResultsSounds::Player playSound = RummyResultsSounds::AudioManagerPlayer();
@@ -88,6 +95,8 @@ private:
     // seat's picture; none when either is missing.
     Table::RummyHUDExpandableContainer* SetUpSeatContainer(Engine::Object& avatar, int seat,
                                                            bool withScore);
+    // What the seat's avatar shows; none when nothing knows a picture.
+    std::optional<Engine::Sprite> SeatAvatar(int seat) const;
 
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;

@@ -5,9 +5,15 @@
 // one; each shows its seat's picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/render/SpriteSource.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/results/RummyScoringTableStage.h"
 #include "game/results/RummyScoringViewElement.h"
 #include "game/results/RummyScoringViewStage.h"
 #include "game/results/tests/ScoringViewWorld.h"
@@ -46,9 +52,20 @@ TEST_F(ScoringSeatContainers, TheHUDSetsUpTheWinnerAndLoserContainers) {
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->winnerAvatar.Get(), nullptr);
     ASSERT_FALSE(view->losingAvatars.empty());
-    auto& winner = view->winnerAvatar->Add<RummyHUDExpandableContainer>();
-    auto& loser = view->losingAvatars[0]->Add<RummyHUDExpandableContainer>();
+    // The template's winner and loser avatars are seat containers.
+    auto* winnerContainer = view->winnerAvatar->Find<RummyHUDExpandableContainer>();
+    auto* loserContainer = view->losingAvatars[0]->Find<RummyHUDExpandableContainer>();
+    ASSERT_NE(winnerContainer, nullptr);
+    ASSERT_NE(loserContainer, nullptr);
+    EXPECT_EQ(winnerContainer->ItemCount(), 0u) << "the HUD gives the items";
+    auto& winner = *winnerContainer;
+    auto& loser = *loserContainer;
 
+    // The winner's picture comes from the seat's avatar choice.
+    auto winnerPicture = std::make_shared<Engine::Texture>(4, 4);
+    stage->avatarForPlayer = [winnerPicture](int seat) {
+        return seat == 0 ? winnerPicture : std::shared_ptr<Engine::Texture>();
+    };
     stage->ShowWinner(0, true, "120");
     ASSERT_EQ(winner.ItemCount(), 2u);
     auto* avatar = winner.GetItem<RummyHUDAvatarView>();
@@ -56,6 +73,9 @@ TEST_F(ScoringSeatContainers, TheHUDSetsUpTheWinnerAndLoserContainers) {
     ASSERT_NE(avatar, nullptr);
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(avatar->GetObject().Name(), "UI_HUD_Avatar");
+    ASSERT_NE(avatar->avatar.Get(), nullptr);
+    ASSERT_TRUE(avatar->avatar->GetSprite().has_value());
+    EXPECT_EQ(avatar->avatar->GetSprite()->GetTexture(), winnerPicture);
     EXPECT_EQ(score->GetObject().Name(), "UI_HUD_Score");
     ASSERT_NE(score->text.Get(), nullptr);
     EXPECT_EQ(score->text->GetText(), "120") << "the total before this round";
@@ -75,8 +95,12 @@ TEST_F(ScoringSeatContainers, TheHUDSetsUpTheWinnerAndLoserContainers) {
     EXPECT_EQ(loser.configuration().skippedObjects,
               Rummy::Table::RummyHUDManager::MakeAvatarOnlyContainerConfig().skippedObjects);
 
-    // A plain picture in the template shows the seat's picture from the HUD.
+    // A plain picture in a template shows the seat's picture from the HUD.
     ASSERT_GE(view->losingAvatars.size(), 2u);
+    Engine::Object& plainAvatar = world->CreateObject("PlainAvatar", view->GetObject());
+    plainAvatar.Add<Engine::UI::RectTransform>();
+    plainAvatar.Add<Engine::UI::Image>();
+    view->losingAvatars[1] = plainAvatar.GetHandle();
     auto* seatImage = hud->GetAvatarHUDForPlayer(2)->avatar.Get();
     ASSERT_NE(seatImage, nullptr);
     Engine::SpriteSource source;
@@ -88,6 +112,59 @@ TEST_F(ScoringSeatContainers, TheHUDSetsUpTheWinnerAndLoserContainers) {
     ASSERT_TRUE(plain->GetSprite().has_value());
     EXPECT_EQ(plain->GetSprite()->GetTexture(), seatImage->GetSprite()->GetTexture());
     stage->CleanUp(false);
+}
+
+// The whole scoring drawn with the HUD's seat containers, for two and four
+// players: the winner's and every shown loser's avatar carry the HUD's
+// avatar item, placed inside the avatar's own rectangle.
+TEST_F(ScoringSeatContainers, TheScoringDrawsTheSeatContainersForTwoAndFourPlayers) {
+    for (int players : {2, 4}) {
+        SCOPED_TRACE(testing::Message() << players << " players");
+        Build(1280, 720, false, true);
+        ASSERT_NE(hud, nullptr);
+        Deal(players, 1, 7);
+        Frames(5);
+        ScoringViewWorld views(*world, *camera);
+        auto* viewStage = dynamic_cast<Rummy::Results::RummyScoringViewStage*>(&views.stage());
+        ASSERT_NE(viewStage, nullptr);
+        viewStage->hud = hud;
+        Rummy::Results::RummyScoringTableStage stage(*table, hud, views.stage());
+        stage.ShowWinner(0, true, "120");
+        float scale = 1.0f;
+        for (int seat = 1; seat < players; ++seat)
+            scale = std::min(scale, stage.SetUpLoserHand(seat - 1, seat));
+        for (int seat = 1; seat < players; ++seat) stage.PositionLoser(seat - 1, seat, scale, "17");
+        stage.HideTable();
+        stage.EnterView(true);
+        KVT::UI::KVTTweenSequenceController sequence;
+        for (int seat = 1; seat < players; ++seat)
+            stage.RevealLoser(seat - 1, sequence, 0.1f, 0.0f);
+        sequence.StartSequence();
+        Frames(5);
+        Render(1280, 720, 2, "scoring-seats-" + std::to_string(players));
+
+        Rummy::Results::RummyScoringViewElement* view = viewStage->view();
+        ASSERT_NE(view, nullptr);
+        std::vector<Engine::Object*> avatars{view->winnerAvatar.Get()};
+        for (int place = 0; place + 1 < players; ++place)
+            avatars.push_back(view->losingAvatars[static_cast<std::size_t>(place)].Get());
+        for (Engine::Object* avatar : avatars) {
+            ASSERT_NE(avatar, nullptr);
+            SCOPED_TRACE(avatar->Name());
+            EXPECT_TRUE(avatar->IsActiveInHierarchy());
+            auto* container = avatar->Find<RummyHUDExpandableContainer>();
+            ASSERT_NE(container, nullptr);
+            auto* item = container->GetItem<RummyHUDAvatarView>();
+            ASSERT_NE(item, nullptr);
+            const auto outer = Engine::UI::RectTransform::Of(*avatar)->GetWorldCorners();
+            const auto inner = Engine::UI::RectTransform::Of(item->GetObject())->GetWorldCorners();
+            EXPECT_GE(inner[0].x, outer[0].x - 0.01f);
+            EXPECT_GE(inner[0].y, outer[0].y - 0.01f);
+            EXPECT_LE(inner[2].x, outer[2].x + 0.01f);
+            EXPECT_LE(inner[2].y, outer[2].y + 0.01f);
+        }
+        stage.CleanUp(false);
+    }
 }
 
 }  // namespace

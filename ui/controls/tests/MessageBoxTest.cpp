@@ -3,6 +3,8 @@
 // every layout, image sizes, button styles and bad templates.
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderTypes.h"
+
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
@@ -186,6 +188,21 @@ TEST(MessageBox, BadTemplatesAndImagesAreLoggedAndGiveNothing) {
     box.SetImage(std::string("Message Box Images/none"));
     EXPECT_TRUE(fx.log.Contains("Requested image path does not exist."));
     EXPECT_FALSE(BoxFixture::Shown(box).mainImage->GetObject().IsActiveSelf());
+}
+
+// The pictures the boxes ask for are drawn into the assets at build time.
+TEST(MessageBox, ThePicturesTheBoxesAskForExist) {
+    for (const char* name : {"Message Box Images/Img_Popup_Icon_MessageBox_Warning_",
+                             "Message Box Images/Img_Popup_Icon_MessageBox_Wifi_",
+                             "Message Box Images/img_messagebox_success"}) {
+        BoxFixture fx;
+        // Pictures load as the app's world loads them.
+        Engine::RegisterRenderTypes(fx.world);
+        auto& box = fx.Box();
+        box.SetImage(std::string(name));
+        EXPECT_FALSE(fx.log.Contains("Requested image path does not exist.")) << name;
+        EXPECT_TRUE(BoxFixture::Shown(box).mainImage->GetObject().IsActiveSelf()) << name;
+    }
 }
 
 TEST(MessageBox, CustomValidationReachesTheFieldOfEveryLayout) {
