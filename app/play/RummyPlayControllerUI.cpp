@@ -4,7 +4,9 @@
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyTableInput.h"
+#include "game/base/KVTCard.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/table/RummyPlayfield.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -82,6 +84,20 @@ void RummyPlayControllerUI::SetHeaderDealTypeButtonInteraction(bool allow) {
 
 void RummyPlayControllerUI::PlayDrawDiscardStackVFXIfNeeded() {
     if (ui_.cardActionButtons) ui_.cardActionButtons->PlayDrawDiscardStackVFXIfNeeded();
+}
+
+void RummyPlayControllerUI::StopDrawDiscardStackVFXIfPossible() {
+    if (ui_.cardActionButtons) ui_.cardActionButtons->StopDrawDiscardStackVFXIfPossible();
+}
+
+void RummyPlayControllerUI::PlayLastCardInHandVFXIfNeeded() {
+    if (ui_.cardActionButtons) ui_.cardActionButtons->PlayLastCardInHandVFXIfNeeded();
+}
+
+void RummyPlayControllerUI::PlayJokerSwapInHandVFX(const Model::RummyCard& joker) {
+    if (!ui_.cardActionButtons) return;
+    if (auto* card = table_.table().GetCardObject(joker))
+        ui_.cardActionButtons->PlayJokerSwapInHandVFX(&card->GetObject());
 }
 
 void RummyPlayControllerUI::UpdateToolbarUndoButtonInteractionForCurrentGameState() {

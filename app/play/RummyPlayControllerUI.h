@@ -34,6 +34,9 @@ public:
     void SetHeaderDealTypeButtonInteraction(bool allow) override;
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override;
     void PlayDrawDiscardStackVFXIfNeeded() override;
+    void StopDrawDiscardStackVFXIfPossible() override;
+    void PlayLastCardInHandVFXIfNeeded() override;
+    void PlayJokerSwapInHandVFX(const Model::RummyCard& joker) override;
 
 private:
     RummyPlayTable& table_;

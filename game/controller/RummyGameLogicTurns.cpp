@@ -730,15 +730,27 @@ void RummyGameLogic::StartAppUserInactivityTimer() {
     StopAppUserInactivityTimer();
     const RummyPlayer* active = GetActivePlayer();
     if (!model_->roundInProgress() || active == nullptr || !active->IsHumanPlayer()) return;
-    appUserIdleTimer = StartCountdown(APP_USER_IDLE_PULSE_SECONDS, [this] {
-        PulseAppUserAvatarAndWiggleEmoteBubble();
-        StartAppUserInactivityTimer();
-    });
+    // The reminder re-arms one timer: a table left standing repeats it for as
+    // long as the player waits, and a new timer each time would allocate.
+    if (!appUserIdleTimer) {
+        appUserIdleTimer = StartCountdown(APP_USER_IDLE_PULSE_SECONDS, [this] {
+            PulseAppUserAvatarAndWiggleEmoteBubble();
+            StartAppUserInactivityTimer();
+        });
+        return;
+    }
+    appUserIdleTimer->SetTime(APP_USER_IDLE_PULSE_SECONDS);
+    appUserIdleTimer->SetTimerState(KVT::Timer::KVTTimerBase::States::NotStarted);
+    if (auto* timers = KVT::Timer::KVTTimerManager::instance()) {
+        timers->StartTimer(appUserIdleTimer);
+    } else {
+        appUserIdleTimer->Start();
+    }
 }
 
 void RummyGameLogic::StopAppUserInactivityTimer() {
+    // Stopped, not dropped: the next reminder re-arms the same timer.
     if (appUserIdleTimer) appUserIdleTimer->Stop();
-    appUserIdleTimer.reset();
 }
 
 void RummyGameLogic::PulseAppUserAvatarAndWiggleEmoteBubble() {

@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "game/table/RummyHUDControlHelpers.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/tween/KVTCurveTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 
@@ -26,6 +28,18 @@ void RummyDrawCounterElement::DescribeFields(Engine::FieldTable<RummyDrawCounter
 
 void RummyDrawCounterController::DescribeFields(Engine::FieldTable<RummyDrawCounterController>& t) {
     t.Field("layoutPrefabs", &RummyDrawCounterController::layoutPrefabs);
+}
+
+void RummyDrawCounterController::Shake(int shakes, float distance, float duration) {
+    auto* rect = Engine::UI::RectTransform::Of(GetObject());
+    if (rect == nullptr) return;
+    if (auto* tweens = KVT::UI::KVTTweenManager::instance())
+        tweens->RemoveTweenersForTarget(rect, true, true);
+    using KVT::UI::KVTTweenerBase;
+    KVT::UI::KVTUIShakeTween::GetPooledTween(shakes, {distance, 0.0f}, rect, duration, 0.0f,
+                                             KVTTweenerBase::TweenEasing::Linear, {},
+                                             KVTTweenerBase::PlayStyle::Once)
+        ->Start();
 }
 
 float RummyDrawCounterController::FlashAlpha(float t) {

@@ -48,6 +48,9 @@ public:
     void SetVertexColor(Engine::Color colour);
     // The flasher's alpha at a time into its cycle.
     static float FlashAlpha(float secondsIntoCycle);
+    // The counter's running tweens stop, then it shakes sideways the number
+    // of times over the distance (UI units) in the given seconds, once.
+    void Shake(int shakes, float distance, float duration);
 
 private:
     void SetFlashing(RummyDrawCounterElement& element, bool on);

@@ -738,6 +738,16 @@ void RummyHUDManager::PositionDrawCounter() {
     rect->SetSizeDelta({w, w});
 }
 
+void RummyHUDManager::ShakeDrawCounter(int shakes, float distance, float duration) {
+    auto* counter = drawCounter.Get();
+    if (!counter) return;
+    // A world length along x in UI units: the image of the point at that
+    // distance less the image of the origin.
+    const float uiDistance = ConvertFromPlayfieldToUISpace({distance, 0.0f, 0.0f}).x -
+                             ConvertFromPlayfieldToUISpace({0.0f, 0.0f, 0.0f}).x;
+    counter->Shake(shakes, uiDistance, duration);
+}
+
 std::optional<Vector2> RummyHUDManager::TurnTimerTextPositionForPlayer(int seat) const {
     auto* c = container(seat);
     auto* rect = c ? RectTransform::Of(c->GetObject()) : nullptr;

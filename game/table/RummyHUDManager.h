@@ -178,6 +178,8 @@ public:
     void Reposition(const RummyPlayfieldPositionerBase& positioner);
     void PositionSortAndUndoPanel();
     void PositionDrawCounter();
+    // `distance` is in world units; the counter shakes by its UI image.
+    void ShakeDrawCounter(int shakes, float distance, float duration) override;
     // Indexed by screen position.
     std::array<Engine::Vector2, SEAT_COUNT> DetermineAvatarContainerPositions(
         const RummyPlayfieldPositionerBase& positioner) const;

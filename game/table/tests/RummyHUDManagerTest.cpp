@@ -17,6 +17,7 @@
 #include "engine/ui/UiTypes.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/controller/RummyGameLogic.h"
+#include "foundations/timers/KVTCountdownTimer.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/table/RummyDeck.h"
 #include "game/table/RummyDiscardStack.h"
@@ -29,6 +30,7 @@
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyTableTypes.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include "game/table/RummySortPanelController.h"
@@ -266,6 +268,34 @@ TEST_F(HudScreen, TheStockCounterShowsTheCardsLeftOverTheStock) {
     EXPECT_TRUE(counter->GetObject().IsActiveSelf());
     EXPECT_EQ(counter->embeddedLayouts[0]->text->GetText(),
               std::to_string(table->drawStack()->Count()));
+}
+
+TEST_F(HudScreen, ARefusedStockCardShakesTheCounterSidewaysAndPutsItBack) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* rect = Engine::UI::RectTransform::Of(hud->drawCounter->GetObject());
+    ASSERT_NE(rect, nullptr);
+    const Engine::Vector2 rest = rect->AnchoredPosition();
+    hud->ShakeDrawCounter(2, 0.075f, 0.175f);
+    Frames(1, 0.03f);
+    EXPECT_GT(std::fabs(rect->AnchoredPosition().x - rest.x), 0.01f);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, rest.y);
+    // A second shake before the first ends starts again from the rest.
+    hud->ShakeDrawCounter(2, 0.075f, 0.175f);
+    Frames(10, 0.05f);
+    EXPECT_NEAR(rect->AnchoredPosition().x, rest.x, 1e-3f);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, rest.y);
+}
+
+TEST_F(HudScreen, TheIdleReminderRearmsOneTimerWhileThePersonWaits) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    const auto* timer = logic->appUserIdleTimer.get();
+    ASSERT_NE(timer, nullptr);
+    // Twenty seconds of waiting: two reminders, one timer.
+    Frames(400, 0.05f);
+    EXPECT_EQ(logic->appUserIdleTimer.get(), timer);
+    EXPECT_EQ(timer->currentState(), KVT::Timer::KVTTimerBase::States::Running);
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ void KVTUIManager::DismissViewWithGenieEffect(KVTIPresentableUIView& view,
         DismissView(&view, nullptr, std::move(onCompleted), true, true, true);
         return;
     }
+    // The effect looks for the view's canvas among this manager's canvases.
+    effect->uiManager = this;
     Engine::Object* effectParent = effect->SetupEffect(viewObject->GetObject(), true);
     if (effectParent && effectParent != root) genie->SetParent(effectParent);
     if (beforeDismissing) beforeDismissing();

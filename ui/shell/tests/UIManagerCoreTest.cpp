@@ -139,7 +139,8 @@ TEST(UIManagerCore, DeepLinksWaitCancelOrOpenTheWelcomeBack) {
 }
 
 TEST(UIManagerCore, GenieDismissalWithoutItsTemplateFallsBackToAPlainDismissal) {
-    ShellFixture fx;
+    ShellFixture fx{1080, 1920, true, false,
+                    R"({"entries": {"uiGenieEffectPrefab": null}})"};
     ErrorLog errors;
     auto* box = fx.shell->CreateMessageBox();
     fx.shell->ShowMessageBox(*box);
@@ -149,6 +150,24 @@ TEST(UIManagerCore, GenieDismissalWithoutItsTemplateFallsBackToAPlainDismissal) 
     fx.Settle();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(errors.Count("Genie prefab not configured"), 1);
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+}
+
+TEST(UIManagerCore, GenieDismissalWithTheShippedTemplateShrinksThePictureThenCompletes) {
+    ShellFixture fx;
+    ErrorLog errors;
+    auto* box = fx.shell->CreateMessageBox();
+    fx.shell->ShowMessageBox(*box);
+    fx.Settle();
+    Engine::Object& target = fx.world.CreateObject("Target", *fx.canvasObject);
+    target.Add<Engine::UI::RectTransform>().SetSizeDelta({50, 50});
+    int done = 0;
+    fx.shell->DismissViewWithGenieEffect(*box, &target, [&] { ++done; });
+    // The view goes at once; its picture is still shrinking.
+    EXPECT_EQ(done, 0);
+    for (int i = 0; i < 30; ++i) fx.Step();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(errors.Count("Genie"), 0);
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
 }
 

@@ -4,6 +4,10 @@
 // effects (stock and discard highlight, last-card sparkle).
 #include "foundations/core/KVTTimeVals.h"
 
+namespace Engine {
+class Object;
+}
+
 namespace Rummy::UI {
 
 class RummyICardActionButtons {
@@ -18,6 +22,12 @@ public:
     // After a resize, a little later: the last-card effect is stopped and
     // played again on the moved card when still needed.
     virtual void ResetLastCardInHandVFXFromRotation() = 0;
+    // The stock and discard highlight removed once the person has drawn.
+    virtual void StopDrawDiscardStackVFXIfPossible() {}
+    // The sparkle on the person's last card in hand, when there is one.
+    virtual void PlayLastCardInHandVFXIfNeeded() {}
+    // The flash on the card a joker swap brought into the person's hand.
+    virtual void PlayJokerSwapInHandVFX(Engine::Object* card) { (void)card; }
 };
 
 }  // namespace Rummy::UI

@@ -61,12 +61,12 @@ public:
 
     // [effects]
     void PlayDrawDiscardStackVFXIfNeeded() override;
-    void StopDrawDiscardStackVFXIfPossible();
+    void StopDrawDiscardStackVFXIfPossible() override;
     void RefreshDeckVFXSizes();
-    void PlayLastCardInHandVFXIfNeeded();
+    void PlayLastCardInHandVFXIfNeeded() override;
     void StopLastCardInHandVFXIfPossible();
     void ResetLastCardInHandVFXFromRotation() override;
-    void PlayJokerSwapInHandVFX(Engine::Object* card);
+    void PlayJokerSwapInHandVFX(Engine::Object* card) override;
     void StopJokerSwapInHandVFXIfPossible();
     Engine::Object* drawStackVFX() const { return _drawStackVFX.Get(); }
     Engine::Object* lastCardInHandVFX() const { return _lastCardInHandVFX.Get(); }
