@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "foundations/tests/StorageTestSupport.h"
+#include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
@@ -14,6 +15,19 @@
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
 
 namespace ControllerTest {
+
+// While it lives, the clock stands still: the bots seed their choices and the
+// controller its bot delays from the clock, so a fixed clock makes every run
+// of a seed the same game.
+struct FixedClockForTests {
+    FixedClockForTests() {
+        KVT::Common::KVTDateTime::SetUtcSourceForTests(
+            [] { return KVT::System::DateTime(2026, 3, 2, 9, 30, 0); });
+    }
+    ~FixedClockForTests() { KVT::Common::KVTDateTime::SetUtcSourceForTests(nullptr); }
+    FixedClockForTests(const FixedClockForTests&) = delete;
+    FixedClockForTests& operator=(const FixedClockForTests&) = delete;
+};
 
 // A controller on the stand-in table, with a fixed seed and pool order.
 class ControllerFixture : public StorageTest::StorageEnvironment {

@@ -9,7 +9,6 @@
 
 #include "foundations/flow/KVTSequenceableAction.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
-#include "foundations/time/KVTDateTime.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/controller/turns/RummyMoveRecords.h"
@@ -25,17 +24,7 @@ namespace {
 
 class WholeGame : public ControllerFixture {
 protected:
-    // The bots seed their choices and the controller its bot delays from the
-    // clock: a fixed clock makes every run of a seed the same game.
-    void SetUp() override {
-        ControllerFixture::SetUp();
-        KVT::Common::KVTDateTime::SetUtcSourceForTests(
-            [] { return KVT::System::DateTime(2026, 3, 2, 9, 30, 0); });
-    }
-    void TearDown() override {
-        KVT::Common::KVTDateTime::SetUtcSourceForTests(nullptr);
-        ControllerFixture::TearDown();
-    }
+    FixedClockForTests clock;
     RummyGameLogic& Start(int players, int decks, std::int32_t seed) {
         RummyGameLogic& game = MakeWholeGameLogic(players, decks, seed);
         results = std::make_unique<FakeResults>(table->animations);

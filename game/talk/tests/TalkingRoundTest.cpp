@@ -11,7 +11,6 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "engine/render/Material.h"
-#include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/controller/tests/ControllerTestSupport.h"
@@ -65,17 +64,7 @@ protected:
         std::vector<std::pair<int, std::string>> hintTexts;
     };
 
-    // The bots seed their choices and the controller its bot delays from the
-    // clock: a fixed clock makes every run the same game.
-    void SetUp() override {
-        ControllerFixture::SetUp();
-        KVT::Common::KVTDateTime::SetUtcSourceForTests(
-            [] { return KVT::System::DateTime(2026, 3, 2, 9, 30, 0); });
-    }
-    void TearDown() override {
-        KVT::Common::KVTDateTime::SetUtcSourceForTests(nullptr);
-        ControllerFixture::TearDown();
-    }
+    FixedClockForTests clock;
 
     Run Play(bool inBucket, const std::string& language, int games = 1) {
         KVT::Common::KVTUtil::GetSharedRandom().Reseed(4242);
