@@ -28,6 +28,8 @@ public:
     virtual bool CanOpenEmoteMenu() const = 0;
     virtual bool IsEmoteMenuShowing() const = 0;
     virtual void CloseEmoteMenu() = 0;
+    // The screen turned or changed size: the screens follow the new layout.
+    virtual void HandleScreenSizeChanged(bool /*portrait*/) {}
 };
 
 }  // namespace TBX::Emotes

@@ -75,7 +75,7 @@ public:
     bool IsEmoteMenuShowing() const override;
     bool IsReplyBubbleActive() const;
     bool IsEmoteBubbleShowing(int bubbleIndex) const;
-    void HandleScreenSizeChanged(bool portrait);
+    void HandleScreenSizeChanged(bool portrait) override;
     void CancelAllAnimations(std::optional<int> page);
 
     void AddEmoteMenuBlocker(const std::string& name) override;

@@ -6,6 +6,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
+#include "player/emotes/TBXEmoteManager.h"
+#include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/shell/cardgame/TBXGoalsScreenController.h"
 #include "ui/shell/directory/TBXSubDefinitions.h"
@@ -31,7 +33,14 @@ TBXGoalsScreenController* TBXUIManager::goalsScreenController() const {
 
 void TBXUIManager::HandleScreenResize() {
     KVTUIManager::HandleScreenResize();
-    if (auto* goals = goalsScreenController()) goals->HandleScreenSizeChanged(currentLayout());
+    const KVT::UI::KVTLayout& layout = currentLayout();
+    if (auto* goals = goalsScreenController()) goals->HandleScreenSizeChanged(layout);
+    // The emote screens (bubbles, menu, reply bubble) follow the turn too.
+    using TBX::Emotes::TBXEmoteManager;
+    if (TBXEmoteManager::IsEmotesSupported())
+        if (auto* emoteUI = TBXEmoteManager::instance()->emoteUIManager())
+            emoteUI->HandleScreenSizeChanged(
+                layout.IsOrientationMatch(KVT::UI::KVTLayout::LayoutOrientations::Portrait));
 }
 
 void TBXUIManager::DoFirstUpdate() {

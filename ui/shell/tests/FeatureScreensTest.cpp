@@ -17,6 +17,9 @@
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
+#include "player/emotes/TBXEmoteConfiguration.h"
+#include "player/emotes/TBXEmoteManager.h"
+#include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/TBXPlayerScreensTypes.h"
 #include "ui/shell/cardgame/TBXGoalsScreenController.h"
@@ -249,3 +252,54 @@ TEST(FeatureScreens, ThinScreensDrawTheirPanelAndButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// The emote screens' owner, counting the layouts it is handed.
+class TurnCountingEmoteUI : public TBX::Emotes::TBXIEmoteUIManager {
+public:
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    bool TryOpenReplyBubbleFtue() override { return false; }
+    bool TryCloseReplyBubbleFtue() override { return false; }
+    void RefreshEquippedEmoteMenu() override {}
+    void AddEmoteMenuBlocker(const std::string&) override {}
+    void RemoveEmoteMenuBlocker(const std::string&) override {}
+    void ClearEmoteMenuBlockers() override {}
+    bool CanOpenEmoteMenu() const override { return true; }
+    bool IsEmoteMenuShowing() const override { return false; }
+    void CloseEmoteMenu() override {}
+    void HandleScreenSizeChanged(bool portrait) override { turns.push_back(portrait); }
+    std::vector<bool> turns;
+};
+
+struct SupportedEmotes : TBX::Emotes::TBXEmoteManager {
+    explicit SupportedEmotes(bool supported)
+        : TBXEmoteManager(std::make_shared<TBX::Emotes::TBXEmoteConfiguration>()),
+          supported(supported) {}
+    bool IsFeatureSupported() const override { return supported; }
+    int GetAppUserIndex() const override { return 0; }
+    int GetCurrentNumberOfPlayers() const override { return 2; }
+    bool supported;
+};
+
+}  // namespace
+
+TEST(FeatureScreens, TheEmoteScreensFollowATurnOnlyWhereEmotesAreSupported) {
+    GoalsFixture fx;
+    for (const bool supported : {true, false}) {
+        SupportedEmotes emotes(supported);
+        auto ui = std::make_unique<TurnCountingEmoteUI>();
+        TurnCountingEmoteUI& screens = *ui;
+        emotes.SetEmoteUIManager(std::move(ui));
+        fx.world.GetScreen().SetSize(1920, 1080);
+        fx.shell->HandleScreenResize();
+        fx.world.GetScreen().SetSize(1080, 1920);
+        fx.shell->HandleScreenResize();
+        if (supported) {
+            EXPECT_EQ(screens.turns, (std::vector<bool>{false, true}));
+        } else {
+            EXPECT_TRUE(screens.turns.empty());
+        }
+    }
+}
