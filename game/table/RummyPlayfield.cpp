@@ -560,6 +560,18 @@ std::vector<KVT::Common::KVTCardStack*> IndexedStacks(const RummyPlayfield& tabl
 }  // namespace
 
 void RummyPlayfield::MoveAllStacks(float duration, std::function<void()> onComplete) {
+    MoveAllStacksFromModel(duration, nullptr, std::move(onComplete));
+}
+
+void RummyPlayfield::MoveAllStacksWithStyle(float duration,
+                                            const Controller::RummyPlayedCardsMoveStyle& style,
+                                            std::function<void()> onComplete) {
+    MoveAllStacksFromModel(duration, &style, std::move(onComplete));
+}
+
+void RummyPlayfield::MoveAllStacksFromModel(float duration,
+                                            const Controller::RummyPlayedCardsMoveStyle* style,
+                                            std::function<void()> onComplete) {
     const auto stacks = IndexedStacks(*this);
     const PlayfieldCardData snapshot =
         RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
@@ -569,28 +581,20 @@ void RummyPlayfield::MoveAllStacks(float duration, std::function<void()> onCompl
     // A card the person draws takes its place and rises before it flies.
     for (RummyHandCardStack* hand : handStacks_)
         if (hand) hand->OnCardsLoadedBeforeMove();
-    RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, false,
-                                            std::move(onComplete));
-}
-
-void RummyPlayfield::MoveAllStacksWithStyle(float duration,
-                                            const Controller::RummyPlayedCardsMoveStyle& style,
-                                            std::function<void()> onComplete) {
-    const auto stacks = IndexedStacks(*this);
-    const PlayfieldCardData snapshot =
-        RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
-    const Model::RummyModelRound* round = currentRound();
-    if (round) LoadCardsFromModel(*round);
-    UpdatePlayfield();
+    if (style == nullptr) {
+        RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, false,
+                                                std::move(onComplete));
+        return;
+    }
     RummyCardMoveStyle moveStyle;
-    for (const Model::RummyCard& played : style.playedCards)
+    for (const Model::RummyCard& played : style->playedCards)
         if (KVTCard* card = GetCardObject(played)) moveStyle.specifiedActionCards.push_back(card);
-    moveStyle.additionalDelayPerCard = style.perCardDelay;
+    moveStyle.additionalDelayPerCard = style->perCardDelay;
     auto vector = [](const std::array<float, 3>& v) { return Engine::Vector3{v[0], v[1], v[2]}; };
-    moveStyle.rotCurve = vector(style.rotationCurve);
-    moveStyle.scaleCurve = vector(style.scaleCurve);
-    moveStyle.travelCurve = vector(style.travelCurve);
-    moveStyle.moveActionCardsAboveUI = style.aboveUI;
+    moveStyle.rotCurve = vector(style->rotationCurve);
+    moveStyle.scaleCurve = vector(style->scaleCurve);
+    moveStyle.travelCurve = vector(style->travelCurve);
+    moveStyle.moveActionCardsAboveUI = style->aboveUI;
     RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, false,
                                             std::move(onComplete), moveStyle);
 }

@@ -246,6 +246,10 @@ public:
     int PlayerCount() const;
 
 private:
+    // The shared step of both moves: snapshot, reload from the model, lay
+    // out, then fly; with a style, the play's cards fly in it.
+    void MoveAllStacksFromModel(float duration, const Controller::RummyPlayedCardsMoveStyle* style,
+                                std::function<void()> onComplete);
     void RebuildCardMap() const;
     void EnsureBackgroundBorder();
 
