@@ -12,6 +12,7 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -191,7 +192,12 @@ void RummyGameManager::SetStatusBarState(bool shown) {
     userSettings.isStatusBarEnabled = shown;
 }
 
-RummyGameManager::~RummyGameManager() = default;
+RummyGameManager::~RummyGameManager() {
+    // The progression manager may outlive the profile it was handed.
+    if (auto* progression = KVT::Common::KVTProgressionManager::instance();
+        progression && progression->progressionProfile == &playerProfile_)
+        progression->progressionProfile = nullptr;
+}
 
 RummyGameManager* RummyGameManager::AsGM() {
     return dynamic_cast<RummyGameManager*>(KVT::Common::KVTGameManagerBase::instance());
@@ -220,7 +226,10 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
                  }});
     s.push_back(FirstUpdateOf("TBXBoostManager"));
     s.push_back(FirstUpdateOf("KVTProgressionManager"));
-    s.push_back(Action("KVTProgressionManager.SetProfile"));
+    s.push_back({"KVTProgressionManager.SetProfile", [this] {
+                     if (auto* progression = KVT::Common::KVTProgressionManager::instance())
+                         progression->progressionProfile = &playerProfile_;
+                 }});
     s.push_back({"gameLogic", [this] {
                      if (gameLogic) gameLogic->DoFirstUpdate();
                  }});

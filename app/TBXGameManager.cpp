@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "app/KVTGuardedCallback.h"
+#include "app/services/TBXDynamicEventCollectionManager.h"
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "content/assets/KVTLoadingCPXView.h"
+#include "content/assets/KVTTextHintsLoader.h"
 #include "content/assets/TBXAssetBundleAssetManager.h"
 #include "content/cards/KVTTexturePackerFunctionalityCheck.h"
 #include "content/localization/TBXLocStringConfiguration.h"
@@ -24,15 +26,20 @@
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/data/services/TBXLeaguesParticipantDefinition.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTNotificationManager.h"
 #include "game/base/services/KVTStatistics.h"
+#include "game/controller/tbx/TBXGameLogic.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/system/KVTLowMemoryNotice.h"
+#include "player/profile/TBXPlayerProfileManager.h"
 #include "player/statistics/TBXStatistics.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
+#include "ui/shell/cardgame/TBXUIManager.h"
 
 namespace KVT::Common {
 
@@ -53,6 +60,9 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     gameBootDateTime = KVTDateTime::Now();
     AddSaveable(this);
     SetAction("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
+    SetAction("KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
+              [this] { LoadFirebaseRemoteConfigValue(); });
+    SetAction("KVTGameManagerBase.HandleAdParamsReady", [this] { HandleAdParamsReady(); });
     termsOfServicePrompt.showTermsOfService = [this] { ShowQuorvantTermsOfService(); };
     termsOfServicePrompt.showPrivacyPolicy = [this] { ShowPrivacyPolicy(); };
     // The card-game layer's dark-mode picture.
@@ -336,6 +346,65 @@ void TBXGameManager::OnAdParamsReady() {
     Guarded("KVTTermsOfServiceUpdatePrompt",
             [this] { termsOfServicePrompt.OnAdParamsReady(isFreshInstall); });
     if (isInitialized) DismissLoadingScreen();
+}
+
+void TBXGameManager::HandleAdParamsReady() {
+    const auto flag = [this](std::string_view key, bool fallback) {
+        const auto text = adParams ? adParams(key) : std::nullopt;
+        if (!text) return fallback;
+        if (*text == "true" || *text == "True" || *text == "1") return true;
+        if (*text == "false" || *text == "False" || *text == "0") return false;
+        return fallback;
+    };
+    // The loading screen's tips come from the engine's preferences.
+    if (auto prefs = Platform::KVTEnginePreferences::Shared()) {
+        const auto hints =
+            adParams ? adParams(Assets::KVTTextHintsLoader::AdParamsHintKey) : std::nullopt;
+        prefs->SetString(Assets::KVTTextHintsLoader::HintsTextKey, hints.value_or(std::string()));
+    }
+    showDarkModePromptToNewUsers = flag("ShowDarkModePromptToNewUsers", false);
+    playfieldBannerAdEnabledByAdParams = flag("PlayfieldBannerAdEnabled", true);
+    enabledQVESAnalyticsForSession =
+        flag("QVESAnalyticsTrafficEnabled", enabledQVESAnalyticsForSession);
+    // The leagues' rematch may be paid for with a rewarded video.
+    auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+    auto* ads = KVTAdManager::instance();
+    if (TBX::Leagues::TBXLeaguesManager::IsLeaguesEnabled() &&
+        leagues->isRematchCapabilityEnabled() && ads && ads->AreAdsEnabled())
+        ads->ActivateRewardedAds();
+}
+
+void TBXGameManager::LoadFirebaseRemoteConfigValue() {
+    // The weekly and travel-souvenir events read none of their own here.
+    if (auto* ui = UI::KVTUIManager::instance())
+        Guarded("KVTUIManager.LoadFirebaseRemoteConfigData",
+                [ui] { ui->LoadFirebaseRemoteConfigData(); });
+    if (auto* ads = KVTAdManager::instance())
+        Guarded("KVTAdManager.LoadFirebaseRemoteConfigData",
+                [ads] { ads->LoadFirebaseRemoteConfigData(); });
+    if (auto* logic = gameLogicBase())
+        Guarded("gameLogic.LoadFirebaseRemoteConfigData",
+                [logic] { logic->LoadFirebaseRemoteConfigData(); });
+    // No remote-configuration service activates later values on this
+    // platform: the card-game readers run once, as the first run.
+    OnRemoteConfigValuesActivated(true);
+}
+
+void TBXGameManager::OnRemoteConfigValuesActivated(bool isFirstRun) {
+    // Leagues and online play read no values of their own here.
+    if (auto* logic = tbxGameLogic())
+        Guarded("TBXGameLogic.LoadFirebaseRemoteCallback",
+                [logic, isFirstRun] { logic->LoadFirebaseRemoteCallback(isFirstRun); });
+    if (auto* ui = dynamic_cast<TBX::UI::TBXUIManager*>(UI::KVTUIManager::instance()))
+        Guarded("TBXUIManager.LoadFirebaseRemoteCallback",
+                [ui, isFirstRun] { ui->LoadFirebaseRemoteCallback(isFirstRun); });
+    if (auto* events = TBX::Events::TBXDynamicEventCollectionManager::instance())
+        Guarded("TBXDynamicEventCollectionManager.LoadFirebaseRemoteCallback",
+                [events, isFirstRun] { events->LoadFirebaseRemoteCallback(isFirstRun); });
+    if (auto* profile = TBX::Profile::TBXPlayerProfileManager::instance();
+        profile && remoteConfigBool)
+        Guarded("TBXPlayerProfileManager.LoadFirebaseRemoteCallback",
+                [this, profile] { profile->LoadFirebaseRemoteCallback(remoteConfigBool); });
 }
 
 void TBXGameManager::DismissLoadingScreen() {

@@ -461,6 +461,21 @@ public:
     // The remote ad params have arrived: on a first start this dismisses the
     // loading screen if the time-out has not already done it.
     void OnAdParamsReady();
+    // The ad params' share of the game manager (the loading-screen tips, the
+    // dark-mode, playfield-banner and event-service switches), then rewarded
+    // ads for the leagues' rematch when leagues and ads are on.
+    virtual void HandleAdParamsReady();
+    // The managers read their remote-configuration values at the first
+    // update: the UI manager, the ad manager and the game logic, then the
+    // card-game readers once as a first run.
+    virtual void LoadFirebaseRemoteConfigValue();
+    // The card-game readers of newly activated remote values (isFirstRun:
+    // the values at start): the game logic, the card-game UI manager, the
+    // dynamic events and the player-profile manager, in that order.
+    void OnRemoteConfigValuesActivated(bool isFirstRun);
+    // The remote switch reader the player-profile manager is given (unset:
+    // the profile keeps what it was given).
+    std::function<bool(std::string_view key, bool defaultValue)> remoteConfigBool;
 
     // The managers, and the named actions the steps call (start events,
     // ad initialisation...) that their systems register.

@@ -4,6 +4,7 @@
 #include "app/KVTGuardedCallback.h"
 #include "app/TBXGameManager.h"
 #include "app/services/TBXDynamicEventCollectionManager.h"
+#include "app/services/TBXTimedTourneyManager.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
 #include "foundations/core/KVTISingletonManager.h"
@@ -147,12 +148,14 @@ void TBXGameManager::ClearCurrDeal() {
     if (auto* ui = KVTUIManagerBase::instance())
         Guarded("SetUIForAfterGame", [ui] { ui->SetUIForAfterGame(); });
     Guarded("KVTInGameHUD.ResetHeaderValues", Action("KVTInGameHUD.ResetHeaderValues").run);
-    // The card-game part: the logic cleans up to an empty table, and a
-    // timed tournament (none in this game) prepares its customisation.
+    // The card-game part: the logic cleans up to an empty table, and the
+    // timed tournaments (none in this game) prepare a tournament game's
+    // customisation.
     if (auto* tbx = dynamic_cast<TBX::Common::TBXGameLogic*>(logic))
         Guarded("CleanupGameToEmptyState", [tbx] { tbx->CleanupGameToEmptyState(); });
-    Guarded("TBXTimedTourneyManager.PrepareCustomizationForTournamentGameIfNeeded",
-            Action("TBXTimedTourneyManager.PrepareCustomizationForTournamentGameIfNeeded").run);
+    if (auto* tourneys = TBX::Competitions::TBXTimedTourneyManager::instance())
+        Guarded("TBXTimedTourneyManager.PrepareCustomizationForTournamentGameIfNeeded",
+                [tourneys] { tourneys->PrepareCustomizationForTournamentGameIfNeeded(); });
 }
 
 }  // namespace KVT::Common

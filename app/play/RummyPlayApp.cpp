@@ -234,8 +234,9 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     };
 }
 // The UI manager's share of the game manager's steps: its toolbar at the
-// first update, the views at pause and at an account switch, and the back
-// key (the screen on top takes it; otherwise the quit prompt shows).
+// first update, the views at pause and at an account switch, the header's
+// figures when a deal is cleared, and the back key (the screen on top takes
+// it; otherwise the quit prompt shows).
 void AttachUIActions(RummyGameManager& manager, RummyPlayShell& shell) {
     auto& ui = shell.ui();
     manager.SetAction("KVTUIManager.ShowDealBasedToolbarButtons",
@@ -243,6 +244,8 @@ void AttachUIActions(RummyGameManager& manager, RummyPlayShell& shell) {
     manager.SetAction("KVTUIManager.DismissAllViews", [&ui] { ui.DismissAllViewsImmediately(); });
     manager.SetAction("KVTUIManager.FinishDismissTween", [&ui] { ui.FinishCurrOutTweener(); });
     manager.SetAction("KVTUIManager.ShowQuitPopup", [&ui] { ui.ShowQuitPopup(); });
+    // A cleared deal leaves the header's score, moves and time at zero.
+    manager.SetAction("KVTInGameHUD.ResetHeaderValues", [&ui] { ui.ResetHUDHeaderValues(); });
     manager.SetPromptAttempt("KVTUIManager.IsAnimatingView",
                              [&ui] { return ui.IsViewAnimating(); });
     manager.SetPromptAttempt("KVTUIManager.HandleBackButton",

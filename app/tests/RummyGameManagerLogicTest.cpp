@@ -1,11 +1,13 @@
 // The Rummy game manager over a real controller: the world-cup campaign
-// links and the rate prompt's flag after a completed game.
+// links, the rate prompt's flag after a completed game, and clearing the
+// current deal.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/services/TBXTimedTourneyManager.h"
 #include "app/tests/GameManagerFixture.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -119,6 +121,28 @@ TEST_F(GameManagerWithLogic, AGameThePersonFinishedFirstLetsTheRatePromptShowUnl
     manager->isDrivenGame = false;
     EXPECT_TRUE(manager->AttemptToShowAppRater());
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(GameManagerWithLogic, ClearingTheDealZeroesTheHeaderThenReadiesATournamentGame) {
+    std::vector<std::string> order;
+    manager->SetAction("KVTInGameHUD.ResetHeaderValues", [&order] { order.push_back("header"); });
+    logic->DoFirstUpdate();
+    logic->DealNewGame();
+    // Without timed tournaments the header is reset and nothing else is asked.
+    manager->ClearCurrDeal();
+    EXPECT_EQ(order, std::vector<std::string>{"header"});
+    EXPECT_FALSE(logic->IsGameInProgress());
+
+    struct Tourneys : TBX::Competitions::TBXTimedTourneyManager {
+        explicit Tourneys(std::vector<std::string>& o) : order(o) {}
+        void PrepareCustomizationForTournamentGameIfNeeded() override {
+            order.push_back("tournament");
+        }
+        std::vector<std::string>& order;
+    } tourneys(order);
+    order.clear();
+    manager->ClearCurrDeal();
+    EXPECT_EQ(order, (std::vector<std::string>{"header", "tournament"}));
 }
 
 }  // namespace

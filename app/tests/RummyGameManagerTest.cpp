@@ -20,6 +20,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
@@ -258,11 +259,15 @@ TEST_F(GameManagerTest, FirstUpdateThenEachFrameRunTheManagersInTheirOrder) {
     EXPECT_EQ(at("IsCustomerServiceResponseWaiting"), at("KVTUserDataRightsManager") - 1);
     EXPECT_EQ(at("RummyAnalytics.SendStartupUserSettingsTimer"),
               at("RummyAnalytics.SendRummyStartEvents") - 1);
+    EXPECT_EQ(at("KVTProgressionManager.SetProfile"), at("KVTProgressionManager") + 1);
 
+    KVT::Testing::RecordingProgressionManager progression;
     manager->Frame(0.016f);
     EXPECT_TRUE(manager->initialized());
     EXPECT_EQ(log, kFirstUpdate);
     EXPECT_TRUE(manager->userAuthenticationScheduled);
+    // The progression reads and raises the game manager's profile.
+    EXPECT_EQ(progression.progressionProfile, &manager->playerProfile());
 
     // Game time is clamped to 0.2 s; real time is not.
     log.clear();
@@ -374,6 +379,69 @@ TEST_F(GameManagerTest, ASaveWithACloudRuleIsNeverHeldBackAndAsksForTheCloudCopy
     manager->managers.Detach("KVTCloudSaveManager");
     EXPECT_TRUE(manager->SavePreferences(false, false, CloudSaveType::SaveWithoutRules));
     EXPECT_EQ(cloud.size(), 1u);
+}
+
+TEST_F(GameManagerTest, ASaveAskedForDuringASaveKeepsTheStrongestWaitingCloudRule) {
+    using CloudSaveType = KVT::Common::KVTGameManagerBase::CloudSaveType;
+    manager->Frame(0.016f);
+    std::vector<CloudSaveType> cloud;
+    manager->cloudSaveLoadLatestAndSaveToCloud = [&](CloudSaveType rule) { cloud.push_back(rule); };
+    // A manager that asks for saves while the chain writes it.
+    struct Asker : RecordingManager {
+        using RecordingManager::RecordingManager;
+        void SaveMyData(KVTIStorageWriter& w) override {
+            RecordingManager::SaveMyData(w);
+            const auto asks = std::move(asked);
+            for (CloudSaveType rule : asks) gm->SavePreferences(false, false, rule);
+        }
+        Rummy::App::RummyGameManager* gm = nullptr;
+        std::vector<CloudSaveType> asked;
+    } asker("KVTSocialManager", log);
+    asker.gm = manager.get();
+    manager->managers.Attach("KVTSocialManager", asker);
+    struct Case {
+        CloudSaveType outer;
+        std::vector<CloudSaveType> waiting;
+        std::vector<CloudSaveType> expected;
+    };
+    const Case cases[] = {
+        {CloudSaveType::DontSave,
+         {CloudSaveType::SaveWithoutLoading},
+         {CloudSaveType::SaveWithoutLoading}},
+        {CloudSaveType::DontSave,
+         {CloudSaveType::SaveWithRules, CloudSaveType::DontSave},
+         {CloudSaveType::SaveWithRules}},
+        {CloudSaveType::SaveWithRules,
+         {CloudSaveType::SaveForAccountSwitch},
+         {CloudSaveType::SaveForAccountSwitch}},
+        {CloudSaveType::SaveWithoutRules,
+         {CloudSaveType::DontSave},
+         {CloudSaveType::SaveWithoutRules}},
+        {CloudSaveType::DontSave, {CloudSaveType::DontSave}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outer));
+        cloud.clear();
+        asker.asked = c.waiting;
+        const int written = manager->savesWritten;
+        ASSERT_TRUE(manager->SavePreferences(true, false, c.outer));
+        EXPECT_EQ(manager->savesWritten, written + 2) << "the waiting save ran once after";
+        EXPECT_EQ(cloud, c.expected);
+    }
+    // A save held back by the won flow's hold keeps its rule too.
+    cloud.clear();
+    {
+        KVT::Common::KVTGameManagerBase::SaveHold hold(manager.get());
+        EXPECT_FALSE(manager->SavePreferences(false, false, CloudSaveType::SaveWithoutLoading));
+        EXPECT_FALSE(manager->SavePreferences(true, false, CloudSaveType::DontSave));
+        EXPECT_TRUE(cloud.empty());
+    }
+    EXPECT_EQ(cloud, std::vector<CloudSaveType>{CloudSaveType::SaveWithoutLoading});
+    // The rule is used once: the next plain save asks for no cloud copy.
+    cloud.clear();
+    ASSERT_TRUE(Save(true));
+    EXPECT_TRUE(cloud.empty());
+    manager->managers.Detach("KVTSocialManager");
 }
 
 TEST_F(GameManagerTest, ARestoreLinkWaitsForTheFirstUpdateAndUsesTheConfiguredSalt) {

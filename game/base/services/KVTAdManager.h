@@ -46,6 +46,14 @@ public:
     bool GetAdParamBool(std::string_view key, bool defaultValue) const;
     std::int32_t GetAdParamInt(std::string_view key, std::int32_t defaultValue) const;
 
+    // Rewarded videos switched on in the ad library (the leagues' rematch
+    // offers one); an ad manager without a library does nothing.
+    virtual void ActivateRewardedAds() {}
+    // The ad manager's own remote-configuration values read again; nothing
+    // without a library.
+    virtual void LoadFirebaseRemoteConfigData() {}
+    bool AreAdsEnabled() const { return adsEnabled; }
+
     // True while an ad covers the screen (window changes wait until it closes).
     bool isShowingAd = false;
     bool adsEnabled = true;

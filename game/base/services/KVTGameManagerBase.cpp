@@ -49,8 +49,10 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
     if (!savingIsAllowed) return false;
     if (isSaving_ || saveHolds_ > 0) {
         // A save asked for from inside a save (by the won flow or a manager it
-        // reaches): run it after this one instead of resetting its writer.
+        // reaches): run it after this one instead of resetting its writer,
+        // with the strongest cloud rule of the saves that waited.
         saveRequestedWhileSaving_ = true;
+        waitingCloudRules_ = StrongerCloudRule(waitingCloudRules_, cloudRules);
         return false;
     }
     auto now = KVTDateTime::UtcNow();
@@ -67,6 +69,10 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
         saveRequestedWhileSaving_ = false;
         written = SaveOnce() && written;
     }
+    // The waiting saves were written with this one: their cloud rule goes
+    // with it.
+    cloudRules = StrongerCloudRule(cloudRules, waitingCloudRules_);
+    waitingCloudRules_ = CloudSaveType::DontSave;
     isSaving_ = false;
     hasSaved_ = true;
     lastSaveTime_ = now;
@@ -77,11 +83,18 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
     return written;
 }
 
+KVTGameManagerBase::CloudSaveType KVTGameManagerBase::StrongerCloudRule(CloudSaveType a,
+                                                                        CloudSaveType b) {
+    return static_cast<std::int32_t>(a) >= static_cast<std::int32_t>(b) ? a : b;
+}
+
 KVTGameManagerBase::SaveHold::~SaveHold() {
     if (manager_ == nullptr || --manager_->saveHolds_ > 0) return;
     if (!manager_->isSaving_ && manager_->saveRequestedWhileSaving_) {
         manager_->saveRequestedWhileSaving_ = false;
-        manager_->SavePreferences(true, true, CloudSaveType::DontSave);
+        const CloudSaveType cloudRules = manager_->waitingCloudRules_;
+        manager_->waitingCloudRules_ = CloudSaveType::DontSave;
+        manager_->SavePreferences(true, true, cloudRules);
     }
 }
 

@@ -6,7 +6,7 @@
 // Saving is not re-entrant: a pending win is settled before the store's writer
 // is taken, and a save asked for while a save is writing (a feature reacting
 // to the won flow) does not reset the writer mid-chain; it runs once after the
-// current save has finished.
+// current save has finished and keeps the strongest cloud rule asked for.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +60,9 @@ public:
     // with a cloud rule then asks for the cloud copy.
     bool SavePreferences(bool ignoreMinTimeBetweenSavesRule, bool ignoreInitializedRule,
                          CloudSaveType cloudRules);
+    // Of two cloud rules the one that does more: any rule over none, then
+    // with rules, without rules, without loading first, for an account switch.
+    static CloudSaveType StrongerCloudRule(CloudSaveType a, CloudSaveType b);
     // Run after each save that reached the disk (nothing here).
     virtual void OnSavePreferencesCompleted() {}
     // A written save with a cloud rule: the latest cloud copy is loaded and
@@ -138,6 +141,8 @@ private:
     bool isSaving_ = false;
     int saveHolds_ = 0;
     bool saveRequestedWhileSaving_ = false;
+    // The strongest cloud rule of the saves waiting for the current one.
+    CloudSaveType waitingCloudRules_ = CloudSaveType::DontSave;
     bool hasSaved_ = false;
     System::DateTime lastSaveTime_;
     KVTIStorageReader* defaultReader_ = nullptr;

@@ -12,6 +12,10 @@
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTGameWonExpResult.h"
 
+namespace KVT::Profile {
+class KVTIProgressionProfile;
+}
+
 namespace KVT::Common {
 
 class KVTDealBase;
@@ -39,6 +43,9 @@ public:
 
     bool enabled = true;
     bool initialized = true;
+    // Where the player's level, experience and title are kept: the game
+    // manager hands over its progression profile at the first update.
+    Profile::KVTIProgressionProfile* progressionProfile = nullptr;
 
 protected:
     KVTProgressionManager() = default;

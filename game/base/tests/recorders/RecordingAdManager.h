@@ -1,6 +1,7 @@
 #pragma once
 // An ad manager whose interstitial shows at once while one is available; no
-// rewarded video is ever available.
+// rewarded video is ever available. It counts the rewarded-ads activations
+// and remote-configuration reads it is asked for.
 #include <map>
 #include <string>
 
@@ -39,6 +40,11 @@ public:
         return it->second;
     }
 
+    void ActivateRewardedAds() override { ++rewardedAdsActivations; }
+    void LoadFirebaseRemoteConfigData() override { ++remoteConfigLoads; }
+
+    int rewardedAdsActivations = 0;
+    int remoteConfigLoads = 0;
     bool interstitialDue = false;
     bool adAvailable = true;
     std::map<std::string, std::string, std::less<>> adParams;
