@@ -533,6 +533,8 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
 
     p.profile = profile ? std::move(profile) : TBXPlayerProfileManager::Create({});
     p.profile->LoadFirebaseRemoteCallback(&ConfiguredSwitch);
+    // The game manager's remote-value readers give the profile the same switches.
+    manager.remoteConfigBool = &ConfiguredSwitch;
     // The emote manager asks the same rewards store which emotes are new.
     if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance())
         emotes->definitionNeedsToBeSeen = &DefinitionNeedsToBeSeen;
