@@ -127,9 +127,13 @@ void RummyPlayControllerUI::ShowOnlineModeMessageBox(std::function<void()> onDec
     ui_.ShowMessageBox(*box);
 }
 
-void RummyPlayControllerUI::ShowPlayMenu() { ui_.ShowPlayMenu(nullptr); }
+void RummyPlayControllerUI::ShowPlayMenu() {
+    ui_.ShowPlayMenu(nullptr);
+}
 
-void RummyPlayControllerUI::RefreshPlayMenuBadges() { ui_.RefreshPlayMenuBadges(); }
+void RummyPlayControllerUI::RefreshPlayMenuBadges() {
+    ui_.RefreshPlayMenuBadges();
+}
 
 void RummyPlayControllerUI::UpdateToolbarUndoButtonInteractionForCurrentGameState() {
     ui_.UpdateToolbarUndoButtonInteractionForCurrentGameState();

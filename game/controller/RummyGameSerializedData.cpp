@@ -22,9 +22,8 @@ std::shared_ptr<RummyGameSerializedData> RummyGameSerializedData::CreateOnlineGa
     data->logicState = RummyGameLogicState::CreateOnlineGameFromModel(model);
     RummyGameLogicState& state = *data->logicState;
 
-    auto deal = std::make_shared<RummyDeal>(RummyDeal::Type::OnlineGame,
-                                            KVT::Common::KVTDateTime::Now(), false,
-                                            logic.tableDeck());
+    auto deal = std::make_shared<RummyDeal>(
+        RummyDeal::Type::OnlineGame, KVT::Common::KVTDateTime::Now(), false, logic.tableDeck());
     deal->botsDifficulty = RummyDeal::BotsDifficulty::Normal;
     if (const Model::RummyModelRoundInput* round = model.GetRummyRoundInput()) {
         deal->randomSeed = round->seed;
