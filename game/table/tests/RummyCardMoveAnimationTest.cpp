@@ -337,10 +337,11 @@ TEST_F(CardMoves, AStylesPositionCurveShapesThePlayedCardsFlight) {
             Frames(frames);
             const Engine::Vector3 at = card->GetTransform().LocalPosition();
             const float toQuarter = Engine::Vector2(at.x - quarter.x, at.y - quarter.y).Magnitude();
-            if (withCurve)
+            if (withCurve) {
                 EXPECT_LT(toQuarter, 1e-3f);
-            else if (frames == 8)
+            } else if (frames == 8) {
                 EXPECT_GT(toQuarter, 1e-2f);
+            }
         }
         Frames(10);  // 1.1 s: landed
         EXPECT_EQ(done, 1);
