@@ -5,8 +5,11 @@
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyTableInput.h"
 #include "game/base/KVTCard.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyPlayfield.h"
+#include "ui/controls/KVTUIControlsHost.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -43,6 +46,11 @@ RummyPlayControllerUI::RummyPlayControllerUI(RummyGameManager& manager, RummyPla
     services.markAutomaticSortingPromptSeen = [&settings] {
         settings.hasSeenAutomaticSortingPromptOrChangedSetting = true;
     };
+    // The online prompt badges the online ticket; the Play button asks it.
+    ui_.onlineTicketBadgePending = [] {
+        const auto* online = TBX::Online::TBXOnlineGameManager::instance();
+        return online && online->shouldBadgeForTicket;
+    };
 }
 
 RummyPlayControllerUI::~RummyPlayControllerUI() {
@@ -55,6 +63,7 @@ RummyPlayControllerUI::~RummyPlayControllerUI() {
     services.invalidMovesThisTurn = nullptr;
     services.hasSeenAutomaticSortingPromptOrChangedSetting = nullptr;
     services.markAutomaticSortingPromptSeen = nullptr;
+    ui_.onlineTicketBadgePending = nullptr;
 }
 
 bool RummyPlayControllerUI::CanShowAutomaticSortingPrompt() const {
@@ -98,6 +107,32 @@ void RummyPlayControllerUI::PlayJokerSwapInHandVFX(const Model::RummyCard& joker
     if (!ui_.cardActionButtons) return;
     if (auto* card = table_.table().GetCardObject(joker))
         ui_.cardActionButtons->PlayJokerSwapInHandVFX(&card->GetObject());
+}
+
+void RummyPlayControllerUI::ShowOnlineModeMessageBox(std::function<void()> onDeclined,
+                                                     std::function<void()> onAccepted) {
+    using Color = KVT::UI::KVTMessageBoxController::ButtonColor;
+    using KVT::UI::KVTUIControlsHost;
+    KVT::UI::KVTMessageBoxController* box = ui_.CreateMessageBox();
+    if (box == nullptr) {
+        // Nothing to show the prompt on: the person carries on as if declined.
+        if (onDeclined) onDeclined();
+        return;
+    }
+    box->SetImage("Message Box Images/img_messagebox_multiplayer");
+    box->SetTitle(KVTUIControlsHost::Text("ONLINE_NEW_FEATURE_PROMPT_HEADER"));
+    box->SetMainText(KVTUIControlsHost::Text("ONLINE_NEW_FEATURE_PROMPT_MESSAGE"));
+    box->SetButton1(KVTUIControlsHost::Text("NO_THANKS"), std::move(onDeclined), Color::Grey);
+    box->SetButton2(KVTUIControlsHost::Text("LETS_GO"), std::move(onAccepted), Color::Blue);
+    ui_.ShowMessageBox(*box);
+}
+
+void RummyPlayControllerUI::ShowPlayMenu() {
+    ui_.ShowPlayMenu(nullptr);
+}
+
+void RummyPlayControllerUI::RefreshPlayMenuBadges() {
+    ui_.RefreshPlayMenuBadges();
 }
 
 void RummyPlayControllerUI::UpdateToolbarUndoButtonInteractionForCurrentGameState() {

@@ -1,9 +1,11 @@
 #pragma once
 // The controller's calls on the UI manager around the table (the automatic
-// sorting prompt, the toolbar's and header's buttons) answered by the app's
+// sorting prompt, the toolbar's and header's buttons, the online prompt and
+// the play menu) answered by the app's
 // UI manager, with what the prompt asks of the game (the person's refused
 // moves this turn, whether the prompt was seen) and the table's drag state
 // for the card-move sound.
+#include <functional>
 #include <memory>
 
 #include "game/controller/services/RummyIUIManager.h"
@@ -37,6 +39,12 @@ public:
     void StopDrawDiscardStackVFXIfPossible() override;
     void PlayLastCardInHandVFXIfNeeded() override;
     void PlayJokerSwapInHandVFX(const Model::RummyCard& joker) override;
+    // The message box that introduces online play, the play menu and its
+    // badges: each through the UI manager.
+    void ShowOnlineModeMessageBox(std::function<void()> onDeclined,
+                                  std::function<void()> onAccepted) override;
+    void ShowPlayMenu() override;
+    void RefreshPlayMenuBadges() override;
 
 private:
     RummyPlayTable& table_;

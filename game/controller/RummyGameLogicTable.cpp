@@ -106,6 +106,8 @@ RummyPlayedCardsMoveStyle RummyGameLogic::PlayedCardsMoveStyle(const RummyPlayer
         style.rotationCurve = t.userLastCardRotationCurve;
         style.scaleCurve = t.userLastCardScaleCurve;
         style.travelCurve = t.userLastCardTravelCurve;
+        style.positionAnimation = t.userLastCardPositionAnimation;
+        style.scaleAnimation = t.userLastCardScaleAnimation;
         style.aboveUI = true;
     }
     return style;

@@ -3,6 +3,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/time/KVTDateTime.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/RummyGameLogicState.h"
@@ -10,8 +11,60 @@
 #include "game/controller/deals/RummyDeal.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
+#include "game/model/rummy/RummyModelGame.h"
+#include "game/model/rummy/RummyModelRoundInput.h"
 
 namespace Rummy::Controller {
+
+std::shared_ptr<RummyGameSerializedData> RummyGameSerializedData::CreateOnlineGameFromModel(
+    const Model::RummyModelGame& model, RummyGameLogic& logic) {
+    auto data = std::make_shared<RummyGameSerializedData>();
+    data->logicState = RummyGameLogicState::CreateOnlineGameFromModel(model);
+    RummyGameLogicState& state = *data->logicState;
+
+    auto deal = std::make_shared<RummyDeal>(
+        RummyDeal::Type::OnlineGame, KVT::Common::KVTDateTime::Now(), false, logic.tableDeck());
+    deal->botsDifficulty = RummyDeal::BotsDifficulty::Normal;
+    if (const Model::RummyModelRoundInput* round = model.GetRummyRoundInput()) {
+        deal->randomSeed = round->seed;
+        if (round->deck) {
+            deal->cardOrderList.reserve(round->deck->size());
+            for (const Model::RummyCard& card : *round->deck)
+                deal->cardOrderList.emplace_back(static_cast<KVT::Card::KVTCardRank>(card.Rank()),
+                                                 static_cast<KVT::Card::KVTCardSuit>(card.Suit()));
+        }
+    }
+    // A deal without cards cannot deal the round again.
+    if (deal->type != RummyDeal::Type::Invalid && !deal->cardOrderList.empty()) {
+        data->currDeal = deal;
+        state.currDeal = deal;
+    }
+
+    if (state.gameInProgress) {
+        data->gameState = std::make_shared<RummyGameState>(
+            std::vector<KVT::Common::KVTGameState::GameStateCard>(RummyDeal::MAX_TABLE_DECK_CARDS),
+            state.moveDataStack, state.totalMovesDataStack);
+        data->gameState->layoutId = data->currDeal ? data->currDeal->layoutId : -1;
+        if (data->gameState->layoutId == -1) data->gameState->SetLoadingError(true);
+    }
+    state.moveDataStack.clear();
+    state.totalMovesDataStack.clear();
+    if (data->gameState && data->gameState->loadingError()) {
+        KVT::Common::KVTLogger::LogError("loading error");
+        state.gameInProgress = false;
+        state.isCurrentGameInForfeitedState = true;
+        data->gameState.reset();
+    }
+
+    data->score = RummyScore::CreateOnlineGameFromModel(model, logic.userSettings(), &logic);
+    const int seats = model.rules() ? model.rules()->numberOfPlayers : 0;
+    for (int seat = 0; seat < seats; ++seat)
+        data->players.push_back(RummyPlayer::CreateFromModel(
+            seat, model, std::make_shared<Bots::RummyBotRules>(), &logic));
+    data->currentDealDifficulty = RummyUserSettings::BotsDifficulty::Normal;
+    data->numberOfRounds = model.numberOfRounds();
+    return data;
+}
 
 std::string RummyGameSerializedData::BuildKey(std::string_view itemKey) const {
     return currentStoragePathKey + std::string(itemKey);

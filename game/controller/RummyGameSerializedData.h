@@ -13,6 +13,10 @@
 #include "game/base/data/services/TBXSuspendedGame.h"
 #include "game/controller/services/RummyUserSettings.h"
 
+namespace Rummy::Model {
+class RummyModelGame;
+}
+
 namespace Rummy::Controller {
 
 class RummyDeal;
@@ -36,6 +40,15 @@ public:
     static constexpr std::string_view PLAYERS_KEY_PREFIX = "Players_";
     static constexpr std::string_view CURRENT_DEAL_DIFFICULTY_KEY = "CurrentDealDifficulty";
     static constexpr std::string_view NUMBER_OF_ROUNDS_KEY = "NumberOfRounds";
+
+    // The record of an online match from its model game: the logic state of
+    // the current round, the round's card order and seed as an online deal at
+    // Normal difficulty, the round's move lists (taken out of the logic
+    // state), the model's score settings and one player per seat with a
+    // rule-table bot. A round without a card order gives no deal, and then
+    // no move lists: the game is marked not in progress and forfeited.
+    static std::shared_ptr<RummyGameSerializedData> CreateOnlineGameFromModel(
+        const Model::RummyModelGame& model, RummyGameLogic& logic);
 
     std::string BuildKey(std::string_view itemKey) const;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer, std::string_view storagePathKey);

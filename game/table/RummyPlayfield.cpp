@@ -594,6 +594,8 @@ void RummyPlayfield::MoveAllStacksFromModel(float duration,
     moveStyle.rotCurve = vector(style->rotationCurve);
     moveStyle.scaleCurve = vector(style->scaleCurve);
     moveStyle.travelCurve = vector(style->travelCurve);
+    moveStyle.bezierPositionCurve = style->positionAnimation;
+    moveStyle.bezierScaleCurve = style->scaleAnimation;
     moveStyle.moveActionCardsAboveUI = style->aboveUI;
     RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, false,
                                             std::move(onComplete), moveStyle);

@@ -10,8 +10,12 @@
 #include <map>
 #include <string>
 
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/tests/recorders/RecordingConversionValueAnalytics.h"
 #include "game/base/tests/recorders/RecordingDailyStreakManager.h"
+#include "game/controller/RummyGameSerializedData.h"
+#include "game/controller/RummyGameState.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/controller/tests/RecordingOnlineSession.h"
 #include "game/model/rummy/RummyModelConsts.h"
@@ -179,6 +183,76 @@ TEST_F(Online, AnOnlineMatchsStateAndScoreAreTakenFromItsModel) {
                   game.activeGameModel().GetPlayerScore(seat).totalScore);
         EXPECT_TRUE(player->lastSavedRoundScoreHistory.has_value());
     }
+}
+
+TEST_F(Online, ADealtOnlineGamesRecordRoundTripsAndDealsTheSameRoundAgain) {
+    RecordingOnlineSession session;
+    session.playing = false;  // the round is played here, not through the session
+    RummyGameLogic& game = MakeLogic(21);
+    ASSERT_TRUE(game.DealNewOnlineGame(4242));
+    ASSERT_TRUE(RunToPersonsDraw(game));
+    auto* round = game.activeGameModel().currentRound();
+    game.SendInput(std::make_shared<RummyModelInput>(RummyCardList{*round->drawStack.GetTopCard()},
+                                                     kDrawStack, 0),
+                   0);
+    const auto hands = round->hands;
+    const auto drawStack = round->drawStack.allCards;
+    const auto discards = round->discardStack.allCards;
+    const std::size_t moves = game.logicState()->moveDataStack.size();
+    ASSERT_GT(moves, 0u);
+
+    const auto made =
+        RummyGameSerializedData::CreateOnlineGameFromModel(game.activeGameModel(), game);
+    ASSERT_NE(made->currDeal, nullptr);
+    EXPECT_EQ(made->currDeal->type, KVT::Common::KVTDealBase::Type::OnlineGame);
+    EXPECT_EQ(made->currDeal->randomSeed, 4242);
+    EXPECT_EQ(made->currDeal->cardOrderList, game.currDeal()->cardOrderList);
+    EXPECT_EQ(made->currDeal->botsDifficulty, RummyDeal::BotsDifficulty::Normal);
+    ASSERT_NE(made->gameState, nullptr);
+    EXPECT_EQ(made->gameState->movesStack.size(), moves);
+    EXPECT_TRUE(made->logicState->moveDataStack.empty()) << "the lists move to the game state";
+    const int seats = game.activeGameModel().rules()->numberOfPlayers;
+    ASSERT_EQ(made->players.size(), static_cast<std::size_t>(seats));
+
+    KVT::Common::KVTDictionaryStorage store;
+    made->SaveMyData(store, "");
+    RummyGameSerializedData loaded;
+    loaded.LoadMyData(store, "", game);
+    ASSERT_FALSE(loaded.loadingError());
+    ASSERT_NE(loaded.currDeal, nullptr);
+    EXPECT_EQ(loaded.currDeal->type, KVT::Common::KVTDealBase::Type::OnlineGame);
+    EXPECT_EQ(loaded.currDeal->cardOrderList, made->currDeal->cardOrderList);
+    ASSERT_NE(loaded.gameState, nullptr);
+    EXPECT_EQ(loaded.gameState->movesStack.size(), moves);
+    EXPECT_EQ(loaded.score->numberOfPlayers, seats);
+    EXPECT_EQ(loaded.score->pointThreshold, game.activeGameModel().rules()->scoreRequirement);
+    EXPECT_EQ(loaded.players.size(), made->players.size());
+    EXPECT_EQ(loaded.logicState->currentRoundIndex, game.activeGameModel().numberOfRounds());
+    EXPECT_EQ(loaded.numberOfRounds, game.activeGameModel().numberOfRounds());
+
+    // The loaded record deals the same round again and replays its moves.
+    ASSERT_TRUE(game.LoadGameIntoAppFromSerializedData(loaded, true));
+    const auto* again = game.activeGameModel().currentRound();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->drawStack.allCards, drawStack);
+    EXPECT_EQ(again->discardStack.allCards, discards);
+    ASSERT_EQ(again->hands.size(), hands.size());
+    for (std::size_t i = 0; i < hands.size(); ++i)
+        EXPECT_EQ(again->hands[i].allCards, hands[i].allCards) << "hand " << i;
+    EXPECT_EQ(game.logicState()->moveDataStack.size(), moves);
+}
+
+TEST_F(Online, AModelWithoutARoundGivesAForfeitedRecordWithoutDealOrMoves) {
+    RummyGameLogic& game = MakeLogic(21);
+    ASSERT_EQ(game.activeGameModel().currentRound(), nullptr);
+    KVT::Testing::LogCapture log;
+    const auto made =
+        RummyGameSerializedData::CreateOnlineGameFromModel(game.activeGameModel(), game);
+    EXPECT_EQ(made->currDeal, nullptr);
+    EXPECT_EQ(made->gameState, nullptr);
+    EXPECT_FALSE(made->logicState->gameInProgress);
+    EXPECT_TRUE(made->logicState->isCurrentGameInForfeitedState);
+    EXPECT_NE(log.All().find("loading error"), std::string::npos);
 }
 
 TEST_F(Online, ThePromptIsOwedOnceToAPersonWithFourGamesWon) {

@@ -122,6 +122,12 @@ TEST_F(WholeGame, PlayedCardsLeaveOneAfterAnotherAndALastCardTappedTakesItsOwnFl
     t.opponentAdditionalCardDelayMoveTime = 0.2f;
     t.userLastCardMoveTime = 0.7f;
     t.userLastCardTravelCurve = {0.0f, 1.0f, 0.0f};
+    const auto along = std::make_shared<Engine::Anim::AnimationCurve>(
+        Engine::Anim::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
+    const auto size = std::make_shared<Engine::Anim::AnimationCurve>(
+        Engine::Anim::AnimationCurve::Constant(0.0f, 1.0f, 0.5f));
+    t.userLastCardPositionAnimation = along;
+    t.userLastCardScaleAnimation = size;
     game.wasAttemptedMoveADragMovement = [] { return false; };  // every move a tap
     game.DealNewGame();
     PlayToTheEnd(game);
@@ -134,7 +140,11 @@ TEST_F(WholeGame, PlayedCardsLeaveOneAfterAnotherAndALastCardTappedTakesItsOwnFl
             ++lastCardFlights;
             EXPECT_FLOAT_EQ(move.duration, 0.7f);
             EXPECT_FLOAT_EQ(style.travelCurve[1], 1.0f);
+            EXPECT_EQ(style.positionAnimation, along);
+            EXPECT_EQ(style.scaleAnimation, size);
         } else {
+            EXPECT_EQ(style.positionAnimation, nullptr);
+            EXPECT_EQ(style.scaleAnimation, nullptr);
             ++tablePlays;
             EXPECT_TRUE(style.perCardDelay == 0.1f || style.perCardDelay == 0.2f)
                 << style.perCardDelay;

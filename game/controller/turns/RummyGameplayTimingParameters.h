@@ -2,6 +2,9 @@
 // The durations of the controller's card animations and bot delays, in
 // seconds (a data asset of the scene; these are a new asset's values).
 #include <array>
+#include <memory>
+
+#include "engine/anim/AnimationCurve.h"
 
 namespace Rummy::Controller {
 
@@ -13,6 +16,11 @@ struct RummyGameplayTimingParameters {
     std::array<float, 3> userLastCardTravelCurve{};
     std::array<float, 3> userLastCardRotationCurve{};
     std::array<float, 3> userLastCardScaleCurve{};
+    // The person's last card, played by a tap: the keyframed curves that map
+    // the flight's eased progress (0 to 1) along its path and through its
+    // change of size; none keeps the plain easing.
+    std::shared_ptr<const Engine::Anim::AnimationCurve> userLastCardPositionAnimation;
+    std::shared_ptr<const Engine::Anim::AnimationCurve> userLastCardScaleAnimation;
     float opponentCardMoveTime = 0.25f;
     float opponentAdditionalCardDelayMoveTime = 0.25f;
     float userAdditionalCardDelayMoveTime = 0.25f;

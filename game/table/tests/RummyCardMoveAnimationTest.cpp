@@ -309,3 +309,42 @@ TEST_F(FourOfAKind, AWholeTableMoveLeavesAnOpenSetOpenAndAPendingCollapseIgnores
 }
 
 }  // namespace
+
+// The controller's flight style carries keyframed curves of the flight's
+// progress: a curve that holds the progress at one half keeps the card a
+// quarter of the way along its path (the path runs as the square of the
+// progress) until it lands; without one the card goes on to its slot.
+TEST_F(CardMoves, AStylesPositionCurveShapesThePlayedCardsFlight) {
+    for (const bool withCurve : {true, false}) {
+        SCOPED_TRACE(withCurve);
+        const Rummy::Model::RummyCard played = TakeFromStock();
+        round->discardStack.allCards.push_back(played);
+        KVTCard* card = table->GetCardObject(played);
+        ASSERT_NE(card, nullptr);
+        const Engine::Vector3 start = card->GetTransform().LocalPosition();
+        Rummy::Controller::RummyPlayedCardsMoveStyle style;
+        style.playedCards.push_back(played);
+        if (withCurve)
+            style.positionAnimation = std::make_shared<Engine::Anim::AnimationCurve>(
+                Engine::Anim::AnimationCurve::Constant(0.0f, 1.0f, 0.5f));
+        int done = 0;
+        table->MoveAllStacksWithStyle(1.0f, style, [&] { ++done; });
+        const auto* stack = card->myStack.Get();
+        ASSERT_NE(stack, nullptr);
+        const Engine::Vector3 slot = stack->GetPositionForCard(*card);
+        const Engine::Vector3 quarter = start + (slot - start) * 0.25f;
+        for (const int frames : {4, 8}) {  // 0.2 s, then 0.6 s
+            Frames(frames);
+            const Engine::Vector3 at = card->GetTransform().LocalPosition();
+            const float toQuarter = Engine::Vector2(at.x - quarter.x, at.y - quarter.y).Magnitude();
+            if (withCurve) {
+                EXPECT_LT(toQuarter, 1e-3f);
+            } else if (frames == 8) {
+                EXPECT_GT(toQuarter, 1e-2f);
+            }
+        }
+        Frames(10);  // 1.1 s: landed
+        EXPECT_EQ(done, 1);
+        EXPECT_TRUE(AtSlot(*card));
+    }
+}
