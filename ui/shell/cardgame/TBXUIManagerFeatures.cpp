@@ -81,8 +81,7 @@ bool TBXUIManager::ShouldBadgePlayMenu() const {
     using TBX::Online::TBXOnlineGameManager;
     const bool ticketBadge = TBXOnlineGameManager::IsOnlineEnabled() &&
                              TBXOnlineGameManager::instance()->shouldBadgeForTicket;
-    return ticketBadge ||
-           KVTUIManagerServices::Ask(dynamicEventCollectionWantsPlayBadge) ||
+    return ticketBadge || KVTUIManagerServices::Ask(dynamicEventCollectionWantsPlayBadge) ||
            KVTUIManagerServices::Ask(dailyChallengerShowsBadgeNotifications);
 }
 

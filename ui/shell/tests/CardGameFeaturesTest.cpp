@@ -123,9 +123,7 @@ TEST(CardGameFeatures, ANewOnlineTicketBadgesThePlayButton) {
     }
     {
         auto online = std::make_unique<FakeOnline>();
-        {
-            ShellFixture fx;
-        }
+        { ShellFixture fx; }
         online->NewTicketDispensed();  // the listener's owner is gone: dropped, not called
         EXPECT_TRUE(online->shouldBadgeForTicket);
     }

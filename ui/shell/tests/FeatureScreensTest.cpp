@@ -149,8 +149,7 @@ TEST(FeatureScreens, TheCardGameGoalsScreenIsRecognisedAndKeptInStepWithTheScree
     auto goalsTemplate = Engine::ObjectTemplate::FromText(
         R"({"objects":[{"name":"Goals","active":false,"components":[{"type":"RectTransform"},{"type":"CountingCardGameGoals","layoutPrefabs":["shell/screens/KVTGoalsElement"]}]}]})",
         "tests/CardGameGoals.json");
-    fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json",
-                                                        goalsTemplate);
+    fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json", goalsTemplate);
     EXPECT_EQ(fx.shell->goalsScreenController(), nullptr) << "none before the first opening";
     auto* screen = dynamic_cast<CountingCardGameGoals*>(fx.shell->ShowGoalsUI(nullptr, false));
     ASSERT_NE(screen, nullptr);
@@ -171,7 +170,8 @@ TEST(FeatureScreens, GoalsScreenIsKeptAndTakesEachOpeningsCallbacks) {
     KVTIGoalsScreen* screen = fx.shell->ShowGoalsUI([&] { ++first; }, false);
     auto* goals = dynamic_cast<KVT::UI::KVTGoalsController*>(screen);
     ASSERT_NE(goals, nullptr);
-    EXPECT_EQ(fx.shell->goalsScreenController(), dynamic_cast<TBX::UI::TBXGoalsScreenController*>(goals))
+    EXPECT_EQ(fx.shell->goalsScreenController(),
+              dynamic_cast<TBX::UI::TBXGoalsScreenController*>(goals))
         << "the card-game directory ships the card game's own screen";
     EXPECT_NE(fx.shell->goalsScreenController(), nullptr);
     EXPECT_EQ(fx.goals.evaluations, 1);
@@ -323,8 +323,7 @@ TEST(FeatureScreens, ATurnReachesTheGoalsScreenThenTheProfileThenTheEmotes) {
     auto goalsTemplate = Engine::ObjectTemplate::FromText(
         R"({"objects":[{"name":"Goals","active":false,"components":[{"type":"RectTransform"},{"type":"CountingCardGameGoals","layoutPrefabs":["shell/screens/KVTGoalsElement"]}]}]})",
         "tests/CardGameGoals.json");
-    fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json",
-                                                        goalsTemplate);
+    fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json", goalsTemplate);
     auto* goals = dynamic_cast<CountingCardGameGoals*>(fx.shell->ShowGoalsUI(nullptr, false));
     ASSERT_NE(goals, nullptr);
     fx.Settle();
@@ -347,10 +346,9 @@ TEST(FeatureScreens, ATurnReachesTheGoalsScreenThenTheProfileThenTheEmotes) {
     };
     for (const bool viewable : {false, true}) {
         SCOPED_TRACE(viewable ? "profile page viewable" : "profile page not offered");
-        profile->LoadFirebaseRemoteCallback(
-            [viewable](std::string_view key, bool def) {
-                return key == TBXPlayerProfileManager::KEY_FIREBASE_PLAYER_PROFILE ? viewable : def;
-            });
+        profile->LoadFirebaseRemoteCallback([viewable](std::string_view key, bool def) {
+            return key == TBXPlayerProfileManager::KEY_FIREBASE_PLAYER_PROFILE ? viewable : def;
+        });
         order.clear();
         relaid.clear();
         fx.world.GetScreen().SetSize(1920, 1080);
