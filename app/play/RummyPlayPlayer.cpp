@@ -552,6 +552,11 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     p.editorServices = p.CustomizationServices(*self);
     p.pages->SetCustomizations(p.ProfileTemplate("customizationsPageController"),
                                p.CustomizationServices(*self));
+    // The profile manager hands a turn of the screen to the open pages.
+    TBX::Profile::TBXPlayerProfilePages& pages = *p.pages;
+    p.profile->relayOpenScreens = [&pages](const KVT::UI::KVTLayout& layout) {
+        pages.HandleScreenSizeChanged(layout);
+    };
     p.pages->playOpenSound = [&p] { p.ProfileSound("playerProfileOpen"); };
     p.pages->playCustomizationsOpenSound = [&p] {
         p.ProfileSound("playerProfileCustomizationsPageOpen");
@@ -600,6 +605,7 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     Impl& p = *impl_;
     if (auto* watch = p.watch.Get()) p.world.DestroyNow(*watch);
     p.settings.profileScreens = {};
+    p.profile->relayOpenScreens = {};
     p.table.logic().reportCardHighlightsStep = {};
     p.table.results().avatarPicture = {};
     p.manager.avatarOffsetIndex = {};

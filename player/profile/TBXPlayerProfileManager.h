@@ -14,6 +14,9 @@
 namespace KVT::Audio {
 class TBXPlayerProfileAudioHooks;
 }
+namespace KVT::UI {
+class KVTLayout;
+}
 
 namespace TBX::Profile {
 
@@ -92,6 +95,15 @@ public:
     // The profile's sounds among the current audio hooks; none, with the
     // error line, when they are not defined.
     static KVT::Audio::TBXPlayerProfileAudioHooks* GetAudioHooks();
+
+    // The open profile screens re-lay themselves for the new layout (the UI
+    // manager calls this after a screen-size change while the page is
+    // viewable). Whoever opens the screens gives the step in
+    // `relayOpenScreens`; without it no screen is open to re-lay.
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) const {
+        if (relayOpenScreens) relayOpenScreens(layout);
+    }
+    std::function<void(const KVT::UI::KVTLayout&)> relayOpenScreens;
 
     ReportCard::TBXReportCardManager* GetReportCardManager() const {
         return reportCardManager.get();

@@ -6,6 +6,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
@@ -21,7 +22,8 @@ using Deal = KVT::Common::KVTDealBase;
 
 TBXUIManager::TBXUIManager(Engine::World& world, KVTUIManagerServices services,
                            KVT::UI::KVTIShellWidgetFactory* widgetFactory)
-    : KVTUIManager(world, std::move(services), widgetFactory) {}
+    : KVTUIManager(world, std::move(services), widgetFactory),
+      onNewTicketListener(listenerOwner, [this] { RefreshPlayMenuBadges(); }) {}
 
 TBXUIManager* TBXUIManager::TBXInstance() {
     return dynamic_cast<TBXUIManager*>(KVTUIManager::instance());
@@ -35,6 +37,9 @@ void TBXUIManager::HandleScreenResize() {
     KVTUIManager::HandleScreenResize();
     const KVT::UI::KVTLayout& layout = currentLayout();
     if (auto* goals = goalsScreenController()) goals->HandleScreenSizeChanged(layout);
+    using TBX::Profile::TBXPlayerProfileManager;
+    if (TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
+        TBXPlayerProfileManager::instance()->HandleScreenSizeChanged(layout);
     // The emote screens (bubbles, menu, reply bubble) follow the turn too.
     using TBX::Emotes::TBXEmoteManager;
     if (TBXEmoteManager::IsEmotesSupported())
@@ -90,6 +95,11 @@ void TBXUIManager::InitToolbar() {
     toolBar->Init(currentLayout(), supportedLayouts());
     ConfigureUndoToolbarButton();
     RefreshPlayMenuBadges();
+    // A new online ticket badges the Play button (listened to once).
+    if (auto* online = TBX::Online::TBXOnlineGameManager::instance()) {
+        online->onNewTicketDispensed -= onNewTicketListener;
+        online->onNewTicketDispensed += onNewTicketListener;
+    }
 }
 
 void TBXUIManager::ConfigureUndoToolbarButton() {

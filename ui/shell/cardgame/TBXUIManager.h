@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "foundations/events/KVTDelegate.h"
+#include "foundations/events/KVTEventTarget.h"
 #include "player/statistics/KVTStatistics.h"
 #include "ui/shell/cardgame/TBXMultiTrackerWidgetUIAnchor.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -53,7 +55,9 @@ public:
     std::function<bool()> isOnlineGameAwaitedOrPlayed;
 
     void DoFirstUpdate() override;
-    // Also hands the new layout to the kept card-game goals screen.
+    // After the base: the new layout goes to the kept card-game goals screen,
+    // then to the profile manager while its page is viewable, then to the
+    // emote screens where emotes are supported.
     void HandleScreenResize() override;
     virtual void InitSupportedOrientations() = 0;
     virtual void OnMidGameScoreButtonPressed() = 0;
@@ -89,7 +93,13 @@ public:
     Engine::ResourceHandle<Engine::ObjectTemplate> GetProgressionBarPrefab() override;
     // Builds the bar again when the template it should use changed while it was away.
     void ShowProgressionUI(bool withInteraction, std::function<void()> onShown) override;
+    // The framework count, plus the unclaimed achievements unless their
+    // toast is queued.
     int GetAmountShouldShowOnGoalsBadge() const override;
+    // The framework count alone: the badge of the goals screen's daily tab.
+    int GetAmountShouldShowOnSubmenuGoalsBadge() const {
+        return KVTUIManager::GetAmountShouldShowOnGoalsBadge();
+    }
 
     // A phone whose long side is at most 16/9 of its short side (within 0.001).
     bool IsCurrentDeviceAShortPhone();
@@ -114,9 +124,9 @@ public:
     // The trackers show exactly while the toolbar (resp. the HUD) shows.
     void ToggleToolbar(std::function<void()> onCompleted) override;
     void ShowHUD(bool show) override;
-    // What the toolbar's Play button badge says; each source is a feature
+    // What the toolbar's Play button badge says: the online manager's ticket
+    // badge while online play is enabled, and each source below, a feature
     // that may be absent (then it asks for no badge).
-    std::function<bool()> onlineTicketBadgePending;
     std::function<bool()> dynamicEventCollectionWantsPlayBadge;
     std::function<bool()> dailyChallengerShowsBadgeNotifications;
     // The leagues hub, while it shows with its next-game view, refreshes its badges.
@@ -173,6 +183,13 @@ protected:
     bool hasShownPlayfieldBannerSpacingThisSession = false;
     bool firebaseAppSupportsPlayfieldBanners = false;
     bool firebaseAppUseOpaqueForPlayfieldBanner = false;
+
+private:
+    // Owns the listener of the online manager's new-ticket event, so that the
+    // event drops it once this manager is gone.
+    struct ListenerOwner : KVT::Common::KVTEventTarget {};
+    ListenerOwner listenerOwner;
+    KVT::Common::KVTDelegate<> onNewTicketListener;
 };
 
 }  // namespace TBX::UI

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "ui/controls/toasts/KVTToastConfig.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -77,8 +78,10 @@ bool TBXUIManager::ShouldBadgePlayMenu() const {
     const bool nonTutorial = playMenuFlow ? playMenuFlow->AreNonTutorialPlayMenuFeaturesEnabled()
                                           : !IsTutorialGameActive();
     if (!nonTutorial) return false;
-    return KVTUIManagerServices::Ask(onlineTicketBadgePending) ||
-           KVTUIManagerServices::Ask(dynamicEventCollectionWantsPlayBadge) ||
+    using TBX::Online::TBXOnlineGameManager;
+    const bool ticketBadge = TBXOnlineGameManager::IsOnlineEnabled() &&
+                             TBXOnlineGameManager::instance()->shouldBadgeForTicket;
+    return ticketBadge || KVTUIManagerServices::Ask(dynamicEventCollectionWantsPlayBadge) ||
            KVTUIManagerServices::Ask(dailyChallengerShowsBadgeNotifications);
 }
 

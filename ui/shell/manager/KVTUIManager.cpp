@@ -117,6 +117,7 @@ void KVTUIManager::HandleScreenResize() {
     if (toolBar) toolBar->UpdateCrossPromoTrayOpenedPosition();
     if (inGameHeader) inGameHeader->ToggleHeaderIfVisible();
     onScreenSizeChanged.Trigger(layout);
+    if (dealNumberLabelController) dealNumberLabelController->HandleScreenSizeChanged(layout);
     // Genie dismissals end at once: their pictures no longer match the screen.
     if (!activeGenieEffectTweeners.empty()) {
         const auto running = activeGenieEffectTweeners;

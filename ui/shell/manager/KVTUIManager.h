@@ -374,10 +374,6 @@ public:
     // The pending completion is dropped only while tap-to-skip is on.
     void CancelProgressionAnimations(bool useOnCompleteCallback, bool cancelAnimCompleteCallback);
     virtual int GetAmountShouldShowOnGoalsBadge() const;
-    // The base count alone (the goals screen's submenu toggle).
-    int GetAmountShouldShowOnSubmenuGoalsBadge() const {
-        return KVTUIManager::GetAmountShouldShowOnGoalsBadge();
-    }
     bool ShouldShowBadgeOnGoalsButton() const;
     // The new-goals toast that badges the goals button itself when it lands
     // is waiting: the kept NewGoals toast is that animated toast and the

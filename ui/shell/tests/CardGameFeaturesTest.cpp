@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
@@ -46,6 +47,16 @@ TEST(CardGameFeatures, TheTrackersFollowTheToolbarAndTheHUD) {
     fx.shell->playfieldWidgetAnchor = nullptr;
 }
 
+// Online play, available or not, whose manager can dispense a ticket.
+struct FakeOnline : TBX::Online::TBXOnlineGameManager {
+    explicit FakeOnline(bool available = true) : available(available) {}
+    bool IsOnlinePlayAvailable() const override { return available; }
+    bool IsGameRoomActive() const override { return false; }
+    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return nullptr; }
+    using TBXOnlineGameManager::NewTicketDispensed;
+    bool available;
+};
+
 // The Play button is badged while a feature asks for it, outside the tutorial.
 TEST(CardGameFeatures, ThePlayButtonBadgeAsksEveryFeatureOutsideTheTutorial) {
     struct Case {
@@ -56,7 +67,8 @@ TEST(CardGameFeatures, ThePlayButtonBadgeAsksEveryFeatureOutsideTheTutorial) {
           Case{false, true, false, false, true}, Case{false, false, true, false, true},
           Case{true, true, true, true, false}}) {
         ShellFixture fx;
-        fx.shell->onlineTicketBadgePending = [&] { return c.online; };
+        FakeOnline online;
+        online.shouldBadgeForTicket = c.online;
         fx.shell->dynamicEventCollectionWantsPlayBadge = [&] { return c.dynamicEvent; };
         fx.shell->dailyChallengerShowsBadgeNotifications = [&] { return c.dailyChallenger; };
         fx.shell->playMenuFlow = nullptr;
@@ -71,6 +83,64 @@ TEST(CardGameFeatures, ThePlayButtonBadgeAsksEveryFeatureOutsideTheTutorial) {
         EXPECT_EQ(fx.toolbar().playBadge, c.badge);
         EXPECT_EQ(hubRefreshes, 1);
     }
+}
+
+// A dispensed ticket badges the Play button through the online manager's
+// event, once the toolbar is set up; unavailable online play or the tutorial
+// keep the badge off, and a manager gone before the UI manager is harmless.
+TEST(CardGameFeatures, ANewOnlineTicketBadgesThePlayButton) {
+    {
+        FakeOnline online;
+        ShellFixture fx;
+        EXPECT_FALSE(fx.toolbar().playBadge);
+        online.NewTicketDispensed();
+        EXPECT_TRUE(online.shouldBadgeForTicket);
+        EXPECT_TRUE(fx.toolbar().playBadge) << "the event badges the button at once";
+        // The toolbar set up again still listens once.
+        fx.toolbar().playBadge = false;
+        int refreshes = 0;
+        fx.shell->refreshLeaguesHubNextGameBadges = [&] { ++refreshes; };
+        fx.shell->InitToolbar();
+        refreshes = 0;
+        online.NewTicketDispensed();
+        EXPECT_EQ(refreshes, 1);
+    }
+    {
+        FakeOnline online(false);
+        ShellFixture fx;
+        online.NewTicketDispensed();
+        EXPECT_FALSE(fx.toolbar().playBadge) << "online play is not available";
+    }
+    {
+        FakeOnline online;
+        ShellFixture fx{1080, 1920, false};
+        fx.game.deal = std::make_unique<FakeDeal>(KVT::Common::KVTDealBase::Type::Tutorial);
+        fx.shell->services().isGameInProgress = [] { return true; };
+        fx.shell->playMenuFlow = nullptr;
+        fx.FirstUpdate();
+        online.NewTicketDispensed();
+        EXPECT_FALSE(fx.toolbar().playBadge) << "no badge during the tutorial";
+    }
+    {
+        auto online = std::make_unique<FakeOnline>();
+        { ShellFixture fx; }
+        online->NewTicketDispensed();  // the listener's owner is gone: dropped, not called
+        EXPECT_TRUE(online->shouldBadgeForTicket);
+    }
+}
+
+// The goals button counts the unclaimed achievements on top of the daily
+// goals' count; the goals screen's daily tab shows the daily count alone.
+TEST(CardGameFeatures, TheDailyTabBadgeLeavesTheAchievementsToTheGoalsButton) {
+    ShellFixture fx;
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 0);
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnSubmenuGoalsBadge(), 0);
+    fx.shell->unclaimedAchievementCount = [] { return 3; };
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 3);
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnSubmenuGoalsBadge(), 0);
+    fx.shell->services().goalsTutorialShown = [] { return false; };
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 4);
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnSubmenuGoalsBadge(), 1);
 }
 
 constexpr const char* kEmoteDirectory =

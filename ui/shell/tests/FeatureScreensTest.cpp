@@ -20,6 +20,7 @@
 #include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
+#include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/TBXPlayerScreensTypes.h"
 #include "ui/shell/cardgame/TBXGoalsScreenController.h"
@@ -135,9 +136,11 @@ public:
     }
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) override {
         ++resizes;
+        if (order) order->push_back("goals");
         TBXGoalsScreenController::HandleScreenSizeChanged(layout);
     }
     int resizes = 0;
+    std::vector<std::string>* order = nullptr;
 };
 
 TEST(FeatureScreens, TheCardGameGoalsScreenIsRecognisedAndKeptInStepWithTheScreen) {
@@ -146,8 +149,7 @@ TEST(FeatureScreens, TheCardGameGoalsScreenIsRecognisedAndKeptInStepWithTheScree
     auto goalsTemplate = Engine::ObjectTemplate::FromText(
         R"({"objects":[{"name":"Goals","active":false,"components":[{"type":"RectTransform"},{"type":"CountingCardGameGoals","layoutPrefabs":["shell/screens/KVTGoalsElement"]}]}]})",
         "tests/CardGameGoals.json");
-    fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json",
-                                                        goalsTemplate);
+    fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json", goalsTemplate);
     EXPECT_EQ(fx.shell->goalsScreenController(), nullptr) << "none before the first opening";
     auto* screen = dynamic_cast<CountingCardGameGoals*>(fx.shell->ShowGoalsUI(nullptr, false));
     ASSERT_NE(screen, nullptr);
@@ -168,7 +170,10 @@ TEST(FeatureScreens, GoalsScreenIsKeptAndTakesEachOpeningsCallbacks) {
     KVTIGoalsScreen* screen = fx.shell->ShowGoalsUI([&] { ++first; }, false);
     auto* goals = dynamic_cast<KVT::UI::KVTGoalsController*>(screen);
     ASSERT_NE(goals, nullptr);
-    EXPECT_EQ(fx.shell->goalsScreenController(), nullptr) << "not the card game's own screen";
+    EXPECT_EQ(fx.shell->goalsScreenController(),
+              dynamic_cast<TBX::UI::TBXGoalsScreenController*>(goals))
+        << "the card-game directory ships the card game's own screen";
+    EXPECT_NE(fx.shell->goalsScreenController(), nullptr);
     EXPECT_EQ(fx.goals.evaluations, 1);
     EXPECT_EQ(fx.game.pauses, 1);
     EXPECT_EQ(fx.scheduler.tags, (std::vector{KVT::Common::KVTSmartNotificationTag::Goals}));
@@ -269,8 +274,12 @@ public:
     bool CanOpenEmoteMenu() const override { return true; }
     bool IsEmoteMenuShowing() const override { return false; }
     void CloseEmoteMenu() override {}
-    void HandleScreenSizeChanged(bool portrait) override { turns.push_back(portrait); }
+    void HandleScreenSizeChanged(bool portrait) override {
+        turns.push_back(portrait);
+        if (order) order->push_back("emotes");
+    }
     std::vector<bool> turns;
+    std::vector<std::string>* order = nullptr;
 };
 
 struct SupportedEmotes : TBX::Emotes::TBXEmoteManager {
@@ -301,5 +310,57 @@ TEST(FeatureScreens, TheEmoteScreensFollowATurnOnlyWhereEmotesAreSupported) {
         } else {
             EXPECT_TRUE(screens.turns.empty());
         }
+    }
+}
+
+// A turn of the screen reaches the card-game goals screen, then the profile
+// manager (only while its page is viewable: it re-lays its open screens for
+// the new layout), then the emote screens.
+TEST(FeatureScreens, ATurnReachesTheGoalsScreenThenTheProfileThenTheEmotes) {
+    GoalsFixture fx(R"({"entries": {"goalsMainMenuPath": "tests/CardGameGoals"}})");
+    fx.world.Registry().Register<CountingCardGameGoals>("CountingCardGameGoals");
+    // The resources keep a template while something holds it.
+    auto goalsTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects":[{"name":"Goals","active":false,"components":[{"type":"RectTransform"},{"type":"CountingCardGameGoals","layoutPrefabs":["shell/screens/KVTGoalsElement"]}]}]})",
+        "tests/CardGameGoals.json");
+    fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json", goalsTemplate);
+    auto* goals = dynamic_cast<CountingCardGameGoals*>(fx.shell->ShowGoalsUI(nullptr, false));
+    ASSERT_NE(goals, nullptr);
+    fx.Settle();
+    goals->currentlyDisplayedElement->doneButton->onClick.Invoke();
+    fx.Settle();  // kept off screen: only the card-game layer hands it the layout
+    std::vector<std::string> order;
+    goals->order = &order;
+
+    SupportedEmotes emotes(true);
+    auto ui = std::make_unique<TurnCountingEmoteUI>();
+    ui->order = &order;
+    emotes.SetEmoteUIManager(std::move(ui));
+
+    using TBX::Profile::TBXPlayerProfileManager;
+    auto profile = TBXPlayerProfileManager::Create({});
+    std::vector<KVT::UI::KVTLayout::LayoutOrientations> relaid;
+    profile->relayOpenScreens = [&](const KVT::UI::KVTLayout& layout) {
+        order.push_back("profile");
+        relaid.push_back(layout.orientation);
+    };
+    for (const bool viewable : {false, true}) {
+        SCOPED_TRACE(viewable ? "profile page viewable" : "profile page not offered");
+        profile->LoadFirebaseRemoteCallback([viewable](std::string_view key, bool def) {
+            return key == TBXPlayerProfileManager::KEY_FIREBASE_PLAYER_PROFILE ? viewable : def;
+        });
+        order.clear();
+        relaid.clear();
+        fx.world.GetScreen().SetSize(1920, 1080);
+        fx.shell->HandleScreenResize();
+        if (viewable) {
+            EXPECT_EQ(order, (std::vector<std::string>{"goals", "profile", "emotes"}));
+            EXPECT_EQ(relaid, std::vector{KVT::UI::KVTLayout::LayoutOrientations::Landscape})
+                << "the profile gets the new layout";
+        } else {
+            EXPECT_EQ(order, (std::vector<std::string>{"goals", "emotes"}));
+        }
+        fx.world.GetScreen().SetSize(1080, 1920);
+        fx.shell->HandleScreenResize();
     }
 }

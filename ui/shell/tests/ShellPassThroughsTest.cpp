@@ -3,6 +3,8 @@
 // tutorial's sample goal text.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
@@ -157,11 +159,14 @@ class FakeDealNumberLabel : public Engine::Component, public KVTIDealNumberLabel
 public:
     static void DescribeFields(Engine::FieldTable<FakeDealNumberLabel>&) {}
     void Init(const KVTLayout&, const KVTLayout&) override {}
-    void HandleScreenSizeChanged(const KVTLayout&) override {}
+    void HandleScreenSizeChanged(const KVTLayout& layout) override {
+        turns.push_back(layout.orientation);
+    }
     bool ShouldDoSpecialFullscreenDim() override { return false; }
     void DoFirstUpdate() override {}
     void DoUpdate(KVT::Common::KVTTimeVals) override {}
     Engine::Object& gameObject() override { return GetObject(); }
+    std::vector<KVTLayout::LayoutOrientations> turns;
     void SetDealNumberText(std::string_view t) override { text = t; }
     void SetLabelVisibility(bool v) override { visible = v; }
     void SetToggleVisibility(bool portrait, bool, bool) override { portraitVisible = portrait; }
@@ -170,7 +175,8 @@ public:
 };
 
 // This game's deal types show no number, so the label (were the feature on)
-// stays hidden; in portrait it shows only while the toolbar is away.
+// stays hidden; in portrait it shows only while the toolbar is away; it
+// follows a turn of the screen.
 TEST(DealNumberLabel, HiddenForThisGamesDealsAndToggledWithTheToolbar) {
     ShellFixture fx(1080, 1920, true, false,
                     R"({"entries": {"dealNumberLabelControllerPath": "tests/DealNumber"}})");
@@ -185,6 +191,10 @@ TEST(DealNumberLabel, HiddenForThisGamesDealsAndToggledWithTheToolbar) {
     fx.toolbar().showing = true;
     fx.shell->UpdateDealNumberLabelToggleVisibility(false);
     EXPECT_FALSE(label.portraitVisible);
+    // A turn of the screen re-lays it for the new layout.
+    fx.world.GetScreen().SetSize(1920, 1080);
+    fx.shell->HandleScreenResize();
+    EXPECT_EQ(label.turns, std::vector{KVTLayout::LayoutOrientations::Landscape});
     fx.shell->dealNumberLabelController = nullptr;
 }
 

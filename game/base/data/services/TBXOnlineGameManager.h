@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
+#include "foundations/events/KVTEvent.h"
 #include "game/base/data/services/TBXLastMatchResult.h"
 #include "game/base/data/services/TBXOnlineAppAttachment.h"
 
@@ -52,11 +53,20 @@ public:
     bool showedFTUEPrompt = false;
     // The play menu's online ticket carries a badge.
     bool shouldBadgeForTicket = false;
+    // A new ticket was dispensed (raised after the ticket badge is set); the
+    // card-game UI manager badges the toolbar's Play button on it.
+    KVT::Common::KVTEvent<> onNewTicketDispensed;
     // The result of the player's last online match.
     TBX::Leagues::TBXLastMatchResult lastMatchResult{"ONLINE_"};
 
 protected:
     TBXOnlineGameManager() = default;
+    // A manager that dispenses a ticket calls this: the ticket is badged,
+    // then the listeners hear of it.
+    void NewTicketDispensed() {
+        shouldBadgeForTicket = true;
+        onNewTicketDispensed.Trigger();
+    }
 };
 
 }  // namespace TBX::Online
