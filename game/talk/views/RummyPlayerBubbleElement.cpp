@@ -9,6 +9,24 @@ namespace Rummy::Talk {
 
 using TBX::Emotes::TBXPlayerBubbleDynamic;
 
+void RummyPlayerBubbleElement::DescribeFields(Engine::FieldTable<RummyPlayerBubbleElement>& t) {
+    t.Field("layoutType", &RummyPlayerBubbleElement::layoutType)
+        .Field("playerBubbleTemplate", &RummyPlayerBubbleElement::playerBubbleTemplate)
+        .Field("bottomTailPosition", &RummyPlayerBubbleElement::bottomTailPosition)
+        .Field("leftTailPosition", &RummyPlayerBubbleElement::leftTailPosition)
+        .Field("topTailPositionPortrait", &RummyPlayerBubbleElement::topTailPositionPortrait)
+        .Field("topTailPositionLandscape", &RummyPlayerBubbleElement::topTailPositionLandscape)
+        .Field("rightTailPosition", &RummyPlayerBubbleElement::rightTailPosition)
+        .Field("topScoringTailPositionPortrait",
+               &RummyPlayerBubbleElement::topScoringTailPositionPortrait)
+        .Field("topScoringTailPositionLandscape",
+               &RummyPlayerBubbleElement::topScoringTailPositionLandscape)
+        .Field("bottomScoringTailPositionPortrait",
+               &RummyPlayerBubbleElement::bottomScoringTailPositionPortrait)
+        .Field("bottomScoringTailPositionLandscape",
+               &RummyPlayerBubbleElement::bottomScoringTailPositionLandscape);
+}
+
 void RummyPlayerBubbleElement::Init(TBX::Emotes::TBXEmoteManager& manager,
                                     const TBX::Emotes::TBXTalkViewStyle& style, float unit,
                                     TBX::Emotes::TBXEmoteSprites& sprites, bool portrait) {
@@ -18,8 +36,8 @@ void RummyPlayerBubbleElement::Init(TBX::Emotes::TBXEmoteManager& manager,
         TBX::Emotes::TBXPlayerBubble* model = manager.GetBubble(index);
         if (model == nullptr) return Engine::Handle<TBXPlayerBubbleDynamic>();
         model->Hide();
-        auto& view =
-            TBXPlayerBubbleDynamic::Create(GetObject(), name, style, unit, *model, sprites);
+        auto& view = TBXPlayerBubbleDynamic::Create(GetObject(), name, style, unit, *model, sprites,
+                                                    playerBubbleTemplate.get());
         view.SetBubblePosition(tail);
         return Engine::Handle<TBXPlayerBubbleDynamic>(&view);
     };

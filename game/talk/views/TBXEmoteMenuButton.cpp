@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ClipAnimationComponent.h"
+#include "engine/anim/ObjectAnimationTarget.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -17,6 +19,40 @@ namespace TBX::Emotes {
 using Engine::Object;
 using Engine::Vector2;
 using namespace Engine::UI;
+
+void TBXEmoteMenuButton::DescribeFields(Engine::FieldTable<TBXEmoteMenuButton>& t) {
+    t.Field("button", &TBXEmoteMenuButton::button)
+        .Field("image", &TBXEmoteMenuButton::image)
+        .Field("optionalText", &TBXEmoteMenuButton::label)
+        .Field("canvasGroup", &TBXEmoteMenuButton::group)
+        .Field("optionalAnimator", &TBXEmoteMenuButton::optionalAnimator);
+}
+
+TBXEmoteMenuButton* TBXEmoteMenuButton::CreateFromTemplate(Object& buttonTemplate, Object& parent,
+                                                           const std::string& name, Vector2 size,
+                                                           Engine::Color colour,
+                                                           Engine::Color labelColour,
+                                                           float fontSize) {
+    Object& o = parent.GetWorld().Clone(buttonTemplate, &parent);
+    o.SetName(name);
+    o.SetLayer(parent.Layer());
+    auto* b = o.Find<TBXEmoteMenuButton>();
+    if (b == nullptr || b->button.Get() == nullptr || b->group.Get() == nullptr) {
+        parent.GetWorld().Destroy(o);
+        return nullptr;
+    }
+    // The template carries the parts; the style sizes and tints them.
+    if (auto* rect = RectTransform::Of(o)) rect->SetSizeDelta(size);
+    if (auto* i = b->image.Get()) i->SetColor(colour);
+    if (auto* l = b->label.Get()) {
+        l->SetColor(labelColour);
+        l->SetMaxFontSize(fontSize);
+        l->SetMinFontSize(fontSize * 0.5f);
+        l->SetFontSize(fontSize);
+    }
+    b->DisableButton();
+    return b;
+}
 
 TBXEmoteMenuButton& TBXEmoteMenuButton::Create(Object& parent, const std::string& name,
                                                Vector2 size, Engine::Color colour, bool withLabel,
@@ -131,12 +167,41 @@ void TBXEmoteMenuButton::AnimateMove(Vector2 from, Vector2 to, float duration, f
         duration, delay, easing, std::move(onComplete)));
 }
 
+bool TBXEmoteMenuButton::HasAnimator() const {
+    return optionalAnimator.Get() != nullptr;
+}
+
+bool TBXEmoteMenuButton::SetAnimatedFloat(Engine::Anim::AnimProperty property, float value) {
+    if (property != Engine::Anim::AnimProperty::Alpha) return false;
+    auto* g = group.Get();
+    if (g == nullptr) return false;
+    g->SetAlpha(std::clamp(value, 0.0f, 1.0f));
+    return true;
+}
+
+void TBXEmoteMenuButton::PlayAnimationClip(const Clip& clip, float delay,
+                                           std::function<void()> onComplete) {
+    if (!clip || optionalAnimator.Get() == nullptr) return;
+    // The clip is sampled on the button's object for its length, after the
+    // delay, the way a clip tweener drives an animation.
+    optionalAnimator.Get()->Player().Stop();
+    isAnimating = true;
+    const float length = clip->Length();
+    Start(KVT::UI::KVTGenericTweener::WithAction(
+        [this, clip, length](float f) {
+            Engine::Anim::ObjectAnimationTarget target(GetObject());
+            clip->Sample(f * length, target);
+        },
+        length, delay, TweenEasing::Linear, std::move(onComplete)));
+}
+
 void TBXEmoteMenuButton::CancelAnimations() {
     if (!isAnimating) return;
     std::vector<KVT::UI::KVTTweenerPtr> tweens;
     tweens.swap(activeTweens_);
     for (const auto& t : tweens) t->Remove(true, false);
     isAnimating = false;
+    if (auto* animator = optionalAnimator.Get()) animator->Player().Stop();
 }
 
 bool TBXEmoteMenuButton::IsCurrentlyVisible() const {

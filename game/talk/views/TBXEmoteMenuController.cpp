@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXEmoteSounds.h"
 #include "game/talk/views/TBXEmoteWheelElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
@@ -22,33 +24,78 @@ void TBXEmoteMenuController::Init(TBXEmoteManager& manager, const TBXTalkViewSty
                                   float unit, TBXEmoteSprites& sprites) {
     manager_ = &manager;
     auto& world = GetWorld();
-    // Behind the buttons and over everything else: a tap on it closes the menu.
-    Engine::Object& backdrop = world.CreateObject("CloseEmoteMenu", GetObject());
-    auto& backdropRect = backdrop.Add<RectTransform>();
-    backdropRect.SetAnchors({0, 0}, {1, 1});
-    backdropRect.SetSizeDelta({});
-    Image& dim = backdrop.Add<Image>();
-    dim.SetColor(style.backdropColour);
-    Button& close = backdrop.Add<Button>();
-    close.SetTargetGraphic(&dim);
-    close.onClick.AddListener([this] { CloseEmoteMenu(); });
-    backdrop_ = &backdrop;
+    TBXEmoteWheelElement* element = ElementFromTemplate(style);
+    if (element == nullptr) {
+        // Behind the buttons and over everything else: a tap on it closes the menu.
+        Engine::Object& backdrop = world.CreateObject("CloseEmoteMenu", GetObject());
+        auto& backdropRect = backdrop.Add<RectTransform>();
+        backdropRect.SetAnchors({0, 0}, {1, 1});
+        backdropRect.SetSizeDelta({});
+        Image& dim = backdrop.Add<Image>();
+        dim.SetColor(style.backdropColour);
+        Button& close = backdrop.Add<Button>();
+        close.SetTargetGraphic(&dim);
+        backdrop_ = &backdrop;
 
-    Engine::Object& wheel = world.CreateObject("EmoteWheel", GetObject());
-    auto& wheelRect = wheel.Add<RectTransform>();
-    wheelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    wheelRect.SetSizeDelta({});
-    auto& element = wheel.Add<TBXEmoteWheelElement>();
-    element.Init(manager.configuration(), style, unit, sprites, [this](TBXEmoteMenuButton& b) {
+        Engine::Object& wheel = world.CreateObject("EmoteWheel", GetObject());
+        auto& wheelRect = wheel.Add<RectTransform>();
+        wheelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        wheelRect.SetSizeDelta({});
+        element = &wheel.Add<TBXEmoteWheelElement>();
+        element->closeEmoteMenuButton = &close;
+    }
+    if (auto* close = element->closeEmoteMenuButton.Get())
+        close->onClick.AddListener([this] { CloseEmoteMenu(); });
+    TakeTextButtonClips(*element);
+    element->Init(manager.configuration(), style, unit, sprites, [this](TBXEmoteMenuButton& b) {
         if (b.config.isNextPageButton) {
             OnPageButtonTapped(b);
         } else {
             OnEmoteButtonTapped(b);
         }
     });
-    element_ = &element;
+    element_ = element;
     currentPage_ = startingPageIndex;
     RefreshEquippedEmoteMenu();
+}
+
+TBXEmoteWheelElement* TBXEmoteMenuController::ElementFromTemplate(const TBXTalkViewStyle& style) {
+    auto& world = GetWorld();
+    // The template names the talk views' own types: they are registered
+    // before it is read, whoever set the world up.
+    RegisterTalkViewTypes(world);
+    auto found = world.GetResources().Load<Engine::ObjectTemplate>(TEMPLATE_PATH);
+    if (!found) return nullptr;
+    Engine::Object* layout = world.Instantiate(*found, &GetObject());
+    auto* element = layout ? layout->FindInChildren<TBXEmoteWheelElement>(true) : nullptr;
+    if (element == nullptr || element->closeEmoteMenuButton.Get() == nullptr) {
+        if (layout) world.Destroy(*layout);
+        return nullptr;
+    }
+    // The templates of the buttons are copied; they themselves stay unseen.
+    for (auto* from : {element->emoteButtonTemplate.Get(), element->textEmoteButtonTemplate.Get()})
+        if (from) from->GetObject().SetActive(false);
+    // The template carries the parts; the style tints the backdrop.
+    auto& close = element->closeEmoteMenuButton.Get()->GetObject();
+    if (auto* dim = close.Find<Image>()) dim->SetColor(style.backdropColour);
+    backdrop_ = &close;
+    return element;
+}
+
+void TBXEmoteMenuController::TakeTextButtonClips(TBXEmoteWheelElement& element) {
+    // The banter configuration's clips of the text buttons, from their own
+    // template; without it the text buttons fade.
+    auto& world = GetWorld();
+    auto found = world.GetResources().Load<Engine::ObjectTemplate>(
+        TBXEmoteTextBanterClips::TEMPLATE_PATH);
+    if (!found) return;
+    Engine::Object* holder = world.Instantiate(*found, &GetObject());
+    if (holder == nullptr) return;
+    if (const auto* clips = holder->Find<TBXEmoteTextBanterClips>()) {
+        element.hideTextEmoteButton = clips->hideTextEmoteButton;
+        element.showTextEmoteButton = clips->showTextEmoteButton;
+    }
+    world.Destroy(*holder);
 }
 
 void TBXEmoteMenuController::SetMenuPosition(Engine::Vector2 anchoredPosition) {

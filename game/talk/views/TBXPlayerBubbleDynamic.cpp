@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationClipField.h"
+#include "engine/anim/ObjectAnimationTarget.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -48,10 +51,80 @@ float EaseOutBack(float t) {
 
 }  // namespace
 
+void TBXPlayerBubbleDynamic::DescribeFields(Engine::FieldTable<TBXPlayerBubbleDynamic>& t) {
+    t.Field("container", &TBXPlayerBubbleDynamic::container)
+        .Field("backgroundImage", &TBXPlayerBubbleDynamic::backgroundImage)
+        .Field("emoteImage", &TBXPlayerBubbleDynamic::emoteImage)
+        .Field("emoteText", &TBXPlayerBubbleDynamic::emoteText)
+        .Field("tailStems", &TBXPlayerBubbleDynamic::tailStems)
+        .Field("inAnim", &TBXPlayerBubbleDynamic::inAnim)
+        .Field("outAnim", &TBXPlayerBubbleDynamic::outAnim);
+}
+
+TBXPlayerBubbleDynamic* TBXPlayerBubbleDynamic::FromTemplate(
+    Object& parent, const std::string& name, const TBXTalkViewStyle& style, float unit,
+    const Engine::ObjectTemplate& bubbleTemplate) {
+    auto& world = parent.GetWorld();
+    Object* root = world.Instantiate(bubbleTemplate, &parent);
+    if (root == nullptr) return nullptr;
+    auto* bubble = root->Find<TBXPlayerBubbleDynamic>();
+    const bool whole = bubble && bubble->container.Get() && bubble->backgroundImage.Get() &&
+                       bubble->emoteImage.Get() && bubble->emoteText.Get() &&
+                       bubble->tailStems.size() == TAIL_POSITIONS &&
+                       std::all_of(bubble->tailStems.begin(), bubble->tailStems.end(),
+                                   [](const auto& stem) { return stem.Get() != nullptr; });
+    if (!whole) {
+        world.Destroy(*root);
+        return nullptr;
+    }
+    root->SetName(name);
+    root->SetLayer(parent.Layer());
+    // The template carries the parts, the tails and the clips; the style
+    // sizes and tints them.
+    bubble->container.Get()->SetSizeDelta(style.bubbleSize * unit);
+    bubble->backgroundImage.Get()->SetColor(style.bubbleColour);
+    const float tail = style.tailSize * unit;
+    for (int i = 0; i < TAIL_POSITIONS; ++i) {
+        const TailPlace& place = kTailPlaces[i];
+        Image& stem = *bubble->tailStems[static_cast<std::size_t>(i)].Get();
+        stem.SetColor(style.bubbleColour);
+        if (auto* r = RectTransform::Of(stem.GetObject())) {
+            r->SetSizeDelta({tail, tail});
+            r->SetAnchoredPosition(place.outward * (tail * 0.5f));
+        }
+        stem.GetObject().SetActive(false);
+        bubble->tailEntries[static_cast<std::size_t>(i)] = {static_cast<TailPosition>(i), &stem,
+                                                           place.edge};
+    }
+    Label& text = *bubble->emoteText.Get();
+    text.SetColor(style.textColour);
+    text.SetFontSize(style.fontSize * unit);
+    text.SetMinFontSize(style.fontSize * unit * 0.5f);
+    text.SetMaxFontSize(style.fontSize * unit);
+    bubble->container.Get()->GetObject().SetActive(false);
+    bubble->fromTemplate_ = true;
+    return bubble;
+}
+
 TBXPlayerBubbleDynamic& TBXPlayerBubbleDynamic::Create(Object& parent, const std::string& name,
                                                        const TBXTalkViewStyle& style, float unit,
                                                        TBXPlayerBubble& model,
-                                                       TBXEmoteSprites& sprites) {
+                                                       TBXEmoteSprites& sprites,
+                                                       const Engine::ObjectTemplate* bubbleTemplate) {
+    if (bubbleTemplate != nullptr) {
+        if (auto* bubble = FromTemplate(parent, name, style, unit, *bubbleTemplate)) {
+            bubble->model_ = &model;
+            bubble->sprites_ = &sprites;
+            bubble->popFrom_ = style.popScale;
+            bubble->textBodySize_ = style.bubbleSize * unit;
+            bubble->emoteBodySize_ = style.emoteBubbleSize * unit;
+            // The model holds the bubble for the clips' lengths.
+            model.inAnimLength = bubble->inAnim ? bubble->inAnim->Length() : 0.0f;
+            model.outAnimLength = bubble->outAnim ? bubble->outAnim->Length() : 0.0f;
+            bubble->SetBubblePosition(TailPosition::BottomCenter);
+            return *bubble;
+        }
+    }
     Object& root = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {});
     auto& bubble = root.Add<TBXPlayerBubbleDynamic>();
     bubble.model_ = &model;
@@ -116,6 +189,14 @@ void TBXPlayerBubbleDynamic::SetAnchoredPosition(Vector2 position) {
 
 RectTransform* TBXPlayerBubbleDynamic::GetRectTransform() const {
     return RectTransform::Of(GetObject());
+}
+
+Image* TBXPlayerBubbleDynamic::GetBubbleBackgroundImage() const {
+    return backgroundImage.Get();
+}
+
+Label* TBXPlayerBubbleDynamic::GetEmoteText() const {
+    return emoteText.Get();
 }
 
 bool TBXPlayerBubbleDynamic::IsBodyShown() const {
@@ -200,8 +281,38 @@ void TBXPlayerBubbleDynamic::Refresh() {
         }
     }
     if (body->AnchoredPosition().x != shift) body->SetAnchoredPosition({shift, 0});
+    if (PoseByClips()) return;
     const float s = PopScale();
     body->GetObject().GetTransform().SetLocalScale({s, s, 1});
+}
+
+bool TBXPlayerBubbleDynamic::PoseByClips() {
+    if (!inAnim && !outAnim) return false;
+    auto* body = container.Get();
+    if (body == nullptr) return true;
+    Engine::Anim::ObjectAnimationTarget target(body->GetObject());
+    auto pose = [&target](const std::shared_ptr<const Engine::Anim::AnimationClip>& clip,
+                          float time) {
+        if (clip) clip->Sample(std::clamp(time, 0.0f, clip->Length()), target);
+    };
+    // A dismissal or a clearing takes the body away over the out-clip.
+    if (model_->IsOutClipPlaying()) {
+        pose(outAnim, outAnim ? model_->OutClipProgress() * outAnim->Length() : 0.0f);
+        return true;
+    }
+    const auto& request = model_->showingRequest();
+    // A plain text stands at the in-clip's end.
+    if (!request) {
+        pose(inAnim, inAnim ? inAnim->Length() : 0.0f);
+        return true;
+    }
+    const float outStart = model_->inAnimLength + request->duration;
+    if (outAnim && !request->persistent && shownFor_ >= outStart) {
+        pose(outAnim, shownFor_ - outStart);
+        return true;
+    }
+    pose(inAnim, shownFor_);
+    return true;
 }
 
 }  // namespace TBX::Emotes

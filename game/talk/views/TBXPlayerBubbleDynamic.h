@@ -7,12 +7,19 @@
 // while the model shows and the emote menu is closed.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 
+namespace Engine {
+class ObjectTemplate;
+}
 namespace Engine::UI {
 class Image;
 class Label;
@@ -49,12 +56,18 @@ public:
         Engine::Vector2 containerPivot;
     };
 
+    static void DescribeFields(Engine::FieldTable<TBXPlayerBubbleDynamic>& t);
+    static constexpr const char* TEMPLATE_PATH = "talk/TBXPlayerBubbleDynamic";
+
     // A bubble under `parent`, sized from the style with `unit` canvas units
     // per style unit; it draws `model` (which must outlive it) with the
-    // pictures of `sprites`.
+    // pictures of `sprites`. It is a copy of `bubbleTemplate` (its parts,
+    // tails and clips; the style sizes and tints them) when that is given
+    // and has them, else built here.
     static TBXPlayerBubbleDynamic& Create(Engine::Object& parent, const std::string& name,
                                           const TBXTalkViewStyle& style, float unit,
-                                          TBXPlayerBubble& model, TBXEmoteSprites& sprites);
+                                          TBXPlayerBubble& model, TBXEmoteSprites& sprites,
+                                          const Engine::ObjectTemplate* bubbleTemplate = nullptr);
 
     // Shows the stem of that position and puts the body's pivot at it; a
     // position without an entry only hides every stem.
@@ -71,6 +84,11 @@ public:
     TBXPlayerBubble& model() { return *model_; }
     // Draws the model's state now (each frame does it too).
     void Refresh();
+    // The bubble's body and its text.
+    Engine::UI::Image* GetBubbleBackgroundImage() const;
+    Engine::UI::Label* GetEmoteText() const;
+    // The bubble came from its screen template.
+    bool IsFromTemplate() const { return fromTemplate_; }
 
     Engine::Handle<Engine::UI::RectTransform> container;
     Engine::Handle<Engine::UI::Image> backgroundImage;
@@ -78,6 +96,11 @@ public:
     Engine::Handle<Engine::UI::Image> emoteImage;
     Engine::Handle<Engine::UI::Label> emoteText;
     std::array<TailEntry, TAIL_POSITIONS> tailEntries{};
+    // From the screen template: the tails' stems by tail position, and the
+    // clips that bring the body in and take it away (none: it pops by code).
+    std::vector<Engine::Handle<Engine::UI::Image>> tailStems;
+    std::shared_ptr<const Engine::Anim::AnimationClip> inAnim;
+    std::shared_ptr<const Engine::Anim::AnimationClip> outAnim;
 
 protected:
     void OnFrame() override;
@@ -85,6 +108,12 @@ protected:
 private:
     // The body's scale for the time since the shown request began.
     float PopScale() const;
+    // Poses the body by the template's clips for the time since the shown
+    // request began; false when the bubble has no clips.
+    bool PoseByClips();
+    static TBXPlayerBubbleDynamic* FromTemplate(Engine::Object& parent, const std::string& name,
+                                                const TBXTalkViewStyle& style, float unit,
+                                                const Engine::ObjectTemplate& bubbleTemplate);
 
     TBXPlayerBubble* model_ = nullptr;
     TBXEmoteSprites* sprites_ = nullptr;
@@ -94,6 +123,7 @@ private:
     Engine::Vector2 textBodySize_, emoteBodySize_;
     TailPosition tail_ = TailPosition::BottomCenter;
     bool menuShown_ = false;
+    bool fromTemplate_ = false;
 };
 
 }  // namespace TBX::Emotes

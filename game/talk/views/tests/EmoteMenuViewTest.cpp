@@ -8,6 +8,7 @@
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "game/talk/views/RummyEmoteUIManager.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
@@ -78,7 +79,7 @@ TEST_F(EmoteMenuView, APageShowsItsPageButtonFirstThenItsEmotesInReverseAndItsLi
     }
     // Opening again does nothing; a tap outside closes it.
     EXPECT_FALSE(menu->ShowEmoteMenu());
-    menu->GetObject().FindChild("CloseEmoteMenu")->Find<Engine::UI::Button>()->onClick.Invoke();
+    menu->element()->closeEmoteMenuButton->onClick.Invoke();
     EXPECT_FALSE(menu->IsShowing());
     EXPECT_FALSE(emotes->isEmoteMenuShowing);
 }
@@ -161,6 +162,49 @@ TEST_F(EmoteMenuView, ThePageButtonFliesTheNextPageInAllArrivingTogether) {
         EXPECT_NEAR(shown[k]->AnchoredPosition().x, want.x, 0.5f);
         EXPECT_NEAR(shown[k]->AnchoredPosition().y, want.y, 0.5f);
     }
+}
+
+// The shipped menu template: the buttons are copies of its two button
+// templates under their parents, the backdrop is its close button, and on a
+// page change each text button plays the banter's hide clip and then its
+// show clip with the new page's line.
+TEST_F(EmoteMenuView, TheTemplatesButtonsAreCopiedAndTextButtonsPlayTheBanterClips) {
+    auto* element = menu->element();
+    ASSERT_NE(element->emoteButtonTemplate.Get(), nullptr);
+    ASSERT_NE(element->textEmoteButtonTemplate.Get(), nullptr);
+    EXPECT_FALSE(element->emoteButtonTemplate->GetObject().IsActiveSelf());
+    ASSERT_TRUE(element->hideTextEmoteButton && element->showTextEmoteButton);
+    for (const auto& h : element->emoteButtons)
+        EXPECT_EQ(h->GetObject().Parent(), element->emoteButtonParent.Get());
+    ASSERT_FALSE(element->textEmoteButtons.empty());
+    for (const auto& h : element->textEmoteButtons) {
+        EXPECT_EQ(h->GetObject().Parent(), element->textEmoteButtonParent.Get());
+        EXPECT_TRUE(h->HasAnimator());
+    }
+    ASSERT_TRUE(menu->ShowEmoteMenu());
+    const auto& config = emotes->configuration();
+    const auto before = ShownTexts();
+    ASSERT_FALSE(before.empty());
+    const std::int32_t oldLine = before.back()->config.id;
+    Shown().front()->button->onClick.Invoke();
+    // The last text button does not wait: its hide clip runs once the
+    // buttons have flown out.
+    const float hide = element->hideTextEmoteButton->Length();
+    const float show = element->showTextEmoteButton->Length();
+    RunFrames(static_cast<int>((config.startRevealTweenDelayAfterHideTween + hide * 0.75f) / 0.01f),
+              0.01);
+    auto* last = element->textEmoteButtons[before.size() - 1].Get();
+    EXPECT_TRUE(last->isAnimating);
+    EXPECT_EQ(last->config.id, oldLine);
+    EXPECT_LT(last->GetObject().GetTransform().LocalScale().x, 0.95f);
+    RunFrames(static_cast<int>((hide * 0.25f + show + 0.3f) / 0.01f), 0.01);
+    EXPECT_FALSE(last->isAnimating);
+    EXPECT_EQ(last->config.id, config.pages[1].textButtonConfigs[before.size() - 1].id);
+    EXPECT_NEAR(last->GetObject().GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(last->group->Alpha(), 1.0f, 1e-3f);
+    // The template's backdrop closes the menu.
+    element->closeEmoteMenuButton->onClick.Invoke();
+    EXPECT_FALSE(menu->IsShowing());
 }
 
 TEST_F(EmoteMenuView, TappingAnEmoteOrALineSendsItForThePersonAndClosesTheMenu) {
