@@ -145,7 +145,7 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     defs.particleSystemsController = [&world, &p, burstScale](Engine::Object& parent) {
         auto& bursts = OverHud(world, parent, "EmoteBursts")
                            .Add<TBX::Emotes::TBXEmoteParticleSystemController>();
-        bursts.Init(*p.emotes, p.style, burstScale, *p.sprites);
+        bursts.Init(*p.emotes, burstScale, *p.sprites);
         return &bursts;
     };
     defs.emoteMenuController = [&world, &p, unit, hudHandle](Engine::Object& parent) {

@@ -23,11 +23,9 @@ void RummyPlayerBubbleController::Init(RummyEmoteManager& manager,
     portrait_ = portrait;
     RummyPlayerBubbleElement* element = ElementFromTemplate();
     if (element == nullptr) {
-        Engine::Object& o = GetWorld().CreateObject("PlayerBubbles Layout", GetObject());
-        auto& rect = o.Add<Engine::UI::RectTransform>();
-        rect.SetAnchors({0, 0}, {1, 1});
-        rect.SetSizeDelta({});
-        element = &o.Add<RummyPlayerBubbleElement>();
+        KVT::Common::KVTLogger::LogError(std::string("No seat bubbles: no screen template ") +
+                                         RummyPlayerBubbleElement::TEMPLATE_PATH);
+        return;
     }
     element->Init(manager, style, unit, sprites, portrait);
     element_ = element;
@@ -39,8 +37,8 @@ RummyPlayerBubbleElement* RummyPlayerBubbleController::ElementFromTemplate() {
     // The template names the talk views' own types: they are registered
     // before it is read, whoever set the world up.
     TBX::Emotes::RegisterTalkViewTypes(world);
-    auto found = world.GetResources().Load<Engine::ObjectTemplate>(
-        RummyPlayerBubbleElement::TEMPLATE_PATH);
+    auto found =
+        world.GetResources().Load<Engine::ObjectTemplate>(RummyPlayerBubbleElement::TEMPLATE_PATH);
     if (!found) return nullptr;
     Engine::Object* layout = world.Instantiate(*found, &GetObject());
     auto* element = layout ? layout->Find<RummyPlayerBubbleElement>() : nullptr;

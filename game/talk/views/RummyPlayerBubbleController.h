@@ -33,8 +33,8 @@ public:
     // The set under this object (stretched over the HUD canvas), drawing the
     // manager's bubbles; the manager must outlive the controller, which is
     // the manager's bubble controller while it lives. The set is made from
-    // the screen template "talk/RummyPlayerBubbleElement" when the world has
-    // it, else built here.
+    // the screen template "talk/RummyPlayerBubbleElement"; without it there
+    // are no bubbles (logged).
     void Init(RummyEmoteManager& manager, const TBX::Emotes::TBXTalkViewStyle& style, float unit,
               TBX::Emotes::TBXEmoteSprites& sprites, bool portrait);
     RummyPlayerBubbleElement* element() const { return element_.Get(); }

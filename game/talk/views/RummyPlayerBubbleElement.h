@@ -30,7 +30,7 @@ public:
     static void DescribeFields(Engine::FieldTable<RummyPlayerBubbleElement>& t);
 
     // Creates the seat bubbles with their tails and the scoring bubble, all
-    // hidden, each a copy of `playerBubbleTemplate` when it is set. The
+    // hidden, each a copy of `playerBubbleTemplate` (none without it). The
     // manager must hold a bubble for each seat and the scoring bubble after
     // them.
     void Init(TBX::Emotes::TBXEmoteManager& manager, const TBX::Emotes::TBXTalkViewStyle& style,
@@ -52,8 +52,8 @@ public:
     TailPosition bottomScoringTailPositionPortrait = TailPosition::BottomCenter;
     TailPosition bottomScoringTailPositionLandscape = TailPosition::BottomCenter;
     Engine::Handle<TBX::Emotes::TBXPlayerBubbleDynamic> scoringBubble;
-    // From the screen template: the layouts it serves (-1: any) and the
-    // template every bubble is made from (none: bubbles built in code).
+    // The layouts it serves (-1: any) and the template every bubble is a
+    // copy of.
     std::vector<std::int32_t> layoutType;
     Engine::ResourceHandle<Engine::ObjectTemplate> playerBubbleTemplate;
 };

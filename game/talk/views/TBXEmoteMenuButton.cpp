@@ -54,41 +54,6 @@ TBXEmoteMenuButton* TBXEmoteMenuButton::CreateFromTemplate(Object& buttonTemplat
     return b;
 }
 
-TBXEmoteMenuButton& TBXEmoteMenuButton::Create(Object& parent, const std::string& name,
-                                               Vector2 size, Engine::Color colour, bool withLabel,
-                                               Engine::Color labelColour, float fontSize) {
-    Object& o = parent.GetWorld().CreateObject(name, parent);
-    auto& rect = o.Add<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    auto& b = o.Add<TBXEmoteMenuButton>();
-    b.group = &o.Add<CanvasGroup>();
-    Image& body = o.Add<Image>();
-    body.SetColor(colour);
-    body.SetPreserveAspect(true);  // pictures keep their shape
-    b.image = &body;
-    Button& button = o.Add<Button>();
-    button.SetTargetGraphic(&body);
-    b.button = &button;
-    if (withLabel) {
-        Object& text = parent.GetWorld().CreateObject("Label", o);
-        auto& r = text.Add<RectTransform>();
-        r.SetAnchors({0.05f, 0.05f}, {0.95f, 0.95f});
-        r.SetSizeDelta({});
-        Label& label = text.Add<Label>();
-        label.SetColor(labelColour);
-        label.SetAutoSize(true);
-        label.SetMaxFontSize(fontSize);
-        label.SetMinFontSize(fontSize * 0.5f);
-        label.SetFontSize(fontSize);
-        label.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
-        label.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
-        b.label = &label;
-    }
-    b.DisableButton();
-    return b;
-}
-
 void TBXEmoteMenuButton::ConfigureEmoteButton(const TBXEmoteButtonConfig& configuration,
                                               const std::optional<Engine::Sprite>& picture,
                                               const std::string& text, Tapped onTap) {

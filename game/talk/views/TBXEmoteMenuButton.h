@@ -39,13 +39,9 @@ public:
 
     static void DescribeFields(Engine::FieldTable<TBXEmoteMenuButton>& t);
 
-    // A button under `parent` of that size; with `withLabel` it shows a text.
-    static TBXEmoteMenuButton& Create(Engine::Object& parent, const std::string& name,
-                                      Engine::Vector2 size, Engine::Color colour, bool withLabel,
-                                      Engine::Color labelColour, float fontSize);
-    // A copy of a screen template's button object under `parent`, sized and
-    // tinted the same way (the label, when the template has one). None when
-    // the object carries no button.
+    // A copy of a screen template's button object under `parent`, of that
+    // size and tint (the label too, when the template has one). None when
+    // the object lacks the button, its tap target or its group.
     static TBXEmoteMenuButton* CreateFromTemplate(Engine::Object& buttonTemplate,
                                                   Engine::Object& parent, const std::string& name,
                                                   Engine::Vector2 size, Engine::Color colour,

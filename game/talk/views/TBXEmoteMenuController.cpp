@@ -6,12 +6,14 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
-#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXEmoteSounds.h"
 #include "game/talk/views/TBXEmoteWheelElement.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXEmoteRequest.h"
@@ -23,26 +25,11 @@ using namespace Engine::UI;
 void TBXEmoteMenuController::Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style,
                                   float unit, TBXEmoteSprites& sprites) {
     manager_ = &manager;
-    auto& world = GetWorld();
     TBXEmoteWheelElement* element = ElementFromTemplate(style);
     if (element == nullptr) {
-        // Behind the buttons and over everything else: a tap on it closes the menu.
-        Engine::Object& backdrop = world.CreateObject("CloseEmoteMenu", GetObject());
-        auto& backdropRect = backdrop.Add<RectTransform>();
-        backdropRect.SetAnchors({0, 0}, {1, 1});
-        backdropRect.SetSizeDelta({});
-        Image& dim = backdrop.Add<Image>();
-        dim.SetColor(style.backdropColour);
-        Button& close = backdrop.Add<Button>();
-        close.SetTargetGraphic(&dim);
-        backdrop_ = &backdrop;
-
-        Engine::Object& wheel = world.CreateObject("EmoteWheel", GetObject());
-        auto& wheelRect = wheel.Add<RectTransform>();
-        wheelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        wheelRect.SetSizeDelta({});
-        element = &wheel.Add<TBXEmoteWheelElement>();
-        element->closeEmoteMenuButton = &close;
+        KVT::Common::KVTLogger::LogError(std::string("No emote menu: no screen template ") +
+                                         TEMPLATE_PATH);
+        return;
     }
     if (auto* close = element->closeEmoteMenuButton.Get())
         close->onClick.AddListener([this] { CloseEmoteMenu(); });
@@ -59,6 +46,13 @@ void TBXEmoteMenuController::Init(TBXEmoteManager& manager, const TBXTalkViewSty
     RefreshEquippedEmoteMenu();
 }
 
+namespace {
+// A button template carries the parts every copy needs.
+bool IsButtonTemplate(const TBXEmoteMenuButton* b) {
+    return b && b->button.Get() && b->group.Get();
+}
+}  // namespace
+
 TBXEmoteWheelElement* TBXEmoteMenuController::ElementFromTemplate(const TBXTalkViewStyle& style) {
     auto& world = GetWorld();
     // The template names the talk views' own types: they are registered
@@ -68,7 +62,9 @@ TBXEmoteWheelElement* TBXEmoteMenuController::ElementFromTemplate(const TBXTalkV
     if (!found) return nullptr;
     Engine::Object* layout = world.Instantiate(*found, &GetObject());
     auto* element = layout ? layout->FindInChildren<TBXEmoteWheelElement>(true) : nullptr;
-    if (element == nullptr || element->closeEmoteMenuButton.Get() == nullptr) {
+    if (element == nullptr || element->closeEmoteMenuButton.Get() == nullptr ||
+        !IsButtonTemplate(element->emoteButtonTemplate.Get()) ||
+        !IsButtonTemplate(element->textEmoteButtonTemplate.Get())) {
         if (layout) world.Destroy(*layout);
         return nullptr;
     }
@@ -86,8 +82,8 @@ void TBXEmoteMenuController::TakeTextButtonClips(TBXEmoteWheelElement& element) 
     // The banter configuration's clips of the text buttons, from their own
     // template; without it the text buttons fade.
     auto& world = GetWorld();
-    auto found = world.GetResources().Load<Engine::ObjectTemplate>(
-        TBXEmoteTextBanterClips::TEMPLATE_PATH);
+    auto found =
+        world.GetResources().Load<Engine::ObjectTemplate>(TBXEmoteTextBanterClips::TEMPLATE_PATH);
     if (!found) return;
     Engine::Object* holder = world.Instantiate(*found, &GetObject());
     if (holder == nullptr) return;

@@ -25,8 +25,8 @@ class TBXEmoteMenuController : public Engine::Component {
 public:
     // The menu under this object (stretched over the HUD canvas); the
     // manager must outlive it. It starts closed. It is made from the screen
-    // template "talk/TBXEmoteMenu" (sized and tinted by the style) when the
-    // world has it, else built here; its text buttons play the clips of
+    // template "talk/TBXEmoteMenu" (sized and tinted by the style; without
+    // it there is no menu, logged); its text buttons play the clips of
     // "banter/TBXEmoteTextBanterClips" when there are some.
     void Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style, float unit,
               TBXEmoteSprites& sprites);
@@ -68,7 +68,7 @@ public:
 private:
     bool BanterViewable() const;
     // The template's element, its close button and backdrop; none when the
-    // world has no such template or it lacks its parts.
+    // world has no such template or it lacks a part.
     TBXEmoteWheelElement* ElementFromTemplate(const TBXTalkViewStyle& style);
     void TakeTextButtonClips(TBXEmoteWheelElement& element);
 

@@ -50,7 +50,8 @@ void TBXEmoteWheelElement::Init(const TBXEmoteConfiguration& configuration,
     menu.Init(configuration);
     const std::size_t pool = menu.buttons().size();
     for (std::size_t i = 0; i < pool; ++i)
-        emoteButtons.emplace_back(&MakeButton(false, "EmoteButton " + std::to_string(i), style, unit));
+        emoteButtons.emplace_back(
+            &MakeButton(false, "EmoteButton " + std::to_string(i), style, unit));
     positions_.assign(pool, -1.0f);
     leaving_.assign(pool, false);
     for (std::size_t i = 0; i < menu.textButtons().size(); ++i)
@@ -79,17 +80,12 @@ TBXEmoteMenuButton& TBXEmoteWheelElement::MakeButton(bool text, const std::strin
     const Engine::Color colour = text ? style.textButtonColour : style.buttonColour;
     const Engine::Color labelColour = text ? style.textButtonTextColour : style.textColour;
     const float fontSize = text ? style.fontSize * unit : size * 0.5f;
-    // The template's button, copied under its parent, when there is one.
-    const auto* from = (text ? textEmoteButtonTemplate : emoteButtonTemplate).Get();
+    // A copy of the template's button under its parent (the menu checked
+    // the template's parts before it made the element).
+    const auto& from = *(text ? textEmoteButtonTemplate : emoteButtonTemplate).Get();
     Engine::Object* parent = (text ? textEmoteButtonParent : emoteButtonParent).Get();
-    if (from != nullptr) {
-        if (auto* made = TBXEmoteMenuButton::CreateFromTemplate(
-                from->GetObject(), parent ? *parent : GetObject(), name, extent, colour,
-                labelColour, fontSize))
-            return *made;
-    }
-    return TBXEmoteMenuButton::Create(parent ? *parent : GetObject(), name, extent, colour, true,
-                                      labelColour, fontSize);
+    return *TBXEmoteMenuButton::CreateFromTemplate(from.GetObject(), parent ? *parent : GetObject(),
+                                                   name, extent, colour, labelColour, fontSize);
 }
 
 std::vector<Engine::Vector3> TBXEmoteWheelElement::GetRepresentativeUIWorldPoints() const {
@@ -281,12 +277,11 @@ bool TBXEmoteWheelElement::TextButtonsHaveClips() const {
 
 void TBXEmoteWheelElement::AnimateChangingTextEmoteButtonsWithClips(int page) {
     const auto& p = menu.loadedEmotePages()[static_cast<std::size_t>(page)];
-    const bool wasVisible = std::any_of(textEmoteButtons.begin(), textEmoteButtons.end(),
-                                        [](const auto& h) {
-                                            const auto* b = h.Get();
-                                            return b && b->GetObject().IsActiveSelf() &&
-                                                   b->IsCurrentlyVisible();
-                                        });
+    const bool wasVisible =
+        std::any_of(textEmoteButtons.begin(), textEmoteButtons.end(), [](const auto& h) {
+            const auto* b = h.Get();
+            return b && b->GetObject().IsActiveSelf() && b->IsCurrentlyVisible();
+        });
     for (auto& h : textEmoteButtons)
         if (auto* b = h.Get()) b->CancelAnimations();
     // Only the buttons that take a line are marked: a button left without

@@ -41,8 +41,7 @@ public:
 
     // Makes the button pool (twice the largest page, page button included)
     // and the text buttons of the first page's count: copies of the
-    // template's buttons under its parents when the element came from its
-    // screen template, else buttons built here.
+    // template's two buttons under their parents.
     void Init(const TBXEmoteConfiguration& configuration, const TBXTalkViewStyle& style, float unit,
               TBXEmoteSprites& sprites, Tapped onTap);
     void LoadPages(const std::vector<TBXEmoteButtonPage>& pages,
@@ -79,7 +78,7 @@ public:
     std::vector<Engine::Handle<TBXEmoteMenuButton>> emoteButtons;
     std::vector<Engine::Handle<TBXEmoteMenuButton>> textEmoteButtons;
 
-    // --- From the screen template (all none for a wheel built in code) ---
+    // --- From the screen template ---
     // The layouts the element serves (-1: any).
     std::vector<std::int32_t> layoutType;
     Engine::Handle<Engine::Object> emoteButtonParent;
@@ -103,8 +102,8 @@ private:
     // The same with the banter configuration's clips on the buttons' animators.
     void AnimateChangingTextEmoteButtonsWithClips(int page);
     bool TextButtonsHaveClips() const;
-    TBXEmoteMenuButton& MakeButton(bool text, const std::string& name, const TBXTalkViewStyle& style,
-                                   float unit);
+    TBXEmoteMenuButton& MakeButton(bool text, const std::string& name,
+                                   const TBXTalkViewStyle& style, float unit);
     void ConfigureButton(TBXEmoteMenuButton& button, const TBXEmoteButtonConfig& config) const;
     std::vector<std::size_t> FreeButtons(std::size_t n);
     void StartTween(KVT::UI::KVTTweenerPtr tween);

@@ -34,21 +34,6 @@ constexpr TailPlace kTailPlaces[TBXPlayerBubbleDynamic::TAIL_POSITIONS] = {
     {{0, 0.2f}, {-1, 0}}, {{1, 0.8f}, {1, 0}},  {{1, 0.5f}, {1, 0}},  {{1, 0.2f}, {1, 0}},
 };
 
-Object& Rect(Object& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-             Vector2 size) {
-    Object& o = parent.GetWorld().CreateObject(name, parent);
-    RectTransform& r = o.Add<RectTransform>();
-    r.SetAnchors(anchorMin, anchorMax);
-    r.SetSizeDelta(size);
-    return o;
-}
-
-float EaseOutBack(float t) {
-    const float c1 = 1.70158f, c3 = c1 + 1;
-    const float u = t - 1;
-    return 1 + c3 * u * u * u + c1 * u * u;
-}
-
 }  // namespace
 
 void TBXPlayerBubbleDynamic::DescribeFields(Engine::FieldTable<TBXPlayerBubbleDynamic>& t) {
@@ -94,7 +79,7 @@ TBXPlayerBubbleDynamic* TBXPlayerBubbleDynamic::FromTemplate(
         }
         stem.GetObject().SetActive(false);
         bubble->tailEntries[static_cast<std::size_t>(i)] = {static_cast<TailPosition>(i), &stem,
-                                                           place.edge};
+                                                            place.edge};
     }
     Label& text = *bubble->emoteText.Get();
     text.SetColor(style.textColour);
@@ -102,71 +87,23 @@ TBXPlayerBubbleDynamic* TBXPlayerBubbleDynamic::FromTemplate(
     text.SetMinFontSize(style.fontSize * unit * 0.5f);
     text.SetMaxFontSize(style.fontSize * unit);
     bubble->container.Get()->GetObject().SetActive(false);
-    bubble->fromTemplate_ = true;
     return bubble;
 }
 
-TBXPlayerBubbleDynamic& TBXPlayerBubbleDynamic::Create(Object& parent, const std::string& name,
-                                                       const TBXTalkViewStyle& style, float unit,
-                                                       TBXPlayerBubble& model,
-                                                       TBXEmoteSprites& sprites,
-                                                       const Engine::ObjectTemplate* bubbleTemplate) {
-    if (bubbleTemplate != nullptr) {
-        if (auto* bubble = FromTemplate(parent, name, style, unit, *bubbleTemplate)) {
-            bubble->model_ = &model;
-            bubble->sprites_ = &sprites;
-            bubble->popFrom_ = style.popScale;
-            bubble->textBodySize_ = style.bubbleSize * unit;
-            bubble->emoteBodySize_ = style.emoteBubbleSize * unit;
-            // The model holds the bubble for the clips' lengths.
-            model.inAnimLength = bubble->inAnim ? bubble->inAnim->Length() : 0.0f;
-            model.outAnimLength = bubble->outAnim ? bubble->outAnim->Length() : 0.0f;
-            bubble->SetBubblePosition(TailPosition::BottomCenter);
-            return *bubble;
-        }
-    }
-    Object& root = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {});
-    auto& bubble = root.Add<TBXPlayerBubbleDynamic>();
-    bubble.model_ = &model;
-    bubble.sprites_ = &sprites;
-    bubble.popFrom_ = style.popScale;
-    bubble.textBodySize_ = style.bubbleSize * unit;
-    bubble.emoteBodySize_ = style.emoteBubbleSize * unit;
-
-    Object& body = Rect(root, "Container", {0.5f, 0.5f}, {0.5f, 0.5f}, bubble.textBodySize_);
-    bubble.container = RectTransform::Of(body);
-    Image& background = Rect(body, "Background", {0, 0}, {1, 1}, {}).Add<Image>();
-    background.SetColor(style.bubbleColour);
-    bubble.backgroundImage = &background;
-    const float tail = style.tailSize * unit;
-    for (int i = 0; i < TAIL_POSITIONS; ++i) {
-        const TailPlace& place = kTailPlaces[i];
-        Object& stem =
-            Rect(body, "Tail " + std::to_string(i), place.edge, place.edge, {tail, tail});
-        RectTransform::Of(stem)->SetAnchoredPosition(place.outward * (tail * 0.5f));
-        Image& image = stem.Add<Image>();
-        image.SetColor(style.bubbleColour);
-        stem.SetActive(false);
-        bubble.tailEntries[static_cast<std::size_t>(i)] = {static_cast<TailPosition>(i), &image,
-                                                           place.edge};
-    }
-    const float margin = 0.08f;
-    Image& picture =
-        Rect(body, "EmoteImage", {margin, margin}, {1 - margin, 1 - margin}, {}).Add<Image>();
-    picture.SetPreserveAspect(true);
-    bubble.emoteImage = &picture;
-    Label& text = Rect(body, "EmoteText", {0.06f, 0.08f}, {0.94f, 0.92f}, {}).Add<Label>();
-    text.SetColor(style.textColour);
-    text.SetFontSize(style.fontSize * unit);
-    text.SetAutoSize(true);
-    text.SetMinFontSize(style.fontSize * unit * 0.5f);
-    text.SetMaxFontSize(style.fontSize * unit);
-    text.SetWrap(true);
-    text.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
-    text.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
-    bubble.emoteText = &text;
-    body.SetActive(false);
-    bubble.SetBubblePosition(TailPosition::BottomCenter);
+TBXPlayerBubbleDynamic* TBXPlayerBubbleDynamic::Create(
+    Object& parent, const std::string& name, const TBXTalkViewStyle& style, float unit,
+    TBXPlayerBubble& model, TBXEmoteSprites& sprites,
+    const Engine::ObjectTemplate& bubbleTemplate) {
+    auto* bubble = FromTemplate(parent, name, style, unit, bubbleTemplate);
+    if (bubble == nullptr) return nullptr;
+    bubble->model_ = &model;
+    bubble->sprites_ = &sprites;
+    bubble->textBodySize_ = style.bubbleSize * unit;
+    bubble->emoteBodySize_ = style.emoteBubbleSize * unit;
+    // The model holds the bubble for the clips' lengths.
+    model.inAnimLength = bubble->inAnim ? bubble->inAnim->Length() : 0.0f;
+    model.outAnimLength = bubble->outAnim ? bubble->outAnim->Length() : 0.0f;
+    bubble->SetBubblePosition(TailPosition::BottomCenter);
     return bubble;
 }
 
@@ -208,19 +145,6 @@ void TBXPlayerBubbleDynamic::OnFrame() {
     if (model_ && model_->showingRequest().get() == shownRequest_ && shownRequest_)
         shownFor_ += GetWorld().Clock().RealStepF();
     Refresh();
-}
-
-float TBXPlayerBubbleDynamic::PopScale() const {
-    if (model_->IsOutClipPlaying()) return 1 - (1 - popFrom_) * model_->OutClipProgress();
-    const auto& request = model_->showingRequest();
-    if (!request) return 1.0f;
-    const float in = model_->inAnimLength, out = model_->outAnimLength;
-    const float outStart = in + request->duration;
-    if (in > 0 && shownFor_ < in)
-        return popFrom_ + (1 - popFrom_) * EaseOutBack(std::clamp(shownFor_ / in, 0.0f, 1.0f));
-    if (out > 0 && shownFor_ > outStart)
-        return 1 - (1 - popFrom_) * std::clamp((shownFor_ - outStart) / out, 0.0f, 1.0f);
-    return 1.0f;
 }
 
 void TBXPlayerBubbleDynamic::Refresh() {
@@ -281,15 +205,12 @@ void TBXPlayerBubbleDynamic::Refresh() {
         }
     }
     if (body->AnchoredPosition().x != shift) body->SetAnchoredPosition({shift, 0});
-    if (PoseByClips()) return;
-    const float s = PopScale();
-    body->GetObject().GetTransform().SetLocalScale({s, s, 1});
+    PoseByClips();
 }
 
-bool TBXPlayerBubbleDynamic::PoseByClips() {
-    if (!inAnim && !outAnim) return false;
+void TBXPlayerBubbleDynamic::PoseByClips() {
     auto* body = container.Get();
-    if (body == nullptr) return true;
+    if (body == nullptr) return;
     Engine::Anim::ObjectAnimationTarget target(body->GetObject());
     auto pose = [&target](const std::shared_ptr<const Engine::Anim::AnimationClip>& clip,
                           float time) {
@@ -298,21 +219,20 @@ bool TBXPlayerBubbleDynamic::PoseByClips() {
     // A dismissal or a clearing takes the body away over the out-clip.
     if (model_->IsOutClipPlaying()) {
         pose(outAnim, outAnim ? model_->OutClipProgress() * outAnim->Length() : 0.0f);
-        return true;
+        return;
     }
     const auto& request = model_->showingRequest();
     // A plain text stands at the in-clip's end.
     if (!request) {
         pose(inAnim, inAnim ? inAnim->Length() : 0.0f);
-        return true;
+        return;
     }
     const float outStart = model_->inAnimLength + request->duration;
     if (outAnim && !request->persistent && shownFor_ >= outStart) {
         pose(outAnim, shownFor_ - outStart);
-        return true;
+        return;
     }
     pose(inAnim, shownFor_);
-    return true;
 }
 
 }  // namespace TBX::Emotes

@@ -1,8 +1,9 @@
 #pragma once
-// The view of one seat's speech bubble: it draws what the bubble model
+// The view of one seat's speech bubble, a copy of its screen template
+// ("talk/TBXPlayerBubbleDynamic"): it draws what the bubble model
 // shows (a banter line's text or an image emote's picture) on a body with a
-// tail that can point from one of twelve places, grows in over the model's
-// in-animation and shrinks away over its out-animation. The view's own
+// tail that can point from one of twelve places, comes in by the template's
+// in-clip and goes by its out-clip, as long as the model holds them. The view's own
 // object stays active and holds the place; the body under it shows only
 // while the model shows and the emote menu is closed.
 #include <array>
@@ -59,15 +60,14 @@ public:
     static void DescribeFields(Engine::FieldTable<TBXPlayerBubbleDynamic>& t);
     static constexpr const char* TEMPLATE_PATH = "talk/TBXPlayerBubbleDynamic";
 
-    // A bubble under `parent`, sized from the style with `unit` canvas units
-    // per style unit; it draws `model` (which must outlive it) with the
-    // pictures of `sprites`. It is a copy of `bubbleTemplate` (its parts,
-    // tails and clips; the style sizes and tints them) when that is given
-    // and has them, else built here.
-    static TBXPlayerBubbleDynamic& Create(Engine::Object& parent, const std::string& name,
+    // A copy of `bubbleTemplate` under `parent` (its parts, tails and clips;
+    // the style sizes and tints them with `unit` canvas units per style
+    // unit); it draws `model` (which must outlive it) with the pictures of
+    // `sprites`. None when the template lacks a part.
+    static TBXPlayerBubbleDynamic* Create(Engine::Object& parent, const std::string& name,
                                           const TBXTalkViewStyle& style, float unit,
                                           TBXPlayerBubble& model, TBXEmoteSprites& sprites,
-                                          const Engine::ObjectTemplate* bubbleTemplate = nullptr);
+                                          const Engine::ObjectTemplate& bubbleTemplate);
 
     // Shows the stem of that position and puts the body's pivot at it; a
     // position without an entry only hides every stem.
@@ -87,8 +87,6 @@ public:
     // The bubble's body and its text.
     Engine::UI::Image* GetBubbleBackgroundImage() const;
     Engine::UI::Label* GetEmoteText() const;
-    // The bubble came from its screen template.
-    bool IsFromTemplate() const { return fromTemplate_; }
 
     Engine::Handle<Engine::UI::RectTransform> container;
     Engine::Handle<Engine::UI::Image> backgroundImage;
@@ -96,8 +94,8 @@ public:
     Engine::Handle<Engine::UI::Image> emoteImage;
     Engine::Handle<Engine::UI::Label> emoteText;
     std::array<TailEntry, TAIL_POSITIONS> tailEntries{};
-    // From the screen template: the tails' stems by tail position, and the
-    // clips that bring the body in and take it away (none: it pops by code).
+    // The tails' stems by tail position, and the clips that bring the body
+    // in and take it away (none: it shows and goes at once).
     std::vector<Engine::Handle<Engine::UI::Image>> tailStems;
     std::shared_ptr<const Engine::Anim::AnimationClip> inAnim;
     std::shared_ptr<const Engine::Anim::AnimationClip> outAnim;
@@ -106,11 +104,8 @@ protected:
     void OnFrame() override;
 
 private:
-    // The body's scale for the time since the shown request began.
-    float PopScale() const;
-    // Poses the body by the template's clips for the time since the shown
-    // request began; false when the bubble has no clips.
-    bool PoseByClips();
+    // Poses the body by the clips for the time since the shown request began.
+    void PoseByClips();
     static TBXPlayerBubbleDynamic* FromTemplate(Engine::Object& parent, const std::string& name,
                                                 const TBXTalkViewStyle& style, float unit,
                                                 const Engine::ObjectTemplate& bubbleTemplate);
@@ -119,11 +114,9 @@ private:
     TBXEmoteSprites* sprites_ = nullptr;
     const TBXEmoteRequest* shownRequest_ = nullptr;
     float shownFor_ = 0.0f;
-    float popFrom_ = 0.3f;
     Engine::Vector2 textBodySize_, emoteBodySize_;
     TailPosition tail_ = TailPosition::BottomCenter;
     bool menuShown_ = false;
-    bool fromTemplate_ = false;
 };
 
 }  // namespace TBX::Emotes

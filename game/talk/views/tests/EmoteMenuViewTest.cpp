@@ -311,7 +311,8 @@ TEST_F(ReplyBubbleView, ComesUpWithTheReplyTutorialAndItsTapOpensTheMenu) {
     // Closed, it shrinks away over its clip and then goes.
     RunFrames(1);
     EXPECT_TRUE(reply->IsBubbleShown());
-    RunFrames(static_cast<int>(reply->clipSeconds / 0.05f) + 3);
+    ASSERT_NE(reply->element(), nullptr);
+    RunFrames(static_cast<int>(reply->element()->outAnim->Length() / 0.05f) + 3);
     EXPECT_FALSE(reply->IsBubbleShown());
 }
 
@@ -473,8 +474,7 @@ TEST_F(BurstTemplate, TheAssetsBurstEffectIsCopiedAndAimsAtItsFocusPoint) {
     TBX::Emotes::RegisterTalkViewTypes(*world);
     auto found = Engine::ObjectTemplate::FromText(asset, "TBXEmoteParticleSystemElement.json");
     ASSERT_NE(found, nullptr);
-    world->GetResources().Add(TBX::Emotes::TBXEmoteParticleSystemController::TEMPLATE_PATH,
-                              found);
+    world->GetResources().Add(TBX::Emotes::TBXEmoteParticleSystemController::TEMPLATE_PATH, found);
 
     // The screen is made again, now from its template.
     Engine::Object& canvasObject = hud->canvas->GetObject();
@@ -484,7 +484,7 @@ TEST_F(BurstTemplate, TheAssetsBurstEffectIsCopiedAndAimsAtItsFocusPoint) {
     bursts = &burstObject.Add<TBX::Emotes::TBXEmoteParticleSystemController>();
     const float worldPerUnit = 720.0f * canvasObject.GetTransform().LossyScale().x;
     emotes->celebrations.burstDuration = 0.0f;
-    bursts->Init(*emotes, style, worldPerUnit, *sprites);
+    bursts->Init(*emotes, worldPerUnit, *sprites);
     uiManager->optionalParticleSystemsController = bursts;
     EXPECT_FLOAT_EQ(emotes->celebrations.burstDuration, 1.5f);
     EXPECT_FLOAT_EQ(emotes->celebrationFocusViewportPoint.x, 0.25f);

@@ -73,7 +73,6 @@ TEST_F(PlayerBubbleView, EveryBubbleIsACopyOfItsTemplateWithItsTailsAndClips) {
     all.push_back(bubbles->GetCurrentLayoutScoringBubble());
     for (auto* view : all) {
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(view->IsFromTemplate());
         ASSERT_TRUE(view->inAnim && view->outAnim);
         EXPECT_FLOAT_EQ(view->model().GetInAndOutAnimationTime(),
                         view->inAnim->Length() + view->outAnim->Length());

@@ -76,7 +76,7 @@ protected:
         Engine::Object& burstObject = world->CreateObject("EmoteBursts", canvasObject);
         burstObject.SetLayer(canvasObject.Layer());
         bursts = &burstObject.Add<TBX::Emotes::TBXEmoteParticleSystemController>();
-        bursts->Init(*emotes, style, unit * canvasObject.GetTransform().LossyScale().x, *sprites);
+        bursts->Init(*emotes, unit * canvasObject.GetTransform().LossyScale().x, *sprites);
         Engine::Object& menuObject = world->CreateObject("EmoteMenu", canvasObject);
         auto& menuRect = menuObject.Add<Engine::UI::RectTransform>();
         menuRect.SetAnchors({0, 0}, {1, 1});
