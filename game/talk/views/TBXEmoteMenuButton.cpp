@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/anim/ClipAnimationComponent.h"
-#include "engine/anim/ObjectAnimationTarget.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace TBX::Emotes {
@@ -146,18 +146,11 @@ bool TBXEmoteMenuButton::SetAnimatedFloat(Engine::Anim::AnimProperty property, f
 
 void TBXEmoteMenuButton::PlayAnimationClip(const Clip& clip, float delay,
                                            std::function<void()> onComplete) {
-    if (!clip || optionalAnimator.Get() == nullptr) return;
-    // The clip is sampled on the button's object for its length, after the
-    // delay, the way a clip tweener drives an animation.
-    optionalAnimator.Get()->Player().Stop();
+    auto* animator = optionalAnimator.Get();
+    if (!clip || animator == nullptr) return;
     isAnimating = true;
-    const float length = clip->Length();
-    Start(KVT::UI::KVTGenericTweener::WithAction(
-        [this, clip, length](float f) {
-            Engine::Anim::ObjectAnimationTarget target(GetObject());
-            clip->Sample(f * length, target);
-        },
-        length, delay, TweenEasing::Linear, std::move(onComplete)));
+    Start(KVT::UI::KVTClipAnimationTweener::Create(animator, clip, delay, TweenEasing::Linear,
+                                                   std::move(onComplete)));
 }
 
 void TBXEmoteMenuButton::CancelAnimations() {
