@@ -33,7 +33,6 @@ void TBXEmoteMenuController::Init(TBXEmoteManager& manager, const TBXTalkViewSty
     }
     if (auto* close = element->closeEmoteMenuButton.Get())
         close->onClick.AddListener([this] { CloseEmoteMenu(); });
-    TakeTextButtonClips(*element);
     element->Init(manager.configuration(), style, unit, sprites, [this](TBXEmoteMenuButton& b) {
         if (b.config.isNextPageButton) {
             OnPageButtonTapped(b);
@@ -76,22 +75,6 @@ TBXEmoteWheelElement* TBXEmoteMenuController::ElementFromTemplate(const TBXTalkV
     if (auto* dim = close.Find<Image>()) dim->SetColor(style.backdropColour);
     backdrop_ = &close;
     return element;
-}
-
-void TBXEmoteMenuController::TakeTextButtonClips(TBXEmoteWheelElement& element) {
-    // The banter configuration's clips of the text buttons, from their own
-    // template; without it the text buttons fade.
-    auto& world = GetWorld();
-    auto found =
-        world.GetResources().Load<Engine::ObjectTemplate>(TBXEmoteTextBanterClips::TEMPLATE_PATH);
-    if (!found) return;
-    Engine::Object* holder = world.Instantiate(*found, &GetObject());
-    if (holder == nullptr) return;
-    if (const auto* clips = holder->Find<TBXEmoteTextBanterClips>()) {
-        element.hideTextEmoteButton = clips->hideTextEmoteButton;
-        element.showTextEmoteButton = clips->showTextEmoteButton;
-    }
-    world.Destroy(*holder);
 }
 
 void TBXEmoteMenuController::SetMenuPosition(Engine::Vector2 anchoredPosition) {

@@ -26,8 +26,8 @@ public:
     // The menu under this object (stretched over the HUD canvas); the
     // manager must outlive it. It starts closed. It is made from the screen
     // template "talk/TBXEmoteMenu" (sized and tinted by the style; without
-    // it there is no menu, logged); its text buttons play the clips of
-    // "banter/TBXEmoteTextBanterClips" when there are some.
+    // it there is no menu, logged); its text buttons play the banter
+    // configuration's clips when it has them.
     void Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style, float unit,
               TBXEmoteSprites& sprites);
     static constexpr const char* TEMPLATE_PATH = "talk/TBXEmoteMenu";
@@ -70,7 +70,6 @@ private:
     // The template's element, its close button and backdrop; none when the
     // world has no such template or it lacks a part.
     TBXEmoteWheelElement* ElementFromTemplate(const TBXTalkViewStyle& style);
-    void TakeTextButtonClips(TBXEmoteWheelElement& element);
 
     TBXEmoteManager* manager_ = nullptr;
     Engine::Handle<TBXEmoteWheelElement> element_;

@@ -6,11 +6,14 @@
 
 #include "engine/anim/AnimationClipField.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
 #include "game/talk/views/TBXEmoteSprites.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/emotes/TBXEmoteConfigurationReader.h"
@@ -71,6 +74,24 @@ void TBXEmoteWheelElement::DescribeFields(Engine::FieldTable<TBXEmoteWheelElemen
 void TBXEmoteTextBanterClips::DescribeFields(Engine::FieldTable<TBXEmoteTextBanterClips>& t) {
     t.Field("hideTextEmoteButton", &TBXEmoteTextBanterClips::hideTextEmoteButton)
         .Field("showTextEmoteButton", &TBXEmoteTextBanterClips::showTextEmoteButton);
+}
+
+bool TBXEmoteTextBanterClips::LoadInto(Engine::World& world,
+                                       TBXEmoteTextBanterConfiguration& banter) {
+    // The template names the talk views' own types: they are registered
+    // before it is read, whoever set the world up.
+    RegisterTalkViewTypes(world);
+    auto found = world.GetResources().Load<Engine::ObjectTemplate>(TEMPLATE_PATH);
+    if (!found) return false;
+    Engine::Object* holder = world.Instantiate(*found);
+    if (holder == nullptr) return false;
+    const auto* clips = holder->Find<TBXEmoteTextBanterClips>();
+    if (clips) {
+        banter.hideTextEmoteButton = clips->hideTextEmoteButton;
+        banter.showTextEmoteButton = clips->showTextEmoteButton;
+    }
+    world.Destroy(*holder);
+    return clips != nullptr;
 }
 
 TBXEmoteMenuButton& TBXEmoteWheelElement::MakeButton(bool text, const std::string& name,
@@ -267,8 +288,18 @@ void TBXEmoteWheelElement::AnimateShowingEmoteButtons(int page) {
     }));
 }
 
+TBXEmoteWheelElement::Clip TBXEmoteWheelElement::HideTextEmoteButton() const {
+    const auto* banter = configuration_ ? configuration_->GetBanterConfiguration() : nullptr;
+    return banter ? banter->hideTextEmoteButton : nullptr;
+}
+
+TBXEmoteWheelElement::Clip TBXEmoteWheelElement::ShowTextEmoteButton() const {
+    const auto* banter = configuration_ ? configuration_->GetBanterConfiguration() : nullptr;
+    return banter ? banter->showTextEmoteButton : nullptr;
+}
+
 bool TBXEmoteWheelElement::TextButtonsHaveClips() const {
-    if (!hideTextEmoteButton || !showTextEmoteButton) return false;
+    if (!HideTextEmoteButton() || !ShowTextEmoteButton()) return false;
     return std::all_of(textEmoteButtons.begin(), textEmoteButtons.end(), [](const auto& h) {
         const auto* b = h.Get();
         return b == nullptr || b->HasAnimator();
@@ -301,7 +332,7 @@ void TBXEmoteWheelElement::AnimateChangingTextEmoteButtonsWithClips(int page) {
             b->GetObject().SetActive(true);
         };
         Engine::Handle<TBXEmoteMenuButton> self(b);
-        auto show = [this, self, clip = showTextEmoteButton](float wait) {
+        auto show = [self, clip = ShowTextEmoteButton()](float wait) {
             if (auto* button = self.Get())
                 button->PlayAnimationClip(clip, wait, [self] {
                     if (auto* done = self.Get()) done->isAnimating = false;
@@ -310,7 +341,7 @@ void TBXEmoteWheelElement::AnimateChangingTextEmoteButtonsWithClips(int page) {
         if (wasVisible) {
             // The old line plays its hide clip; the new one is put in place
             // unseen when that ends, then plays its show clip.
-            b->PlayAnimationClip(hideTextEmoteButton, delay, [placeInvisible, show] {
+            b->PlayAnimationClip(HideTextEmoteButton(), delay, [placeInvisible, show] {
                 placeInvisible();
                 show(0.0f);
             });

@@ -20,6 +20,9 @@
 #include "player/emotes/TBXEmoteMenu.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
+namespace Engine {
+class World;
+}
 namespace Engine::UI {
 class Button;
 }
@@ -28,6 +31,7 @@ namespace TBX::Emotes {
 
 class TBXEmoteConfiguration;
 class TBXEmoteMenuButton;
+class TBXEmoteTextBanterConfiguration;
 class TBXEmoteSprites;
 struct TBXTalkViewStyle;
 
@@ -86,10 +90,6 @@ public:
     Engine::Handle<TBXEmoteMenuButton> emoteButtonTemplate;
     Engine::Handle<TBXEmoteMenuButton> textEmoteButtonTemplate;
     Engine::Handle<Engine::UI::Button> closeEmoteMenuButton;
-    // The banter configuration's clips of the text buttons (none: the text
-    // buttons fade out and in instead).
-    Clip hideTextEmoteButton;
-    Clip showTextEmoteButton;
 
 protected:
     void OnDestroyed() override;
@@ -102,6 +102,8 @@ private:
     // The same with the banter configuration's clips on the buttons' animators.
     void AnimateChangingTextEmoteButtonsWithClips(int page);
     bool TextButtonsHaveClips() const;
+    Clip HideTextEmoteButton() const;
+    Clip ShowTextEmoteButton() const;
     TBXEmoteMenuButton& MakeButton(bool text, const std::string& name,
                                    const TBXTalkViewStyle& style, float unit);
     void ConfigureButton(TBXEmoteMenuButton& button, const TBXEmoteButtonConfig& config) const;
@@ -127,6 +129,10 @@ class TBXEmoteTextBanterClips : public Engine::Component {
 public:
     static void DescribeFields(Engine::FieldTable<TBXEmoteTextBanterClips>& t);
     static constexpr const char* TEMPLATE_PATH = "banter/TBXEmoteTextBanterClips";
+
+    // Reads the template's clips into the banter configuration; false (and
+    // the configuration untouched) when the world has no such template.
+    static bool LoadInto(Engine::World& world, TBXEmoteTextBanterConfiguration& banter);
 
     std::shared_ptr<const Engine::Anim::AnimationClip> hideTextEmoteButton;
     std::shared_ptr<const Engine::Anim::AnimationClip> showTextEmoteButton;

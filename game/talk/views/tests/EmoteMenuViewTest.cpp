@@ -173,7 +173,8 @@ TEST_F(EmoteMenuView, TheTemplatesButtonsAreCopiedAndTextButtonsPlayTheBanterCli
     ASSERT_NE(element->emoteButtonTemplate.Get(), nullptr);
     ASSERT_NE(element->textEmoteButtonTemplate.Get(), nullptr);
     EXPECT_FALSE(element->emoteButtonTemplate->GetObject().IsActiveSelf());
-    ASSERT_TRUE(element->hideTextEmoteButton && element->showTextEmoteButton);
+    const auto* banter = emotes->configuration().GetBanterConfiguration();
+    ASSERT_TRUE(banter && banter->hideTextEmoteButton && banter->showTextEmoteButton);
     for (const auto& h : element->emoteButtons)
         EXPECT_EQ(h->GetObject().Parent(), element->emoteButtonParent.Get());
     ASSERT_FALSE(element->textEmoteButtons.empty());
@@ -189,8 +190,8 @@ TEST_F(EmoteMenuView, TheTemplatesButtonsAreCopiedAndTextButtonsPlayTheBanterCli
     Shown().front()->button->onClick.Invoke();
     // The last text button does not wait: its hide clip runs once the
     // buttons have flown out.
-    const float hide = element->hideTextEmoteButton->Length();
-    const float show = element->showTextEmoteButton->Length();
+    const float hide = banter->hideTextEmoteButton->Length();
+    const float show = banter->showTextEmoteButton->Length();
     RunFrames(static_cast<int>((config.startRevealTweenDelayAfterHideTween + hide * 0.75f) / 0.01f),
               0.01);
     auto* last = element->textEmoteButtons[before.size() - 1].Get();
@@ -514,6 +515,57 @@ TEST_F(BurstTemplate, TheAssetsBurstEffectIsCopiedAndAimsAtItsFocusPoint) {
     RunFrames(static_cast<int>(1.5f / 0.05f) + 2);
     EXPECT_EQ(bursts->ActiveBurstCount(), 0u);
     emotes->GetBubble(0)->Hide();
+}
+
+}  // namespace
+
+namespace {
+
+using TemplateParts = EmoteMenuView;
+
+// A template that lacks a part makes no screen: a menu without its close
+// button never opens, and bubbles from a bubble template without its body
+// are not made, while every call on the empty screens is skipped.
+TEST_F(TemplateParts, ATemplateWithoutItsPartsMakesNoScreenAndEveryCallIsSkipped) {
+    auto& resources = world->GetResources();
+    auto menuTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "EmoteMenu Layout", "children": [
+              {"name": "EmoteWheel", "components": [
+                {"type": "RectTransform"}, {"type": "TBXEmoteWheelElement"}]}]}]})",
+        "menu.json");
+    auto bubbleTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "Bubble", "components": [
+              {"type": "RectTransform"}, {"type": "TBXPlayerBubbleDynamic"}]}]})",
+        "bubble.json");
+    auto elementTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "PlayerBubbles Layout", "components": [
+              {"type": "RectTransform"},
+              {"type": "RummyPlayerBubbleElement", "playerBubbleTemplate": "test/bubble"}]}]})",
+        "element.json");
+    resources.Add(TBX::Emotes::TBXEmoteMenuController::TEMPLATE_PATH, menuTemplate);
+    resources.Add("test/bubble", bubbleTemplate);
+    resources.Add(Rummy::Talk::RummyPlayerBubbleElement::TEMPLATE_PATH, elementTemplate);
+    Engine::Object& canvas = hud->canvas->GetObject();
+
+    auto& emptyMenu =
+        world->CreateObject("EmptyMenu", canvas).Add<TBX::Emotes::TBXEmoteMenuController>();
+    emptyMenu.Init(*emotes, style, 100.0f, *sprites);
+    EXPECT_EQ(emptyMenu.element(), nullptr);
+    EXPECT_FALSE(emptyMenu.ShowEmoteMenu());
+    emptyMenu.RefreshEquippedEmoteMenu();
+    emptyMenu.CloseEmoteMenu();
+
+    auto& emptyBubbles =
+        world->CreateObject("EmptyBubbles", canvas).Add<Rummy::Talk::RummyPlayerBubbleController>();
+    emptyBubbles.Init(*emotes, style, 100.0f, *sprites, false);
+    ASSERT_NE(emptyBubbles.element(), nullptr);
+    EXPECT_EQ(emptyBubbles.GetActiveLayoutBubbleOfSpecificPlayer(0), nullptr);
+    EXPECT_EQ(emptyBubbles.GetCurrentLayoutScoringBubble(), nullptr);
+    EXPECT_FALSE(emptyBubbles.IsEmoteBubbleShowing(1));
+    emptyBubbles.HideAllBubbles();
+    emptyBubbles.SetBubblePositions({});
+    emptyBubbles.HandleScreenSizeChanged(true);
+    RunFrames(2);
 }
 
 }  // namespace
