@@ -31,6 +31,7 @@
 #include "game/talk/views/TBXEmoteMenuController.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteSprites.h"
+#include "game/talk/views/TBXEmoteWheelElement.h"
 #include "game/talk/views/TBXReplyBubbleController.h"
 #include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
@@ -108,6 +109,9 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     p.manager = &manager;
     p.table = &table;
     p.setup = Talk::RummyEmoteSetup::Load(assets.string());
+    // The banter's clips of the emote menu's text buttons are drawn data.
+    if (auto* banter = p.setup.configuration->banterConfiguration.get())
+        TBX::Emotes::TBXEmoteTextBanterClips::LoadInto(world, *banter);
     p.emotes = std::make_unique<Talk::RummyEmoteManager>(p.setup.configuration, &table.logic());
     p.setup.ApplyTo(*p.emotes);
     // This build has no A/B test service: every person is in the bucket
@@ -145,7 +149,7 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     defs.particleSystemsController = [&world, &p, burstScale](Engine::Object& parent) {
         auto& bursts = OverHud(world, parent, "EmoteBursts")
                            .Add<TBX::Emotes::TBXEmoteParticleSystemController>();
-        bursts.Init(*p.emotes, p.style, burstScale, *p.sprites);
+        bursts.Init(*p.emotes, burstScale, *p.sprites);
         return &bursts;
     };
     defs.emoteMenuController = [&world, &p, unit, hudHandle](Engine::Object& parent) {

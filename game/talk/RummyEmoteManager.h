@@ -22,6 +22,7 @@ class RummyGameLogic;
 namespace Rummy::Talk {
 
 class RummyEmoteTextBanterConfiguration;
+class RummyPlayerBubbleController;
 
 class RummyEmoteManager : public TBX::Emotes::TBXEmoteManager,
                           public Controller::RummyEmoteManager {
@@ -59,6 +60,13 @@ public:
 
     void SetGameLogic(Controller::RummyGameLogic* gameLogic) { gameLogic_ = gameLogic; }
     const RummyEmoteTextBanterConfiguration* rummyBanterConfiguration() const;
+    // The table's bubbles controller (the seats' bubbles and the scoring
+    // bubble over the HUD); none while no bubbles are drawn. The controller
+    // sets itself as it is made and clears itself as it goes.
+    RummyPlayerBubbleController* bubbleController() const { return bubbleController_; }
+    void SetBubbleController(RummyPlayerBubbleController* controller) {
+        bubbleController_ = controller;
+    }
 
     // --- The card-game layer's switches --------------------------------------------
     bool SupportsEquippedEmoteMenu() const override { return true; }
@@ -163,6 +171,7 @@ private:
     bool IsTutorialDeal() const;
 
     Controller::RummyGameLogic* gameLogic_ = nullptr;
+    RummyPlayerBubbleController* bubbleController_ = nullptr;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> emoteCooldownTimer;
     static inline RummyEmoteManager* gameInstance_ = nullptr;
 };

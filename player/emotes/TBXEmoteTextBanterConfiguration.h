@@ -6,10 +6,15 @@
 // derived lookup tables are built once after loading and only read later.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Engine::Anim {
+class AnimationClip;
+}
 
 namespace TBX::Emotes {
 
@@ -147,6 +152,10 @@ public:
     float botUsesTextBanterTurnDelayAccelerated = 2.0f;
     std::int32_t maxCharsDisplayableInOneLine = 24;
     float maxDelayBeforeShowingLastTextEmoteButton = 0.2f;
+    // The emote menu's text buttons play these as their line changes (none:
+    // they fade); the views read them from their own screen template.
+    std::shared_ptr<const Engine::Anim::AnimationClip> hideTextEmoteButton;
+    std::shared_ptr<const Engine::Anim::AnimationClip> showTextEmoteButton;
     bool requireUniqueLineIdsPerGame = false;
     std::int32_t maxOccurrencesTriggerPerGame = -1;
     std::int32_t maxBanterRepliesPerRound = -1;

@@ -1,12 +1,14 @@
 #include "game/talk/views/RummyPlayerBubbleController.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/talk/RummyEmoteManager.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "player/emotes/TBXPlayerBubble.h"
 
 namespace Rummy::Talk {
@@ -19,13 +21,37 @@ void RummyPlayerBubbleController::Init(RummyEmoteManager& manager,
                                        TBX::Emotes::TBXEmoteSprites& sprites, bool portrait) {
     manager_ = &manager;
     portrait_ = portrait;
-    Engine::Object& o = GetWorld().CreateObject("PlayerBubbles Layout", GetObject());
-    auto& rect = o.Add<Engine::UI::RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({});
-    auto& element = o.Add<RummyPlayerBubbleElement>();
-    element.Init(manager, style, unit, sprites, portrait);
-    element_ = &element;
+    RummyPlayerBubbleElement* element = ElementFromTemplate();
+    if (element == nullptr) {
+        KVT::Common::KVTLogger::LogError(std::string("No seat bubbles: no screen template ") +
+                                         RummyPlayerBubbleElement::TEMPLATE_PATH);
+        return;
+    }
+    element->Init(manager, style, unit, sprites, portrait);
+    element_ = element;
+    manager.SetBubbleController(this);
+}
+
+RummyPlayerBubbleElement* RummyPlayerBubbleController::ElementFromTemplate() {
+    auto& world = GetWorld();
+    // The template names the talk views' own types: they are registered
+    // before it is read, whoever set the world up.
+    TBX::Emotes::RegisterTalkViewTypes(world);
+    auto found =
+        world.GetResources().Load<Engine::ObjectTemplate>(RummyPlayerBubbleElement::TEMPLATE_PATH);
+    if (!found) return nullptr;
+    Engine::Object* layout = world.Instantiate(*found, &GetObject());
+    auto* element = layout ? layout->Find<RummyPlayerBubbleElement>() : nullptr;
+    if (element == nullptr) {
+        if (layout) world.Destroy(*layout);
+        return nullptr;
+    }
+    layout->SetLayer(GetObject().Layer());
+    return element;
+}
+
+void RummyPlayerBubbleController::OnDestroyed() {
+    if (manager_ && manager_->bubbleController() == this) manager_->SetBubbleController(nullptr);
 }
 
 void RummyPlayerBubbleController::SetEmoteBubbleRectTransformState(

@@ -31,7 +31,10 @@ public:
     using Positions = std::array<Engine::Vector2, RummyPlayerBubbleElement::SEAT_BUBBLES>;
 
     // The set under this object (stretched over the HUD canvas), drawing the
-    // manager's bubbles; the manager must outlive the controller.
+    // manager's bubbles; the manager must outlive the controller, which is
+    // the manager's bubble controller while it lives. The set is made from
+    // the screen template "talk/RummyPlayerBubbleElement"; without it there
+    // are no bubbles (logged).
     void Init(RummyEmoteManager& manager, const TBX::Emotes::TBXTalkViewStyle& style, float unit,
               TBX::Emotes::TBXEmoteSprites& sprites, bool portrait);
     RummyPlayerBubbleElement* element() const { return element_.Get(); }
@@ -64,8 +67,10 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
+    RummyPlayerBubbleElement* ElementFromTemplate();
     // The manager's scoring lines stand over their seat's bubble place.
     void FollowScoringSeat();
     void ReportBubbleWorldPositions();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace TBX::Emotes {
@@ -18,38 +20,37 @@ using Engine::Object;
 using Engine::Vector2;
 using namespace Engine::UI;
 
-TBXEmoteMenuButton& TBXEmoteMenuButton::Create(Object& parent, const std::string& name,
-                                               Vector2 size, Engine::Color colour, bool withLabel,
-                                               Engine::Color labelColour, float fontSize) {
-    Object& o = parent.GetWorld().CreateObject(name, parent);
-    auto& rect = o.Add<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    auto& b = o.Add<TBXEmoteMenuButton>();
-    b.group = &o.Add<CanvasGroup>();
-    Image& body = o.Add<Image>();
-    body.SetColor(colour);
-    body.SetPreserveAspect(true);  // pictures keep their shape
-    b.image = &body;
-    Button& button = o.Add<Button>();
-    button.SetTargetGraphic(&body);
-    b.button = &button;
-    if (withLabel) {
-        Object& text = parent.GetWorld().CreateObject("Label", o);
-        auto& r = text.Add<RectTransform>();
-        r.SetAnchors({0.05f, 0.05f}, {0.95f, 0.95f});
-        r.SetSizeDelta({});
-        Label& label = text.Add<Label>();
-        label.SetColor(labelColour);
-        label.SetAutoSize(true);
-        label.SetMaxFontSize(fontSize);
-        label.SetMinFontSize(fontSize * 0.5f);
-        label.SetFontSize(fontSize);
-        label.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
-        label.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
-        b.label = &label;
+void TBXEmoteMenuButton::DescribeFields(Engine::FieldTable<TBXEmoteMenuButton>& t) {
+    t.Field("button", &TBXEmoteMenuButton::button)
+        .Field("image", &TBXEmoteMenuButton::image)
+        .Field("optionalText", &TBXEmoteMenuButton::label)
+        .Field("canvasGroup", &TBXEmoteMenuButton::group)
+        .Field("optionalAnimator", &TBXEmoteMenuButton::optionalAnimator);
+}
+
+TBXEmoteMenuButton* TBXEmoteMenuButton::CreateFromTemplate(Object& buttonTemplate, Object& parent,
+                                                           const std::string& name, Vector2 size,
+                                                           Engine::Color colour,
+                                                           Engine::Color labelColour,
+                                                           float fontSize) {
+    Object& o = parent.GetWorld().Clone(buttonTemplate, &parent);
+    o.SetName(name);
+    o.SetLayer(parent.Layer());
+    auto* b = o.Find<TBXEmoteMenuButton>();
+    if (b == nullptr || b->button.Get() == nullptr || b->group.Get() == nullptr) {
+        parent.GetWorld().Destroy(o);
+        return nullptr;
     }
-    b.DisableButton();
+    // The template carries the parts; the style sizes and tints them.
+    if (auto* rect = RectTransform::Of(o)) rect->SetSizeDelta(size);
+    if (auto* i = b->image.Get()) i->SetColor(colour);
+    if (auto* l = b->label.Get()) {
+        l->SetColor(labelColour);
+        l->SetMaxFontSize(fontSize);
+        l->SetMinFontSize(fontSize * 0.5f);
+        l->SetFontSize(fontSize);
+    }
+    b->DisableButton();
     return b;
 }
 
@@ -131,12 +132,34 @@ void TBXEmoteMenuButton::AnimateMove(Vector2 from, Vector2 to, float duration, f
         duration, delay, easing, std::move(onComplete)));
 }
 
+bool TBXEmoteMenuButton::HasAnimator() const {
+    return optionalAnimator.Get() != nullptr;
+}
+
+bool TBXEmoteMenuButton::SetAnimatedFloat(Engine::Anim::AnimProperty property, float value) {
+    if (property != Engine::Anim::AnimProperty::Alpha) return false;
+    auto* g = group.Get();
+    if (g == nullptr) return false;
+    g->SetAlpha(std::clamp(value, 0.0f, 1.0f));
+    return true;
+}
+
+void TBXEmoteMenuButton::PlayAnimationClip(const Clip& clip, float delay,
+                                           std::function<void()> onComplete) {
+    auto* animator = optionalAnimator.Get();
+    if (!clip || animator == nullptr) return;
+    isAnimating = true;
+    Start(KVT::UI::KVTClipAnimationTweener::Create(animator, clip, delay, TweenEasing::Linear,
+                                                   std::move(onComplete)));
+}
+
 void TBXEmoteMenuButton::CancelAnimations() {
     if (!isAnimating) return;
     std::vector<KVT::UI::KVTTweenerPtr> tweens;
     tweens.swap(activeTweens_);
     for (const auto& t : tweens) t->Remove(true, false);
     isAnimating = false;
+    if (auto* animator = optionalAnimator.Get()) animator->Player().Stop();
 }
 
 bool TBXEmoteMenuButton::IsCurrentlyVisible() const {

@@ -3,11 +3,15 @@
 // or a player line's text. It fades and grows in, fades and shrinks out, and
 // ignores taps while it animates. Its tweens run on the tween manager.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatedProperties.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -15,6 +19,9 @@
 #include "player/emotes/TBXEmoteConfiguration.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
+namespace Engine::Anim {
+class ClipAnimationComponent;
+}
 namespace Engine::UI {
 class Button;
 class CanvasGroup;
@@ -24,15 +31,21 @@ class Label;
 
 namespace TBX::Emotes {
 
-class TBXEmoteMenuButton : public Engine::Component {
+class TBXEmoteMenuButton : public Engine::Component, public Engine::Anim::AnimatedProperties {
 public:
     using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
     using Tapped = std::function<void(TBXEmoteMenuButton&)>;
+    using Clip = std::shared_ptr<const Engine::Anim::AnimationClip>;
 
-    // A button under `parent` of that size; with `withLabel` it shows a text.
-    static TBXEmoteMenuButton& Create(Engine::Object& parent, const std::string& name,
-                                      Engine::Vector2 size, Engine::Color colour, bool withLabel,
-                                      Engine::Color labelColour, float fontSize);
+    static void DescribeFields(Engine::FieldTable<TBXEmoteMenuButton>& t);
+
+    // A copy of a screen template's button object under `parent`, of that
+    // size and tint (the label too, when the template has one). None when
+    // the object lacks the button, its tap target or its group.
+    static TBXEmoteMenuButton* CreateFromTemplate(Engine::Object& buttonTemplate,
+                                                  Engine::Object& parent, const std::string& name,
+                                                  Engine::Vector2 size, Engine::Color colour,
+                                                  Engine::Color labelColour, float fontSize);
 
     // The picture (none keeps the plain body) or the text, and the one tap
     // listener.
@@ -51,6 +64,11 @@ public:
     // Moves it from `from` to `to` over `duration` after `delay`.
     void AnimateMove(Engine::Vector2 from, Engine::Vector2 to, float duration, float delay,
                      TweenEasing easing, std::function<void()> onComplete);
+    // Plays a clip on the button after `delay`, over the clip's length, and
+    // then onComplete; without an animator (or a clip) nothing plays and
+    // onComplete never runs.
+    void PlayAnimationClip(const Clip& clip, float delay, std::function<void()> onComplete);
+    bool HasAnimator() const;
     // Ends every running tween at its end value without its completions.
     void CancelAnimations();
     bool IsCurrentlyVisible() const;
@@ -62,6 +80,11 @@ public:
     Engine::Handle<Engine::UI::Image> image;
     Engine::Handle<Engine::UI::Label> label;
     Engine::Handle<Engine::UI::CanvasGroup> group;
+    // Plays the text buttons' show and hide clips (none: no clips).
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> optionalAnimator;
+
+    // A clip's "Alpha" track fades the button through its group.
+    bool SetAnimatedFloat(Engine::Anim::AnimProperty property, float value) override;
 
 protected:
     void OnDestroyed() override;

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
 #include "game/talk/views/TBXEmoteSounds.h"
 #include "game/talk/views/TBXEmoteWheelElement.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXEmoteRequest.h"
@@ -21,34 +25,56 @@ using namespace Engine::UI;
 void TBXEmoteMenuController::Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style,
                                   float unit, TBXEmoteSprites& sprites) {
     manager_ = &manager;
-    auto& world = GetWorld();
-    // Behind the buttons and over everything else: a tap on it closes the menu.
-    Engine::Object& backdrop = world.CreateObject("CloseEmoteMenu", GetObject());
-    auto& backdropRect = backdrop.Add<RectTransform>();
-    backdropRect.SetAnchors({0, 0}, {1, 1});
-    backdropRect.SetSizeDelta({});
-    Image& dim = backdrop.Add<Image>();
-    dim.SetColor(style.backdropColour);
-    Button& close = backdrop.Add<Button>();
-    close.SetTargetGraphic(&dim);
-    close.onClick.AddListener([this] { CloseEmoteMenu(); });
-    backdrop_ = &backdrop;
-
-    Engine::Object& wheel = world.CreateObject("EmoteWheel", GetObject());
-    auto& wheelRect = wheel.Add<RectTransform>();
-    wheelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    wheelRect.SetSizeDelta({});
-    auto& element = wheel.Add<TBXEmoteWheelElement>();
-    element.Init(manager.configuration(), style, unit, sprites, [this](TBXEmoteMenuButton& b) {
+    TBXEmoteWheelElement* element = ElementFromTemplate(style);
+    if (element == nullptr) {
+        KVT::Common::KVTLogger::LogError(std::string("No emote menu: no screen template ") +
+                                         TEMPLATE_PATH);
+        return;
+    }
+    if (auto* close = element->closeEmoteMenuButton.Get())
+        close->onClick.AddListener([this] { CloseEmoteMenu(); });
+    element->Init(manager.configuration(), style, unit, sprites, [this](TBXEmoteMenuButton& b) {
         if (b.config.isNextPageButton) {
             OnPageButtonTapped(b);
         } else {
             OnEmoteButtonTapped(b);
         }
     });
-    element_ = &element;
+    element_ = element;
     currentPage_ = startingPageIndex;
     RefreshEquippedEmoteMenu();
+}
+
+namespace {
+// A button template carries the parts every copy needs.
+bool IsButtonTemplate(const TBXEmoteMenuButton* b) {
+    return b && b->button.Get() && b->group.Get();
+}
+}  // namespace
+
+TBXEmoteWheelElement* TBXEmoteMenuController::ElementFromTemplate(const TBXTalkViewStyle& style) {
+    auto& world = GetWorld();
+    // The template names the talk views' own types: they are registered
+    // before it is read, whoever set the world up.
+    RegisterTalkViewTypes(world);
+    auto found = world.GetResources().Load<Engine::ObjectTemplate>(TEMPLATE_PATH);
+    if (!found) return nullptr;
+    Engine::Object* layout = world.Instantiate(*found, &GetObject());
+    auto* element = layout ? layout->FindInChildren<TBXEmoteWheelElement>(true) : nullptr;
+    if (element == nullptr || element->closeEmoteMenuButton.Get() == nullptr ||
+        !IsButtonTemplate(element->emoteButtonTemplate.Get()) ||
+        !IsButtonTemplate(element->textEmoteButtonTemplate.Get())) {
+        if (layout) world.Destroy(*layout);
+        return nullptr;
+    }
+    // The templates of the buttons are copied; they themselves stay unseen.
+    for (auto* from : {element->emoteButtonTemplate.Get(), element->textEmoteButtonTemplate.Get()})
+        if (from) from->GetObject().SetActive(false);
+    // The template carries the parts; the style tints the backdrop.
+    auto& close = element->closeEmoteMenuButton.Get()->GetObject();
+    if (auto* dim = close.Find<Image>()) dim->SetColor(style.backdropColour);
+    backdrop_ = &close;
+    return element;
 }
 
 void TBXEmoteMenuController::SetMenuPosition(Engine::Vector2 anchoredPosition) {

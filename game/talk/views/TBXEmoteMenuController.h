@@ -24,9 +24,13 @@ struct TBXTalkViewStyle;
 class TBXEmoteMenuController : public Engine::Component {
 public:
     // The menu under this object (stretched over the HUD canvas); the
-    // manager must outlive it. It starts closed.
+    // manager must outlive it. It starts closed. It is made from the screen
+    // template "talk/TBXEmoteMenu" (sized and tinted by the style; without
+    // it there is no menu, logged); its text buttons play the banter
+    // configuration's clips when it has them.
     void Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style, float unit,
               TBXEmoteSprites& sprites);
+    static constexpr const char* TEMPLATE_PATH = "talk/TBXEmoteMenu";
     // The wheel's centre, in the canvas's space (the person's seat).
     void SetMenuPosition(Engine::Vector2 anchoredPosition);
     // The equipped emotes of the manager, on the pages; closes the menu.
@@ -63,6 +67,9 @@ public:
 
 private:
     bool BanterViewable() const;
+    // The template's element, its close button and backdrop; none when the
+    // world has no such template or it lacks a part.
+    TBXEmoteWheelElement* ElementFromTemplate(const TBXTalkViewStyle& style);
 
     TBXEmoteManager* manager_ = nullptr;
     Engine::Handle<TBXEmoteWheelElement> element_;

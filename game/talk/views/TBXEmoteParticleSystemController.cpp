@@ -8,9 +8,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/talk/views/TBXEmoteSprites.h"
 #include "game/talk/views/TBXReplyBubbleElement.h"
-#include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "ui/controls/effects/KVTEngineParticleQueue.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
@@ -30,17 +30,19 @@ void TBXEmoteParticleSystemElement::DescribeFields(
                &TBXEmoteParticleSystemElement::particleSystemRotationFocusPoint);
 }
 
-void TBXEmoteParticleSystemController::Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style,
-                                            float worldPerUnit, TBXEmoteSprites& sprites) {
+void TBXEmoteParticleSystemController::Init(TBXEmoteManager& manager, float worldPerUnit,
+                                            TBXEmoteSprites& sprites) {
     manager_ = &manager;
     sprites_ = &sprites;
     Engine::Object* source = BurstFromTemplate(worldPerUnit);
     if (source == nullptr) {
-        source = &BurstFromStyle(style, worldPerUnit);
-    } else if (const auto* emitter = source->Find<Engine::ParticleEmitter>()) {
-        // A burst expires when its effect is over.
-        manager.celebrations.burstDuration = emitter->Settings().duration;
+        KVT::Common::KVTLogger::LogError(std::string("No celebration bursts: no screen template ") +
+                                         TEMPLATE_PATH);
+        return;
     }
+    // A burst expires when its effect is over.
+    if (const auto* emitter = source->Find<Engine::ParticleEmitter>())
+        manager.celebrations.burstDuration = emitter->Settings().duration;
     source->SetLayer(GetObject().Layer());
     auto* effect = source->Find<KVTEngineParticles>();
     if (effect == nullptr) effect = &source->Add<KVTEngineParticles>();
@@ -73,29 +75,6 @@ Engine::Object* TBXEmoteParticleSystemController::BurstFromTemplate(float worldP
     s.speed = {s.speed.min * worldPerUnit, s.speed.max * worldPerUnit};
     s.startSize = {s.startSize.min * worldPerUnit, s.startSize.max * worldPerUnit};
     s.endSize *= worldPerUnit;
-    return source;
-}
-
-Engine::Object& TBXEmoteParticleSystemController::BurstFromStyle(const TBXTalkViewStyle& style,
-                                                                 float worldPerUnit) {
-    Engine::Object& source = GetWorld().CreateObject("EmoteBurstTemplate", GetObject());
-    auto& emitter = source.Add<Engine::ParticleEmitter>();
-    Engine::ParticleSettings& s = emitter.Settings();
-    s.loop = false;
-    s.playOnStart = false;
-    s.duration = manager_->celebrations.burstDuration;
-    s.lifetime = style.burstLifetime;
-    s.rate = 0;
-    s.burst = style.burstCount;
-    s.maxParticles = std::max(1, style.burstCount);
-    s.speed = {style.burstSpeed * worldPerUnit * 0.6f, style.burstSpeed * worldPerUnit};
-    s.startSize = style.burstParticleSize * worldPerUnit;
-    s.endSize = style.burstParticleSize * worldPerUnit * 0.4f;
-    s.endColor = Engine::Color(1, 1, 1, 0);
-    s.spread = style.burstSpread;
-    s.gravityModifier = 0;
-    s.worldSpace = true;
-    emitter.SetSortingOrder(1000);
     return source;
 }
 

@@ -23,7 +23,6 @@ namespace TBX::Emotes {
 
 class TBXEmoteManager;
 class TBXEmoteSprites;
-struct TBXTalkViewStyle;
 
 // The celebration bursts as drawn from their screen template: the burst
 // effect the pool copies (an inactive object with a particle emitter, its
@@ -46,11 +45,10 @@ public:
     TBXEmoteParticleSystemController();
     ~TBXEmoteParticleSystemController() override;
 
-    // The burst effect under this object, drawn on this object's layer:
-    // the template's when it is there, else one built from the style;
+    // The burst effect under this object, drawn on this object's layer: the
+    // screen template's (without it there are no bursts, logged);
     // `worldPerUnit` is the world length of one style unit.
-    void Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style, float worldPerUnit,
-              TBXEmoteSprites& sprites);
+    void Init(TBXEmoteManager& manager, float worldPerUnit, TBXEmoteSprites& sprites);
     // Follows the manager's bursts (each frame does it too).
     void Sync();
     void ClearAllParticleSystems();
@@ -68,7 +66,6 @@ private:
     };
     // The template's burst effect, scaled to the world (none without it).
     Engine::Object* BurstFromTemplate(float worldPerUnit);
-    Engine::Object& BurstFromStyle(const TBXTalkViewStyle& style, float worldPerUnit);
     void Release(Active& active);
     float DrawingDepth() const;
 

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/anim/AnimationClipField.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
 #include "game/talk/views/TBXEmoteSprites.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/emotes/TBXEmoteConfigurationReader.h"
@@ -46,18 +51,62 @@ void TBXEmoteWheelElement::Init(const TBXEmoteConfiguration& configuration,
     hideEasing_ = Easing(configuration.hideTweenEasing, TweenEasing::BackIn);
     revealEasing_ = Easing(configuration.revealTweenEasing, TweenEasing::BackOut);
     menu.Init(configuration);
-    const float size = style.buttonSize * unit;
     const std::size_t pool = menu.buttons().size();
     for (std::size_t i = 0; i < pool; ++i)
-        emoteButtons.emplace_back(&TBXEmoteMenuButton::Create(
-            GetObject(), "EmoteButton " + std::to_string(i), {size, size}, style.buttonColour, true,
-            style.textColour, size * 0.5f));
+        emoteButtons.emplace_back(
+            &MakeButton(false, "EmoteButton " + std::to_string(i), style, unit));
     positions_.assign(pool, -1.0f);
     leaving_.assign(pool, false);
     for (std::size_t i = 0; i < menu.textButtons().size(); ++i)
-        textEmoteButtons.emplace_back(&TBXEmoteMenuButton::Create(
-            GetObject(), "TextEmoteButton " + std::to_string(i), style.textButtonSize * unit,
-            style.textButtonColour, true, style.textButtonTextColour, style.fontSize * unit));
+        textEmoteButtons.emplace_back(
+            &MakeButton(true, "TextEmoteButton " + std::to_string(i), style, unit));
+}
+
+void TBXEmoteWheelElement::DescribeFields(Engine::FieldTable<TBXEmoteWheelElement>& t) {
+    t.Field("layoutType", &TBXEmoteWheelElement::layoutType)
+        .Field("emoteButtonParent", &TBXEmoteWheelElement::emoteButtonParent)
+        .Field("textEmoteButtonParent", &TBXEmoteWheelElement::textEmoteButtonParent)
+        .Field("emoteButtonTemplate", &TBXEmoteWheelElement::emoteButtonTemplate)
+        .Field("textEmoteButtonTemplate", &TBXEmoteWheelElement::textEmoteButtonTemplate)
+        .Field("closeEmoteMenuButton", &TBXEmoteWheelElement::closeEmoteMenuButton);
+}
+
+void TBXEmoteTextBanterClips::DescribeFields(Engine::FieldTable<TBXEmoteTextBanterClips>& t) {
+    t.Field("hideTextEmoteButton", &TBXEmoteTextBanterClips::hideTextEmoteButton)
+        .Field("showTextEmoteButton", &TBXEmoteTextBanterClips::showTextEmoteButton);
+}
+
+bool TBXEmoteTextBanterClips::LoadInto(Engine::World& world,
+                                       TBXEmoteTextBanterConfiguration& banter) {
+    // The template names the talk views' own types: they are registered
+    // before it is read, whoever set the world up.
+    RegisterTalkViewTypes(world);
+    auto found = world.GetResources().Load<Engine::ObjectTemplate>(TEMPLATE_PATH);
+    if (!found) return false;
+    Engine::Object* holder = world.Instantiate(*found);
+    if (holder == nullptr) return false;
+    const auto* clips = holder->Find<TBXEmoteTextBanterClips>();
+    if (clips) {
+        banter.hideTextEmoteButton = clips->hideTextEmoteButton;
+        banter.showTextEmoteButton = clips->showTextEmoteButton;
+    }
+    world.Destroy(*holder);
+    return clips != nullptr;
+}
+
+TBXEmoteMenuButton& TBXEmoteWheelElement::MakeButton(bool text, const std::string& name,
+                                                     const TBXTalkViewStyle& style, float unit) {
+    const float size = style.buttonSize * unit;
+    const Vector2 extent = text ? style.textButtonSize * unit : Vector2{size, size};
+    const Engine::Color colour = text ? style.textButtonColour : style.buttonColour;
+    const Engine::Color labelColour = text ? style.textButtonTextColour : style.textColour;
+    const float fontSize = text ? style.fontSize * unit : size * 0.5f;
+    // A copy of the template's button under its parent (the menu checked
+    // the template's parts before it made the element).
+    const auto& from = *(text ? textEmoteButtonTemplate : emoteButtonTemplate).Get();
+    Engine::Object* parent = (text ? textEmoteButtonParent : emoteButtonParent).Get();
+    return *TBXEmoteMenuButton::CreateFromTemplate(from.GetObject(), parent ? *parent : GetObject(),
+                                                   name, extent, colour, labelColour, fontSize);
 }
 
 std::vector<Engine::Vector3> TBXEmoteWheelElement::GetRepresentativeUIWorldPoints() const {
@@ -239,8 +288,76 @@ void TBXEmoteWheelElement::AnimateShowingEmoteButtons(int page) {
     }));
 }
 
+TBXEmoteWheelElement::Clip TBXEmoteWheelElement::HideTextEmoteButton() const {
+    const auto* banter = configuration_ ? configuration_->GetBanterConfiguration() : nullptr;
+    return banter ? banter->hideTextEmoteButton : nullptr;
+}
+
+TBXEmoteWheelElement::Clip TBXEmoteWheelElement::ShowTextEmoteButton() const {
+    const auto* banter = configuration_ ? configuration_->GetBanterConfiguration() : nullptr;
+    return banter ? banter->showTextEmoteButton : nullptr;
+}
+
+bool TBXEmoteWheelElement::TextButtonsHaveClips() const {
+    if (!HideTextEmoteButton() || !ShowTextEmoteButton()) return false;
+    return std::all_of(textEmoteButtons.begin(), textEmoteButtons.end(), [](const auto& h) {
+        const auto* b = h.Get();
+        return b == nullptr || b->HasAnimator();
+    });
+}
+
+void TBXEmoteWheelElement::AnimateChangingTextEmoteButtonsWithClips(int page) {
+    const auto& p = menu.loadedEmotePages()[static_cast<std::size_t>(page)];
+    const bool wasVisible =
+        std::any_of(textEmoteButtons.begin(), textEmoteButtons.end(), [](const auto& h) {
+            const auto* b = h.Get();
+            return b && b->GetObject().IsActiveSelf() && b->IsCurrentlyVisible();
+        });
+    for (auto& h : textEmoteButtons)
+        if (auto* b = h.Get()) b->CancelAnimations();
+    // Only the buttons that take a line are marked: a button left without
+    // one would otherwise never take a tap again.
+    const int c = static_cast<int>(std::min(p.textButtonConfigs.size(), textEmoteButtons.size()));
+    for (int i = 0; i < c; ++i) {
+        auto* b = textEmoteButtons[static_cast<std::size_t>(i)].Get();
+        if (b == nullptr) continue;
+        b->isAnimating = true;
+        // The first text button waits longest, the last not at all.
+        float delay = menu.TextButtonDelay(i, c);
+        const auto config = p.textButtonConfigs[static_cast<std::size_t>(i)];
+        const Vector2 at = GetWorldPositionOffsetForTextEmoteButtonAtIndex(i);
+        auto placeInvisible = [this, b, config, at] {
+            ConfigureButton(*b, config);
+            b->EnableButtonWhileInvisible(at);
+            b->GetObject().SetActive(true);
+        };
+        Engine::Handle<TBXEmoteMenuButton> self(b);
+        auto show = [self, clip = ShowTextEmoteButton()](float wait) {
+            if (auto* button = self.Get())
+                button->PlayAnimationClip(clip, wait, [self] {
+                    if (auto* done = self.Get()) done->isAnimating = false;
+                });
+        };
+        if (wasVisible) {
+            // The old line plays its hide clip; the new one is put in place
+            // unseen when that ends, then plays its show clip.
+            b->PlayAnimationClip(HideTextEmoteButton(), delay, [placeInvisible, show] {
+                placeInvisible();
+                show(0.0f);
+            });
+            continue;
+        }
+        placeInvisible();
+        show(delay);
+    }
+}
+
 void TBXEmoteWheelElement::TryAnimateChangingTextEmoteButtons(int page, bool banterViewable) {
     if (!banterViewable) return;
+    if (TextButtonsHaveClips()) {
+        AnimateChangingTextEmoteButtonsWithClips(page);
+        return;
+    }
     const auto& p = menu.loadedEmotePages()[static_cast<std::size_t>(page)];
     const int c = static_cast<int>(std::min(p.textButtonConfigs.size(), textEmoteButtons.size()));
     if (c < 1) return;

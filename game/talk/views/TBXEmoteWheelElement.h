@@ -4,11 +4,15 @@
 // buttons at fixed offsets from the centre. A page change flies the shown
 // buttons out to the path's end and the new ones in from its start, all
 // arriving together; the text buttons swap one after another.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -16,10 +20,18 @@
 #include "player/emotes/TBXEmoteMenu.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
+namespace Engine {
+class World;
+}
+namespace Engine::UI {
+class Button;
+}
+
 namespace TBX::Emotes {
 
 class TBXEmoteConfiguration;
 class TBXEmoteMenuButton;
+class TBXEmoteTextBanterConfiguration;
 class TBXEmoteSprites;
 struct TBXTalkViewStyle;
 
@@ -27,9 +39,13 @@ class TBXEmoteWheelElement : public Engine::Component {
 public:
     using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
     using Tapped = std::function<void(TBXEmoteMenuButton&)>;
+    using Clip = std::shared_ptr<const Engine::Anim::AnimationClip>;
+
+    static void DescribeFields(Engine::FieldTable<TBXEmoteWheelElement>& t);
 
     // Makes the button pool (twice the largest page, page button included)
-    // and the text buttons of the first page's count.
+    // and the text buttons of the first page's count: copies of the
+    // template's two buttons under their parents.
     void Init(const TBXEmoteConfiguration& configuration, const TBXTalkViewStyle& style, float unit,
               TBXEmoteSprites& sprites, Tapped onTap);
     void LoadPages(const std::vector<TBXEmoteButtonPage>& pages,
@@ -66,6 +82,15 @@ public:
     std::vector<Engine::Handle<TBXEmoteMenuButton>> emoteButtons;
     std::vector<Engine::Handle<TBXEmoteMenuButton>> textEmoteButtons;
 
+    // --- From the screen template ---
+    // The layouts the element serves (-1: any).
+    std::vector<std::int32_t> layoutType;
+    Engine::Handle<Engine::Object> emoteButtonParent;
+    Engine::Handle<Engine::Object> textEmoteButtonParent;
+    Engine::Handle<TBXEmoteMenuButton> emoteButtonTemplate;
+    Engine::Handle<TBXEmoteMenuButton> textEmoteButtonTemplate;
+    Engine::Handle<Engine::UI::Button> closeEmoteMenuButton;
+
 protected:
     void OnDestroyed() override;
 
@@ -74,6 +99,13 @@ private:
     void AnimateHidingEmoteButtons();
     void AnimateShowingEmoteButtons(int page);
     void TryAnimateChangingTextEmoteButtons(int page, bool banterViewable);
+    // The same with the banter configuration's clips on the buttons' animators.
+    void AnimateChangingTextEmoteButtonsWithClips(int page);
+    bool TextButtonsHaveClips() const;
+    Clip HideTextEmoteButton() const;
+    Clip ShowTextEmoteButton() const;
+    TBXEmoteMenuButton& MakeButton(bool text, const std::string& name,
+                                   const TBXTalkViewStyle& style, float unit);
     void ConfigureButton(TBXEmoteMenuButton& button, const TBXEmoteButtonConfig& config) const;
     std::vector<std::size_t> FreeButtons(std::size_t n);
     void StartTween(KVT::UI::KVTTweenerPtr tween);
@@ -88,6 +120,22 @@ private:
     std::vector<float> positions_;
     std::vector<bool> leaving_;
     std::vector<KVT::UI::KVTTweenerPtr> activeTweens_;
+};
+
+// The banter configuration's clips of the emote menu's text buttons, as
+// drawn data ("banter/TBXEmoteTextBanterClips"): the hide clip plays on a
+// text button before its line changes, the show clip after.
+class TBXEmoteTextBanterClips : public Engine::Component {
+public:
+    static void DescribeFields(Engine::FieldTable<TBXEmoteTextBanterClips>& t);
+    static constexpr const char* TEMPLATE_PATH = "banter/TBXEmoteTextBanterClips";
+
+    // Reads the template's clips into the banter configuration; false (and
+    // the configuration untouched) when the world has no such template.
+    static bool LoadInto(Engine::World& world, TBXEmoteTextBanterConfiguration& banter);
+
+    std::shared_ptr<const Engine::Anim::AnimationClip> hideTextEmoteButton;
+    std::shared_ptr<const Engine::Anim::AnimationClip> showTextEmoteButton;
 };
 
 // The same menu with its buttons along a straight line from one point to

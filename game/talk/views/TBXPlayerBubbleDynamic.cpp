@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationClipField.h"
+#include "engine/anim/ObjectAnimationTarget.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -31,69 +34,76 @@ constexpr TailPlace kTailPlaces[TBXPlayerBubbleDynamic::TAIL_POSITIONS] = {
     {{0, 0.2f}, {-1, 0}}, {{1, 0.8f}, {1, 0}},  {{1, 0.5f}, {1, 0}},  {{1, 0.2f}, {1, 0}},
 };
 
-Object& Rect(Object& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-             Vector2 size) {
-    Object& o = parent.GetWorld().CreateObject(name, parent);
-    RectTransform& r = o.Add<RectTransform>();
-    r.SetAnchors(anchorMin, anchorMax);
-    r.SetSizeDelta(size);
-    return o;
-}
-
-float EaseOutBack(float t) {
-    const float c1 = 1.70158f, c3 = c1 + 1;
-    const float u = t - 1;
-    return 1 + c3 * u * u * u + c1 * u * u;
-}
-
 }  // namespace
 
-TBXPlayerBubbleDynamic& TBXPlayerBubbleDynamic::Create(Object& parent, const std::string& name,
-                                                       const TBXTalkViewStyle& style, float unit,
-                                                       TBXPlayerBubble& model,
-                                                       TBXEmoteSprites& sprites) {
-    Object& root = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {});
-    auto& bubble = root.Add<TBXPlayerBubbleDynamic>();
-    bubble.model_ = &model;
-    bubble.sprites_ = &sprites;
-    bubble.popFrom_ = style.popScale;
-    bubble.textBodySize_ = style.bubbleSize * unit;
-    bubble.emoteBodySize_ = style.emoteBubbleSize * unit;
+void TBXPlayerBubbleDynamic::DescribeFields(Engine::FieldTable<TBXPlayerBubbleDynamic>& t) {
+    t.Field("container", &TBXPlayerBubbleDynamic::container)
+        .Field("backgroundImage", &TBXPlayerBubbleDynamic::backgroundImage)
+        .Field("emoteImage", &TBXPlayerBubbleDynamic::emoteImage)
+        .Field("emoteText", &TBXPlayerBubbleDynamic::emoteText)
+        .Field("tailStems", &TBXPlayerBubbleDynamic::tailStems)
+        .Field("inAnim", &TBXPlayerBubbleDynamic::inAnim)
+        .Field("outAnim", &TBXPlayerBubbleDynamic::outAnim);
+}
 
-    Object& body = Rect(root, "Container", {0.5f, 0.5f}, {0.5f, 0.5f}, bubble.textBodySize_);
-    bubble.container = RectTransform::Of(body);
-    Image& background = Rect(body, "Background", {0, 0}, {1, 1}, {}).Add<Image>();
-    background.SetColor(style.bubbleColour);
-    bubble.backgroundImage = &background;
+TBXPlayerBubbleDynamic* TBXPlayerBubbleDynamic::FromTemplate(
+    Object& parent, const std::string& name, const TBXTalkViewStyle& style, float unit,
+    const Engine::ObjectTemplate& bubbleTemplate) {
+    auto& world = parent.GetWorld();
+    Object* root = world.Instantiate(bubbleTemplate, &parent);
+    if (root == nullptr) return nullptr;
+    auto* bubble = root->Find<TBXPlayerBubbleDynamic>();
+    const bool whole = bubble && bubble->container.Get() && bubble->backgroundImage.Get() &&
+                       bubble->emoteImage.Get() && bubble->emoteText.Get() &&
+                       bubble->tailStems.size() == TAIL_POSITIONS &&
+                       std::all_of(bubble->tailStems.begin(), bubble->tailStems.end(),
+                                   [](const auto& stem) { return stem.Get() != nullptr; });
+    if (!whole) {
+        world.Destroy(*root);
+        return nullptr;
+    }
+    root->SetName(name);
+    root->SetLayer(parent.Layer());
+    // The template carries the parts, the tails and the clips; the style
+    // sizes and tints them.
+    bubble->container.Get()->SetSizeDelta(style.bubbleSize * unit);
+    bubble->backgroundImage.Get()->SetColor(style.bubbleColour);
     const float tail = style.tailSize * unit;
     for (int i = 0; i < TAIL_POSITIONS; ++i) {
         const TailPlace& place = kTailPlaces[i];
-        Object& stem =
-            Rect(body, "Tail " + std::to_string(i), place.edge, place.edge, {tail, tail});
-        RectTransform::Of(stem)->SetAnchoredPosition(place.outward * (tail * 0.5f));
-        Image& image = stem.Add<Image>();
-        image.SetColor(style.bubbleColour);
-        stem.SetActive(false);
-        bubble.tailEntries[static_cast<std::size_t>(i)] = {static_cast<TailPosition>(i), &image,
-                                                           place.edge};
+        Image& stem = *bubble->tailStems[static_cast<std::size_t>(i)].Get();
+        stem.SetColor(style.bubbleColour);
+        if (auto* r = RectTransform::Of(stem.GetObject())) {
+            r->SetSizeDelta({tail, tail});
+            r->SetAnchoredPosition(place.outward * (tail * 0.5f));
+        }
+        stem.GetObject().SetActive(false);
+        bubble->tailEntries[static_cast<std::size_t>(i)] = {static_cast<TailPosition>(i), &stem,
+                                                            place.edge};
     }
-    const float margin = 0.08f;
-    Image& picture =
-        Rect(body, "EmoteImage", {margin, margin}, {1 - margin, 1 - margin}, {}).Add<Image>();
-    picture.SetPreserveAspect(true);
-    bubble.emoteImage = &picture;
-    Label& text = Rect(body, "EmoteText", {0.06f, 0.08f}, {0.94f, 0.92f}, {}).Add<Label>();
+    Label& text = *bubble->emoteText.Get();
     text.SetColor(style.textColour);
     text.SetFontSize(style.fontSize * unit);
-    text.SetAutoSize(true);
     text.SetMinFontSize(style.fontSize * unit * 0.5f);
     text.SetMaxFontSize(style.fontSize * unit);
-    text.SetWrap(true);
-    text.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
-    text.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
-    bubble.emoteText = &text;
-    body.SetActive(false);
-    bubble.SetBubblePosition(TailPosition::BottomCenter);
+    bubble->container.Get()->GetObject().SetActive(false);
+    return bubble;
+}
+
+TBXPlayerBubbleDynamic* TBXPlayerBubbleDynamic::Create(
+    Object& parent, const std::string& name, const TBXTalkViewStyle& style, float unit,
+    TBXPlayerBubble& model, TBXEmoteSprites& sprites,
+    const Engine::ObjectTemplate& bubbleTemplate) {
+    auto* bubble = FromTemplate(parent, name, style, unit, bubbleTemplate);
+    if (bubble == nullptr) return nullptr;
+    bubble->model_ = &model;
+    bubble->sprites_ = &sprites;
+    bubble->textBodySize_ = style.bubbleSize * unit;
+    bubble->emoteBodySize_ = style.emoteBubbleSize * unit;
+    // The model holds the bubble for the clips' lengths.
+    model.inAnimLength = bubble->inAnim ? bubble->inAnim->Length() : 0.0f;
+    model.outAnimLength = bubble->outAnim ? bubble->outAnim->Length() : 0.0f;
+    bubble->SetBubblePosition(TailPosition::BottomCenter);
     return bubble;
 }
 
@@ -118,6 +128,14 @@ RectTransform* TBXPlayerBubbleDynamic::GetRectTransform() const {
     return RectTransform::Of(GetObject());
 }
 
+Image* TBXPlayerBubbleDynamic::GetBubbleBackgroundImage() const {
+    return backgroundImage.Get();
+}
+
+Label* TBXPlayerBubbleDynamic::GetEmoteText() const {
+    return emoteText.Get();
+}
+
 bool TBXPlayerBubbleDynamic::IsBodyShown() const {
     const auto* body = container.Get();
     return body && body->GetObject().IsActiveSelf();
@@ -127,19 +145,6 @@ void TBXPlayerBubbleDynamic::OnFrame() {
     if (model_ && model_->showingRequest().get() == shownRequest_ && shownRequest_)
         shownFor_ += GetWorld().Clock().RealStepF();
     Refresh();
-}
-
-float TBXPlayerBubbleDynamic::PopScale() const {
-    if (model_->IsOutClipPlaying()) return 1 - (1 - popFrom_) * model_->OutClipProgress();
-    const auto& request = model_->showingRequest();
-    if (!request) return 1.0f;
-    const float in = model_->inAnimLength, out = model_->outAnimLength;
-    const float outStart = in + request->duration;
-    if (in > 0 && shownFor_ < in)
-        return popFrom_ + (1 - popFrom_) * EaseOutBack(std::clamp(shownFor_ / in, 0.0f, 1.0f));
-    if (out > 0 && shownFor_ > outStart)
-        return 1 - (1 - popFrom_) * std::clamp((shownFor_ - outStart) / out, 0.0f, 1.0f);
-    return 1.0f;
 }
 
 void TBXPlayerBubbleDynamic::Refresh() {
@@ -200,8 +205,34 @@ void TBXPlayerBubbleDynamic::Refresh() {
         }
     }
     if (body->AnchoredPosition().x != shift) body->SetAnchoredPosition({shift, 0});
-    const float s = PopScale();
-    body->GetObject().GetTransform().SetLocalScale({s, s, 1});
+    PoseByClips();
+}
+
+void TBXPlayerBubbleDynamic::PoseByClips() {
+    auto* body = container.Get();
+    if (body == nullptr) return;
+    Engine::Anim::ObjectAnimationTarget target(body->GetObject());
+    auto pose = [&target](const std::shared_ptr<const Engine::Anim::AnimationClip>& clip,
+                          float time) {
+        if (clip) clip->Sample(std::clamp(time, 0.0f, clip->Length()), target);
+    };
+    // A dismissal or a clearing takes the body away over the out-clip.
+    if (model_->IsOutClipPlaying()) {
+        pose(outAnim, outAnim ? model_->OutClipProgress() * outAnim->Length() : 0.0f);
+        return;
+    }
+    const auto& request = model_->showingRequest();
+    // A plain text stands at the in-clip's end.
+    if (!request) {
+        pose(inAnim, inAnim ? inAnim->Length() : 0.0f);
+        return;
+    }
+    const float outStart = model_->inAnimLength + request->duration;
+    if (outAnim && !request->persistent && shownFor_ >= outStart) {
+        pose(outAnim, shownFor_ - outStart);
+        return;
+    }
+    pose(inAnim, shownFor_);
 }
 
 }  // namespace TBX::Emotes

@@ -1,18 +1,26 @@
 #pragma once
-// The view of one seat's speech bubble: it draws what the bubble model
+// The view of one seat's speech bubble, a copy of its screen template
+// ("talk/TBXPlayerBubbleDynamic"): it draws what the bubble model
 // shows (a banter line's text or an image emote's picture) on a body with a
-// tail that can point from one of twelve places, grows in over the model's
-// in-animation and shrinks away over its out-animation. The view's own
+// tail that can point from one of twelve places, comes in by the template's
+// in-clip and goes by its out-clip, as long as the model holds them. The view's own
 // object stays active and holds the place; the body under it shows only
 // while the model shows and the emote menu is closed.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 
+namespace Engine {
+class ObjectTemplate;
+}
 namespace Engine::UI {
 class Image;
 class Label;
@@ -49,12 +57,17 @@ public:
         Engine::Vector2 containerPivot;
     };
 
-    // A bubble under `parent`, sized from the style with `unit` canvas units
-    // per style unit; it draws `model` (which must outlive it) with the
-    // pictures of `sprites`.
-    static TBXPlayerBubbleDynamic& Create(Engine::Object& parent, const std::string& name,
+    static void DescribeFields(Engine::FieldTable<TBXPlayerBubbleDynamic>& t);
+    static constexpr const char* TEMPLATE_PATH = "talk/TBXPlayerBubbleDynamic";
+
+    // A copy of `bubbleTemplate` under `parent` (its parts, tails and clips;
+    // the style sizes and tints them with `unit` canvas units per style
+    // unit); it draws `model` (which must outlive it) with the pictures of
+    // `sprites`. None when the template lacks a part.
+    static TBXPlayerBubbleDynamic* Create(Engine::Object& parent, const std::string& name,
                                           const TBXTalkViewStyle& style, float unit,
-                                          TBXPlayerBubble& model, TBXEmoteSprites& sprites);
+                                          TBXPlayerBubble& model, TBXEmoteSprites& sprites,
+                                          const Engine::ObjectTemplate& bubbleTemplate);
 
     // Shows the stem of that position and puts the body's pivot at it; a
     // position without an entry only hides every stem.
@@ -71,6 +84,9 @@ public:
     TBXPlayerBubble& model() { return *model_; }
     // Draws the model's state now (each frame does it too).
     void Refresh();
+    // The bubble's body and its text.
+    Engine::UI::Image* GetBubbleBackgroundImage() const;
+    Engine::UI::Label* GetEmoteText() const;
 
     Engine::Handle<Engine::UI::RectTransform> container;
     Engine::Handle<Engine::UI::Image> backgroundImage;
@@ -78,19 +94,26 @@ public:
     Engine::Handle<Engine::UI::Image> emoteImage;
     Engine::Handle<Engine::UI::Label> emoteText;
     std::array<TailEntry, TAIL_POSITIONS> tailEntries{};
+    // The tails' stems by tail position, and the clips that bring the body
+    // in and take it away (none: it shows and goes at once).
+    std::vector<Engine::Handle<Engine::UI::Image>> tailStems;
+    std::shared_ptr<const Engine::Anim::AnimationClip> inAnim;
+    std::shared_ptr<const Engine::Anim::AnimationClip> outAnim;
 
 protected:
     void OnFrame() override;
 
 private:
-    // The body's scale for the time since the shown request began.
-    float PopScale() const;
+    // Poses the body by the clips for the time since the shown request began.
+    void PoseByClips();
+    static TBXPlayerBubbleDynamic* FromTemplate(Engine::Object& parent, const std::string& name,
+                                                const TBXTalkViewStyle& style, float unit,
+                                                const Engine::ObjectTemplate& bubbleTemplate);
 
     TBXPlayerBubble* model_ = nullptr;
     TBXEmoteSprites* sprites_ = nullptr;
     const TBXEmoteRequest* shownRequest_ = nullptr;
     float shownFor_ = 0.0f;
-    float popFrom_ = 0.3f;
     Engine::Vector2 textBodySize_, emoteBodySize_;
     TailPosition tail_ = TailPosition::BottomCenter;
     bool menuShown_ = false;

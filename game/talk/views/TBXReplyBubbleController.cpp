@@ -1,7 +1,5 @@
 #include "game/talk/views/TBXReplyBubbleController.h"
 
-#include <algorithm>
-
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
@@ -9,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "player/emotes/TBXEmoteManager.h"
-#include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace TBX::Emotes {
 
@@ -21,35 +19,9 @@ using namespace Engine::UI;
 void TBXReplyBubbleController::Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style,
                                     float unit) {
     manager_ = &manager;
-    if (InitFromTemplate(style, unit)) return;
-    Engine::Object& body = GetWorld().CreateObject("ReplyBubble", GetObject());
-    auto& rect = body.Add<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.0f});
-    rect.SetSizeDelta(style.emoteBubbleSize * unit);
-    Image& image = body.Add<Image>();
-    image.SetColor(style.bubbleColour);
-    Button& b = body.Add<Button>();
-    b.SetTargetGraphic(&image);
-    button = &b;
-    Engine::Object& dots = GetWorld().CreateObject("Label", body);
-    auto& dotsRect = dots.Add<RectTransform>();
-    dotsRect.SetAnchors({0, 0}, {1, 1});
-    dotsRect.SetSizeDelta({});
-    // Centred on the bubble: a new child stands at the bubble's bottom pivot.
-    dotsRect.SetAnchoredPosition({});
-    Label& label = dots.Add<Label>();
-    label.SetColor(style.textColour);
-    label.SetFontSize(style.fontSize * unit * 1.5f);
-    label.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
-    label.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
-    label.SetText("...");
-    body.SetActive(false);
-    body_ = &body;
-    // The out-clip shrinks the bubble away before it goes.
-    bubble.outClip = [this](std::function<void()> onComplete) {
-        Play(false, std::move(onComplete));
-    };
+    if (!InitFromTemplate(style, unit))
+        KVT::Common::KVTLogger::LogError(std::string("No reply bubble: no screen template ") +
+                                         TEMPLATE_PATH);
 }
 
 bool TBXReplyBubbleController::InitFromTemplate(const TBXTalkViewStyle& style, float unit) {
@@ -75,9 +47,12 @@ bool TBXReplyBubbleController::InitFromTemplate(const TBXTalkViewStyle& style, f
     element_ = element;
     body->SetActive(false);
     body_ = body;
-    bubble.outClip = [this](std::function<void()> onComplete) {
-        Play(false, std::move(onComplete));
-    };
+    // The out-clip shrinks the bubble away before it goes; a bubble without
+    // an animation component goes at once.
+    if (element->HasAnimation())
+        bubble.outClip = [this](std::function<void()> onComplete) {
+            Play(false, std::move(onComplete));
+        };
     return true;
 }
 
@@ -94,34 +69,18 @@ void TBXReplyBubbleController::SetEmoteBubbleRectTransformState(Engine::Vector2 
 }
 
 void TBXReplyBubbleController::Play(bool in, std::function<void()> onComplete) {
-    // The template's clips, when it has them; the end reaches this controller
-    // only while it exists.
-    if (auto* element = element_.Get(); element && element->HasAnimation()) {
-        if (in) {
-            element->AnimateIn();
-            if (onComplete) onComplete();
-            return;
-        }
-        std::weak_ptr<bool> alive = alive_;
-        element->AnimateOut([alive, done = std::move(onComplete)] {
-            if (auto a = alive.lock(); a && *a && done) done();
-        });
+    // The template's clips; the end reaches this controller only while it
+    // exists.
+    auto* element = element_.Get();
+    if (element == nullptr) return;
+    if (in) {
+        element->AnimateIn();
         return;
     }
-    std::erase_if(tweens_, [](const auto& t) { return t->tweenCompleted(); });
-    auto tween = KVT::UI::KVTGenericTweener::WithAction(
-        [this, in](float f) {
-            if (auto* body = body_.Get()) {
-                const float s = in ? f : 1 - f;
-                body->GetTransform().SetLocalScale({s, s, 1});
-            }
-        },
-        clipSeconds, 0.0f,
-        in ? KVT::UI::KVTTweenerBase::TweenEasing::BackOut
-           : KVT::UI::KVTTweenerBase::TweenEasing::Linear,
-        std::move(onComplete));
-    tweens_.push_back(tween);
-    tween->Start();
+    std::weak_ptr<bool> alive = alive_;
+    element->AnimateOut([alive, done = std::move(onComplete)] {
+        if (auto a = alive.lock(); a && *a && done) done();
+    });
 }
 
 void TBXReplyBubbleController::Sync() {
@@ -145,8 +104,6 @@ bool TBXReplyBubbleController::IsBubbleShown() const {
 
 void TBXReplyBubbleController::OnDestroyed() {
     *alive_ = false;
-    for (const auto& t : tweens_) t->Remove(false, false);
-    tweens_.clear();
 }
 
 }  // namespace TBX::Emotes

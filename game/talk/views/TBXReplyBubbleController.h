@@ -12,7 +12,6 @@
 #include "engine/math/Vector2.h"
 #include "game/talk/views/TBXReplyBubbleElement.h"
 #include "player/emotes/TBXReplyBubble.h"
-#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine::UI {
 class Button;
@@ -28,10 +27,10 @@ class TBXReplyBubbleController : public Engine::Component {
 public:
     // The bubble under this object, hidden; the manager must outlive it. It
     // is made from the screen template "talk/TBXReplyBubbleElement" (sized
-    // and coloured by the style) when the world has it, else built here.
+    // and coloured by the style); without it there is no bubble (logged).
     void Init(TBXEmoteManager& manager, const TBXTalkViewStyle& style, float unit);
     static constexpr const char* TEMPLATE_PATH = "talk/TBXReplyBubbleElement";
-    // The template's element (none when the bubble was built here).
+    // The template's element (none without the template).
     TBXReplyBubbleElement* element() const { return element_.Get(); }
     // The button's one tap listener.
     void InitButtons(std::function<void()> openAction);
@@ -42,7 +41,6 @@ public:
 
     TBXReplyBubble bubble;
     Engine::Handle<Engine::UI::Button> button;
-    float clipSeconds = 0.2f;
 
 protected:
     void OnFrame() override { Sync(); }
@@ -57,7 +55,6 @@ private:
     Engine::Handle<Engine::Object> body_;
     Engine::Handle<TBXReplyBubbleElement> element_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    std::vector<KVT::UI::KVTTweenerPtr> tweens_;
 };
 
 }  // namespace TBX::Emotes

@@ -1,6 +1,10 @@
 #include "game/talk/views/TBXReplyBubbleElement.h"
 
+#include "game/talk/views/RummyPlayerBubbleElement.h"
+#include "game/talk/views/TBXEmoteMenuButton.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
+#include "game/talk/views/TBXEmoteWheelElement.h"
+#include "game/talk/views/TBXPlayerBubbleDynamic.h"
 
 #include <utility>
 
@@ -52,6 +56,11 @@ void RegisterTalkViewTypes(Engine::World& world) {
     r.Register<Engine::Anim::ClipAnimationComponent>("ClipAnimationComponent");
     r.Register<TBXReplyBubbleElement>("TBXReplyBubbleElement");
     r.Register<TBXEmoteParticleSystemElement>("TBXEmoteParticleSystemElement");
+    r.Register<TBXEmoteMenuButton>("TBXEmoteMenuButton");
+    r.Register<TBXEmoteWheelElement>("TBXEmoteWheelElement");
+    r.Register<TBXEmoteTextBanterClips>("TBXEmoteTextBanterClips");
+    r.Register<TBXPlayerBubbleDynamic>("TBXPlayerBubbleDynamic");
+    r.Register<Rummy::Talk::RummyPlayerBubbleElement>("RummyPlayerBubbleElement");
 }
 
 }  // namespace TBX::Emotes

@@ -15,11 +15,6 @@ bool Read(const json& j, float& out) {
     out = j.get<float>();
     return true;
 }
-bool Read(const json& j, int& out) {
-    if (!j.is_number_integer()) return false;
-    out = j.get<int>();
-    return true;
-}
 bool Read(const json& j, Engine::Vector2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
     out = {j[0].get<float>(), j[1].get<float>()};
@@ -58,7 +53,6 @@ std::optional<TBXTalkViewStyle> TBXTalkViewStyle::FromJson(std::string_view text
     field("emoteBubbleSize", s.emoteBubbleSize);
     field("tailSize", s.tailSize);
     field("fontSize", s.fontSize);
-    field("popScale", s.popScale);
     field("bubbleColour", s.bubbleColour);
     field("textColour", s.textColour);
     field("wheelRadius", s.wheelRadius);
@@ -72,14 +66,7 @@ std::optional<TBXTalkViewStyle> TBXTalkViewStyle::FromJson(std::string_view text
     field("textButtonColour", s.textButtonColour);
     field("textButtonTextColour", s.textButtonTextColour);
     field("backdropColour", s.backdropColour);
-    field("burstCount", s.burstCount);
-    field("burstSpeed", s.burstSpeed);
-    field("burstLifetime", s.burstLifetime);
-    field("burstParticleSize", s.burstParticleSize);
-    field("burstSpread", s.burstSpread);
     if (!ok) return fail("/" + bad + " has the wrong type");
-    if (s.burstCount < 0 || s.burstLifetime <= 0)
-        return fail("/burstCount or /burstLifetime out of range");
     return s;
 }
 

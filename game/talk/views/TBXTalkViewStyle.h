@@ -1,7 +1,7 @@
 #pragma once
 // The look of the table's talk views, as data ("talk/talk_views.json"): the
-// speech bubbles, the emote menu's wheel and buttons, and the celebration
-// bursts. Sizes are in HUD canvas units per unit of the screen's shorter
+// sizes and tints of the speech bubbles, the emote menu's wheel and its
+// buttons. Sizes are in HUD canvas units per unit of the screen's shorter
 // side, so the views keep their share of the screen on every layout.
 #include <optional>
 #include <string>
@@ -18,8 +18,6 @@ struct TBXTalkViewStyle {
     Engine::Vector2 emoteBubbleSize{0.15f, 0.15f};
     float tailSize = 0.035f;
     float fontSize = 0.035f;
-    // The scale a bubble grows from as it comes in and shrinks to as it goes.
-    float popScale = 0.3f;
     Engine::Color bubbleColour{1, 1, 1, 0.96f};
     Engine::Color textColour{0.1f, 0.1f, 0.12f, 1};
     // --- The emote menu: an arc around the person's seat, in degrees from
@@ -36,12 +34,6 @@ struct TBXTalkViewStyle {
     Engine::Color textButtonColour{0.2f, 0.45f, 0.85f, 1};
     Engine::Color textButtonTextColour{1, 1, 1, 1};
     Engine::Color backdropColour{0, 0, 0, 0.25f};
-    // --- Celebration bursts ---
-    int burstCount = 14;
-    float burstSpeed = 0.6f;
-    float burstLifetime = 1.1f;
-    float burstParticleSize = 0.06f;
-    float burstSpread = 50.0f;
 
     // A JSON object of the fields above (colours as [r, g, b, a], pairs as
     // [x, y]); a missing field keeps its default. None, with the file and

@@ -8,6 +8,7 @@
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "game/talk/views/RummyEmoteUIManager.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
@@ -78,7 +79,7 @@ TEST_F(EmoteMenuView, APageShowsItsPageButtonFirstThenItsEmotesInReverseAndItsLi
     }
     // Opening again does nothing; a tap outside closes it.
     EXPECT_FALSE(menu->ShowEmoteMenu());
-    menu->GetObject().FindChild("CloseEmoteMenu")->Find<Engine::UI::Button>()->onClick.Invoke();
+    menu->element()->closeEmoteMenuButton->onClick.Invoke();
     EXPECT_FALSE(menu->IsShowing());
     EXPECT_FALSE(emotes->isEmoteMenuShowing);
 }
@@ -161,6 +162,50 @@ TEST_F(EmoteMenuView, ThePageButtonFliesTheNextPageInAllArrivingTogether) {
         EXPECT_NEAR(shown[k]->AnchoredPosition().x, want.x, 0.5f);
         EXPECT_NEAR(shown[k]->AnchoredPosition().y, want.y, 0.5f);
     }
+}
+
+// The shipped menu template: the buttons are copies of its two button
+// templates under their parents, the backdrop is its close button, and on a
+// page change each text button plays the banter's hide clip and then its
+// show clip with the new page's line.
+TEST_F(EmoteMenuView, TheTemplatesButtonsAreCopiedAndTextButtonsPlayTheBanterClips) {
+    auto* element = menu->element();
+    ASSERT_NE(element->emoteButtonTemplate.Get(), nullptr);
+    ASSERT_NE(element->textEmoteButtonTemplate.Get(), nullptr);
+    EXPECT_FALSE(element->emoteButtonTemplate->GetObject().IsActiveSelf());
+    const auto* banter = emotes->configuration().GetBanterConfiguration();
+    ASSERT_TRUE(banter && banter->hideTextEmoteButton && banter->showTextEmoteButton);
+    for (const auto& h : element->emoteButtons)
+        EXPECT_EQ(h->GetObject().Parent(), element->emoteButtonParent.Get());
+    ASSERT_FALSE(element->textEmoteButtons.empty());
+    for (const auto& h : element->textEmoteButtons) {
+        EXPECT_EQ(h->GetObject().Parent(), element->textEmoteButtonParent.Get());
+        EXPECT_TRUE(h->HasAnimator());
+    }
+    ASSERT_TRUE(menu->ShowEmoteMenu());
+    const auto& config = emotes->configuration();
+    const auto before = ShownTexts();
+    ASSERT_FALSE(before.empty());
+    const std::int32_t oldLine = before.back()->config.id;
+    Shown().front()->button->onClick.Invoke();
+    // The last text button does not wait: its hide clip runs once the
+    // buttons have flown out.
+    const float hide = banter->hideTextEmoteButton->Length();
+    const float show = banter->showTextEmoteButton->Length();
+    RunFrames(static_cast<int>((config.startRevealTweenDelayAfterHideTween + hide * 0.75f) / 0.01f),
+              0.01);
+    auto* last = element->textEmoteButtons[before.size() - 1].Get();
+    EXPECT_TRUE(last->isAnimating);
+    EXPECT_EQ(last->config.id, oldLine);
+    EXPECT_LT(last->GetObject().GetTransform().LocalScale().x, 0.95f);
+    RunFrames(static_cast<int>((hide * 0.25f + show + 0.3f) / 0.01f), 0.01);
+    EXPECT_FALSE(last->isAnimating);
+    EXPECT_EQ(last->config.id, config.pages[1].textButtonConfigs[before.size() - 1].id);
+    EXPECT_NEAR(last->GetObject().GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(last->group->Alpha(), 1.0f, 1e-3f);
+    // The template's backdrop closes the menu.
+    element->closeEmoteMenuButton->onClick.Invoke();
+    EXPECT_FALSE(menu->IsShowing());
 }
 
 TEST_F(EmoteMenuView, TappingAnEmoteOrALineSendsItForThePersonAndClosesTheMenu) {
@@ -267,7 +312,8 @@ TEST_F(ReplyBubbleView, ComesUpWithTheReplyTutorialAndItsTapOpensTheMenu) {
     // Closed, it shrinks away over its clip and then goes.
     RunFrames(1);
     EXPECT_TRUE(reply->IsBubbleShown());
-    RunFrames(static_cast<int>(reply->clipSeconds / 0.05f) + 3);
+    ASSERT_NE(reply->element(), nullptr);
+    RunFrames(static_cast<int>(reply->element()->outAnim->Length() / 0.05f) + 3);
     EXPECT_FALSE(reply->IsBubbleShown());
 }
 
@@ -429,8 +475,7 @@ TEST_F(BurstTemplate, TheAssetsBurstEffectIsCopiedAndAimsAtItsFocusPoint) {
     TBX::Emotes::RegisterTalkViewTypes(*world);
     auto found = Engine::ObjectTemplate::FromText(asset, "TBXEmoteParticleSystemElement.json");
     ASSERT_NE(found, nullptr);
-    world->GetResources().Add(TBX::Emotes::TBXEmoteParticleSystemController::TEMPLATE_PATH,
-                              found);
+    world->GetResources().Add(TBX::Emotes::TBXEmoteParticleSystemController::TEMPLATE_PATH, found);
 
     // The screen is made again, now from its template.
     Engine::Object& canvasObject = hud->canvas->GetObject();
@@ -440,7 +485,7 @@ TEST_F(BurstTemplate, TheAssetsBurstEffectIsCopiedAndAimsAtItsFocusPoint) {
     bursts = &burstObject.Add<TBX::Emotes::TBXEmoteParticleSystemController>();
     const float worldPerUnit = 720.0f * canvasObject.GetTransform().LossyScale().x;
     emotes->celebrations.burstDuration = 0.0f;
-    bursts->Init(*emotes, style, worldPerUnit, *sprites);
+    bursts->Init(*emotes, worldPerUnit, *sprites);
     uiManager->optionalParticleSystemsController = bursts;
     EXPECT_FLOAT_EQ(emotes->celebrations.burstDuration, 1.5f);
     EXPECT_FLOAT_EQ(emotes->celebrationFocusViewportPoint.x, 0.25f);
@@ -470,6 +515,57 @@ TEST_F(BurstTemplate, TheAssetsBurstEffectIsCopiedAndAimsAtItsFocusPoint) {
     RunFrames(static_cast<int>(1.5f / 0.05f) + 2);
     EXPECT_EQ(bursts->ActiveBurstCount(), 0u);
     emotes->GetBubble(0)->Hide();
+}
+
+}  // namespace
+
+namespace {
+
+using TemplateParts = EmoteMenuView;
+
+// A template that lacks a part makes no screen: a menu without its close
+// button never opens, and bubbles from a bubble template without its body
+// are not made, while every call on the empty screens is skipped.
+TEST_F(TemplateParts, ATemplateWithoutItsPartsMakesNoScreenAndEveryCallIsSkipped) {
+    auto& resources = world->GetResources();
+    auto menuTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "EmoteMenu Layout", "children": [
+              {"name": "EmoteWheel", "components": [
+                {"type": "RectTransform"}, {"type": "TBXEmoteWheelElement"}]}]}]})",
+        "menu.json");
+    auto bubbleTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "Bubble", "components": [
+              {"type": "RectTransform"}, {"type": "TBXPlayerBubbleDynamic"}]}]})",
+        "bubble.json");
+    auto elementTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "PlayerBubbles Layout", "components": [
+              {"type": "RectTransform"},
+              {"type": "RummyPlayerBubbleElement", "playerBubbleTemplate": "test/bubble"}]}]})",
+        "element.json");
+    resources.Add(TBX::Emotes::TBXEmoteMenuController::TEMPLATE_PATH, menuTemplate);
+    resources.Add("test/bubble", bubbleTemplate);
+    resources.Add(Rummy::Talk::RummyPlayerBubbleElement::TEMPLATE_PATH, elementTemplate);
+    Engine::Object& canvas = hud->canvas->GetObject();
+
+    auto& emptyMenu =
+        world->CreateObject("EmptyMenu", canvas).Add<TBX::Emotes::TBXEmoteMenuController>();
+    emptyMenu.Init(*emotes, style, 100.0f, *sprites);
+    EXPECT_EQ(emptyMenu.element(), nullptr);
+    EXPECT_FALSE(emptyMenu.ShowEmoteMenu());
+    emptyMenu.RefreshEquippedEmoteMenu();
+    emptyMenu.CloseEmoteMenu();
+
+    auto& emptyBubbles =
+        world->CreateObject("EmptyBubbles", canvas).Add<Rummy::Talk::RummyPlayerBubbleController>();
+    emptyBubbles.Init(*emotes, style, 100.0f, *sprites, false);
+    ASSERT_NE(emptyBubbles.element(), nullptr);
+    EXPECT_EQ(emptyBubbles.GetActiveLayoutBubbleOfSpecificPlayer(0), nullptr);
+    EXPECT_EQ(emptyBubbles.GetCurrentLayoutScoringBubble(), nullptr);
+    EXPECT_FALSE(emptyBubbles.IsEmoteBubbleShowing(1));
+    emptyBubbles.HideAllBubbles();
+    emptyBubbles.SetBubblePositions({});
+    emptyBubbles.HandleScreenSizeChanged(true);
+    RunFrames(2);
 }
 
 }  // namespace

@@ -61,6 +61,48 @@ TEST_F(PlayerBubbleView, ShowsAPictureOrALineForItsTimeAndThenGoes) {
     }
 }
 
+// The shipped screen templates make every seat's bubble and the scoring
+// bubble, each with its twelve tails (one shown) and the template's clips,
+// whose lengths the model holds the bubble for; the out-clip takes the body
+// away. The controller is the manager's bubble controller while it lives.
+TEST_F(PlayerBubbleView, EveryBubbleIsACopyOfItsTemplateWithItsTailsAndClips) {
+    EXPECT_EQ(emotes->bubbleController(), bubbles);
+    std::vector<TBXPlayerBubbleDynamic*> all;
+    for (int b = 0; b < Rummy::Talk::RummyPlayerBubbleElement::SEAT_BUBBLES; ++b)
+        all.push_back(bubbles->GetActiveLayoutBubbleOfSpecificPlayer(b));
+    all.push_back(bubbles->GetCurrentLayoutScoringBubble());
+    for (auto* view : all) {
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->inAnim && view->outAnim);
+        EXPECT_FLOAT_EQ(view->model().GetInAndOutAnimationTime(),
+                        view->inAnim->Length() + view->outAnim->Length());
+        ASSERT_NE(view->GetBubbleBackgroundImage(), nullptr);
+        EXPECT_EQ(view->GetBubbleBackgroundImage()->GetColor(), style.bubbleColour);
+        int stems = 0;
+        for (const auto& entry : view->tailEntries) {
+            ASSERT_NE(entry.stem.Get(), nullptr);
+            stems += entry.stem->GetObject().IsActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(stems, 1);
+    }
+    auto* view = all[1];
+    auto request = TBXEmoteRequest::GetDefaultRequest(1000);
+    request->duration = 0.5f;
+    ASSERT_TRUE(view->model().TryPlayEmote(request));
+    const float in = view->inAnim->Length(), out = view->outAnim->Length();
+    // One frame to show, then half way through the out-clip: shrinking.
+    RunFrames(1 + static_cast<int>((in + request->duration + out * 0.5f) / 0.01f), 0.01);
+    ASSERT_TRUE(view->IsBodyShown());
+    const float s = view->container->GetObject().GetTransform().LocalScale().x;
+    EXPECT_LT(s, 0.9f);
+    EXPECT_GT(s, 0.35f);
+    hud->onBubblePositionsChanged = nullptr;
+    world->Destroy(bubbles->GetObject());
+    RunFrames(1);
+    EXPECT_EQ(emotes->bubbleController(), nullptr);
+    bubbles = nullptr;
+}
+
 TEST_F(PlayerBubbleView, TheMenuHidesShowingBodiesAndGivesThemBack) {
     auto* view = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(1);
     ASSERT_TRUE(view->model().TryPlayEmote(TBXEmoteRequest::GetDefaultRequest(1001)));

@@ -25,6 +25,7 @@
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteSprites.h"
 #include "game/talk/views/TBXEmoteUIManager.h"
+#include "game/talk/views/TBXEmoteWheelElement.h"
 #include "game/talk/views/TBXReplyBubbleController.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "ui/controls/KVTUIControlsTypes.h"
@@ -55,6 +56,8 @@ protected:
         auto& driverObject = world->CreateObject("EmoteDriver");
         Deal(2, 1, 77);
         setup = Rummy::Talk::RummyEmoteSetup::Load(std::string(RUMMY_SOURCE_DIR) + "/assets");
+        if (auto* banter = setup.configuration->banterConfiguration.get())
+            TBX::Emotes::TBXEmoteTextBanterClips::LoadInto(*world, *banter);
         emotes = std::make_unique<Rummy::Talk::RummyEmoteManager>(setup.configuration, logic.get());
         setup.ApplyTo(*emotes);
         emotes->isFriendlyBanterEnabled = [] { return true; };
@@ -76,7 +79,7 @@ protected:
         Engine::Object& burstObject = world->CreateObject("EmoteBursts", canvasObject);
         burstObject.SetLayer(canvasObject.Layer());
         bursts = &burstObject.Add<TBX::Emotes::TBXEmoteParticleSystemController>();
-        bursts->Init(*emotes, style, unit * canvasObject.GetTransform().LossyScale().x, *sprites);
+        bursts->Init(*emotes, unit * canvasObject.GetTransform().LossyScale().x, *sprites);
         Engine::Object& menuObject = world->CreateObject("EmoteMenu", canvasObject);
         auto& menuRect = menuObject.Add<Engine::UI::RectTransform>();
         menuRect.SetAnchors({0, 0}, {1, 1});
