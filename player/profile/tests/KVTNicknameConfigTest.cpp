@@ -7,6 +7,7 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "platform/config/KVTAppConfiguration.h"
 #include "player/profile/KVTNicknameConfig.h"
 
 namespace {
@@ -55,8 +56,8 @@ struct ConfigFixture : ::testing::Test {
             boxCancel = std::move(cancel);
             boxRetry = std::move(retry);
         };
-        s.baseUrl = [] { return std::optional<std::string>("https://nick.example"); };
-        s.createAliasUrl = [] { return std::optional<std::string>("/create"); };
+        s.baseURL = [] { return std::optional<std::string>("https://nick.example"); };
+        s.createAliasURL = [] { return std::optional<std::string>("/create"); };
         s.hasInternetReachability = [this] { return online; };
         KVTNicknameConfig::SetServices(std::move(s));
         KVTNicknameConfig::Reset();
@@ -71,6 +72,25 @@ struct ConfigFixture : ::testing::Test {
                                 LocKey::KVT::NAME_PROMPT_DESCRIPTION, [this] { calls.push_back("cancelled"); });
     }
 };
+
+// Without the managers' strings the server's address and command come from
+// the app's configuration; neither gives none.
+TEST_F(ConfigFixture, ServerStringsFallBackToTheConfiguration) {
+    using KVT::Platform::KVTAppConfiguration;
+    KVTNicknameConfigServices s;
+    s.baseURL = [] { return std::optional<std::string>(); };
+    KVTNicknameConfig::SetServices(std::move(s));
+    const KVTAppConfiguration saved = KVTAppConfiguration::Current();
+    KVTAppConfiguration::Install(KVTAppConfiguration::FromText(""));
+    EXPECT_FALSE(KVTNicknameConfig::GetBaseURL().has_value());
+    EXPECT_FALSE(KVTNicknameConfig::GetCreateAliasURL().has_value());
+    KVTAppConfiguration::Install(KVTAppConfiguration::FromText(
+        "NicknameServerBaseUrl = https://names.example/v1\n"
+        "NicknameServerCreateAliasUrl = /alias/create\n"));
+    EXPECT_EQ(KVTNicknameConfig::GetBaseURL(), "https://names.example/v1");
+    EXPECT_EQ(KVTNicknameConfig::GetCreateAliasURL(), "/alias/create");
+    KVTAppConfiguration::Install(saved);
+}
 
 TEST_F(ConfigFixture, PrefillIsTheOverrideOrAValidCurrentNickname) {
     Show();
