@@ -631,7 +631,8 @@ void RummyPlayPlayer::SetAvatarForPlayer(int seat) {
     if (!player || !picture) return;
     player->SetAvatar(picture->Name());
     p.table.hud().SetPlayerAvatar(seat, Engine::Sprite::FromTexture(picture));
-    p.table.hud().SetPlayerAvatarSpecialOpponent(seat, RummyAvatarManager::IsSpecialOpponentSeat(seat));
+    p.table.hud().SetPlayerAvatarSpecialOpponent(seat,
+                                                 RummyAvatarManager::IsSpecialOpponentSeat(seat));
 }
 
 void RummyPlayPlayer::UpdateAllAvatars() {
@@ -640,8 +641,8 @@ void RummyPlayPlayer::UpdateAllAvatars() {
     const auto* score = p.table.logic().score();
     const bool worldCup = score && score->isWorldCupGame;
     using TBX::Leagues::TBXLeaguesManager;
-    const bool leaguesGame =
-        TBXLeaguesManager::IsLeaguesEnabled() && TBXLeaguesManager::instance()->IsLeaguesGameActive();
+    const bool leaguesGame = TBXLeaguesManager::IsLeaguesEnabled() &&
+                             TBXLeaguesManager::instance()->IsLeaguesGameActive();
     for (std::size_t seat = 0; seat < players.size(); ++seat) {
         const int index = static_cast<int>(seat);
         SetAvatarForPlayer(index);
@@ -651,8 +652,8 @@ void RummyPlayPlayer::UpdateAllAvatars() {
             players[seat]->SetAvatar(picture->Name());
             p.table.hud().SetPlayerAvatar(index, Engine::Sprite::FromTexture(picture));
         }
-        p.table.hud().SetPlayerAvatarSpecialOpponent(index,
-                                                     RummyAvatarManager::IsSpecialOpponentSeat(index));
+        p.table.hud().SetPlayerAvatarSpecialOpponent(
+            index, RummyAvatarManager::IsSpecialOpponentSeat(index));
     }
     // The profile's XP bars show the person's picture too: the page's while
     // the page is offered, the app's always (it is the bar with the button).

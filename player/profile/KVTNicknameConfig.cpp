@@ -104,7 +104,8 @@ namespace {
 std::optional<std::string> ServerString(const std::function<std::optional<std::string>()>& hook,
                                         std::string_view setting) {
     auto value = hook ? hook() : std::nullopt;
-    if (!value || value->empty()) value = Platform::KVTAppConfiguration::Current().GetString(setting);
+    if (!value || value->empty())
+        value = Platform::KVTAppConfiguration::Current().GetString(setting);
     if (value && value->empty()) value.reset();
     return value;
 }
@@ -175,13 +176,14 @@ void KVTNicknameConfig::OnNicknameError(const std::string& message, const std::s
         KVTLogger::LogWarning("[Nickname] " + message);
         return;
     }
-    show(KVTLocalization::Get(LocKey::KVT::NICKNAME_ERROR_TITLE), message,
-         std::string(ERROR_BOX_IMAGE), KVTLocalization::Get(LocKey::KVT::CANCEL),
-         KVTLocalization::Get(LocKey::KVT::RETRY), [] { OnNicknameCancelled(); },
-         [retryName] {
-             const State& s = state();
-             Show(s.successCB, s.failedCB, retryName, LocKey::KVT::NAME_PROMPT_DESCRIPTION, {});
-         });
+    show(
+        KVTLocalization::Get(LocKey::KVT::NICKNAME_ERROR_TITLE), message,
+        std::string(ERROR_BOX_IMAGE), KVTLocalization::Get(LocKey::KVT::CANCEL),
+        KVTLocalization::Get(LocKey::KVT::RETRY), [] { OnNicknameCancelled(); },
+        [retryName] {
+            const State& s = state();
+            Show(s.successCB, s.failedCB, retryName, LocKey::KVT::NAME_PROMPT_DESCRIPTION, {});
+        });
 }
 
 }  // namespace KVT::Common::Nickname

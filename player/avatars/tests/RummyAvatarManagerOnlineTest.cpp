@@ -7,8 +7,8 @@
 
 #include "engine/render/Texture.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/tests/leagues/FakeSpecialOpponentManager.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
+#include "game/base/data/tests/leagues/FakeSpecialOpponentManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummySeatAvatars.h"

@@ -161,9 +161,7 @@ TEST_F(ManagerFixture, PersistedAvatarAssetLeavesThePictureToItsDefinition) {
     EXPECT_EQ(missing.GetAvatarAsset(), nullptr);
     RummyPersistedAvatarDefinition unnamed(6, 0, {});
     EXPECT_EQ(unnamed.GetAvatarAsset(), nullptr);
-    {
-        std::ofstream(dir / "unlocked_avatars" / "7.png") << "not a png";
-    }
+    { std::ofstream(dir / "unlocked_avatars" / "7.png") << "not a png"; }
     RummyPersistedAvatarDefinition broken(7, 0, dir / "unlocked_avatars" / "7.png");
     EXPECT_EQ(broken.GetAvatarAsset(), nullptr);
 }
@@ -265,11 +263,11 @@ TEST_F(ManagerFixture, SeatRenderCacheAndBotPictures) {
         const Rummy::Bots::RummyBotDefinition* bot;
         const char* expected;
     };
-    for (const Case c : {Case{1, true, bot.get(), "AVATAR_RELAXED1914"},
-                         Case{1, true, nullptr, "AVATAR_RELAXED1914"},
-                         Case{2, true, bot.get(), "AVATAR_RELAXED1007"},
-                         Case{1, false, bot.get(), "AVATAR_RELAXED1007"},
-                         Case{1, false, nullptr, ""}}) {
+    for (const Case c :
+         {Case{1, true, bot.get(), "AVATAR_RELAXED1914"},
+          Case{1, true, nullptr, "AVATAR_RELAXED1914"},
+          Case{2, true, bot.get(), "AVATAR_RELAXED1007"},
+          Case{1, false, bot.get(), "AVATAR_RELAXED1007"}, Case{1, false, nullptr, ""}}) {
         SCOPED_TRACE(std::to_string(c.seat) + (c.worldCup ? " world cup" : ""));
         const auto picture = GetSeatAvatarForOpponent(*manager, c.seat, c.worldCup, c.bot);
         EXPECT_EQ(picture ? picture->Name() : "", c.expected);

@@ -69,7 +69,8 @@ struct ConfigFixture : ::testing::Test {
     void Show(const std::string& override = "") {
         KVTNicknameConfig::Show([this](const std::string& n) { calls.push_back("success " + n); },
                                 [this] { calls.push_back("failed"); }, override,
-                                LocKey::KVT::NAME_PROMPT_DESCRIPTION, [this] { calls.push_back("cancelled"); });
+                                LocKey::KVT::NAME_PROMPT_DESCRIPTION,
+                                [this] { calls.push_back("cancelled"); });
     }
 };
 
@@ -84,9 +85,9 @@ TEST_F(ConfigFixture, ServerStringsFallBackToTheConfiguration) {
     KVTAppConfiguration::Install(KVTAppConfiguration::FromText(""));
     EXPECT_FALSE(KVTNicknameConfig::GetBaseURL().has_value());
     EXPECT_FALSE(KVTNicknameConfig::GetCreateAliasURL().has_value());
-    KVTAppConfiguration::Install(KVTAppConfiguration::FromText(
-        "NicknameServerBaseUrl = https://names.example/v1\n"
-        "NicknameServerCreateAliasUrl = /alias/create\n"));
+    KVTAppConfiguration::Install(
+        KVTAppConfiguration::FromText("NicknameServerBaseUrl = https://names.example/v1\n"
+                                      "NicknameServerCreateAliasUrl = /alias/create\n"));
     EXPECT_EQ(KVTNicknameConfig::GetBaseURL(), "https://names.example/v1");
     EXPECT_EQ(KVTNicknameConfig::GetCreateAliasURL(), "/alias/create");
     KVTAppConfiguration::Install(saved);
@@ -119,12 +120,11 @@ TEST_F(ConfigFixture, RejectedNamesGetTheErrorBoxWhoseRetryReopensTheDialog) {
         LocKey::KVT message;
         const char* retryPrefill;
     };
-    for (const Case c :
-         {Case{"Ann", 0, true, LocKey::KVT::DUPLICATE_NICKNAME_MESSAGE, "Ann"},
-          Case{"Ann", 1, true, LocKey::KVT::SERVER_ERROR_MESSAGE, "Ann"},
-          Case{"Ann", 1, false, LocKey::KVT::NO_INTERNET_ERROR_MESSAGE, "Ann"},
-          Case{"", -1, true, LocKey::KVT::NO_TEXT_INVALID_ENTRY_MESSAGE, ""},
-          Case{".", -1, true, LocKey::KVT::SELECT_ANOTHER_NICKNAME_MESSAGE, ""}}) {
+    for (const Case c : {Case{"Ann", 0, true, LocKey::KVT::DUPLICATE_NICKNAME_MESSAGE, "Ann"},
+                         Case{"Ann", 1, true, LocKey::KVT::SERVER_ERROR_MESSAGE, "Ann"},
+                         Case{"Ann", 1, false, LocKey::KVT::NO_INTERNET_ERROR_MESSAGE, "Ann"},
+                         Case{"", -1, true, LocKey::KVT::NO_TEXT_INVALID_ENTRY_MESSAGE, ""},
+                         Case{".", -1, true, LocKey::KVT::SELECT_ANOTHER_NICKNAME_MESSAGE, ""}}) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.answer));
         boxes.clear();
         dialogs.clear();
