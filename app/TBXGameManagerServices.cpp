@@ -19,6 +19,7 @@
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/system/KVTIHelpdeskProvider.h"
 #include "platform/system/KVTIUrlOpener.h"
+#include "player/profile/KVTNickname.h"
 
 namespace KVT::Common {
 
@@ -192,7 +193,9 @@ void TBXGameManager::OnNicknameDialogConfirmed(std::string_view encodedNickname)
     // Invalid byte sequences come back as replacement characters, which the
     // nickname's own rules then refuse.
     const auto nickname = KVTUtil::DecodeStringFromAndroidJava(encodedNickname);
-    if (nickname && attemptToSetNickname) attemptToSetNickname(*nickname);
+    if (nickname && attemptToSetNickname)
+        attemptToSetNickname(
+            KVT::Common::Nickname::KVTNickname::GetSanitizedNicknameString(*nickname));
 }
 
 void TBXGameManager::OnNicknameDialogCancelled(std::string_view error) {

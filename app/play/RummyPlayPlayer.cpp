@@ -28,6 +28,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
 #include "game/base/services/TBXCustomizeEmotePicker.h"
 #include "game/bots/data/RummyBotDefinition.h"
@@ -529,6 +530,8 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
                                                      p.AvatarServices(*self));
     // The game manager attaches it as its sub-manager at the first update.
     manager.avatarManager = p.avatars.get();
+    // The bot definitions find their pictures through the avatar manager.
+    TBX::Bots::TBXIBotAvatarSource::SetInstance(p.avatars.get());
     manager.updateAllAvatars = [self] { self->UpdateAllAvatars(); };
 
     p.profile = profile ? std::move(profile) : TBXPlayerProfileManager::Create({});
@@ -613,6 +616,8 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     p.manager.managers.Detach("TBXPlayerProfileManager");
     p.manager.subManagers.Remove(p.avatars.get());
     p.manager.avatarManager = nullptr;
+    if (TBX::Bots::TBXIBotAvatarSource::Instance() == p.avatars.get())
+        TBX::Bots::TBXIBotAvatarSource::SetInstance(nullptr);
     p.manager.updateAllAvatars = {};
 }
 
@@ -634,13 +639,30 @@ void RummyPlayPlayer::SetAvatarForPlayer(int seat) {
     if (!player || !picture) return;
     player->SetAvatar(picture->Name());
     p.table.hud().SetPlayerAvatar(seat, Engine::Sprite::FromTexture(picture));
+    p.table.hud().SetPlayerAvatarSpecialOpponent(seat,
+                                                 RummyAvatarManager::IsSpecialOpponentSeat(seat));
 }
 
 void RummyPlayPlayer::UpdateAllAvatars() {
     Impl& p = *impl_;
     const auto& players = p.table.logic().GetPlayers();
-    for (std::size_t seat = 0; seat < players.size(); ++seat)
-        SetAvatarForPlayer(static_cast<int>(seat));
+    const auto* score = p.table.logic().score();
+    const bool worldCup = score && score->isWorldCupGame;
+    using TBX::Leagues::TBXLeaguesManager;
+    const bool leaguesGame = TBXLeaguesManager::IsLeaguesEnabled() &&
+                             TBXLeaguesManager::instance()->IsLeaguesGameActive();
+    for (std::size_t seat = 0; seat < players.size(); ++seat) {
+        const int index = static_cast<int>(seat);
+        SetAvatarForPlayer(index);
+        // In a leagues game the rivals show their participants' pictures.
+        if (!leaguesGame || index == 0 || worldCup || !players[seat]) continue;
+        if (auto picture = p.avatars->FindAvatarForPlayerUsedInLeaguesGames(index)) {
+            players[seat]->SetAvatar(picture->Name());
+            p.table.hud().SetPlayerAvatar(index, Engine::Sprite::FromTexture(picture));
+        }
+        p.table.hud().SetPlayerAvatarSpecialOpponent(
+            index, RummyAvatarManager::IsSpecialOpponentSeat(index));
+    }
     // The profile's XP bars show the person's picture too: the page's while
     // the page is offered, the app's always (it is the bar with the button).
     if (TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())

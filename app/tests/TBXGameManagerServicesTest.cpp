@@ -57,6 +57,15 @@ TEST_F(GameManagerServices, TheImagePickersAnswerNeedsExactlyTwoPaths) {
     EXPECT_TRUE(picked.empty());
 }
 
+TEST_F(GameManagerServices, TheNicknameDialogsNameLosesLineBreaksAndTabs) {
+    std::vector<std::string> names;
+    manager->attemptToSetNickname = [&](const std::string& name) { names.push_back(name); };
+    // The plug-in sends Base64 of the UTF-8 bytes: "\tAnn\r\n" and "Bo".
+    manager->OnNicknameDialogConfirmed("CUFubg0K");
+    manager->OnNicknameDialogConfirmed("Qm8=");
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bo"}));
+}
+
 TEST_F(GameManagerServices, SupportOpensTheConversationOrTheFaqAndRemovesTheBadges) {
     // Without a helpdesk: the inactive-support notice.
     manager->ShowHelpshiftFromSettings();

@@ -6,12 +6,14 @@
 #include <system_error>
 
 #include "content/localization/LocKeyNames.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
+#include "game/base/data/services/TBXSpecialOpponentManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "player/avatars/RummyRegionDetector.h"
 #include "player/profile/TBXPlayerProfileManager.h"
@@ -145,10 +147,19 @@ std::shared_ptr<Engine::Texture> RummyAvatarManager::GetLeaguesAvatarForUniqueId
     return services.spriteById ? services.spriteById(spriteId, AVATAR_LEAGUES) : nullptr;
 }
 
+std::shared_ptr<Engine::Sprite> RummyAvatarManager::GetRelaxedBotAvatar(
+    std::int32_t spriteId) const {
+    auto texture = GetRelaxedAvatarForUniqueId(spriteId);
+    if (!texture) return nullptr;
+    return std::make_shared<Engine::Sprite>(Engine::Sprite::FromTexture(std::move(texture)));
+}
+
 std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAvatarForBotDefinition(
-    const Rummy::Bots::RummyBotDefinition& bot) const {
-    if (bot.avatarSpriteId <= 0) return nullptr;
-    return GetRelaxedAvatarForUniqueId(bot.avatarSpriteId);
+    const Rummy::Bots::RummyBotDefinition& bot) {
+    const auto sprite = bot.GetAvatar();
+    // The seats take the whole picture. The texture is the shared one the
+    // picture source loaded (as a mutable texture), not a copy.
+    return sprite ? std::const_pointer_cast<Engine::Texture>(sprite->GetTexture()) : nullptr;
 }
 
 std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAvatarForUniqueBotId(
@@ -178,6 +189,16 @@ std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAppUserOnlineAvatarSprit
     if (auto rendered = RenderOnlineAvatarForData(usersOnlineAvatarData, 0, false)) return rendered;
     return services.spriteById ? services.spriteById(relaxedAvatarSpriteIDOffset, AVATAR_APP_USER)
                                : nullptr;
+}
+
+bool RummyAvatarManager::IsSpecialOpponentSeat(int seat) {
+    using TBX::Leagues::TBXLeaguesManager;
+    if (!TBXLeaguesManager::IsLeaguesEnabled()) return false;
+    const TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
+    if (!leagues.isSpecialOpponentCapabilityEnabled()) return false;
+    const auto* special = leagues.specialOpponentManager();
+    return special && special->GetSpecialOpponentIndexInMatch() == seat &&
+           special->GetSpecialOpponentDefinitionFromCurrentDeal() != nullptr;
 }
 
 std::int32_t RummyAvatarManager::GetWorldCupOpponentFlagId() const {

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "content/assets/KVTAsset.h"
 #include "content/localization/LocString.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTISaveable.h"
+#include "game/bots/data/TBXIBotAvatarSource.h"
 #include "player/avatars/TBXIAvatarManager.h"
 #include "player/avatars/TBXOnlineAvatarRenderer.h"
 
@@ -25,12 +27,32 @@ namespace Rummy::Avatars {
 
 using TBX::Avatars::TBXAvatarDefinition;
 
+// The handle of a persisted avatar's picture. The definition owns the
+// texture: unloading the handle lets go of it without destroying it (only the
+// definition's Cleanup does).
+class RummyPersistedAvatarAsset : public KVT::Assets::KVTAsset<Engine::Texture> {
+public:
+    explicit RummyPersistedAvatarAsset(std::shared_ptr<Engine::Texture> texture)
+        : KVTAsset(std::move(texture)) {}
+    std::string ToString() const override {
+        return "[RummyPersistedAvatarAsset-Loaded:" + LoadedText(isLoaded()) + "]";
+    }
+
+protected:
+    void PerformMemoryCleanup() override {}
+};
+
 // A picture avatar that exists only as a PNG file the game wrote.
 class RummyPersistedAvatarDefinition : public TBXAvatarDefinition {
 public:
     RummyPersistedAvatarDefinition(std::int32_t id, std::int32_t order, std::filesystem::path path);
     // The decoded PNG, read once; none when the file is missing or undecodable.
     std::shared_ptr<Engine::Texture> GetOrLoadTexture();
+    // A handle over that picture; none when there is no picture.
+    std::unique_ptr<RummyPersistedAvatarAsset> GetAvatarAsset() {
+        auto texture = GetOrLoadTexture();
+        return texture ? std::make_unique<RummyPersistedAvatarAsset>(std::move(texture)) : nullptr;
+    }
     const std::filesystem::path& GetPngFullPath() const { return pngFullPath; }
     void Cleanup() { cachedTexture.reset(); }
 
@@ -137,7 +159,8 @@ struct RummyAvatarServices {
 
 class RummyAvatarManager : public TBX::Avatars::TBXIAvatarManager,
                            public KVT::Common::KVTICloudSaveable,
-                           public TBXIAvatarManagerOnline {
+                           public TBXIAvatarManagerOnline,
+                           public TBX::Bots::TBXIBotAvatarSource {
 public:
     static constexpr std::int32_t DEFAULT_AVATAR_ID = 0;
     static constexpr std::string_view USERS_CURR_AVATAR_ID_KEY = "UsersCurrAvatarID";
@@ -194,9 +217,12 @@ public:
     // The person's seat in a leagues game shows the chosen picture; another
     // seat the active leagues participant's picture; none without leagues.
     std::shared_ptr<Engine::Texture> FindAvatarForPlayerUsedInLeaguesGames(int seat) const;
-    // A computer opponent's picture: its avatar sprite id when above 0.
-    std::shared_ptr<Engine::Texture> GetAvatarForBotDefinition(
-        const Rummy::Bots::RummyBotDefinition& bot) const;
+    // The relaxed picture of a sprite id, as the bot definitions ask for it
+    // once the app has registered this manager as their avatar source.
+    std::shared_ptr<Engine::Sprite> GetRelaxedBotAvatar(std::int32_t spriteId) const override;
+    // A computer opponent's picture: the definition's own (`GetAvatar`).
+    static std::shared_ptr<Engine::Texture> GetAvatarForBotDefinition(
+        const Rummy::Bots::RummyBotDefinition& bot);
     std::shared_ptr<Engine::Texture> GetAvatarForUniqueBotId(
         std::int32_t botId,
         const std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>>& bots) const;
@@ -208,6 +234,11 @@ public:
                        : std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>>{});
     }
     std::int32_t GetWorldCupOpponentFlagId() const;
+    // Whether the seat wears the special-opponent frame: leagues on with
+    // their special-opponent capability, the seat is the special
+    // opponent's seat of the current match, and the current deal has a
+    // special opponent.
+    static bool IsSpecialOpponentSeat(int seat);
     // The relaxed picture of the game manager's avatar id at the index
     // (no offset added); none outside the list.
     std::shared_ptr<Engine::Texture> GetUserAvatarFromIndex(int index) const;

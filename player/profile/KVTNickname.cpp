@@ -34,19 +34,43 @@ int KVTNicknameCustomServer::Classify(long status, std::string_view body) {
     return 0;
 }
 
+std::string KVTNicknameCustomServer::BuildCreateAliasUrl(const KVTNicknameServerAddress& address,
+                                                         std::string_view name,
+                                                         std::string_view uuid, std::string* why) {
+    const auto refuse = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return std::string();
+    };
+    if (address.baseUrl.empty()) return refuse("no nickname server address configured");
+    // The name and id travel in the query: only HTTPS (or this machine).
+    if (std::string policy = Engine::Net::CheckUrlAllowed(address.baseUrl); !policy.empty())
+        return refuse(std::move(policy));
+    if (address.baseUrl.find_first_of("?#") != std::string::npos)
+        return refuse("the nickname server address has a query or fragment");
+    // The command is a path below the base: each segment escaped on its own.
+    std::string path;
+    std::string_view rest = address.command;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view segment = rest.substr(0, slash);
+        if (segment == "." || segment == "..") return refuse("the command path climbs");
+        path += UrlEncode(segment);
+        if (slash == std::string_view::npos) break;
+        path += '/';
+        rest.remove_prefix(slash + 1);
+    }
+    return address.baseUrl + path + "?a=" + UrlEncode(name) + "&u=" + UrlEncode(uuid) +
+           "&p=android";
+}
+
 void KVTNicknameCustomServer::UpdateCreateNickname(const std::string& name, const std::string& uuid,
                                                    const KVTNicknameServerAddress& address) {
-    if (address.baseUrl.empty()) {
-        KVTLogger::LogError("[Nickname] No nickname server address configured; nothing sent");
-        return;
-    }
+    std::string why;
     Engine::Net::HttpRequest request;
     request.method = Engine::Net::HttpMethod::Get;
-    request.url = address.baseUrl + address.command + "?a=" + UrlEncode(name) +
-                  "&u=" + UrlEncode(uuid) + "&p=android";
-    // The name and id travel in the query: only HTTPS (or this machine).
-    if (const std::string why = Engine::Net::CheckUrlAllowed(request.url); !why.empty()) {
-        KVTLogger::LogError("[Nickname] Refused nickname server address: " + why);
+    request.url = BuildCreateAliasUrl(address, name, uuid, &why);
+    if (request.url.empty()) {
+        KVTLogger::LogError("[Nickname] Nothing sent: " + why);
         return;
     }
     request.timeout = std::chrono::seconds(60);
@@ -64,6 +88,14 @@ void KVTNicknameCustomServer::UpdateCreateNickname(const std::string& name, cons
                 break;
         }
     });
+}
+
+std::string KVTNickname::GetSanitizedNicknameString(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        if (c != '\n' && c != '\t' && c != '\r') out += c;
+    return out;
 }
 
 void KVTNicknameCustom::AttemptNicknameUpdate(const std::string& name,

@@ -33,6 +33,9 @@ public:
 };
 
 // GET {base}{command}?a=name&u=uuid&p=android with a 60-second time-out.
+// The base comes from configuration and must be an HTTPS address (or this
+// machine's) without query or fragment; every segment of the command path
+// and both values are percent-escaped, and "." or ".." segments are refused.
 // Status 200 with "ERR D" is a duplicate, with one of the listed error bodies
 // an error, with any other body a confirmation; any other status an error.
 class KVTNicknameCustomServer : public KVTINicknameServer {
@@ -42,6 +45,11 @@ public:
                               const KVTNicknameServerAddress& address) override;
     // The event a reply raises: 0 confirmation, 1 error, 2 duplicate.
     static int Classify(long status, std::string_view body);
+    // The request's address; empty (with the reason in `why`) when the
+    // configured address cannot be used.
+    static std::string BuildCreateAliasUrl(const KVTNicknameServerAddress& address,
+                                           std::string_view name, std::string_view uuid,
+                                           std::string* why = nullptr);
 
 private:
     Engine::Net::HttpClient& client;
@@ -148,6 +156,9 @@ public:
         if (_nickname) _nickname->LoadMyData(reader);
     }
     void Dispose() override { _nickname.reset(); }
+    // The text with every line feed, tab and carriage return removed (an
+    // empty text as it is): what the nickname dialog's answer keeps.
+    static std::string GetSanitizedNicknameString(std::string_view text);
     bool HasValidNickname() const { return HasValidNickname(nickname()); }
     static bool HasValidNickname(std::string_view name) {
         return !name.empty() && name != ANONYMOUS_NICKNAME;

@@ -4,6 +4,7 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "foundations/logging/KVTLogger.h"
+#include "platform/config/KVTAppConfiguration.h"
 
 namespace KVT::Common::Nickname {
 
@@ -97,17 +98,28 @@ void KVTNicknameConfig::OnNicknameCancelled() {
     if (cancelled) cancelled();
 }
 
+namespace {
+// The hook's value, else the configuration setting's; none when both are
+// missing or empty.
+std::optional<std::string> ServerString(const std::function<std::optional<std::string>()>& hook,
+                                        std::string_view setting) {
+    auto value = hook ? hook() : std::nullopt;
+    if (!value || value->empty())
+        value = Platform::KVTAppConfiguration::Current().GetString(setting);
+    if (value && value->empty()) value.reset();
+    return value;
+}
+}  // namespace
+
 std::optional<std::string> KVTNicknameConfig::GetBaseURL() {
-    const auto& get = services().baseUrl;
-    if (auto url = get ? get() : std::nullopt) return url;
+    if (auto url = ServerString(services().baseURL, BASE_URL_SETTING)) return url;
     KVTLogger::LogWarning(
         "Unable to find Base URL asset on Winning Deals Manager or Daily Challenge Manager");
     return std::nullopt;
 }
 
 std::optional<std::string> KVTNicknameConfig::GetCreateAliasURL() {
-    const auto& get = services().createAliasUrl;
-    if (auto url = get ? get() : std::nullopt) return url;
+    if (auto url = ServerString(services().createAliasURL, CREATE_ALIAS_URL_SETTING)) return url;
     KVTLogger::LogWarning(
         "Unable to find Create Alias URL asset on Winning Deals Manager or Daily Challenge "
         "Manager");
@@ -164,13 +176,14 @@ void KVTNicknameConfig::OnNicknameError(const std::string& message, const std::s
         KVTLogger::LogWarning("[Nickname] " + message);
         return;
     }
-    show(KVTLocalization::Get(LocKey::KVT::NICKNAME_ERROR_TITLE), message,
-         std::string(ERROR_BOX_IMAGE), KVTLocalization::Get(LocKey::KVT::CANCEL),
-         KVTLocalization::Get(LocKey::KVT::RETRY), [] { OnNicknameCancelled(); },
-         [retryName] {
-             const State& s = state();
-             Show(s.successCB, s.failedCB, retryName, LocKey::KVT::NAME_PROMPT_DESCRIPTION, {});
-         });
+    show(
+        KVTLocalization::Get(LocKey::KVT::NICKNAME_ERROR_TITLE), message,
+        std::string(ERROR_BOX_IMAGE), KVTLocalization::Get(LocKey::KVT::CANCEL),
+        KVTLocalization::Get(LocKey::KVT::RETRY), [] { OnNicknameCancelled(); },
+        [retryName] {
+            const State& s = state();
+            Show(s.successCB, s.failedCB, retryName, LocKey::KVT::NAME_PROMPT_DESCRIPTION, {});
+        });
 }
 
 }  // namespace KVT::Common::Nickname

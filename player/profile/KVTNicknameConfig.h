@@ -32,8 +32,11 @@ struct KVTNicknameConfigServices {
                        const std::string&, const std::string&, std::function<void()>,
                        std::function<void()>)>
         showErrorBox;
-    // Where the nickname server lives; none configured: logged, nothing sent.
-    std::function<std::optional<std::string>()> baseUrl, createAliasUrl;
+    // The nickname server's address and its create-alias command path, as
+    // the winning-deals or daily-challenges manager holds them. Unset, the
+    // app's configuration settings below are read instead; none of either:
+    // logged, nothing sent.
+    std::function<std::optional<std::string>()> baseURL, createAliasURL;
     std::function<bool()> hasInternetReachability;
 };
 
@@ -43,6 +46,10 @@ public:
     using OnNicknameConfigFailed = std::function<void()>;
     using OnNicknameConfigCancelled = std::function<void()>;
 
+    // The configuration settings of the nickname server: its HTTPS address
+    // and the path of its create-alias command below it.
+    static constexpr std::string_view BASE_URL_SETTING = "NicknameServerBaseUrl";
+    static constexpr std::string_view CREATE_ALIAS_URL_SETTING = "NicknameServerCreateAliasUrl";
     static constexpr std::string_view ERROR_BOX_IMAGE =
         "Message Box Images/Img_Popup_Icon_MessageBox_Warning_";
 

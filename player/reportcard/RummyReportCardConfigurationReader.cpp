@@ -89,6 +89,20 @@ std::vector<TBXReportCardTimeframe> TimeframesOf(const json& e, const char* key)
     return out;
 }
 
+// The kept timeframes: objects {"timeframeType": timeframe}, each timeframe
+// once, in the order first named; entries without a known timeframe dropped.
+std::vector<TBX::ReportCard::TBXReportCardStatisticLink> LinksOf(const json& e, const char* key) {
+    std::vector<TBX::ReportCard::TBXReportCardStatisticLink> out;
+    const auto it = e.find(key);
+    if (it == e.end() || !it->is_array()) return out;
+    for (const auto& v : *it) {
+        if (!v.is_object() || !v.contains("timeframeType")) continue;
+        const auto t = TimeframeOf(v["timeframeType"]);
+        if (t && std::find(out.begin(), out.end(), *t) == out.end()) out.push_back(*t);
+    }
+    return out;
+}
+
 void Note(std::string* error, const std::string& text) {
     if (!error) return;
     if (!error->empty()) *error += "; ";
@@ -129,12 +143,13 @@ std::optional<TBX::ReportCard::TBXReportCardConfiguration> ReadRummyReportCardCo
         auto d = std::make_shared<RummyReportCardStatisticsDefinition>(*stat);
         d->statisticId = id;
         d->getAppModel = appModel;
+        d->statisticIcon = TextOf(e, "statisticIcon");
         d->titleText = TextOf(e, "titleText");
         d->descriptionText = TextOf(e, "descriptionText");
         d->descriptionSingularText = TextOf(e, "descriptionSingularText");
         if (e.contains("descriptionTimeframe"))
             if (auto t = TimeframeOf(e["descriptionTimeframe"])) d->descriptionTimeframe = *t;
-        d->statisticCriteria = TimeframesOf(e, "statisticCriteria");
+        d->statisticCriteria = LinksOf(e, "statisticCriteria");
         d->emphasisAwardRequirement = IntOf(e, "emphasisAwardRequirement", 0);
         d->allowedComparisonAwards = TimeframesOf(e, "allowedComparisonAwards");
         if (const auto it = e.find("allowedOnHighlights"); it != e.end() && it->is_boolean())

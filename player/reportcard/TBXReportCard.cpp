@@ -150,7 +150,8 @@ std::vector<TBXReportCardStatisticRecord> TBXReportCardStatisticDefinition::GetR
     bool includeThisGameStats) const {
     std::vector<TBXReportCardStatisticRecord> out;
     if (!statistics) return out;
-    for (const T t : statisticCriteria) {
+    for (const auto& link : statisticCriteria) {
+        const T t = link.timeframeType;
         if (t == T::ThisGame && !includeThisGameStats) continue;
         if (auto* record = statistics->GetRecord(MakeStatisticSerializableKeyForTimeframe(t)))
             out.push_back({t, record});
@@ -206,8 +207,9 @@ bool TBXReportCardStatisticDefinition::HasRecentlyIncreasedWeeklyBestRecords() c
 }
 
 void TBXReportCardStatisticDefinition::MarkAsSeenIncreasedRecords() {
-    for (T t : statisticCriteria) {
-        if (auto* m = dynamic_cast<TBX::Stats::TBXIMarkIncreasedRecord*>(GetRecordByTimeframe(t))) {
+    for (const auto& link : statisticCriteria) {
+        if (auto* m = dynamic_cast<TBX::Stats::TBXIMarkIncreasedRecord*>(
+                GetRecordByTimeframe(link.timeframeType))) {
             m->MarkHasSeenIncrease();
         }
     }
@@ -283,14 +285,16 @@ KVT::Stats::KVTStatistics::RecordList TBXReportCardManager::GenerateAllRequiredS
     KVT::Stats::KVTStatistics::RecordList out;
     for (const auto& def : configuration.statistics) {
         std::map<T, Record*> made;
-        for (T t : def->statisticCriteria) {
+        for (const auto& link : def->statisticCriteria) {
+            const T t = link.timeframeType;
             auto r = def->MakeRecordByTimeframe(t, linked);
             if (!r) continue;
             made[t] = r.get();
             out.push_back(std::move(r));
         }
         auto get = [&](T t) { return made.count(t) ? made[t] : nullptr; };
-        for (T t : def->statisticCriteria) {
+        for (const auto& link : def->statisticCriteria) {
+            const T t = link.timeframeType;
             if (t == T::ThisWeek) {
                 auto* week = dynamic_cast<ThisWeekRecord*>(get(T::ThisWeek));
                 auto* best = dynamic_cast<MaximumRecord*>(get(T::BestWeek));

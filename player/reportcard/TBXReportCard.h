@@ -31,6 +31,16 @@ std::string TimeframeKeySuffix(TBXReportCardTimeframe t);
 std::string GetLocKeyByTimeframe(TBXReportCardTimeframe t);
 std::optional<std::string> GetComparisonAwardLocKeyByTimeframe(TBXReportCardTimeframe t);
 
+// One timeframe a statistic keeps, as its configuration lists it. A bare
+// timeframe converts to its link, so lists of timeframes read naturally.
+struct TBXReportCardStatisticLink {
+    TBXReportCardTimeframe timeframeType = TBXReportCardTimeframe::Lifetime;
+
+    TBXReportCardStatisticLink() = default;
+    TBXReportCardStatisticLink(TBXReportCardTimeframe t) : timeframeType(t) {}  // NOLINT
+    bool operator==(const TBXReportCardStatisticLink&) const = default;
+};
+
 using AvailableLinkedStats = std::map<std::string, std::vector<KVT::Stats::CumulativeRecord*>>;
 
 // One kept timeframe of a statistic with its record in the statistics object.
@@ -44,9 +54,13 @@ public:
     static constexpr std::string_view DEFAULT_SERIALIZATION_PREFIX = "rc";
     virtual ~TBXReportCardStatisticDefinition() = default;
 
+    // The card's icon: a picture by resource path (the statistic's own art),
+    // empty for none.
+    std::string statisticIcon;
     std::string titleText, descriptionText, descriptionSingularText;  // text keys
     TBXReportCardTimeframe descriptionTimeframe = TBXReportCardTimeframe::ThisGame;
-    std::vector<TBXReportCardTimeframe> statisticCriteria;
+    // The kept timeframes in display order, each at most once.
+    std::vector<TBXReportCardStatisticLink> statisticCriteria;
     std::int32_t emphasisAwardRequirement = 0;
     std::vector<TBXReportCardTimeframe> allowedComparisonAwards;
     bool allowedOnHighlights = true;

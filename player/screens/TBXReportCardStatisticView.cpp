@@ -4,6 +4,9 @@
 #include <exception>
 
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Texture.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -16,6 +19,7 @@ void TBXReportCardStatisticView::DescribeFields(Engine::FieldTable<TBXReportCard
         .Field("titleLabel", &V::titleLabel)
         .Field("orderedStatLabels", &V::orderedStatLabels)
         .Field("labelsUsingParentheses", &V::labelsUsingParentheses)
+        .Field("statImage", &V::statImage)
         .Field("statsContainer", &V::statsContainer)
         .Field("descriptionContainer", &V::descriptionContainer)
         .Field("descriptionText", &V::descriptionText)
@@ -49,13 +53,15 @@ void TBXReportCardStatisticView::Populate(
     const std::function<std::optional<std::string>()>& pickEmphasisText) {
     ResetContent();
     SetAllActive(cardContents, true);
+    ShowStatisticIcon(definition.statisticIcon);
     if (auto* l = titleLabel.Get()) l->SetText(Text(definition.titleText));
     if (auto* o = statsContainer.Get()) o->SetActive(useStatDisplay);
     if (auto* o = descriptionContainer.Get()) o->SetActive(!useStatDisplay);
 
     // Every timeframe but this game's, in criteria order.
     std::vector<std::pair<TBXReportCardTimeframe, KVT::Stats::Record*>> records;
-    for (TBXReportCardTimeframe t : definition.statisticCriteria) {
+    for (const auto& link : definition.statisticCriteria) {
+        const TBXReportCardTimeframe t = link.timeframeType;
         if (t == TBXReportCardTimeframe::ThisGame) continue;
         if (auto* r = definition.GetRecordByTimeframe(t)) records.emplace_back(t, r);
     }
@@ -88,6 +94,16 @@ void TBXReportCardStatisticView::Populate(
             ShowEmphasisAward(Text(*emphasis));
     }
     hasBeenPopulated = true;
+}
+
+void TBXReportCardStatisticView::ShowStatisticIcon(const std::string& path) {
+    auto* image = statImage.Get();
+    if (!image) return;
+    // A statistic without a picture (or whose picture is missing, logged by
+    // the resources) shows no icon rather than an empty box.
+    auto texture = path.empty() ? nullptr : GetWorld().GetResources().Load<Engine::Texture>(path);
+    image->GetObject().SetActive(texture != nullptr);
+    if (texture) image->SetSprite(Engine::Sprite::FromTexture(std::move(texture)));
 }
 
 void TBXReportCardStatisticView::PopulateCriteriaLabel(TBXReportCardTimeframe timeframe,

@@ -5,7 +5,8 @@
 // the highlights popup fills its cards with awards.
 //
 // Data fields: "useStatDisplay", "cardContents" (object ids), "titleLabel",
-// "orderedStatLabels", "labelsUsingParentheses" (Label ids), "statsContainer",
+// "orderedStatLabels", "labelsUsingParentheses" (Label ids), "statImage"
+// (Image id, the statistic's icon), "statsContainer",
 // "descriptionContainer" (object ids), "descriptionText" (Label id),
 // "emphasisAwardContainers", "comparisonAwardContainers" (object ids),
 // "emphasisAwardLabel", "comparisonAwardLabel" (Label ids),
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "player/reportcard/TBXReportCard.h"
 #include "ui/framework/mecanim/KVTMecanimComponent.h"
@@ -44,6 +46,9 @@ public:
     std::vector<Engine::Handle<Engine::Object>> cardContents;
     Engine::Handle<Engine::UI::Label> titleLabel;
     std::vector<Engine::Handle<Engine::UI::Label>> orderedStatLabels, labelsUsingParentheses;
+    // Shows the definition's icon picture; the icon's empty, show and idle
+    // animations are still pictures here.
+    Engine::Handle<Engine::UI::Image> statImage;
     Engine::Handle<Engine::Object> statsContainer, descriptionContainer;
     Engine::Handle<Engine::UI::Label> descriptionText;
     std::vector<Engine::Handle<Engine::Object>> emphasisAwardContainers, comparisonAwardContainers;
@@ -60,6 +65,7 @@ protected:
 
 private:
     std::string Text(const std::string& key) const { return lookUpText ? lookUpText(key) : key; }
+    void ShowStatisticIcon(const std::string& path);
     void PopulateCriteriaLabel(TBXReportCardTimeframe timeframe, const KVT::Stats::Record& record,
                                Engine::UI::Label& label);
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/bots/data/RummyBotParametersObject.h"
+#include "game/bots/data/TBXIBotAvatarSource.h"
 #include "game/bots/data/TBXIBotDefinition.h"
 
 namespace Rummy::Bots {
@@ -13,6 +14,13 @@ namespace Rummy::Bots {
 class RummyBotDefinition : public TBX::Bots::TBXIBotDefinition {
 public:
     std::int32_t GetUniqueId() const override { return uniqueID; }
+    // The relaxed avatar picture of `avatarSpriteId` from the registered
+    // avatar source; none for an id of 0 or below, or without a source.
+    std::shared_ptr<Engine::Sprite> GetAvatar() const override {
+        const auto* source = TBX::Bots::TBXIBotAvatarSource::Instance();
+        if (avatarSpriteId <= 0 || !source) return nullptr;
+        return source->GetRelaxedBotAvatar(avatarSpriteId);
+    }
     const TBX::Bots::TBXIBotParameters* GetBotParameters() const override {
         return botParams ? &botParams->parameters : nullptr;
     }

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
+#include "game/base/data/tests/leagues/FakeSpecialOpponentManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummySeatAvatars.h"
@@ -142,7 +143,9 @@ struct OnlineFixture : ::testing::Test {
         s.updateAllAvatars = [this] { log.push_back("update all"); };
         s.botDefinitions = [this] { return bots; };
         manager = std::make_unique<RummyAvatarManager>(options, dir, std::move(s));
+        TBX::Bots::TBXIBotAvatarSource::SetInstance(manager.get());
     }
+    void TearDown() override { TBX::Bots::TBXIBotAvatarSource::SetInstance(nullptr); }
 };
 
 TEST_F(OnlineFixture, NewBadgesOnlyWhileTheProfileScreenIsOffered) {
@@ -363,9 +366,11 @@ struct FakeLeagues : TBX::Leagues::TBXLeaguesManager {
     std::int32_t nextLeaguesStartingDealsIndex() const override { return 0; }
     bool hasCompletedTutorialGame() const override { return true; }
     void MarkTutorialAsCompleted() override {}
-    bool isSpecialOpponentCapabilityEnabled() const override { return false; }
+    bool specialCapability = false;
+    mutable LeaguesTest::FakeSpecialOpponentManager special;
+    bool isSpecialOpponentCapabilityEnabled() const override { return specialCapability; }
     TBX::Leagues::TBXSpecialOpponentManager* specialOpponentManager() const override {
-        return nullptr;
+        return &special;
     }
     bool isRematchCapabilityEnabled() const override { return false; }
     TBX::Leagues::TBXLeaguesRematchManager* rematchManager() const override { return nullptr; }
@@ -399,6 +404,29 @@ TEST_F(OnlineFixture, LeaguesPicturesWhileLeaguesAreOn) {
     EXPECT_EQ(name(manager->GetAvatarForUniqueBotId(76, {})), "");
     leagues.available = false;
     EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(1)), "");
+}
+
+// The frame goes on the special opponent's seat only while every part of
+// the test holds.
+TEST_F(OnlineFixture, SpecialOpponentFrameNeedsLeaguesCapabilitySeatAndDeal) {
+    EXPECT_FALSE(RummyAvatarManager::IsSpecialOpponentSeat(2));  // no leagues
+    FakeLeagues leagues;
+    const TBX::Leagues::TBXLeaguesParticipantDefinition rival{502, 0, "rival502", "Boss", true};
+    leagues.specialCapability = true;
+    leagues.special.seat = 2;
+    leagues.special.isSpecialGame = true;
+    leagues.special.definition = &rival;
+    EXPECT_TRUE(RummyAvatarManager::IsSpecialOpponentSeat(2));
+    EXPECT_FALSE(RummyAvatarManager::IsSpecialOpponentSeat(1));  // another seat
+    EXPECT_FALSE(RummyAvatarManager::IsSpecialOpponentSeat(0));
+    leagues.special.isSpecialGame = false;  // no special opponent in this deal
+    EXPECT_FALSE(RummyAvatarManager::IsSpecialOpponentSeat(2));
+    leagues.special.isSpecialGame = true;
+    leagues.specialCapability = false;
+    EXPECT_FALSE(RummyAvatarManager::IsSpecialOpponentSeat(2));
+    leagues.specialCapability = true;
+    leagues.available = false;
+    EXPECT_FALSE(RummyAvatarManager::IsSpecialOpponentSeat(2));
 }
 
 // The card game reaches the manager through its interface: the seats'

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/bots/data/RummyBotDefinition.h"
@@ -62,8 +63,13 @@ struct ManagerFixture : ::testing::Test {
         options.avatarDefinitions = {Pic(2, 5), Pic(1, 1), Pic(3, 0, false), Pic(947, 9)};
         options.flagAvatarDefinitions = {Pic(944, 2), Pic(914, 1), Pic(947, 3)};
         manager = Make();
+        // The bots reach their pictures through the manager, as in the app.
+        TBX::Bots::TBXIBotAvatarSource::SetInstance(manager.get());
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        TBX::Bots::TBXIBotAvatarSource::SetInstance(nullptr);
+        fs::remove_all(dir);
+    }
     std::unique_ptr<RummyAvatarManager> Make() {
         RummyAvatarServices s;
         s.deviceCountryCode = [this] { return country; };
@@ -130,6 +136,34 @@ TEST_F(ManagerFixture, UnlockWritesASquarePngAndReplacesTheOldEntry) {
     EXPECT_EQ(png->GetPixel(10, 149).a, 255);
     EXPECT_EQ(png->GetPixel(10, 150).a, 0);
     EXPECT_EQ(manager->GetOfflineAvatarDefinitions().size(), 4u);
+}
+
+// The asset handle shares the definition's picture: unloading the handle
+// keeps it; only the definition's clean-up lets it go.
+TEST_F(ManagerFixture, PersistedAvatarAssetLeavesThePictureToItsDefinition) {
+    Engine::Texture square(8, 8);
+    square.Fill({0, 200, 0, 255});
+    manager->UnlockAvatar(903, &square, 1);
+    auto persisted = manager->FindPersistedAvatarDefinitionById(903);
+    ASSERT_NE(persisted, nullptr);
+    auto asset = persisted->GetAvatarAsset();
+    ASSERT_NE(asset, nullptr);
+    const std::weak_ptr<Engine::Texture> picture = asset->asset();
+    EXPECT_EQ(asset->asset(), persisted->GetOrLoadTexture());
+    asset->Unload();
+    EXPECT_FALSE(asset->isLoaded());
+    EXPECT_FALSE(picture.expired());
+    EXPECT_EQ(persisted->GetAvatarAsset()->asset(), picture.lock());  // decoded once
+    persisted->Cleanup();
+    EXPECT_TRUE(picture.expired());
+
+    RummyPersistedAvatarDefinition missing(5, 0, dir / "unlocked_avatars" / "5.png");
+    EXPECT_EQ(missing.GetAvatarAsset(), nullptr);
+    RummyPersistedAvatarDefinition unnamed(6, 0, {});
+    EXPECT_EQ(unnamed.GetAvatarAsset(), nullptr);
+    { std::ofstream(dir / "unlocked_avatars" / "7.png") << "not a png"; }
+    RummyPersistedAvatarDefinition broken(7, 0, dir / "unlocked_avatars" / "7.png");
+    EXPECT_EQ(broken.GetAvatarAsset(), nullptr);
 }
 
 TEST_F(ManagerFixture, SaveAndLoadKeepOnlyOwnFilesThatExist) {
@@ -229,15 +263,33 @@ TEST_F(ManagerFixture, SeatRenderCacheAndBotPictures) {
         const Rummy::Bots::RummyBotDefinition* bot;
         const char* expected;
     };
-    for (const Case c : {Case{1, true, bot.get(), "AVATAR_RELAXED1914"},
-                         Case{1, true, nullptr, "AVATAR_RELAXED1914"},
-                         Case{2, true, bot.get(), "AVATAR_RELAXED1007"},
-                         Case{1, false, bot.get(), "AVATAR_RELAXED1007"},
-                         Case{1, false, nullptr, ""}}) {
+    for (const Case c :
+         {Case{1, true, bot.get(), "AVATAR_RELAXED1914"},
+          Case{1, true, nullptr, "AVATAR_RELAXED1914"},
+          Case{2, true, bot.get(), "AVATAR_RELAXED1007"},
+          Case{1, false, bot.get(), "AVATAR_RELAXED1007"}, Case{1, false, nullptr, ""}}) {
         SCOPED_TRACE(std::to_string(c.seat) + (c.worldCup ? " world cup" : ""));
         const auto picture = GetSeatAvatarForOpponent(*manager, c.seat, c.worldCup, c.bot);
         EXPECT_EQ(picture ? picture->Name() : "", c.expected);
     }
+}
+
+TEST_F(ManagerFixture, BotDefinitionsAskTheRegisteredSourceForTheirPicture) {
+    Rummy::Bots::RummyBotDefinition bot;
+    bot.avatarSpriteId = 1007;
+    const auto sprite = bot.GetAvatar();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetTexture()->Name(), "AVATAR_RELAXED1007");
+    bot.avatarSpriteId = kNoPictureSpriteId;
+    EXPECT_EQ(bot.GetAvatar(), nullptr);  // the source has no such picture
+    for (const std::int32_t id : {0, -3}) {
+        bot.avatarSpriteId = id;
+        EXPECT_EQ(bot.GetAvatar(), nullptr) << id;  // no picture of its own
+    }
+    bot.avatarSpriteId = 1007;
+    TBX::Bots::TBXIBotAvatarSource::SetInstance(nullptr);
+    EXPECT_EQ(bot.GetAvatar(), nullptr);  // nothing registered
+    EXPECT_EQ(RummyAvatarManager::GetAvatarForBotDefinition(bot), nullptr);
 }
 
 TEST_F(ManagerFixture, CloudMergeComparesCloudCopiesOnly) {

@@ -7,6 +7,7 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "platform/config/KVTAppConfiguration.h"
 #include "player/profile/KVTNicknameConfig.h"
 
 namespace {
@@ -55,8 +56,8 @@ struct ConfigFixture : ::testing::Test {
             boxCancel = std::move(cancel);
             boxRetry = std::move(retry);
         };
-        s.baseUrl = [] { return std::optional<std::string>("https://nick.example"); };
-        s.createAliasUrl = [] { return std::optional<std::string>("/create"); };
+        s.baseURL = [] { return std::optional<std::string>("https://nick.example"); };
+        s.createAliasURL = [] { return std::optional<std::string>("/create"); };
         s.hasInternetReachability = [this] { return online; };
         KVTNicknameConfig::SetServices(std::move(s));
         KVTNicknameConfig::Reset();
@@ -68,9 +69,29 @@ struct ConfigFixture : ::testing::Test {
     void Show(const std::string& override = "") {
         KVTNicknameConfig::Show([this](const std::string& n) { calls.push_back("success " + n); },
                                 [this] { calls.push_back("failed"); }, override,
-                                LocKey::KVT::NAME_PROMPT_DESCRIPTION, [this] { calls.push_back("cancelled"); });
+                                LocKey::KVT::NAME_PROMPT_DESCRIPTION,
+                                [this] { calls.push_back("cancelled"); });
     }
 };
+
+// Without the managers' strings the server's address and command come from
+// the app's configuration; neither gives none.
+TEST_F(ConfigFixture, ServerStringsFallBackToTheConfiguration) {
+    using KVT::Platform::KVTAppConfiguration;
+    KVTNicknameConfigServices s;
+    s.baseURL = [] { return std::optional<std::string>(); };
+    KVTNicknameConfig::SetServices(std::move(s));
+    const KVTAppConfiguration saved = KVTAppConfiguration::Current();
+    KVTAppConfiguration::Install(KVTAppConfiguration::FromText(""));
+    EXPECT_FALSE(KVTNicknameConfig::GetBaseURL().has_value());
+    EXPECT_FALSE(KVTNicknameConfig::GetCreateAliasURL().has_value());
+    KVTAppConfiguration::Install(
+        KVTAppConfiguration::FromText("NicknameServerBaseUrl = https://names.example/v1\n"
+                                      "NicknameServerCreateAliasUrl = /alias/create\n"));
+    EXPECT_EQ(KVTNicknameConfig::GetBaseURL(), "https://names.example/v1");
+    EXPECT_EQ(KVTNicknameConfig::GetCreateAliasURL(), "/alias/create");
+    KVTAppConfiguration::Install(saved);
+}
 
 TEST_F(ConfigFixture, PrefillIsTheOverrideOrAValidCurrentNickname) {
     Show();
@@ -99,12 +120,11 @@ TEST_F(ConfigFixture, RejectedNamesGetTheErrorBoxWhoseRetryReopensTheDialog) {
         LocKey::KVT message;
         const char* retryPrefill;
     };
-    for (const Case c :
-         {Case{"Ann", 0, true, LocKey::KVT::DUPLICATE_NICKNAME_MESSAGE, "Ann"},
-          Case{"Ann", 1, true, LocKey::KVT::SERVER_ERROR_MESSAGE, "Ann"},
-          Case{"Ann", 1, false, LocKey::KVT::NO_INTERNET_ERROR_MESSAGE, "Ann"},
-          Case{"", -1, true, LocKey::KVT::NO_TEXT_INVALID_ENTRY_MESSAGE, ""},
-          Case{".", -1, true, LocKey::KVT::SELECT_ANOTHER_NICKNAME_MESSAGE, ""}}) {
+    for (const Case c : {Case{"Ann", 0, true, LocKey::KVT::DUPLICATE_NICKNAME_MESSAGE, "Ann"},
+                         Case{"Ann", 1, true, LocKey::KVT::SERVER_ERROR_MESSAGE, "Ann"},
+                         Case{"Ann", 1, false, LocKey::KVT::NO_INTERNET_ERROR_MESSAGE, "Ann"},
+                         Case{"", -1, true, LocKey::KVT::NO_TEXT_INVALID_ENTRY_MESSAGE, ""},
+                         Case{".", -1, true, LocKey::KVT::SELECT_ANOTHER_NICKNAME_MESSAGE, ""}}) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.answer));
         boxes.clear();
         dialogs.clear();

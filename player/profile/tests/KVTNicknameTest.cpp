@@ -126,6 +126,42 @@ TEST_F(ServerFixture, SendsTheNameAndIdAndRaisesTheAnswer) {
     EXPECT_EQ(errors, 1);
 }
 
+TEST(KVTNicknameCustomServer, TheAliasAddressEscapesEveryPartAndRefusesBadBases) {
+    struct Case {
+        const char* base;
+        const char* command;
+        const char* name;
+        const char* expected;  // "" refused
+    };
+    for (const Case& c : {
+             Case{"https://n.example/api", "/create", "Ann Lee",
+                  "https://n.example/api/create?a=Ann%20Lee&u=id-1&p=android"},
+             Case{"https://n.example", "/a b/c&d=e?f", "x&u=evil",
+                  "https://n.example/a%20b/c%26d%3De%3Ff?a=x%26u%3Devil&u=id-1&p=android"},
+             Case{"https://n.example", "", "Bo", "https://n.example?a=Bo&u=id-1&p=android"},
+             Case{"https://n.example", "/../admin", "Bo", ""},
+             Case{"https://n.example", "/./x", "Bo", ""},
+             Case{"https://n.example/?q=1", "/create", "Bo", ""},
+             Case{"https://n.example/#top", "/create", "Bo", ""},
+             Case{"http://n.example", "/create", "Bo", ""},
+             Case{"", "/create", "Bo", ""},
+         }) {
+        SCOPED_TRACE(std::string(c.base) + c.command);
+        std::string why;
+        const std::string url =
+            KVTNicknameCustomServer::BuildCreateAliasUrl({c.base, c.command}, c.name, "id-1", &why);
+        EXPECT_EQ(url, c.expected);
+        EXPECT_EQ(why.empty(), !url.empty());
+    }
+}
+
+TEST(KVTNickname, SanitizingDropsLineBreaksAndTabsOnly) {
+    EXPECT_EQ(KVTNickname::GetSanitizedNicknameString(""), "");
+    EXPECT_EQ(KVTNickname::GetSanitizedNicknameString("\tAnn\r\n Lee\n"), "Ann Lee");
+    EXPECT_EQ(KVTNickname::GetSanitizedNicknameString("Zoë 42!"), "Zoë 42!");
+    EXPECT_EQ(KVTNickname::GetSanitizedNicknameString("\n\r\t"), "");
+}
+
 TEST_F(ServerFixture, NothingIsSentWithoutAnAddressOverPlainHttpOrForNoName) {
     KVTNicknameAndroid record(server);
     record.AttemptNicknameUpdate("Ann", {});

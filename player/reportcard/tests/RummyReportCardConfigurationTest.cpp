@@ -3,6 +3,7 @@
 // highlights and the profile order through the statistics store.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -36,7 +37,10 @@ TEST(RummyReportCardConfiguration, ReadsFieldsAndLeavesOutBadEntries) {
       "statistics": [
         {"statisticId": "S", "modelRecordType": "BestRoundScore", "titleText": "T",
          "descriptionTimeframe": "BestEver",
-         "statisticCriteria": ["BestEver", "ThisGame", "BestEver", 9, "Nonsense"],
+         "statisticIcon": "reportcard/icons/S.png",
+         "statisticCriteria": [{"timeframeType": "BestEver"}, {"timeframeType": "ThisGame"},
+                               {"timeframeType": "BestEver"}, {"timeframeType": 9},
+                               {"timeframeType": "Nonsense"}, "Lifetime", {}],
          "allowedComparisonAwards": [2], "allowedOnHighlights": false,
          "reportCardPriority": 3, "profilePagePriority": 7, "highlightsValueRequirement": 5,
          "emphasisAwardRequirement": 40, "linkedPercentageValueId": ["v"],
@@ -57,9 +61,12 @@ TEST(RummyReportCardConfiguration, ReadsFieldsAndLeavesOutBadEntries) {
     EXPECT_EQ(s->modelRecordType, RummyReportCardStatisticsDefinition::ModelStat::BestRoundScore);
     EXPECT_EQ(s->titleText, "T");
     EXPECT_EQ(s->descriptionTimeframe, T::BestEver);
+    EXPECT_EQ(s->statisticIcon, "reportcard/icons/S.png");
     // Each timeframe once; a number outside the enumeration is kept (it
-    // makes no record), an unknown name is dropped.
-    EXPECT_EQ(s->statisticCriteria, (std::vector<T>{T::BestEver, T::ThisGame, static_cast<T>(9)}));
+    // makes no record), an unknown name and entries that are no link are
+    // dropped.
+    EXPECT_EQ(s->statisticCriteria, (std::vector<TBX::ReportCard::TBXReportCardStatisticLink>{
+                                        T::BestEver, T::ThisGame, static_cast<T>(9)}));
     EXPECT_EQ(s->allowedComparisonAwards, (std::vector<T>{T::BestEver}));
     EXPECT_FALSE(s->allowedOnHighlights);
     EXPECT_EQ(s->reportCardPriority, 3);
@@ -127,10 +134,15 @@ struct ShippedCard : ::testing::Test {
 
 TEST_F(ShippedCard, EveryTimeframeHasItsRecordAndTheProfileOrderFollowsPriorities) {
     for (const auto& d : card->GetConfiguration().statistics) {
-        for (T t : d->statisticCriteria)
-            EXPECT_NE(d->GetRecordByTimeframe(t), nullptr)
-                << d->MakeStatisticSerializableKeyForTimeframe(t);
+        for (const auto& link : d->statisticCriteria)
+            EXPECT_NE(d->GetRecordByTimeframe(link.timeframeType), nullptr)
+                << d->MakeStatisticSerializableKeyForTimeframe(link.timeframeType);
         EXPECT_FALSE(d->titleText.empty()) << d->statisticId;
+        // Every card has its icon among the shipped pictures.
+        ASSERT_FALSE(d->statisticIcon.empty()) << d->statisticId;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(RUMMY_SOURCE_DIR) / "assets" /
+                                            d->statisticIcon))
+            << d->statisticIcon;
     }
     EXPECT_EQ(Ids(card->GetAllAcceptableDefinitionsForPlayerProfile()),
               (std::vector<std::string>{"GamesWon", "WinStreak", "BestRoundScore"}));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
@@ -27,6 +28,8 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
 
     explicit ScreensFixture(int w = 1280, int h = 720)
         : ControlsFixture(w, h), width(w), height(h) {
+        // Pictures load as in the app (the statistic icons among them).
+        Engine::RegisterRenderTypes(world);
         TBX::Profile::RegisterPlayerScreensTypes(world);
         fonts.AddDefaultFont();
         // The world's resources keep the services only while someone holds them.

@@ -94,6 +94,25 @@ struct CardFixture : ScreensFixture {
     }
 };
 
+// The card shows its statistic's icon picture; a statistic without one, or
+// whose picture is missing, shows no icon.
+TEST(ReportCardScreens, CardShowsTheStatisticsIcon) {
+    CardFixture fx;
+    auto* card = fx.Card();
+    ASSERT_NE(card->statImage.Get(), nullptr) << "the template names the icon";
+    auto& def = *fx.defs[0];
+    def.statisticIcon = "reportcard/icons/best_round_score.png";
+    card->Populate(def, false);
+    EXPECT_TRUE(card->statImage->GetObject().IsActiveSelf());
+    ASSERT_TRUE(card->statImage->GetSprite().has_value());
+    EXPECT_EQ(card->statImage->GetSprite()->GetTexture()->Width(), 128);
+    for (const char* icon : {"", "reportcard/icons/missing.png"}) {
+        def.statisticIcon = icon;
+        card->Populate(def, false);
+        EXPECT_FALSE(card->statImage->GetObject().IsActiveSelf()) << icon;
+    }
+}
+
 TEST(ReportCardScreens, CardPairsRecordsWithLabelsAndShowsItsAward) {
     CardFixture fx;
     auto& best = *fx.defs[0];
@@ -244,6 +263,7 @@ TEST(ReportCardScreens, EndOfGameStepCompletesOnceWhenClosed) {
 TEST(ReportCardScreens, ProfilePageShowsOneCardPerStatisticBeforeTheNotice) {
     CardFixture fx(3);
     fx.defs[1]->profilePagePriority = 1;
+    for (const auto& d : fx.defs) d->statisticIcon = "reportcard/icons/games_won.png";
     TBX::Profile::TBXPlayerProfilePageServices s;
     s.lookUpText = fx.services.lookUpText;
     TBX::Profile::TBXPlayerProfilePages pages(*fx.ui, fx.world, "player/TBXPlayerProfilePage", s);
@@ -262,12 +282,15 @@ TEST(ReportCardScreens, ProfilePageShowsOneCardPerStatisticBeforeTheNotice) {
     EXPECT_EQ(titles, (std::vector<std::string>{"<TITLE_1>", "<TITLE_0>", "<TITLE_2>"}))
         << "priority order, 0 last";
     EXPECT_EQ(last, e.statisticsResetNotice.Get());
-    // Cards on the page carry no award.
+    // Cards on the page carry no award, and show their icon.
     for (Engine::Object& child : container->Children()) {
         if (auto* view = child.Find<TBXReportCardStatisticView>(); view && child.IsActiveSelf()) {
             EXPECT_FALSE(view->comparisonAwardContainers[0]->IsActiveSelf());
+            EXPECT_TRUE(view->statImage->GetObject().IsActiveInHierarchy());
         }
     }
+    fx.Steps(20);
+    fx.Render("profile_cards");
 }
 
 }  // namespace
