@@ -5,7 +5,6 @@
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyTableInput.h"
 #include "game/base/KVTCard.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyPlayfield.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -46,11 +45,6 @@ RummyPlayControllerUI::RummyPlayControllerUI(RummyGameManager& manager, RummyPla
     services.markAutomaticSortingPromptSeen = [&settings] {
         settings.hasSeenAutomaticSortingPromptOrChangedSetting = true;
     };
-    // The online prompt badges the online ticket; the Play button asks it.
-    ui_.onlineTicketBadgePending = [] {
-        const auto* online = TBX::Online::TBXOnlineGameManager::instance();
-        return online && online->shouldBadgeForTicket;
-    };
 }
 
 RummyPlayControllerUI::~RummyPlayControllerUI() {
@@ -63,7 +57,6 @@ RummyPlayControllerUI::~RummyPlayControllerUI() {
     services.invalidMovesThisTurn = nullptr;
     services.hasSeenAutomaticSortingPromptOrChangedSetting = nullptr;
     services.markAutomaticSortingPromptSeen = nullptr;
-    ui_.onlineTicketBadgePending = nullptr;
 }
 
 bool RummyPlayControllerUI::CanShowAutomaticSortingPrompt() const {
