@@ -342,6 +342,8 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
         Element(hudObject, "HintBanner", {0.5f, 0.5f}, {0.5f, 0.5f}, {button * 6, button});
     Filled(banner, "Background", style.seatBackground);
     Label& hintLabel = Text(banner, "HintLabel", style.scoreText);
+    // The text keeps off the banner's edges.
+    hintLabel.SetMargins({button * 0.25f, button * 0.06f, button * 0.25f, button * 0.06f});
     hud.hintLabelParent = &hintLabel.GetObject().Add<CanvasGroup>();
     hintLabel.SetRichText(true);
     hintLabel.SetSpriteAsset(RummyHUDManager::HINT_TEXT_SPRITE_ASSET);

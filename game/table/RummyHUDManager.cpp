@@ -662,8 +662,33 @@ Vector2 RummyHUDManager::GetHintBannerPosition() const {
     const float w = ConvertPlayfieldScalarToUISpace(positioner->cardRect.width);
     const float h = ConvertPlayfieldScalarToUISpace(positioner->cardRect.height);
     const float pileY = ConvertPlayfieldScalarToUISpace(discard->GetTransform().Position().y);
-    return {positioner->Lerp(p.hintBannerOffsetX) * w,
-            pileY + positioner->Lerp(p.hintBannerOffsetY) * h};
+    Vector2 at{positioner->Lerp(p.hintBannerOffsetX) * w,
+               pileY + positioner->Lerp(p.hintBannerOffsetY) * h};
+    if (const auto* banner = hintBanner.Get()) {
+        const Vector2 size = banner->SizeDelta();
+        // A small gap keeps the banner's edge off the cards' edge.
+        if (const auto edge = TopSeatLowerEdge(*positioner, at.x - size.x / 2, at.x + size.x / 2))
+            at.y = std::min(at.y, *edge - h * HINT_BANNER_GAP - size.y / 2);
+    }
+    return at;
+}
+
+std::optional<float> RummyHUDManager::TopSeatLowerEdge(
+    const RummyPlayfieldPositionerBase& positioner, float left, float right) const {
+    const int players = GamePlayerCount();
+    for (int seat = 0; seat < players && table_; ++seat) {
+        const auto* hand = table_->handStack(seat);
+        if (!hand || hand->playerPosition != PlayerPosition::Top || hand->Count() == 0) continue;
+        float edge = GetEdgeOfHandPosition(positioner, PlayerPosition::Top).y;
+        const auto* c = container(seat);
+        if (const auto* rect = c ? RectTransform::Of(c->GetObject()) : nullptr) {
+            const Vector2 at = rect->AnchoredPosition(), size = rect->SizeDelta();
+            if (at.x - size.x / 2 < right && at.x + size.x / 2 > left)
+                edge = std::min(edge, at.y - size.y / 2);
+        }
+        return edge;
+    }
+    return std::nullopt;
 }
 
 void RummyHUDManager::PositionHintBanner() {

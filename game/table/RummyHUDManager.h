@@ -81,6 +81,8 @@ public:
     static constexpr float BANTER_BLOCKED_CONTROLS_ALPHA = 0.5f;
     static constexpr float BANTER_UNBLOCKED_CONTROLS_ALPHA = 1.0f;
     static constexpr int SEAT_COUNT = 4;
+    // The hint banner's gap below the top seat, in card heights.
+    static constexpr float HINT_BANNER_GAP = 0.05f;
 
     RummyHUDManager();
     ~RummyHUDManager() override;
@@ -191,7 +193,13 @@ public:
         const std::array<Engine::Vector2, SEAT_COUNT>& avatarPositions,
         Engine::Vector2 avatarSize) const;
     // The hint banner over the discard pile; (0, 0) without a table layout.
+    // It stays below the top seat of the game (its hand's lower edge, and its
+    // seat when the two overlap across), so a hint hides none of its cards.
     Engine::Vector2 GetHintBannerPosition() const;
+    // The lowest edge of the top seat's hand and, when it reaches into the
+    // span [left, right], its seat; none without a top seat holding cards.
+    std::optional<float> TopSeatLowerEdge(const RummyPlayfieldPositionerBase& positioner,
+                                          float left, float right) const;
     void PositionHintBanner();
     Engine::Vector2 DeterminePanelPositions(const RummyPlayfieldPositionerBase& positioner,
                                             float xRatio, float offsetY) const;

@@ -1,6 +1,7 @@
 #include "game/table/RummySortPanelController.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/SpriteField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/table/RummyHUDControlHelpers.h"
@@ -13,7 +14,9 @@ using namespace ControlHelpers;
 void RummySortPanelElement::DescribeFields(Engine::FieldTable<RummySortPanelElement>& t) {
     t.Field("layoutType", &RummySortPanelElement::_layoutType)
         .Field("sortButton", &RummySortPanelElement::sortButton)
-        .Field("sortLabelImage", &RummySortPanelElement::sortLabelImage);
+        .Field("sortLabelImage", &RummySortPanelElement::sortLabelImage)
+        .Field("sortSuitSprite", &RummySortPanelElement::sortSuitSprite)
+        .Field("sortRankSprite", &RummySortPanelElement::sortRankSprite);
 }
 
 void RummySortPanelController::DescribeFields(Engine::FieldTable<RummySortPanelController>& t) {

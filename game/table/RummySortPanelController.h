@@ -19,7 +19,9 @@ namespace Rummy::Table {
 
 class RummySortPanelElement : public RummyHUDControlElement {
 public:
-    // "layoutType" and the parts by object id: "sortButton", "sortLabelImage".
+    // "layoutType", the parts by object id: "sortButton", "sortLabelImage",
+    // and the label's two pictures (sprite fields): "sortSuitSprite" while
+    // sorting by suit, "sortRankSprite" while sorting by rank.
     static void DescribeFields(Engine::FieldTable<RummySortPanelElement>& t);
     Engine::Handle<Engine::UI::Button> sortButton;
     Engine::Handle<Engine::UI::Image> sortLabelImage;

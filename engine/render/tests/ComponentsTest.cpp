@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneDataError.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -11,7 +12,9 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteField.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -303,6 +306,67 @@ TEST(RenderComponents, SceneDocumentsAndResourceFiles) {
             const std::string what = e.what();
             EXPECT_EQ(what.rfind("broken.json", 0), 0u) << what;
             EXPECT_NE(what.find(c.expected), std::string::npos) << what;
+        }
+    }
+}
+
+// A component that keeps two pictures to show later.
+struct TwoFaces : Component {
+    std::optional<Sprite> front, back;
+    static void DescribeFields(FieldTable<TwoFaces>& t) {
+        t.Field("front", &TwoFaces::front).Field("back", &TwoFaces::back);
+    }
+};
+
+TEST(RenderComponents, SpriteFieldsReadPathsObjectsAndNull) {
+    Stage s;
+    s.world.Registry().Register<TwoFaces>("TwoFaces");
+    Texture picture(8, 4, "faces");
+    fs::create_directories(s.root / "pictures");
+    ASSERT_TRUE(picture.SavePng(s.root / "pictures" / "faces.png"));
+    s.world.LoadSceneFromText(R"({"objects": [{"name": "faces", "components": [{"type": "TwoFaces",
+        "front": "pictures/faces",
+        "back": {"texture": "pictures/faces.png", "rect": [4, 0, 4, 4], "pivot": [0, 1],
+                 "pixelsPerUnit": 2, "border": [1, 1, 1, 1]}}]}]})",
+                              "faces.json", SceneLoadMode::Additive);
+    TwoFaces* faces = s.world.FindComponent<TwoFaces>();
+    ASSERT_TRUE(faces && faces->front && faces->back);
+    EXPECT_EQ(faces->front->TextureRect(), Rect(0, 0, 8, 4));
+    EXPECT_EQ(faces->front->Pivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(faces->back->GetTexture(), faces->front->GetTexture());
+    EXPECT_EQ(faces->back->TextureRect(), Rect(4, 0, 4, 4));
+    EXPECT_EQ(faces->back->Pivot(), Vector2(0, 1));
+    EXPECT_EQ(faces->back->Size(), Vector2(2, 2));
+    EXPECT_EQ(faces->back->Border(), Vector4(1, 1, 1, 1));
+    // Clones keep the pictures.
+    Object& copy = s.world.Clone(faces->GetObject());
+    ASSERT_TRUE(copy.Find<TwoFaces>()->back);
+    EXPECT_EQ(copy.Find<TwoFaces>()->back->TextureRect(), Rect(4, 0, 4, 4));
+    s.world.DestroyNow(copy);
+    s.world.DestroyNow(faces->GetObject());
+    s.world.LoadSceneFromText(
+        R"({"objects": [{"name": "none", "components": [{"type": "TwoFaces", "front": null}]}]})",
+        "none.json", SceneLoadMode::Additive);
+    faces = s.world.FindComponent<TwoFaces>();
+    ASSERT_TRUE(faces);
+    EXPECT_FALSE(faces->front);
+
+    const char* broken[][2] = {
+        {R"("pictures/none")", "components/0/front"},
+        {R"({"rect": [0, 0, 1, 1]})", "components/0/front"},
+        {R"({"texture": "pictures/faces", "size": 3})", "components/0/front/size"},
+        {R"({"texture": "pictures/faces", "rect": "all"})", "components/0/front/rect"},
+        {"7", "components/0/front"},
+    };
+    for (const auto& [value, where] : broken) {
+        const std::string doc =
+            std::string(R"({"objects": [{"name": "x", "components": [{"type": "TwoFaces", "front": )") +
+            value + "}]}]}";
+        try {
+            s.world.LoadSceneFromText(doc, "broken.json", SceneLoadMode::Additive);
+            ADD_FAILURE() << value;
+        } catch (const SceneDataError& e) {
+            EXPECT_NE(std::string(e.what()).find(where), std::string::npos) << e.what();
         }
     }
 }

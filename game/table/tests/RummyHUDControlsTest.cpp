@@ -290,6 +290,22 @@ TEST_F(HudScreen, EveryControlHasAnElementPerOrientationFromItsTemplate) {
     }
 }
 
+TEST_F(HudScreen, TheSortButtonShowsTheSuitOrTheRankPictureOfTheSortingInUse) {
+    auto* sort = hud->sortPanel.Get();
+    ASSERT_FALSE(sort->embeddedLayouts.empty());
+    for (const bool bySuit : {true, false, true}) {
+        sort->SetSortButtonText(bySuit);
+        for (const auto& h : sort->embeddedLayouts) {
+            ASSERT_TRUE(h->sortSuitSprite && h->sortRankSprite);
+            EXPECT_NE(h->sortSuitSprite->GetTexture(), h->sortRankSprite->GetTexture());
+            const auto& shown = h->sortLabelImage->GetSprite();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->GetTexture(),
+                      (bySuit ? h->sortSuitSprite : h->sortRankSprite)->GetTexture());
+        }
+    }
+}
+
 class TabletHudScreen : public PlayScreen {
 protected:
     void SetUp() override {

@@ -599,3 +599,87 @@ TEST_F(HudScreen, TheHintLabelDrawsTheSuitsItsTextsName) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TableTest;
+
+// Corners of a UI rectangle as (left, bottom, right, top) in the HUD's units.
+Engine::Vector4 Span(Engine::Vector2 centre, Engine::Vector2 size) {
+    return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2,
+            centre.y + size.y / 2};
+}
+
+bool Overlap(Engine::Vector4 a, Engine::Vector4 b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+// A hint shown as the hint view shows it: the label's text, the banner
+// active and placed.
+Engine::UI::Label& ShowHint(Rummy::Table::RummyHUDManager& hud, Engine::World& world,
+                            const std::string& text) {
+    auto* banner = hud.hintBanner.Get();
+    auto& label = *banner->GetObject().FindChild("HintLabel")->Find<Engine::UI::Label>();
+    label.SetText(text);
+    banner->GetObject().SetActive(true);
+    hud.PositionHintBanner();
+    world.RunFrame(0.05);
+    return label;
+}
+
+TEST_F(HudScreen, AHintStaysInsideItsBannerBelowTheTopSeatsCardsAndSeat) {
+    const char* texts[] = {
+        "Take this card to complete a run of <sprite name=\"Clubs\">!",
+        "An opponent has one card left! Discard your highest card to lose fewer points.",
+        "You can't discard the card you just took from the discard pile."};
+    // The shipped layout, then one whose banner place over the pile reaches
+    // the top seat (as on the app's table, squeezed between its bars).
+    for (const float offsetY : {0.0f, 2.3f}) {
+        SCOPED_TRACE(offsetY);
+        if (offsetY > 0) {
+            std::string error;
+            auto set = Rummy::Table::RummyPlayfieldParameterSet::LoadFolder(AssetsFolder(), &error);
+            ASSERT_TRUE(set) << error;
+            set->phoneLandscape.hintBannerOffsetY = KVT::Playfield::KVTAspectRatioLerpedValue({{1.0f, offsetY}});
+            table->SetParameters(std::move(*set), false);
+            table->DoFirstUpdate();
+        }
+        Deal(4, 1, 11);
+        Frames(40);
+        Relayout();
+        const int top = 2;
+        ASSERT_EQ(hud->SeatPosition(top), Rummy::Controller::PlayerPosition::Top);
+        const auto* hand = table->handStack(top);
+        ASSERT_GT(hand->Count(), 0);
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            Engine::UI::Label& label = ShowHint(*hud, *world, text);
+            const auto& banner = *hud->hintBanner;
+            EXPECT_EQ(banner.AnchoredPosition(), hud->GetHintBannerPosition());
+            const auto area = Span(banner.AnchoredPosition(), banner.SizeDelta());
+            // Every line of the text lies within the banner, in the label's
+            // own units (the label fills the banner, centred on it).
+            const auto ink = label.TextBounds();
+            EXPECT_GT(label.LineCount(), 0);
+            EXPECT_GE(ink.x, -banner.SizeDelta().x / 2);
+            EXPECT_LE(ink.XMax(), banner.SizeDelta().x / 2);
+            EXPECT_GE(ink.y, -banner.SizeDelta().y / 2);
+            EXPECT_LE(ink.YMax(), banner.SizeDelta().y / 2);
+            // Neither the top seat's cards nor its seat lie under the banner.
+            for (int i = 0; i < hand->Count(); ++i) {
+                const Engine::Rect r = hand->Item(i)->GetHitRect();
+                const auto low = hud->ConvertFromPlayfieldToUISpace({r.x, r.y, 0});
+                const auto high = hud->ConvertFromPlayfieldToUISpace({r.XMax(), r.YMax(), 0});
+                EXPECT_FALSE(Overlap(area, {low.x, low.y, high.x, high.y})) << "card " << i;
+            }
+            EXPECT_FALSE(
+                Overlap(area, Span(SeatRect(top).AnchoredPosition(), SeatRect(top).SizeDelta())));
+            // Still above the discard pile.
+            const auto pile = hud->ConvertFromPlayfieldToUISpace(
+                table->discardStack()->GetTransform().Position());
+            EXPECT_GT(area.y, pile.y);
+        }
+    }
+}
+
+}  // namespace
