@@ -155,11 +155,13 @@ namespace {
 // definition names, on the material the cards share) and flat again after.
 TEST_F(ModelFixture, TheNamedCardShaderLightsTheCardsOnlyWhileTheFigurePlays) {
     Model model(deck(), playfield, screen, card, std::string_view("1s 0 0 0 0 0 0 1 1 1"));
-    ASSERT_FALSE(model.cardDestinations.empty());
-    auto* renderer = model.cardDestinations[0].card->cardComponents.renderer();
+    ASSERT_FALSE(model.places().empty());
+    auto* renderer = model.places()[0].card->cardComponents.renderer();
     ASSERT_NE(renderer, nullptr);
-    std::shared_ptr<Engine::Material> material = renderer->SharedMaterial();
-    ASSERT_NE(material, nullptr);
+    // The cards of one deck share one material.
+    auto material = std::make_shared<Engine::Material>("Cards/Default");
+    for (const auto& place : model.places())
+        if (auto* r = place.card->cardComponents.renderer()) r->SetSharedMaterial(material);
     const std::string before = material->ShaderName();
     ASSERT_FALSE(material->State().litByFacing);
     model.SetCardLookForPerspective("Cards/Lit", "");

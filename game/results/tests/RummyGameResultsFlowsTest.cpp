@@ -253,6 +253,7 @@ TEST(GameResultsFlows, TheLeaguesUIManagersTemplateBadgeCarriesThePoints) {
     ASSERT_NE(badge->badgeImage.Get(), nullptr);
     const Engine::Vector3 rest = object.GetTransform().Position();
     run.screen->leaguesPointsTallyBadge = badge;
+    object.SetAsFirstSibling();  // as when made before the screens opened
 
     auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
     ASSERT_NE(el, nullptr);
@@ -261,6 +262,8 @@ TEST(GameResultsFlows, TheLeaguesUIManagersTemplateBadgeCarriesThePoints) {
     el->nextButton->onClick.Invoke();
     EXPECT_TRUE(object.IsActiveSelf());
     EXPECT_TRUE(badge->isFlying());
+    EXPECT_EQ(object.SiblingIndex() + 1, object.Parent()->ChildCount())
+        << "drawn above the results screen, opened after the badge was made";
     EXPECT_EQ(badge->pointsLabel->GetText(), "-5");
     run.fx.Steps(60, 0.05f);
     EXPECT_EQ(run.finished, 1);
