@@ -84,13 +84,14 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
         if (i0 < 0 || i1 < 0 || i2 < 0 || static_cast<size_t>(i0) >= n ||
             static_cast<size_t>(i1) >= n || static_cast<size_t>(i2) >= n)
             continue;
-        const ViewVertex tri[3] = {scratch_[i0], scratch_[i1], scratch_[i2]};
+        ViewVertex tri[3] = {scratch_[i0], scratch_[i1], scratch_[i2]};
         int behind = 0, beyond = 0;
         for (const ViewVertex& v : tri) {
             behind += v.view.z < nearZ;
             beyond += v.view.z > farZ;
         }
         if (behind == 3 || beyond == 3) continue;
+        if (state.litByFacing) ShadeByFacing(tri);
         if (behind > 0) {
             EmitClipped(tri, cull);  // clipped against the near plane
             continue;
@@ -98,6 +99,12 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
         if (Culled(tri[0].ndc, tri[1].ndc, tri[2].ndc, cull)) continue;
         if (const int parts = Subdivisions(tri); parts > 1) {
             EmitSubdivided(tri, parts);
+            continue;
+        }
+        if (state.litByFacing) {
+            // Shaded per triangle: its corners are not shared with the
+            // neighbours, which may face another way.
+            for (const ViewVertex& v : tri) indices_.push_back(Emit(v));
             continue;
         }
         for (int i : {i0, i1, i2}) {
@@ -131,6 +138,24 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
         items_.push_back(item);
     }
     return true;
+}
+
+void DrawList::ShadeByFacing(ViewVertex* tri) const {
+    const Vector3 normal =
+        Vector3::Cross(tri[1].view - tri[0].view, tri[2].view - tri[0].view).Normalized();
+    // The camera looks along +z; in perspective each triangle is seen along
+    // the line from the eye to its centre.
+    Vector3 towards(0, 0, 1);
+    if (!camera_.Settings().orthographic) {
+        const Vector3 centre = (tri[0].view + tri[1].view + tri[2].view) * (1.0f / 3.0f);
+        if (centre.SqrMagnitude() > 0) towards = centre.Normalized();
+    }
+    const float facing = std::min(1.0f, std::fabs(Vector3::Dot(normal, towards)));
+    const float light = Material::kLitAmbient + (1.0f - Material::kLitAmbient) * facing;
+    for (int i = 0; i < 3; ++i) {
+        Color& c = tri[i].colour;
+        c = Color(c.r * light, c.g * light, c.b * light, c.a);
+    }
 }
 
 std::uint32_t DrawList::Emit(const ViewVertex& v) {

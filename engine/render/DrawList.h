@@ -81,6 +81,8 @@ private:
              std::span<const Vector4> uvs4, std::span<const Color> colours,
              std::span<const int> indices, const Matrix4x4& localToWorld, const Material& material,
              SortKey key, Color colour, CullMode cull);
+    // Darkens a triangle of a lit material by how far it turns from the camera.
+    void ShadeByFacing(ViewVertex* tri) const;
     void EmitClipped(const ViewVertex* tri, CullMode cull);
     int Subdivisions(const ViewVertex* tri) const;
     void EmitSubdivided(const ViewVertex* tri, int parts);

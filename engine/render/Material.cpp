@@ -85,6 +85,13 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
     return slot ? slot->scale : Vector2(1, 1);
 }
 
+bool Material::IsLitShader(std::string_view shaderName) {
+    const auto slash = shaderName.rfind('/');
+    const std::string_view last =
+        slash == std::string_view::npos ? shaderName : shaderName.substr(slash + 1);
+    return last == kLitShader;
+}
+
 const Material::DrawState& Material::State() const {
     if (!dirty_) return state_;
     DrawState s;
@@ -98,6 +105,7 @@ const Material::DrawState& Material::State() const {
     s.add = GetColor(kColorAdd, Color(0, 0, 0, 0));
     s.hasAdd = s.add.a > 0 && (s.add.r > 0 || s.add.g > 0 || s.add.b > 0);
     s.blend = blend_;
+    s.litByFacing = IsLitShader(shader_);
     state_ = s;
     dirty_ = false;
     return state_;

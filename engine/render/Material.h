@@ -10,6 +10,12 @@
 // plus the blend mode. Other properties are stored for game code and ignored
 // by drawing. Copying a material makes an independent instance.
 //
+// Shader names are free text; one built-in look is read from them: a name
+// whose last "/" part is "Lit" (for example "Cards/Lit") shades each triangle
+// by how squarely it faces the camera, so surfaces turned away in a
+// perspective view draw darker (a triangle seen edge-on keeps
+// kLitAmbient of its colour). Every other name draws unshaded.
+//
 // Loadable by resource path from a ".material" file (JSON):
 //   {"shader": "Cards/Default", "blend": "alpha" | "additive" | "opaque",
 //    "cull": "back" | "off" | "front",
@@ -37,6 +43,10 @@ public:
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kColorAdd = "_ColorAdd";
     static constexpr std::string_view kAlpha = "_Alpha";
+    static constexpr std::string_view kLitShader = "Lit";
+    static constexpr float kLitAmbient = 0.45f;
+    // The name's last "/" part is kLitShader.
+    static bool IsLitShader(std::string_view shaderName);
 
     explicit Material(std::string shaderName = "Default", std::string name = {});
     Material(const Material& other) = default;
@@ -89,6 +99,7 @@ public:
         Color add{0, 0, 0, 0};
         BlendMode blend = BlendMode::Alpha;
         bool hasAdd = false;
+        bool litByFacing = false;
     };
     const DrawState& State() const;
     // Rises on every change.

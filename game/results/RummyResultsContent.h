@@ -45,7 +45,7 @@ struct RummyResultsContent {
 // the tier's points badge, the special opponent of the match and the
 // rematch offer. All off without the leagues.
 struct RummyGameResultsLeagues {
-    bool awardsLeaguesPoints = false;  // a leagues deal (online play is dormant)
+    bool awardsLeaguesPoints = false;  // a leagues deal or an online game
     bool isLeaguesGame = false;
     bool isWorldCupGame = false;
     std::vector<std::string> placementPointsTexts;  // placements one to four

@@ -24,6 +24,7 @@ RummyResultsScreens::~RummyResultsScreens() = default;
 
 void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world) {
     host_ = std::make_unique<RummyResultsScreenHost>(ui, world);
+    leaguesUI_ = std::make_unique<TBXLeaguesUIManager>(ui, world);
 }
 
 void RummyResultsScreens::PlayScoringPresentation(std::function<void()> onComplete) {
@@ -101,15 +102,17 @@ void RummyResultsScreens::ShowRoundResults() {
 
 namespace {
 
-// The leagues' part of the game results, when the leagues are on.
-RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame) {
+// The leagues' part of the game results, when the leagues are on; the deal
+// awards leagues points when it supports them (a leagues deal or an online
+// game).
+RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame, bool supportsLeaguesPoints) {
     using TBX::Leagues::TBXLeaguesManager;
     RummyGameResultsLeagues out;
     out.isWorldCupGame = isWorldCupGame;
     if (!TBXLeaguesManager::IsLeaguesEnabled()) return out;
     const TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
     out.isLeaguesGame = leagues.IsCurrentDealLeaguesGame();
-    out.awardsLeaguesPoints = out.isLeaguesGame;
+    out.awardsLeaguesPoints = supportsLeaguesPoints;
     for (int placement = 0; placement < 4; ++placement)
         out.placementPointsTexts.push_back(
             LeaguesPointsText(leagues.GetPointsForGameResultPlacement(placement)));
@@ -145,7 +148,8 @@ void RummyResultsScreens::ShowGameResults() {
     content_.endingKey.clear();
     gameContent_ = BuildGameResults(Seats(), state ? state->currentRoundIndex : 0,
                                     score ? score->pointThreshold : 0);
-    gameContent_.leagues = LeaguesPart(score && score->isWorldCupGame);
+    gameContent_.leagues =
+        LeaguesPart(score && score->isWorldCupGame, game_.DoesCurrentDealSupportLeaguesPoints());
     // The person's points: those of the person's placement among the
     // players ranked by their totals.
     if (gameContent_.leagues.awardsLeaguesPoints)
@@ -181,6 +185,10 @@ void RummyResultsScreens::ShowGameResults() {
             if (auto* l = TBX::Leagues::TBXLeaguesManager::instance()) l->StartGame();
         });
     };
+    // A game awarding leagues points flies them off on the leagues' tally badge.
+    host_->leaguesPointsTallyBadge = gameContent_.leagues.awardsLeaguesPoints && leaguesUI_
+                                         ? leaguesUI_->leaguesPointsTallyBadge()
+                                         : nullptr;
     host_->ShowGameResults(gameContent_, std::move(actions));
 }
 

@@ -13,6 +13,7 @@
 #include "game/results/RummyResultsScreenHost.h"
 #include "game/results/RummyRoundResultsTiming.h"
 #include "game/results/RummyScoringLayoutController.h"
+#include "game/results/TBXLeaguesUIManager.h"
 
 namespace Rummy::Controller {
 class RummyGameLogic;
@@ -41,6 +42,9 @@ public:
     // code.
     void AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);
     RummyResultsScreenHost* screenHost() const { return host_.get(); }
+    // The leagues screens' part the game results use (its points tally
+    // badge); made with the screens.
+    TBXLeaguesUIManager* leaguesUIManager() const { return leaguesUI_.get(); }
     // Gives the UI manager the banner views of these screens for its
     // victory steps (after AttachScreens).
     void ProvideVictoryViews(KVT::UI::KVTUIManager& ui);
@@ -96,6 +100,7 @@ private:
     RummyResultsContent content_;
     RummyGameResultsContent gameContent_;
     std::unique_ptr<RummyResultsScreenHost> host_;
+    std::unique_ptr<TBXLeaguesUIManager> leaguesUI_;
     std::vector<RummyCountUpStep> countUp_;
     bool alreadyPressedNextButton_ = false;
     int scoringPresentations_ = 0;

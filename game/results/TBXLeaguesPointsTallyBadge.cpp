@@ -41,6 +41,8 @@ void TBXLeaguesPointsTallyBadge::InitiateBadgeTransitionWithOriginImage(
     const Engine::Vector3 to = rest_;
     transform.SetPosition(from);
     transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+    // Above the screen it starts from, which was opened after the badge was made.
+    GetObject().SetAsLastSibling();
     GetObject().SetActive(true);
     const float grow = std::max(0.0f, initialScaleAnimationTime);
     const float fly = std::max(0.0f, flightDuration);

@@ -138,6 +138,43 @@ TEST(DrawList, BuiltInEffects) {
     }
 }
 
+// A shader named "Lit" (as the last part of its name) shades each triangle by
+// how squarely it faces the camera; any other shader draws the colour as is.
+TEST(DrawList, ALitShaderDarkensSurfacesTurnedFromTheCamera) {
+    struct Case {
+        const char* shader;
+        float turnDegrees;
+        int expected;  // each channel of the white quad's centre
+    };
+    const Case cases[] = {
+        {"Cards/Lit", 0, 255},
+        {"Cards/Lit", 60, 185},  // (0.45 + 0.55 * cos 60) of white
+        {"Lit", 60, 185},
+        {"Cards/Lit", 80, 139},  // nearly edge-on: close to the 0.45 ambient
+        {"Cards/Default", 60, 255},
+        {"Cards/Unlit", 60, 255},
+        {"Lit/Cards", 60, 255},
+    };
+    for (const Case& c : cases) {
+        Frame f;
+        Mesh quad = Mesh::Quad(32, 16);
+        Material m(c.shader);
+        m.SetCull(CullMode::Off);
+        f.list.AddMesh(quad,
+                       Matrix4x4::TRS({}, Quaternion::AngleAxis(c.turnDegrees, {0, 1, 0}), {1, 1, 1}),
+                       m, {});
+        f.Draw();
+        const Color32 got = f.At(32, 16);
+        EXPECT_NEAR(got.r, c.expected, 3) << c.shader << " at " << c.turnDegrees;
+        EXPECT_NEAR(got.g, c.expected, 3) << c.shader << " at " << c.turnDegrees;
+    }
+    // Renaming the shader of a material in use changes how it draws.
+    Material m("Cards/Default");
+    EXPECT_FALSE(m.State().litByFacing);
+    m.SetShaderName("Cards/Lit");
+    EXPECT_TRUE(m.State().litByFacing);
+}
+
 TEST(DrawList, SortsByLayerThenOrderThenFartherFirst) {
     Mesh quad = Mesh::Quad(8, 8);
     Material red, blue, green;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/base/tests/WinningAnimationsTestSupport.h"
 #include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
 #include "game/base/winning/animations/KVTWinningAnimationModel3DParser.h"
@@ -143,6 +145,34 @@ TEST_F(ModelFixture, TheCodedFiguresPlaceTheirCards) {
         hidden += inside.Project(i).scale.x == 0.0f;
     EXPECT_GT(hidden, 10);
     EXPECT_LT(hidden, 42);
+}
+
+}  // namespace
+
+namespace {
+
+// The figure's cards draw lit by their facing while it plays (the shader the
+// definition names, on the material the cards share) and flat again after.
+TEST_F(ModelFixture, TheNamedCardShaderLightsTheCardsOnlyWhileTheFigurePlays) {
+    Model model(deck(), playfield, screen, card, std::string_view("1s 0 0 0 0 0 0 1 1 1"));
+    ASSERT_FALSE(model.places().empty());
+    auto* renderer = model.places()[0].card->cardComponents.renderer();
+    ASSERT_NE(renderer, nullptr);
+    // The cards of one deck share one material.
+    auto material = std::make_shared<Engine::Material>("Cards/Default");
+    for (const auto& place : model.places())
+        if (auto* r = place.card->cardComponents.renderer()) r->SetSharedMaterial(material);
+    const std::string before = material->ShaderName();
+    ASSERT_FALSE(material->State().litByFacing);
+    model.SetCardLookForPerspective("Cards/Lit", "");
+    int completions = 0;
+    model.StartSequence([&] { ++completions; });
+    EXPECT_EQ(material->ShaderName(), "Cards/Lit");
+    EXPECT_TRUE(material->State().litByFacing);
+    RunToEnd(model, completions);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(material->ShaderName(), before);
+    EXPECT_FALSE(material->State().litByFacing);
 }
 
 }  // namespace

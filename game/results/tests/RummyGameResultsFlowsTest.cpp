@@ -11,11 +11,13 @@
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
 #include "game/results/RummyResultsSound.h"
 #include "game/results/TBXLeaguesPointsTallyBadge.h"
+#include "game/results/TBXLeaguesUIManager.h"
 #include "game/results/tests/ResultsRenderSupport.h"
 
 namespace ResultsTest {
@@ -141,6 +143,27 @@ TEST(GameResultsFlows, AWonOnlineGameShowsTheOnlineTrophy) {
     }
 }
 
+// A lost game's silver trophy is drawn with the templates' plain lost-trophy
+// material; a won game's keeps the default one.
+TEST(GameResultsFlows, ALostGamesTrophyTakesTheLostTrophyMaterial) {
+    for (const bool won : {true, false}) {
+        FlowRun run(won ? kWon : kLost, {});
+        ASSERT_NE(run.screen, nullptr);
+        auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
+        ASSERT_NE(el, nullptr);
+        const auto& material = el->pageTwoTrophyImage->GetMaterial();
+        if (won) {
+            EXPECT_EQ(material, nullptr);
+            continue;
+        }
+        ASSERT_NE(material, nullptr) << "the lost-trophy material did not load";
+        EXPECT_EQ(material.get(), el->pageTwoTrophyDefaultFastMaterial.get());
+        EXPECT_EQ(material->ShaderName(), "UI/Default_Fast");
+        EXPECT_LT(material->MainColor().r, 1.0f) << "duller than the won trophy";
+        EXPECT_EQ(el->pageTwoTrophyImage->GetColor().r, el->secondPlaceTrophy.r);
+    }
+}
+
 TEST(GameResultsFlows, ABeatenSpecialOpponentsBarFillsFromBeforeTheWin) {
     FlowRun run(kWon, SpecialOpponent(true));
     ASSERT_NE(run.screen, nullptr);
@@ -207,6 +230,44 @@ TEST(GameResultsFlows, NextAfterALeaguesGameFliesTheTallyBadgeThenFinishes) {
     EXPECT_FALSE(badge.isFlying());
     EXPECT_FALSE(object.IsActiveSelf()) << "the badge hides when it lands";
     EXPECT_NEAR(object.GetTransform().Position().x, rest.x, 1e-3f);
+    EXPECT_NEAR(object.GetTransform().Position().y, rest.y, 1e-3f);
+}
+
+// The leagues UI manager makes one hidden badge from its template under the
+// UI root, gives the same one again, and a game awarding leagues points
+// flies it from the person's badge with the points change.
+TEST(GameResultsFlows, TheLeaguesUIManagersTemplateBadgeCarriesThePoints) {
+    RummyGameResultsLeagues leagues = SpecialOpponent(true);
+    leagues.specialOpponentSeat = -1;
+    leagues.humanPointsChange = -5;
+    FlowRun run(kLost, leagues);
+    ASSERT_NE(run.screen, nullptr);
+    TBXLeaguesUIManager manager(*run.fx.ui, run.fx.world);
+    TBXLeaguesPointsTallyBadge* badge = manager.leaguesPointsTallyBadge();
+    ASSERT_NE(badge, nullptr) << "the badge's template is missing";
+    EXPECT_EQ(manager.leaguesPointsTallyBadge(), badge) << "one badge";
+    Engine::Object& object = badge->GetObject();
+    EXPECT_FALSE(object.IsActiveSelf()) << "made hidden";
+    EXPECT_EQ(object.Parent(), &run.fx.ui->GetUIRootCanvas()->GetObject());
+    ASSERT_NE(badge->pointsLabel.Get(), nullptr);
+    ASSERT_NE(badge->badgeImage.Get(), nullptr);
+    const Engine::Vector3 rest = object.GetTransform().Position();
+    run.screen->leaguesPointsTallyBadge = badge;
+    object.SetAsFirstSibling();  // as when made before the screens opened
+
+    auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
+    ASSERT_NE(el, nullptr);
+    EXPECT_EQ(el->LeaguesPointsBadgeToAnimate(), el->pageTwoBoxes[1]->leaguesPointsBadge.Get())
+        << "the person came second";
+    el->nextButton->onClick.Invoke();
+    EXPECT_TRUE(object.IsActiveSelf());
+    EXPECT_TRUE(badge->isFlying());
+    EXPECT_EQ(object.SiblingIndex() + 1, object.Parent()->ChildCount())
+        << "drawn above the results screen, opened after the badge was made";
+    EXPECT_EQ(badge->pointsLabel->GetText(), "-5");
+    run.fx.Steps(60, 0.05f);
+    EXPECT_EQ(run.finished, 1);
+    EXPECT_FALSE(object.IsActiveSelf()) << "the badge hides when it lands";
     EXPECT_NEAR(object.GetTransform().Position().y, rest.y, 1e-3f);
 }
 

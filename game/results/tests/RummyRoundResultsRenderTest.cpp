@@ -107,6 +107,9 @@ TEST_P(RoundResultsRender, BoxesInTotalOrderWithTheCountedPoints) {
     const auto ac = fx.Pixel(int(arrow.x + arrow.width / 2), int(arrow.y + arrow.height / 2));
     EXPECT_GT(ac.r, 240);
     EXPECT_LT(ac.b, 40);
+    // It is an arrow picture, not a filled box: its corners show the panel.
+    const auto corner = fx.Pixel(int(arrow.x + 2), int(arrow.y + 2));
+    EXPECT_LT(corner.r, 120) << "the arrow's corner is drawn";
     EXPECT_TRUE(fx.ShowsText(*el->headerLabel, "Round 3 Results"));
     EXPECT_TRUE(fx.ShowsText(*el->endingLabel, "First to 250 wins!"));
 }
