@@ -10,6 +10,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "foundations/time/KVTDateTime.h"
 #include "game/results/KVTDailyStreakNoAdsTimer.h"
 #include "game/results/KVTResultsController.h"
 #include "game/results/tests/ResultsRenderSupport.h"
@@ -266,6 +267,12 @@ TEST_F(ResultsScreen, LeaderboardBadgeBrainTrainingAndTheCountdown) {
         EXPECT_EQ(e.resultIcons[i]->IsActiveSelf(), i == 7);
     EXPECT_TRUE(e.allSubheadersContainer->IsActiveSelf());
 
+    // The countdown reads the clock; half a second past a whole second, two
+    // short frames stay within the same whole second on any run.
+    KVT::Common::KVTDateTime::SetUtcSourceForTests([] {
+        return KVT::System::DateTime(2026, 3, 2, 9, 30, 0, KVT::System::DateTimeKind::Utc)
+            .AddMilliseconds(500);
+    });
     fx.ui->ShowView(screen);
     screen->DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
     const std::string first = screen->timeLeftText();
@@ -274,6 +281,7 @@ TEST_F(ResultsScreen, LeaderboardBadgeBrainTrainingAndTheCountdown) {
     EXPECT_EQ(screen->timeLeftText(), first) << "the same whole second";
     EXPECT_GT(screen->approxSecondsToRefreshTime, 0.0f);
     EXPECT_LE(screen->approxSecondsToRefreshTime, 86400.0f);
+    KVT::Common::KVTDateTime::SetUtcSourceForTests({});
 }
 
 // Without the puzzle feature's managers the countdown stays hidden; the
