@@ -7,6 +7,7 @@
 #include "content/localization/LocalizationTypes.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/controller/RummyGameLogic.h"
@@ -62,6 +63,26 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     // The toolbar Play button's badge follows the UI manager's rule.
     s.refreshPlayMenuBadges = [&shell] { shell.ui().RefreshPlayMenuBadges(); };
     s.shouldBadgePlayMenu = [&shell] { return shell.ui().ShouldBadgePlayMenu(); };
+    // Online play, while an online manager offers it: its button, the
+    // ticket's badge (acknowledged once the menu showed it), the button's
+    // icon and the start of an online game.
+    using TBX::Online::TBXOnlineGameManager;
+    s.isOnlinePlayEnabled = [] { return TBXOnlineGameManager::IsOnlineEnabled(); };
+    s.onlineWantsTicketBadge = [] {
+        const auto* online = TBXOnlineGameManager::instance();
+        return online && online->shouldBadgeForTicket;
+    };
+    s.acknowledgeOnlineTicketBadge = [] {
+        if (auto* online = TBXOnlineGameManager::instance()) online->AcknowledgeTicketBadge();
+    };
+    s.onlineUsesInterstitials = [] {
+        const auto* online = TBXOnlineGameManager::instance();
+        return online && online->UsesInterstitialsInPlaceOfRewardedAds();
+    };
+    s.startOnlineGame = [](std::string_view location) {
+        if (auto* online = TBXOnlineGameManager::instance())
+            online->OnPlayerInitiatesOnlineGameThroughUI(std::string(location));
+    };
     s.removePlayButtonBadge = [&shell] {
         if (auto* toolbar = shell.ui().toolBar) toolbar->RemoveBadgeFromPlayButton();
     };

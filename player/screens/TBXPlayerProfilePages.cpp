@@ -68,6 +68,7 @@ void TBXPlayerProfilePages::ReloadProgressionData() {
 
 void TBXPlayerProfilePages::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
     if (auto* controller = page.Get()) controller->HandleScreenSizeChanged(layout);
+    if (auto* controller = customizationsPage.Get()) controller->HandleScreenSizeChanged(layout);
 }
 
 }  // namespace TBX::Profile

@@ -53,6 +53,8 @@ public:
     }
     // Every layout's XP bar reads its figures again.
     void ReloadProgressionData();
+    // The profile page and the customizations page, each while it exists,
+    // re-lay themselves for the layout.
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout);
     bool WasOpenedFromSettingsMenu() const { return playerProfileWasOpenedFromSettingsMenu; }
 

@@ -538,5 +538,58 @@ INSTANTIATE_TEST_SUITE_P(Phones, CustomizationsRender,
                                            Phone{"portrait", 720, 1280}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The profile pages pass a turn of the screen on to the open customizations
+// page as well as to the profile page: each shows the turned layout (the
+// customizations page with its picture tiles), and after the turn back each
+// is drawn where its own layout puts it.
+TEST(CustomizationsPage, TheProfilePagesTurnBothOpenPages) {
+    using L = KVT::UI::KVTLayout;
+    struct Case {
+        const char* name;
+        int width, height;
+        L::LayoutOrientations own, turned;
+    };
+    for (const Case c : {Case{"landscape", 1280, 720, L::LayoutOrientations::Landscape,
+                              L::LayoutOrientations::Portrait},
+                         Case{"portrait", 720, 1280, L::LayoutOrientations::Portrait,
+                              L::LayoutOrientations::Landscape}}) {
+        SCOPED_TRACE(c.name);
+        CustomizationsFixture fx(c.width, c.height);
+        auto turn = [&fx](L::LayoutOrientations orientation) {
+            L layout = fx.ui->currentLayout();
+            layout.orientation = orientation;
+            fx.pages->HandleScreenSizeChanged(layout);
+        };
+        auto* profile = fx.pages->ShowPlayerProfilePage("", {}, false, false);
+        ASSERT_NE(profile, nullptr);
+        fx.Steps(20);
+        for (const auto orientation : {c.turned, c.own}) {
+            turn(orientation);
+            EXPECT_EQ(profile->currentlyDisplayedElement->layoutType().orientation, orientation);
+        }
+        fx.Render(std::string("profile_turned_back_") + c.name);
+        EXPECT_GT(fx.FindColour(PANEL.r, PANEL.g, PANEL.b).count, 0);
+
+        auto* page = fx.Open(Options::OfflineAvatars);
+        ASSERT_NE(page, nullptr);
+        fx.Steps(20);
+        for (const auto orientation : {c.turned, c.own}) {
+            turn(orientation);
+            auto& shown = CustomizationsFixture::Shown(*page);
+            EXPECT_EQ(shown.layoutType().orientation, orientation);
+            EXPECT_TRUE(shown.GetObject().IsActiveSelf());
+            ASSERT_NE(shown.offlineAvatarsPageEmbeddedController.Get(), nullptr);
+            EXPECT_EQ(shown.offlineAvatarsPageEmbeddedController->Tiles().size(), 5u);
+        }
+        fx.Steps(5);
+        fx.Render(std::string("customizations_turned_back_") + c.name);
+        const auto panel = fx.FindColour(PANEL.r, PANEL.g, PANEL.b);
+        ASSERT_GT(panel.count, 0);
+        EXPECT_NEAR((panel.x0 + panel.x1) / 2.0, c.width / 2.0, 3);
+        for (std::uint8_t id = 10; id <= 14; ++id)
+            EXPECT_GT(fx.FindColour(id * 10, 200, 90).count, 100) << int(id);
+    }
+}
+
 }  // namespace
 }  // namespace PlayerScreensTest

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
@@ -108,6 +109,11 @@ void KVTUIManager::HandleScreenResize() {
         timedEventToolbar->HandleScreenSizeChanged(layout);
         PositionTimedEventToolbar();
     }
+    // The weekly event's button and its saga map follow the layout too; the
+    // map also while it is kept off the stack (the base re-lays shown views
+    // only, and a second pass over a shown one changes nothing).
+    if (auto* button = weeklyEventsPlayfieldButton.Get()) button->HandleScreenSizeChanged(layout);
+    if (auto* map = sagaMapController.Get()) map->HandleScreenSizeChanged(layout);
     UpdatePlayfieldBannerAdSpace();
     if (CurrentGameStateAllowsPlayfieldBannerAds()) {
         TryToShowPlayfieldBannerAd();
@@ -282,7 +288,12 @@ bool KVTUIManager::IsScreenPointBlockedByUI(Engine::Vector2 screenPoint) const {
 }
 
 float KVTUIManager::GetBottomBarHeight() const {
-    return toolBar ? toolBar->GetHeight() : 0.0f;
+    float height = toolBar ? toolBar->GetHeight() : 0.0f;
+    // The weekly event's button, while it shows, stands on the toolbar.
+    if (Common::KVTWeeklyEventsManager::IsFeatureAvailable())
+        if (const auto* button = weeklyEventsPlayfieldButton.Get(); button && button->IsVisible())
+            height += button->GetHeightAboveToolbar();
+    return height;
 }
 
 float KVTUIManager::GetMiniBottomBarHeight() const {

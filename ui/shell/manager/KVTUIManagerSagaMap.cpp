@@ -305,6 +305,7 @@ void KVTUIManager::CreateWeeklyEventsPlayfieldButton() {
     position.z = 0;
     object->GetTransform().SetLocalPosition(position);
     button->SetOnPressed([this] { ShowWeeklyEventsPopup(); });
+    button->HandleScreenSizeChanged(currentLayout());
     button->SetVisible(true);
 }
 

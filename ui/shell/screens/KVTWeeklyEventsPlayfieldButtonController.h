@@ -2,11 +2,15 @@
 // The weekly event's button on the playfield: a tap opens the event's saga
 // map. It lives beside the table, not on the view stack.
 //
-// Data fields: "button" (Button id).
+// Data fields: "button" (Button id), "heightReference" (RectTransform id,
+// optional: the rectangle whose height counts as the button's height where
+// it stands on the toolbar).
 #include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace KVT::UI {
 
@@ -14,6 +18,7 @@ class KVTWeeklyEventsPlayfieldButtonController : public Engine::Component {
 public:
     static void DescribeFields(Engine::FieldTable<KVTWeeklyEventsPlayfieldButtonController>& t) {
         t.Field("button", &KVTWeeklyEventsPlayfieldButtonController::button);
+        t.Field("heightReference", &KVTWeeklyEventsPlayfieldButtonController::heightReference);
     }
 
     // Replaces the earlier action.
@@ -26,7 +31,24 @@ public:
     void SetVisible(bool visible) { GetObject().SetActive(visible); }
     bool IsVisible() const { return GetObject().IsActiveSelf(); }
 
+    // The UI manager passes every new layout on; the button's height above
+    // the toolbar follows it.
+    void HandleScreenSizeChanged(const KVTLayout& layout) { currentLayout_ = layout; }
+    // How far the button rises above the toolbar, in canvas units: only in
+    // portrait, where the button stands on the toolbar, the height reference's
+    // height times its vertical scale; 0 in landscape or without a reference.
+    float GetHeightAboveToolbar() const {
+        if (currentLayout_.orientation != KVTLayout::LayoutOrientations::Portrait) return 0.0f;
+        const Engine::UI::RectTransform* reference = heightReference.Get();
+        if (!reference) return 0.0f;
+        return reference->Size().y * reference->GetObject().GetTransform().LocalScale().y;
+    }
+
     Engine::Handle<Engine::UI::Button> button;
+    Engine::Handle<Engine::UI::RectTransform> heightReference;
+
+private:
+    KVTLayout currentLayout_;
 };
 
 }  // namespace KVT::UI

@@ -177,4 +177,39 @@ TEST(SagaMapPlayfieldButton, OnlyWithTheEventsAndItsTapOpensTheMap) {
     EXPECT_NE(t.fx.shell->sagaMapController.Get(), nullptr);
 }
 
+// Standing on the toolbar in portrait, the shown button adds its height
+// reference's height to the bottom bar; a turn to landscape takes it off and
+// the open map follows the turn.
+TEST(SagaMapPlayfieldButton, ItsHeightJoinsTheBottomBarInPortraitAndTheMapFollowsTurns) {
+    using L = KVTLayout;
+    SagaMapWorld t;
+    RummyUIManager& shell = *t.fx.shell;
+    shell.CreateWeeklyEventsPlayfieldButton();
+    KVTWeeklyEventsPlayfieldButtonController* button = shell.weeklyEventsPlayfieldButton.Get();
+    ASSERT_NE(button, nullptr);
+    const float toolbar = t.fx.toolbar().GetHeight();
+    EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar) << "no height reference";
+    auto* reference = button->GetObject().Find<Engine::UI::RectTransform>();
+    button->heightReference = reference;
+    reference->GetObject().GetTransform().SetLocalScale({1.0f, 0.5f, 1.0f});
+    EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar + 90.0f) << "180 high at half scale";
+    button->SetVisible(false);
+    EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar) << "a hidden button takes no room";
+    button->SetVisible(true);
+
+    KVTSagaMapScreenController* map = shell.ShowWeeklyEventSagaMap(false);
+    ASSERT_NE(map, nullptr);
+    t.fx.Settle();
+    t.fx.world.GetScreen().SetSize(1920, 1080);
+    t.fx.Step();
+    EXPECT_EQ(shell.currentLayout().orientation, L::LayoutOrientations::Landscape);
+    EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), t.fx.toolbar().GetHeight());
+    ASSERT_NE(map->currentlyDisplayedElement, nullptr);
+    EXPECT_TRUE(L::IsMatch(map->currentlyDisplayedElement->layoutType().orientation,
+                           L::LayoutOrientations::Landscape));
+    t.fx.world.GetScreen().SetSize(1080, 1920);
+    t.fx.Step();
+    EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), t.fx.toolbar().GetHeight() + 90.0f);
+}
+
 }  // namespace

@@ -53,6 +53,9 @@ public:
     bool showedFTUEPrompt = false;
     // The play menu's online ticket carries a badge.
     bool shouldBadgeForTicket = false;
+    // The play menu showed the ticket's badge: it is not shown again until
+    // the next ticket.
+    void AcknowledgeTicketBadge() { shouldBadgeForTicket = false; }
     // A new ticket was dispensed (raised after the ticket badge is set); the
     // card-game UI manager badges the toolbar's Play button on it.
     KVT::Common::KVTEvent<> onNewTicketDispensed;
