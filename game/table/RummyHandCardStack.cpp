@@ -184,7 +184,7 @@ void RummyHandCardStack::ApplyManualReorderingHandChange(KVTCard& card, int clos
                     state->hasMovedAroundCardsPostSortThisRound = true;
         }
         // The model's manual order follows, and with it the hand's melds.
-        UpdateHandOrder(false, false);
+        UpdateHandOrder(false, false, true);
     }
     AnimateHandScrunching(true, isPreviewingChange ? &card : nullptr, nullptr);
 }
@@ -225,14 +225,20 @@ Engine::Rect RummyHandCardStack::GetFanRect() const {
 
 void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
                                          bool preventVisualUpdates) {
+    UpdateHandOrder(preventUpdatingHandModel, preventVisualUpdates, false);
+}
+
+void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates,
+                                         bool offerShownOrder) {
     // A change of the hand brings its melds back as the model has them.
     if (!preventUpdatingHandModel) viewDeadwood_.clear();
     if (handModel_ == nullptr || !handModel_->sortingOverrideEnabled()) return;
     const Model::RummyCardList* ordered = handModel_->TryGetOrderedHand();
     const std::optional<Model::RummyCardList> previous =
         ordered ? std::optional<Model::RummyCardList>(*ordered) : std::nullopt;
-    Model::RummyModelStackHand* writable =
-        preventUpdatingHandModel ? nullptr : ModelHandTakingTheShownOrder();
+    Model::RummyModelStackHand* writable = offerShownOrder && !preventUpdatingHandModel
+                                               ? ModelHandTakingTheShownOrder()
+                                               : nullptr;
     const Model::RummyCardList shown = writable ? GetAllRummyCards() : Model::RummyCardList();
     if (writable && ordered &&
         std::equal(shown.begin(), shown.end(), ordered->begin(), ordered->end())) {
@@ -262,7 +268,10 @@ void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
 Model::RummyModelStackHand* RummyHandCardStack::ModelHandTakingTheShownOrder() const {
     if (!IsInManualSortMode() || playfield == nullptr) return nullptr;
     const Controller::RummyGameLogic* logic = playfield->gameLogic();
-    if (logic == nullptr || logic->IsHoldingHumanHandModelOrder() || logic->isUndoRunning)
+    // Never while a deal or an undo rebuilds the hand: a deal replayed on
+    // resume must come to the state it was saved in.
+    if (logic == nullptr || logic->IsHoldingHumanHandModelOrder() || logic->isUndoRunning ||
+        logic->gameState() == KVT::Common::KVTGameLogic::State::Dealing)
         return nullptr;
     // Only while the table shows exactly the model hand's cards: between a
     // model move and the table's reload of it the two differ, and the

@@ -45,10 +45,10 @@ public:
     void ClearCardList() override;
     int SortHand(bool sortOnlyMelds, bool sortBotHands, bool countNumCardsChangedPlaces,
                  bool ignoreMeldedCards) override;
-    // In manual sort mode: the order shown is offered to the model hand
-    // (unless preventUpdatingHandModel), which keeps it or, refusing it,
-    // starts afresh from its cards; the view then shows the model's order.
-    // Offered only while the table holds exactly the model hand's cards.
+    // In manual sort mode the hand shows the model's manual order (with the
+    // person's arrangement on top); the meld changes are reported unless
+    // visual updates are held back. The model's order changes only by the
+    // controller's sorts and by the person's committed rearrangements.
     void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) override;
     Model::RummyCardList GetAllRummyCards() const override;
     // A new arrangement chosen for the hand (the Hint button's re-sort): it
@@ -230,6 +230,12 @@ private:
     // The person's manually ordered model hand, when it may take the order
     // the table shows now; none otherwise.
     Model::RummyModelStackHand* ModelHandTakingTheShownOrder() const;
+    // With offerShownOrder, the order shown is offered to the model hand
+    // first, which keeps it or, refusing it, starts afresh from its cards
+    // (the hand then shows the model's order at once). Offered only while
+    // the table holds exactly the model hand's cards, outside deals and undos.
+    void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates,
+                         bool offerShownOrder);
     void StopRaiseLowerTweens();
     void DropFinishedEnteringTweens();
 

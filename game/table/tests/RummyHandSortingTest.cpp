@@ -171,18 +171,20 @@ TEST_F(HandSorting, AReorderedHandGivesTheModelItsOrderAndTheMeldsFoundInIt) {
     EXPECT_EQ(logic->totalMovesMade(), moves) << "an arrangement is no move";
 }
 
-TEST_F(HandSorting, AnOrderOfferedWhileTheTableIsBehindTheModelKeepsThePersonsOrder) {
+TEST_F(HandSorting, AReorderWhileTheTableIsBehindTheModelKeepsThePersonsOrder) {
     gm.settings.autoHandSortingSetting = Setting::None;
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());
     GiveThePerson(kHand);
     logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
     auto& model = logic->activeGameModel().currentRound()->hands[0];
-    // The model has let a card go that the table still shows.
+    // The model has let a card go that the table still shows: the model
+    // would refuse the shown order and start its own afresh.
     model.RemoveCard(Card(9, D), false);
     const auto before = Texts(*model.TryGetOrderedHand());
     ASSERT_NE(before, Texts(model.allCards)) << "the arranged order differs from the dealt one";
-    table->handStack(0)->UpdateHandOrder(false, false);
+    auto* hand = table->handStack(0);
+    hand->ApplyManualReorderingHandChange(*table->GetCardObject(Card(2, C)), 5, false);
     EXPECT_EQ(Texts(*model.TryGetOrderedHand()), before);
 }
 
