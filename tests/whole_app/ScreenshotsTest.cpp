@@ -167,16 +167,18 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
         return more;
     };
     auto runs = Run({{"two", with({"--players", "2", "--target-score", "40", "--shot-at",
-                                   shotAt("dealt"), "--shot-at", shotAt("last-card"),
-                                   "--shot-at", shotAt("game-results")})},
+                                   shotAt("dealt"), "--shot-at", shotAt("game-results")})},
                      {"round", with({"--players", "2", "--target-score", "500", "--frames",
                                      "6000", "--shot-at", shotAt("round-results")})},
                      {"four", with({"--players", "4", "--frames", "6000", "--shot-at",
-                                    shotAt("late")})}});
-    ASSERT_EQ(runs.size(), 3u);
-    const Layouts &two = runs[0], &round = runs[1], &four = runs[2];
+                                    shotAt("late")})},
+                     // A longer game, in which the person comes down to one card.
+                     {"last", with({"--players", "2", "--frames", "20000", "--shot-at",
+                                    shotAt("last-card")})}});
+    ASSERT_EQ(runs.size(), 4u);
+    const Layouts &two = runs[0], &round = runs[1], &four = runs[2], &last = runs[3];
     for (const auto& [event, layouts] : {std::pair{"dealt", &two},
-                                         {"last-card", &two},
+                                         {"last-card", &last},
                                          {"game-results", &two},
                                          {"round-results", &round},
                                          {"late", &four}}) {
