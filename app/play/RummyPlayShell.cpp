@@ -20,8 +20,8 @@
 #include "ui/framework/KVTUIFrameworkTypes.h"
 #include "ui/shell/screens/KVTShellScreensTypes.h"
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
-#include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
+#include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
 namespace Rummy::App {

@@ -514,10 +514,6 @@ void RummyInputManager::CancelTouchingCardGroup() {
         for (KVTCard* card : group->cards)
             if (card) ReturnCardToSourceStack(*card, card->myStack.Get(), false);
     }
-    // A reorder previewed when the touch was cancelled is not the person's:
-    // the hand goes back to its order before the drag.
-    if (RummyHandCardStack* hand = PersonHand(); hand && !orderBeforeDrag_.empty())
-        hand->RestoreOrder(orderBeforeDrag_);
     ClearCardSwapIndicesAndDropPositions();
     if (RummyHandCardStack* hand = PersonHand()) {
         hand->UpdateHandOrder(false, false);
