@@ -51,6 +51,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
+#include "game/base/KVTCard.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/winning/KVTWinningAnimationsList.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
@@ -159,6 +160,8 @@ std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
     if (results.ButtonCentre(x, y))
         line += " button " + std::to_string(static_cast<int>(x)) + "," +
                 std::to_string(static_cast<int>(y));
+    // Laid out with the tablet layouts (the screen's size and DPI decide).
+    if (t.IsTablet()) line += " tablet 1";
     if (results.visible()) line += " scores " + results.ScoresText();
     return line;
 }
@@ -599,6 +602,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 int melds = 0;
                 for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
                 if (melds >= 3 || round->drawStack.allCards.size() <= 60) shootEvent("late");
+            }
+            // The person down to one card, which carries the last card's sparkle.
+            if (Engine::Object* last = loading->done() ? table->LastCardInHand() : nullptr) {
+                const auto* card = last->Find<KVT::Common::KVTCard>();
+                if (card && !card->IsMoving()) shootEvent("last-card");
             }
         }
         // Once the game results have played in and take their button.

@@ -20,8 +20,10 @@
 //   --shot-at EVENT:FILE a screenshot when the event comes: "dealt" (the
 //                        person's first turn of a round), "late" (the
 //                        person's turn with three melds on the table or at
-//                        most 60 cards in the stock), "round-results",
-//                        "game-results"; with it the app prints where the
+//                        most 60 cards in the stock), "last-card" (the
+//                        person's turn with one card left, after the draw),
+//                        "round-results", "game-results"; with it the app
+//                        prints where the
 //                        table's key places are on the screen, and leaves
 //                        once the last one asked for is taken (tests)
 #include <cstdint>

@@ -21,6 +21,7 @@
 #include "ui/shell/screens/KVTShellScreensTypes.h"
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
+#include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
 namespace Rummy::App {
@@ -94,7 +95,7 @@ std::string LookUpText(std::string_view key) {
 
 }  // namespace
 
-RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) {
+RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : table_(&table) {
     using namespace Engine::UI;
     KVT::UI::RegisterUiFrameworkTypes(world);
     KVT::UI::RegisterUiControlsTypes(world);
@@ -138,6 +139,8 @@ void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
         // The canvas takes the screen's size before the widgets anchor to it.
         Engine::UI::Canvas::ForceUpdateCanvases(root_->GetWorld());
         ui_->DoFirstUpdate();
+        // The effects among the cards (the last card's sparkle) read the table.
+        if (auto* effects = factory_.tableWidgets()) table_->ConfigureTableEffects(effects->context);
         widgets_.inGameHeader = dynamic_cast<KVT::UI::KVTHeaderController*>(ui_->inGameHeader);
         widgets_.toolBar = dynamic_cast<KVT::UI::KVTToolbarController*>(ui_->toolBar);
         ui_->ShowHUD(true);

@@ -63,6 +63,7 @@ private:
     KVT::UI::KVTShellWidgetFactory factory_;
     CanvasService canvas_;
     Engine::Object* root_ = nullptr;
+    RummyPlayTable* table_ = nullptr;
     std::unique_ptr<Rummy::UI::RummyUIManager> ui_;
     bool firstDone_ = false;
     std::deque<std::string> notices_;

@@ -15,6 +15,9 @@
 #include "game/base/KVTDeck.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/players/RummyPlayer.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelStackHand.h"
 #include "game/results/RummyResultsScreens.h"
 #include "game/table/RummyCardLoader.h"
 #include "game/table/RummyDeck.h"
@@ -23,7 +26,9 @@
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "ui/shell/widgets/rummy/RummyTableEffectsContext.h"
 
 namespace Rummy::App {
 
@@ -192,6 +197,49 @@ void RummyPlayTable::Update(float gameStep, float realStep) {
     LayOutForScreen();
     table_->DoUpdate(KVT::Common::KVTTimeVals(gameStep, realStep));
     hud_->DoUpdate();
+}
+
+void RummyPlayTable::ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& context) const {
+    context.lastCardInHand = [this] { return LastCardInHand(); };
+    context.gameCamera = camera_;
+    Table::RummyPlayfield* table = table_;
+    context.cameraRect = [table] {
+        const auto* positioner = table->RummyPositioner();
+        return positioner ? positioner->cameraRect : Engine::Rect{};
+    };
+    context.cardWidth = [table] { return table->CardSize().x; };
+    Controller::RummyGameLogic* logic = logic_.get();
+    context.playAudioHook = [logic](const std::string& hook) { logic->PlaySoundHook(hook); };
+    // The sparkle's template and scale are the same in every layout of the
+    // table; its scale is read for the camera rectangle of the moment.
+    const auto* positioner = table->RummyPositioner();
+    const std::string& path =
+        positioner ? positioner->playfieldParameters().lastCardVFX : std::string();
+    context.lastCardVFX = nullptr;
+    if (!path.empty()) {
+        context.lastCardVFX = world_.GetResources().Load<Engine::ObjectTemplate>(path);
+        if (!context.lastCardVFX)
+            KVT::Common::KVTLogger::LogError("the last card's effect is missing: " + path);
+    }
+    context.lastCardScale = [table](Engine::Rect rect) {
+        const auto* p = table->RummyPositioner();
+        return p ? p->playfieldParameters().lastCardScale.GetValue(rect.width, rect.height)
+                 : 1.0f;
+    };
+}
+
+Engine::Object* RummyPlayTable::LastCardInHand() const {
+    const Controller::RummyGameLogic& logic = *logic_;
+    const Controller::RummyPlayer* human = logic.GetHumanPlayer();
+    const Model::RummyModelStackHand* hand = human ? human->handModel() : nullptr;
+    if (hand == nullptr || !logic.IsGameInProgress()) return nullptr;
+    const Model::RummyModelRound* round = logic.activeGameModel().currentRound();
+    if (round == nullptr || round->IsRoundOver() || hand->allCards.size() != 1) return nullptr;
+    if (round->GetCurrentTurnPlayerIndex() != logic.GetAppUserIndex() ||
+        !round->HasDrawnACardThisTurn() || round->HasDiscardedThisTurn())
+        return nullptr;
+    KVT::Common::KVTCard* card = table_->GetCardObject(hand->allCards[0]);
+    return card ? &card->GetObject() : nullptr;
 }
 
 void RummyPlayTable::LayOutForScreen() {

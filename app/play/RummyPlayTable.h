@@ -37,6 +37,9 @@ namespace Rummy::Table {
 class RummyHUDManager;
 class RummyPlayfield;
 }  // namespace Rummy::Table
+namespace Rummy::UI {
+struct RummyTableEffectsContext;
+}
 
 namespace Rummy::App {
 
@@ -92,6 +95,15 @@ public:
 
     // The table's own frame, after the game manager's.
     void Update(float gameStep, float realStep);
+
+    // What the UI manager's table effects read of this table: the person's
+    // last card (when it is due its sparkle), the sparkle's template and
+    // scale from the table's layout, the camera rectangle and the sounds.
+    void ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& context) const;
+    // The card the last-card sparkle goes on: the person's only card while
+    // the person, having drawn and not yet discarded, is to move; none
+    // otherwise.
+    Engine::Object* LastCardInHand() const;
 
 private:
     void LayOutForScreen();

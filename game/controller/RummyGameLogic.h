@@ -532,6 +532,9 @@ public:
     // The person's arranged hand model takes the order the table shows, so
     // that a sort outlives the table's next look at the model's order.
     void CommitHumanHandOrderToModel();
+    // While the deal sorts the person's hand, the arranged hand model keeps
+    // the dealt order (a resumed deal then replays to the saved state).
+    bool IsHoldingHumanHandModelOrder() const { return holdHumanHandModelOrder_; }
     // The person's hand, on the table and in an arranged hand model, takes
     // this order.
     void GiveHumanHandOrder(const Model::RummyCardList& order);

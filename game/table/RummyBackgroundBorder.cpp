@@ -7,6 +7,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
@@ -26,12 +30,74 @@ RummyBackgroundBorder& RummyBackgroundBorder::Create(Engine::Object& parent) {
     renderer.SetSprite(RummyBackgroundBorderArt::MakeBorderSprite(rim, kPixelsPerUnit));
     renderer.SetDrawMode(Engine::SpriteDrawMode::Sliced);
     border.spriteRenderer = &renderer;
+    o.Add<Engine::MeshFilter>();
+    border.rimRenderer = &o.Add<Engine::MeshRenderer>();
+    border.OnCreated();
     return border;
 }
 
 void RummyBackgroundBorder::OnCreated() {
     if (!spriteRenderer) spriteRenderer = GetObject().Find<Engine::SpriteRenderer>();
-    if (auto* r = spriteRenderer.Get()) r->SetEnabled(true);
+    if (!rimRenderer) rimRenderer = GetObject().Find<Engine::MeshRenderer>();
+    // With a rim renderer the sprite only holds the frame's size and look.
+    if (auto* r = spriteRenderer.Get()) r->SetEnabled(!rimRenderer);
+    RebuildRim();
+}
+
+void RummyBackgroundBorder::RebuildRim() {
+    Engine::MeshRenderer* rim = rimRenderer.Get();
+    Engine::SpriteRenderer* r = spriteRenderer.Get();
+    auto* filter = GetObject().Find<Engine::MeshFilter>();
+    if (rim == nullptr || filter == nullptr) return;
+    if (r == nullptr || !r->GetSprite()) {
+        rim->SetEnabled(false);
+        return;
+    }
+    const Engine::Sprite& sprite = *r->GetSprite();
+    std::vector<Engine::Vector3> positions;
+    std::vector<Engine::Vector2> uvs;
+    std::vector<int> indices;
+    sprite.AppendGeometry(r->Size(), true, r->FlipX(), r->FlipY(), positions, uvs, indices);
+    // The middle slice: the quad whose texels lie inside every slice line.
+    const Engine::Rect uv = sprite.UvRect();
+    const Engine::Rect rect = sprite.TextureRect();
+    const Engine::Vector4 b = sprite.Border();
+    const float u0 = uv.x + uv.width * b.x / rect.width;
+    const float u1 = uv.x + uv.width * (1.0f - b.z / rect.width);
+    const float v0 = uv.y + uv.height * b.y / rect.height;
+    const float v1 = uv.y + uv.height * (1.0f - b.w / rect.height);
+    constexpr float kSlack = 1e-6f;
+    std::vector<Engine::Vector3> rimPositions;
+    std::vector<Engine::Vector2> rimUvs;
+    std::vector<int> rimIndices;
+    for (std::size_t q = 0; q + 4 <= positions.size(); q += 4) {
+        bool middle = true;
+        for (std::size_t k = q; k < q + 4; ++k)
+            middle = middle && uvs[k].x >= u0 - kSlack && uvs[k].x <= u1 + kSlack &&
+                     uvs[k].y >= v0 - kSlack && uvs[k].y <= v1 + kSlack;
+        if (middle) continue;
+        const int base = static_cast<int>(rimPositions.size());
+        rimPositions.insert(rimPositions.end(), positions.begin() + q, positions.begin() + q + 4);
+        rimUvs.insert(rimUvs.end(), uvs.begin() + q, uvs.begin() + q + 4);
+        for (int k : {0, 1, 2, 0, 2, 3}) rimIndices.push_back(base + k);
+    }
+    std::shared_ptr<Engine::Mesh> mesh = filter->SharedMesh();
+    if (!mesh) {
+        mesh = std::make_shared<Engine::Mesh>("TableBorderRim");
+        filter->SetSharedMesh(mesh);
+    }
+    mesh->Clear();
+    mesh->SetVertices(std::move(rimPositions));
+    mesh->SetUVs(0, rimUvs);
+    mesh->SetTriangles(std::move(rimIndices));
+    // The sprite's look: its material with its texture, its colour and order.
+    Engine::Material& material = rim->GetMaterial();
+    material = r->GetMaterial();
+    material.SetMainTexture(sprite.GetTexture());
+    rim->SetColor(r->GetColor());
+    rim->SetSortingLayer(r->SortingLayer());
+    rim->SetSortingOrder(r->SortingOrder());
+    rim->SetEnabled(true);
 }
 
 void RummyBackgroundBorder::SetBackgroundBorderDimensions(const Engine::Rect& cameraRect,
@@ -68,6 +134,7 @@ void RummyBackgroundBorder::SetBackgroundBorderDimensions(const Engine::Rect& ca
     r->GetMaterial().SetFloat(FLIP_BORDER_UV, landscape ? 1.0f : 0.0f);
     if (landscape) std::swap(size.x, size.y);
     r->SetSize(size);
+    RebuildRim();
 }
 
 Engine::Sprite RummyBackgroundBorderArt::MakeBorderSprite(int rimPixels, float pixelsPerUnit) {

@@ -2,7 +2,9 @@
 // The frame round the table: a sliced sprite centred on the border area,
 // scaled so that its rim covers the strips between that area and the camera
 // edges, turned a quarter in landscape (the art is drawn for portrait). A UI
-// rectangle may follow it.
+// rectangle may follow it. The sprite's middle is clear, so only its rim is
+// drawn (a mesh of the eight rim slices): the clear middle would cost a
+// blend of almost every pixel of the screen each frame for nothing.
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Sprite.h"
 
 namespace Engine {
+class MeshRenderer;
 class Object;
 class SpriteRenderer;
 }  // namespace Engine
@@ -35,7 +38,11 @@ public:
     void SetBackgroundBorderDimensions(const Engine::Rect& cameraRect,
                                        const Engine::Rect& innerAreaRect, float minimumScale);
 
+    // The sliced sprite with its size and material; with a rim renderer it
+    // is not drawn itself.
     Engine::Handle<Engine::SpriteRenderer> spriteRenderer;
+    // Draws the sprite's rim slices (none: the sprite renderer draws it all).
+    Engine::Handle<Engine::MeshRenderer> rimRenderer;
     // The rim's width in sprite pixels, both sides together.
     float spriteBorderPixelDist = 64.0f;
     // A UI rectangle kept at the border's centre; may be empty.
@@ -43,6 +50,10 @@ public:
 
 protected:
     void OnCreated() override;
+
+private:
+    // The rim renderer's mesh and material follow the sprite at its size.
+    void RebuildRim();
 };
 
 // The frame art: a dark wooden rim with a light inner edge round a clear

@@ -183,6 +183,8 @@ void RummyHandCardStack::ApplyManualReorderingHandChange(KVTCard& card, int clos
                 if (Controller::RummyGameLogicState* state = logic->logicState())
                     state->hasMovedAroundCardsPostSortThisRound = true;
         }
+        // The model's manual order follows, and with it the hand's melds.
+        UpdateHandOrder(false, false, true);
     }
     AnimateHandScrunching(true, isPreviewingChange ? &card : nullptr, nullptr);
 }
@@ -223,15 +225,37 @@ Engine::Rect RummyHandCardStack::GetFanRect() const {
 
 void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
                                          bool preventVisualUpdates) {
-    // The view follows the model's manual order; the view never writes the
-    // model hand (drags work on the view's own order). A change of the hand
-    // brings its melds back as the model has them.
+    UpdateHandOrder(preventUpdatingHandModel, preventVisualUpdates, false);
+}
+
+void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates,
+                                         bool offerShownOrder) {
+    // A change of the hand brings its melds back as the model has them.
     if (!preventUpdatingHandModel) viewDeadwood_.clear();
     if (handModel_ == nullptr || !handModel_->sortingOverrideEnabled()) return;
     const Model::RummyCardList* ordered = handModel_->TryGetOrderedHand();
     const std::optional<Model::RummyCardList> previous =
         ordered ? std::optional<Model::RummyCardList>(*ordered) : std::nullopt;
-    ApplyModelOrder();
+    Model::RummyModelStackHand* writable = offerShownOrder && !preventUpdatingHandModel
+                                               ? ModelHandTakingTheShownOrder()
+                                               : nullptr;
+    const Model::RummyCardList shown = writable ? GetAllRummyCards() : Model::RummyCardList();
+    if (writable && ordered &&
+        std::equal(shown.begin(), shown.end(), ordered->begin(), ordered->end())) {
+        // The model has this order already (and the melds it found in it).
+    } else if (writable == nullptr) {
+        // The view follows the model's manual order.
+        ApplyModelOrder();
+    } else if (writable->UpdateOrderOfCardsInHand(shown)) {
+        // The model's order (and the melds it finds in it) is the one shown.
+        RememberViewOrder();
+    } else {
+        // Refused: the model started its order afresh from its own cards,
+        // and the hand shows that order at once.
+        viewOrder_.clear();
+        ApplyModelOrder();
+        if (!preventVisualUpdates) AnimateHandScrunching(false, nullptr, nullptr);
+    }
     if (preventVisualUpdates) return;
     // Cards whose meld changed with the new order grow or shrink, and the
     // meld bars follow.
@@ -239,6 +263,26 @@ void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
     if (logic && logic->meldChangeAnimationsHandler)
         logic->meldChangeAnimationsHandler->HandleNewCard(handModel_, std::nullopt, false,
                                                           previous ? &*previous : nullptr);
+}
+
+Model::RummyModelStackHand* RummyHandCardStack::ModelHandTakingTheShownOrder() const {
+    if (!IsInManualSortMode() || playfield == nullptr) return nullptr;
+    const Controller::RummyGameLogic* logic = playfield->gameLogic();
+    // Never while a deal or an undo rebuilds the hand: a deal replayed on
+    // resume must come to the state it was saved in.
+    if (logic == nullptr || logic->IsHoldingHumanHandModelOrder() || logic->isUndoRunning ||
+        logic->gameState() == KVT::Common::KVTGameLogic::State::Dealing)
+        return nullptr;
+    // Only while the table shows exactly the model hand's cards: between a
+    // model move and the table's reload of it the two differ, and the
+    // person's order must not be thrown away for that.
+    const Model::RummyCardList& held = handModel_->allCards;
+    if (static_cast<std::size_t>(Count()) != held.size()) return nullptr;
+    for (int i = 0; i < Count(); ++i) {
+        const std::optional<Model::RummyCard> card = playfield->GetModelCard(*Item(i));
+        if (!card || !held.Contains(*card)) return nullptr;
+    }
+    return MutableHandModel();
 }
 
 Model::RummyCardList RummyHandCardStack::GetAllRummyCards() const {

@@ -45,6 +45,10 @@ public:
     void ClearCardList() override;
     int SortHand(bool sortOnlyMelds, bool sortBotHands, bool countNumCardsChangedPlaces,
                  bool ignoreMeldedCards) override;
+    // In manual sort mode the hand shows the model's manual order (with the
+    // person's arrangement on top); the meld changes are reported unless
+    // visual updates are held back. The model's order changes only by the
+    // controller's sorts and by the person's committed rearrangements.
     void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) override;
     Model::RummyCardList GetAllRummyCards() const override;
     // A new arrangement chosen for the hand (the Hint button's re-sort): it
@@ -78,9 +82,9 @@ public:
     void ApplyModelOrder();
 
     // --- Reordering by drag -----------------------------------------------------
-    // The person's hand in manual sort mode. A drag rearranges the view's own
-    // copy of the order; the model hand, its melds and the recorded moves
-    // stay as they are.
+    // The person's hand in manual sort mode. A committed rearrangement is
+    // offered to the model hand, whose manual order and melds follow it; no
+    // move is recorded for it.
     bool IsInManualSortMode() const;
     // The indices the card may go to, with the x (in the cards' space) at
     // which a dragged card counts as over each, both ascending; empty
@@ -89,8 +93,9 @@ public:
                                                     std::vector<int>& validCardSwapIndices,
                                                     std::vector<float>& cardDropPositions) const;
     // Moves the card to the index and slides the other cards to their slots.
-    // A commit keeps the arrangement (and slides the card too); a preview
-    // lasts until the next change.
+    // A commit keeps the arrangement, gives it to the model hand (and slides
+    // the card too); a preview lasts until the next change and leaves the
+    // model as it is.
     void ApplyManualReorderingHandChange(KVTCard& card, int closestCardIndex,
                                          bool isPreviewingChange);
     // A card dragged out of a hand meld: when the meld stays a run or a set
@@ -222,6 +227,15 @@ private:
     // Keeps the stack's present order as the person's arrangement.
     void RememberViewOrder();
     Model::RummyModelStackHand* MutableHandModel() const;
+    // The person's manually ordered model hand, when it may take the order
+    // the table shows now; none otherwise.
+    Model::RummyModelStackHand* ModelHandTakingTheShownOrder() const;
+    // With offerShownOrder, the order shown is offered to the model hand
+    // first, which keeps it or, refusing it, starts afresh from its cards
+    // (the hand then shows the model's order at once). Offered only while
+    // the table holds exactly the model hand's cards, outside deals and undos.
+    void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates,
+                         bool offerShownOrder);
     void StopRaiseLowerTweens();
     void DropFinishedEnteringTweens();
 

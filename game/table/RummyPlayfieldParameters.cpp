@@ -134,6 +134,14 @@ std::optional<RummyPlayfieldParameters> RummyPlayfieldParameters::FromJson(std::
                 value.get<bool>();
             known = true;
         }
+        if (key == "lastCardVFX") {
+            if (!value.is_string()) {
+                Fail(error, key + ": expected a resource path");
+                return std::nullopt;
+            }
+            p.lastCardVFX = value.get<std::string>();
+            known = true;
+        }
         if (!known && key != "comment") {
             Fail(error, "unknown table parameter: " + key);
             return std::nullopt;

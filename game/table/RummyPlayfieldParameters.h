@@ -178,6 +178,9 @@ struct RummyPlayfieldParameters {
     RummyScoringLayoutPlayfieldParameters scoringParameters;
     // Only the landscape asset reads sideHandTopOffset.
     bool isLandscape = false;
+    // "lastCardVFX": the resource path of the effect template shown on the
+    // person's last card in hand (scaled by lastCardScale); empty: none.
+    std::string lastCardVFX;
 
     // A JSON object: lerped fields as a number or a list of [ratio, value]
     // pairs, plain fields as numbers. Fields not given keep their defaults;

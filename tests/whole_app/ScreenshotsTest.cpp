@@ -1,7 +1,10 @@
-// The app's screens headless at a landscape and a portrait size: a dealt
-// table, a late four-seat table, the round results and the game results,
+// The app's screens headless at a landscape and a portrait phone size and at
+// a tablet's (2048x1536 at 264 DPI, which the app, reporting itself as
+// Android, lays out with the tablet layouts): a dealt table, a late
+// four-seat table, the round results and the game results,
 // with key pixels checked where the app says the places are: the cards in
 // their slots (face up in the person's hand, backs on the stock), the
+// sparkle on the person's last card, the
 // results screens' Next button inside the screen in its colour, the scores
 // shown.
 #include <gtest/gtest.h>
@@ -52,7 +55,11 @@ protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("rummy-shots-" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        std::sscanf(GetParam(), "%dx%d", &width, &height);
+        // "WIDTHxHEIGHT" or "WIDTHxHEIGHT@DPI".
+        const std::string param = GetParam();
+        std::sscanf(param.c_str(), "%dx%d", &width, &height);
+        size = param.substr(0, param.find('@'));
+        if (param.find('@') != std::string::npos) dpi = param.substr(param.find('@') + 1);
     }
     void TearDown() override {
         // RUMMY_SHOTS names a folder that keeps the pictures for a look.
@@ -63,22 +70,32 @@ protected:
                                   fs::copy_options::overwrite_existing);
         if (!HasFailure()) fs::remove_all(folder);
     }
-    // Runs the app and returns its layout lines by event.
-    std::map<std::string, std::string> Run(const std::string& name, std::vector<std::string> args) {
-        const fs::path data = folder / (name + "-data");
-        args.insert(args.begin(),
-                    {"--headless", "--size", GetParam(), "--data-dir", data.string()});
-        PlayAppProcess app(args, (folder / (name + "-stderr.txt")).string());
-        app.ReadUntil({}, std::chrono::seconds(240));
-        EXPECT_EQ(app.Wait(), 0);
-        std::map<std::string, std::string> layouts;
-        for (const auto& l : app.lines()) {
-            const std::string prefix = "rummy: layout ";
-            if (l.rfind(prefix, 0) != 0) continue;
-            const std::string rest = l.substr(prefix.size());
-            layouts[rest.substr(0, rest.find(' '))] = rest.substr(rest.find(' ') + 1);
+    using Layouts = std::map<std::string, std::string>;
+    // Runs the apps side by side (each writes little to its output) and
+    // returns each one's layout lines by event.
+    std::vector<Layouts> Run(const std::vector<std::pair<std::string, std::vector<std::string>>>& runs) {
+        std::vector<std::unique_ptr<PlayAppProcess>> apps;
+        for (auto [name, args] : runs) {
+            const fs::path data = folder / (name + "-data");
+            args.insert(args.begin(), {"--headless", "--size", size, "--data-dir", data.string()});
+            if (!dpi.empty()) args.insert(args.begin() + 1, {"--dpi", dpi});
+            apps.push_back(std::make_unique<PlayAppProcess>(
+                args, (folder / (name + "-stderr.txt")).string()));
         }
-        return layouts;
+        std::vector<Layouts> out;
+        for (auto& app : apps) {
+            app->ReadUntil({}, std::chrono::seconds(240));
+            EXPECT_EQ(app->Wait(), 0);
+            Layouts layouts;
+            for (const auto& l : app->lines()) {
+                const std::string prefix = "rummy: layout ";
+                if (l.rfind(prefix, 0) != 0) continue;
+                const std::string rest = l.substr(prefix.size());
+                layouts[rest.substr(0, rest.find(' '))] = rest.substr(rest.find(' ') + 1);
+            }
+            out.push_back(std::move(layouts));
+        }
+        return out;
     }
     std::shared_ptr<Engine::Texture> Shot(const std::string& file) {
         std::string error;
@@ -109,6 +126,7 @@ protected:
 
     fs::path folder;
     int width = 0, height = 0;
+    std::string size, dpi;
 };
 
 bool FaceUp(Engine::Color32 c) {
@@ -130,6 +148,10 @@ bool PanelBlue(Engine::Color32 c) {
 bool NextGreen(Engine::Color32 c) {
     return c.g > 140 && c.g > c.r + 80 && c.g > c.b + 60;
 }
+// The last card's sparkle: gold, unlike the card's paper, its pips and the felt.
+bool SparkleGold(Engine::Color32 c) {
+    return c.r > 200 && c.g > 150 && c.b < 150 && c.r > c.b + 90;
+}
 // The felt's green.
 bool TableGreen(Engine::Color32 c) {
     return c.g > c.r + 40 && c.g > c.b + 25;
@@ -144,13 +166,19 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
         more.insert(more.begin(), driven.begin(), driven.end());
         return more;
     };
-    auto two = Run("two", with({"--players", "2", "--target-score", "40", "--shot-at",
-                                shotAt("dealt"), "--shot-at", shotAt("game-results")}));
-    auto round = Run("round", with({"--players", "2", "--target-score", "500", "--frames", "6000",
-                                    "--shot-at", shotAt("round-results")}));
-    auto four =
-        Run("four", with({"--players", "4", "--frames", "6000", "--shot-at", shotAt("late")}));
+    auto runs = Run({{"two", with({"--players", "2", "--target-score", "40", "--shot-at",
+                                   shotAt("dealt"), "--shot-at", shotAt("game-results")})},
+                     {"round", with({"--players", "2", "--target-score", "500", "--frames",
+                                     "6000", "--shot-at", shotAt("round-results")})},
+                     {"four", with({"--players", "4", "--frames", "6000", "--shot-at",
+                                    shotAt("late")})},
+                     // A longer game, in which the person comes down to one card.
+                     {"last", with({"--players", "2", "--frames", "20000", "--shot-at",
+                                    shotAt("last-card")})}});
+    ASSERT_EQ(runs.size(), 4u);
+    const Layouts &two = runs[0], &round = runs[1], &four = runs[2], &last = runs[3];
     for (const auto& [event, layouts] : {std::pair{"dealt", &two},
+                                         {"last-card", &last},
                                          {"game-results", &two},
                                          {"round-results", &round},
                                          {"late", &four}}) {
@@ -161,7 +189,17 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
         auto shot = Shot(std::string(event) + ".png");
         ASSERT_TRUE(shot);
         const std::string e = event;
-        if (e == "dealt" || e == "late") {
+        // The table is laid out for the device the size and DPI make.
+        EXPECT_EQ(layouts->at(event).find(" tablet 1") != std::string::npos, !dpi.empty());
+        if (e == "last-card") {
+            // The person's only card, face up, sparkles: gold specks over the
+            // lower half of the card (its upper half lies under the seat).
+            ASSERT_TRUE(places.count("hand0"));
+            const Place card = places.at("hand0");
+            EXPECT_TRUE(Inside(card));
+            EXPECT_TRUE(Near(*shot, card, 15, FaceUp));
+            EXPECT_TRUE(Near(*shot, {card.x, card.y - height / 20}, height / 24, SparkleGold));
+        } else if (e == "dealt" || e == "late") {
             // Every hand's middle card and the piles' top cards lie on the screen;
             // the person's cards face up, the stock's back up.
             const int seats = e == "late" ? 4 : 2;
@@ -211,6 +249,7 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Screens, ::testing::Values("1280x720", "720x1280"));
+INSTANTIATE_TEST_SUITE_P(Sizes, Screens,
+                         ::testing::Values("1280x720", "720x1280", "2048x1536@264"));
 
 }  // namespace

@@ -158,6 +158,7 @@ public:
     // it is still in the stock, else the stock's top; none when empty.
     std::optional<RummyCard> GetNextDrawCard() const;
     bool HasDrawnACardThisTurn() const;
+    bool HasDiscardedThisTurn() const;
     // The card taken from the discard pile this turn, if the turn's draw was
     // from the discard pile.
     std::optional<RummyCard> GetDiscardCardDrawnThisTurn() const;
@@ -293,7 +294,6 @@ private:
         return std::shared_ptr<T>(actionHistory[index],
                                   const_cast<T*>(static_cast<const T*>(rummyActions[index])));
     }
-    bool HasDiscardedThisTurn() const;
     // The seat whose turn a change of turn ended.
     static int EndedTurnOf(const TBX::Model::TBXIModelActionChangeTurn& change);
     ActionPtr DealUpcard();

@@ -137,6 +137,57 @@ TEST_F(HandSorting, WithoutAutomaticMeldsEveryCardTakesThePlainOrder) {
     EXPECT_EQ(logic->SortHandBasedOnCurrentSuitSetting(true, false, false), 0);
 }
 
+TEST_F(HandSorting, AReorderedHandGivesTheModelItsOrderAndTheMeldsFoundInIt) {
+    gm.settings.autoHandSortingSetting = Setting::None;
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    GiveThePerson(kHand);
+    logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
+    const auto& model = logic->activeGameModel().currentRound()->hands[0];
+    auto* hand = table->handStack(0);
+    ASSERT_TRUE(hand->IsInManualSortMode());
+    auto* six = table->GetCardObject(Card(6, H));
+    ASSERT_EQ(hand->GetCardIndex(*six), 2) << "2c 5h 6h 7h ...";
+    ASSERT_NE(hand->GetMeldIndexForCard(*six), -1);
+    const int moves = logic->totalMovesMade();
+    struct Step {
+        int to;
+        bool inRun;
+    } steps[] = {{9, false}, {2, true}};
+    for (const Step& step : steps) {
+        hand->ApplyManualReorderingHandChange(*six, step.to, false);
+        EXPECT_EQ(hand->GetCardIndex(*six), step.to);
+        ASSERT_NE(model.TryGetOrderedHand(), nullptr);
+        EXPECT_EQ(Texts(*model.TryGetOrderedHand()), ShownOrder()) << "to " << step.to;
+        // Without automatic melds the model finds its melds in the order.
+        EXPECT_EQ(model.GetMeldIndexForCard(Card(6, H)) != -1, step.inRun) << "to " << step.to;
+        EXPECT_EQ(hand->GetMeldIndexForCard(*six) != -1, step.inRun) << "to " << step.to;
+        EXPECT_NE(model.GetMeldIndexForCard(Card(K, C)), -1) << "the kings stay a meld";
+    }
+    // A preview leaves the model's order as it was.
+    const auto committed = Texts(*model.TryGetOrderedHand());
+    hand->ApplyManualReorderingHandChange(*six, 5, true);
+    EXPECT_EQ(Texts(*model.TryGetOrderedHand()), committed);
+    EXPECT_EQ(logic->totalMovesMade(), moves) << "an arrangement is no move";
+}
+
+TEST_F(HandSorting, AReorderWhileTheTableIsBehindTheModelKeepsThePersonsOrder) {
+    gm.settings.autoHandSortingSetting = Setting::None;
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    GiveThePerson(kHand);
+    logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
+    auto& model = logic->activeGameModel().currentRound()->hands[0];
+    // The model has let a card go that the table still shows: the model
+    // would refuse the shown order and start its own afresh.
+    model.RemoveCard(Card(9, D), false);
+    const auto before = Texts(*model.TryGetOrderedHand());
+    ASSERT_NE(before, Texts(model.allCards)) << "the arranged order differs from the dealt one";
+    auto* hand = table->handStack(0);
+    hand->ApplyManualReorderingHandChange(*table->GetCardObject(Card(2, C)), 5, false);
+    EXPECT_EQ(Texts(*model.TryGetOrderedHand()), before);
+}
+
 TEST_F(HandSorting, CardsADrawBringsIntoAMeldShrinkToTheMeldedScaleOverTheTween) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());

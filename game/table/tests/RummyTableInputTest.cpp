@@ -240,7 +240,7 @@ void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int
     ASSERT_EQ(error, "");
 }
 
-TEST_F(TableInput, ADragInAManuallySortedHandRearrangesOnlyTheView) {
+TEST_F(TableInput, ADragInAManuallySortedHandRearrangesTheHandAndItsModelOrder) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());
     auto* round = logic->activeGameModel().currentRound();
@@ -264,8 +264,9 @@ TEST_F(TableInput, ADragInAManuallySortedHandRearrangesOnlyTheView) {
     EXPECT_EQ(hand->GetCardIndex(*first), 3);
     EXPECT_EQ(first->myStack.Get(), hand);
     for (int i = 0; i < hand->Count(); ++i) ExpectAtSlot(*hand->Item(i));
-    // The model hand and the recorded moves are as they were.
-    EXPECT_EQ(*model.TryGetOrderedHand(), modelOrder);
+    // The model's manual order follows the hand; no move is recorded.
+    EXPECT_NE(*model.TryGetOrderedHand(), modelOrder);
+    EXPECT_EQ(*model.TryGetOrderedHand(), hand->GetAllRummyCards());
     EXPECT_EQ(logic->totalMovesMade(), moves);
     // The arrangement survives the view following the model again.
     hand->UpdateHandOrder(true, true);

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/render/Material.h"
@@ -70,6 +72,45 @@ TEST(BackgroundBorder, CoversTheWidestMarginAndTurnsInLandscape) {
         EXPECT_FLOAT_EQ(border.spriteRenderer->GetMaterial().GetFloat(
                             RummyBackgroundBorder::FLIP_BORDER_UV),
                         c.landscape ? 1.0f : 0.0f);
+    }
+}
+
+TEST(BackgroundBorder, OnlyTheRimIsDrawnAndItFollowsTheSpritesSize) {
+    Engine::World world;
+    Engine::Object& root = world.CreateObject("Root");
+    RummyBackgroundBorder& border = RummyBackgroundBorder::Create(root);
+    ASSERT_TRUE(border.rimRenderer);
+    EXPECT_FALSE(border.spriteRenderer->IsEnabled()) << "the sprite is not drawn itself";
+    for (const Rect camera : {Rect(-3, -5, 6, 10), Rect(-5, -3, 10, 6)}) {
+        const Rect inner(camera.x + 0.4f, camera.y + 0.4f, camera.width - 0.8f,
+                         camera.height - 0.8f);
+        border.SetBackgroundBorderDimensions(camera, inner, 0.5f);
+        const auto* mesh = border.rimRenderer->GetMesh();
+        ASSERT_NE(mesh, nullptr);
+        // The eight rim slices of the nine; the clear middle is left out.
+        EXPECT_EQ(mesh->VertexCount(), 8 * 4);
+        EXPECT_EQ(mesh->Triangles().size(), 8u * 6u);
+        const Engine::Vector2 size = border.spriteRenderer->Size();
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const auto& p : mesh->Vertices()) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        EXPECT_NEAR(x1 - x0, size.x, 1e-4f);
+        EXPECT_NEAR(y1 - y0, size.y, 1e-4f);
+        // No slice reaches the middle of the frame.
+        for (std::size_t q = 0; q < mesh->Vertices().size(); q += 4) {
+            const auto& a = mesh->Vertices()[q];
+            const auto& c = mesh->Vertices()[q + 2];
+            const bool coversCentre = std::min(a.x, c.x) < 0 && std::max(a.x, c.x) > 0 &&
+                                      std::min(a.y, c.y) < 0 && std::max(a.y, c.y) > 0;
+            EXPECT_FALSE(coversCentre) << "slice " << q / 4;
+        }
+        EXPECT_EQ(border.rimRenderer->GetMaterial().GetFloat(RummyBackgroundBorder::FLIP_BORDER_UV),
+                  border.spriteRenderer->GetMaterial().GetFloat(
+                      RummyBackgroundBorder::FLIP_BORDER_UV));
+        EXPECT_EQ(border.rimRenderer->GetMaterial().GetTexture(Engine::Material::kMainTexture),
+                  border.spriteRenderer->GetSprite()->GetTexture());
     }
 }
 
