@@ -5,12 +5,14 @@
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
@@ -66,6 +68,22 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     appRater.androidApiLevel = [this] { return androidApiLevel ? androidApiLevel() : 0; };
     SetAction("KVTGameManagerBase.SetupAppRaterPromptSchedule",
               [this] { SetupAppRaterPromptSchedule(); });
+    // Ads load from the start; the ad params are fetched only when none are there yet.
+    SetAction("KVTAdManager.InitializeAds", [] {
+        if (auto* ads = KVT::Common::KVTAdManager::instance()) ads->InitializeAds(true, false);
+    });
+    SetAction("UpdateFabricKeyValues", [this] { UpdateFabricKeyValues(); });
+    // A game resumed at start-up has its winning animation ready, as a
+    // freshly dealt one has.
+    SetAction("gameLogic.CacheWinningAnimation", [this] {
+        if (gameLogic && gameLogic->IsGameInProgress()) gameLogic->PrepareWinningAnimation();
+    });
+    // The plug-in ends the app some time after it went to the background
+    // (the desktop's plug-in does nothing).
+    SetAction("KVTUtil.AndroidCreateProcessKiller", [] {
+        KVT::Common::KVTUtil::AndroidCreateProcessKiller(
+            static_cast<float>(PROCESS_KILLER_DEFAULT_SECONDS), DEBUG);
+    });
     // The orientation and full-screen choices are known before the save store is read.
     if (auto prefs = KVT::Platform::KVTEnginePreferences::Shared()) {
         userSettings.LoadEnginePlayerPrefValues(*prefs);
@@ -103,6 +121,9 @@ void RummyGameManager::LoadSupportedOrientationAfterMigration() {
 
 void RummyGameManager::OnStart() {
     TBXGameManager::OnStart();
+    // Deferred analytics follow the idle frame rate.
+    frameRateLimiter.OnFrameRateLimiterStarted = [this] { HandleFrameRateLimiterStarted(); };
+    frameRateLimiter.OnFrameRateLimiterStopped = [this] { HandleFrameRateLimiterStopped(); };
     if (!managers.Find("KVTAudioManager"))
         KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No Audio Manager on GameManager!");
     if (gameLogic == nullptr)

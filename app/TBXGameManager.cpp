@@ -27,8 +27,10 @@
 #include "game/base/data/services/TBXLeaguesParticipantDefinition.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTNotificationManager.h"
+#include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTStatistics.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -63,6 +65,18 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     SetAction("KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
               [this] { LoadFirebaseRemoteConfigValue(); });
     SetAction("KVTGameManagerBase.HandleAdParamsReady", [this] { HandleAdParamsReady(); });
+    SetAction("KVTGameManagerBase.SetupRemoteConfig", [this] { SetupRemoteConfig(); });
+    SetAction("KVTAdManager.AddAdParamsReadyCallbacks", [this] { AddAdParamsReadyCallbacks(); });
+    SetAction("KVTServerTimeManager.RequestLatestTime", [] {
+        // Only the daily challenges need the server's day at start-up.
+        if (KVTDailyChallengesManager::instance() == nullptr) return;
+        if (auto* serverTime = KVTServerTimeManager::instance()) serverTime->FetchLatestTime({});
+    });
+    // The remote ad params come from the ad manager, when there is one.
+    adParams = [](std::string_view key) -> std::optional<std::string> {
+        auto* ads = KVTAdManager::instance();
+        return ads ? ads->GetAdParam(key) : std::nullopt;
+    };
     termsOfServicePrompt.showTermsOfService = [this] { ShowQuorvantTermsOfService(); };
     termsOfServicePrompt.showPrivacyPolicy = [this] { ShowPrivacyPolicy(); };
     // The card-game layer's dark-mode picture.
@@ -77,6 +91,8 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
 }
 
 TBXGameManager::~TBXGameManager() {
+    // The ad manager may outlive this game manager: its waiting callbacks go.
+    if (auto* ads = KVTAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
     Platform::KVTLowMemoryNotice::Unsubscribe(lowMemorySubscription_);
 }
 
@@ -321,9 +337,13 @@ void TBXGameManager::OnFirstUpdateFinished() {
     if (auto* links = KVTLinkManager::instance())
         Guarded("KVTLinkManager.OnFirstUpdateFinished",
                 [links] { links->OnFirstUpdateFinished(); });
-    for (const char* name :
-         {"KVTAppRater.CheckDailyEvents", "KVTNotificationManager.RefreshLocalNotifications"})
-        Guarded(name, Action(name).run);
+    Guarded("CheckForDailyEvents", [this] { CheckForDailyEvents(); });
+    // The local notifications are scheduled afresh.
+    if (auto* notifications = KVTNotificationManager::instance())
+        Guarded("KVTNotificationManager.RefreshLocalNotifications", [this, notifications] {
+            Action("KVTNotificationManager.ClearAll").run();
+            notifications->RefreshLocalNotifications();
+        });
     if (installReferrer)
         Guarded("KVTAndroidInstallReferrer.WaitForInstallReferrerData", [this] {
             installReferrer->WaitForInstallReferrerData(
@@ -346,6 +366,31 @@ void TBXGameManager::OnAdParamsReady() {
     Guarded("KVTTermsOfServiceUpdatePrompt",
             [this] { termsOfServicePrompt.OnAdParamsReady(isFreshInstall); });
     if (isInitialized) DismissLoadingScreen();
+}
+
+void TBXGameManager::SetupRemoteConfig() {
+    // The two remote-configuration switches follow the ad params once they
+    // are there; until then the stored values hold. No remote-configuration
+    // client is started on this platform, so nothing else waits here.
+    auto* ads = KVTAdManager::instance();
+    if (ads == nullptr) return;
+    ads->RegisterOnAdParamsReadyCB(this, "KVTGameManagerBase.SetupRemoteConfig", [this] {
+        auto* current = KVTAdManager::instance();
+        if (current == nullptr) return;
+        firebaseRemoteConfigEnabled =
+            current->GetAdParamBool("firebaseRemoteConfig", firebaseRemoteConfigEnabled);
+        firebaseRemoteConfigUseLocalDefaults = current->GetAdParamBool(
+            "firebaseRemoteConfigUseLocalDefaults", firebaseRemoteConfigUseLocalDefaults);
+    });
+}
+
+void TBXGameManager::AddAdParamsReadyCallbacks() {
+    auto* ads = KVTAdManager::instance();
+    if (ads == nullptr) return;
+    ads->RegisterOnAdParamsReadyCB(this, "KVTGameManagerBase.HandleAdParamsReady",
+                                   [this] { OnAdParamsReady(); });
+    ads->RegisterOnAdParamsReadyCB(this, "KVTGameManagerBase.DismissLoadingScreen",
+                                   [this] { DismissLoadingScreen(); });
 }
 
 void TBXGameManager::HandleAdParamsReady() {

@@ -465,6 +465,12 @@ public:
     // dark-mode, playfield-banner and event-service switches), then rewarded
     // ads for the leagues' rematch when leagues and ads are on.
     virtual void HandleAdParamsReady();
+    // First-update steps over the ad manager (none: nothing to wait for):
+    // the remote-configuration switches read from the ad params once they
+    // arrive, and the ad-params handling and the loading screen's dismissal
+    // registered, in that order.
+    void SetupRemoteConfig();
+    void AddAdParamsReadyCallbacks();
     // The managers read their remote-configuration values at the first
     // update: the UI manager, the ad manager and the game logic, then the
     // card-game readers once as a first run.

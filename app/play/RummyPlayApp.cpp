@@ -28,6 +28,7 @@
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyPlayTalk.h"
+#include "app/services/KVTDesktopAdManager.h"
 #include "app/services/KVTHttpServerTimeManager.h"
 #include "content/audio/RummyAudioManager.h"
 #include "content/types/KVTContentTypes.h"
@@ -474,6 +475,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return 1;
     }
     auto audio = AttachAudio(manager, assets, options->headless);
+    // No ad service on the desktop: an ad manager that never shows an ad
+    // takes the ad steps of the start-up, frame, load and save orders.
+    KVT::Common::KVTDesktopAdManager ads;
+    manager.managers.Attach("KVTAdManager", ads);
     KVT::Platform::KVTAccountAuthentication accounts(
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Google"),
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Apple"),
@@ -657,6 +662,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     host.SetHttpClient(nullptr);
     manager.managers.Detach("KVTServerTimeManager");
     manager.managers.Detach("KVTAudioManager");
+    manager.managers.Detach("KVTAdManager");
     // Quitting waits for the save writer.
     KVT::Common::KVTSaveWriter::WaitForAll();
     if (driver)

@@ -19,9 +19,13 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
+#include "platform/crash/RecordingCrashReportClient.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
@@ -103,16 +107,15 @@ const char* const kManagers[] = {"KVTThreadManager",
                                  "KVTPlayerProfile",
                                  "TBXAssetBundleAssetManager"};
 
-const char* const kActions[] = {"KVTGameManagerBase.SetupRemoteConfig",
-                                "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
+// The steps over features this app lacks, recorded in their place. The ad
+// manager's steps run for real over the recording ad manager, which logs them.
+const char* const kActions[] = {"KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
                                 "AndroidAppSetIdProvider.Initialize",
                                 "QVESManager.Initialize",
                                 "KVTAnalyticsManager.AddAllInitializedListener",
                                 "KVTNotificationManager.ClearAll",
-                                "KVTAdManager.AddAdParamsReadyCallbacks",
                                 "KVTServerTimeManager.RequestLatestTime",
                                 "KVTGameManagerBase.SetupAppRaterPromptSchedule",
-                                "KVTAdManager.InitializeAds",
                                 "KVTABTestManager.InitializeTests",
                                 "KVTUIManager.ShowDealBasedToolbarButtons",
                                 "KVTUtil.AndroidCreateProcessKiller",
@@ -152,6 +155,7 @@ private:
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ads.log = &log;
         folder = AppTest::MakeGameManagerTestFolder(
             "rummy-app-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         Start();
@@ -162,8 +166,9 @@ protected:
         storage.reset();
         std::filesystem::remove_all(folder);
     }
-    // A new run of the app over the same folder.
-    void Start() {
+    // A new run of the app over the same folder; the steps over absent
+    // features are recorded unless the manager's own are wanted.
+    void Start(bool recordActions = true) {
         if (manager) KVT::Common::KVTSaveWriter::WaitForAll();
         manager.reset();
         storage.reset();
@@ -174,8 +179,9 @@ protected:
             recorders.push_back(std::make_unique<RecordingManager>(name, log));
             manager->managers.Attach(name, *recorders.back());
         }
-        for (const char* name : kActions)
-            manager->SetAction(name, [this, n = std::string(name)] { log.push_back(n); });
+        if (recordActions)
+            for (const char* name : kActions)
+                manager->SetAction(name, [this, n = std::string(name)] { log.push_back(n); });
         // The before-start-up prompts ask for the notification prompt on a first start.
         manager->SetPromptAttempt("KVTNotificationManager.ShouldShowOSPromptAtFirstLaunch", [this] {
             log.push_back("ShowBeforeStartupPrompts");
@@ -200,6 +206,8 @@ protected:
 
     std::filesystem::path folder;
     Log log;
+    // Declared before the game manager, which drops its callbacks from it.
+    KVT::Testing::RecordingAdManager ads;
     std::unique_ptr<KVT::Common::KVTStorageManager> storage;
     std::unique_ptr<Rummy::App::RummyGameManager> manager;
     std::vector<std::unique_ptr<RecordingManager>> recorders;
@@ -216,13 +224,17 @@ const Log kFirstUpdate = {
     "KVTThreadManager", "KVTAnalyticsManager", "KVTABTestManager", "KVTAdManager", "KVTAppRater",
     "KVTPlayerProfile", "KVTProgressionManager", "TBXAssetBundleAssetManager", "TBXLeaguesManager",
     "TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager", "TBXPlayerProfileManager",
-    // the rest of the framework's first update
-    "KVTGameManagerBase.SetupRemoteConfig", "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
+    // the rest of the framework's first update, the remote configuration
+    // waiting for the ad params
+    "KVTAdManager.RegisterOnAdParamsReadyCB KVTGameManagerBase.SetupRemoteConfig",
+    "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
     "AndroidAppSetIdProvider.Initialize", "QVESManager.Initialize",
     "KVTAnalyticsManager.AddAllInitializedListener", "KVTNotificationManager.ClearAll",
     "KVTCloudSaveManager", "KVTAuthenticationManager",
     // (the notification-launch timer starts here)
-    "KVTAdManager.AddAdParamsReadyCallbacks", "KVTServerTimeManager.RequestLatestTime",
+    "KVTAdManager.RegisterOnAdParamsReadyCB KVTGameManagerBase.HandleAdParamsReady",
+    "KVTAdManager.RegisterOnAdParamsReadyCB KVTGameManagerBase.DismissLoadingScreen",
+    "KVTServerTimeManager.RequestLatestTime",
     "KVTGameManagerBase.SetupAppRaterPromptSchedule", "KVTFrameRateLimiter",
     // the game's own order
     "KVTAdManager", "KVTAdManager.InitializeAds", "KVTAdManager", "KVTAnalyticsManager",
@@ -333,6 +345,82 @@ TEST_F(GameManagerTest, AdParamsDismissTheLoadingScreenBeforeTheTimeOut) {
     manager->Frame(0.016f);
     manager->OnAdParamsReady();
     EXPECT_TRUE(manager->dismissLoadingScreen);
+}
+
+TEST_F(GameManagerTest, LaterAdParamsSetTheRemoteSwitchesThenDismissTheLoadingScreenOnce) {
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    // Ads start loading; the ad params are asked for since none are there.
+    ASSERT_EQ(ads.initializeAdsCalls.size(), 1u);
+    EXPECT_TRUE(ads.initializeAdsCalls[0].loadAds);
+    EXPECT_FALSE(ads.initializeAdsCalls[0].forceNewAdParams);
+    EXPECT_EQ(ads.adParamsLoads, 1);
+    EXPECT_FALSE(manager->dismissLoadingScreen);
+
+    ads.adParams = {{"firebaseRemoteConfig", "false"},
+                    {"firebaseRemoteConfigUseLocalDefaults", "true"},
+                    {"ShowDarkModePromptToNewUsers", "true"}};
+    log.clear();
+    ads.NotifyAdParamsReceived();
+    EXPECT_FALSE(manager->firebaseRemoteConfigEnabled);
+    EXPECT_TRUE(manager->firebaseRemoteConfigUseLocalDefaults);
+    EXPECT_TRUE(manager->showDarkModePromptToNewUsers);  // read through the ad manager
+    EXPECT_TRUE(manager->dismissLoadingScreen);
+    for (int i = 0; i < 50; ++i) manager->Frame(0.05f);  // the time-out passes
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ShowBeforeStartupPrompts"), 1);
+}
+
+TEST_F(GameManagerTest, AdParamsAlreadyThereAreReadAndDismissTheLoadingScreenInTheFirstUpdate) {
+    ads.adParams = {{"firebaseRemoteConfig", "false"}};
+    ads.NotifyAdParamsReceived();
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    EXPECT_FALSE(manager->firebaseRemoteConfigEnabled);
+    EXPECT_TRUE(manager->dismissLoadingScreen);  // a first start, without the time-out
+    EXPECT_EQ(ads.adParamsLoads, 0);
+    EXPECT_EQ(ads.numWaitingAdParamsReadyCallbacks(), 0u);
+}
+
+TEST_F(GameManagerTest, AGoneGameManagerLeavesNoCallbacksWithTheAdManager) {
+    manager->Frame(0.016f);
+    EXPECT_EQ(ads.numWaitingAdParamsReadyCallbacks(), 3u);
+    ASSERT_TRUE(Save(true));
+    Start();
+    EXPECT_EQ(ads.numWaitingAdParamsReadyCallbacks(), 0u);
+    manager->Frame(0.016f);
+    EXPECT_EQ(ads.numWaitingAdParamsReadyCallbacks(), 3u);  // once each, the new manager's
+    ads.NotifyAdParamsReceived();
+    EXPECT_TRUE(manager->dismissLoadingScreen);
+}
+
+TEST_F(GameManagerTest, TheManagersOwnStepsSetTheCrashKeysAndFollowTheFrameRateLimiter) {
+    struct Analytics : KVT::Platform::RecordingAnalyticsManager {
+        void StartSendingExpensiveEvents() override { ++started; }
+        void StopSendingExpensiveEvents() override { ++stopped; }
+        int started = 0, stopped = 0;
+    } analytics;
+    auto crash = std::make_shared<KVT::Platform::RecordingCrashReportClient>();
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    KVT::Platform::KVTFirebaseCrashlyticsHandler::SetClient(crash);
+    struct Restore {
+        ~Restore() {
+            KVT::Platform::KVTFirebaseCrashlyticsHandler::SetClient(nullptr);
+            KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+        }
+    } restore;
+    Start(false);
+    manager->OnStart();
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    EXPECT_NE(std::find_if(crash->customKeys.begin(), crash->customKeys.end(),
+                           [](const auto& key) { return key.first == "customer_info"; }),
+              crash->customKeys.end());
+    // The limiter lowering and restoring the frame rate turns the deferred
+    // analytics on and off.
+    manager->frameRateLimiter.OnFrameRateLimiterStarted();
+    manager->frameRateLimiter.OnFrameRateLimiterStopped();
+    EXPECT_EQ(analytics.started, 1);
+    EXPECT_EQ(analytics.stopped, 1);
 }
 
 TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {

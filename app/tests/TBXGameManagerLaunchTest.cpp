@@ -130,6 +130,27 @@ TEST_F(GameManagerLaunch, OptedInNotificationsAreScheduledAgainWhenTheAppLeaves)
     EXPECT_EQ(notifications.refreshes, 2);
 }
 
+TEST_F(GameManagerLaunch, AfterTheFirstUpdateTheDailyEventsFireAndNotificationsAreScheduledAfresh) {
+    struct DailyAnalytics : KVT::Platform::RecordingAnalyticsManager {
+        void FireDailyAnalyticsEvents(double sinceInstall, double, double) override {
+            fired.push_back(sinceInstall);
+        }
+        std::vector<double> fired;
+    } daily;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&daily);
+    FakeNotifications notifications;
+    std::vector<std::string> steps;
+    manager->SetAction("KVTNotificationManager.ClearAll", [&] { steps.push_back("ClearAll"); });
+    manager->Frame(0.016f);
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    ASSERT_TRUE(manager->initialized());
+    ASSERT_EQ(daily.fired.size(), 1u);  // a fresh install: no day has passed
+    EXPECT_LT(daily.fired[0], 1.0);
+    // Cleared by the first update's own step, then again before the schedule.
+    EXPECT_EQ(steps, (std::vector<std::string>{"ClearAll", "ClearAll"}));
+    EXPECT_EQ(notifications.refreshes, 1);
+}
+
 TEST_F(GameManagerLaunch, NotificationDataIsTakenOnceAndOnlyAnObjectIsHandled) {
     FakeLinks links;
     FakeNotifications notifications;

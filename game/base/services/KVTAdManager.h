@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 
@@ -54,12 +57,59 @@ public:
     virtual void LoadFirebaseRemoteConfigData() {}
     bool AreAdsEnabled() const { return adsEnabled; }
 
+    // Starts the ad library (loading ads when asked) and the download of the
+    // ad params when none have arrived yet or when new ones are forced.
+    virtual void InitializeAds(bool loadAds, bool forceNewAdParams) {
+        adLoadingEnabled = loadAds;
+        if (!adParamsReceived || forceNewAdParams) LoadAdParams();
+    }
+    // Calls the callback at once when the ad params have already arrived;
+    // otherwise keeps it, once per owner and name, until they arrive.
+    virtual void RegisterOnAdParamsReadyCB(const void* owner, std::string_view name,
+                                           std::function<void()> callback) {
+        if (!callback) return;
+        if (adParamsReceived) {
+            callback();
+            return;
+        }
+        for (const auto& waiting : adParamsReadyCallbacks_)
+            if (waiting.owner == owner && waiting.name == name) return;
+        adParamsReadyCallbacks_.push_back({owner, std::string(name), std::move(callback)});
+    }
+    // Drops the owner's waiting callbacks (an owner going away calls it).
+    void UnregisterOnAdParamsReadyCBs(const void* owner) {
+        std::erase_if(adParamsReadyCallbacks_,
+                      [owner](const WaitingCallback& w) { return w.owner == owner; });
+    }
+    // The ad params have arrived: every waiting callback runs once, in the
+    // order of registration.
+    void NotifyAdParamsReceived() {
+        adParamsReceived = true;
+        auto waiting = std::move(adParamsReadyCallbacks_);
+        adParamsReadyCallbacks_.clear();
+        for (auto& entry : waiting) entry.callback();
+    }
+    std::size_t numWaitingAdParamsReadyCallbacks() const { return adParamsReadyCallbacks_.size(); }
+
     // True while an ad covers the screen (window changes wait until it closes).
     bool isShowingAd = false;
     bool adsEnabled = true;
+    bool adParamsReceived = false;
+    bool adLoadingEnabled = false;
 
 protected:
     KVTAdManager() = default;
+    // Asks the ad service for the ad params; an ad manager without one has
+    // none to ask for.
+    virtual void LoadAdParams() {}
+
+private:
+    struct WaitingCallback {
+        const void* owner = nullptr;
+        std::string name;
+        std::function<void()> callback;
+    };
+    std::vector<WaitingCallback> adParamsReadyCallbacks_;
 };
 
 }  // namespace KVT::Common

@@ -1,9 +1,12 @@
 #pragma once
 // An ad manager whose interstitial shows at once while one is available; no
 // rewarded video is ever available. It counts the rewarded-ads activations
-// and remote-configuration reads it is asked for.
+// and remote-configuration reads it is asked for, and records the ad
+// library's start and, into `log` when one is given, the ad-params
+// callbacks registered.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/base/services/KVTAdManager.h"
 
@@ -42,12 +45,32 @@ public:
 
     void ActivateRewardedAds() override { ++rewardedAdsActivations; }
     void LoadFirebaseRemoteConfigData() override { ++remoteConfigLoads; }
+    void InitializeAds(bool loadAds, bool forceNewAdParams) override {
+        initializeAdsCalls.push_back({loadAds, forceNewAdParams});
+        if (log) log->push_back("KVTAdManager.InitializeAds");
+        Common::KVTAdManager::InitializeAds(loadAds, forceNewAdParams);
+    }
+    void RegisterOnAdParamsReadyCB(const void* owner, std::string_view name,
+                                   std::function<void()> callback) override {
+        if (log) log->push_back("KVTAdManager.RegisterOnAdParamsReadyCB " + std::string(name));
+        Common::KVTAdManager::RegisterOnAdParamsReadyCB(owner, name, std::move(callback));
+    }
 
     int rewardedAdsActivations = 0;
     int remoteConfigLoads = 0;
     bool interstitialDue = false;
     bool adAvailable = true;
     std::map<std::string, std::string, std::less<>> adParams;
+    struct InitializeAdsCall {
+        bool loadAds = false;
+        bool forceNewAdParams = false;
+    };
+    std::vector<InitializeAdsCall> initializeAdsCalls;
+    int adParamsLoads = 0;
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void LoadAdParams() override { ++adParamsLoads; }
 };
 
 }  // namespace KVT::Testing
