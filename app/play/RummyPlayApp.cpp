@@ -521,7 +521,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         if (driver && !driverHeld && loading->done()) driver->Update();
     };
 
-    bool started = false, gameOverSaid = false;
+    bool started = false, firstDealDue = false, gameOverSaid = false;
     std::int64_t quitAtFrame = -1;
     std::vector<RummyPlayOptions::EventShot> eventShots = play.eventShots;
     // A screenshot two frames after the event (the frame's drawing settles).
@@ -564,8 +564,15 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 // Next deals the next round of the same game.
                 table->results().ShowRoundResults();
                 Say("resumed " + GameFingerprint(logic));
-            } else if (menus->DealTutorialOnFirstStart(play.seed || play.players ||
-                                                       play.targetScore)) {
+            } else {
+                firstDealDue = true;
+            }
+        }
+        // A new game is dealt once the loading screen has gone, so that the
+        // person sees the deal and the opponents' greeting at the table.
+        if (firstDealDue && loading->done()) {
+            firstDealDue = false;
+            if (menus->DealTutorialOnFirstStart(play.seed || play.players || play.targetScore)) {
                 Say("new game (tutorial)");
             } else {
                 logic.DealNewGame();
