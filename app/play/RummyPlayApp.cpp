@@ -521,7 +521,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         if (driver && !driverHeld && loading->done()) driver->Update();
     };
 
-    bool started = false, firstDealDue = false, gameOverSaid = false;
+    bool started = false, gameOverSaid = false;
     std::int64_t quitAtFrame = -1;
     std::vector<RummyPlayOptions::EventShot> eventShots = play.eventShots;
     // A screenshot two frames after the event (the frame's drawing settles).
@@ -553,6 +553,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         // The results screens and message boxes are the shell's views.
         shell->SetShown(loading->done());
         if (!manager.initialized()) return;
+        // A deal made while the loading screen covers the table waits for it
+        // to go before its shuffle and deal animation, so that the person
+        // sees the cards dealt and the opponents' greeting at the table.
+        logic.SetDealResumeHeld(!loading->done());
         if (!started) {
             started = true;
             ApplyGameChoices(play, manager, logic);
@@ -564,15 +568,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 // Next deals the next round of the same game.
                 table->results().ShowRoundResults();
                 Say("resumed " + GameFingerprint(logic));
-            } else {
-                firstDealDue = true;
-            }
-        }
-        // A new game is dealt once the loading screen has gone, so that the
-        // person sees the deal and the opponents' greeting at the table.
-        if (firstDealDue && loading->done()) {
-            firstDealDue = false;
-            if (menus->DealTutorialOnFirstStart(play.seed || play.players || play.targetScore)) {
+            } else if (menus->DealTutorialOnFirstStart(play.seed || play.players ||
+                                                       play.targetScore)) {
                 Say("new game (tutorial)");
             } else {
                 logic.DealNewGame();
