@@ -561,6 +561,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         // The results screens and message boxes are the shell's views.
         shell->SetShown(loading->done());
         if (!manager.initialized()) return;
+        // A deal made while the loading screen covers the table waits for it
+        // to go before its shuffle and deal animation, so that the person
+        // sees the cards dealt and the opponents' greeting at the table.
+        logic.SetDealResumeHeld(!loading->done());
         if (!started) {
             started = true;
             ApplyGameChoices(play, manager, logic);

@@ -367,6 +367,8 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyPlayPlayer::Impl::Highlig
 Avatars::RummyAvatarServices RummyPlayPlayer::Impl::AvatarServices(RummyPlayPlayer& self) {
     Avatars::RummyAvatarServices s;
     s.spriteById = [this](std::int32_t id, std::string_view) { return pictures.GetSprite(id); };
+    // A leagues participant's picture by its sprite name, from the same folder.
+    s.spriteByName = [this](const std::string& name) { return pictures.GetSpriteByName(name); };
     RummyPlayPlayer* player = &self;
     s.refreshUserSeat = [player] { player->UpdateAllAvatars(); };
     s.updateAllAvatars = [player] { player->UpdateAllAvatars(); };
@@ -533,6 +535,13 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     // The bot definitions find their pictures through the avatar manager.
     TBX::Bots::TBXIBotAvatarSource::SetInstance(p.avatars.get());
     manager.updateAllAvatars = [self] { self->UpdateAllAvatars(); };
+    // The HUD shows a leagues participant's picture, named by the game
+    // logic, through the same lookup as the avatar manager.
+    table.hud().avatarSpriteByName = [&p](const std::string& name) -> std::optional<Engine::Sprite> {
+        if (auto texture = p.pictures.GetSpriteByName(name))
+            return Engine::Sprite::FromTexture(texture);
+        return std::nullopt;
+    };
 
     p.profile = profile ? std::move(profile) : TBXPlayerProfileManager::Create({});
     p.profile->LoadFirebaseRemoteCallback(&ConfiguredSwitch);
@@ -611,6 +620,7 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     p.profile->relayOpenScreens = {};
     p.table.logic().reportCardHighlightsStep = {};
     p.table.results().avatarPicture = {};
+    p.table.hud().avatarSpriteByName = {};
     p.manager.avatarOffsetIndex = {};
     if (auto* bar = p.ProgressionBar()) bar->SetPlayerServices({}, {}, {});
     p.manager.managers.Detach("TBXPlayerProfileManager");

@@ -363,9 +363,6 @@ void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bo
         return;
     }
     countPlayerCardLayoffThisTurn = 0;
-    if (banterLogic_ && std::all_of(players.begin(), players.end(),
-                                    [](const auto& p) { return p->GetTotalScore() < 1; }))
-        banterLogic_->PlayBanterAtGreetings();
     if (hud_) hud_->RefreshPlayerScores();
     if (score_ && score_->DoesAutoMakeMelds()) {
         if (RummyPlayer* human = GetHumanPlayer(); human && human->hand) {
@@ -530,6 +527,12 @@ void RummyGameLogic::AnimateCardsIntoDealPosition() {
 }
 
 void RummyGameLogic::StartDealAnimationAndTimer() {
+    // The greeting waits for the table: after the shuffle and the deal
+    // intro, as the cards fly out, so that the person can read it.
+    if (banterLogic_ && std::all_of(players.begin(), players.end(),
+                                    [](const auto& p) { return p->GetTotalScore() < 1; }))
+        banterLogic_->PlayBanterAtGreetings();
+    if (banterLogic_) banterLogic_->CleanupDelayTurnTimer();
     StartDealAnimation();
 }
 

@@ -1,5 +1,7 @@
 #include "player/avatars/RummyPictureAvatarFolder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "engine/render/Texture.h"
@@ -21,18 +23,46 @@ std::filesystem::path RummyPictureAvatarFolder::PathOf(std::int32_t spriteId) co
     return folder / name;
 }
 
-std::shared_ptr<Engine::Texture> RummyPictureAvatarFolder::GetSprite(std::int32_t spriteId) {
-    if (auto it = loaded.find(spriteId); it != loaded.end()) return it->second;
-    std::shared_ptr<Engine::Texture> texture;
-    const auto path = PathOf(spriteId);
+std::shared_ptr<Engine::Texture> RummyPictureAvatarFolder::Load(const std::filesystem::path& path,
+                                                                const std::string& what) {
+    if (auto it = loaded.find(path); it != loaded.end()) return it->second;
     std::string error;
-    if (!path.empty()) texture = Engine::Texture::LoadFile(path, &error);
+    std::shared_ptr<Engine::Texture> texture = Engine::Texture::LoadFile(path, &error);
     if (!texture)
-        KVT::Common::KVTLogger::LogWarning("[Avatar] No picture for sprite id " +
-                                           std::to_string(spriteId) +
+        KVT::Common::KVTLogger::LogWarning("[Avatar] No picture for " + what +
                                            (error.empty() ? std::string() : ": " + error));
-    loaded.emplace(spriteId, texture);
+    loaded.emplace(path, texture);
     return texture;
+}
+
+std::shared_ptr<Engine::Texture> RummyPictureAvatarFolder::GetSprite(std::int32_t spriteId) {
+    const auto path = PathOf(spriteId);
+    const std::string what = "sprite id " + std::to_string(spriteId);
+    if (path.empty()) {
+        // Nothing to read; logged once, like a missing file.
+        if (unknownIds.insert(spriteId).second)
+            KVT::Common::KVTLogger::LogWarning("[Avatar] No picture for " + what);
+        return nullptr;
+    }
+    return Load(path, what);
+}
+
+std::shared_ptr<Engine::Texture> RummyPictureAvatarFolder::GetSpriteByName(
+    std::string_view spriteName) {
+    constexpr std::string_view extension = ".png";
+    std::string_view stem = spriteName;
+    if (stem.size() > extension.size() && stem.ends_with(extension))
+        stem.remove_suffix(extension.size());
+    const bool plain = !stem.empty() && std::all_of(stem.begin(), stem.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    const std::string what = "sprite name \"" + std::string(spriteName) + "\"";
+    if (!plain) {
+        if (unknownNames.insert(std::string(spriteName)).second)
+            KVT::Common::KVTLogger::LogWarning("[Avatar] No picture for " + what);
+        return nullptr;
+    }
+    return Load(folder / (std::string(stem) + std::string(extension)), what);
 }
 
 }  // namespace Rummy::Avatars

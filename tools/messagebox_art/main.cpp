@@ -19,7 +19,7 @@ using Engine::Texture;
 constexpr int kSize = 256;
 
 enum class Badge { Disc, Triangle, Square, Diamond };
-enum class Mark { Exclamation, Check, Cross, Sad, Smile, Wifi, Star, Plus, Play };
+enum class Mark { Exclamation, Check, Cross, Sad, Smile, Wifi, Star, Plus, Play, People };
 
 struct Picture {
     const char* name;
@@ -65,6 +65,7 @@ const std::array kPictures = {
     Picture{"img_messagebox_manual_sort", Badge::Square, Mark::Plus, kBlue},
     Picture{"img_messagebox_new_emote_art_style", Badge::Disc, Mark::Smile, kOrange},
     Picture{"img_messagebox_new_features", Badge::Square, Mark::Star, kPurple},
+    Picture{"img_messagebox_multiplayer", Badge::Disc, Mark::People, kBlue},
     Picture{"img_KVT_ui_v5_img_messagebox_new_card_face_split_ibm_plex_serif", Badge::Square,
             Mark::Star, kRed},
     Picture{"img_KVT_ui_v5_img_messagebox_new_card_face_split_ibm_plex_serif_4-color",
@@ -154,6 +155,18 @@ float MarkDistance(Mark mark, float u, float v) {
             return std::min(Segment(u, v, -0.18f, 0, 0.18f, 0),
                             Segment(u, v, 0, -0.18f, 0, 0.18f)) -
                    w;
+        case Mark::People: {
+            // Two players side by side, each a head over a rounded body.
+            float d = 1.0f;
+            for (float cu : {-0.12f, 0.12f}) {
+                const float head = std::hypot(u - cu, v + 0.1f) - 0.075f;
+                // The body: the top half of an upright ellipse, cut flat.
+                const float su = (u - cu) / 0.1f, sv = (v - 0.2f) / 0.17f;
+                const float body = std::max((std::hypot(su, sv) - 1.0f) * 0.1f, v - 0.2f);
+                d = std::min({d, head, body});
+            }
+            return d;
+        }
         case Mark::Play: {
             const float d =
                 std::max({-(u + 0.12f), (u - 0.2f) * 0.5f + std::abs(v) * 0.86f - 0.08f});

@@ -255,6 +255,11 @@ public:
     virtual void ResumeDealAfterAd();
     void ResumeDealAfterNoAd(std::string_view reason);
     virtual void ResumeDeal();
+    // Holds every deal after its ad step, before the shuffle and the deal
+    // animation (while the table is covered); releasing the hold resumes a
+    // deal that waits for it.
+    void SetDealResumeHeld(bool held);
+    bool IsDealResumeHeld() const { return delayResumeDeal; }
     virtual void PlayShuffleSound(std::function<void()> onComplete);
     virtual void AnimateCardsIntoDealPosition();
     virtual float GetDealAnimationFailSafeDuration() const { return FAIL_SAFE_TIMER_DURATION; }
@@ -692,6 +697,8 @@ public:
     bool animateDealNextUpdate = false;
     bool cardsWaitingToAnimate = false;
     bool delayResumeDeal = false;
+    // A deal passed its ad step while held and waits for the release.
+    bool dealWaitsForResume = false;
     bool dontShowNextInterstitialAd = false;
     std::shared_ptr<Timer::KVTCountdownTimer> dealAnimationFailSafeTimer;
     std::shared_ptr<Timer::KVTCountdownTimer> shuffleSoundTimer;

@@ -155,7 +155,10 @@ void KVTGameLogic::OnAdShowStartedBeforeDeal() {
 
 void KVTGameLogic::ResumeDealAfterAd() {
     ShowPromptForDeal(true);
-    if (!delayResumeDeal) ResumeDeal();
+    if (delayResumeDeal)
+        dealWaitsForResume = true;
+    else
+        ResumeDeal();
 }
 
 void KVTGameLogic::ResumeDealAfterNoAd(std::string_view reason) {
@@ -166,7 +169,17 @@ void KVTGameLogic::ResumeDealAfterNoAd(std::string_view reason) {
         analytics->LogEvent(AnalyticsServices::TreasureData, "Ad Suppressed", &p);
     }
     ShowPromptForDeal(false);
-    if (!delayResumeDeal) ResumeDeal();
+    if (delayResumeDeal)
+        dealWaitsForResume = true;
+    else
+        ResumeDeal();
+}
+
+void KVTGameLogic::SetDealResumeHeld(bool held) {
+    delayResumeDeal = held;
+    if (held || !dealWaitsForResume) return;
+    dealWaitsForResume = false;
+    ResumeDeal();
 }
 
 void KVTGameLogic::ResumeDeal() {

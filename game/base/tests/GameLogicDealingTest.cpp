@@ -121,6 +121,32 @@ TEST_F(GameLogicDealing, TheDealWaitsForTheShuffleSoundAtMostTwoSeconds) {
     }
 }
 
+// A held deal stops after its ad step: no shuffle, no animation, until the
+// hold is released; then it goes on once. Releasing with no deal waiting,
+// or holding again after the release, starts nothing.
+TEST_F(GameLogicDealing, AHeldDealWaitsForTheReleaseBeforeItsShuffleAndAnimation) {
+    RecordingAudioManager audio;
+    audio.clipLengths["shuffleSound"] = 0.0f;
+    gm.baseSettings.isAudioEnabled = true;
+    game.SetDealResumeHeld(false);
+    EXPECT_TRUE(audio.played.empty()) << "nothing waits";
+    game.SetDealResumeHeld(true);
+    game.DealGame(game.MakeDeal(2), false);
+    Frames(30);
+    EXPECT_EQ(game.gameState(), KVTGameLogic::State::Dealing);
+    EXPECT_FALSE(game.animateDealNextUpdate);
+    EXPECT_TRUE(audio.played.empty());
+    game.SetDealResumeHeld(true);
+    EXPECT_TRUE(audio.played.empty());
+    game.SetDealResumeHeld(false);
+    EXPECT_EQ(audio.played.size(), 2u) << "the shuffle at the release";
+    EXPECT_TRUE(game.animateDealNextUpdate);
+    game.SetDealResumeHeld(false);
+    EXPECT_EQ(audio.played.size(), 2u) << "once";
+    game.FinishDealAnimationImmediately();
+    EXPECT_EQ(game.gameState(), KVTGameLogic::State::Normal);
+}
+
 TEST_F(GameLogicDealing, MemoryThresholdFromTheRemoteParameter) {
     RecordingAdManager ads;
     struct Case {

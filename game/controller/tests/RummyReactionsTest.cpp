@@ -34,6 +34,37 @@ public:
     int beforeMove = 0;
 };
 
+// The greeting waits until the cards are dealt out on the table, not while
+// the round is being set up (under the app's loading screen at a start).
+class GreetingBanter : public RummyBanterLogic {
+public:
+    explicit GreetingBanter(RummyGameLogic& g) : game(g) {}
+    bool PlayBanterAtGreetings() override {
+        ++greetings;
+        whileDealing = game.gameState() == RummyGameLogic::State::Dealing;
+        return true;
+    }
+    RummyGameLogic& game;
+    int greetings = 0;
+    bool whileDealing = false;
+};
+
+TEST_F(Reactions, TheGreetingComesAsTheDealAnimationStartsNotWhenTheRoundIsSetUp) {
+    RummyGameLogic& game = MakeLogic(21);
+    GreetingBanter banter(game);
+    game.SetReactionServices(&banter, nullptr);
+    game.DealNewGame();
+    EXPECT_EQ(banter.greetings, 0) << "not before the table deals";
+    Frames(8);
+    ASSERT_EQ(game.activeGameModel().currentRound()->GetWaitingForInputPlayerIndex(), 0);
+    EXPECT_EQ(banter.greetings, 1);
+    EXPECT_TRUE(banter.whileDealing);
+    // Nobody has scored yet: the next deal greets again, once.
+    game.DealNextRound();
+    Frames(8);
+    EXPECT_EQ(banter.greetings, 2);
+}
+
 TEST_F(Reactions, ThePersonsTurnPulsesEveryEightSecondsAndBanterFollowsThirtySecondsAfterTheDraw) {
     RummyGameLogic& game = MakeLogic(21);
     CountingBanter banter;

@@ -87,6 +87,25 @@ TEST(RummyPictureAvatarFolder, DrawnPicturesForEverySpriteIdInUse) {
     }
 }
 
+// A leagues participant names its picture: the folder's file of that name,
+// with or without ".png", read once and shared with the id lookup; names
+// that could leave the folder, and unknown names, give none.
+TEST(RummyPictureAvatarFolder, PicturesByNameStayInTheFolder) {
+    RummyCustomizationOptions options;
+    RummyPictureAvatarFolder folder(RUMMY_SOURCE_DIR "/assets/avatars/pictures", options);
+    const auto byName = folder.GetSpriteByName("img_avatar_0101");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(folder.GetSpriteByName("img_avatar_0101.png"), byName);
+    EXPECT_EQ(folder.GetSprite(101), byName) << "one read for both lookups";
+    EXPECT_NE(folder.GetSpriteByName("img_avatar_0102"), byName);
+    for (const char* bad : {"", ".png", "img_avatar_9999", "../pictures/img_avatar_0101",
+                            "pictures/img_avatar_0101", "/etc/passwd", "img avatar", "..",
+                            "img_avatar_0101.png.png"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(folder.GetSpriteByName(bad), nullptr);
+    }
+}
+
 TEST(RummyPictureAvatarFolder, MalformedListIsRefused) {
     const auto dir = std::filesystem::temp_directory_path() / "player_avatars_picture_list";
     std::filesystem::create_directories(dir);

@@ -194,7 +194,8 @@ TEST(MessageBox, BadTemplatesAndImagesAreLoggedAndGiveNothing) {
 TEST(MessageBox, ThePicturesTheBoxesAskForExist) {
     for (const char* name : {"Message Box Images/Img_Popup_Icon_MessageBox_Warning_",
                              "Message Box Images/Img_Popup_Icon_MessageBox_Wifi_",
-                             "Message Box Images/img_messagebox_success"}) {
+                             "Message Box Images/img_messagebox_success",
+                             "Message Box Images/img_messagebox_multiplayer"}) {
         BoxFixture fx;
         // Pictures load as the app's world loads them.
         Engine::RegisterRenderTypes(fx.world);
