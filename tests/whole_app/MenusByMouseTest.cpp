@@ -136,7 +136,12 @@ TEST_P(MenusByMouse, PlayMenuSettingsAndStatisticsOpenAndShowTheirButtons) {
     // Both done buttons closed the lists: the table and its toolbar again.
     if (auto s = Shot(tag + "_table")) {
         EXPECT_FALSE(TitleBand(At(*s, {l.width / 2, l.height / 2})));
-        EXPECT_TRUE(White(At(*s, l.play)));
+        // The Play button's white triangle sits just above the button's middle.
+        bool playIcon = false;
+        for (int dy = 0; dy <= 16; dy += 2)
+            for (int dx = -8; dx <= 8; dx += 2)
+                playIcon = playIcon || White(At(*s, {l.play.x + dx, l.play.y + dy}));
+        EXPECT_TRUE(playIcon);
     }
 }
 

@@ -2,6 +2,7 @@
 // A UI world with the shell widgets' component types and a widget host that
 // points at the fixture's UI manager; the header and toolbar come from their
 // templates under assets/shell/widgets.
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/engine_bound/extensions/RectTransformExtensions.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
@@ -23,6 +24,8 @@ struct ShellFixture : ControlsTest::ControlsFixture {
     KVTShellWidgetFactory factory;
 
     explicit ShellFixture(int width = 1080, int height = 1920) : ControlsFixture(width, height) {
+        // The bars' button icons are pictures loaded with their templates.
+        Engine::RegisterRenderTypes(world);
         RegisterShellWidgetsTypes(world);
         widgetsHost.viewStack = ui.get();
     }

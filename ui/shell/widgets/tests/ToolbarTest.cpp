@@ -1,12 +1,17 @@
 // The toolbar on its real templates: Init twice builds its elements once,
 // a disabled button keeps taking taps and runs only its feedback, mirroring
 // counts More Games once and twice restores, the Goals badge text, the slide
-// with its orientation floor, and the header's visibility completion.
+// with its orientation floor, the header's visibility completion, and the
+// drawn button pictures on every layout of both bars.
 #include <gtest/gtest.h>
 
 #include "ui/framework/badges/KVTBadge.h"
 
+#include "engine/core/ObjectTemplate.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/shell/widgets/KVTWidgetAssets.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
 
 namespace ShellWidgetsTest {
@@ -241,6 +246,73 @@ TEST(Toolbar, HeaderStatisticsShowWhileTheBarIsAway) {
     EXPECT_FALSE(stats.isShowing);
     toolbar->ToggleToolbar(nullptr, false);
     EXPECT_FALSE(stats.isShowing) << "untouched without the flag";
+}
+
+}  // namespace
+}  // namespace ShellWidgetsTest
+
+namespace ShellWidgetsTest {
+namespace {
+
+Engine::Object* FindNamed(Engine::Object& root, const std::string& name) {
+    if (root.Name() == name) return &root;
+    for (Engine::Object& child : root.Children())
+        if (Engine::Object* found = FindNamed(child, name)) return found;
+    return nullptr;
+}
+
+// Every layout of the toolbar and the header shows its drawn picture on each
+// button, not a plain rectangle; the Play and Undo pictures that the UI
+// manager sets in code are the ones the toolbar starts with.
+TEST(ButtonIcons, EveryLayoutShowsTheDrawnPictures) {
+    ShellFixture fx;
+    auto& resources = fx.world.GetResources();
+    const std::vector<std::pair<std::string, std::string>> toolbarIcons = {
+        {"moreGamesIcon", "toolbar_more_games"}, {"settingsIcon", "header_settings"},
+        {"helpIcon", "toolbar_help"},            {"goalsIcon", "toolbar_goals"},
+        {"playIcon", "toolbar_play"},            {"hintIcon", "toolbar_hint"},
+        {"undoIcon", "toolbar_undo"},            {"autoCompleteIcon", "toolbar_auto_complete"}};
+    const std::vector<std::pair<std::string, std::string>> headerIcons = {
+        {"Gear", "header_settings"}, {"Picture", "header_deal_local"}};
+    for (const char* layout : {"PhonePortrait", "PhoneLandscape", "TabletPortrait",
+                               "TabletLandscape"}) {
+        for (const auto& [bar, icons] :
+             {std::pair{std::string("KVTToolbar"), &toolbarIcons}, {"KVTHeader", &headerIcons}}) {
+            const std::string path = "shell/widgets/" + bar + layout;
+            auto tpl = resources.Load<Engine::ObjectTemplate>(path);
+            ASSERT_TRUE(tpl) << path;
+            Engine::Object* root = fx.world.Instantiate(*tpl, fx.canvasObject);
+            ASSERT_NE(root, nullptr) << path;
+            for (const auto& [name, picture] : *icons) {
+                SCOPED_TRACE(path + ": " + name);
+                Engine::Object* icon = FindNamed(*root, name);
+                ASSERT_NE(icon, nullptr);
+                auto* image = icon->Find<Engine::UI::Image>();
+                ASSERT_NE(image, nullptr);
+                ASSERT_TRUE(image->GetSprite());
+                const auto texture = resources.Load<Engine::Texture>("shell/icons/" + picture);
+                ASSERT_TRUE(texture);
+                EXPECT_EQ(image->GetSprite()->GetTexture(), texture);
+                EXPECT_TRUE(image->PreserveAspect());
+            }
+        }
+    }
+    // The drawn pictures lie on a clear ground with the shape in the middle.
+    const auto play = resources.Load<Engine::Texture>("shell/icons/toolbar_play");
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->GetPixel(2, 2).a, 0);
+    EXPECT_EQ(play->GetPixel(play->Width() / 2, play->Height() / 2).a, 255);
+
+    KVTToolbarController* toolbar = fx.MakeToolbar();
+    ASSERT_NE(toolbar, nullptr);
+    const auto undo = toolbar->GetDefaultUndoButtonSprite();
+    ASSERT_TRUE(undo);
+    EXPECT_EQ(undo->GetTexture(), LoadSprite(fx.world, "shell/icons/toolbar_undo")->GetTexture());
+    const auto* shown = toolbar->currentlyDisplayedElement;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->playButtonImage.Get() && shown->playButtonImage->GetSprite());
+    EXPECT_EQ(shown->playButtonImage->GetSprite()->GetTexture(),
+              LoadSprite(fx.world, "shell/icons/toolbar_play")->GetTexture());
 }
 
 }  // namespace

@@ -1,0 +1,231 @@
+// Draws the icons of the in-game toolbar and header buttons as PNGs of
+// 128 x 128 on a clear ground, from simple shapes: a grid (more games), a
+// question mark (help), a trophy (goals), a play triangle, a light bulb
+// (hint), a curved undo arrow, a lightning bolt (auto-complete), a gear
+// (settings) and a fan of two cards (the deal-type button's local-game
+// picture). The line icons are white so that the templates can tint them;
+// the cards carry their own colours. Deterministic.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CardPainter.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Color32;
+using Engine::Texture;
+
+constexpr int kSize = 128;
+constexpr int kSamples = 6;
+constexpr float kPi = 3.14159265358979f;
+
+// A shape is a test of whether a point (pixels, y down) lies inside it.
+using Shape = std::function<bool(float, float)>;
+
+// Paints a shape with its coverage found by supersampling each pixel.
+void Fill(Texture& t, const Shape& inside, Color32 colour) {
+    CardArt::CardPainter p(t);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx)
+                    if (inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
+                               static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples))
+                        ++hits;
+            if (hits) p.Blend(x, y, colour, static_cast<float>(hits) / (kSamples * kSamples));
+        }
+    }
+}
+
+Shape Union(std::vector<Shape> parts) {
+    return [parts = std::move(parts)](float x, float y) {
+        for (const auto& s : parts)
+            if (s(x, y)) return true;
+        return false;
+    };
+}
+
+Shape Minus(Shape a, Shape b) {
+    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && !b(x, y); };
+}
+
+Shape Disc(float cx, float cy, float r) {
+    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+}
+
+Shape RoundRect(float x0, float y0, float x1, float y1, float r) {
+    return [=](float x, float y) {
+        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+        const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+}
+
+// A round-ended stroke from (ax, ay) to (bx, by) of the given width.
+Shape Line(float ax, float ay, float bx, float by, float width) {
+    return [=](float x, float y) {
+        const float dx = bx - ax, dy = by - ay;
+        const float len2 = dx * dx + dy * dy;
+        const float u = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0f, 1.0f) : 0;
+        const float px = ax + u * dx - x, py = ay + u * dy - y;
+        return px * px + py * py <= width * width / 4;
+    };
+}
+
+// A ring of the given centre radius and width over the angles from a0 to a1
+// (degrees, counter-clockwise on screen from the right), with flat ends.
+Shape Arc(float cx, float cy, float radius, float width, float a0, float a1) {
+    return [=](float x, float y) {
+        const float dx = x - cx, dy = cy - y;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        if (std::fabs(r - radius) > width / 2) return false;
+        float a = std::atan2(dy, dx) * 180.0f / kPi;
+        while (a < a0) a += 360;
+        return a <= a1;
+    };
+}
+
+// A polygon by the even-odd rule.
+Shape Polygon(std::vector<std::pair<float, float>> pts) {
+    return [pts = std::move(pts)](float x, float y) {
+        bool in = false;
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            const auto [xi, yi] = pts[i];
+            const auto [xj, yj] = pts[j];
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+        }
+        return in;
+    };
+}
+
+// A shape turned by the angle (degrees, clockwise on screen) about (cx, cy).
+Shape Turned(Shape s, float cx, float cy, float degrees) {
+    const float c = std::cos(degrees * kPi / 180), sn = std::sin(degrees * kPi / 180);
+    return [=, s = std::move(s)](float x, float y) {
+        const float dx = x - cx, dy = y - cy;
+        return s(cx + dx * c + dy * sn, cy - dx * sn + dy * c);
+    };
+}
+
+const Color32 kWhite{255, 255, 255, 255};
+
+Shape MoreGames() {
+    std::vector<Shape> cells;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const float x = 18 + static_cast<float>(col) * 34, y = 18 + static_cast<float>(row) * 34;
+            cells.push_back(RoundRect(x, y, x + 24, y + 24, 6));
+        }
+    return Union(std::move(cells));
+}
+
+Shape Help() {
+    return Union({Arc(64, 44, 24, 16, -90, 180), Line(64, 68, 64, 80, 16), Disc(64, 104, 10)});
+}
+
+Shape Goals() {
+    // The bowl: straight sides down to a round bottom.
+    const Shape bowl = Union({RoundRect(36, 16, 92, 50, 2), Disc(64, 50, 28)});
+    const Shape handles = Union({Arc(36, 40, 15, 8, 90, 270), Arc(92, 40, 15, 8, -90, 90)});
+    return Union({Minus(bowl, [](float, float y) { return y > 78; }), handles,
+                  RoundRect(56, 74, 72, 96, 2), RoundRect(40, 94, 88, 112, 4)});
+}
+
+Shape Play() {
+    return Union({Polygon({{42, 24}, {42, 104}, {106, 64}}), Line(42, 28, 42, 100, 8),
+                  Line(44, 26, 102, 62, 8), Line(44, 102, 102, 66, 8)});
+}
+
+Shape Hint() {
+    const Shape bulb = Union({Disc(64, 50, 34), Polygon({{42, 72}, {86, 72}, {78, 90}, {50, 90}})});
+    return Union({bulb, RoundRect(48, 92, 80, 100, 3), RoundRect(50, 103, 78, 111, 3),
+                  RoundRect(56, 112, 72, 118, 3)});
+}
+
+Shape Undo() {
+    // A U-turn: from the arrowhead at the top left, right along the top,
+    // round the right-hand side and back along the bottom.
+    return Union({Arc(76, 68, 28, 14, -90, 90), RoundRect(40, 33, 77, 47, 0),
+                  RoundRect(50, 89, 77, 103, 0), Line(50, 96, 48, 96, 14),
+                  Polygon({{14, 40}, {46, 16}, {46, 64}})});
+}
+
+Shape AutoComplete() {
+    return Polygon({{78, 8}, {30, 72}, {60, 72}, {46, 120}, {98, 52}, {68, 52}, {84, 8}});
+}
+
+Shape Gear() {
+    const float cx = 64, cy = 64;
+    const Shape body = [=](float x, float y) {
+        const float dx = x - cx, dy = y - cy;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        if (r <= 40) return true;
+        if (r > 54) return false;
+        // Eight teeth, each a band across the tooth's axis that narrows outwards.
+        const float step = 2 * kPi / 8;
+        float a = std::atan2(dy, dx);
+        a -= step * std::round(a / step);
+        const float across = std::fabs(r * std::sin(a));
+        return across <= 11 - (r - 40) * 0.2f;
+    };
+    return Minus(body, Disc(cx, cy, 17));
+}
+
+// Two cards fanned from their bottom corners, the front one with a red heart.
+void Cards(Texture& t) {
+    const Color32 edge{40, 44, 70, 255}, face{250, 250, 252, 255}, red{210, 30, 45, 255};
+    const Color32 back{60, 90, 170, 255};
+    const auto card = [](float inset) { return RoundRect(34 + inset, 20 + inset, 94 - inset, 108 - inset, 9 - inset); };
+    const float pivotX = 64, pivotY = 118;
+    Fill(t, Turned(card(0), pivotX, pivotY, -14), edge);
+    Fill(t, Turned(card(4), pivotX, pivotY, -14), back);
+    Fill(t, Turned(card(0), pivotX, pivotY, 12), edge);
+    Fill(t, Turned(card(4), pivotX, pivotY, 12), face);
+    const Shape heart = Union({Disc(57, 58, 9), Disc(73, 58, 9),
+                               Polygon({{49.5f, 62}, {80.5f, 62}, {65, 82}})});
+    Fill(t, Turned(heart, pivotX, pivotY, 12), red);
+}
+
+bool Save(const Texture& t, const fs::path& file) {
+    std::string error;
+    if (!t.SavePng(file, &error)) {
+        std::fprintf(stderr, "%s: %s\n", file.string().c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Draw(const fs::path& file, const Shape& shape) {
+    Texture t(kSize, kSize);
+    Fill(t, shape, kWhite);
+    return Save(t, file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path out =
+        argc > 1 ? fs::path(argv[1]) : fs::path(RUMMY_SOURCE_DIR) / "assets" / "shell" / "icons";
+    fs::create_directories(out);
+    const std::pair<const char*, Shape> icons[] = {
+        {"toolbar_more_games.png", MoreGames()}, {"toolbar_help.png", Help()},
+        {"toolbar_goals.png", Goals()},          {"toolbar_play.png", Play()},
+        {"toolbar_hint.png", Hint()},            {"toolbar_undo.png", Undo()},
+        {"toolbar_auto_complete.png", AutoComplete()}, {"header_settings.png", Gear()},
+    };
+    bool ok = true;
+    for (const auto& [name, shape] : icons) ok = Draw(out / name, shape) && ok;
+    Texture cards(kSize, kSize);
+    Cards(cards);
+    ok = Save(cards, out / "header_deal_local.png") && ok;
+    return ok ? 0 : 1;
+}
