@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -209,6 +210,19 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
                 EXPECT_TRUE(Inside(places.at(hand))) << hand;
             }
             ASSERT_TRUE(places.count("stock") && places.count("discard"));
+            if (e == "late" && !dpi.empty()) {
+                // On the tablet the side seats' fans lie wholly on the screen
+                // (the middle card a card's half length inside the edge) and
+                // end above the piles, so the right seat's cards leave the
+                // stock clear.
+                const int inset = std::min(width, height) / 16;
+                const Place left = places.at("hand1"), right = places.at("hand3");
+                EXPECT_GE(left.x, inset) << "left seat runs off the screen";
+                EXPECT_LE(right.x, width - inset) << "right seat runs off the screen";
+                for (const Place side : {left, right})
+                    EXPECT_GE(side.y - places.at("stock").y, height / 6)
+                        << "a side seat's fan reaches down to the piles";
+            }
             EXPECT_TRUE(Near(*shot, places.at("hand0"), 15, FaceUp));
             EXPECT_TRUE(Back(At(*shot, places.at("stock"))));
             EXPECT_TRUE(Near(*shot, places.at("discard"), 15, FaceUp));
