@@ -77,6 +77,7 @@
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 
 namespace Rummy::App {
 
@@ -617,6 +618,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 const auto* card = last->Find<KVT::Common::KVTCard>();
                 if (card && !card->IsMoving()) shootEvent("last-card");
             }
+            // The flash on a joker the person has just swapped into the hand.
+            const auto* effects =
+                dynamic_cast<const Rummy::UI::RummyTableWidgets*>(shell->ui().cardActionButtons);
+            if (effects && effects->jokerSwapInHandVFX()) shootEvent("joker-swap");
         }
         // Once the game results have played in and take their button.
         float buttonX = 0, buttonY = 0;

@@ -22,6 +22,8 @@
 //                        person's turn with three melds on the table or at
 //                        most 60 cards in the stock), "last-card" (the
 //                        person's turn with one card left, after the draw),
+//                        "joker-swap" (the flash on a joker the person has
+//                        just taken from a meld),
 //                        "round-results", "game-results"; with it the app
 //                        prints where the
 //                        table's key places are on the screen, and leaves

@@ -27,6 +27,9 @@
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
+#include "game/table/RummyDrawStack.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "player/emotes/TBXEmoteManager.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "ui/shell/widgets/rummy/RummyTableEffectsContext.h"
 
@@ -125,6 +128,10 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     if (!intro) throw std::runtime_error("the deal intro's timings: " + error);
     table_->leaguesVersusAnimation().timing = *intro;
     table_->DoFirstUpdate();
+    // The stock's highlight hangs under an object of its own that Update
+    // keeps on the stock (which a new game builds again) and sizes in the
+    // pile's card widths.
+    decksBackground_ = &world.CreateObject("DecksBackground", gameplay);
     table_->SetBackgroundComponent(felt_);
     // The standard felt of the customization options.
     table_->ChangeBackground(customization_->GetBackgroundForIdOrDefault(0).get());
@@ -135,6 +142,8 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     if (!style) throw std::runtime_error("the HUD's look: " + error);
     auto& hudCanvas = Table::RummyHUDBuilder::CreateOverlayCanvas(world, camera_);
     hud_ = &Table::RummyHUDBuilder::Create(hudCanvas, *table_, *style);
+    // Shown and hidden with the HUD, so the highlight goes with it.
+    hud_->decksBackground = decksBackground_;
     hudCanvas_ = &hudCanvas.GetObject();
 
     Engine::Object& inputObject = world.CreateObject("TableInput");
@@ -196,6 +205,7 @@ void RummyPlayTable::SetHudShown(bool shown) {
 void RummyPlayTable::Update(float gameStep, float realStep) {
     LayOutForScreen();
     table_->DoUpdate(KVT::Common::KVTTimeVals(gameStep, realStep));
+    SizeDecksBackground();
     hud_->DoUpdate();
 }
 
@@ -226,6 +236,63 @@ void RummyPlayTable::ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& 
         return p ? p->playfieldParameters().lastCardScale.GetValue(rect.width, rect.height)
                  : 1.0f;
     };
+
+    // The stock's highlight while the person is to draw, and the flash on
+    // the card a joker swap brings into the person's hand.
+    context.isHumanDrawPhase = [logic] {
+        if (!logic->IsGameInProgress()) return false;
+        const Model::RummyModelRound* round = logic->activeGameModel().currentRound();
+        return round != nullptr && !round->IsRoundOver() &&
+               round->GetWaitingForInputPlayerIndex() == logic->GetAppUserIndex() &&
+               round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw));
+    };
+    context.isEmoteMenuShowing = [] {
+        const auto* emotes = TBX::Emotes::TBXEmoteManager::instance();
+        return emotes != nullptr && emotes->isEmoteMenuShowing;
+    };
+    context.decksBackground = decksBackground_;
+    context.drawDiscardStackVFX = LoadEffect(
+        positioner ? positioner->playfieldParameters().drawDiscardStackVFX : std::string());
+    context.drawDiscardStackScaler = [table](Engine::Rect rect) {
+        const auto* p = table->RummyPositioner();
+        return p ? p->playfieldParameters().drawDiscardStackScaler.GetValue(rect.width,
+                                                                            rect.height)
+                 : 1.0f;
+    };
+    context.jokerSwapInHandVFX = LoadEffect(
+        positioner ? positioner->playfieldParameters().jokerSwapInHandVFX : std::string());
+    using Lerped = Table::RummyPlayfieldParameters;
+    auto lerped = [table](KVT::Playfield::KVTAspectRatioLerpedValue Lerped::*field) {
+        return [table, field](Engine::Rect rect) {
+            const auto* p = table->RummyPositioner();
+            return p ? (p->playfieldParameters().*field).GetValue(rect.width, rect.height) : 0.0f;
+        };
+    };
+    context.jokerSwapInHandScale = lerped(&Lerped::jokerSwapInHandScale);
+    context.jokerSwapInHandXOffset = lerped(&Lerped::jokerSwapInHandXOffset);
+    context.jokerSwapInHandYOffset = lerped(&Lerped::jokerSwapInHandYOffset);
+    context.jokerSwapLandVFXLifetime = logic->gameplayTimingParameters.jokerSwapLandVFXLifetime;
+}
+
+Engine::ResourceHandle<Engine::ObjectTemplate> RummyPlayTable::LoadEffect(
+    const std::string& path) const {
+    if (path.empty()) return nullptr;
+    auto effect = world_.GetResources().Load<Engine::ObjectTemplate>(path);
+    if (!effect) KVT::Common::KVTLogger::LogError("a table effect is missing: " + path);
+    return effect;
+}
+
+void RummyPlayTable::SizeDecksBackground() {
+    // One unit under the highlight's holder is one card width of the stock.
+    const auto* positioner = table_->RummyPositioner();
+    if (decksBackground_ == nullptr || positioner == nullptr) return;
+    const float width = table_->CardSize().x * positioner->playfieldParameters().deckCardScale;
+    Engine::Transform& t = decksBackground_->GetTransform();
+    if (t.LocalScale().x != width) t.SetLocalScale({width, width, 1.0f});
+    if (const Table::RummyDrawStack* stock = table_->drawStack()) {
+        const Engine::Vector3 at = stock->GetTransform().Position();
+        if (t.Position() != at) t.SetPosition(at);
+    }
 }
 
 Engine::Object* RummyPlayTable::LastCardInHand() const {

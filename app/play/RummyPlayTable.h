@@ -10,6 +10,8 @@
 #include <string>
 
 #include "content/cards/KVTCardAtlasLoader.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Resources.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/services/KVTIGameManagerBase.h"
@@ -107,6 +109,10 @@ public:
 
 private:
     void LayOutForScreen();
+    // An effect template of the table's layout; none when the path is empty
+    // or the template is missing (logged).
+    Engine::ResourceHandle<Engine::ObjectTemplate> LoadEffect(const std::string& path) const;
+    void SizeDecksBackground();
 
     Engine::World& world_;
     RummyGameManager& manager_;
@@ -121,6 +127,8 @@ private:
     KVT::Common::KVTBackground* felt_ = nullptr;
     Table::RummyPlayfield* table_ = nullptr;
     Table::RummyHUDManager* hud_ = nullptr;
+    // The holder of the stock's draw highlight, on the stock.
+    Engine::Object* decksBackground_ = nullptr;
     Engine::Object* hudCanvas_ = nullptr;
     RummyTableInput* input_ = nullptr;
     std::unique_ptr<Controller::RummyGameLogic> logic_;

@@ -134,12 +134,14 @@ std::optional<RummyPlayfieldParameters> RummyPlayfieldParameters::FromJson(std::
                 value.get<bool>();
             known = true;
         }
-        if (key == "lastCardVFX") {
+        if (key == "lastCardVFX" || key == "drawDiscardStackVFX" || key == "jokerSwapInHandVFX") {
             if (!value.is_string()) {
                 Fail(error, key + ": expected a resource path");
                 return std::nullopt;
             }
-            p.lastCardVFX = value.get<std::string>();
+            (key == "lastCardVFX"           ? p.lastCardVFX
+             : key == "drawDiscardStackVFX" ? p.drawDiscardStackVFX
+                                            : p.jokerSwapInHandVFX) = value.get<std::string>();
             known = true;
         }
         if (!known && key != "comment") {

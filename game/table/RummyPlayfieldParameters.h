@@ -181,6 +181,12 @@ struct RummyPlayfieldParameters {
     // "lastCardVFX": the resource path of the effect template shown on the
     // person's last card in hand (scaled by lastCardScale); empty: none.
     std::string lastCardVFX;
+    // "drawDiscardStackVFX": the highlight on the stock while the person is
+    // to draw (scaled by drawDiscardStackScaler); empty: none.
+    std::string drawDiscardStackVFX;
+    // "jokerSwapInHandVFX": the flash on a card that a joker swap brought
+    // into the person's hand (jokerSwapInHandScale and its offsets); empty: none.
+    std::string jokerSwapInHandVFX;
 
     // A JSON object: lerped fields as a number or a list of [ratio, value]
     // pairs, plain fields as numbers. Fields not given keep their defaults;

@@ -42,6 +42,8 @@ struct RummyGameplayTimingParameters {
     float jokerSwapHoldDuration = 0.3f;
     float jokerSwapDownDuration = 0.4f;
     float jokerSwapScale = 1.5f;
+    // How long the flash on the swapped joker's landing in the hand lasts.
+    float jokerSwapLandVFXLifetime = 1.5f;
     // A meld that a play makes a set of four without jokers is first shown
     // spread; it closes up after this wait, over this time.
     float fourOfAKindCollapseAutoDelay = 0.5f;

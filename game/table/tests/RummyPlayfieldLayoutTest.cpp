@@ -130,6 +130,12 @@ TEST(LayoutData, TheFourFilesLoadAndBadFieldsAreRefused) {
     ASSERT_TRUE(lerped);
     EXPECT_FLOAT_EQ(lerped->cardWidth.GetValue(1.5f), 200.0f);
     EXPECT_FLOAT_EQ(lerped->tableCardScale, 0.8f);
+    const auto effects = RummyPlayfieldParameters::FromJson(
+        R"({"drawDiscardStackVFX": "table/A", "jokerSwapInHandVFX": "table/B"})");
+    ASSERT_TRUE(effects);
+    EXPECT_EQ(effects->drawDiscardStackVFX, "table/A");
+    EXPECT_EQ(effects->jokerSwapInHandVFX, "table/B");
+    EXPECT_TRUE(effects->lastCardVFX.empty());
     struct Bad {
         const char* text;
         const char* says;
@@ -137,7 +143,8 @@ TEST(LayoutData, TheFourFilesLoadAndBadFieldsAreRefused) {
     for (const Bad b :
          {Bad{R"({"cardWidht": 1})", "cardWidht"}, Bad{R"({"cardWidth": "big"})", "cardWidth"},
           Bad{R"({"cardWidth": [[0, 1]]})", "cardWidth"},
-          Bad{R"({"tableCardScale": [1]})", "tableCardScale"}, Bad{R"([1, 2])", "object"}}) {
+          Bad{R"({"tableCardScale": [1]})", "tableCardScale"},
+          Bad{R"({"jokerSwapInHandVFX": 1})", "jokerSwapInHandVFX"}, Bad{R"([1, 2])", "object"}}) {
         error.clear();
         EXPECT_FALSE(RummyPlayfieldParameters::FromJson(b.text, &error)) << b.text;
         EXPECT_NE(error.find(b.says), std::string::npos) << error;

@@ -203,7 +203,12 @@ void RummyTableWidgets::PlayJokerSwapInHandVFX(Engine::Object* card) {
                                          ValueFor(context.jokerSwapInHandScale, rect));
     if (!effect) return;
     if (effect->ChildCount() > 0) {
-        const float c = context.cardWidth ? context.cardWidth() : 0.0f;
+        // The offset is in card widths on the table; the effect hangs under
+        // the card, whose own scale would multiply it, so it is taken back
+        // into the card's units.
+        const float cardScale = std::abs(card->GetTransform().LossyScale().x);
+        const float c = (context.cardWidth ? context.cardWidth() : 0.0f) /
+                        (cardScale > 0.0f ? cardScale : 1.0f);
         Engine::Transform& t = effect->Child(0).GetTransform();
         const Engine::Vector3 p = t.LocalPosition();
         t.SetLocalPosition({p.x + c * ValueFor(context.jokerSwapInHandXOffset, rect),

@@ -165,8 +165,11 @@ TEST(TableWidgets, SecondJokerSwapReplacesTheFlashAndItsTimer) {
     ASSERT_TRUE(first.IsAlive());
     EXPECT_FLOAT_EQ(first->Child(0).GetTransform().LocalPosition().x, 1.0f) << "card 2 x 0.5";
     fx.Steps(6);
+    // On a scaled card the offset stays half a card width on the table.
+    fx.card->GetTransform().SetLocalScale({4, 4, 1});
     fx.widgets->PlayJokerSwapInHandVFX(fx.card);
     Engine::Handle<Engine::Object> second(fx.widgets->jokerSwapInHandVFX());
+    EXPECT_FLOAT_EQ(second->Child(0).GetTransform().LocalPosition().x, 0.25f) << "1 / 4";
     fx.Step();
     EXPECT_FALSE(first.IsAlive());
     ASSERT_TRUE(second.IsAlive());
