@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "tools/art_common/SavePicture.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ bool Draw(const fs::path& file, Color32 colour) {
                                static_cast<std::uint8_t>(cover * 255)));
         }
     }
-    std::string error;
-    if (!t.SavePng(file, &error)) {
-        std::fprintf(stderr, "%s: %s\n", file.string().c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    return ArtTools::SavePicture(t, file);
 }
 
 }  // namespace

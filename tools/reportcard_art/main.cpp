@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "tools/art_common/SavePicture.h"
 
 namespace {
 
@@ -64,12 +65,7 @@ bool Draw(const fs::path& file, const Inside& inside, const Paint& paint) {
                                static_cast<std::uint8_t>(255 * covered / (kSamples * kSamples))));
         }
     }
-    std::string error;
-    if (!t.SavePng(file, &error)) {
-        std::fprintf(stderr, "%s: %s\n", file.string().c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    return ArtTools::SavePicture(t, file);
 }
 
 // A cup: a bowl (lower half of an ellipse), two handles, a stem and a base.

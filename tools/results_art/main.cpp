@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "tools/art_common/SavePicture.h"
 
 namespace {
 
@@ -64,12 +65,7 @@ bool Draw(const fs::path& file, bool pointRight) {
                                mix(outline.b, fill.b), static_cast<std::uint8_t>(cover * 255)));
         }
     }
-    std::string error;
-    if (!t.SavePng(file, &error)) {
-        std::fprintf(stderr, "%s: %s\n", file.string().c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    return ArtTools::SavePicture(t, file);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "CardPainter.h"
 #include "engine/render/Texture.h"
+#include "tools/art_common/SavePicture.h"
 
 namespace {
 
@@ -196,12 +197,7 @@ void Cards(Texture& t) {
 }
 
 bool Save(const Texture& t, const fs::path& file) {
-    std::string error;
-    if (!t.SavePng(file, &error)) {
-        std::fprintf(stderr, "%s: %s\n", file.string().c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    return ArtTools::SavePicture(t, file);
 }
 
 bool Draw(const fs::path& file, const Shape& shape) {

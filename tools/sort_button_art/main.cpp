@@ -11,6 +11,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/FontLibrary.h"
+#include "tools/art_common/SavePicture.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ bool Draw(const fs::path& file, const Engine::Text::FontFace& face, const Glyph 
         p.Text(face, glyphs[i].text, static_cast<int>(kSize * 0.42f),
                quarter * static_cast<float>(1 + 2 * (i % 2)),
                quarter * static_cast<float>(1 + 2 * (i / 2)), glyphs[i].colour);
-    std::string error;
-    if (!t.SavePng(file, &error)) {
-        std::fprintf(stderr, "%s: %s\n", file.string().c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    return ArtTools::SavePicture(t, file);
 }
 
 }  // namespace
