@@ -12,6 +12,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTABTestManager.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTProgressionManager.h"
@@ -73,6 +74,20 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
         if (auto* ads = KVT::Common::KVTAdManager::instance()) ads->InitializeAds(true, false);
     });
     SetAction("UpdateFabricKeyValues", [this] { UpdateFabricKeyValues(); });
+    // The A/B tests pick their buckets knowing whether this run is a fresh install.
+    SetAction("KVTABTestManager.InitializeTests", [this] {
+        if (auto* tests = KVT::Common::KVTABTestManager::instance())
+            tests->InitializeTests(isFreshInstall());
+    });
+    // The start events go out once per run; the settings events at most once a day.
+    SetAction("RummyAnalytics.SendRummyStartEvents", [this] {
+        auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic);
+        if (logic == nullptr) return;
+        analytics.SendRummyStartEvents(logic->GetCurrGameFlowState(),
+                                       logic->statisticsBase()->numGamesEverStarted);
+    });
+    SetAction("RummyAnalytics.SendStartupUserSettings",
+              [this] { analytics.SendStartupUserSettings(AnalyticsUserSettings()); });
     // A game resumed at start-up has its winning animation ready, as a
     // freshly dealt one has.
     SetAction("gameLogic.CacheWinningAnimation", [this] {
@@ -224,6 +239,26 @@ RummyGameManager* RummyGameManager::AsGM() {
     return dynamic_cast<RummyGameManager*>(KVT::Common::KVTGameManagerBase::instance());
 }
 
+void RummyGameManager::AttachAnalyticsFlags() {
+    auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic);
+    analytics.flags = logic ? &logic->analyticsFlags : nullptr;
+}
+
+RummyAnalytics::UserSettings RummyGameManager::AnalyticsUserSettings() const {
+    RummyAnalytics::UserSettings report;
+    if (avatarManager)
+        if (auto def = avatarManager->GetOfflineAvatarDefinition()) report.avatarName = def->name;
+    report.soundsOn = baseSettings.isAudioEnabled;
+    report.orientation = userSettings.supportedOrientation;
+    report.hardMode =
+        settings.botsDifficultySetting == Controller::RummyUserSettings::BotsDifficulty::Hard;
+    report.showReactions = userSettings.emotesEnabled;
+    report.rightHanded = userSettings.handedness() == RummyAppUserSettings::KVTHandedness::Right;
+    if (auto* goals = KVT::Common::KVTGoalsManager::instance())
+        report.goalAnimations = goals->goalAnimationsEnabled;
+    return report;
+}
+
 std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
     std::vector<Step> s;
     s.push_back(FirstUpdateOf("KVTThreadManager"));
@@ -330,6 +365,8 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildUpdate() {
 void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
     LoadManager("KVTThreadManager", r, false);
     LoadManager("KVTAnalyticsManager", r, false);
+    AttachAnalyticsFlags();
+    analytics.LoadMyData(r);
     LoadManager("KVTABTestManager", r, false);
     if (gameLogic) gameLogic->LoadMyData(r);
     LoadManager("KVTAdManager", r, false);
@@ -350,6 +387,8 @@ void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
     SaveManager("KVTPlayerProfile", w, false);
     SaveManager("KVTProgressionManager", w, false);
     SaveManager("KVTAnalyticsManager", w, false);
+    AttachAnalyticsFlags();
+    analytics.SaveMyData(w);
     SaveManager("KVTABTestManager", w, false);
     // The game logic was written first by the store's save (it settles a
     // pending win before anything else is written).

@@ -8,6 +8,7 @@
 #include "app/TBXGameManager.h"
 #include "app/limiter/KVTFrameRateLimiter.h"
 #include "app/prompts/KVTAppRater.h"
+#include "app/services/RummyAnalytics.h"
 #include "app/settings/RummyAppUserSettings.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "game/base/services/KVTPlayerData.h"
@@ -86,6 +87,11 @@ public:
     std::function<void(bool waiting)> updateCustomerServiceBadging;
     // The start-up settings report goes out this long after the first update.
     static constexpr float STARTUP_USER_SETTINGS_DELAY = 10.0f;
+    // The game's start-up analytics, saved and loaded after the analytics
+    // manager's own data.
+    RummyAnalytics analytics;
+    // The settings the daily user-settings events report.
+    RummyAnalytics::UserSettings AnalyticsUserSettings() const;
 
     // The card art loader of the scene.
     KVT::Common::KVTCardLoader* GetCardLoader() const { return cardLoader; }
@@ -189,6 +195,8 @@ public:
     bool onlineEnabled = false;
 
 private:
+    // Points the saved analytics data at the game logic's first-time marks.
+    void AttachAnalyticsFlags();
     KVT::Profile::KVTPlayerProfile playerProfile_;
     // The profile as one of the managers the chains name.
     struct ProfileSaveable : KVT::Common::KVTISingletonManager {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "app/KVTGuardedCallback.h"
@@ -71,6 +72,22 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
         // Only the daily challenges need the server's day at start-up.
         if (KVTDailyChallengesManager::instance() == nullptr) return;
         if (auto* serverTime = KVTServerTimeManager::instance()) serverTime->FetchLatestTime({});
+    });
+    // The crash-report keys are set once the analytics services have started.
+    // The listener holds a token, not the manager, so a listener fired after
+    // the manager is gone does nothing.
+    SetAction("KVTAnalyticsManager.AddAllInitializedListener", [this] {
+        auto* analytics = Platform::KVTIAnalyticsManager::Instance();
+        if (analytics == nullptr) return;
+        analytics->AddAllInitializedListener([this, alive = std::weak_ptr<int>(aliveToken)] {
+            if (!alive.expired()) OnAllAnalyticsInitialized();
+        });
+    });
+    // Scheduled local notifications are cleared at start-up (and before the
+    // app schedules them again on pause, quit and reset).
+    SetAction("KVTNotificationManager.ClearAll", [] {
+        if (auto* notifications = KVTNotificationManager::instance())
+            notifications->ClearAllLocalNotifications();
     });
     // The remote ad params come from the ad manager, when there is one.
     adParams = [](std::string_view key) -> std::optional<std::string> {

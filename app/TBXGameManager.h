@@ -505,6 +505,8 @@ public:
     // Loaded and saved bookkeeping.
     bool isFreshInstall = false;
     bool isExistingUser = false;
+    // Expires with the manager: callbacks handed to longer-lived services check it.
+    std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
     bool isMigratedNativeUser = false;
     bool hasEverPerformedATTPromptStartupDelay = false;
     bool enabledQVESAnalyticsForSession = false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/tests/recorders/RecordingABTestManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
+#include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -112,16 +115,37 @@ const char* const kManagers[] = {"KVTThreadManager",
 const char* const kActions[] = {"KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
                                 "AndroidAppSetIdProvider.Initialize",
                                 "QVESManager.Initialize",
-                                "KVTAnalyticsManager.AddAllInitializedListener",
-                                "KVTNotificationManager.ClearAll",
                                 "KVTServerTimeManager.RequestLatestTime",
                                 "KVTGameManagerBase.SetupAppRaterPromptSchedule",
-                                "KVTABTestManager.InitializeTests",
                                 "KVTUIManager.ShowDealBasedToolbarButtons",
                                 "KVTUtil.AndroidCreateProcessKiller",
                                 "UpdateFabricKeyValues",
                                 "RummyAnalytics.SendRummyStartEvents",
                                 "gameLogic.CacheWinningAnimation"};
+
+// The A/B tests, notifications and analytics, logging the start-up calls
+// under the names of their first-update steps.
+struct LoggingABTests : KVT::Testing::RecordingABTestManager {
+    void InitializeTests(bool isNewUser) override {
+        log->push_back("KVTABTestManager.InitializeTests");
+        RecordingABTestManager::InitializeTests(isNewUser);
+    }
+    Log* log = nullptr;
+};
+struct LoggingNotifications : KVT::Testing::RecordingNotificationManager {
+    void ClearAllLocalNotifications() override {
+        log->push_back("KVTNotificationManager.ClearAll");
+        RecordingNotificationManager::ClearAllLocalNotifications();
+    }
+    Log* log = nullptr;
+};
+struct LoggingAnalytics : KVT::Platform::RecordingAnalyticsManager {
+    void AddAllInitializedListener(std::function<void()> listener) override {
+        log->push_back("KVTAnalyticsManager.AddAllInitializedListener");
+        RecordingAnalyticsManager::AddAllInitializedListener(std::move(listener));
+    }
+    Log* log = nullptr;
+};
 
 // A saveable sub-manager that logs its loads and saves under a name.
 class RecordingSubManager : public KVT::Common::KVTISaveable {
@@ -156,6 +180,10 @@ class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ads.log = &log;
+        abTests.log = &log;
+        notifications.log = &log;
+        analytics.log = &log;
+        KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         folder = AppTest::MakeGameManagerTestFolder(
             "rummy-app-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         Start();
@@ -165,6 +193,7 @@ protected:
         manager.reset();
         storage.reset();
         std::filesystem::remove_all(folder);
+        KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
     }
     // A new run of the app over the same folder; the steps over absent
     // features are recorded unless the manager's own are wanted.
@@ -208,6 +237,9 @@ protected:
     Log log;
     // Declared before the game manager, which drops its callbacks from it.
     KVT::Testing::RecordingAdManager ads;
+    LoggingABTests abTests;
+    LoggingNotifications notifications;
+    LoggingAnalytics analytics;
     std::unique_ptr<KVT::Common::KVTStorageManager> storage;
     std::unique_ptr<Rummy::App::RummyGameManager> manager;
     std::vector<std::unique_ptr<RecordingManager>> recorders;
@@ -249,7 +281,9 @@ const Log kFirstUpdate = {
     // (the start-up settings report's countdown starts here)
     "RummyAnalytics.SendRummyStartEvents",
     // (the launch sign-in is scheduled here)
-    "gameLogic.CacheWinningAnimation"};
+    "gameLogic.CacheWinningAnimation",
+    // the first update has finished: the notifications are scheduled afresh
+    "KVTNotificationManager.ClearAll"};
 
 const Log kUpdate = {"KVTAuthenticationManager", "KVTThreadManager",
                      "KVTTimerManager",          "KVTTweenManager",
@@ -421,6 +455,32 @@ TEST_F(GameManagerTest, TheManagersOwnStepsSetTheCrashKeysAndFollowTheFrameRateL
     manager->frameRateLimiter.OnFrameRateLimiterStopped();
     EXPECT_EQ(analytics.started, 1);
     EXPECT_EQ(analytics.stopped, 1);
+}
+
+TEST_F(GameManagerTest, TheFirstUpdateReachesTheTestsNotificationsAndAnalytics) {
+    Start(false);
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    // A first run is a fresh install; scheduled notifications are cleared and
+    // the crash keys wait for the analytics services.
+    EXPECT_EQ(abTests.initializedAsNewUser, std::optional<bool>(true));
+    EXPECT_GE(notifications.clears, 1);
+    EXPECT_EQ(analytics.initializedListeners.size(), 1u);
+    // A fresh install sends no settings events before a day has passed, and
+    // the time it counts from is kept across runs.
+    const auto firstSeen = manager->analytics.lastTimeSettingsSent;
+    EXPECT_FALSE(manager->analytics.SendStartupUserSettings(manager->AnalyticsUserSettings()));
+    const auto old = firstSeen.AddHours(-48);
+    manager->analytics.lastTimeSettingsSent = old;
+    EXPECT_TRUE(Save(true));
+    Start(false);
+    manager->Frame(0.016f);
+    EXPECT_EQ(manager->analytics.lastTimeSettingsSent, old);
+    EXPECT_EQ(abTests.initializedAsNewUser, std::optional<bool>(false));
+    analytics.events.clear();
+    EXPECT_TRUE(manager->analytics.SendStartupUserSettings(manager->AnalyticsUserSettings()));
+    ASSERT_EQ(analytics.events.size(), 2u);
+    EXPECT_EQ(analytics.events[0].parameters.at("Orientation"), "Auto");
 }
 
 TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {

@@ -2,6 +2,7 @@
 // What lower layers use of the analytics manager: routing one event to the
 // chosen services. The manager of the running app registers itself as the
 // instance; a destroyed manager unregisters, so the instance never dangles.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,7 +29,12 @@ public:
     void FirePopupClickedEvent(std::string_view popupName, std::string_view option,
                                const AnalyticsParameters* extra = nullptr);
 
-    // The registered manager, or null when there is none.
+    // Runs the listener once the analytics services have all started; a
+    // manager whose services start with it (the desktop's) runs it at once.
+    virtual void AddAllInitializedListener(std::function<void()> listener) {
+        if (listener) listener();
+    }
+
     // Deferred ("expensive") events go out only while the frame rate is
     // lowered; nothing is deferred by this interface itself.
     virtual void StartSendingExpensiveEvents() {}
@@ -42,6 +48,7 @@ public:
     std::string userAcquisitionCampaign;
     std::string userAcquisitionSource;
 
+    // The registered manager, or null when there is none.
     static KVTIAnalyticsManager* Instance();
     static void SetInstance(KVTIAnalyticsManager* manager);
 };

@@ -20,7 +20,13 @@ public:
             {services, std::string(eventName), parameters ? *parameters : AnalyticsParameters{}});
     }
 
+    // Kept, not run: a test runs them when the services "start".
+    void AddAllInitializedListener(std::function<void()> listener) override {
+        initializedListeners.push_back(std::move(listener));
+    }
+
     std::vector<Event> events;
+    std::vector<std::function<void()>> initializedListeners;
 };
 
 }  // namespace KVT::Platform

@@ -1,7 +1,8 @@
 #pragma once
-// The A/B test manager as a launch link reaches it: a support or test link
-// may place the player in a named test's bucket. The manager registers as
-// its instance; without it the link's selection is ignored.
+// The A/B test manager as the start-up and a launch link reach it: the tests
+// pick their buckets at start-up, and a support or test link may place the
+// player in a named test's bucket. The manager registers as its instance;
+// without it the link's selection is ignored.
 #include <string_view>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
@@ -11,6 +12,8 @@ namespace KVT::Common {
 class KVTABTestManager : public KVTSingletonBehaviour<KVTABTestManager> {
 public:
     virtual void HandleLaunchUrl(std::string_view testName, std::string_view bucketName) = 0;
+    // Sets up the tests for this run; a new user may be placed in new tests.
+    virtual void InitializeTests(bool /*isNewUser*/) {}
 
 protected:
     KVTABTestManager() = default;

@@ -27,6 +27,8 @@ public:
     // Asks the platform; onResult runs with whether notifications are enabled.
     virtual void RegisterForLocalNotifications(const std::function<void(bool)>& onResult) = 0;
     virtual void RefreshLocalNotifications() = 0;
+    // Cancels every scheduled local notification.
+    virtual void ClearAllLocalNotifications() {}
 
     // The smart scheduler learns when notifications are opened: a boost for
     // the time slot of the opening (local time) and the opened data.

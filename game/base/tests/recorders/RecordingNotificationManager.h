@@ -18,10 +18,12 @@ public:
         if (onResult) onResult(grantOnRegister);
     }
     void RefreshLocalNotifications() override { ++refreshes; }
+    void ClearAllLocalNotifications() override { ++clears; }
     PermissionStatus permissionStatus = PermissionStatus::NotRequested;
     bool grantOnRegister = true;
     std::int32_t registrations = 0;
     std::int32_t refreshes = 0;
+    std::int32_t clears = 0;
 };
 
 }  // namespace KVT::Testing
