@@ -4,11 +4,11 @@
 // instantiates it (it is not pushed on the view stack); its view callbacks
 // do nothing but destroy it once dismissed, and it leaves the back key alone.
 #include "game/results/RummyScoringViewElement.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 
 namespace Rummy::Results {
 
-class RummyScoringViewController : public KVT::UI::KVTMultiLayoutUI<RummyScoringViewElement>,
+class RummyScoringViewController : public KVT::UI::KVTPresentedMultiLayoutUI<RummyScoringViewElement>,
                                    public virtual KVT::UI::KVTIPresentableUIView {
 public:
     static void DescribeFields(Engine::FieldTable<RummyScoringViewController>& t) {
@@ -29,14 +29,6 @@ public:
     void ViewWillBeDismissed() override {}
     void ViewWasDismissed() override { Engine::Destroy(GetObject()); }
     bool HandleBackButtonPressed() override { return false; }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
-                                         : nullptr;
-    }
-    Engine::Object* GetPresentationTarget() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
-                                         : nullptr;
-    }
 };
 
 }  // namespace Rummy::Results

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "player/screens/KVTAvatarSelectorElements.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {
 
-class KVTAvatarSelectorController : public KVTMultiLayoutUI<KVTAvatarSelectorElements>,
+class KVTAvatarSelectorController : public KVTPresentedMultiLayoutUI<KVTAvatarSelectorElements>,
                                     public virtual KVTIDimmableView {
 public:
     static void DescribeFields(Engine::FieldTable<KVTAvatarSelectorController>& t);
@@ -42,14 +42,6 @@ public:
     bool HandleBackButtonPressed() override {
         if (onBackButtonPressed) onBackButtonPressed();
         return true;
-    }
-    const KVTPresentationParams* GetPresentationParams() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
-                                         : nullptr;
-    }
-    Engine::Object* GetPresentationTarget() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
-                                         : nullptr;
     }
     KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return false; }

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "player/screens/KVTAvatarSelectorElementsV2.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {
 
-class KVTAvatarSelectorControllerV2 : public KVTMultiLayoutUI<KVTAvatarSelectorElementsV2>,
+class KVTAvatarSelectorControllerV2 : public KVTPresentedMultiLayoutUI<KVTAvatarSelectorElementsV2>,
                                       public virtual KVTIDimmableView {
 public:
     static void DescribeFields(Engine::FieldTable<KVTAvatarSelectorControllerV2>& t);
@@ -41,14 +41,6 @@ public:
     bool HandleBackButtonPressed() override {
         if (onBackButtonPressed) onBackButtonPressed();
         return true;
-    }
-    const KVTPresentationParams* GetPresentationParams() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
-                                         : nullptr;
-    }
-    Engine::Object* GetPresentationTarget() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
-                                         : nullptr;
     }
     KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return false; }

@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace Rummy::Avatars {
@@ -35,7 +35,7 @@ public:
     SpriteProvider getLeftAvatarCallback, getRightAvatarCallback;
 };
 
-class RummyAvatarPickerController : public KVT::UI::KVTMultiLayoutUI<RummyAvatarPickerElement>,
+class RummyAvatarPickerController : public KVT::UI::KVTPresentedMultiLayoutUI<RummyAvatarPickerElement>,
                                     public virtual KVT::UI::KVTIDimmableView {
 public:
     static void DescribeFields(Engine::FieldTable<RummyAvatarPickerController>& t);
@@ -64,14 +64,6 @@ public:
     bool HandleBackButtonPressed() override {
         Dismiss();
         return true;
-    }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
-                                         : nullptr;
-    }
-    Engine::Object* GetPresentationTarget() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
-                                         : nullptr;
     }
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
     bool onlyDimTablet() override { return false; }

@@ -23,7 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace Rummy::Avatars {
@@ -69,7 +69,7 @@ private:
 };
 
 class RummyWorldCupAvatarPickerController
-    : public KVT::UI::KVTMultiLayoutUI<RummyWorldCupAvatarPickerElement>,
+    : public KVT::UI::KVTPresentedMultiLayoutUI<RummyWorldCupAvatarPickerElement>,
       public virtual KVT::UI::KVTIDimmableView {
 public:
     // Frames the picker waits for the layout before it positions its scroll view.
@@ -96,14 +96,6 @@ public:
     bool HandleBackButtonPressed() override {
         OnCancelButtonClicked();
         return true;
-    }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
-                                         : nullptr;
-    }
-    Engine::Object* GetPresentationTarget() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
-                                         : nullptr;
     }
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return false; }

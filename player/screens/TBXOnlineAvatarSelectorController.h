@@ -12,13 +12,13 @@
 
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/screens/TBXOnlineAvatarSelectorElements.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace TBX::Profile {
 
 class TBXOnlineAvatarSelectorController
-    : public KVT::UI::KVTMultiLayoutUI<TBXOnlineAvatarSelectorElements>,
+    : public KVT::UI::KVTPresentedMultiLayoutUI<TBXOnlineAvatarSelectorElements>,
       public virtual KVT::UI::KVTIDimmableView,
       public Rummy::Avatars::TBXIOnlineAvatarEditor {
 public:
@@ -56,14 +56,6 @@ public:
     void ViewWasDismissed() override { GetWorld().Destroy(GetObject()); }
     // Back cancels while the editor is cancellable; handled either way.
     bool HandleBackButtonPressed() override;
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
-                                         : nullptr;
-    }
-    Engine::Object* GetPresentationTarget() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
-                                         : nullptr;
-    }
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return false; }

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "player/screens/TBXPlayerProfileCustomizationsPageElements.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 
 namespace TBX::Profile {
 
 class TBXPlayerProfileCustomizationsPageController
-    : public KVT::UI::KVTMultiLayoutUI<TBXPlayerProfileCustomizationsPageElements>,
+    : public KVT::UI::KVTPresentedMultiLayoutUI<TBXPlayerProfileCustomizationsPageElements>,
       public virtual KVT::UI::KVTIPresentableUIView {
 public:
     using Options = TBXPlayerProfileCustomizationsToggleMenuView::Options;
@@ -49,14 +49,6 @@ public:
     }
     void ViewWasDismissed() override { GetWorld().Destroy(GetObject()); }
     bool HandleBackButtonPressed() override { return true; }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
-                                         : nullptr;
-    }
-    Engine::Object* GetPresentationTarget() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
-                                         : nullptr;
-    }
 
     const TBXPlayerProfileCustomizationsServices* Services() const { return services; }
     // The composed avatar every layout's editor shows (none without a catalogue).

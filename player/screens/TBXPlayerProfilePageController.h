@@ -10,13 +10,13 @@
 #include <functional>
 
 #include "player/screens/TBXPlayerProfilePageElements.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace TBX::Profile {
 
 class TBXPlayerProfilePageController
-    : public KVT::UI::KVTMultiLayoutUI<TBXPlayerProfilePageElements>,
+    : public KVT::UI::KVTPresentedMultiLayoutUI<TBXPlayerProfilePageElements>,
       public virtual KVT::UI::KVTIDimmableView {
 public:
     static void DescribeFields(Engine::FieldTable<TBXPlayerProfilePageController>& t);
@@ -37,14 +37,6 @@ public:
     }
     void ViewWasDismissed() override { GetWorld().Destroy(GetObject()); }
     bool HandleBackButtonPressed() override { return true; }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
-                                         : nullptr;
-    }
-    Engine::Object* GetPresentationTarget() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
-                                         : nullptr;
-    }
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return _onlyDimTablet; }
     bool clickingDimmerDismissesView() override { return _clickingDimmerDismissesView; }

@@ -18,7 +18,7 @@
 
 #include "player/screens/TBXReportCardStatisticView.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
@@ -66,7 +66,7 @@ private:
 };
 
 class TBXReportCardHighlightsController
-    : public KVT::UI::KVTMultiLayoutUI<TBXReportCardHighlightsElement>,
+    : public KVT::UI::KVTPresentedMultiLayoutUI<TBXReportCardHighlightsElement>,
       public virtual KVT::UI::KVTIDimmableView {
 public:
     static void DescribeFields(Engine::FieldTable<TBXReportCardHighlightsController>& t);
@@ -87,14 +87,6 @@ public:
     bool HandleBackButtonPressed() override {
         DismissView();
         return true;
-    }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams()
-                                         : nullptr;
-    }
-    Engine::Object* GetPresentationTarget() override {
-        return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget()
-                                         : nullptr;
     }
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
     bool onlyDimTablet() override { return false; }
