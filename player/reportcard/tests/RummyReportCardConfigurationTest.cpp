@@ -9,6 +9,7 @@
 
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "player/reportcard/RummyReportCardConfigurationReader.h"
+#include "player/reportcard/tests/ReportCardTestRounds.h"
 #include "player/statistics/RummyStatistics.h"
 
 namespace {
@@ -107,19 +108,7 @@ struct ShippedCard : ::testing::Test {
         card->OnLoadStatistics(*stats);
     }
     void PlayRound(std::int32_t score, bool completes, bool won) {
-        if (!game) game.emplace();
-        game->humanRoundScores.push_back(score);
-        game->humanTotalScore += score;
-        game->gameCompleted = completes;
-        game->humanWonGame = won;
-        Rummy::Stats::RummyStatisticsDeal deal;
-        Rummy::Stats::RummyRoundRecord r;
-        r.winnerIndex = won || !completes ? 0 : 1;
-        r.humanRoundScore = score;
-        r.gameCompleted = completes;
-        r.humanTotalScore = game->humanTotalScore;
-        r.opponentTotalScores = {won ? 0 : 500};
-        stats->UpdateGameWonStatistics(deal, r);
+        ReportCardTest::PlayHumanRound(*stats, game, score, completes, won, 500);
     }
     std::vector<std::string> Ids(const StatisticList& list) {
         std::vector<std::string> ids;

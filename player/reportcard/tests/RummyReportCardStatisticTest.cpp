@@ -5,13 +5,13 @@
 
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "player/reportcard/RummyReportCardStatisticsDefinition.h"
+#include "player/reportcard/tests/ReportCardTestRounds.h"
 #include "player/statistics/RummyStatistics.h"
 
 namespace {
 
 using namespace Rummy::ReportCard;
 using namespace TBX::ReportCard;
-using Rummy::Stats::RummyRoundRecord;
 using Rummy::Stats::RummyStatistics;
 using Stat = RummyReportCardStatisticsDefinition::ModelStat;
 using T = TBXReportCardTimeframe;
@@ -53,20 +53,7 @@ struct RummyCardFixture : ::testing::Test {
     // One round of the human's game, fed through the statistics as the
     // controller does after a round.
     void PlayRound(std::int32_t score, bool completes, bool won) {
-        if (!game) game.emplace();
-        game->humanRoundScores.push_back(score);
-        game->humanTotalScore += score;
-        game->gameCompleted = completes;
-        game->humanWonGame = won;
-        Rummy::Stats::RummyStatisticsDeal deal;
-        deal.difficulty = Rummy::Stats::RummyStatisticsDifficulty::Normal;
-        RummyRoundRecord r;
-        r.winnerIndex = won || !completes ? 0 : 1;
-        r.humanRoundScore = score;
-        r.gameCompleted = completes;
-        r.humanTotalScore = game->humanTotalScore;
-        r.opponentTotalScores = {won ? 0 : 200};
-        stats->UpdateGameWonStatistics(deal, r);
+        ReportCardTest::PlayHumanRound(*stats, game, score, completes, won, 200);
     }
 };
 

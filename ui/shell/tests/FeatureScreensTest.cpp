@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
@@ -143,13 +144,21 @@ public:
     std::vector<std::string>* order = nullptr;
 };
 
-TEST(FeatureScreens, TheCardGameGoalsScreenIsRecognisedAndKeptInStepWithTheScreen) {
-    GoalsFixture fx(R"({"entries": {"goalsMainMenuPath": "tests/CardGameGoals"}})");
+// Registers the counting goals screen and its template at the path the
+// directory above names. The resources keep a template while something holds
+// it, so the caller keeps the handle.
+std::shared_ptr<Engine::ObjectTemplate> AddCountingCardGameGoals(GoalsFixture& fx) {
     fx.world.Registry().Register<CountingCardGameGoals>("CountingCardGameGoals");
     auto goalsTemplate = Engine::ObjectTemplate::FromText(
         R"({"objects":[{"name":"Goals","active":false,"components":[{"type":"RectTransform"},{"type":"CountingCardGameGoals","layoutPrefabs":["shell/screens/KVTGoalsElement"]}]}]})",
         "tests/CardGameGoals.json");
     fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json", goalsTemplate);
+    return goalsTemplate;
+}
+
+TEST(FeatureScreens, TheCardGameGoalsScreenIsRecognisedAndKeptInStepWithTheScreen) {
+    GoalsFixture fx(R"({"entries": {"goalsMainMenuPath": "tests/CardGameGoals"}})");
+    const auto goalsTemplate = AddCountingCardGameGoals(fx);
     EXPECT_EQ(fx.shell->goalsScreenController(), nullptr) << "none before the first opening";
     auto* screen = dynamic_cast<CountingCardGameGoals*>(fx.shell->ShowGoalsUI(nullptr, false));
     ASSERT_NE(screen, nullptr);
@@ -318,12 +327,7 @@ TEST(FeatureScreens, TheEmoteScreensFollowATurnOnlyWhereEmotesAreSupported) {
 // the new layout), then the emote screens.
 TEST(FeatureScreens, ATurnReachesTheGoalsScreenThenTheProfileThenTheEmotes) {
     GoalsFixture fx(R"({"entries": {"goalsMainMenuPath": "tests/CardGameGoals"}})");
-    fx.world.Registry().Register<CountingCardGameGoals>("CountingCardGameGoals");
-    // The resources keep a template while something holds it.
-    auto goalsTemplate = Engine::ObjectTemplate::FromText(
-        R"({"objects":[{"name":"Goals","active":false,"components":[{"type":"RectTransform"},{"type":"CountingCardGameGoals","layoutPrefabs":["shell/screens/KVTGoalsElement"]}]}]})",
-        "tests/CardGameGoals.json");
-    fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json", goalsTemplate);
+    const auto goalsTemplate = AddCountingCardGameGoals(fx);
     auto* goals = dynamic_cast<CountingCardGameGoals*>(fx.shell->ShowGoalsUI(nullptr, false));
     ASSERT_NE(goals, nullptr);
     fx.Settle();
