@@ -16,7 +16,6 @@
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTStorageManager.h"
-#include "platform/config/KVTAppConfiguration.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
@@ -70,10 +69,7 @@ TEST(AvatarSelectorByMouse, TheChosenPictureShowsInThePersonsSeatAndIsSaved) {
     EXPECT_TRUE(Near(after, 220, 110, 80))
         << int(after.r) << "," << int(after.g) << "," << int(after.b);
 
-    auto config =
-        KVT::Platform::KVTAppConfiguration::LoadFromFile((data / "app-configuration.txt").string());
-    ASSERT_TRUE(config);
-    KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
     EXPECT_EQ(reader.GetInt("UsersCurrAvatarID", -1), 1);

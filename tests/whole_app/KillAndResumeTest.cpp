@@ -22,7 +22,6 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/util/KVTRandom.h"
-#include "platform/config/KVTAppConfiguration.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
@@ -201,10 +200,7 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
         EXPECT_TRUE(resumedChecked || app.lines().empty()) << "run " << k << " said nothing";
         // Whatever was on disk reads back with the configured key.
         if (fs::exists(data / "KVTPlayerPrefsA.txt") || fs::exists(data / "KVTPlayerPrefsB.txt")) {
-            auto config = KVT::Platform::KVTAppConfiguration::LoadFromFile(
-                (data / "app-configuration.txt").string());
-            ASSERT_TRUE(config);
-            KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
+            ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
             KVT::Common::KVTStorageManager storage;
             EXPECT_TRUE(storage.GetAndReloadStorageReader(data.string()).HasKey("FreshInstallTime"))
                 << "run " << k << ": the saves do not read back";

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/config/KVTAppConfiguration.h"
+
 namespace PlayAppTest {
 
 PlayAppProcess::PlayAppProcess(const std::vector<std::string>& arguments,
@@ -90,6 +92,14 @@ std::string ClickScript(double at, int x, int y) {
       << at + 0.05 << " mouse down " << xy << "\n"
       << at + 0.1 << " mouse up " << xy << "\n";
     return s.str();
+}
+
+bool InstallRunConfiguration(const std::filesystem::path& data) {
+    auto config =
+        KVT::Platform::KVTAppConfiguration::LoadFromFile((data / "app-configuration.txt").string());
+    if (!config) return false;
+    KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
+    return true;
 }
 
 }  // namespace PlayAppTest

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,5 +44,10 @@ private:
 // The input-script lines of a left click at a time (seconds) and a window
 // pixel (origin at the bottom left): move there, press, release.
 std::string ClickScript(double at, int x, int y);
+
+// Installs the app configuration that a run's data folder holds (its save
+// key among it), so that the test can read the run's saves; false when the
+// folder has none that reads.
+bool InstallRunConfiguration(const std::filesystem::path& data);
 
 }  // namespace PlayAppTest

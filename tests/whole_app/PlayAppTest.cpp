@@ -17,7 +17,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/services/KVTStatistics.h"
-#include "platform/config/KVTAppConfiguration.h"
+#include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
 
@@ -77,10 +77,7 @@ TEST(PlayApp, ADrivenTwoSeatGameEndsWithItsResultAndStatisticsSaved) {
     EXPECT_GT(std::stoi(m[1]), 3 * std::stoi(m[2])) << run.out;
 
     // The saves decrypt with the configured key and hold the statistics.
-    auto config =
-        KVT::Platform::KVTAppConfiguration::LoadFromFile((data / "app-configuration.txt").string());
-    ASSERT_TRUE(config);
-    KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
     ASSERT_TRUE(reader.HasKey("FreshInstallTime"));
@@ -112,10 +109,7 @@ TEST(PlayApp, AWonGameShowsItsHighlightsAndKeepsTheReportCardsRecords) {
     ASSERT_EQ(std::stoi(m[1]), 0) << "this seed's game is the person's";
     const int total = std::stoi(m[2]);
 
-    auto config =
-        KVT::Platform::KVTAppConfiguration::LoadFromFile((data / "app-configuration.txt").string());
-    ASSERT_TRUE(config);
-    KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
     // The run goes on past the highlights into the next game: only records

@@ -18,7 +18,6 @@
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTStorageManager.h"
-#include "platform/config/KVTAppConfiguration.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
@@ -101,10 +100,7 @@ TEST(ToolbarHintUndo, PressedWithTheMouseDuringADrivenGame) {
                  Unordered(states[i + 1]) == Unordered(states[i - 1]);
     EXPECT_TRUE(undone) << "no table play was undone";
 
-    auto config =
-        KVT::Platform::KVTAppConfiguration::LoadFromFile((data / "app-configuration.txt").string());
-    ASSERT_TRUE(config);
-    KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
     ASSERT_TRUE(reader.HasKey("FreshInstallTime"));
