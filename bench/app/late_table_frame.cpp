@@ -44,8 +44,9 @@ void BM_LateFourSeatTableFrame(benchmark::State& state) {
         int skipped = 0;
         watch.onFrame = [&](double seconds) {
             if (!measuring) return false;
-            // A few frames for the last card moves to settle.
-            if (++skipped <= 30) {
+            // Frames for the deal and the last card moves to settle: the deal waits
+            // for the loading screen, so it plays after the late mark.
+            if (++skipped <= 1500) {
                 before = Bench::g_allocations.load();
                 return false;
             }
