@@ -309,14 +309,6 @@ bool KVTResultsController::HandleBackButtonPressed() {
     return true;
 }
 
-const KVTPresentationParams* KVTResultsController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTResultsController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 void KVTResultsController::SetResultIcon(Common::KVTResultIcons icon) {
     ForEachLayout([icon](KVTResultsElements& e) { e.SetResultIcon(icon); });
 }

@@ -13,12 +13,12 @@
 #include "game/results/KVTCrossPromoResultScreenTray.h"
 #include "game/results/KVTResultsElements.h"
 #include "game/results/KVTResultsModularContent.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
 
 namespace KVT::UI {
 
-class KVTResultsController : public KVTMultiLayoutUI<KVTResultsElements>,
+class KVTResultsController : public KVTPresentedMultiLayoutUI<KVTResultsElements>,
                              public virtual KVTIResultsScreen {
 public:
     static constexpr float CONGRATULATIONS_ANIMATION_DURATION = 0.55f;
@@ -34,8 +34,6 @@ public:
     void ViewWillBeDismissed() override;
     void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override;
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
 
     // The game logic's configuration.
     void SetResultIcon(Common::KVTResultIcons icon) override;

@@ -139,12 +139,4 @@ void RummyGameResultsController::HandleScreenSizeChanged(const KVT::UI::KVTLayou
     for (RummyGameResultsElements* e : instancedLayouts) e->HandleLayoutScreenSizeChanged(layout);
 }
 
-const KVT::UI::KVTPresentationParams* RummyGameResultsController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* RummyGameResultsController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace Rummy::Results

@@ -8,14 +8,15 @@
 #include "game/results/KVTCrossPromoResultScreenTray.h"
 #include "game/results/RummyGameResultsElements.h"
 #include "game/results/RummyResultsSound.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 
 namespace Rummy::Results {
 
 class TBXLeaguesPointsTallyBadge;
 
-class RummyGameResultsController : public KVT::UI::KVTMultiLayoutUI<RummyGameResultsElements>,
-                                   public virtual KVT::UI::KVTIPresentableUIView {
+class RummyGameResultsController
+    : public KVT::UI::KVTPresentedMultiLayoutUI<RummyGameResultsElements>,
+      public virtual KVT::UI::KVTIPresentableUIView {
 public:
     using Action = std::function<void()>;
 
@@ -38,8 +39,6 @@ public:
     void ViewWasDismissed() override;
     // The back key is not taken by this screen.
     bool HandleBackButtonPressed() override { return false; }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
 
     // What Next and Close lead to, set by whoever shows the screen: Next in

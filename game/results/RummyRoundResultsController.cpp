@@ -83,14 +83,6 @@ void RummyRoundResultsController::ViewWasDismissed() {
                 rect->SetAnchoredPosition({0, 0});
 }
 
-const KVT::UI::KVTPresentationParams* RummyRoundResultsController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* RummyRoundResultsController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 void RummyRoundResultsController::OnNextButton() {
     if (alreadyPressedNextButton) return;
     alreadyPressedNextButton = true;

@@ -6,12 +6,13 @@
 
 #include "game/results/KVTCrossPromoResultScreenTray.h"
 #include "game/results/RummyRoundResultsElement.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 
 namespace Rummy::Results {
 
-class RummyRoundResultsController : public KVT::UI::KVTMultiLayoutUI<RummyRoundResultsElement>,
-                                    public virtual KVT::UI::KVTIPresentableUIView {
+class RummyRoundResultsController
+    : public KVT::UI::KVTPresentedMultiLayoutUI<RummyRoundResultsElement>,
+      public virtual KVT::UI::KVTIPresentableUIView {
 public:
     using Action = std::function<void()>;
 
@@ -35,8 +36,6 @@ public:
     void ViewWillBeDismissed() override {}
     void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override { return true; }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
 
     // Next deals the next round; Menu shows the play menu.
     Action onNext;

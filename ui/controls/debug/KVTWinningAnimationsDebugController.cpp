@@ -99,12 +99,4 @@ bool KVTWinningAnimationsDebugController::HandleBackButtonPressed() {
     return true;
 }
 
-const KVTPresentationParams* KVTWinningAnimationsDebugController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTWinningAnimationsDebugController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace KVT::UI

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 
 namespace Engine {
 class World;
@@ -55,7 +55,7 @@ public:
 };
 
 class KVTWinningAnimationsDebugController
-    : public KVTMultiLayoutUI<KVTWinningAnimationsDebugElements>,
+    : public KVTPresentedMultiLayoutUI<KVTWinningAnimationsDebugElements>,
       public virtual KVTIPresentableUIView {
 public:
     using ButtonType = KVTWinningAnimationsDebugElements::ButtonType;
@@ -75,8 +75,6 @@ public:
     void ViewWasDismissed() override {}
     // Clicks the current layout's Exit button.
     bool HandleBackButtonPressed() override;
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
 };
 
 }  // namespace KVT::UI

@@ -83,14 +83,6 @@ bool KVTMessageBoxController::HandleBackButtonPressed() {
     return true;
 }
 
-const KVTPresentationParams* KVTMessageBoxController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTMessageBoxController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 void KVTMessageBoxController::Fade(float from, float to, float duration, Easing easing) {
     auto* group = rootGroup.Get();
     if (!group) return;

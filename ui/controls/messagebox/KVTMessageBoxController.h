@@ -18,12 +18,12 @@
 #include "engine/ui/Image.h"
 #include "ui/controls/messagebox/KVTMessageBoxButtonStyleData.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::UI {
 
-class KVTMessageBoxController : public KVTMultiLayoutUI<KVTMessageBoxElements>,
+class KVTMessageBoxController : public KVTPresentedMultiLayoutUI<KVTMessageBoxElements>,
                                 public virtual KVTIPresentableUIView {
 public:
     using Action = std::function<void()>;
@@ -46,8 +46,6 @@ public:
     void ViewWillBeDismissed() override;
     void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override;
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
 
     // [texts and image]
     KVTMessageBoxController& SetTitle(const std::string& title);

@@ -70,12 +70,4 @@ void KVTGenderPickerController::HandleGenderPicked(KVTGender gender) {
         manager->DismissView(this, nullptr, {}, true, true);
 }
 
-const KVTPresentationParams* KVTGenderPickerController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTGenderPickerController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace KVT::UI

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "ui/controls/buttons/KVTTMPButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {
@@ -42,7 +42,7 @@ private:
     void Bind(KVTTMPButton* button, const char* name, KVTGender gender);
 };
 
-class KVTGenderPickerController : public KVTMultiLayoutUI<KVTGenderPickerElements>,
+class KVTGenderPickerController : public KVTPresentedMultiLayoutUI<KVTGenderPickerElements>,
                                   public virtual KVTIDimmableView {
 public:
     // The female and male title keys of the player's newest title, when any.
@@ -64,8 +64,6 @@ public:
     void ViewWillBeDismissed() override {}
     void ViewWasDismissed() override {}
     bool HandleBackButtonPressed() override { return true; }
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return false; }

@@ -174,12 +174,4 @@ bool KVTNicknamePopupController::HandleBackButtonPressed() {
     return true;
 }
 
-const KVTPresentationParams* KVTNicknamePopupController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTNicknamePopupController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace KVT::UI

@@ -19,7 +19,7 @@
 #include "engine/ui/Label.h"
 #include "foundations/events/KVTEvent.h"
 #include "ui/controls/popups/KVTINicknameService.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {
@@ -73,7 +73,7 @@ private:
     bool listening = false;
 };
 
-class KVTNicknamePopupController : public KVTMultiLayoutUI<KVTNicknamePopupElementsBase>,
+class KVTNicknamePopupController : public KVTPresentedMultiLayoutUI<KVTNicknamePopupElementsBase>,
                                    public virtual KVTIDimmableView {
 public:
     static constexpr const char* NO_TEXT_INVALID_ENTRY_MESSAGE = "NO_TEXT_INVALID_ENTRY_MESSAGE";
@@ -101,8 +101,6 @@ public:
     void ViewWillBeDismissed() override { listening = false; }
     void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override;
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVTBackgroundDimmer* dimmer() override { return bgDimmer.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return false; }

@@ -286,14 +286,6 @@ bool KVTPaginatedPopupController::HandleBackButtonPressed() {
     return true;
 }
 
-const KVTPresentationParams* KVTPaginatedPopupController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTPaginatedPopupController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 void KVTPaginatedPopupController::ViewWasDismissed() {
     GetWorld().Destroy(GetObject());
 }

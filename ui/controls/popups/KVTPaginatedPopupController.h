@@ -23,7 +23,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
@@ -103,7 +103,7 @@ private:
     KVTTweenerPtr outTweener, inTweener;
 };
 
-class KVTPaginatedPopupController : public KVTMultiLayoutUI<KVTPaginatedPopupElements>,
+class KVTPaginatedPopupController : public KVTPresentedMultiLayoutUI<KVTPaginatedPopupElements>,
                                     public virtual KVTIDimmableView {
 public:
     using Action = std::function<void()>;
@@ -126,8 +126,6 @@ public:
     virtual std::string GetArrowButtonPressedAudio() const { return "buttonTapSound"; }
 
     bool HandleBackButtonPressed() override;
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     void ViewDismissedByClickingDimmer() override { OnCloseButtonPressed(); }
     bool onlyDimTablet() override { return false; }

@@ -69,12 +69,4 @@ void KVTTextBlockMenuController::ViewWasDismissed() {
     GetWorld().Destroy(GetObject());
 }
 
-const KVTPresentationParams* KVTTextBlockMenuController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTTextBlockMenuController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace KVT::UI

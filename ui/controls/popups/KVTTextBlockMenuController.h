@@ -10,7 +10,7 @@
 
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {
@@ -38,7 +38,7 @@ private:
     bool bound = false;
 };
 
-class KVTTextBlockMenuController : public KVTMultiLayoutUI<KVTTextBlockMenuElements>,
+class KVTTextBlockMenuController : public KVTPresentedMultiLayoutUI<KVTTextBlockMenuElements>,
                                    public virtual KVTIDimmableView,
                                    public KVTIFullScreenCover {
 public:
@@ -59,8 +59,6 @@ public:
         OnDoneButtonPressed();
         return true;
     }
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     bool IsCovering() override {
         return currentlyDisplayedElement && currentlyDisplayedElement->isCovering();
     }

@@ -29,12 +29,4 @@ void KVTTextScrollViewController::ViewWasDismissed() {
     GetWorld().Destroy(GetObject());
 }
 
-const KVTPresentationParams* KVTTextScrollViewController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTTextScrollViewController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace KVT::UI

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "ui/controls/layout/KVTScrollViewElements.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 
 namespace KVT::UI {
 
-class KVTTextScrollViewController : public KVTMultiLayoutUI<KVTScrollViewElements>,
+class KVTTextScrollViewController : public KVTPresentedMultiLayoutUI<KVTScrollViewElements>,
                                     public virtual KVTIPresentableUIView,
                                     public KVTIFullScreenCover {
 public:
@@ -35,8 +35,6 @@ public:
         OnDoneButtonPressed();
         return true;
     }
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     bool IsCovering() override { return true; }
 
     std::vector<std::string> viewEntries;

@@ -169,14 +169,6 @@ void KVTJiraReportBugPopupController::ViewWasDismissed() {
     GetWorld().Destroy(GetObject());
 }
 
-const KVTPresentationParams* KVTJiraReportBugPopupController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTJiraReportBugPopupController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 void KVTJiraReportBugStatusIndicator::DescribeFields(
     Engine::FieldTable<KVTJiraReportBugStatusIndicator>& t) {
     t.Field("pendingObjects", &KVTJiraReportBugStatusIndicator::pendingObjects)

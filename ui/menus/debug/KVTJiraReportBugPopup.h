@@ -18,7 +18,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {
@@ -59,8 +59,9 @@ public:
     std::vector<std::string> allJiraProjectKeys, allJiraIssueParents;
 };
 
-class KVTJiraReportBugPopupController : public KVTMultiLayoutUI<KVTJiraReportBugPopupElements>,
-                                        public virtual KVTIDimmableViewShared {
+class KVTJiraReportBugPopupController
+    : public KVTPresentedMultiLayoutUI<KVTJiraReportBugPopupElements>,
+      public virtual KVTIDimmableViewShared {
 public:
     static void DescribeFields(Engine::FieldTable<KVTJiraReportBugPopupController>& t);
     void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override;
@@ -89,8 +90,6 @@ public:
         OnSubmitButtonPressed();
         return true;
     }
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return false; }

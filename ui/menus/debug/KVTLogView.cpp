@@ -248,12 +248,4 @@ void KVTLogViewController::ViewWillBeShown() {
     for (KVTLogViewElements* e : instancedLayouts) e->LoadEntries({});
 }
 
-const KVTPresentationParams* KVTLogViewController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTLogViewController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace KVT::UI

@@ -18,7 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundations/logging/KVTLogger.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 
 namespace KVT::UI {
 
@@ -68,7 +68,7 @@ private:
     void ScrollToBottom();
 };
 
-class KVTLogViewController : public KVTMultiLayoutUI<KVTLogViewElements>,
+class KVTLogViewController : public KVTPresentedMultiLayoutUI<KVTLogViewElements>,
                              public virtual KVTIPresentableUIView,
                              public KVTIFullScreenCover {
 public:
@@ -96,8 +96,6 @@ public:
         return true;
     }
     bool IsCovering() override { return true; }
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
 
     std::function<void()> delOnDoneButtonPressed;
     // Newest first.

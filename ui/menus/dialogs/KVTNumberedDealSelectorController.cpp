@@ -109,12 +109,4 @@ void KVTNumberedDealSelectorController::HandleButtonCancelClicked() {
     if (auto* manager = KVTUIControlsHost::UIManager()) manager->DismissView(this);
 }
 
-const KVTPresentationParams* KVTNumberedDealSelectorController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTNumberedDealSelectorController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace KVT::UI

@@ -16,7 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {
@@ -30,8 +30,9 @@ public:
     Engine::Handle<Engine::UI::Image> inputFieldStroke;
 };
 
-class KVTNumberedDealSelectorController : public KVTMultiLayoutUI<KVTNumberedDealSelectorElements>,
-                                          public virtual KVTIDimmableView {
+class KVTNumberedDealSelectorController
+    : public KVTPresentedMultiLayoutUI<KVTNumberedDealSelectorElements>,
+      public virtual KVTIDimmableView {
 public:
     static constexpr Engine::Color ERROR_STROKE{1, 0, 0.1f, 1};
     static constexpr Engine::Color NORMAL_STROKE{0.68f, 0.71f, 0.75f, 1};
@@ -58,8 +59,6 @@ public:
     void ViewWasDismissed() override { GetWorld().Destroy(GetObject()); }
     // The key is consumed and the dialog stays.
     bool HandleBackButtonPressed() override { return true; }
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return _onlyDimTablet; }
     bool clickingDimmerDismissesView() override { return false; }

@@ -113,14 +113,6 @@ bool KVTWinningDealsSettingMenuController::clickingDimmerDismissesView() {
     return manager && manager->isTablet();
 }
 
-const KVTPresentationParams* KVTWinningDealsSettingMenuController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTWinningDealsSettingMenuController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 void KVTWinningDealLeaderboardAliasRenderer::DescribeFields(
     Engine::FieldTable<KVTWinningDealLeaderboardAliasRenderer>& t) {
     t.Field("image", &KVTWinningDealLeaderboardAliasRenderer::image);

@@ -17,7 +17,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {
@@ -51,7 +51,7 @@ private:
 };
 
 class KVTWinningDealsSettingMenuController
-    : public KVTMultiLayoutUI<KVTWinningDealsSettingMenuElements>,
+    : public KVTPresentedMultiLayoutUI<KVTWinningDealsSettingMenuElements>,
       public virtual KVTIDimmableView,
       public KVTIFullScreenCover {
 public:
@@ -76,8 +76,6 @@ public:
     bool IsCovering() override {
         return currentlyDisplayedElement && currentlyDisplayedElement->isCovering();
     }
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return true; }
     bool clickingDimmerDismissesView() override;

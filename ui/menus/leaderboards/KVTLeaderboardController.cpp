@@ -545,14 +545,6 @@ void KVTLeaderboardController::ViewWasDismissed() {
     GetWorld().Destroy(GetObject());
 }
 
-const KVTPresentationParams* KVTLeaderboardController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTLeaderboardController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 bool KVTLeaderboardController::ShouldShowBannerAd() {
     return currentlyDisplayedElement && currentlyDisplayedElement->areBannerAdsSupported();
 }

@@ -31,7 +31,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/menus/dialogs/KVTWinningDealsSettingMenuController.h"
 #include "ui/menus/leaderboards/KVTLeaderboardRows.h"
@@ -112,7 +112,7 @@ private:
     void ResetList();
 };
 
-class KVTLeaderboardController : public KVTMultiLayoutUI<KVTLeaderboardElements>,
+class KVTLeaderboardController : public KVTPresentedMultiLayoutUI<KVTLeaderboardElements>,
                                  public virtual KVTIDimmableView,
                                  public KVTIBannerAdDisplayer,
                                  public KVTIFullScreenCover {
@@ -168,8 +168,6 @@ public:
     void ViewWillBeDismissed() override {}
     void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override;
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return _onlyDimTablet; }
     bool clickingDimmerDismissesView() override { return true; }

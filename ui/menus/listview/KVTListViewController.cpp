@@ -377,14 +377,6 @@ void KVTListViewController::ViewWasDismissed() {
     if (destroyOnDismiss) GetWorld().Destroy(GetObject());
 }
 
-const KVTPresentationParams* KVTListViewController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTListViewController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 bool KVTListViewController::clickingDimmerDismissesView() {
     auto* manager = KVTUIControlsHost::UIManager();
     return manager && manager->isTablet();

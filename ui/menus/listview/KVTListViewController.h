@@ -22,7 +22,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/menus/listview/KVTListViewEntryViews.h"
 
@@ -84,7 +84,7 @@ private:
     std::function<void(Engine::Vector2)> onScrolled;
 };
 
-class KVTListViewController : public KVTMultiLayoutUI<KVTListViewElements>,
+class KVTListViewController : public KVTPresentedMultiLayoutUI<KVTListViewElements>,
                               public virtual KVTIDimmableViewShared,
                               public KVTIBannerAdDisplayer,
                               public KVTIFullScreenCover {
@@ -130,8 +130,6 @@ public:
         OnDoneButtonPressed();
         return true;
     }
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return _onlyDimTablet; }
     bool clickingDimmerDismissesView() override;

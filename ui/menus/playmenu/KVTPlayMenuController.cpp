@@ -776,12 +776,4 @@ void KVTPlayMenuController::ViewDismissedByClickingDimmer() {
         dismissPlayMenu();
 }
 
-const KVTPresentationParams* KVTPlayMenuController::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* KVTPlayMenuController::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace KVT::UI

@@ -35,7 +35,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/menus/playmenu/KVTEventBadgeWidget.h"
 #include "ui/menus/playmenu/KVTNativeAdsDisplay.h"
@@ -174,7 +174,7 @@ private:
     std::map<PlayMenuButtons, std::vector<Engine::Handle<Engine::Object>>> badgedButtons;
 };
 
-class KVTPlayMenuController : public KVTMultiLayoutUI<KVTPlayMenuElements>,
+class KVTPlayMenuController : public KVTPresentedMultiLayoutUI<KVTPlayMenuElements>,
                               public virtual KVTIDimmableView,
                               public virtual KVTIPlayMenuController {
 public:
@@ -250,8 +250,6 @@ public:
     }
     void DoUpdate(Common::KVTTimeVals timeVals) override;
     void HandleScreenSizeChanged(const KVTLayout& currentLayout) override;
-    const KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return true; }
