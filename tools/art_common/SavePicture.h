@@ -1,13 +1,22 @@
 #pragma once
-// The art tools' one way of writing a picture: save it as a PNG, or say on
-// stderr which file failed and why.
+// The art tools' one way of writing their output: make the folder and save
+// each picture as a PNG, or say on stderr which file or folder failed and why.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/render/Texture.h"
 
 namespace ArtTools {
+
+inline bool MakeOutputFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    std::fprintf(stderr, "%s: %s\n", folder.string().c_str(), error.message().c_str());
+    return false;
+}
 
 inline bool SavePicture(const Engine::Texture& picture, const std::filesystem::path& file) {
     std::string error;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "tools/art_common/SavePicture.h"
 
 namespace {
 
@@ -76,11 +77,12 @@ struct Part {
     int pairedOverlay = -1;
 };
 
+// Set when any picture could not be written, so the tool ends with an error.
+bool saveFailed = false;
+
 void Save(const Texture& t, const fs::path& path) {
-    fs::create_directories(path.parent_path());
-    std::string error;
-    if (!t.SavePng(path, &error))
-        std::fprintf(stderr, "avatar-art: %s: %s\n", path.c_str(), error.c_str());
+    if (!ArtTools::MakeOutputFolder(path.parent_path()) || !ArtTools::SavePicture(t, path))
+        saveFailed = true;
 }
 
 }  // namespace
@@ -281,5 +283,5 @@ int main(int argc, char** argv) {
     std::ofstream(out / "catalogue.json") << catalogue.dump(2) << '\n';
     std::printf("avatar-art: wrote %zu parts and %zu flags to %s\n", parts.size(), flags.size(),
                 out.c_str());
-    return 0;
+    return saveFailed ? 1 : 0;
 }

@@ -12,6 +12,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/FontLibrary.h"
+#include "tools/art_common/SavePicture.h"
 
 namespace fs = std::filesystem;
 using Engine::Color32;
@@ -199,13 +200,7 @@ Texture DrawBackground(int kind) {
 }
 
 bool Save(const Texture& t, const fs::path& path) {
-    fs::create_directories(path.parent_path());
-    std::string error;
-    if (!t.SavePng(path, &error)) {
-        std::fprintf(stderr, "card-art: %s: %s\n", path.string().c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    return ArtTools::MakeOutputFolder(path.parent_path()) && ArtTools::SavePicture(t, path);
 }
 
 }  // namespace

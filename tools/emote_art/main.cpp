@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "tools/art_common/SavePicture.h"
 
 namespace {
 
@@ -308,7 +309,7 @@ Texture Draw(int id) {
 int main(int argc, char** argv) {
     const fs::path out =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUMMY_SOURCE_DIR) / "assets/emotes";
-    fs::create_directories(out);
+    if (!ArtTools::MakeOutputFolder(out)) return 1;
     int written = 0;
     for (int id = 1000; id <= 1107; ++id) {
         if ((id > 1023 && id < 1100) || id == 1011) continue;

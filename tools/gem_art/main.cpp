@@ -44,7 +44,7 @@ bool Draw(const fs::path& file, Color32 colour) {
 int main(int argc, char** argv) {
     const fs::path out =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUMMY_SOURCE_DIR) / "assets" / "results" / "gems";
-    fs::create_directories(out);
+    if (!ArtTools::MakeOutputFolder(out)) return 1;
     const bool ok = Draw(out / "gem_on_time.png", Color32(40, 190, 170)) &&
                     Draw(out / "gem_perfect.png", Color32(150, 80, 220));
     return ok ? 0 : 1;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "tools/art_common/SavePicture.h"
 
 namespace {
 
@@ -255,8 +256,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "picture-avatar-art: no avatar sprite ids in %s\n", argv[1]);
         return 1;
     }
-    std::error_code ec;
-    fs::create_directories(out, ec);
+    if (!ArtTools::MakeOutputFolder(out)) return 1;
     std::vector<int> sprites;
     for (int id = 0; id < kPictureAvatars; ++id) sprites.push_back(kPictureSpriteOffset + id);
     sprites.insert(sprites.end(), botIds.begin(), botIds.end());

@@ -125,7 +125,7 @@ bool Star(float u, float v) {
 int main(int argc, char** argv) {
     const fs::path out = argc > 1 ? fs::path(argv[1])
                                   : fs::path(RUMMY_SOURCE_DIR) / "assets" / "reportcard" / "icons";
-    fs::create_directories(out);
+    if (!ArtTools::MakeOutputFolder(out)) return 1;
     const Color32 gold(240, 185, 40, 255);
     const bool ok =
         Draw(out / "games_won.png", Cup, [&](float u, float v) { return Lit(gold, u, v); }) &&

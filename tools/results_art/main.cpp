@@ -73,7 +73,7 @@ bool Draw(const fs::path& file, bool pointRight) {
 int main(int argc, char** argv) {
     const fs::path out =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUMMY_SOURCE_DIR) / "assets" / "results" / "arrows";
-    fs::create_directories(out);
+    if (!ArtTools::MakeOutputFolder(out)) return 1;
     const bool ok = Draw(out / "arrow_down.png", false) && Draw(out / "arrow_right.png", true);
     return ok ? 0 : 1;
 }

@@ -43,7 +43,7 @@ bool Draw(const fs::path& file, const Engine::Text::FontFace& face, const Glyph 
 int main(int argc, char** argv) {
     const fs::path out =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUMMY_SOURCE_DIR) / "assets" / "table" / "hud";
-    fs::create_directories(out);
+    if (!ArtTools::MakeOutputFolder(out)) return 1;
     Engine::Text::FontLibrary fonts;
     std::string error;
     auto* sans = fonts.AddFont("Sans", {"DejaVuSans.ttf"}, &error);

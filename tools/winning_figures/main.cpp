@@ -13,6 +13,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -127,7 +128,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
+    std::error_code folderError;
+    std::filesystem::create_directories(folder, folderError);
+    if (folderError) {
+        std::cerr << folder.string() << ": " << folderError.message() << '\n';
+        return 1;
+    }
     const std::pair<const char*, std::string> files[] = {{"heart.svg", Heart()},
                                                          {"diamond_legacy.svg", Diamond()},
                                                          {"figure_eight.svg", FigureEight()},
