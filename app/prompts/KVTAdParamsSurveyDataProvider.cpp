@@ -53,12 +53,14 @@ std::vector<std::string> KVTAdParamsSurveyDataProvider::ArrayParam(const char* k
     return items;
 }
 
-std::vector<std::string> KVTAdParamsSurveyDataProvider::SplitFirebaseValue(const std::string& text) {
+std::vector<std::string> KVTAdParamsSurveyDataProvider::SplitFirebaseValue(
+    const std::string& text) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
         const auto at = text.find(FirebaseValueDelimiter, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string::npos ? std::string::npos : at - start));
         if (at == std::string::npos) break;
         start = at + 1;
     }

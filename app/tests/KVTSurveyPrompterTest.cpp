@@ -45,9 +45,7 @@ struct Provider : KVTISurveyDataProvider {
     std::vector<std::string> GetFirebaseOverrideUrls() const override { return overrides; }
     std::string GetRequiredABTestName() const override { return abTest; }
     std::int32_t GetRequiredABTestBucketId() const override { return -1; }
-    bool IsInABTest(const std::string& name, std::int32_t) const override {
-        return name == inTest;
-    }
+    bool IsInABTest(const std::string& name, std::int32_t) const override { return name == inTest; }
     Platform GetCurrentPlatform() const override { return Platform::Android; }
     std::vector<Platform> GetValidPlatforms() const override { return platforms; }
     DateTime GetCurrentTime() const override { return now; }
@@ -137,7 +135,11 @@ TEST_F(SurveyPrompterTest, TargetingRulesEachKeepTheInvitationAway) {
         {"offline", [](Provider& q) { q.online = false; }, false},
         {"not English", [](Provider& q) { q.language = "German"; }, false},
         {"another app version", [](Provider& q) { q.appVersions = {"2.0"}; }, false},
-        {"this app version", [](Provider& q) { q.appVersions = {"2.0", "2.1"}; }, true},
+        {"this app version",
+         [](Provider& q) {
+             q.appVersions = {"2.0", "2.1"};
+         },
+         true},
         {"existing users only, a new user",
          [](Provider& q) {
              q.existingOnly = true;
@@ -145,8 +147,8 @@ TEST_F(SurveyPrompterTest, TargetingRulesEachKeepTheInvitationAway) {
          },
          false},
         {"an in-house test the player is not in", [](Provider& q) { q.abTest = "cards"; }, false},
-        {"an in-house test the player is in",
-         [](Provider& q) { q.abTest = q.inTest = "cards"; }, true},
+        {"an in-house test the player is in", [](Provider& q) { q.abTest = q.inTest = "cards"; },
+         true},
         {"iOS only", [](Provider& q) { q.platforms = {Platform::iOS}; }, false},
         {"no platform named", [](Provider& q) { q.platforms.clear(); }, true},
         // A bucket group with no test names: the one empty name matches a
@@ -243,7 +245,8 @@ TEST_F(AdParamsSurveyData, TheAdParamsNameTheSurveyOnceTheyHaveArrived) {
     EXPECT_EQ(provider.GetSurveyVersion(), 1);
     EXPECT_EQ(provider.GetMinDaysBetweenPrompts(), 3);
     EXPECT_EQ(provider.GetMaxSurveyPrompts(), 2);
-    EXPECT_EQ(provider.GetValidPlatforms(), (std::vector<Platform>{Platform::Android, Platform::iOS}));
+    EXPECT_EQ(provider.GetValidPlatforms(),
+              (std::vector<Platform>{Platform::Android, Platform::iOS}));
 
     ads.adParamsReceived = true;
     EXPECT_EQ(provider.GetSurveyUrl().rfind("https://survey.example/s?v=", 0), 0u);

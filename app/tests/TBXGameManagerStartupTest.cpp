@@ -51,8 +51,9 @@ class GameManagerStartup : public AppTest::GameManagerFixture {
 protected:
     void SetUp() override {
         QVESManager::instance().Reset();
-        QVESManager::instance().SetClientFactory(
-            [this] { return std::make_unique<KVT::Platform::Events::RecordingQVESClient>(events); });
+        QVESManager::instance().SetClientFactory([this] {
+            return std::make_unique<KVT::Platform::Events::RecordingQVESClient>(events);
+        });
         KVT::Platform::Android::AndroidAppSetIdProvider::Reset();
         Start("rummy-startup-test-");
     }

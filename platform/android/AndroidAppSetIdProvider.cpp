@@ -70,9 +70,12 @@ bool AndroidAppSetIdProvider::IsAvailable() {
 
 std::string AndroidAppSetIdProvider::GetHumanReadableAppSetIdScope(int scope) {
     switch (scope) {
-        case 1: return "SCOPE_APP";
-        case 2: return "SCOPE_DEVELOPER";
-        default: return "UNKNOWN";
+        case 1:
+            return "SCOPE_APP";
+        case 2:
+            return "SCOPE_DEVELOPER";
+        default:
+            return "UNKNOWN";
     }
 }
 

@@ -48,6 +48,8 @@ std::string KVTDesktopQVESClient::CountryOfLocale(std::string_view locale) {
     return code;
 }
 
-std::string KVTDesktopQVESClient::NewSessionId() { return RandomUuid(); }
+std::string KVTDesktopQVESClient::NewSessionId() {
+    return RandomUuid();
+}
 
 }  // namespace KVT::Platform::Events

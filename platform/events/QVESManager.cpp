@@ -11,11 +11,13 @@ QVESManager& QVESManager::instance() {
     return manager;
 }
 
-QVESManager::QVESManager() { SetClientFactory(nullptr); }
+QVESManager::QVESManager() {
+    SetClientFactory(nullptr);
+}
 
 void QVESManager::SetClientFactory(ClientFactory factory) {
-    factory_ = factory ? std::move(factory)
-                       : [] { return std::make_unique<KVTDesktopQVESClient>(); };
+    factory_ =
+        factory ? std::move(factory) : [] { return std::make_unique<KVTDesktopQVESClient>(); };
 }
 
 void QVESManager::Initialize(std::string_view applicationName, bool analyticsEnabled) {

@@ -135,8 +135,8 @@ TEST_F(AppSetIdTest, TheAnswerIsKeptWithItsScopeInWords) {
     AndroidAppSetIdProvider::Initialize();
     EXPECT_EQ(plugin->CountOf("GetAppSetIdInfo"), 2);
 
-    for (auto [scope, words] : {std::pair{1, "SCOPE_APP"}, {2, "SCOPE_DEVELOPER"}, {0, "UNKNOWN"},
-                                {3, "UNKNOWN"}})
+    for (auto [scope, words] :
+         {std::pair{1, "SCOPE_APP"}, {2, "SCOPE_DEVELOPER"}, {0, "UNKNOWN"}, {3, "UNKNOWN"}})
         EXPECT_EQ(AndroidAppSetIdProvider::GetHumanReadableAppSetIdScope(scope), words);
 }
 
@@ -152,8 +152,7 @@ TEST_F(AppSetIdTest, APlatformFailureLeavesTheProviderAsItWas) {
 TEST_F(AppSetIdTest, TheDesktopIdLastsAsLongAsTheInstall) {
     const auto folder =
         std::filesystem::temp_directory_path() /
-        ("rummy-app-set-id-" +
-         std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("rummy-app-set-id-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     auto ask = [&folder] {
