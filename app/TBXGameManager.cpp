@@ -68,6 +68,7 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     SetAction("KVTGameManagerBase.HandleAdParamsReady", [this] { HandleAdParamsReady(); });
     SetAction("KVTGameManagerBase.SetupRemoteConfig", [this] { SetupRemoteConfig(); });
     SetAction("KVTAdManager.AddAdParamsReadyCallbacks", [this] { AddAdParamsReadyCallbacks(); });
+    SetStartupServiceActions();
     SetAction("KVTServerTimeManager.RequestLatestTime", [] {
         // Only the daily challenges need the server's day at start-up.
         if (KVTDailyChallengesManager::instance() == nullptr) return;

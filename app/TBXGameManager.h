@@ -33,6 +33,8 @@
 #include "app/prompts/KVTUserTrackingPopup.h"
 #include "app/services/KVTAndroidInstallReferrer.h"
 #include "app/services/KVTPerformanceReporter.h"
+#include "app/services/KVTPlatformSchemeStrings.h"
+#include "engine/backend/DeepLinks.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
@@ -345,10 +347,10 @@ public:
     // every scheduled local notification and schedules them again.
     bool OptInRefreshNotificationsOnPause = false;
 
-    // The survey and daily-challenge introduction prompts, made at start
-    // by the features that have them (none in this game).
-    std::unique_ptr<KVTSurveyPrompter> surveyPrompter;
-    std::unique_ptr<KVTDailyChallengesIntroPrompter> dailyChallengesIntroPrompter;
+    // The survey invitation (over the remote ad params) and the daily-challenge
+    // introduction, made when the game manager starts.
+    std::unique_ptr<KVTISurveyPrompter> surveyPrompter;
+    std::unique_ptr<KVTIDailyChallengesIntroPrompter> dailyChallengesIntroPrompter;
 
     // --- The back key ---
     // Pressed: hold-to-undo starts when the back key undoes, else the app goes
@@ -420,8 +422,15 @@ public:
     void OnAuthenticationRetry(bool success);
     bool userAuthenticationScheduled = false;
 
-    // The scene has been built: the game checks that its required managers are there.
-    virtual void OnStart() {}
+    // The scene has been built: the link the app was opened with is handled
+    // at once, links that arrive while it runs are handled as they come, and
+    // the survey and daily-challenge introduction prompters are made; the
+    // game then checks that its required managers are there.
+    virtual void OnStart();
+    Engine::DeepLinkSubscription deepLinkSubscription;
+    // Set on the scene object: the app's name for the maker's event service
+    // (the Android store's production value is used).
+    KVTPlatformSchemeStrings qvesApplicationName;
     // Engine lifecycle.
     void OnPause(bool paused);
     void OnFocus(bool focused);
@@ -635,6 +644,9 @@ protected:
 
     // The time values of the frame being updated.
     KVTTimeVals frameTimeVals_;
+    // The first-update steps of the platform's start-up services: the app-set
+    // id lookup and the maker's event service.
+    void SetStartupServiceActions();
 
 private:
     // Runs one step of the save chain; an exception is logged and remembered,

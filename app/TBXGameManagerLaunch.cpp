@@ -1,15 +1,24 @@
-// The game manager's launch paths: a launch from a local notification, the
+// The game manager's launch paths: its start (the launch link, the links that
+// arrive while it runs, the survey and introduction prompters), the platform
+// services its first update starts, a launch from a local notification, the
 // system's low-memory warning, and what follows the loading screen's fade.
 #include <nlohmann/json.hpp>
 
 #include "app/TBXGameManager.h"
+#include "app/prompts/KVTAdParamsSurveyDataProvider.h"
+#include "app/prompts/KVTDailyChallengesIntroPrompter.h"
+#include "app/prompts/KVTSurveyPrompter.h"
+#include "engine/backend/DeepLinks.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTNotificationManager.h"
 #include "game/base/services/KVTUserDataRightsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/android/AndroidAppSetIdProvider.h"
+#include "platform/events/QVESManager.h"
 #include "platform/system/KVTILaunchIntent.h"
 #include "ui/menus/social/KVTSocialManager.h"
 
@@ -32,6 +41,36 @@ std::optional<KVTLinkManager::NotificationData> ParseNotificationData(const std:
 }
 
 }  // namespace
+
+void TBXGameManager::OnStart() {
+    // The link the app was opened with, then every link that arrives while it runs.
+    if (const std::string& url = Engine::DeepLinks::LaunchUrl(); !url.empty()) HandleDeepLink(url);
+    deepLinkSubscription =
+        Engine::DeepLinkSubscription([this](const std::string& url) { HandleDeepLink(url); });
+    // Made once: a second start keeps what the first update may have loaded.
+    if (!surveyPrompter)
+        surveyPrompter =
+            std::make_unique<KVTSurveyPrompter>(std::make_unique<KVTAdParamsSurveyDataProvider>(
+                                                    *this, [] { return KVTAdManager::instance(); }),
+                                                promptServices);
+    if (!dailyChallengesIntroPrompter)
+        dailyChallengesIntroPrompter = std::make_unique<KVTDailyChallengesIntroPrompter>();
+}
+
+void TBXGameManager::SetStartupServiceActions() {
+    SetAction("AndroidAppSetIdProvider.Initialize",
+              [] { Platform::Android::AndroidAppSetIdProvider::Initialize(); });
+    SetAction("QVESManager.Initialize", [this] {
+        // The service refuses an empty name; a scene without one starts
+        // without the service rather than failing every first update.
+        const std::string name = qvesApplicationName.value().value_or(std::string());
+        if (name.empty()) {
+            KVTLogger::LogWarning("QVESManager: no application name, the event service stays off");
+            return;
+        }
+        Platform::Events::QVESManager::instance().Initialize(name, enabledQVESAnalyticsForSession);
+    });
+}
 
 void TBXGameManager::HandleLaunchFromNotification() {
     if (launchIntent == nullptr) return;

@@ -35,6 +35,7 @@
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/DeepLinks.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -439,6 +440,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     uiServices->input = &host.GetInput();
 
     RummyGameManager manager(world.FilesFolder().string());
+    // The app's name for the maker's event service, on every platform.
+    manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
     try {
         world.LoadScene(options->scene, SceneLoadMode::Single);
     } catch (const std::exception& e) {
@@ -645,7 +648,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     serverTime.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
     manager.managers.Attach("KVTServerTimeManager", serverTime);
     manager.SetAction("KVTServerTimeManager.OnResume", [&serverTime] { serverTime.OnResume(); });
-    if (!play.launchUrl.empty()) manager.HandleDeepLink(play.launchUrl);
+    // The game manager handles it when it starts, in the first frame.
+    Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
 
     std::int64_t frames = options->frames;
     for (const auto& shot : options->screenshots) {

@@ -26,9 +26,14 @@
 #include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/android/AndroidAppSetIdProvider.h"
+#include "platform/android/KVTAndroidBridge.h"
+#include "platform/android/RecordingAndroidPlugin.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/crash/RecordingCrashReportClient.h"
+#include "platform/events/KVTIQVESClient.h"
+#include "platform/events/QVESManager.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
@@ -111,10 +116,10 @@ const char* const kManagers[] = {"KVTThreadManager",
                                  "TBXAssetBundleAssetManager"};
 
 // The steps over features this app lacks, recorded in their place. The ad
-// manager's steps run for real over the recording ad manager, which logs them.
+// manager's steps run for real over the recording ad manager, which logs them;
+// so do the app-set id lookup and the event service, over a recording
+// plug-in and event-service client.
 const char* const kActions[] = {"KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
-                                "AndroidAppSetIdProvider.Initialize",
-                                "QVESManager.Initialize",
                                 "KVTServerTimeManager.RequestLatestTime",
                                 "KVTGameManagerBase.SetupAppRaterPromptSchedule",
                                 "KVTUIManager.ShowDealBasedToolbarButtons",
@@ -138,6 +143,23 @@ struct LoggingNotifications : KVT::Testing::RecordingNotificationManager {
         RecordingNotificationManager::ClearAllLocalNotifications();
     }
     Log* log = nullptr;
+};
+struct LoggingAndroidPlugin : KVT::Platform::Android::RecordingAndroidPlugin {
+    void GetAppSetIdInfo(std::function<void(std::string, int)> onSuccess,
+                         std::function<void()> onFailure) override {
+        log->push_back("AndroidAppSetIdProvider.Initialize");
+        RecordingAndroidPlugin::GetAppSetIdInfo(std::move(onSuccess), std::move(onFailure));
+    }
+    Log* log = nullptr;
+};
+struct LoggingEventService : KVT::Platform::Events::KVTIQVESClient {
+    explicit LoggingEventService(Log& l) : log(l) {}
+    void InitQVES(std::string_view, std::string_view, std::string_view) override {
+        log.push_back("QVESManager.Initialize");
+    }
+    std::string GetSessionID() override { return "session"; }
+    std::string GetCountryISOCode() override { return {}; }
+    Log& log;
 };
 struct LoggingAnalytics : KVT::Platform::RecordingAnalyticsManager {
     void AddAllInitializedListener(std::function<void()> listener) override {
@@ -183,7 +205,11 @@ protected:
         abTests.log = &log;
         notifications.log = &log;
         analytics.log = &log;
+        androidPlugin->log = &log;
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+        KVT::Platform::Android::KVTAndroidBridge::Install(androidPlugin, nullptr);
+        KVT::Platform::Events::QVESManager::instance().SetClientFactory(
+            [this] { return std::make_unique<LoggingEventService>(log); });
         folder = AppTest::MakeGameManagerTestFolder(
             "rummy-app-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         Start();
@@ -194,6 +220,10 @@ protected:
         storage.reset();
         std::filesystem::remove_all(folder);
         KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+        KVT::Platform::Android::KVTAndroidBridge::Uninstall();
+        KVT::Platform::Android::AndroidAppSetIdProvider::Reset();
+        KVT::Platform::Events::QVESManager::instance().Reset();
+        KVT::Platform::Events::QVESManager::instance().SetClientFactory(nullptr);
     }
     // A new run of the app over the same folder; the steps over absent
     // features are recorded unless the manager's own are wanted.
@@ -203,6 +233,10 @@ protected:
         storage.reset();
         storage = std::make_unique<KVT::Common::KVTStorageManager>();
         manager = std::make_unique<RecordingGameManager>(folder.string(), log);
+        // A new process: the platform services start again, under the scene's name.
+        KVT::Platform::Android::AndroidAppSetIdProvider::Reset();
+        KVT::Platform::Events::QVESManager::instance().Reset();
+        manager->qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
         recorders.clear();
         for (const char* name : kManagers) {
             recorders.push_back(std::make_unique<RecordingManager>(name, log));
@@ -240,6 +274,7 @@ protected:
     LoggingABTests abTests;
     LoggingNotifications notifications;
     LoggingAnalytics analytics;
+    std::shared_ptr<LoggingAndroidPlugin> androidPlugin = std::make_shared<LoggingAndroidPlugin>();
     std::unique_ptr<KVT::Common::KVTStorageManager> storage;
     std::unique_ptr<Rummy::App::RummyGameManager> manager;
     std::vector<std::unique_ptr<RecordingManager>> recorders;

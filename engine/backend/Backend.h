@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/backend/Input.h"
 #include "engine/backend/InputScript.h"
@@ -51,6 +52,10 @@ public:
     // platforms send them); NoteLowMemory counts one.
     int TakeLowMemoryWarnings() { return std::exchange(lowMemoryWarnings_, 0); }
     void NoteLowMemory() { ++lowMemoryWarnings_; }
+    // The links that arrived while the app runs (a URL dropped on the window;
+    // tests note them on a headless backend), oldest first, since the last call.
+    std::vector<std::string> TakeDeepLinks() { return std::exchange(deepLinks_, {}); }
+    void NoteDeepLink(std::string url) { deepLinks_.push_back(std::move(url)); }
 
     // Size of the drawing area in pixels (changes when a window is resized).
     virtual int PixelWidth() const = 0;
@@ -71,6 +76,7 @@ public:
 
 private:
     int lowMemoryWarnings_ = 0;
+    std::vector<std::string> deepLinks_;
 };
 
 // Headless: draws into an offscreen image with our CPU rasteriser; input

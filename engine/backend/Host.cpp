@@ -1,6 +1,7 @@
 #include "engine/backend/Host.h"
 
 #include "engine/audio/SoundPlayer.h"
+#include "engine/backend/DeepLinks.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 
@@ -44,6 +45,7 @@ bool Host::RunFrame(std::string* error) {
     if (std::optional<bool> focused = backend_->TakeFocusChange()) world_.SendFocus(*focused);
     for (int warnings = backend_->TakeLowMemoryWarnings(); warnings > 0; --warnings)
         if (lowMemoryHandler_) lowMemoryHandler_();
+    for (const std::string& link : backend_->TakeDeepLinks()) DeepLinks::Raise(link);
     SyncScreen();
     if (http_) http_->Update();
     if (sound_) sound_->Update(step);

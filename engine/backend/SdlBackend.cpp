@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/DeepLinks.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/Texture.h"
@@ -156,6 +157,7 @@ public:
         if (!renderer_) return Fail(error);
         if (!ownRaster_) device_ = std::make_unique<SdlRenderDevice>(renderer_);
         SDL_StartTextInput();
+        SDL_EventState(SDL_DROPTEXT, SDL_ENABLE);
         dpi_ = config.dpi;
         redrawOnlyChanges_ = config.redrawOnlyChanges;
         if (dpi_ <= 0) {
@@ -206,6 +208,18 @@ public:
                     break;
                 case SDL_APP_LOWMEMORY:
                     NoteLowMemory();
+                    break;
+                case SDL_DROPTEXT:
+                    // A link dropped on the window arrives as a link opened
+                    // while the app runs; other dropped text is ignored.
+                    if (e.drop.file != nullptr) {
+                        std::string url = DeepLinks::TrimmedUrl(e.drop.file);
+                        if (!url.empty()) NoteDeepLink(std::move(url));
+                    }
+                    SDL_free(e.drop.file);
+                    break;
+                case SDL_DROPFILE:
+                    SDL_free(e.drop.file);
                     break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();

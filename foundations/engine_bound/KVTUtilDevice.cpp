@@ -4,7 +4,6 @@
 #include "foundations/engine_bound/KVTDisplayTexts.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTIAnalyticsIdentity.h"
-#include "foundations/engine_bound/KVTIEventServiceCountry.h"
 #include "foundations/engine_bound/KVTILocalizationTexts.h"
 #include "foundations/engine_bound/KVTIRequestSender.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
@@ -13,6 +12,7 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "foundations/util/KVTUrlEncode.h"
 #include "platform/android/KVTAndroidBridge.h"
+#include "platform/events/QVESManager.h"
 
 namespace KVT::Common::KVTUtil {
 namespace {
@@ -85,9 +85,9 @@ void ResetVersionCache() {
 }
 
 std::optional<std::string> GetCountryCode(bool argUseLocaleOnly) {
-    const KVTIEventServiceCountry* events = KVTIEventServiceCountry::Instance();
-    if (events != nullptr && events->isInitialized() && !argUseLocaleOnly) {
-        std::string code = events->GetCountryISOCode();
+    const auto& events = Platform::Events::QVESManager::instance();
+    if (events.isInitialized() && !argUseLocaleOnly) {
+        std::string code = events.GetCountryISOCode();
         if (!code.empty()) return code;
     }
     Platform::Android::KVTIAndroidPlugin* plugin =

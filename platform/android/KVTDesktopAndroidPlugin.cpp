@@ -7,6 +7,7 @@
 #include "platform/android/KVTAndroidException.h"
 #include "platform/android/KVTDesktopSharedPreferences.h"
 #include "platform/crypto/KVTCrypto.h"
+#include "platform/crypto/KVTRandomId.h"
 
 namespace KVT::Platform::Android {
 
@@ -69,6 +70,29 @@ std::optional<std::string> KVTDesktopAndroidPlugin::GetUserCountryCode(bool useL
                                   : settings_.countryCode;
     if (code.empty()) return std::nullopt;
     return code;
+}
+
+void KVTDesktopAndroidPlugin::GetAppSetIdInfo(
+    std::function<void(std::string id, int scope)> onSuccess, std::function<void()> onFailure) {
+    constexpr int SCOPE_APP = 1;
+    std::string id;
+    try {
+        const std::string path =
+            KVTDesktopSharedPreferences::PathFor(sharedPreferencesFolder_, APP_SET_ID_PREFERENCES);
+        auto values = KVTDesktopSharedPreferences::ReadFile(path);
+        if (const auto it = values.find(APP_SET_ID_KEY); it != values.end())
+            if (const auto* text = std::get_if<std::string>(&it->second)) id = *text;
+        if (id.empty()) {
+            id = RandomUuid();
+            values.insert_or_assign(std::string(APP_SET_ID_KEY), id);
+            KVTDesktopSharedPreferences::WriteFile(path, values);
+        }
+    } catch (const std::exception&) {
+        // An id that cannot be kept would change every start: no id at all.
+        if (onFailure) onFailure();
+        return;
+    }
+    if (onSuccess) onSuccess(std::move(id), SCOPE_APP);
 }
 
 std::string LaunchUrlFromArguments(int argc, const char* const* argv) {

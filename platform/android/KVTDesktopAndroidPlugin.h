@@ -3,7 +3,8 @@
 // the device settings; shared preferences live in files of a folder (see
 // KVTDesktopSharedPreferences); the launch link is the one given on the
 // command line. The settings pages, the developer options screen and the
-// process killer have nothing to act on here and do nothing; there are no
+// process killer have nothing to act on here and do nothing; the app-set id
+// is a random id of the install; there are no
 // databases. DebugCrashApp aborts the process, as the plug-in crashes the app.
 #include <string>
 
@@ -43,6 +44,12 @@ public:
 
     void CreateProcessKiller(float, bool) override {}
     std::string GetLaunchURL() override { return launchUrl_; }
+    // A random id drawn on first use and kept in the plug-in's "app_set_id"
+    // preferences, so it lasts as long as the install; scope the app.
+    void GetAppSetIdInfo(std::function<void(std::string id, int scope)> onSuccess,
+                         std::function<void()> onFailure) override;
+    static constexpr std::string_view APP_SET_ID_PREFERENCES = "app_set_id";
+    static constexpr std::string_view APP_SET_ID_KEY = "appSetId";
     std::optional<std::string> GetDatabaseQueryData(std::string_view, std::string_view) override {
         return std::nullopt;
     }

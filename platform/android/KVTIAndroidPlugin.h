@@ -3,6 +3,7 @@
 // KVTUtils, its process killer, its launch-link access (KVTLaunchActivity)
 // and its database access (KVTDatabaseQuery). Any method may throw
 // KVTAndroidException for a failure on the Android side.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,12 @@ public:
     // --- KVTLaunchActivity ---
     // The link that launched the app; empty when there was none.
     virtual std::string GetLaunchURL() = 0;
+
+    // --- Google Play services: the app-set id ---
+    // Asks for the app-set id and its scope (1 the app, 2 the developer).
+    // Exactly one of the two answers runs, perhaps later and on another thread.
+    virtual void GetAppSetIdInfo(std::function<void(std::string id, int scope)> onSuccess,
+                                 std::function<void()> onFailure) = 0;
 
     // --- KVTDatabaseQuery ---
     // The query's answer as numbers separated by spaces; none when the

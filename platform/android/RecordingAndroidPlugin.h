@@ -57,6 +57,16 @@ public:
         Call("GetUserCountryCode", useLocaleOnly ? "true" : "false");
         return useLocaleOnly ? localeCountryCode : countryCode;
     }
+    // Answers at once with appSetId and appSetIdScope, or fails without an id.
+    void GetAppSetIdInfo(std::function<void(std::string id, int scope)> onSuccess,
+                         std::function<void()> onFailure) override {
+        Call("GetAppSetIdInfo");
+        if (appSetId) {
+            if (onSuccess) onSuccess(*appSetId, appSetIdScope);
+        } else if (onFailure) {
+            onFailure();
+        }
+    }
     void CreateProcessKiller(float timeInSeconds, bool enableLogging) override {
         Call("CreateProcessKiller",
              std::to_string(timeInSeconds) + "," + (enableLogging ? "true" : "false"));
@@ -96,6 +106,8 @@ public:
     std::optional<std::string> countryCode;
     std::optional<std::string> localeCountryCode;
     std::string launchUrl;
+    std::optional<std::string> appSetId;
+    int appSetIdScope = 1;
     std::optional<std::string> databaseAnswer;
 
 private:

@@ -4,13 +4,14 @@
 
 #include "EngineTestSupport.h"
 #include "foundations/engine_bound/KVTIAnalyticsIdentity.h"
-#include "foundations/engine_bound/KVTIEventServiceCountry.h"
 #include "foundations/engine_bound/KVTILocalizationTexts.h"
 #include "foundations/engine_bound/KVTIRequestSender.h"
 #include "foundations/util/KVTCulture.h"
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/android/RecordingAndroidPlugin.h"
 #include "platform/android/RecordingAndroidSystem.h"
+#include "platform/events/QVESManager.h"
+#include "platform/events/RecordingQVESClient.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ struct FakeAnalytics : KVTIAnalyticsIdentity {
     bool enabled = true;
     std::string adId;
     bool limited = false;
-};
-
-struct FakeEvents : KVTIEventServiceCountry {
-    bool isInitialized() const override { return initialized; }
-    std::string GetCountryISOCode() const override { return code; }
-    bool initialized = true;
-    std::string code;
 };
 
 struct FakeTexts : KVTILocalizationTexts {
@@ -58,7 +52,8 @@ protected:
     ~KVTUtilDeviceTest() override {
         KVTAndroidBridge::Uninstall();
         KVTIAnalyticsIdentity::SetInstance(nullptr);
-        KVTIEventServiceCountry::SetInstance(nullptr);
+        KVT::Platform::Events::QVESManager::instance().Reset();
+        KVT::Platform::Events::QVESManager::instance().SetClientFactory(nullptr);
         KVTILocalizationTexts::SetInstance(nullptr);
         KVTIRequestSender::SetInstance(nullptr);
         KVTEngineContext::SetSystemInfo(KVTEngineSystemInfo::FromThisMachine());
@@ -109,17 +104,19 @@ TEST_F(KVTUtilDeviceTest, RegionTestsCutUpperCaseAndMatchWholeCodes) {
 }
 
 TEST_F(KVTUtilDeviceTest, CountryComesFromTheRunningEventServiceFirst) {
-    FakeEvents events;
-    KVTIEventServiceCountry::SetInstance(&events);
+    using KVT::Platform::Events::QVESManager;
+    using KVT::Platform::Events::RecordingQVESClient;
+    RecordingQVESClient::Answers events;
+    events.countryCode = "DE";
     plugin->countryCode = "US";
     plugin->localeCountryCode = "FR";
-    events.code = "DE";
+    EXPECT_EQ(U::GetCountryCode(false), "US") << "the service is not started yet";
+    QVESManager::instance().SetClientFactory(
+        [&events] { return std::make_unique<RecordingQVESClient>(events); });
+    QVESManager::instance().Initialize("Rummy", true);
     EXPECT_EQ(U::GetCountryCode(false), "DE");
     EXPECT_EQ(U::GetCountryCode(true), "FR");  // the locale only
-    events.code = "";                          // running, but no code
-    EXPECT_EQ(U::GetCountryCode(false), "US");
-    events.code = "DE";
-    events.initialized = false;
+    events.countryCode = "";                   // running, but no code
     EXPECT_EQ(U::GetCountryCode(false), "US");
     KVTAndroidBridge::Uninstall();
     EXPECT_EQ(U::GetCountryCode(false), std::nullopt);

@@ -1,20 +1,20 @@
 #pragma once
-// The prompts the game manager owns for two features: the survey invitation
-// (its data comes from the remote ad params) and the daily-challenge
-// introduction. Each keeps its own stored keys; the game manager loads and
-// saves them in its chain and asks them after a game. A game without the
-// feature has none, and every step that asks it is skipped.
+// The prompts the game manager owns for two features, as the game logic's
+// after-game chain reaches them: the survey invitation (its data comes from
+// the remote ad params) and the daily-challenge introduction. Each keeps its
+// own stored keys; the game manager loads and saves them in its chain. A game
+// manager without one skips every step that asks it.
 #include "foundations/core/KVTISaveable.h"
 
 namespace KVT::Common {
 
-class KVTSurveyPrompter : public KVTISaveable {
+class KVTISurveyPrompter : public KVTISaveable {
 public:
     // True when the survey invitation showed.
     virtual bool AttemptToShowSurveyPrompt() = 0;
 };
 
-class KVTDailyChallengesIntroPrompter : public KVTISaveable {
+class KVTIDailyChallengesIntroPrompter : public KVTISaveable {
 public:
     // True when the introduction showed.
     virtual bool AttemptToShowDailyChallengeIntroPrompt() = 0;

@@ -1,0 +1,159 @@
+// The game manager's start and the platform services of its first update:
+// the launch link and the links that arrive while the app runs reach the
+// deep-link handler, the survey and introduction prompters are made and the
+// after-game asks reach them, and the first update starts the app-set id
+// lookup and the maker's event service with the scene's name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/RummyGameManager.h"
+#include "app/tests/GameManagerFixture.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/DeepLinks.h"
+#include "engine/backend/Host.h"
+#include "engine/core/World.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTABTestManager.h"
+#include "game/base/tests/recorders/RecordingAdManager.h"
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "platform/android/AndroidAppSetIdProvider.h"
+#include "platform/android/KVTAndroidBridge.h"
+#include "platform/android/RecordingAndroidPlugin.h"
+#include "platform/events/QVESManager.h"
+#include "platform/events/RecordingQVESClient.h"
+#include "platform/system/KVTIUrlOpener.h"
+
+namespace {
+
+using Links = std::vector<std::string>;
+using KVT::Platform::Events::QVESManager;
+
+struct Progression : KVT::Testing::RecordingProgressionManager {
+    explicit Progression(Links& l) : links(l) {}
+    void AttemptRestoreFromUrl(const std::string& c, const std::string& h) override {
+        links.push_back("prgrst " + c + " " + h);
+    }
+    Links& links;
+};
+struct ABTests : KVT::Common::KVTABTestManager {
+    explicit ABTests(Links& l) : links(l) {}
+    void HandleLaunchUrl(std::string_view test, std::string_view bucket) override {
+        links.push_back("abtest " + std::string(test) + " " + std::string(bucket));
+    }
+    Links& links;
+};
+
+class GameManagerStartup : public AppTest::GameManagerFixture {
+protected:
+    void SetUp() override {
+        QVESManager::instance().Reset();
+        QVESManager::instance().SetClientFactory([this] {
+            return std::make_unique<KVT::Platform::Events::RecordingQVESClient>(events);
+        });
+        KVT::Platform::Android::AndroidAppSetIdProvider::Reset();
+        Start("rummy-startup-test-");
+    }
+    void TearDown() override {
+        GameManagerFixture::TearDown();
+        Engine::DeepLinks::SetLaunchUrl("");
+        QVESManager::instance().Reset();
+        QVESManager::instance().SetClientFactory(nullptr);
+        KVT::Platform::Android::KVTAndroidBridge::Uninstall();
+        KVT::Platform::Android::AndroidAppSetIdProvider::Reset();
+    }
+
+    Links links;
+    KVT::Platform::Events::RecordingQVESClient::Answers events;
+};
+
+TEST_F(GameManagerStartup, TheLaunchLinkAndLinksWhileRunningReachTheDeepLinkHandler) {
+    Progression progression(links);
+    ABTests abTests(links);
+    Engine::DeepLinks::SetLaunchUrl("rummy%3A%2F%2Flaunch%3Fabtest%3Dcards%26abbucket%3Db");
+    manager->OnStart();
+    EXPECT_EQ(links, Links{"abtest cards b"}) << "handled at once when the manager starts";
+
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    links.clear();
+    // A restore link dropped on the window while the game runs: the host
+    // raises it before its next frame.
+    Engine::World world;
+    Engine::Host host(Engine::CreateHeadlessBackend({64, 64, 0, "links"}), world);
+    host.GetBackend().NoteDeepLink("rummy://launch?prgrst=12&prgrsth=h1");
+    host.RunFrame(nullptr);
+    EXPECT_EQ(links, Links{"prgrst 12 h1"});
+
+    // Once the manager is gone its handler is too.
+    manager.reset();
+    links.clear();
+    Engine::DeepLinks::Raise("rummy://launch?prgrst=12&prgrsth=h1");
+    EXPECT_TRUE(links.empty());
+}
+
+TEST_F(GameManagerStartup, StartMakesThePromptersAndTheAfterGameAsksReachThem) {
+    KVT::Testing::RecordingAdManager ads;
+    EXPECT_FALSE(manager->AttemptToShowSurvey()) << "no prompter before the start";
+    manager->OnStart();
+    ASSERT_TRUE(manager->surveyPrompter);
+    ASSERT_TRUE(manager->dailyChallengesIntroPrompter);
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+
+    std::vector<KVT::Common::KVTMessageBoxConfig> boxes;
+    manager->promptServices.showMessageBox = [&boxes](KVT::Common::KVTMessageBoxConfig box) {
+        boxes.push_back(std::move(box));
+    };
+    auto info = KVT::Common::KVTEngineContext::SystemInfo();
+    const auto restoreInfo = info;
+    info.systemLanguage = "English";
+    KVT::Common::KVTEngineContext::SetSystemInfo(info);
+    manager->currVersionInstallDateTime = KVT::Common::KVTDateTime::Now().AddDays(-4);
+
+    // No survey until the ad params have arrived and name one.
+    ads.adParams["surveyUrl"] = "https://survey.example/rummy";
+    EXPECT_FALSE(manager->AttemptToShowSurvey());
+    ads.adParamsReceived = true;
+    EXPECT_TRUE(manager->AttemptToShowSurvey());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "SURVEY_PROMPT_TITLE");
+    // No daily challenges here: the introduction never shows.
+    EXPECT_FALSE(manager->AttemptToShowDailyChallengeIntroPrompt());
+    KVT::Common::KVTEngineContext::SetSystemInfo(restoreInfo);
+
+    // A second start keeps the prompters (and what they loaded).
+    auto* survey = manager->surveyPrompter.get();
+    manager->OnStart();
+    EXPECT_EQ(manager->surveyPrompter.get(), survey);
+}
+
+TEST_F(GameManagerStartup, TheFirstUpdateStartsTheEventServiceAndTheAppSetIdLookup) {
+    auto plugin = std::make_shared<KVT::Platform::Android::RecordingAndroidPlugin>();
+    plugin->appSetId = "install-id";
+    KVT::Platform::Android::KVTAndroidBridge::Install(plugin, nullptr);
+    manager->qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+
+    ASSERT_EQ(events.starts.size(), 1u);
+    EXPECT_EQ(events.starts[0].substr(events.starts[0].rfind(',') + 1), "Rummy");
+    EXPECT_TRUE(QVESManager::instance().isInitialized());
+    EXPECT_EQ(QVESManager::instance().GetQVESSessionID(), "session-1");
+    EXPECT_EQ(KVT::Platform::Android::AndroidAppSetIdProvider::AppSetId(), "install-id");
+    EXPECT_EQ(KVT::Platform::Android::AndroidAppSetIdProvider::Scope(), "SCOPE_APP");
+}
+
+TEST_F(GameManagerStartup, ASceneWithoutAnEventServiceNameStillStarts) {
+    // The service refuses an empty name; the first update goes on without it
+    // instead of failing on every frame.
+    manager->Frame(0.016f);
+    EXPECT_TRUE(manager->initialized());
+    EXPECT_EQ(manager->numFailedInitializations, 0u);
+    EXPECT_FALSE(QVESManager::instance().isInitialized());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The desktop form of the event-service client: the country comes from the
+// process locale (LC_ALL, then LC_MESSAGES, then LANG: "en_US.UTF-8" gives
+// "US"; none, "C" or "POSIX" give the empty text), and each start draws a
+// fresh random session id. Nothing is stored or sent.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/events/KVTIQVESClient.h"
+
+namespace KVT::Platform::Events {
+
+class KVTDesktopQVESClient : public KVTIQVESClient {
+public:
+    // Reads one environment variable (none when unset); the process's own by default.
+    using Environment = std::function<std::optional<std::string>(const char* name)>;
+    explicit KVTDesktopQVESClient(Environment environment = {});
+
+    void InitQVES(std::string_view database, std::string_view table,
+                  std::string_view applicationName) override;
+    std::string GetSessionID() override { return sessionId_; }
+    std::string GetCountryISOCode() override;
+
+    // The two-letter country of a POSIX locale name, upper case; empty when
+    // the name has none.
+    static std::string CountryOfLocale(std::string_view locale);
+    // A random version-4 id in its 36-character lower-case form.
+    static std::string NewSessionId();
+
+private:
+    Environment environment_;
+    std::string sessionId_;
+};
+
+}  // namespace KVT::Platform::Events

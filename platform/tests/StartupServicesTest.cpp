@@ -1,0 +1,180 @@
+// The platform's start-up services: the maker's event-service manager (once
+// per process, country and session from its client) with the desktop
+// client's locale reading, and the app-set id provider over the Android
+// plug-in, with the desktop plug-in's id kept across starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/android/AndroidAppSetIdProvider.h"
+#include "platform/android/KVTAndroidBridge.h"
+#include "platform/android/KVTDesktopAndroidPlugin.h"
+#include "platform/android/RecordingAndroidPlugin.h"
+#include "platform/events/KVTDesktopQVESClient.h"
+#include "platform/events/QVESManager.h"
+#include "platform/events/RecordingQVESClient.h"
+
+namespace {
+
+using KVT::Platform::Android::AndroidAppSetIdProvider;
+using KVT::Platform::Android::KVTAndroidBridge;
+using KVT::Platform::Events::KVTDesktopQVESClient;
+using KVT::Platform::Events::QVESManager;
+using KVT::Platform::Events::RecordingQVESClient;
+
+class QVESManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QVESManager::instance().Reset();
+        QVESManager::instance().SetClientFactory(
+            [this] { return std::make_unique<RecordingQVESClient>(answers); });
+    }
+    void TearDown() override {
+        QVESManager::instance().Reset();
+        QVESManager::instance().SetClientFactory(nullptr);
+    }
+    RecordingQVESClient::Answers answers;
+};
+
+TEST_F(QVESManagerTest, StartsOnceAndAnswersOnlyOnceStarted) {
+    auto& events = QVESManager::instance();
+    answers.countryCode = "DE";
+    EXPECT_FALSE(events.isInitialized());
+    EXPECT_EQ(events.GetCountryISOCode(), "");
+    EXPECT_EQ(events.GetQVESSessionID(), "");
+
+    events.Initialize("Rummy", true);
+    EXPECT_TRUE(events.isInitialized());
+    EXPECT_TRUE(events.AnalyticsCurrentlyEnabled());
+    EXPECT_EQ(events.GetCountryISOCode(), "DE");
+    EXPECT_EQ(events.GetQVESSessionID(), "session-1");
+    ASSERT_EQ(answers.starts.size(), 1u);
+    EXPECT_EQ(answers.starts[0], "database," + std::string(QVESManager::QVES_TABLE) + ",Rummy");
+
+    // A second start changes nothing, not even the session switch.
+    events.Initialize("Other", false);
+    EXPECT_EQ(answers.starts.size(), 1u);
+    EXPECT_TRUE(events.AnalyticsCurrentlyEnabled());
+    EXPECT_EQ(events.applicationName(), "Rummy");
+}
+
+TEST_F(QVESManagerTest, AnEmptyNameIsRefusedAndLeavesItStopped) {
+    EXPECT_THROW(QVESManager::instance().Initialize("", true), std::invalid_argument);
+    EXPECT_FALSE(QVESManager::instance().isInitialized());
+    EXPECT_TRUE(answers.starts.empty());
+}
+
+TEST_F(QVESManagerTest, TheDesktopClientDrawsAFreshSessionEachRun) {
+    QVESManager::instance().SetClientFactory(nullptr);
+    QVESManager::instance().Initialize("Rummy", false);
+    const std::string first = QVESManager::instance().GetQVESSessionID();
+    EXPECT_EQ(first.size(), 36u);
+    EXPECT_EQ(first[14], '4');  // a version-4 id
+    QVESManager::instance().Reset();
+    QVESManager::instance().Initialize("Rummy", false);
+    EXPECT_NE(QVESManager::instance().GetQVESSessionID(), first);
+}
+
+TEST(KVTDesktopQVESClient, CountryComesFromTheFirstSetLocaleVariable) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        std::string country;
+    };
+    const Case cases[] = {
+        {{{"LANG", "en_US.UTF-8"}}, "US"},
+        {{{"LANG", "de_de@euro"}}, "DE"},
+        {{{"LC_ALL", "fr_FR.UTF-8"}, {"LC_MESSAGES", "en_GB"}, {"LANG", "en_US"}}, "FR"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "en_GB"}, {"LANG", "en_US"}}, "GB"},
+        {{{"LANG", "C.UTF-8"}}, ""},
+        {{{"LANG", "POSIX"}}, ""},
+        {{{"LANG", "en"}}, ""},
+        {{{"LANG", "es_419.UTF-8"}}, ""},  // a region that is not a country
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        KVTDesktopQVESClient client([&c](const char* name) -> std::optional<std::string> {
+            const auto it = c.env.find(name);
+            if (it == c.env.end()) return std::nullopt;
+            return it->second;
+        });
+        EXPECT_EQ(client.GetCountryISOCode(), c.country) << c.env.size();
+    }
+}
+
+class AppSetIdTest : public ::testing::Test {
+protected:
+    void SetUp() override { AndroidAppSetIdProvider::Reset(); }
+    void TearDown() override {
+        KVTAndroidBridge::Uninstall();
+        AndroidAppSetIdProvider::Reset();
+    }
+};
+
+TEST_F(AppSetIdTest, TheAnswerIsKeptWithItsScopeInWords) {
+    // Outside a device nothing is asked.
+    AndroidAppSetIdProvider::Initialize();
+    EXPECT_FALSE(AndroidAppSetIdProvider::IsAvailable());
+
+    auto plugin = std::make_shared<KVT::Platform::Android::RecordingAndroidPlugin>();
+    KVTAndroidBridge::Install(plugin, nullptr);
+    AndroidAppSetIdProvider::Initialize();  // the platform has no id
+    EXPECT_FALSE(AndroidAppSetIdProvider::IsAvailable());
+    EXPECT_EQ(AndroidAppSetIdProvider::AppSetId(), std::nullopt);
+
+    plugin->appSetId = "id-1";
+    plugin->appSetIdScope = 2;
+    AndroidAppSetIdProvider::Initialize();
+    EXPECT_TRUE(AndroidAppSetIdProvider::IsAvailable());
+    EXPECT_EQ(AndroidAppSetIdProvider::AppSetId(), "id-1");
+    EXPECT_EQ(AndroidAppSetIdProvider::Scope(), "SCOPE_DEVELOPER");
+    // Once kept, the id is not asked for again.
+    AndroidAppSetIdProvider::Initialize();
+    EXPECT_EQ(plugin->CountOf("GetAppSetIdInfo"), 2);
+
+    for (auto [scope, words] :
+         {std::pair{1, "SCOPE_APP"}, {2, "SCOPE_DEVELOPER"}, {0, "UNKNOWN"}, {3, "UNKNOWN"}})
+        EXPECT_EQ(AndroidAppSetIdProvider::GetHumanReadableAppSetIdScope(scope), words);
+}
+
+TEST_F(AppSetIdTest, APlatformFailureLeavesTheProviderAsItWas) {
+    auto plugin = std::make_shared<KVT::Platform::Android::RecordingAndroidPlugin>();
+    plugin->appSetId = "id-1";
+    plugin->failing.insert("GetAppSetIdInfo");
+    KVTAndroidBridge::Install(plugin, nullptr);
+    AndroidAppSetIdProvider::Initialize();
+    EXPECT_FALSE(AndroidAppSetIdProvider::IsAvailable());
+}
+
+TEST_F(AppSetIdTest, TheDesktopIdLastsAsLongAsTheInstall) {
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("rummy-app-set-id-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto ask = [&folder] {
+        KVT::Platform::Android::KVTDesktopAndroidPlugin plugin({}, folder.string(), "");
+        std::string id;
+        int scope = 0;
+        plugin.GetAppSetIdInfo(
+            [&](std::string i, int s) {
+                id = std::move(i);
+                scope = s;
+            },
+            [] { ADD_FAILURE() << "no id"; });
+        EXPECT_EQ(scope, 1);
+        return id;
+    };
+    const std::string first = ask();
+    EXPECT_EQ(first.size(), 36u);
+    EXPECT_EQ(ask(), first) << "a later start of the same install";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    EXPECT_NE(ask(), first) << "a new install";
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
