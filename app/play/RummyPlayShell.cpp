@@ -121,10 +121,9 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     ui_->uiRootCanvas.first = &canvas;
     ui_->uiRootCanvas.second = &scaler;
     ui_->eventSystem = world.FindComponent<EventSystem>();
-    // The toolbar's Play icon and its Undo icon (restored after the leagues
-    // form), drawn by tools/shell_icon_art.
+    // The toolbar's Play icon, drawn by tools/shell_icon_art (the Undo icon
+    // is the toolbar template's own, remembered by the UI manager).
     ui_->rummyPlayButtonSprite = "shell/icons/toolbar_play";
-    ui_->toolbarButtonUndoSprite = "shell/icons/toolbar_undo";
     widgets_.viewStack = ui_.get();
     controls_.uiManager = ui_.get();
     controls_.lookUpText = &LookUpText;

@@ -2,11 +2,19 @@
 // Banks of pictures for widgets that show one of a fixed set depending on a
 // state, and the swappers that show entry i of their bank. Typed banks are
 // indexed by an enumeration whose members count from 0, one entry each.
+// Banks are data assets: a sprite bank is loaded from a ".json" resource
+//
+//   {"bank": "KVTWinningDealImageBank", "items": ["shell/icons/a", null, ...]}
+//
+// whose items are sprites as scene data writes them (SpriteField.h); the
+// optional "bank" names a typed bank and then the file holds exactly one
+// item per member of its enumeration (RegisterHotSwapBankLoaders).
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/ColorBlock.h"
@@ -14,9 +22,8 @@
 namespace KVT::Assets {
 
 template <typename HotSwappedType>
-class KVTHotSwapBank {
+class KVTHotSwapBank : public Engine::Asset {
 public:
-    virtual ~KVTHotSwapBank() = default;
     std::vector<HotSwappedType> items;
 
     const HotSwappedType& Item(int index) const {

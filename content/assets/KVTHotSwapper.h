@@ -1,11 +1,18 @@
 #pragma once
 // Scene components that show entry i of a bank: on a UI image (sprites) or as
 // the main texture of a mesh renderer's material (textures).
+//
+// A sprite swapper in scene data: {"type": "KVTHotSwapImage", "bank":
+// "<sprite bank resource>", "targetImage": "<id of an object with an Image>"};
+// without a target the image on the swapper's own object is used.
 #include <memory>
 #include <string>
 
 #include "content/assets/KVTHotSwapBank.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
+#include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 
@@ -36,6 +43,7 @@ protected:
 
 class KVTHotSwapImage : public KVTHotSwapper<KVTHotSwapImageBank> {
 public:
+    static void DescribeFields(Engine::FieldTable<KVTHotSwapImage>& t);
     using KVTHotSwapper::SwapTo;
     Engine::UI::Image* targetImage() const;
     void setTargetImage(Engine::UI::Image* image) { _targetImage = image; }
@@ -44,8 +52,16 @@ public:
     void SetTargetImage(const std::optional<Engine::Sprite>& sprite);
 
 private:
-    Engine::UI::Image* _targetImage = nullptr;
+    Engine::Handle<Engine::UI::Image> _targetImage;
 };
+
+// Registers the image and mesh-renderer swappers for scene data and makes
+// sprite banks loadable from ".json" resources (the format is told in
+// KVTHotSwapBank.h); once per world, whichever layer asks first. A bank file
+// that names an unknown typed bank, holds another number of items than its
+// enumeration has members, or carries a bad sprite fails to load, and the
+// error names the file and the item.
+void RegisterHotSwapTypes(Engine::World& world);
 
 class KVTHotSwapMeshRendererMaterialBase : public KVTHotSwapper<KVTHotSwapTextureBank> {
 public:

@@ -18,10 +18,7 @@ void RegisterContentTypes(Engine::World& world) {
     r.Register<Assets::KVTLoadingScreenController>("KVTLoadingScreenController");
     r.Register<Assets::KVTLoadingCPXView>("KVTLoadingCPXView");
     r.Register<Assets::KVTRawImageResourceLoader>("KVTRawImageResourceLoader");
-    r.Register<Assets::KVTHotSwapImage>("KVTHotSwapImage");
-    r.Register<Assets::KVTHotSwapMeshRendererMaterial>("KVTHotSwapMeshRendererMaterial");
-    r.Register<Assets::KVTHotSwapMeshRendererSharedMaterial>(
-        "KVTHotSwapMeshRendererSharedMaterial");
+    Assets::RegisterHotSwapTypes(world);
     r.Register<Assets::KVTTextGraphicPair>("KVTTextGraphicPair");
     r.Register<Assets::KVTHotSwapTextGraphicPair>("KVTHotSwapTextGraphicPair");
     r.Register<Common::KVTRawImageCardAsset>("KVTRawImageCardAsset");

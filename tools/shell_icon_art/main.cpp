@@ -2,9 +2,11 @@
 // 128 x 128 on a clear ground, from simple shapes: a grid (more games), a
 // question mark (help), a trophy (goals), a play triangle, a light bulb
 // (hint), a curved undo arrow, a lightning bolt (auto-complete), a gear
-// (settings) and a fan of two cards (the deal-type button's local-game
-// picture). The line icons are white so that the templates can tint them;
-// the cards carry their own colours. Deterministic.
+// (settings) and the deal-type button's pictures, one per kind of deal: a
+// fan of two cards whose front card carries a spade (default), a gold star
+// (winning deal), a calendar page (daily deal), a number sign (numbered
+// deal) or a red heart (local game). The line icons are white so that the
+// templates can tint them; the cards carry their own colours. Deterministic.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -181,19 +183,62 @@ Shape Gear() {
     return Minus(body, Disc(cx, cy, 17));
 }
 
-// Two cards fanned from their bottom corners, the front one with a red heart.
-void Cards(Texture& t) {
-    const Color32 edge{40, 44, 70, 255}, face{250, 250, 252, 255}, red{210, 30, 45, 255};
-    const Color32 back{60, 90, 170, 255};
+const Color32 kCardEdge{40, 44, 70, 255};
+
+// A mark on the front card, in the card's upright frame (the card spans
+// 34..94 by 20..108); each part is painted in turn.
+using Mark = std::vector<std::pair<Shape, Color32>>;
+
+Mark Heart() {
+    return {{Union({Disc(57, 58, 9), Disc(73, 58, 9),
+                    Polygon({{49.5f, 62}, {80.5f, 62}, {65, 82}})}),
+             {210, 30, 45, 255}}};
+}
+
+Mark Spade() {
+    return {{Union({Disc(57, 66, 9), Disc(73, 66, 9), Polygon({{49.5f, 62}, {80.5f, 62}, {65, 42}}),
+                    Polygon({{65, 64}, {57, 84}, {73, 84}})}),
+             {30, 30, 40, 255}}};
+}
+
+Mark Star() {
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? 22.0f : 9.0f;
+        const float a = (-90.0f + 36.0f * static_cast<float>(i)) * kPi / 180;
+        points.emplace_back(65 + r * std::cos(a), 65 + r * std::sin(a));
+    }
+    return {{Polygon(std::move(points)), {235, 170, 20, 255}}};
+}
+
+Mark CalendarPage() {
+    std::vector<Shape> days;
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const float x = 52 + static_cast<float>(col) * 9.5f, y = 61 + static_cast<float>(row) * 9;
+            days.push_back(RoundRect(x, y, x + 6, y + 6, 1));
+        }
+    return {{RoundRect(46, 44, 84, 84, 4), {210, 30, 45, 255}},
+            {RoundRect(49, 55, 81, 81, 2), {250, 250, 252, 255}},
+            {Union(std::move(days)), kCardEdge}};
+}
+
+Mark NumberSign() {
+    return {{Union({Line(60, 46, 55, 82, 6), Line(75, 46, 70, 82, 6), Line(48, 57, 82, 57, 6),
+                    Line(47, 71, 81, 71, 6)}),
+             {60, 90, 170, 255}}};
+}
+
+// Two cards fanned from their bottom corners, the front one with its mark.
+void Cards(Texture& t, const Mark& mark) {
+    const Color32 face{250, 250, 252, 255}, back{60, 90, 170, 255};
     const auto card = [](float inset) { return RoundRect(34 + inset, 20 + inset, 94 - inset, 108 - inset, 9 - inset); };
     const float pivotX = 64, pivotY = 118;
-    Fill(t, Turned(card(0), pivotX, pivotY, -14), edge);
+    Fill(t, Turned(card(0), pivotX, pivotY, -14), kCardEdge);
     Fill(t, Turned(card(4), pivotX, pivotY, -14), back);
-    Fill(t, Turned(card(0), pivotX, pivotY, 12), edge);
+    Fill(t, Turned(card(0), pivotX, pivotY, 12), kCardEdge);
     Fill(t, Turned(card(4), pivotX, pivotY, 12), face);
-    const Shape heart = Union({Disc(57, 58, 9), Disc(73, 58, 9),
-                               Polygon({{49.5f, 62}, {80.5f, 62}, {65, 82}})});
-    Fill(t, Turned(heart, pivotX, pivotY, 12), red);
+    for (const auto& [shape, colour] : mark) Fill(t, Turned(shape, pivotX, pivotY, 12), colour);
 }
 
 bool Save(const Texture& t, const fs::path& file) {
@@ -220,8 +265,16 @@ int main(int argc, char** argv) {
     };
     bool ok = true;
     for (const auto& [name, shape] : icons) ok = Draw(out / name, shape) && ok;
-    Texture cards(kSize, kSize);
-    Cards(cards);
-    ok = Save(cards, out / "header_deal_local.png") && ok;
+    // The deal-type pictures, in the order of the header's image bank.
+    const std::pair<const char*, Mark> deals[] = {
+        {"header_deal_default.png", Spade()},         {"header_deal_winning.png", Star()},
+        {"header_deal_daily.png", CalendarPage()},    {"header_deal_numbered.png", NumberSign()},
+        {"header_deal_local.png", Heart()},
+    };
+    for (const auto& [name, mark] : deals) {
+        Texture cards(kSize, kSize);
+        Cards(cards, mark);
+        ok = Save(cards, out / name) && ok;
+    }
     return ok ? 0 : 1;
 }

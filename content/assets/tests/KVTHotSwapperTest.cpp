@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "engine/core/Object.h"
+#include "engine/core/SceneDataError.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::Assets {
@@ -103,6 +110,124 @@ TEST(HotSwapTextGraphic, SpriteWinsOverThePathAndTheCaptionIsTranslatedEachTime)
     language = "fr";
     swapper.SwapTo(1);
     EXPECT_EQ(label.GetText(), "fr:caption");
+}
+
+// Bank files and a scene that declares a swapper with its bank and target.
+struct HotSwapData : ::testing::Test {
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 ("hot-swap-data-" + std::to_string(::getpid()));
+    std::unique_ptr<Engine::World> world;
+
+    void SetUp() override {
+        std::filesystem::create_directories(root / "pictures");
+        for (int i = 1; i <= 2; ++i)
+            ASSERT_TRUE(Engine::Texture(i, 1).SavePng(root / "pictures" / (std::to_string(i) + ".png")));
+        Engine::WorldSettings settings;
+        settings.resourceRoot = root;
+        settings.filesFolder = root / "data";
+        world = std::make_unique<Engine::World>(settings);
+        Engine::RegisterRenderTypes(*world);
+        Engine::UI::RegisterUiTypes(*world);
+        RegisterHotSwapTypes(*world);
+        RegisterHotSwapTypes(*world);  // a second layer asking again changes nothing
+    }
+    void TearDown() override {
+        world.reset();
+        if (!HasFailure()) std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(root / name) << text;
+    }
+    // A button whose child picture the swapper on the button changes.
+    Engine::Scene& Load(const std::string& bankField, const std::string& target = "\"pic\"") {
+        const std::string scene = R"({"objects": [{"name": "Button", "components": [
+            {"type": "RectTransform"}, {"type": "Image"},
+            {"type": "KVTHotSwapImage", "bank": )" + bankField + R"(, "targetImage": )" + target +
+                                  R"(}], "children": [{"name": "Picture", "id": "pic",
+            "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})";
+        return world->LoadSceneFromText(scene, "button.json", Engine::SceneLoadMode::Single);
+    }
+};
+
+TEST_F(HotSwapData, ATypedBankFileSwapsTheTargetImageByMember) {
+    Write("deals.json", R"({"bank": "KVTWinningDealImageBank", "items": [null, "pictures/1",
+        {"texture": "pictures/2", "rect": [0, 0, 1, 1]}, "pictures/1", "pictures/2"]})");
+    Engine::Scene& scene = Load("\"deals\"");
+    Engine::Object* button = scene.FindRoot("Button");
+    ASSERT_NE(button, nullptr);
+    auto* swapper = button->Find<KVTHotSwapImage>();
+    ASSERT_NE(swapper, nullptr);
+    ASSERT_NE(dynamic_cast<const KVTWinningDealImageBank*>(swapper->bank().get()), nullptr);
+    auto* picture = button->FindChild("Picture")->Find<Engine::UI::Image>();
+    EXPECT_EQ(swapper->targetImage(), picture) << "the target, not the button's own image";
+    swapper->SwapTo(WinningDealImages::Local);
+    ASSERT_TRUE(picture->GetSprite());
+    EXPECT_EQ(picture->GetSprite()->GetTexture(),
+              world->GetResources().Load<Engine::Texture>("pictures/2"));
+    swapper->SwapTo(WinningDealImages::Daily);
+    EXPECT_EQ(picture->GetSprite()->TextureRect(), Engine::Rect(0, 0, 1, 1));
+    swapper->SwapTo(WinningDealImages::Default);
+    EXPECT_FALSE(picture->GetSprite()) << "an empty entry clears the picture";
+    EXPECT_FALSE(button->Find<Engine::UI::Image>()->GetSprite());
+
+    // Without a target the swapper changes the image on its own object.
+    Engine::Scene& own = Load("\"deals\"", "null");
+    auto* ownSwapper = own.FindRoot("Button")->Find<KVTHotSwapImage>();
+    ownSwapper->SwapTo(WinningDealImages::Winning);
+    EXPECT_TRUE(own.FindRoot("Button")->Find<Engine::UI::Image>()->GetSprite());
+}
+
+TEST_F(HotSwapData, BadBanksFailTheDocumentAtTheField) {
+    Write("short.json", R"({"bank": "KVTWinningDealImageBank", "items": ["pictures/1"]})");
+    Write("unknown.json", R"({"bank": "KVTNoSuchBank", "items": []})");
+    Write("missing.json", R"({"items": ["pictures/1", "pictures/none"]})");
+    Write("extra.json", R"({"items": [], "colour": 1})");
+    Write("fine.json", R"({"items": []})");
+    struct Case {
+        const char* field;
+        const char* target;
+        const char* where;   // in the thrown error
+        const char* logged;  // in the logged load error ("" for none)
+    };
+    const Case cases[] = {
+        {"\"short\"", "\"pic\"", "/objects/0/components/2/bank", "expected 5 items"},
+        {"\"unknown\"", "\"pic\"", "/objects/0/components/2/bank", "/bank: unknown typed bank"},
+        {"\"missing\"", "\"pic\"", "/objects/0/components/2/bank", "/items/1"},
+        {"\"extra\"", "\"pic\"", "/objects/0/components/2/bank", "/colour"},
+        {"\"absent\"", "\"pic\"", "/objects/0/components/2/bank", ""},
+        {"7", "\"pic\"", "/objects/0/components/2/bank", ""},
+        {"\"fine\"", "\"nobody\"", "/objects/0/components/2/targetImage", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::vector<std::string> errors;
+        const auto id =
+            Common::KVTLogger::AddErrorListener([&](const std::string& e) { errors.push_back(e); });
+        std::string what;
+        try {
+            Load(c.field, c.target);
+        } catch (const Engine::SceneDataError& e) {
+            what = e.what();
+        }
+        Common::KVTLogger::RemoveErrorListener(id);
+        EXPECT_NE(what.find(std::string("button.json: ") + c.where), std::string::npos) << what;
+        if (*c.logged) {
+            bool found = false;
+            for (const auto& e : errors) found = found || e.find(c.logged) != std::string::npos;
+            EXPECT_TRUE(found) << (errors.empty() ? "no error logged" : errors.front());
+        }
+    }
+    // A target without an image fails at its own field.
+    try {
+        const std::string scene = R"({"objects": [{"name": "B", "id": "b", "components": [
+            {"type": "KVTHotSwapImage", "bank": "fine", "targetImage": "b"}]}]})";
+        world->LoadSceneFromText(scene, "button.json", Engine::SceneLoadMode::Single);
+        FAIL() << "loaded";
+    } catch (const Engine::SceneDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("/objects/0/components/0/targetImage"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/assets/KVTHotSwapBank.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
@@ -79,6 +80,7 @@ void TBXUIManager::CreateInGameHeader() {
     inGameHeader->Init(currentLayout(), supportedLayouts());
     inGameHeader->SetDealTypeButtonCallback([this] { OnMidGameScoreButtonPressed(); });
     inGameHeader->SetDealTypeButtonVisible(true);
+    inGameHeader->SetDealTypeButtonImage(KVT::Assets::WinningDealImages::Local);
     inGameHeader->SetScoreVisibility(false);
     inGameHeader->SetMovesVisibility(false);
     inGameHeader->SetTimeVisibility(false);
@@ -86,13 +88,15 @@ void TBXUIManager::CreateInGameHeader() {
 }
 
 void TBXUIManager::UpdateHeaderButtonForGameType() {
-    // Daily deals would open the daily-challenge calendar; this build has no
-    // daily challenges, so the button keeps the mid-game score action.
+    // Daily deals would show the Daily picture and open the daily-challenge
+    // calendar; this build has no daily challenges, so the button keeps the
+    // mid-game score action and the Local picture.
 }
 
 void TBXUIManager::InitToolbar() {
     if (!toolBar) return;
     toolBar->Init(currentLayout(), supportedLayouts());
+    toolbarButtonUndoSprite = toolBar->GetDefaultUndoButtonSprite();
     ConfigureUndoToolbarButton();
     RefreshPlayMenuBadges();
     // A new online ticket badges the Play button (listened to once).
@@ -135,7 +139,7 @@ void TBXUIManager::SetUndoToolbarButtonAsLeagues() {
 void TBXUIManager::SetUndoToolbarButtonAsUndo() {
     if (!toolBar) return;
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Undo, [this] { OnUndoButtonPressed(); });
-    if (!toolbarButtonUndoSprite.empty()) toolBar->SetUndoButtonSprite(toolbarButtonUndoSprite);
+    if (toolbarButtonUndoSprite) toolBar->SetUndoButtonSprite(toolbarButtonUndoSprite);
     toolBar->SetUndoButtonLabel("UNDO");
 }
 

@@ -3,12 +3,14 @@
 // doubles as the leagues entry, Goals or Help, the header's deal-type and
 // settings buttons, the play menu through the game's play-menu flow, the
 // remote switch of playfield banners and the goals badge count.
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
 #include "foundations/events/KVTDelegate.h"
 #include "foundations/events/KVTEventTarget.h"
 #include "player/statistics/KVTStatistics.h"
@@ -37,10 +39,11 @@ public:
 
     // The game's side of the play menu; none leaves the play menu out.
     KVT::UI::KVTIPlayMenuFlow* playMenuFlow = nullptr;
-    // Icons of the Undo button in its two forms (resource paths) and the
-    // label key of the leagues form.
+    // The Undo button's icon in the leagues form (a resource path; none keeps
+    // the icon it has), the Undo icon of the toolbar's template remembered at
+    // InitToolbar to restore the undo form, and the leagues form's label key.
     std::string toolbarButtonLeaguesSprite;
-    std::string toolbarButtonUndoSprite;
+    std::optional<Engine::Sprite> toolbarButtonUndoSprite;
     std::string toolbarButtonCompetitiveGameKey = "COMPETITIVE_GAME";
     bool defaultInAppPlayfieldBannersOpaqueValue = false;
     // The card-game services: leagues, undo and statistics.

@@ -5,9 +5,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/assets/KVTHotSwapBank.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -86,7 +88,20 @@ public:
     void StartInfoButtonGlow() override {}
     void StopInfoButtonGlow() override {}
     void SetPlayButtonSprite(std::string_view) override {}
-    void SetUndoButtonSprite(std::string_view) override {}
+    void SetUndoButtonSprite(std::string_view path) override {
+        undoSpritePath = std::string(path);
+        undoSprite.reset();
+    }
+    void SetUndoButtonSprite(const std::optional<Engine::Sprite>& sprite) override {
+        undoSprite = sprite;
+        undoSpritePath.clear();
+    }
+    std::optional<Engine::Sprite> GetDefaultUndoButtonSprite() const override {
+        return defaultUndoSprite;
+    }
+    // The Undo icon last set, by path or as a sprite, and the template's own.
+    std::string undoSpritePath;
+    std::optional<Engine::Sprite> undoSprite, defaultUndoSprite;
     void SetUndoButtonLabel(std::string_view) override {}
     void AttachBadgeToSettings() override { settingsBadge = true; }
     void RemoveBadgeFromSettings() override { settingsBadge = false; }
@@ -136,6 +151,7 @@ public:
     bool dealTypeInteractable = true;
     bool settingsBadge = false;
     bool bannerObject = false;
+    std::optional<KVT::Assets::WinningDealImages> dealTypeImage;
     HeaderContentMode mode = HeaderContentMode::Objective;
     std::function<void()> settingsAction, dealTypeAction;
     std::vector<std::function<void()>> pendingHides;
@@ -171,6 +187,7 @@ public:
         dealTypeAction = std::move(a);
     }
     void SetDealTypeButtonInteraction(bool i) override { dealTypeInteractable = i; }
+    void SetDealTypeButtonImage(KVT::Assets::WinningDealImages i) override { dealTypeImage = i; }
     void SetButtonsInteraction(bool i) override { buttonsInteractable = i; }
     void SetBadgeVisibleForSettingsButton(bool v) override { settingsBadge = v; }
     void SetBadgeVisibleForDealTypeButton(bool) override {}

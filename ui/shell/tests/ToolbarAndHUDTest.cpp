@@ -31,6 +31,35 @@ TEST(ToolbarAndHUD, DealTypeDecidesTheWinningAndDailyButtons) {
     }
 }
 
+// The header starts on the local-game picture; the Undo icon the toolbar's
+// template gives is kept at InitToolbar and comes back after the leagues form.
+TEST(ToolbarAndHUD, TheLocalPictureAndTheToolbarsOwnUndoIconAfterTheLeaguesForm) {
+    ShellFixture fx;
+    EXPECT_EQ(fx.header().dealTypeImage, KVT::Assets::WinningDealImages::Local);
+
+    const auto undoTexture = std::make_shared<Engine::Texture>(3, 2);
+    fx.toolbar().defaultUndoSprite = Engine::Sprite::FromTexture(undoTexture);
+    bool leagues = true;
+    fx.shell->isLeaguesEnabled = [&] { return leagues; };
+    fx.shell->toolbarButtonLeaguesSprite = "shell/icons/toolbar_goals";
+    fx.shell->InitToolbar();
+    ASSERT_TRUE(fx.shell->toolbarButtonUndoSprite);
+    EXPECT_EQ(fx.shell->toolbarButtonUndoSprite->GetTexture(), undoTexture);
+    EXPECT_EQ(fx.toolbar().undoSpritePath, "shell/icons/toolbar_goals") << "no deal: leagues form";
+
+    leagues = false;
+    fx.shell->ConfigureUndoToolbarButton();
+    ASSERT_TRUE(fx.toolbar().undoSprite);
+    EXPECT_EQ(fx.toolbar().undoSprite->GetTexture(), undoTexture);
+    leagues = true;
+    fx.shell->ConfigureUndoToolbarButton();
+    EXPECT_EQ(fx.toolbar().undoSpritePath, "shell/icons/toolbar_goals");
+    leagues = false;
+    fx.shell->ConfigureUndoToolbarButton();
+    ASSERT_TRUE(fx.toolbar().undoSprite);
+    EXPECT_EQ(fx.toolbar().undoSprite->GetTexture(), undoTexture);
+}
+
 TEST(ToolbarAndHUD, DeclinedAutoFinishPutsAutoCompleteInUndosPlace) {
     ShellFixture fx;
     fx.game.declined = true;

@@ -1,5 +1,6 @@
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 
+#include "content/assets/KVTHotSwapper.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "ui/shell/widgets/KVTShellToggleContainer.h"
@@ -28,6 +29,8 @@ namespace KVT::UI {
 void RegisterShellWidgetsTypes(Engine::World& world) {
     auto& r = world.Registry();
     r.Register<KVTShellToggleContainer>("KVTShellToggleContainer");
+    // The header's deal-type picture swaps from an image bank.
+    Assets::RegisterHotSwapTypes(world);
     r.Register<KVTHeaderElements>("KVTHeaderElements");
     r.Register<KVTCrossPromoTrayScrolling>("KVTCrossPromoTrayScrolling");
     r.Register<KVTHeaderController>("KVTHeaderController");

@@ -95,7 +95,7 @@ void KVTHeaderController::SetDealTypeButtonInteraction(bool v) {
 void KVTHeaderController::SetButtonsInteraction(bool v) {
     ForEach([v](KVTHeaderElements& e) { e.SetButtonsInteraction(v); });
 }
-void KVTHeaderController::SetDealTypeButtonImage(int image) {
+void KVTHeaderController::SetDealTypeButtonImage(Assets::WinningDealImages image) {
     ForEach([image](KVTHeaderElements& e) { e.SetRightButtonImage(image); });
 }
 void KVTHeaderController::SetBadgeVisibleForSettingsButton(bool v) {

@@ -52,7 +52,7 @@ public:
     void SetDealTypeButtonCallback(std::function<void()> action) override;
     void SetDealTypeButtonInteraction(bool interactable) override;
     void SetButtonsInteraction(bool interactable) override;
-    void SetDealTypeButtonImage(int winningDealImage);
+    void SetDealTypeButtonImage(Assets::WinningDealImages image) override;
     void SetBadgeVisibleForSettingsButton(bool visible) override;
     void SetBadgeVisibleForDealTypeButton(bool visible) override;
     void SetStatsContainerVisiblity(bool shouldShow, bool animate) override;

@@ -185,8 +185,8 @@ void KVTHeaderElements::SetButtonsInteraction(bool interactable) {
     if (auto* s = buttonSettings.Get()) s->SetInteractable(interactable);
     SetDealTypeButtonInteraction(interactable);
 }
-void KVTHeaderElements::SetRightButtonImage(int winningDealImage) {
-    if (auto* bank = rightButtonImageBank.Get()) bank->SwapTo(winningDealImage);
+void KVTHeaderElements::SetRightButtonImage(Assets::WinningDealImages image) {
+    if (auto* bank = rightButtonImageBank.Get()) bank->SwapTo(image);
 }
 void KVTHeaderElements::AttachBadgeToSettingsButton() {
     AttachOrRemoveBadge(buttonSettings.Get(), true);

@@ -103,7 +103,8 @@ public:
     void SetDealTypeButtonCallback(const std::function<void()>& action);
     void SetDealTypeButtonInteraction(bool interactable);
     void SetButtonsInteraction(bool interactable);
-    void SetRightButtonImage(int winningDealImage);
+    // The image bank swaps to the picture of that deal kind.
+    void SetRightButtonImage(Assets::WinningDealImages image);
     // The default badge on the settings and deal-type buttons, when they exist.
     void AttachBadgeToSettingsButton();
     void RemoveBadgeFromSettingsButton();

@@ -26,6 +26,10 @@ namespace KVT::Common {
 class KVTObjectiveGoal;
 }  // namespace KVT::Common
 
+namespace KVT::Assets {
+enum class WinningDealImages;  // KVTHotSwapBank.h
+}  // namespace KVT::Assets
+
 namespace KVT::UI {
 
 class KVTIHeaderController : public virtual KVTIMultiLayoutUI,
@@ -54,6 +58,8 @@ public:
     virtual void SetDealTypeButtonVisible(bool visible) = 0;
     virtual void SetDealTypeButtonCallback(std::function<void()> action) = 0;
     virtual void SetDealTypeButtonInteraction(bool interactable) = 0;
+    // The deal-type button shows its image bank's picture of that deal kind.
+    virtual void SetDealTypeButtonImage(Assets::WinningDealImages image) = 0;
     virtual void SetButtonsInteraction(bool interactable) = 0;
     virtual void SetBadgeVisibleForSettingsButton(bool visible) = 0;
     virtual void SetBadgeVisibleForDealTypeButton(bool visible) = 0;

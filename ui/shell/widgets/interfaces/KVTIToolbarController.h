@@ -5,10 +5,12 @@
 // of the game; every setter applies to all of its layout elements, queries
 // answer for the displayed one.
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Sprite.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/widgets/interfaces/KVTToolbarButtons.h"
 
@@ -53,9 +55,13 @@ public:
     virtual void StartInfoButtonGlow() = 0;
     virtual void StopInfoButtonGlow() = 0;
 
-    // Icons and labels; the sprite is a resource path.
+    // Icons and labels; a sprite given by path is a texture resource path.
     virtual void SetPlayButtonSprite(std::string_view spritePath) = 0;
     virtual void SetUndoButtonSprite(std::string_view spritePath) = 0;
+    virtual void SetUndoButtonSprite(const std::optional<Engine::Sprite>& sprite) = 0;
+    // The Undo icon the toolbar's template gives (none without an element or
+    // an icon), kept by the UI manager to restore the Undo form.
+    virtual std::optional<Engine::Sprite> GetDefaultUndoButtonSprite() const = 0;
     virtual void SetUndoButtonLabel(std::string_view textKey) = 0;
 
     // Badges.

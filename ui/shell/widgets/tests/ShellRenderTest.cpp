@@ -69,6 +69,7 @@ struct RenderFixture : ShellFixture {
         if (header) {
             header->SetSettingsButtonVisible(true);
             header->SetDealTypeButtonVisible(true);
+            header->SetDealTypeButtonImage(KVT::Assets::WinningDealImages::Local);
         }
         Steps(3);
     }

@@ -209,6 +209,40 @@ TEST(Header, BadgesOnTheSettingsAndDealTypeButtonsAndTheTimeBuffer) {
         EXPECT_EQ(element->timeLabel->GetText(), "1:05");
 }
 
+// Every element's deal-type picture follows the deal kind, from the image
+// bank its template gives.
+TEST(Header, DealTypePictureSwapsOnEveryElementByDealKind) {
+    using KVT::Assets::WinningDealImages;
+    ShellFixture fx;
+    KVTHeaderController* header = fx.MakeHeader();
+    ASSERT_NE(header, nullptr);
+    ASSERT_GT(header->GetInstancedLayouts().size(), 1u);
+    const std::pair<WinningDealImages, const char*> kinds[] = {
+        {WinningDealImages::Local, "header_deal_local"},
+        {WinningDealImages::Default, "header_deal_default"},
+        {WinningDealImages::Winning, "header_deal_winning"},
+        {WinningDealImages::Daily, "header_deal_daily"},
+        {WinningDealImages::Numbered, "header_deal_numbered"},
+    };
+    for (const auto& [kind, picture] : kinds) {
+        SCOPED_TRACE(picture);
+        header->SetDealTypeButtonImage(kind);
+        const auto texture = fx.world.GetResources().Load<Engine::Texture>(
+            std::string("shell/icons/") + picture);
+        ASSERT_TRUE(texture);
+        for (KVTHeaderElements* e : header->GetInstancedLayouts()) {
+            ASSERT_TRUE(e->rightButtonImageBank.Get());
+            Engine::UI::Image* image = e->rightButtonImageBank->targetImage();
+            ASSERT_NE(image, nullptr);
+            EXPECT_TRUE(image->GetObject().IsChildOf(e->buttonDealType->GetObject()));
+            ASSERT_TRUE(image->GetSprite());
+            EXPECT_EQ(image->GetSprite()->GetTexture(), texture);
+            EXPECT_EQ(e->rightButtonImageBank->GetCurrentHotSwapImageIndex(),
+                      static_cast<int>(kind));
+        }
+    }
+}
+
 TEST(Header, LabelLayoutSplitsVisibleSetsAndStacksThree) {
     ShellFixture fx;
     KVTHeaderController* header = fx.MakeHeader();
@@ -262,8 +296,10 @@ Engine::Object* FindNamed(Engine::Object& root, const std::string& name) {
 }
 
 // Every layout of the toolbar and the header shows its drawn picture on each
-// button, not a plain rectangle; the Play and Undo pictures that the UI
-// manager sets in code are the ones the toolbar starts with.
+// button, not a plain rectangle (the header's deal-type picture once the UI
+// manager has set the local-game kind); the Play picture that the UI manager
+// sets in code and the Undo picture it keeps are the ones the toolbar starts
+// with.
 TEST(ButtonIcons, EveryLayoutShowsTheDrawnPictures) {
     ShellFixture fx;
     auto& resources = fx.world.GetResources();
@@ -283,6 +319,8 @@ TEST(ButtonIcons, EveryLayoutShowsTheDrawnPictures) {
             ASSERT_TRUE(tpl) << path;
             Engine::Object* root = fx.world.Instantiate(*tpl, fx.canvasObject);
             ASSERT_NE(root, nullptr) << path;
+            if (auto* header = root->Find<KVTHeaderElements>())
+                header->SetRightButtonImage(KVT::Assets::WinningDealImages::Local);
             for (const auto& [name, picture] : *icons) {
                 SCOPED_TRACE(path + ": " + name);
                 Engine::Object* icon = FindNamed(*root, name);

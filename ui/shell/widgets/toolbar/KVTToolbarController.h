@@ -98,8 +98,8 @@ public:
 
     // [icons and labels]
     void SetPlayButtonSprite(const std::optional<Engine::Sprite>& sprite);
-    void SetUndoButtonSprite(const std::optional<Engine::Sprite>& sprite);
-    std::optional<Engine::Sprite> GetDefaultUndoButtonSprite() const;
+    void SetUndoButtonSprite(const std::optional<Engine::Sprite>& sprite) override;
+    std::optional<Engine::Sprite> GetDefaultUndoButtonSprite() const override;
     void SetUndoButtonLabel(const Content::LocString& textKey);
     // From a texture resource path and a written key name.
     void SetPlayButtonSprite(std::string_view spritePath) override;
