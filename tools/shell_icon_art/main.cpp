@@ -256,7 +256,7 @@ bool Draw(const fs::path& file, const Shape& shape) {
 int main(int argc, char** argv) {
     const fs::path out =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUMMY_SOURCE_DIR) / "assets" / "shell" / "icons";
-    fs::create_directories(out);
+    if (!ArtTools::MakeOutputFolder(out)) return 1;
     const std::pair<const char*, Shape> icons[] = {
         {"toolbar_more_games.png", MoreGames()}, {"toolbar_help.png", Help()},
         {"toolbar_goals.png", Goals()},          {"toolbar_play.png", Play()},
