@@ -5,7 +5,9 @@
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -119,7 +121,7 @@ bool KVTFirebaseRemoteConfig::GetRemoteConfigValueBool(std::string_view key,
 }
 
 std::int64_t KVTFirebaseRemoteConfig::GetRemoteConfigValueLong(std::string_view key,
-                                                              std::int64_t defaultValue) const {
+                                                               std::int64_t defaultValue) const {
     const auto text = ReadText(key);
     if (!text) return defaultValue;
     std::int64_t value = 0;
@@ -131,7 +133,7 @@ std::int64_t KVTFirebaseRemoteConfig::GetRemoteConfigValueLong(std::string_view 
 
 // A value outside the 32-bit range is an error, not a wrapped number.
 std::int32_t KVTFirebaseRemoteConfig::GetRemoteConfigValueInt(std::string_view key,
-                                                             std::int32_t defaultValue) const {
+                                                              std::int32_t defaultValue) const {
     const auto text = ReadText(key);
     if (!text) return defaultValue;
     std::int32_t value = 0;
@@ -142,7 +144,7 @@ std::int32_t KVTFirebaseRemoteConfig::GetRemoteConfigValueInt(std::string_view k
 }
 
 double KVTFirebaseRemoteConfig::GetRemoteConfigValueDouble(std::string_view key,
-                                                          double defaultValue) const {
+                                                           double defaultValue) const {
     const auto text = ReadText(key);
     if (!text) return defaultValue;
     double value = 0;
@@ -150,6 +152,68 @@ double KVTFirebaseRemoteConfig::GetRemoteConfigValueDouble(std::string_view key,
     if (ToNumber(*text, value, error)) return value;
     OnGetValueExceptionsCaught(key, error);
     return defaultValue;
+}
+
+namespace {
+
+template <typename T>
+std::string NumberText(T value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+}  // namespace
+
+template <typename T, typename Getter>
+T KVTFirebaseRemoteConfig::GetRemoteConfigValueClamped(std::string_view key, T defaultValue, T min,
+                                                       T max, Getter get) const {
+    if (max < min) std::swap(min, max);
+    const T read = (this->*get)(key, defaultValue);
+    const T clamped = std::clamp(read, min, max);
+    if (clamped != read)
+        OnGetValueClampedExceptionsCaught(
+            std::out_of_range("Firebase: Remote Config parameter \"" + std::string(key) + " : " +
+                              NumberText(read) + "\" is outside the valid range [" +
+                              NumberText(min) + ", " + NumberText(max) + "] for this parameter."));
+    return clamped;
+}
+
+std::int32_t KVTFirebaseRemoteConfig::GetRemoteConfigValueIntClamped(std::string_view key,
+                                                                     std::int32_t defaultValue,
+                                                                     std::int32_t min,
+                                                                     std::int32_t max) const {
+    return GetRemoteConfigValueClamped(key, defaultValue, min, max,
+                                       &KVTFirebaseRemoteConfig::GetRemoteConfigValueInt);
+}
+
+std::int64_t KVTFirebaseRemoteConfig::GetRemoteConfigValueLongClamped(std::string_view key,
+                                                                      std::int64_t defaultValue,
+                                                                      std::int64_t min,
+                                                                      std::int64_t max) const {
+    return GetRemoteConfigValueClamped(key, defaultValue, min, max,
+                                       &KVTFirebaseRemoteConfig::GetRemoteConfigValueLong);
+}
+
+double KVTFirebaseRemoteConfig::GetRemoteConfigValueDoubleClamped(std::string_view key,
+                                                                  double defaultValue, double min,
+                                                                  double max) const {
+    return GetRemoteConfigValueClamped(key, defaultValue, min, max,
+                                       &KVTFirebaseRemoteConfig::GetRemoteConfigValueDouble);
+}
+
+std::string KVTFirebaseRemoteConfig::GetRemoteConfigValueStringWithMaxLength(
+    std::string_view key, std::string_view defaultValue, std::size_t maxLength) const {
+    auto text = GetRemoteConfigValueString(key, defaultValue);
+    if (text.size() <= maxLength) return text;
+    OnGetValueClampedExceptionsCaught(std::length_error(
+        "Firebase: The string \"" + text + "\" has a length of " + std::to_string(text.size()) +
+        ", but must have a length less than or equal to " + std::to_string(maxLength) + "."));
+    return std::string(defaultValue);
+}
+
+void KVTFirebaseRemoteConfig::OnGetValueClampedExceptionsCaught(const std::exception& error) const {
+    KVTLogger::LogException(error);
 }
 
 KVTFirebaseRemoteConfig::Values KVTFirebaseRemoteConfig::AllValues() const {
@@ -256,7 +320,8 @@ std::map<std::string, std::string> KVTFirebaseRemoteConfig::GetFirebaseABTests()
 void KVTFirebaseRemoteConfig::TryAddGenericTestBucketToParams(
     Platform::AnalyticsParameters& parameters) const {
     for (int n = 0; n <= NUM_GENERIC_TEST_BUCKETS; ++n) {
-        const auto value = GetRemoteConfigValueString(BucketKey(n == 0 ? "" : std::to_string(n)), "");
+        const auto value =
+            GetRemoteConfigValueString(BucketKey(n == 0 ? "" : std::to_string(n)), "");
         if (!value.empty()) parameters[BucketKey(n == 0 ? "1" : std::to_string(n))] = value;
     }
 }

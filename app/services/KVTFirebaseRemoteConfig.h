@@ -10,7 +10,9 @@
 // its active value when the service has the key, else the default; no client
 // -> the fallback cache's value, else the default. A value that does not
 // convert to the asked type is logged and gives the default.
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
@@ -66,6 +68,18 @@ public:
                                          std::int32_t defaultValue) const override;
     std::int64_t GetRemoteConfigValueLong(std::string_view key, std::int64_t defaultValue) const;
     double GetRemoteConfigValueDouble(std::string_view key, double defaultValue) const;
+    // The value (or the default) clamped to [min, max]; a value that had to
+    // be clamped is reported as a non-fatal error.
+    std::int32_t GetRemoteConfigValueIntClamped(std::string_view key, std::int32_t defaultValue,
+                                                std::int32_t min, std::int32_t max) const;
+    std::int64_t GetRemoteConfigValueLongClamped(std::string_view key, std::int64_t defaultValue,
+                                                 std::int64_t min, std::int64_t max) const;
+    double GetRemoteConfigValueDoubleClamped(std::string_view key, double defaultValue, double min,
+                                             double max) const;
+    // A text longer than maxLength is reported and gives the default.
+    std::string GetRemoteConfigValueStringWithMaxLength(std::string_view key,
+                                                        std::string_view defaultValue,
+                                                        std::size_t maxLength) const;
 
     // Subscribers get all current values; added once the wrapper is
     // initialised, they are also called at once. The returned id removes an
@@ -110,6 +124,8 @@ protected:
     // "FirebaseRemoteConfigInitFail".
     virtual void OnFirebaseRemoteConfigInitFailed(std::string_view reason);
     virtual void OnGetValueExceptionsCaught(std::string_view key, std::string_view error) const;
+    // Sent to the crash reporter as a non-fatal report.
+    virtual void OnGetValueClampedExceptionsCaught(const std::exception& error) const;
     // The subscribers, then the fallback cache refilled from the values.
     virtual void OnFirebaseRemoteConfigValuesActivated(const Values& values,
                                                        std::string_view source);
@@ -118,6 +134,9 @@ private:
     // The text of the key by the read rules; none for the caller's default.
     std::optional<std::string> ReadText(std::string_view key) const;
     Values AllValues() const;
+    template <typename T, typename Getter>
+    T GetRemoteConfigValueClamped(std::string_view key, T defaultValue, T min, T max,
+                                  Getter get) const;
     void RunInitializedCallbacks();
 
     Platform::KVTIRemoteConfigClient* client_ = nullptr;

@@ -3,8 +3,8 @@
 // store, and the game manager's start of it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -73,7 +73,9 @@ protected:
 TEST_F(WrapperTest, ReadsFollowLocalDefaultsThenTheServiceThenTheCache) {
     Write(file, R"({"fetched_text": "hi", "fetched_bool": true, "fetched_int": 42,
                     "mixed_case": "False", "one": "1", "big": 3000000000, "ratio": 0.5})");
-    Cache(R"({"cached_bool": "TRUE", "cached_int": "7", "bad_int": "7x", "one": "1"})");
+    const std::string cached =
+        R"({"cached_bool": "TRUE", "cached_int": "7", "bad_int": "7x", "one": "1"})";
+    Cache(cached);
     enum class Setup { CacheOnly, LocalDefaults, Fetched };
     struct Case {
         const char* name;
@@ -105,24 +107,30 @@ TEST_F(WrapperTest, ReadsFollowLocalDefaultsThenTheServiceThenTheCache) {
     KVTFirebaseRemoteConfig local;
     local.Initialize(&app, true, true);
     config.Initialize(&app, true, false);
+    // Loaded, never started: it answers from the cache.
     KVTFirebaseRemoteConfig cacheOnly;
-    {
-        KVT::Common::KVTDictionaryStorage store;
-        store.SetString(KVTFirebaseRemoteConfig::FIREBASE_REMOTE_CONFIG_FALLBACK_CACHE_KEY,
-                        R"({"cached_bool": "TRUE", "cached_int": "7", "bad_int": "7x", "one": "1"})");
-        cacheOnly.LoadMyData(store);
-    }
+    KVT::Common::KVTDictionaryStorage store;
+    store.SetString(KVTFirebaseRemoteConfig::FIREBASE_REMOTE_CONFIG_FALLBACK_CACHE_KEY, cached);
+    cacheOnly.LoadMyData(store);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto& reader = c.setup == Setup::CacheOnly   ? cacheOnly
+        const auto& reader = c.setup == Setup::CacheOnly       ? cacheOnly
                              : c.setup == Setup::LocalDefaults ? local
                                                                : config;
         std::string got;
         switch (c.kind) {
-            case 's': got = reader.GetRemoteConfigValueString(c.key, "default"); break;
-            case 'b': got = reader.GetRemoteConfigValueBool(c.key, false) ? "true" : "false"; break;
-            case 'i': got = std::to_string(reader.GetRemoteConfigValueInt(c.key, -1)); break;
-            default: got = std::to_string(reader.GetRemoteConfigValueLong(c.key, -1)); break;
+            case 's':
+                got = reader.GetRemoteConfigValueString(c.key, "default");
+                break;
+            case 'b':
+                got = reader.GetRemoteConfigValueBool(c.key, false) ? "true" : "false";
+                break;
+            case 'i':
+                got = std::to_string(reader.GetRemoteConfigValueInt(c.key, -1));
+                break;
+            default:
+                got = std::to_string(reader.GetRemoteConfigValueLong(c.key, -1));
+                break;
         }
         EXPECT_EQ(got, c.expected);
     }
@@ -186,7 +194,7 @@ TEST_F(WrapperTest, AMissingFileLeavesTheCacheInUseAndSaved) {
     EXPECT_FALSE(config.GetRemoteConfigValueBool("tap_to_skip", true));
     EXPECT_EQ(config.GetFirebaseRemoteConfigInfo(), "(name=x)(tap_to_skip=false)");
     const std::map<std::string, std::string, std::less<>> cache{{"name", "x"},
-                                                                 {"tap_to_skip", "false"}};
+                                                                {"tap_to_skip", "false"}};
     EXPECT_EQ(config.fallbackCache(), cache);
 }
 
@@ -251,13 +259,42 @@ TEST_F(WrapperTest, ABTestBucketsComeFromTheNumberedKeys) {
     KVT::Platform::AnalyticsParameters parameters;
     config.TryAddGenericTestBucketToParams(parameters);
     EXPECT_EQ(parameters, (KVT::Platform::AnalyticsParameters{{"abtest1_bucket", "A"},
-                                                               {"abtest3_bucket", "C"}}));
+                                                              {"abtest3_bucket", "C"}}));
     Change(R"({"abtest_bucket": "A", "abtest1_bucket": "B"})");
     config.StartRealTimeUpdateListener();
     PollFile();
     parameters.clear();
     config.TryAddGenericTestBucketToParams(parameters);
     EXPECT_EQ(parameters, (KVT::Platform::AnalyticsParameters{{"abtest1_bucket", "B"}}));
+}
+
+// A wrapper that keeps its range and length reports.
+struct ReportingConfig : KVTFirebaseRemoteConfig {
+    void OnGetValueClampedExceptionsCaught(const std::exception& error) const override {
+        reports.emplace_back(error.what());
+    }
+    mutable std::vector<std::string> reports;
+};
+
+TEST_F(WrapperTest, ClampedReadsAndLongTextsAreReported) {
+    Write(file, R"({"big": 500, "fine": 50, "ratio": 2.5, "name": "abcdef"})");
+    ReportingConfig reporting;
+    reporting.Initialize(&app, true, false);
+    EXPECT_EQ(reporting.GetRemoteConfigValueIntClamped("fine", 10, 1, 100), 50);
+    EXPECT_EQ(reporting.GetRemoteConfigValueLongClamped("absent", 0, 1, 100), 1)
+        << "the default is clamped too";
+    EXPECT_EQ(reporting.GetRemoteConfigValueStringWithMaxLength("name", "d", 6), "abcdef");
+    EXPECT_EQ(reporting.reports.size(), 1u);
+    EXPECT_EQ(reporting.GetRemoteConfigValueIntClamped("big", 10, 1, 100), 100);
+    EXPECT_EQ(reporting.reports.back(),
+              "Firebase: Remote Config parameter \"big : 500\" is outside the valid range [1, "
+              "100] for this parameter.");
+    EXPECT_DOUBLE_EQ(reporting.GetRemoteConfigValueDoubleClamped("ratio", 0, 0, 1), 1.0);
+    EXPECT_EQ(reporting.GetRemoteConfigValueStringWithMaxLength("name", "d", 5), "d");
+    EXPECT_EQ(reporting.reports.back(),
+              "Firebase: The string \"abcdef\" has a length of 6, but must have a length less "
+              "than or equal to 5.");
+    EXPECT_EQ(reporting.reports.size(), 4u);
 }
 
 // A dynamic-event collection that reads one remote switch at every run.
@@ -269,8 +306,8 @@ struct ReadingEventCollection : TBX::Events::TBXDynamicEventCollectionManager {
     }
     void LoadFirebaseRemoteCallback(bool firstRun) override {
         const auto* remote = TBX::Common::FirebaseRemoteConfig::Instance();
-        runs.emplace_back(firstRun,
-                          remote && remote->GetRemoteConfigValueBool("special_events_enabled", false));
+        runs.emplace_back(
+            firstRun, remote && remote->GetRemoteConfigValueBool("special_events_enabled", false));
     }
     std::vector<std::pair<bool, bool>> runs;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The app-services client's start (analytics, crash reporting, remote
-// configuration): listeners are told once it is ready. The client of the running app registers as the instance;
-// without one nothing starts.
+// configuration): listeners are told once it is ready. The client of the running app registers as
+// the instance; without one nothing starts.
 #include <functional>
 
 namespace KVT::Platform {

@@ -96,8 +96,7 @@ std::optional<RemoteConfigValue> KVTFileRemoteConfigClient::GetValue(std::string
 void KVTFileRemoteConfigClient::RestoreActivated(
     const std::map<std::string, std::string, std::less<>>& values) {
     active_.clear();
-    for (const auto& [key, text] : values)
-        active_[key] = {text, RemoteConfigValueSource::Remote};
+    for (const auto& [key, text] : values) active_[key] = {text, RemoteConfigValueSource::Remote};
 }
 
 void KVTFileRemoteConfigClient::Update() {

@@ -36,7 +36,8 @@ public:
     virtual std::optional<RemoteConfigValue> GetValue(std::string_view key) const = 0;
     // The values this app activated at an earlier start, for a client that
     // does not keep them itself; they stay active until a fetch replaces them.
-    virtual void RestoreActivated(const std::map<std::string, std::string, std::less<>>& values) = 0;
+    virtual void RestoreActivated(
+        const std::map<std::string, std::string, std::less<>>& values) = 0;
     // Called after the service's values changed and were fetched; an empty
     // function stops the updates.
     virtual void SetOnConfigUpdated(std::function<void()> listener) = 0;
