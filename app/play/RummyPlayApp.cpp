@@ -227,13 +227,16 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
 // The second remote configuration's service on the desktop: the JSON file
 // named by the configuration setting "RemoteConfigFile" (none: no service,
 // the saved values only), carried by the app-services client that the
-// loading screen starts. Made before the game manager, whose wrapper uses it.
+// loading screen starts. A relative path is taken from the files folder,
+// beside the configuration file. Made before the game manager, whose
+// wrapper uses it.
 struct RemoteConfigService {
-    RemoteConfigService() {
+    explicit RemoteConfigService(const fs::path& filesFolder) {
         const auto file = KVT::Platform::KVTAppConfiguration::Current().GetString(
             KVT::Platform::KVTFileRemoteConfigClient::REMOTE_CONFIG_FILE_SETTING);
         if (file && !file->empty())
-            client = std::make_unique<KVT::Platform::KVTFileRemoteConfigClient>(*file);
+            client = std::make_unique<KVT::Platform::KVTFileRemoteConfigClient>(filesFolder /
+                                                                               fs::path(*file));
         handler = std::make_unique<KVT::Platform::KVTDesktopFirebaseHandler>(client.get());
         KVT::Platform::KVTIFirebaseHandler::SetInstance(handler.get());
     }
@@ -472,7 +475,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     uiServices->fonts = &fonts;
     uiServices->input = &host.GetInput();
 
-    RemoteConfigService remoteConfig;
+    RemoteConfigService remoteConfig(world.FilesFolder());
     RummyGameManager manager(world.FilesFolder().string());
     TBX::Common::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
     try {
