@@ -35,6 +35,7 @@
 #include "game/base/services/KVTStatistics.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/analytics/KVTIFirebaseHandler.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/system/KVTLowMemoryNotice.h"
@@ -388,18 +389,34 @@ void TBXGameManager::OnAdParamsReady() {
 
 void TBXGameManager::SetupRemoteConfig() {
     // The two remote-configuration switches follow the ad params once they
-    // are there; until then the stored values hold. No remote-configuration
-    // client is started on this platform, so nothing else waits here.
-    auto* ads = KVTAdManager::instance();
-    if (ads == nullptr) return;
-    ads->RegisterOnAdParamsReadyCB(this, "KVTGameManagerBase.SetupRemoteConfig", [this] {
-        auto* current = KVTAdManager::instance();
-        if (current == nullptr) return;
-        firebaseRemoteConfigEnabled =
-            current->GetAdParamBool("firebaseRemoteConfig", firebaseRemoteConfigEnabled);
-        firebaseRemoteConfigUseLocalDefaults = current->GetAdParamBool(
-            "firebaseRemoteConfigUseLocalDefaults", firebaseRemoteConfigUseLocalDefaults);
-    });
+    // are there; until then the stored values hold.
+    if (auto* ads = KVTAdManager::instance())
+        ads->RegisterOnAdParamsReadyCB(this, "KVTGameManagerBase.SetupRemoteConfig", [this] {
+            auto* current = KVTAdManager::instance();
+            if (current == nullptr) return;
+            firebaseRemoteConfigEnabled =
+                current->GetAdParamBool("firebaseRemoteConfig", firebaseRemoteConfigEnabled);
+            firebaseRemoteConfigUseLocalDefaults = current->GetAdParamBool(
+                "firebaseRemoteConfigUseLocalDefaults", firebaseRemoteConfigUseLocalDefaults);
+        });
+    // The wrapper starts on the app-services client's app object, at once
+    // when that client is ready, else when it becomes so; then it follows
+    // the service's later changes. Without that client it reads its
+    // fallback cache only.
+    auto* firebase = Platform::KVTIFirebaseHandler::Instance();
+    if (firebase == nullptr || !firebaseRemoteConfig) return;
+    const auto start = [this, alive = std::weak_ptr<int>(aliveToken)] {
+        if (alive.expired() || !firebaseRemoteConfig) return;
+        auto* handler = Platform::KVTIFirebaseHandler::Instance();
+        firebaseRemoteConfig->Initialize(handler ? handler->GetFirebaseApp() : nullptr,
+                                         firebaseRemoteConfigEnabled,
+                                         firebaseRemoteConfigUseLocalDefaults);
+        firebaseRemoteConfig->StartRealTimeUpdateListener();
+    };
+    if (firebase->IsFirebaseInitialized())
+        start();
+    else
+        firebase->AddOnFirebaseInitializedListener(start);
 }
 
 void TBXGameManager::AddAdParamsReadyCallbacks() {
@@ -448,9 +465,15 @@ void TBXGameManager::LoadFirebaseRemoteConfigValue() {
     if (auto* logic = gameLogicBase())
         Guarded("gameLogic.LoadFirebaseRemoteConfigData",
                 [logic] { logic->LoadFirebaseRemoteConfigData(); });
-    // No remote-configuration service activates later values on this
-    // platform: the card-game readers run once, as the first run.
-    OnRemoteConfigValuesActivated(true);
+    // The card-game readers run now as the first run and again after every
+    // later activation; a repeated first update subscribes them only once.
+    if (firebaseRemoteConfig && !remoteConfigReadersSubscribed_) {
+        remoteConfigReadersSubscribed_ = true;
+        firebaseRemoteConfig->RunImmediateAndOnValuesActivated(
+            [this](bool isFirstRun) { OnRemoteConfigValuesActivated(isFirstRun); });
+    } else {
+        OnRemoteConfigValuesActivated(true);
+    }
 }
 
 void TBXGameManager::OnRemoteConfigValuesActivated(bool isFirstRun) {
@@ -657,6 +680,11 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     firebaseRemoteConfigEnabled = r.GetBool("firebaseRemoteConfig", true);
     firebaseRemoteConfigUseLocalDefaults =
         r.GetBool("firebaseRemoteConfigUseLocalDefaults", false) || !firebaseRemoteConfigEnabled;
+    if (firebaseRemoteConfig) {
+        firebaseRemoteConfig->useLocalDefaults = firebaseRemoteConfigUseLocalDefaults;
+        if (!firebaseRemoteConfigUseLocalDefaults)
+            Guarded("KVTFirebaseRemoteConfig", [&] { firebaseRemoteConfig->LoadMyData(r); });
+    }
     LoadFeatureManagers(r);
     // The local leaderboards, then the sign-in state where there is sign-in.
     if (auto* boards = KVT::UI::KVTLocalLeaderboardsManager::instance())
@@ -745,6 +773,8 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
         ShouldAttemptToShowCPXLoadingViewNextSession());
     w.SetBool("firebaseRemoteConfig", firebaseRemoteConfigEnabled);
     w.SetBool("firebaseRemoteConfigUseLocalDefaults", firebaseRemoteConfigUseLocalDefaults);
+    if (firebaseRemoteConfig)
+        Guarded("KVTFirebaseRemoteConfig", [&] { firebaseRemoteConfig->SaveMyData(w); });
     // The settings write "statusBar" among their keys.
     if (auto* settings = userSettingsSaveable())
         Guarded("UserSettings.SaveMyData", [&] { settings->SaveMyData(w); });

@@ -32,6 +32,7 @@
 #include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/prompts/KVTUserTrackingPopup.h"
 #include "app/services/KVTAndroidInstallReferrer.h"
+#include "app/services/KVTFirebaseRemoteConfig.h"
 #include "app/services/KVTPerformanceReporter.h"
 #include "app/services/KVTPlatformSchemeStrings.h"
 #include "engine/backend/DeepLinks.h"
@@ -476,13 +477,15 @@ public:
     virtual void HandleAdParamsReady();
     // First-update steps over the ad manager (none: nothing to wait for):
     // the remote-configuration switches read from the ad params once they
-    // arrive, and the ad-params handling and the loading screen's dismissal
-    // registered, in that order.
+    // arrive, then the remote-configuration wrapper started once the
+    // app-services client has (at once when it already has); and the
+    // ad-params handling and the loading screen's dismissal registered.
     void SetupRemoteConfig();
     void AddAdParamsReadyCallbacks();
     // The managers read their remote-configuration values at the first
     // update: the UI manager, the ad manager and the game logic, then the
-    // card-game readers once as a first run.
+    // card-game readers as a first run and again after every later
+    // activation of fetched values.
     virtual void LoadFirebaseRemoteConfigValue();
     // The card-game readers of newly activated remote values (isFirstRun:
     // the values at start): the game logic, the card-game UI manager, the
@@ -523,6 +526,10 @@ public:
     bool showDarkModePromptToNewUsers = false;
     bool firebaseRemoteConfigEnabled = true;
     bool firebaseRemoteConfigUseLocalDefaults = false;
+    // The second remote configuration's client, created with the manager;
+    // its fallback cache is saved with the manager's own keys.
+    std::unique_ptr<KVTFirebaseRemoteConfig> firebaseRemoteConfig =
+        std::make_unique<KVTFirebaseRemoteConfig>();
     bool statusBarShown = false;
     std::int32_t realDaysPlayedSinceLastUpdate = 0;
     std::int32_t numberTimesUserAuthenticationFailedAtLaunch = 0;
@@ -659,6 +666,8 @@ private:
     // come, then the before-start-up prompts.
     void HandleLoadingScreenDismissed();
     bool adParamsReceived_ = false;
+    // The card-game remote-value readers follow the activations.
+    bool remoteConfigReadersSubscribed_ = false;
     void SaveFrameworkData(KVTIStorageWriter& writer);
     void LoadFrameworkData(KVTIStorageReader& reader);
     // The feature managers' share of the framework's load and save.

@@ -73,10 +73,12 @@
 #include "game/talk/hints/RummyHintManager.h"
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
+#include "platform/analytics/KVTDesktopFirebaseHandler.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 
@@ -203,6 +205,11 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     Rummy::UI::RummyUIManager& ui = shell->ui();
     auto& services = ui.services();
     services.appTitle = [&manager] { return manager.GetAppTitle(); };
+    services.remoteBool = [&manager](std::string_view key, bool fallback) {
+        return manager.firebaseRemoteConfig
+                   ? manager.firebaseRemoteConfig->GetRemoteConfigValueBool(key, fallback)
+                   : fallback;
+    };
     services.openDeveloperOptions = [] {
         KVT::Common::KVTLogger::LogWarning("The system's developer options cannot be opened here");
     };
@@ -218,6 +225,36 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     rummy.automaticSortingIDName = RummyAppUserSettings::automaticSortingIDName;
     return shell;
 }
+// The second remote configuration's service on the desktop: the JSON file
+// named by the configuration setting "RemoteConfigFile" (none: no service,
+// the saved values only), carried by the app-services client that the
+// loading screen starts. A relative path is taken from the files folder,
+// beside the configuration file. Made before the game manager, whose
+// wrapper uses it.
+struct RemoteConfigService {
+    explicit RemoteConfigService(const fs::path& filesFolder) {
+        const auto file = KVT::Platform::KVTAppConfiguration::Current().GetString(
+            KVT::Platform::KVTFileRemoteConfigClient::REMOTE_CONFIG_FILE_SETTING);
+        if (file && !file->empty())
+            client = std::make_unique<KVT::Platform::KVTFileRemoteConfigClient>(filesFolder /
+                                                                               fs::path(*file));
+        handler = std::make_unique<KVT::Platform::KVTDesktopFirebaseHandler>(client.get());
+        KVT::Platform::KVTIFirebaseHandler::SetInstance(handler.get());
+    }
+    ~RemoteConfigService() {
+        if (KVT::Platform::KVTIFirebaseHandler::Instance() == handler.get())
+            KVT::Platform::KVTIFirebaseHandler::SetInstance(nullptr);
+    }
+    RemoteConfigService(const RemoteConfigService&) = delete;
+    RemoteConfigService& operator=(const RemoteConfigService&) = delete;
+    // The service's changes are looked for every frame.
+    void Update() {
+        if (client) client->Update();
+    }
+    std::unique_ptr<KVT::Platform::KVTFileRemoteConfigClient> client;
+    std::unique_ptr<KVT::Platform::KVTDesktopFirebaseHandler> handler;
+};
+
 // The game manager's start-up prompts and services show their boxes and
 // the settings menu through the shell.
 void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
@@ -439,9 +476,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     uiServices->fonts = &fonts;
     uiServices->input = &host.GetInput();
 
+    RemoteConfigService remoteConfig(world.FilesFolder());
     RummyGameManager manager(world.FilesFolder().string());
     // The app's name for the maker's event service, on every platform.
     manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
+    TBX::Common::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
     try {
         world.LoadScene(options->scene, SceneLoadMode::Single);
     } catch (const std::exception& e) {
@@ -554,6 +593,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     int stateIndex = 0;
     int savesSeen = 0;
     tableFrameObject.Add<FrameHook>([&] {
+        remoteConfig.Update();
         auto& logic = table->logic();
         const auto& tv = manager.lastDoUpdateTimeVals;
         table->Update(tv.deltaGameTime(), tv.deltaRealTime());

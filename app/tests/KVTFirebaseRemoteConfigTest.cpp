@@ -1,0 +1,377 @@
+// The remote-configuration wrapper over the desktop's file service: reads by
+// their rules, activations after file changes, the fallback cache in the save
+// store, and the game manager's start of it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/services/KVTFirebaseRemoteConfig.h"
+#include "app/services/TBXDynamicEventCollectionManager.h"
+#include "app/tests/GameManagerFixture.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "platform/analytics/KVTDesktopFirebaseHandler.h"
+#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using KVT::Common::KVTFirebaseRemoteConfig;
+using KVT::Platform::KVTFileRemoteConfigClient;
+using KVT::Platform::KVTFirebaseApp;
+
+void Write(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// A temp folder with the values file, a file client on a clock the test
+// moves, the app object carrying it and the wrapper under test.
+class WrapperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = AppTest::MakeGameManagerTestFolder("remote_config");
+        file = folder / "remote.json";
+        KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+        fileClient = std::make_unique<KVTFileRemoteConfigClient>(file, [this] { return seconds; });
+        app.remoteConfig = fileClient.get();
+    }
+    void TearDown() override {
+        KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+        fs::remove_all(folder);
+    }
+    // Moves the clock past the check interval and lets the client look.
+    void PollFile() {
+        seconds += KVTFileRemoteConfigClient::CHECK_INTERVAL_SECONDS + 1;
+        fileClient->Update();
+    }
+    // The file changed on disk: a new stamp even within the clock's grain.
+    void Change(const std::string& text) {
+        Write(file, text);
+        fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(++changes));
+    }
+    void Cache(const std::string& json) {
+        KVT::Common::KVTDictionaryStorage store;
+        store.SetString(KVTFirebaseRemoteConfig::FIREBASE_REMOTE_CONFIG_FALLBACK_CACHE_KEY, json);
+        config.LoadMyData(store);
+    }
+
+    fs::path folder, file;
+    double seconds = 0;
+    int changes = 0;
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    std::unique_ptr<KVTFileRemoteConfigClient> fileClient;
+    KVTFirebaseApp app;
+    KVTFirebaseRemoteConfig config;
+};
+
+TEST_F(WrapperTest, ReadsFollowLocalDefaultsThenTheServiceThenTheCache) {
+    Write(file, R"({"fetched_text": "hi", "fetched_bool": true, "fetched_int": 42,
+                    "mixed_case": "False", "one": "1", "big": 3000000000, "ratio": 0.5})");
+    const std::string cached =
+        R"({"cached_bool": "TRUE", "cached_int": "7", "bad_int": "7x", "one": "1"})";
+    Cache(cached);
+    enum class Setup { CacheOnly, LocalDefaults, Fetched };
+    struct Case {
+        const char* name;
+        Setup setup;
+        const char* key;
+        char kind;  // s, b, i, l
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"cached bool in any case", Setup::CacheOnly, "cached_bool", 'b', "true"},
+        {"cached int", Setup::CacheOnly, "cached_int", 'i', "7"},
+        {"cached text that is no int", Setup::CacheOnly, "bad_int", 'i', "-1"},
+        {"cached 1 is no bool", Setup::CacheOnly, "one", 'b', "false"},
+        {"absent from the cache", Setup::CacheOnly, "fetched_text", 's', "default"},
+        {"local defaults over the service", Setup::LocalDefaults, "fetched_int", 'i', "-1"},
+        {"local defaults over text", Setup::LocalDefaults, "fetched_text", 's', "default"},
+        {"fetched text", Setup::Fetched, "fetched_text", 's', "hi"},
+        {"fetched bool", Setup::Fetched, "fetched_bool", 'b', "true"},
+        {"fetched bool text", Setup::Fetched, "mixed_case", 'b', "false"},
+        {"fetched int", Setup::Fetched, "fetched_int", 'i', "42"},
+        {"fetched int as text", Setup::Fetched, "fetched_int", 's', "42"},
+        {"fetched 1 is no bool", Setup::Fetched, "one", 'b', "false"},
+        {"too big for 32 bits", Setup::Fetched, "big", 'i', "-1"},
+        {"fits 64 bits", Setup::Fetched, "big", 'l', "3000000000"},
+        {"text is no int", Setup::Fetched, "fetched_text", 'i', "-1"},
+        // With the service bound its values replace the cache's.
+        {"cache unused once fetched", Setup::Fetched, "cached_int", 'i', "-1"},
+    };
+    KVTFirebaseRemoteConfig local;
+    local.Initialize(&app, true, true);
+    config.Initialize(&app, true, false);
+    // Loaded, never started: it answers from the cache.
+    KVTFirebaseRemoteConfig cacheOnly;
+    KVT::Common::KVTDictionaryStorage store;
+    store.SetString(KVTFirebaseRemoteConfig::FIREBASE_REMOTE_CONFIG_FALLBACK_CACHE_KEY, cached);
+    cacheOnly.LoadMyData(store);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto& reader = c.setup == Setup::CacheOnly       ? cacheOnly
+                             : c.setup == Setup::LocalDefaults ? local
+                                                               : config;
+        std::string got;
+        switch (c.kind) {
+            case 's':
+                got = reader.GetRemoteConfigValueString(c.key, "default");
+                break;
+            case 'b':
+                got = reader.GetRemoteConfigValueBool(c.key, false) ? "true" : "false";
+                break;
+            case 'i':
+                got = std::to_string(reader.GetRemoteConfigValueInt(c.key, -1));
+                break;
+            default:
+                got = std::to_string(reader.GetRemoteConfigValueLong(c.key, -1));
+                break;
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+    EXPECT_DOUBLE_EQ(config.GetRemoteConfigValueDouble("ratio", 0), 0.5);
+}
+
+TEST_F(WrapperTest, ActivationsRunAtOnceThenAfterEveryFileChange) {
+    Write(file, R"({"tap_to_skip": false})");
+    std::vector<bool> runs;
+    int initialised = 0;
+    config.SetOnRemoteConfigManagerInitialized([&](const auto&) { ++initialised; });
+    config.Initialize(&app, true, false);
+    config.StartRealTimeUpdateListener();
+    EXPECT_EQ(initialised, 1);
+    config.RunImmediateAndOnValuesActivated([&](bool first) { runs.push_back(first); });
+    EXPECT_EQ(runs, std::vector<bool>{true});
+    std::vector<std::string> seen;
+    config.SetOnRemoteConfigManagerValuesActivated(
+        [&](const auto& values) { seen.push_back(values.at("tap_to_skip").text); });
+    EXPECT_EQ(seen, std::vector<std::string>{"false"}) << "called at once once initialised";
+
+    PollFile();
+    EXPECT_EQ(runs.size(), 1u) << "no change, no activation";
+    Change(R"({"tap_to_skip": true})");
+    seconds += 0.5;
+    fileClient->Update();
+    EXPECT_EQ(runs.size(), 1u) << "looked at only every few seconds";
+    PollFile();
+    EXPECT_EQ(runs, (std::vector<bool>{true, false}));
+    EXPECT_EQ(seen.back(), "true");
+    EXPECT_TRUE(config.GetRemoteConfigValueBool("tap_to_skip", false));
+
+    // A broken file is no activation and keeps the values.
+    Change("{not json");
+    PollFile();
+    Change(R"(["a list"])");
+    PollFile();
+    EXPECT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(config.GetRemoteConfigValueBool("tap_to_skip", false));
+    Change(R"({"tap_to_skip": false})");
+    PollFile();
+    EXPECT_EQ(runs, (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(config.GetRemoteConfigValueBool("tap_to_skip", true));
+    EXPECT_EQ(initialised, 1);
+}
+
+TEST_F(WrapperTest, AMissingFileLeavesTheCacheInUseAndSaved) {
+    Cache(R"({"tap_to_skip": "true"})");
+    config.Initialize(&app, true, false);
+    EXPECT_TRUE(config.isInitialized());
+    EXPECT_TRUE(config.GetRemoteConfigValueBool("tap_to_skip", false));
+    KVT::Common::KVTDictionaryStorage store;
+    config.SaveMyData(store);
+    EXPECT_EQ(store.GetString(KVTFirebaseRemoteConfig::FIREBASE_REMOTE_CONFIG_FALLBACK_CACHE_KEY,
+                              std::string()),
+              R"({"tap_to_skip":"true"})");
+    // The file appears later: its values are activated and become the cache.
+    config.StartRealTimeUpdateListener();
+    Change(R"({"tap_to_skip": false, "name": "x"})");
+    PollFile();
+    EXPECT_FALSE(config.GetRemoteConfigValueBool("tap_to_skip", true));
+    EXPECT_EQ(config.GetFirebaseRemoteConfigInfo(), "(name=x)(tap_to_skip=false)");
+    const std::map<std::string, std::string, std::less<>> cache{{"name", "x"},
+                                                                {"tap_to_skip", "false"}};
+    EXPECT_EQ(config.fallbackCache(), cache);
+}
+
+TEST_F(WrapperTest, TheCacheSurvivesTheStoreAndBadStoredTextIsIgnored) {
+    Write(file, R"({"a": "1", "b": true})");
+    config.Initialize(&app, true, false);
+    KVT::Common::KVTDictionaryStorage store;
+    config.SaveMyData(store);
+    KVTFirebaseRemoteConfig next;
+    next.LoadMyData(store);
+    EXPECT_EQ(next.fallbackCache(), config.fallbackCache());
+    EXPECT_EQ(next.GetRemoteConfigValueString("a", ""), "1");
+    EXPECT_TRUE(next.GetRemoteConfigValueBool("b", false));
+    for (const char* bad : {"", "not json", "[1]", R"({"a": 1})"}) {
+        SCOPED_TRACE(bad);
+        store.SetString(KVTFirebaseRemoteConfig::FIREBASE_REMOTE_CONFIG_FALLBACK_CACHE_KEY, bad);
+        next.LoadMyData(store);
+        EXPECT_EQ(next.fallbackCache(), config.fallbackCache()) << "left unchanged";
+    }
+}
+
+TEST_F(WrapperTest, InitFailuresAreReportedAndLeaveItUninitialised) {
+    Write(file, R"({"a": "remote"})");
+    Cache(R"({"a": "cached"})");
+    struct Case {
+        bool withApp, enabled;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{false, true, "[Firebase] Firebase app is not yet initialized."},
+          Case{true, false, "[Firebase] Failed to obtain Firebase Remote Config instance."}}) {
+        SCOPED_TRACE(c.reason);
+        analytics.events.clear();
+        KVTFirebaseRemoteConfig off;
+        std::vector<bool> runs;
+        off.Initialize(c.withApp ? &app : nullptr, c.enabled, false);
+        off.RunImmediateAndOnValuesActivated([&](bool first) { runs.push_back(first); });
+        EXPECT_FALSE(off.isInitialized());
+        EXPECT_EQ(runs, std::vector<bool>{true});
+        ASSERT_EQ(analytics.events.size(), 1u);
+        EXPECT_EQ(analytics.events[0].name, "FirebaseRemoteConfigInitFail");
+        EXPECT_EQ(analytics.events[0].services, KVT::Platform::AnalyticsServices::TreasureData);
+        EXPECT_EQ(analytics.events[0].parameters.at("FirebaseRemoteConfigError"), c.reason);
+    }
+    // A second start after a good one fetches nothing new.
+    config.Initialize(&app, true, false);
+    std::vector<bool> runs;
+    config.RunImmediateAndOnValuesActivated([&](bool first) { runs.push_back(first); });
+    config.Initialize(&app, true, false);
+    EXPECT_EQ(runs, std::vector<bool>{true});
+}
+
+TEST_F(WrapperTest, ABTestBucketsComeFromTheNumberedKeys) {
+    Write(file, R"({"abtest_bucket": "A", "abtest3_bucket": "C"})");
+    config.Initialize(&app, true, false);
+    const std::map<std::string, std::string> tests{{"abtest1_bucket", ""},
+                                                   {"abtest2_bucket", ""},
+                                                   {"abtest3_bucket", "C"},
+                                                   {"abtest4_bucket", ""},
+                                                   {"abtest5_bucket", ""}};
+    EXPECT_EQ(config.GetFirebaseABTests(), tests);
+    KVT::Platform::AnalyticsParameters parameters;
+    config.TryAddGenericTestBucketToParams(parameters);
+    EXPECT_EQ(parameters, (KVT::Platform::AnalyticsParameters{{"abtest1_bucket", "A"},
+                                                              {"abtest3_bucket", "C"}}));
+    Change(R"({"abtest_bucket": "A", "abtest1_bucket": "B"})");
+    config.StartRealTimeUpdateListener();
+    PollFile();
+    parameters.clear();
+    config.TryAddGenericTestBucketToParams(parameters);
+    EXPECT_EQ(parameters, (KVT::Platform::AnalyticsParameters{{"abtest1_bucket", "B"}}));
+}
+
+// A wrapper that keeps its range and length reports.
+struct ReportingConfig : KVTFirebaseRemoteConfig {
+    void OnGetValueClampedExceptionsCaught(const std::exception& error) const override {
+        reports.emplace_back(error.what());
+    }
+    mutable std::vector<std::string> reports;
+};
+
+TEST_F(WrapperTest, ClampedReadsAndLongTextsAreReported) {
+    Write(file, R"({"big": 500, "fine": 50, "ratio": 2.5, "name": "abcdef"})");
+    ReportingConfig reporting;
+    reporting.Initialize(&app, true, false);
+    EXPECT_EQ(reporting.GetRemoteConfigValueIntClamped("fine", 10, 1, 100), 50);
+    EXPECT_EQ(reporting.GetRemoteConfigValueLongClamped("absent", 0, 1, 100), 1)
+        << "the default is clamped too";
+    EXPECT_EQ(reporting.GetRemoteConfigValueStringWithMaxLength("name", "d", 6), "abcdef");
+    EXPECT_EQ(reporting.reports.size(), 1u);
+    EXPECT_EQ(reporting.GetRemoteConfigValueIntClamped("big", 10, 1, 100), 100);
+    EXPECT_EQ(reporting.reports.back(),
+              "Firebase: Remote Config parameter \"big : 500\" is outside the valid range [1, "
+              "100] for this parameter.");
+    EXPECT_DOUBLE_EQ(reporting.GetRemoteConfigValueDoubleClamped("ratio", 0, 0, 1), 1.0);
+    EXPECT_EQ(reporting.GetRemoteConfigValueStringWithMaxLength("name", "d", 5), "d");
+    EXPECT_EQ(reporting.reports.back(),
+              "Firebase: The string \"abcdef\" has a length of 6, but must have a length less "
+              "than or equal to 5.");
+    EXPECT_EQ(reporting.reports.size(), 4u);
+}
+
+// A dynamic-event collection that reads one remote switch at every run.
+struct ReadingEventCollection : TBX::Events::TBXDynamicEventCollectionManager {
+    void ResetPlayerAccountData() override {}
+    bool HandleMultiRestoreParameters(
+        const std::map<std::string, std::string, std::less<>>&) override {
+        return false;
+    }
+    void LoadFirebaseRemoteCallback(bool firstRun) override {
+        const auto* remote = TBX::Common::FirebaseRemoteConfig::Instance();
+        runs.emplace_back(
+            firstRun, remote && remote->GetRemoteConfigValueBool("special_events_enabled", false));
+    }
+    std::vector<std::pair<bool, bool>> runs;
+};
+
+class RemoteConfigWiringTest : public AppTest::GameManagerFixture {
+protected:
+    void SetUp() override {
+        Start("remote_config_wiring");
+        file = folder / "remote.json";
+        fileClient = std::make_unique<KVTFileRemoteConfigClient>(file, [this] { return seconds; });
+        handler = std::make_unique<KVT::Platform::KVTDesktopFirebaseHandler>(fileClient.get());
+        KVT::Platform::KVTIFirebaseHandler::SetInstance(handler.get());
+        TBX::Common::FirebaseRemoteConfig::SetInstance(manager->firebaseRemoteConfig.get());
+    }
+    void TearDown() override {
+        AppTest::GameManagerFixture::TearDown();
+        KVT::Platform::KVTIFirebaseHandler::SetInstance(nullptr);
+    }
+    void PollFile() {
+        seconds += KVTFileRemoteConfigClient::CHECK_INTERVAL_SECONDS + 1;
+        fileClient->Update();
+    }
+    fs::path file;
+    double seconds = 0;
+    std::unique_ptr<KVTFileRemoteConfigClient> fileClient;
+    std::unique_ptr<KVT::Platform::KVTDesktopFirebaseHandler> handler;
+};
+
+TEST_F(RemoteConfigWiringTest, TheFilesValuesReachTheReadersAtStartAndAfterAChange) {
+    Write(file, R"({"special_events_enabled": true})");
+    ReadingEventCollection events;
+    // The client starts after the game manager's first update: the readers
+    // run once from the cache and again when the fetched values activate.
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    EXPECT_EQ(events.runs, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    handler->Initialize();
+    EXPECT_EQ(events.runs, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+    Write(file, R"({"special_events_enabled": false, "other": 1})");
+    PollFile();
+    EXPECT_EQ(events.runs.back(), std::make_pair(false, false));
+    EXPECT_EQ(events.runs.size(), 3u);
+
+    // The manager's save keeps the values; the next start reads them before
+    // any fetch.
+    KVT::Common::KVTDictionaryStorage store;
+    manager->SaveMyData(store);
+    KVT::Common::KVTSaveWriter::WaitForAll();
+    manager.reset();
+    Rummy::App::RummyGameManager next((folder / "next").string());
+    next.LoadMyData(store);
+    EXPECT_EQ(next.firebaseRemoteConfig->GetRemoteConfigValueInt("other", 0), 1);
+    EXPECT_FALSE(next.firebaseRemoteConfig->useLocalDefaults);
+}
+
+TEST_F(RemoteConfigWiringTest, AReadyClientStartsTheWrapperAtTheFirstUpdateOnce) {
+    Write(file, R"({"special_events_enabled": true})");
+    handler->Initialize();
+    ReadingEventCollection events;
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    EXPECT_TRUE(manager->firebaseRemoteConfig->isInitialized());
+    // Fetched before the readers' first run, which is not repeated.
+    EXPECT_EQ(events.runs, (std::vector<std::pair<bool, bool>>{{true, true}}));
+}
+
+}  // namespace

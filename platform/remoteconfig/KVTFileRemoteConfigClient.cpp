@@ -1,0 +1,111 @@
+#include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/log/KVTEngineLog.h"
+
+namespace KVT::Platform {
+
+KVTFileRemoteConfigClient::KVTFileRemoteConfigClient(std::filesystem::path file,
+                                                     std::function<double()> realTimeSeconds)
+    : file_(std::move(file)), realTimeSeconds_(std::move(realTimeSeconds)) {}
+
+double KVTFileRemoteConfigClient::Now() const {
+    if (realTimeSeconds_) return realTimeSeconds_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+KVTFileRemoteConfigClient::Stamp KVTFileRemoteConfigClient::ReadStamp() const {
+    Stamp stamp;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file_, error)) return stamp;
+    stamp.exists = true;
+    stamp.written = std::filesystem::last_write_time(file_, error);
+    stamp.size = std::filesystem::file_size(file_, error);
+    return stamp;
+}
+
+// The file's path is a setting of the app configuration, so it is not logged.
+void KVTFileRemoteConfigClient::Fail(std::string_view reason) {
+    if (failureLogged_) return;
+    failureLogged_ = true;
+    EngineLogError(std::string("Remote configuration: the values file ") + std::string(reason) +
+                   "; the last activated values stay in use");
+}
+
+bool KVTFileRemoteConfigClient::Fetch() {
+    lastStamp_ = ReadStamp();
+    if (!lastStamp_->exists) {
+        Fail("cannot be found");
+        return false;
+    }
+    std::ifstream in(file_, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        Fail("cannot be read");
+        return false;
+    }
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Fail("is not a JSON object");
+        return false;
+    }
+    RemoteConfigValues values;
+    bool skipped = false;
+    for (const auto& [key, value] : json.items()) {
+        std::string valueText;
+        if (value.is_string())
+            valueText = value.get<std::string>();
+        else if (value.is_boolean())
+            valueText = value.get<bool>() ? "true" : "false";
+        else if (value.is_number())
+            valueText = value.dump();
+        else {
+            skipped = true;
+            continue;
+        }
+        values[key] = {std::move(valueText), RemoteConfigValueSource::Remote};
+    }
+    if (skipped)
+        EngineLogWarning(
+            "Remote configuration: values that are not strings, booleans or numbers are left out");
+    failureLogged_ = false;
+    fetched_ = std::move(values);
+    return true;
+}
+
+bool KVTFileRemoteConfigClient::Activate() {
+    if (!fetched_) return false;
+    const bool changed = *fetched_ != active_;
+    active_ = std::move(*fetched_);
+    fetched_.reset();
+    return changed;
+}
+
+std::optional<RemoteConfigValue> KVTFileRemoteConfigClient::GetValue(std::string_view key) const {
+    const auto it = active_.find(key);
+    if (it == active_.end()) return std::nullopt;
+    return it->second;
+}
+
+void KVTFileRemoteConfigClient::RestoreActivated(
+    const std::map<std::string, std::string, std::less<>>& values) {
+    active_.clear();
+    for (const auto& [key, text] : values) active_[key] = {text, RemoteConfigValueSource::Remote};
+}
+
+void KVTFileRemoteConfigClient::Update() {
+    if (!onUpdated_) return;
+    const double now = Now();
+    if (now < nextCheck_) return;
+    nextCheck_ = now + CHECK_INTERVAL_SECONDS;
+    if (lastStamp_ && ReadStamp() == *lastStamp_) return;
+    if (Fetch() && onUpdated_) onUpdated_();
+}
+
+}  // namespace KVT::Platform

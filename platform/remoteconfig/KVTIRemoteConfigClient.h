@@ -1,0 +1,53 @@
+#pragma once
+// The client of the remote-configuration service as the app's wrapper uses
+// it: values are fetched, then activated, then read; each value is text with
+// where it came from. A client may announce that the service's values have
+// changed (a real-time update), after which the wrapper activates them.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace KVT::Platform {
+
+enum class RemoteConfigValueSource : int { Static = 0, Remote = 1, Default = 2 };
+
+struct RemoteConfigValue {
+    std::string text;
+    RemoteConfigValueSource source = RemoteConfigValueSource::Static;
+    bool operator==(const RemoteConfigValue&) const = default;
+};
+
+using RemoteConfigValues = std::map<std::string, RemoteConfigValue, std::less<>>;
+
+class KVTIRemoteConfigClient {
+public:
+    virtual ~KVTIRemoteConfigClient() = default;
+
+    // Fetches the service's values; they are used once activated. False when
+    // the service could not be reached or its answer was unusable.
+    virtual bool Fetch() = 0;
+    // Makes the last fetched values the active ones; true when that changed
+    // the active values.
+    virtual bool Activate() = 0;
+    virtual RemoteConfigValues GetAll() const = 0;
+    // The active value of the key; none when the service has no such key.
+    virtual std::optional<RemoteConfigValue> GetValue(std::string_view key) const = 0;
+    // The values this app activated at an earlier start, for a client that
+    // does not keep them itself; they stay active until a fetch replaces them.
+    virtual void RestoreActivated(
+        const std::map<std::string, std::string, std::less<>>& values) = 0;
+    // Called after the service's values changed and were fetched; an empty
+    // function stops the updates.
+    virtual void SetOnConfigUpdated(std::function<void()> listener) = 0;
+};
+
+// The app object of the started app-services client: what the services it
+// carries are obtained from. No remote-configuration client when the app
+// has no such service.
+struct KVTFirebaseApp {
+    KVTIRemoteConfigClient* remoteConfig = nullptr;
+};
+
+}  // namespace KVT::Platform
