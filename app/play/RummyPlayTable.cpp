@@ -27,7 +27,6 @@
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
-#include "game/table/RummyDrawStack.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "platform/prefs/KVTFileIO.h"
@@ -128,9 +127,8 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     if (!intro) throw std::runtime_error("the deal intro's timings: " + error);
     table_->leaguesVersusAnimation().timing = *intro;
     table_->DoFirstUpdate();
-    // The stock's highlight hangs under an object of its own that Update
-    // keeps on the stock (which a new game builds again) and sizes in the
-    // pile's card widths.
+    // The pile area: the draw highlight hangs under it, and the table's
+    // layout keeps it over the stock and the discard pile.
     decksBackground_ = &world.CreateObject("DecksBackground", gameplay);
     table_->SetBackgroundComponent(felt_);
     // The standard felt of the customization options.
@@ -144,6 +142,7 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     hud_ = &Table::RummyHUDBuilder::Create(hudCanvas, *table_, *style);
     // Shown and hidden with the HUD, so the highlight goes with it.
     hud_->decksBackground = decksBackground_;
+    table_->PlaceDecksBackground();
     hudCanvas_ = &hudCanvas.GetObject();
 
     Engine::Object& inputObject = world.CreateObject("TableInput");
@@ -205,7 +204,6 @@ void RummyPlayTable::SetHudShown(bool shown) {
 void RummyPlayTable::Update(float gameStep, float realStep) {
     LayOutForScreen();
     table_->DoUpdate(KVT::Common::KVTTimeVals(gameStep, realStep));
-    SizeDecksBackground();
     hud_->DoUpdate();
 }
 
@@ -237,7 +235,7 @@ void RummyPlayTable::ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& 
                  : 1.0f;
     };
 
-    // The stock's highlight while the person is to draw, and the flash on
+    // The piles' highlight while the person is to draw, and the flash on
     // the card a joker swap brings into the person's hand.
     context.isHumanDrawPhase = [logic] {
         if (!logic->IsGameInProgress()) return false;
@@ -280,19 +278,6 @@ Engine::ResourceHandle<Engine::ObjectTemplate> RummyPlayTable::LoadEffect(
     auto effect = world_.GetResources().Load<Engine::ObjectTemplate>(path);
     if (!effect) KVT::Common::KVTLogger::LogError("a table effect is missing: " + path);
     return effect;
-}
-
-void RummyPlayTable::SizeDecksBackground() {
-    // One unit under the highlight's holder is one card width of the stock.
-    const auto* positioner = table_->RummyPositioner();
-    if (decksBackground_ == nullptr || positioner == nullptr) return;
-    const float width = table_->CardSize().x * positioner->playfieldParameters().deckCardScale;
-    Engine::Transform& t = decksBackground_->GetTransform();
-    if (t.LocalScale().x != width) t.SetLocalScale({width, width, 1.0f});
-    if (const Table::RummyDrawStack* stock = table_->drawStack()) {
-        const Engine::Vector3 at = stock->GetTransform().Position();
-        if (t.Position() != at) t.SetPosition(at);
-    }
 }
 
 Engine::Object* RummyPlayTable::LastCardInHand() const {

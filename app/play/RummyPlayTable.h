@@ -112,7 +112,6 @@ private:
     // An effect template of the table's layout; none when the path is empty
     // or the template is missing (logged).
     Engine::ResourceHandle<Engine::ObjectTemplate> LoadEffect(const std::string& path) const;
-    void SizeDecksBackground();
 
     Engine::World& world_;
     RummyGameManager& manager_;
@@ -127,7 +126,7 @@ private:
     KVT::Common::KVTBackground* felt_ = nullptr;
     Table::RummyPlayfield* table_ = nullptr;
     Table::RummyHUDManager* hud_ = nullptr;
-    // The holder of the stock's draw highlight, on the stock.
+    // The pile area, holder of the draw highlight, over both piles.
     Engine::Object* decksBackground_ = nullptr;
     Engine::Object* hudCanvas_ = nullptr;
     RummyTableInput* input_ = nullptr;

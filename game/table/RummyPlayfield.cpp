@@ -30,6 +30,8 @@
 #include "game/table/RummyScoringHandCardStack.h"
 #include "game/table/RummyTrashStack.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/interfaces/RummyICardActionButtons.h"
 
 namespace Rummy::Table {
 
@@ -277,6 +279,38 @@ void RummyPlayfield::RepositionHUD(const RummyPlayfieldPositionerBase& positione
     onLaidOut.Trigger();
 }
 
+void RummyPlayfield::PlaceDecksBackground() {
+    const RummyPlayfieldPositionerBase* p = RummyPositioner();
+    RummyHUDManager* h = hud_.Get();
+    Engine::Object* panel = h ? h->decksBackground.Get() : nullptr;
+    if (p != nullptr && panel != nullptr) {
+        const float pile = p->GetCardScale(DRAW_STACK_INDEX) / std::max(p->cardScale, 1e-6f);
+        const float w = p->cardRect.width * pile;
+        float xMin = 0, xMax = 0, yMin = 0, yMax = 0, z = 0;
+        bool any = false;
+        for (const RummyStack* s : {static_cast<const RummyStack*>(drawStack_),
+                                    static_cast<const RummyStack*>(discardStack_)}) {
+            if (s == nullptr) continue;
+            const Engine::Vector3 at = s->GetTransform().Position();
+            if (!any) {
+                xMin = xMax = at.x;
+                yMin = yMax = at.y;
+                z = at.z;  // the stock's depth (the first pile)
+                any = true;
+            }
+            xMin = std::min(xMin, at.x), xMax = std::max(xMax, at.x);
+            yMin = std::min(yMin, at.y), yMax = std::max(yMax, at.y);
+        }
+        if (any && w > 0.0f) {
+            Engine::Transform& t = panel->GetTransform();
+            t.SetPosition({(xMin + xMax) / 2.0f, (yMin + yMax) / 2.0f, z});
+            t.SetLocalScale({w, w, 1.0f});
+        }
+    }
+    if (UI::RummyUIManager* ui = UI::RummyUIManager::gameInstance())
+        if (ui->cardActionButtons) ui->cardActionButtons->RefreshDeckVFXSizes();
+}
+
 void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {
     if (layoutId == layoutId_ && hasStacks()) return;
     layoutId_ = layoutId;
@@ -500,6 +534,8 @@ void RummyPlayfield::PositionAllCards() {
         for (KVTCard* card : d->myCards()) card->CancelAllAnimations(false, true);
     PositionAllHandCards(false, -1);
     PositionAllTableCards(false);
+    if (UI::RummyUIManager* ui = UI::RummyUIManager::gameInstance())
+        if (ui->cardActionButtons) ui->cardActionButtons->RefreshDeckVFXSizes();
 }
 
 void RummyPlayfield::CancelAllCardAnimations(bool callOnComplete) {

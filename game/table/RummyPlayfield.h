@@ -125,6 +125,11 @@ public:
     // None once the HUD is gone.
     RummyHUDManager* hud() const;
     void RepositionHUD(const RummyPlayfieldPositionerBase& positioner);
+    // The HUD's pile area (the holder of the draw highlight) over both
+    // piles as the layout has placed them: centred on the rectangle that
+    // holds the stock's and the discard pile's cards, one unit a pile card's
+    // width; then the UI manager rescales the highlight for the layout.
+    void PlaceDecksBackground();
     // Raised after every layout of the table, once the HUD is placed again.
     KVT::Common::KVTEvent<> onLaidOut;
 

@@ -181,11 +181,15 @@ struct RummyPlayfieldParameters {
     // "lastCardVFX": the resource path of the effect template shown on the
     // person's last card in hand (scaled by lastCardScale); empty: none.
     std::string lastCardVFX;
-    // "drawDiscardStackVFX": the highlight on the stock while the person is
-    // to draw (scaled by drawDiscardStackScaler); empty: none.
+    // "drawDiscardStackVFX": the highlight around the stock and the discard
+    // pile while the person is to draw, made in pile card widths about the
+    // piles' middle (scaled by drawDiscardStackScaler); empty: none.
     std::string drawDiscardStackVFX;
     // "jokerSwapInHandVFX": the flash on a card that a joker swap brought
-    // into the person's hand (jokerSwapInHandScale and its offsets); empty: none.
+    // into the person's hand; empty: none. Its size on the table is the
+    // camera width x jokerSwapInHandScale (the layouts give the card width
+    // over the camera width, so one unit of the flash is one card width);
+    // its offsets are in card widths.
     std::string jokerSwapInHandVFX;
 
     // A JSON object: lerped fields as a number or a list of [ratio, value]

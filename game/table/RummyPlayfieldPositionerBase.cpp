@@ -252,6 +252,7 @@ void RummyPlayfieldPositionerBase::LayoutCardStacks() {
         trash->GetTransform().SetLocalPosition({0.0f, 2.0f * r.YMax(), 0.0f});
     if (rummyPlayfield->hasMeldStacks()) FitMeldGrid();
     rummyPlayfield->UpdateCardStartingSizes();
+    rummyPlayfield->PlaceDecksBackground();
     rummyPlayfield->RepositionHUD(*this);
 }
 

@@ -3,8 +3,8 @@
 // Android, lays out with the tablet layouts): a dealt table, a late
 // four-seat table, the round results and the game results,
 // with key pixels checked where the app says the places are: the cards in
-// their slots (face up in the person's hand, backs on the stock), the
-// sparkle on the person's last card, the
+// their slots (face up in the person's hand, backs on the stock), the draw
+// highlight around both piles, the sparkle on the person's last card, the
 // results screens' Next button inside the screen in its colour, the scores
 // shown.
 #include <gtest/gtest.h>
@@ -157,6 +157,10 @@ bool SparkleGold(Engine::Color32 c) {
 bool TableGreen(Engine::Color32 c) {
     return c.g > c.r + 40 && c.g > c.b + 25;
 }
+// The draw highlight's specks: white to pale cyan, brighter than the felt.
+bool HighlightSpeck(Engine::Color32 c) {
+    return c.r > 130 && c.g > 190 && c.b > 190;
+}
 
 TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
     auto shotAt = [&](const char* event) {
@@ -222,6 +226,21 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
                 for (const Place side : {left, right})
                     EXPECT_GE(side.y - places.at("stock").y, height / 6)
                         << "a side seat's fan reaches down to the piles";
+            }
+            if (e == "dealt") {
+                // The person is to draw: the highlight's ring frames both
+                // piles, its specks on the felt just below each of them (the
+                // piles lie one and a half pile cards apart; the ring runs
+                // 0.84 pile cards below their centres, the cards end at 0.75).
+                const Place stock = places.at("stock"), discard = places.at("discard");
+                const int pile = std::abs(stock.x - discard.x) * 2 / 3;
+                for (const Place p : {stock, discard}) {
+                    bool specks = false;
+                    for (int y = p.y - pile * 84 / 100 - 4; y <= p.y - pile * 84 / 100 + 2; ++y)
+                        for (int x = p.x - pile / 3; x <= p.x + pile / 3 && !specks; ++x)
+                            specks = Inside({x, y}) && HighlightSpeck(At(*shot, {x, y}));
+                    EXPECT_TRUE(specks) << "no highlight below the pile at " << p.x << "," << p.y;
+                }
             }
             EXPECT_TRUE(Near(*shot, places.at("hand0"), 15, FaceUp));
             EXPECT_TRUE(Back(At(*shot, places.at("stock"))));

@@ -24,6 +24,9 @@ public:
     virtual void ResetLastCardInHandVFXFromRotation() = 0;
     // The stock and discard highlight removed once the person has drawn.
     virtual void StopDrawDiscardStackVFXIfPossible() {}
+    // After every layout of the table: the highlight takes the scale of the
+    // layout of the moment.
+    virtual void RefreshDeckVFXSizes() {}
     // The sparkle on the person's last card in hand, when there is one.
     virtual void PlayLastCardInHandVFXIfNeeded() {}
     // The flash on the card a joker swap brought into the person's hand.

@@ -203,13 +203,17 @@ void RummyTableWidgets::PlayJokerSwapInHandVFX(Engine::Object* card) {
                                          ValueFor(context.jokerSwapInHandScale, rect));
     if (!effect) return;
     if (effect->ChildCount() > 0) {
-        // The offset is in card widths on the table; the effect hangs under
-        // the card, whose own scale would multiply it, so it is taken back
-        // into the card's units.
-        const float cardScale = std::abs(card->GetTransform().LossyScale().x);
-        const float c = (context.cardWidth ? context.cardWidth() : 0.0f) /
-                        (cardScale > 0.0f ? cardScale : 1.0f);
+        // The flash's size (camera width x the layout's scale) and its offset
+        // (in card widths) are lengths on the table. The effect hangs under
+        // the card, whose own scale (its size on the screen) would multiply
+        // both, so they are taken back into the card's units: the flash then
+        // keeps its size against the card at every screen size.
+        const float lossy = std::abs(card->GetTransform().LossyScale().x);
+        const float cardScale = lossy > 0.0f ? lossy : 1.0f;
+        const float c = (context.cardWidth ? context.cardWidth() : 0.0f) / cardScale;
         Engine::Transform& t = effect->Child(0).GetTransform();
+        const Engine::Vector3 s = t.LocalScale();
+        t.SetLocalScale({s.x / cardScale, s.y / cardScale, s.z});
         const Engine::Vector3 p = t.LocalPosition();
         t.SetLocalPosition({p.x + c * ValueFor(context.jokerSwapInHandXOffset, rect),
                             p.y + c * ValueFor(context.jokerSwapInHandYOffset, rect), p.z});

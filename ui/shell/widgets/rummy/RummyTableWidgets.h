@@ -62,7 +62,7 @@ public:
     // [effects]
     void PlayDrawDiscardStackVFXIfNeeded() override;
     void StopDrawDiscardStackVFXIfPossible() override;
-    void RefreshDeckVFXSizes();
+    void RefreshDeckVFXSizes() override;
     void PlayLastCardInHandVFXIfNeeded() override;
     void StopLastCardInHandVFXIfPossible();
     void ResetLastCardInHandVFXFromRotation() override;

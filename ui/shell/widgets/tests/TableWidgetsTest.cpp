@@ -170,6 +170,9 @@ TEST(TableWidgets, SecondJokerSwapReplacesTheFlashAndItsTimer) {
     fx.widgets->PlayJokerSwapInHandVFX(fx.card);
     Engine::Handle<Engine::Object> second(fx.widgets->jokerSwapInHandVFX());
     EXPECT_FLOAT_EQ(second->Child(0).GetTransform().LocalPosition().x, 0.25f) << "1 / 4";
+    // So does its size: 20 wide x 0.2 on the table, in the card's units.
+    EXPECT_FLOAT_EQ(second->Child(0).GetTransform().LocalScale().x, 1.0f) << "4 / 4";
+    EXPECT_FLOAT_EQ(second->Child(0).GetTransform().LossyScale().x, 4.0f);
     fx.Step();
     EXPECT_FALSE(first.IsAlive());
     ASSERT_TRUE(second.IsAlive());
