@@ -226,8 +226,8 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     return shell;
 }
 // The second remote configuration's service on the desktop: the JSON file
-// named by the configuration setting "RemoteConfigFile" (none: no service,
-// the saved values only), carried by the app-services client that the
+// named by the configuration setting "RemoteConfigFile" (none: a service
+// with nothing new, so the saved values stay in use), carried by the app-services client that the
 // loading screen starts. A relative path is taken from the files folder,
 // beside the configuration file. Made before the game manager, whose
 // wrapper uses it.
@@ -235,9 +235,8 @@ struct RemoteConfigService {
     explicit RemoteConfigService(const fs::path& filesFolder) {
         const auto file = KVT::Platform::KVTAppConfiguration::Current().GetString(
             KVT::Platform::KVTFileRemoteConfigClient::REMOTE_CONFIG_FILE_SETTING);
-        if (file && !file->empty())
-            client = std::make_unique<KVT::Platform::KVTFileRemoteConfigClient>(filesFolder /
-                                                                               fs::path(*file));
+        client = std::make_unique<KVT::Platform::KVTFileRemoteConfigClient>(
+            file && !file->empty() ? filesFolder / fs::path(*file) : fs::path());
         handler = std::make_unique<KVT::Platform::KVTDesktopFirebaseHandler>(client.get());
         KVT::Platform::KVTIFirebaseHandler::SetInstance(handler.get());
     }

@@ -198,6 +198,16 @@ TEST_F(WrapperTest, AMissingFileLeavesTheCacheInUseAndSaved) {
     EXPECT_EQ(config.fallbackCache(), cache);
 }
 
+TEST_F(WrapperTest, NoConfiguredFileIsAServiceWithNothingNewNotAFailure) {
+    KVTFileRemoteConfigClient unconfigured{fs::path()};
+    app.remoteConfig = &unconfigured;
+    Cache(R"({"tap_to_skip": "true"})");
+    config.Initialize(&app, true, false);
+    EXPECT_TRUE(config.isInitialized());
+    EXPECT_TRUE(config.GetRemoteConfigValueBool("tap_to_skip", false));
+    EXPECT_TRUE(analytics.events.empty()) << "no start-up failure is reported";
+}
+
 TEST_F(WrapperTest, TheCacheSurvivesTheStoreAndBadStoredTextIsIgnored) {
     Write(file, R"({"a": "1", "b": true})");
     config.Initialize(&app, true, false);

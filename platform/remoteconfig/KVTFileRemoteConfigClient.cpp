@@ -39,6 +39,9 @@ void KVTFileRemoteConfigClient::Fail(std::string_view reason) {
 }
 
 bool KVTFileRemoteConfigClient::Fetch() {
+    // No values file configured: the service has nothing new to give, and
+    // that is no failure (the last activated values stay in use).
+    if (file_.empty()) return false;
     lastStamp_ = ReadStamp();
     if (!lastStamp_->exists) {
         Fail("cannot be found");
