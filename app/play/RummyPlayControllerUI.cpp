@@ -32,13 +32,14 @@ RummyPlayControllerUI::RummyPlayControllerUI(RummyGameManager& manager, RummyPla
     logic.SetUIManager(this);
     auto& input = table.input();
     logic.isDraggingCardGroup = [&input] { return input.IsDraggingCardGroup(); };
-    logic.forceTouchEnded = [&input] { input.CancelTouchingCardGroup(); };
+    logic.forceTouchEnded = [&input] { input.ForceTouchEnded(); };
     logic.wasAttemptedMoveADragMovement = [&input] {
         return input.WasAttemptedMoveADragMovement();
     };
     auto& services = ui_.rummyServices();
     services.invalidMovesThisTurn = [&logic] { return logic.invalidMovesThisTurn; };
     auto& settings = manager.userSettings;
+    input.confirmDiscards = [&settings] { return settings.confirmDiscards; };
     services.hasSeenAutomaticSortingPromptOrChangedSetting = [&settings] {
         return settings.hasSeenAutomaticSortingPromptOrChangedSetting;
     };
@@ -53,6 +54,7 @@ RummyPlayControllerUI::~RummyPlayControllerUI() {
     logic.isDraggingCardGroup = nullptr;
     logic.forceTouchEnded = nullptr;
     logic.wasAttemptedMoveADragMovement = nullptr;
+    table_.input().confirmDiscards = nullptr;
     auto& services = ui_.rummyServices();
     services.invalidMovesThisTurn = nullptr;
     services.hasSeenAutomaticSortingPromptOrChangedSetting = nullptr;

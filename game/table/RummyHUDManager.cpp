@@ -851,6 +851,24 @@ RummyCardActionButtonView* RummyHUDManager::GetScreenPointBlockedByQuickActionBu
     return nullptr;
 }
 
+void RummyHUDManager::MoveCardActionButtonToDraggingContainer(RummyCardActionButtonView& button) {
+    const Engine::Handle<RummyCardActionButtonView> handle(&button);
+    const auto it = std::find(activeQuickButtons_.begin(), activeQuickButtons_.end(), handle);
+    if (it == activeQuickButtons_.end()) return;
+    activeQuickButtons_.erase(it);
+    cardButtonsDraggingContainer_.push_back(handle);
+}
+
+void RummyHUDManager::ClearCardButtonsDraggingContainer() {
+    auto buttons = std::move(cardButtonsDraggingContainer_);
+    cardButtonsDraggingContainer_.clear();
+    for (auto& h : buttons)
+        if (auto* b = h.Get()) {
+            b->Clear();
+            b->GetObject().GetWorld().Destroy(b->GetObject());
+        }
+}
+
 // --- [Animations] ---------------------------------------------------------------------
 
 void RummyHUDManager::StartMiscTweener(const KVT::UI::KVTTweenerPtr& tween) {

@@ -241,6 +241,14 @@ public:
     }
     RummyCardActionButtonView* GetScreenPointBlockedByQuickActionButton(
         Engine::Vector2 screen) const;
+    // The button a hand meld was dragged by travels with it: kept out of the
+    // active buttons (so hiding them leaves it) until the drag ends.
+    void MoveCardActionButtonToDraggingContainer(RummyCardActionButtonView& button);
+    void ClearCardButtonsDraggingContainer();
+    const std::vector<Engine::Handle<RummyCardActionButtonView>>& cardButtonsDraggingContainer()
+        const {
+        return cardButtonsDraggingContainer_;
+    }
 
     // --- [Animations] -------------------------------------------------------------------
     void CancelAllCurrentAnimations(bool isUndoCancel) override;
@@ -359,6 +367,7 @@ private:
 
     Engine::Handle<RummyPlayfield> table_;
     std::vector<Engine::Handle<RummyCardActionButtonView>> activeQuickButtons_;
+    std::vector<Engine::Handle<RummyCardActionButtonView>> cardButtonsDraggingContainer_;
     int shownStockCount_ = -2;
     int shownStockState_ = -1;
 };

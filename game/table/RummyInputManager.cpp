@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTIGameManagerBase.h"
@@ -122,14 +123,6 @@ bool RummyInputManager::IsTouchAFlick(Engine::Vector2 final, Engine::Vector2 ini
            d <= FLICK_DISTANCE_THRESHOLD_PERCENT * cardHeight;
 }
 
-RummyHandCardStack* RummyInputManager::ReorderHand(const KVTCard& card) const {
-    if (!table_) return nullptr;
-    const int person = table_->gameLogic() ? table_->gameLogic()->GetAppUserIndex() : 0;
-    RummyHandCardStack* hand = table_->handStack(person);
-    if (!hand || card.myStack.Get() != hand || !hand->IsInManualSortMode()) return nullptr;
-    return hand;
-}
-
 bool RummyInputManager::IsOverHand(const KVTCard& card, const RummyHandCardStack& hand) const {
     const Engine::Vector3 at = card.GetTransform().LocalPosition();
     const Engine::Vector2 size = table_->CardSize();
@@ -246,8 +239,13 @@ Engine::Rect RummyInputManager::GetUntouchableHeaderRect() const {
     const auto* ui = UI::RummyUIManager::gameInstance();
     if (ui == nullptr || ui->inGameHeader == nullptr) return {};
     const Engine::Vector2 canvas = ui->GetCanvasSize();
+    // The header's own width: a header narrower than the canvas leaves the
+    // corners beside it touchable.
+    const Engine::UI::RectTransform* header =
+        Engine::UI::RectTransform::Of(ui->inGameHeader->gameObject());
+    const float width = header ? header->GetRect().width : canvas.x;
     const float height = ui->inGameHeader->GetHeight();
-    return {-canvas.x / 2.0f, canvas.y / 2.0f - height, canvas.x, height};
+    return {-width / 2.0f, canvas.y / 2.0f - height, width, height};
 }
 
 Engine::Rect RummyInputManager::GetUntouchableFooterRect() const {
@@ -292,8 +290,9 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
     // meld picks up the whole meld; any other button keeps the cards still.
     bool meldByButton = false;
     RummyHUDManager* hud = table_->hud();
-    if (const RummyCardActionButtonView* button =
-            hud ? hud->GetScreenPointBlockedByQuickActionButton(touchStartScreen_) : nullptr) {
+    RummyCardActionButtonView* startButton =
+        hud ? hud->GetScreenPointBlockedByQuickActionButton(touchStartScreen_) : nullptr;
+    if (const RummyCardActionButtonView* button = startButton) {
         if (IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
             button->referenceAction == CardActions::Meld &&
             IsMeldOfHand(Model::RummyCardList(button->referenceCards))) {
@@ -312,6 +311,10 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
         }
     }
     KVTTouchInputManager::OnCardsDragStarted(worldPoint, group);
+    // The Meld button the meld was picked up by travels with it: out of the
+    // buttons the refresh below takes away.
+    if (meldByButton && hud && startButton)
+        hud->MoveCardActionButtonToDraggingContainer(*startButton);
     ClearSelection();
     RefreshQuickActionButtons();
     // The lowering of a selected card gives way to the finger.
@@ -334,19 +337,29 @@ void RummyInputManager::OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchC
     }
     const Engine::Rect r = first.GetHitRect();
     dragStartedPosition_ = {r.XMin(), r.YMin()};
-    // One card of a hand meld taken out of a manually arranged hand: the
-    // meld loses it (or breaks up), and discarding it asks first.
-    RummyHandCardStack* reorderHand = group.cards.size() == 1 ? ReorderHand(first) : nullptr;
+    // One card over the person's manually arranged hand (its own, or one
+    // taken from a pile) can be dropped between any two of its cards.
+    RummyHandCardStack* hand = PersonHand();
+    const bool reorder = group.cards.size() == 1 && hand && hand->IsInManualSortMode();
     // A reorder works on the model's manual order: it must hold exactly the
     // hand's cards before the first move is placed.
-    if (reorderHand) reorderHand->EnsureManualSortHandReflectsCurrentCards();
-    if (reorderHand && reorderHand->GetMeldIndexForCard(first) != -1) {
-        reorderHand->TakeCardOutOfMeldForDrag(first);
+    if (reorder) hand->EnsureManualSortHandReflectsCurrentCards();
+    const bool fromHand = reorder && first.myStack.Get() == hand;
+    // One card of a hand meld taken out of a manually arranged hand: the
+    // meld loses it (or breaks up), and discarding it asks first.
+    if (fromHand && hand->GetMeldIndexForCard(first) != -1) {
+        hand->TakeCardOutOfMeldForDrag(first);
         isDraggingCardOutOfMeld_ = true;
     }
-    if (reorderHand) {
-        orderBeforeDrag_.assign(reorderHand->cards().begin(), reorderHand->cards().end());
+    if (fromHand) orderBeforeDrag_.assign(hand->cards().begin(), hand->cards().end());
+    if (reorder) {
         CalculateManualReorderSwapPositions(first);
+        // Already over the hand: the hand shows where the card would go.
+        if (closestPositionIndexLastUpdate_ >= 0 && IsOverHand(first, *hand))
+            hand->ApplyManualReorderingHandChange(
+                first,
+                validCardSwapIndices_[static_cast<std::size_t>(closestPositionIndexLastUpdate_)],
+                true);
     }
 }
 
@@ -510,6 +523,8 @@ void RummyInputManager::ResetOnDragEndOnFail(KVTTouchCardGroup& group) {
 }
 
 void RummyInputManager::CancelTouchingCardGroup() {
+    if (RummyHUDManager* hud = table_ ? table_->hud() : nullptr)
+        hud->ClearCardButtonsDraggingContainer();
     if (const KVTTouchCardGroup* group = touchingGroup()) {
         for (KVTCard* card : group->cards)
             if (card) ReturnCardToSourceStack(*card, card->myStack.Get(), false);
@@ -521,6 +536,35 @@ void RummyInputManager::CancelTouchingCardGroup() {
     }
     draggingCardList_.reset();
     KVTTouchInputManager::CancelTouchingCardGroup();
+}
+
+void RummyInputManager::ForceTouchEnded() {
+    const KVTTouchCardGroup* group = touchingGroup();
+    if (table_ == nullptr || group == nullptr || !IsCurrTouchADrag() || group->cards.empty() ||
+        group->cards.front() == nullptr)
+        return;
+    KVTCard& first = *group->cards.front();
+    KVTCardStack* source = group->sourceStack();
+    const Model::RummyModelRound* round = CurrentRound();
+    const bool roundComplete = round == nullptr || round->IsRoundOver();
+    if (!roundComplete && !(source && Controller::RummyGameLogic::IsDrawableStack(*source))) return;
+    if (RummyHUDManager* hud = table_->hud()) hud->ClearCardButtonsDraggingContainer();
+    // The touch is forgotten (which puts the cards at their slots); the
+    // first card then slides back from where the finger had it.
+    const Engine::Vector3 at = first.GetTransform().LocalPosition();
+    KVTTouchInputManager::CancelTouchingCardGroup();
+    first.GetTransform().SetLocalPosition(at);
+    ReturnCardToSourceStack(first, source, true);
+    ClearCardSwapIndicesAndDropPositions();
+    draggingCardList_.reset();
+    RummyHandCardStack* hand = PersonHand();
+    if (auto* hints =
+            dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase() : nullptr))
+        hints->TryShowWrongPhaseHint(hand && source == hand);
+    if (hand) {
+        hand->UpdateHandOrder(false, false);
+        hand->AnimateHandScrunching(true, nullptr, nullptr);
+    }
 }
 
 void RummyInputManager::DrawDebugDropOverlay(const KVTCard& card) const {
@@ -539,6 +583,9 @@ void RummyInputManager::DrawDebugDropOverlay(const KVTCard& card) const {
 
 void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& group) {
     if (table_ == nullptr || group.cards.empty() || group.cards.front() == nullptr) return;
+    if (RummyHUDManager* hud = table_->hud())
+        for (const auto& handle : hud->cardButtonsDraggingContainer())
+            if (RummyCardActionButtonView* button = handle.Get()) button->Reposition();
     auto* hints =
         dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase() : nullptr);
     // The table places the dragged cards can go glow while they are over the
@@ -550,9 +597,9 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
         DoesCardGroupIntersectionAreaOfMeldTablePlayfield(group)) {
         highlighted =
             HighlightAllPotentialLocations(*round, *draggingCardList_, highlightedDiscard);
-        if (!highlighted && !highlightedDiscard && hints) hints->ClearHints(true, false);
+        if (!highlighted && !highlightedDiscard && hints) hints->ClearHints(true, true);
     } else if (hints) {
-        hints->ClearHints(true, false);
+        hints->ClearHints(true, true);
     }
     if (group.cards.size() != 1 || validCardSwapIndices_.empty() ||
         validCardSwapIndices_.size() != cardDropPositions_.size())
@@ -573,8 +620,11 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
                        group.GetHitRect(), const_cast<KVTCardStack*>(discard)->GetHitRect()) > 0.0f;
     const bool over = IsOverHand(card, *hand) && !overDiscard && !highlighted;
     if (!over) {
-        if (!IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
-            !(IsAppUserControllingActivePlayer() && InputPlayerIndex() == 0))
+        // Outside the play phase (a gap opened while drawing stays open until
+        // the drop) or while another seat is to move, the hand is left alone.
+        const Model::RummyModelRound* r = CurrentRound();
+        if (!IsWaitingForPlayPhaseInputAndControlledByAppUser() || r == nullptr ||
+            r->GetWaitingForInputPlayerIndex() != 0)
             return;
         if (isHoldingCardOverHand_) {
             if (highlighted || overDiscard) {
@@ -599,6 +649,10 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
 }
 
 void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    // The button that travelled with a dragged meld goes; the hand's buttons
+    // come back with its next re-spread.
+    if (RummyHUDManager* hud = table_ ? table_->hud() : nullptr)
+        hud->ClearCardButtonsDraggingContainer();
     for (KVTCard* card : group.cards)
         if (card) card->OverrideOrderInLayer(KVTCard::DEFAULT_CARD_ORDER_IN_LAYER);
     if (group.cards.size() == 1) PlaySound("singleCardDeselectSounds");
@@ -702,7 +756,7 @@ void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCar
     if (sent) {
         if (auto* hints = dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase()
                                                                         : nullptr))
-            hints->ClearHints(true, false);
+            hints->ClearHints(true, true);
     } else if (first.myStack.Get() == source) {
         // Refused (or waiting on a warning): the card goes back.
         ResetOnDragEndOnFail(group);

@@ -6,6 +6,7 @@
 // model decides. A refused input shakes the card and slides it back to its
 // slot. Cards in flight, cards of other seats' hands and touches while the
 // controller takes none do nothing.
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -174,6 +175,8 @@ public:
     bool CanDiscardThisCard(const std::vector<KVTCard*>& selection, KVTCard& tapped,
                             bool skipWarningCheck);
     bool CanLayoffOrSwapThisCard(const Model::RummyModelRound& round, KVTCard& tapped);
+    // The person's hint bot would play cards to a table meld now.
+    bool HintBotHasATablePlay() const;
     void ShowQuickCardActionButton(const Model::RummyModelRound& round, RummyHandCardStack& hand,
                                    const std::vector<KVTCard*>& selection, KVTCard& tapped,
                                    bool allowIllegalMoves);
@@ -197,8 +200,14 @@ public:
     // The hand's selection, hidden buttons and cleared raise.
     void ClearSelection();
 
-    // Discards wait for the person's press of a Discard button.
-    bool confirmDiscards = false;
+    // The person's setting that discards wait for a press of their Discard
+    // button (the app answers it; unset, discards go at once).
+    std::function<bool()> confirmDiscards;
+    bool ConfirmDiscards() const { return confirmDiscards && confirmDiscards(); }
+    // Ends a drag the controller cannot let run on (a round that completed
+    // under the finger): a drag of a pile card, or any drag once the round
+    // is over, goes back where it came from and the touch is forgotten.
+    void ForceTouchEnded();
 
 private:
     Controller::RummyGameLogic* logic() const;
@@ -216,7 +225,6 @@ private:
     bool IsMeldOfHand(const Model::RummyCardList& cards) const;
 
     void Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX);
-    RummyHandCardStack* ReorderHand(const KVTCard& card) const;
     bool IsOverHand(const KVTCard& card, const RummyHandCardStack& hand) const;
 
 public:

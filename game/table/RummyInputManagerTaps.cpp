@@ -11,11 +11,14 @@
 #include "content/localization/KVTLocalization.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTCard.h"
+#include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/players/RummyPlayer.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
+#include "game/model/rummy/RummyUtilDeepCopy.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyGoOutButtonController.h"
@@ -357,7 +360,7 @@ void RummyInputManager::OnTapCardInHand(const RummyModelRound& round, RummyHandC
         selection.size() > 1 ? "multipleCardSelectSounds" : "singleCardSelectSounds";
     if (action == CardActions::Discard) {
         if (CanDiscardThisCard(selection, tapped, false)) {
-            if (confirmDiscards) {
+            if (ConfirmDiscards()) {
                 hand.SetRaisedSelectedCards(selection,
                                             RummyCardRaisedReasoning::RAISE_HINT_CARD_REASON_KEY);
                 ShowQuickCardActionButton(round, hand, selection, tapped, true);
@@ -395,8 +398,10 @@ void RummyInputManager::RefreshAutomaticQuickCardActionButtonsOnHand(const Rummy
     if (!IsWaitingForPlayPhaseInputAndControlledByAppUser()) return;
     const Model::RummyModelStackHand* model = hand.handModel();
     if (model == nullptr || !model->melds()) return;
-    // Every complete meld of the hand carries its Meld button.
+    // Every complete meld of the hand carries its Meld button (a meld dragged
+    // by its button has it with it already).
     for (const RummyCardList& meld : *model->melds()) {
+        if (draggingCardList_ && *draggingCardList_ == meld) continue;
         std::vector<KVTCard*> cards;
         for (const RummyCard& c : meld)
             if (KVTCard* object = table_->GetCardObject(c)) cards.push_back(object);
@@ -526,13 +531,36 @@ bool RummyInputManager::CanDiscardThisCard(const std::vector<KVTCard*>& selectio
         if (hints) hints->ShowInvalidDiscardDrawnThisTurnHint();
         return false;
     }
-    // A joker taken in a swap this turn must be played first.
+    // A joker taken in a swap this turn must be played first: it shakes, and
+    // the hint says where it can go, or that no table play takes it now.
+    Controller::RummyGameLogic* l = logic();
     const RummyCardList stolen = round->GetStolenJokersInCurrentPlayerActiveHand();
     if (!stolen.empty())
-        if (KVTCard* joker = table_->GetCardObject(stolen.front()))
-            if (Controller::RummyGameLogic* l = logic()) l->ShakeCard(*joker, false);
-    if (hints) hints->ShowInvalidDiscardHoldingStolenJokerHint();
+        if (KVTCard* joker = table_->GetCardObject(stolen.front())) {
+            PlaySound("swappedJokerNotPlayed");
+            if (l) l->ShakeCard(*joker, false);
+        }
+    if (hints) {
+        if (HintBotHasATablePlay())
+            hints->ShowInvalidDiscardHoldingStolenJokerHint();
+        else
+            hints->ShowNoMovesAvailableInvalidDiscardHoldingStolenJokerHint();
+    }
     return false;
+}
+
+bool RummyInputManager::HintBotHasATablePlay() const {
+    Controller::RummyGameLogic* l = logic();
+    Controller::RummyPlayer* active = l ? l->GetActivePlayer() : nullptr;
+    if (active == nullptr || active->bot == nullptr) return false;
+    // The bot plans on a copy: asking it must not change the round.
+    std::unique_ptr<Model::RummyModelGame> copy =
+        Model::RummyUtil::GetDeepCopyOfModel(&l->activeGameModel());
+    if (copy == nullptr || copy->currentRound() == nullptr) return false;
+    int stackIdx = -1, cardPosition = -1;
+    const std::optional<RummyCardList> cards =
+        active->bot->DecideWhetherToPlaceAMeld(*copy, stackIdx, cardPosition);
+    return cards && !cards->empty() && Model::RummyModelConsts::IS_MELD_STACK(stackIdx);
 }
 
 bool RummyInputManager::CanLayoffOrSwapThisCard(const RummyModelRound& round, KVTCard& tapped) {
@@ -601,7 +629,7 @@ void RummyInputManager::ShowQuickCardActionButton(const RummyModelRound& round,
 bool RummyInputManager::SendMove(int fromStackId, int toStackId, int argCardPosition,
                                  const RummyCardList& cardMove) {
     if (fromStackId < 0 || toStackId < 0 || cardMove.empty()) {
-        if (RummyHUDManager* hud = table_ ? table_->hud() : nullptr) hud->HideCardActionButton();
+        RefreshQuickActionButtons();
         return false;
     }
     Controller::RummyGameLogic* l = logic();

@@ -368,6 +368,71 @@ TEST_F(TableInput, ADragOntoAMeldLaysTheCardOffUnderTheHud) {
     EXPECT_TRUE(meld->allowCollapsing);
 }
 
+// Puts the person's hand in manual sort mode in the order it holds.
+void SortByHand(Rummy::Controller::RummyGameLogic& logic, RummyPlayfield& table) {
+    auto& model = logic.activeGameModel().currentRound()->hands[0];
+    Rummy::Model::RummyModelStackHandSortingOverride manual;
+    manual.orderedHand = model.allCards;
+    model.sortingOverride(manual);
+    table.handStack(0)->UpdateHandOrder(true, true);
+    table.PositionAllHandCards(true, 0);
+}
+
+TEST_F(TableInput, AStockCardDroppedIntoAManuallySortedHandLandsWhereItWasDropped) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    SortByHand(*logic, *table);
+    auto* hand = table->handStack(0);
+    ASSERT_TRUE(hand->IsInManualSortMode());
+    auto* top = table->drawStack()->GetTopCard();
+    // Dropped on card 3's place: the card takes index 3, the cards from there
+    // on move one to the right.
+    KVT::Common::KVTCard* third = hand->Item(3);
+    RunDrag(*world, camera->WorldToScreenPoint(top->GetTransform().Position()),
+            camera->WorldToScreenPoint(third->GetTransform().Position()), 90);
+    ASSERT_EQ(top->myStack.Get(), hand);
+    EXPECT_EQ(hand->GetCardIndex(*top), 3);
+    EXPECT_EQ(hand->GetCardIndex(*third), 4);
+    EXPECT_TRUE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
+}
+
+TEST_F(TableInput, AForcedTouchEndSendsADraggedPileCardBackAndForgetsTheTouch) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* top = table->drawStack()->GetTopCard();
+    const auto from = camera->WorldToScreenPoint(top->GetTransform().Position());
+    // Picked up and held half-way to the hand, never let go.
+    const auto to = camera->WorldToScreenPoint(table->handStack(0)->GetTransform().Position());
+    std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
+                         std::to_string(int(from.y)) + "\n";
+    for (int i = 1; i <= 5; ++i)
+        script += std::to_string(0.05 + 0.03 * i) + " touch move 0 " +
+                  std::to_string(int(from.x + (to.x - from.x) * i / 10.0f)) + " " +
+                  std::to_string(int(from.y + (to.y - from.y) * i / 10.0f)) + "\n";
+    std::string error;
+    auto parsed = Engine::InputScript::Parse(script, "hold", &error);
+    ASSERT_TRUE(parsed) << error;
+    Engine::BackendConfig config;
+    config.width = world->GetScreen().Width();
+    config.height = world->GetScreen().Height();
+    config.dpi = 160;
+    {
+        Engine::Host host(Engine::CreateHeadlessBackend(
+                              config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
+                          *world);
+        host.Run(20, &error);
+        ASSERT_EQ(error, "");
+        ASSERT_TRUE(input->IsDraggingCardGroup());
+        input->ForceTouchEnded();
+        EXPECT_FALSE(input->IsTouchingCardGroup());
+        EXPECT_FALSE(input->draggingCardList().has_value());
+        host.Run(30, &error);
+    }
+    EXPECT_EQ(top->myStack.Get(), table->drawStack());
+    ExpectAtSlot(*top);
+    EXPECT_TRUE(input->IsPlayerInDrawPhase()) << "nothing was drawn";
+}
+
 TEST(TableReorder, TheClosestTargetMovesOneStepAtATimeTowardsTheCard) {
     using Rummy::Table::RummyInputManager;
     const std::vector<float> xs{0, 10, 20, 30};

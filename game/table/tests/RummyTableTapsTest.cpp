@@ -233,6 +233,67 @@ TEST_F(TableTaps, TheCardJustTakenFromTheDiscardPileIsNotDiscardedButADeadwoodCa
     EXPECT_FALSE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
 }
 
+TEST_F(TableTaps, WithDiscardsConfirmedATapRaisesTheCardUnderADiscardButton) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    Tap(*table->drawStack()->GetTopCard());
+    ASSERT_TRUE(UntilPlayPhase());
+    auto* hand = table->handStack(0);
+    RummyModelRound* round = Round();
+    // A deadwood card whose quick action is a plain discard.
+    KVTCard* card = nullptr;
+    for (const auto& c : *hand->handModel()->deadwood()) {
+        int stack = -1, position = 0;
+        if (input->GetRecommendedQuickCardActionMove(*round, {c}, stack, position) ==
+                RummyInputManager::CardActions::Discard &&
+            input->IsValidDiscard(c) && round->meldTable.GetAllPossibleStackIdxLocation({c}).empty())
+            card = table->GetCardObject(c);
+        if (card) break;
+    }
+    ASSERT_NE(card, nullptr);
+    const int count = hand->Count();
+    bool confirm = true;
+    input->confirmDiscards = [&confirm] { return confirm; };
+    Tap(*card);
+    Frames(2);
+    EXPECT_EQ(card->myStack.Get(), hand) << "the discard waits for the button";
+    EXPECT_EQ(hand->Count(), count);
+    EXPECT_EQ(hand->raisedSelectedCards(), std::vector<KVTCard*>{card});
+    const auto& buttons = hud->activeQuickButtons();
+    EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [](const auto& h) {
+        return h.Get() && h.Get()->referenceAction == RummyInputManager::CardActions::Discard;
+    }));
+    // The setting switched off: the next tap discards at once.
+    confirm = false;
+    Tap(*card);  // deselects
+    Tap(*card);
+    Frames(2);
+    EXPECT_EQ(card->myStack.Get(), table->discardStack());
+    input->confirmDiscards = nullptr;
+}
+
+TEST_F(TableTaps, AMeldButtonTakenAlongByADragOutlivesTheRefreshUntilTheDragEnds) {
+    const auto meld = DealWithAHandMeld();
+    ASSERT_TRUE(meld);
+    input->RefreshQuickActionButtons();
+    Rummy::Table::RummyCardActionButtonView* button = nullptr;
+    for (const auto& h : hud->activeQuickButtons())
+        if (h.Get() && h.Get()->referenceAction == RummyInputManager::CardActions::Meld &&
+            Rummy::Model::RummyCardList(h.Get()->referenceCards) == *meld)
+            button = h.Get();
+    ASSERT_NE(button, nullptr);
+    const Engine::Handle<Rummy::Table::RummyCardActionButtonView> travelling(button);
+    hud->MoveCardActionButtonToDraggingContainer(*button);
+    input->RefreshQuickActionButtons();
+    Frames(1);
+    EXPECT_TRUE(travelling.Get()) << "hiding the hand's buttons leaves it";
+    ASSERT_EQ(hud->cardButtonsDraggingContainer().size(), 1u);
+    hud->ClearCardButtonsDraggingContainer();
+    world->RunFrame(0.05);  // destroyed objects go at the frame's end
+    EXPECT_FALSE(travelling.Get());
+    EXPECT_TRUE(hud->cardButtonsDraggingContainer().empty());
+}
+
 TEST_F(TableTaps, WhileThePersonCanGoOutNoCardMoves) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());
