@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
@@ -88,9 +89,44 @@ void TBXUIManager::CreateInGameHeader() {
 }
 
 void TBXUIManager::UpdateHeaderButtonForGameType() {
-    // Daily deals would show the Daily picture and open the daily-challenge
-    // calendar; this build has no daily challenges, so the button keeps the
-    // mid-game score action and the Local picture.
+    if (!inGameHeader) return;
+    const Deal* deal = CurrentDeal();
+    // A daily deal opens the daily challenges calendar, where there are daily
+    // challenges; every other deal keeps the mid-game score.
+    if (deal && deal->type == Deal::Type::Daily && KVT::Common::KVTDailyChallengesManager::instance()) {
+        inGameHeader->SetDealTypeButtonImage(KVT::Assets::WinningDealImages::Daily);
+        inGameHeader->SetDealTypeButtonCallback([this] {
+            if (IsToolbarButtonsActive()) ShowDailyChallengesUI();
+        });
+        return;
+    }
+    inGameHeader->SetDealTypeButtonImage(KVT::Assets::WinningDealImages::Local);
+    inGameHeader->SetDealTypeButtonCallback([this] { OnMidGameScoreButtonPressed(); });
+}
+
+void TBXUIManager::HandleShownView(KVT::UI::KVTIPresentableUIView* view) {
+    KVTUIManager::HandleShownView(view);
+    using TBX::Emotes::TBXEmoteManager;
+    if (!TBXEmoteManager::IsEmotesSupported()) return;
+    if (auto* emoteUI = TBXEmoteManager::instance()->emoteUIManager())
+        if (emoteUI->IsEmoteMenuShowing()) emoteUI->CloseEmoteMenu();
+    TBXEmoteManager::instance()->UpdateEmoteMenuIndicators(false);
+}
+
+KVT::UI::KVTCustomizePickerController* TBXUIManager::ShowThemesPickerMenu(
+    CustomizationPage page, CustomizationType type, CustomizationPreviewCallbackCB onPreview,
+    CustomizationPreviewCallbackCB onSet, CustomizationPreviewCallbackCB onCancel,
+    std::function<void()> onTweenIn) {
+    auto* picker = KVTUIManager::ShowThemesPickerMenu(page, type, std::move(onPreview),
+                                                      std::move(onSet), std::move(onCancel),
+                                                      std::move(onTweenIn));
+    if (KVTUIManagerServices::Ask(isTournamentGameActive))
+        KVTUIManagerServices::Run(showTournamentCustomizationEnterPopup);
+    return picker;
+}
+
+std::string TBXUIManager::GetTrophyRoomSolvedTextFormat() const {
+    return Text("DAILY_CHALLENGER_TROPHY_ROOM_TEXT");
 }
 
 void TBXUIManager::InitToolbar() {
@@ -120,6 +156,7 @@ void TBXUIManager::ConfigureUndoToolbarButton() {
 }
 
 bool TBXUIManager::ShouldShowUndoToolbarButtonAsLeagues() const {
+    if (KVTUIManagerServices::Ask(isTournamentGameActive)) return true;
     if (!KVTUIManagerServices::Ask(isLeaguesEnabled)) return false;
     if (!CurrentDeal()) return true;
     return KVTUIManagerServices::Ask(isCurrentDealLeaguesGame);
@@ -306,6 +343,8 @@ int TBXUIManager::GetAmountShouldShowOnGoalsBadge() const {
     if (unclaimedAchievementCount &&
         !IsToastOfTypeInToastQueue(KVT::UI::KVTToastManager::ToastType::Achievements))
         amount += unclaimedAchievementCount();
+    if (KVTUIManagerServices::Ask(isLeaguesEnabled) && specialOpponentGoalsBadgeCount)
+        amount += specialOpponentGoalsBadgeCount();
     return amount;
 }
 

@@ -56,12 +56,31 @@ public:
     std::function<int()> unclaimedAchievementCount;
     // Online play: an online game is awaited or played (absent in this game).
     std::function<bool()> isOnlineGameAwaitedOrPlayed;
+    // The player profile's page is on screen (the statistics menu opened
+    // from it goes back to it, not to the settings menu).
+    std::function<bool()> isProfilePageShowing;
+    // A tournament game is active, and the tournament's popups (absent in
+    // this game: without them the steps are skipped).
+    std::function<bool()> isTournamentGameActive;
+    std::function<void()> showTournamentCustomizationEnterPopup;
+    // The special opponent's count on the goals screen's badge, where leagues
+    // have one.
+    std::function<int()> specialOpponentGoalsBadgeCount;
 
     void DoFirstUpdate() override;
     // After the base: the new layout goes to the kept card-game goals screen,
     // then to the profile manager while its page is viewable, then to the
     // emote screens where emotes are supported.
     void HandleScreenResize() override;
+    // A shown view closes the emote menu at once, where emotes are supported.
+    void HandleShownView(KVT::UI::KVTIPresentableUIView* view) override;
+    std::string GetTrophyRoomSolvedTextFormat() const override;
+    // During a tournament game the tournament's popup tells what changing
+    // the looks does to it.
+    KVT::UI::KVTCustomizePickerController* ShowThemesPickerMenu(
+        CustomizationPage page, CustomizationType type, CustomizationPreviewCallbackCB onPreview,
+        CustomizationPreviewCallbackCB onSet, CustomizationPreviewCallbackCB onCancel,
+        std::function<void()> onTweenIn) override;
     virtual void InitSupportedOrientations() = 0;
     virtual void OnMidGameScoreButtonPressed() = 0;
     virtual void InitToolbar();

@@ -4,6 +4,8 @@
 #include "ui/menus/statistics/KVTStatisticsMenu.h"
 #include "ui/shell/cardgame/TBXUIManager.h"
 
+#include "player/profile/TBXPlayerProfileManager.h"
+
 namespace TBX::UI {
 
 void TBXUIManager::ShowStatisticsMenu() {
@@ -30,9 +32,13 @@ void TBXUIManager::ShowStatisticsMenu() {
 
 void TBXUIManager::DismissStatisticsMenu() {
     DismissASettingsMenu(statisticsMenu);
-    // No profile page in this game to go back to: the settings menu it was
-    // opened from shows again.
-    if (isTablet()) ShowSettingsMenu();
+    // Opened from the profile page, that page is still showing; else the
+    // settings menu it was opened from shows again.
+    if (!isTablet()) return;
+    const bool fromProfilePage =
+        TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable() &&
+        KVT::UI::KVTUIManagerServices::Ask(isProfilePageShowing);
+    if (!fromProfilePage) ShowSettingsMenu();
 }
 
 }  // namespace TBX::UI

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -71,8 +72,15 @@ void KVTUIManager::DoFirstUpdate() {
         loadingIndicator->setVisibilityDelegate = [this](bool v) {
             SetLoadingIndicatorVisibility(v);
         };
+    if (services_.watchHandedness)
+        services_.watchHandedness([this](KVTHandedness hand) { HandleHandednessChanged(hand); });
     if (toastManager) toastManager->DoFirstUpdate();
-    if (bannerAdService) TryToShowPlayfieldBannerAd();
+    // The banner waits for the ad parameters; without an ad manager to say
+    // when they are ready, it is tried once now.
+    if (services_.whenAdParamsReady)
+        services_.whenAdParamsReady([this] { TryToShowPlayfieldBannerAd(); });
+    else if (bannerAdService)
+        TryToShowPlayfieldBannerAd();
 }
 
 void KVTUIManager::CreateInGameHeader() {
@@ -94,6 +102,22 @@ void KVTUIManager::DoUpdate(Common::KVTTimeVals timeVals) {
     if (progressionBarController) progressionBarController->DoUpdate(timeVals);
     if (toastManager) toastManager->DoUpdate(timeVals);
     if (toolBar) toolBar->DoUpdate(timeVals);
+    if (timedEventToolbar) timedEventToolbar->DoUpdate(timeVals);
+    if (auto* button = weeklyEventsPlayfieldButton.Get()) button->DoUpdate(timeVals);
+}
+
+void KVTUIManager::UpdateUIForPlayfieldChange() {
+    KVTUIManagerBase::UpdateUIForPlayfieldChange();
+    if (inGameHeader && services_.playfieldUIButtonPlacement) {
+        const auto placement = services_.playfieldUIButtonPlacement();
+        const Engine::Camera* camera = GetUICamera();
+        if (placement && camera) {
+            const Engine::Vector2 p = placement->screenPoint;
+            inGameHeader->SetFloatingButtonPosition(
+                camera->ScreenToWorldPoint({p.x, -p.y, 0.0f}), placement->pivotPreset);
+        }
+    }
+    KVTUIManagerServices::Run(services_.miniGameScreenSizeChanged);
 }
 
 void KVTUIManager::HandleScreenResize() {
@@ -221,7 +245,7 @@ Engine::Vector2 KVTUIManager::UIToScreenSpace(Engine::Vector2 uiVector) const {
 Engine::Vector2 KVTUIManager::GetCrossPromoGetXImagePixelSize() {
     // Measured on a copy of the template built out of sight.
     const auto boxTemplate =
-        World().GetResources().Load<Engine::ObjectTemplate>(MESSAGE_BOX_TEMPLATE);
+        World().GetResources().Load<Engine::ObjectTemplate>(messageBoxUIPrefab);
     if (!boxTemplate) return {};
     Engine::Object& holder = World().CreateObject("MessageBoxMeasure");
     holder.SetActive(false);
@@ -282,13 +306,19 @@ bool KVTUIManager::IsPointInRectTransform(Engine::Vector2 screenPixels,
 }
 
 bool KVTUIManager::IsScreenPointBlockedByUI(Engine::Vector2 screenPoint) const {
-    const Engine::Camera* camera = nullptr;
+    const Engine::Camera* camera = GetUICamera();
     if (toolBar && toolBar->BlocksScreenPoint(screenPoint, camera)) return true;
-    return inGameHeader && inGameHeader->BlocksScreenPoint(screenPoint, camera);
+    if (inGameHeader && inGameHeader->BlocksScreenPoint(screenPoint, camera)) return true;
+    return timedEventToolbar && timedEventToolbar->gameObject().IsActiveSelf() &&
+           timedEventToolbar->BlocksScreenPoint(screenPoint, camera);
 }
 
 float KVTUIManager::GetBottomBarHeight() const {
     float height = toolBar ? toolBar->GetHeight() : 0.0f;
+    if (timedEventToolbar)
+        if (const auto* library = Common::KVTTimedEventLibraryManager::instance();
+            library && library->ShouldShowToolbar())
+            height += timedEventToolbar->GetHeight() + timedEventToolbar->GetToolbarOffset();
     // The weekly event's button, while it shows, stands on the toolbar.
     if (Common::KVTWeeklyEventsManager::IsFeatureAvailable())
         if (const auto* button = weeklyEventsPlayfieldButton.Get(); button && button->IsVisible())
@@ -297,11 +327,15 @@ float KVTUIManager::GetBottomBarHeight() const {
 }
 
 float KVTUIManager::GetMiniBottomBarHeight() const {
-    // The deal-number label is not a feature of this framework build.
-    return 0.0f;
+    if (!IsDealNumberLabelFeatureAvailable() || !dealNumberLabelController) return 0.0f;
+    const Common::KVTDealBase* deal = CurrentDeal();
+    if (!deal || !ShouldDealTypeShowDealNumberLabel(static_cast<int>(deal->type))) return 0.0f;
+    const auto* rect = Engine::UI::RectTransform::Of(dealNumberLabelController->gameObject());
+    return rect ? rect->Size().y : 0.0f;
 }
 
 float KVTUIManager::GetToastVerticalOffset() const {
+    if (timedEventToolbar) return GetBottomBarHeight();
     if (toolBar && toolBar->IsBannerAdGameObjectActive() &&
         toolBar->GetBannerAdSpaceHeight() > 0.0f)
         return GetBottomBarHeight() + TOOLBAR_BANNER_AD_TOAST_OFFSET;

@@ -44,6 +44,7 @@
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/loading/KVTLoadingScreenBackgroundDummy.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/controls/privacy/KVTUserDataRightsConfirmationController.h"
 #include "ui/controls/privacy/KVTUserDataRightsStatusScreens.h"
 #include "ui/controls/toasts/KVTToastManager.h"
@@ -148,6 +149,8 @@ public:
     void DoFirstUpdate() override;
     void DoUpdate(Common::KVTTimeVals timeVals) override;
     void HandleScreenResize() override;
+    // Places the header's floating button where the playfield wants it.
+    void UpdateUIForPlayfieldChange() override;
     void LoadFirebaseRemoteConfigData();
     virtual bool IsTapToSkipWinAnimEnabled() const { return firebaseTapToSkipEnabled; }
     // The screen directory; the game's manager answers with the game's directory.
@@ -334,7 +337,8 @@ public:
     virtual void StopPlayButtonGlow();
     virtual void FadeTableauBackgrounds(bool argShowHUD);
     virtual bool ShouldUseQuickVictoryAnimation() const { return useQuickVictoryAnimation; }
-    virtual bool CanHideProgressionUIBetweenWinningSequences() const { return true; }
+    // With the daily streak on, only while the current game is not won.
+    virtual bool CanHideProgressionUIBetweenWinningSequences() const;
     // The XP bar's template path; the card-game layer picks the bar with
     // the profile button when the profile page is offered.
     virtual std::string GetProgressionBarPrefabPath() const;
@@ -397,7 +401,9 @@ public:
     KVTIGoalsScreen* goalsScreen() const;
     // A goal game dealt from the goals screen closes the saga maps; this
     // build has none.
-    virtual void DismissAllSagaMaps() {}
+    // The manager's own saga map; the holiday and travel events, whose maps
+    // would close too, are not part of this build.
+    virtual void DismissAllSagaMaps() { DismissSagaMap(); }
     // The goals screen's quick skip of its award presentation; false without one.
     bool DoSimpleSkipOfGoalsAnimationsSequence();
     Engine::Handle<Engine::Component> levelUpController;
@@ -427,6 +433,7 @@ public:
     // The banner views and their steps (the results side supplies them).
     KVTIVictoryViews* victoryViews = nullptr;
     // (largest, smallest) font sizes of the banner texts.
+    Common::KVTIntTuple youWinLargerFontSize{250, 200};
     Common::KVTIntTuple youWinStandardFontSize{200, 100};
     Common::KVTIntTuple youWinSmallerFontSize{150, 100};
     Common::KVTIntTuple quickVictoryYouWinFontSize{150, 100};
@@ -447,6 +454,8 @@ public:
     // A timed event that takes over the screen's window-in sound; none here.
     virtual bool WillOverrideUpcomingResultsScreenWindowInAudio() const { return false; }
     std::string resultsUIPrefab;
+    // The template every message box is made from.
+    std::string messageBoxUIPrefab = MESSAGE_BOX_TEMPLATE;
 
     // [SECTION] links, welcome back, quit, genie
     virtual LinkStatus CanDeepLinkToView() const;

@@ -7,6 +7,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "ui/controls/toasts/KVTNewGoalToastElement.h"
 #include "ui/controls/toasts/KVTToastManager.h"
@@ -88,6 +89,7 @@ bool KVTUIManager::CurrentGameStateAllowsPlayfieldBannerAds() {
     if (!KVTUIManagerServices::Ask(s.playfieldBannerAdEnabledByAdParams)) return false;
     if (KVTUIManagerServices::Ask(s.isLoadingScreenVisible)) return false;
     if (KVTUIManagerServices::Ask(s.isWinningSequenceRunning)) return false;
+    if (KVTUIManagerServices::Ask(s.isMiniGameActive)) return false;
     return GetTopDisplayedView() == nullptr;
 }
 
@@ -175,6 +177,16 @@ void KVTUIManager::ShowHUD(bool argShowHUD) {
     if (KVTUIManagerServices::Ask(services().hasHintManager) &&
         services().setCardHighlightVisibility)
         services().setCardHighlightVisibility(argShowHUD);
+    if (auto* button = weeklyEventsPlayfieldButton.Get()) {
+        button->SetButtonVisible(true);
+        button->OnToolbarToggled(argShowHUD);
+    }
+}
+
+bool KVTUIManager::CanHideProgressionUIBetweenWinningSequences() const {
+    if (Common::KVTDailyStreakManager::IsFeatureAvailable())
+        return !KVTUIManagerServices::Ask(services().isCurrentGameWon);
+    return true;
 }
 
 void KVTUIManager::StartPlayButtonGlow() {

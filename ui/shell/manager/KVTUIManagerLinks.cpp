@@ -55,6 +55,7 @@ void KVTUIManager::ShowWelcomeBackPopup() {
             DismissPlayMenu();
             if (services().setLastKnownEntryPoint)
                 services().setLastKnownEntryPoint("WelcomeBackDeepLink");
+            KVTUIManagerServices::Run(services().setDontShowNextInterstitial);
             DealWelcomeBackPopupGame();
         },
         Color::Blue);

@@ -15,7 +15,7 @@ constexpr const char* kWarningImage = "Message Box Images/Img_Popup_Icon_Message
 
 KVTMessageBoxController* KVTUIManager::CreateMessageBox(Engine::Object* parent) {
     return InstantiateControllerFromTemplate<KVTMessageBoxController>(*this, World(),
-                                                                      MESSAGE_BOX_TEMPLATE, parent);
+                                                                      messageBoxUIPrefab, parent);
 }
 
 KVTMessageBoxController* KVTUIManager::CreateMessageBoxFromTemplate(

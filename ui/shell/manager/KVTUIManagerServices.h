@@ -7,9 +7,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector2.h"
 #include "foundations/time/DateTime.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
@@ -45,6 +47,11 @@ struct KVTUIManagerServices {
 
     // The user's handedness setting; the toolbar and header mirror for the left hand.
     std::function<KVTHandedness()> userHandedness;
+    // Watches the handedness setting: the given handler runs on every change.
+    std::function<void(std::function<void(KVTHandedness)> onChanged)> watchHandedness;
+    // The ad manager's moment the ad parameters are ready: the given action
+    // runs then (at once when they are ready already).
+    std::function<void(std::function<void()> onReady)> whenAdParamsReady;
     // The user's reduced-animations setting: the plain victory banner.
     std::function<bool()> isReducedAnimationsEnabled;
 
@@ -75,6 +82,21 @@ struct KVTUIManagerServices {
     std::function<void()> performUndo;
     std::function<bool()> isOutOfMoves;
     std::function<void()> dealWelcomeBackGame;
+    // The game logic skips its next interstitial ad.
+    std::function<void()> setDontShowNextInterstitial;
+    // The current game has been won (the daily streak's winning sequence).
+    std::function<bool()> isCurrentGameWon;
+    // A mini-game manager exists and one of its games is active.
+    std::function<bool()> isMiniGameActive;
+    // Where the playfield wants the header's floating button: a screen point
+    // and a pivot preset; none without a game logic or a playfield.
+    struct PlayfieldButtonPlacement {
+        Engine::Vector2 screenPoint;
+        int pivotPreset = 0;
+    };
+    std::function<std::optional<PlayfieldButtonPlacement>()> playfieldUIButtonPlacement;
+    // Tells the mini-game manager, when there is one, that the screen changed.
+    std::function<void()> miniGameScreenSizeChanged;
     // Badges every entry of the settings menu with this ID.
     std::function<void(std::string_view entryId)> badgeSettingsEntry;
     // Deals the next game (the streak's first-time prompt's play button).

@@ -3,8 +3,11 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTEventsHubManager.h"
+#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
+#include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 
 namespace KVT::UI {
 
@@ -17,6 +20,8 @@ void KVTUIManager::SetUIButtonInteraction(bool allow) {
 void KVTUIManager::SetHUDButtonInteraction(bool allow) {
     SetToolBarButtonInteraction(allow);
     SetHeaderButtonInteraction(allow);
+    if (timedEventToolbar) timedEventToolbar->SetButtonsInteraction(allow);
+    if (auto* button = weeklyEventsPlayfieldButton.Get()) button->SetButtonInteractable(allow);
 }
 
 void KVTUIManager::SetToolBarButtonInteraction(bool allow) {
@@ -102,7 +107,7 @@ void KVTUIManager::PlayGoalsButtonWiggleAnimation() {
 void KVTUIManager::ShowDealBasedUI() {
     ShowDealBasedToolbarButtons();
     ShowDealBasedHeaderContent();
-    // The event playfield buttons are not part of this build.
+    if (auto* button = weeklyEventsPlayfieldButton.Get()) button->SetButtonVisible(true);
     AttemptToShowDealNumberLabel();
 }
 
@@ -163,10 +168,19 @@ void KVTUIManager::ShowDealBasedHeaderContent() {
         ShowAlternateHeaderContent();
         return;
     }
-    // The objective content belongs to the event features (weekly, holiday,
-    // travel), none of which this build has: the header shows its statistics.
+    // A running weekly event's deal shows its objective; the holiday and
+    // travel events, which would too, are not part of this build.
+    bool objective = false;
+    if (Common::KVTWeeklyEventsManager::IsFeatureAvailable()) {
+        const Deal* deal = CurrentDeal();
+        const auto* weekly = Common::KVTWeeklyEventsManager::instance();
+        objective = deal && deal->type == Deal::Type::WeeklyEvent && weekly &&
+                    !weekly->eventCompleted;
+    }
     if (inGameHeader)
-        inGameHeader->SetHeaderContentMode(KVTIHeaderController::HeaderContentMode::Stats);
+        inGameHeader->SetHeaderContentMode(
+            objective ? KVTIHeaderController::HeaderContentMode::Objective
+                      : KVTIHeaderController::HeaderContentMode::Stats);
 }
 
 std::string KVTUIManager::GetDealNumberLabelText(const Deal& deal) const {
@@ -187,6 +201,8 @@ void KVTUIManager::ToggleToolbar(std::function<void()> onCompleted) {
     if (toolBar) toolBar->ToggleToolbar(std::move(onCompleted), true);
     // Reads the toolbar's state once its own toggle has started.
     ToggleTimedEventToolbar();
+    if (auto* button = weeklyEventsPlayfieldButton.Get())
+        button->OnToolbarToggled(toolBar && toolBar->IsToolbarShowing());
     UpdateDealNumberLabelToggleVisibility(true);
 }
 
@@ -194,8 +210,9 @@ void KVTUIManager::InitPlayMenu() {
     if (!playMenu) return;
     playMenu->Init(currentLayout(), supportedLayouts());
     playMenu->SetButtonCallback(PlayMenuButtons::Close, [this] { DismissPlayMenu(); });
-    // Weekly events and the events hub are not part of this build.
-    playMenu->SetButtonVisible(PlayMenuButtons::Events, false);
+    playMenu->SetButtonVisible(PlayMenuButtons::Events,
+                               Common::KVTWeeklyEventsManager::IsFeatureAvailable() ||
+                                   Common::KVTEventsHubManager::IsFeatureAvailable());
     playMenu->gameObject().SetActive(false);
 }
 

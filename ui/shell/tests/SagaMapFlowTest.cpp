@@ -212,4 +212,39 @@ TEST(SagaMapPlayfieldButton, ItsHeightJoinsTheBottomBarInPortraitAndTheMapFollow
     EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), t.fx.toolbar().GetHeight() + 90.0f);
 }
 
+// The button freezes with the HUD, leaves with a hidden toolbar in portrait
+// (it stands on it) and stays in landscape; the goals screen's deal closes
+// the map through DismissAllSagaMaps.
+TEST(SagaMapPlayfieldButton, FollowsTheHUDFreezeAndTheToolbarAndTheMapsCloseTogether) {
+    SagaMapWorld t;
+    RummyUIManager& shell = *t.fx.shell;
+    shell.CreateWeeklyEventsPlayfieldButton();
+    KVTWeeklyEventsPlayfieldButtonController* button = shell.weeklyEventsPlayfieldButton.Get();
+    ASSERT_NE(button, nullptr);
+    shell.SetHUDButtonInteraction(false);
+    EXPECT_FALSE(button->button->Interactable());
+    shell.SetHUDButtonInteraction(true);
+    EXPECT_TRUE(button->button->Interactable());
+
+    if (&button->button->GetObject() != &button->GetObject()) {
+        button->OnToolbarToggled(false);
+        EXPECT_FALSE(button->button->GetObject().IsActiveSelf()) << "portrait: goes with the bar";
+        EXPECT_TRUE(button->IsVisible());
+        t.fx.world.GetScreen().SetSize(1920, 1080);
+        t.fx.Step();
+        EXPECT_TRUE(button->button->GetObject().IsActiveSelf()) << "landscape: stays";
+        t.fx.world.GetScreen().SetSize(1080, 1920);
+        t.fx.Step();
+        button->OnToolbarToggled(true);
+        EXPECT_TRUE(button->button->GetObject().IsActiveSelf());
+    }
+
+    KVTSagaMapScreenController* map = shell.ShowWeeklyEventSagaMap(false);
+    ASSERT_NE(map, nullptr);
+    t.fx.Settle();
+    shell.DismissAllSagaMaps();
+    t.fx.Settle();
+    EXPECT_FALSE(shell.IsViewDisplayed(map));
+}
+
 }  // namespace

@@ -96,6 +96,13 @@ public:
         toggles.push_back(showing);
         if (done) done();
     }
+    float GetHeight() const override { return 40.0f; }
+    void SetButtonsInteraction(bool allow) override { interactable = allow; }
+    bool BlocksScreenPoint(Engine::Vector2, const Engine::Camera*) const override {
+        return blocks;
+    }
+    bool interactable = true;
+    bool blocks = false;
     int inits = 0;
     float travel = -1;
     std::vector<bool> toggles;
@@ -145,6 +152,32 @@ TEST(TimedEventToolbar, BuiltOncePlacedAboveTheToolbarAndShownAsTheEventWants) {
     const std::size_t toggles = bar->toggles.size();
     fx.shell->ToggleToolbar(nullptr);
     EXPECT_EQ(bar->toggles.size(), toggles + 1) << "slides with the toolbar";
+}
+
+TEST(TimedEventToolbar, CountsInTheBottomBarTheToastOffsetTouchesAndTheHUDFreeze) {
+    FakeLibrary library;
+    TimedBarFixture fx;
+    fx.toolbar().height = 180;
+    EXPECT_FLOAT_EQ(fx.shell->GetToastVerticalOffset(), 0.0f) << "no bar, no banner";
+    fx.shell->SetupTimedEventToolbar("tests/TimedBar");
+    FakeTimedBar* bar = fx.Bar();
+    ASSERT_NE(bar, nullptr);
+    // Its own height and its offset above the toolbar, while the event wants it.
+    EXPECT_FLOAT_EQ(fx.shell->GetBottomBarHeight(), 180.0f + 40.0f + 30.0f);
+    EXPECT_FLOAT_EQ(fx.shell->GetToastVerticalOffset(), 250.0f) << "without the banner's 20";
+    library.wantsBar = false;
+    EXPECT_FLOAT_EQ(fx.shell->GetBottomBarHeight(), 180.0f);
+    library.wantsBar = true;
+
+    bar->blocks = true;
+    EXPECT_TRUE(fx.shell->IsScreenPointBlockedByUI({10.0f, 10.0f}));
+    fx.shell->UpdateTimedEventToolbar(true);
+    EXPECT_FALSE(fx.shell->IsScreenPointBlockedByUI({10.0f, 10.0f})) << "a hidden bar blocks nothing";
+
+    fx.shell->SetHUDButtonInteraction(false);
+    EXPECT_FALSE(bar->interactable);
+    fx.shell->SetHUDButtonInteraction(true);
+    EXPECT_TRUE(bar->interactable);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include "ui/framework/views/KVTViewInterfaces.h"
 
+#include "engine/math/Vector2.h"
+
 namespace Engine {
+class Camera;
 class Object;
 }
 
@@ -20,6 +23,11 @@ public:
     virtual void SetToggleTravelDistance(float distance) = 0;
     // Slides with the toolbar; the completion runs in every case.
     virtual void TogglePlayfieldToolbar(bool toolbarShowing, std::function<void()> onCompletion) = 0;
+    // The bar's own height, in canvas units.
+    virtual float GetHeight() const = 0;
+    virtual void SetButtonsInteraction(bool canInteract) = 0;
+    // Whether the bar covers the screen point, as the UI camera sees it.
+    virtual bool BlocksScreenPoint(Engine::Vector2 screenPoint, const Engine::Camera* uiCamera) const = 0;
 };
 
 }  // namespace KVT::UI

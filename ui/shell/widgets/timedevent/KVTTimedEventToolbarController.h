@@ -33,10 +33,10 @@ public:
     void DoUpdate(Common::KVTTimeVals timeVals) override;
     void HandleScreenSizeChanged(const KVTLayout& currentLayout) override;
     virtual bool CanShowPlayfieldMessageToast() const;
-    virtual bool BlocksScreenPoint(Engine::Vector2 screenPos, const Engine::Camera* uiCam) const;
+    bool BlocksScreenPoint(Engine::Vector2 screenPos, const Engine::Camera* uiCam) const override;
     void HandlePlayfieldButtonMessageAnimation();
-    void SetButtonsInteraction(bool canInteract);
-    float GetHeight() const;
+    void SetButtonsInteraction(bool canInteract) override;
+    float GetHeight() const override;
     float GetToolbarOffset() const override;
     void HandleSwitchButtonPosition(bool isPortrait);
     bool CanTogglePlayfieldBar() const { return !toggleAnimation; }
