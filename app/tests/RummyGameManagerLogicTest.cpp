@@ -154,6 +154,15 @@ TEST_F(GameManagerWithLogic, GoingToTheBackgroundStopsTheGameplayTimerAndSendsQu
     EXPECT_FLOAT_EQ(timer.time(), 11.0f);
 }
 
+TEST_F(GameManagerWithLogic, AnAccountSwitchLeavesNoCurrentDeal) {
+    logic->DoFirstUpdate();
+    logic->DealNewGame();
+    auto* state = logic->playerLogicStateBase();
+    ASSERT_TRUE(state && state->currDealBase());
+    manager->ResetPlayerAccountData();
+    EXPECT_EQ(state->currDealBase(), nullptr);
+}
+
 TEST_F(GameManagerWithLogic, ClearingTheDealZeroesTheHeaderThenReadiesATournamentGame) {
     std::vector<std::string> order;
     manager->SetAction("KVTInGameHUD.ResetHeaderValues", [&order] { order.push_back("header"); });
