@@ -286,6 +286,8 @@ void AttachUIActions(RummyGameManager& manager, RummyPlayShell& shell) {
     manager.SetAction("KVTUIManager.DismissAllViews", [&ui] { ui.DismissAllViewsImmediately(); });
     manager.SetAction("KVTUIManager.FinishDismissTween", [&ui] { ui.FinishCurrOutTweener(); });
     manager.SetAction("KVTUIManager.ShowQuitPopup", [&ui] { ui.ShowQuitPopup(); });
+    // New window insets, or a resize asked for after a delay, lay the views out again.
+    manager.SetAction("KVTUIManager.HandleScreenResize", [&ui] { ui.HandleScreenResize(); });
     // A cleared deal leaves the header's score, moves and time at zero.
     manager.SetAction("KVTInGameHUD.ResetHeaderValues", [&ui] { ui.ResetHUDHeaderValues(); });
     manager.SetPromptAttempt("KVTUIManager.IsAnimatingView",
@@ -502,6 +504,15 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     managerObject.Add<RummyGameManagerComponent>(manager);
     // The start-up texture packing check runs on the game manager's object.
     manager.systemCheckHost = &managerObject;
+    // The scheduled clean-up (after a deal, after the loading screen) lets go
+    // of the resources nothing holds any more.
+    manager.SetAction("KVTGameManagerBase.PerformResourcesCleanup",
+                      [&world] { world.GetResources().ReleaseUnused(); });
+    // A desktop window shows no start-up splash and turns only by its shape:
+    // the orientation lock is kept for whoever asks, applied from the first frame.
+    KVT::Platform::KVTScreenOrientationService orientation;
+    manager.orientationService = &orientation;
+    manager.isEngineSplashScreenFinished = [] { return true; };
     Object& tableFrameObject = world.CreateObject("PlayFrame");
 
     std::unique_ptr<RummyPlayTable> table;
