@@ -186,6 +186,24 @@ TEST_F(CardActionButtons, AButtonSitsOverItsCardAndRunsItsActionOnce) {
     EXPECT_TRUE(hud->activeQuickButtons().empty());
 }
 
+TEST_F(CardActionButtons, ClearingTheSelectionRefreshesTheQuickActionsOnlyWithConfirmedLayoffs) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    using Reason = Rummy::Table::RummyCardRaisedReasoning;
+    for (const bool confirm : {false, true}) {
+        gm.settings.confirmLayoffsAndSwaps = confirm;
+        ASSERT_NE(Show(Actions::Discard, 0, {}), nullptr);
+        hand->SetRaisedSelectedCard(hand->Item(0), Reason::RAISE_DISCARD_CARD_REASON_KEY);
+        hand->SetRaisedSelectedCard(nullptr, Reason::RAISE_DISCARD_CARD_REASON_KEY);
+        // The refresh takes the shown button away (no quick action is due
+        // while the person is to draw).
+        EXPECT_EQ(hud->activeQuickButtons().empty(), confirm) << "confirm " << confirm;
+        EXPECT_TRUE(hand->raisedSelectedCards().empty());
+        hud->HideCardActionButton();
+    }
+}
+
 TEST_F(CardActionButtons, ARaisedCardRisesAndItsButtonSitsAQuarterOfTheRaiseHigher) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());
