@@ -554,6 +554,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::unique_ptr<RummyPlayShell> shell;
     try {
         shell = AttachShell(world, manager, *table, accounts);
+        // Toasts and banners wait for the loading screen to go.
+        shell->ui().services().isLoadingScreenVisible = [l = loading.get()] { return !l->done(); };
         results = AttachResultsScreens(world, *shell, *table);
     } catch (const std::exception& e) {
         Warn(std::string("cannot build the shell: ") + e.what());

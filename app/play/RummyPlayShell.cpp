@@ -62,6 +62,9 @@ KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logi
                !logic.IsDoingWinningSequence();
     };
     s.hasHintManager = [&logic] { return logic.hintManager != nullptr; };
+    s.declinedAutoComplete = [&logic] { return logic.declinedAutoComplete; };
+    s.gameCamera = [&table]() -> const Engine::Camera* { return &table.camera(); };
+    s.dealNextGame = [&logic] { logic.DealNewGame(); };
     s.isOutOfMoves = [&logic] { return logic.IsOutOfMoves(); };
     s.updateLayout = [&logic] { logic.UpdateLayout(); };
     s.isPlayfieldBannerAdFeatureSupported = [&logic] {
@@ -224,6 +227,9 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     for (std::size_t type = 0; type < toasts_->toastPrefabs.size(); ++type)
         toasts_->toastPrefabs[type] =
             world.GetResources().Load<Engine::ObjectTemplate>(ToastTemplate(ToastType(type)));
+    toasts_->isLoadingScreenVisible = [this] {
+        return KVT::UI::KVTUIManagerServices::Ask(ui_->services().isLoadingScreenVisible);
+    };
     toasts_->isAutoCompleteRunning = [&logic] { return logic.IsAutoCompleteRunning(); };
     toasts_->isCurrentDealDaily = [&logic] {
         const auto* deal = logic.GetCurrentDealBase();
