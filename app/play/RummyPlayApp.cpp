@@ -74,6 +74,7 @@
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -215,6 +216,30 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     };
     services.openAppSettings = [] {
         KVT::Common::KVTLogger::LogWarning("The system's page of this app cannot be opened here");
+    };
+    services.showMoreGamesPopup = [&manager] { manager.ShowMoreGamesPopup(); };
+    services.userHandedness = [&manager] {
+        return manager.IsRightHandMode() ? KVT::UI::KVTHandedness::Right
+                                         : KVT::UI::KVTHandedness::Left;
+    };
+    // Before a sign-out unlinks the account, everything is saved under the
+    // account-switch cloud rule.
+    services.saveAllForAccountSwitch = [&manager] {
+        manager.SavePreferences(true, true,
+                                KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
+    };
+    services.logEvent = [](std::string_view event, const KVT::UI::KVTUIManagerServices::Params& p) {
+        if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
+            const KVT::Platform::AnalyticsParameters params(p.begin(), p.end());
+            analytics->LogEvent(KVT::Platform::AnalyticsServices::FlurryAndTD, event, &params);
+        }
+    };
+    services.firePopupShown = [](std::string_view popup,
+                                 const KVT::UI::KVTUIManagerServices::Params& p) {
+        if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
+            const KVT::Platform::AnalyticsParameters params(p.begin(), p.end());
+            analytics->FirePopupShownEvent(popup, &params);
+        }
     };
     ui.accountSignIn = &accounts;
     ui.progressionViewBuilder =
@@ -539,6 +564,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::unique_ptr<RummyPlayShell> shell;
     try {
         shell = AttachShell(world, manager, *table, accounts);
+        // Toasts and banners wait for the loading screen to go.
+        shell->ui().services().isLoadingScreenVisible = [l = loading.get()] { return !l->done(); };
         results = AttachResultsScreens(world, *shell, *table);
     } catch (const std::exception& e) {
         Warn(std::string("cannot build the shell: ") + e.what());
