@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/controller/RummyGameLogic.h"
@@ -15,7 +16,9 @@
 #include "game/controller/players/RummyScore.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDBuilder.h"
+#include "game/table/RummyHUDManager.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
 #include "ui/shell/screens/KVTShellScreensTypes.h"
@@ -41,7 +44,16 @@ const Model::RummyModelRound* OpenRound(const Controller::RummyGameLogic& logic)
     return round && !round->IsRoundOver() ? round : nullptr;
 }
 
-Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic) {
+// The picture the seat shows in the HUD; none without one.
+std::optional<Engine::Sprite> SeatPicture(const Table::RummyHUDManager& hud, int seat) {
+    const auto* avatar = hud.GetAvatarHUDForPlayer(seat);
+    const auto* picture = avatar ? avatar->avatar.Get() : nullptr;
+    if (picture == nullptr) return std::nullopt;
+    return picture->GetSprite();
+}
+
+Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic,
+                                               const Table::RummyHUDManager& hud) {
     Rummy::UI::RummyUIManagerServices r;
     r.isGameCompleted = [&logic] { return logic.IsGameCompleted(); };
     r.currentRoundNumber = [&logic] {
@@ -69,13 +81,14 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
     };
     // The mid-game score popup's figures.
     r.scoreToEndGame = [&logic] { return logic.score() ? logic.score()->pointThreshold : 0; };
-    r.playerTotals = [&logic] {
+    r.playerTotals = [&logic, &hud] {
         std::vector<Rummy::UI::RummyPlayerScoreRow> rows;
         const auto& players = logic.GetPlayers();
         for (std::size_t seat = 0; seat < players.size(); ++seat) {
             if (!players[seat]) continue;
             rows.push_back({std::string(), players[seat]->GetTotalScore(),
-                            static_cast<int>(seat) == logic.GetAppUserIndex()});
+                            static_cast<int>(seat) == logic.GetAppUserIndex(),
+                            SeatPicture(hud, static_cast<int>(seat))});
         }
         return rows;
     };
@@ -114,7 +127,8 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     directory.LoadFromResources(world.GetResources());
     auto& logic = table.logic();
     ui_ = std::make_unique<Rummy::UI::RummyUIManager>(
-        world, std::move(directory), FrameworkServices(logic), GameServices(logic), &factory_);
+        world, std::move(directory), FrameworkServices(logic), GameServices(logic, table.hud()),
+        &factory_);
     ui_->performUndo = [&logic] { logic.PerformUndo(); };
     ui_->isUndoAvailable = [&logic] { return logic.IsUndoAvailableForCurrentState(); };
     ui_->uiRoot = &rect;
@@ -146,6 +160,18 @@ void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
         if (auto* effects = factory_.tableWidgets()) table_->ConfigureTableEffects(effects->context);
         widgets_.inGameHeader = dynamic_cast<KVT::UI::KVTHeaderController*>(ui_->inGameHeader);
         widgets_.toolBar = dynamic_cast<KVT::UI::KVTToolbarController*>(ui_->toolBar);
+        // The HUD's hint banner takes the toolbar's width; the panels follow
+        // the person's handedness.
+        auto& hud = table_->hud();
+        hud.toolbarWidth = [toolbar = Engine::Handle<KVT::UI::KVTToolbarController>(
+                                widgets_.toolBar),
+                            canvas = ui_->uiRootCanvas.first] {
+            const auto* t = toolbar.Get();
+            const auto* c = canvas.Get();
+            return t && c ? t->GetWidth() * c->ScaleFactor() : 0.0f;
+        };
+        hud.isLeftHanded = ui_->services().userHandedness &&
+                           ui_->services().userHandedness() == KVT::UI::KVTHandedness::Left;
         ui_->ShowHUD(true);
         // Lays the new header and toolbar out for the screen.
         ui_->HandleScreenResize();
