@@ -391,6 +391,9 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     KVT::UI::KVTLayout device;
     device.device = current.device;
     hud.Init(current, device);
+    // The card action buttons over the seats made by Init: a button over the
+    // middle of the hand stands where the person's seat is.
+    buttons.SetAsLastSibling();
     // Over everything else, the seats made by Init included: the emote
     // system's bubbles.
     hud.overHudParent = &Fill(hudObject, "OverHUD");
