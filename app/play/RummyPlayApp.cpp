@@ -332,6 +332,7 @@ std::unique_ptr<RummyPlayMenus> AttachMenus(Engine::World& world, RummyGameManag
 struct RummyPlayTalk {
     RummyPlayTalk(RummyPlayTable& table, const fs::path& assets)
         : view(table.hud().hintBanner.Get()),
+          hud(table.hud()),
           logic(table.logic()),
           hints(logic, Engine::Material(), Engine::Material(), Engine::Material(),
                 Talk::RummyHintLibrary::LoadOrDefault(
@@ -340,8 +341,11 @@ struct RummyPlayTalk {
         hints.DoFirstUpdate();
         logic.hintManager = &hints;
         logic.SetHintReactions(&hints);
+        // Hiding the in-game HUD cancels the banner's hint.
+        hud.cancelHintUI = [this] { view.HideHintText(); };
     }
     ~RummyPlayTalk() {
+        hud.cancelHintUI = nullptr;
         logic.hintManager = nullptr;
         logic.SetHintReactions(nullptr);
     }
@@ -349,6 +353,7 @@ struct RummyPlayTalk {
     RummyPlayTalk& operator=(const RummyPlayTalk&) = delete;
 
     RummyHintBannerView view;
+    Table::RummyHUDManager& hud;
     Controller::RummyGameLogic& logic;
     Talk::RummyHintManager hints;
 };

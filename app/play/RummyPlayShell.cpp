@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/hints/KVTHintManager.h"
@@ -19,8 +20,10 @@
 #include "game/controller/players/RummyScore.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDBuilder.h"
 #include "engine/core/ObjectTemplate.h"
+#include "game/table/RummyHUDManager.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/toasts/KVTToastManager.h"
@@ -96,7 +99,16 @@ const Model::RummyModelRound* OpenRound(const Controller::RummyGameLogic& logic)
     return round && !round->IsRoundOver() ? round : nullptr;
 }
 
-Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic) {
+// The picture the seat shows in the HUD; none without one.
+std::optional<Engine::Sprite> SeatPicture(const Table::RummyHUDManager& hud, int seat) {
+    const auto* avatar = hud.GetAvatarHUDForPlayer(seat);
+    const auto* picture = avatar ? avatar->avatar.Get() : nullptr;
+    if (picture == nullptr) return std::nullopt;
+    return picture->GetSprite();
+}
+
+Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic,
+                                               const Table::RummyHUDManager& hud) {
     using State = KVT::Common::KVTGameLogic::State;
     Rummy::UI::RummyUIManagerServices r;
     // No toolbar or header button acts while the cards are dealt, a won game
@@ -140,13 +152,14 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
     };
     // The mid-game score popup's figures.
     r.scoreToEndGame = [&logic] { return logic.score() ? logic.score()->pointThreshold : 0; };
-    r.playerTotals = [&logic] {
+    r.playerTotals = [&logic, &hud] {
         std::vector<Rummy::UI::RummyPlayerScoreRow> rows;
         const auto& players = logic.GetPlayers();
         for (std::size_t seat = 0; seat < players.size(); ++seat) {
             if (!players[seat]) continue;
             rows.push_back({std::string(), players[seat]->GetTotalScore(),
-                            static_cast<int>(seat) == logic.GetAppUserIndex()});
+                            static_cast<int>(seat) == logic.GetAppUserIndex(),
+                            SeatPicture(hud, static_cast<int>(seat))});
         }
         return rows;
     };
@@ -199,7 +212,8 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     directory.LoadFromResources(world.GetResources());
     auto& logic = table.logic();
     ui_ = std::make_unique<Rummy::UI::RummyUIManager>(
-        world, std::move(directory), FrameworkServices(logic, table), GameServices(logic), &factory_);
+        world, std::move(directory), FrameworkServices(logic, table),
+        GameServices(logic, table.hud()), &factory_);
     ui_->performUndo = [&logic] { logic.PerformUndo(); };
     ui_->isUndoAvailable = [&logic] { return logic.IsUndoAvailableForCurrentState(); };
     // Leagues and online play are answered by their managers (absent here).
@@ -263,6 +277,18 @@ void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
         if (auto* effects = factory_.tableWidgets()) table_->ConfigureTableEffects(effects->context);
         widgets_.inGameHeader = dynamic_cast<KVT::UI::KVTHeaderController*>(ui_->inGameHeader);
         widgets_.toolBar = dynamic_cast<KVT::UI::KVTToolbarController*>(ui_->toolBar);
+        // The HUD's hint banner takes the toolbar's width; the panels follow
+        // the person's handedness.
+        auto& hud = table_->hud();
+        hud.toolbarWidth = [toolbar = Engine::Handle<KVT::UI::KVTToolbarController>(
+                                widgets_.toolBar),
+                            canvas = ui_->uiRootCanvas.first] {
+            const auto* t = toolbar.Get();
+            const auto* c = canvas.Get();
+            return t && c ? t->GetWidth() * c->ScaleFactor() : 0.0f;
+        };
+        hud.isLeftHanded = ui_->services().userHandedness &&
+                           ui_->services().userHandedness() == KVT::UI::KVTHandedness::Left;
         ui_->ShowHUD(true);
         // Lays the new header and toolbar out for the screen.
         ui_->HandleScreenResize();
