@@ -225,6 +225,21 @@ TEST(ToolbarAndHUD, HelpButtonShowsTheHowToPlayPages) {
     EXPECT_TRUE(fx.shell->IsViewDisplayed(tutorial));
 }
 
+TEST(ToolbarAndHUD, TheTableAroundTheHUDFollowsDismissalsAndPlayfieldChanges) {
+    ShellFixture fx;
+    int counters = 0, panels = 0;
+    fx.shell->rummyServices().refreshDrawCounter = [&counters] { ++counters; };
+    fx.shell->rummyServices().positionHUDPanels = [&panels] { ++panels; };
+    fx.shell->ShowPlayMenu({});
+    fx.Settle();
+    ASSERT_TRUE(fx.shell->IsNonDismissingViewDisplayed());
+    fx.shell->DismissAllViewsImmediately();
+    EXPECT_FALSE(fx.shell->IsNonDismissingViewDisplayed());
+    EXPECT_EQ(counters, 1);
+    fx.shell->UpdateUIForPlayfieldChange();
+    EXPECT_EQ(panels, 1);
+}
+
 TEST(ToolbarAndHUD, DeviceAndOrientationNameOnlyTheOrientation) {
     ShellFixture portrait(1080, 1920);
     EXPECT_EQ(portrait.shell->GetCurrentDeviceAndOrientationString(), "portrait");
