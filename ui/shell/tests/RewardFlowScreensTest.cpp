@@ -122,7 +122,7 @@ TEST(RewardFlowScreens, TrophyRoomIsKeptAndItsHelpOpensTheIntroductionOnItsLastP
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->shownYear(), KVT::Common::KVTDateTime::Today().Year());
     EXPECT_EQ(room->currentlyDisplayedElement->body->GetText(),
-              "TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT");  // keys stand for texts here
+              "DAILY_CHALLENGER_TROPHY_ROOM_TEXT");  // keys stand for texts here
     room->Press(Slot::Secondary);
     auto* intro = fx.shell->GetShowingUI<KVTDailyChallengeFTUEController>();
     ASSERT_NE(intro, nullptr);

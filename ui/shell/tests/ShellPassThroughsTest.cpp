@@ -169,10 +169,12 @@ TEST(TimedEventToolbar, CountsInTheBottomBarTheToastOffsetTouchesAndTheHUDFreeze
     EXPECT_FLOAT_EQ(fx.shell->GetBottomBarHeight(), 180.0f);
     library.wantsBar = true;
 
+    const Engine::Vector2 middle{540.0f, 960.0f};
+    EXPECT_FALSE(fx.shell->IsScreenPointBlockedByUI(middle));
     bar->blocks = true;
-    EXPECT_TRUE(fx.shell->IsScreenPointBlockedByUI({10.0f, 10.0f}));
+    EXPECT_TRUE(fx.shell->IsScreenPointBlockedByUI(middle));
     fx.shell->UpdateTimedEventToolbar(true);
-    EXPECT_FALSE(fx.shell->IsScreenPointBlockedByUI({10.0f, 10.0f})) << "a hidden bar blocks nothing";
+    EXPECT_FALSE(fx.shell->IsScreenPointBlockedByUI(middle)) << "a hidden bar blocks nothing";
 
     fx.shell->SetHUDButtonInteraction(false);
     EXPECT_FALSE(bar->interactable);
