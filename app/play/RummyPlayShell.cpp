@@ -16,6 +16,7 @@
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyHUDBuilder.h"
+#include "game/table/RummyPlayfield.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
 #include "ui/shell/screens/KVTShellScreensTypes.h"
@@ -132,6 +133,9 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
 }
 
 RummyPlayShell::~RummyPlayShell() {
+    // The table outlives the shell's widgets.
+    table_->table().positionCardActionButton = nullptr;
+    table_->table().resizeDeckEffects = nullptr;
     ui_.reset();
     KVT::Common::KVTIUICanvas::SetInstance(nullptr);
 }
@@ -143,7 +147,14 @@ void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
         Engine::UI::Canvas::ForceUpdateCanvases(root_->GetWorld());
         ui_->DoFirstUpdate();
         // The effects among the cards (the last card's sparkle) read the table.
-        if (auto* effects = factory_.tableWidgets()) table_->ConfigureTableEffects(effects->context);
+        if (auto* effects = factory_.tableWidgets()) {
+            table_->ConfigureTableEffects(effects->context);
+            // Cards put at rest take their action buttons and pile effects along.
+            table_->table().positionCardActionButton = [effects] {
+                effects->PositionCardActionButton();
+            };
+            table_->table().resizeDeckEffects = [effects] { effects->RefreshDeckVFXSizes(); };
+        }
         widgets_.inGameHeader = dynamic_cast<KVT::UI::KVTHeaderController*>(ui_->inGameHeader);
         widgets_.toolBar = dynamic_cast<KVT::UI::KVTToolbarController*>(ui_->toolBar);
         ui_->ShowHUD(true);

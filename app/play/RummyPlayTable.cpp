@@ -127,6 +127,10 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
         tableAssets + "/versus_intro.json", &error);
     if (!intro) throw std::runtime_error("the deal intro's timings: " + error);
     table_->leaguesVersusAnimation().timing = *intro;
+    auto meldColors = Table::RummyPlayfield::LoadMeldColorsFile(tableAssets + "/meld_bars.json",
+                                                                &error);
+    if (!meldColors) throw std::runtime_error("the meld bars' colours: " + error);
+    table_->cardMeldColors = std::move(*meldColors);
     table_->DoFirstUpdate();
     // The stock's highlight hangs under an object of its own that Update
     // keeps on the stock (which a new game builds again) and sizes in the
@@ -177,7 +181,7 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
 
 RummyPlayTable::~RummyPlayTable() {
     // Card moves still in flight would call back into the controller.
-    table_->CancelAllCardAnimations(false);
+    table_->DropAllCardAnimations();
     manager_.managers.Detach("KVTTouchInputManager");
     manager_.managers.Detach("KVTTweenManager");
     manager_.managers.Detach("KVTTimerManager");
