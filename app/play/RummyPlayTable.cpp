@@ -229,6 +229,15 @@ void RummyPlayTable::ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& 
         return positioner ? positioner->cameraRect : Engine::Rect{};
     };
     context.cardWidth = [table] { return table->CardSize().x; };
+    // Hiding the card action buttons also clears the deck's lay-off and swap
+    // tags; the buttons on screen are the HUD's.
+    context.clearAllCardTagViews = [table] {
+        if (auto* deck = dynamic_cast<Table::RummyDeck*>(table->deck())) deck->ClearAllTagViews();
+    };
+    Table::RummyHUDManager* hud = hud_;
+    context.hideLiveCardActionButtons = [hud] {
+        if (hud) hud->HideCardActionButton();
+    };
     Controller::RummyGameLogic* logic = logic_.get();
     context.playAudioHook = [logic](const std::string& hook) { logic->PlaySoundHook(hook); };
     // The sparkle's template and scale are the same in every layout of the

@@ -27,6 +27,8 @@ struct RummyTableEffectsContext {
     // its own turn with one card left; none otherwise.
     std::function<Engine::Object*()> lastCardInHand;
     std::function<void()> clearAllCardTagViews;
+    // The card action buttons on screen (the table's HUD owns them) removed.
+    std::function<void()> hideLiveCardActionButtons;
     std::function<void(const std::string& hook)> playAudioHook;
     // The playfield's camera rectangle (world units) and the current card's width.
     std::function<Engine::Rect()> cameraRect;

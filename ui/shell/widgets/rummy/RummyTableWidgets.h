@@ -64,10 +64,10 @@ public:
     void StopDrawDiscardStackVFXIfPossible() override;
     void RefreshDeckVFXSizes() override;
     void PlayLastCardInHandVFXIfNeeded() override;
-    void StopLastCardInHandVFXIfPossible();
+    void StopLastCardInHandVFXIfPossible() override;
     void ResetLastCardInHandVFXFromRotation() override;
     void PlayJokerSwapInHandVFX(Engine::Object* card) override;
-    void StopJokerSwapInHandVFXIfPossible();
+    void StopJokerSwapInHandVFXIfPossible() override;
     Engine::Object* drawStackVFX() const { return _drawStackVFX.Get(); }
     Engine::Object* lastCardInHandVFX() const { return _lastCardInHandVFX.Get(); }
     Engine::Object* jokerSwapInHandVFX() const { return _jokerSwapInHandVFX.Get(); }
