@@ -74,6 +74,7 @@
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -216,6 +217,30 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     services.openAppSettings = [] {
         KVT::Common::KVTLogger::LogWarning("The system's page of this app cannot be opened here");
     };
+    services.showMoreGamesPopup = [&manager] { manager.ShowMoreGamesPopup(); };
+    services.userHandedness = [&manager] {
+        return manager.IsRightHandMode() ? KVT::UI::KVTHandedness::Right
+                                         : KVT::UI::KVTHandedness::Left;
+    };
+    // Before a sign-out unlinks the account, everything is saved under the
+    // account-switch cloud rule.
+    services.saveAllForAccountSwitch = [&manager] {
+        manager.SavePreferences(true, true,
+                                KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
+    };
+    services.logEvent = [](std::string_view event, const KVT::UI::KVTUIManagerServices::Params& p) {
+        if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
+            const KVT::Platform::AnalyticsParameters params(p.begin(), p.end());
+            analytics->LogEvent(KVT::Platform::AnalyticsServices::FlurryAndTD, event, &params);
+        }
+    };
+    services.firePopupShown = [](std::string_view popup,
+                                 const KVT::UI::KVTUIManagerServices::Params& p) {
+        if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
+            const KVT::Platform::AnalyticsParameters params(p.begin(), p.end());
+            analytics->FirePopupShownEvent(popup, &params);
+        }
+    };
     ui.accountSignIn = &accounts;
     ui.progressionViewBuilder =
         [&world, &ui](const std::string& path) -> std::unique_ptr<KVT::UI::KVTIProgressionView> {
@@ -307,6 +332,7 @@ std::unique_ptr<RummyPlayMenus> AttachMenus(Engine::World& world, RummyGameManag
 struct RummyPlayTalk {
     RummyPlayTalk(RummyPlayTable& table, const fs::path& assets)
         : view(table.hud().hintBanner.Get()),
+          hud(table.hud()),
           logic(table.logic()),
           hints(logic, Engine::Material(), Engine::Material(), Engine::Material(),
                 Talk::RummyHintLibrary::LoadOrDefault(
@@ -315,8 +341,11 @@ struct RummyPlayTalk {
         hints.DoFirstUpdate();
         logic.hintManager = &hints;
         logic.SetHintReactions(&hints);
+        // Hiding the in-game HUD cancels the banner's hint.
+        hud.cancelHintUI = [this] { view.HideHintText(); };
     }
     ~RummyPlayTalk() {
+        hud.cancelHintUI = nullptr;
         logic.hintManager = nullptr;
         logic.SetHintReactions(nullptr);
     }
@@ -324,6 +353,7 @@ struct RummyPlayTalk {
     RummyPlayTalk& operator=(const RummyPlayTalk&) = delete;
 
     RummyHintBannerView view;
+    Table::RummyHUDManager& hud;
     Controller::RummyGameLogic& logic;
     Talk::RummyHintManager hints;
 };
@@ -539,6 +569,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::unique_ptr<RummyPlayShell> shell;
     try {
         shell = AttachShell(world, manager, *table, accounts);
+        // Toasts and banners wait for the loading screen to go.
+        shell->ui().services().isLoadingScreenVisible = [l = loading.get()] { return !l->done(); };
         results = AttachResultsScreens(world, *shell, *table);
     } catch (const std::exception& e) {
         Warn(std::string("cannot build the shell: ") + e.what());

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/RummyGameManager.h"
+#include "app/play/RummyPlayHUDHooks.h"
 #include "app/play/RummyTableInput.h"
 #include "content/cards/KVTStandardCustomizationOptions.h"
 #include "engine/core/World.h"
@@ -152,6 +153,7 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
 
     logic_ = std::make_unique<Controller::RummyGameLogic>(manager, table_, hud_);
     table_->SetGameLogic(logic_.get());
+    AttachHUDHooks(*hud_, *logic_);
     const auto resultsAssets = folders.assets / "results";
     results_ = std::make_unique<Results::RummyResultsScreens>(
         *logic_,

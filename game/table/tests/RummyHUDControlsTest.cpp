@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/base/KVTTouchCardGroup.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDrawCounterController.h"
@@ -157,6 +159,55 @@ TEST_F(CardActionButtons, MeldButtonsCycleThroughThreeIconsAndOthersShowTheirOwn
     // A refused lay-off shows no icon.
     view->SetAction(Actions::Layoff, 0, view->referenceCards, {}, true);
     EXPECT_FALSE(view->backgroundImage->GetSprite().has_value());
+}
+
+TEST_F(CardActionButtons, TheTemplatesGiveEveryActionItsOwnFace) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    for (const Actions action : {Actions::Discard, Actions::Meld}) {
+        auto* view = Show(action, 0, {});
+        ASSERT_NE(view, nullptr);
+        const std::optional<Engine::Sprite>* icons[] = {
+            &view->discardImage, &view->swapImage,      &view->meldOneImage,
+            &view->meldTwoImage, &view->meldThreeImage, &view->layoffImage};
+        for (std::size_t i = 0; i < std::size(icons); ++i) {
+            ASSERT_TRUE(icons[i]->has_value()) << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE((*icons[i])->GetTexture(), (*icons[j])->GetTexture()) << i << " " << j;
+        }
+        const auto& face = view->backgroundImage->GetSprite();
+        ASSERT_TRUE(face.has_value());
+        EXPECT_EQ(face->GetTexture(), view->GetImageForAction(action)->GetTexture());
+        EXPECT_EQ(view->label->GetText(), RummyCardActionButtonView::GetTextForAction(action));
+    }
+}
+
+TEST_F(CardActionButtons, AButtonFollowsItsCardWhileThePersonDragsIt) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    Frames(30);
+    const auto* round = logic->activeGameModel().currentRound();
+    auto* dragged = table->GetCardObject(round->hands[0].allCards[0]);
+    auto* resting = table->GetCardObject(round->hands[0].allCards[1]);
+    KVT::Common::KVTTouchCardGroup group(dragged);
+    input->OnCardsDragStarted(dragged->GetTransform().Position(), group);
+    auto* follows = hud->ShowCardActionButton(Actions::Discard, 0, {round->hands[0].allCards[0]},
+                                              {}, false);
+    auto* stays = hud->ShowCardActionButton(Actions::Discard, 0, {round->hands[0].allCards[1]},
+                                            {}, false);
+    ASSERT_TRUE(follows && stays);
+    const auto* followsRect = Engine::UI::RectTransform::Of(follows->GetObject());
+    const auto* staysRect = Engine::UI::RectTransform::Of(stays->GetObject());
+    const auto followsAt = followsRect->AnchoredPosition(), staysAt = staysRect->AnchoredPosition();
+    // Both cards are put elsewhere at once (no move animation): only the
+    // dragged one takes its button along.
+    const Engine::Vector3 shift{0, positioner().cardRect.height, 0};
+    dragged->GetTransform().SetPosition(dragged->GetTransform().Position() + shift);
+    resting->GetTransform().SetPosition(resting->GetTransform().Position() + shift);
+    hud->DoUpdate();
+    EXPECT_NEAR(followsRect->AnchoredPosition().y - followsAt.y,
+                hud->ConvertPlayfieldScalarToUISpace(shift.y), 0.05f);
+    EXPECT_EQ(staysRect->AnchoredPosition(), staysAt);
 }
 
 TEST_F(CardActionButtons, AButtonSitsOverItsCardAndRunsItsActionOnce) {
