@@ -38,6 +38,8 @@ public:
     virtual void PlayJokerSwapInHandVFX(Engine::Object* card) { (void)card; }
     // The joker-swap flash and its timer removed at once.
     virtual void StopJokerSwapInHandVFXIfPossible() {}
+    // Every hand pile's background fades in (shown with the HUD) or out.
+    virtual void FadeHandPileBackgrounds(bool fadeIn) { (void)fadeIn; }
 };
 
 }  // namespace Rummy::UI

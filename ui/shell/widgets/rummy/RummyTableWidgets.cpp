@@ -101,6 +101,7 @@ void RummyTableWidgets::HideCardActionButton() {
 void RummyTableWidgets::PositionCardActionButton() {
     for (const auto& button : _activeQuickButtons)
         if (auto* v = button.Get()) v->Reposition();
+    if (context.repositionLiveCardActionButtons) context.repositionLiveCardActionButtons();
 }
 
 RummyCardActionButtonView* RummyTableWidgets::GetScreenPointBlockedByQuickActionButton(
@@ -250,6 +251,11 @@ void RummyTableWidgets::FadeCardStack(const std::shared_ptr<Engine::Mesh>& mesh,
     const Engine::Color from = colours.empty() ? Engine::Color{1, 1, 1, 1} : colours.back();
     const Engine::Color to = fadeIn ? Engine::Color{1, 1, 1, 1} : Engine::Color{0, 0, 0, 0};
     KVT::UI::KVTVertexColorTweener::GetPooledTween(from, to, mesh, 0.25f)->Start();
+}
+
+void RummyTableWidgets::FadeHandPileBackgrounds(bool fadeIn) {
+    if (!context.handPileBackgroundMeshes) return;
+    for (const auto& mesh : context.handPileBackgroundMeshes()) FadeCardStack(mesh, fadeIn);
 }
 
 Engine::Vector2 RummyTableWidgets::ViewportToWorldPoint(Engine::Vector2 p, float screenWidth,

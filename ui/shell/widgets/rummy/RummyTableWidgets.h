@@ -74,6 +74,7 @@ public:
 
     // [backgrounds and coordinates]
     static void FadeCardStack(const std::shared_ptr<Engine::Mesh>& backgroundMesh, bool fadeIn);
+    void FadeHandPileBackgrounds(bool fadeIn) override;
     // (x, y) of the viewport in UI space, by the screen's orientation.
     static Engine::Vector2 ViewportToWorldPoint(Engine::Vector2 viewportPoint, float screenWidth,
                                                 float screenHeight, bool portrait);

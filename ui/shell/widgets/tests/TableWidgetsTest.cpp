@@ -7,6 +7,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/Mesh.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
 
@@ -190,6 +191,28 @@ TEST(TableWidgets, SecondJokerSwapReplacesTheFlashAndItsTimer) {
     fx.Steps(10);
     EXPECT_FALSE(second.IsAlive());
     EXPECT_EQ(fx.widgets->jokerSwapInHandVFX(), nullptr);
+}
+
+TEST(TableWidgets, HandPileBackgroundsFadeOutAndBackIn) {
+    TableFixture fx;
+    auto plain = std::make_shared<Engine::Mesh>(Engine::Mesh::Quad(1, 1));
+    // A pile without a background mesh is skipped; one without colours starts
+    // from white.
+    fx.widgets->context.handPileBackgroundMeshes = [&] {
+        return std::vector<std::shared_ptr<Engine::Mesh>>{plain, nullptr};
+    };
+    ASSERT_TRUE(plain->Colors().empty());
+    fx.widgets->FadeHandPileBackgrounds(false);
+    fx.Step();
+    ASSERT_EQ(plain->Colors().size(), 4u);
+    EXPECT_GT(plain->Colors().back().a, 0.0f) << "from white";
+    fx.Steps(10);
+    EXPECT_FLOAT_EQ(plain->Colors().back().a, 0.0f);
+    EXPECT_FLOAT_EQ(plain->Colors().front().r, 0.0f);
+    fx.widgets->FadeHandPileBackgrounds(true);
+    fx.Steps(10);
+    EXPECT_FLOAT_EQ(plain->Colors().back().a, 1.0f);
+    EXPECT_FLOAT_EQ(plain->Colors().back().g, 1.0f);
 }
 
 TEST(TableWidgets, PlayfieldToUISpace) {
