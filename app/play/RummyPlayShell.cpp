@@ -274,7 +274,9 @@ void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
         Engine::UI::Canvas::ForceUpdateCanvases(root_->GetWorld());
         ui_->DoFirstUpdate();
         // The effects among the cards (the last card's sparkle) read the table.
-        if (auto* effects = factory_.tableWidgets()) table_->ConfigureTableEffects(effects->context);
+        if (auto* effects = factory_.tableWidgets()) {
+            table_->ConfigureTableEffects(effects->context);
+        }
         widgets_.inGameHeader = dynamic_cast<KVT::UI::KVTHeaderController*>(ui_->inGameHeader);
         widgets_.toolBar = dynamic_cast<KVT::UI::KVTToolbarController*>(ui_->toolBar);
         // The HUD's hint banner takes the toolbar's width; the panels follow

@@ -130,6 +130,10 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
         tableAssets + "/versus_intro.json", &error);
     if (!intro) throw std::runtime_error("the deal intro's timings: " + error);
     table_->leaguesVersusAnimation().timing = *intro;
+    auto meldColors =
+        Table::RummyPlayfield::LoadMeldColorsFile(tableAssets + "/meld_bars.json", &error);
+    if (!meldColors) throw std::runtime_error("the meld bars' colours: " + error);
+    table_->cardMeldColors = std::move(*meldColors);
     table_->DoFirstUpdate();
     // The pile area: the draw highlight hangs under it, and the table's
     // layout keeps it over the stock and the discard pile.
@@ -191,7 +195,7 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
 
 RummyPlayTable::~RummyPlayTable() {
     // Card moves still in flight would call back into the controller.
-    table_->CancelAllCardAnimations(false);
+    table_->DropAllCardAnimations();
     manager_.userSettings.onHandednessChanged = nullptr;
     Table::RummyHandCardStack::rightHandModeSource = nullptr;
     manager_.managers.Detach("KVTTouchInputManager");

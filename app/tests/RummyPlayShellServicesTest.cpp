@@ -60,10 +60,6 @@ TEST_F(ShellServices, TheToolbarIsInertWhileTheCardsAreDealtAndActsOnceTheyAre) 
     logic.FinishDealAnimationImmediately();
     ASSERT_EQ(logic.gameState(), State::Normal);
     EXPECT_TRUE(ui.IsToolbarButtonsActive());
-    // No goals in this game: the Goals button says so.
-    ui.OnGoalsButtonPressed();
-    EXPECT_TRUE(ui.IsViewDisplayed());
-    EXPECT_FALSE(TopBoxTitle().empty());
 
     // A won game waiting for its animation, or the how-to-play view about to
     // show, hold the toolbar too.
@@ -84,8 +80,8 @@ TEST_F(ShellServices, AMessageBoxStopsTheDealsClock) {
     logic.StartGameplayTimerIfNeeded();
     Frames(1);
     ASSERT_EQ(state->gameplayTimer->currentState(), States::Running);
-    // The Goals button's "unavailable" box.
-    ui.OnGoalsButtonPressed();
+    // Any message box over the table.
+    ui.ShowNetworkNotAvailableMessageBox({});
     ASSERT_TRUE(ui.IsViewDisplayed());
     EXPECT_EQ(state->gameplayTimer->currentState(), States::Paused);
     // The next move's start runs it again.

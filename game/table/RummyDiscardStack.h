@@ -13,6 +13,10 @@ public:
     using KVTCardStack::HandleCardAdded;
     using KVTCardStack::HandleCardRemoved;
     void HandleCardAdded(KVTCard& card) override { card.FlipToSide(KVTCard::Side::Front, false); }
+
+protected:
+    // The banter refresh only: the discard pile has no counter.
+    void HandlePileChanged(KVTCard* removed) override { RefreshBanterBlockedCards(removed); }
 };
 
 }  // namespace Rummy::Table

@@ -17,6 +17,13 @@ public:
     bool CanRemove(const KVTCard& card) const override { return TopCardTakeable(card); }
     bool CanRemove(const KVT::Common::KVTTouchCardGroup& group) const override;
     Engine::Vector3 GetPositionForCardIndex(int index) const override { return PileSlot(index); }
+    // After every add or remove that changed the pile, the HUD dims or shows
+    // the piles' cards again for the banter state (the removed card back to
+    // full colour) and the stock's counter follows.
+    using KVTCardStack::AddAlways;
+    using KVTCardStack::RemoveAlways;
+    bool AddAlways(KVTCard* card, bool handleVisibility) override;
+    bool RemoveAlways(KVTCard* card, bool handleVisibility) override;
 
     // The card is this pile's top card and a round is on the table.
     bool TopCardTakeable(const KVTCard& card) const;
@@ -28,6 +35,12 @@ public:
     // The HUD's counter shows the count, the recycle or out-of-cards face
     // (without a round: hidden), or nothing, as the above says.
     void RefreshDrawCounter() const;
+
+protected:
+    // The pile changed; removed is the card that left (none after an add).
+    virtual void HandlePileChanged(KVTCard* removed);
+    // The HUD's banter refresh of both piles; skipped without a HUD.
+    void RefreshBanterBlockedCards(KVTCard* removed) const;
 };
 
 }  // namespace Rummy::Table

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelTableMelds.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace Rummy::Table {
 
@@ -82,6 +84,60 @@ bool RummyMeldCardStack::AddAlways(KVTCard* card, bool /*handleVisibility*/) {
     InsertCardAt(*card, insertAt);
     HandleCardAdded(*card, true);
     return true;
+}
+
+void RummyMeldCardStack::HandleCardAdded(KVTCard& card) {
+    card.FlipToSide(KVTCard::Side::Front, false);
+    AnimateHandScrunching(true, &card, nullptr);
+    if (playfield == nullptr) return;
+    if (Controller::RummyGameLogic* logic = playfield->gameLogic()) {
+        logic->UpdateTableCardStartingSizes();
+    } else {
+        playfield->UpdateTableCardStartingSizes();
+    }
+}
+
+void RummyMeldCardStack::AnimateHandScrunching(bool animated, const KVTCard* ignoredCard,
+                                               std::function<void()> onComplete) {
+    if (IsEmpty()) return;
+    const Controller::RummyGameLogic* logic = playfield ? playfield->gameLogic() : nullptr;
+    const float scrunchTime = logic ? logic->gameplayTimingParameters.handScrunchTime
+                                    : Controller::RummyGameplayTimingParameters{}.handScrunchTime;
+    AnimateHandScrunching(Count() - 1, scrunchTime, ignoredCard, animated, std::move(onComplete));
+}
+
+void RummyMeldCardStack::AnimateHandScrunching(int lastIndex, float scrunchTime,
+                                               const KVTCard* ignoredCard, bool animated,
+                                               std::function<void()> onComplete) {
+    const float duration = animated ? scrunchTime : 0.0f;
+    const int last = std::min(lastIndex, Count() - 1);
+    for (int i = 0; i <= last; ++i) {
+        KVTCard* card = Item(i);
+        if (card == nullptr || card == ignoredCard || card->IsMoving()) continue;
+        const Engine::Vector3 from = card->GetTransform().LocalPosition();
+        const Engine::Vector3 to = GetPositionForCardIndex(i);
+        if ((to - from).SqrMagnitude() >= 1e-10f) {
+            KVT::UI::KVTPositionTweener::GetPooledTween(
+                from, to, &card->GetObject(), false, duration, 0.0f,
+                KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseInOut,
+                [onComplete] {
+                    if (onComplete) onComplete();
+                })
+                ->Start();
+        }
+        const Engine::Quaternion current = card->GetTransform().LocalRotation();
+        const Engine::Quaternion rotation = GetRotationForCardIndex(i);
+        if (Engine::Quaternion::Dot(current, rotation) <= 0.999999f) {
+            auto turn = KVT::UI::KVTRotationTweener::GetPooledTween(
+                // Euler angles in degrees, each already in 0 to 360.
+                current.ToEuler(), rotation.ToEuler(), &card->GetObject(), false, duration, 0.0f,
+                KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseInOut);
+            turn->fromQuaternion = current;
+            turn->toQuaternion = rotation;
+            turn->SetQuaternionInterpolationEnabled(true);
+            turn->Start();
+        }
+    }
 }
 
 Engine::Vector3 RummyMeldCardStack::GetPositionForCardIndex(int index) const {

@@ -2,6 +2,8 @@
 // One meld on the table: its cards in the model meld's order, spread to the
 // right; a finished four-of-a-kind without jokers is drawn collapsed while
 // collapsing is allowed. It tells the layout how much lay-off room to keep.
+#include <functional>
+
 #include "game/table/RummyStack.h"
 
 namespace Rummy::Model {
@@ -17,6 +19,14 @@ public:
 
     RummyMeldCardStack() { type = StackType::COLLECTED; }
 
+    // A touch never takes a card or a group off a meld, and a dragged group
+    // is never dropped onto one: plays onto melds go through the model.
+    using KVTCardStack::CanAdd;
+    using KVTCardStack::CanRemove;
+    bool CanAdd(const KVT::Common::KVTTouchCardGroup&) const override { return false; }
+    bool CanRemove(const KVTCard&) const override { return false; }
+    bool CanRemove(const KVT::Common::KVTTouchCardGroup&) const override { return false; }
+
     // The model meld of this stack; none without the table melds.
     const Model::RummyModelStackMeld* meldModel() const;
     bool IsCompletedSetWithoutJokers() const;
@@ -29,8 +39,19 @@ public:
     using KVTCardStack::AddAlways;
     using KVTCardStack::HandleCardAdded;
     using KVTCardStack::HandleCardRemoved;
-    void HandleCardAdded(KVTCard& card) override { card.FlipToSide(KVTCard::Side::Front, false); }
+    // Face up at once; the meld's other cards slide to their slots and the
+    // table's pile and meld cards take their sizes again.
+    void HandleCardAdded(KVTCard& card) override;
     Engine::Vector3 GetPositionForCardIndex(int index) const override;
+
+    // Every card (but the ignored one and cards in flight) slides and turns
+    // to its slot over the timing's hand scrunch time (at once when not
+    // animated); the completion runs once per card that slides. Nothing for
+    // an empty meld.
+    void AnimateHandScrunching(bool animated, const KVTCard* ignoredCard,
+                               std::function<void()> onComplete);
+    void AnimateHandScrunching(int lastIndex, float scrunchTime, const KVTCard* ignoredCard,
+                               bool animated, std::function<void()> onComplete);
 
     const Model::RummyModelTableMelds* tableModel = nullptr;
     bool allowCollapsing = true;

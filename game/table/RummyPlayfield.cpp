@@ -1,7 +1,10 @@
 #include "game/table/RummyPlayfield.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/World.h"
@@ -9,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/json/KVTJson.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
@@ -18,9 +22,9 @@
 #include "game/table/MeldChangeAnimationsHandler.h"
 #include "game/table/RummyBackgroundBorder.h"
 #include "game/table/RummyBackgroundDecal.h"
+#include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyDrawStack.h"
-#include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyJokerSwapFlight.h"
@@ -34,6 +38,17 @@
 #include "ui/shell/widgets/interfaces/RummyICardActionButtons.h"
 
 namespace Rummy::Table {
+
+namespace {
+
+// The UI manager's table effects, when there is one: the card action button
+// and the pile highlight follow the cards the table puts at rest.
+UI::RummyICardActionButtons* TableEffects() {
+    UI::RummyUIManager* ui = UI::RummyUIManager::gameInstance();
+    return ui ? ui->cardActionButtons : nullptr;
+}
+
+}  // namespace
 
 using KVT::Common::KVTLogger;
 
@@ -307,8 +322,7 @@ void RummyPlayfield::PlaceDecksBackground() {
             t.SetLocalScale({w, w, 1.0f});
         }
     }
-    if (UI::RummyUIManager* ui = UI::RummyUIManager::gameInstance())
-        if (ui->cardActionButtons) ui->cardActionButtons->RefreshDeckVFXSizes();
+    if (UI::RummyICardActionButtons* effects = TableEffects()) effects->RefreshDeckVFXSizes();
 }
 
 void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {
@@ -496,12 +510,16 @@ void RummyPlayfield::PositionAllHandCards(bool cancelAnimations, int onlySpecifi
     for (RummyHandCardStack* hand : handStacks_) {
         if (hand == nullptr) continue;
         if (onlySpecificPlayerIndex >= 0 && hand->stackIndex != onlySpecificPlayerIndex) continue;
+        // A manual order that lost track of the hand's cards starts afresh;
+        // the view then takes the model's order.
+        hand->EnsureManualSortHandReflectsCurrentCards();
         hand->UpdateHandOrder(true, true);
         for (KVTCard* card : hand->cards()) {
             if (cancelAnimations) card->CancelAllAnimations(false, true);
             RestCard(*card, true);
         }
     }
+    if (UI::RummyICardActionButtons* effects = TableEffects()) effects->PositionCardActionButton();
 }
 
 void RummyPlayfield::PositionAllTableCards(bool cancelAnimations) {
@@ -533,15 +551,42 @@ void RummyPlayfield::PositionAllCards() {
     if (KVT::Common::KVTDeck* d = deck())
         for (KVTCard* card : d->myCards()) card->CancelAllAnimations(false, true);
     PositionAllHandCards(false, -1);
+    PositionScoringHandCards();
     PositionAllTableCards(false);
-    if (UI::RummyUIManager* ui = UI::RummyUIManager::gameInstance())
-        if (ui->cardActionButtons) ui->cardActionButtons->RefreshDeckVFXSizes();
+    if (UI::RummyICardActionButtons* effects = TableEffects()) {
+        effects->PositionCardActionButton();
+        effects->RefreshDeckVFXSizes();
+    }
+}
+
+void RummyPlayfield::PositionScoringHandCards() {
+    const RummyPlayfieldPositionerBase* p = RummyPositioner();
+    for (RummyScoringHandCardStack* scoring : scoringHandStacks_) {
+        if (scoring == nullptr) continue;
+        for (KVTCard* card : scoring->cards()) {
+            card->GetTransform().SetLocalPosition(scoring->GetPositionForCard(*card));
+            card->SetSideShownDataOnly(KVTCard::Side::Front);
+            card->FlipToSideRotationOnly(KVTCard::Side::Front);
+            card->SetNormalRotationZ(0.0f);
+            card->ResetRotation();
+            if (p) card->UpdateNormalScale(p->GetCardScale(scoring->stackIndex));
+            card->ResetScaleToNormal();
+        }
+    }
 }
 
 void RummyPlayfield::CancelAllCardAnimations(bool callOnComplete) {
+    // The cards' tweens always end through their completions (a move's
+    // countdown must not be left waiting); the flag governs the timers.
     if (KVT::Common::KVTDeck* d = deck())
-        for (KVTCard* card : d->myCards()) card->CancelAllAnimations(false, callOnComplete);
+        for (KVTCard* card : d->myCards()) card->CancelAllAnimations(false, true);
     ClearAllActiveAnimationTimers(callOnComplete);
+}
+
+void RummyPlayfield::DropAllCardAnimations() {
+    if (KVT::Common::KVTDeck* d = deck())
+        for (KVTCard* card : d->myCards()) card->CancelAllAnimations(false, false);
+    ClearAllActiveAnimationTimers(false);
 }
 
 // --- Animation timers ------------------------------------------------------------------
@@ -735,7 +780,7 @@ void RummyPlayfield::SetMeldBarOnCardForMeldIndex(KVTCard* card, int meldIndex, 
         cardMeldColors[static_cast<std::size_t>(meldIndex) % cardMeldColors.size()];
     if (animate) {
         cardExtensions.AnimateMeldBarToColorAndPosition(
-            *card, colour, 1.0f, cardMeldBarTweenDuration, cardMeldBarTweenType);
+            *card, colour, 1.0f, CardMeldBarTweenDuration(), CardMeldBarTweenType());
     } else {
         cardExtensions.SetMeldBarColor(*card, colour);
         cardExtensions.SetMeldBarPosition(*card, 1.0f);
@@ -745,11 +790,65 @@ void RummyPlayfield::SetMeldBarOnCardForMeldIndex(KVTCard* card, int meldIndex, 
 void RummyPlayfield::ClearMeldBarOnCard(KVTCard* card, bool animate) {
     if (card == nullptr) return;
     if (animate) {
-        cardExtensions.AnimateMeldBarToColorAndPosition(
-            *card, Engine::Color(0, 0, 0, 0), 0.0f, cardMeldBarTweenDuration, cardMeldBarTweenType);
+        cardExtensions.AnimateMeldBarToColorAndPosition(*card, Engine::Color(0, 0, 0, 0), 0.0f,
+                                                        CardMeldBarTweenDuration(),
+                                                        CardMeldBarTweenType());
     } else {
         cardExtensions.SetMeldBarPosition(*card, 0.0f);
     }
+}
+
+const Controller::RummyGameplayTimingParameters& RummyPlayfield::TimingParameters() const {
+    static const Controller::RummyGameplayTimingParameters defaults;
+    return logic_ ? logic_->gameplayTimingParameters : defaults;
+}
+
+float RummyPlayfield::CardMeldBarTweenDuration() const {
+    return TimingParameters().cardMeldBarTweenDuration;
+}
+
+KVT::UI::KVTTweenerBase::TweenEasing RummyPlayfield::CardMeldBarTweenType() const {
+    return static_cast<KVT::UI::KVTTweenerBase::TweenEasing>(
+        TimingParameters().cardMeldBarTweenType);
+}
+
+std::optional<std::vector<Engine::Color>> RummyPlayfield::ParseMeldColors(std::string_view text,
+                                                                          std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    std::optional<KVT::Common::KVTJsonValue> doc = KVT::Common::ParseJsonSafely(text, error);
+    if (!doc) return std::nullopt;
+    if (!doc->is_object() || !doc->contains("cardMeldColors"))
+        return fail("expected an object with cardMeldColors");
+    const auto& list = (*doc)["cardMeldColors"];
+    if (!list.is_array() || list.empty()) return fail("cardMeldColors: expected colours");
+    std::vector<Engine::Color> colours;
+    for (const auto& c : list) {
+        if (!c.is_array() || c.size() != 4) return fail("cardMeldColors: expected [r, g, b, a]");
+        float v[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!c[i].is_number() || !std::isfinite(c[i].get<float>()) || c[i].get<float>() < 0 ||
+                c[i].get<float>() > 1)
+                return fail("cardMeldColors: components from 0 to 1");
+            v[i] = c[i].get<float>();
+        }
+        colours.emplace_back(v[0], v[1], v[2], v[3]);
+    }
+    return colours;
+}
+
+std::optional<std::vector<Engine::Color>> RummyPlayfield::LoadMeldColorsFile(
+    const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseMeldColors(text.str(), error);
 }
 
 Engine::Color RummyPlayfield::MeldBarColor(const KVTCard& card) const {

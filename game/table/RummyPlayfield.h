@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -14,6 +15,7 @@
 #include "foundations/events/KVTEvent.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/turns/RummyGameplayTimingParameters.h"
 #include "game/model/rummy/RummyCard.h"
 #include "game/table/RummyAnimationStacksDeal.h"
 #include "game/table/RummyAnimationStacksMove.h"
@@ -107,6 +109,9 @@ public:
     // Every card animation ends (completions called or not) and the
     // animation timers are cleared the same way.
     void CancelAllCardAnimations(bool callOnComplete) override;
+    // Every card animation and timer ends without its completion: for
+    // tearing the table down, when nothing may call back into the game.
+    void DropAllCardAnimations();
     // Snapshots every stack, loads the round's stacks, lays the table out
     // and flies every card that moved, turned or changed size to its slot.
     void MoveAllStacks(float duration, std::function<void()> onComplete) override;
@@ -165,6 +170,9 @@ public:
     // Every card at its slot, side and scale, without animation.
     void PositionAllHandCards(bool cancelAnimations, int onlySpecificPlayerIndex);
     void PositionAllTableCards(bool cancelAnimations);
+    // The round-end scoring hands' cards: at their slots, face up, upright,
+    // at the plain card scale.
+    void PositionScoringHandCards();
     // The card at a place of the stock: face down at once, upright, at the
     // stock's card scale (the deal intro gathers the deck there too).
     void PositionCardInDrawPile(KVTCard& card, Engine::Vector3 position);
@@ -254,9 +262,18 @@ public:
     // A card spot's size: a little inside a card, height 1.
     static Engine::Vector2 cardSpotBackgroundDimensions();
     RummyCardExtensions cardExtensions;
-    float cardMeldBarTweenDuration = 0.2f;
-    KVT::UI::KVTTweenerBase::TweenEasing cardMeldBarTweenType =
-        KVT::UI::KVTTweenerBase::TweenEasing::QuadOut;
+    // The meld bars' animation: the controller's timing parameters (their
+    // defaults without a controller).
+    float CardMeldBarTweenDuration() const;
+    KVT::UI::KVTTweenerBase::TweenEasing CardMeldBarTweenType() const;
+    // The meld bars' colours from the table's data: {"cardMeldColors":
+    // [[r, g, b, a], ...]} with at least one colour, components 0 to 1.
+    static std::optional<std::vector<Engine::Color>> ParseMeldColors(std::string_view text,
+                                                                     std::string* error = nullptr);
+    static std::optional<std::vector<Engine::Color>> LoadMeldColorsFile(
+        const std::string& path, std::string* error = nullptr);
+    // The meld bars' colours by meld index (an index past the end wraps
+    // round); the play screen takes them from its table data.
     std::vector<Engine::Color> cardMeldColors{Engine::Color(1, 0, 0, 1), Engine::Color(0, 1, 0, 1),
                                               Engine::Color(0, 0, 1, 1)};
 
@@ -270,6 +287,7 @@ private:
     void MoveAllStacksFromModel(float duration, const Controller::RummyPlayedCardsMoveStyle* style,
                                 std::function<void()> onComplete);
     void RebuildCardMap() const;
+    const Controller::RummyGameplayTimingParameters& TimingParameters() const;
     void EnsureBackgroundBorder();
 
     std::unique_ptr<MeldChangeAnimationsHandler> meldChangeAnimations_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
+#include "game/base/KVTCardStackBackground.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyMeldCardStack.h"
@@ -236,20 +237,25 @@ void RummyPlayfieldPositionerBase::LayoutCardStacks() {
         at = GetPixelAlignedVector(at);
         at.z = i == 0 ? PLAYER_HAND_CARDS_Z_START : HAND_CARDS_Z_START;
         hand->GetTransform().SetLocalPosition(at);
+        hand->background().GetTransform().SetLocalPosition({0.0f, 0.0f, HAND_BACKGROUND_Z});
         if (hand->playerPosition == Controller::PlayerPosition::Bottom)
             g = at.y + h + h * Lerp(parameters_.tableBottomOffsetY);
     }
     if (RummyStack* draw = rummyPlayfield->drawStack()) {
         draw->GetTransform().SetLocalPosition(GetPixelAlignedVector(
             {v.stackRightX - W - v.drawOffsetX, h + g + v.drawOffsetY, DECK_CARDS_Z_START}));
+        draw->background().GetTransform().SetLocalPosition({0.0f, 0.0f, PILE_BACKGROUND_Z});
     }
     if (RummyStack* discard = rummyPlayfield->discardStack()) {
         discard->GetTransform().SetLocalPosition(
             GetPixelAlignedVector({v.stackRightX - W - v.discardOffsetX, h + g + v.discardOffsetY,
                                    DISCARD_CARDS_Z_START}));
+        discard->background().GetTransform().SetLocalPosition({0.0f, 0.0f, PILE_BACKGROUND_Z});
     }
-    if (RummyStack* trash = rummyPlayfield->trashStack())
+    if (RummyStack* trash = rummyPlayfield->trashStack()) {
         trash->GetTransform().SetLocalPosition({0.0f, 2.0f * r.YMax(), 0.0f});
+        trash->background().GetTransform().SetLocalPosition({0.0f, 0.0f, TRASH_BACKGROUND_Z});
+    }
     if (rummyPlayfield->hasMeldStacks()) FitMeldGrid();
     rummyPlayfield->UpdateCardStartingSizes();
     rummyPlayfield->PlaceDecksBackground();
@@ -360,6 +366,7 @@ void RummyPlayfieldPositionerBase::PlaceMelds(const MeldRows& rows) {
         const float y = v.meldTableTopOffsetY - v.meldTableCardsOffsetY -
                         rows.rowHeight * static_cast<float>(j) - halfHeight;
         meld->GetTransform().SetLocalPosition(GetPixelAlignedVector({x, y, MELD_CARDS_Z_START}));
+        meld->background().GetTransform().SetLocalPosition({0.0f, 0.0f, MELD_BACKGROUND_Z});
         float width = w + GetSpacePerCard(*meld, w) * static_cast<float>(std::max(count - 1, 0));
         if (before) width += hint;
         if (after) width += hint;

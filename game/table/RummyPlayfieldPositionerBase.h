@@ -34,6 +34,12 @@ public:
     static constexpr float MELD_CARDS_Z_START = 200.0f;
     static constexpr float DISCARD_CARDS_Z_START = 250.0f;
     static constexpr float DECK_CARDS_Z_START = 300.0f;
+    // The card-spot backgrounds' depths behind their stacks (local to the
+    // stack): behind every card, in front of the table background.
+    static constexpr float HAND_BACKGROUND_Z = 949.0f;
+    static constexpr float PILE_BACKGROUND_Z = 698.0f;
+    static constexpr float TRASH_BACKGROUND_Z = 1099.0f;
+    static constexpr float MELD_BACKGROUND_Z = 798.0f;
     // The grid shrinks meld cards by this step, and stops at the first scale
     // under MELD_SCALE_FLOOR + step.
     static constexpr float MELD_SCALE_STEP = 0.05f;

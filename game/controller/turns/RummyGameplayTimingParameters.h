@@ -2,6 +2,7 @@
 // The durations of the controller's card animations and bot delays, in
 // seconds (a data asset of the scene; these are a new asset's values).
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/anim/AnimationCurve.h"
@@ -31,6 +32,11 @@ struct RummyGameplayTimingParameters {
     float botDrawRandom = 0.25f;
     float botPlayRandom = 0.25f;
     float cardScaleTweenDuration = 0.25f;
+    // The meld bars under the person's hand cards: how long one takes to
+    // show, recolour or hide, and its easing (a tweener easing's number;
+    // 21 eases in and out).
+    float cardMeldBarTweenDuration = 0.25f;
+    std::int32_t cardMeldBarTweenType = 21;
     float handScrunchTime = 0.25f;
     // A raise or lower of a hand card; 0 takes handScrunchTime.
     float discardRaiseLowerDurationOverride = 0.0f;

@@ -5,12 +5,21 @@
 
 #include <set>
 
+#include "foundations/timers/KVTTimerBase.h"
+#include "game/base/KVTCardStackBackground.h"
+#include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyMeldCardStack.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
+#include "game/table/RummyScoringHandCardStack.h"
 #include "game/table/RummyTrashStack.h"
 #include "game/table/tests/TableTestSupport.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/interfaces/RummyICardActionButtons.h"
 
 using namespace TableTest;
 using Rummy::Controller::PlayerPosition;
@@ -97,6 +106,178 @@ TEST_F(Playfield, MeldBarColoursWrapRoundAndTheTrashHasNoMeldScale) {
     EXPECT_EQ(p.GetCardScale(26), p.cardScale);
     EXPECT_EQ(p.GetCardScale(6), p.cardScale * p.layoutValues.tableCardScale);
     EXPECT_EQ(p.GetCardScale(4), p.cardScale * p.playfieldParameters().deckCardScale);
+}
+
+TEST_F(Playfield, ACardAddedToAMeldTakesItsModelSlotAndTheOthersSlideAside) {
+    Deal(2, 1, 11);
+    auto* round = logic->activeGameModel().currentRound();
+    const auto set = MoveASetFromTheStockToTheFirstMeld(*round);
+    ASSERT_EQ(set.size(), 3u);
+    ASSERT_TRUE(table->LoadCardsFromModel(*round));
+    table->UpdatePlayfield();
+    table->PositionAllCards();
+    auto* meld = table->meldStack(0);
+    // The model's first card arrives last: it goes first, face up, and the
+    // two after it slide one slot on.
+    auto* first = table->GetCardObject(set[0]);
+    meld->RemoveAlways(first, false);
+    ASSERT_EQ(meld->Count(), 2);
+    table->PositionAllCards();
+    first->FlipToSide(KVT::Common::KVTCard::Side::Back, false);
+    first->UpdateNormalScale(positioner().cardScale);
+    ASSERT_TRUE(meld->AddAlways(first, false));
+    EXPECT_EQ(meld->GetCardIndex(*first), 0);
+    EXPECT_EQ(first->GetSideShown(), KVT::Common::KVTCard::Side::Front);
+    EXPECT_FLOAT_EQ(first->GetNormalScaleValue(), positioner().GetCardScale(meld->stackIndex));
+    EXPECT_FALSE(first->IsMoving()) << "the arriving card is left to its own move";
+    for (int i = 1; i < 3; ++i) EXPECT_TRUE(meld->Item(i)->IsMoving());
+    Frames(20);
+    for (int i = 1; i < 3; ++i) {
+        auto* card = meld->Item(i);
+        EXPECT_LT(
+            (card->GetTransform().LocalPosition() - meld->GetPositionForCard(*card)).SqrMagnitude(),
+            1e-4f);
+    }
+    // A card already held is refused.
+    EXPECT_FALSE(meld->AddAlways(first, false));
+}
+
+TEST_F(Playfield, RestingEveryCardPlacesTheScoringHandsAndTheActionButton) {
+    Deal(2, 1, 11);
+    // The UI manager's table effects, counting what the table asks of them.
+    struct CountingEffects : Rummy::UI::RummyICardActionButtons {
+        void DoUpdate(KVT::Common::KVTTimeVals) override {}
+        void HideCardActionButton() override {}
+        void PlayDrawDiscardStackVFXIfNeeded() override {}
+        void ResetLastCardInHandVFXFromRotation() override {}
+        void PositionCardActionButton() override { ++repositioned; }
+        void RefreshDeckVFXSizes() override { ++resized; }
+        int repositioned = 0, resized = 0;
+    } effects;
+    Rummy::UI::RummyUIManager ui(*world, Rummy::UI::RummyLazyLoadingDefinitions(),
+                                 KVT::UI::KVTUIManagerServices(),
+                                 Rummy::UI::RummyUIManagerServices(), nullptr);
+    ui.cardActionButtons = &effects;
+    const int& repositioned = effects.repositioned;
+    const int& resized = effects.resized;
+    // A card laid out for scoring, left turned, tilted and scaled.
+    auto* scoring = table->scoringHandStack(1);
+    auto* card = table->handStack(1)->GetTopCard();
+    table->handStack(1)->RemoveAlways(card, false);
+    scoring->AddAlways(card, false);
+    card->FlipToSide(KVT::Common::KVTCard::Side::Back, false);
+    card->SetNormalRotationZ(90.0f);
+    card->UpdateNormalScale(positioner().cardScale * 2.0f);
+    card->GetTransform().SetLocalPosition({1, 2, 3});
+    table->PositionAllCards();
+    EXPECT_EQ(repositioned, 2) << "once after the hands, once at the end";
+    EXPECT_EQ(resized, 1);
+    EXPECT_LT(
+        (card->GetTransform().LocalPosition() - scoring->GetPositionForCard(*card)).SqrMagnitude(),
+        1e-4f);
+    EXPECT_EQ(card->GetSideShown(), KVT::Common::KVTCard::Side::Front);
+    EXPECT_FLOAT_EQ(card->GetNormalScaleValue(), positioner().cardScale);
+    EXPECT_GT(Engine::Quaternion::Dot(card->GetNormalRotation(), Engine::Quaternion::Identity()),
+              0.9999f);
+    // One hand only: still the button follows.
+    table->PositionAllHandCards(false, 2);
+    EXPECT_EQ(repositioned, 3);
+}
+
+TEST_F(Playfield, CancellingEndsCardTweensThroughTheirCompletionsAndTimersAsAsked) {
+    Deal(2, 1, 11);
+    auto* card = table->handStack(0)->GetTopCard();
+    int tweenDone = 0;
+    KVT::UI::KVTPositionTweener::GetPooledTween(
+        card->GetTransform().LocalPosition(), Engine::Vector3{0, 0, 0}, &card->GetObject(), false,
+        5.0f, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear, [&] { ++tweenDone; })
+        ->Start();
+    int timerDone = 0;
+    table->StartAnimationTimer(5.0f, "Test", [&](KVT::Timer::KVTTimerBase&) { ++timerDone; });
+    table->CancelAllCardAnimations(false);
+    EXPECT_EQ(tweenDone, 1);
+    EXPECT_EQ(timerDone, 0);
+    EXPECT_TRUE(table->activeAnimationTimers.empty());
+    table->StartAnimationTimer(5.0f, "Test", [&](KVT::Timer::KVTTimerBase&) { ++timerDone; });
+    table->CancelAllCardAnimations(true);
+    EXPECT_EQ(timerDone, 1);
+    // Tearing down: nothing calls back.
+    KVT::UI::KVTPositionTweener::GetPooledTween(
+        card->GetTransform().LocalPosition(), Engine::Vector3{0, 0, 0}, &card->GetObject(), false,
+        5.0f, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear, [&] { ++tweenDone; })
+        ->Start();
+    table->DropAllCardAnimations();
+    EXPECT_EQ(tweenDone, 1);
+    EXPECT_FALSE(card->IsMoving());
+}
+
+TEST_F(Playfield, StackBackgroundsLieBehindTheirCards) {
+    Deal(2, 1, 11);
+    auto z = [](KVT::Common::KVTCardStack* s) {
+        return s->background().GetTransform().LocalPosition().z;
+    };
+    EXPECT_EQ(z(table->handStack(0)), 949.0f);
+    EXPECT_EQ(z(table->handStack(3)), 949.0f);
+    EXPECT_EQ(z(table->drawStack()), 698.0f);
+    EXPECT_EQ(z(table->discardStack()), 698.0f);
+    EXPECT_EQ(z(table->trashStack()), 1099.0f);
+    EXPECT_EQ(z(table->meldStack(19)), 798.0f);
+}
+
+TEST_F(Playfield, MeldBarColoursAreReadFromTheTableData) {
+    const auto shipped =
+        Rummy::Table::RummyPlayfield::LoadMeldColorsFile(AssetsFolder() + "/meld_bars.json");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(*shipped, (std::vector<Engine::Color>{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}}));
+    const auto one =
+        Rummy::Table::RummyPlayfield::ParseMeldColors(R"({"cardMeldColors": [[0.5, 0, 1, 1]]})");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->size(), 1u);
+    for (const char* bad :
+         {R"({"cardMeldColors": []})", R"({"cardMeldColors": [[1, 0, 0]]})",
+          R"({"cardMeldColors": [[2, 0, 0, 1]]})", R"({"colours": []})", R"([1, 2])", "not json"}) {
+        std::string error;
+        EXPECT_FALSE(Rummy::Table::RummyPlayfield::ParseMeldColors(bad, &error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+TEST_F(Playfield, MeldBarsAnimateOverTheControllersTiming) {
+    Deal(2, 1, 11);
+    logic->gameplayTimingParameters.cardMeldBarTweenDuration = 1.0f;
+    logic->gameplayTimingParameters.cardMeldBarTweenType =
+        static_cast<std::int32_t>(KVT::UI::KVTTweenerBase::TweenEasing::Linear);
+    auto* card = table->handStack(0)->GetTopCard();
+    table->SetMeldBarOnCardForMeldIndex(card, 1, true);
+    Frames(10);  // half a second
+    const auto* data = table->cardExtensions.Find(*card);
+    ASSERT_NE(data, nullptr);
+    EXPECT_NEAR(data->currentMeldBarPosition, 0.5f, 0.1f);
+    Frames(12);
+    EXPECT_EQ(table->MeldBarColor(*card), Engine::Color(0, 1, 0, 1));
+}
+
+TEST_F(Playfield, EveryPileChangeRefreshesTheBanterDimming) {
+    Build(1280, 720, false, true);
+    Deal(2, 1, 11);
+    hud->areGameplayControlsBlockedByBanterUI = true;
+    auto* stock = table->drawStack();
+    auto* discard = table->discardStack();
+    // A card leaving the stock shows in full colour; the piles stay dimmed
+    // with only their top cards shown.
+    auto* top = stock->GetTopCard();
+    hud->RefreshDrawAndDiscardPileBanterBlockedCards(nullptr);
+    EXPECT_EQ(top->GetLeftVertexColor().a,
+              Rummy::Table::RummyHUDManager::BANTER_BLOCKED_CONTROLS_ALPHA);
+    ASSERT_TRUE(stock->RemoveAlways(top, true));
+    EXPECT_EQ(top->GetLeftVertexColor().a, 1.0f);
+    ASSERT_TRUE(discard->AddAlways(top, true));
+    EXPECT_EQ(top->GetLeftVertexColor().a,
+              Rummy::Table::RummyHUDManager::BANTER_BLOCKED_CONTROLS_ALPHA);
+    for (int i = 0; i < discard->Count(); ++i)
+        EXPECT_EQ(discard->Item(i)->GetVisibility(), i == discard->Count() - 1) << i;
+    for (int i = 0; i < stock->Count(); ++i)
+        EXPECT_EQ(stock->Item(i)->GetVisibility(), i == stock->Count() - 1) << i;
 }
 
 }  // namespace

@@ -483,3 +483,37 @@ TEST_F(PlayScreen, ACardDraggedOutOfAHandMeldLeavesTheModelsMeldsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableInput, ATableMeldGivesUpNoCardToATouchOrADrag) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* round = logic->activeGameModel().currentRound();
+    ASSERT_FALSE(MoveASetFromTheStockToTheFirstMeld(*round).empty());
+    ASSERT_TRUE(table->LoadCardsFromModel(*round));
+    table->UpdatePlayfield();
+    table->PositionAllCards();
+    auto* meld = table->meldStack(0);
+    ASSERT_EQ(meld->Count(), 3);
+    auto* card = meld->GetTopCard();
+    // A touch picks nothing up, and no group may be dropped onto the meld.
+    KVT::Common::KVTTouchCardGroup group;
+    input->AddValidCardsToCardGroup({}, group, *card);
+    EXPECT_TRUE(group.cards.empty());
+    KVT::Common::KVTTouchCardGroup handCard;
+    handCard.cards.push_back(table->handStack(0)->GetTopCard());
+    EXPECT_FALSE(meld->CanAdd(handCard));
+    EXPECT_FALSE(meld->CanRemove(*card));
+    // Dragged towards the hand, the meld's card stays where it rests.
+    const auto from = camera->WorldToScreenPoint(card->GetTransform().Position());
+    const auto to =
+        camera->WorldToScreenPoint(table->handStack(0)->GetTopCard()->GetTransform().Position());
+    RunDrag(*world, from, to);
+    EXPECT_EQ(card->myStack.Get(), meld);
+    EXPECT_EQ(meld->Count(), 3);
+    EXPECT_EQ(round->meldTable.melds[0].allCards.size(), 3u);
+    ExpectAtSlot(*card);
+}
+
+}  // namespace
