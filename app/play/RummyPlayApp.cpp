@@ -707,6 +707,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             const auto* effects =
                 dynamic_cast<const Rummy::UI::RummyTableWidgets*>(shell->ui().cardActionButtons);
             if (effects && effects->jokerSwapInHandVFX()) shootEvent("joker-swap");
+            // The overlay that offers to skip a winning sequence.
+            if (shell->ui().IsTapToSkipOverlayShowing()) shootEvent("tap-to-skip");
         }
         // Once the game results have played in and take their button.
         float buttonX = 0, buttonY = 0;

@@ -72,7 +72,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             const std::string event = v.substr(0, colon);
             if (colon == std::string::npos || colon + 1 == v.size() ||
                 (event != "dealt" && event != "late" && event != "last-card" &&
-                 event != "joker-swap" && event != "round-results" && event != "game-results"))
+                 event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
+                 event != "game-results"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

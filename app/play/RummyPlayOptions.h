@@ -23,7 +23,8 @@
 //                        most 60 cards in the stock), "last-card" (the
 //                        person's turn with one card left, after the draw),
 //                        "joker-swap" (the flash on a joker the person has
-//                        just taken from a meld),
+//                        just taken from a meld), "tap-to-skip" (the
+//                        overlay offering to skip a winning sequence),
 //                        "round-results", "game-results"; with it the app
 //                        prints where the
 //                        table's key places are on the screen, and leaves

@@ -23,7 +23,7 @@ TEST(ScreenDirectory, ShippedDocumentsLoadCleanlyAndNameTheWidgets) {
     EXPECT_TRUE(errors.lines.empty());
     EXPECT_EQ(defs.Path("defaultToolbarPath"), "shell/widgets/RummyToolbar");
     EXPECT_TRUE(defs.IsSet("cardActionButtonPath"));
-    EXPECT_FALSE(defs.IsSet("tapToSkipUIPath"));  // null: unset
+    EXPECT_FALSE(defs.IsSet("resultsScreenCrossPromoTrayPath"));  // null: unset
     // Every named template exists.
     for (const char* entry :
          {"infoViewPath", "tutorialViewPath", "nickNamePromptPath", "roundResultsPopupPath",
@@ -96,11 +96,13 @@ TEST(ScreenDirectory, FrameworkLayerHandsOutNoSubDefinition) {
 TEST(ScreenDirectory, UnsetEntryShowsNoScreenAndLogsOnce) {
     ShellTest::ShellFixture fx;
     ErrorLog errors;
-    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("tapToSkipUIPath"),
+    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>(
+                  "resultsScreenCrossPromoTrayPath"),
               nullptr);
-    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("tapToSkipUIPath"),
+    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>(
+                  "resultsScreenCrossPromoTrayPath"),
               nullptr);
-    EXPECT_EQ(errors.Count("tapToSkipUIPath"), 1);
+    EXPECT_EQ(errors.Count("resultsScreenCrossPromoTrayPath"), 1);
     EXPECT_EQ(fx.shell->ShowTutorialView(0, true, true), nullptr);  // no world-cup help
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
 }
