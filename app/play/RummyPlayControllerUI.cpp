@@ -118,6 +118,14 @@ void RummyPlayControllerUI::PlayLastCardInHandVFXIfNeeded() {
     if (ui_.cardActionButtons) ui_.cardActionButtons->PlayLastCardInHandVFXIfNeeded();
 }
 
+void RummyPlayControllerUI::StopLastCardInHandVFXIfPossible() {
+    if (ui_.cardActionButtons) ui_.cardActionButtons->StopLastCardInHandVFXIfPossible();
+}
+
+void RummyPlayControllerUI::StopJokerSwapInHandVFXIfPossible() {
+    if (ui_.cardActionButtons) ui_.cardActionButtons->StopJokerSwapInHandVFXIfPossible();
+}
+
 void RummyPlayControllerUI::PlayJokerSwapInHandVFX(const Model::RummyCard& joker) {
     if (!ui_.cardActionButtons) return;
     if (auto* card = table_.table().GetCardObject(joker))

@@ -38,6 +38,8 @@ public:
     void PlayDrawDiscardStackVFXIfNeeded() override;
     void StopDrawDiscardStackVFXIfPossible() override;
     void PlayLastCardInHandVFXIfNeeded() override;
+    void StopLastCardInHandVFXIfPossible() override;
+    void StopJokerSwapInHandVFXIfPossible() override;
     void PlayJokerSwapInHandVFX(const Model::RummyCard& joker) override;
     // The message box that introduces online play, the play menu and its
     // badges: each through the UI manager.

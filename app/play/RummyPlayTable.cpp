@@ -12,7 +12,9 @@
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/logging/KVTLogger.h"
+#include "engine/render/MeshFilter.h"
 #include "game/base/KVTBackground.h"
+#include "game/base/KVTCardStackBackground.h"
 #include "game/base/KVTDeck.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
@@ -235,6 +237,34 @@ void RummyPlayTable::ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& 
         return positioner ? positioner->cameraRect : Engine::Rect{};
     };
     context.cardWidth = [table] { return table->CardSize().x; };
+    // Hiding the card action buttons also clears the deck's lay-off and swap
+    // tags; the buttons on screen are the HUD's.
+    context.clearAllCardTagViews = [table] {
+        if (auto* deck = dynamic_cast<Table::RummyDeck*>(table->deck())) deck->ClearAllTagViews();
+    };
+    Table::RummyHUDManager* hud = hud_;
+    context.hideLiveCardActionButtons = [hud] {
+        if (hud) hud->HideCardActionButton();
+    };
+    context.repositionLiveCardActionButtons = [hud] {
+        if (!hud) return;
+        for (const auto& h : hud->activeQuickButtons())
+            if (auto* button = h.Get()) button->Reposition();
+    };
+    context.handPileBackgroundMeshes = [table] {
+        std::vector<std::shared_ptr<Engine::Mesh>> meshes;
+        for (int seat = 0; seat < Table::RummyPlayfield::HAND_STACK_COUNT; ++seat) {
+            const auto* stack = table->handStack(seat);
+            if (!stack) continue;
+            // Only a background the pile already has; none is made here.
+            for (Engine::Object& child : stack->GetObject().Children()) {
+                const auto* bg = child.Find<KVT::Common::KVTCardStackBackground>();
+                Engine::MeshFilter* filter = bg ? bg->meshComponents().filter() : nullptr;
+                if (filter && filter->SharedMesh()) meshes.push_back(filter->SharedMesh());
+            }
+        }
+        return meshes;
+    };
     Controller::RummyGameLogic* logic = logic_.get();
     context.playAudioHook = [logic](const std::string& hook) { logic->PlaySoundHook(hook); };
     // The sparkle's template and scale are the same in every layout of the

@@ -586,6 +586,11 @@ void RummyGameLogic::StopAllExecutionAndAnimations() {
     StopAppUserInactivityTimer();
     CancelPlayerBeforeMoveCountdown();
     for (const auto& p : players) p->StopAllExecutionAndAnimations();
+    // Undo and every clean-up: no table effect outlives the cards it sits on.
+    if (ui_) {
+        ui_->StopLastCardInHandVFXIfPossible();
+        ui_->StopJokerSwapInHandVFXIfPossible();
+    }
     goingOut = false;
 }
 

@@ -23,6 +23,7 @@ void RummyGameLogic::ScoreRound() {
     // Nothing in the toolbar may interrupt the scoring; a game not yet won
     // keeps its deal type until the next round.
     if (ui_) {
+        ui_->StopLastCardInHandVFXIfPossible();
         ui_->SetAllToolBarButtonsInteraction(false);
         if (!HasGameBeenWon()) ui_->SetHeaderDealTypeButtonInteraction(false);
     }

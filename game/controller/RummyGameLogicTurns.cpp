@@ -340,9 +340,14 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
     if (humanView)
         humanView->PrepareHandToDrawCard(
             static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card);
-    auto landed = [this, action, discard, drawnJoker, humanView, next = std::move(completion)] {
+    // The person's discard ends the last-card sparkle: at once while cards
+    // remain, after the flight when the last card goes (it rides along).
+    if (discard && human && !handEmptied && ui_) ui_->StopLastCardInHandVFXIfPossible();
+    auto landed = [this, action, discard, drawnJoker, humanView, handEmptied,
+                   next = std::move(completion)] {
         const auto& shown = *dynamic_cast<const RummyIModelAction*>(action.get());
         if (humanView) humanView->OnCardHasFinishedAnimatingDraw();
+        if (discard && handEmptied && ui_) ui_->StopLastCardInHandVFXIfPossible();
         if (discard) {
             HandleDiscardPhaseReactionsEmotes(shown);
         } else {

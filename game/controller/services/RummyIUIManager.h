@@ -44,6 +44,10 @@ public:
     virtual void StopDrawDiscardStackVFXIfPossible() {}
     // The sparkle on the person's last card in hand, when there is one.
     virtual void PlayLastCardInHandVFXIfNeeded() {}
+    // The sparkle stopped: on discard, scoring, undo and clean-up.
+    virtual void StopLastCardInHandVFXIfPossible() {}
+    // The joker-swap flash removed before its time: on clean-up.
+    virtual void StopJokerSwapInHandVFXIfPossible() {}
     // The message box that introduces online play: "no thanks" runs the
     // first callback, "let's go" the second. A UI that cannot show it
     // declines at once.

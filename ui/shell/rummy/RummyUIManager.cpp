@@ -304,6 +304,11 @@ void RummyUIManager::ResetHUDHeaderValues() {
     inGameHeader->SetTimeText("0:00");
 }
 
+void RummyUIManager::FadeTableauBackgrounds(bool show) {
+    TBXUIManager::FadeTableauBackgrounds(show);
+    if (cardActionButtons) cardActionButtons->FadeHandPileBackgrounds(show);
+}
+
 void RummyUIManager::HandleUIForNewRound(bool includeAvatars) {
     SetUIVisibilityForBeginningOfRound(includeAvatars);
 }

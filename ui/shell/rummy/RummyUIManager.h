@@ -109,6 +109,8 @@ public:
 
     // HUD and the table around it.
     void ShowHUD(bool show) override;
+    // The deal number label, then every hand pile's background.
+    void FadeTableauBackgrounds(bool show) override;
     void ResetHUDHeaderValues() override;
     void HandleUIForNewRound(bool includeAvatars);
     void SetUIVisibilityForBeginningOfRound(bool includeAvatars);

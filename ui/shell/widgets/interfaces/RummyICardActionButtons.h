@@ -31,8 +31,15 @@ public:
     virtual void RefreshDeckVFXSizes() {}
     // The sparkle on the person's last card in hand, when there is one.
     virtual void PlayLastCardInHandVFXIfNeeded() {}
+    // The sparkle's particles stopped and the effect let go (it is removed a
+    // little later, once they have faded).
+    virtual void StopLastCardInHandVFXIfPossible() {}
     // The flash on the card a joker swap brought into the person's hand.
     virtual void PlayJokerSwapInHandVFX(Engine::Object* card) { (void)card; }
+    // The joker-swap flash and its timer removed at once.
+    virtual void StopJokerSwapInHandVFXIfPossible() {}
+    // Every hand pile's background fades in (shown with the HUD) or out.
+    virtual void FadeHandPileBackgrounds(bool fadeIn) { (void)fadeIn; }
 };
 
 }  // namespace Rummy::UI

@@ -4,7 +4,9 @@
 // effect templates and sizes, and the camera rectangles. The Rummy UI manager
 // fills it from the game controller and the playfield.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/ObjectTemplate.h"
@@ -13,6 +15,7 @@
 
 namespace Engine {
 class Camera;
+class Mesh;
 class Object;
 }  // namespace Engine
 
@@ -27,6 +30,11 @@ struct RummyTableEffectsContext {
     // its own turn with one card left; none otherwise.
     std::function<Engine::Object*()> lastCardInHand;
     std::function<void()> clearAllCardTagViews;
+    // The card action buttons on screen (the table's HUD owns them) removed.
+    std::function<void()> hideLiveCardActionButtons;
+    std::function<void()> repositionLiveCardActionButtons;
+    // The meshes of the hand piles' backgrounds (those that have one).
+    std::function<std::vector<std::shared_ptr<Engine::Mesh>>()> handPileBackgroundMeshes;
     std::function<void(const std::string& hook)> playAudioHook;
     // The playfield's camera rectangle (world units) and the current card's width.
     std::function<Engine::Rect()> cameraRect;

@@ -30,6 +30,12 @@ float ZRotation0To360(const Engine::Object& card) {
     return z < 0 ? z + 360.0f : z;
 }
 
+// The card's own scale on the table (1 when it has none).
+float CardScale(const Engine::Object& card) {
+    const float lossy = std::abs(card.GetTransform().LossyScale().x);
+    return lossy > 0.0f ? lossy : 1.0f;
+}
+
 float ValueFor(const std::function<float(Engine::Rect)>& pick, Engine::Rect rect) {
     return pick ? pick(rect) : 1.0f;
 }
@@ -86,6 +92,7 @@ void RummyTableWidgets::ShowCardActionButton(CardActions action, int actionVaria
 
 void RummyTableWidgets::HideCardActionButton() {
     if (context.clearAllCardTagViews) context.clearAllCardTagViews();
+    if (context.hideLiveCardActionButtons) context.hideLiveCardActionButtons();
     for (const auto& button : _activeQuickButtons)
         if (auto* v = button.Get()) v->GetWorld().Destroy(v->GetObject());
     _activeQuickButtons.clear();
@@ -94,6 +101,7 @@ void RummyTableWidgets::HideCardActionButton() {
 void RummyTableWidgets::PositionCardActionButton() {
     for (const auto& button : _activeQuickButtons)
         if (auto* v = button.Get()) v->Reposition();
+    if (context.repositionLiveCardActionButtons) context.repositionLiveCardActionButtons();
 }
 
 RummyCardActionButtonView* RummyTableWidgets::GetScreenPointBlockedByQuickActionButton(
@@ -151,8 +159,13 @@ Engine::Object* RummyTableWidgets::PlaceOnCard(const Engine::ObjectTemplate& eff
     if (!effect) return nullptr;
     effect->GetTransform().SetLocalPosition({0, 0, 0});
     effect->GetTransform().SetEulerAngles({0, 0, ZRotation0To360(card)});
+    // The effect's size (camera width x the layout's scale) is a length on
+    // the table. The effect hangs under the card, whose own scale (its size
+    // on the screen) would multiply it, so it is taken back into the card's
+    // units: the effect then keeps its size against the card at every
+    // screen size.
     const Engine::Rect rect = context.cameraRect ? context.cameraRect() : Engine::Rect{};
-    const float ws = rect.width * scale;
+    const float ws = rect.width * scale / CardScale(card);
     if (effect->ChildCount() > 0) effect->Child(0).GetTransform().SetLocalScale({ws, ws, 0});
     effect->SetLayer(card.Layer());
     for (Engine::Object& child : effect->Children()) child.SetLayer(card.Layer());
@@ -203,17 +216,10 @@ void RummyTableWidgets::PlayJokerSwapInHandVFX(Engine::Object* card) {
                                          ValueFor(context.jokerSwapInHandScale, rect));
     if (!effect) return;
     if (effect->ChildCount() > 0) {
-        // The flash's size (camera width x the layout's scale) and its offset
-        // (in card widths) are lengths on the table. The effect hangs under
-        // the card, whose own scale (its size on the screen) would multiply
-        // both, so they are taken back into the card's units: the flash then
-        // keeps its size against the card at every screen size.
-        const float lossy = std::abs(card->GetTransform().LossyScale().x);
-        const float cardScale = lossy > 0.0f ? lossy : 1.0f;
-        const float c = (context.cardWidth ? context.cardWidth() : 0.0f) / cardScale;
+        // The offset is in card widths on the table, taken into the card's
+        // units like the size (PlaceOnCard).
+        const float c = (context.cardWidth ? context.cardWidth() : 0.0f) / CardScale(*card);
         Engine::Transform& t = effect->Child(0).GetTransform();
-        const Engine::Vector3 s = t.LocalScale();
-        t.SetLocalScale({s.x / cardScale, s.y / cardScale, s.z});
         const Engine::Vector3 p = t.LocalPosition();
         t.SetLocalPosition({p.x + c * ValueFor(context.jokerSwapInHandXOffset, rect),
                             p.y + c * ValueFor(context.jokerSwapInHandYOffset, rect), p.z});
@@ -245,6 +251,11 @@ void RummyTableWidgets::FadeCardStack(const std::shared_ptr<Engine::Mesh>& mesh,
     const Engine::Color from = colours.empty() ? Engine::Color{1, 1, 1, 1} : colours.back();
     const Engine::Color to = fadeIn ? Engine::Color{1, 1, 1, 1} : Engine::Color{0, 0, 0, 0};
     KVT::UI::KVTVertexColorTweener::GetPooledTween(from, to, mesh, 0.25f)->Start();
+}
+
+void RummyTableWidgets::FadeHandPileBackgrounds(bool fadeIn) {
+    if (!context.handPileBackgroundMeshes) return;
+    for (const auto& mesh : context.handPileBackgroundMeshes()) FadeCardStack(mesh, fadeIn);
 }
 
 Engine::Vector2 RummyTableWidgets::ViewportToWorldPoint(Engine::Vector2 p, float screenWidth,

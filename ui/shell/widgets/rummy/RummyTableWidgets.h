@@ -64,16 +64,17 @@ public:
     void StopDrawDiscardStackVFXIfPossible() override;
     void RefreshDeckVFXSizes() override;
     void PlayLastCardInHandVFXIfNeeded() override;
-    void StopLastCardInHandVFXIfPossible();
+    void StopLastCardInHandVFXIfPossible() override;
     void ResetLastCardInHandVFXFromRotation() override;
     void PlayJokerSwapInHandVFX(Engine::Object* card) override;
-    void StopJokerSwapInHandVFXIfPossible();
+    void StopJokerSwapInHandVFXIfPossible() override;
     Engine::Object* drawStackVFX() const { return _drawStackVFX.Get(); }
     Engine::Object* lastCardInHandVFX() const { return _lastCardInHandVFX.Get(); }
     Engine::Object* jokerSwapInHandVFX() const { return _jokerSwapInHandVFX.Get(); }
 
     // [backgrounds and coordinates]
     static void FadeCardStack(const std::shared_ptr<Engine::Mesh>& backgroundMesh, bool fadeIn);
+    void FadeHandPileBackgrounds(bool fadeIn) override;
     // (x, y) of the viewport in UI space, by the screen's orientation.
     static Engine::Vector2 ViewportToWorldPoint(Engine::Vector2 viewportPoint, float screenWidth,
                                                 float screenHeight, bool portrait);

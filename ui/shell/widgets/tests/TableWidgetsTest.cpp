@@ -7,6 +7,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/Mesh.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
 
@@ -51,7 +52,7 @@ struct TableFixture : ShellFixture {
     bool drawPhase = true, emoteMenu = false;
     Engine::Object* lastCard = nullptr;
     std::vector<std::string> sounds;
-    int tagsCleared = 0;
+    int tagsCleared = 0, liveButtonsHidden = 0;
     TableFixture() {
         world.Registry().Register<FakeActionButton>("FakeActionButton");
         Engine::Object& container = world.CreateObject("CardButtons", *canvasObject);
@@ -64,6 +65,7 @@ struct TableFixture : ShellFixture {
         c.isEmoteMenuShowing = [this] { return emoteMenu; };
         c.lastCardInHand = [this] { return lastCard; };
         c.clearAllCardTagViews = [this] { ++tagsCleared; };
+        c.hideLiveCardActionButtons = [this] { ++liveButtonsHidden; };
         c.playAudioHook = [this](const std::string& s) { sounds.push_back(s); };
         c.cameraRect = [] { return Engine::Rect{0, 0, 20, 10}; };
         c.cardWidth = [] { return 2.0f; };
@@ -113,6 +115,7 @@ TEST(TableWidgets, ButtonsFromTheirTemplatesAndClickLeavesTheListFirst) {
     EXPECT_EQ(seen, 2u);
     EXPECT_TRUE(fx.widgets->activeQuickButtons().empty());
     EXPECT_EQ(fx.tagsCleared, 1);
+    EXPECT_EQ(fx.liveButtonsHidden, 1) << "the buttons on screen go too";
 }
 
 TEST(TableWidgets, DrawHighlightFollowsTheDrawPhaseAndTheEmoteMenu) {
@@ -156,6 +159,13 @@ TEST(TableWidgets, SparkleOnlyOnTheLastCardAndGoneWithTheDiscard) {
     EXPECT_TRUE(fading.IsAlive()) << "the particles fade out first";
     fx.Steps(100);
     EXPECT_FALSE(fading.IsAlive());
+    // On a card scaled for a larger screen the sparkle keeps its size on the
+    // table: 20 wide x 0.1, in the card's units.
+    fx.card->GetTransform().SetLocalScale({4, 4, 1});
+    fx.lastCard = fx.card;
+    fx.widgets->PlayLastCardInHandVFXIfNeeded();
+    ASSERT_NE(fx.widgets->lastCardInHandVFX(), nullptr);
+    EXPECT_FLOAT_EQ(fx.widgets->lastCardInHandVFX()->Child(0).GetTransform().LossyScale().x, 2.0f);
 }
 
 TEST(TableWidgets, SecondJokerSwapReplacesTheFlashAndItsTimer) {
@@ -181,6 +191,28 @@ TEST(TableWidgets, SecondJokerSwapReplacesTheFlashAndItsTimer) {
     fx.Steps(10);
     EXPECT_FALSE(second.IsAlive());
     EXPECT_EQ(fx.widgets->jokerSwapInHandVFX(), nullptr);
+}
+
+TEST(TableWidgets, HandPileBackgroundsFadeOutAndBackIn) {
+    TableFixture fx;
+    auto plain = std::make_shared<Engine::Mesh>(Engine::Mesh::Quad(1, 1));
+    // A pile without a background mesh is skipped; one without colours starts
+    // from white.
+    fx.widgets->context.handPileBackgroundMeshes = [&] {
+        return std::vector<std::shared_ptr<Engine::Mesh>>{plain, nullptr};
+    };
+    ASSERT_TRUE(plain->Colors().empty());
+    fx.widgets->FadeHandPileBackgrounds(false);
+    fx.Step();
+    ASSERT_EQ(plain->Colors().size(), 4u);
+    EXPECT_GT(plain->Colors().back().a, 0.0f) << "from white";
+    fx.Steps(10);
+    EXPECT_FLOAT_EQ(plain->Colors().back().a, 0.0f);
+    EXPECT_FLOAT_EQ(plain->Colors().front().r, 0.0f);
+    fx.widgets->FadeHandPileBackgrounds(true);
+    fx.Steps(10);
+    EXPECT_FLOAT_EQ(plain->Colors().back().a, 1.0f);
+    EXPECT_FLOAT_EQ(plain->Colors().back().g, 1.0f);
 }
 
 TEST(TableWidgets, PlayfieldToUISpace) {

@@ -59,8 +59,11 @@ bool Near(Engine::Vector2 a, Engine::Vector2 b) {
     const Engine::Vector2 d{a.x - b.x, a.y - b.y};
     return d.x * d.x + d.y * d.y < 9.99999944e-11f;
 }
-// Two buttons share a place when their anchors and anchored positions agree:
-// templates place buttons by anchors as well as by positions.
+// Two buttons share a place when their anchored positions agree. Our
+// templates place buttons by anchors with a zero anchored position, so the
+// anchors must agree too: by position alone every hidden button would match
+// every visible one and all of them would pile up on the last pair's place.
+// With shared anchors this is the plain position test.
 bool SamePlace(const Placement& a, const Placement& b) {
     return Near(a.anchoredPosition, b.anchoredPosition) && Near(a.anchorMin, b.anchorMin) &&
            Near(a.anchorMax, b.anchorMax);
