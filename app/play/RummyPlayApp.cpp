@@ -292,6 +292,23 @@ void AttachUIActions(RummyGameManager& manager, RummyPlayShell& shell) {
                              [&ui] { return ui.IsViewAnimating(); });
     manager.SetPromptAttempt("KVTUIManager.HandleBackButton",
                              [&shell] { return shell.HandleBack(); });
+    manager.SetAction("KVTUIManager.AttemptToShowPlayfieldBannerAd",
+                      [&ui] { ui.TryToShowPlayfieldBannerAd(); });
+    // The start-up prompts: the play menu, and the notice that a saved card
+    // back (1) or background (2) could not be loaded and was reset.
+    manager.SetPromptAttempt("KVTUIManager.ShowPlayMenu", [&ui] {
+        ui.ShowPlayMenu(nullptr);
+        return true;
+    });
+    using Reset = KVT::UI::KVTUIManager::CustomizationType;
+    manager.SetPromptAttempt("KVTUIManager.ShowCustomizationResetNotice1", [&ui] {
+        ui.ShowCustomizationOptionsReset(Reset::CardBack);
+        return true;
+    });
+    manager.SetPromptAttempt("KVTUIManager.ShowCustomizationResetNotice2", [&ui] {
+        ui.ShowCustomizationOptionsReset(Reset::Backgrounds);
+        return true;
+    });
 }
 // The play menu, settings and statistics screens over the shell.
 std::unique_ptr<RummyPlayMenus> AttachMenus(Engine::World& world, RummyGameManager& manager,
