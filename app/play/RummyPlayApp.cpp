@@ -81,6 +81,7 @@
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
+#include "ui/menus/listview/KVTListViewController.h"
 
 namespace Rummy::App {
 
@@ -263,6 +264,16 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
             ui->ShowMessageBox(std::move(box));
     };
     prompts.showSettingsMenu = [&shell] { shell.ui().ShowSettingsMenu(); };
+    // Badges the settings menu's entries of an id (the prompts that open the
+    // menu point at the entry they are about).
+    auto badgeEntry = [&shell](std::string_view entryId) {
+        auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(shell.ui().settingsMenu);
+        if (list)
+            list->ForEachEntryWithID(entryId,
+                                     [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(0); });
+    };
+    prompts.badgeSettingsEntry = badgeEntry;
+    shell.ui().services().badgeSettingsEntry = badgeEntry;
     manager.updateCustomerServiceBadging = [&shell](bool waiting) {
         shell.ui().UpdateCustomerServiceBadging(waiting);
     };
@@ -271,6 +282,25 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
             manager.IsCustomerServiceResponseWaiting(std::move(reply));
         };
     manager.isViewDisplayed = [&shell] { return shell.ui().IsViewDisplayed(); };
+    // The seasonal theme prompts compare and preview the table's looks.
+    auto& themes = manager.themeEventPrompts;
+    themes.currentBackgroundId = [&manager] {
+        const auto* bg = manager.gameLogic ? manager.gameLogic->CurrentBackground() : nullptr;
+        return bg ? bg->UniqueId : 0;
+    };
+    themes.currentCardBackId = [&manager] {
+        const auto* back = manager.gameLogic ? manager.gameLogic->CurrentCardBack() : nullptr;
+        return back ? back->UniqueId : 0;
+    };
+    themes.showThemePreviewer = [&shell, &manager](std::int32_t backgroundId,
+                                                   std::int32_t cardBackId,
+                                                   std::function<void(bool)> onClosed) {
+        const auto* face = manager.gameLogic ? manager.gameLogic->CurrentCardFace() : nullptr;
+        auto closed = std::make_shared<std::function<void(bool)>>(std::move(onClosed));
+        shell.ui().ShowCustomizePreviewer(
+            KVT::UI::KVTCustomizeMode::HolidayTheme, backgroundId, face ? face->UniqueId : 0,
+            cardBackId, [closed] { (*closed)(true); }, [closed] { (*closed)(false); });
+    };
     manager.isGameInProgress = [&manager] {
         return manager.gameLogic && manager.gameLogic->IsGameInProgress();
     };
@@ -494,6 +524,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
 
     RemoteConfigService remoteConfig(world.FilesFolder());
     RummyGameManager manager(world.FilesFolder().string());
+    // The seasons of the theme prompts; without them no theme events run.
+    manager.themeEventSpecifications = KVT::Common::KVTThemeEventSpecifications::LoadFromFile(
+        assets / "theme_events" / "seasons.json");
     // The app's name for the maker's event service, on every platform.
     manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
     TBX::Common::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
