@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/KVTGuardedCallback.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
@@ -14,6 +15,7 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTABTestManager.h"
 #include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
@@ -57,6 +59,11 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     };
     frameRateLimiter.watchdog.isViewDisplayed = [this] {
         return isViewDisplayed && isViewDisplayed();
+    };
+    // Nor while an ad is on screen: its frames are not the game's.
+    frameRateLimiter.watchdog.isShowingAd = [] {
+        auto* ads = KVT::Common::KVTAdManager::instance();
+        return ads != nullptr && ads->isShowingAd;
     };
     frameRateLimiter.watchdog.timeSinceStartup = [this] {
         return (KVT::Common::KVTDateTime::Now() - gameBootDateTime).TotalSeconds();
@@ -303,7 +310,14 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
                      if (auto* m = managers.Find("TBXLeaguesManager")) m->DoFirstUpdate();
                  }});
     s.push_back(FirstUpdateOf("TBXOnlineGameManager"));
-    s.push_back(FirstUpdateOf("KVTDailyStreakManager"));
+    // The streak's new-feature popup flag is cleared once the manager has started.
+    s.push_back({"KVTDailyStreakManager", [this] {
+                     auto* m = managers.Find("KVTDailyStreakManager");
+                     if (m == nullptr) return;
+                     m->DoFirstUpdate();
+                     if (auto* streak = KVT::Common::KVTDailyStreakManager::instance())
+                         streak->shouldShowDailyStreakNewFeaturePopup = false;
+                 }});
     s.push_back(FirstUpdateOf("KVTCrossPromoManager"));
     s.push_back(FirstUpdateOf("KVTCrossPromoPlayMenuManager"));
     s.push_back(FirstUpdateOf("KVTSocialManager"));
@@ -366,9 +380,10 @@ void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
     LoadManager("KVTThreadManager", r, false);
     LoadManager("KVTAnalyticsManager", r, false);
     AttachAnalyticsFlags();
-    analytics.LoadMyData(r);
+    // Like every manager's load, a failure is logged and the chain goes on.
+    KVT::Common::Guarded("RummyAnalytics", [&] { analytics.LoadMyData(r); });
     LoadManager("KVTABTestManager", r, false);
-    if (gameLogic) gameLogic->LoadMyData(r);
+    if (gameLogic) KVT::Common::Guarded("gameLogic", [&] { gameLogic->LoadMyData(r); });
     LoadManager("KVTAdManager", r, false);
     LoadManager("KVTAppRater", r, false);
     LoadManager("KVTPlayerProfile", r, false);
@@ -433,6 +448,22 @@ void RummyGameManager::UpdateSettingsMenu() {
     TBXGameManager::UpdateSettingsMenu();
     // The goals entries follow whether goals are on.
     if (updateRummySettingsEntries) updateRummySettingsEntries();
+}
+
+void RummyGameManager::OnPause() {
+    TBXGameManager::OnPause();
+    if (gameLogic)
+        KVT::Common::Guarded("gameLogic.PauseGameplayTimerIfNeeded",
+                             [this] { gameLogic->PauseGameplayTimerIfNeeded(); });
+    KVT::Common::Guarded("KVTAnalyticsManager.SendQueuedEvents",
+                         Action("KVTAnalyticsManager.SendQueuedEvents").run);
+}
+
+void RummyGameManager::OnResume() {
+    TBXGameManager::OnResume();
+    if (gameLogic)
+        KVT::Common::Guarded("gameLogic.AdjustGameplayTimerForResumedFocus",
+                             [this] { gameLogic->AdjustGameplayTimerForResumedFocus(); });
 }
 
 void RummyGameManager::OnBlockingViewDismissed() {

@@ -73,6 +73,12 @@ public:
     // The back key: nothing while a screen animates or takes the key itself,
     // nor while a winning sequence plays; otherwise the quit prompt.
     void OnAndroidBackButtonPressed() override;
+    // Going to the background also stops the gameplay timer and sends the
+    // queued analytics events; coming back sets the timer right for the
+    // time away.
+    using TBXGameManager::OnPause;
+    void OnPause() override;
+    void OnResume() override;
     bool BackButtonUndoSetting() const override { return userSettings.backButtonUndo; }
     bool StoredAndroidFullscreenSetting() const override {
         return userSettings.androidFullscreenSetting;
@@ -129,6 +135,8 @@ public:
         return avatarOffsetIndex ? avatarOffsetIndex() : 0;
     }
     std::function<int()> avatarOffsetIndex;
+    // Back at full speed for at least `seconds` (touches, scrolls, animations).
+    void ResetFrameRateLimiterTimer(float seconds) override { frameRateLimiter.ResetTimer(seconds); }
     // The limiter's idle countdown held, let go, or back at full speed and held.
     void PauseFrameRateLimiter() { frameRateLimiter.Pause(); }
     void ResumeFrameRateLimiter() { frameRateLimiter.Resume(); }

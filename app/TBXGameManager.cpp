@@ -59,6 +59,11 @@ std::string SecondsText(float seconds) {
 }  // namespace
 
 TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::move(folder)) {
+    // The first game manager stays the one the app runs on.
+    if (KVTGameManagerBase::instance() != this)
+        KVTLogger::LogError(std::string("CRITICAL ERROR - Loading GameManager[") +
+                            std::string(OBJECT_NAME) + "], instance already exists[" +
+                            std::string(OBJECT_NAME) + "]");
     // Saves wait for the first update to succeed.
     isInitialized = false;
     gameBootDateTime = KVTDateTime::Now();
@@ -270,11 +275,23 @@ void TBXGameManager::Frame(float rawDeltaTime) {
         deltaRealTime *= debugTimeScale;
         deltaGameTime *= debugTimeScale;
     }
-    if (!systemChecksDone_) {
-        bool done = false;
-        Guarded("DoSystemChecks", [&] { done = DoSystemChecks(); });
-        if (!done) return;
-        systemChecksDone_ = true;
+    // The start-up checks: started once they have not been, the frames end
+    // here until they report. A check that throws is started again next frame.
+    if (!hasTexturePackerCheckBeenCompleted) {
+        if (!doSystemsNeedToBeChecked) return;
+        try {
+            DoSystemChecks();
+        } catch (const std::exception& e) {
+            KVTLogger::LogException("DoSystemChecksFailed", "There was an exception in DoSystemChecks",
+                                    &e);
+            return;
+        } catch (...) {
+            KVTLogger::LogException("DoSystemChecksFailed", "There was an exception in DoSystemChecks",
+                                    nullptr);
+            return;
+        }
+        doSystemsNeedToBeChecked = false;
+        if (!hasTexturePackerCheckBeenCompleted) return;
     }
     if (isInitialized) {
         frameTimeVals_ = KVTTimeVals(deltaGameTime, deltaRealTime);
@@ -356,22 +373,22 @@ void TBXGameManager::OnFirstUpdateFinished() {
     if (auto* links = KVTLinkManager::instance())
         Guarded("KVTLinkManager.OnFirstUpdateFinished",
                 [links] { links->OnFirstUpdateFinished(); });
+    if (installReferrer)
+        Guarded("KVTAndroidInstallReferrer.WaitForInstallReferrerData", [this] {
+            installReferrer->WaitForInstallReferrerData(
+                [this](const std::string& referrer) { OnInstallReferrerDataReceived(referrer); });
+        });
+    // Every start after the first that got here has already waited for the ad params.
+    if (!ShouldWaitForAdParamsToDismissLoadingScreen()) DismissLoadingScreen();
+    hasEverPerformedATTPromptStartupDelay = true;
     Guarded("CheckForDailyEvents", [this] { CheckForDailyEvents(); });
+    Guarded("AttemptPendingRestore", [this] { AttemptPendingRestore(); });
     // The local notifications are scheduled afresh.
     if (auto* notifications = KVTNotificationManager::instance())
         Guarded("KVTNotificationManager.RefreshLocalNotifications", [this, notifications] {
             Action("KVTNotificationManager.ClearAll").run();
             notifications->RefreshLocalNotifications();
         });
-    if (installReferrer)
-        Guarded("KVTAndroidInstallReferrer.WaitForInstallReferrerData", [this] {
-            installReferrer->WaitForInstallReferrerData(
-                [this](const std::string& referrer) { OnInstallReferrerDataReceived(referrer); });
-        });
-    Guarded("AttemptPendingRestore", [this] { AttemptPendingRestore(); });
-    // Every start after the first that got here has already waited for the ad params.
-    if (hasEverPerformedATTPromptStartupDelay) DismissLoadingScreen();
-    hasEverPerformedATTPromptStartupDelay = true;
 }
 
 void TBXGameManager::OnAdParamsReady() {
@@ -510,21 +527,16 @@ void TBXGameManager::HandleLoadingScreenDismissed() {
             [this] { ShowBeforeStartupPrompts([this] { AttemptToShowStartupPrompts(); }); });
 }
 
-bool TBXGameManager::DoSystemChecks() {
-    if (doSystemsNeedToBeChecked) {
-        doSystemsNeedToBeChecked = false;
-        if (systemCheckHost == nullptr) {
-            hasTexturePackerCheckBeenCompleted = true;
-        } else {
-            KVTTexturePackerFunctionalityCheck::PerformTexturePackerFunctionalityCheck(
-                *systemCheckHost, SYSTEM_CHECK_FRAMES,
-                [this](const TexturePackerFunctionalityCheckResults& r) {
-                    OnTexturePackerFunctionalityChecked(r.isFunctionalityAvailable, r.numTries,
-                                                        r.secondsPassed);
-                });
-        }
+void TBXGameManager::DoSystemChecks() {
+    if (systemCheckHost == nullptr) {
+        hasTexturePackerCheckBeenCompleted = true;
+        return;
     }
-    return HaveSystemChecksBeenCompleted();
+    KVTTexturePackerFunctionalityCheck::PerformTexturePackerFunctionalityCheck(
+        *systemCheckHost, SYSTEM_CHECK_FRAMES, [this](const TexturePackerFunctionalityCheckResults& r) {
+            OnTexturePackerFunctionalityChecked(r.isFunctionalityAvailable, r.numTries,
+                                                r.secondsPassed);
+        });
 }
 
 void TBXGameManager::OnTexturePackerFunctionalityChecked(bool, int numTries, float secondsPassed) {
@@ -544,26 +556,37 @@ void TBXGameManager::OnPause(bool paused) {
     if (paused == isPaused) return;
     isPaused = paused;
     if (!paused) {
-        for (const char* name :
-             {"KVTServerTimeManager.OnResume", "KVTAuthenticationManager.OnResume",
-              "KVTAnalyticsManager.OnResume", "gameLogic.OnResume",
-              "KVTDailyChallengesManager.OnResume", "KVTGoalsManager.OnResume",
-              "HandleLaunchFromNotification", "KVTNotificationManager.OnResume",
-              "KVTCloudSaveManager.OnResume"})
-            Guarded(name, Action(name).run);
-        Guarded("ResumePrompts", [this] {
-            if (CanShowResumePrompts()) AttemptToShowCardBackRewardPopup();
-        });
+        OnResume();
         return;
     }
-    Guarded("KVTNotificationManager.OnPause", Action("KVTNotificationManager.OnPause").run);
-    RefreshNotificationsIfOptedIn();
-    for (const char* name :
-         {"KVTAnalyticsManager.OnPause", "KVTUIManager.FinishDismissTween", "gameLogic.OnPause"})
-        Guarded(name, Action(name).run);
+    OnPause();
     // Going to the background saves with a cloud rule, and a save with a
     // cloud rule is never held back by the one-second rule.
-    if (paused) SavePreferences(true, false, CloudSaveType::SaveWithoutLoading);
+    SavePreferences(true, false, CloudSaveType::SaveWithoutLoading);
+}
+
+void TBXGameManager::OnPause() {
+    Guarded("KVTNotificationManager.OnPause", Action("KVTNotificationManager.OnPause").run);
+    RefreshNotificationsIfOptedIn();
+    for (const char* name : {"KVTAnalyticsManager.OnPause", "KVTUIManager.FinishDismissTween"})
+        Guarded(name, Action(name).run);
+    if (auto* logic = gameLogicBase()) Guarded("gameLogic.OnPause", [logic] { logic->OnPause(); });
+}
+
+void TBXGameManager::OnResume() {
+    for (const char* name :
+         {"KVTServerTimeManager.OnResume", "KVTAuthenticationManager.OnResume",
+          "KVTAnalyticsManager.OnResume"})
+        Guarded(name, Action(name).run);
+    if (auto* logic = gameLogicBase())
+        Guarded("gameLogic.OnResume", [logic] { logic->OnResume(); });
+    for (const char* name : {"KVTDailyChallengesManager.OnResume", "KVTGoalsManager.OnResume",
+                             "HandleLaunchFromNotification", "KVTNotificationManager.OnResume"})
+        Guarded(name, Action(name).run);
+    Guarded("ResumePrompts", [this] {
+        if (CanShowResumePrompts()) AttemptToShowCardBackRewardPopup();
+    });
+    Guarded("KVTCloudSaveManager.OnResume", Action("KVTCloudSaveManager.OnResume").run);
 }
 
 void TBXGameManager::RefreshNotificationsIfOptedIn() {
@@ -643,9 +666,14 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     if (r.HasKey("FreshInstallTime")) {
         freshInstallDateTime = r.GetDateTime("FreshInstallTime", none);
         currVersionInstallDateTime = r.GetDateTime("CurrVersionInstallTime", none);
-        gameLastRanDateTime = r.GetDateTime("GameLastRanTime", none);
+        // A store without the last run's start counts this run's start.
+        gameLastRanDateTime = r.GetDateTime("GameLastRanTime", gameBootDateTime);
         lastAppVersionRan = r.GetString("LastAppVersionRan", std::string()).value_or("");
-        oldestAppVersionRan = r.GetString("OldestAppVersionRan", std::string()).value_or("");
+        // Without the oldest version the last one run stands for it, else this one.
+        const std::string oldestFallback =
+            lastAppVersionRan.empty() ? std::string(APP_VERSION) : lastAppVersionRan;
+        oldestAppVersionRan =
+            r.GetString("OldestAppVersionRan", oldestFallback).value_or(oldestFallback);
         realDaysPlayedSinceLastUpdate = r.GetInt("RealDaysPlayedSinceLastUpdate", 0);
         lastRealDayPlayed = r.GetDateTime("LastRealDayPlayed", none);
         isExistingUser = r.GetBool("IsExistingUser", false);
@@ -668,7 +696,8 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     LoadManager("KVTCloudSaveManager", r, true);
     playfieldBannerAdEnabledByAdParams = r.GetBool("PlayfieldBannerAdEnabled", true);
     showDarkModePromptToNewUsers = r.GetBool("ShowDarkModePromptToNewUsers", false);
-    enabledQVESAnalyticsForSession = r.GetBool("EnabledQVESAnalyticsForSession", false);
+    enabledQVESAnalyticsForSession =
+        r.GetBool("EnabledQVESAnalyticsForSession", enabledQVESAnalyticsForSession);
     if (auto* settings = userSettingsSaveable())
         Guarded("UserSettings.LoadMyData", [&] { settings->LoadMyData(r); });
     if (surveyPrompter) Guarded("KVTSurveyPrompter", [&] { surveyPrompter->LoadMyData(r); });

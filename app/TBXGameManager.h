@@ -93,6 +93,8 @@ public:
     static constexpr float MAX_DELTA_GAME_TIME = 0.2f;
     static constexpr float LOADING_SCREEN_AD_PARAMS_TIMEOUT = 2.0f;
     static constexpr std::string_view APP_VERSION = "1.0.0";
+    // The name of the scene object that carries the game manager.
+    static constexpr std::string_view OBJECT_NAME = "GameManager";
 
     struct Step {
         std::string name;
@@ -429,8 +431,16 @@ public:
     // Set on the scene object: the app's name for the maker's event service
     // (the Android store's production value is used).
     KVTPlatformSchemeStrings qvesApplicationName;
-    // Engine lifecycle.
+    // Engine lifecycle. The pause notice runs OnPause then the background
+    // save, or OnResume on coming back; repeated notices are ignored.
     void OnPause(bool paused);
+    // The managers' pause handling: notifications, analytics, the view
+    // being dismissed, the game logic.
+    virtual void OnPause();
+    // The managers' resume handling: the server time, sign-in, analytics, the
+    // game logic, the daily challenges and goals, a launch from a
+    // notification, notifications, the resume prompts, cloud save.
+    virtual void OnResume();
     void OnFocus(bool focused);
     void OnQuit();
 
@@ -518,7 +528,7 @@ public:
     std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
     bool isMigratedNativeUser = false;
     bool hasEverPerformedATTPromptStartupDelay = false;
-    bool enabledQVESAnalyticsForSession = false;
+    bool enabledQVESAnalyticsForSession = true;
     bool playfieldBannerAdEnabledByAdParams = true;
     bool showDarkModePromptToNewUsers = false;
     bool firebaseRemoteConfigEnabled = true;
@@ -629,10 +639,11 @@ protected:
     virtual void OnFirstUpdateFinished();
     virtual void OnFreshInstall();
     virtual void OnNewVersion();
-    // Starts the start-up checks once (texture packing, up to 20 frames);
-    // true once they have reported. Without an object to run on there is
-    // nothing to check.
-    virtual bool DoSystemChecks();
+    // Starts the start-up checks (texture packing, up to 20 frames); they
+    // must end by setting hasTexturePackerCheckBeenCompleted. Without an
+    // object to run on there is nothing to check. The loop calls it until
+    // one call returns without throwing.
+    virtual void DoSystemChecks();
     bool HaveSystemChecksBeenCompleted() const { return hasTexturePackerCheckBeenCompleted; }
 
     // A step that gives the named manager its first update, when attached.
@@ -682,7 +693,6 @@ private:
     int notificationLaunchFrames_ = 0;
     int lowMemorySubscription_ = 0;
     bool firstUpdateBuilt_ = false;
-    bool systemChecksDone_ = false;
     float timeSinceFirstUpdateBegan_ = -1.0f;
     int fpsFrameCount_ = 0;
     float fpsDeltaTime_ = 0.0f;

@@ -106,7 +106,10 @@ void TBXGameManager::ResetPlayerAccountData() {
     if (KVTTravelSouvenirEventsManager::IsFeatureAvailable())
         ResetAccountOf(KVTTravelSouvenirEventsManager::instance(),
                        "KVTTravelSouvenirEventsManager");
-    Guarded("gameLogic.ClearCurrentDeal", Action("gameLogic.ClearCurrentDeal").run);
+    // Last of the framework's part: the old account's deal is no longer current.
+    if (auto* logic = gameLogicBase())
+        if (auto* state = logic->playerLogicStateBase())
+            Guarded("gameLogic.ClearCurrentDeal", [state] { state->SetCurrDealBase(nullptr); });
     // The card-game layer: the account-resettable sub-managers, the dynamic
     // events, the leagues when enabled, the dynamic events again (the
     // leagues' reset may have registered event managers), and the unlocked

@@ -74,6 +74,7 @@
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -217,6 +218,30 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     services.openAppSettings = [] {
         KVT::Common::KVTLogger::LogWarning("The system's page of this app cannot be opened here");
     };
+    services.showMoreGamesPopup = [&manager] { manager.ShowMoreGamesPopup(); };
+    services.userHandedness = [&manager] {
+        return manager.IsRightHandMode() ? KVT::UI::KVTHandedness::Right
+                                         : KVT::UI::KVTHandedness::Left;
+    };
+    // Before a sign-out unlinks the account, everything is saved under the
+    // account-switch cloud rule.
+    services.saveAllForAccountSwitch = [&manager] {
+        manager.SavePreferences(true, true,
+                                KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
+    };
+    services.logEvent = [](std::string_view event, const KVT::UI::KVTUIManagerServices::Params& p) {
+        if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
+            const KVT::Platform::AnalyticsParameters params(p.begin(), p.end());
+            analytics->LogEvent(KVT::Platform::AnalyticsServices::FlurryAndTD, event, &params);
+        }
+    };
+    services.firePopupShown = [](std::string_view popup,
+                                 const KVT::UI::KVTUIManagerServices::Params& p) {
+        if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
+            const KVT::Platform::AnalyticsParameters params(p.begin(), p.end());
+            analytics->FirePopupShownEvent(popup, &params);
+        }
+    };
     ui.accountSignIn = &accounts;
     ui.progressionViewBuilder =
         [&world, &ui](const std::string& path) -> std::unique_ptr<KVT::UI::KVTIProgressionView> {
@@ -316,6 +341,8 @@ void AttachUIActions(RummyGameManager& manager, RummyPlayShell& shell) {
     manager.SetAction("KVTUIManager.DismissAllViews", [&ui] { ui.DismissAllViewsImmediately(); });
     manager.SetAction("KVTUIManager.FinishDismissTween", [&ui] { ui.FinishCurrOutTweener(); });
     manager.SetAction("KVTUIManager.ShowQuitPopup", [&ui] { ui.ShowQuitPopup(); });
+    // New window insets, or a resize asked for after a delay, lay the views out again.
+    manager.SetAction("KVTUIManager.HandleScreenResize", [&ui] { ui.HandleScreenResize(); });
     // A cleared deal leaves the header's score, moves and time at zero.
     manager.SetAction("KVTInGameHUD.ResetHeaderValues", [&ui] { ui.ResetHUDHeaderValues(); });
     manager.SetPromptAttempt("KVTUIManager.IsAnimatingView",
@@ -352,6 +379,7 @@ std::unique_ptr<RummyPlayMenus> AttachMenus(Engine::World& world, RummyGameManag
 struct RummyPlayTalk {
     RummyPlayTalk(RummyPlayTable& table, const fs::path& assets)
         : view(table.hud().hintBanner.Get()),
+          hud(table.hud()),
           logic(table.logic()),
           hints(logic, Engine::Material(), Engine::Material(), Engine::Material(),
                 Talk::RummyHintLibrary::LoadOrDefault(
@@ -360,8 +388,11 @@ struct RummyPlayTalk {
         hints.DoFirstUpdate();
         logic.hintManager = &hints;
         logic.SetHintReactions(&hints);
+        // Hiding the in-game HUD cancels the banner's hint.
+        hud.cancelHintUI = [this] { view.HideHintText(); };
     }
     ~RummyPlayTalk() {
+        hud.cancelHintUI = nullptr;
         logic.hintManager = nullptr;
         logic.SetHintReactions(nullptr);
     }
@@ -369,6 +400,7 @@ struct RummyPlayTalk {
     RummyPlayTalk& operator=(const RummyPlayTalk&) = delete;
 
     RummyHintBannerView view;
+    Table::RummyHUDManager& hud;
     Controller::RummyGameLogic& logic;
     Talk::RummyHintManager hints;
 };
@@ -552,6 +584,15 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     managerObject.Add<RummyGameManagerComponent>(manager);
     // The start-up texture packing check runs on the game manager's object.
     manager.systemCheckHost = &managerObject;
+    // The scheduled clean-up (after a deal, after the loading screen) lets go
+    // of the resources nothing holds any more.
+    manager.SetAction("KVTGameManagerBase.PerformResourcesCleanup",
+                      [&world] { world.GetResources().ReleaseUnused(); });
+    // A desktop window shows no start-up splash and turns only by its shape:
+    // the orientation lock is kept for whoever asks, applied from the first frame.
+    KVT::Platform::KVTScreenOrientationService orientation;
+    manager.orientationService = &orientation;
+    manager.isEngineSplashScreenFinished = [] { return true; };
     Object& tableFrameObject = world.CreateObject("PlayFrame");
 
     std::unique_ptr<RummyPlayTable> table;
@@ -578,6 +619,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::unique_ptr<RummyPlayShell> shell;
     try {
         shell = AttachShell(world, manager, *table, accounts);
+        // Toasts and banners wait for the loading screen to go.
+        shell->ui().services().isLoadingScreenVisible = [l = loading.get()] { return !l->done(); };
         results = AttachResultsScreens(world, *shell, *table);
     } catch (const std::exception& e) {
         Warn(std::string("cannot build the shell: ") + e.what());

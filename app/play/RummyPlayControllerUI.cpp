@@ -6,6 +6,8 @@
 #include "app/play/RummyTableInput.h"
 #include "game/base/KVTCard.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/results/RummyResultsScreens.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
@@ -46,6 +48,19 @@ RummyPlayControllerUI::RummyPlayControllerUI(RummyGameManager& manager, RummyPla
     services.markAutomaticSortingPromptSeen = [&settings] {
         settings.hasSeenAutomaticSortingPromptOrChangedSetting = true;
     };
+    services.refreshDrawCounter = [&table] { table.hud().RefreshDrawCounter(); };
+    services.positionHUDPanels = [&table] {
+        table.hud().PositionHintBanner();
+        table.hud().PositionSortAndUndoPanel();
+    };
+    using Showing = Results::RummyResultsScreens::Showing;
+    services.isRoundResultsShowing = [&table] {
+        return table.results().showing() == Showing::RoundResults;
+    };
+    services.isGameResultsShowing = [&table] {
+        return table.results().showing() == Showing::GameResults;
+    };
+    services.updateRoundResultsAvatars = [&table] { table.results().UpdateRoundResultsAvatars(); };
 }
 
 RummyPlayControllerUI::~RummyPlayControllerUI() {
@@ -59,6 +74,11 @@ RummyPlayControllerUI::~RummyPlayControllerUI() {
     services.invalidMovesThisTurn = nullptr;
     services.hasSeenAutomaticSortingPromptOrChangedSetting = nullptr;
     services.markAutomaticSortingPromptSeen = nullptr;
+    services.refreshDrawCounter = nullptr;
+    services.positionHUDPanels = nullptr;
+    services.isRoundResultsShowing = nullptr;
+    services.isGameResultsShowing = nullptr;
+    services.updateRoundResultsAvatars = nullptr;
 }
 
 bool RummyPlayControllerUI::CanShowAutomaticSortingPrompt() const {

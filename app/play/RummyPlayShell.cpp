@@ -8,15 +8,25 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/hints/KVTHintManager.h"
+#include "game/base/services/KVTGoalsManager.h"
+#include "game/table/RummyHUDManager.h"
+#include "game/table/RummyPlayfield.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDBuilder.h"
+#include "engine/core/ObjectTemplate.h"
+#include "game/table/RummyHUDManager.h"
 #include "ui/controls/KVTUIControlsTypes.h"
+#include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
 #include "ui/shell/screens/KVTShellScreensTypes.h"
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
@@ -28,10 +38,58 @@ namespace Rummy::App {
 
 namespace {
 
-KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logic) {
+// The game logic's answers to the UI manager. Goals and leagues are
+// answered by their managers' presence (neither is attached in this app, so
+// the toolbar and menus take their "feature absent" rules).
+KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logic,
+                                                RummyPlayTable& table) {
+    using State = KVT::Common::KVTGameLogic::State;
     KVT::UI::KVTUIManagerServices s;
+    // Message boxes and menus stop the clock of the deal; the next move starts it again.
+    s.pauseGameplayTimer = [&logic] { logic.PauseGameplayTimerIfNeeded(); };
+    s.currentDeal = [&logic]() -> const KVT::Common::KVTDealBase* {
+        return logic.GetCurrentDealBase();
+    };
     s.isGameInProgress = [&logic] { return logic.IsGameInProgress(); };
+    s.isDealing = [&logic] { return logic.gameState() != State::Normal; };
+    s.isReplayRunning = [&logic] { return logic.IsGameBeingReplayed(); };
+    s.stopReplay = [&logic] { logic.StopReplay(); };
+    s.isWinningSequenceRunning = [&logic] { return logic.IsDoingWinningSequence(); };
+    s.isAutoCompleteRunning = [&logic] { return logic.IsAutoCompleteRunning(); };
+    // The play button glows once the game is over and its end flow has
+    // played out: nothing deals, no step of the winning queue plays and no
+    // online game waits.
+    s.shouldGlowPlayButton = [&logic] {
+        return !Controller::RummyGameLogic::IsPlayingOnlineGame() &&
+               logic.gameState() == State::Normal && logic.IsGameCompleted() &&
+               !logic.IsDoingWinningSequence();
+    };
     s.hasHintManager = [&logic] { return logic.hintManager != nullptr; };
+    s.declinedAutoComplete = [&logic] { return logic.declinedAutoComplete; };
+    s.gameCamera = [&table]() -> const Engine::Camera* { return &table.camera(); };
+    s.dealNextGame = [&logic] { logic.DealNewGame(); };
+    s.isOutOfMoves = [&logic] { return logic.IsOutOfMoves(); };
+    s.updateLayout = [&logic] { logic.UpdateLayout(); };
+    s.isPlayfieldBannerAdFeatureSupported = [&logic] {
+        return logic.IsPlayfieldBannerAdFeatureSupported();
+    };
+    s.isMultiplayerMatchPlaying = [&logic] { return logic.IsPlayingMultiplayerMatch(); };
+    // The table's cards hide while a full-screen view covers them.
+    s.setPlayfieldActive = [&table](bool active) {
+        Engine::Object& playfield = table.table().GetObject();
+        if (playfield.IsActiveSelf() != active) playfield.SetActive(active);
+    };
+    s.setLastKnownEntryPoint = [&logic](std::string_view entryPoint) {
+        logic.SetLastKnownEntryPoint(std::string(entryPoint));
+    };
+    // The welcome-back box's New Deal: a new random game with no interstitial before it.
+    s.dealWelcomeBackGame = [&logic] {
+        logic.SetDontShowNextInterstitial();
+        logic.DealNewRandomGame();
+    };
+    s.dealNewRandomGame = [&logic] { logic.DealNewRandomGame(); };
+    s.isGoalsEnabled = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
+    s.goalsVisibleToUser = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
     return s;
 }
 
@@ -41,8 +99,33 @@ const Model::RummyModelRound* OpenRound(const Controller::RummyGameLogic& logic)
     return round && !round->IsRoundOver() ? round : nullptr;
 }
 
-Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic) {
+// The picture the seat shows in the HUD; none without one.
+std::optional<Engine::Sprite> SeatPicture(const Table::RummyHUDManager& hud, int seat) {
+    const auto* avatar = hud.GetAvatarHUDForPlayer(seat);
+    const auto* picture = avatar ? avatar->avatar.Get() : nullptr;
+    if (picture == nullptr) return std::nullopt;
+    return picture->GetSprite();
+}
+
+Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic,
+                                               const Table::RummyHUDManager& hud) {
+    using State = KVT::Common::KVTGameLogic::State;
     Rummy::UI::RummyUIManagerServices r;
+    // No toolbar or header button acts while the cards are dealt, a won game
+    // waits for its animation or the how-to-play view is about to show.
+    r.isDealAnimating = [&logic] { return logic.gameState() != State::Normal; };
+    r.isWonGameWaitingForAnimation = [&logic] { return logic.IsWaitingOnAnimationForGameWon(); };
+    r.isHowToPlayPending = [&logic] { return logic.waitingForHowToPlayToShow; };
+    // The banner's last-place look: before the game is over the person did
+    // not win the round; once it is over the person placed last.
+    r.isHumanLastPlace = [&logic] {
+        if (logic.IsGameCompleted()) {
+            const int others = static_cast<int>(logic.GetPlayers().size()) - 1;
+            return others > 0 && logic.GetHumanPlayerGamePlacement() >= others;
+        }
+        return logic.GetHumanPlayerRoundCompleteType() !=
+               Controller::RummyGameLogic::RoundCompleteType::Win;
+    };
     r.isGameCompleted = [&logic] { return logic.IsGameCompleted(); };
     r.currentRoundNumber = [&logic] {
         const auto* state = logic.logicState();
@@ -69,17 +152,32 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
     };
     // The mid-game score popup's figures.
     r.scoreToEndGame = [&logic] { return logic.score() ? logic.score()->pointThreshold : 0; };
-    r.playerTotals = [&logic] {
+    r.playerTotals = [&logic, &hud] {
         std::vector<Rummy::UI::RummyPlayerScoreRow> rows;
         const auto& players = logic.GetPlayers();
         for (std::size_t seat = 0; seat < players.size(); ++seat) {
             if (!players[seat]) continue;
             rows.push_back({std::string(), players[seat]->GetTotalScore(),
-                            static_cast<int>(seat) == logic.GetAppUserIndex()});
+                            static_cast<int>(seat) == logic.GetAppUserIndex(),
+                            SeatPicture(hud, static_cast<int>(seat))});
         }
         return rows;
     };
     return r;
+}
+
+constexpr const char* kLoadingIndicator = "ui/loading/KVTLoadingIndicator";
+
+// Each toast type's template: the goal toasts and the playfield-button toast
+// have their own, the rest share the plain toast.
+std::string ToastTemplate(KVT::UI::KVTToastManager::ToastType type) {
+    using ToastType = KVT::UI::KVTToastManager::ToastType;
+    switch (type) {
+        case ToastType::NewGoals: return "ui/toasts/KVTNewGoalToast";
+        case ToastType::GoalProgress: return "ui/toasts/KVTGoalProgressToast";
+        case ToastType::SocialPlayfieldButton: return "ui/toasts/KVTPlayfieldButtonToast";
+        default: return "ui/toasts/KVTToast";
+    }
 }
 
 // A key's text from whichever key set names it; the key itself otherwise.
@@ -114,9 +212,18 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     directory.LoadFromResources(world.GetResources());
     auto& logic = table.logic();
     ui_ = std::make_unique<Rummy::UI::RummyUIManager>(
-        world, std::move(directory), FrameworkServices(logic), GameServices(logic), &factory_);
+        world, std::move(directory), FrameworkServices(logic, table),
+        GameServices(logic, table.hud()), &factory_);
     ui_->performUndo = [&logic] { logic.PerformUndo(); };
     ui_->isUndoAvailable = [&logic] { return logic.IsUndoAvailableForCurrentState(); };
+    // Leagues and online play are answered by their managers (absent here).
+    ui_->isLeaguesEnabled = [] { return TBX::Leagues::TBXLeaguesManager::IsLeaguesEnabled(); };
+    ui_->isCurrentDealLeaguesGame = [&logic] { return logic.IsLeaguesDeal(); };
+    ui_->isOnlineGameAwaitedOrPlayed = [] {
+        return Controller::RummyGameLogic::IsPlayingOnlineGame();
+    };
+    // The seats' HUD that the round-start and results steps show and hide.
+    ui_->playerHUDs = &table.hud();
     ui_->uiRoot = &rect;
     ui_->uiRootCanvas.first = &canvas;
     ui_->uiRootCanvas.second = &scaler;
@@ -124,6 +231,25 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     // The toolbar's Play icon, drawn by tools/shell_icon_art (the Undo icon
     // is the toolbar template's own, remembered by the UI manager).
     ui_->rummyPlayButtonSprite = "shell/icons/toolbar_play";
+    // The loading indicator and the toasts, over the header and toolbar.
+    if (auto indicator = world.GetResources().Load<Engine::ObjectTemplate>(kLoadingIndicator)) {
+        if (Engine::Object* object = world.Instantiate(*indicator, &root))
+            ui_->loadingIndicator = object->Find<KVT::UI::KVTLoadingIndicator>();
+    }
+    toasts_ = std::make_unique<KVT::UI::KVTToastManager>(*ui_);
+    using ToastType = KVT::UI::KVTToastManager::ToastType;
+    for (std::size_t type = 0; type < toasts_->toastPrefabs.size(); ++type)
+        toasts_->toastPrefabs[type] =
+            world.GetResources().Load<Engine::ObjectTemplate>(ToastTemplate(ToastType(type)));
+    toasts_->isLoadingScreenVisible = [this] {
+        return KVT::UI::KVTUIManagerServices::Ask(ui_->services().isLoadingScreenVisible);
+    };
+    toasts_->isAutoCompleteRunning = [&logic] { return logic.IsAutoCompleteRunning(); };
+    toasts_->isCurrentDealDaily = [&logic] {
+        const auto* deal = logic.GetCurrentDealBase();
+        return deal && deal->type == KVT::Common::KVTDealBase::Type::Daily;
+    };
+    ui_->toastManager = toasts_.get();
     widgets_.viewStack = ui_.get();
     controls_.uiManager = ui_.get();
     controls_.lookUpText = &LookUpText;
@@ -132,6 +258,11 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
 }
 
 RummyPlayShell::~RummyPlayShell() {
+    if (ui_) {
+        ui_->toastManager = nullptr;
+        ui_->loadingIndicator = nullptr;
+    }
+    toasts_.reset();
     ui_.reset();
     KVT::Common::KVTIUICanvas::SetInstance(nullptr);
 }
@@ -146,6 +277,18 @@ void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
         if (auto* effects = factory_.tableWidgets()) table_->ConfigureTableEffects(effects->context);
         widgets_.inGameHeader = dynamic_cast<KVT::UI::KVTHeaderController*>(ui_->inGameHeader);
         widgets_.toolBar = dynamic_cast<KVT::UI::KVTToolbarController*>(ui_->toolBar);
+        // The HUD's hint banner takes the toolbar's width; the panels follow
+        // the person's handedness.
+        auto& hud = table_->hud();
+        hud.toolbarWidth = [toolbar = Engine::Handle<KVT::UI::KVTToolbarController>(
+                                widgets_.toolBar),
+                            canvas = ui_->uiRootCanvas.first] {
+            const auto* t = toolbar.Get();
+            const auto* c = canvas.Get();
+            return t && c ? t->GetWidth() * c->ScaleFactor() : 0.0f;
+        };
+        hud.isLeftHanded = ui_->services().userHandedness &&
+                           ui_->services().userHandedness() == KVT::UI::KVTHandedness::Left;
         ui_->ShowHUD(true);
         // Lays the new header and toolbar out for the screen.
         ui_->HandleScreenResize();

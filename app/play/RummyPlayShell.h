@@ -19,6 +19,10 @@ class Object;
 class World;
 }  // namespace Engine
 
+namespace KVT::UI {
+class KVTToastManager;
+}
+
 namespace Rummy::App {
 
 class RummyPlayTable;
@@ -65,6 +69,8 @@ private:
     Engine::Object* root_ = nullptr;
     RummyPlayTable* table_ = nullptr;
     std::unique_ptr<Rummy::UI::RummyUIManager> ui_;
+    // The toasts' queue, driven by the UI manager's frame.
+    std::unique_ptr<KVT::UI::KVTToastManager> toasts_;
     bool firstDone_ = false;
     std::deque<std::string> notices_;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/RummyGameManager.h"
+#include "app/play/RummyPlayHUDHooks.h"
 #include "app/play/RummyTableInput.h"
 #include "content/cards/KVTStandardCustomizationOptions.h"
 #include "engine/core/World.h"
@@ -23,6 +24,7 @@
 #include "game/table/RummyDeck.h"
 #include "game/table/RummyHUDBuilder.h"
 #include "game/table/RummyHUDManager.h"
+#include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
@@ -151,6 +153,7 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
 
     logic_ = std::make_unique<Controller::RummyGameLogic>(manager, table_, hud_);
     table_->SetGameLogic(logic_.get());
+    AttachHUDHooks(*hud_, *logic_);
     const auto resultsAssets = folders.assets / "results";
     results_ = std::make_unique<Results::RummyResultsScreens>(
         *logic_,
@@ -172,11 +175,23 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     manager.managers.Attach("KVTTouchInputManager", *input_);
     screenWidth_ = world.GetScreen().Width();
     screenHeight_ = world.GetScreen().Height();
+    // The hands follow the handedness setting: in right-hand mode the melds
+    // sort to the left end, and a change re-sorts the person's hand.
+    Table::RummyHandCardStack::rightHandModeSource = [&manager] {
+        return manager.IsRightHandMode();
+    };
+    manager.userSettings.onHandednessChanged = [table = table_](auto) {
+        for (int n = 0; n < Table::RummyPlayfield::HAND_STACK_COUNT; ++n)
+            if (Table::RummyHandCardStack* hand = table->handStack(n))
+                hand->HandleHandednessChanged();
+    };
 }
 
 RummyPlayTable::~RummyPlayTable() {
     // Card moves still in flight would call back into the controller.
     table_->CancelAllCardAnimations(false);
+    manager_.userSettings.onHandednessChanged = nullptr;
+    Table::RummyHandCardStack::rightHandModeSource = nullptr;
     manager_.managers.Detach("KVTTouchInputManager");
     manager_.managers.Detach("KVTTweenManager");
     manager_.managers.Detach("KVTTimerManager");

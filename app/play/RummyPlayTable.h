@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/cards/KVTCardAtlasLoader.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/services/KVTIGameManagerBase.h"
@@ -57,10 +59,17 @@ public:
     KVT::UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override {
         return KVT::UI::KVTTweenerBase::TweenEasing::Linear;
     }
-    void HandleSupportGameCameras() override {}
+    // The playfield set the game camera's size: the support cameras follow it.
+    void HandleSupportGameCameras() override {
+        if (camera == nullptr) return;
+        for (auto* support : supportGameCameras)
+            if (support) support->SetOrthographicSize(camera->OrthographicSize());
+    }
     KVT::Common::KVTIGameLogicBase* gameLogicBase() const override;
 
     Engine::Camera* camera = nullptr;
+    // Cameras drawn over the table at its scale (none in this scene).
+    std::vector<Engine::Camera*> supportGameCameras;
     Table::RummyPlayfield* table = nullptr;
     Controller::RummyGameLogic* logic = nullptr;
 };

@@ -63,6 +63,8 @@ RummyTalkViews::RummyTalkViews(std::unique_ptr<Parts> parts) : parts_(std::move(
 RummyTalkViews::~RummyTalkViews() {
     Parts& p = *parts_;
     p.table->hud().onBubblePositionsChanged = nullptr;
+    p.table->hud().placeReplyBubble = nullptr;
+    p.table->hud().hideAllBubbles = nullptr;
     // The screens' owner goes first: it lets go of the seat's button.
     p.emotes->setEmoteMenuButtonInteractable = nullptr;
     p.emotes->SetEmoteUIManager(nullptr);
@@ -232,10 +234,19 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
         const auto* r = seat ? Engine::UI::RectTransform::Of(seat->GetObject()) : nullptr;
         if (r == nullptr) return;
         if (auto* m = p.menu.Get()) m->SetMenuPosition(r->AnchoredPosition());
-        // Just over the person's seat.
-        if (auto* reply = p.reply.Get())
-            reply->SetEmoteBubbleRectTransformState(r->AnchoredPosition() +
-                                                    Engine::Vector2{0, r->SizeDelta().y * 0.5f});
+    };
+    // The reply bubble goes to the person's seat, shifted by the layout's
+    // offset.
+    hud.placeReplyBubble = [&p](Engine::Vector3 seatWorldPosition, Engine::Vector2 offset) {
+        auto* reply = p.reply.Get();
+        if (reply == nullptr) return;
+        const Engine::Vector3 local =
+            reply->GetTransform().InverseTransformPoint(seatWorldPosition);
+        reply->SetEmoteBubbleRectTransformState(Engine::Vector2{local.x, local.y} + offset);
+    };
+    // Hiding the in-game HUD takes the seats' speech bubbles down with it.
+    hud.hideAllBubbles = [&p] {
+        if (auto* b = p.bubbles.Get()) b->HideAllBubbles();
     };
     table.table().UpdatePlayfield();
     return std::make_unique<RummyTalkViews>(std::move(parts));

@@ -10,6 +10,8 @@
 #include "app/services/TBXTimedTourneyManager.h"
 #include "app/tests/GameManagerFixture.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/timers/KVTCountupTimer.h"
+#include "game/base/data/KVTGameLogicState.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -121,6 +123,44 @@ TEST_F(GameManagerWithLogic, AGameThePersonFinishedFirstLetsTheRatePromptShowUnl
     manager->isDrivenGame = false;
     EXPECT_TRUE(manager->AttemptToShowAppRater());
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(GameManagerWithLogic, GoingToTheBackgroundStopsTheGameplayTimerAndSendsQueuedEvents) {
+    using States = KVT::Timer::KVTTimerBase::States;
+    logic->DoFirstUpdate();
+    logic->DealNewGame();
+    auto* state = logic->logicStateBase();
+    ASSERT_TRUE(state && state->gameplayTimer);
+    auto& timer = *state->gameplayTimer;
+    timer.SetTimerState(States::Running);
+    timer.SetTime(10.4f);
+    std::vector<std::string> order;
+    manager->SetAction("KVTAnalyticsManager.OnPause", [&] {
+        order.push_back("analytics pause");
+        EXPECT_EQ(timer.currentState(), States::Running);
+    });
+    manager->SetAction("KVTAnalyticsManager.SendQueuedEvents", [&] {
+        order.push_back("send queued");
+        EXPECT_EQ(timer.currentState(), States::Paused) << "the timer stops before the events go";
+    });
+    manager->OnPause(true);
+    EXPECT_EQ(order, (std::vector<std::string>{"analytics pause", "send queued"}));
+    EXPECT_EQ(timer.currentState(), States::Paused);
+    // A repeated notice does nothing.
+    manager->OnPause(true);
+    EXPECT_EQ(order.size(), 2u);
+    // Coming back counts the part-second the timer had begun as a whole one.
+    manager->OnPause(false);
+    EXPECT_FLOAT_EQ(timer.time(), 11.0f);
+}
+
+TEST_F(GameManagerWithLogic, AnAccountSwitchLeavesNoCurrentDeal) {
+    logic->DoFirstUpdate();
+    logic->DealNewGame();
+    auto* state = logic->playerLogicStateBase();
+    ASSERT_TRUE(state && state->currDealBase());
+    manager->ResetPlayerAccountData();
+    EXPECT_EQ(state->currDealBase(), nullptr);
 }
 
 TEST_F(GameManagerWithLogic, ClearingTheDealZeroesTheHeaderThenReadiesATournamentGame) {

@@ -19,6 +19,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/tests/recorders/RecordingABTestManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
@@ -187,10 +188,22 @@ public:
     RecordingGameManager(std::string folder, Log& log)
         : RummyGameManager(std::move(folder)), log_(log), avatars_("TBXAvatarManager", log) {}
 
+    // The start-up checks throw this many times before they run.
+    int systemCheckThrows = 0;
+    int systemCheckCalls = 0;
+
 protected:
     void AttachRequiredSubManagers() override {
         log_.push_back("TBXGameManager.AttachRequiredSubManagers");
         AddSubManager(avatars_);
+    }
+    void DoSystemChecks() override {
+        ++systemCheckCalls;
+        if (systemCheckThrows > 0) {
+            --systemCheckThrows;
+            throw std::runtime_error("no texture packing yet");
+        }
+        RummyGameManager::DoSystemChecks();
     }
 
 private:
@@ -381,6 +394,68 @@ TEST_F(GameManagerTest, AFailedFirstUpdateResumesAtTheFailedStepWithoutRepeating
     auto ui = std::find(expected.begin(), expected.end(), "KVTUIManager");
     expected.insert(ui, {"KVTUIManager", "KVTUIManager"});
     EXPECT_EQ(log, expected);
+}
+
+TEST_F(GameManagerTest, StartUpChecksThatThrowAreStartedAgainEachFrameUntilTheyRun) {
+    KVT::Testing::LogCapture capture;
+    auto& checked = static_cast<RecordingGameManager&>(*manager);
+    checked.systemCheckThrows = 2;
+    manager->Frame(0.016f);
+    manager->Frame(0.016f);
+    EXPECT_FALSE(manager->hasTexturePackerCheckBeenCompleted);
+    EXPECT_TRUE(manager->doSystemsNeedToBeChecked) << "a check that threw is started again";
+    EXPECT_TRUE(log.empty()) << "no first update while the checks have not reported";
+    ASSERT_EQ(capture.exceptions.size(), 2u);
+    for (const auto& e : capture.exceptions) {
+        EXPECT_NE(e.find("DoSystemChecksFailed"), std::string::npos) << e;
+        EXPECT_NE(e.find("There was an exception in DoSystemChecks"), std::string::npos) << e;
+    }
+    // The third start reports at once, so the first update runs in the same frame.
+    manager->Frame(0.016f);
+    EXPECT_EQ(checked.systemCheckCalls, 3);
+    EXPECT_FALSE(manager->doSystemsNeedToBeChecked);
+    EXPECT_TRUE(manager->initialized());
+    manager->Frame(0.016f);
+    EXPECT_EQ(checked.systemCheckCalls, 3) << "checks that have reported are not started again";
+}
+
+TEST_F(GameManagerTest, ResettingTheFrameRateLimiterThroughTheBaseReachesTheLimiter) {
+    KVT::Common::KVTGameManagerBase& base = *manager;
+    manager->frameRateLimiter.currentFramerateIndex = 1;
+    manager->frameRateLimiter.timerCount = -3.0f;
+    base.ResetFrameRateLimiterTimer(5.0f);
+    EXPECT_EQ(manager->frameRateLimiter.currentFramerateIndex, 0) << "back at full speed";
+    EXPECT_FLOAT_EQ(manager->frameRateLimiter.timerCount, 5.0f);
+    // A shorter reset never cuts a longer full-speed period.
+    base.ResetFrameRateLimiterTimer(1.0f);
+    EXPECT_FLOAT_EQ(manager->frameRateLimiter.timerCount, 5.0f);
+}
+
+TEST_F(GameManagerTest, AStoreMissingTheLastRunKeysLoadsTheirDefaults) {
+    struct Case {
+        const char* lastVersion;  // none: the key is missing too
+        std::string expectedOldest;
+    };
+    const Case cases[] = {{"0.9.0", "0.9.0"},
+                          {nullptr, std::string(Rummy::App::RummyGameManager::APP_VERSION)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastVersion ? c.lastVersion : "no last version");
+        Start();
+        // A store of an earlier run that wrote only some of the manager's keys.
+        auto& writer = storage->GetAndResetStorageWriter(folder.string());
+        writer.SetDateTime("FreshInstallTime", KVT::Common::KVTDateTime::Now().AddDays(-3));
+        if (c.lastVersion) writer.SetString("LastAppVersionRan", c.lastVersion);
+        ASSERT_TRUE(storage->WriteStorageValues(folder.string()));
+        KVT::Common::KVTSaveWriter::WaitForAll();
+        Start();
+        EXPECT_TRUE(manager->enabledQVESAnalyticsForSession) << "on until told otherwise";
+        manager->Frame(0.016f);
+        ASSERT_TRUE(manager->initialized());
+        EXPECT_FALSE(manager->isFreshInstall());
+        EXPECT_EQ(manager->gameLastRanDateTime, manager->gameBootDateTime);
+        EXPECT_EQ(manager->oldestAppVersionRan, c.expectedOldest);
+        EXPECT_TRUE(manager->enabledQVESAnalyticsForSession);
+    }
 }
 
 TEST_F(GameManagerTest, ManagersThrowingInAFrameDoNotStopTheOthers) {

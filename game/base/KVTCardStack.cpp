@@ -72,6 +72,18 @@ void KVTCardStack::InsertCardAt(KVTCard& card, int index) {
     card.myStack_ = this;
 }
 
+void KVTCardStack::WithCardPassingAt(KVTCard& card, int index,
+                                     const std::function<void()>& action) {
+    if (GetCardIndex(card) >= 0) {
+        if (action) action();
+        return;
+    }
+    const int at = std::clamp(index, 0, Count());
+    _cards.insert(_cards.begin() + at, &card);
+    if (action) action();
+    std::erase(_cards, &card);
+}
+
 bool KVTCardStack::ReorderCards(const std::vector<KVTCard*>& order) {
     if (order.size() != _cards.size() ||
         !std::is_permutation(order.begin(), order.end(), _cards.begin()))

@@ -6,6 +6,7 @@
 // override the rules, the resting places and the hooks after a card enters or
 // leaves. The playfield creates the stacks and gives each its index.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -119,6 +120,10 @@ protected:
     // Replaces the order by a permutation of the same cards; false (and no
     // change) for anything else.
     bool ReorderCards(const std::vector<KVTCard*>& order);
+    // A look at the order with a card that is only passing over the stack:
+    // the card (not yet held) stands at the index (clamped) while the action
+    // runs, then leaves again; its own stack stays its stack, no hooks run.
+    void WithCardPassingAt(KVTCard& card, int index, const std::function<void()>& action);
 
 private:
     std::vector<KVTCard*> _cards;

@@ -354,8 +354,7 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
     // The person has drawn: the stock and discard highlight goes.
     if (!discard && actor == GetAppUserIndex() && ui_) ui_->StopDrawDiscardStackVFXIfPossible();
     const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
-    // A card leaving a hand that is now empty lands without the move sound.
-    if (!(discard && handEmptied)) PlayCardMoveSound();
+    // The table's move plays the card-move sound.
     if (discard && handEmptied) PlaySoundHook("lastCardPlayedButtonPressed");
     if (human && hand && meldChangeAnimationsHandler) {
         const Model::RummyCard& card =
@@ -370,16 +369,34 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
     }
     if (playfield_ == nullptr) {
         landed();
-    } else if (discard && IsLastCardFlight(player)) {
-        // The person's last card, played by a tap, takes its own flight.
+    } else if (discard) {
+        // The discarded card flies in front; the person's last card, played
+        // by a tap, takes its own flight.
         const auto& card =
             static_cast<const Model::RummyModelActionMoveDiscard&>(*rummyAction).card;
         float flight = duration;
-        const RummyPlayedCardsMoveStyle style =
+        RummyPlayedCardsMoveStyle style =
             PlayedCardsMoveStyle(player, Model::RummyCardList{card}, false, flight);
+        style.updateAppUserHandScrunching = human;
         playfield_->MoveAllStacksWithStyle(flight, style, landed);
+    } else if (human && hand && hand->automaticallyMakeMeldsEnabled() && logicState() &&
+               !logicState()->hasMovedAroundCardsPostSortThisRound) {
+        // The sorted hand makes room for the card: the whole hand moves.
+        RummyPlayedCardsMoveStyle style;
+        style.updateAppUserHandScrunching = true;
+        playfield_->MoveAllStacksWithStyle(duration, style, landed);
     } else {
-        playfield_->MoveAllStacks(duration, landed);
+        const auto& draw = static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
+        KVT::Common::KVTCard* card = playfield_->CardObjectFor(draw.card);
+        KVT::Common::KVTCardStack* from =
+            draw.fromStack ? playfield_->GetCardStackAtIndex(draw.fromStack->id) : nullptr;
+        KVT::Common::KVTCardStack* to = playfield_->GetCardStackAtIndex(actor);
+        if (card && from && to && from->GetCardIndex(*card) >= 0) {
+            // Only the drawn card flies.
+            HandleCardMove(card, from, to, landed, duration, -1);
+        } else {
+            playfield_->MoveAllStacks(duration, landed);
+        }
     }
 }
 
@@ -491,8 +508,8 @@ void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
     if (playfield_) {
         if (!goingOut) playfield_->SetMeldCollapsingAllowed(meldStack, false);
         // The played cards leave the hand one after another.
-        const RummyPlayedCardsMoveStyle style =
-            PlayedCardsMoveStyle(player, table.cards, true, duration);
+        RummyPlayedCardsMoveStyle style = PlayedCardsMoveStyle(player, table.cards, true, duration);
+        style.updateAppUserHandScrunching = human;
         playfield_->MoveAllStacksWithStyle(duration, style, std::move(afterPlay));
     } else {
         afterPlay();

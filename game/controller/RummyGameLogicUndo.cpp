@@ -130,8 +130,11 @@ void RummyGameLogic::UndoLastAppUserMove(std::function<void()> completion) {
     }
     if (playfield_) {
         playfield_->PositionAllCards();
-        playfield_->MoveAllStacks(gameplayTimingParameters.undoTweenDuration,
-                                  std::move(completion));
+        // Every hand spreads again once the cards are back.
+        RummyPlayedCardsMoveStyle style;
+        style.updateAppUserHandScrunching = true;
+        playfield_->MoveAllStacksWithStyle(gameplayTimingParameters.undoTweenDuration, style,
+                                           std::move(completion));
     } else if (completion) {
         completion();
     }

@@ -21,7 +21,7 @@ void RummyResultsScreenHost::ShowRoundResults(const RummyResultsContent& content
                                               std::int32_t total, Action onNext) {
     if (!roundScreen_)
         roundScreen_ = KVT::UI::InstantiateMultiLayoutUI<RummyRoundResultsController>(
-            ui_, world_, "results/RummyRoundResults");
+            ui_, world_, roundResultsPath);
     if (!roundScreen_) return;
     roundScreen_->onNext = std::move(onNext);
     roundScreen_->playSound = [this](std::string_view hook) {
@@ -46,7 +46,7 @@ void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& cont
                                              GameResultsActions actions) {
     DismissRoundResults(true);
     gameScreen_ =
-        RummyGameResultsController::Create(ui_, world_, "results/RummyGameResults", content);
+        RummyGameResultsController::Create(ui_, world_, gameResultsPath, content);
     if (!gameScreen_) return;
     gameScreen_->playSound = playSound;
     gameScreen_->SetDisplayContext(true, false);

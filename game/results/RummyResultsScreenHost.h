@@ -68,6 +68,11 @@ public:
     // The leagues' points tally badge for the game results (none: no flight).
     TBXLeaguesPointsTallyBadge* leaguesPointsTallyBadge = nullptr;
 
+    // The templates of the two screens: the UI's screen directory names them
+    // (its round and game results entries); these stand for a UI without one.
+    std::string roundResultsPath = "results/RummyRoundResults";
+    std::string gameResultsPath = "results/RummyGameResults";
+
     RummyRoundResultsController* roundResultsScreen() const { return roundScreen_; }
     RummyGameResultsController* gameResultsScreen() const { return gameScreen_; }
 

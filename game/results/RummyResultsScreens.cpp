@@ -24,6 +24,14 @@ RummyResultsScreens::~RummyResultsScreens() = default;
 
 void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world) {
     host_ = std::make_unique<RummyResultsScreenHost>(ui, world);
+    // The screen directory names the results templates when the UI has one.
+    if (auto* manager = dynamic_cast<KVT::UI::KVTUIManager*>(&ui)) {
+        const auto& defs = manager->prefabDefs();
+        if (defs.IsKnownEntry("roundResultsPopupPath") && defs.IsSet("roundResultsPopupPath"))
+            host_->roundResultsPath = defs.Path("roundResultsPopupPath");
+        if (defs.IsKnownEntry("gameResultsPopupPath") && defs.IsSet("gameResultsPopupPath"))
+            host_->gameResultsPath = defs.Path("gameResultsPopupPath");
+    }
     leaguesUI_ = std::make_unique<TBXLeaguesUIManager>(ui, world);
 }
 

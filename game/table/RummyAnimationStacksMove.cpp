@@ -7,8 +7,11 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/services/RummyIUIManager.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
@@ -99,20 +102,52 @@ int RummyAnimationStacksMove::MoveAllStacks(RummyPlayfield& table,
     // itself unregistered and neither re-collapses nor re-opens its meld.
     table.ClearAllActiveAnimationTimers(true);
     Engine::Handle<RummyPlayfield> handle(&table);
-    auto landed = [handle, updateAppUserHandScrunching, done = std::move(onCompletion)] {
+    // Once no view blocks it: the hands spread again when asked, and the
+    // completion runs only while the round it belongs to is still played.
+    auto finish = [handle, updateAppUserHandScrunching, done = std::move(onCompletion)] {
         RummyPlayfield* t = handle.Get();
         if (t && updateAppUserHandScrunching)
             for (int seat = 0; seat < RummyPlayfield::HAND_STACK_COUNT; ++seat)
                 if (RummyHandCardStack* hand = t->handStack(seat)) hand->AnimateHandCompacting();
         if (!done) return;
+        if (t) {
+            const Controller::RummyGameLogic* logic = t->gameLogic();
+            if (logic && !(logic->IsRoundInProgress() && t->HasCurrentRound())) return;
+        }
         try {
             done();
         } catch (const std::exception& e) {
             KVT::Common::KVTLogger::LogException(e);
         }
     };
-    return RepositionCardsInStacksWithAnimations(table, stacks, snapshot, cardMoveDuration,
-                                                 std::move(landed), style);
+    auto landed = [handle, finish = std::move(finish)]() mutable {
+        RummyPlayfield* t = handle.Get();
+        if (Controller::RummyGameLogic* logic = t ? t->gameLogic() : nullptr) {
+            logic->AttemptViewBlockableCallback(std::move(finish));
+        } else {
+            finish();
+        }
+    };
+    // The person's hand spreads before the flights start: a hand's spread
+    // sends a card flying in to its slot in place of the flight's own
+    // completion, which the move's countdown waits for.
+    if (updateAppUserHandScrunching)
+        for (int seat = 0; seat < RummyPlayfield::HAND_STACK_COUNT; ++seat)
+            if (RummyHandCardStack* hand = table.handStack(seat); hand && hand->IsHumanPlayer())
+                hand->AnimateHandCompacting();
+    const int flying = RepositionCardsInStacksWithAnimations(table, stacks, snapshot,
+                                                             cardMoveDuration, std::move(landed),
+                                                             style);
+    // The controller's share of every move: its sound, the undo button for
+    // the new state and the full frame rate while the cards fly.
+    if (Controller::RummyGameLogic* logic = table.gameLogic()) {
+        logic->PlayCardMoveSound();
+        if (Controller::RummyIUIManager* ui = logic->uiManager())
+            ui->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+    }
+    if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
+        gm->ResetFrameRateLimiterTimer(Controller::RummyGameLogic::FRAME_LIMIT_CARD_PARTICLE_TIME);
+    return flying;
 }
 
 int RummyAnimationStacksMove::RepositionCardsInStacksWithAnimations(
@@ -313,10 +348,15 @@ void RummyAnimationStacksMove::MoveCardBetweenStacks(RummyPlayfield& table,
     if (fromStack.GetCardIndex(cardToMove) >= 0) fromStack.RemoveAlways(&cardToMove, true);
     // A meld stack inserts the card where its model meld holds it.
     toStack.AddAlways(&cardToMove, true);
-    AnimateCardMoveBetweenStacks(table, cardToMove, cardToMoveOriginalIndex, fromStack, toStack,
-                                 isUndo, cardMoveDuration, std::move(animCompletedCallback));
+    // The person's hand gives a drawn card its place (and raises it) first.
+    if (auto* hand = dynamic_cast<RummyHandCardStack*>(&toStack)) hand->OnCardsLoadedBeforeMove();
+    // The hands spread first (the one that gave the card first); the card's
+    // own flight then takes over from its slide, so that a hand's spread
+    // cannot take the flight's completion.
     for (KVTCardStack* stack : {&fromStack, &toStack})
         if (auto* hand = dynamic_cast<RummyHandCardStack*>(stack)) hand->AnimateHandCompacting();
+    AnimateCardMoveBetweenStacks(table, cardToMove, cardToMoveOriginalIndex, fromStack, toStack,
+                                 isUndo, cardMoveDuration, std::move(animCompletedCallback));
 }
 
 void RummyAnimationStacksMove::AnimateCardMoveBetweenStacks(RummyPlayfield& table, KVTCard& card,
@@ -418,7 +458,7 @@ void RummyAnimationStacksMove::MoveMeldAlone(RummyPlayfield& table, RummyMeldCar
                                              std::function<void()> onCompletion) {
     KVTCardStack* stacks[] = {&meldStack};
     const PlayfieldCardData snapshot = GenerateCurrentPlayfieldCardDataForStacks(stacks);
-    MoveAllStacks(table, snapshot, stacks, table.fourOfAKindCollapseDuration, false,
+    MoveAllStacks(table, snapshot, stacks, table.FourOfAKindCollapseDuration(), false,
                   std::move(onCompletion));
 }
 
@@ -453,7 +493,7 @@ void RummyAnimationStacksMove::PlayAutoCollapseFourOfAKindOnStack(
         meldStack->allowCollapsing)
         return;
     meldStack->allowCollapsing = true;
-    StartCollapseTimer(table, *meldStack, table.fourOfAKindCollapseAutoDelay, autoCollapseFormatter,
+    StartCollapseTimer(table, *meldStack, table.FourOfAKindCollapseAutoDelay(), autoCollapseFormatter,
                        true, std::move(onCompletion));
 }
 
@@ -471,7 +511,7 @@ void RummyAnimationStacksMove::PlayManualOpenAndCollapseFourOfAKindOnStack(
         if (card && card->IsMoving()) return;
     meldStack->allowCollapsing = false;
     MoveMeldAlone(table, *meldStack, {});
-    StartCollapseTimer(table, *meldStack, table.fourOfAKindCollapseManualDelay, manualOpenFormatter,
+    StartCollapseTimer(table, *meldStack, table.FourOfAKindCollapseManualDelay(), manualOpenFormatter,
                        false, std::move(onCompletion));
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
+#include "engine/render/SpriteField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,19 @@ namespace Rummy::Table {
 
 using KVT::Content::KVTLocalization;
 using LocGame = KVT::Content::LocKey::Game;
+
+void RummyCardActionButtonView::DescribeFields(Engine::FieldTable<RummyCardActionButtonView>& t) {
+    using V = RummyCardActionButtonView;
+    t.Field("label", &V::label)
+        .Field("button", &V::button)
+        .Field("backgroundImage", &V::backgroundImage)
+        .Field("discardImage", &V::discardImage)
+        .Field("swapImage", &V::swapImage)
+        .Field("meldOneImage", &V::meldOneImage)
+        .Field("meldTwoImage", &V::meldTwoImage)
+        .Field("meldThreeImage", &V::meldThreeImage)
+        .Field("layoffImage", &V::layoffImage);
+}
 
 void RummyCardActionButtonView::SetAction(CardActions action, int actionVariable,
                                           std::vector<Model::RummyCard> cards,

@@ -3,12 +3,17 @@
 // quick action for them (discard, joker swap, meld or lay-off). It shows the
 // action's icon and label, follows its cards while they move or are dragged,
 // and runs its action at most once.
+//
+// Data fields: "label" (label), "button" (button), "backgroundImage" (image),
+// and the action icons (sprites): "discardImage", "swapImage",
+// "meldOneImage", "meldTwoImage", "meldThreeImage", "layoffImage".
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -28,6 +33,8 @@ class RummyHUDManager;
 class RummyCardActionButtonView : public Engine::Component {
 public:
     enum class CardActions { None = 0, Discard = 1, Swap = 2, Meld = 3, Layoff = 4 };
+
+    static void DescribeFields(Engine::FieldTable<RummyCardActionButtonView>& t);
 
     // The icon shows unless `deactivate` (a refused lay-off or swap).
     void SetAction(CardActions action, int actionVariable, std::vector<Model::RummyCard> cards,

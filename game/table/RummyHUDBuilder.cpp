@@ -368,19 +368,22 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
 
     Object& buttons = Fill(hudObject, "CardActionButtons");
     Engine::Handle<Object> buttonParent(&buttons);
-    const Color actionColour = style.cardActionButton;
-    hud.createCardActionButton = [buttonParent,
-                                  actionColour](bool isMeld) -> RummyCardActionButtonView* {
+    // Meld buttons from their own template, the others from the general one;
+    // both carry the action icons.
+    auto& resources = canvas.GetWorld().GetResources();
+    const auto actionTemplate =
+        resources.Load<Engine::ObjectTemplate>("table/hud/RummyCardActionButton");
+    const auto meldTemplate =
+        resources.Load<Engine::ObjectTemplate>("table/hud/RummyMeldActionButton");
+    if (!actionTemplate || !meldTemplate)
+        throw std::runtime_error("the card action button templates cannot be read");
+    hud.createCardActionButton = [buttonParent, actionTemplate,
+                                  meldTemplate](bool isMeld) -> RummyCardActionButtonView* {
         Object* parent = buttonParent.Get();
         if (!parent) return nullptr;
-        Object& o = Element(*parent, isMeld ? "MeldActionButton" : "CardActionButton");
-        auto& view = o.Add<RummyCardActionButtonView>();
-        Image& background = o.Add<Image>();
-        background.SetColor(actionColour);
-        view.backgroundImage = &background;
-        view.button = &MakeButton(o, background);
-        view.label = &Text(o, "Label", Color(1, 1, 1, 1));
-        return &view;
+        Object* o =
+            parent->GetWorld().Instantiate(isMeld ? *meldTemplate : *actionTemplate, parent);
+        return o ? o->Find<RummyCardActionButtonView>() : nullptr;
     };
 
     hud.SetTable(&table);
@@ -388,6 +391,9 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     KVT::UI::KVTLayout device;
     device.device = current.device;
     hud.Init(current, device);
+    // The card action buttons over the seats made by Init: a button over the
+    // middle of the hand stands where the person's seat is.
+    buttons.SetAsLastSibling();
     // Over everything else, the seats made by Init included: the emote
     // system's bubbles.
     hud.overHudParent = &Fill(hudObject, "OverHUD");
@@ -427,7 +433,6 @@ std::optional<RummyHUDStyle> RummyHUDStyle::FromJson(std::string_view text, std:
     const std::pair<const char*, Color*> colours[] = {{"seatBackground", &s.seatBackground},
                                                       {"seatGlow", &s.seatGlow},
                                                       {"scoreText", &s.scoreText},
-                                                      {"cardActionButton", &s.cardActionButton},
                                                       {"versusBackground", &s.versusBackground}};
     for (const auto& [key, value] : doc->items()) {
         bool known = key == "comment";

@@ -24,8 +24,8 @@ namespace Rummy::Table {
 class RummyHUDManager;
 class RummyPlayfield;
 
-// The HUD's look, as data (the sort, undo and go-out buttons and the stock
-// counter draw as their screen templates say).
+// The HUD's look, as data (the sort, undo and go-out buttons, the card
+// action buttons and the stock counter draw as their screen templates say).
 struct RummyHUDStyle {
     Engine::Color seatBackground{0.05f, 0.12f, 0.08f, 0.85f};
     Engine::Color seatGlow{1.0f, 0.85f, 0.2f, 1.0f};
@@ -34,7 +34,6 @@ struct RummyHUDStyle {
                                     {0.75f, 0.3f, 0.75f, 1},
                                     {0.3f, 0.75f, 0.7f, 1}};
     Engine::Color scoreText{1, 1, 1, 1};
-    Engine::Color cardActionButton{0.1f, 0.35f, 0.85f, 1};
     Engine::Color versusBackground{0, 0, 0, 0.6f};
     // The glow's margin around the seat, a share of its size.
     float glowMargin = 0.08f;

@@ -30,6 +30,7 @@
 #include "game/table/RummyHUDTurnTimerManager.h"
 #include "game/table/RummyHUDTurnTimerUIController.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyInputManager.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
@@ -323,6 +324,8 @@ void RummyHUDManager::SetVisibilityOfInGameplayHUDs(bool showHUDs, bool shouldAn
                                 showHUDs && logic && logic->IsUndoAvailableForCurrentState());
     if (auto* panel = decksBackground.Get()) panel->SetActive(showHUDs);
     if (!showHUDs) {
+        if (hideAllBubbles) hideAllBubbles();
+        if (cancelHintUI) cancelHintUI();
         HideCardActionButton();
         if (auto* t = table_.Get()) t->leaguesVersusAnimation().Reset();
     }
@@ -697,7 +700,9 @@ void RummyHUDManager::PositionHintBanner() {
     const auto* c = canvas.Get();
     if (!banner || !positioner) return;
     const float scale = c && c->ScaleFactor() > 0 ? c->ScaleFactor() : 1.0f;
-    const float width = toolbarWidth ? *toolbarWidth : (c ? c->PixelSize().x / scale : 0.0f);
+    const float toolbarPixels = toolbarWidth ? toolbarWidth() : 0.0f;
+    const float width =
+        toolbarPixels > 0 ? toolbarPixels / scale : (c ? c->PixelSize().x / scale : 0.0f);
     banner->SetSizeDelta(
         {positioner->Lerp(positioner->playfieldParameters().hintBannerWidthRatio) * width,
          banner->SizeDelta().y});
@@ -802,6 +807,13 @@ RummyCardActionButtonView* RummyHUDManager::ShowCardActionButton(
         createCardActionButton(action == RummyCardActionButtonView::CardActions::Meld);
     if (!view) return nullptr;
     view->hud = this;
+    // The button follows the cards the person drags.
+    view->isCardDragged = [](const Model::RummyCard& card) {
+        const RummyInputManager* input = RummyInputManager::gameInstance();
+        if (input == nullptr || !input->draggingCardList()) return false;
+        const auto& dragged = *input->draggingCardList();
+        return std::find(dragged.begin(), dragged.end(), card) != dragged.end();
+    };
     Engine::Handle<RummyCardActionButtonView> handle(view);
     // A press takes the button away before its action runs.
     view->SetAction(

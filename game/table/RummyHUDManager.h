@@ -327,10 +327,14 @@ public:
     std::function<void()> playSpecialOpponentMatchInfoShow;
     // Card action buttons: the template for melds and for the others.
     std::function<RummyCardActionButtonView*(bool isMeld)> createCardActionButton;
-    // The hint banner, sized from the toolbar's width (the canvas width
-    // without a toolbar).
+    // The hint banner, sized from the toolbar's width in screen pixels (the
+    // canvas width without a toolbar, or while it reports no width).
     Engine::Handle<Engine::UI::RectTransform> hintBanner;
-    std::optional<float> toolbarWidth;
+    std::function<float()> toolbarWidth;
+    // Hiding the in-game HUD takes down the emote system's speech bubbles
+    // and the hint banner's hint; empty without them.
+    std::function<void()> hideAllBubbles;
+    std::function<void()> cancelHintUI;
     // The emote system's bubbles follow the seats.
     std::function<void(const std::array<Engine::Vector2, SEAT_COUNT>&)> onBubblePositionsChanged;
     // The emote system's reply bubble: to the person's seat (a world point),

@@ -29,6 +29,13 @@ int RummyHandCardStack::GetMeldIndexForCard(const KVTCard& card) const {
     return modelCard ? handModel_->GetMeldIndexForCard(*modelCard) : -1;
 }
 
+bool RummyHandCardStack::DoMeldsContainCard(const Model::RummyCard& modelCard) const {
+    if (handModel_ == nullptr || !handModel_->melds()) return false;
+    for (const Model::RummyCardList& meld : *handModel_->melds())
+        if (std::find(meld.begin(), meld.end(), modelCard) != meld.end()) return true;
+    return false;
+}
+
 bool RummyHandCardStack::IsShownAsDeadwoodForDrag(const Model::RummyCard& card) const {
     return std::find(viewDeadwood_.begin(), viewDeadwood_.end(), card) != viewDeadwood_.end();
 }
@@ -67,7 +74,7 @@ int RummyHandCardStack::SortHand(bool sortOnlyMelds, bool sortBotHands,
     RummyHandSortOptions options;
     options.sortOnlyMelds = sortOnlyMelds;
     options.ignoreMeldedCards = ignoreMeldedCards;
-    options.meldsToLeft = rightHandMode;
+    options.meldsToLeft = ShouldSortMeldsToLeft();
     if (playfield && playfield->gameLogic())
         options.bySuit = playfield->gameLogic()->userSettings().isSortingBySuit;
     sortScratch_.clear();
@@ -91,6 +98,57 @@ int RummyHandCardStack::SortHand(bool sortOnlyMelds, bool sortBotHands,
     }
     ReorderCards(order);
     return countNumCardsChangedPlaces ? moved : -1;
+}
+
+bool RummyHandCardStack::AddAlways(KVTCard* card, bool handleCardVisibility) {
+    if (card == nullptr || GetCardIndex(*card) >= 0) return false;
+    InsertCardAt(*card, GetIndexForCard(*card));
+    HandleCardAdded(*card, true);
+    if (handleCardVisibility) SetMaxCardsVisible();
+    return true;
+}
+
+int RummyHandCardStack::GetIndexForCard(const KVTCard& card) const {
+    if (const int at = GetCardIndex(card); at >= 0) return at;
+    const int end = Count();
+    if (handModel_ && handModel_->sortingOverrideEnabled()) return end;
+    if (currentPlayer == nullptr || handModel_ == nullptr || playfield == nullptr) return end;
+    const std::optional<Model::RummyCard> modelCard = playfield->GetModelCard(card);
+    if (!modelCard) return end;
+    RummyHandSortOptions options;
+    options.meldsToLeft = ShouldSortMeldsToLeft();
+    if (const Controller::RummyGameLogic* logic = playfield->gameLogic())
+        options.bySuit = logic->userSettings().isSortingBySuit;
+    // The earlier index plays no part: a card equal in sort order to the new
+    // one stays before it.
+    const auto withoutIndex = [](RummyHandSortKey key) {
+        std::get<4>(key) = 0;
+        return key;
+    };
+    const RummyHandSortKey key =
+        withoutIndex(MakeRummyHandSortKey(*modelCard, 0, handModel_, options));
+    for (int i = 0; i < end; ++i) {
+        const std::optional<Model::RummyCard> other = playfield->GetModelCard(*Item(i));
+        if (other && withoutIndex(MakeRummyHandSortKey(*other, 0, handModel_, options)) > key)
+            return i;
+    }
+    return end;
+}
+
+void RummyHandCardStack::HandleHandednessChanged() {
+    if (!IsHumanPlayer() || IsEmpty() || playfield == nullptr) return;
+    // An order the person made (a manual hand without automatic melds, or
+    // cards moved around since the last sort) stays as it is.
+    const Controller::RummyGameLogic* logic = playfield->gameLogic();
+    const Controller::RummyGameLogicState* state = logic ? logic->logicState() : nullptr;
+    if (IsInManualSortMode() && (!handModel_->automaticallyMakeMeldsEnabled() ||
+                                 (state && state->hasMovedAroundCardsPostSortThisRound)))
+        return;
+    if (SortHand(false, false, true, false) <= 0) return;
+    // The model's manual order follows the new one.
+    if (IsInManualSortMode()) UpdateHandOrder(false, false, true);
+    AnimateHandScrunching(true, nullptr, nullptr);
+    UpdateMeldBars(true);
 }
 
 void RummyHandCardStack::ApplyModelOrder() {
@@ -158,9 +216,23 @@ void RummyHandCardStack::GetManuallyReorderCardInHandValidPositions(
 }
 
 void RummyHandCardStack::ApplyManualReorderingHandChange(KVTCard& card, int closestCardIndex,
-                                                         bool isPreviewingChange) {
+                                                         bool isPreviewingChange,
+                                                         std::function<void()> onComplete) {
+    if (!IsInManualSortMode()) return;
     const int at = GetCardIndex(card);
-    if (at < 0 || !IsInManualSortMode()) return;
+    if (at < 0) {
+        // A card from elsewhere held over the hand: the hand makes room for
+        // it at the index for the moment (never at 0, where it only
+        // re-spreads); the model's order stays as it is.
+        if (isPreviewingChange && closestCardIndex >= 1 && closestCardIndex <= Count()) {
+            WithCardPassingAt(card, closestCardIndex,
+                              [&] { AnimateHandScrunching(true, &card, std::move(onComplete)); });
+            return;
+        }
+        if (!isPreviewingChange) UpdateHandOrder(false, false);
+        AnimateHandScrunching(true, isPreviewingChange ? &card : nullptr, std::move(onComplete));
+        return;
+    }
     std::vector<KVTCard*> order(cards().begin(), cards().end());
     const int to = std::clamp(closestCardIndex, 0, static_cast<int>(order.size()) - 1);
     order.erase(order.begin() + at);
@@ -186,7 +258,7 @@ void RummyHandCardStack::ApplyManualReorderingHandChange(KVTCard& card, int clos
         // The model's manual order follows, and with it the hand's melds.
         UpdateHandOrder(false, false, true);
     }
-    AnimateHandScrunching(true, isPreviewingChange ? &card : nullptr, nullptr);
+    AnimateHandScrunching(true, isPreviewingChange ? &card : nullptr, std::move(onComplete));
 }
 
 void RummyHandCardStack::PreviewRemovingCardFromCards(KVTCard& card) {
@@ -223,8 +295,7 @@ Engine::Rect RummyHandCardStack::GetFanRect() const {
     return Engine::Rect::MinMax(x0, y0, x1, y1);
 }
 
-void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel,
-                                         bool preventVisualUpdates) {
+void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) {
     UpdateHandOrder(preventUpdatingHandModel, preventVisualUpdates, false);
 }
 
@@ -236,9 +307,8 @@ void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel, bool pre
     const Model::RummyCardList* ordered = handModel_->TryGetOrderedHand();
     const std::optional<Model::RummyCardList> previous =
         ordered ? std::optional<Model::RummyCardList>(*ordered) : std::nullopt;
-    Model::RummyModelStackHand* writable = offerShownOrder && !preventUpdatingHandModel
-                                               ? ModelHandTakingTheShownOrder()
-                                               : nullptr;
+    Model::RummyModelStackHand* writable =
+        offerShownOrder && !preventUpdatingHandModel ? ModelHandTakingTheShownOrder() : nullptr;
     const Model::RummyCardList shown = writable ? GetAllRummyCards() : Model::RummyCardList();
     if (writable && ordered &&
         std::equal(shown.begin(), shown.end(), ordered->begin(), ordered->end())) {
@@ -474,7 +544,7 @@ void RummyHandCardStack::PrepareForPotentialMeldBeforeCardDrawn(
     };
     const Model::RummyCardList shown = GetAllRummyCards();
     Model::RummyCardList order;
-    std::size_t insertAt = rightHandMode ? 0 : std::string::npos;
+    std::size_t insertAt = IsRightHandMode() ? 0 : std::string::npos;
     for (const Model::RummyCard& c : shown) {
         if (anchor && c == *anchor && inMeld(c)) insertAt = order.size();
         if (!inMeld(c)) order.push_back(c);
@@ -502,7 +572,7 @@ void RummyHandCardStack::MoveNewCardToCorrectSpotInHandBeforeAnimations(KVTCard&
         return;
     int index = pendingNewCardIndex_;
     pendingNewCardIndex_ = -1;
-    if (index < 0 && !rightHandMode) index = GetMeldIndexForCard(card) != -1 ? -1 : 0;
+    if (index < 0 && !IsRightHandMode()) index = GetMeldIndexForCard(card) != -1 ? -1 : 0;
     if (index < 0) return;
     std::vector<KVTCard*> order(cards().begin(), cards().end());
     std::erase(order, &card);
@@ -661,9 +731,13 @@ float RummyHandCardStack::GetRaisedCardYOffset() const {
 void RummyHandCardStack::SetRaisedSelectedCard(KVTCard* card, int reasonToRaiseUp) {
     if (card != nullptr && raisedSelectedCards_.size() == 1 && raisedSelectedCards_[0] == card)
         return;
-    const std::vector<KVTCard*> old = std::move(raisedSelectedCards_);
-    raisedSelectedCards_.clear();
-    for (KVTCard* c : old) SetCardRaised(*c, false, RummyCardRaisedReasoning::OVERRIDE_REASON_KEY);
+    // Clearing the selection with confirmed lay-offs and swaps: the quick
+    // actions shown for it are refreshed first.
+    if (card == nullptr && playfield && playfield->gameLogic() &&
+        playfield->gameLogic()->userSettings().confirmLayoffsAndSwaps)
+        if (RummyInputManager* input = RummyInputManager::gameInstance())
+            input->RefreshQuickActionButtons();
+    LowerSelection();
     if (card == nullptr || GetCardIndex(*card) < 0) return;
     raisedSelectedCards_.push_back(card);
     SetCardRaised(*card, true, reasonToRaiseUp);
@@ -672,12 +746,39 @@ void RummyHandCardStack::SetRaisedSelectedCard(KVTCard* card, int reasonToRaiseU
 void RummyHandCardStack::SetRaisedSelectedCards(const std::vector<KVTCard*>& list,
                                                 int reasonToRaiseUp) {
     if (list == raisedSelectedCards_) return;
-    SetRaisedSelectedCard(nullptr, reasonToRaiseUp);
+    LowerSelection();
     for (KVTCard* card : list) {
         if (card == nullptr || GetCardIndex(*card) < 0) continue;
         raisedSelectedCards_.push_back(card);
         SetCardRaised(*card, true, reasonToRaiseUp);
     }
+}
+
+void RummyHandCardStack::LowerSelection() {
+    const std::vector<KVTCard*> old = std::move(raisedSelectedCards_);
+    raisedSelectedCards_.clear();
+    for (KVTCard* c : old) SetCardRaised(*c, false, RummyCardRaisedReasoning::OVERRIDE_REASON_KEY);
+}
+
+void RummyHandCardStack::SetRaisedSelectedCards(const Model::RummyCardList& modelCards) {
+    std::vector<KVTCard*> list;
+    if (playfield)
+        for (const Model::RummyCard& c : modelCards)
+            if (KVTCard* card = playfield->GetCardObject(c)) list.push_back(card);
+    SetRaisedSelectedCards(list, RummyCardRaisedReasoning::RAISE_DISCARD_CARD_REASON_KEY);
+}
+
+bool RummyHandCardStack::AreCardsSelected(const Model::RummyCardList& modelCards) const {
+    return GetRummyCardListOfRaisedSelectedCards() == modelCards &&
+           modelCards.size() == raisedSelectedCards_.size();
+}
+
+Model::RummyCardList RummyHandCardStack::GetRummyCardListOfRaisedSelectedCards() const {
+    Model::RummyCardList out;
+    if (playfield == nullptr) return out;
+    for (const KVTCard* card : raisedSelectedCards_)
+        if (auto m = playfield->GetModelCard(*card)) out.push_back(*m);
+    return out;
 }
 
 void RummyHandCardStack::UpdateMeldBars(bool shouldAnimate) {

@@ -36,7 +36,13 @@ public:
         playerPosition = position;
     }
     bool IsHumanPlayer() const { return currentPlayer && currentPlayer->IsHumanPlayer(); }
+    bool IsAppUserOrControlledByAppUser() const {
+        return currentPlayer && currentPlayer->IsAppUserOrControlledByAppUser();
+    }
     int GetMeldIndexForCard(const KVTCard& card) const;
+    bool IsCardInMelds(const KVTCard& card) const { return GetMeldIndexForCard(card) != -1; }
+    // Some meld of the model hand holds an equal card.
+    bool DoMeldsContainCard(const Model::RummyCard& modelCard) const;
 
     // --- The controller's view of the hand -----------------------------------
     const Model::RummyModelStackHand* handModel() const override { return handModel_; }
@@ -70,6 +76,13 @@ public:
     bool CanAdd(const KVT::Common::KVTTouchCardGroup&) const override { return false; }
     bool CanRemove(const KVTCard& card) const override;
     bool CanRemove(const KVT::Common::KVTTouchCardGroup& group) const override;
+    // A card enters at its sorted place (see GetIndexForCard); false for no
+    // card or one the hand holds already.
+    bool AddAlways(KVTCard* card, bool handleCardVisibility) override;
+    // The card's index when the hand holds it; in manual sort mode the end;
+    // otherwise before the first card that sorts after it (melds
+    // considered), else the end. The end, too, without a player or model hand.
+    virtual int GetIndexForCard(const KVTCard& card) const;
     using KVTCardStack::HandleCardAdded;
     using KVTCardStack::HandleCardRemoved;
     void HandleCardAdded(KVTCard& card) override;
@@ -95,9 +108,13 @@ public:
     // Moves the card to the index and slides the other cards to their slots.
     // A commit keeps the arrangement, gives it to the model hand (and slides
     // the card too); a preview lasts until the next change and leaves the
-    // model as it is.
+    // model as it is. A card from elsewhere (one dragged from a pile) held
+    // over the hand opens a gap at the index for a preview at 1..n; at 0, or
+    // for a commit, the hand only re-spreads. onComplete runs as with
+    // AnimateHandScrunching.
     void ApplyManualReorderingHandChange(KVTCard& card, int closestCardIndex,
-                                         bool isPreviewingChange);
+                                         bool isPreviewingChange,
+                                         std::function<void()> onComplete = {});
     // A card dragged out of a hand meld: when the meld stays a run or a set
     // without it, only the card shows as deadwood, else the whole meld does.
     // The model's melds stay; the view forgets this at the next sort or
@@ -199,16 +216,32 @@ public:
     // The same for several cards (a whole hand meld); nothing when exactly
     // these cards are the selection already.
     void SetRaisedSelectedCards(const std::vector<KVTCard*>& cards, int reasonToRaiseUp);
+    // The model cards' table cards, raised for the discard reason.
+    void SetRaisedSelectedCards(const Model::RummyCardList& modelCards);
     const std::vector<KVTCard*>& raisedSelectedCards() const { return raisedSelectedCards_; }
     bool AreKVTCardsSelected(const std::vector<KVTCard*>& cards) const {
         return cards == raisedSelectedCards_;
     }
+    // The selection is exactly these cards, in this order.
+    bool AreCardsSelected(const Model::RummyCardList& modelCards) const;
+    Model::RummyCardList GetRummyCardListOfRaisedSelectedCards() const;
 
     Controller::PlayerPosition playerPosition = Controller::PlayerPosition::Bottom;
     Controller::RummyPlayer* currentPlayer = nullptr;
     float maxRegionSize = 0.0f;
-    // Melds sort to the left end of the hand.
-    bool rightHandMode = false;
+
+    // --- Handedness ---------------------------------------------------------------
+    // The app's handedness setting (the game manager's right-hand mode), set
+    // by the app; without it the hands are laid out left-handed.
+    static inline std::function<bool()> rightHandModeSource;
+    static bool IsRightHandMode() { return rightHandModeSource && rightHandModeSource(); }
+    // Melds sort to the left end of the hand (in right-hand mode).
+    virtual bool ShouldSortMeldsToLeft() const { return IsRightHandMode(); }
+    // The handedness setting changed: the person's hand sorts again (its
+    // melds to the new end) and re-spreads, unless it shows an order the
+    // person made: a manual hand without automatic melds, or cards moved
+    // around since the last sort.
+    void HandleHandednessChanged();
 
 private:
     // Asks the UI for the person's last-card sparkle (it decides whether it is due).
@@ -236,6 +269,8 @@ private:
     // the table holds exactly the model hand's cards, outside deals and undos.
     void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates,
                          bool offerShownOrder);
+    // Lowers (every reason) and forgets the selected cards.
+    void LowerSelection();
     void StopRaiseLowerTweens();
     void DropFinishedEnteringTweens();
 

@@ -4,7 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "game/table/RummyMidGameScoreBox.h"
 
@@ -57,9 +59,23 @@ void RummyMidGameScoreElement::SetPlayerData(
         auto* box = copy.Find<RummyMidGameScoreBox>();
         if (box == nullptr) continue;
         if (auto* arrow = box->playerArrow.Get()) arrow->SetActive(player.isHuman);
+        if (auto* picture = box->avatar.Get(); picture && player.avatar) {
+            picture->SetSprite(player.avatar);
+            // The template's colour stands in for a missing picture only.
+            picture->SetColor(Engine::Color(1, 1, 1, 1));
+        }
         if (auto* text = box->previousTotalScoreText.Get())
             text->SetText(hideScore ? std::string("--") : std::to_string(player.totalScore));
         boxes_.emplace_back(box);
+    }
+    // The slots' parent lays out its shown slots at once.
+    for (auto& slot : scoreBoxPositions) {
+        auto* rect = slot.Get();
+        auto* parent = rect ? rect->GetObject().Parent() : nullptr;
+        if (auto* parentRect = parent ? Engine::UI::RectTransform::Of(*parent) : nullptr) {
+            Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*parentRect);
+            break;
+        }
     }
 }
 

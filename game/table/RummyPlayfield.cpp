@@ -622,6 +622,7 @@ void RummyPlayfield::MoveAllStacksFromModel(float duration,
                                                 std::move(onComplete));
         return;
     }
+    const bool respread = style->updateAppUserHandScrunching;
     RummyCardMoveStyle moveStyle;
     for (const Model::RummyCard& played : style->playedCards)
         if (KVTCard* card = GetCardObject(played)) moveStyle.specifiedActionCards.push_back(card);
@@ -633,7 +634,7 @@ void RummyPlayfield::MoveAllStacksFromModel(float duration,
     moveStyle.bezierPositionCurve = style->positionAnimation;
     moveStyle.bezierScaleCurve = style->scaleAnimation;
     moveStyle.moveActionCardsAboveUI = style->aboveUI;
-    RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, false,
+    RummyAnimationStacksMove::MoveAllStacks(*this, snapshot, stacks, duration, respread,
                                             std::move(onComplete), moveStyle);
 }
 
@@ -695,19 +696,31 @@ bool RummyPlayfield::PlayAutoCollapseFourOfAKindOnStack(int stackIndex) {
     RummyMeldCardStack* meld = meldStack(stackIndex - RummyMeldCardStack::FIRST_MELD_STACK_INDEX);
     if (meld == nullptr || meld->allowCollapsing || !meld->IsCompletedSetWithoutJokers())
         return false;
-    meld->allowCollapsing = true;
-    Controller::RummyGameplayTimingParameters timing;
-    if (logic_) timing = logic_->gameplayTimingParameters;
-    for (KVTCard* card : meld->cards()) {
-        const Engine::Vector3 from = card->GetTransform().LocalPosition();
-        const Engine::Vector3 to = meld->GetPositionForCard(*card);
-        if ((to - from).SqrMagnitude() < 1e-10f) continue;
-        KVT::UI::KVTPositionTweener::GetPooledTween(
-            from, to, &card->GetObject(), false, timing.fourOfAKindCollapseDuration,
-            timing.fourOfAKindCollapseAutoDelay, KVT::UI::KVTTweenerBase::TweenEasing::QuadOut)
-            ->Start();
-    }
+    RummyAnimationStacksMove::PlayAutoCollapseFourOfAKindOnStack(*this, meld, {});
     return true;
+}
+
+void RummyPlayfield::MoveCardBetweenStacks(int index, KVT::Common::KVTCardStack& from,
+                                           KVT::Common::KVTCardStack& to, KVTCard& card,
+                                           bool isUndo, float moveTime,
+                                           std::function<void()> callback) {
+    RummyAnimationStacksMove::MoveCardBetweenStacks(*this, index, from, to, card, isUndo, moveTime,
+                                                    std::move(callback));
+}
+
+float RummyPlayfield::FourOfAKindCollapseAutoDelay() const {
+    return logic_ ? logic_->gameplayTimingParameters.fourOfAKindCollapseAutoDelay
+                  : fourOfAKindCollapseAutoDelay;
+}
+
+float RummyPlayfield::FourOfAKindCollapseDuration() const {
+    return logic_ ? logic_->gameplayTimingParameters.fourOfAKindCollapseDuration
+                  : fourOfAKindCollapseDuration;
+}
+
+float RummyPlayfield::FourOfAKindCollapseManualDelay() const {
+    return logic_ ? logic_->gameplayTimingParameters.fourOfAKindCollapseManualDelay
+                  : fourOfAKindCollapseManualDelay;
 }
 
 // --- Meld bars ----------------------------------------------------------------------

@@ -182,8 +182,15 @@ public:
     bool GetHumanMeldCardScales(float& cardScale, float& meldsCardScale) const override;
     Controller::RummyMeldChangeAnimations* meldChangeAnimations() override;
     void SetMeldCollapsingAllowed(int stackIndex, bool allowed) override;
-    // The set's cards slide together after the timing's wait, over its time.
+    // The set's cards slide together after the timing's wait, over its time
+    // (a registered timer: a touch meanwhile is ignored, a whole-table move
+    // stops it).
     bool PlayAutoCollapseFourOfAKindOnStack(int stackIndex) override;
+    // The single card flies from its place in the from-stack to its slot in
+    // the to-stack; the hands that gave or got it spread again.
+    void MoveCardBetweenStacks(int index, KVT::Common::KVTCardStack& from,
+                               KVT::Common::KVTCardStack& to, KVTCard& card, bool isUndo,
+                               float moveTime, std::function<void()> callback) override;
 
     // --- Animation timers (the four-of-a-kind opening and collapse) ---------------
     // Copies the list, empties it and stops each timer, through its
@@ -198,12 +205,19 @@ public:
     std::vector<std::shared_ptr<KVT::Timer::KVTTimerBase>> activeAnimationTimers;
     // The four-of-a-kind's timing, in seconds: the wait before a set laid
     // open slides together, its slide, and how long the person's opening
-    // stays open.
-    float fourOfAKindCollapseAutoDelay = 0.6f;
+    // stays open. The controller's timing values when the table has a
+    // controller, else the table's own below.
+    float FourOfAKindCollapseAutoDelay() const;
+    float FourOfAKindCollapseDuration() const;
+    float FourOfAKindCollapseManualDelay() const;
+    float fourOfAKindCollapseAutoDelay = 0.5f;
     float fourOfAKindCollapseDuration = 0.25f;
-    float fourOfAKindCollapseManualDelay = 2.0f;
+    float fourOfAKindCollapseManualDelay = 1.0f;
 
     KVTCard* GetCardObject(const Model::RummyCard& card) const;
+    KVTCard* CardObjectFor(const Model::RummyCard& card) const override {
+        return GetCardObject(card);
+    }
     std::optional<Model::RummyCard> GetModelCard(const KVTCard& card) const;
 
     // Meld bars: a negative meld index clears, a large one wraps round.

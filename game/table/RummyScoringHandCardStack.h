@@ -23,7 +23,7 @@ public:
     // Below 0 the stack's own place.
     Engine::Vector3 GetPositionForCardIndex(int index) const override;
     Engine::Quaternion GetRotationForCardIndex(int index) const override;
-    bool ShouldSortMeldsToLeft() const { return true; }
+    bool ShouldSortMeldsToLeft() const override { return true; }
     // The row's width, and the card scale of its cards.
     float GetWidth() const;
     float GetScale() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyGoOutButtonController.h"
 #include "game/table/RummyHUDAvatarView.h"
@@ -25,6 +26,7 @@ void RegisterTableTypes(Engine::World& world) {
     r.Register<RummyGoOutButtonElement>("RummyGoOutButtonElement");
     r.Register<RummyDrawCounterController>("RummyDrawCounterController");
     r.Register<RummyDrawCounterElement>("RummyDrawCounterElement");
+    r.Register<RummyCardActionButtonView>("RummyCardActionButtonView");
 }
 
 }  // namespace Rummy::Table

@@ -18,6 +18,7 @@
 
 #include "CardPainter.h"
 #include "engine/render/Texture.h"
+#include "tools/art_common/IconShapes.h"
 #include "tools/art_common/SavePicture.h"
 
 namespace {
@@ -27,97 +28,7 @@ using Engine::Color32;
 using Engine::Texture;
 
 constexpr int kSize = 128;
-constexpr int kSamples = 6;
-constexpr float kPi = 3.14159265358979f;
-
-// A shape is a test of whether a point (pixels, y down) lies inside it.
-using Shape = std::function<bool(float, float)>;
-
-// Paints a shape with its coverage found by supersampling each pixel.
-void Fill(Texture& t, const Shape& inside, Color32 colour) {
-    CardArt::CardPainter p(t);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx)
-                    if (inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
-                               static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples))
-                        ++hits;
-            if (hits) p.Blend(x, y, colour, static_cast<float>(hits) / (kSamples * kSamples));
-        }
-    }
-}
-
-Shape Union(std::vector<Shape> parts) {
-    return [parts = std::move(parts)](float x, float y) {
-        for (const auto& s : parts)
-            if (s(x, y)) return true;
-        return false;
-    };
-}
-
-Shape Minus(Shape a, Shape b) {
-    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && !b(x, y); };
-}
-
-Shape Disc(float cx, float cy, float r) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
-}
-
-Shape RoundRect(float x0, float y0, float x1, float y1, float r) {
-    return [=](float x, float y) {
-        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
-        const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-    };
-}
-
-// A round-ended stroke from (ax, ay) to (bx, by) of the given width.
-Shape Line(float ax, float ay, float bx, float by, float width) {
-    return [=](float x, float y) {
-        const float dx = bx - ax, dy = by - ay;
-        const float len2 = dx * dx + dy * dy;
-        const float u = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0f, 1.0f) : 0;
-        const float px = ax + u * dx - x, py = ay + u * dy - y;
-        return px * px + py * py <= width * width / 4;
-    };
-}
-
-// A ring of the given centre radius and width over the angles from a0 to a1
-// (degrees, counter-clockwise on screen from the right), with flat ends.
-Shape Arc(float cx, float cy, float radius, float width, float a0, float a1) {
-    return [=](float x, float y) {
-        const float dx = x - cx, dy = cy - y;
-        const float r = std::sqrt(dx * dx + dy * dy);
-        if (std::fabs(r - radius) > width / 2) return false;
-        float a = std::atan2(dy, dx) * 180.0f / kPi;
-        while (a < a0) a += 360;
-        return a <= a1;
-    };
-}
-
-// A polygon by the even-odd rule.
-Shape Polygon(std::vector<std::pair<float, float>> pts) {
-    return [pts = std::move(pts)](float x, float y) {
-        bool in = false;
-        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            const auto [xi, yi] = pts[i];
-            const auto [xj, yj] = pts[j];
-            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-        }
-        return in;
-    };
-}
-
-// A shape turned by the angle (degrees, clockwise on screen) about (cx, cy).
-Shape Turned(Shape s, float cx, float cy, float degrees) {
-    const float c = std::cos(degrees * kPi / 180), sn = std::sin(degrees * kPi / 180);
-    return [=, s = std::move(s)](float x, float y) {
-        const float dx = x - cx, dy = y - cy;
-        return s(cx + dx * c + dy * sn, cy - dx * sn + dy * c);
-    };
-}
+using namespace ArtTools;
 
 const Color32 kWhite{255, 255, 255, 255};
 

@@ -1,6 +1,5 @@
 #include "game/base/services/KVTGameManagerBase.h"
 
-#include <algorithm>
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTStorageManager.h"
@@ -36,10 +35,6 @@ void KVTGameManagerBase::GetCardBackAtlasImageData(std::shared_ptr<Engine::Textu
     rect = {};
     if (cardLoader != nullptr)
         cardLoader->GetRawBackImage(CurrentCardBackForPlayfield(), texture, rect);
-}
-
-void KVTGameManagerBase::ResetFrameRateLimiterTimer(float seconds) {
-    frameRateLimiterHold = std::max(frameRateLimiterHold, seconds);
 }
 
 bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,

@@ -88,7 +88,9 @@ public:
     private:
         KVTGameManagerBase* manager_;
     };
-    void ResetFrameRateLimiterTimer(float seconds);
+    // Full frame rate for at least `seconds`: a game manager with a
+    // frame-rate limiter hands it on to the limiter's timer (nothing here).
+    virtual void ResetFrameRateLimiterTimer(float /*seconds*/) {}
     // Nothing here: a game manager with a frame-rate limiter hands it on.
     void AddFrameRateLimiterBlocker(std::function<bool()> /*blocker*/) override {}
     using KVTIFrameRateLimiterBlockers::AddFrameRateLimiterBlocker;
@@ -131,7 +133,6 @@ public:
     bool optInAdSuppressionAnalytics = false;
     std::string storageFolder;
     std::vector<KVTISaveable*> saveables;
-    float frameRateLimiterHold = 0.0f;
     std::int32_t pendingMemoryCleanupFrames = 0;
     std::int32_t savesWritten = 0;
 

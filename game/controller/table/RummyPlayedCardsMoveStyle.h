@@ -25,6 +25,9 @@ struct RummyPlayedCardsMoveStyle {
     std::shared_ptr<const Engine::Anim::AnimationCurve> positionAnimation;
     std::shared_ptr<const Engine::Anim::AnimationCurve> scaleAnimation;
     bool aboveUI = false;
+    // The person's hand spreads again as the cards fly, and every hand once
+    // they have landed.
+    bool updateAppUserHandScrunching = false;
 };
 
 }  // namespace Rummy::Controller

@@ -78,6 +78,12 @@ public:
         to.AddAlways(&card, false);
         MoveAllStacks(moveTime, std::move(callback));
     }
+    // The card object that shows the model card; none when the table has
+    // none (the controller then moves every card to its place).
+    virtual KVT::Common::KVTCard* CardObjectFor(const Model::RummyCard& card) const {
+        (void)card;
+        return nullptr;
+    }
     // A meld stack (by stack index) that may not draw a set of four without
     // jokers closed up: the cards of a play land spread.
     virtual void SetMeldCollapsingAllowed(int stackIndex, bool allowed) {

@@ -132,16 +132,24 @@ TEST_F(WholeGame, PlayedCardsLeaveOneAfterAnotherAndALastCardTappedTakesItsOwnFl
     game.DealNewGame();
     PlayToTheEnd(game);
     if (HasFatalFailure()) return;
-    int tablePlays = 0, lastCardFlights = 0;
+    int tablePlays = 0, lastCardFlights = 0, discards = 0, respread = 0, kept = 0;
     for (const auto& move : table->styledMoves) {
         const auto& style = move.style;
-        ASSERT_FALSE(style.playedCards.empty());
+        // The person's moves spread the hand again; the bot's do not.
+        ++(style.updateAppUserHandScrunching ? respread : kept);
+        // A sorted draw or an undo: no card flies ahead of the others.
+        if (style.playedCards.empty()) continue;
         if (style.aboveUI) {
             ++lastCardFlights;
             EXPECT_FLOAT_EQ(move.duration, 0.7f);
             EXPECT_FLOAT_EQ(style.travelCurve[1], 1.0f);
             EXPECT_EQ(style.positionAnimation, along);
             EXPECT_EQ(style.scaleAnimation, size);
+        } else if (style.perCardDelay == 0.0f) {
+            // A discard: its one card flies in front.
+            ++discards;
+            EXPECT_EQ(style.playedCards.size(), 1u);
+            EXPECT_EQ(style.positionAnimation, nullptr);
         } else {
             EXPECT_EQ(style.positionAnimation, nullptr);
             EXPECT_EQ(style.scaleAnimation, nullptr);
@@ -151,6 +159,9 @@ TEST_F(WholeGame, PlayedCardsLeaveOneAfterAnotherAndALastCardTappedTakesItsOwnFl
         }
     }
     EXPECT_GT(tablePlays, 0);
+    EXPECT_GT(discards, 0);
+    EXPECT_GT(respread, 0);
+    EXPECT_GT(kept, 0);
     // A round the person ends by a tap ends with the last-card flight, once.
     EXPECT_GT(lastCardFlights, 0);
     EXPECT_LE(lastCardFlights, game.logicState()->currentRoundIndex);

@@ -45,8 +45,10 @@ struct RummyGameplayTimingParameters {
     // How long the flash on the swapped joker's landing in the hand lasts.
     float jokerSwapLandVFXLifetime = 1.5f;
     // A meld that a play makes a set of four without jokers is first shown
-    // spread; it closes up after this wait, over this time.
+    // spread; it closes up after this wait, over this time. A set the
+    // person opens by a touch closes again after the manual wait.
     float fourOfAKindCollapseAutoDelay = 0.5f;
+    float fourOfAKindCollapseManualDelay = 1.0f;
     float fourOfAKindCollapseDuration = 0.25f;
 };
 

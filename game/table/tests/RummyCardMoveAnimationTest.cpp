@@ -270,7 +270,7 @@ TEST_F(FourOfAKind, ATouchOpensItASecondClosesItAndItClosesByItselfAfterItsDelay
     EXPECT_NEAR(Width(), closedWidth, 1e-3f);
 
     Touch();
-    Frames(static_cast<int>(table->fourOfAKindCollapseManualDelay / 0.05f) + 2);
+    Frames(static_cast<int>(table->FourOfAKindCollapseManualDelay() / 0.05f) + 2);
     EXPECT_FALSE(HasTimer(open));
     EXPECT_TRUE(meld->allowCollapsing);
     Frames(10);
@@ -285,7 +285,7 @@ TEST_F(FourOfAKind, AWholeTableMoveLeavesAnOpenSetOpenAndAPendingCollapseIgnores
     int moved = 0;
     table->MoveAllStacks(0.1f, [&] { ++moved; });
     EXPECT_TRUE(table->activeAnimationTimers.empty());
-    Frames(static_cast<int>(table->fourOfAKindCollapseManualDelay / 0.05f) + 10);
+    Frames(static_cast<int>(table->FourOfAKindCollapseManualDelay() / 0.05f) + 10);
     EXPECT_EQ(moved, 1);
     EXPECT_FALSE(meld->allowCollapsing);
     EXPECT_NEAR(Width(), openWidth, 1e-3f);
@@ -298,7 +298,7 @@ TEST_F(FourOfAKind, AWholeTableMoveLeavesAnOpenSetOpenAndAPendingCollapseIgnores
     Touch();
     EXPECT_FALSE(HasTimer(open));
     EXPECT_TRUE(meld->allowCollapsing);
-    Frames(static_cast<int>(table->fourOfAKindCollapseAutoDelay / 0.05f) + 10);
+    Frames(static_cast<int>(table->FourOfAKindCollapseAutoDelay() / 0.05f) + 10);
     EXPECT_EQ(collapsed, 1);
     EXPECT_FALSE(HasTimer(autoCollapse));
     EXPECT_NEAR(Width(), closedWidth, 1e-3f);
@@ -348,3 +348,88 @@ TEST_F(CardMoves, AStylesPositionCurveShapesThePlayedCardsFlight) {
         EXPECT_TRUE(AtSlot(*card));
     }
 }
+
+namespace {
+
+// A whole-table move's completion belongs to its round: a move that lands
+// after the round stopped being played completes nothing.
+TEST_F(CardMoves, AMoveCompletesOnlyWhileItsRoundIsPlayed) {
+    auto* state = logic->logicState();
+    ASSERT_NE(state, nullptr);
+    for (const bool inProgress : {true, false}) {
+        SCOPED_TRACE(inProgress);
+        const auto stacks = AllStacks();
+        const PlayfieldCardData snapshot =
+            RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
+        PlayThreeFromTheStock();
+        int done = 0;
+        RummyAnimationStacksMove::MoveAllStacks(*table, snapshot, stacks, 0.1f, false,
+                                                [&] { ++done; });
+        state->roundInProgress = inProgress;
+        Frames(10);
+        state->roundInProgress = true;
+        EXPECT_EQ(done, inProgress ? 1 : 0);
+    }
+}
+
+// The single-card move: only the drawn card flies, into the bot's hand face
+// down, and its callback runs once when it has landed.
+TEST_F(CardMoves, ASingleCardMoveFliesOnlyThatCard) {
+    KVTCard* card = table->drawStack()->GetTopCard();
+    KVTCard* discardTop = table->discardStack()->GetTopCard();
+    ASSERT_NE(card, nullptr);
+    auto* hand = table->handStack(1);
+    const int index = table->drawStack()->GetCardIndex(*card);
+    int done = 0;
+    table->MoveCardBetweenStacks(index, *table->drawStack(), *hand, *card, false, 0.2f,
+                                 [&] { ++done; });
+    EXPECT_EQ(card->myStack.Get(), hand);
+    EXPECT_TRUE(card->IsMoving());
+    EXPECT_TRUE(FaceDown(*card));
+    if (discardTop) {
+        EXPECT_FALSE(discardTop->IsMoving());
+    }
+    Frames(10);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(AtSlot(*card));
+    EXPECT_TRUE(FaceDown(*card));
+}
+
+// The controller's collapse of a set its play completed waits on the
+// registered timer of the controller's timing: a touch meanwhile is ignored
+// and a whole-table move stops it, leaving the collapse to that move.
+TEST_F(FourOfAKind, TheControllersCollapseWaitsOnItsTimer) {
+    logic->gameplayTimingParameters.fourOfAKindCollapseAutoDelay = 0.3f;
+    EXPECT_FLOAT_EQ(table->FourOfAKindCollapseAutoDelay(), 0.3f);
+    Touch();
+    Frames(10);
+    const float openWidth = Width();
+    table->MoveAllStacks(0.1f, {});  // stops the opening's timer, the set stays open
+    Frames(5);
+    ASSERT_FALSE(meld->allowCollapsing);
+
+    EXPECT_TRUE(table->PlayAutoCollapseFourOfAKindOnStack(meld->stackIndex));
+    EXPECT_TRUE(HasTimer(autoCollapse));
+    Touch();
+    EXPECT_FALSE(HasTimer(open));
+    Frames(3);  // 0.15 s: still waiting, still open
+    EXPECT_NEAR(Width(), openWidth, 1e-3f);
+    Frames(10);
+    EXPECT_FALSE(HasTimer(autoCollapse));
+    EXPECT_NEAR(Width(), closedWidth, 1e-3f);
+    EXPECT_FALSE(table->PlayAutoCollapseFourOfAKindOnStack(meld->stackIndex));
+
+    // Stopped by a whole-table move, the set closes with that move.
+    Touch();
+    Frames(10);
+    meld->allowCollapsing = false;
+    table->MoveAllStacks(0.1f, {});
+    Frames(5);
+    EXPECT_TRUE(table->PlayAutoCollapseFourOfAKindOnStack(meld->stackIndex));
+    table->MoveAllStacks(0.1f, {});
+    EXPECT_FALSE(HasTimer(autoCollapse));
+    Frames(5);
+    EXPECT_NEAR(Width(), closedWidth, 1e-3f);
+}
+
+}  // namespace

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/base/KVTTouchCardGroup.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDrawCounterController.h"
@@ -159,6 +161,55 @@ TEST_F(CardActionButtons, MeldButtonsCycleThroughThreeIconsAndOthersShowTheirOwn
     EXPECT_FALSE(view->backgroundImage->GetSprite().has_value());
 }
 
+TEST_F(CardActionButtons, TheTemplatesGiveEveryActionItsOwnFace) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    for (const Actions action : {Actions::Discard, Actions::Meld}) {
+        auto* view = Show(action, 0, {});
+        ASSERT_NE(view, nullptr);
+        const std::optional<Engine::Sprite>* icons[] = {
+            &view->discardImage, &view->swapImage,      &view->meldOneImage,
+            &view->meldTwoImage, &view->meldThreeImage, &view->layoffImage};
+        for (std::size_t i = 0; i < std::size(icons); ++i) {
+            ASSERT_TRUE(icons[i]->has_value()) << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE((*icons[i])->GetTexture(), (*icons[j])->GetTexture()) << i << " " << j;
+        }
+        const auto& face = view->backgroundImage->GetSprite();
+        ASSERT_TRUE(face.has_value());
+        EXPECT_EQ(face->GetTexture(), view->GetImageForAction(action)->GetTexture());
+        EXPECT_EQ(view->label->GetText(), RummyCardActionButtonView::GetTextForAction(action));
+    }
+}
+
+TEST_F(CardActionButtons, AButtonFollowsItsCardWhileThePersonDragsIt) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    Frames(30);
+    const auto* round = logic->activeGameModel().currentRound();
+    auto* dragged = table->GetCardObject(round->hands[0].allCards[0]);
+    auto* resting = table->GetCardObject(round->hands[0].allCards[1]);
+    KVT::Common::KVTTouchCardGroup group(dragged);
+    input->OnCardsDragStarted(dragged->GetTransform().Position(), group);
+    auto* follows = hud->ShowCardActionButton(Actions::Discard, 0, {round->hands[0].allCards[0]},
+                                              {}, false);
+    auto* stays = hud->ShowCardActionButton(Actions::Discard, 0, {round->hands[0].allCards[1]},
+                                            {}, false);
+    ASSERT_TRUE(follows && stays);
+    const auto* followsRect = Engine::UI::RectTransform::Of(follows->GetObject());
+    const auto* staysRect = Engine::UI::RectTransform::Of(stays->GetObject());
+    const auto followsAt = followsRect->AnchoredPosition(), staysAt = staysRect->AnchoredPosition();
+    // Both cards are put elsewhere at once (no move animation): only the
+    // dragged one takes its button along.
+    const Engine::Vector3 shift{0, positioner().cardRect.height, 0};
+    dragged->GetTransform().SetPosition(dragged->GetTransform().Position() + shift);
+    resting->GetTransform().SetPosition(resting->GetTransform().Position() + shift);
+    hud->DoUpdate();
+    EXPECT_NEAR(followsRect->AnchoredPosition().y - followsAt.y,
+                hud->ConvertPlayfieldScalarToUISpace(shift.y), 0.05f);
+    EXPECT_EQ(staysRect->AnchoredPosition(), staysAt);
+}
+
 TEST_F(CardActionButtons, AButtonSitsOverItsCardAndRunsItsActionOnce) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());
@@ -184,6 +235,24 @@ TEST_F(CardActionButtons, AButtonSitsOverItsCardAndRunsItsActionOnce) {
     Show(Actions::Meld, 1, {});
     hud->HideCardActionButton();
     EXPECT_TRUE(hud->activeQuickButtons().empty());
+}
+
+TEST_F(CardActionButtons, ClearingTheSelectionRefreshesTheQuickActionsOnlyWithConfirmedLayoffs) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    using Reason = Rummy::Table::RummyCardRaisedReasoning;
+    for (const bool confirm : {false, true}) {
+        gm.settings.confirmLayoffsAndSwaps = confirm;
+        ASSERT_NE(Show(Actions::Discard, 0, {}), nullptr);
+        hand->SetRaisedSelectedCard(hand->Item(0), Reason::RAISE_DISCARD_CARD_REASON_KEY);
+        hand->SetRaisedSelectedCard(nullptr, Reason::RAISE_DISCARD_CARD_REASON_KEY);
+        // The refresh takes the shown button away (no quick action is due
+        // while the person is to draw).
+        EXPECT_EQ(hud->activeQuickButtons().empty(), confirm) << "confirm " << confirm;
+        EXPECT_TRUE(hand->raisedSelectedCards().empty());
+        hud->HideCardActionButton();
+    }
 }
 
 TEST_F(CardActionButtons, ARaisedCardRisesAndItsButtonSitsAQuarterOfTheRaiseHigher) {

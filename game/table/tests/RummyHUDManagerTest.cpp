@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/TextSpriteAssets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -141,6 +142,54 @@ TEST_F(HudScreen, LeftHandedUsersGetTheSortAndUndoPanelsMirrored) {
     EXPECT_FLOAT_EQ(x(hud->sortPanel.Get()), -sort);
     EXPECT_FLOAT_EQ(x(hud->undoPanel.Get()), -undo);
     EXPECT_FLOAT_EQ(x(hud->goOutButton.Get()), 0);
+}
+
+TEST_F(HudScreen, HidingTheInGameHUDTakesDownTheBubblesAndTheHintButShowingDoesNot) {
+    Deal(2, 1, 11);
+    Frames(40);
+    int bubbleHides = 0, hintCancels = 0;
+    hud->hideAllBubbles = [&] { ++bubbleHides; };
+    hud->cancelHintUI = [&] { ++hintCancels; };
+    hud->SetVisibilityOfInGameplayHUDs(true, false);
+    EXPECT_EQ(bubbleHides + hintCancels, 0);
+    hud->SetVisibilityOfInGameplayHUDs(false, false);
+    EXPECT_EQ(bubbleHides, 1);
+    EXPECT_EQ(hintCancels, 1);
+}
+
+TEST_F(HudScreen, TheHintBannerTakesItsWidthFromTheToolbarWhenThereIsOne) {
+    Deal(2, 1, 11);
+    Frames(40);
+    const float ratio = positioner().Lerp(positioner().playfieldParameters().hintBannerWidthRatio);
+    const float scale = hud->canvas->ScaleFactor() > 0 ? hud->canvas->ScaleFactor() : 1.0f;
+    hud->PositionHintBanner();
+    const float canvasWide = hud->hintBanner->SizeDelta().x;
+    EXPECT_NEAR(canvasWide, ratio * hud->canvas->PixelSize().x / scale, 0.01f);
+    // The toolbar's width in screen pixels; none reported keeps the canvas.
+    for (const float toolbar : {640.0f, 0.0f}) {
+        hud->toolbarWidth = [toolbar] { return toolbar; };
+        hud->PositionHintBanner();
+        EXPECT_NEAR(hud->hintBanner->SizeDelta().x,
+                    toolbar > 0 ? ratio * toolbar / scale : canvasWide, 0.01f);
+    }
+}
+
+TEST_F(HudScreen, TheReplyBubbleGoesToThePersonsSeatShiftedByTheLayoutOffset) {
+    Deal(2, 1, 11);
+    Frames(40);
+    Engine::Vector3 seatAt;
+    Engine::Vector2 offset{-1, -1};
+    hud->placeReplyBubble = [&](Engine::Vector3 seat, Engine::Vector2 shift) {
+        seatAt = seat;
+        offset = shift;
+    };
+    Relayout();
+    EXPECT_EQ(seatAt, hud->container(0)->GetTransform().Position());
+    const auto& p = positioner().playfieldParameters();
+    const float unit = hud->ConvertPlayfieldScalarToUISpace(positioner().cardRect.height);
+    EXPECT_NEAR(offset.x, positioner().Lerp(p.replyBubbleOffsetX) * unit, 1e-3f);
+    EXPECT_NEAR(offset.y, positioner().Lerp(p.replyBubbleOffsetY) * unit, 1e-3f);
+    EXPECT_GT(offset.y, 0);
 }
 
 TEST_F(HudScreen, TheEmoteMenuDimsAndBlocksTheTableControlsUntilItCloses) {

@@ -215,4 +215,120 @@ TEST_F(HandSorting, CardsADrawBringsIntoAMeldShrinkToTheMeldedScaleOverTheTween)
         << "the kings were melded before";
 }
 
+// Right- or left-handed hands while it lives.
+struct RightHanded {
+    explicit RightHanded(bool on) {
+        Rummy::Table::RummyHandCardStack::rightHandModeSource = [on] { return on; };
+    }
+    ~RightHanded() { Rummy::Table::RummyHandCardStack::rightHandModeSource = nullptr; }
+};
+
+TEST_F(HandSorting, TheMeldsGoToTheLeftEndInRightHandModeAndAChangeOfItReSortsTheHand) {
+    gm.settings.autoHandSortingSetting = Setting::Melds;
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    GiveThePerson(kHand);
+    logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
+    auto* hand = table->handStack(0);
+    const auto& model = logic->activeGameModel().currentRound()->hands[0];
+    // Six melded cards (a run and the kings) and four deadwood.
+    auto meldedAt = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            if (!hand->IsCardInMelds(*hand->Item(i))) return false;
+        return true;
+    };
+    for (const bool rightHanded : {false, true, false}) {
+        RightHanded handed(rightHanded);
+        EXPECT_EQ(hand->ShouldSortMeldsToLeft(), rightHanded);
+        hand->HandleHandednessChanged();
+        EXPECT_TRUE(rightHanded ? meldedAt(0, 6) : meldedAt(4, 10))
+            << "right-handed " << rightHanded;
+        EXPECT_FALSE(hand->IsCardInMelds(*hand->Item(rightHanded ? 6 : 3)));
+        ASSERT_NE(model.TryGetOrderedHand(), nullptr);
+        EXPECT_EQ(Texts(*model.TryGetOrderedHand()), ShownOrder()) << "the model follows";
+    }
+    // Once the person has moved cards around, the change leaves the order.
+    logic->logicState()->hasMovedAroundCardsPostSortThisRound = true;
+    const auto arranged = ShownOrder();
+    RightHanded right(true);
+    hand->HandleHandednessChanged();
+    EXPECT_EQ(ShownOrder(), arranged);
+}
+
+TEST_F(HandSorting, ACardEnteringAHandTakesItsSortedPlaceOrTheEndWhenManuallySorted) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    // A computer player's hand is sorted by the table and has no manual order.
+    auto* bot = table->handStack(1);
+    ASSERT_GE(bot->Count(), 10);
+    bot->SortHand(false, true, false, false);
+    std::vector<KVT::Common::KVTCard*> sorted(bot->cards().begin(), bot->cards().end());
+    for (const int at : {0, 4, bot->Count() - 1}) {
+        auto* card = bot->Item(at);
+        bot->RemoveAlways(card, false);
+        EXPECT_EQ(bot->GetIndexForCard(*card), at);
+        EXPECT_TRUE(bot->AddAlways(card, false));
+        EXPECT_EQ(std::vector<KVT::Common::KVTCard*>(bot->cards().begin(), bot->cards().end()),
+                  sorted)
+            << "at " << at;
+        EXPECT_FALSE(bot->AddAlways(card, false)) << "already held";
+        EXPECT_EQ(bot->Count(), static_cast<int>(sorted.size()));
+    }
+    // The person's manually ordered hand takes a card at its end.
+    auto* hand = table->handStack(0);
+    ASSERT_TRUE(hand->IsInManualSortMode());
+    auto* first = hand->Item(0);
+    hand->RemoveAlways(first, false);
+    ASSERT_TRUE(hand->AddAlways(first, false));
+    EXPECT_EQ(hand->GetCardIndex(*first), hand->Count() - 1);
+}
+
+TEST_F(HandSorting, ACardFromAPileHeldOverAManualHandOpensAGapAtEveryIndexButTheFirst) {
+    gm.settings.autoHandSortingSetting = Setting::None;
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    GiveThePerson(kHand);
+    logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
+    auto* hand = table->handStack(0);
+    ASSERT_TRUE(hand->IsInManualSortMode());
+    table->PositionAllCards();
+    KVT::Common::KVTCard* pileCard = table->drawStack()->GetTopCard();
+    ASSERT_NE(pileCard, nullptr);
+    const int n = hand->Count();
+    std::vector<float> rest;
+    for (int i = 0; i < n; ++i) rest.push_back(hand->GetPositionForCardIndex(i).x);
+    auto settle = [&] {
+        for (int f = 0; f < 60; ++f) Frames(1, 1.0f / 60.0f);
+    };
+    auto shownX = [&](int i) { return hand->Item(i)->GetTransform().LocalPosition().x; };
+    for (const int at : {1, 4, n}) {
+        int done = 0;
+        hand->ApplyManualReorderingHandChange(*pileCard, at, true, [&done] { ++done; });
+        EXPECT_EQ(hand->Count(), n) << "the card only passes over the hand";
+        EXPECT_EQ(hand->GetCardIndex(*pileCard), -1);
+        EXPECT_EQ(pileCard->myStack.Get(), table->drawStack()) << "it stays the pile's card";
+        settle();
+        EXPECT_GT(done, 0) << "at " << at;
+        // The two cards either side of the gap stand further apart than
+        // any two neighbours elsewhere.
+        float widest = 0.0f, gap = 0.0f;
+        for (int i = 1; i < n; ++i) {
+            const float d = shownX(i) - shownX(i - 1);
+            if (i == at)
+                gap = d;
+            else
+                widest = std::max(widest, d);
+        }
+        if (at < n) {
+            EXPECT_GT(gap, widest) << "at " << at;
+        } else {
+            EXPECT_LT(shownX(n - 1), rest[static_cast<std::size_t>(n - 1)]);
+        }
+    }
+    // At the first place the hand only goes back to its own spread.
+    hand->ApplyManualReorderingHandChange(*pileCard, 0, true);
+    settle();
+    for (int i = 0; i < n; ++i) EXPECT_NEAR(shownX(i), rest[static_cast<std::size_t>(i)], 1e-3f);
+}
+
 }  // namespace

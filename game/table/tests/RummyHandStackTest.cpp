@@ -25,6 +25,14 @@ using Reason = Rummy::Table::RummyCardRaisedReasoning;
 
 namespace {
 
+// Right- or left-handed hands while it lives.
+struct RightHanded {
+    explicit RightHanded(bool on) {
+        Rummy::Table::RummyHandCardStack::rightHandModeSource = [on] { return on; };
+    }
+    ~RightHanded() { Rummy::Table::RummyHandCardStack::rightHandModeSource = nullptr; }
+};
+
 class HandStack : public PlayScreen {
 protected:
     void RunFrames(int frames) {
@@ -203,23 +211,71 @@ TEST_F(HandStack, AManuallyArrangedHandTakesTheDrawnCardAtItsPendingPlace) {
 }
 
 TEST_F(HandStack, PreparingForAMeldBringsItsCardsTogetherAndKeepsTheIncomingPlace) {
+    // Cards 1 and 4 with one card from outside the hand: they come together
+    // at the handed end (the right end left-handed, the left end
+    // right-handed), the outsider's place pending between them.
+    for (const bool rightHanded : {false, true}) {
+        Build(1280, 720, false);
+        Deal(2, 1, 11);
+        ASSERT_TRUE(UntilThePersonDraws());
+        MakeManual();
+        auto* hand = table->handStack(0);
+        const auto shown = hand->GetAllRummyCards();
+        ASSERT_GE(shown.size(), 6u);
+        const auto* round = logic->activeGameModel().currentRound();
+        const RummyCard outsider = round->drawStack.allCards.front();
+        RightHanded handed(rightHanded);
+        hand->PrepareForPotentialMeldBeforeCardDrawn({shown[1], outsider, shown[4]});
+        const auto after = hand->GetAllRummyCards();
+        ASSERT_EQ(after.size(), shown.size());
+        const std::size_t first = rightHanded ? 0 : after.size() - 2;
+        EXPECT_EQ(after[first], shown[1]) << "right-handed " << rightHanded;
+        EXPECT_EQ(after[first + 1], shown[4]) << "right-handed " << rightHanded;
+        EXPECT_EQ(hand->pendingNewCardIndex(), static_cast<int>(first) + 1)
+            << "right-handed " << rightHanded;
+    }
+}
+
+TEST_F(HandStack, AManuallyArrangedHandTakesADrawnDeadwoodCardAtTheLeftEndUnlessRightHanded) {
+    for (const bool rightHanded : {false, true}) {
+        Build(1280, 720, false);
+        Deal(2, 1, 11);
+        ASSERT_TRUE(UntilThePersonDraws());
+        MakeManual();
+        RightHanded handed(rightHanded);
+        auto* hand = table->handStack(0);
+        auto* top = table->drawStack()->GetTopCard();
+        ASSERT_TRUE(DrawFromStock());
+        RunFrames(90);
+        ASSERT_GE(hand->GetCardIndex(*top), 0);
+        const bool melded = hand->IsCardInMelds(*top);
+        const int expected = rightHanded || melded ? hand->Count() - 1 : 0;
+        EXPECT_EQ(hand->GetCardIndex(*top), expected)
+            << "right-handed " << rightHanded << ", melded " << melded;
+    }
+}
+
+TEST_F(HandStack, TheSelectionAnswersInModelCardsAndTheModelCardFormRaisesForTheDiscard) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());
-    MakeManual();
     auto* hand = table->handStack(0);
     const auto shown = hand->GetAllRummyCards();
-    ASSERT_GE(shown.size(), 6u);
-    // Cards 1 and 4 with one card from outside the hand: they come together
-    // at the handed end, the outsider's place pending between them.
-    const auto* round = logic->activeGameModel().currentRound();
-    const RummyCard outsider = round->drawStack.allCards.front();
-    hand->rightHandMode = false;
-    hand->PrepareForPotentialMeldBeforeCardDrawn({shown[1], outsider, shown[4]});
-    const auto after = hand->GetAllRummyCards();
-    ASSERT_EQ(after.size(), shown.size());
-    EXPECT_EQ(after[after.size() - 2], shown[1]);
-    EXPECT_EQ(after.back(), shown[4]);
-    EXPECT_EQ(hand->pendingNewCardIndex(), static_cast<int>(after.size()) - 1);
+    ASSERT_GE(shown.size(), 3u);
+    hand->SetRaisedSelectedCards({shown[2], shown[0]});
+    EXPECT_TRUE(hand->AreCardsSelected({shown[2], shown[0]}));
+    EXPECT_FALSE(hand->AreCardsSelected({shown[0], shown[2]})) << "the order counts";
+    EXPECT_FALSE(hand->AreCardsSelected({shown[2]}));
+    EXPECT_EQ(hand->GetRummyCardListOfRaisedSelectedCards(),
+              (Rummy::Model::RummyCardList{shown[2], shown[0]}));
+    auto* card = table->GetCardObject(shown[2]);
+    EXPECT_TRUE(hand->IsRaisingCard(*card));
+    // Lowering the discard reason alone lowers the card: no other reason
+    // was set by the selection.
+    hand->RaiseLowerCard(*card, false, Reason::RAISE_DISCARD_CARD_REASON_KEY);
+    EXPECT_FALSE(hand->IsRaisingCard(*card));
+    hand->SetRaisedSelectedCard(nullptr, 0);
+    EXPECT_TRUE(hand->AreCardsSelected({}));
+    EXPECT_TRUE(hand->GetRummyCardListOfRaisedSelectedCards().empty());
 }
 
 TEST_F(HandStack, AReSpreadReportsOncePerMovedCardAndNeverForAnEmptyHand) {

@@ -1,10 +1,15 @@
 // The mid-game score popup on its shipped templates: the round in the
 // title, the label over the totals by language, the score that ends the
-// game, one box a player from the top with the person's arrow, "--" in the
-// first round, hidden spare slots; the close button dismisses and destroys it.
+// game, one box a player from the top with the person's arrow and the
+// player's picture, "--" in the first round, hidden spare slots; the close
+// button dismisses and destroys it.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/table/RummyMidGameScoreBox.h"
 #include "game/table/RummyMidGameScoreController.h"
@@ -36,8 +41,13 @@ TEST(MidGameScorePopup, ListsThePlayersWithTheirTotalsFromTheSecondRound) {
         const char* totalLabel;
         std::vector<std::string> totals;
     };
-    const std::vector<RummyPlayerScoreRow> players{
-        {"", 120, false}, {"", 80, true}, {"", 15, false}};
+    std::vector<RummyPlayerScoreRow> players{
+        {"", 120, false, {}}, {"", 80, true, {}}, {"", 15, false, {}}};
+    // The first two players have pictures; the third keeps the template's.
+    const auto picture0 = std::make_shared<Engine::Texture>(2, 2);
+    const auto picture1 = std::make_shared<Engine::Texture>(2, 2);
+    players[0].avatar = Engine::Sprite::FromTexture(picture0);
+    players[1].avatar = Engine::Sprite::FromTexture(picture1);
     for (const Case& c : {Case{1, "EN", "Previous total", {"--", "--", "--"}},
                           Case{3, "DE", "Total", {"120", "80", "15"}}}) {
         SCOPED_TRACE(c.round);
@@ -57,6 +67,13 @@ TEST(MidGameScorePopup, ListsThePlayersWithTheirTotalsFromTheSecondRound) {
             EXPECT_EQ(box->previousTotalScoreText->GetText(), c.totals[i]);
             EXPECT_EQ(box->playerArrow->IsActiveSelf(), players[i].isHuman);
             EXPECT_TRUE(e->scoreBoxPositions[i]->GetObject().IsActiveSelf());
+            const auto& shown = box->avatar->GetSprite();
+            if (players[i].avatar) {
+                ASSERT_TRUE(shown.has_value());
+                EXPECT_EQ(shown->GetTexture(), players[i].avatar->GetTexture());
+            } else {
+                EXPECT_FALSE(shown.has_value());
+            }
         }
         // Three players: the fourth slot is hidden, and so is the template.
         EXPECT_FALSE(e->scoreBoxPositions[3]->GetObject().IsActiveSelf());
@@ -68,7 +85,7 @@ TEST(MidGameScorePopup, TheCloseButtonDismissesAndDestroysIt) {
     PopupFixture fx;
     auto* popup = fx.Open();
     ASSERT_NE(popup, nullptr);
-    popup->Configure(2, 100, {{"", 10, true}, {"", 5, false}});
+    popup->Configure(2, 100, {{"", 10, true, {}}, {"", 5, false, {}}});
     fx.ui->ShowView(popup);
     fx.Steps(10);
     Engine::Handle<RummyMidGameScoreController> handle(popup);

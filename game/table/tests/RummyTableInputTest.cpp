@@ -159,6 +159,8 @@ TEST_F(TableInput, AScriptedDragDrawsTheStockCardIntoTheHand) {
     host.Run(60, &error);
     ASSERT_EQ(error, "");
     EXPECT_EQ(top->myStack.Get(), table->handStack(0));
+    // The drawn card's own flight and the hand's spreading end shortly after.
+    for (int i = 0; i < 40 && top->IsMoving(); ++i) Frames(1);
     EXPECT_FALSE(top->IsMoving());
     ExpectAtSlot(*top);
 }

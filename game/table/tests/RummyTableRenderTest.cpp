@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyGoOutButtonController.h"
@@ -262,6 +263,38 @@ TEST_F(HudRender, TheGoOutButtonLiesOverRestingCardsAndUnderADraggedOne) {
     Render(1280, 720, 2, "go-out-under-dragged-card");
     EXPECT_TRUE(Near(seen(), KVT::Common::RecordingCardLoader::FRONT_COLOR))
         << "the dragged card covers the button";
+}
+
+TEST_F(HudRender, CardActionButtonsShowTheirDrawnFacesBesideTheirCards) {
+    using Actions = Rummy::Table::RummyCardActionButtonView::CardActions;
+    Build(1280, 720, false, true);
+    Deal(2, 1, 11);
+    Frames(80);
+    const auto& hand = logic->activeGameModel().currentRound()->hands[0].allCards;
+    auto* discard = hud->ShowCardActionButton(Actions::Discard, 0, {hand[0]}, {}, false);
+    auto* meld =
+        hud->ShowCardActionButton(Actions::Meld, 1, {hand[4], hand[5], hand[6]}, {}, false);
+    ASSERT_TRUE(discard && meld);
+    Render(1280, 720, 2, "card-action-buttons");
+    ASSERT_TRUE(shot);
+    for (auto* view : {discard, meld}) {
+        // Low on the right, clear of the sign, the label and the top's light:
+        // the face's own colour under the template's tint.
+        const auto* rect = Engine::UI::RectTransform::Of(view->GetObject());
+        const auto at = rect->AnchoredPosition() +
+                        Engine::Vector2{rect->SizeDelta().x * 0.4f, -rect->SizeDelta().y * 0.36f};
+        const Color32 seen = HudPixelAt(at);
+        const auto& face = *view->backgroundImage->GetSprite()->GetTexture();
+        const Color32 drawn = face.GetPixel(static_cast<int>(face.Width() * 0.9f),
+                                            static_cast<int>(face.Height() * 0.86f));
+        const Engine::Color tint = view->backgroundImage->GetColor();
+        const Color32 expected(static_cast<std::uint8_t>(drawn.r * tint.r),
+                               static_cast<std::uint8_t>(drawn.g * tint.g),
+                               static_cast<std::uint8_t>(drawn.b * tint.b));
+        EXPECT_TRUE(Near(seen, expected))
+            << int(seen.r) << "," << int(seen.g) << "," << int(seen.b) << " for "
+            << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
+    }
 }
 
 TEST_F(HudRender, ALateFourSeatRoundShowsEverySeatClearOfHandsAndMeldsInEveryLayout) {

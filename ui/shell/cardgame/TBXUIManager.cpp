@@ -279,7 +279,7 @@ std::string TBXUIManager::GetProgressionBarPrefabPath() const {
     if (TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
         if (const auto* profile =
                 prefabDefs().GetSubDefinition<TBXPlayerProfilesLazyLoadingDefinitions>())
-            if (const std::string& path = profile->Path("progressionBarWithProfileTemplate");
+            if (const std::string& path = profile->Path("progressionBarWithProfilePrefab");
                 !path.empty())
                 return path;
     return KVTUIManager::GetProgressionBarPrefabPath();

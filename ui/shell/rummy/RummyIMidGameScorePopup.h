@@ -1,9 +1,11 @@
 #pragma once
 // The mid-game score popup: the round, the score that ends the game and the
 // players' totals, highest first.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace Rummy::UI {
@@ -13,6 +15,8 @@ struct RummyPlayerScoreRow {
     int totalScore = 0;
     // The person's row (the popup marks it).
     bool isHuman = false;
+    // The seat's picture; none keeps the popup's own.
+    std::optional<Engine::Sprite> avatar;
 };
 
 class RummyIMidGameScorePopup : public virtual KVT::UI::KVTIPresentableUIView,

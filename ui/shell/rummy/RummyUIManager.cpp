@@ -2,8 +2,11 @@
 
 #include "ui/shell/manager/KVTIProgressionView.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "game/base/services/KVTCrossPromoManager.h"
+#include "game/base/services/KVTGoalsManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/bridges/KVTTableUIBridge.h"
 #include "ui/shell/bridges/RummyGameUIBridge.h"
@@ -47,12 +50,55 @@ void RummyUIManager::DoFirstUpdate() {
         if (parent && !plain.empty() && !meld.empty())
             cardActionButtons = widgetFactory()->CreateCardActionButtons(plain, meld, *parent);
     }
-    // The round-results popup is optional: made only when the directory names it.
-    if (!roundResults && prefabDefs().IsSet("roundResultsPopupPath"))
-        roundResults = InstantiateEntry<RummyIRoundResultsView>("roundResultsPopupPath");
+    // A round results view given by the scene starts hidden; the game's own
+    // results screens are made from the directory's results entries.
     if (roundResults)
         if (auto* c = dynamic_cast<Engine::Component*>(roundResults))
             c->GetObject().SetActive(false);
+    // The header and the toolbar stay visible through the visibility pass.
+    if (inGameHeader) AddPersistentView(inGameHeader);
+    if (toolBar) AddPersistentView(toolBar);
+}
+
+void RummyUIManager::HandleHandednessChanged(KVT::UI::KVTHandedness handedness) {
+    KVTUIManagerBaseCore::HandleHandednessChanged(handedness);
+    if (toolBar) toolBar->HandleHandednessChanged(handedness);
+}
+
+void RummyUIManager::DismissAllViewsImmediately() {
+    TBXUIManager::DismissAllViewsImmediately();
+    KVTUIManagerServices::Run(rummy_.refreshDrawCounter);
+}
+
+void RummyUIManager::UpdateUIForPlayfieldChange() {
+    TBXUIManager::UpdateUIForPlayfieldChange();
+    KVTUIManagerServices::Run(rummy_.positionHUDPanels);
+    if (cardActionButtons) cardActionButtons->PositionCardActionButton();
+}
+
+std::string RummyUIManager::GetCurrentDeviceAndOrientationString() const {
+    return currentLayout().orientation == KVT::UI::KVTLayout::LayoutOrientations::Landscape
+               ? "landscape"
+               : "portrait";
+}
+
+bool RummyUIManager::ShouldUseQuickVictoryAnimation() const {
+    return useQuickVictoryAnimation && KVTUIManagerServices::Ask(rummy_.isGameCompleted);
+}
+
+void RummyUIManager::DismissPlayMenu() {
+    if (!playMenu) return;
+    DismissView(playMenu, nullptr, services().onBlockingViewDismissed, true, true, true);
+    if (KVTUIManagerServices::Ask(services().shouldGlowPlayButton) && toolBar)
+        toolBar->StartPlayButtonGlow();
+    if (!IsRoundResultsShowing() && !IsGameResultsShowing()) ShowHUD(true);
+}
+
+bool RummyUIManager::IsNonDismissingViewDisplayed() const {
+    const auto views = DisplayedViews();
+    const auto dismissing =
+        std::count_if(views.begin(), views.end(), [this](auto* v) { return IsDismissing(v); });
+    return static_cast<std::ptrdiff_t>(views.size()) > dismissing;
 }
 
 void RummyUIManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
@@ -81,6 +127,14 @@ void RummyUIManager::ShowToolbarForCurrentGameAndAppUserHasControl() {
 void RummyUIManager::HandleScreenResize() {
     TBXUIManager::HandleScreenResize();
     const auto& layout = currentLayout();
+    // The menus kept while closed follow the new layout too (a second pass
+    // over a shown one changes nothing).
+    for (KVT::UI::KVTIUIView* menu :
+         {static_cast<KVT::UI::KVTIUIView*>(settingsMenu),
+          static_cast<KVT::UI::KVTIUIView*>(statisticsMenu),
+          static_cast<KVT::UI::KVTIUIView*>(dailyChallengesMenu.Get())})
+        if (auto* multi = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(menu))
+            multi->HandleScreenSizeChanged(layout);
     if (roundResults) roundResults->HandleScreenSizeChanged(layout);
     if (gameResults && isShowingGameResultsController) gameResults->HandleScreenSizeChanged(layout);
     if (!cardActionButtons) return;
@@ -170,7 +224,8 @@ void RummyUIManager::OnHintButtonPressed() {
 }
 
 void RummyUIManager::OnGoalsButtonPressed() {
-    if (!IsToolbarButtonsActive()) return;
+    // Without the goals feature in the app the button does nothing at all.
+    if (!IsToolbarButtonsActive() || !KVT::Common::KVTGoalsManager::instance()) return;
     if (!KVTUIManagerServices::Ask(services().isGoalsEnabled)) {
         if (KVT::UI::KVTMessageBoxController* box = CreateMessageBox()) {
             using Color = KVT::UI::KVTMessageBoxController::ButtonColor;

@@ -28,7 +28,7 @@ class RummyHUDManager;
 }
 
 namespace KVT::UI {
-class KVTPaginatedPopupController;
+class KVTFTUEHelpController;
 class KVTBackgroundDimmer;
 }  // namespace KVT::UI
 
@@ -70,6 +70,24 @@ public:
     void DoFirstUpdate() override;
     void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
     void HandleScreenResize() override;
+    // The toolbar follows the hand the person plays with.
+    void HandleHandednessChanged(KVT::UI::KVTHandedness handedness) override;
+    // All views gone at once: the stock's counter shows again.
+    void DismissAllViewsImmediately() override;
+    // The table moved: the hint banner, the sort and undo panels and the
+    // card action button follow it.
+    void UpdateUIForPlayfieldChange() override;
+    // "landscape" or "portrait", whatever the device.
+    std::string GetCurrentDeviceAndOrientationString() const override;
+    std::string GetGoalsTutorialGoalDescKey() const override { return "GOAL_WIN_GAME"; }
+    std::vector<std::string> GetYourBestHeaders() const override {
+        return {"YOUR_SCORE", "YOUR_SCORE", "YOUR_MOVES"};
+    }
+    // The quick banner only at the end of the game.
+    bool ShouldUseQuickVictoryAnimation() const override;
+    // The menu always leaves with its tween; the HUD comes back unless the
+    // round or game results are up.
+    void DismissPlayMenu() override;
     bool UseNewNicknameUI() const override { return true; }
     bool useTrueBannerSizeForHeaderHeight() const override { return true; }
 
@@ -97,6 +115,11 @@ public:
 
     // Results.
     bool IsGameResultsShowing() const override;
+    bool IsRoundResultsShowing() const;
+    // When the round results are up, their avatars are given again.
+    void UpdateRoundResultsAvatars();
+    // More views displayed than are being dismissed.
+    bool IsNonDismissingViewDisplayed() const;
     void ShowRoundResults(bool animate);
     void ShowResultsMenu(bool isEndGameFlow, bool isShownAtLaunch);
     void DismissResultsMenu(bool animate);
@@ -127,12 +150,14 @@ public:
     void ShowAutomaticSortingMessageBox();
     bool CanShowAutomaticSortingPrompt() const;
     void ShowEmojiStylePopup();
-    KVT::UI::KVTPaginatedPopupController* ShowMultiPageView(int startPage, bool keepOpenUntilEnd,
-                                                            std::string_view entry,
-                                                            InfoPanelOpenLocation openedLocation);
-    KVT::UI::KVTPaginatedPopupController* ShowInfoView(InfoPanelOpenLocation openedLocation);
-    KVT::UI::KVTPaginatedPopupController* ShowTutorialView(int startPage, bool keepOpenUntilEnd,
-                                                           bool worldCup = false);
+    // The paged help view of a directory entry, shown from startPage; kept
+    // open until the end, its Close button waits for the last page.
+    KVT::UI::KVTFTUEHelpController* ShowMultiPageView(int startPage, bool keepOpenUntilEnd,
+                                                      std::string_view entry,
+                                                      InfoPanelOpenLocation openedLocation);
+    KVT::UI::KVTFTUEHelpController* ShowInfoView(InfoPanelOpenLocation openedLocation);
+    KVT::UI::KVTFTUEHelpController* ShowTutorialView(int startPage, bool keepOpenUntilEnd,
+                                                     bool worldCup = false);
     bool IsTutorialViewShowing() const;
     void DismissTutorialView();
     // The world-cup flag picker, shown; none while one is displayed, without

@@ -9,7 +9,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
-#include "ui/controls/popups/KVTPaginatedPopupController.h"
+#include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/menus/listview/KVTListViewEntryViews.h"
@@ -25,7 +25,17 @@ using KVT::UI::KVTUIManagerServices;
 using Color = KVT::UI::KVTMessageBoxController::ButtonColor;
 
 bool RummyUIManager::IsGameResultsShowing() const {
-    return isShowingGameResultsController && gameResults && gameResults->IsShowing();
+    return (isShowingGameResultsController && gameResults && gameResults->IsShowing()) ||
+           KVTUIManagerServices::Ask(rummy_.isGameResultsShowing);
+}
+
+bool RummyUIManager::IsRoundResultsShowing() const {
+    return (roundResults && IsViewDisplayed(roundResults) && !IsDismissing(roundResults)) ||
+           KVTUIManagerServices::Ask(rummy_.isRoundResultsShowing);
+}
+
+void RummyUIManager::UpdateRoundResultsAvatars() {
+    if (IsRoundResultsShowing()) KVTUIManagerServices::Run(rummy_.updateRoundResultsAvatars);
 }
 
 void RummyUIManager::ShowRoundResults(bool animate) {
@@ -251,18 +261,20 @@ void RummyUIManager::ShowEmojiStylePopup() {
     ShowMessageBox(*box);
 }
 
-KVT::UI::KVTPaginatedPopupController* RummyUIManager::ShowMultiPageView(
-    int startPage, bool /*keepOpenUntilEnd*/, std::string_view entry,
+KVT::UI::KVTFTUEHelpController* RummyUIManager::ShowMultiPageView(
+    int startPage, bool keepOpenUntilEnd, std::string_view entry,
     InfoPanelOpenLocation openedLocation) {
-    auto* view = InstantiateEntry<KVT::UI::KVTPaginatedPopupController>(entry);
+    auto* view = InstantiateEntry<KVT::UI::KVTFTUEHelpController>(entry);
     if (!view) return nullptr;
+    view->SetKeepOpenUntilEnd(keepOpenUntilEnd);
     view->ShowPage(startPage);
     view->SetOnCloseButtonPressed([this, view, openedLocation] {
         KVTUIManagerServices::Run(rummy_.playButtonTapSound);
         static constexpr const char* kEvents[] = {
             "HowToPlayShownFromFTUE", "HowToPlayShownFromSetting", "HowToPlayShownFromToolbar"};
         LogEvent(kEvents[static_cast<int>(openedLocation)],
-                 {{"parameter_info_pages_view", std::to_string(view->GetCurrentPageIndex() + 1)}});
+                 {{"parameter_info_pages_view",
+                   std::to_string(view->GetNumberPagesViewedBeforeClosing())}});
         DismissView(view, nullptr, {}, true, true, true);
     });
     ShowView(view, nullptr, {}, true, true, false);
@@ -270,25 +282,24 @@ KVT::UI::KVTPaginatedPopupController* RummyUIManager::ShowMultiPageView(
     return view;
 }
 
-KVT::UI::KVTPaginatedPopupController* RummyUIManager::ShowInfoView(
-    InfoPanelOpenLocation openedLocation) {
+KVT::UI::KVTFTUEHelpController* RummyUIManager::ShowInfoView(InfoPanelOpenLocation openedLocation) {
     return ShowMultiPageView(0, false, "infoViewPath", openedLocation);
 }
 
-KVT::UI::KVTPaginatedPopupController* RummyUIManager::ShowTutorialView(int startPage,
-                                                                       bool keepOpenUntilEnd,
-                                                                       bool worldCup) {
+KVT::UI::KVTFTUEHelpController* RummyUIManager::ShowTutorialView(int startPage,
+                                                                 bool keepOpenUntilEnd,
+                                                                 bool worldCup) {
     return ShowMultiPageView(startPage, keepOpenUntilEnd,
                              worldCup ? "worldCupTutorialViewPath" : "tutorialViewPath",
                              InfoPanelOpenLocation::FTUE);
 }
 
 bool RummyUIManager::IsTutorialViewShowing() const {
-    return dynamic_cast<KVT::UI::KVTPaginatedPopupController*>(GetTopDisplayedView()) != nullptr;
+    return dynamic_cast<KVT::UI::KVTFTUEHelpController*>(GetTopDisplayedView()) != nullptr;
 }
 
 void RummyUIManager::DismissTutorialView() {
-    if (auto* help = dynamic_cast<KVT::UI::KVTPaginatedPopupController*>(GetTopDisplayedView()))
+    if (auto* help = dynamic_cast<KVT::UI::KVTFTUEHelpController*>(GetTopDisplayedView()))
         help->OnCloseButtonPressed();
 }
 

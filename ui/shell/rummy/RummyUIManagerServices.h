@@ -72,6 +72,17 @@ struct RummyUIManagerServices {
     std::function<void()> playMeldBreakWarningSound;
     std::function<void()> playButtonTapSound;
 
+    // The table around the HUD: the stock's draw counter shows its count
+    // again; the hint banner and the sort and undo panels follow the table.
+    std::function<void()> refreshDrawCounter;
+    std::function<void()> positionHUDPanels;
+    // The game's own results screens (made from the directory's results
+    // entries): displayed and not being dismissed.
+    std::function<bool()> isRoundResultsShowing;
+    std::function<bool()> isGameResultsShowing;
+    // The round results give every seat's avatar again.
+    std::function<void()> updateRoundResultsAvatars;
+
     // The world-cup flag picker's model over the game's avatars and play
     // customization options; none: the picker cannot show.
     std::function<std::unique_ptr<Avatars::RummyWorldCupFlagPicker>()> makeWorldCupFlagPicker;

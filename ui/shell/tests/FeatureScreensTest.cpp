@@ -212,9 +212,16 @@ TEST(FeatureScreens, GoalsButtonOpensTheScreenOnlyWithGoals) {
     {
         ShellFixture fx;  // no goals manager: no screen
         EXPECT_EQ(fx.shell->ShowGoalsUI(nullptr, false), nullptr);
+        fx.toolbar().Press(Buttons::Goals);  // nor a box, nor an event
         EXPECT_FALSE(fx.shell->IsViewDisplayed());
+        EXPECT_TRUE(fx.game.events.empty());
     }
     GoalsFixture fx;
+    fx.toolbar().Press(Buttons::Goals);  // goals off: the box that says so
+    EXPECT_NE(dynamic_cast<KVT::UI::KVTMessageBoxController*>(fx.shell->GetTopDisplayedView()),
+              nullptr);
+    EXPECT_EQ(fx.game.events.back(), "ToolbarGoals");
+    fx.shell->DismissAllViewsImmediately();
     fx.game.goalsEnabled = true;
     fx.toolbar().Press(Buttons::Goals);
     EXPECT_NE(dynamic_cast<KVT::UI::KVTGoalsController*>(fx.shell->GetTopDisplayedView()), nullptr);

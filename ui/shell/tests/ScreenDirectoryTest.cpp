@@ -1,6 +1,8 @@
 // The screen directory: the shipped documents, refused names, unset
 // entries, list entries and the sub-definition lookup order.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
@@ -21,7 +23,20 @@ TEST(ScreenDirectory, ShippedDocumentsLoadCleanlyAndNameTheWidgets) {
     EXPECT_TRUE(errors.lines.empty());
     EXPECT_EQ(defs.Path("defaultToolbarPath"), "shell/widgets/RummyToolbar");
     EXPECT_TRUE(defs.IsSet("cardActionButtonPath"));
-    EXPECT_FALSE(defs.IsSet("roundResultsPopupPath"));  // null: unset
+    EXPECT_FALSE(defs.IsSet("tapToSkipUIPath"));  // null: unset
+    // Every named template exists.
+    for (const char* entry :
+         {"infoViewPath", "tutorialViewPath", "nickNamePromptPath", "roundResultsPopupPath",
+          "gameResultsPopupPath", "playMenuPath", "midGameScorePopupPath"}) {
+        ASSERT_TRUE(defs.IsSet(entry)) << entry;
+        EXPECT_TRUE(std::filesystem::exists(std::string(RUMMY_SOURCE_DIR) + "/assets/" +
+                                            defs.Path(entry) + ".json"))
+            << entry;
+    }
+    const auto* profiles = defs.GetSubDefinition<TBXPlayerProfilesLazyLoadingDefinitions>();
+    ASSERT_NE(profiles, nullptr);
+    EXPECT_EQ(profiles->Path("progressionBarWithProfilePrefab"),
+              "player/TBXProgressionBarWithProfile");
 }
 
 TEST(ScreenDirectory, UnknownIdsAndBadValuesAreRefusedWithTheRestKept) {
@@ -81,14 +96,12 @@ TEST(ScreenDirectory, FrameworkLayerHandsOutNoSubDefinition) {
 TEST(ScreenDirectory, UnsetEntryShowsNoScreenAndLogsOnce) {
     ShellTest::ShellFixture fx;
     ErrorLog errors;
-    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("nickNamePromptPath"),
+    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("tapToSkipUIPath"),
               nullptr);
-    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("nickNamePromptPath"),
+    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("tapToSkipUIPath"),
               nullptr);
-    EXPECT_EQ(errors.Count("nickNamePromptPath"), 1);
-    EXPECT_EQ(
-        fx.shell->ShowInfoView(Rummy::UI::RummyUIManager::InfoPanelOpenLocation::INFO_TOOLBAR),
-        nullptr);
+    EXPECT_EQ(errors.Count("tapToSkipUIPath"), 1);
+    EXPECT_EQ(fx.shell->ShowTutorialView(0, true, true), nullptr);  // no world-cup help
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
 }
 

@@ -59,7 +59,7 @@ TEST(ShellPassThroughs, TheGoalsTutorialShowsTheSampleGoalText) {
     fx.shell->ShowGoalsTutorialPopup(nullptr);
     auto* shown = dynamic_cast<FakeGoalsTutorial*>(fx.shell->GetTopDisplayedView());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->description, "GOAL_INFO_POPUP_EXAMPLE");
+    EXPECT_EQ(shown->description, "GOAL_WIN_GAME");  // the Rummy sample goal
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/RenderTypes.h"
+#include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -174,6 +176,75 @@ TEST(ToolbarAndHUD, PlayMenuIsConfiguredCentredOnPhonesAndClosesToTheHUD) {
     ASSERT_TRUE(tablet.shell->isTablet());
     tablet.shell->ShowPlayMenu({});
     EXPECT_EQ(tablet.flow.menu->centred, 0);  // tablets keep the menu where it is
+}
+
+TEST(ToolbarAndHUD, PlayMenuLeavesTheHUDHiddenWhileResultsShow) {
+    for (int results = 0; results < 3; ++results) {
+        ShellFixture fx;
+        fx.flow.immediate = true;  // the Rummy menu still leaves with its tween
+        bool round = results == 1, game = results == 2;
+        fx.shell->rummyServices().isRoundResultsShowing = [&round] { return round; };
+        fx.shell->rummyServices().isGameResultsShowing = [&game] { return game; };
+        auto& hd = fx.header();
+        fx.shell->ShowHUD(false);
+        fx.toolbar().FinishSlides();
+        hd.FinishAnimations();
+        ASSERT_FALSE(hd.GetObject().IsActiveSelf());
+        fx.shell->ShowPlayMenu({});
+        fx.Settle();
+        fx.shell->DismissPlayMenu();
+        fx.Settle();
+        EXPECT_FALSE(fx.shell->IsViewDisplayed());
+        EXPECT_GE(fx.game.blockingDismissed, 1);
+        EXPECT_EQ(hd.GetObject().IsActiveSelf(), results == 0) << results;
+    }
+}
+
+TEST(ToolbarAndHUD, HelpButtonShowsTheHowToPlayPages) {
+    ShellFixture fx;
+    Engine::RegisterRenderTypes(fx.world);  // the pulsing buttons' material
+    fx.toolbar().Press(Buttons::Help);
+    EXPECT_EQ(fx.game.events, (std::vector<std::string>{"ToolbarHelp"}));
+    fx.Settle();
+    auto* help = dynamic_cast<KVT::UI::KVTFTUEHelpController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(fx.shell->IsTutorialViewShowing());
+    EXPECT_EQ(fx.game.pauses, 1);
+    // Opened from the toolbar, the view may be closed at once.
+    fx.shell->DismissTutorialView();
+    fx.Settle();
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    EXPECT_EQ(fx.game.events.back(), "HowToPlayShownFromToolbar");
+
+    // The first-time help keeps its Close button waiting for the last page.
+    auto* tutorial = fx.shell->ShowTutorialView(0, true);
+    ASSERT_NE(tutorial, nullptr);
+    fx.Settle();
+    tutorial->OnCloseButtonPressed();
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(tutorial));
+}
+
+TEST(ToolbarAndHUD, TheTableAroundTheHUDFollowsDismissalsAndPlayfieldChanges) {
+    ShellFixture fx;
+    int counters = 0, panels = 0;
+    fx.shell->rummyServices().refreshDrawCounter = [&counters] { ++counters; };
+    fx.shell->rummyServices().positionHUDPanels = [&panels] { ++panels; };
+    fx.shell->ShowPlayMenu({});
+    fx.Settle();
+    ASSERT_TRUE(fx.shell->IsNonDismissingViewDisplayed());
+    fx.shell->DismissAllViewsImmediately();
+    EXPECT_FALSE(fx.shell->IsNonDismissingViewDisplayed());
+    EXPECT_EQ(counters, 1);
+    fx.shell->UpdateUIForPlayfieldChange();
+    EXPECT_EQ(panels, 1);
+}
+
+TEST(ToolbarAndHUD, DeviceAndOrientationNameOnlyTheOrientation) {
+    ShellFixture portrait(1080, 1920);
+    EXPECT_EQ(portrait.shell->GetCurrentDeviceAndOrientationString(), "portrait");
+    ShellFixture landscape(2048, 1536, true, true);
+    EXPECT_EQ(landscape.shell->GetCurrentDeviceAndOrientationString(), "landscape");
 }
 
 TEST(ToolbarAndHUD, ToolbarButtonsDoNothingWhileTheTableIsBusy) {

@@ -22,6 +22,8 @@ public:
     // After a resize, a little later: the last-card effect is stopped and
     // played again on the moved card when still needed.
     virtual void ResetLastCardInHandVFXFromRotation() = 0;
+    // The table moved: the card action button follows its card.
+    virtual void PositionCardActionButton() {}
     // The stock and discard highlight removed once the person has drawn.
     virtual void StopDrawDiscardStackVFXIfPossible() {}
     // After every layout of the table: the highlight takes the scale of the

@@ -52,7 +52,7 @@ public:
                               const std::vector<Engine::Object*>& cards,
                               std::function<void()> onClick, bool deactivate);
     void HideCardActionButton() override;
-    void PositionCardActionButton();
+    void PositionCardActionButton() override;
     RummyCardActionButtonView* GetScreenPointBlockedByQuickActionButton(Engine::Vector2 screenPos);
     void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
     const std::vector<Engine::Handle<RummyCardActionButtonView>>& activeQuickButtons() const {

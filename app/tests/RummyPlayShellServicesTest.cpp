@@ -1,0 +1,149 @@
+// The play screen's UI manager answered by the game: the toolbar stays inert
+// while the cards are dealt, menus stop the deal's clock, the deal-number
+// toast and the loading indicator show, goals and leagues take their
+// "absent" rules, and the welcome-back New Deal deals a game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/tests/PlayScreenWorld.h"
+#include "engine/core/Object.h"
+#include "game/base/data/KVTGameLogicState.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/table/RummyHUDManager.h"
+#include "game/table/RummyPlayfield.h"
+#include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/messagebox/KVTMessageBoxElements.h"
+#include "ui/controls/toasts/KVTToastController.h"
+#include "ui/controls/toasts/KVTToastManager.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+
+namespace {
+
+using State = KVT::Common::KVTGameLogic::State;
+
+struct ShellServices : ::testing::Test {
+    AppTest::PlayScreenWorld play{"rummy-shell-services"};
+    Rummy::Controller::RummyGameLogic& logic = play.table.logic();
+    Rummy::UI::RummyUIManager& ui = play.shell.ui();
+
+    ShellServices() {
+        play.manager.settings.numberOfPlayersSetting = 2;
+        logic.DoFirstUpdate();
+        play.shell.Update({0.0f, 0.0f});
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            play.table.timers().DoUpdate({0.05f, 0.05f});
+            play.shell.Update({0.05f, 0.05f});
+        }
+    }
+    // The title of the box on top, or "" when none shows.
+    std::string TopBoxTitle() const {
+        auto* box = dynamic_cast<KVT::UI::KVTMessageBoxController*>(ui.GetTopDisplayedView());
+        if (box == nullptr || box->currentlyDisplayedElement == nullptr) return {};
+        return box->currentlyDisplayedElement->titleText->GetText();
+    }
+};
+
+TEST_F(ShellServices, TheToolbarIsInertWhileTheCardsAreDealtAndActsOnceTheyAre) {
+    logic.DealNewGame();
+    ASSERT_EQ(logic.gameState(), State::Dealing);
+    ASSERT_NE(logic.GetCurrentDealBase(), nullptr);
+    EXPECT_EQ(ui.services().currentDeal(), logic.GetCurrentDealBase());
+    EXPECT_FALSE(ui.IsToolbarButtonsActive());
+    ui.OnGoalsButtonPressed();
+    EXPECT_FALSE(ui.IsViewDisplayed()) << "a toolbar press during the deal did something";
+
+    logic.FinishDealAnimationImmediately();
+    ASSERT_EQ(logic.gameState(), State::Normal);
+    EXPECT_TRUE(ui.IsToolbarButtonsActive());
+    // No goals in this game: the Goals button says so.
+    ui.OnGoalsButtonPressed();
+    EXPECT_TRUE(ui.IsViewDisplayed());
+    EXPECT_FALSE(TopBoxTitle().empty());
+
+    // A won game waiting for its animation, or the how-to-play view about to
+    // show, hold the toolbar too.
+    logic.waitingForHowToPlayToShow = true;
+    EXPECT_FALSE(ui.IsToolbarButtonsActive());
+    logic.waitingForHowToPlayToShow = false;
+    EXPECT_TRUE(ui.IsToolbarButtonsActive());
+}
+
+TEST_F(ShellServices, AMessageBoxStopsTheDealsClock) {
+    logic.DealNewGame();
+    logic.FinishDealAnimationImmediately();
+    auto* state = logic.logicStateBase();
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->gameplayTimer, nullptr);
+    using States = KVT::Timer::KVTTimerBase::States;
+    // The first move starts the clock; the timer manager runs it from its next frame.
+    logic.StartGameplayTimerIfNeeded();
+    Frames(1);
+    ASSERT_EQ(state->gameplayTimer->currentState(), States::Running);
+    // The Goals button's "unavailable" box.
+    ui.OnGoalsButtonPressed();
+    ASSERT_TRUE(ui.IsViewDisplayed());
+    EXPECT_EQ(state->gameplayTimer->currentState(), States::Paused);
+    // The next move's start runs it again.
+    logic.StartGameplayTimerIfNeeded();
+    EXPECT_EQ(state->gameplayTimer->currentState(), States::Running);
+}
+
+TEST_F(ShellServices, TheDealNumberToastAndTheLoadingIndicatorShow) {
+    logic.DealNewGame();
+    logic.FinishDealAnimationImmediately();
+    ASSERT_NE(ui.toastManager, nullptr);
+    ASSERT_NE(ui.loadingIndicator, nullptr);
+
+    // Without a number the toast names the current deal's.
+    ui.ShowDealNumberToast(-1);
+    Frames(10);
+    auto* toast = ui.toastManager->currentToastInstance();
+    ASSERT_NE(toast, nullptr);
+    auto* element = toast->currentlyDisplayedElement;
+    ASSERT_NE(element, nullptr);
+    ASSERT_NE(element->toastLabel.Get(), nullptr);
+    const std::string seed = std::to_string(logic.GetCurrentDealBase()->randomSeed);
+    EXPECT_NE(element->toastLabel->GetText().find(seed), std::string::npos)
+        << element->toastLabel->GetText();
+
+    const unsigned id = ui.StartLoading(nullptr, 0.0f, false, false);
+    EXPECT_NE(id, 0u);
+    Frames(2);
+    EXPECT_TRUE(ui.IsViewDisplayed(ui.loadingIndicator));
+    ui.StopLoading(id);
+    Frames(10);
+    EXPECT_FALSE(ui.IsViewDisplayed(ui.loadingIndicator));
+}
+
+TEST_F(ShellServices, AbsentFeaturesAndTheGamesOwnAnswers) {
+    const auto& s = ui.services();
+    EXPECT_FALSE(s.isGoalsEnabled());
+    EXPECT_FALSE(s.goalsVisibleToUser());
+    EXPECT_FALSE(ui.isLeaguesEnabled());
+    EXPECT_FALSE(s.isReplayRunning());
+    EXPECT_EQ(ui.playerHUDs, &play.table.hud());
+
+    // The welcome-back New Deal deals a game.
+    EXPECT_FALSE(logic.IsGameInProgress());
+    s.dealWelcomeBackGame();
+    EXPECT_NE(logic.GetCurrentDealBase(), nullptr);
+    EXPECT_TRUE(s.isDealing());
+    logic.FinishDealAnimationImmediately();
+    EXPECT_FALSE(s.isDealing());
+    // No glow while a game is being played.
+    EXPECT_FALSE(s.shouldGlowPlayButton());
+
+    // The table hides while a full-screen view covers it, and comes back.
+    Engine::Object& table = play.table.table().GetObject();
+    s.setPlayfieldActive(false);
+    EXPECT_FALSE(table.IsActiveSelf());
+    s.setPlayfieldActive(true);
+    EXPECT_TRUE(table.IsActiveSelf());
+}
+
+}  // namespace
