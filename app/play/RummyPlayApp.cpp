@@ -557,8 +557,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     RemoteConfigService remoteConfig(world.FilesFolder());
     RummyGameManager manager(world.FilesFolder().string());
     // The seasons of the theme prompts; without them no theme events run.
-    manager.themeEventSpecifications = KVT::Common::KVTThemeEventSpecifications::LoadFromFile(
-        assets / "theme_events" / "seasons.json");
+    // A driven game (the test driver answers no boxes) runs without them.
+    if (!play.autoPerson)
+        manager.themeEventSpecifications = KVT::Common::KVTThemeEventSpecifications::LoadFromFile(
+            assets / "theme_events" / "seasons.json");
     // The app's name for the maker's event service, on every platform.
     manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
     TBX::Common::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
