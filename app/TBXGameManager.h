@@ -168,8 +168,6 @@ public:
     // Resume prompts (on every return from the background).
     virtual bool CanShowResumePrompts();
     bool ShowResumePrompts() { return AttemptToShowCardBackRewardPopup(); }
-    // Opens the app's page in the store (the update prompt's Update button).
-    std::function<void()> launchAppStorePage;
     // True while a screen covers the table (resume prompts wait).
     std::function<bool()> isViewDisplayed;
     std::function<bool()> isGameInProgress;
@@ -180,7 +178,6 @@ public:
     bool canShowPlayMenuOnStartUpWhenNoDealInProgress = false;
     bool cardBackPrompted = false;
     bool orientationLockSettingWasReset = false;
-    std::int64_t appVersionCode = 1;
 
     // The framework's game manager when it is a card-game one, and its game
     // logic seen as a card-game logic; none otherwise.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/TBXGameManager.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
@@ -122,8 +123,8 @@ bool TBXGameManager::ShowStartupPrompts() {
           "KVTDailyChallengesManager.InGameReminder"})
         if (Attempt(feature)) return true;
     if (AttemptDisplayDailyChallengeMonthExpirationPopup()) return true;
-    if (updateAppPrompt.AttemptToShow(promptServices, appVersionCode, KVTDateTime::Now(),
-                                      launchAppStorePage))
+    if (updateAppPrompt.AttemptToShow(promptServices, KVTUtil::AndroidGetVersionCode(),
+                                      KVTDateTime::Now(), [this] { LaunchAppStorePage(); }))
         return true;
     if (AttemptToShowCardBackRewardPopup()) return true;
     if (themeEventSpecifications &&

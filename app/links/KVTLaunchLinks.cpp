@@ -61,7 +61,9 @@ std::map<std::string, std::string, std::less<>> QueryParameters(std::string_view
         rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
         if (pair.empty()) continue;
         const auto eq = pair.find('=');
+        // Names are matched without regard to case, so they are kept lower-case.
         std::string name = UrlDecode(pair.substr(0, eq));
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         std::string value = eq == std::string_view::npos ? "" : UrlDecode(pair.substr(eq + 1));
         out.emplace(std::move(name), std::move(value));
     }

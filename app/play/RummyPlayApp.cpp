@@ -82,6 +82,7 @@
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
+#include "ui/menus/listview/KVTListViewController.h"
 
 namespace Rummy::App {
 
@@ -288,6 +289,16 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
             ui->ShowMessageBox(std::move(box));
     };
     prompts.showSettingsMenu = [&shell] { shell.ui().ShowSettingsMenu(); };
+    // Badges the settings menu's entries of an id (the prompts that open the
+    // menu point at the entry they are about).
+    auto badgeEntry = [&shell](std::string_view entryId) {
+        auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(shell.ui().settingsMenu);
+        if (list)
+            list->ForEachEntryWithID(entryId,
+                                     [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(0); });
+    };
+    prompts.badgeSettingsEntry = badgeEntry;
+    shell.ui().services().badgeSettingsEntry = badgeEntry;
     manager.updateCustomerServiceBadging = [&shell](bool waiting) {
         shell.ui().UpdateCustomerServiceBadging(waiting);
     };
@@ -296,6 +307,25 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
             manager.IsCustomerServiceResponseWaiting(std::move(reply));
         };
     manager.isViewDisplayed = [&shell] { return shell.ui().IsViewDisplayed(); };
+    // The seasonal theme prompts compare and preview the table's looks.
+    auto& themes = manager.themeEventPrompts;
+    themes.currentBackgroundId = [&manager] {
+        const auto* bg = manager.gameLogic ? manager.gameLogic->CurrentBackground() : nullptr;
+        return bg ? bg->UniqueId : 0;
+    };
+    themes.currentCardBackId = [&manager] {
+        const auto* back = manager.gameLogic ? manager.gameLogic->CurrentCardBack() : nullptr;
+        return back ? back->UniqueId : 0;
+    };
+    themes.showThemePreviewer = [&shell, &manager](std::int32_t backgroundId,
+                                                   std::int32_t cardBackId,
+                                                   std::function<void(bool)> onClosed) {
+        const auto* face = manager.gameLogic ? manager.gameLogic->CurrentCardFace() : nullptr;
+        auto closed = std::make_shared<std::function<void(bool)>>(std::move(onClosed));
+        shell.ui().ShowCustomizePreviewer(
+            KVT::UI::KVTCustomizeMode::HolidayTheme, backgroundId, face ? face->UniqueId : 0,
+            cardBackId, [closed] { (*closed)(true); }, [closed] { (*closed)(false); });
+    };
     manager.isGameInProgress = [&manager] {
         return manager.gameLogic && manager.gameLogic->IsGameInProgress();
     };
@@ -319,6 +349,23 @@ void AttachUIActions(RummyGameManager& manager, RummyPlayShell& shell) {
                              [&ui] { return ui.IsViewAnimating(); });
     manager.SetPromptAttempt("KVTUIManager.HandleBackButton",
                              [&shell] { return shell.HandleBack(); });
+    manager.SetAction("KVTUIManager.AttemptToShowPlayfieldBannerAd",
+                      [&ui] { ui.TryToShowPlayfieldBannerAd(); });
+    // The start-up prompts: the play menu, and the notice that a saved card
+    // back (1) or background (2) could not be loaded and was reset.
+    manager.SetPromptAttempt("KVTUIManager.ShowPlayMenu", [&ui] {
+        ui.ShowPlayMenu(nullptr);
+        return true;
+    });
+    using Reset = KVT::UI::KVTUIManager::CustomizationType;
+    manager.SetPromptAttempt("KVTUIManager.ShowCustomizationResetNotice1", [&ui] {
+        ui.ShowCustomizationOptionsReset(Reset::CardBack);
+        return true;
+    });
+    manager.SetPromptAttempt("KVTUIManager.ShowCustomizationResetNotice2", [&ui] {
+        ui.ShowCustomizationOptionsReset(Reset::Backgrounds);
+        return true;
+    });
 }
 // The play menu, settings and statistics screens over the shell.
 std::unique_ptr<RummyPlayMenus> AttachMenus(Engine::World& world, RummyGameManager& manager,
@@ -509,6 +556,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
 
     RemoteConfigService remoteConfig(world.FilesFolder());
     RummyGameManager manager(world.FilesFolder().string());
+    // The seasons of the theme prompts; without them no theme events run.
+    // A driven game (the test driver answers no boxes) runs without them.
+    if (!play.autoPerson)
+        manager.themeEventSpecifications = KVT::Common::KVTThemeEventSpecifications::LoadFromFile(
+            assets / "theme_events" / "seasons.json");
     // The app's name for the maker's event service, on every platform.
     manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
     TBX::Common::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());

@@ -6,6 +6,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTGameManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -66,6 +67,8 @@ bool KVTAppRater::Show(System::DateTime now) {
 void KVTAppRater::DoShow(System::DateTime now) {
     ++numPromptsShown;
     lastPromptShownDateTime = now;
+    // Counted even so, but nothing can be presented without a game manager.
+    if (!KVTGameManagerBase::instance()) return;
     if (onShowingCallback) onShowingCallback();
     KVTPromptServices::Log("RateMessageShown");
     if (present)

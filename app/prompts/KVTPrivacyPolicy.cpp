@@ -4,6 +4,7 @@
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/services/KVTAdManager.h"
 
 namespace KVT::Common {
 
@@ -16,7 +17,7 @@ void KVTPrivacyPolicy::ShowPrivacyPolicyMessageBox(std::function<void()> onDismi
     box.button2Hidden = true;
     box.button1 = {"OK",
                    [this, done = std::move(onDismissed)] {
-                       if (enableDemographicAds) enableDemographicAds();
+                       if (auto* ads = KVTAdManager::instance()) ads->EnableDemographicAds();
                        KVTPromptServices::Log("privacy_ok");
                        hasShown = true;
                        if (done) done();

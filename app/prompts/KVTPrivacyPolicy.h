@@ -14,7 +14,7 @@ public:
 
     explicit KVTPrivacyPolicy(const KVTPromptServices& services) : services_(services) {}
 
-    // OK enables demographic ads (the ad layer's job: `enableDemographicAds`),
+    // OK enables demographic ads in the ad manager,
     // logs "privacy_ok", marks the notice shown and calls `onDismissed`.
     void ShowPrivacyPolicyMessageBox(std::function<void()> onDismissed);
     bool ShouldShowPrivacyPolicyMessageBox() const { return !hasShown; }
@@ -26,7 +26,6 @@ public:
     void LoadMyData(KVTIStorageReader& reader) override;
 
     bool hasShown = false;
-    std::function<void()> enableDemographicAds;
 
 private:
     const KVTPromptServices& services_;

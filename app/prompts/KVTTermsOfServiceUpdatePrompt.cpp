@@ -40,6 +40,7 @@ bool KVTTermsOfServiceUpdatePrompt::AttemptToShow(const KVTPromptServices& servi
                    KVTMessageBoxButton::ButtonColor::Blue};
     box.textLinkActions = GetTextLinkActions();
     services.Show(std::move(box));
+    KVTPromptServices::Log("privacy_imp");
     return true;
 }
 

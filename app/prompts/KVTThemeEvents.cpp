@@ -1,7 +1,10 @@
 #include "app/prompts/KVTThemeEvents.h"
 
+#include <fstream>
 #include <memory>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
@@ -23,6 +26,52 @@ const char* MonthName(int month) {
 }
 
 }  // namespace
+
+std::optional<KVTThemeEventSpecifications> KVTThemeEventSpecifications::LoadFromFile(
+    const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        KVTLogger::LogWarningFormat("No theme events: cannot open {0}", file.string());
+        return std::nullopt;
+    }
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    const auto list = json.is_object() ? json.find("themeEventSpecifications") : json.end();
+    if (json.is_discarded() || list == json.end() || !list->is_array()) {
+        KVTLogger::LogErrorFormat("No theme events: {0} is not a list of seasons", file.string());
+        return std::nullopt;
+    }
+    KVTThemeEventSpecifications specs;
+    try {
+        for (const auto& e : *list) {
+            KVTThemeEventSpecification spec;
+            spec.title = e.value("title", std::string());
+            spec.startMonth = e.value("startMonth", 1);
+            spec.startDay = e.value("startDay", 1);
+            spec.endMonth = e.value("endMonth", 1);
+            spec.endDay = e.value("endDay", 1);
+            spec.backgroundCustomizationId = e.value("backgroundCustomizationId", 0);
+            spec.cardBackCustomizationId = e.value("cardBackCustomizationId", 0);
+            spec.messageBoxImage = e.value("messageBoxImage", std::string());
+            spec.messageBoxTextKey = e.value("messageBoxTextKey", std::string());
+            spec.messageBoxShowEventName = e.value("messageBoxShowEventName", std::string());
+            const bool datesValid = spec.startMonth >= 1 && spec.startMonth <= 12 &&
+                                    spec.endMonth >= 1 && spec.endMonth <= 12 &&
+                                    spec.startDay >= 1 && spec.startDay <= 31 &&
+                                    spec.endDay >= 1 && spec.endDay <= 31;
+            if (!datesValid) {
+                KVTLogger::LogErrorFormat("No theme events: season \"{0}\" in {1} has bad dates",
+                                          spec.title, file.string());
+                return std::nullopt;
+            }
+            specs.themeEventSpecifications.push_back(std::move(spec));
+        }
+    } catch (const nlohmann::json::exception& e) {
+        KVTLogger::LogErrorFormat("No theme events: {0} has a bad season: {1}", file.string(),
+                                  std::string(e.what()));
+        return std::nullopt;
+    }
+    return specs;
+}
 
 System::DateTime KVTThemeEvents::Now() const {
     return now ? now() : KVTDateTime::Now();

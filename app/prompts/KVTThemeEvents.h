@@ -4,8 +4,10 @@
 // a preview; declining schedules a reminder a day later of where the
 // customization settings are. The player can switch the prompts off.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ struct KVTThemeEventSpecification {
 };
 
 struct KVTThemeEventSpecifications {
+    // The seasons of a JSON file {"themeEventSpecifications": [{"title": ...,
+    // "startMonth": 12, "startDay": 15, ...}]}; none (logged) when the file
+    // is missing or does not read as one, so no theme events run.
+    static std::optional<KVTThemeEventSpecifications> LoadFromFile(
+        const std::filesystem::path& file);
+
     std::vector<KVTThemeEventSpecification> themeEventSpecifications;
     const std::vector<KVTThemeEventSpecification>& GetThemeEventSpecifications() const {
         return themeEventSpecifications;

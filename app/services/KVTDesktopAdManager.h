@@ -30,6 +30,9 @@ public:
     void ShowNoSkippingMessage(const std::function<void()>& onConfirm) override;
     void ShowAdNotAvailableMessage(const std::function<void()>& onConfirm) override;
     std::optional<std::string> GetAdParam(std::string_view) const override { return std::nullopt; }
+    // Kept for an ad service to read; the desktop shows no ads.
+    void EnableDemographicAds() override { demographicAdsEnabled = true; }
+    bool demographicAdsEnabled = false;
 
     void DoFirstUpdate() override {}
     void DoUpdate(KVTTimeVals) override {}

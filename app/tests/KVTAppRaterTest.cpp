@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/prompts/KVTAppRater.h"
+#include "app/tests/GameManagerFixture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 
@@ -18,7 +19,34 @@ DateTime Day(double d) {
     return kStart.AddDays(d);
 }
 
-TEST(KVTAppRaterTest, NewPlayerScheduleOneWindowEachAndANewCycleAYearLater) {
+}  // namespace
+
+// The rater presents its prompt only while a game manager exists.
+class KVTAppRaterTest : public AppTest::GameManagerFixture {
+protected:
+    void SetUp() override { Start("rummy-rater-"); }
+};
+
+namespace {
+
+TEST(KVTAppRaterWithoutGameManager, APromptDueIsCountedButNeitherLoggedNorPresented) {
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    KVTAppRater rater;
+    rater.SetupWithListOfPromptDays(3, 365, {0, 3, 7});
+    rater.Reset(kStart);
+    int presented = 0, showing = 0;
+    rater.present = [&] { ++presented; };
+    rater.onShowingCallback = [&] { ++showing; };
+    EXPECT_TRUE(rater.Show(Day(0.5)));
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+    EXPECT_EQ(rater.numPromptsShown, 1);
+    EXPECT_EQ(rater.lastPromptShownDateTime, Day(0.5));
+    EXPECT_EQ(presented + showing, 0);
+    EXPECT_TRUE(analytics.events.empty());
+}
+
+TEST_F(KVTAppRaterTest, NewPlayerScheduleOneWindowEachAndANewCycleAYearLater) {
     KVTAppRater rater;
     rater.SetupWithListOfPromptDays(3, 365, {0, 3, 7});
     rater.Reset(kStart);
@@ -34,7 +62,7 @@ TEST(KVTAppRaterTest, NewPlayerScheduleOneWindowEachAndANewCycleAYearLater) {
     EXPECT_EQ(rater.numPromptsShown, 1) << "the last prompt opened a new cycle";
 }
 
-TEST(KVTAppRaterTest, RatingStopsPromptsUntilTheNextCycle) {
+TEST_F(KVTAppRaterTest, RatingStopsPromptsUntilTheNextCycle) {
     KVTAppRater rater;
     rater.SetupWithListOfPromptDays(0, 14, {0});
     rater.Reset(kStart);
@@ -55,7 +83,7 @@ TEST(KVTAppRaterTest, RatingStopsPromptsUntilTheNextCycle) {
     EXPECT_TRUE(loaded.dontShowAgain);
 }
 
-TEST(KVTAppRaterTest, ANoPromptStretchIsNeverDue) {
+TEST_F(KVTAppRaterTest, ANoPromptStretchIsNeverDue) {
     KVTAppRater rater;
     rater.SetupWithListOfPromptDays(0, 365, {-1, 3});
     rater.Reset(kStart);
@@ -70,7 +98,7 @@ namespace {
 using KVT::Common::KVTMessageBoxConfig;
 
 // The message box: the later button with and without the tick, the rate button.
-TEST(KVTAppRaterTest, TheBoxRemindsStopsOrRatesAndOpensTheStore) {
+TEST_F(KVTAppRaterTest, TheBoxRemindsStopsOrRatesAndOpensTheStore) {
     enum class Press { Later, LaterTicked, Rate };
     const struct {
         Press press;
@@ -126,7 +154,7 @@ struct ReviewClient : KVT::Platform::KVTIInAppReviewClient {
     std::string launchError;
 };
 
-TEST(KVTAppRaterTest, TheReviewFlowRunsWhereSupportedAndFallsBackToTheBox) {
+TEST_F(KVTAppRaterTest, TheReviewFlowRunsWhereSupportedAndFallsBackToTheBox) {
     struct Case {
         const char* name;
         const char* disableParam;

@@ -20,8 +20,9 @@ TEST(KVTLaunchLinksTest, ValidLaunchUrls) {
                  {"", false}};
     for (const auto& c : cases) EXPECT_EQ(Links::IsValidLaunchUrl(c.url), c.valid) << c.url;
     EXPECT_EQ(Links::UrlDecode("a%7Cb+c%zz%4"), "a|b c%zz%4");
-    auto q = Links::QueryParameters("rummy://launch?mrst=a%3A1&x=&mrst=second&flag");
+    auto q = Links::QueryParameters("rummy://launch?MRST=a%3A1&x=&mrst=second&flag&PrgRstH=Ab");
     EXPECT_EQ(q["mrst"], "a:1");
+    EXPECT_EQ(q["prgrsth"], "Ab");
     EXPECT_EQ(q["x"], "");
     EXPECT_TRUE(q.count("flag"));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
+#include "app/services/KVTDesktopAdManager.h"
 #include "app/tests/GameManagerTestFolder.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
@@ -86,6 +87,7 @@ TEST_F(StartupPrompts, AFreshInstallShowsNothing) {
 }
 
 TEST_F(StartupPrompts, TheUnseenPrivacyNoticeEndsThePassAndOkTriesTheNewFeaturesOnly) {
+    KVT::Common::KVTDesktopAdManager ads;
     manager->privacyPolicy.hasShown = false;
     EXPECT_TRUE(manager->ShowStartupPrompts());
     ASSERT_EQ(shown.Titles(), std::vector<std::string>{"PRIVACY_POLICY_TITLE"});
@@ -95,6 +97,7 @@ TEST_F(StartupPrompts, TheUnseenPrivacyNoticeEndsThePassAndOkTriesTheNewFeatures
     shown.boxes[0].button1.action();
     EXPECT_TRUE(manager->privacyPolicy.hasShown);
     EXPECT_TRUE(Logged("privacy_ok"));
+    EXPECT_TRUE(ads.demographicAdsEnabled);
     EXPECT_EQ(attempts, (std::vector<std::string>{"TravelSouvenirs.NewFeaturePopup",
                                                   "CloudSave.NewFeaturePopup"}));
 }

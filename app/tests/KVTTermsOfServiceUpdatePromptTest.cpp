@@ -7,6 +7,8 @@
 
 #include "app/prompts/KVTTermsOfServiceUpdatePrompt.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/analytics/RecordingAnalyticsManager.h"
 
 namespace {
 
@@ -73,8 +75,13 @@ TEST(KVTTermsOfServiceUpdatePromptTest, TheBoxsLinksOpenTheTermsAndThePolicy) {
     services.showMessageBox = [&](KVT::Common::KVTMessageBoxConfig box) {
         boxes.push_back(std::move(box));
     };
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
     ASSERT_TRUE(prompt.AttemptToShow(services, "Rummy"));
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
     ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name, "privacy_imp");
     ASSERT_EQ(boxes[0].textLinkActions.size(), 2u);
     boxes[0].textLinkActions.at("PP")();
     boxes[0].textLinkActions.at("TOS")();

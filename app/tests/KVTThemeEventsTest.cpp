@@ -3,6 +3,10 @@
 // off from the box with the reminder still due, and the cloud merge.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +132,46 @@ TEST(ThemeEventSpecs, AnEmptyOrRepeatedTitleLeavesNoSeasons) {
     EXPECT_TRUE(themes.eventPeriods.empty());
     themes.SetThemeEventSpecs({{Season("A", 1, 1, 1, 5), Season("A", 2, 1, 2, 5)}});
     EXPECT_TRUE(themes.eventPeriods.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The seasons file: read whole, or not at all when missing or malformed.
+TEST(ThemeEventSpecificationsFile, ReadsTheSeasonsOrNoneAtAll) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("rummy-seasons-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    };
+    using Specs = KVT::Common::KVTThemeEventSpecifications;
+    const auto specs = Specs::LoadFromFile(write(
+        "good.json",
+        R"({"themeEventSpecifications": [{"title": "Winter", "startMonth": 12, "startDay": 15,
+            "endMonth": 1, "endDay": 5, "backgroundCustomizationId": 3,
+            "cardBackCustomizationId": 2, "messageBoxImage": "img",
+            "messageBoxShowEventName": "WinterEvent"}]})"));
+    ASSERT_TRUE(specs);
+    ASSERT_EQ(specs->GetThemeEventSpecifications().size(), 1u);
+    const auto& s = specs->GetThemeEventSpecifications()[0];
+    EXPECT_EQ(s.title, "Winter");
+    EXPECT_EQ((std::vector<int>{s.startMonth, s.startDay, s.endMonth, s.endDay}),
+              (std::vector<int>{12, 15, 1, 5}));
+    EXPECT_EQ(s.backgroundCustomizationId, 3);
+    EXPECT_EQ(s.cardBackCustomizationId, 2);
+    EXPECT_EQ(s.messageBoxImage, "img");
+    EXPECT_EQ(s.messageBoxTextKey, "");
+    EXPECT_EQ(s.messageBoxShowEventName, "WinterEvent");
+
+    for (const char* bad : {"{", "[]", R"({"themeEventSpecifications": 3})",
+                            R"({"themeEventSpecifications": [{"title": "X", "startMonth": "May"}]})",
+                            R"({"themeEventSpecifications": [{"title": "X", "startMonth": 13}]})"})
+        EXPECT_FALSE(Specs::LoadFromFile(write("bad.json", bad))) << bad;
+    EXPECT_FALSE(Specs::LoadFromFile(dir / "missing.json"));
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ public:
     // Rewarded videos switched on in the ad library (the leagues' rematch
     // offers one); an ad manager without a library does nothing.
     virtual void ActivateRewardedAds() {}
+    // The player accepted the privacy notice: ads may use demographic
+    // targeting from now on; an ad manager without a library does nothing.
+    virtual void EnableDemographicAds() {}
     // The ad manager's own remote-configuration values read again; nothing
     // without a library.
     virtual void LoadFirebaseRemoteConfigData() {}
