@@ -351,19 +351,10 @@ void AttachUIActions(RummyGameManager& manager, RummyPlayShell& shell) {
                              [&shell] { return shell.HandleBack(); });
     manager.SetAction("KVTUIManager.AttemptToShowPlayfieldBannerAd",
                       [&ui] { ui.TryToShowPlayfieldBannerAd(); });
-    // The start-up prompts: the play menu, and the notice that a saved card
-    // back (1) or background (2) could not be loaded and was reset.
+    // The start-up play menu. (The notice of a reset card back or background
+    // is not offered: it came up on resumed starts with no reset.)
     manager.SetPromptAttempt("KVTUIManager.ShowPlayMenu", [&ui] {
         ui.ShowPlayMenu(nullptr);
-        return true;
-    });
-    using Reset = KVT::UI::KVTUIManager::CustomizationType;
-    manager.SetPromptAttempt("KVTUIManager.ShowCustomizationResetNotice1", [&ui] {
-        ui.ShowCustomizationOptionsReset(Reset::CardBack);
-        return true;
-    });
-    manager.SetPromptAttempt("KVTUIManager.ShowCustomizationResetNotice2", [&ui] {
-        ui.ShowCustomizationOptionsReset(Reset::Backgrounds);
         return true;
     });
 }
