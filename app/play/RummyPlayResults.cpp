@@ -13,6 +13,7 @@
 #include "game/results/RummyScoringViewStage.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
@@ -34,6 +35,8 @@ RummyPlayResults::RummyPlayResults(Engine::World& world, Rummy::UI::RummyUIManag
     results.ProvideVictoryViews(ui);
     viewStage_ = std::make_unique<Results::RummyScoringViewStage>(ui, world);
     viewStage_->hud = &table.hud();
+    // The scoring bubble's offsets come from the table layout in use.
+    viewStage_->positioner = [&table] { return table.table().RummyPositioner(); };
     // The scoring avatars show what the avatar manager gives each seat.
     viewStage_->avatarForPlayer = [&results](int seat) {
         return results.avatarPicture ? results.avatarPicture(seat) : nullptr;

@@ -11,6 +11,7 @@
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHUDPlayerScoreView.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
@@ -62,9 +63,9 @@ RummyScoringViewElement* RummyScoringViewStage::View() {
 bool RummyScoringViewStage::TryGetBubbleTarget(bool isWinner, int place,
                                                Engine::Vector2& anchoredPosition) {
     const RummyScoringViewElement* v = view();
-    const std::optional<Engine::Vector2>& offset =
-        isWinner ? winnerScoringBubbleFixedOffset : loserScoringBubbleFixedOffset;
-    if (!v || !offset) return false;
+    if (!v) return false;
+    const std::optional<Engine::Vector2> offset = ScoringBubbleFixedOffset(isWinner);
+    if (!offset) return false;
     const Engine::Object* avatar =
         isWinner ? chosenWinnerAvatar_.Get() : At(v->losingAvatars, place);
     if (!avatar) return false;
@@ -72,6 +73,19 @@ bool RummyScoringViewStage::TryGetBubbleTarget(bool isWinner, int place,
     if (!TryConvertAvatarWorldToBubbleLocal(*avatar, local)) return false;
     anchoredPosition = {local.x + offset->x, local.y + offset->y};
     return true;
+}
+
+std::optional<Engine::Vector2> RummyScoringViewStage::ScoringBubbleFixedOffset(
+    bool isWinner) const {
+    const Table::RummyPlayfieldPositionerBase* p = positioner ? positioner() : nullptr;
+    if (!p || !hud) return std::nullopt;
+    const Table::RummyPlayfieldParameters& parameters = p->playfieldParameters();
+    const auto& x = isWinner ? parameters.winnerScoringBubbleFixedOffsetX
+                             : parameters.loserScoringBubbleFixedOffsetX;
+    const auto& y = isWinner ? parameters.winnerScoringBubbleFixedOffsetY
+                             : parameters.loserScoringBubbleFixedOffsetY;
+    const float unit = hud->ConvertPlayfieldScalarToUISpace(p->cardRect.height);
+    return Engine::Vector2{p->Lerp(x) * unit, p->Lerp(y) * unit};
 }
 
 bool RummyScoringViewStage::TryConvertAvatarWorldToBubbleLocal(const Engine::Object& avatar,

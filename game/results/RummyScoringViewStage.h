@@ -26,6 +26,7 @@ class KVTUIManagerBaseCore;
 namespace Rummy::Table {
 class RummyHUDManager;
 class RummyHUDExpandableContainer;
+class RummyPlayfieldPositionerBase;
 }  // namespace Rummy::Table
 
 namespace Rummy::Results {
@@ -72,11 +73,17 @@ public:
     // The winner's avatar container in use; none before the winner shows.
     Engine::Object* chosenWinnerAvatar() const { return chosenWinnerAvatar_.Get(); }
 
-    // Where the emote system's scoring bubble lives, and how far from an
-    // avatar it sits (the table parameters); set by the play screen.
+    // How far from the winner's or a loser's avatar the scoring bubble
+    // sits, in the bubble parent's units: the table layout's offsets (in
+    // card heights, read for the screen's aspect ratio) through the HUD's
+    // scale; none without the positioner or the HUD.
+    std::optional<Engine::Vector2> ScoringBubbleFixedOffset(bool isWinner) const;
+
+    // Where the emote system's scoring bubble lives; set by the play screen.
     Engine::Handle<Engine::UI::RectTransform> scoringBubbleParent;
-    std::optional<Engine::Vector2> winnerScoringBubbleFixedOffset;
-    std::optional<Engine::Vector2> loserScoringBubbleFixedOffset;
+    // The table's positioner in use (its layout gives the scoring bubble's
+    // offsets); set by the play screen.
+    std::function<const Table::RummyPlayfieldPositionerBase*()> positioner;
     // The table's HUD: a winner or loser avatar of the view that is a seat
     // container is set up with the HUD's configurations (avatar and score
     // for the winner, avatar only for a loser) and shows the seat's picture;

@@ -29,9 +29,9 @@ TEST(Talk, AClickOnTheReplyBubbleOverThePersonsSeatOpensTheEmoteMenu) {
     // The person's seat stands in the middle of a dealt three-seat table at
     // 1280x720 with the reply bubble above it, raised by the layout's offset
     // (y from the bottom); the deal is over after six seconds.
-    std::ofstream(folder / "click.txt") << "6.0 mouse move 640 490\n"
-                                           "6.1 mouse down 640 490 left\n"
-                                           "6.2 mouse up 640 490 left\n";
+    std::ofstream(folder / "click.txt") << "6.0 mouse move 640 420\n"
+                                           "6.1 mouse down 640 420 left\n"
+                                           "6.2 mouse up 640 420 left\n";
     PlayAppTest::PlayAppProcess app(
         {"--headless", "--size", "1280x720", "--data-dir", (folder / "data").string(), "--seed",
          "7", "--players", "3", "--frames", "420", "--input-script",

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/SpriteSource.h"
@@ -21,6 +22,7 @@
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHUDPlayerScoreView.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/tests/TableShot.h"
 
 namespace ResultsTest {
@@ -112,6 +114,66 @@ TEST_F(ScoringSeatContainers, TheHUDSetsUpTheWinnerAndLoserContainers) {
     ASSERT_TRUE(plain->GetSprite().has_value());
     EXPECT_EQ(plain->GetSprite()->GetTexture(), seatImage->GetSprite()->GetTexture());
     stage->CleanUp(false);
+}
+
+// The scoring bubble sits at the avatar's point in the bubble's parent plus
+// the table layout's winner or loser offset (card heights through the HUD's
+// scale), read from the positioner in use at the time of asking.
+TEST_F(ScoringSeatContainers, TheScoringBubbleTargetTakesTheLayoutsOffsets) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Build(width, height, false, true);
+        ASSERT_NE(hud, nullptr);
+        Deal(4, 1, 7);
+        Frames(5);
+        ScoringViewWorld views(*world, *camera);
+        auto* stage = dynamic_cast<Rummy::Results::RummyScoringViewStage*>(&views.stage());
+        ASSERT_NE(stage, nullptr);
+        stage->hud = hud;
+        stage->ShowWinner(0, true, "0");
+        stage->PositionLoser(0, 1, 0.5f, "5");
+        Rummy::Results::RummyScoringViewElement* view = stage->view();
+        ASSERT_NE(view, nullptr);
+        Engine::Vector2 at;
+        EXPECT_FALSE(stage->TryGetBubbleTarget(true, 0, at)) << "no positioner yet";
+        stage->positioner = [this]() -> const Rummy::Table::RummyPlayfieldPositionerBase* {
+            return &positioner();
+        };
+        EXPECT_FALSE(stage->TryGetBubbleTarget(true, 0, at)) << "no bubble parent yet";
+        auto* parent = Engine::UI::RectTransform::Of(view->GetObject());
+        ASSERT_NE(parent, nullptr);
+        stage->scoringBubbleParent = Engine::Handle<Engine::UI::RectTransform>(parent);
+
+        const auto& p = positioner();
+        const auto& layout = p.playfieldParameters();
+        const float unit = hud->ConvertPlayfieldScalarToUISpace(p.cardRect.height);
+        struct Case {
+            bool winner;
+            const Rummy::Table::KVTAspectRatioLerpedValue& x;
+            const Rummy::Table::KVTAspectRatioLerpedValue& y;
+            const Engine::Object* avatar;
+        };
+        const Case cases[] = {
+            {true, layout.winnerScoringBubbleFixedOffsetX, layout.winnerScoringBubbleFixedOffsetY,
+             stage->chosenWinnerAvatar()},
+            {false, layout.loserScoringBubbleFixedOffsetX, layout.loserScoringBubbleFixedOffsetY,
+             view->losingAvatars[0].Get()}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.winner ? "winner" : "loser");
+            ASSERT_NE(c.avatar, nullptr);
+            const auto offset = stage->ScoringBubbleFixedOffset(c.winner);
+            ASSERT_TRUE(offset.has_value());
+            EXPECT_NEAR(offset->x, p.Lerp(c.x) * unit, 1e-3f);
+            EXPECT_NEAR(offset->y, p.Lerp(c.y) * unit, 1e-3f);
+            EXPECT_GT(offset->y, 0.0f) << "the layouts put the bubble above the avatar";
+            Engine::Vector2 local;
+            ASSERT_TRUE(stage->TryConvertAvatarWorldToBubbleLocal(*c.avatar, local));
+            ASSERT_TRUE(stage->TryGetBubbleTarget(c.winner, 0, at));
+            EXPECT_NEAR(at.x, local.x + offset->x, 1e-3f);
+            EXPECT_NEAR(at.y, local.y + offset->y, 1e-3f);
+        }
+        stage->CleanUp(false);
+    }
 }
 
 // The whole scoring drawn with the HUD's seat containers, for two and four
