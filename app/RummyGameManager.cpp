@@ -74,6 +74,9 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     appRater.services = &promptServices;
     appRater.launchAppStorePage = [this] { LaunchAppStorePage(); };
     appRater.androidApiLevel = [this] { return androidApiLevel ? androidApiLevel() : 0; };
+    // The rating prompt asks in the game's own words.
+    appRater.messageBoxConfig.mainText =
+        KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::Game::RATE_PROMPT_MESSAGE);
     SetAction("KVTGameManagerBase.SetupAppRaterPromptSchedule",
               [this] { SetupAppRaterPromptSchedule(); });
     // Ads load from the start; the ad params are fetched only when none are there yet.
@@ -214,9 +217,6 @@ void RummyGameManager::DropCachedAvatars() {
 }
 
 void RummyGameManager::SetupAppRaterPromptSchedule() {
-    // The prompt asks with the framework's text and this app's title.
-    appRater.messageBoxConfig.mainText = KVT::Content::KVTLocalization::Get(
-        KVT::Content::LocKey::KVT::RATE_PROMPT_MESSAGE, GetAppTitle());
     const auto days = (KVT::Common::KVTDateTime::Now().Ticks() - freshInstallDateTime.Ticks()) /
                       KVT::System::TimeSpan::TicksPerDay;
     if (days < 21 || appRater.dontShowAgain)

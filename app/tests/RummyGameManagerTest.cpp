@@ -14,6 +14,7 @@
 
 #include "app/RummyGameManager.h"
 #include "app/tests/GameManagerTestFolder.h"
+#include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -417,6 +418,18 @@ TEST_F(GameManagerTest, StartUpChecksThatThrowAreStartedAgainEachFrameUntilTheyR
     EXPECT_TRUE(manager->initialized());
     manager->Frame(0.016f);
     EXPECT_EQ(checked.systemCheckCalls, 3) << "checks that have reported are not started again";
+}
+
+TEST_F(GameManagerTest, TheRatingPromptAsksInTheGamesOwnWordsFromCreationOn) {
+    const std::string text =
+        KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::Game::RATE_PROMPT_MESSAGE);
+    EXPECT_NE(text, "RATE_PROMPT_MESSAGE") << "the game's catalogue holds the text";
+    EXPECT_NE(text, KVT::Content::KVTLocalization::Get(
+                        KVT::Content::LocKey::KVT::RATE_PROMPT_MESSAGE, manager->GetAppTitle()));
+    EXPECT_EQ(manager->appRater.messageBoxConfig.mainText, text) << "set when created";
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    EXPECT_EQ(manager->appRater.messageBoxConfig.mainText, text) << "and kept by the first update";
 }
 
 TEST_F(GameManagerTest, ResettingTheFrameRateLimiterThroughTheBaseReachesTheLimiter) {

@@ -522,12 +522,14 @@ public:
 
     // --- Hand sorting and card presentation ---------------------------------------
     // Sorts the person's hand by the current suit or rank setting (melds
-    // first with automatic meld sorting); the number of cards moved.
+    // at the hand's meld end with automatic meld sorting: the left end in
+    // right-hand mode, the right end otherwise); the number of cards moved.
     int SortHandBasedOnCurrentSuitSetting(bool animate, bool playAudio, bool duringDeal);
     // The person's hand model finds its melds again (automatic sorting) and
-    // the hand on the table takes its melds' cards, meld after meld, before
-    // the deadwood. Only for a hand sorted automatically, or arranged by hand
-    // with automatic melds, and never during an undo; false when skipped.
+    // the hand on the table takes its melds' cards, meld after meld, at its
+    // meld end (before the deadwood in right-hand mode, after it otherwise).
+    // Only for a hand sorted automatically, or arranged by hand with
+    // automatic melds, and never during an undo; false when skipped.
     bool AttemptToOrganizeHumanHandMelds(bool preventVisualUpdates);
     // The person's arranged hand model takes the order the table shows, so
     // that a sort outlives the table's next look at the model's order.

@@ -26,12 +26,17 @@ int DeadwoodCount(const Model::RummyModelStackHand& hand) {
     return hand.deadwood() ? static_cast<int>(hand.deadwood()->size()) : 0;
 }
 
-// The melds' cards, meld after meld, then the deadwood.
-Model::RummyCardList MeldsThenDeadwood(const Model::RummyUtil::MeldArrangement& melds,
-                                       const Model::RummyCardList& deadwood) {
+// The melds' cards, meld after meld, at the hand's meld end: before the
+// deadwood when the hand sorts its melds to the left (right-hand mode),
+// after it otherwise, as the hand's own sort places them.
+Model::RummyCardList HandedMeldOrder(const Model::RummyUtil::MeldArrangement& melds,
+                                     const Model::RummyCardList& deadwood,
+                                     const RummyHandCardStack& view) {
+    const bool meldsToLeft = view.ShouldSortMeldsToLeft();
     Model::RummyCardList order;
+    if (!meldsToLeft) order.AddRange(deadwood);
     for (const Model::RummyCardList& meld : melds) order.AddRange(meld);
-    order.AddRange(deadwood);
+    if (meldsToLeft) order.AddRange(deadwood);
     return order;
 }
 
@@ -60,7 +65,7 @@ int RummyGameLogic::SortHandBasedOnCurrentSuitSetting(bool animate, bool playAud
             moved = view.SortHand(false, false, true, false);
         } else {
             const int deadwoodBefore = DeadwoodCount(hand);
-            GiveHumanHandOrder(MeldsThenDeadwood(melds, deadwood));
+            GiveHumanHandOrder(HandedMeldOrder(melds, deadwood, view));
             // Cards that fell out of a meld count as moved too.
             moved = view.SortHand(false, false, true, true) +
                     std::max(0, DeadwoodCount(hand) - deadwoodBefore);
@@ -105,8 +110,9 @@ bool RummyGameLogic::AttemptToOrganizeHumanHandMelds(bool preventVisualUpdates) 
     hand.RecalculateMelds(true);
     const Model::RummyUtil::MeldArrangement noMelds;
     const Model::RummyCardList noDeadwood;
-    GiveHumanHandOrder(MeldsThenDeadwood(hand.melds() ? *hand.melds() : noMelds,
-                                         hand.deadwood() ? *hand.deadwood() : noDeadwood));
+    GiveHumanHandOrder(HandedMeldOrder(hand.melds() ? *hand.melds() : noMelds,
+                                       hand.deadwood() ? *hand.deadwood() : noDeadwood,
+                                       *human->hand));
     human->hand->UpdateHandOrder(false, preventVisualUpdates);
     // An automatically sorted hand takes every card at its sorted place: the
     // melds at the handed end, the deadwood in the suit or rank order.

@@ -442,7 +442,10 @@ void RummyHandCardStack::AnimateHandScrunching(bool animated, const KVTCard* ign
                     rot->setTo(rotation.ToEuler());
                 } else if (dynamic_cast<KVT::UI::KVTPositionTweener*>(target)) {
                     target->setTo(to);
-                    target->SetOnTweenCompleted([done] { (*done)(); });
+                    // Added after the flight's own completion, never in its
+                    // place: the move that started the flight still hears
+                    // that it landed.
+                    target->completeCallbacks.Add([done] { (*done)(); });
                 }
             }
             if (retargeted) continue;

@@ -236,7 +236,7 @@ public:
     static inline std::function<bool()> rightHandModeSource;
     static bool IsRightHandMode() { return rightHandModeSource && rightHandModeSource(); }
     // Melds sort to the left end of the hand (in right-hand mode).
-    virtual bool ShouldSortMeldsToLeft() const { return IsRightHandMode(); }
+    bool ShouldSortMeldsToLeft() const override { return IsRightHandMode(); }
     // The handedness setting changed: the person's hand sorts again (its
     // melds to the new end) and re-spreads, unless it shows an order the
     // person made: a manual hand without automatic melds, or cards moved

@@ -24,6 +24,10 @@ public:
     virtual int SortHand(bool sortOnlyMelds, bool sortBotHands, bool countNumCardsChangedPlaces,
                          bool ignoreMeldedCards) = 0;
     virtual void UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) = 0;
+    // The hand keeps its melds at its left end, before the deadwood (the
+    // play screen's hands follow the handedness setting); otherwise at its
+    // right end, after the deadwood.
+    virtual bool ShouldSortMeldsToLeft() const { return true; }
     // The model cards of the hand's cards, in the order the hand shows them.
     virtual Model::RummyCardList GetAllRummyCards() const { return {}; }
     virtual void UpdateMeldBars(bool shouldAnimate) = 0;

@@ -1,6 +1,7 @@
 // The controller's sort of the person's hand on the real table: with
-// automatic melds the melds come first, meld after meld, and the deadwood
-// follows in the suit or rank order; without them every card takes the
+// automatic melds the melds gather at the handed end (the left end in
+// right-hand mode, the right end otherwise), meld after meld, and the
+// deadwood takes the suit or rank order; without them every card takes the
 // plain order; the hand model keeps the order; sorting a sorted hand
 // changes nothing. Cards that a draw brings into a meld shrink over the
 // timing's scale tween.
@@ -21,6 +22,14 @@ using Rummy::Model::RummyCardList;
 using Setting = Rummy::Controller::RummyUserSettings::AutoHandSortingSetting;
 
 namespace {
+
+// Right- or left-handed hands while it lives.
+struct RightHanded {
+    explicit RightHanded(bool on) {
+        Rummy::Table::RummyHandCardStack::rightHandModeSource = [on] { return on; };
+    }
+    ~RightHanded() { Rummy::Table::RummyHandCardStack::rightHandModeSource = nullptr; }
+};
 
 class HandSorting : public PlayScreen {
 protected:
@@ -90,8 +99,13 @@ TEST_F(HandSorting, AutomaticMeldsGatherAtTheHandedEndAndTheDeadwoodFollowsTheOr
     struct Case {
         bool bySuit;
         RummyCardList deadwood;
-    } cases[] = {{false, deadwoodByRank}, {true, deadwoodBySuit}};
+        bool rightHanded;
+    } cases[] = {{false, deadwoodByRank, true},
+                 {true, deadwoodBySuit, true},
+                 {false, deadwoodByRank, false},
+                 {true, deadwoodBySuit, false}};
     for (const auto& c : cases) {
+        RightHanded handed(c.rightHanded);
         Build(1280, 720, false);
         gm.settings.autoHandSortingSetting = Setting::Melds;
         Deal(2, 1, 11);
@@ -102,11 +116,12 @@ TEST_F(HandSorting, AutomaticMeldsGatherAtTheHandedEndAndTheDeadwoodFollowsTheOr
         logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
         std::vector<std::string> shown = ShownOrder();
         ASSERT_EQ(shown.size(), 10u);
-        // The melds take the first six places, each meld together.
-        const auto meldsBegin = shown.begin();
-        const auto deadBegin = shown.begin() + 6;
+        // The melds take the first six places right-handed, the last six
+        // left-handed, each meld together.
+        const auto meldsBegin = shown.begin() + (c.rightHanded ? 0 : 4);
+        const auto deadBegin = shown.begin() + (c.rightHanded ? 6 : 0);
         EXPECT_EQ(std::vector<std::string>(deadBegin, deadBegin + 4), Texts(c.deadwood))
-            << "by suit " << c.bySuit;
+            << "by suit " << c.bySuit << ", right-handed " << c.rightHanded;
         EXPECT_EQ(Texts(*logic->activeGameModel().currentRound()->hands[0].TryGetOrderedHand()),
                   shown);
         std::vector<std::string> first(meldsBegin, meldsBegin + 3);
@@ -119,10 +134,12 @@ TEST_F(HandSorting, AutomaticMeldsGatherAtTheHandedEndAndTheDeadwoodFollowsTheOr
         };
         const bool runFirst = first == sorted(Texts(run)) && second == sorted(Texts(kings));
         const bool kingsFirst = first == sorted(Texts(kings)) && second == sorted(Texts(run));
-        EXPECT_TRUE(runFirst || kingsFirst);
-        // Sorting a sorted hand gives the same order.
+        EXPECT_TRUE(runFirst || kingsFirst) << "right-handed " << c.rightHanded;
+        // Sorting a sorted hand, or organizing its melds again, keeps the order.
         logic->SortHandBasedOnCurrentSuitSetting(false, false, false);
-        EXPECT_EQ(ShownOrder(), shown);
+        EXPECT_EQ(ShownOrder(), shown) << "right-handed " << c.rightHanded;
+        table->handStack(0)->AttemptToOrganizeMelds(false);
+        EXPECT_EQ(ShownOrder(), shown) << "right-handed " << c.rightHanded;
     }
 }
 
@@ -214,14 +231,6 @@ TEST_F(HandSorting, CardsADrawBringsIntoAMeldShrinkToTheMeldedScaleOverTheTween)
                     table->GetCardObject(Card(K, D))->GetNormalScaleValue())
         << "the kings were melded before";
 }
-
-// Right- or left-handed hands while it lives.
-struct RightHanded {
-    explicit RightHanded(bool on) {
-        Rummy::Table::RummyHandCardStack::rightHandModeSource = [on] { return on; };
-    }
-    ~RightHanded() { Rummy::Table::RummyHandCardStack::rightHandModeSource = nullptr; }
-};
 
 TEST_F(HandSorting, TheMeldsGoToTheLeftEndInRightHandModeAndAChangeOfItReSortsTheHand) {
     gm.settings.autoHandSortingSetting = Setting::Melds;

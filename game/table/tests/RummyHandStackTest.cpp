@@ -1,7 +1,8 @@
 // The person's hand stack: raised cards leave the fan's curve, a drawn card
 // (with its hand meld) rises until it has landed, a manually arranged hand
 // takes a drawn card at its pending place, a re-spread reports once per card
-// that moved, and the break-meld warning names its card.
+// that moved and keeps the completion of a flight into the hand, and the
+// break-meld warning names its card.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "game/controller/table/RummyMeldChangeAnimations.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
+#include "game/table/RummyAnimationStacksMove.h"
 #include "game/table/RummyCardRaisedReasoning.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
@@ -302,6 +304,37 @@ TEST_F(HandStack, AReSpreadReportsOncePerMovedCardAndNeverForAnEmptyHand) {
     empty->AnimateHandScrunching(false, nullptr, [&done] { ++done; });
     RunFrames(5);
     EXPECT_EQ(done, 2);
+}
+
+TEST_F(HandStack, AReSpreadDuringAFlightIntoTheHandKeepsTheFlightsCompletion) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    table->PositionAllCards();
+    RunFrames(60);
+    // The last card flies in from the draw pile, as a move sends it.
+    auto* card = hand->Item(hand->Count() - 1);
+    Rummy::Table::RummyCardFlight flight;
+    flight.originPosition = table->drawStack()->GetTransform().LocalPosition();
+    flight.originStack = table->drawStack();
+    flight.cardMoveDuration = 0.5f;
+    int landed = 0, spread = 0;
+    Rummy::Table::RummyAnimationStacksMove::AnimateCardMove(*table, *card, flight,
+                                                            [&landed] { ++landed; });
+    RunFrames(6);
+    ASSERT_TRUE(card->IsMoving());
+    // The hand's region narrows mid-flight: its slots move and it re-spreads.
+    const Engine::Vector3 oldSlot = hand->GetPositionForCard(*card);
+    hand->maxRegionSize *= 0.5f;
+    const Engine::Vector3 newSlot = hand->GetPositionForCard(*card);
+    ASSERT_GT((newSlot - oldSlot).SqrMagnitude(), 1e-2f);
+    hand->AnimateHandScrunching(true, nullptr, [&spread] { ++spread; });
+    EXPECT_EQ(landed, 0);
+    RunFrames(90);
+    EXPECT_EQ(landed, 1) << "the move hears that its flight landed";
+    EXPECT_GE(spread, 1) << "and the re-spread that the flight was part of";
+    EXPECT_FALSE(card->IsMoving());
+    EXPECT_LT((card->GetTransform().LocalPosition() - newSlot).SqrMagnitude(), 1e-4f);
 }
 
 TEST_F(HandStack, OnlyACardTakenOutOfAManuallyArrangedHandMeldArmsTheBreakMeldWarning) {
