@@ -2,15 +2,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "game/table/RummyHintGlows.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/shell/widgets/header/KVTHintsBannerController.h"
 
 namespace Rummy::App {
 
-RummyHintBannerView::RummyHintBannerView(Engine::UI::RectTransform* banner) : banner_(banner) {}
+RummyHintBannerView::RummyHintBannerView(KVT::UI::KVTHintsBannerController* banner)
+    : banner_(banner) {}
 
 RummyHintBannerView::~RummyHintBannerView() = default;
 
@@ -21,10 +21,8 @@ void RummyHintBannerView::DrawGlowsOn(Table::RummyPlayfield& table,
 
 Engine::UI::CanvasGroup* RummyHintBannerView::StillGroup() {
     auto* banner = banner_.Get();
-    if (banner == nullptr) return nullptr;
-    Engine::Object& object = banner->GetObject();
-    auto* group = object.Find<Engine::UI::CanvasGroup>();
-    if (group == nullptr) group = &object.Add<Engine::UI::CanvasGroup>();
+    auto* group = banner ? banner->hintFadeTarget.Get() : nullptr;
+    if (group == nullptr) return nullptr;
     if (auto* tweens = KVT::UI::KVTTweenManager::instance())
         tweens->RemoveTweenersForTarget(group, false, false);
     return group;
@@ -34,13 +32,14 @@ void RummyHintBannerView::ShowHintText(const std::string& text, float fadeInSeco
     shown_ = text;
     auto* banner = banner_.Get();
     if (banner == nullptr) return;
-    if (Engine::Object* label = banner->GetObject().FindChild("HintLabel"))
-        if (auto* l = label->Find<Engine::UI::Label>()) l->SetText(text);
-    Engine::UI::CanvasGroup* group = StillGroup();
-    group->SetAlpha(0.0f);
-    KVT::UI::KVTCanvasGroupAlphaTweener::GetPooledTween(
-        0.0f, 1.0f, group, fadeInSeconds, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::SineInOut)
-        ->Start();
+    banner->SetHintText(text);
+    if (Engine::UI::CanvasGroup* group = StillGroup()) {
+        group->SetAlpha(0.0f);
+        KVT::UI::KVTCanvasGroupAlphaTweener::GetPooledTween(
+            0.0f, 1.0f, group, fadeInSeconds, 0.0f,
+            KVT::UI::KVTTweenerBase::TweenEasing::SineInOut)
+            ->Start();
+    }
     banner->GetObject().SetActive(true);
 }
 
@@ -56,7 +55,7 @@ void RummyHintBannerView::FadeOutHintText(float delaySeconds, float fadeSeconds)
 void RummyHintBannerView::HideHintText() {
     shown_.clear();
     if (Engine::UI::CanvasGroup* group = StillGroup()) group->SetAlpha(1.0f);
-    if (auto* banner = banner_.Get()) banner->GetObject().SetActive(false);
+    if (auto* banner = banner_.Get()) banner->CancelHintUI();
 }
 
 void RummyHintBannerView::ShowCardGlows(const Model::RummyCardList& cards, bool hideWhenDone,

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/ui/RectTransform.h"
 #include "game/talk/hints/RummyHintView.h"
 
 namespace KVT::Hints {
 class KVTHintManager;
+}
+namespace KVT::UI {
+class KVTHintsBannerController;
 }
 namespace Engine::UI {
 class CanvasGroup;
@@ -26,8 +28,8 @@ namespace Rummy::App {
 
 class RummyHintBannerView : public Talk::RummyHintView {
 public:
-    // The banner holds a label named "HintLabel".
-    explicit RummyHintBannerView(Engine::UI::RectTransform* banner);
+    // The text goes to the HUD's hints banner, which fades as a whole.
+    explicit RummyHintBannerView(KVT::UI::KVTHintsBannerController* banner);
     ~RummyHintBannerView() override;
 
     // The glows go on that table, their copies from the hint manager's pool.
@@ -53,11 +55,11 @@ public:
     Table::RummyHintGlows* glows() const { return glows_.get(); }
 
 private:
-    // The banner's alpha group (added when the banner has none), its fades
-    // stopped; none without a banner.
+    // The banner's fade group, its fades stopped; none without a banner or
+    // a group.
     Engine::UI::CanvasGroup* StillGroup();
 
-    Engine::Handle<Engine::UI::RectTransform> banner_;
+    Engine::Handle<KVT::UI::KVTHintsBannerController> banner_;
     std::string shown_;
     std::unique_ptr<Table::RummyHintGlows> glows_;
 };

@@ -36,6 +36,8 @@
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyTableTypes.h"
 #include "game/table/RummyUndoPanelController.h"
+#include "ui/shell/widgets/KVTShellWidgetsTypes.h"
+#include "ui/shell/widgets/header/KVTHintsBannerController.h"
 
 namespace Rummy::Table {
 
@@ -337,23 +339,42 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     timer.elements.emplace_back(&timerElement);
     hud.turnTimerUIController = &timer;
 
-    // The hint banner: the hint manager writes and fades its label.
-    Object& banner =
-        Element(hudObject, "HintBanner", {0.5f, 0.5f}, {0.5f, 0.5f}, {button * 6, button});
-    Filled(banner, "Background", style.seatBackground);
-    Label& hintLabel = Text(banner, "HintLabel", style.scoreText);
-    // The text keeps off the banner's edges.
-    hintLabel.SetMargins({button * 0.25f, button * 0.06f, button * 0.25f, button * 0.06f});
-    hud.hintLabelParent = &hintLabel.GetObject().Add<CanvasGroup>();
-    hintLabel.SetRichText(true);
-    hintLabel.SetSpriteAsset(RummyHUDManager::HINT_TEXT_SPRITE_ASSET);
+    // The hints banner, one element per layout from its screen template in
+    // the HUD's look; the hint manager writes and fades its label.
+    KVT::UI::RegisterShellWidgetsTypes(canvas.GetWorld());
+    auto& hints = ControlFromTemplate<KVT::UI::KVTHintsBannerController>(
+        hudObject, "shell/widgets/KVTHintsBanner", {});
+    hints.styleElement = [style, button](KVT::UI::KVTHintsBannerElements& element) {
+        const Vector2 size{button * 6, button};
+        if (auto* rect = RectTransform::Of(element.GetObject())) rect->SetSizeDelta(size);
+        if (auto* strip = element.hintBanner.Get()) {
+            strip->SetColor(style.seatBackground);
+            if (auto* rect = RectTransform::Of(strip->GetObject())) rect->SetSizeDelta(size);
+        }
+        Label* hintLabel = element.hintLabel.Get();
+        if (hintLabel == nullptr) return;
+        // The label fills the strip; its margins keep the text off the edges.
+        if (auto* rect = RectTransform::Of(hintLabel->GetObject())) {
+            rect->SetAnchors({0, 0}, {1, 1});
+            rect->SetAnchoredPosition({});
+            rect->SetSizeDelta({});
+        }
+        hintLabel->SetColor(style.scoreText);
+        hintLabel->SetAutoSize(true);
+        hintLabel->SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
+        hintLabel->SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
+        hintLabel->SetMargins({button * 0.25f, button * 0.06f, button * 0.25f, button * 0.06f});
+        hintLabel->SetRichText(true);
+        hintLabel->SetSpriteAsset(RummyHUDManager::HINT_TEXT_SPRITE_ASSET);
+    };
+    hud.hintLabelParent = hints.hintFadeTarget.Get();
     hud.hintTextSpriteAsset = MakeHintTextSprites();
     // Lent to the world's labels unless the app gives pictures of its own.
     if (auto services = Engine::UI::UiServices::Find(canvas.GetWorld());
         services && services->sprites == nullptr)
         services->sprites = hud.hintTextSpriteAsset.get();
-    banner.SetActive(false);
-    hud.hintBanner = RectTransform::Of(banner);
+    hints.GetObject().SetActive(false);
+    hud.hintBanner = &hints;
 
     Object& versus = Fill(hudObject, "Versus");
     hud.vSRootCanvasGroup = &versus.Add<CanvasGroup>();

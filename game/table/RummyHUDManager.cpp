@@ -41,6 +41,7 @@
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
+#include "ui/shell/widgets/header/KVTHintsBannerController.h"
 
 namespace Rummy::Table {
 
@@ -105,6 +106,7 @@ void RummyHUDManager::Init(const KVT::UI::KVTLayout& currentLayout,
         counter->Init(currentLayout, supportedLayouts);
         counter->GetObject().SetActive(false);
     }
+    if (auto* banner = hintBanner.Get()) banner->Init(currentLayout, supportedLayouts);
     if (auto* label = turnTimerUIController.Get()) {
         Engine::Handle<RummyHUDManager> hud(this);
         label->playerTextPosition = [hud](int playerIndex) -> std::optional<Vector2> {
@@ -325,7 +327,11 @@ void RummyHUDManager::SetVisibilityOfInGameplayHUDs(bool showHUDs, bool shouldAn
     if (auto* panel = decksBackground.Get()) panel->SetActive(showHUDs);
     if (!showHUDs) {
         if (hideAllBubbles) hideAllBubbles();
-        if (cancelHintUI) cancelHintUI();
+        if (cancelHintUI) {
+            cancelHintUI();
+        } else if (auto* banner = hintBanner.Get()) {
+            banner->CancelHintUI();
+        }
         HideCardActionButton();
         if (auto* t = table_.Get()) t->leaguesVersusAnimation().Reset();
     }
@@ -667,11 +673,10 @@ Vector2 RummyHUDManager::GetHintBannerPosition() const {
     const float pileY = ConvertPlayfieldScalarToUISpace(discard->GetTransform().Position().y);
     Vector2 at{positioner->Lerp(p.hintBannerOffsetX) * w,
                pileY + positioner->Lerp(p.hintBannerOffsetY) * h};
-    if (const auto* banner = hintBanner.Get()) {
-        const Vector2 size = banner->SizeDelta();
+    if (const auto size = HintBannerSize()) {
         // A small gap keeps the banner's edge off the cards' edge.
-        if (const auto edge = TopSeatLowerEdge(*positioner, at.x - size.x / 2, at.x + size.x / 2))
-            at.y = std::min(at.y, *edge - h * HINT_BANNER_GAP - size.y / 2);
+        if (const auto edge = TopSeatLowerEdge(*positioner, at.x - size->x / 2, at.x + size->x / 2))
+            at.y = std::min(at.y, *edge - h * HINT_BANNER_GAP - size->y / 2);
     }
     return at;
 }
@@ -694,6 +699,15 @@ std::optional<float> RummyHUDManager::TopSeatLowerEdge(
     return std::nullopt;
 }
 
+std::optional<Vector2> RummyHUDManager::HintBannerSize() const {
+    const auto* banner = hintBanner.Get();
+    const auto* element = banner ? banner->currentlyDisplayedElement : nullptr;
+    const auto* strip = element ? element->hintBanner.Get() : nullptr;
+    const auto* rect = strip ? RectTransform::Of(strip->GetObject()) : nullptr;
+    if (rect == nullptr) return std::nullopt;
+    return Vector2{rect->SizeDelta().x, banner->GetHeight()};
+}
+
 void RummyHUDManager::PositionHintBanner() {
     auto* banner = hintBanner.Get();
     const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
@@ -703,12 +717,9 @@ void RummyHUDManager::PositionHintBanner() {
     const float toolbarPixels = toolbarWidth ? toolbarWidth() : 0.0f;
     const float width =
         toolbarPixels > 0 ? toolbarPixels / scale : (c ? c->PixelSize().x / scale : 0.0f);
-    banner->SetSizeDelta(
-        {positioner->Lerp(positioner->playfieldParameters().hintBannerWidthRatio) * width,
-         banner->SizeDelta().y});
-    const Vector2 at = GetHintBannerPosition();
-    banner->SetAnchoredPosition({banner->AnchoredPosition().x, at.y});
-    banner->SetAnchoredPosition(at);
+    banner->SetWidth(
+        positioner->Lerp(positioner->playfieldParameters().hintBannerWidthRatio) * width);
+    banner->SetCanvasPosition(GetHintBannerPosition());
 }
 
 Vector2 RummyHUDManager::DeterminePanelPositions(const RummyPlayfieldPositionerBase& positioner,

@@ -49,6 +49,7 @@ namespace Rummy::Controller {
 class RummyGameLogic;
 }
 namespace KVT::UI {
+class KVTHintsBannerController;
 class KVTTweenSequenceController;
 }
 namespace KVT::Common {
@@ -196,6 +197,8 @@ public:
     // It stays below the top seat of the game (its hand's lower edge, and its
     // seat when the two overlap across), so a hint hides none of its cards.
     Engine::Vector2 GetHintBannerPosition() const;
+    // The displayed strip's width and height; none before the banner's Init.
+    std::optional<Engine::Vector2> HintBannerSize() const;
     // The lowest edge of the top seat's hand and, when it reaches into the
     // span [left, right], its seat; none without a top seat holding cards.
     std::optional<float> TopSeatLowerEdge(const RummyPlayfieldPositionerBase& positioner,
@@ -327,9 +330,9 @@ public:
     std::function<void()> playSpecialOpponentMatchInfoShow;
     // Card action buttons: the template for melds and for the others.
     std::function<RummyCardActionButtonView*(bool isMeld)> createCardActionButton;
-    // The hint banner, sized from the toolbar's width in screen pixels (the
+    // The hints banner, sized from the toolbar's width in screen pixels (the
     // canvas width without a toolbar, or while it reports no width).
-    Engine::Handle<Engine::UI::RectTransform> hintBanner;
+    Engine::Handle<KVT::UI::KVTHintsBannerController> hintBanner;
     std::function<float()> toolbarWidth;
     // Hiding the in-game HUD takes down the emote system's speech bubbles
     // and the hint banner's hint; empty without them.

@@ -38,8 +38,19 @@
 #include "game/table/RummyUndoPanelController.h"
 #include "game/table/TBXOnlineTextAnimatedMultipleLineUI.h"
 #include "game/table/tests/HudTestSupport.h"
+#include "ui/shell/widgets/header/KVTHintsBannerController.h"
 
 namespace {
+
+// The hints banner's displayed element (what the HUD places) and its strip
+// (what it sizes).
+const Engine::UI::RectTransform& BannerRect(const Rummy::Table::RummyHUDManager& hud) {
+    return *Engine::UI::RectTransform::Of(hud.hintBanner->currentlyDisplayedElement->GetObject());
+}
+const Engine::UI::RectTransform& StripRect(const Rummy::Table::RummyHUDManager& hud) {
+    return *Engine::UI::RectTransform::Of(
+        hud.hintBanner->currentlyDisplayedElement->hintBanner->GetObject());
+}
 
 using namespace TableTest;
 using Rummy::Table::ExpandableConfiguration;
@@ -163,13 +174,14 @@ TEST_F(HudScreen, TheHintBannerTakesItsWidthFromTheToolbarWhenThereIsOne) {
     const float ratio = positioner().Lerp(positioner().playfieldParameters().hintBannerWidthRatio);
     const float scale = hud->canvas->ScaleFactor() > 0 ? hud->canvas->ScaleFactor() : 1.0f;
     hud->PositionHintBanner();
-    const float canvasWide = hud->hintBanner->SizeDelta().x;
+    ASSERT_TRUE(hud->HintBannerSize());
+    const float canvasWide = hud->HintBannerSize()->x;
     EXPECT_NEAR(canvasWide, ratio * hud->canvas->PixelSize().x / scale, 0.01f);
     // The toolbar's width in screen pixels; none reported keeps the canvas.
     for (const float toolbar : {640.0f, 0.0f}) {
         hud->toolbarWidth = [toolbar] { return toolbar; };
         hud->PositionHintBanner();
-        EXPECT_NEAR(hud->hintBanner->SizeDelta().x,
+        EXPECT_NEAR(hud->HintBannerSize()->x,
                     toolbar > 0 ? ratio * toolbar / scale : canvasWide, 0.01f);
     }
 }
@@ -385,7 +397,7 @@ TEST_F(HudScreen, SpeechBubblesAndTheHintBannerFollowTheLayout) {
     const auto pile =
         hud->ConvertFromPlayfieldToUISpace(table->discardStack()->GetTransform().Position());
     EXPECT_GT(banner.y, pile.y);
-    EXPECT_EQ(hud->hintBanner->AnchoredPosition(), banner);
+    EXPECT_EQ(BannerRect(*hud).AnchoredPosition(), banner);
 }
 
 }  // namespace
@@ -642,9 +654,13 @@ TEST_F(HudScreen, TheHintLabelDrawsTheSuitsItsTextsName) {
         EXPECT_EQ(middle.r > 150, red) << suit;
         EXPECT_EQ(t.GetPixel(0, 0).a, 0) << suit << ": clear around the shape";
     }
-    const auto* label = hud->hintLabelParent->GetObject().Find<Engine::UI::Label>();
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->SpriteAsset(), asset);
+    // Every layout's label of the hints banner names them.
+    ASSERT_FALSE(hud->hintBanner->GetInstancedLayouts().empty());
+    for (const auto* element : hud->hintBanner->GetInstancedLayouts()) {
+        const auto* label = element->hintLabel.Get();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->SpriteAsset(), asset);
+    }
 }
 
 }  // namespace
@@ -668,8 +684,8 @@ bool Overlap(Engine::Vector4 a, Engine::Vector4 b) {
 Engine::UI::Label& ShowHint(Rummy::Table::RummyHUDManager& hud, Engine::World& world,
                             const std::string& text) {
     auto* banner = hud.hintBanner.Get();
-    auto& label = *banner->GetObject().FindChild("HintLabel")->Find<Engine::UI::Label>();
-    label.SetText(text);
+    auto& label = *banner->currentlyDisplayedElement->hintLabel;
+    banner->SetHintText(text);
     banner->GetObject().SetActive(true);
     hud.PositionHintBanner();
     world.RunFrame(0.05);
@@ -703,9 +719,12 @@ TEST_F(HudScreen, AHintStaysInsideItsBannerBelowTheTopSeatsCardsAndSeat) {
         for (const char* text : texts) {
             SCOPED_TRACE(text);
             Engine::UI::Label& label = ShowHint(*hud, *world, text);
-            const auto& banner = *hud->hintBanner;
-            EXPECT_EQ(banner.AnchoredPosition(), hud->GetHintBannerPosition());
-            const auto area = Span(banner.AnchoredPosition(), banner.SizeDelta());
+            const auto& placed = BannerRect(*hud);
+            EXPECT_EQ(placed.AnchoredPosition(), hud->GetHintBannerPosition());
+            // The strip is centred on its element.
+            const auto& banner = StripRect(*hud);
+            EXPECT_EQ(banner.AnchoredPosition(), Engine::Vector2{});
+            const auto area = Span(placed.AnchoredPosition(), banner.SizeDelta());
             // Every line of the text lies within the banner, in the label's
             // own units (the label fills the banner, centred on it).
             const auto ink = label.TextBounds();

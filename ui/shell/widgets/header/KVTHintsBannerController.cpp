@@ -20,6 +20,12 @@ void KVTHintsBannerController::DescribeFields(Engine::FieldTable<KVTHintsBannerC
     t.Field("hintFadeTarget", &KVTHintsBannerController::hintFadeTarget);
 }
 
+void KVTHintsBannerController::CreateLayoutInstance(const TemplatePtr& elementTemplate) {
+    const std::size_t before = instancedLayouts.size();
+    KVTMultiLayoutUI::CreateLayoutInstance(elementTemplate);
+    if (styleElement && instancedLayouts.size() > before) styleElement(*instancedLayouts.back());
+}
+
 void KVTHintsBannerController::SetHintText(const std::string& text) {
     for (auto* e : instancedLayouts)
         if (auto* label = e->hintLabel.Get()) label->SetText(text);

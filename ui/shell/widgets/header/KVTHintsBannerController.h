@@ -48,11 +48,15 @@ public:
     void CancelHintUI();
 
     Engine::Handle<Engine::UI::CanvasGroup> hintFadeTarget;
+    // Run on each element as Init makes it: the owner's look (size, colours,
+    // fonts) over the template's.
+    std::function<void(KVTHintsBannerElements&)> styleElement;
     std::shared_ptr<KVTCanvasGroupAlphaTweener> fadeInTweener;
     std::shared_ptr<KVTCanvasGroupAlphaTweener> fadeOutTweener;
 
 protected:
     void OnDestroyed() override { StopFades(); }
+    void CreateLayoutInstance(const TemplatePtr& elementTemplate) override;
 
 private:
     void StopFades();
