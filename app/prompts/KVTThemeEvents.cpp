@@ -43,27 +43,27 @@ std::optional<KVTThemeEventSpecifications> KVTThemeEventSpecifications::LoadFrom
     KVTThemeEventSpecifications specs;
     try {
         for (const auto& e : *list) {
-            KVTThemeEventSpecification spec;
-            spec.title = e.value("title", std::string());
-            spec.startMonth = e.value("startMonth", 1);
-            spec.startDay = e.value("startDay", 1);
-            spec.endMonth = e.value("endMonth", 1);
-            spec.endDay = e.value("endDay", 1);
-            spec.backgroundCustomizationId = e.value("backgroundCustomizationId", 0);
-            spec.cardBackCustomizationId = e.value("cardBackCustomizationId", 0);
-            spec.messageBoxImage = e.value("messageBoxImage", std::string());
-            spec.messageBoxTextKey = e.value("messageBoxTextKey", std::string());
-            spec.messageBoxShowEventName = e.value("messageBoxShowEventName", std::string());
-            const bool datesValid = spec.startMonth >= 1 && spec.startMonth <= 12 &&
-                                    spec.endMonth >= 1 && spec.endMonth <= 12 &&
-                                    spec.startDay >= 1 && spec.startDay <= 31 &&
-                                    spec.endDay >= 1 && spec.endDay <= 31;
+            KVTThemeEventSpecification season;
+            season.title = e.value("title", std::string());
+            season.startMonth = e.value("startMonth", 1);
+            season.startDay = e.value("startDay", 1);
+            season.endMonth = e.value("endMonth", 1);
+            season.endDay = e.value("endDay", 1);
+            season.backgroundCustomizationId = e.value("backgroundCustomizationId", 0);
+            season.cardBackCustomizationId = e.value("cardBackCustomizationId", 0);
+            season.messageBoxImage = e.value("messageBoxImage", std::string());
+            season.messageBoxTextKey = e.value("messageBoxTextKey", std::string());
+            season.messageBoxShowEventName = e.value("messageBoxShowEventName", std::string());
+            const bool datesValid = season.startMonth >= 1 && season.startMonth <= 12 &&
+                                    season.endMonth >= 1 && season.endMonth <= 12 &&
+                                    season.startDay >= 1 && season.startDay <= 31 &&
+                                    season.endDay >= 1 && season.endDay <= 31;
             if (!datesValid) {
                 KVTLogger::LogErrorFormat("No theme events: season \"{0}\" in {1} has bad dates",
-                                          spec.title, file.string());
+                                          season.title, file.string());
                 return std::nullopt;
             }
-            specs.themeEventSpecifications.push_back(std::move(spec));
+            specs.themeEventSpecifications.push_back(std::move(season));
         }
     } catch (const nlohmann::json::exception& e) {
         KVTLogger::LogErrorFormat("No theme events: {0} has a bad season: {1}", file.string(),
@@ -179,24 +179,24 @@ void KVTThemeEvents::ShowThemeEventMessageboxForEventPeriod(const KVTEventPeriod
             "Unable to locate Theme Event specification for event \"{0}\"", period.title));
         return;
     }
-    const KVTThemeEventSpecification spec = it->second;
+    const KVTThemeEventSpecification season = it->second;
     KVTMessageBoxConfig box;
     box.title = "NEW_THEME_TITLE";
     box.message =
-        spec.messageBoxTextKey.empty()
+        season.messageBoxTextKey.empty()
             ? std::string("NEW_THEME_MESSAGE")
-            : Extensions::SafeFormat(UI::KVTUIControlsHost::Text(spec.messageBoxTextKey), appTitle);
-    box.image = spec.messageBoxImage;
+            : Extensions::SafeFormat(UI::KVTUIControlsHost::Text(season.messageBoxTextKey), appTitle);
+    box.image = season.messageBoxImage;
     // Close is told apart from Preview by the button pressed before the box
     // went, since the check box is read once the box has gone.
     auto closed = std::make_shared<bool>(false);
     box.button1 = {"CLOSE", [closed] { *closed = true; }, KVTMessageBoxButton::ButtonColor::Grey};
-    box.button2 = {"PREVIEW", [this, spec] { MessageboxPreviewThemeFromSpec(&spec); },
+    box.button2 = {"PREVIEW", [this, season] { MessageboxPreviewThemeFromSpec(&season); },
                    KVTMessageBoxButton::ButtonColor::Blue};
     box.checkBoxText = "DONT_SHOW_AGAIN";
-    box.onDismissed = [this, closed, spec, onClose = std::move(onClose)](bool checked) {
+    box.onDismissed = [this, closed, season, onClose = std::move(onClose)](bool checked) {
         if (!*closed) return;
-        LogNamed("IAMLater", spec.messageBoxShowEventName);
+        LogNamed("IAMLater", season.messageBoxShowEventName);
         if (checked) {
             inGameNotificationsEnabled = false;
             KVTPromptServices::Log("SeasonalOff");
@@ -205,14 +205,14 @@ void KVTThemeEvents::ShowThemeEventMessageboxForEventPeriod(const KVTEventPeriod
         ScheduleCustomizationReminder();
     };
     services_.Show(std::move(box));
-    LogNamed("IAMBackground", spec.messageBoxShowEventName);
+    LogNamed("IAMBackground", season.messageBoxShowEventName);
 }
 
-void KVTThemeEvents::MessageboxPreviewThemeFromSpec(const KVTThemeEventSpecification* spec) {
-    if (!spec) return;
-    const std::string name = spec->messageBoxShowEventName;
+void KVTThemeEvents::MessageboxPreviewThemeFromSpec(const KVTThemeEventSpecification* season) {
+    if (!season) return;
+    const std::string name = season->messageBoxShowEventName;
     if (showThemePreviewer)
-        showThemePreviewer(spec->backgroundCustomizationId, spec->cardBackCustomizationId,
+        showThemePreviewer(season->backgroundCustomizationId, season->cardBackCustomizationId,
                            [this, name](bool set) {
                                if (set)
                                    LogNamed("IAMSet", name);

@@ -23,16 +23,16 @@ using KVT::Common::KVTThemeEventSpecification;
 using KVT::System::DateTime;
 
 KVTThemeEventSpecification Season(std::string title, int sm, int sd, int em, int ed) {
-    KVTThemeEventSpecification spec;
-    spec.title = std::move(title);
-    spec.startMonth = sm;
-    spec.startDay = sd;
-    spec.endMonth = em;
-    spec.endDay = ed;
-    spec.backgroundCustomizationId = 7;
-    spec.cardBackCustomizationId = 8;
-    spec.messageBoxShowEventName = spec.title + "Event";
-    return spec;
+    KVTThemeEventSpecification season;
+    season.title = std::move(title);
+    season.startMonth = sm;
+    season.startDay = sd;
+    season.endMonth = em;
+    season.endDay = ed;
+    season.backgroundCustomizationId = 7;
+    season.cardBackCustomizationId = 8;
+    season.messageBoxShowEventName = season.title + "Event";
+    return season;
 }
 
 class ThemeEvents : public ::testing::Test {
