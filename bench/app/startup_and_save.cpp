@@ -21,6 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The frames until the first frame after the first update: the system
+// checks take the first frames, then the first update runs (the app exits
+// with an error when it quits before that).
+constexpr const char* kFramesToFirstUpdate = "3";
+
 // bin/rummy beside this benchmark.
 fs::path Rummy() {
     return fs::read_symlink("/proc/self/exe").parent_path() / "rummy";
@@ -28,8 +33,9 @@ fs::path Rummy() {
 
 void BM_ColdStartHeadless(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / "rummy-bench-start";
-    const std::string command =
-        Rummy().string() + " --headless --frames 2 --data-dir " + data.string() + " 2>/dev/null";
+    const std::string command = Rummy().string() + " --headless --frames " +
+                                std::string(kFramesToFirstUpdate) + " --data-dir " + data.string() +
+                                " 2>/dev/null";
     for (auto _ : state) {
         fs::remove_all(data);
         if (std::system(command.c_str()) != 0) state.SkipWithError("rummy failed");
@@ -51,8 +57,9 @@ void BM_ColdStartResumedLateRound(benchmark::State& state) {
                                 " --shot-at late:" +
                                 (saved / "late.png").string() + " >/dev/null 2>&1";
     if (std::system(prepare.c_str()) != 0) state.SkipWithError("no late round was saved");
-    const std::string command =
-        Rummy().string() + " --headless --frames 2 --data-dir " + data.string() + " >/dev/null 2>&1";
+    const std::string command = Rummy().string() + " --headless --frames " +
+                                std::string(kFramesToFirstUpdate) + " --data-dir " + data.string() +
+                                " >/dev/null 2>&1";
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(data);
