@@ -40,7 +40,7 @@ std::optional<KVTThemeEventSpecifications> KVTThemeEventSpecifications::LoadFrom
         KVTLogger::LogErrorFormat("No theme events: {0} is not a list of seasons", file.string());
         return std::nullopt;
     }
-    KVTThemeEventSpecifications specs;
+    KVTThemeEventSpecifications loaded;
     try {
         for (const auto& e : *list) {
             KVTThemeEventSpecification season;
@@ -63,14 +63,14 @@ std::optional<KVTThemeEventSpecifications> KVTThemeEventSpecifications::LoadFrom
                                           season.title, file.string());
                 return std::nullopt;
             }
-            specs.themeEventSpecifications.push_back(std::move(season));
+            loaded.themeEventSpecifications.push_back(std::move(season));
         }
     } catch (const nlohmann::json::exception& e) {
         KVTLogger::LogErrorFormat("No theme events: {0} has a bad season: {1}", file.string(),
                                   std::string(e.what()));
         return std::nullopt;
     }
-    return specs;
+    return loaded;
 }
 
 System::DateTime KVTThemeEvents::Now() const {

@@ -14,8 +14,6 @@
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
-#include "ui/controls/messagebox/KVTMessageBoxController.h"
-#include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -39,12 +37,6 @@ struct ShellServices : ::testing::Test {
             play.table.timers().DoUpdate({0.05f, 0.05f});
             play.shell.Update({0.05f, 0.05f});
         }
-    }
-    // The title of the box on top, or "" when none shows.
-    std::string TopBoxTitle() const {
-        auto* box = dynamic_cast<KVT::UI::KVTMessageBoxController*>(ui.GetTopDisplayedView());
-        if (box == nullptr || box->currentlyDisplayedElement == nullptr) return {};
-        return box->currentlyDisplayedElement->titleText->GetText();
     }
 };
 
