@@ -237,9 +237,9 @@ int RummyAnimationStacksMove::RepositionCardsInStacksWithAnimations(
             done();
         });
     }
-    // A flight that another animation cancels (the hand tidied by a hint, a
-    // re-spread) never reports its end: the move still completes once every
-    // flight's time has passed, so the turn cannot stall behind it.
+    // A flight that another animation cancels (the hand tidied by a hint)
+    // never reports its end: the move still completes once every flight's
+    // time has passed, so the turn cannot stall behind it.
     if (KVT::Timer::KVTTimerManager::instance() != nullptr) {
         float longest = 0.0f;
         for (const Pending& p : flights)
