@@ -178,6 +178,14 @@ void RummyAutoPerson::Update() {
     }
     if (Busy() || ++idleFrames_ < kSettleFrames) return;
     float x = 0, y = 0;
+    // A message box on top (a start-up notice) is closed with its first
+    // button before anything else.
+    if (results_.MessageBoxButtonCentre(x, y)) {
+        ++boxesClosed_;
+        PlanTap(x, y);
+        idleFrames_ = 0;
+        return;
+    }
     if (results_.ButtonCentre(x, y)) {
         ++clicks_;
         PlanTap(x, y);

@@ -209,9 +209,7 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     auto& services = ui.services();
     services.appTitle = [&manager] { return manager.GetAppTitle(); };
     services.remoteBool = [&manager](std::string_view key, bool fallback) {
-        return manager.firebaseRemoteConfig
-                   ? manager.firebaseRemoteConfig->GetRemoteConfigValueBool(key, fallback)
-                   : fallback;
+        return manager.remoteConfigBool ? manager.remoteConfigBool(key, fallback) : fallback;
     };
     services.openDeveloperOptions = [] {
         KVT::Common::KVTLogger::LogWarning("The system's developer options cannot be opened here");
@@ -352,10 +350,19 @@ void AttachUIActions(RummyGameManager& manager, RummyPlayShell& shell) {
                              [&shell] { return shell.HandleBack(); });
     manager.SetAction("KVTUIManager.AttemptToShowPlayfieldBannerAd",
                       [&ui] { ui.TryToShowPlayfieldBannerAd(); });
-    // The start-up play menu. (The notice of a reset card back or background
-    // is not offered: it came up on resumed starts with no reset.)
+    // The start-up prompts: the play menu, and the notice that a saved card
+    // back (1) or background (2) could not be loaded and was reset.
     manager.SetPromptAttempt("KVTUIManager.ShowPlayMenu", [&ui] {
         ui.ShowPlayMenu(nullptr);
+        return true;
+    });
+    using Reset = KVT::UI::KVTUIManager::CustomizationType;
+    manager.SetPromptAttempt("KVTUIManager.ShowCustomizationResetNotice1", [&ui] {
+        ui.ShowCustomizationOptionsReset(Reset::CardBack);
+        return true;
+    });
+    manager.SetPromptAttempt("KVTUIManager.ShowCustomizationResetNotice2", [&ui] {
+        ui.ShowCustomizationOptionsReset(Reset::Backgrounds);
         return true;
     });
 }
@@ -556,6 +563,14 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The app's name for the maker's event service, on every platform.
     manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
     TBX::Common::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
+    // Every remote switch (the shell's, the profile's) is read from the
+    // remote-configuration wrapper: its active values, its saved ones before
+    // the service answers, else the caller's default.
+    manager.remoteConfigBool = [&manager](std::string_view key, bool fallback) {
+        return manager.firebaseRemoteConfig
+                   ? manager.firebaseRemoteConfig->GetRemoteConfigValueBool(key, fallback)
+                   : fallback;
+    };
     try {
         world.LoadScene(options->scene, SceneLoadMode::Single);
     } catch (const std::exception& e) {
@@ -809,7 +824,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (driver)
         Say("driver: " + std::to_string(driver->pointerMoves()) + " moves by mouse, " +
             std::to_string(driver->directMoves()) + " direct, " + std::to_string(driver->clicks()) +
-            " clicks");
+            " clicks, " + std::to_string(driver->boxesClosed()) + " message boxes closed");
     if (!shotError.empty()) {
         Warn(shotError);
         return 1;

@@ -40,7 +40,6 @@
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "platform/config/KVTAppConfiguration.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyPictureAvatarFolder.h"
@@ -110,15 +109,6 @@ private:
     SeatFacts last_;
     bool dirty_ = true;
 };
-
-// The remote switches have no remote service on the desktop: the app's
-// configuration file stands in for it ("true" or "false"), else the default.
-bool ConfiguredSwitch(std::string_view key, bool fallback) {
-    const auto value = KVT::Platform::KVTAppConfiguration::Current().GetString(key);
-    if (value == "true") return true;
-    if (value == "false") return false;
-    return fallback;
-}
 
 std::optional<std::chrono::year_month_day> DateOf(const KVT::System::DateTime& when) {
     if (when.Ticks() <= 0) return std::nullopt;
@@ -544,9 +534,9 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     };
 
     p.profile = profile ? std::move(profile) : TBXPlayerProfileManager::Create({});
-    p.profile->LoadFirebaseRemoteCallback(&ConfiguredSwitch);
-    // The game manager's remote-value readers give the profile the same switches.
-    manager.remoteConfigBool = &ConfiguredSwitch;
+    // The profile's switches are the game manager's remote values; it reads
+    // them again whenever new values are activated.
+    if (manager.remoteConfigBool) p.profile->LoadFirebaseRemoteCallback(manager.remoteConfigBool);
     // The emote manager asks the same rewards store which emotes are new.
     if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance())
         emotes->definitionNeedsToBeSeen = &DefinitionNeedsToBeSeen;

@@ -15,6 +15,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -96,6 +97,14 @@ bool RummyPlayResults::ButtonCentre(float& x, float& y) const {
         button = round->currentlyDisplayedElement->nextButton.Get();
     }
     return CentreOf(button, x, y);
+}
+
+bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating()) return false;
+    const auto* box = dynamic_cast<const KVT::UI::KVTMessageBoxController*>(ui_.GetTopDisplayedView());
+    if (box == nullptr || ui_.IsDismissing(box) || box->currentlyDisplayedElement == nullptr)
+        return false;
+    return CentreOf(box->currentlyDisplayedElement->button1.Get(), x, y);
 }
 
 bool RummyPlayResults::CentreOf(const Engine::UI::Button* button, float& x, float& y) const {

@@ -42,6 +42,9 @@ public:
     // The centre of the shown screen's Next button on the screen (pixels,
     // origin bottom left), while it takes clicks.
     bool ButtonCentre(float& x, float& y) const;
+    // The centre of the first button (the closing one) of a message box on
+    // top of the views, while it takes clicks.
+    bool MessageBoxButtonCentre(float& x, float& y) const;
     // "seatN round total" of every box of the shown screen, in its order,
     // joined by '|'; empty while none shows.
     std::string ScoresText() const;

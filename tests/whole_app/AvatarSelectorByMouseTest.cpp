@@ -85,8 +85,10 @@ TEST(AvatarSelectorByMouse, TheProfilePageShowsThePersonsPicture) {
     fs::remove_all(folder);
     const fs::path data = folder / "data";
     fs::create_directories(data);
+    // The profile page is offered by the remote values (the desktop's file).
     std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
-                                                  << "player_profile_screen_viewable = true\n";
+                                                  << "RemoteConfigFile = remote-config.json\n";
+    std::ofstream(data / "remote-config.json") << R"({"player_profile_screen_viewable": true})";
     // At 1280x720 (origin bottom left): settings, then "My Profile".
     std::ofstream(folder / "clicks.txt") << Click(7.0, 39, 687) << Click(8.0, 71, 422);
     PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",

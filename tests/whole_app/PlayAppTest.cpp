@@ -15,6 +15,8 @@
 #include <string>
 
 #include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/services/KVTStatistics.h"
 #include "tests/whole_app/PlayAppProcess.h"
@@ -95,9 +97,11 @@ TEST(PlayApp, ADrivenTwoSeatGameEndsWithItsResultAndStatisticsSaved) {
 TEST(PlayApp, AWonGameShowsItsHighlightsAndKeepsTheReportCardsRecords) {
     const fs::path data = FreshFolder("highlights");
     fs::create_directories(data);
+    // The profile's switches come from the remote values (the desktop's file).
     std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
-                                                  << "player_profile_screen_viewable = true\n"
-                                                  << "player_profile_highlights_viewable = true\n";
+                                                  << "RemoteConfigFile = remote-config.json\n";
+    std::ofstream(data / "remote-config.json") << R"({"player_profile_screen_viewable": true,
+                                                     "player_profile_highlights_viewable": true})";
     const ProcessRun run = RunRummy("--headless --data-dir " + data.string() +
                                     " --auto-person --seed 6 --players 2 --target-score 40"
                                     " --bot-delay 0.05 --frames 9000");
@@ -175,5 +179,42 @@ TEST(PlayApp, TheBackKeyAsksToLeaveAndLeavingSavesAndTheNextStartResumesTheGame)
     const ProcessRun second = RunRummy("--headless --frames 3 --data-dir " + data.string());
     EXPECT_EQ(second.status, 0) << second.out;
     EXPECT_NE(second.out.find("resumed r1 s"), std::string::npos) << second.out;
+    if (!HasFailure()) fs::remove_all(data);
+}
+
+// A start whose stored background no longer exists announces that it was
+// reset (the driver closes the notice) and the game plays on; an ordinary
+// resumed start announces nothing.
+TEST(PlayApp, AStoredBackgroundThatIsGoneIsAnnouncedOnceAndTheGamePlaysOn) {
+    const fs::path data = FreshFolder("reset-look");
+    const std::string game = " --auto-person --seed 5 --players 2 --target-score 40 --bot-delay 0";
+    ASSERT_EQ(RunRummy("--headless --frames 60 --data-dir " + data.string() + game).status, 0);
+    const std::regex closed(R"((\d+) message boxes closed)");
+    std::smatch m;
+    const ProcessRun plain =
+        RunRummy("--headless --frames 600 --data-dir " + data.string() + game);
+    ASSERT_EQ(plain.status, 0) << plain.out;
+    ASSERT_TRUE(std::regex_search(plain.out, m, closed)) << plain.out;
+    EXPECT_EQ(m[1], "0") << "a resumed start with its look found shows no notice";
+
+    {
+        ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
+        KVT::Common::KVTStorageManager storage;
+        storage.GetAndReloadStorageReader(data.string());
+        storage.GetStorageWriter(data.string()).SetInt("KVTGameLogic.CurrentBackgroundID", 987654);
+        ASSERT_TRUE(storage.WriteStorageValues(data.string()));
+        KVT::Common::KVTSaveWriter::WaitForAll();
+    }
+    const ProcessRun gone = RunRummy("--headless --data-dir " + data.string() + game);
+    ASSERT_EQ(gone.status, 0) << gone.out;
+    EXPECT_NE(gone.out.find("game over"), std::string::npos) << gone.out;
+    ASSERT_TRUE(std::regex_search(gone.out, m, closed)) << gone.out;
+    EXPECT_EQ(m[1], "1") << gone.out;
+    // Once announced, the missing choice is not stored again: the next start is quiet.
+    const ProcessRun after =
+        RunRummy("--headless --frames 600 --data-dir " + data.string() + game);
+    ASSERT_EQ(after.status, 0) << after.out;
+    ASSERT_TRUE(std::regex_search(after.out, m, closed)) << after.out;
+    EXPECT_EQ(m[1], "0") << after.out;
     if (!HasFailure()) fs::remove_all(data);
 }

@@ -88,18 +88,19 @@ void KVTGameLogic::UpdateDarkModeSettingState() {
 }
 
 void KVTGameLogic::LoadCustomizationData(KVTIStorageReader& reader) {
+    // A choice counts as reverted only when one was stored and can no longer
+    // be found: a store that never held a choice (a start before the first
+    // save of the look) simply takes the default, with nothing to announce.
     currentBackground = LoadBackground(CURRENT_BACKGROUND_CHOICE, reader);
-    if (!currentBackground) {
-        revertedBgToDefault = true;
+    revertedBgToDefault = !currentBackground && reader.HasKey(CURRENT_BACKGROUND_CHOICE);
+    if (!currentBackground)
         currentBackground = OrDefault(
             FindDefinition(backgroundDefinitions, GetDefaultBackgroundId()), backgroundDefinitions);
-    }
     currentCardFace = LoadCardFace(CURRENT_CARD_FACE_CHOICE, reader, true);
     currentCardBack = LoadCardBack(CURRENT_CARD_BACK_CHOICE, reader, false);
-    if (!currentCardBack) {
-        revertedCardBackToDefault = true;
+    revertedCardBackToDefault = !currentCardBack && reader.HasKey(CURRENT_CARD_BACK_CHOICE);
+    if (!currentCardBack)
         currentCardBack = OrDefault(FindDefinition(cardBackDefinitions, 0), cardBackDefinitions);
-    }
     currentCardSpot =
         OrDefault(FindDefinition(cardSpotDefinitions, reader.GetInt(CURRENT_CARDSPOT_CHOICE, 0)),
                   cardSpotDefinitions);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
@@ -156,7 +158,6 @@ TEST(GameLogicVisualChoices, LastSavedChoicesRoundTripAndDefaultsFollowTheDevice
         game.LoadCustomizationData(none);
         EXPECT_EQ(game.currentCardFace->UniqueId, tablet ? 1 : 6) << tablet;
         EXPECT_EQ(game.currentCardBack->UniqueId, 0);
-        EXPECT_TRUE(game.revertedBgToDefault);
 
         game.currentCardFace = FindDefinition(game.cardFaceDefinitions, 7);
         game.lastSavedCardFace = FindDefinition(game.cardFaceDefinitions, 1);
@@ -173,6 +174,38 @@ TEST(GameLogicVisualChoices, LastSavedChoicesRoundTripAndDefaultsFollowTheDevice
         EXPECT_EQ(again.lastSavedCardFace->UniqueId, 1);
         EXPECT_EQ(again.lastSavedCardBack->UniqueId, 7);
         EXPECT_EQ(again.lastSavedBackground->UniqueId, 6);
+    }
+}
+
+// Only a stored choice that can no longer be found is reverted (and then
+// announced at start-up); a store without a choice just takes the default.
+TEST(GameLogicVisualChoices, OnlyAStoredChoiceThatIsGoneCountsAsReverted) {
+    struct Case {
+        const char* what;
+        std::optional<std::int32_t> background, back;
+        std::int32_t shownBackground, shownBack;
+        bool bgReverted, backReverted;
+    };
+    for (const Case& c : {
+             Case{"nothing stored", std::nullopt, std::nullopt, 0, 0, false, false},
+             Case{"both found", 6, 7, 6, 7, false, false},
+             Case{"background gone", 99, 7, 0, 7, true, false},
+             Case{"card back gone", 6, 99, 6, 0, false, true},
+             Case{"both gone", 99, 98, 0, 0, true, true},
+         }) {
+        TestGame game;
+        game.cardFaceDefinitions.clear();
+        AddChoices(game);
+        // A flag left from an earlier load is not kept by this one.
+        game.revertedBgToDefault = game.revertedCardBackToDefault = true;
+        KVTDictionaryStorage store;
+        if (c.background) store.SetInt(KVTGameLogic::CURRENT_BACKGROUND_CHOICE, *c.background);
+        if (c.back) store.SetInt(KVTGameLogic::CURRENT_CARD_BACK_CHOICE, *c.back);
+        game.LoadCustomizationData(store);
+        EXPECT_EQ(game.currentBackground->UniqueId, c.shownBackground) << c.what;
+        EXPECT_EQ(game.currentCardBack->UniqueId, c.shownBack) << c.what;
+        EXPECT_EQ(game.revertedBgToDefault, c.bgReverted) << c.what;
+        EXPECT_EQ(game.revertedCardBackToDefault, c.backReverted) << c.what;
     }
 }
 
