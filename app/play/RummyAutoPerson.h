@@ -4,9 +4,10 @@
 // on the cards where they lie on the screen (a tap on the stock or the
 // discard pile draws, a drag carries a hand card onto the discard pile, onto
 // a meld, or onto an empty meld place for a new meld), a message box on top is
-// closed with its first button, and the results screens' Next button is clicked. A move the mouse cannot express on this table
-// (a deck flip, a card placed inside a meld) or one the table did not take
-// within a second is handed to the controller directly and counted.
+// closed with its first button, and the results screens' Next button is
+// clicked. A move the mouse cannot express on this table (a deck flip, a card
+// placed inside a meld) or one the table did not take within a second is
+// handed to the controller directly and counted.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -556,7 +556,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     RemoteConfigService remoteConfig(world.FilesFolder());
     RummyGameManager manager(world.FilesFolder().string());
     // The seasons of the theme prompts; without them no theme events run.
-    // A driven game (the test driver answers no boxes) runs without them.
+    // A driven game runs without them (the test driver only closes boxes).
     if (!play.autoPerson)
         manager.themeEventSpecifications = KVT::Common::KVTThemeEventSpecifications::LoadFromFile(
             assets / "theme_events" / "seasons.json");

@@ -101,7 +101,8 @@ bool RummyPlayResults::ButtonCentre(float& x, float& y) const {
 
 bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y) const {
     if (ui_.IsViewAnimating()) return false;
-    const auto* box = dynamic_cast<const KVT::UI::KVTMessageBoxController*>(ui_.GetTopDisplayedView());
+    const auto* box =
+        dynamic_cast<const KVT::UI::KVTMessageBoxController*>(ui_.GetTopDisplayedView());
     if (box == nullptr || ui_.IsDismissing(box) || box->currentlyDisplayedElement == nullptr)
         return false;
     return CentreOf(box->currentlyDisplayedElement->button1.Get(), x, y);

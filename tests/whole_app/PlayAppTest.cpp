@@ -191,8 +191,7 @@ TEST(PlayApp, AStoredBackgroundThatIsGoneIsAnnouncedOnceAndTheGamePlaysOn) {
     ASSERT_EQ(RunRummy("--headless --frames 60 --data-dir " + data.string() + game).status, 0);
     const std::regex closed(R"((\d+) message boxes closed)");
     std::smatch m;
-    const ProcessRun plain =
-        RunRummy("--headless --frames 600 --data-dir " + data.string() + game);
+    const ProcessRun plain = RunRummy("--headless --frames 600 --data-dir " + data.string() + game);
     ASSERT_EQ(plain.status, 0) << plain.out;
     ASSERT_TRUE(std::regex_search(plain.out, m, closed)) << plain.out;
     EXPECT_EQ(m[1], "0") << "a resumed start with its look found shows no notice";
@@ -211,8 +210,7 @@ TEST(PlayApp, AStoredBackgroundThatIsGoneIsAnnouncedOnceAndTheGamePlaysOn) {
     ASSERT_TRUE(std::regex_search(gone.out, m, closed)) << gone.out;
     EXPECT_EQ(m[1], "1") << gone.out;
     // Once announced, the missing choice is not stored again: the next start is quiet.
-    const ProcessRun after =
-        RunRummy("--headless --frames 600 --data-dir " + data.string() + game);
+    const ProcessRun after = RunRummy("--headless --frames 600 --data-dir " + data.string() + game);
     ASSERT_EQ(after.status, 0) << after.out;
     ASSERT_TRUE(std::regex_search(after.out, m, closed)) << after.out;
     EXPECT_EQ(m[1], "0") << after.out;
