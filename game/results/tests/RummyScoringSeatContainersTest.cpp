@@ -142,7 +142,7 @@ TEST_F(ScoringSeatContainers, TheScoringBubbleTargetTakesTheLayoutsOffsets) {
         EXPECT_FALSE(stage->TryGetBubbleTarget(true, 0, at)) << "no bubble parent yet";
         auto* parent = Engine::UI::RectTransform::Of(view->GetObject());
         ASSERT_NE(parent, nullptr);
-        stage->scoringBubbleParent = Engine::Handle<Engine::UI::RectTransform>(parent);
+        stage->scoringBubbleParent = [parent] { return parent; };
 
         const auto& p = positioner();
         const auto& layout = p.playfieldParameters();
