@@ -14,6 +14,9 @@
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
+#include "game/talk/RummyEmoteManager.h"
+#include "game/talk/views/RummyPlayerBubbleController.h"
+#include "game/talk/views/TBXPlayerBubbleDynamic.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -38,6 +41,15 @@ RummyPlayResults::RummyPlayResults(Engine::World& world, Rummy::UI::RummyUIManag
     viewStage_->hud = &table.hud();
     // The scoring bubble's offsets come from the table layout in use.
     viewStage_->positioner = [&table] { return table.table().RummyPositioner(); };
+    // The scoring bubble is placed in its own parent: the one of the table's
+    // bubbles, while they are drawn.
+    viewStage_->scoringBubbleParent = []() -> Engine::UI::RectTransform* {
+        const auto* emotes = Talk::RummyEmoteManager::gameInstance();
+        const auto* bubbles = emotes ? emotes->bubbleController() : nullptr;
+        const auto* bubble = bubbles ? bubbles->GetCurrentLayoutScoringBubble() : nullptr;
+        Engine::Object* parent = bubble ? bubble->GetObject().Parent() : nullptr;
+        return parent ? Engine::UI::RectTransform::Of(*parent) : nullptr;
+    };
     // The scoring avatars show what the avatar manager gives each seat.
     viewStage_->avatarForPlayer = [&results](int seat) {
         return results.avatarPicture ? results.avatarPicture(seat) : nullptr;

@@ -159,7 +159,7 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
             if (!players[seat]) continue;
             rows.push_back({std::string(), players[seat]->GetTotalScore(),
                             static_cast<int>(seat) == logic.GetAppUserIndex(),
-                            SeatPicture(hud, static_cast<int>(seat))});
+                            SeatPicture(hud, static_cast<int>(seat)), static_cast<int>(seat)});
         }
         return rows;
     };

@@ -18,6 +18,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/results/RummyScoringLayoutController.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyMidGameScoreTypes.h"
@@ -115,6 +116,9 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     if (auto* banter = p.setup.configuration->banterConfiguration.get())
         TBX::Emotes::TBXEmoteTextBanterClips::LoadInto(world, *banter);
     p.emotes = std::make_unique<Talk::RummyEmoteManager>(p.setup.configuration, &table.logic());
+    // Point-counting lines stand where the running scoring presentation
+    // puts them.
+    p.emotes->scoringBubbleTarget = &Results::RummyScoringLayoutController::TryGetScoringBubbleTarget;
     p.setup.ApplyTo(*p.emotes);
     // This build has no A/B test service: every person is in the bucket
     // that sees the friendly banter (still only in English or German).

@@ -9,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -135,6 +136,7 @@ void RegisterRenderTypes(World& world) {
     registry.Register<MeshFilter>("MeshFilter");
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<LineRenderer>("LineRenderer");
     registry.Register<ParticleEmitter>("ParticleEmitter");
 
     Resources& resources = world.GetResources();

@@ -67,6 +67,9 @@ public:
     }
     void SetBonusVisible(bool visible) override { view_.SetBonusVisible(visible); }
     void DismissBanterBubbles() override { view_.DismissBanterBubbles(); }
+    bool TryGetBubbleTarget(bool isWinner, int place, Engine::Vector2& anchoredPosition) override {
+        return view_.TryGetBubbleTarget(isWinner, place, anchoredPosition);
+    }
     void ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) override;
     void CleanUp(bool cancelled) override;
 

@@ -90,7 +90,7 @@ std::optional<Engine::Vector2> RummyScoringViewStage::ScoringBubbleFixedOffset(
 
 bool RummyScoringViewStage::TryConvertAvatarWorldToBubbleLocal(const Engine::Object& avatar,
                                                                Engine::Vector2& localPoint) const {
-    Engine::UI::RectTransform* parent = scoringBubbleParent.Get();
+    Engine::UI::RectTransform* parent = scoringBubbleParent ? scoringBubbleParent() : nullptr;
     if (!parent) return false;
     const Engine::UI::Canvas* canvas = ui_.GetUIRootCanvas();
     const Engine::Camera* camera = canvas ? canvas->WorldCamera() : nullptr;

@@ -79,8 +79,11 @@ public:
     // scale; none without the positioner or the HUD.
     std::optional<Engine::Vector2> ScoringBubbleFixedOffset(bool isWinner) const;
 
-    // Where the emote system's scoring bubble lives; set by the play screen.
-    Engine::Handle<Engine::UI::RectTransform> scoringBubbleParent;
+    // The rect the emote system's scoring bubble stands in (the scoring
+    // bubble's parent), asked each time a bubble is placed since the bubbles
+    // come and go with the table; none while there is no scoring bubble.
+    // Set by the play screen.
+    std::function<Engine::UI::RectTransform*()> scoringBubbleParent;
     // The table's positioner in use (its layout gives the scoring bubble's
     // offsets); set by the play screen.
     std::function<const Table::RummyPlayfieldPositionerBase*()> positioner;

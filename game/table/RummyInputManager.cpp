@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -133,6 +135,7 @@ bool RummyInputManager::IsOverHand(const KVTCard& card, const RummyHandCardStack
 }
 
 void RummyInputManager::ClearCardSwapIndicesAndDropPositions() {
+    ClearDebugDropOverlay();
     isDraggingCardOutOfMeld_ = false;
     validCardSwapIndices_.clear();
     cardDropPositions_.clear();
@@ -567,18 +570,43 @@ void RummyInputManager::ForceTouchEnded() {
     }
 }
 
-void RummyInputManager::DrawDebugDropOverlay(const KVTCard& card) const {
+void RummyInputManager::DrawDebugDropOverlay(KVTCard& card) {
     if (!showDebugDropOverlay) return;
-    // No line renderer on this table: the overlay goes to the log, the
-    // closest target marked.
-    std::string line = "Drop targets:";
-    for (std::size_t i = 0; i < cardDropPositions_.size(); ++i) {
-        line += static_cast<int>(i) == closestPositionIndexLastUpdate_ ? " [" : " ";
-        line += KVT::Common::ToFormatText(cardDropPositions_[i]);
-        if (static_cast<int>(i) == closestPositionIndexLastUpdate_) line += "]";
+    const Engine::Object* parent = card.GetObject().Parent();
+    if (parent == nullptr) return;
+    Engine::LineRenderer* lines = debugDropOverlay_.Get();
+    if (lines == nullptr) {
+        // A root object at the world's origin: the lines are in world units.
+        Engine::Object& overlay = GetWorld().CreateObject("DragDropDebugOverlay");
+        lines = &overlay.Add<Engine::LineRenderer>();
+        debugDropOverlay_ = lines;
     }
-    line += " card " + KVT::Common::ToFormatText(card.GetTransform().LocalPosition().x);
-    KVT::Common::KVTLogger::Log(line);
+    // Over the cards: on the card's layer and sorting layer, drawn last.
+    lines->GetObject().SetLayer(card.GetObject().Layer());
+    if (const Engine::MeshRenderer* r = card.cardComponents.renderer())
+        lines->SetSortingLayer(r->SortingLayer());
+    lines->SetSortingOrder(kDebugDropOverlayOrder);
+    // The drop xs and the card's x are in the space of the card's parent;
+    // each line spans twice the card's height from below it.
+    const Engine::Matrix4x4& toWorld = parent->GetTransform().LocalToWorld();
+    const Engine::Vector3 at = card.GetTransform().LocalPosition();
+    const Engine::Rect rect = card.GetHitRect();
+    lines->SetWidth(std::max(rect.width * 0.04f, 0.001f));
+    auto vertical = [&](float x, Engine::Color colour) {
+        const Engine::Vector3 middle = toWorld.MultiplyPoint({x, at.y, at.z});
+        lines->AddLine({middle.x, middle.y - rect.height, middle.z},
+                       {middle.x, middle.y + rect.height, middle.z}, colour);
+    };
+    lines->ClearLines();
+    for (std::size_t i = 0; i < cardDropPositions_.size(); ++i)
+        vertical(cardDropPositions_[i], static_cast<int>(i) == closestPositionIndexLastUpdate_
+                                            ? Engine::Color(1, 0.92f, 0.016f, 1)
+                                            : Engine::Color(0, 0, 1, 1));
+    vertical(at.x, Engine::Color(1, 0, 0, 1));
+}
+
+void RummyInputManager::ClearDebugDropOverlay() {
+    if (Engine::LineRenderer* lines = debugDropOverlay_.Get()) lines->ClearLines();
 }
 
 void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& group) {
@@ -620,6 +648,7 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
                        group.GetHitRect(), const_cast<KVTCardStack*>(discard)->GetHitRect()) > 0.0f;
     const bool over = IsOverHand(card, *hand) && !overDiscard && !highlighted;
     if (!over) {
+        ClearDebugDropOverlay();
         // Outside the play phase (a gap opened while drawing stays open until
         // the drop) or while another seat is to move, the hand is left alone.
         const Model::RummyModelRound* r = CurrentRound();
@@ -642,9 +671,10 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
         cardDropPositions_, x, isHoldingCardOverHand_ ? closestPositionIndexLastUpdate_ : -1);
     const bool changed = !isHoldingCardOverHand_ || closest != closestPositionIndexLastUpdate_;
     isHoldingCardOverHand_ = true;
-    if (closest < 0 || !changed) return;
-    closestPositionIndexLastUpdate_ = closest;
-    hand->ApplyManualReorderingHandChange(card, validCardSwapIndices_[closest], true);
+    if (closest >= 0 && changed) {
+        closestPositionIndexLastUpdate_ = closest;
+        hand->ApplyManualReorderingHandChange(card, validCardSwapIndices_[closest], true);
+    }
     DrawDebugDropOverlay(card);
 }
 
@@ -676,6 +706,7 @@ void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCar
     draggingCardList_.reset();
     validCardSwapIndices_.clear();
     cardDropPositions_.clear();
+    ClearDebugDropOverlay();
     closestPositionIndexLastUpdate_ = -1;
     isHoldingCardOverHand_ = false;
     targetXPositionLastFrame_ = std::numeric_limits<float>::lowest();

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/render/LineRenderer.h"
 #include "game/base/KVTTouchInputManager.h"
 #include "game/model/rummy/RummyCardList.h"
 #include "game/table/RummyCardActionButtonView.h"
@@ -112,9 +114,13 @@ public:
     bool isDraggingCardOutOfMeld() const { return isDraggingCardOutOfMeld_; }
     // Set when a drag ends on a destination; cleared when a touch starts.
     bool wasAttemptedMoveADragMovement = false;
-    // Development aid: draws the reorder drop x of every target while a card
-    // is dragged (off unless switched on).
+    // Development aid (off unless switched on): while a card is dragged over
+    // the hand, a vertical line at each reorder drop x (the closest target
+    // yellow, the others blue) and at the card's x (red), over the cards.
     bool showDebugDropOverlay = false;
+    // The overlay's lines; none before the overlay first draws.
+    const Engine::LineRenderer* debugDropOverlay() const { return debugDropOverlay_.Get(); }
+    static constexpr int kDebugDropOverlayOrder = 32000;
     // While a card of the person's hand in manual sort mode is dragged over
     // the hand, the hand opens a gap where it would go; dropped there, it
     // stays (a view-side arrangement, no model input).
@@ -221,7 +227,8 @@ private:
     void ShowWarning(const std::string& titleKey, const std::string& textKey,
                      std::function<void()> confirm, std::vector<std::string> textArgs = {});
     void PlaySound(std::string_view hook) const;
-    void DrawDebugDropOverlay(const KVTCard& card) const;
+    void DrawDebugDropOverlay(KVTCard& card);
+    void ClearDebugDropOverlay();
     bool IsMeldOfHand(const Model::RummyCardList& cards) const;
 
     void Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX);
@@ -233,6 +240,7 @@ public:
 private:
     std::vector<int> validCardSwapIndices_;
     std::vector<float> cardDropPositions_;
+    Engine::Handle<Engine::LineRenderer> debugDropOverlay_;
     int closestPositionIndexLastUpdate_ = -1;
     bool isHoldingCardOverHand_ = false;
     // The dragged card was taken out of a meld of the hand: discarding it

@@ -12,14 +12,22 @@ class Image;
 class Label;
 }  // namespace Engine::UI
 
+namespace KVT::UI {
+class KVTOutlineEffectCore;
+}
+
 namespace Rummy::Table {
 
 class RummyMidGameScoreBox : public Engine::Component {
 public:
     static void DescribeFields(Engine::FieldTable<RummyMidGameScoreBox>& t);
 
+    // Switches the avatar's outline, when the box has one.
+    void SetAvatarOutlineEnabled(bool enabled);
+
     Engine::Handle<Engine::Object> playerArrow;
     Engine::Handle<Engine::UI::Image> avatar;
+    Engine::Handle<KVT::UI::KVTOutlineEffectCore> avatarOutlineComponent;
     Engine::Handle<Engine::UI::Label> previousTotalScoreText;
 };
 

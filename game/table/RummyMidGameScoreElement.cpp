@@ -8,12 +8,31 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
+#include "game/base/data/services/TBXSpecialOpponentManager.h"
 #include "game/table/RummyMidGameScoreBox.h"
 
 namespace Rummy::Table {
 
 using KVT::Content::KVTLocalization;
 using Key = KVT::Content::LocKey;
+
+namespace {
+
+// Whether the seat is the special opponent of the current deal: leagues on,
+// the special-opponent capability on and the deal having its special
+// opponent. Without a leagues manager no seat is.
+bool IsSpecialOpponentSeat(int seat) {
+    using TBX::Leagues::TBXLeaguesManager;
+    if (seat < 0 || !TBXLeaguesManager::IsLeaguesEnabled()) return false;
+    const TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
+    const auto* special =
+        leagues.isSpecialOpponentCapabilityEnabled() ? leagues.specialOpponentManager() : nullptr;
+    return special && special->GetSpecialOpponentDefinitionFromCurrentDeal() != nullptr &&
+           special->GetSpecialOpponentIndexInMatch() == seat;
+}
+
+}  // namespace
 
 void RummyMidGameScoreElement::DescribeFields(Engine::FieldTable<RummyMidGameScoreElement>& t) {
     using E = RummyMidGameScoreElement;
@@ -55,8 +74,10 @@ void RummyMidGameScoreElement::SetPlayerData(
         if (!used) continue;
         const auto& player = playersInOrder[i];
         Engine::Object& copy = GetWorld().Clone(source->GetObject(), &slot->GetObject());
-        copy.SetActive(true);
         auto* box = copy.Find<RummyMidGameScoreBox>();
+        // The outline is set before the box shows, so an unused one never renders.
+        if (box) box->SetAvatarOutlineEnabled(IsSpecialOpponentSeat(player.seat));
+        copy.SetActive(true);
         if (box == nullptr) continue;
         if (auto* arrow = box->playerArrow.Get()) arrow->SetActive(player.isHuman);
         if (auto* picture = box->avatar.Get(); picture && player.avatar) {

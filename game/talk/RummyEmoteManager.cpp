@@ -200,11 +200,13 @@ void RummyEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
     if (isNextEmoteScoringFlow) {
         isNextEmoteScoringFlow = false;
         TBX::Emotes::TBXPlayerBubble* scoring = GetBubble(SCORING_BUBBLE_INDEX);
-        const auto* round = gameLogic_ ? gameLogic_->activeGameModel().currentRound() : nullptr;
-        const auto result = round ? round->roundResult() : nullptr;
-        if (!PassesScoringBanterGates(*request) || scoring == nullptr || result == nullptr) return;
-        scoringBubbleSeat = seat;
-        scoringBubbleSeatWon = result->winnerIndex == seat;
+        // The line stands by the seat's avatar of the scoring presentation;
+        // it is dropped when the presentation cannot place it.
+        bool isWinner = false;
+        Engine::Vector2 at;
+        if (!PassesScoringBanterGates(*request) || scoring == nullptr || !scoringBubbleTarget ||
+            !scoringBubbleTarget(seat, isWinner, at))
+            return;
         // The request holds its callbacks, so they hold it only weakly.
         std::weak_ptr<TBX::Emotes::TBXEmoteRequest> weak = request;
         request->WithEmoteStartedShowingCallback([this, alive, seat, weak] {
@@ -213,7 +215,10 @@ void RummyEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
             OnTextBanterEmoteShown(seat, shown);
             onEmoteShown.Trigger(seat, *shown);
         });
-        scoring->TryPlayEmote(request);
+        if (playEmoteOnScoringBubble)
+            playEmoteOnScoringBubble(request, isWinner, at);
+        else
+            scoring->TryPlayEmote(request);
         return;
     }
     if (request->IsTextBanterEmote()) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "game/controller/services/RummyTableReactionServices.h"
 #include "player/emotes/TBXEmoteManager.h"
 
@@ -159,9 +160,18 @@ public:
     bool hasBotGreetedThisRound = false;
     std::set<int> bubblesShowingBanter;
     std::vector<std::int32_t> rummyRulesEmotes;
-    // The seat of the line that the scoring bubble shows, and whether it won.
-    int scoringBubbleSeat = -1;
-    bool scoringBubbleSeatWon = false;
+    // Where the round's scoring presentation puts a seat's scoring bubble:
+    // whether the seat won the round and the bubble's point in its parent;
+    // false while no presentation can place it. A point-counting line goes
+    // to the scoring bubble only when it answers true. Set by the play screen.
+    std::function<bool(int seat, bool& isWinner, Engine::Vector2& anchoredPosition)>
+        scoringBubbleTarget;
+    // Plays a line on the scoring bubble, its tail set for the winner or a
+    // loser, at the point in the bubble's parent. Set by the bubbles'
+    // controller while it lives; without it the line is queued on the
+    // scoring bubble where it stands.
+    std::function<void(const Ptr& request, bool isWinner, Engine::Vector2 anchoredPosition)>
+        playEmoteOnScoringBubble;
 
     // The language the lines show in ("EN", "DE", ...).
     std::string CurrentLanguageCode() const;

@@ -6,6 +6,7 @@
 #include "engine/core/SceneDataError.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -133,6 +134,36 @@ TEST(RenderComponents, SpriteRendererDrawsItsSpriteTinted) {
     s.Frame();
     EXPECT_EQ(s.target->ReadPixel(25, 20), Color32(200, 100, 0));
     EXPECT_EQ(sprite.WorldBounds().Size(), Vector3(12, 12, 0));
+}
+
+TEST(RenderComponents, LineRendererDrawsEachLineInItsColourAtItsWidth) {
+    Stage s;
+    Object& o = s.world.CreateObject("lines");
+    auto& lines = o.Add<LineRenderer>();
+    lines.SetWidth(4);
+    // A vertical red line through the centre, a horizontal blue one lower
+    // down, and one of no length that draws nothing.
+    lines.AddLine({0, -15, 0}, {0, 15, 0}, Color(1, 0, 0, 1));
+    lines.AddLine({-15, -10, 0}, {15, -10, 0}, Color(0, 0, 1, 1));
+    lines.AddLine({5, 5, 0}, {5, 5, 0}, Color(0, 1, 0, 1));
+    s.Frame();
+    // Pixel rows run top down: world y -10 is row 30.
+    EXPECT_EQ(s.Centre(), Color32(255, 0, 0));
+    EXPECT_EQ(s.target->ReadPixel(21, 5), Color32(255, 0, 0));   // within 2 of x 0
+    EXPECT_EQ(s.target->ReadPixel(23, 5), Color32(0, 0, 0));     // beside the band
+    EXPECT_EQ(s.target->ReadPixel(10, 30), Color32(0, 0, 255));
+    EXPECT_EQ(s.target->ReadPixel(25, 15), Color32(0, 0, 0));    // the empty line
+    EXPECT_EQ(lines.WorldBounds().Size(), Vector3(30, 30, 0));
+    // Replaced as a whole; no width, nothing drawn.
+    lines.SetLines({{{-15, 0, 0}, {15, 0, 0}, Color(0, 1, 0, 1)}});
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(0, 255, 0));
+    EXPECT_EQ(s.target->ReadPixel(20, 5), Color32(0, 0, 0));
+    lines.SetWidth(-1);
+    s.Frame();
+    EXPECT_EQ(s.Centre(), Color32(0, 0, 0));
+    lines.ClearLines();
+    EXPECT_EQ(lines.Lines().size(), 0u);
 }
 
 TEST(RenderComponents, ParticlesBurstLiveAndDie) {

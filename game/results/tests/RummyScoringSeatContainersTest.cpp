@@ -142,7 +142,7 @@ TEST_F(ScoringSeatContainers, TheScoringBubbleTargetTakesTheLayoutsOffsets) {
         EXPECT_FALSE(stage->TryGetBubbleTarget(true, 0, at)) << "no bubble parent yet";
         auto* parent = Engine::UI::RectTransform::Of(view->GetObject());
         ASSERT_NE(parent, nullptr);
-        stage->scoringBubbleParent = Engine::Handle<Engine::UI::RectTransform>(parent);
+        stage->scoringBubbleParent = [parent] { return parent; };
 
         const auto& p = positioner();
         const auto& layout = p.playfieldParameters();
@@ -172,6 +172,13 @@ TEST_F(ScoringSeatContainers, TheScoringBubbleTargetTakesTheLayoutsOffsets) {
             EXPECT_NEAR(at.x, local.x + offset->x, 1e-3f);
             EXPECT_NEAR(at.y, local.y + offset->y, 1e-3f);
         }
+        // The table's stage, the one the game's presentation drives, places
+        // the bubble through the view.
+        Rummy::Results::RummyScoringTableStage tableStage(*table, hud, *stage);
+        Engine::Vector2 viaTable, direct;
+        ASSERT_TRUE(tableStage.TryGetBubbleTarget(false, 0, viaTable));
+        ASSERT_TRUE(stage->TryGetBubbleTarget(false, 0, direct));
+        EXPECT_EQ(viaTable, direct);
         stage->CleanUp(false);
     }
 }

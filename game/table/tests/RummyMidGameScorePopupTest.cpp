@@ -2,7 +2,8 @@
 // title, the label over the totals by language, the score that ends the
 // game, one box a player from the top with the person's arrow and the
 // player's picture, "--" in the first round, hidden spare slots; the close
-// button dismisses and destroys it.
+// button dismisses and destroys it; the special opponent's avatar is
+// outlined only while the leagues say it is in this deal.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,11 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/base/data/tests/leagues/FakeLeaguesManager.h"
 #include "game/table/RummyMidGameScoreBox.h"
 #include "game/table/RummyMidGameScoreController.h"
 #include "game/table/RummyMidGameScoreTypes.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/outline/KVTOutlineEffect.h"
 
 namespace {
 
@@ -92,6 +95,47 @@ TEST(MidGameScorePopup, TheCloseButtonDismissesAndDestroysIt) {
     popup->currentlyDisplayedElement->closeButton->onClick.Invoke();
     fx.Steps(20);
     EXPECT_FALSE(handle.IsAlive());
+}
+
+TEST(MidGameScorePopup, OutlinesTheSpecialOpponentsAvatarOnlyInItsLeaguesDeal) {
+    // Rows highest first: seat 1 leads, the person second.
+    const std::vector<RummyPlayerScoreRow> players{
+        {"", 90, false, {}, 1}, {"", 40, true, {}, 0}, {"", 20, false, {}, 2}};
+    auto outlined = [&](PopupFixture& fx) {
+        auto* popup = fx.Open();
+        popup->Configure(2, 100, players);
+        std::vector<bool> on;
+        for (const auto& box : popup->currentlyDisplayedElement->boxes()) {
+            const auto* outline = box->avatarOutlineComponent.Get();
+            EXPECT_NE(outline, nullptr);
+            on.push_back(outline && outline->IsEnabled());
+        }
+        return on;
+    };
+    const std::vector<bool> none{false, false, false};
+    {
+        SCOPED_TRACE("no leagues manager");
+        PopupFixture fx;
+        EXPECT_EQ(outlined(fx), none);
+    }
+    TBX::Leagues::TBXLeaguesParticipantDefinition definition;
+    struct Case {
+        bool available, capability, specialDeal;
+        std::vector<bool> on;
+    };
+    for (const Case& c : {Case{true, true, true, {true, false, false}},
+                          Case{false, true, true, none}, Case{true, false, true, none},
+                          Case{true, true, false, none}}) {
+        SCOPED_TRACE(testing::Message() << c.available << c.capability << c.specialDeal);
+        LeaguesTest::FakeLeaguesManager<> leagues;
+        leagues.available = c.available;
+        leagues.specialCapability = c.capability;
+        leagues.special.seat = 1;
+        leagues.special.isSpecialGame = c.specialDeal;
+        leagues.special.definition = &definition;
+        PopupFixture fx;
+        EXPECT_EQ(outlined(fx), c.on);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
 #include "engine/backend/InputScript.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Texture.h"
 
 #include <unistd.h>
@@ -214,9 +215,10 @@ TEST_F(TableInput, AScriptedFlickDrawsTheStockCardIntoTheHand) {
 }
 
 // A drag from one screen point to another, as the headless host replays it.
-// With `shot`, the last frame is kept as a picture at that path.
+// With `shot`, the last frame is kept as a picture at that path; without
+// `release`, the finger stays down at the end.
 void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int frames = 60,
-             const std::filesystem::path& shot = {}) {
+             const std::filesystem::path& shot = {}, bool release = true) {
     std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
                          std::to_string(int(from.y)) + "\n";
     for (int i = 1; i <= 10; ++i) {
@@ -225,8 +227,9 @@ void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int
                   std::to_string(int(from.x + (to.x - from.x) * f)) + " " +
                   std::to_string(int(from.y + (to.y - from.y) * f)) + "\n";
     }
-    script +=
-        "0.45 touch end 0 " + std::to_string(int(to.x)) + " " + std::to_string(int(to.y)) + "\n";
+    if (release)
+        script += "0.45 touch end 0 " + std::to_string(int(to.x)) + " " +
+                  std::to_string(int(to.y)) + "\n";
     std::string error;
     auto parsed = Engine::InputScript::Parse(script, "drag", &error);
     ASSERT_TRUE(parsed) << error;
@@ -263,6 +266,7 @@ TEST_F(TableInput, ADragInAManuallySortedHandRearrangesTheHandAndItsModelOrder) 
         (hand->Item(3)->GetTransform().Position() + hand->Item(4)->GetTransform().Position()) *
         0.5f);
     RunDrag(*world, from, to);
+    EXPECT_EQ(input->debugDropOverlay(), nullptr) << "the drop overlay is off unless switched on";
     EXPECT_EQ(hand->GetCardIndex(*first), 3);
     EXPECT_EQ(first->myStack.Get(), hand);
     for (int i = 0; i < hand->Count(); ++i) ExpectAtSlot(*hand->Item(i));
@@ -280,6 +284,49 @@ TEST_F(TableInput, ADragInAManuallySortedHandRearrangesTheHandAndItsModelOrder) 
     RunDrag(*world, from2, {from2.x, from2.y + 300, 0});
     EXPECT_EQ(hand->GetCardIndex(*second), 1);
     for (int i = 0; i < hand->Count(); ++i) ExpectAtSlot(*hand->Item(i));
+}
+
+// Switched on, the drop overlay marks every reorder target of a card held
+// over a manually arranged hand (the closest yellow, the others blue) and the
+// card's own x in red, drawn over the cards; the drop takes it away.
+TEST_F(TableInput, TheDebugDropOverlayMarksTheReorderTargetsWhileACardIsHeldOverTheHand) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto& model = logic->activeGameModel().currentRound()->hands[0];
+    Rummy::Model::RummyModelStackHandSortingOverride manual;
+    manual.orderedHand = model.allCards;
+    model.sortingOverride(manual);
+    auto* hand = table->handStack(0);
+    hand->UpdateHandOrder(true, true);
+    table->PositionAllHandCards(true, 0);
+    ASSERT_TRUE(hand->IsInManualSortMode());
+    auto* first = hand->Item(0);
+    const auto from = camera->WorldToScreenPoint(first->GetTransform().Position());
+    const auto to = camera->WorldToScreenPoint(
+        (hand->Item(3)->GetTransform().Position() + hand->Item(4)->GetTransform().Position()) *
+        0.5f);
+    input->showDebugDropOverlay = true;
+    RunDrag(*world, from, to, 20, {}, false);
+    const Engine::LineRenderer* overlay = input->debugDropOverlay();
+    ASSERT_NE(overlay, nullptr);
+    const auto& lines = overlay->Lines();
+    // One line per place in the hand, then the card's.
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(hand->Count() + 1));
+    const Engine::Color yellow(1, 0.92f, 0.016f, 1), blue(0, 0, 1, 1), red(1, 0, 0, 1);
+    int yellows = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].from.x, lines[i].to.x) << "vertical";
+        EXPECT_GT(lines[i].to.y, lines[i].from.y);
+        if (lines[i].colour == yellow) ++yellows;
+        else EXPECT_EQ(lines[i].colour, blue);
+    }
+    EXPECT_EQ(yellows, 1);
+    EXPECT_EQ(lines.back().colour, red);
+    EXPECT_NEAR(lines.back().from.x, first->GetTransform().Position().x, 1e-3f);
+    EXPECT_EQ(overlay->GetObject().Layer(), first->GetObject().Layer());
+    EXPECT_EQ(overlay->SortingOrder(), Rummy::Table::RummyInputManager::kDebugDropOverlayOrder);
+    RunDrag(*world, to, to, 20, {}, true);
+    EXPECT_TRUE(overlay->Lines().empty());
 }
 
 TEST_F(TableInput, TheCardTakenFromTheDiscardPileDroppedBackOnItReturnsToTheHand) {

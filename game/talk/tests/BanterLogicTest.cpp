@@ -19,6 +19,7 @@
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/RummyEmoteSetup.h"
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
+#include "player/emotes/TBXPlayerBubble.h"
 
 using namespace ControllerTest;
 using TalkBanter = Rummy::Talk::RummyBanterLogic;
@@ -239,6 +240,60 @@ TEST_F(EmoteManagerRules, CooldownsSpaceImageEmotesButNotLinesAndABubbleTakesOne
     emotes->TryPlayEmote(2, Rummy::Controller::RummyEmotes::Emote_GrinningFaceWithBigEyes);
     Show(2);
     EXPECT_EQ(shown.size(), 3u);  // image emotes switched off
+}
+
+// A point-counting line goes to the scoring bubble only where the scoring
+// presentation places the seat, styled for its win; else it is dropped, and
+// no seat bubble takes it.
+TEST_F(EmoteManagerRules, APointCountingLinePlaysOnTheScoringBubbleAtThePresentationsTarget) {
+    RummyGameLogic& game = Start();
+    game.DealNewGame();
+    Frames(8);
+    struct Played {
+        bool isWinner;
+        Engine::Vector2 at;
+    };
+    struct Case {
+        const char* name;
+        bool hasTarget, targetAnswers, hasPlayer;
+        bool handedOver, shownOnScoringBubble;
+    };
+    for (const Case& c : {Case{"no presentation", false, false, true, false, false},
+                          Case{"the presentation cannot place it", true, false, true, false, false},
+                          Case{"placed", true, true, true, true, false},
+                          Case{"placed, no bubble views", true, true, false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        Show(800);  // past every line and cooldown
+        shown.clear();
+        std::vector<int> asked;
+        std::vector<Played> played;
+        emotes->scoringBubbleTarget = nullptr;
+        if (c.hasTarget)
+            emotes->scoringBubbleTarget = [&, c](int seat, bool& isWinner, Engine::Vector2& at) {
+                asked.push_back(seat);
+                isWinner = seat == 2;
+                at = {30, -40};
+                return c.targetAnswers;
+            };
+        emotes->playEmoteOnScoringBubble = nullptr;
+        if (c.hasPlayer)
+            emotes->playEmoteOnScoringBubble = [&played](const auto&, bool w, Engine::Vector2 at) {
+                played.push_back({w, at});
+            };
+        emotes->isNextEmoteScoringFlow = true;
+        emotes->TryPlayEmote(2, TBXEmoteRequest::GetSpecificLineIDTextRequest(16902, 1901));
+        EXPECT_FALSE(emotes->isNextEmoteScoringFlow);
+        Show(2);
+        EXPECT_EQ(asked, c.hasTarget ? std::vector<int>{2} : std::vector<int>{});
+        ASSERT_EQ(played.size(), c.handedOver ? 1u : 0u);
+        if (c.handedOver) {
+            EXPECT_TRUE(played[0].isWinner);
+            EXPECT_EQ(played[0].at, Engine::Vector2(30, -40));
+        }
+        EXPECT_EQ(shown.size(), c.shownOnScoringBubble ? 1u : 0u);
+        if (auto* seatBubble = emotes->GetBubble(emotes->GetBubbleIndexForPlayer(2)))
+            EXPECT_FALSE(seatBubble->IsVisible());
+    }
 }
 
 TEST_F(EmoteManagerRules, TheReplyTutorialRunsInAGamesFirstRoundWhenBotsSpeakAndItsScheduleAllows) {

@@ -30,6 +30,12 @@ void RummyPlayerBubbleController::Init(RummyEmoteManager& manager,
     element->Init(manager, style, unit, sprites, portrait);
     element_ = element;
     manager.SetBubbleController(this);
+    // The manager's scoring lines play here, where the scoring presentation
+    // puts them.
+    manager.playEmoteOnScoringBubble = [this](const auto& request, bool isWinner,
+                                              Vector2 anchoredPosition) {
+        PlayEmoteOnScoringBubble(request, isWinner, anchoredPosition);
+    };
 }
 
 RummyPlayerBubbleElement* RummyPlayerBubbleController::ElementFromTemplate() {
@@ -51,7 +57,10 @@ RummyPlayerBubbleElement* RummyPlayerBubbleController::ElementFromTemplate() {
 }
 
 void RummyPlayerBubbleController::OnDestroyed() {
-    if (manager_ && manager_->bubbleController() == this) manager_->SetBubbleController(nullptr);
+    if (manager_ && manager_->bubbleController() == this) {
+        manager_->SetBubbleController(nullptr);
+        manager_->playEmoteOnScoringBubble = nullptr;
+    }
 }
 
 void RummyPlayerBubbleController::SetEmoteBubbleRectTransformState(
@@ -73,7 +82,6 @@ void RummyPlayerBubbleController::SetBubblePositions(const Positions& positions)
         SetEmoteBubbleRectTransformState(
             b, [at](Engine::UI::RectTransform& r) { r.SetAnchoredPosition(at); });
     }
-    placedScoringSeat_ = -1;
     ReportBubbleWorldPositions();
 }
 
@@ -151,27 +159,7 @@ void RummyPlayerBubbleController::OnFrame() {
         screenHeight_ = screen.Height();
         if (!first) HandleScreenSizeChanged(screenHeight_ > screenWidth_);
     }
-    FollowScoringSeat();
     ReportBubbleWorldPositions();
-}
-
-void RummyPlayerBubbleController::FollowScoringSeat() {
-    auto* bubble = GetCurrentLayoutScoringBubble();
-    const auto* element = element_.Get();
-    if (bubble == nullptr || element == nullptr || manager_ == nullptr) return;
-    const auto& model = bubble->model();
-    const int seat = manager_->scoringBubbleSeat;
-    if (!model.IsVisible() && !model.HasPendingRequest()) {
-        placedScoringSeat_ = -1;
-        return;
-    }
-    if (seat < 0 || seat == placedScoringSeat_) return;
-    const int index = manager_->GetBubbleIndexForPlayer(seat);
-    if (index < 0 || index >= RummyPlayerBubbleElement::SEAT_BUBBLES) return;
-    placedScoringSeat_ = seat;
-    bubble->SetBubblePosition(
-        element->GetTailPositionForScoring(manager_->scoringBubbleSeatWon, portrait_));
-    bubble->SetAnchoredPosition(positions_[static_cast<std::size_t>(index)]);
 }
 
 void RummyPlayerBubbleController::ReportBubbleWorldPositions() {

@@ -1,7 +1,7 @@
 #pragma once
 // The table's speech bubbles over the HUD: it builds the bubble set, places
-// the seat bubbles where the HUD puts them, follows the scoring bubble to
-// the seat whose line it shows, hides the bubbles while the emote menu is
+// the seat bubbles where the HUD puts them, plays the manager's scoring
+// lines where the scoring presentation puts them, hides the bubbles while the emote menu is
 // open and on screen changes, and tells the emote manager where the bubbles
 // stand (the celebration bursts start there and aim at the screen centre).
 #include <array>
@@ -71,15 +71,12 @@ protected:
 
 private:
     RummyPlayerBubbleElement* ElementFromTemplate();
-    // The manager's scoring lines stand over their seat's bubble place.
-    void FollowScoringSeat();
     void ReportBubbleWorldPositions();
 
     RummyEmoteManager* manager_ = nullptr;
     Engine::Handle<RummyPlayerBubbleElement> element_;
     Positions positions_{};
     bool portrait_ = false;
-    int placedScoringSeat_ = -1;
     int screenWidth_ = 0, screenHeight_ = 0;
 };
 

@@ -17,6 +17,8 @@ struct RummyPlayerScoreRow {
     bool isHuman = false;
     // The seat's picture; none keeps the popup's own.
     std::optional<Engine::Sprite> avatar;
+    // The player's seat at the table; -1 when not known.
+    int seat = -1;
 };
 
 class RummyIMidGameScorePopup : public virtual KVT::UI::KVTIPresentableUIView,

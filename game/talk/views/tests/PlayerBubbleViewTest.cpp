@@ -1,11 +1,13 @@
 // The seats' bubble views follow their models: an image emote shows its
 // picture, a line its text; the body grows in, holds and goes when the
 // model is done; the menu hides the bodies and gives them back; bubbles
-// stand at the HUD's places, and the scoring bubble follows its seat.
+// stand at the HUD's places, and the scoring bubble stands where the scoring
+// presentation puts the line's seat.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/talk/RummyEmoteManager.h"
 #include "game/talk/views/tests/TalkViewsFixture.h"
 #include "player/emotes/TBXEmoteRequest.h"
 #include "player/emotes/TBXPlayerBubble.h"
@@ -154,6 +156,25 @@ TEST_F(PlayerBubbleView, TheScoringBubblePointsAtItsSeatAndAScreenChangeHidesAll
     EXPECT_EQ(scoring->GetRectTransform()->AnchoredPosition(), Engine::Vector2(10, 20));
     RunFrames(2);
     EXPECT_TRUE(scoring->IsBodyShown());
+    // The manager's point-counting line for seat 2, the round's winner,
+    // goes where the presentation says and stays there.
+    scoring->model().Hide();
+    Rummy::Talk::RummyEmoteManager* manager = emotes.get();
+    std::vector<int> asked;
+    manager->scoringBubbleTarget = [&asked](int seat, bool& isWinner, Engine::Vector2& at) {
+        asked.push_back(seat);
+        isWinner = true;
+        at = {-120, 64};
+        return true;
+    };
+    manager->isNextEmoteScoringFlow = true;
+    manager->TryPlayEmote(2, TBXEmoteRequest::GetDefaultRequest(1001));
+    RunFrames(3);
+    EXPECT_EQ(asked, std::vector<int>{2});
+    EXPECT_TRUE(scoring->IsBodyShown());
+    EXPECT_EQ(scoring->tailPosition(), TBXPlayerBubbleDynamic::TailPosition::BottomCenter);
+    EXPECT_EQ(scoring->GetRectTransform()->AnchoredPosition(), Engine::Vector2(-120, 64));
+    manager->scoringBubbleTarget = nullptr;
     auto* seat = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(1);
     ASSERT_TRUE(seat->model().TryPlayEmote(TBXEmoteRequest::GetDefaultRequest(1001)));
     RunFrames(2);
