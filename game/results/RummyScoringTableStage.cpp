@@ -114,8 +114,8 @@ void RummyScoringTableStage::RevealLoser(int place, Sequence& sequence, float du
     if (!row) return;
     // The row's background fades in as its cards begin to.
     Engine::Handle<Table::RummyScoringHandCardStack> rowHandle(row);
-    auto background = std::make_shared<KVTGenericTweener>(
-        KVTGenericTweener::PerformTweenFunction{}, duration, delay, Easing::Linear);
+    auto background = std::make_shared<KVTGenericTweener>(KVTGenericTweener::PerformTweenFunction{},
+                                                          duration, delay, Easing::Linear);
     background->startCallbacks.Add([rowHandle] {
         if (const auto* r = rowHandle.Get()) UI::RummyUIManager::FadeCardStack(*r, true);
     });

@@ -81,7 +81,8 @@ TEST_F(ScoringTable, PilesAndMeldsLeaveTheSidesAndComeBackForTheNextDeal) {
     }
     const Vector3 back = stock.back()->GetObject().GetTransform().LocalPosition();
     EXPECT_NEAR(back.x, stockSlot.x, 0.01f);
-    EXPECT_NEAR(back.y, stockSlot.y, 0.01f);    Frames(10);
+    EXPECT_NEAR(back.y, stockSlot.y, 0.01f);
+    Frames(10);
     EXPECT_FLOAT_EQ(Alpha(stockBackground), 1.0f);
     EXPECT_FLOAT_EQ(Alpha(meldBackground), 1.0f);
     EXPECT_FLOAT_EQ(Alpha(handBackground), 0.0f) << "the hands' come back with the HUD";

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "game/controller/table/RummyCardActions.h"
+#include "game/model/rummy/RummyCard.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/shell/bridges/KVTTableUIFacts.h"
 #include "ui/shell/cardgame/TBXUIManager.h"
@@ -19,8 +21,6 @@
 #include "ui/shell/rummy/RummyIGameResultsView.h"
 #include "ui/shell/rummy/RummyIRoundResultsView.h"
 #include "ui/shell/rummy/RummyUIManagerServices.h"
-#include "game/controller/table/RummyCardActions.h"
-#include "game/model/rummy/RummyCard.h"
 #include "ui/shell/widgets/interfaces/RummyITableEffects.h"
 
 namespace Engine {

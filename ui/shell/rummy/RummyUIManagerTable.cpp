@@ -77,8 +77,7 @@ Engine::Rect RummyUIManager::TableUIRootScreenRect() const {
 
 // The buttons are the HUD's: it makes them from its templates (none for the
 // action None) and keeps them beside their cards. Without a HUD there are none.
-void RummyUIManager::ShowCardActionButton(Controller::RummyCardActions action,
-                                          int actionVariable,
+void RummyUIManager::ShowCardActionButton(Controller::RummyCardActions action, int actionVariable,
                                           const std::vector<Model::RummyCard>& cards,
                                           std::function<void()> onClick, bool deactivate) {
     if (!playerHUDs) return;

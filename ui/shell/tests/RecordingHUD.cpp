@@ -29,7 +29,8 @@ public:
     void HideCardActionButton() override { journal_.push_back("buttons hidden"); }
     void PositionCardActionButton() override { journal_.push_back("buttons placed"); }
     void UpdateCardActionButtons() override { journal_.push_back("buttons updated"); }
-    Engine::Component* ShowCardActionButton(Rummy::Controller::RummyCardActions action, int variable,
+    Engine::Component* ShowCardActionButton(Rummy::Controller::RummyCardActions action,
+                                            int variable,
                                             std::vector<Rummy::Model::RummyCard> cards,
                                             std::function<void()>, bool) override {
         journal_.push_back("button " + std::to_string(static_cast<int>(action)) + " " +

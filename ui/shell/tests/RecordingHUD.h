@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for the play screen's HUD that writes what the UI manager asks
-// of it into a journal (shared: the HUD type stays incomplete here). Made in its own source file: the controller's table
-// header may not meet the UI framework's headers in one source file.
+// of it into a journal. Made in its own source file (and held shared, the
+// type staying incomplete here): the controller's table header may not meet
+// the UI framework's headers in one source file.
 #include <memory>
 #include <string>
 #include <vector>

@@ -367,10 +367,10 @@ TEST(ToolbarAndHUD, ANewRoundSetsTheTableUIAndLetsTheEmotesGo) {
         r.removeEmoteBlocker = [&journal](const std::string& b) { journal.push_back("free " + b); };
         journal.clear();
         fx.shell->HandleUIForNewRound();
-        EXPECT_EQ(journal, (std::vector<std::string>{intro ? "seats hidden" : "seats shown",
-                                                     "sort off undo off", "buttons hidden",
-                                                     "free PostEndGameAnimations",
-                                                     "online stopped", "indicator rests 0"}))
+        EXPECT_EQ(journal,
+                  (std::vector<std::string>{
+                      intro ? "seats hidden" : "seats shown", "sort off undo off", "buttons hidden",
+                      "free PostEndGameAnimations", "online stopped", "indicator rests 0"}))
             << "intro " << intro;
         EXPECT_FALSE(decks.IsActiveSelf());
     }
