@@ -764,7 +764,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             }
             // The flash on a joker the person has just swapped into the hand.
             const auto* effects =
-                dynamic_cast<const Rummy::UI::RummyTableWidgets*>(shell->ui().cardActionButtons);
+                dynamic_cast<const Rummy::UI::RummyTableWidgets*>(shell->ui().tableEffects);
             if (effects && effects->jokerSwapInHandVFX()) shootEvent("joker-swap");
             // The overlay that offers to skip a winning sequence.
             if (shell->ui().IsTapToSkipOverlayShowing()) shootEvent("tap-to-skip");

@@ -107,29 +107,33 @@ void RummyPlayControllerUI::SetHeaderDealTypeButtonInteraction(bool allow) {
 }
 
 void RummyPlayControllerUI::PlayDrawDiscardStackVFXIfNeeded() {
-    if (ui_.cardActionButtons) ui_.cardActionButtons->PlayDrawDiscardStackVFXIfNeeded();
+    if (ui_.tableEffects) ui_.tableEffects->PlayDrawDiscardStackVFXIfNeeded();
 }
 
 void RummyPlayControllerUI::StopDrawDiscardStackVFXIfPossible() {
-    if (ui_.cardActionButtons) ui_.cardActionButtons->StopDrawDiscardStackVFXIfPossible();
+    if (ui_.tableEffects) ui_.tableEffects->StopDrawDiscardStackVFXIfPossible();
 }
 
 void RummyPlayControllerUI::PlayLastCardInHandVFXIfNeeded() {
-    if (ui_.cardActionButtons) ui_.cardActionButtons->PlayLastCardInHandVFXIfNeeded();
+    if (ui_.tableEffects) ui_.tableEffects->PlayLastCardInHandVFXIfNeeded();
 }
 
 void RummyPlayControllerUI::StopLastCardInHandVFXIfPossible() {
-    if (ui_.cardActionButtons) ui_.cardActionButtons->StopLastCardInHandVFXIfPossible();
+    if (ui_.tableEffects) ui_.tableEffects->StopLastCardInHandVFXIfPossible();
 }
 
 void RummyPlayControllerUI::StopJokerSwapInHandVFXIfPossible() {
-    if (ui_.cardActionButtons) ui_.cardActionButtons->StopJokerSwapInHandVFXIfPossible();
+    if (ui_.tableEffects) ui_.tableEffects->StopJokerSwapInHandVFXIfPossible();
 }
 
 void RummyPlayControllerUI::PlayJokerSwapInHandVFX(const Model::RummyCard& joker) {
-    if (!ui_.cardActionButtons) return;
+    if (!ui_.tableEffects) return;
     if (auto* card = table_.table().GetCardObject(joker))
-        ui_.cardActionButtons->PlayJokerSwapInHandVFX(&card->GetObject());
+        ui_.tableEffects->PlayJokerSwapInHandVFX(&card->GetObject());
+}
+
+void RummyPlayControllerUI::HandleUIForNewRound() {
+    ui_.HandleUIForNewRound();
 }
 
 void RummyPlayControllerUI::ShowOnlineModeMessageBox(std::function<void()> onDeclined,

@@ -41,6 +41,7 @@ public:
     void StopLastCardInHandVFXIfPossible() override;
     void StopJokerSwapInHandVFXIfPossible() override;
     void PlayJokerSwapInHandVFX(const Model::RummyCard& joker) override;
+    void HandleUIForNewRound() override;
     // The message box that introduces online play, the play menu and its
     // badges: each through the UI manager.
     void ShowOnlineModeMessageBox(std::function<void()> onDeclined,

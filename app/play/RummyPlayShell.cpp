@@ -20,6 +20,7 @@
 #include "game/controller/players/RummyScore.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/talk/RummyEmoteManager.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDBuilder.h"
 #include "engine/core/ObjectTemplate.h"
@@ -152,6 +153,13 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
     };
     // The mid-game score popup's figures.
     r.scoreToEndGame = [&logic] { return logic.score() ? logic.score()->pointThreshold : 0; };
+    // A new round: the versus intro shows the seats itself when it plays;
+    // the emotes held back at the end of the last round are let go.
+    r.willShowVSIntroAnimation = [&logic] { return logic.WillShowVSIntroAnimation(); };
+    r.removeEmoteBlocker = [](const std::string& blocker) {
+        if (auto* emotes = Talk::RummyEmoteManager::gameInstance())
+            emotes->RemoveEmoteBlocker(blocker);
+    };
     r.playerTotals = [&logic, &hud] {
         std::vector<Rummy::UI::RummyPlayerScoreRow> rows;
         const auto& players = logic.GetPlayers();

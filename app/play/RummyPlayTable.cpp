@@ -230,27 +230,12 @@ void RummyPlayTable::Update(float gameStep, float realStep) {
 
 void RummyPlayTable::ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& context) const {
     context.lastCardInHand = [this] { return LastCardInHand(); };
-    context.gameCamera = camera_;
     Table::RummyPlayfield* table = table_;
     context.cameraRect = [table] {
         const auto* positioner = table->RummyPositioner();
         return positioner ? positioner->cameraRect : Engine::Rect{};
     };
     context.cardWidth = [table] { return table->CardSize().x; };
-    // Hiding the card action buttons also clears the deck's lay-off and swap
-    // tags; the buttons on screen are the HUD's.
-    context.clearAllCardTagViews = [table] {
-        if (auto* deck = dynamic_cast<Table::RummyDeck*>(table->deck())) deck->ClearAllTagViews();
-    };
-    Table::RummyHUDManager* hud = hud_;
-    context.hideLiveCardActionButtons = [hud] {
-        if (hud) hud->HideCardActionButton();
-    };
-    context.repositionLiveCardActionButtons = [hud] {
-        if (!hud) return;
-        for (const auto& h : hud->activeQuickButtons())
-            if (auto* button = h.Get()) button->Reposition();
-    };
     context.handPileBackgroundMeshes = [table] {
         std::vector<std::shared_ptr<Engine::Mesh>> meshes;
         for (int seat = 0; seat < Table::RummyPlayfield::HAND_STACK_COUNT; ++seat) {

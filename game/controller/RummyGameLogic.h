@@ -803,6 +803,8 @@ public:
     std::function<void()> forceTouchEnded;
 
 private:
+    // The card-game layer's resume of the deal, then the UI's new round.
+    void ResumeDealAndPresentNewRound();
     std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;
     // The pool padded to three definitions with the lookup's default.
     std::vector<BotDefinitionPtr> UsablePool(const std::vector<BotDefinitionPtr>& pool) const;

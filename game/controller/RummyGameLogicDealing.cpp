@@ -504,11 +504,16 @@ void RummyGameLogic::ResumeDeal() {
     if (gameState() != State::Dealing) return;
     if (score_ && score_->isWorldCupGame && model_->numberOfRounds() == 1) {
         ShowWorldCupVSAnimation([this] {
-            if (gameState() == State::Dealing) TBXGameLogic::ResumeDeal();
+            if (gameState() == State::Dealing) ResumeDealAndPresentNewRound();
         });
         return;
     }
+    ResumeDealAndPresentNewRound();
+}
+
+void RummyGameLogic::ResumeDealAndPresentNewRound() {
     TBXGameLogic::ResumeDeal();
+    if (ui_) ui_->HandleUIForNewRound();
 }
 
 void RummyGameLogic::AnimateCardsIntoDealPosition() {

@@ -11,6 +11,7 @@
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyScoringHandCardStack.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::Results {
 
@@ -111,6 +112,14 @@ void RummyScoringTableStage::RevealLoser(int place, Sequence& sequence, float du
     view_.RevealLoser(place, sequence, duration, delay);
     Table::RummyScoringHandCardStack* row = ScoringHandAt(place);
     if (!row) return;
+    // The row's background fades in as its cards begin to.
+    Engine::Handle<Table::RummyScoringHandCardStack> rowHandle(row);
+    auto background = std::make_shared<KVTGenericTweener>(KVTGenericTweener::PerformTweenFunction{},
+                                                          duration, delay, Easing::Linear);
+    background->startCallbacks.Add([rowHandle] {
+        if (const auto* r = rowHandle.Get()) UI::RummyUIManager::FadeCardStack(*r, true);
+    });
+    sequence.AddTweener(background);
     for (KVTCard* card : row->ShownCards()) {
         card->SetVisibility(true, false);
         GetFadeTweener(*card, sequence, duration, delay, true);
@@ -120,9 +129,11 @@ void RummyScoringTableStage::RevealLoser(int place, Sequence& sequence, float du
 void RummyScoringTableStage::ExitView(Sequence& sequence, float fadeDuration, float fadeDelay) {
     view_.ExitView(sequence, fadeDuration, fadeDelay);
     for (const auto& [place, seat] : seats_)
-        if (auto* row = playfield_.scoringHandStack(seat))
+        if (auto* row = playfield_.scoringHandStack(seat)) {
+            UI::RummyUIManager::FadeCardStack(*row, false);
             for (KVTCard* card : row->ShownCards())
                 FadeOut(*card, sequence, fadeDuration, fadeDelay);
+        }
 }
 
 void RummyScoringTableStage::Slide(KVTCard& card, Sequence& sequence, float toX, float duration,
@@ -159,6 +170,8 @@ void RummyScoringTableStage::SlideTableAway(Sequence& sequence, float duration, 
         if (!stack) continue;
         const bool pile = index == kDrawPile || index == kDiscardPile;
         const bool meld = index >= kFirstMeld;
+        // The hands, piles and melds go with their backgrounds.
+        UI::RummyUIManager::FadeCardStack(*stack, false);
         bool rightSide = false;
         for (KVTCard* card : stack->cards()) {
             if (!card) continue;
@@ -199,12 +212,16 @@ void RummyScoringTableStage::CleanUp(bool cancelled) {
         }
     seats_.clear();
     for (int index = 0; index <= kLastMeld; ++index)
-        if (auto* stack = playfield_.GetCardStackAtIndex(index))
+        if (auto* stack = playfield_.GetCardStackAtIndex(index)) {
+            // The piles' and melds' backgrounds come back for the next round;
+            // the hands' come back with the HUD.
+            if (index >= kDrawPile) UI::RummyUIManager::FadeCardStack(*stack, true);
             for (KVTCard* card : stack->cards())
                 if (card) {
                     card->SetVertexColor({1, 1, 1, 1});
                     card->SetShadowVertColor({1, 1, 1, 1});
                 }
+        }
     playfield_.PositionAllCards();
     playfield_.SetCardVisibility(false);
     if (hud_) {

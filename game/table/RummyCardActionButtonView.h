@@ -18,6 +18,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
+#include "game/controller/table/RummyCardActions.h"
 #include "game/model/rummy/RummyCard.h"
 
 namespace Engine::UI {
@@ -32,7 +33,7 @@ class RummyHUDManager;
 
 class RummyCardActionButtonView : public Engine::Component {
 public:
-    enum class CardActions { None = 0, Discard = 1, Swap = 2, Meld = 3, Layoff = 4 };
+    using CardActions = Controller::RummyCardActions;
 
     static void DescribeFields(Engine::FieldTable<RummyCardActionButtonView>& t);
 

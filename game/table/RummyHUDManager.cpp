@@ -190,8 +190,7 @@ void RummyHUDManager::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentL
 }
 
 void RummyHUDManager::DoUpdate() {
-    for (const auto& h : activeQuickButtons_)
-        if (auto* b = h.Get()) b->DoUpdate();
+    // The card action buttons follow their cards from the UI manager's frame.
     RefreshDrawCounter();
 }
 
@@ -308,6 +307,10 @@ RummyHUDExpandableContainer* RummyHUDManager::CreateAvatarContainer(
 
 void RummyHUDManager::PlayFirstTurnIdleAnimation(int seat) {
     if (auto* c = container(seat)) c->PlayFirstTurnIdleAnimation();
+}
+
+void RummyHUDManager::ResetEmoteBubbleIndicatorToNeutral(int seat) {
+    if (auto* c = container(seat)) c->ResetEmoteBubbleIndicatorToNeutral();
 }
 
 // --- [Visibility] ---------------------------------------------------------------------
@@ -605,8 +608,7 @@ void RummyHUDManager::Reposition(const RummyPlayfieldPositionerBase& positioner)
     PositionHintBanner();
     PositionDrawCounter();
     PositionMeldTableBackground(positioner);
-    for (const auto& b : activeQuickButtons_)
-        if (auto* button = b.Get()) button->Reposition();
+    PositionCardActionButton();
 }
 
 void RummyHUDManager::PositionMeldTableBackground(const RummyPlayfieldPositionerBase& positioner) {
@@ -813,7 +815,8 @@ std::optional<Vector2> RummyHUDManager::TurnTimerTextPositionForPlayer(int seat)
 RummyCardActionButtonView* RummyHUDManager::ShowCardActionButton(
     RummyCardActionButtonView::CardActions action, int actionVariable,
     std::vector<Model::RummyCard> cards, std::function<void()> onClick, bool deactivate) {
-    if (!createCardActionButton) return nullptr;
+    if (action == RummyCardActionButtonView::CardActions::None || !createCardActionButton)
+        return nullptr;
     RummyCardActionButtonView* view =
         createCardActionButton(action == RummyCardActionButtonView::CardActions::Meld);
     if (!view) return nullptr;
@@ -865,6 +868,16 @@ void RummyHUDManager::HideCardActionButton() {
             b->Clear();
             b->GetObject().GetWorld().Destroy(b->GetObject());
         }
+}
+
+void RummyHUDManager::PositionCardActionButton() {
+    for (const auto& h : activeQuickButtons_)
+        if (auto* b = h.Get()) b->Reposition();
+}
+
+void RummyHUDManager::UpdateCardActionButtons() {
+    for (const auto& h : activeQuickButtons_)
+        if (auto* b = h.Get()) b->DoUpdate();
 }
 
 RummyCardActionButtonView* RummyHUDManager::GetScreenPointBlockedByQuickActionButton(

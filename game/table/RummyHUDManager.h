@@ -141,6 +141,7 @@ public:
     Engine::Object& GetDefaultParent() { return GetObject(); }
     // The seat's emote indicator wiggles (not while a reply bubble is up).
     void PlayFirstTurnIdleAnimation(int seat) override;
+    void ResetEmoteBubbleIndicatorToNeutral(int seat) override;
 
     // --- [Visibility] -------------------------------------------------------------------
     void SetVisibilityOfInGameplayHUDs(bool show, bool animate) override {
@@ -230,11 +231,15 @@ public:
     RummyCardActionButtonView* ShowCardActionButton(RummyCardActionButtonView::CardActions action,
                                                     int actionVariable,
                                                     std::vector<Model::RummyCard> cards,
-                                                    std::function<void()> onClick, bool deactivate);
+                                                    std::function<void()> onClick,
+                                                    bool deactivate) override;
     // The meld area's rectangle over the table's meld grid, shown.
     void PositionMeldTableBackground(const RummyPlayfieldPositionerBase& positioner);
     // Hides every card action button and every lay-off and swap tag.
-    void HideCardActionButton();
+    void HideCardActionButton() override;
+    // Every button beside its cards again, and following them every frame.
+    void PositionCardActionButton() override;
+    void UpdateCardActionButtons() override;
     // Marks the hand card with the tag of a lay-off or a joker swap (the
     // quick action a tap would make at once); false for any other action or
     // without the table's tag template.
@@ -243,7 +248,7 @@ public:
         return activeQuickButtons_;
     }
     RummyCardActionButtonView* GetScreenPointBlockedByQuickActionButton(
-        Engine::Vector2 screen) const;
+        Engine::Vector2 screen) const override;
     // The button a hand meld was dragged by travels with it: kept out of the
     // active buttons (so hiding them leaves it) until the drag ends.
     void MoveCardActionButtonToDraggingContainer(RummyCardActionButtonView& button);
@@ -270,7 +275,7 @@ public:
     void StopOnlineMatchmakingWaitingForPlayer();
     void StartOnlineWaitingForNextRoundUI();
     void StopOnlineRoundWaitingForPlayer();
-    void StopAllOnlineMatchmakingUI();
+    void StopAllOnlineMatchmakingUI() override;
     // The waiting text, when online play gives one.
     TBXOnlineTextAnimatedMultipleLineUI* onlineMatchmakingLabel = nullptr;
     float onlineMatchmakingCycleLengthSeconds = 0.15f;

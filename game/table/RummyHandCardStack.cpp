@@ -676,9 +676,7 @@ std::vector<KVT::UI::KVTTweenerPtr> RummyHandCardStack::GetCardRaiseAnimation(KV
             c->GetTransform().SetLocalPosition(
                 hand->GetPositionForCardIndex(hand->GetCardIndex(*c)));
         if (RummyPlayfield* t = hand->playfield)
-            if (RummyHUDManager* hud = t->hud())
-                for (const auto& b : hud->activeQuickButtons())
-                    if (RummyCardActionButtonView* button = b.Get()) button->Reposition();
+            if (RummyHUDManager* hud = t->hud()) hud->PositionCardActionButton();
     });
     tweens.push_back(move);
     cardRaiseLowerTweens_.push_back(move);

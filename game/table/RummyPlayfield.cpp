@@ -35,17 +35,22 @@
 #include "game/table/RummyTrashStack.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/shell/rummy/RummyUIManager.h"
-#include "ui/shell/widgets/interfaces/RummyICardActionButtons.h"
+#include "ui/shell/widgets/interfaces/RummyITableEffects.h"
 
 namespace Rummy::Table {
 
 namespace {
 
-// The UI manager's table effects, when there is one: the card action button
-// and the pile highlight follow the cards the table puts at rest.
-UI::RummyICardActionButtons* TableEffects() {
+// The UI manager's table effects, when there is one: the pile highlight
+// follows the cards the table puts at rest.
+UI::RummyITableEffects* TableEffects() {
     UI::RummyUIManager* ui = UI::RummyUIManager::gameInstance();
-    return ui ? ui->cardActionButtons : nullptr;
+    return ui ? ui->tableEffects : nullptr;
+}
+
+// The card action buttons follow the cards the table puts at rest.
+void PositionCardActionButton() {
+    if (UI::RummyUIManager* ui = UI::RummyUIManager::gameInstance()) ui->PositionCardActionButton();
 }
 
 }  // namespace
@@ -322,7 +327,7 @@ void RummyPlayfield::PlaceDecksBackground() {
             t.SetLocalScale({w, w, 1.0f});
         }
     }
-    if (UI::RummyICardActionButtons* effects = TableEffects()) effects->RefreshDeckVFXSizes();
+    if (UI::RummyITableEffects* effects = TableEffects()) effects->RefreshDeckVFXSizes();
 }
 
 void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {
@@ -519,7 +524,7 @@ void RummyPlayfield::PositionAllHandCards(bool cancelAnimations, int onlySpecifi
             RestCard(*card, true);
         }
     }
-    if (UI::RummyICardActionButtons* effects = TableEffects()) effects->PositionCardActionButton();
+    PositionCardActionButton();
 }
 
 void RummyPlayfield::PositionAllTableCards(bool cancelAnimations) {
@@ -553,10 +558,8 @@ void RummyPlayfield::PositionAllCards() {
     PositionAllHandCards(false, -1);
     PositionScoringHandCards();
     PositionAllTableCards(false);
-    if (UI::RummyICardActionButtons* effects = TableEffects()) {
-        effects->PositionCardActionButton();
-        effects->RefreshDeckVFXSizes();
-    }
+    PositionCardActionButton();
+    if (UI::RummyITableEffects* effects = TableEffects()) effects->RefreshDeckVFXSizes();
 }
 
 void RummyPlayfield::PositionScoringHandCards() {

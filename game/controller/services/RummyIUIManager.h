@@ -56,6 +56,9 @@ public:
         (void)onAccepted;
         if (onDeclined) onDeclined();
     }
+    // The deal goes on (after its shuffle, or after the special tournament's
+    // versus animation): the UI's presentation of the new round.
+    virtual void HandleUIForNewRound() {}
     // The play menu, and the badges of its entries brought up to date.
     virtual void ShowPlayMenu() {}
     virtual void RefreshPlayMenuBadges() {}

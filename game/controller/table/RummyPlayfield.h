@@ -11,6 +11,7 @@
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
 #include "game/base/KVTPlayfield.h"
+#include "game/controller/table/RummyCardActions.h"
 #include "game/controller/table/RummyPlayedCardsMoveStyle.h"
 #include "game/model/rummy/RummyCard.h"
 
@@ -151,6 +152,32 @@ public:
     // card of local scale 1) in the given seconds.
     virtual void ShakeDrawCounter(int shakes, float distance, float duration) {
         (void)shakes, (void)distance, (void)duration;
+    }
+    // The online waiting indicators of every seat stopped (none may run).
+    virtual void StopAllOnlineMatchmakingUI() {}
+    // The seat's emote bubble indicator back in its rest pose.
+    virtual void ResetEmoteBubbleIndicatorToNeutral(int seat) { (void)seat; }
+
+    // The card action buttons on screen, in creation order: one is added
+    // beside the cards (none for the action None); a press removes the
+    // button before its action runs. Hiding removes them all with the
+    // deck's lay-off and swap tags; repositioning and the per-frame update
+    // keep them beside their cards.
+    virtual Engine::Component* ShowCardActionButton(RummyCardActions action, int actionVariable,
+                                                    std::vector<Model::RummyCard> cards,
+                                                    std::function<void()> onClick,
+                                                    bool deactivate) {
+        (void)action, (void)actionVariable, (void)cards, (void)onClick, (void)deactivate;
+        return nullptr;
+    }
+    virtual void HideCardActionButton() {}
+    virtual void PositionCardActionButton() {}
+    virtual void UpdateCardActionButtons() {}
+    // The first button that covers the screen point; none when no button does.
+    virtual Engine::Component* GetScreenPointBlockedByQuickActionButton(
+        Engine::Vector2 screenPoint) const {
+        (void)screenPoint;
+        return nullptr;
     }
 };
 

@@ -293,6 +293,7 @@ public:
     }
     void SetHeaderDealTypeButtonInteraction(bool allow) override { dealType = allow; }
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override { ++undoUpdates; }
+    void HandleUIForNewRound() override { ++newRounds; }
 
     std::function<bool()> canShowPrompt = [] { return false; };
     int promptsShown = 0;
@@ -300,6 +301,7 @@ public:
     bool header = false;
     bool dealType = true;
     int undoUpdates = 0;
+    int newRounds = 0;
 };
 
 class Prompts : public ControllerFixture {};
@@ -321,6 +323,7 @@ TEST_F(Prompts, TheDealLocksTheHeaderAndToolbarAndItsEndFreesThem) {
                    RummyIUIManager::ToolbarButton::Play, RummyIUIManager::ToolbarButton::Goals})
         EXPECT_TRUE(ui.toolbar[b]) << static_cast<int>(b);
     EXPECT_GE(ui.undoUpdates, 2);
+    EXPECT_EQ(ui.newRounds, 1) << "the deal went on once: one new round for the UI";
 }
 
 TEST_F(Prompts, TheScoringOfARoundLocksTheToolbarAndTheDealTypeUntilTheGameIsWon) {

@@ -1,9 +1,13 @@
 // The table's part of the scoring presentation on the play screen: a loser's
 // hand fades out, the stock, the discard pile and the melds fade and slide
-// off the sides, the table hides, and the clean-up puts every card back in
-// its place, white and opaque, hidden.
+// off the sides with their backgrounds, the table hides, and the clean-up
+// puts every card back in its place, white and opaque, hidden, and the piles'
+// backgrounds back; a loser's scoring row fades in and out with its own.
 #include <gtest/gtest.h>
 
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "game/base/KVTCardStackBackground.h"
 #include "game/results/RummyScoringTableStage.h"
 #include "game/results/tests/ResultsTestSupport.h"
 #include "game/table/RummyScoringHandCardStack.h"
@@ -16,6 +20,17 @@ using Engine::Vector3;
 using KVT::Common::KVTCard;
 
 class ScoringTable : public TableTest::PlayScreen {};
+
+// The stack's background given a mesh, as a card spot gives it; its colour
+// is that of its last vertex (white while it has none).
+std::shared_ptr<Engine::Mesh> BackgroundMesh(KVT::Common::KVTCardStack& stack) {
+    stack.SetBackground(nullptr, {1, 1}, {0, 0, 1, 1});
+    return stack.background().meshComponents().filter()->SharedMesh();
+}
+
+float Alpha(const std::shared_ptr<Engine::Mesh>& mesh) {
+    return mesh->Colors().empty() ? 1.0f : mesh->Colors().back().a;
+}
 
 TEST_F(ScoringTable, PilesAndMeldsLeaveTheSidesAndComeBackForTheNextDeal) {
     Deal(2, 1, 7);
@@ -33,6 +48,9 @@ TEST_F(ScoringTable, PilesAndMeldsLeaveTheSidesAndComeBackForTheNextDeal) {
     ASSERT_FALSE(loser.empty());
     ASSERT_EQ(meld.size(), 3u);
     const Vector3 stockSlot = stock.back()->GetObject().GetTransform().LocalPosition();
+    const auto stockBackground = BackgroundMesh(*table->drawStack());
+    const auto meldBackground = BackgroundMesh(*table->GetCardStackAtIndex(6));
+    const auto handBackground = BackgroundMesh(*table->GetCardStackAtIndex(1));
 
     KVT::UI::KVTTweenSequenceController sequence;
     stage.FadeOutTableHand(0, 1, sequence, 0.3f, 0.0f);
@@ -50,6 +68,8 @@ TEST_F(ScoringTable, PilesAndMeldsLeaveTheSidesAndComeBackForTheNextDeal) {
         EXPECT_TRUE(x > right || x < cameraRect.x) << x;
     }
     EXPECT_EQ(view.sounds, (std::vector<std::string>{"cardsSlideAwaySounds:-2"}));
+    for (const auto& mesh : {stockBackground, meldBackground, handBackground})
+        EXPECT_FLOAT_EQ(Alpha(mesh), 0.0f);
 
     stage.HideTable();
     for (KVTCard* card : stock) EXPECT_FALSE(card->GetVisibility());
@@ -62,6 +82,10 @@ TEST_F(ScoringTable, PilesAndMeldsLeaveTheSidesAndComeBackForTheNextDeal) {
     const Vector3 back = stock.back()->GetObject().GetTransform().LocalPosition();
     EXPECT_NEAR(back.x, stockSlot.x, 0.01f);
     EXPECT_NEAR(back.y, stockSlot.y, 0.01f);
+    Frames(10);
+    EXPECT_FLOAT_EQ(Alpha(stockBackground), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha(meldBackground), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha(handBackground), 0.0f) << "the hands' come back with the HUD";
 }
 
 // A view whose loser places are given in screen pixels.
@@ -98,6 +122,22 @@ TEST_F(ScoringTable, ALoserHandShrinksInStepsUntilItFitsItsRoom) {
         Rummy::Results::RummyScoringTableStage stage(*table, nullptr, view);
         EXPECT_NEAR(stage.SetUpLoserHand(0, 1), c.expectedScale, 1e-4f);
         auto* row = table->scoringHandStack(1);
+        // The row's background fades in as its cards begin to, and out as
+        // the view exits.
+        const auto background = BackgroundMesh(*row);
+        background->SetColors(std::vector<Engine::Color>(4, Engine::Color{0, 0, 0, 0}));
+        KVT::UI::KVTTweenSequenceController reveal;
+        stage.RevealLoser(0, reveal, 0.2f, 0.3f);
+        reveal.StartSequence();
+        Frames(2);
+        EXPECT_FLOAT_EQ(Alpha(background), 0.0f) << "not before its start";
+        Frames(12);
+        EXPECT_FLOAT_EQ(Alpha(background), 1.0f);
+        KVT::UI::KVTTweenSequenceController exit;
+        stage.ExitView(exit, 0.1f, 0.0f);
+        exit.StartSequence();
+        Frames(12);
+        EXPECT_FLOAT_EQ(Alpha(background), 0.0f);
         EXPECT_EQ(row->ShownCards(), hand->cards());
         const Engine::Vector3 start =
             camera->WorldToScreenPoint(row->GetObject().GetTransform().Position());

@@ -204,7 +204,7 @@ TEST_F(CardActionButtons, AButtonFollowsItsCardWhileThePersonDragsIt) {
     const Engine::Vector3 shift{0, positioner().cardRect.height, 0};
     dragged->GetTransform().SetPosition(dragged->GetTransform().Position() + shift);
     resting->GetTransform().SetPosition(resting->GetTransform().Position() + shift);
-    hud->DoUpdate();
+    hud->UpdateCardActionButtons();
     EXPECT_NEAR(followsRect->AnchoredPosition().y - followsAt.y,
                 hud->ConvertPlayfieldScalarToUISpace(shift.y), 0.05f);
     EXPECT_EQ(staysRect->AnchoredPosition(), staysAt);
@@ -234,6 +234,19 @@ TEST_F(CardActionButtons, AButtonSitsOverItsCardAndRunsItsActionOnce) {
     Show(Actions::Meld, 0, {});
     Show(Actions::Meld, 1, {});
     hud->HideCardActionButton();
+    EXPECT_TRUE(hud->activeQuickButtons().empty());
+    // None offers nothing; a pressed button has left the list when its
+    // action runs, so the action may hide the others.
+    EXPECT_EQ(Show(Actions::None, 0, {}), nullptr);
+    EXPECT_TRUE(hud->activeQuickButtons().empty());
+    Show(Actions::Discard, 0, {});
+    std::size_t seen = 99;
+    auto* hiding = Show(Actions::Layoff, 0, [&] {
+        seen = hud->activeQuickButtons().size();
+        hud->HideCardActionButton();
+    });
+    hiding->button->onClick.Invoke();
+    EXPECT_EQ(seen, 1u);
     EXPECT_TRUE(hud->activeQuickButtons().empty());
 }
 

@@ -19,7 +19,7 @@
 #include "game/table/tests/TableTestSupport.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/shell/rummy/RummyUIManager.h"
-#include "ui/shell/widgets/interfaces/RummyICardActionButtons.h"
+#include "ui/shell/widgets/interfaces/RummyITableEffects.h"
 
 using namespace TableTest;
 using Rummy::Controller::PlayerPosition;
@@ -144,21 +144,31 @@ TEST_F(Playfield, ACardAddedToAMeldTakesItsModelSlotAndTheOthersSlideAside) {
 
 TEST_F(Playfield, RestingEveryCardPlacesTheScoringHandsAndTheActionButton) {
     Deal(2, 1, 11);
-    // The UI manager's table effects, counting what the table asks of them.
-    struct CountingEffects : Rummy::UI::RummyICardActionButtons {
-        void DoUpdate(KVT::Common::KVTTimeVals) override {}
-        void HideCardActionButton() override {}
+    // The UI manager's table effects and the HUD's card action buttons,
+    // counting what the table asks of them.
+    struct CountingEffects : Rummy::UI::RummyITableEffects {
         void PlayDrawDiscardStackVFXIfNeeded() override {}
         void ResetLastCardInHandVFXFromRotation() override {}
-        void PositionCardActionButton() override { ++repositioned; }
         void RefreshDeckVFXSizes() override { ++resized; }
-        int repositioned = 0, resized = 0;
+        int resized = 0;
     } effects;
+    struct CountingButtons : Rummy::Controller::RummyHUDManager {
+        void HideAll() override {}
+        void SetPlayerActive(int, bool) override {}
+        bool SetAvatarHighlight(int, bool, bool) override { return false; }
+        void SetVisibilityOfInGameplayHUDs(bool, bool) override {}
+        void SetSortAndUndoPanelsVisible(bool, bool) override {}
+        void RefreshPlayerScores() override {}
+        void UpdateGoOutButtonStatus(bool) override {}
+        void PositionCardActionButton() override { ++repositioned; }
+        int repositioned = 0;
+    } buttons;
     Rummy::UI::RummyUIManager ui(*world, Rummy::UI::RummyLazyLoadingDefinitions(),
                                  KVT::UI::KVTUIManagerServices(),
                                  Rummy::UI::RummyUIManagerServices(), nullptr);
-    ui.cardActionButtons = &effects;
-    const int& repositioned = effects.repositioned;
+    ui.tableEffects = &effects;
+    ui.playerHUDs = &buttons;
+    const int& repositioned = buttons.repositioned;
     const int& resized = effects.resized;
     // A card laid out for scoring, left turned, tilted and scaled.
     auto* scoring = table->scoringHandStack(1);

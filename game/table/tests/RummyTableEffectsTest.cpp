@@ -42,9 +42,8 @@ protected:
         ui = std::make_unique<Rummy::UI::RummyUIManager>(
             *world, Rummy::UI::RummyLazyLoadingDefinitions(), KVT::UI::KVTUIManagerServices(),
             Rummy::UI::RummyUIManagerServices(), nullptr);
-        Engine::Object& buttons = world->CreateObject("CardButtons");
-        widgets = std::make_unique<Rummy::UI::RummyTableWidgets>(buttons, nullptr, nullptr);
-        ui->cardActionButtons = widgets.get();
+        widgets = std::make_unique<Rummy::UI::RummyTableWidgets>();
+        ui->tableEffects = widgets.get();
         auto& c = widgets->context;
         c.isHumanDrawPhase = [] { return true; };
         c.cameraRect = [this] { return positioner().cameraRect; };

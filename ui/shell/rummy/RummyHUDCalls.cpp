@@ -17,4 +17,36 @@ void SetSortAndUndoPanelsVisible(Controller::RummyHUDManager& hud, bool sortVisi
     hud.SetSortAndUndoPanelsVisible(sortVisible, undoVisible);
 }
 
+void StopAllOnlineMatchmakingUI(Controller::RummyHUDManager& hud) {
+    hud.StopAllOnlineMatchmakingUI();
+}
+
+void ResetEmoteBubbleIndicatorToNeutral(Controller::RummyHUDManager& hud, int seat) {
+    hud.ResetEmoteBubbleIndicatorToNeutral(seat);
+}
+
+Engine::Component* ShowCardActionButton(Controller::RummyHUDManager& hud,
+                                        Controller::RummyCardActions action, int actionVariable,
+                                        const std::vector<Model::RummyCard>& cards,
+                                        std::function<void()> onClick, bool deactivate) {
+    return hud.ShowCardActionButton(action, actionVariable, cards, std::move(onClick), deactivate);
+}
+
+void HideCardActionButton(Controller::RummyHUDManager& hud) {
+    hud.HideCardActionButton();
+}
+
+void PositionCardActionButton(Controller::RummyHUDManager& hud) {
+    hud.PositionCardActionButton();
+}
+
+void UpdateCardActionButtons(Controller::RummyHUDManager& hud) {
+    hud.UpdateCardActionButtons();
+}
+
+Engine::Component* GetScreenPointBlockedByQuickActionButton(Controller::RummyHUDManager& hud,
+                                                            Engine::Vector2 screenPoint) {
+    return hud.GetScreenPointBlockedByQuickActionButton(screenPoint);
+}
+
 }  // namespace Rummy::UI::HUDCalls

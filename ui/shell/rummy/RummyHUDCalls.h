@@ -3,6 +3,20 @@
 // their own source file because the controller's table header brings the
 // card framework's layout record, which may not meet the UI framework's
 // layout record in one source file.
+#include <functional>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "game/controller/table/RummyCardActions.h"
+
+namespace Engine {
+class Component;
+}
+
+namespace Rummy::Model {
+class RummyCard;
+}
+
 namespace Rummy::Controller {
 class RummyHUDManager;
 }
@@ -13,5 +27,18 @@ void HideAll(Controller::RummyHUDManager& hud);
 void SetVisibilityOfInGameplayHUDs(Controller::RummyHUDManager& hud, bool show, bool animate);
 void SetSortAndUndoPanelsVisible(Controller::RummyHUDManager& hud, bool sortVisible,
                                  bool undoVisible);
+void StopAllOnlineMatchmakingUI(Controller::RummyHUDManager& hud);
+void ResetEmoteBubbleIndicatorToNeutral(Controller::RummyHUDManager& hud, int seat);
+
+// The card action buttons on screen, which the HUD keeps.
+Engine::Component* ShowCardActionButton(Controller::RummyHUDManager& hud,
+                                        Controller::RummyCardActions action, int actionVariable,
+                                        const std::vector<Model::RummyCard>& cards,
+                                        std::function<void()> onClick, bool deactivate);
+void HideCardActionButton(Controller::RummyHUDManager& hud);
+void PositionCardActionButton(Controller::RummyHUDManager& hud);
+void UpdateCardActionButtons(Controller::RummyHUDManager& hud);
+Engine::Component* GetScreenPointBlockedByQuickActionButton(Controller::RummyHUDManager& hud,
+                                                            Engine::Vector2 screenPoint);
 
 }  // namespace Rummy::UI::HUDCalls

@@ -38,18 +38,9 @@ RummyUIManager::~RummyUIManager() {
 
 void RummyUIManager::DoFirstUpdate() {
     TBXUIManager::DoFirstUpdate();
-    // The card action buttons are made once from their templates and reused.
-    if (!cardActionButtons && widgetFactory()) {
-        Engine::Object* parent = cardButtonsContainer ? cardButtonsContainer
-                                 : uiRoot             ? &uiRoot->GetObject()
-                                                      : nullptr;
-        const std::string& plain = trnPrefabDefs.Path("cardActionButtonPath");
-        const std::string& meld = trnPrefabDefs.Path("meldCardActionButtonPath");
-        if (plain.empty()) LogUnsetEntryOnce("cardActionButtonPath");
-        if (meld.empty()) LogUnsetEntryOnce("meldCardActionButtonPath");
-        if (parent && !plain.empty() && !meld.empty())
-            cardActionButtons = widgetFactory()->CreateCardActionButtons(plain, meld, *parent);
-    }
+    // The effects among the cards are made once and reused; the card action
+    // buttons are the HUD's.
+    if (!tableEffects && widgetFactory()) tableEffects = widgetFactory()->CreateTableEffects();
     // A round results view given by the scene starts hidden; the game's own
     // results screens are made from the directory's results entries.
     if (roundResults)
@@ -73,7 +64,7 @@ void RummyUIManager::DismissAllViewsImmediately() {
 void RummyUIManager::UpdateUIForPlayfieldChange() {
     TBXUIManager::UpdateUIForPlayfieldChange();
     KVTUIManagerServices::Run(rummy_.positionHUDPanels);
-    if (cardActionButtons) cardActionButtons->PositionCardActionButton();
+    PositionCardActionButton();
 }
 
 std::string RummyUIManager::GetCurrentDeviceAndOrientationString() const {
@@ -109,7 +100,7 @@ void RummyUIManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
         else
             isShowingGameResultsController = false;
     }
-    if (cardActionButtons) cardActionButtons->DoUpdate(timeVals);
+    if (playerHUDs) HUDCalls::UpdateCardActionButtons(*playerHUDs);
     const bool humanHasControl = KVTUIManagerServices::Ask(rummy_.isHumanToMove);
     if (humanHasControl && !humanHadControl_) ShowToolbarForCurrentGameAndAppUserHasControl();
     humanHadControl_ = humanHasControl;
@@ -137,14 +128,14 @@ void RummyUIManager::HandleScreenResize() {
             multi->HandleScreenSizeChanged(layout);
     if (roundResults) roundResults->HandleScreenSizeChanged(layout);
     if (gameResults && isShowingGameResultsController) gameResults->HandleScreenSizeChanged(layout);
-    if (!cardActionButtons) return;
-    cardActionButtons->PlayDrawDiscardStackVFXIfNeeded();
+    if (!tableEffects) return;
+    tableEffects->PlayDrawDiscardStackVFXIfNeeded();
     // The moved card settles with the re-laid table: replay its effect a little later.
     if (lastCardEffectReplay) lastCardEffectReplay->Remove(false, false);
     lastCardEffectReplay =
         std::make_shared<KVT::UI::KVTGenericTweener>(LAST_CARD_EFFECT_RESIZE_DELAY, [this] {
             lastCardEffectReplay.reset();
-            if (cardActionButtons) cardActionButtons->ResetLastCardInHandVFXFromRotation();
+            if (tableEffects) tableEffects->ResetLastCardInHandVFXFromRotation();
         });
     lastCardEffectReplay->Start();
 }
@@ -306,11 +297,16 @@ void RummyUIManager::ResetHUDHeaderValues() {
 
 void RummyUIManager::FadeTableauBackgrounds(bool show) {
     TBXUIManager::FadeTableauBackgrounds(show);
-    if (cardActionButtons) cardActionButtons->FadeHandPileBackgrounds(show);
+    if (tableEffects) tableEffects->FadeHandPileBackgrounds(show);
 }
 
-void RummyUIManager::HandleUIForNewRound(bool includeAvatars) {
-    SetUIVisibilityForBeginningOfRound(includeAvatars);
+void RummyUIManager::HandleUIForNewRound() {
+    SetUIVisibilityForBeginningOfRound(!KVTUIManagerServices::Ask(rummy_.willShowVSIntroAnimation));
+    if (rummy_.removeEmoteBlocker) rummy_.removeEmoteBlocker("PostEndGameAnimations");
+    if (playerHUDs) {
+        HUDCalls::StopAllOnlineMatchmakingUI(*playerHUDs);
+        HUDCalls::ResetEmoteBubbleIndicatorToNeutral(*playerHUDs, 0);
+    }
 }
 
 void RummyUIManager::SetUIVisibilityForBeginningOfRound(bool includeAvatars) {
@@ -319,7 +315,7 @@ void RummyUIManager::SetUIVisibilityForBeginningOfRound(bool includeAvatars) {
         HUDCalls::SetSortAndUndoPanelsVisible(*playerHUDs, false, false);
     }
     if (decksBackground) decksBackground->SetActive(false);
-    if (cardActionButtons) cardActionButtons->HideCardActionButton();
+    HideCardActionButton();
 }
 
 }  // namespace Rummy::UI

@@ -5,11 +5,15 @@
 // help views and the Rummy prompts, and the card action buttons it updates.
 //
 // Index: RummyUIManager.cpp (creation, updates, resize, toolbar, HUD),
-// RummyUIManagerScreens.cpp (results, settings, prompts, help views).
+// RummyUIManagerScreens.cpp (results, settings, prompts, help views),
+// RummyUIManagerTable.cpp (the table's facts, the card action buttons).
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/controller/table/RummyCardActions.h"
+#include "game/model/rummy/RummyCard.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/shell/bridges/KVTTableUIFacts.h"
 #include "ui/shell/cardgame/TBXUIManager.h"
@@ -17,10 +21,15 @@
 #include "ui/shell/rummy/RummyIGameResultsView.h"
 #include "ui/shell/rummy/RummyIRoundResultsView.h"
 #include "ui/shell/rummy/RummyUIManagerServices.h"
-#include "ui/shell/widgets/interfaces/RummyICardActionButtons.h"
+#include "ui/shell/widgets/interfaces/RummyITableEffects.h"
 
 namespace Engine {
+class Component;
 class Object;
+}  // namespace Engine
+
+namespace KVT::Common {
+class KVTCardStack;
 }
 
 namespace Rummy::Controller {
@@ -112,8 +121,27 @@ public:
     // The deal number label, then every hand pile's background.
     void FadeTableauBackgrounds(bool show) override;
     void ResetHUDHeaderValues() override;
-    void HandleUIForNewRound(bool includeAvatars);
+    // A deal goes on: the in-game HUD shows at once unless the versus intro
+    // will show it, the sort and undo panels, the decks background and the
+    // card action buttons go, emotes are no longer held back by the end of
+    // the last round, the online waiting indicators stop and the person's
+    // emote indicator rests.
+    void HandleUIForNewRound();
     void SetUIVisibilityForBeginningOfRound(bool includeAvatars);
+
+    // Card action buttons (RummyUIManagerTable.cpp): the HUD's, the ones on
+    // screen. None offers no button; a pressed button leaves before its
+    // action runs; hiding also clears the deck's lay-off and swap tags.
+    void ShowCardActionButton(Controller::RummyCardActions action, int actionVariable,
+                              const std::vector<Model::RummyCard>& cards,
+                              std::function<void()> onClick, bool deactivate);
+    void HideCardActionButton();
+    void PositionCardActionButton();
+    // The button under the screen point, none when no button covers it.
+    Engine::Component* GetScreenPointBlockedByQuickActionButton(Engine::Vector2 screenPos);
+    // The stack's background (when it has a mesh) fades to white or to
+    // transparent over 0.25 s.
+    static void FadeCardStack(const KVT::Common::KVTCardStack& stack, bool fadeIn);
 
     // Results.
     bool IsGameResultsShowing() const override;
@@ -132,7 +160,6 @@ public:
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
         const std::string& headerText, const std::string& subheaderText, bool gotNewRecord,
         const std::string& animCollectionName, float animCollectionDelay) override;
-    KVT::Common::KVTIntTuple youWinLargerFontSize{220, 90};
     // Dim or clear the table behind the full victory banner, when the dimmer is set.
     void DimVictorySequence(bool instant);
     void UnDimVictorySequence(bool instant);
@@ -171,7 +198,7 @@ public:
     // Scene references and values (set by the app).
     Rummy::Controller::RummyHUDManager* playerHUDs = nullptr;
     RummyIRoundResultsView* roundResults = nullptr;
-    RummyICardActionButtons* cardActionButtons = nullptr;
+    RummyITableEffects* tableEffects = nullptr;
     Engine::Object* cardButtonsContainer = nullptr;
     Engine::Object* decksBackground = nullptr;
     std::string rummyPlayButtonSprite;

@@ -83,6 +83,11 @@ struct RummyUIManagerServices {
     // The round results give every seat's avatar again.
     std::function<void()> updateRoundResultsAvatars;
 
+    // A new round: whether the versus intro will show the seats itself, and
+    // the Rummy emote manager's named blocker taken away (when there is one).
+    std::function<bool()> willShowVSIntroAnimation;
+    std::function<void(const std::string& blocker)> removeEmoteBlocker;
+
     // The world-cup flag picker's model over the game's avatars and play
     // customization options; none: the picker cannot show.
     std::function<std::unique_ptr<Avatars::RummyWorldCupFlagPicker>()> makeWorldCupFlagPicker;

@@ -1,7 +1,10 @@
-// The UI manager's sizes, layout and root as the table reads them.
+// The UI manager's sizes, layout and root as the table reads them, and the
+// card action buttons and piles' fades that the table asks of it.
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/shell/rummy/RummyHUDCalls.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 
 namespace Rummy::UI {
 
@@ -70,6 +73,34 @@ Engine::Rect RummyUIManager::TableUIRootWorldRect() const {
 Engine::Rect RummyUIManager::TableUIRootScreenRect() const {
     const auto& screen = World().GetScreen();
     return {0.0f, 0.0f, float(screen.Width()), float(screen.Height())};
+}
+
+// The buttons are the HUD's: it makes them from its templates (none for the
+// action None) and keeps them beside their cards. Without a HUD there are none.
+void RummyUIManager::ShowCardActionButton(Controller::RummyCardActions action, int actionVariable,
+                                          const std::vector<Model::RummyCard>& cards,
+                                          std::function<void()> onClick, bool deactivate) {
+    if (!playerHUDs) return;
+    HUDCalls::ShowCardActionButton(*playerHUDs, action, actionVariable, cards, std::move(onClick),
+                                   deactivate);
+}
+
+void RummyUIManager::HideCardActionButton() {
+    if (playerHUDs) HUDCalls::HideCardActionButton(*playerHUDs);
+}
+
+void RummyUIManager::PositionCardActionButton() {
+    if (playerHUDs) HUDCalls::PositionCardActionButton(*playerHUDs);
+}
+
+Engine::Component* RummyUIManager::GetScreenPointBlockedByQuickActionButton(
+    Engine::Vector2 screenPos) {
+    return playerHUDs ? HUDCalls::GetScreenPointBlockedByQuickActionButton(*playerHUDs, screenPos)
+                      : nullptr;
+}
+
+void RummyUIManager::FadeCardStack(const KVT::Common::KVTCardStack& stack, bool fadeIn) {
+    RummyTableWidgets::FadeCardStack(stack, fadeIn);
 }
 
 }  // namespace Rummy::UI

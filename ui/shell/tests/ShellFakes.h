@@ -19,7 +19,7 @@
 #include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
 #include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
 #include "ui/shell/widgets/interfaces/KVTIToolbarController.h"
-#include "ui/shell/widgets/interfaces/RummyICardActionButtons.h"
+#include "ui/shell/widgets/interfaces/RummyITableEffects.h"
 
 namespace ShellTest {
 
@@ -266,11 +266,9 @@ public:
     void CentreDisplayedElements() override { ++centred; }
 };
 
-class FakeCardActions : public Rummy::UI::RummyICardActionButtons {
+class FakeTableEffects : public Rummy::UI::RummyITableEffects {
 public:
-    int updates = 0, hides = 0, stackEffects = 0, lastCardReplays = 0;
-    void DoUpdate(KVT::Common::KVTTimeVals) override { ++updates; }
-    void HideCardActionButton() override { ++hides; }
+    int stackEffects = 0, lastCardReplays = 0;
     void PlayDrawDiscardStackVFXIfNeeded() override { ++stackEffects; }
     void ResetLastCardInHandVFXFromRotation() override { ++lastCardReplays; }
 };
@@ -281,7 +279,7 @@ public:
     Engine::World* world = nullptr;
     FakeToolbar* toolbar = nullptr;
     FakeHeader* header = nullptr;
-    FakeCardActions cardActions;
+    FakeTableEffects tableEffects;
     std::vector<std::string> requested;
 
     KVTIToolbarController* CreateToolbar(std::string_view path, Engine::Object& parent) override {
@@ -294,13 +292,7 @@ public:
         header = &world->CreateObject("Header", parent).Add<FakeHeader>();
         return header;
     }
-    Rummy::UI::RummyICardActionButtons* CreateCardActionButtons(std::string_view a,
-                                                                std::string_view b,
-                                                                Engine::Object&) override {
-        requested.emplace_back(a);
-        requested.emplace_back(b);
-        return &cardActions;
-    }
+    Rummy::UI::RummyITableEffects* CreateTableEffects() override { return &tableEffects; }
     // The replay controls come from the test's maker; none without one.
     std::function<KVTIReplayControls*(Engine::Object& parent)> makeReplayControls;
     KVTIReplayControls* CreateReplayControls(std::string_view path,

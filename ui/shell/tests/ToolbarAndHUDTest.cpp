@@ -10,6 +10,7 @@
 #include "engine/render/RenderTypes.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
+#include "ui/shell/tests/RecordingHUD.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -352,10 +353,54 @@ TEST(ToolbarAndHUD, RoundResultsNeedADealtRoundAndTheHUDHidesWithThem) {
     EXPECT_TRUE(fx.header().dealTypeInteractable);
 }
 
+TEST(ToolbarAndHUD, ANewRoundSetsTheTableUIAndLetsTheEmotesGo) {
+    // The versus intro shows the seats itself when it plays.
+    for (const bool intro : {false, true}) {
+        std::vector<std::string> journal;
+        auto hud = MakeRecordingHUD(journal);
+        ShellFixture fx;
+        fx.shell->playerHUDs = hud.get();
+        Engine::Object& decks = fx.world.CreateObject("DecksBackground");
+        fx.shell->decksBackground = &decks;
+        auto& r = fx.shell->rummyServices();
+        r.willShowVSIntroAnimation = [intro] { return intro; };
+        r.removeEmoteBlocker = [&journal](const std::string& b) { journal.push_back("free " + b); };
+        journal.clear();
+        fx.shell->HandleUIForNewRound();
+        EXPECT_EQ(journal,
+                  (std::vector<std::string>{
+                      intro ? "seats hidden" : "seats shown", "sort off undo off", "buttons hidden",
+                      "free PostEndGameAnimations", "online stopped", "indicator rests 0"}))
+            << "intro " << intro;
+        EXPECT_FALSE(decks.IsActiveSelf());
+    }
+    // Without a HUD, an emote manager or the intro's answer nothing breaks.
+    ShellFixture fx;
+    fx.shell->HandleUIForNewRound();
+}
+
+TEST(ToolbarAndHUD, TheCardActionButtonsAreTheHUDs) {
+    std::vector<std::string> journal;
+    auto hud = MakeRecordingHUD(journal);
+    ShellFixture fx;
+    fx.shell->playerHUDs = hud.get();
+    fx.Step();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "buttons updated"), journal.end())
+        << "they follow their cards every frame";
+    fx.shell->ShowCardActionButton(Rummy::Controller::RummyCardActions::Meld, 2, {}, nullptr,
+                                   false);
+    EXPECT_EQ(journal.back(), "button 3 2 for 0");
+    fx.shell->UpdateUIForPlayfieldChange();
+    EXPECT_EQ(journal.back(), "buttons placed");
+    fx.shell->HideCardActionButton();
+    EXPECT_EQ(journal.back(), "buttons hidden");
+    EXPECT_EQ(fx.shell->GetScreenPointBlockedByQuickActionButton({1, 1}), nullptr);
+}
+
 TEST(ToolbarAndHUD, ResizeRelaysTheShellAndReplaysTheLastCardEffectLater) {
     ShellFixture fx;
     for (int i = 0; i < 5; ++i) fx.Step();
-    auto& actions = fx.factory.cardActions;
+    auto& actions = fx.factory.tableEffects;
     const int effects = actions.stackEffects, replays = actions.lastCardReplays;
     fx.toolbar().journal.clear();
     fx.world.GetScreen().SetSize(1920, 1080);
@@ -366,7 +411,6 @@ TEST(ToolbarAndHUD, ResizeRelaysTheShellAndReplaysTheLastCardEffectLater) {
     EXPECT_EQ(actions.lastCardReplays, replays);
     for (int i = 0; i < 5; ++i) fx.Step();
     EXPECT_EQ(actions.lastCardReplays, replays + 1);
-    EXPECT_GT(fx.factory.cardActions.updates, 0);
 }
 
 }  // namespace

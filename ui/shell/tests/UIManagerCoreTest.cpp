@@ -14,9 +14,7 @@ using namespace ShellTest;
 TEST(UIManagerCore, FirstUpdateBuildsThePersistentUIFromTheDirectory) {
     ShellFixture fx;
     EXPECT_EQ(fx.factory.requested,
-              (std::vector<std::string>{"shell/widgets/RummyToolbar", "shell/widgets/KVTHeader",
-                                        "shell/widgets/RummyCardActionButton",
-                                        "shell/widgets/RummyMeldCardActionButton"}));
+              (std::vector<std::string>{"shell/widgets/RummyToolbar", "shell/widgets/KVTHeader"}));
     EXPECT_EQ(fx.shell->toolBar, &fx.toolbar());
     EXPECT_EQ(fx.shell->playMenu, fx.flow.menu);
     EXPECT_FALSE(fx.flow.menu->GetObject().IsActiveSelf());

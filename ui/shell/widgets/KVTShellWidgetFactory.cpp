@@ -33,11 +33,8 @@ KVTIHeaderController* KVTShellWidgetFactory::CreateHeader(std::string_view templ
     return Make<KVTHeaderController>(templatePath, parent);
 }
 
-Rummy::UI::RummyICardActionButtons* KVTShellWidgetFactory::CreateCardActionButtons(
-    std::string_view buttonTemplatePath, std::string_view meldButtonTemplatePath,
-    Engine::Object& parent) {
-    made.push_back(std::make_unique<Rummy::UI::RummyTableWidgets>(parent, buttonTemplatePath,
-                                                                  meldButtonTemplatePath));
+Rummy::UI::RummyITableEffects* KVTShellWidgetFactory::CreateTableEffects() {
+    made.push_back(std::make_unique<Rummy::UI::RummyTableWidgets>());
     return made.back().get();
 }
 

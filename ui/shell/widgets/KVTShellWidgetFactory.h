@@ -22,13 +22,11 @@ public:
                                          Engine::Object& parent) override;
     KVTIHeaderController* CreateHeader(std::string_view templatePath,
                                        Engine::Object& parent) override;
-    Rummy::UI::RummyICardActionButtons* CreateCardActionButtons(
-        std::string_view buttonTemplatePath, std::string_view meldButtonTemplatePath,
-        Engine::Object& parent) override;
+    Rummy::UI::RummyITableEffects* CreateTableEffects() override;
     KVTIReplayControls* CreateReplayControls(std::string_view templatePath,
                                              Engine::Object& parent) override;
-    // The last card action buttons made, for the table input and the game
-    // controller to reach (none before the first).
+    // The last table effects made, for the table and the game controller to
+    // reach (none before the first).
     Rummy::UI::RummyTableWidgets* tableWidgets() const;
 
 private:

@@ -10,7 +10,7 @@ class Object;
 }
 
 namespace Rummy::UI {
-class RummyICardActionButtons;
+class RummyITableEffects;
 }
 
 namespace KVT::UI {
@@ -26,10 +26,8 @@ public:
                                                  Engine::Object& parent) = 0;
     virtual KVTIHeaderController* CreateHeader(std::string_view templatePath,
                                                Engine::Object& parent) = 0;
-    // The card action buttons from their two templates (plain and meld), under parent.
-    virtual Rummy::UI::RummyICardActionButtons* CreateCardActionButtons(
-        std::string_view buttonTemplatePath, std::string_view meldButtonTemplatePath,
-        Engine::Object& parent) = 0;
+    // The effects among the cards (made once, kept by the factory).
+    virtual Rummy::UI::RummyITableEffects* CreateTableEffects() = 0;
     // The solution replay's controls; none where the factory makes none.
     virtual KVTIReplayControls* CreateReplayControls(std::string_view /*templatePath*/,
                                                      Engine::Object& /*parent*/) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the table widgets read of the table and the game: the turn state that
+// What the table effects read of the table and the game: the turn state that
 // decides the effects, the card that carries the sparkle, the playfield's
 // effect templates and sizes, and the camera rectangles. The Rummy UI manager
 // fills it from the game controller and the playfield.
@@ -14,7 +14,6 @@
 #include "engine/math/Rect.h"
 
 namespace Engine {
-class Camera;
 class Mesh;
 class Object;
 }  // namespace Engine
@@ -29,17 +28,12 @@ struct RummyTableEffectsContext {
     // The person's only card when the person has drawn and not discarded on
     // its own turn with one card left; none otherwise.
     std::function<Engine::Object*()> lastCardInHand;
-    std::function<void()> clearAllCardTagViews;
-    // The card action buttons on screen (the table's HUD owns them) removed.
-    std::function<void()> hideLiveCardActionButtons;
-    std::function<void()> repositionLiveCardActionButtons;
     // The meshes of the hand piles' backgrounds (those that have one).
     std::function<std::vector<std::shared_ptr<Engine::Mesh>>()> handPileBackgroundMeshes;
     std::function<void(const std::string& hook)> playAudioHook;
     // The playfield's camera rectangle (world units) and the current card's width.
     std::function<Engine::Rect()> cameraRect;
     std::function<float()> cardWidth;
-    const Engine::Camera* gameCamera = nullptr;
     Engine::Handle<Engine::Object> decksBackground;
 
     // The playfield parameters: templates and values picked by the camera

@@ -5,7 +5,10 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/base/KVTCardStack.h"
+#include "game/base/KVTCardStackBackground.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
@@ -13,18 +16,6 @@
 namespace Rummy::UI {
 
 namespace {
-Engine::ResourceHandle<Engine::ObjectTemplate> Load(Engine::Object& parent, std::string_view path) {
-    if (path.empty()) return nullptr;
-    return parent.GetWorld().GetResources().Load<Engine::ObjectTemplate>(path);
-}
-
-Engine::Object* MakeTemplateSibling(Engine::Object& parent, const Engine::ObjectTemplate* t) {
-    if (!t) return nullptr;
-    Engine::Object* object = parent.GetWorld().Instantiate(*t, &parent);
-    if (object) object->SetActive(false);
-    return object;
-}
-
 float ZRotation0To360(const Engine::Object& card) {
     float z = std::fmod(card.GetTransform().EulerAngles().z, 360.0f);
     return z < 0 ? z + 360.0f : z;
@@ -41,83 +32,10 @@ float ValueFor(const std::function<float(Engine::Rect)>& pick, Engine::Rect rect
 }
 }  // namespace
 
-RummyTableWidgets::RummyTableWidgets(Engine::Object& cardButtonsContainer,
-                                     std::string_view buttonTemplatePath,
-                                     std::string_view meldButtonTemplatePath)
-    : RummyTableWidgets(cardButtonsContainer, Load(cardButtonsContainer, buttonTemplatePath).get(),
-                        Load(cardButtonsContainer, meldButtonTemplatePath).get()) {}
-
-RummyTableWidgets::RummyTableWidgets(Engine::Object& cardButtonsContainer,
-                                     const Engine::ObjectTemplate* buttonTemplate,
-                                     const Engine::ObjectTemplate* meldButtonTemplate)
-    : container(&cardButtonsContainer) {
-    prefabCardActionButtonView = MakeTemplateSibling(cardButtonsContainer, buttonTemplate);
-    prefabMeldCardActionButtonView = MakeTemplateSibling(cardButtonsContainer, meldButtonTemplate);
-}
-
 RummyTableWidgets::~RummyTableWidgets() {
     if (jokerSwapDestroyTweener)
         if (auto* manager = KVT::UI::KVTTweenManager::instance())
             manager->RemoveTweener(jokerSwapDestroyTweener, false, false);
-}
-
-// [SECTION] card action buttons
-
-void RummyTableWidgets::ShowCardActionButton(CardActions action, int actionVariable,
-                                             const std::vector<Engine::Object*>& cards,
-                                             std::function<void()> onClick, bool deactivate) {
-    if (action == CardActions::None) return;
-    Engine::Object* prefab = action == CardActions::Meld ? prefabMeldCardActionButtonView.Get()
-                                                         : prefabCardActionButtonView.Get();
-    if (!prefab) return;
-    Engine::World& world = prefab->GetWorld();
-    Engine::Object& copy = world.Clone(*prefab, prefab->Parent());
-    auto* view = copy.Find<RummyCardActionButtonView>();
-    if (!view) {
-        world.DestroyNow(copy);
-        return;
-    }
-    Engine::Handle<RummyCardActionButtonView> handle(view);
-    // The button leaves the list and the scene before its action runs, so
-    // the action may hide every other button safely.
-    auto click = [this, handle, onClick = std::move(onClick)] {
-        std::erase(_activeQuickButtons, handle);
-        if (auto* v = handle.Get()) v->GetWorld().Destroy(v->GetObject());
-        if (onClick) onClick();
-    };
-    view->SetAction(action, actionVariable, cards, std::move(click), deactivate);
-    copy.SetActive(true);
-    _activeQuickButtons.push_back(handle);
-}
-
-void RummyTableWidgets::HideCardActionButton() {
-    if (context.clearAllCardTagViews) context.clearAllCardTagViews();
-    if (context.hideLiveCardActionButtons) context.hideLiveCardActionButtons();
-    for (const auto& button : _activeQuickButtons)
-        if (auto* v = button.Get()) v->GetWorld().Destroy(v->GetObject());
-    _activeQuickButtons.clear();
-}
-
-void RummyTableWidgets::PositionCardActionButton() {
-    for (const auto& button : _activeQuickButtons)
-        if (auto* v = button.Get()) v->Reposition();
-    if (context.repositionLiveCardActionButtons) context.repositionLiveCardActionButtons();
-}
-
-RummyCardActionButtonView* RummyTableWidgets::GetScreenPointBlockedByQuickActionButton(
-    Engine::Vector2 screenPos) {
-    for (const auto& button : _activeQuickButtons) {
-        auto* v = button.Get();
-        if (v && v->GetObject().IsActiveInHierarchy() &&
-            v->BlocksScreenPoint(screenPos, context.gameCamera))
-            return v;
-    }
-    return nullptr;
-}
-
-void RummyTableWidgets::DoUpdate(KVT::Common::KVTTimeVals) {
-    for (std::size_t i = 0; i < _activeQuickButtons.size(); ++i)
-        if (auto* v = _activeQuickButtons[i].Get()) v->DoUpdate();
 }
 
 // [SECTION] effects
@@ -251,6 +169,15 @@ void RummyTableWidgets::FadeCardStack(const std::shared_ptr<Engine::Mesh>& mesh,
     const Engine::Color from = colours.empty() ? Engine::Color{1, 1, 1, 1} : colours.back();
     const Engine::Color to = fadeIn ? Engine::Color{1, 1, 1, 1} : Engine::Color{0, 0, 0, 0};
     KVT::UI::KVTVertexColorTweener::GetPooledTween(from, to, mesh, 0.25f)->Start();
+}
+
+void RummyTableWidgets::FadeCardStack(const KVT::Common::KVTCardStack& stack, bool fadeIn) {
+    // The stack makes its background on first use; a fade makes none.
+    for (const Engine::Object& child : stack.GetObject().Children()) {
+        const auto* bg = child.Find<KVT::Common::KVTCardStackBackground>();
+        const Engine::MeshFilter* filter = bg ? bg->meshComponents().filter() : nullptr;
+        if (filter && filter->SharedMesh()) FadeCardStack(filter->SharedMesh(), fadeIn);
+    }
 }
 
 void RummyTableWidgets::FadeHandPileBackgrounds(bool fadeIn) {

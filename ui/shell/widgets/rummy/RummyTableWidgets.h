@@ -1,21 +1,17 @@
 #pragma once
-// The small pieces of UI among the cards: the card action buttons beside
-// raised cards, the highlight of the stock and discard piles while the person
-// must draw, the sparkle on the person's last card, the flash on a card a
-// joker swap brought into the hand, the fade of the hand piles' backgrounds,
-// and the conversion from table to UI coordinates. The table input, the HUD
-// and the game controller decide when; these only do it.
+// The small effects among the cards: the highlight of the stock and discard
+// piles while the person must draw, the sparkle on the person's last card,
+// the flash on a card a joker swap brought into the hand, the fade of the
+// piles' backgrounds, and the conversion from table to UI coordinates. The
+// table input, the HUD and the game controller decide when; these only do it.
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Vector2.h"
-#include "ui/shell/widgets/interfaces/RummyICardActionButtons.h"
-#include "ui/shell/widgets/rummy/RummyCardActionButtonView.h"
+#include "ui/shell/widgets/interfaces/RummyITableEffects.h"
 #include "ui/shell/widgets/rummy/RummyTableEffectsContext.h"
 
 namespace Engine {
@@ -23,41 +19,27 @@ class Mesh;
 class Object;
 }  // namespace Engine
 
+namespace KVT::Common {
+class KVTCardStack;
+}
+
 namespace KVT::UI {
 class KVTGenericTweener;
 }
 
 namespace Rummy::UI {
 
-class RummyTableWidgets : public RummyICardActionButtons {
+class RummyTableWidgets : public RummyITableEffects {
 public:
-    using CardActions = RummyCardActionButtonView::CardActions;
     // The UI works in a space whose shorter screen side is 1024 units.
     static constexpr float UI_REFERENCE_SIDE = 1024.0f;
 
-    // The two button templates are made inactive siblings under the parent.
-    RummyTableWidgets(Engine::Object& cardButtonsContainer, std::string_view buttonTemplatePath,
-                      std::string_view meldButtonTemplatePath);
-    RummyTableWidgets(Engine::Object& cardButtonsContainer,
-                      const Engine::ObjectTemplate* buttonTemplate,
-                      const Engine::ObjectTemplate* meldButtonTemplate);
+    RummyTableWidgets() = default;
     ~RummyTableWidgets() override;
     RummyTableWidgets(const RummyTableWidgets&) = delete;
     RummyTableWidgets& operator=(const RummyTableWidgets&) = delete;
 
     RummyTableEffectsContext context;
-
-    // [card action buttons]
-    void ShowCardActionButton(CardActions action, int actionVariable,
-                              const std::vector<Engine::Object*>& cards,
-                              std::function<void()> onClick, bool deactivate);
-    void HideCardActionButton() override;
-    void PositionCardActionButton() override;
-    RummyCardActionButtonView* GetScreenPointBlockedByQuickActionButton(Engine::Vector2 screenPos);
-    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
-    const std::vector<Engine::Handle<RummyCardActionButtonView>>& activeQuickButtons() const {
-        return _activeQuickButtons;
-    }
 
     // [effects]
     void PlayDrawDiscardStackVFXIfNeeded() override;
@@ -74,6 +56,8 @@ public:
 
     // [backgrounds and coordinates]
     static void FadeCardStack(const std::shared_ptr<Engine::Mesh>& backgroundMesh, bool fadeIn);
+    // The stack's own background, when it has one with a mesh (none is made).
+    static void FadeCardStack(const KVT::Common::KVTCardStack& stack, bool fadeIn);
     void FadeHandPileBackgrounds(bool fadeIn) override;
     // (x, y) of the viewport in UI space, by the screen's orientation.
     static Engine::Vector2 ViewportToWorldPoint(Engine::Vector2 viewportPoint, float screenWidth,
@@ -89,10 +73,6 @@ private:
     Engine::Object* PlaceOnCard(const Engine::ObjectTemplate& effectTemplate, Engine::Object& card,
                                 float scale);
 
-    Engine::Object* container;
-    Engine::Handle<Engine::Object> prefabCardActionButtonView;
-    Engine::Handle<Engine::Object> prefabMeldCardActionButtonView;
-    std::vector<Engine::Handle<RummyCardActionButtonView>> _activeQuickButtons;
     Engine::Handle<Engine::Object> _drawStackVFX;
     Engine::Handle<Engine::Object> _lastCardInHandVFX;
     Engine::Handle<Engine::Object> _jokerSwapInHandVFX;

@@ -1,11 +1,9 @@
-// The card action buttons and table effects: None shows nothing, a clicked
-// button leaves the list before its action runs (which may hide the rest),
-// the draw highlight follows the draw phase and the emote menu, the sparkle
-// shows only on the person's one last card, a second joker swap replaces the
-// flash and its timer, and the coordinate conversion.
+// The table effects: the draw highlight follows the draw phase and the emote
+// menu, the sparkle shows only on the person's one last card, a second joker
+// swap replaces the flash and its timer, the piles' backgrounds fade, and the
+// coordinate conversion.
 #include <gtest/gtest.h>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/Mesh.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
@@ -14,36 +12,7 @@
 namespace ShellWidgetsTest {
 namespace {
 
-using Rummy::UI::RummyCardActionButtonView;
 using Rummy::UI::RummyTableWidgets;
-using Actions = RummyCardActionButtonView::CardActions;
-
-class FakeActionButton : public RummyCardActionButtonView {
-public:
-    static void DescribeFields(Engine::FieldTable<FakeActionButton>& t) {
-        t.Field("meld", &FakeActionButton::meld);
-    }
-    void SetAction(CardActions a, int, const std::vector<Engine::Object*>&,
-                   std::function<void()> onClick, bool) override {
-        action = a;
-        click = std::move(onClick);
-    }
-    void DoUpdate() override { ++updates; }
-    void Reposition() override { ++repositions; }
-    bool BlocksScreenPoint(Engine::Vector2 p, const Engine::Camera*) override { return p.x > 0; }
-    bool meld = false;
-    CardActions action = CardActions::None;
-    std::function<void()> click;
-    int updates = 0, repositions = 0;
-};
-
-std::shared_ptr<Engine::ObjectTemplate> Template(bool meld) {
-    return Engine::ObjectTemplate::FromText(
-        std::string(
-            R"({"objects":[{"name":"ActionButton","components":[{"type":"FakeActionButton","meld":)") +
-            (meld ? "true" : "false") + "}]}]}",
-        "button.json");
-}
 
 struct TableFixture : ShellFixture {
     std::unique_ptr<RummyTableWidgets> widgets;
@@ -52,20 +21,14 @@ struct TableFixture : ShellFixture {
     bool drawPhase = true, emoteMenu = false;
     Engine::Object* lastCard = nullptr;
     std::vector<std::string> sounds;
-    int tagsCleared = 0, liveButtonsHidden = 0;
     TableFixture() {
-        world.Registry().Register<FakeActionButton>("FakeActionButton");
-        Engine::Object& container = world.CreateObject("CardButtons", *canvasObject);
-        widgets = std::make_unique<RummyTableWidgets>(container, Template(false).get(),
-                                                      Template(true).get());
+        widgets = std::make_unique<RummyTableWidgets>();
         decks = &world.CreateObject("DecksBackground");
         card = &world.CreateObject("Card");
         auto& c = widgets->context;
         c.isHumanDrawPhase = [this] { return drawPhase; };
         c.isEmoteMenuShowing = [this] { return emoteMenu; };
         c.lastCardInHand = [this] { return lastCard; };
-        c.clearAllCardTagViews = [this] { ++tagsCleared; };
-        c.hideLiveCardActionButtons = [this] { ++liveButtonsHidden; };
         c.playAudioHook = [this](const std::string& s) { sounds.push_back(s); };
         c.cameraRect = [] { return Engine::Rect{0, 0, 20, 10}; };
         c.cardWidth = [] { return 2.0f; };
@@ -82,41 +45,7 @@ struct TableFixture : ShellFixture {
         c.jokerSwapInHandYOffset = [](Engine::Rect) { return -0.25f; };
         c.jokerSwapLandVFXLifetime = 0.5f;
     }
-    FakeActionButton* Button(std::size_t i) {
-        return static_cast<FakeActionButton*>(widgets->activeQuickButtons().at(i).Get());
-    }
 };
-
-TEST(TableWidgets, ButtonsFromTheirTemplatesAndClickLeavesTheListFirst) {
-    TableFixture fx;
-    fx.widgets->ShowCardActionButton(Actions::None, 0, {}, nullptr, false);
-    EXPECT_TRUE(fx.widgets->activeQuickButtons().empty());
-    fx.widgets->ShowCardActionButton(Actions::Meld, 3, {}, nullptr, false);
-    fx.widgets->ShowCardActionButton(Actions::Discard, 0, {}, nullptr, false);
-    ASSERT_EQ(fx.widgets->activeQuickButtons().size(), 2u);
-    EXPECT_TRUE(fx.Button(0)->meld);
-    EXPECT_FALSE(fx.Button(1)->meld);
-    fx.widgets->DoUpdate({0, 0});
-    fx.widgets->PositionCardActionButton();
-    EXPECT_EQ(fx.Button(1)->updates, 1);
-    EXPECT_EQ(fx.Button(1)->repositions, 1);
-    EXPECT_EQ(fx.widgets->GetScreenPointBlockedByQuickActionButton({5, 5}), fx.Button(0));
-    EXPECT_EQ(fx.widgets->GetScreenPointBlockedByQuickActionButton({-5, 5}), nullptr);
-    // The action sees the list without its own button and may hide the rest.
-    std::size_t seen = 99;
-    fx.widgets->ShowCardActionButton(
-        Actions::Layoff, 0, {},
-        [&] {
-            seen = fx.widgets->activeQuickButtons().size();
-            fx.widgets->HideCardActionButton();
-        },
-        false);
-    fx.Button(2)->click();
-    EXPECT_EQ(seen, 2u);
-    EXPECT_TRUE(fx.widgets->activeQuickButtons().empty());
-    EXPECT_EQ(fx.tagsCleared, 1);
-    EXPECT_EQ(fx.liveButtonsHidden, 1) << "the buttons on screen go too";
-}
 
 TEST(TableWidgets, DrawHighlightFollowsTheDrawPhaseAndTheEmoteMenu) {
     TableFixture fx;

@@ -1,8 +1,8 @@
 #pragma once
-// The Rummy pieces of UI among the cards that the Rummy UI manager updates
-// and keeps in step with the screen: the card action buttons and the table
-// effects (stock and discard highlight, last-card sparkle).
-#include "foundations/core/KVTTimeVals.h"
+// The Rummy effects among the cards that the Rummy UI manager keeps in step
+// with the screen: the stock and discard highlight, the last-card sparkle,
+// the joker-swap flash and the fade of the hand piles' backgrounds. (The
+// card action buttons are the HUD's; the UI manager reaches them there.)
 
 namespace Engine {
 class Object;
@@ -10,20 +10,14 @@ class Object;
 
 namespace Rummy::UI {
 
-class RummyICardActionButtons {
+class RummyITableEffects {
 public:
-    virtual ~RummyICardActionButtons() = default;
-    // Every frame: the live card action buttons follow their cards.
-    virtual void DoUpdate(KVT::Common::KVTTimeVals timeVals) = 0;
-    // Removes every card action button.
-    virtual void HideCardActionButton() = 0;
+    virtual ~RummyITableEffects() = default;
     // After a resize: the stock and discard highlight is played again when due.
     virtual void PlayDrawDiscardStackVFXIfNeeded() = 0;
     // After a resize, a little later: the last-card effect is stopped and
     // played again on the moved card when still needed.
     virtual void ResetLastCardInHandVFXFromRotation() = 0;
-    // The table moved: the card action button follows its card.
-    virtual void PositionCardActionButton() {}
     // The stock and discard highlight removed once the person has drawn.
     virtual void StopDrawDiscardStackVFXIfPossible() {}
     // After every layout of the table: the highlight takes the scale of the
