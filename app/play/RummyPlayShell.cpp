@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/hints/KVTHintManager.h"
+#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
@@ -24,6 +25,7 @@
 #include "game/table/RummyHUDBuilder.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/table/RummyHUDManager.h"
+#include "player/screens/TBXPlayerProfilePageController.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/toasts/KVTToastManager.h"
@@ -90,6 +92,16 @@ KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logi
     s.dealNewRandomGame = [&logic] { logic.DealNewRandomGame(); };
     s.isGoalsEnabled = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
     s.goalsVisibleToUser = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
+    s.setDontShowNextInterstitial = [&logic] { logic.SetDontShowNextInterstitial(); };
+    s.isCurrentGameWon = [&logic] { return logic.HasGameBeenWon(); };
+    // Where the table wants the header's floating button.
+    s.playfieldUIButtonPlacement =
+        [&table]() -> std::optional<KVT::UI::KVTUIManagerServices::PlayfieldButtonPlacement> {
+        const Table::RummyPlayfield& playfield = table.table();
+        return KVT::UI::KVTUIManagerServices::PlayfieldButtonPlacement{
+            playfield.GetUIButtonPlayfieldPosition(),
+            static_cast<int>(playfield.GetUIButtonPlayfieldPivot())};
+    };
     return s;
 }
 
@@ -214,6 +226,13 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     ui_ = std::make_unique<Rummy::UI::RummyUIManager>(
         world, std::move(directory), FrameworkServices(logic, table),
         GameServices(logic, table.hud()), &factory_);
+    // The playfield banner is tried again once the ad manager has its ad
+    // params; the wait is dropped with the shell.
+    ui_->services().whenAdParamsReady = [this](std::function<void()> onReady) {
+        if (auto* ads = KVT::Common::KVTAdManager::instance())
+            ads->RegisterOnAdParamsReadyCB(this, "KVTUIManager.TryToShowPlayfieldBannerAd",
+                                           std::move(onReady));
+    };
     ui_->performUndo = [&logic] { logic.PerformUndo(); };
     ui_->isUndoAvailable = [&logic] { return logic.IsUndoAvailableForCurrentState(); };
     // Leagues and online play are answered by their managers (absent here).
@@ -221,6 +240,10 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     ui_->isCurrentDealLeaguesGame = [&logic] { return logic.IsLeaguesDeal(); };
     ui_->isOnlineGameAwaitedOrPlayed = [] {
         return Controller::RummyGameLogic::IsPlayingOnlineGame();
+    };
+    // The profile page is a screen of this UI manager's stack.
+    ui_->isProfilePageShowing = [ui = ui_.get()] {
+        return ui->IsShowingUI<TBX::Profile::TBXPlayerProfilePageController>();
     };
     // The seats' HUD that the round-start and results steps show and hide.
     ui_->playerHUDs = &table.hud();
@@ -258,6 +281,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
 }
 
 RummyPlayShell::~RummyPlayShell() {
+    if (auto* ads = KVT::Common::KVTAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
     if (ui_) {
         ui_->toastManager = nullptr;
         ui_->loadingIndicator = nullptr;

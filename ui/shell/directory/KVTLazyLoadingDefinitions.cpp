@@ -9,6 +9,7 @@ namespace KVT::UI {
 
 namespace {
 const std::string kUnset;
+const std::vector<std::string> kNoOptions;
 }
 
 KVTLazyLoadingDefinitions::KVTLazyLoadingDefinitions() {
@@ -191,6 +192,15 @@ std::vector<std::string> KVTLazyLoadingDefinitions::PathList(std::string_view en
                                           std::string(entry));
     }
     return out;
+}
+
+const std::vector<std::string>& KVTLazyLoadingDefinitions::ListOptions(
+    std::string_view entry) const {
+    if (auto it = lists_.find(entry); it != lists_.end()) return it->second;
+    if (!knownLists_.contains(entry))
+        Common::KVTLogger::LogErrorFormat("Screen directory has no list entry \"{0}\"",
+                                          std::string(entry));
+    return kNoOptions;
 }
 
 bool KVTSubDefinition::Load(const nlohmann::json& entries, std::string_view source) {
