@@ -231,18 +231,18 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     services.watchHandedness = [&manager, alive = shell->Lifetime()](
                                    std::function<void(KVT::UI::KVTHandedness)> onChanged) {
         auto& settings = manager.userSettings;
-        settings.onHandednessChanged = [before = std::move(settings.onHandednessChanged),
-                                        onChanged = std::move(onChanged), alive,
-                                        last = settings.handedness()](
-                                           RummyAppUserSettings::KVTHandedness hand) mutable {
-            if (before) before(hand);
-            const bool changed = hand != last;
-            last = hand;
-            if (changed && !alive.expired() && onChanged)
-                onChanged(hand == RummyAppUserSettings::KVTHandedness::Left
-                              ? KVT::UI::KVTHandedness::Left
-                              : KVT::UI::KVTHandedness::Right);
-        };
+        settings.onHandednessChanged =
+            [before = std::move(settings.onHandednessChanged), onChanged = std::move(onChanged),
+             alive,
+             last = settings.handedness()](RummyAppUserSettings::KVTHandedness hand) mutable {
+                if (before) before(hand);
+                const bool changed = hand != last;
+                last = hand;
+                if (changed && !alive.expired() && onChanged)
+                    onChanged(hand == RummyAppUserSettings::KVTHandedness::Left
+                                  ? KVT::UI::KVTHandedness::Left
+                                  : KVT::UI::KVTHandedness::Right);
+            };
     };
     // Before a sign-out unlinks the account, everything is saved under the
     // account-switch cloud rule.

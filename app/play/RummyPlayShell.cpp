@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTAdManager.h"
@@ -67,6 +68,12 @@ KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logi
                !logic.IsDoingWinningSequence();
     };
     s.hasHintManager = [&logic] { return logic.hintManager != nullptr; };
+    s.clearCardHighlights = [&logic] {
+        if (logic.hintManager) logic.hintManager->ClearCardHighlights();
+    };
+    s.setCardHighlightVisibility = [&logic](bool visible) {
+        if (logic.hintManager) logic.hintManager->SetCardHighlightVisibility(visible);
+    };
     s.declinedAutoComplete = [&logic] { return logic.declinedAutoComplete; };
     s.gameCamera = [&table]() -> const Engine::Camera* { return &table.camera(); };
     s.dealNextGame = [&logic] { logic.DealNewGame(); };
@@ -90,6 +97,23 @@ KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logi
         logic.DealNewRandomGame();
     };
     s.dealNewRandomGame = [&logic] { logic.DealNewRandomGame(); };
+    // The calendar's and the leaderboards' deals.
+    s.dealReplay = [&logic] { logic.DealReplay(); };
+    s.dealDailyChallenge = [&logic](KVT::System::DateTime day) {
+        logic.DealDailyChallenge(day, {});
+    };
+    s.dealDailyChallengeAfterRV = [&logic](KVT::System::DateTime day, std::string_view entryPoint) {
+        logic.DealDailyChallengeAfterRV(day, std::string(entryPoint), {});
+    };
+    s.isCurrentDealOutOfSyncWithSettings = [&logic] {
+        const auto* deal = logic.GetCurrentDealBase();
+        return deal && deal->IsOutOfSyncWithSettings();
+    };
+    s.currentDealShared = [&logic] { return logic.CurrentDealShared(); };
+    s.replaySolutionForDeal = [&logic](std::shared_ptr<KVT::Common::KVTDealBase> deal) {
+        logic.ReplaySolutionForDeal(std::move(deal));
+    };
+    s.hasInternetReachability = [] { return KVT::Common::KVTUtil::IsInternetAvailable(); };
     s.isGoalsEnabled = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
     s.goalsVisibleToUser = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
     s.setDontShowNextInterstitial = [&logic] { logic.SetDontShowNextInterstitial(); };

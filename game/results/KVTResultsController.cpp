@@ -383,10 +383,10 @@ void KVTResultsController::InsertTableEntries(const KVTResultsData& data) {
     });
 }
 
-void KVTResultsController::AttachCustomContent(ModularContentSection section,
-                                               ModularContentPlacement placement,
-                                               const std::vector<std::shared_ptr<Engine::ObjectTemplate>>& templates,
-                                               std::function<void(Engine::Object&)> onInstantiate) {
+void KVTResultsController::AttachCustomContent(
+    ModularContentSection section, ModularContentPlacement placement,
+    const std::vector<std::shared_ptr<Engine::ObjectTemplate>>& templates,
+    std::function<void(Engine::Object&)> onInstantiate) {
     Engine::World& world = GetObject().GetWorld();
     for (KVTResultsElements* layout : instancedLayouts) {
         // The first template made for this layout's device, orientation,

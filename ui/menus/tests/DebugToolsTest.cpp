@@ -40,8 +40,8 @@ struct LogFixture : MenusFixture {
     KVTLogViewController* log = nullptr;
     std::vector<std::string> opened;
     LogFixture() {
-        log = InstantiateControllerFromTemplate<KVTLogViewController>(*ui, world,
-                                                                      "menus/KVTLogView");
+        log =
+            InstantiateControllerFromTemplate<KVTLogViewController>(*ui, world, "menus/KVTLogView");
         log->openUrl = [this](const std::string& url) { opened.push_back(url); };
         ui->ShowView(log);
         Steps(6);

@@ -28,10 +28,10 @@ public:
     virtual void SetPerformNewRecordAnimations(bool on) = 0;
     // Puts, on every layout, the first of the templates that fits the
     // layout into the section; onInstantiate gets each object made.
-    virtual void AttachCustomContent(ModularContentSection section,
-                                     ModularContentPlacement placement,
-                                     const std::vector<std::shared_ptr<Engine::ObjectTemplate>>& templates,
-                                     std::function<void(Engine::Object&)> onInstantiate) = 0;
+    virtual void AttachCustomContent(
+        ModularContentSection section, ModularContentPlacement placement,
+        const std::vector<std::shared_ptr<Engine::ObjectTemplate>>& templates,
+        std::function<void(Engine::Object&)> onInstantiate) = 0;
     // Canvas size of the largest cross-promotion image among the device's layouts.
     virtual Engine::Vector2 GetResultsPromoImageSize(KVTLayout::LayoutDevices device) const = 0;
 };

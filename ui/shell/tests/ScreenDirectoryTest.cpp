@@ -102,7 +102,8 @@ TEST(ScreenDirectory, ResultsScreenOptionsLoadTheSetOnesInListOrder) {
     const fs::path root = fs::temp_directory_path() / "ui_shell_results_options";
     fs::remove_all(root);
     fs::create_directories(root);
-    for (const char* name : {"first", "second", "third"}) std::ofstream(root / (std::string(name) + ".el")) << name;
+    for (const char* name : {"first", "second", "third"})
+        std::ofstream(root / (std::string(name) + ".el")) << name;
     Engine::Resources resources(root);
     resources.RegisterLoader<ElementAsset>({".el"}, [](const std::string&, std::string bytes) {
         auto asset = std::make_shared<ElementAsset>();
