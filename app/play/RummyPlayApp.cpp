@@ -220,6 +220,12 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
         KVT::Common::KVTLogger::LogWarning("The system's page of this app cannot be opened here");
     };
     services.showMoreGamesPopup = [&manager] { manager.ShowMoreGamesPopup(); };
+    services.playfieldBannerAdEnabledByAdParams = [&manager] {
+        return manager.playfieldBannerAdEnabledByAdParams;
+    };
+    services.isReducedAnimationsEnabled = [&manager] {
+        return manager.userSettings.isReducedAnimationsEnabled;
+    };
     services.userHandedness = [&manager] {
         return manager.IsRightHandMode() ? KVT::UI::KVTHandedness::Right
                                          : KVT::UI::KVTHandedness::Left;
