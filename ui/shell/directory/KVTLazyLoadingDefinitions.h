@@ -32,8 +32,6 @@ public:
     // gives the empty path.
     const std::string& Path(std::string_view entry) const;
     bool IsSet(std::string_view entry) const { return !Path(entry).empty(); }
-    // The set paths of a list entry, in list order (unset items skipped).
-    std::vector<std::string> PathList(std::string_view entry) const;
     // Every item of a list entry as the document gives it, unset (empty)
     // items included, in list order.
     const std::vector<std::string>& ListOptions(std::string_view entry) const;

@@ -57,11 +57,10 @@ TEST(ScreenDirectory, UnknownIdsAndBadValuesAreRefusedWithTheRestKept) {
     EXPECT_EQ(errors.Count("levelUpPath"), 1);
     EXPECT_EQ(defs.Path("defaultHeaderPath"), "shell/widgets/KVTHeader");
     EXPECT_FALSE(defs.IsSet("levelUpPath"));
-    EXPECT_EQ(defs.PathList("resultsScreenRoyalGardenPrefabPaths"),
-              (std::vector<std::string>{"a", "b"}));
+    // Unset items are kept in their place: the loader skips them.
     EXPECT_EQ(defs.ListOptions("resultsScreenRoyalGardenPrefabPaths"),
               (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_TRUE(defs.PathList("worldCupVSViewsByLayoutAssets").empty());
+    EXPECT_TRUE(defs.ListOptions("worldCupVSViewsByLayoutAssets").empty());
 
     // Asking for an id no layer declares is an error, not an unset entry.
     errors.lines.clear();
