@@ -86,5 +86,8 @@ void RummyPlayProgressionBar::SetInteractable(bool interactable) {
 void RummyPlayProgressionBar::BringToFront() {
     if (auto* b = bar()) b->BringToFront();
 }
+void RummyPlayProgressionBar::SetGenderSelectionAvailable(bool available) {
+    if (auto* b = bar()) b->SetGenderSelectionAvailable(available);
+}
 
 }  // namespace Rummy::App

@@ -48,6 +48,7 @@ public:
     void Hide(std::function<void()> onHidden) override;
     void SetInteractable(bool interactable) override;
     void BringToFront() override;
+    void SetGenderSelectionAvailable(bool available) override;
 
 private:
     RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,

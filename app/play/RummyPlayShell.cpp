@@ -10,8 +10,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/hints/KVTHintManager.h"
+#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
@@ -25,6 +27,7 @@
 #include "game/table/RummyHUDBuilder.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/table/RummyHUDManager.h"
+#include "player/screens/TBXPlayerProfilePageController.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/toasts/KVTToastManager.h"
@@ -66,6 +69,12 @@ KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logi
                !logic.IsDoingWinningSequence();
     };
     s.hasHintManager = [&logic] { return logic.hintManager != nullptr; };
+    s.clearCardHighlights = [&logic] {
+        if (logic.hintManager) logic.hintManager->ClearCardHighlights();
+    };
+    s.setCardHighlightVisibility = [&logic](bool visible) {
+        if (logic.hintManager) logic.hintManager->SetCardHighlightVisibility(visible);
+    };
     s.declinedAutoComplete = [&logic] { return logic.declinedAutoComplete; };
     s.gameCamera = [&table]() -> const Engine::Camera* { return &table.camera(); };
     s.dealNextGame = [&logic] { logic.DealNewGame(); };
@@ -89,8 +98,35 @@ KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logi
         logic.DealNewRandomGame();
     };
     s.dealNewRandomGame = [&logic] { logic.DealNewRandomGame(); };
+    // The calendar's and the leaderboards' deals.
+    s.dealReplay = [&logic] { logic.DealReplay(); };
+    s.dealDailyChallenge = [&logic](KVT::System::DateTime day) {
+        logic.DealDailyChallenge(day, {});
+    };
+    s.dealDailyChallengeAfterRV = [&logic](KVT::System::DateTime day, std::string_view entryPoint) {
+        logic.DealDailyChallengeAfterRV(day, std::string(entryPoint), {});
+    };
+    s.isCurrentDealOutOfSyncWithSettings = [&logic] {
+        const auto* deal = logic.GetCurrentDealBase();
+        return deal && deal->IsOutOfSyncWithSettings();
+    };
+    s.currentDealShared = [&logic] { return logic.CurrentDealShared(); };
+    s.replaySolutionForDeal = [&logic](std::shared_ptr<KVT::Common::KVTDealBase> deal) {
+        logic.ReplaySolutionForDeal(std::move(deal));
+    };
+    s.hasInternetReachability = [] { return KVT::Common::KVTUtil::IsInternetAvailable(); };
     s.isGoalsEnabled = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
     s.goalsVisibleToUser = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
+    s.setDontShowNextInterstitial = [&logic] { logic.SetDontShowNextInterstitial(); };
+    s.isCurrentGameWon = [&logic] { return logic.HasGameBeenWon(); };
+    // Where the table wants the header's floating button.
+    s.playfieldUIButtonPlacement =
+        [&table]() -> std::optional<KVT::UI::KVTUIManagerServices::PlayfieldButtonPlacement> {
+        const Table::RummyPlayfield& playfield = table.table();
+        return KVT::UI::KVTUIManagerServices::PlayfieldButtonPlacement{
+            playfield.GetUIButtonPlayfieldPosition(),
+            static_cast<int>(playfield.GetUIButtonPlayfieldPivot())};
+    };
     return s;
 }
 
@@ -222,6 +258,13 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     ui_ = std::make_unique<Rummy::UI::RummyUIManager>(
         world, std::move(directory), FrameworkServices(logic, table),
         GameServices(logic, table.hud()), &factory_);
+    // The playfield banner is tried again once the ad manager has its ad
+    // params; the wait is dropped with the shell.
+    ui_->services().whenAdParamsReady = [this](std::function<void()> onReady) {
+        if (auto* ads = KVT::Common::KVTAdManager::instance())
+            ads->RegisterOnAdParamsReadyCB(this, "KVTUIManager.TryToShowPlayfieldBannerAd",
+                                           std::move(onReady));
+    };
     ui_->performUndo = [&logic] { logic.PerformUndo(); };
     ui_->isUndoAvailable = [&logic] { return logic.IsUndoAvailableForCurrentState(); };
     // Leagues and online play are answered by their managers (absent here).
@@ -229,6 +272,10 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     ui_->isCurrentDealLeaguesGame = [&logic] { return logic.IsLeaguesDeal(); };
     ui_->isOnlineGameAwaitedOrPlayed = [] {
         return Controller::RummyGameLogic::IsPlayingOnlineGame();
+    };
+    // The profile page is a screen of this UI manager's stack.
+    ui_->isProfilePageShowing = [ui = ui_.get()] {
+        return ui->IsShowingUI<TBX::Profile::TBXPlayerProfilePageController>();
     };
     // The seats' HUD that the round-start and results steps show and hide.
     ui_->playerHUDs = &table.hud();
@@ -266,6 +313,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
 }
 
 RummyPlayShell::~RummyPlayShell() {
+    if (auto* ads = KVT::Common::KVTAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
     if (ui_) {
         ui_->toastManager = nullptr;
         ui_->loadingIndicator = nullptr;

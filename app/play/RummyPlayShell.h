@@ -48,6 +48,9 @@ public:
     // The back key goes to the screen on top while one covers the table;
     // false when it is the table's (the app then saves and quits).
     bool HandleBack();
+    // Expires when the shell goes: a hook kept by a longer-lived object
+    // (the user settings) tests it before it reaches the UI manager.
+    std::weak_ptr<void> Lifetime() const { return alive_; }
 
 private:
     void ShowNextNotice();
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<KVT::UI::KVTToastManager> toasts_;
     bool firstDone_ = false;
     std::deque<std::string> notices_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace Rummy::App

@@ -134,4 +134,35 @@ TEST_F(ShellServices, AbsentFeaturesAndTheGamesOwnAnswers) {
     EXPECT_TRUE(table.IsActiveSelf());
 }
 
+TEST_F(ShellServices, TheTablesHooksAnswerAndAbsentFeaturesStayUnset) {
+    const auto& s = ui.services();
+    logic.DealNewGame();
+    logic.FinishDealAnimationImmediately();
+    EXPECT_FALSE(s.isCurrentGameWon());
+    EXPECT_EQ(s.currentDealShared().get(), logic.GetCurrentDealBase());
+    EXPECT_FALSE(s.isCurrentDealOutOfSyncWithSettings());
+    EXPECT_FALSE(ui.isProfilePageShowing());
+    // The header's floating button goes where the table says.
+    const auto placement = s.playfieldUIButtonPlacement();
+    ASSERT_TRUE(placement.has_value());
+    const auto& playfield = play.table.table();
+    EXPECT_EQ(placement->screenPoint.x, playfield.GetUIButtonPlayfieldPosition().x);
+    EXPECT_EQ(placement->screenPoint.y, playfield.GetUIButtonPlayfieldPosition().y);
+    EXPECT_EQ(placement->pivotPreset, static_cast<int>(playfield.GetUIButtonPlayfieldPivot()));
+
+    // Features this game does not have: their hooks stay empty, so the UI
+    // manager takes its "absent" rules.
+    const auto& r = ui.rummyServices();
+    const std::pair<const char*, bool> unset[] = {
+        {"isMiniGameActive", static_cast<bool>(s.isMiniGameActive)},
+        {"miniGameScreenSizeChanged", static_cast<bool>(s.miniGameScreenSizeChanged)},
+        {"setTitleGender", static_cast<bool>(s.setTitleGender)},
+        {"makeWorldCupFlagPicker", static_cast<bool>(r.makeWorldCupFlagPicker)},
+        {"isCustomerServiceResponseWaiting", static_cast<bool>(r.isCustomerServiceResponseWaiting)},
+        {"openLeaguesHub", static_cast<bool>(ui.openLeaguesHub)},
+        {"isTournamentGameActive", static_cast<bool>(ui.isTournamentGameActive)},
+    };
+    for (const auto& [name, set] : unset) EXPECT_FALSE(set) << name;
+}
+
 }  // namespace

@@ -383,17 +383,16 @@ void KVTResultsController::InsertTableEntries(const KVTResultsData& data) {
     });
 }
 
-void KVTResultsController::AttachCustomContent(ModularContentSection section,
-                                               ModularContentPlacement placement,
-                                               const std::vector<std::string>& templatePaths,
-                                               std::function<void(Engine::Object&)> onInstantiate) {
+void KVTResultsController::AttachCustomContent(
+    ModularContentSection section, ModularContentPlacement placement,
+    const std::vector<std::shared_ptr<Engine::ObjectTemplate>>& templates,
+    std::function<void(Engine::Object&)> onInstantiate) {
     Engine::World& world = GetObject().GetWorld();
     for (KVTResultsElements* layout : instancedLayouts) {
         // The first template made for this layout's device, orientation,
         // platform and aspect ratio.
         Engine::Object* made = nullptr;
-        for (const std::string& path : templatePaths) {
-            auto found = world.GetResources().Load<Engine::ObjectTemplate>(path);
+        for (const auto& found : templates) {
             if (!found) continue;
             Engine::Object* object = world.Instantiate(*found, &layout->GetObject());
             auto* content = object ? object->Find<KVTResultsModularContent>() : nullptr;

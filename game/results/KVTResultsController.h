@@ -78,7 +78,7 @@ public:
 
     void SetPerformNewRecordAnimations(bool on) override;
     void AttachCustomContent(ModularContentSection section, ModularContentPlacement placement,
-                             const std::vector<std::string>& templatePaths,
+                             const std::vector<std::shared_ptr<Engine::ObjectTemplate>>& templates,
                              std::function<void(Engine::Object&)> onInstantiate) override;
     void SetHeaderText(const std::string& text);
     void SetSubHeadersEnabled(bool on);

@@ -63,6 +63,10 @@ public:
     // Every layout reads its figures and badge again.
     void ReloadView();
     bool IsAbleToShowBadge(const TBXPlayerProfileProgressionBarElements& e) const;
+    // Whether the titles list offers the gendered forms of the titles to
+    // choose from (on until the game turns it off).
+    void SetGenderSelectionAvailable(bool available) { genderSelectionAvailable = available; }
+    bool IsGenderSelectionAvailable() const { return genderSelectionAvailable; }
     // The shown layout's avatar picture: where the highlights popup closes into.
     Engine::UI::Image* GetAvatarImage() const;
     void PressAvatarButton();
@@ -89,6 +93,7 @@ protected:
 
 private:
     TBXProgressionBarServices services;
+    bool genderSelectionAvailable = true;
 };
 
 }  // namespace TBX::Profile

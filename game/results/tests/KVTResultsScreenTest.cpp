@@ -191,7 +191,7 @@ TEST_F(ResultsScreen, BlocksLandWhereTheirSectionAndPlacementPutThem) {
                                                                  "results/KVTResultsScreen");
         ASSERT_NE(s, nullptr);
         std::vector<Engine::Object*> made;
-        s->AttachCustomContent(c.section, c.placement, {"tests/LandscapeBlock", "tests/AnyBlock"},
+        s->AttachCustomContent(c.section, c.placement, blocks,
                                [&](Engine::Object& o) { made.push_back(&o); });
         // Each layout took the first block made for it: the landscape one
         // the landscape block, the portrait one the block for any layout.
@@ -235,7 +235,7 @@ TEST_F(ResultsScreen, BlocksLandWhereTheirSectionAndPlacementPutThem) {
 }
 
 TEST_F(ResultsScreen, BlocksFollowTheScreensLifeAndAMissingFitIsSkipped) {
-    screen->AttachCustomContent(Section::Stats, Placement::After, {"tests/LandscapeBlock"}, {});
+    screen->AttachCustomContent(Section::Stats, Placement::After, {blocks.front()}, {});
     EXPECT_EQ(screen->modularContents().size(), 1u) << "no block fits the portrait layout";
     fx.ui->ShowView(screen);
     fx.Steps(20, 0.05f);

@@ -1,11 +1,8 @@
 #include "ui/menus/debug/KVTDebugTools.h"
 
 #include "engine/core/World.h"
-#include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
-#include "ui/menus/debug/KVTJiraReportBugPopup.h"
-#include "ui/menus/debug/KVTLogView.h"
 
 namespace KVT::UI {
 
@@ -68,20 +65,6 @@ void KVTDebugInputDialog::SetButtonCallbacks(std::function<void()> left,
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener(std::move(right));
     }
-}
-
-KVTLogViewController* KVTDebugToolsAccess::CreateLogView(KVTUIManagerBaseCore& manager,
-                                                         Engine::World& world) const {
-    if (!enabled_) return nullptr;
-    return InstantiateControllerFromTemplate<KVTLogViewController>(manager, world,
-                                                                   LOG_VIEW_TEMPLATE);
-}
-
-KVTJiraReportBugPopupController* KVTDebugToolsAccess::CreateJiraReportBugPopup(
-    KVTUIManagerBaseCore& manager, Engine::World& world) const {
-    if (!enabled_) return nullptr;
-    return InstantiateControllerFromTemplate<KVTJiraReportBugPopupController>(
-        manager, world, REPORT_BUG_POPUP_TEMPLATE);
 }
 
 void KVTDebugInputDialog::Close() {

@@ -1,9 +1,9 @@
 #pragma once
 // The framework's small developer tools: simulated safe-area insets, the
 // exception notifier (which takes itself out at creation), the status toast
-// and the debug input dialog. This game opens none of them; the access
-// object below is the one way in, off unless the app's configuration turns
-// the developer tools on.
+// and the debug input dialog. This game opens none of them; the shell's
+// access object (KVTDebugToolsAccess) is the one way into the tools' screens,
+// off unless the app's configuration turns the developer tools on.
 #include <functional>
 #include <string>
 
@@ -94,30 +94,6 @@ public:
     Engine::Handle<Engine::UI::Label> titleText, descText;
     Engine::Handle<Engine::UI::InputField> inputField;
     Engine::Handle<KVTButton> leftButton, rightButton;
-};
-
-// The way into the developer tools: everything it opens answers none while
-// the tools are switched off (the app's setting "DebugToolsEnabled", off).
-class KVTLogViewController;
-class KVTJiraReportBugPopupController;
-class KVTUIManagerBaseCore;
-
-class KVTDebugToolsAccess {
-public:
-    static constexpr const char* LOG_VIEW_TEMPLATE = "menus/KVTLogView";
-    static constexpr const char* REPORT_BUG_POPUP_TEMPLATE = "menus/KVTJiraReportBugPopup";
-    // The app's configuration switch that turns the tools on.
-    static constexpr const char* SETTING_NAME = "DebugToolsEnabled";
-
-    explicit KVTDebugToolsAccess(bool enabled) : enabled_(enabled) {}
-    bool enabled() const { return enabled_; }
-    // Built and initialised, not shown; none while the tools are off.
-    KVTLogViewController* CreateLogView(KVTUIManagerBaseCore& manager, Engine::World& world) const;
-    KVTJiraReportBugPopupController* CreateJiraReportBugPopup(KVTUIManagerBaseCore& manager,
-                                                              Engine::World& world) const;
-
-private:
-    bool enabled_;
 };
 
 }  // namespace KVT::UI

@@ -1,8 +1,9 @@
 // The developer tools: the simulated safe area, the notifier taking itself
 // out, the log view's list, search and export, the frame-time report and
-// the bug-report form with its indicator; all closed while the tools are off.
+// the bug-report form with its indicator.
 #include <gtest/gtest.h>
 
+#include "ui/controls/KVTControllerTemplates.h"
 #include "ui/menus/debug/KVTDebugTools.h"
 #include "ui/menus/debug/KVTFrameTimeReport.h"
 #include "ui/menus/debug/KVTJiraReportBugPopup.h"
@@ -35,18 +36,12 @@ TEST(DebugTools, SafeAreaInsetsAndTheNotifier) {
     EXPECT_FALSE(handle.IsAlive());
 }
 
-TEST(DebugTools, SwitchedOffTheToolsOpenNothing) {
-    MenusFixture fx;
-    KVTDebugToolsAccess off(false);
-    EXPECT_EQ(off.CreateLogView(*fx.ui, fx.world), nullptr);
-    EXPECT_EQ(off.CreateJiraReportBugPopup(*fx.ui, fx.world), nullptr);
-}
-
 struct LogFixture : MenusFixture {
     KVTLogViewController* log = nullptr;
     std::vector<std::string> opened;
     LogFixture() {
-        log = KVTDebugToolsAccess(true).CreateLogView(*ui, world);
+        log =
+            InstantiateControllerFromTemplate<KVTLogViewController>(*ui, world, "menus/KVTLogView");
         log->openUrl = [this](const std::string& url) { opened.push_back(url); };
         ui->ShowView(log);
         Steps(6);
@@ -132,8 +127,8 @@ TEST(FrameTimeReport, FramesAreClassedAgainstTheirTarget) {
 
 TEST(ReportBugPopup, EntriesAreCheckedAndTheOutcomeReported) {
     MenusFixture fx;
-    KVTJiraReportBugPopupController* popup =
-        KVTDebugToolsAccess(true).CreateJiraReportBugPopup(*fx.ui, fx.world);
+    auto* popup = InstantiateControllerFromTemplate<KVTJiraReportBugPopupController>(
+        *fx.ui, fx.world, "menus/KVTJiraReportBugPopup");
     ASSERT_NE(popup, nullptr);
     std::optional<bool> cancelled;
     popup->SetOnDismissedAction([&](bool c) { cancelled = c; });

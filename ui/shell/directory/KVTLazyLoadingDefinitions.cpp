@@ -9,6 +9,7 @@ namespace KVT::UI {
 
 namespace {
 const std::string kUnset;
+const std::vector<std::string> kNoOptions;
 }
 
 KVTLazyLoadingDefinitions::KVTLazyLoadingDefinitions() {
@@ -181,16 +182,13 @@ const std::string& KVTLazyLoadingDefinitions::Path(std::string_view entry) const
     return kUnset;
 }
 
-std::vector<std::string> KVTLazyLoadingDefinitions::PathList(std::string_view entry) const {
-    std::vector<std::string> out;
-    if (auto it = lists_.find(entry); it != lists_.end()) {
-        for (const auto& p : it->second)
-            if (!p.empty()) out.push_back(p);
-    } else if (!knownLists_.contains(entry)) {
+const std::vector<std::string>& KVTLazyLoadingDefinitions::ListOptions(
+    std::string_view entry) const {
+    if (auto it = lists_.find(entry); it != lists_.end()) return it->second;
+    if (!knownLists_.contains(entry))
         Common::KVTLogger::LogErrorFormat("Screen directory has no list entry \"{0}\"",
                                           std::string(entry));
-    }
-    return out;
+    return kNoOptions;
 }
 
 bool KVTSubDefinition::Load(const nlohmann::json& entries, std::string_view source) {

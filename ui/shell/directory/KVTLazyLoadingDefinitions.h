@@ -12,6 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Resources.h"
+
 namespace KVT::UI {
 
 class KVTSubDefinition;
@@ -30,8 +32,23 @@ public:
     // gives the empty path.
     const std::string& Path(std::string_view entry) const;
     bool IsSet(std::string_view entry) const { return !Path(entry).empty(); }
-    // The set paths of a list entry, in list order (unset items skipped).
-    std::vector<std::string> PathList(std::string_view entry) const;
+    // Every item of a list entry as the document gives it, unset (empty)
+    // items included, in list order.
+    const std::vector<std::string>& ListOptions(std::string_view entry) const;
+
+    // The templates of a list of options, loaded as T, in the options'
+    // order: an unset option is skipped, and so is one whose template cannot
+    // be loaded, so the result holds no empty slot.
+    template <typename T>
+    static std::vector<Engine::ResourceHandle<T>> LoadResultsScreenOptions(
+        Engine::Resources& resources, const std::vector<std::string>& options) {
+        std::vector<Engine::ResourceHandle<T>> loaded;
+        for (const std::string& path : options) {
+            if (path.empty()) continue;
+            if (auto element = resources.Load<T>(path)) loaded.push_back(std::move(element));
+        }
+        return loaded;
+    }
 
     // The sub-definition of type T (a smaller record with one feature's
     // templates), or none. The framework directory has none.

@@ -50,6 +50,9 @@ public:
     virtual void CancelProgressionAnimationCompleteCallback() {}
     // The view of the titles the player unlocked.
     virtual void ShowTitlesUnlocked() {}
+    // Whether the titles list offers the choice between the gendered forms
+    // of the titles. A bar without the choice ignores it.
+    virtual void SetGenderSelectionAvailable(bool available) { (void)available; }
 };
 
 }  // namespace KVT::UI

@@ -3,7 +3,7 @@
 // it and the game logic configures it; the results side supplies it. Its
 // content sections take features' own blocks from templates.
 #include <functional>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Object;
+class ObjectTemplate;
 }
 
 namespace KVT::UI {
@@ -25,12 +26,12 @@ public:
 
     ~KVTIResultsScreen() override = default;
     virtual void SetPerformNewRecordAnimations(bool on) = 0;
-    // Puts, on every layout, the first template that fits the layout into
-    // the section; onInstantiate gets each object made.
-    virtual void AttachCustomContent(ModularContentSection section,
-                                     ModularContentPlacement placement,
-                                     const std::vector<std::string>& templatePaths,
-                                     std::function<void(Engine::Object&)> onInstantiate) = 0;
+    // Puts, on every layout, the first of the templates that fits the
+    // layout into the section; onInstantiate gets each object made.
+    virtual void AttachCustomContent(
+        ModularContentSection section, ModularContentPlacement placement,
+        const std::vector<std::shared_ptr<Engine::ObjectTemplate>>& templates,
+        std::function<void(Engine::Object&)> onInstantiate) = 0;
     // Canvas size of the largest cross-promotion image among the device's layouts.
     virtual Engine::Vector2 GetResultsPromoImageSize(KVTLayout::LayoutDevices device) const = 0;
 };

@@ -97,6 +97,8 @@ class KVTResourceDefinition;
 
 namespace KVT::UI {
 
+class KVTJiraReportBugPopupController;
+
 class KVTIProgressionView;
 class KVTNicknamePopupController;
 class KVTLoadingIndicator;
@@ -206,6 +208,10 @@ public:
         }
         return InstantiateControllerFromTemplate<UIType>(*this, World(), path, parent);
     }
+    // The developer tools' bug-report form from the directory's entry,
+    // initialised, not shown; none when the entry is unset or the template
+    // cannot be built.
+    KVTJiraReportBugPopupController* CreateJiraReportBugPopup();
     virtual bool UseNewNicknameUI() const { return false; }
     // The nickname popup, shown; its cancel button dismisses it. None when
     // its entry is unset.
@@ -447,7 +453,7 @@ public:
     void ConfigureResultsScreen(KVTIResultsScreen& results);
     // The garden event is not part of this build: never.
     virtual bool ShouldShowRoyalGardenOnResultsScreen() const { return false; }
-    std::vector<std::string> LoadResultsScreenRoyalGardenPrefabs() const;
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> LoadResultsScreenRoyalGardenPrefabs();
     bool IsResultsUIShowing() const;
     // Dismisses the screen when it shows, then tries the playfield banner.
     void DismissResultsUI();

@@ -24,8 +24,10 @@ void KVTUIManager::ConfigureResultsScreen(KVTIResultsScreen& results) {
                                 LoadResultsScreenRoyalGardenPrefabs(), nullptr);
 }
 
-std::vector<std::string> KVTUIManager::LoadResultsScreenRoyalGardenPrefabs() const {
-    return prefabDefs().PathList("resultsScreenRoyalGardenPrefabPaths");
+std::vector<std::shared_ptr<Engine::ObjectTemplate>>
+KVTUIManager::LoadResultsScreenRoyalGardenPrefabs() {
+    return KVTLazyLoadingDefinitions::LoadResultsScreenOptions<Engine::ObjectTemplate>(
+        World().GetResources(), prefabDefs().ListOptions("resultsScreenRoyalGardenPrefabPaths"));
 }
 
 bool KVTUIManager::IsResultsUIShowing() const {

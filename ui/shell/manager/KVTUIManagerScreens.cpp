@@ -1,5 +1,6 @@
 // Screens the framework layer makes straight from its directory.
 #include "ui/controls/popups/KVTNicknamePopupController.h"
+#include "ui/menus/debug/KVTJiraReportBugPopup.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -11,6 +12,10 @@ KVTNicknamePopupController* KVTUIManager::ShowNicknameUpdate() {
         [this, popup] { DismissView(popup, nullptr, {}, true, true, true); });
     ShowView(popup, nullptr, {}, true, true, false);
     return popup;
+}
+
+KVTJiraReportBugPopupController* KVTUIManager::CreateJiraReportBugPopup() {
+    return InstantiateEntry<KVTJiraReportBugPopupController>("debugReportJiraBugPopupPath");
 }
 
 }  // namespace KVT::UI

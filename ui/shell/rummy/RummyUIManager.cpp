@@ -49,6 +49,8 @@ void RummyUIManager::DoFirstUpdate() {
     // The header and the toolbar stay visible through the visibility pass.
     if (inGameHeader) AddPersistentView(inGameHeader);
     if (toolBar) AddPersistentView(toolBar);
+    // The game's titles come in one form: the bar offers no gender choice.
+    if (progressionBarController) progressionBarController->SetGenderSelectionAvailable(false);
 }
 
 void RummyUIManager::HandleHandednessChanged(KVT::UI::KVTHandedness handedness) {

@@ -305,7 +305,9 @@ void RummyUIManager::DismissTutorialView() {
 
 Avatars::RummyWorldCupAvatarPickerController* RummyUIManager::ShowWorldCupAvatarPicker() {
     using Avatars::RummyWorldCupAvatarPickerController;
-    if (IsShowingUI<RummyWorldCupAvatarPickerController>() || !rummy_.makeWorldCupFlagPicker)
+    // One picker of the looks at a time: the flags wait while another shows.
+    if (IsShowingUI<RummyWorldCupAvatarPickerController>() ||
+        IsShowingUI<KVT::UI::KVTCustomizePickerController>() || !rummy_.makeWorldCupFlagPicker)
         return nullptr;
     std::unique_ptr<Avatars::RummyWorldCupFlagPicker> model = rummy_.makeWorldCupFlagPicker();
     if (!model) return nullptr;

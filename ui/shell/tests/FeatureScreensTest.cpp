@@ -78,8 +78,18 @@ TEST(FeatureScreens, WorldCupPickerShowsOnceOverTheGamesFlags) {
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
 }
 
-TEST(FeatureScreens, WorldCupPickerNeedsTheGamesFlagModel) {
+TEST(FeatureScreens, WorldCupPickerWaitsForAnotherLooksPickerAndNeedsTheFlagModel) {
     FlagFixture fx;
+    // Another picker of the looks is on screen: no flags, no model made.
+    auto* themes = fx.shell->InstantiateEntry<KVT::UI::KVTCustomizePickerController>("themesPath");
+    ASSERT_NE(themes, nullptr);
+    fx.shell->ShowView(themes);
+    EXPECT_EQ(fx.shell->ShowWorldCupAvatarPicker(), nullptr);
+    EXPECT_EQ(fx.modelsMade, 0);
+    fx.shell->DismissView(themes);
+    fx.Settle();
+    ASSERT_FALSE(fx.shell->IsViewDisplayed());
+
     fx.shell->rummyServices().makeWorldCupFlagPicker = nullptr;
     EXPECT_EQ(fx.shell->ShowWorldCupAvatarPicker(), nullptr);
     fx.shell->rummyServices().makeWorldCupFlagPicker = [] {

@@ -73,6 +73,8 @@ struct FakeBar : KVTIProgressionView {
     }
     void CancelProgressionAnimationCompleteCallback() override { flightDone = nullptr; }
     void ShowTitlesUnlocked() override { ++titleViews; }
+    std::optional<bool> genderSelection;
+    void SetGenderSelectionAvailable(bool available) override { genderSelection = available; }
 };
 
 // The profile page offered while `viewable` says so.
@@ -110,6 +112,8 @@ TEST(ProgressionBar, TheFirstUpdateBuildsTheFrameworksBar) {
     ASSERT_EQ(b.built, std::vector<std::string>{"shell/progression/KVTProgressionBar"});
     ASSERT_NE(b.Bar(), nullptr);
     EXPECT_EQ(b.Bar()->inits, 1);
+    // The game's titles have one form: the bar offers no gender choice.
+    EXPECT_EQ(b.Bar()->genderSelection, false);
 }
 
 TEST(ProgressionBar, TheProfileBarIsChosenOnceTheProfilePageIsOffered) {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
+#include "ui/menus/KVTUIMenusTypes.h"
+#include "ui/menus/debug/KVTJiraReportBugPopup.h"
+#include "ui/menus/debug/KVTLogView.h"
 #include "ui/shell/directory/RummyLazyLoadingDefinitions.h"
+#include "ui/shell/manager/KVTDebugToolsAccess.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -52,9 +57,10 @@ TEST(ScreenDirectory, UnknownIdsAndBadValuesAreRefusedWithTheRestKept) {
     EXPECT_EQ(errors.Count("levelUpPath"), 1);
     EXPECT_EQ(defs.Path("defaultHeaderPath"), "shell/widgets/KVTHeader");
     EXPECT_FALSE(defs.IsSet("levelUpPath"));
-    EXPECT_EQ(defs.PathList("resultsScreenRoyalGardenPrefabPaths"),
-              (std::vector<std::string>{"a", "b"}));
-    EXPECT_TRUE(defs.PathList("worldCupVSViewsByLayoutAssets").empty());
+    // Unset items are kept in their place: the loader skips them.
+    EXPECT_EQ(defs.ListOptions("resultsScreenRoyalGardenPrefabPaths"),
+              (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_TRUE(defs.ListOptions("worldCupVSViewsByLayoutAssets").empty());
 
     // Asking for an id no layer declares is an error, not an unset entry.
     errors.lines.clear();
@@ -85,6 +91,39 @@ TEST(ScreenDirectory, SubDefinitionsFollowTheDocumentsLookupOrder) {
     EXPECT_EQ(defs.GetSubDefinition<KVT::UI::KVTSubDefinition>(), &defs.emoteDefinitions);
 }
 
+// A results-screen element as a loaded asset: the text of its file.
+struct ElementAsset : Engine::Asset {
+    std::string text;
+};
+
+TEST(ScreenDirectory, ResultsScreenOptionsLoadTheSetOnesInListOrder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "ui_shell_results_options";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const char* name : {"first", "second", "third"})
+        std::ofstream(root / (std::string(name) + ".el")) << name;
+    Engine::Resources resources(root);
+    resources.RegisterLoader<ElementAsset>({".el"}, [](const std::string&, std::string bytes) {
+        auto asset = std::make_shared<ElementAsset>();
+        asset->text = std::move(bytes);
+        return asset;
+    });
+    using Defs = KVT::UI::KVTLazyLoadingDefinitions;
+    auto texts = [&](const std::vector<std::string>& options) {
+        std::vector<std::string> out;
+        for (const auto& e : Defs::LoadResultsScreenOptions<ElementAsset>(resources, options))
+            out.push_back(e ? e->text : "<none>");
+        return out;
+    };
+    // Unset options and one without a template leave no gap; order is kept.
+    EXPECT_EQ(texts({"", "third", "", "missing", "first", "second", ""}),
+              (std::vector<std::string>{"third", "first", "second"}));
+    EXPECT_TRUE(texts({}).empty());
+    EXPECT_TRUE(texts({"", ""}).empty());
+    fs::remove_all(root);
+}
+
 TEST(ScreenDirectory, FrameworkLayerHandsOutNoSubDefinition) {
     struct Framework : KVT::UI::KVTLazyLoadingDefinitions {};
     Framework defs;
@@ -105,6 +144,30 @@ TEST(ScreenDirectory, UnsetEntryShowsNoScreenAndLogsOnce) {
     EXPECT_EQ(errors.Count("resultsScreenCrossPromoTrayPath"), 1);
     EXPECT_EQ(fx.shell->ShowTutorialView(0, true, true), nullptr);  // no world-cup help
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
+}
+
+TEST(ScreenDirectory, DeveloperToolsOpenTheirScreensOnlyWhileOn) {
+    using KVT::UI::KVTDebugToolsAccess;
+    {
+        ShellTest::ShellFixture fx;
+        KVT::UI::RegisterUiMenusTypes(fx.world);
+        EXPECT_EQ(KVTDebugToolsAccess(false).CreateLogView(*fx.shell, fx.world), nullptr);
+        EXPECT_EQ(KVTDebugToolsAccess(false).CreateJiraReportBugPopup(*fx.shell), nullptr);
+        // On: the bug-report form comes from the UI manager's directory
+        // entry, built and not shown.
+        auto* popup = KVTDebugToolsAccess(true).CreateJiraReportBugPopup(*fx.shell);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_NE(popup->currentlyDisplayedElement, nullptr);
+        EXPECT_FALSE(fx.shell->IsViewDisplayed());
+        EXPECT_NE(KVTDebugToolsAccess(true).CreateLogView(*fx.shell, fx.world), nullptr);
+    }
+    // An unset entry gives no form.
+    ShellTest::ShellFixture unset(1080, 1920, true, false,
+                                  R"({"entries": {"debugReportJiraBugPopupPath": null}})");
+    KVT::UI::RegisterUiMenusTypes(unset.world);
+    ErrorLog errors;
+    EXPECT_EQ(KVTDebugToolsAccess(true).CreateJiraReportBugPopup(*unset.shell), nullptr);
+    EXPECT_EQ(errors.Count("debugReportJiraBugPopupPath"), 1);
 }
 
 }  // namespace
