@@ -291,8 +291,9 @@ TEST_F(EmoteManagerRules, APointCountingLinePlaysOnTheScoringBubbleAtThePresenta
             EXPECT_EQ(played[0].at, Engine::Vector2(30, -40));
         }
         EXPECT_EQ(shown.size(), c.shownOnScoringBubble ? 1u : 0u);
-        if (auto* seatBubble = emotes->GetBubble(emotes->GetBubbleIndexForPlayer(2)))
+        if (auto* seatBubble = emotes->GetBubble(emotes->GetBubbleIndexForPlayer(2))) {
             EXPECT_FALSE(seatBubble->IsVisible());
+        }
     }
 }
 
