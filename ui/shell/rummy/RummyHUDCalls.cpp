@@ -1,6 +1,7 @@
 #include "ui/shell/rummy/RummyHUDCalls.h"
 
 #include "game/controller/table/RummyPlayfield.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace Rummy::UI::HUDCalls {
 
@@ -15,6 +16,10 @@ void SetVisibilityOfInGameplayHUDs(Controller::RummyHUDManager& hud, bool show, 
 void SetSortAndUndoPanelsVisible(Controller::RummyHUDManager& hud, bool sortVisible,
                                  bool undoVisible) {
     hud.SetSortAndUndoPanelsVisible(sortVisible, undoVisible);
+}
+
+KVT::UI::KVTIPersistentUI* AsPersistentView(Controller::RummyHUDManager& hud) {
+    return dynamic_cast<KVT::UI::KVTIPersistentUI*>(&hud);
 }
 
 }  // namespace Rummy::UI::HUDCalls

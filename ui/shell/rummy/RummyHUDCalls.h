@@ -7,11 +7,17 @@ namespace Rummy::Controller {
 class RummyHUDManager;
 }
 
+namespace KVT::UI {
+class KVTIPersistentUI;
+}
+
 namespace Rummy::UI::HUDCalls {
 
 void HideAll(Controller::RummyHUDManager& hud);
 void SetVisibilityOfInGameplayHUDs(Controller::RummyHUDManager& hud, bool show, bool animate);
 void SetSortAndUndoPanelsVisible(Controller::RummyHUDManager& hud, bool sortVisible,
                                  bool undoVisible);
+// The HUD as a persistent view of the view stack; none when it is not one.
+KVT::UI::KVTIPersistentUI* AsPersistentView(Controller::RummyHUDManager& hud);
 
 }  // namespace Rummy::UI::HUDCalls
