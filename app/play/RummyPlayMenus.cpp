@@ -28,8 +28,10 @@ TBX::Content::TBXLocStringConfiguration MenuTexts() {
     t.playMenuRelaxedGame = LocString(LocKey::TBX::TBX_DEAL_TYPE_RELAXED);
     t.playMenuCompetitiveGame = LocString(LocKey::Game::NEW_GAME);
     t.playMenuNewGameWithoutCompetitive = LocString(LocKey::Game::NEW_GAME);
-    t.forfeitDialogTitle = LocString(LocKey::TBX::FORFEIT_X_GAME_TITLE);
-    t.forfeitDialogMessage = LocString(LocKey::TBX::FORFEIT_X_GAME_MESSAGE);
+    // The plain forfeit texts; a deal with a name (a relaxed or an online
+    // game) is named in the dialog's own texts instead.
+    t.forfeitDialogTitle = LocString(LocKey::TBX::FORFEIT_GAME_TITLE);
+    t.forfeitDialogMessage = LocString(LocKey::TBX::FORFEIT_GAME_MESSAGE);
     t.forfeitDialogButtonYes = LocString(LocKey::KVT::YES);
     t.forfeitDialogButtonNo = LocString(LocKey::KVT::NO);
     return t;
@@ -60,6 +62,10 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     s.noLeaguesManager = [] { return true; };
     s.startNewLeaguesGame = [&logic] { logic.DealNewGame(); };
     s.dismissPlayMenu = [&shell] { shell.ui().DismissPlayMenu(); };
+    // The menu's events go out as the UI manager's do.
+    s.logAnalyticsEvent = [&shell](std::string_view event) {
+        if (const auto& log = shell.ui().services().logEvent) log(event, {});
+    };
     // The toolbar Play button's badge follows the UI manager's rule.
     s.refreshPlayMenuBadges = [&shell] { shell.ui().RefreshPlayMenuBadges(); };
     s.shouldBadgePlayMenu = [&shell] { return shell.ui().ShouldBadgePlayMenu(); };

@@ -16,9 +16,28 @@
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
+#include "ui/framework/views/KVTPresentationParams.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace {
+
+// A view that covers the whole screen while it shows.
+class CoveringView : public Engine::Component,
+                     public virtual KVT::UI::KVTIPresentableUIView,
+                     public KVT::UI::KVTIFullScreenCover {
+public:
+    KVT::UI::KVTPresentationParams params;
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void DoFirstUpdate() override {}
+    void ViewWillBeShown() override {}
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override {}
+    void ViewWasDismissed() override {}
+    bool HandleBackButtonPressed() override { return true; }
+    const KVT::UI::KVTPresentationParams* GetPresentationParams() override { return &params; }
+    Engine::Object* GetPresentationTarget() override { return nullptr; }
+    bool IsCovering() override { return true; }
+};
 
 using State = KVT::Common::KVTGameLogic::State;
 
@@ -163,6 +182,19 @@ TEST_F(ShellServices, TheTablesHooksAnswerAndAbsentFeaturesStayUnset) {
         {"isTournamentGameActive", static_cast<bool>(ui.isTournamentGameActive)},
     };
     for (const auto& [name, set] : unset) EXPECT_FALSE(set) << name;
+}
+
+TEST_F(ShellServices, AFullScreenViewHidesTheSeatsHUDUntilItIsDismissed) {
+    Engine::Object& hud = play.table.hud().GetObject();
+    ASSERT_TRUE(hud.IsActiveSelf());
+    auto& cover = play.world.CreateObject("Cover", ui.uiRoot->GetObject()).Add<CoveringView>();
+    ui.ShowView(&cover, nullptr, {}, false, false, true);
+    Frames(2);
+    EXPECT_FALSE(hud.IsActiveSelf());
+    EXPECT_FALSE(dynamic_cast<Engine::Component*>(ui.toolBar)->GetObject().IsActiveSelf());
+    ui.DismissView(&cover, nullptr, {}, false, true, false);
+    Frames(2);
+    EXPECT_TRUE(hud.IsActiveSelf());
 }
 
 }  // namespace

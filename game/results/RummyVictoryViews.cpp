@@ -74,7 +74,21 @@ KVTVictoryExperienceAnimation* RummyVictoryViews::experienceBanner(BannerView vi
 }
 
 bool RummyVictoryViews::HasQuickVictoryView() const {
-    return Load(QUICK_BANNER, quick_) != nullptr;
+    const bool made = quick_ != nullptr;
+    if (!Load(QUICK_BANNER, quick_)) return false;
+    if (!made) LayOutQuickBanner(KVTUIManagerBaseCore::currentLayout());
+    return true;
+}
+
+void RummyVictoryViews::LayOutQuickBanner(const KVTLayout& layout) const {
+    if (!quick_) return;
+    quick_->HandleScreenSizeChanged(layout.device == KVTLayout::LayoutDevices::Tablet,
+                                    layout.orientation != KVTLayout::LayoutOrientations::Landscape,
+                                    KVTUIManagerBaseCore::safeAreaTopOffset);
+}
+
+void RummyVictoryViews::HandleScreenSizeChanged(const KVTLayout& currentLayout) {
+    LayOutQuickBanner(currentLayout);
 }
 
 RummyVictoryViews::Step RummyVictoryViews::MakeVictory(BannerView view, const BannerTexts& texts,
@@ -102,8 +116,8 @@ RummyVictoryViews::Step RummyVictoryViews::MakeQuickVictory(
     KVTIProgressionView* progression, const BannerTexts& texts, KVTIntTuple standardFont,
     KVTIntTuple smallFont, float cardAnimationDelay, const std::string& animCollectionName,
     float animCollectionDelay) {
-    KVTQuickVictoryAnimation* banner = Load(QUICK_BANNER, quick_);
-    if (!banner) return nullptr;
+    if (!HasQuickVictoryView()) return nullptr;
+    KVTQuickVictoryAnimation* banner = quick_;
     KVTQuickVictoryAnimationSequence::CollectionPopup popup;
     popup.dismiss = [] {
         if (auto* ui = KVT::Common::KVTUIManagerBase::instance())

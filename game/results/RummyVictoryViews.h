@@ -37,6 +37,9 @@ public:
                         std::uint32_t experienceEarned, ExperienceClip clip,
                         bool hideProgressionAtEnd, KVT::Common::KVTIntTuple font,
                         const KVT::Common::KVTGameWonExpResult* result) override;
+    // The quick banner places its body for the device and orientation and
+    // below the unsafe band at the top of the screen.
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
 
     // The views made so far (none before their first step).
     KVT::UI::KVTVictoryAnimation* banner(BannerView view) const;
@@ -52,6 +55,7 @@ private:
     View* Load(const char* path, View*& slot) const;
     KVT::UI::KVTVictoryAnimation* Banner(BannerView view);
     KVT::UI::KVTVictoryExperienceAnimation* Experience(BannerView view);
+    void LayOutQuickBanner(const KVT::UI::KVTLayout& layout) const;
 
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;

@@ -34,6 +34,7 @@
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/TBXOnlineTextAnimatedMultipleLineUI.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/layout/KVTLayout.h"
 
 namespace Engine::UI {
@@ -75,7 +76,11 @@ class RummyPlayfieldPositionerBase;
 class RummySortPanelController;
 class RummyUndoPanelController;
 
-class RummyHUDManager : public Engine::Component, public Controller::RummyHUDManager {
+// A persistent view of the UI manager: a full-screen view over the table
+// deactivates it and its dismissal brings it back.
+class RummyHUDManager : public Engine::Component,
+                        public Controller::RummyHUDManager,
+                        public KVT::UI::KVTIPersistentUI {
 public:
     using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
     using PlayerPosition = Controller::PlayerPosition;
@@ -102,6 +107,8 @@ public:
     void OnEmoteMenuHid() { SetGameplayControlsBlockedByBanterUI(false); }
     // Runs the card action buttons and the stock counter each frame.
     void DoUpdate();
+    void DoUpdate(KVT::Common::KVTTimeVals) override { DoUpdate(); }
+    void DoFirstUpdate() override {}
 
     // --- [Seats] ----------------------------------------------------------------------
     // Seat 0 shows the person's own picture: with `appUserAvatarSprite` set,

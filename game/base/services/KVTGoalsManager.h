@@ -38,6 +38,9 @@ public:
     std::deque<std::int32_t> goalsProgressionDeltas;
     // The goals-progress toast's text, set by the game at its first update.
     std::string goalsProgressToastText;
+    // The awarded goals' presentation was skipped at once; the game results
+    // clear it when they show.
+    bool isSkippingGoalAwardSequence = false;
 
 protected:
     KVTGoalsManager() = default;

@@ -324,6 +324,22 @@ namespace {
 
 // A banner without a subheader (or header) asks for no text key: nothing is
 // looked up and nothing is logged; other texts pass through.
+// The quick banner is laid out below the unsafe band when it is made and
+// again at every screen change.
+TEST(VictoryViews, TheQuickBannerTakesTheSafeAreaWhenMadeAndOnEveryScreenChange) {
+    ResultsTest::RenderFixture fx{1280, 720};
+    Rummy::Results::RummyVictoryViews views(*fx.ui, fx.world);
+    const float savedBand = KVT::UI::KVTUIManagerBaseCore::safeAreaTopOffset;
+    KVT::UI::KVTUIManagerBaseCore::safeAreaTopOffset = 30.0f;
+    ASSERT_TRUE(views.HasQuickVictoryView());
+    auto* rect = views.quickBanner()->GetObject().Find<Engine::UI::RectTransform>();
+    const float lowered = rect->OffsetMax().y;
+    KVT::UI::KVTUIManagerBaseCore::safeAreaTopOffset = 0.0f;
+    views.HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+    EXPECT_FLOAT_EQ(rect->OffsetMax().y, lowered + 30.0f);
+    KVT::UI::KVTUIManagerBaseCore::safeAreaTopOffset = savedBand;
+}
+
 TEST(VictoryTexts, AnEmptyLineIsNoKeyAndOtherTextsPassThrough) {
     KVT::Testing::LogCapture log;
     EXPECT_EQ(Rummy::Results::RummyVictoryViews::Translated(""), "");

@@ -13,8 +13,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "player/statistics/RummyStatistics.h"
-#include "ui/menus/playmenu/RummyPlayMenuConfiguration.h"
 #include "ui/menus/statistics/KVTStatisticsMenu.h"
+#include "ui/menus/tests/GamePlayMenu.h"
 #include "ui/menus/tests/MenusTestSupport.h"
 #include "ui/menus/tests/SettingsTestSupport.h"
 
@@ -90,16 +90,17 @@ TEST_P(MenuScreensPixels, PlayMenuButtonsInOrderInsideTheSafeArea) {
     auto* menu = InstantiateControllerFromTemplate<KVTPlayMenuController>(*fx.ui, fx.world,
                                                                           "menus/KVTPlayMenu");
     ASSERT_NE(menu, nullptr);
-    TBX::Content::TBXLocStringConfiguration texts;
+    GamePlayMenu game;
+    auto& texts = game.texts;
     texts.playMenuRelaxedGame =
         KVT::Content::LocString(KVT::Content::LocKey::TBX::TBX_DEAL_TYPE_RELAXED);
     texts.playMenuCompetitiveGame = KVT::Content::LocString(KVT::Content::LocKey::Game::NEW_GAME);
     texts.playMenuOnlineGame = KVT::Content::LocString(KVT::Content::LocKey::TBX::TBX_NEW_GAME);
-    Rummy::Menus::RummyPlayMenuContext context;
-    context.texts = &texts;
-    context.leaguesManagerPresent = context.leaguesEnabled = context.relaxedMode = true;
-    context.onlineEnabled = true;
-    ConfigurePlayMenu(*menu, context);
+    game.services.viewStack = fx.ui.get();
+    game.services.leaguesEnabled = [] { return true; };
+    game.services.isOnlinePlayEnabled = [] { return true; };
+    game.relaxedMode = true;
+    game.Configure(*menu);
     fx.ui->ShowView(menu);
     fx.Steps(12);
     fx.Render("playmenu");

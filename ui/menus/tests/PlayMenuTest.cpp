@@ -6,49 +6,66 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/menus/playmenu/KVTCrossPromoPlayMenuManager.h"
-#include "ui/menus/playmenu/RummyPlayMenuConfiguration.h"
+#include "ui/menus/tests/GamePlayMenu.h"
 #include "ui/menus/tests/MenusTestSupport.h"
 
 namespace MenusTest {
 namespace {
 
-using Rummy::Menus::ConfigurePlayMenu;
-using Rummy::Menus::RummyPlayMenuContext;
 using G = KVT::Content::LocKey::Game;
 using T = KVT::Content::LocKey::TBX;
 
+// The play menu as this game configures it; a game runs while `gameRunning`.
 struct MenuFixture : MenusFixture {
     using MenusFixture::MenusFixture;
-    TBX::Content::TBXLocStringConfiguration texts;
+    GamePlayMenu game;
+    bool tutorial = false, noLeaguesManager = true, leagues = false, gameRunning = false;
     std::vector<std::string> calls;
 
     KVTPlayMenuController* MakeMenu() {
+        auto& texts = game.texts;
         texts.playMenuDuringFTUE = KVT::Content::LocString(G::NEW_GAME);
         texts.playMenuRelaxedGame = KVT::Content::LocString(T::TBX_DEAL_TYPE_RELAXED);
         texts.playMenuNewGameWithoutCompetitive = KVT::Content::LocString(T::TBX_NEW_GAME);
         texts.playMenuCompetitiveGame = KVT::Content::LocString(G::RELAXED_HARD_MODE);
+        texts.forfeitDialogTitle = KVT::Content::LocString(T::FORFEIT_GAME_TITLE);
+        texts.forfeitDialogMessage = KVT::Content::LocString(T::FORFEIT_GAME_MESSAGE);
+        texts.forfeitDialogButtonYes = KVT::Content::LocString(KVT::Content::LocKey::KVT::YES);
+        texts.forfeitDialogButtonNo = KVT::Content::LocString(KVT::Content::LocKey::KVT::NO);
+        auto& s = game.services;
+        s.viewStack = ui.get();
+        s.isTutorialDeal = [this] { return tutorial; };
+        s.noLeaguesManager = [this] { return noLeaguesManager; };
+        s.leaguesEnabled = [this] { return leagues; };
+        s.hasCurrentDeal = [this] { return gameRunning; };
+        s.currentDealType = [] { return 1; };
+        s.isGameInProgress = [this] { return gameRunning; };
+        s.isCurrentGameCompleted = [this] { return !gameRunning; };
+        auto record = [this](const char* what) { return [this, what] { calls.push_back(what); }; };
+        s.dismissPlayMenu = record("dismiss");
+        s.startNewLeaguesGame = record("deal");
+        s.openLeaguesFromPlayMenu = record("leagues");
+        s.logAnalyticsEvent = [this](std::string_view e) { calls.emplace_back(e); };
         return InstantiateControllerFromTemplate<KVTPlayMenuController>(*ui, world,
                                                                         "menus/KVTPlayMenu");
-    }
-    RummyPlayMenuContext Context() {
-        RummyPlayMenuContext c;
-        c.texts = &texts;
-        c.dismissPlayMenu = [this] { calls.push_back("dismiss"); };
-        c.afterForfeitWarning = [this](std::function<void()> then) {
-            calls.push_back("forfeit?");
-            if (then) then();
-        };
-        c.dealNewGame = [this] { calls.push_back("deal"); };
-        c.openLeaguesGameFlow = [this] { calls.push_back("leagues"); };
-        return c;
     }
     std::vector<std::string> VisibleLabels(KVTPlayMenuController& menu) {
         std::vector<std::string> out;
         for (KVTTMPButton* b : menu.currentlyDisplayedElement->GetAllVisibleButtons())
             out.push_back(b->label->GetText());
         return out;
+    }
+    // Presses Yes on the forfeit question that shows; false without one.
+    bool ConfirmForfeit() {
+        Steps(3);
+        auto* box = ui->GetShowingUI<KVTMessageBoxController>();
+        if (!box) return false;
+        box->currentlyDisplayedElement->button2->onClick.Invoke();
+        Steps(6);
+        return true;
     }
 };
 
@@ -74,12 +91,11 @@ TEST(PlayMenu, ThisGamesButtonsUnderEachCondition) {
         MenuFixture fx;
         KVTPlayMenuController* menu = fx.MakeMenu();
         ASSERT_NE(menu, nullptr);
-        RummyPlayMenuContext context = fx.Context();
-        context.isTutorial = c.tutorial;
-        context.leaguesManagerPresent = c.leaguesManager;
-        context.leaguesEnabled = c.leagues;
-        context.relaxedMode = c.relaxed;
-        ConfigurePlayMenu(*menu, context);
+        fx.tutorial = fx.gameRunning = c.tutorial;
+        fx.noLeaguesManager = !c.leaguesManager;
+        fx.leagues = c.leagues;
+        fx.game.relaxedMode = c.relaxed;
+        fx.game.Configure(*menu);
         EXPECT_EQ(fx.VisibleLabels(*menu), c.labels);
         EXPECT_TRUE(menu->currentlyDisplayedElement->closeButton->GetObject().IsActiveSelf());
     }
@@ -88,17 +104,23 @@ TEST(PlayMenu, ThisGamesButtonsUnderEachCondition) {
 TEST(PlayMenu, ANewGameDismissesWarnsThenDealsAndLeaguesPlayIsLogged) {
     MenuFixture fx;
     KVTPlayMenuController* menu = fx.MakeMenu();
-    RummyPlayMenuContext context = fx.Context();
-    context.leaguesManagerPresent = context.leaguesEnabled = context.relaxedMode = true;
-    ConfigurePlayMenu(*menu, context);
+    fx.noLeaguesManager = false;
+    fx.leagues = fx.game.relaxedMode = fx.gameRunning = true;
+    fx.game.Configure(*menu);
     auto& e = *menu->currentlyDisplayedElement;
     e.numberedDealButton->onClick.Invoke();
-    EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismiss", "forfeit?", "deal"}));
+    EXPECT_EQ(fx.calls, std::vector<std::string>{"dismiss"}) << "nothing dealt before the answer";
+    ASSERT_TRUE(fx.ConfirmForfeit());
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismiss", "deal"}));
     fx.calls.clear();
     e.randomDealButton->onClick.Invoke();
-    EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismiss", "forfeit?", "leagues"}));
-    ASSERT_EQ(fx.analytics.events.size(), 1u);
-    EXPECT_EQ(fx.analytics.events[0].name, "LeaguesBarClick");
+    ASSERT_TRUE(fx.ConfirmForfeit());
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismiss", "LeaguesBarClick", "leagues"}));
+    // With no game to lose there is no question.
+    fx.calls.clear();
+    fx.gameRunning = false;
+    e.numberedDealButton->onClick.Invoke();
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismiss", "deal"}));
 }
 
 TEST(PlayMenu, TheBackKeyClosesOnceOnTheNextUpdateAndTheDimmerPressesClose) {
@@ -106,8 +128,9 @@ TEST(PlayMenu, TheBackKeyClosesOnceOnTheNextUpdateAndTheDimmerPressesClose) {
     KVTPlayMenuController* menu = fx.MakeMenu();
     EXPECT_TRUE(menu->HandleBackButtonPressed());
     menu->DoUpdate({0.02f, 0.02f});  // no Close action yet: nothing
-    RummyPlayMenuContext context = fx.Context();
-    ConfigurePlayMenu(*menu, context);
+    // The UI manager gives Close its action when it builds the menu.
+    menu->SetPlayMenuButtonCallback(PlayMenuButtons::Close,
+                                    [&fx] { fx.calls.push_back("dismiss"); });
     EXPECT_TRUE(menu->HandleBackButtonPressed());
     EXPECT_TRUE(menu->HandleBackButtonPressed());
     EXPECT_TRUE(fx.calls.empty());

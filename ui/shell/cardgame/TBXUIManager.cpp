@@ -7,6 +7,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "player/emotes/TBXEmoteManager.h"
@@ -283,6 +284,21 @@ void TBXUIManager::HidePlayfieldBannerAds(bool collapseSpace) {
     KVTUIManager::HidePlayfieldBannerAds(collapseSpace ? !PlayfieldBannerAdsAvailable() : false);
 }
 
+void TBXUIManager::UpdatePlayfieldBannerAdSpace() {
+    const auto backdropShown = [this] {
+        return inGameHeader && (inGameHeader->GetCurrentBannerGradientVisibility() ||
+                                inGameHeader->GetCurrentBannerOpaqueVisibility());
+    };
+    const bool hadBackdrop = backdropShown();
+    KVTUIManager::UpdatePlayfieldBannerAdSpace();
+    if (!inGameHeader) return;
+    const bool banner = HeaderPlayfieldBannerAdEnabled();
+    const bool opaque = useOpaqueImageForPlayfieldBanners();
+    inGameHeader->SetBannerGradientVisibility(banner && !opaque);
+    inGameHeader->SetBannerOpaqueVisibility(banner && opaque);
+    if (backdropShown() != hadBackdrop) KVTUIManagerServices::Run(services().updateLayout);
+}
+
 bool TBXUIManager::CurrentGameStateAllowsPlayfieldBannerAds() {
     return KVTUIManager::CurrentGameStateAllowsPlayfieldBannerAds() && bannerAdService &&
            bannerAdService->AreBannerAdsEnabled();
@@ -341,10 +357,14 @@ void TBXUIManager::ShowProgressionUI(bool withInteraction, std::function<void()>
 int TBXUIManager::GetAmountShouldShowOnGoalsBadge() const {
     int amount = KVTUIManager::GetAmountShouldShowOnGoalsBadge();
     if (unclaimedAchievementCount &&
-        !IsToastOfTypeInToastQueue(KVT::UI::KVTToastManager::ToastType::Achievements))
+        !IsToastOfTypeInToastQueue(KVT::UI::KVTToastManager::ToastType::Achievements) &&
+        !KVTUIManagerServices::Ask(isAchievementsToastMarkedQueued))
         amount += unclaimedAchievementCount();
-    if (KVTUIManagerServices::Ask(isLeaguesEnabled) && specialOpponentGoalsBadgeCount)
-        amount += specialOpponentGoalsBadgeCount();
+    if (KVTUIManagerServices::Ask(isLeaguesEnabled) && specialOpponentGoalsBadgeCount) {
+        const auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+        if (leagues && leagues->isSpecialOpponentCapabilityEnabled())
+            amount += specialOpponentGoalsBadgeCount();
+    }
     return amount;
 }
 

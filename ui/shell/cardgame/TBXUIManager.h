@@ -54,6 +54,9 @@ public:
     std::function<bool()> isUndoAvailable;
     std::function<void()> resetStatistics;
     std::function<int()> unclaimedAchievementCount;
+    // The achievements mark their toast as queued before it reaches the
+    // toast queue; their count waits for it too.
+    std::function<bool()> isAchievementsToastMarkedQueued;
     // Online play: an online game is awaited or played (absent in this game).
     std::function<bool()> isOnlineGameAwaitedOrPlayed;
     // The player profile's page is on screen (the statistics menu opened
@@ -63,8 +66,8 @@ public:
     // this game: without them the steps are skipped).
     std::function<bool()> isTournamentGameActive;
     std::function<void()> showTournamentCustomizationEnterPopup;
-    // The special opponent's count on the goals screen's badge, where leagues
-    // have one.
+    // The special opponent's count on the goals screen's badge, counted when
+    // the leagues offer the special opponent.
     std::function<int()> specialOpponentGoalsBadgeCount;
 
     void DoFirstUpdate() override;
@@ -107,6 +110,10 @@ public:
     bool PlayfieldBannerAdsAvailable() override;
     bool HeaderPlayfieldBannerAdEnabled() override;
     void HidePlayfieldBannerAds(bool collapseSpace) override;
+    // The framework's update, then the header's gradient or opaque backdrop
+    // behind a granted header banner; the table is laid out again when a
+    // backdrop appears or goes.
+    void UpdatePlayfieldBannerAdSpace() override;
     bool CurrentGameStateAllowsPlayfieldBannerAds() override;
     bool CanHideProgressionUIBetweenWinningSequences() const override;
     // The bar with the profile button while the profile page is offered.
@@ -116,7 +123,7 @@ public:
     // Builds the bar again when the template it should use changed while it was away.
     void ShowProgressionUI(bool withInteraction, std::function<void()> onShown) override;
     // The framework count, plus the unclaimed achievements unless their
-    // toast is queued.
+    // toast is queued, plus the special opponent's count.
     int GetAmountShouldShowOnGoalsBadge() const override;
     // The framework count alone: the badge of the goals screen's daily tab.
     int GetAmountShouldShowOnSubmenuGoalsBadge() const {

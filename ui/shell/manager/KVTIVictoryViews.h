@@ -18,6 +18,7 @@ struct KVTGameWonExpResult;
 namespace KVT::UI {
 
 class KVTIProgressionView;
+class KVTLayout;
 
 class KVTIVictoryViews {
 public:
@@ -54,6 +55,11 @@ public:
                                 std::uint32_t experienceEarned, ExperienceClip clip,
                                 bool hideProgressionAtEnd, Common::KVTIntTuple font,
                                 const Common::KVTGameWonExpResult* result) = 0;
+    // The screen changed: the banner views made so far take the new layout
+    // (those made later take the layout in use when they are made).
+    virtual void HandleScreenSizeChanged(const KVTLayout& currentLayout) {
+        (void)currentLayout;
+    }
     // The crown a won daily challenge earns and the month's trophy it
     // reaches, over the daily-challenge banner view; none without that view.
     virtual Step MakeCrown(const Common::KVTDealBase& completedDeal) {

@@ -1,6 +1,7 @@
 #include "ui/shell/rummy/RummyHUDCalls.h"
 
 #include "game/controller/table/RummyPlayfield.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace Rummy::UI::HUDCalls {
 
@@ -47,6 +48,10 @@ void UpdateCardActionButtons(Controller::RummyHUDManager& hud) {
 Engine::Component* GetScreenPointBlockedByQuickActionButton(Controller::RummyHUDManager& hud,
                                                             Engine::Vector2 screenPoint) {
     return hud.GetScreenPointBlockedByQuickActionButton(screenPoint);
+}
+
+KVT::UI::KVTIPersistentUI* AsPersistentView(Controller::RummyHUDManager& hud) {
+    return dynamic_cast<KVT::UI::KVTIPersistentUI*>(&hud);
 }
 
 }  // namespace Rummy::UI::HUDCalls

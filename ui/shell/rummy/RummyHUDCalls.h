@@ -21,6 +21,10 @@ namespace Rummy::Controller {
 class RummyHUDManager;
 }
 
+namespace KVT::UI {
+class KVTIPersistentUI;
+}
+
 namespace Rummy::UI::HUDCalls {
 
 void HideAll(Controller::RummyHUDManager& hud);
@@ -40,5 +44,7 @@ void PositionCardActionButton(Controller::RummyHUDManager& hud);
 void UpdateCardActionButtons(Controller::RummyHUDManager& hud);
 Engine::Component* GetScreenPointBlockedByQuickActionButton(Controller::RummyHUDManager& hud,
                                                             Engine::Vector2 screenPoint);
+// The HUD as a persistent view of the view stack; none when it is not one.
+KVT::UI::KVTIPersistentUI* AsPersistentView(Controller::RummyHUDManager& hud);
 
 }  // namespace Rummy::UI::HUDCalls

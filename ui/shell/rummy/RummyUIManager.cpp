@@ -10,6 +10,7 @@
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/bridges/KVTTableUIBridge.h"
 #include "ui/shell/bridges/RummyGameUIBridge.h"
+#include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/rummy/RummyHUDCalls.h"
 
 namespace Rummy::UI {
@@ -46,11 +47,13 @@ void RummyUIManager::DoFirstUpdate() {
     if (roundResults)
         if (auto* c = dynamic_cast<Engine::Component*>(roundResults))
             c->GetObject().SetActive(false);
-    // The header and the toolbar stay visible through the visibility pass.
+    // The header, the toolbar and the seats' HUD are hidden by a full-screen
+    // view and come back with its dismissal.
     if (inGameHeader) AddPersistentView(inGameHeader);
     if (toolBar) AddPersistentView(toolBar);
     // The game's titles come in one form: the bar offers no gender choice.
     if (progressionBarController) progressionBarController->SetGenderSelectionAvailable(false);
+    if (playerHUDs) AddPersistentView(HUDCalls::AsPersistentView(*playerHUDs));
 }
 
 void RummyUIManager::HandleHandednessChanged(KVT::UI::KVTHandedness handedness) {
@@ -128,6 +131,7 @@ void RummyUIManager::HandleScreenResize() {
           static_cast<KVT::UI::KVTIUIView*>(dailyChallengesMenu.Get())})
         if (auto* multi = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(menu))
             multi->HandleScreenSizeChanged(layout);
+    if (victoryViews) victoryViews->HandleScreenSizeChanged(layout);
     if (roundResults) roundResults->HandleScreenSizeChanged(layout);
     if (gameResults && isShowingGameResultsController) gameResults->HandleScreenSizeChanged(layout);
     if (!tableEffects) return;
@@ -155,8 +159,11 @@ void RummyUIManager::InitToolbar() {
                                       [this] { OnMoreGamesButtonPressed(); });
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Goals, [this] { OnGoalsButtonPressed(); });
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Help, [this] { OnHelpButtonPressed(); });
-    // Winning deals and daily challenges are not part of this game: their
-    // buttons stay hidden and take no action.
+    // Shown only for a winning or a daily deal, which this game does not deal.
+    toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Winning,
+                                      [this] { OnWinningDealsLeaderboardButtonPressed(); });
+    toolBar->SetToolbarButtonCallback(KVTToolbarButtons::DailyChallenge,
+                                      [this] { ShowDailyChallengesUI(); });
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Play, [this] { OnPlayButtonPressed(); });
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Hint, [this] { OnHintButtonPressed(); });
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Undo, [this] { OnUndoButtonPressed(); });

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTGoalsManager.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
@@ -53,6 +54,9 @@ void RummyUIManager::ShowRoundResults(bool animate) {
 void RummyUIManager::ShowResultsMenu(bool isEndGameFlow, bool isShownAtLaunch) {
     if (IsGameResultsShowing()) return;
     ShowProgressionUI(true, {});
+    if (KVTUIManagerServices::Ask(services().isGoalsEnabled))
+        if (auto* goals = KVT::Common::KVTGoalsManager::instance())
+            goals->isSkippingGoalAwardSequence = false;
     gameResults = InstantiateEntry<RummyIGameResultsView>("gameResultsPopupPath");
     if (!gameResults) return;
     gameResults->SetDimmer(sharedBackgroundDimmer.Get(), true);

@@ -68,6 +68,14 @@ TEST_F(CalendarFlow, OpensWhenTheTimeArrivesOnTheBestDay) {
     EXPECT_EQ(fx.shell->ShowDailyChallengesUI(), calendar);
 }
 
+TEST_F(CalendarFlow, TheToolbarsDailyButtonOpensTheCalendar) {
+    fx.toolbar().Press(Buttons::DailyChallenge);
+    EXPECT_EQ(fx.game.events.back(), "ShowDailyDeals");
+    time.Answer(true);
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->IsDailyChallengesUIShowing());
+}
+
 TEST_F(CalendarFlow, CancelledRepliesAreDroppedCachedOrNot) {
     // Opening: the late time shows no calendar.
     fx.shell->ShowDailyChallengesUI();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"
+#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
@@ -127,6 +128,78 @@ TEST(CardGameFeatures, ANewOnlineTicketBadgesThePlayButton) {
         online->NewTicketDispensed();  // the listener's owner is gone: dropped, not called
         EXPECT_TRUE(online->shouldBadgeForTicket);
     }
+}
+
+// Leagues that answer only whether the special opponent is offered.
+struct SpecialOpponentLeagues : TBX::Leagues::TBXLeaguesManager {
+    bool specialCapability = false;
+    std::vector<TBX::Leagues::TBXLeaguesParticipantData> players;
+    bool IsAvailable() const override { return true; }
+    const std::vector<TBX::Leagues::TBXLeaguesParticipantData>& activeLeaguesPlayers()
+        const override {
+        return players;
+    }
+    const TBX::Leagues::TBXLeaguesParticipantDefinition* FindParticipantDefinitionFromConfig(
+        std::int32_t) const override {
+        return nullptr;
+    }
+    void GenerateNewNextMatchParticipants() override {}
+    BotParametersList GetBotsForNewGame(int, TBX::Leagues::RequestedBotRequirements) override {
+        return {};
+    }
+    std::int32_t GetCurrentBotDifficultyLevel(
+        TBX::Leagues::RequestedBotRequirements) const override {
+        return 0;
+    }
+    void OnLeaguesGameDealt() override {}
+    bool ShouldGiveStartingDeal() const override { return false; }
+    void LeaguesStartingDealDealt() override {}
+    bool HasCurrentLeaguesFTUEScriptedDeal() const override { return false; }
+    std::int32_t nextLeaguesStartingDealsIndex() const override { return 0; }
+    bool hasCompletedTutorialGame() const override { return true; }
+    void MarkTutorialAsCompleted() override {}
+    bool isSpecialOpponentCapabilityEnabled() const override { return specialCapability; }
+    TBX::Leagues::TBXSpecialOpponentManager* specialOpponentManager() const override {
+        return nullptr;
+    }
+    bool isRematchCapabilityEnabled() const override { return false; }
+    TBX::Leagues::TBXLeaguesRematchManager* rematchManager() const override { return nullptr; }
+    bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase&, bool, std::string&) override {
+        return true;
+    }
+    bool OnLeaguesHubWillOpenSoon(std::function<void()>) override { return false; }
+    std::int32_t GetPointsForGameResultPlacement(int) const override { return 0; }
+    void OnLeaguesGameWon() override {}
+    void OnLeaguesGameLost() override {}
+    void UpdateLeaguesPointsForHumanPlayer(int) override {}
+    void IncrementGamesPlayedSinceBotProgression() override {}
+    bool areSeasonsActive() const override { return false; }
+    void AttemptToMarkGameAsCompletedThisSeason() override {}
+    void ProcessPendingLeaguesResultsIfNeeded(const std::vector<std::int32_t>&) override {}
+    void OnEndGameFlowFinishedForLeaguesDeal() override {}
+};
+
+// The achievements wait while their toast is queued (in the toast queue or
+// marked by the achievements); the special opponent counts only where the
+// leagues offer it.
+TEST(CardGameFeatures, TheGoalsBadgeWaitsForTheAchievementsToastAndNeedsTheSpecialOpponent) {
+    ShellFixture fx;
+    bool marked = false, leaguesOn = false;
+    fx.shell->unclaimedAchievementCount = [] { return 3; };
+    fx.shell->isAchievementsToastMarkedQueued = [&] { return marked; };
+    fx.shell->specialOpponentGoalsBadgeCount = [] { return 2; };
+    fx.shell->isLeaguesEnabled = [&] { return leaguesOn; };
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 3);
+    marked = true;
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 0);
+    leaguesOn = true;
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 0) << "no leagues manager";
+    SpecialOpponentLeagues leagues;
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 0) << "no special opponent";
+    leagues.specialCapability = true;
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 2);
+    marked = false;
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 5);
 }
 
 // The goals button counts the unclaimed achievements on top of the daily
@@ -284,12 +357,16 @@ struct FakeBanners : KVTIBannerAdService {
 struct BannerSpace {
     ShellFixture fx;
     FakeBanners banners;
-    bool remoteOn = true;
+    bool remoteOn = true, opaqueOn = false;
+    int layouts = 0;
     std::unique_ptr<BannerCardGame> ui;
     BannerSpace(int width, int height) : fx(width, height, false) {
         KVTUIManagerServices s;
         s.isPlayfieldBannerAdFeatureSupported = [] { return true; };
+        s.playfieldBannerAdEnabledByAdParams = [] { return true; };
+        s.updateLayout = [this] { ++layouts; };
         s.remoteBool = [this](std::string_view key, bool fallback) {
+            if (key == TBX::UI::TBXUIManager::KEY_FIREBASE_BANNERS_USE_OPAQUE) return opaqueOn;
             return key == TBX::UI::TBXUIManager::KEY_FIREBASE_BANNERS_ALLOWED ? remoteOn : fallback;
         };
         ui = std::make_unique<BannerCardGame>(fx.world, std::move(s));
@@ -336,6 +413,38 @@ TEST(CardGameBannerSpace, LandscapePhonesAndShortPhonesHaveNone) {
     EXPECT_FALSE(shortPhone.ui->PlayfieldBannerAdsAvailable());
     shortPhone.ui->shortPhones = true;
     EXPECT_TRUE(shortPhone.ui->PlayfieldBannerAdsAvailable());
+}
+
+// The header's backdrop follows the granted banner and the opaque switch;
+// the table is laid out again when a backdrop appears or goes (the
+// framework lays it out once more whenever the space is granted).
+TEST(CardGameBannerSpace, TheHeaderBackdropFollowsTheBannerAndRelaysTheTableOnChange) {
+    BannerSpace b(1080, 2340);
+    b.ui->headerBannerAdConfig.showBannerForPhonePortrait = true;
+    b.ui->HandleScreenResize();  // the phone-portrait layout
+    auto& header = b.fx.world.CreateObject("Header", *b.fx.canvasObject).Add<FakeHeader>();
+    b.ui->inGameHeader = &header;
+    b.ui->LoadFirebaseRemoteCallback(true);
+    int before = b.layouts;
+    b.ui->UpdatePlayfieldBannerAdSpace();
+    EXPECT_TRUE(header.bannerGradient);
+    EXPECT_FALSE(header.bannerOpaque);
+    EXPECT_EQ(b.layouts, before + 2) << "a backdrop appeared";
+
+    b.opaqueOn = true;
+    b.ui->LoadFirebaseRemoteCallback(false);
+    before = b.layouts;
+    b.ui->UpdatePlayfieldBannerAdSpace();
+    EXPECT_FALSE(header.bannerGradient);
+    EXPECT_TRUE(header.bannerOpaque);
+    EXPECT_EQ(b.layouts, before + 1) << "one backdrop for the other";
+
+    b.fx.world.GetScreen().SetSize(2340, 1080);  // a landscape phone: no banner
+    before = b.layouts;
+    b.ui->HandleScreenResize();
+    EXPECT_FALSE(header.bannerGradient);
+    EXPECT_FALSE(header.bannerOpaque);
+    EXPECT_GT(b.layouts, before) << "the backdrop went";
 }
 
 }  // namespace

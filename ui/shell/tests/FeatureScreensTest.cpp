@@ -238,6 +238,16 @@ TEST(FeatureScreens, GoalsButtonOpensTheScreenOnlyWithGoals) {
     EXPECT_EQ(fx.game.events.back(), "ToolbarGoals");
 }
 
+TEST(FeatureScreens, TheGameResultsEndASkippedGoalsPresentationOnlyWithGoalsOn) {
+    for (const bool goalsOn : {false, true}) {
+        GoalsFixture fx;
+        fx.game.goalsEnabled = goalsOn;
+        fx.goals.isSkippingGoalAwardSequence = true;
+        fx.shell->ShowResultsMenu(true, false);
+        EXPECT_EQ(fx.goals.isSkippingGoalAwardSequence, !goalsOn) << goalsOn;
+    }
+}
+
 // The thin screens drawn offscreen (RUMMY_SHELL_RENDER_DIR keeps the
 // pictures): each panel white in the middle of the screen, its button blue
 // below the panel's centre, the table dimmed beside it.

@@ -85,6 +85,15 @@ TEST(LeaderboardFlow, HeaderButtonOpensTheCurrentDealsBoard) {
     EXPECT_EQ(fx.Top()->currentDeal, deal);
 }
 
+TEST(LeaderboardFlow, TheToolbarsWinningButtonOpensTheCurrentDealsBoard) {
+    LeaderboardFixture fx;
+    auto deal = Deal(Type::Winning);
+    fx.shell->services().currentDealShared = [deal] { return deal; };
+    fx.toolbar().Press(Buttons::Winning);
+    ASSERT_NE(fx.Top(), nullptr);
+    EXPECT_EQ(fx.Top()->currentDeal, deal);
+}
+
 TEST(LeaderboardFlow, ShowMeHowToWinClosesTheBoardAndTheCalendarFirst) {
     LeaderboardFixture fx;
     FakeDailyChallenges dc;

@@ -151,6 +151,7 @@ public:
     bool dealTypeInteractable = true;
     bool settingsBadge = false;
     bool bannerObject = false;
+    bool bannerGradient = false, bannerOpaque = false;
     std::optional<KVT::Assets::WinningDealImages> dealTypeImage;
     HeaderContentMode mode = HeaderContentMode::Objective;
     std::function<void()> settingsAction, dealTypeAction;
@@ -203,6 +204,10 @@ public:
     void ShowEmptyBannerSpace() override { journal.push_back("emptyBanner"); }
     void HideBannerAd() override { journal.push_back("hideBanner"); }
     int GetBannerAdPosition() const override { return 0; }
+    void SetBannerGradientVisibility(bool v) override { bannerGradient = v; }
+    void SetBannerOpaqueVisibility(bool v) override { bannerOpaque = v; }
+    bool GetCurrentBannerGradientVisibility() const override { return bannerGradient; }
+    bool GetCurrentBannerOpaqueVisibility() const override { return bannerOpaque; }
     void SetFloatingButtonPosition(Engine::Vector3, int) override {}
     float GetHeight() const override { return 200; }
     float GetHeaderButtonWidth() const override { return 150; }

@@ -34,6 +34,11 @@ public:
     };
     bool quickView = true;
     std::vector<Made> made;
+    std::vector<KVT::UI::KVTLayout> layouts;
+
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) override {
+        layouts.push_back(layout);
+    }
 
     bool HasQuickVictoryView() const override { return quickView; }
     Step MakeVictory(View v, const BannerTexts& t, KVTIntTuple a, KVTIntTuple b) override {
@@ -265,6 +270,15 @@ TEST(VictorySteps, CrownAndTrophyNeedTheDailyChallenges) {
     fx.views.dailyChallengeView = false;
     EXPECT_FALSE(logicUI->CreateCrownVictorySequence(daily));
     EXPECT_FALSE(logicUI->CreateTrophyVictorySequence(daily));
+}
+
+TEST(VictorySteps, TheBannersTakeTheLayoutOfEveryScreenChange) {
+    VictoryFixture fx;
+    fx.world.GetScreen().SetSize(1920, 1080);
+    fx.Step();
+    ASSERT_FALSE(fx.views.layouts.empty());
+    EXPECT_EQ(fx.views.layouts.back().orientation,
+              KVT::UI::KVTLayout::LayoutOrientations::Landscape);
 }
 
 }  // namespace

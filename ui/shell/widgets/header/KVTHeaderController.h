@@ -43,8 +43,8 @@ public:
     void SetScoreVisibility(bool visible) override;
     void SetTimeVisibility(bool visible) override;
     void SetMovesVisibility(bool visible) override;
-    void SetBannerGradientVisibility(bool visible);
-    void SetBannerOpaqueVisibility(bool visible);
+    void SetBannerGradientVisibility(bool visible) override;
+    void SetBannerOpaqueVisibility(bool visible) override;
     bool HasSettingsButton() const override;
     void SetSettingsButtonVisible(bool visible) override;
     void SetSettingsButtonCallback(std::function<void()> action) override;
@@ -69,8 +69,8 @@ public:
     void SetFloatingButtonPosition(Engine::Vector3 worldPosition, int pivotPreset) override;
     void ToggleHeaderIfVisible() override;
     bool IsSettingsButtonVisible() const;
-    bool GetCurrentBannerGradientVisibility() const;
-    bool GetCurrentBannerOpaqueVisibility() const;
+    bool GetCurrentBannerGradientVisibility() const override;
+    bool GetCurrentBannerOpaqueVisibility() const override;
     float GetHeight() const override;
     float GetButtonContainerHeight() const;
     float GetWidth() const;

@@ -79,6 +79,12 @@ public:
     virtual void ShowEmptyBannerSpace() = 0;
     virtual void HideBannerAd() = 0;
     virtual int GetBannerAdPosition() const = 0;
+    // The two backdrops behind a banner (a gradient and an opaque image); a
+    // header without them shows neither.
+    virtual void SetBannerGradientVisibility(bool visible) { (void)visible; }
+    virtual void SetBannerOpaqueVisibility(bool visible) { (void)visible; }
+    virtual bool GetCurrentBannerGradientVisibility() const { return false; }
+    virtual bool GetCurrentBannerOpaqueVisibility() const { return false; }
 
     // The floating button placed over the playfield (world position, pivot preset).
     virtual void SetFloatingButtonPosition(Engine::Vector3 worldPosition, int pivotPreset) = 0;

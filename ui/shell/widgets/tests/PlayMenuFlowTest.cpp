@@ -223,6 +223,9 @@ TEST(PlayMenuFlow, RelaxedDealDialogNamesTheDealAndNoDoesNothing) {
     const std::string relaxed = LocString(LocKey::TBX::TBX_DEAL_TYPE_RELAXED).Get();
     EXPECT_EQ(box->currentlyDisplayedElement->titleText->GetText(),
               LocString(LocKey::TBX::FORFEIT_X_GAME_TITLE).GetWith(relaxed));
+    for (const auto* label : {box->currentlyDisplayedElement->titleText.Get(),
+                              box->currentlyDisplayedElement->mainText.Get()})
+        EXPECT_NE(label->GetText().find(relaxed), std::string::npos) << label->GetText();
     box->currentlyDisplayedElement->button1->onClick.Invoke();
     EXPECT_FALSE(dealt);
 }

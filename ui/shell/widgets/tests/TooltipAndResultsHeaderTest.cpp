@@ -100,6 +100,26 @@ TEST(Tooltip, LiftedAboveTheDimmerWithATappableCopyThenPutBack) {
     EXPECT_FALSE(fx.tipRect->GetObject().IsActiveSelf());
 }
 
+TEST(Tooltip, ALiftedTooltipGoesBackEvenWhenItsDimmerHasGone) {
+    TooltipFixture fx;
+    Engine::Object& panel = fx.world.CreateObject("Panel", *fx.canvasObject);
+    panel.Add<Engine::UI::RectTransform>();
+    fx.tipRect->GetObject().SetParent(&panel, true);
+    Engine::Object& dimObject = fx.world.CreateObject("Dimmer", panel);
+    dimObject.Add<Engine::UI::RectTransform>();
+    dimObject.Add<Engine::UI::Image>();
+    auto& dim = dimObject.Add<KVTBackgroundDimmer>();
+    fx.tip->Init(*fx.bounds, &dim, nullptr, "Double XP", std::nullopt, true, false);
+    fx.ui->ShowView(fx.tip, nullptr, {}, true, false, false);
+    fx.Steps(6);
+    ASSERT_EQ(fx.tipRect->GetObject().Parent(), fx.canvasObject);
+    fx.world.Destroy(dimObject);
+    fx.Steps(1);
+    fx.tip->ResetDimmerUI();
+    EXPECT_EQ(fx.tipRect->GetObject().Parent(), &panel);
+    EXPECT_FALSE(fx.tipRect->GetObject().IsActiveSelf());
+}
+
 struct FakeLeaguesContent : TBX::TBXLeaguesResultsHeaderContentView {
     int populated = 0;
     std::string title;

@@ -195,11 +195,12 @@ void TBXTooltipView::ResetDimmerUI() {
             dim->GetObject().SetActive(false);
             if (Engine::Object* parent = originalDimmerParent.Get())
                 dim->GetObject().SetParent(parent, true);
-            if (Engine::Object* parent = tooltipOriginalParent.Get())
-                GetObject().SetParent(parent, true);
-            _dimmer = nullptr;
-            originalDimmerParent = nullptr;
         }
+        // The lifted tooltip goes back even when its dimmer has gone meanwhile.
+        if (Engine::Object* parent = tooltipOriginalParent.Get()) GetObject().SetParent(parent, true);
+        _dimmer = nullptr;
+        originalDimmerParent = nullptr;
+        tooltipOriginalParent = nullptr;
     }
     if (auto* copy = aboveDimmerCopy.Get()) GetWorld().Destroy(copy->GetObject());
     aboveDimmerCopy = nullptr;
