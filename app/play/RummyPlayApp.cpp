@@ -254,11 +254,18 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
         manager.SavePreferences(true, true,
                                 KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
     };
-    services.logEvent = [](std::string_view event, const KVT::UI::KVTUIManagerServices::Params& p) {
+    using UIServices = KVT::UI::KVTUIManagerServices;
+    services.logEvent = [](UIServices::Routing routing, std::string_view event,
+                           const UIServices::Params& p) {
         if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
             const KVT::Platform::AnalyticsParameters params(p.begin(), p.end());
-            analytics->LogEvent(KVT::Platform::AnalyticsServices::FlurryAndTD, event, &params);
+            analytics->LogEvent(routing, event, &params);
         }
+    };
+    services.logEventWithTypedParameters = [](UIServices::Routing routing, std::string_view event,
+                                              const UIServices::TypedParams& p) {
+        if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+            analytics->LogEventWithTypedParameters(routing, event, p);
     };
     services.firePopupShown = [](std::string_view popup,
                                  const KVT::UI::KVTUIManagerServices::Params& p) {
@@ -357,8 +364,8 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
 }
 // The UI manager's share of the game manager's steps: its toolbar at the
 // first update, the views at pause and at an account switch, the header's
-// figures when a deal is cleared, and the back key (the screen on top takes
-// it; otherwise the quit prompt shows).
+// figures when a deal is cleared, and the back key (a replay stops, or the
+// screen on top takes it; otherwise the quit prompt shows).
 void AttachUIActions(RummyGameManager& manager, RummyPlayShell& shell) {
     auto& ui = shell.ui();
     manager.SetAction("KVTUIManager.ShowDealBasedToolbarButtons",
@@ -691,8 +698,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // A driven game asks nobody to rate the app.
     manager.isDrivenGame = play.autoPerson;
     bool quit = false, driverHeld = false;
-    // The quit prompt's Quit leaves, saving as quitting does.
-    shell->ui().services().moveTaskToBack = [&quit] { quit = true; };
+    // The quit prompt's Quit sends the app to the background: a window goes
+    // behind, paused and saved, and keeps running; a headless run ends there.
+    shell->ui().services().moveTaskToBack = [&host] { host.GetBackend().MoveToBackground(); };
     inputFrame = [&] {
         // The driver touches the table only once the loading screen is gone,
         // as a person would.

@@ -386,9 +386,7 @@ void RummyPlayShell::ShowNextNotice() {
 }
 
 bool RummyPlayShell::HandleBack() {
-    if (!CoversTable()) return false;
-    ui_->OnAndroidBackButtonPressed();
-    return true;
+    return ui_->OnAndroidBackButtonPressed();
 }
 
 void RummyPlayShell::SetShown(bool shown) {

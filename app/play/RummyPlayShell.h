@@ -45,8 +45,9 @@ public:
     void ShowNotices(std::vector<std::string> notices);
     // A screen of the view stack (a message box, a menu) lies over the table.
     bool CoversTable() const { return ui_->IsViewDisplayed(); }
-    // The back key goes to the screen on top while one covers the table;
-    // false when it is the table's (the app then saves and quits).
+    // The back key as the UI manager takes it: a running replay stops, else
+    // the screen on top decides; false when nothing took it (the game
+    // manager then offers to quit).
     bool HandleBack();
     // Expires when the shell goes: a hook kept by a longer-lived object
     // (the user settings) tests it before it reaches the UI manager.

@@ -1,7 +1,8 @@
 // The play screen's UI manager answered by the game: the toolbar stays inert
 // while the cards are dealt, menus stop the deal's clock, the deal-number
 // toast and the loading indicator show, goals and leagues take their
-// "absent" rules, and the welcome-back New Deal deals a game.
+// "absent" rules, the welcome-back New Deal deals a game, and the back key
+// goes to the UI manager.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/views/KVTPresentationParams.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace {
@@ -195,6 +197,41 @@ TEST_F(ShellServices, AFullScreenViewHidesTheSeatsHUDUntilItIsDismissed) {
     ui.DismissView(&cover, nullptr, {}, false, true, false);
     Frames(2);
     EXPECT_TRUE(hud.IsActiveSelf());
+}
+
+TEST_F(ShellServices, TheBackKeyStopsAReplayWhateverIsShownElseTheViewOnTopTakesIt) {
+    // Nothing over the table and no replay: the key is not taken (the game
+    // manager then offers to quit).
+    EXPECT_FALSE(play.shell.HandleBack());
+
+    // The views' tweens too, as the game manager's frame runs them.
+    auto settle = [&] {
+        auto* tweens = KVT::UI::KVTTweenManager::instance();
+        ASSERT_NE(tweens, nullptr);
+        for (int i = 0; i < 40; ++i) {
+            tweens->DoUpdate({0.05f, 0.05f});
+            Frames(1);
+        }
+    };
+    bool replaying = true;
+    int stops = 0;
+    ui.services().isReplayRunning = [&] { return replaying; };
+    ui.services().stopReplay = [&] { ++stops; };
+    EXPECT_TRUE(play.shell.HandleBack());
+    ui.ShowNetworkNotAvailableMessageBox({});
+    settle();
+    ASSERT_TRUE(ui.IsViewDisplayed());
+    EXPECT_TRUE(play.shell.HandleBack());
+    EXPECT_EQ(stops, 2);
+    settle();
+    EXPECT_TRUE(ui.IsViewDisplayed()) << "the box took the key that stopped the replay";
+
+    // Without a replay the box on top takes the key, and closes.
+    replaying = false;
+    EXPECT_TRUE(play.shell.HandleBack());
+    settle();
+    EXPECT_FALSE(ui.IsViewDisplayed());
+    EXPECT_EQ(stops, 2);
 }
 
 }  // namespace

@@ -48,6 +48,13 @@ public:
     virtual bool PollEvents(Input& input, double time) = 0;
     // A change of the window's focus seen by the last PollEvents, once.
     virtual std::optional<bool> TakeFocusChange() { return std::nullopt; }
+    // Sends the app behind the system's other windows, where it keeps running
+    // and is told that it went to the background. Headless there is nothing
+    // to go behind: the run ends at the next frame, as when the user quits.
+    virtual void MoveToBackground() = 0;
+    // A change of the app's being in the background (true) or in front since
+    // the last call, once; a change and its reversal between two calls are none.
+    virtual std::optional<bool> TakePauseChange() { return std::nullopt; }
     // The system's low-memory warnings since the last call (only some
     // platforms send them); NoteLowMemory counts one.
     int TakeLowMemoryWarnings() { return std::exchange(lowMemoryWarnings_, 0); }
@@ -84,9 +91,11 @@ private:
 std::unique_ptr<Backend> CreateHeadlessBackend(const BackendConfig& config,
                                                std::unique_ptr<InputScript> script = nullptr);
 // A real window (resizable, high-DPI aware) with mouse, touch, keys and typed
-// text; the back key on Escape. Null with a reason in *error when no display
-// can be opened, also when SDL finds only its offscreen or dummy video driver
-// and SDL_VIDEODRIVER does not name it.
+// text; the back key on Escape. A minimised window is the app in the
+// background; restored, or taking the person's input again, it is in front.
+// Null with a reason in *error when no display can be opened, also when SDL
+// finds only its offscreen or dummy video driver and SDL_VIDEODRIVER does not
+// name it.
 std::unique_ptr<Backend> CreateSdlBackend(const BackendConfig& config, std::string* error);
 
 }  // namespace Engine

@@ -19,8 +19,9 @@ public:
     bool IsHeadless() const override { return true; }
     bool PollEvents(Input& input, double time) override {
         if (script_) script_->Deliver(time, input);
-        return true;
+        return !backgroundAsked_;
     }
+    void MoveToBackground() override { backgroundAsked_ = true; }
     int PixelWidth() const override { return frame_.Width(); }
     int PixelHeight() const override { return frame_.Height(); }
     float Dpi() const override { return dpi_; }
@@ -41,6 +42,7 @@ private:
     RenderTarget frame_;
     float dpi_;
     std::unique_ptr<InputScript> script_;
+    bool backgroundAsked_ = false;
 };
 
 }  // namespace

@@ -42,7 +42,12 @@ bool Host::RunFrame(std::string* error) {
     input.BeginFrame();
     const double time = world_.Clock().TimeSinceStart() + step;
     const bool keepGoing = backend_->PollEvents(input, time);
+    // Going to the background: the focus goes, then the pause; coming back:
+    // the resume, then the focus.
+    const std::optional<bool> paused = backend_->TakePauseChange();
+    if (paused && !*paused) world_.SendPause(false);
     if (std::optional<bool> focused = backend_->TakeFocusChange()) world_.SendFocus(*focused);
+    if (paused && *paused) world_.SendPause(true);
     for (int warnings = backend_->TakeLowMemoryWarnings(); warnings > 0; --warnings)
         if (lowMemoryHandler_) lowMemoryHandler_();
     for (const std::string& link : backend_->TakeDeepLinks()) DeepLinks::Raise(link);

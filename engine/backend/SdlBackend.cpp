@@ -187,6 +187,18 @@ public:
         return std::exchange(focusChange_, std::nullopt);
     }
 
+    // Minimised; the app is in the background at once, also where the window
+    // system shows no minimised windows and sends no notice of it.
+    void MoveToBackground() override {
+        SDL_MinimizeWindow(window_);
+        inBackground_ = true;
+    }
+    std::optional<bool> TakePauseChange() override {
+        if (inBackground_ == reportedInBackground_) return std::nullopt;
+        reportedInBackground_ = inBackground_;
+        return inBackground_;
+    }
+
     bool PollEvents(Input& input, double) override {
         input.SetPlatformTextInput(true);
         SDL_Event e;
@@ -228,6 +240,10 @@ public:
                         focusChange_ = false;
                     }
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChange_ = true;
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) inBackground_ = true;
+                    if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                        e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                        inBackground_ = false;
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -237,6 +253,8 @@ public:
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP: {
                     if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                    // A press reaches only a window in front.
+                    if (e.type == SDL_MOUSEBUTTONDOWN) inBackground_ = false;
                     MouseButton button = e.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right
                                          : e.button.button == SDL_BUTTON_MIDDLE
                                              ? MouseButton::Middle
@@ -254,6 +272,7 @@ public:
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
                 case SDL_FINGERUP: {
+                    if (e.type == SDL_FINGERDOWN) inBackground_ = false;
                     TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                        : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                 : TouchPhase::Moved;
@@ -268,6 +287,7 @@ public:
                     if (e.key.repeat) break;
                     Key key = KeyFromSdl(e.key.keysym.sym);
                     bool down = e.type == SDL_KEYDOWN;
+                    if (down) inBackground_ = false;
                     input.KeyChanged(key, down);
                     if (key == Key::Escape) input.KeyChanged(Key::Back, down);
                     break;
@@ -337,6 +357,8 @@ private:
     }
 
     std::optional<bool> focusChange_;
+    bool inBackground_ = false;
+    bool reportedInBackground_ = false;
     bool Fail(std::string* error) {
         if (error) *error = SDL_GetError();
         return false;

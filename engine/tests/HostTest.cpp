@@ -153,6 +153,7 @@ public:
     explicit RecordingBackend(std::vector<std::string>& log) : log_(log) {}
     bool IsHeadless() const override { return true; }
     bool PollEvents(Input&, double) override { return true; }
+    void MoveToBackground() override {}
     int PixelWidth() const override { return 4; }
     int PixelHeight() const override { return 4; }
     float Dpi() const override { return 0; }

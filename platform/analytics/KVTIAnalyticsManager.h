@@ -6,12 +6,16 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/analytics/AnalyticsServices.h"
 
 namespace KVT::Platform {
 
 using AnalyticsParameters = std::map<std::string, std::string, std::less<>>;
+// A parameter's value for the services that keep its type: text or a number.
+using AnalyticsValue = std::variant<std::string, float>;
+using TypedAnalyticsParameters = std::map<std::string, AnalyticsValue, std::less<>>;
 
 class KVTIAnalyticsManager {
 public:
@@ -20,6 +24,11 @@ public:
     // Routes the event to the services of `services`; `parameters` may be null.
     virtual void LogEvent(AnalyticsServices services, std::string_view eventName,
                           const AnalyticsParameters* parameters) = 0;
+    // The same with typed values. A manager whose services take only text
+    // logs the numbers as C-locale texts that read back to the same float.
+    virtual void LogEventWithTypedParameters(AnalyticsServices services, std::string_view eventName,
+                                             const TypedAnalyticsParameters& parameters);
+    static AnalyticsParameters AsText(const TypedAnalyticsParameters& parameters);
 
     // "PopupShown" / "PopupClicked" with "parameter_popup_name" (and
     // "parameter_popup_option"), routed to FlurryAndTD; extra parameters are

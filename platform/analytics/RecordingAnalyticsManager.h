@@ -12,12 +12,21 @@ public:
         AnalyticsServices services;
         std::string name;
         AnalyticsParameters parameters;
+        // As given, for an event logged with typed values.
+        TypedAnalyticsParameters typedParameters;
     };
 
     void LogEvent(AnalyticsServices services, std::string_view eventName,
                   const AnalyticsParameters* parameters) override {
-        events.push_back(
-            {services, std::string(eventName), parameters ? *parameters : AnalyticsParameters{}});
+        events.push_back({services,
+                          std::string(eventName),
+                          parameters ? *parameters : AnalyticsParameters{},
+                          {}});
+    }
+
+    void LogEventWithTypedParameters(AnalyticsServices services, std::string_view eventName,
+                                     const TypedAnalyticsParameters& parameters) override {
+        events.push_back({services, std::string(eventName), AsText(parameters), parameters});
     }
 
     // Kept, not run: a test runs them when the services "start".

@@ -48,8 +48,12 @@ public:
     virtual void RegisterLinkHandler(KVTILinkHandler& handler, LinkType type,
                                      std::string_view linkName, std::uint32_t contexts,
                                      LinkUsageLimit usageLimit) = 0;
+    // A handler that goes away: its registrations go with it.
+    virtual void UnregisterLinkHandler(KVTILinkHandler& handler) { (void)handler; }
     // The links waiting for the end of the first update are offered now.
     virtual void OnFirstUpdateFinished() = 0;
+    // A view went this frame: the links that wait for that are offered.
+    virtual void OnViewDismissed() {}
     // A link that arrived as a deep link (a URL, or an install referrer's text).
     virtual void OnDeepLinkReceived(const std::string& url) = 0;
 

@@ -380,7 +380,7 @@ void TBXUIManager::OnResetStatistics() {
         [this] {
             KVTUIManagerServices::Run(resetStatistics);
             if (statisticsMenu) statisticsMenu->Refresh();
-            LogEvent("PlayerResetStats");
+            LogEvent(KVTUIManagerServices::Routing::TreasureData, "PlayerResetStats");
         },
         Color::Red);
     box->SetButton2(Text("NO"), nullptr, Color::Blue);

@@ -31,9 +31,11 @@ KVTUIManager::KVTUIManager(Engine::World& world, KVTUIManagerServices services,
     currentLayout() = KVTLayout();
     CheckCurrentLayout();
     activeGenieEffectTweeners.reserve(1);
+    RegisterLinkHandlers();
 }
 
 KVTUIManager::~KVTUIManager() {
+    UnregisterLinkHandlers();
     // Pending timers call back into this manager: drop them without their completions.
     for (auto* t : {&tapToSkipUITimer, &delaytapToSkipStartTimer})
         if (*t) (*t)->Remove(false, false);
@@ -98,6 +100,8 @@ void KVTUIManager::CreateInGameHeader() {
 }
 
 void KVTUIManager::DoUpdate(Common::KVTTimeVals timeVals) {
+    // A view went since the last update: the links waiting for that are offered.
+    HandleEndOfFrame();
     KVTUIManagerBase::DoUpdate(timeVals);
     if (progressionBarController) progressionBarController->DoUpdate(timeVals);
     if (toastManager) toastManager->DoUpdate(timeVals);
@@ -357,7 +361,19 @@ void KVTUIManager::LogUnsetEntryOnce(std::string_view entry) {
 
 void KVTUIManager::LogEvent(std::string_view event,
                             const KVTUIManagerServices::Params& params) const {
-    if (services_.logEvent) services_.logEvent(event, params);
+    LogEvent(KVTUIManagerServices::Routing::FlurryAndTD, event, params);
+}
+
+void KVTUIManager::LogEvent(KVTUIManagerServices::Routing routing, std::string_view event,
+                            const KVTUIManagerServices::Params& params) const {
+    if (services_.logEvent) services_.logEvent(routing, event, params);
+}
+
+void KVTUIManager::LogEventWithTypedParameters(
+    KVTUIManagerServices::Routing routing, std::string_view event,
+    const KVTUIManagerServices::TypedParams& params) const {
+    if (services_.logEventWithTypedParameters)
+        services_.logEventWithTypedParameters(routing, event, params);
 }
 
 std::string KVTUIManager::Text(std::string_view key) {

@@ -41,6 +41,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundations/events/KVTEvent.h"
+#include "game/base/services/KVTILinkHandler.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/loading/KVTLoadingScreenBackgroundDummy.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
@@ -116,7 +117,9 @@ class KVTPaginatedPopupController;
 class KVTITimedEventToolbar;
 class KVTIDealNumberLabel;
 
-class KVTUIManager : public KVTUIManagerBase<KVTUIManager>, public KVTIPlayMenuHost {
+class KVTUIManager : public KVTUIManagerBase<KVTUIManager>,
+                     public KVTIPlayMenuHost,
+                     public Common::KVTILinkHandler {
 public:
     // Where a playfield banner may sit, per device and orientation.
     struct PlayfieldBannerAdsLayoutConfig {
@@ -130,9 +133,16 @@ public:
                    showBannerForTabletPortrait || showBannerForTabletLandscape;
         }
     };
-    // Answers of a link handler.
-    // The link manager's values: keep the link pending, handled now, drop it.
-    enum class LinkStatus { Wait = 0, Handle = 1, Cancel = 2 };
+    // Answers of a link handler (the link manager's): keep the link pending,
+    // handled now, drop it.
+    using LinkStatus = Common::KVTLinkManager::LinkStatus;
+    // The moments at which the link manager offers this manager its
+    // "welcomeback" links: at the end of the first update, after the start-up
+    // prompts, after a view went and one frame after a link arrived.
+    static constexpr std::uint32_t WELCOME_BACK_LINK_CONTEXTS =
+        Common::KVTLinkManager::DoFirstUpdateFinished |
+        Common::KVTLinkManager::AfterStartupPrompts | Common::KVTLinkManager::ViewDismissed |
+        Common::KVTLinkManager::LinkReceived;
 
     static constexpr float DAILY_CHALLENGE_TOAST_SHOW_DURATION = 3.0f;
     static constexpr float DEAL_NUMBER_TOAST_SHOW_DURATION = 3.0f;
@@ -466,7 +476,9 @@ public:
     // [SECTION] links, welcome back, quit, genie
     virtual LinkStatus CanDeepLinkToView() const;
     virtual bool ShouldCancelDeepLinkForGameInProgress() const;
-    virtual LinkStatus AttemptHandleLink(std::string_view handledKey);
+    // The link manager's offer of a pending link; the context is not consulted.
+    LinkStatus AttemptHandleLink(Common::KVTLinkManager::PendingLink& pendingLink,
+                                 Common::KVTLinkManager::HandlingContext context) override;
     virtual void ShowWelcomeBackPopup();
     virtual void DealWelcomeBackPopupGame();
     void ShowQuitPopup();
@@ -839,6 +851,10 @@ private:
     // Expires with the manager: a delayed sign-in success box is then not shown.
     std::shared_ptr<bool> accountFlowsAlive_ = std::make_shared<bool>(true);
     void ShowSignInSuccessBox(const std::string& mainText);
+    // With the link manager that runs when this manager is made: the
+    // welcome-back link and the dismissed-view moment; gone with this manager.
+    void RegisterLinkHandlers();
+    void UnregisterLinkHandlers();
 
 protected:
     // The banner view of the XP step.
@@ -859,7 +875,13 @@ protected:
                            const std::function<void(KVTPaginatedPopupController&)>& configure = {});
     virtual void CreateInGameHeader();
     void PauseGameplayTimer() { KVTUIManagerServices::Run(services_.pauseGameplayTimer); }
+    // To the services of the routing; most of this manager's events go to
+    // FlurryAndTD.
     void LogEvent(std::string_view event, const KVTUIManagerServices::Params& params = {}) const;
+    void LogEvent(KVTUIManagerServices::Routing routing, std::string_view event,
+                  const KVTUIManagerServices::Params& params = {}) const;
+    void LogEventWithTypedParameters(KVTUIManagerServices::Routing routing, std::string_view event,
+                                     const KVTUIManagerServices::TypedParams& params) const;
     // A text of the app's string tables by key; "{0}" takes the argument.
     static std::string Text(std::string_view key);
     static std::string TextFormat(std::string_view key, std::string_view argument);

@@ -23,12 +23,6 @@ bool IsAppleCancellation(const std::string& reason) {
     const auto [end, ec] = std::from_chars(reason.data(), reason.data() + space, code);
     return ec == std::errc() && end == reason.data() + space && code == 1001;
 }
-// A float parameter of the analytics events, in the C locale.
-std::string FloatText(float value) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : std::string("0");
-}
 }  // namespace
 
 double KVTUIManager::Now() const {
@@ -192,18 +186,19 @@ void KVTUIManager::PromptForAccountSwitch(std::function<void(bool)> onComplete) 
     accountSignIn->SetInitialLoadResultHandler([this](bool wasSuccess,
                                                       const std::string& failureReason) {
         if (!accountSignIn) return;
-        const std::string latency = FloatText(accountSignIn->AccountSwitchSignInTimeMilliseconds());
+        using Routing = KVTUIManagerServices::Routing;
+        const float latency = accountSignIn->AccountSwitchSignInTimeMilliseconds();
         if (!wasSuccess) {
-            LogEvent(
-                "SwitchCloudSaveAccountFailed",
+            LogEventWithTypedParameters(
+                Routing::TreasureData, "SwitchCloudSaveAccountFailed",
                 {{"Failed_Reason", failureReason}, {"parameter_cloud_save_auth_latency", latency}});
             return;
         }
         const double elapsedMs = (Now() - accountSignIn->AccountSwitchStartTime()) * 1000.0;
-        LogEvent("SwitchCloudSaveAccountSucceeded",
-                 {{"parameter_cloud_save_auth_latency", latency},
-                  {"parameter_cloud_merge_duration_msec",
-                   FloatText(static_cast<float>(std::floor(std::max(0.0, elapsedMs))))}});
+        LogEventWithTypedParameters(Routing::TreasureData, "SwitchCloudSaveAccountSucceeded",
+                                    {{"parameter_cloud_save_auth_latency", latency},
+                                     {"parameter_cloud_merge_duration_msec",
+                                      static_cast<float>(std::floor(std::max(0.0, elapsedMs)))}});
     });
 }
 

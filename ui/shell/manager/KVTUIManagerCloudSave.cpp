@@ -15,7 +15,8 @@ KVTIQVCloudSaveSignInPopup* PopupOf(const Engine::Handle<Engine::Component>& han
 
 KVTIQVCloudSaveSignInPopup* KVTUIManager::ShowCloudSavePopup(const std::string& entryPoint,
                                                              std::function<void()> onDismiss) {
-    LogEvent("CloudSaveClicked", {{"Entry_Point", entryPoint}});
+    LogEvent(KVTUIManagerServices::Routing::TreasureData, "CloudSaveClicked",
+             {{"Entry_Point", entryPoint}});
     DismissCloudSavePopup();
     const bool signedOut = !accountSignIn || (!accountSignIn->IsLoggedIntoGoogleAuth() &&
                                               !accountSignIn->IsLoggedIntoAppleAuth());

@@ -115,7 +115,8 @@ void KVTUIManager::ShowPuzzleGallery(const std::string& analyticsEventName) {
     gallery->SetCancelAction([this, handle] {
         if (auto* g = handle.Get()) DismissAnywhere(*this, g, true);
     });
-    if (!analyticsEventName.empty()) LogEvent(analyticsEventName);
+    if (!analyticsEventName.empty())
+        LogEvent(KVTUIManagerServices::Routing::TreasureData, analyticsEventName);
 }
 
 }  // namespace KVT::UI

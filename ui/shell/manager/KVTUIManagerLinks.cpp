@@ -27,13 +27,29 @@ bool KVTUIManager::ShouldCancelDeepLinkForGameInProgress() const {
            KVTUIManagerServices::Ask(s.isMultiplayerMatchPlaying);
 }
 
-KVTUIManager::LinkStatus KVTUIManager::AttemptHandleLink(std::string_view handledKey) {
+void KVTUIManager::RegisterLinkHandlers() {
+    // A link that waited for a view to go is offered again after the frame it went.
+    notifyLinksViewDismissed = [] {
+        if (auto* manager = Common::KVTLinkManager::instance()) manager->OnViewDismissed();
+    };
+    if (auto* links = Common::KVTLinkManager::instance())
+        links->RegisterLinkHandler(*this, Common::KVTLinkManager::LinkType::DeepLink,
+                                   WELCOME_BACK_POPUP_LINK_KEY, WELCOME_BACK_LINK_CONTEXTS,
+                                   Common::KVTLinkManager::LinkUsageLimit::Unlimited);
+}
+
+void KVTUIManager::UnregisterLinkHandlers() {
+    if (auto* links = Common::KVTLinkManager::instance()) links->UnregisterLinkHandler(*this);
+}
+
+KVTUIManager::LinkStatus KVTUIManager::AttemptHandleLink(
+    Common::KVTLinkManager::PendingLink& pendingLink, Common::KVTLinkManager::HandlingContext) {
     const LinkStatus status = CanDeepLinkToView();
     if (status != LinkStatus::Handle) return status;
     if (KVTIPresentableUIView* top = GetTopmostUI();
         top && !dynamic_cast<KVTIPlayMenuController*>(top))
         return LinkStatus::Wait;
-    if (handledKey != WELCOME_BACK_POPUP_LINK_KEY) return LinkStatus::Cancel;
+    if (pendingLink.handledKey != WELCOME_BACK_POPUP_LINK_KEY) return LinkStatus::Cancel;
     ShowWelcomeBackPopup();
     return LinkStatus::Handle;
 }

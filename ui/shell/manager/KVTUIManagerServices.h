@@ -13,6 +13,7 @@
 
 #include "engine/math/Vector2.h"
 #include "foundations/time/DateTime.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace Engine {
@@ -27,6 +28,9 @@ namespace KVT::UI {
 
 struct KVTUIManagerServices {
     using Params = std::map<std::string, std::string>;
+    // The analytics services an event goes to, and parameters that keep their type.
+    using Routing = Platform::AnalyticsServices;
+    using TypedParams = Platform::TypedAnalyticsParameters;
 
     // Game manager.
     std::function<void()> pauseGameplayTimer;
@@ -130,8 +134,11 @@ struct KVTUIManagerServices {
     // The deal as a shared deal the leaderboard can keep (the current one).
     std::function<std::shared_ptr<Common::KVTDealBase>()> currentDealShared;
 
-    // Analytics: an event with its parameters, and the popup-shown event.
-    std::function<void(std::string_view event, const Params& params)> logEvent;
+    // Analytics: an event with text parameters, or with typed ones, to the
+    // services of its routing, and the popup-shown event.
+    std::function<void(Routing routing, std::string_view event, const Params& params)> logEvent;
+    std::function<void(Routing routing, std::string_view event, const TypedParams& params)>
+        logEventWithTypedParameters;
     std::function<void(std::string_view popupName, const Params& params)> firePopupShown;
 
     // Helpers that test presence.

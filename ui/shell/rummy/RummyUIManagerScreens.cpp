@@ -108,7 +108,7 @@ void RummyUIManager::OnMidGameScoreButtonPressed() {
                          players);
         ShowView(popup, nullptr, {}, true, true, false);
     }
-    LogEvent("GameScoreView");
+    LogEvent(KVTUIManagerServices::Routing::Flurry, "GameScoreView");
 }
 
 void RummyUIManager::ShowSettingsMenu() {

@@ -61,7 +61,13 @@ public:
 
 // A world with the popup's template at the directory's entry.
 struct CloudSaveFixture : ShellFixture {
-    std::map<std::string, KVTUIManagerServices::Params> logged;
+    // The events by name: where they went, and their text or typed values.
+    struct Logged {
+        KVTUIManagerServices::Routing routing{};
+        KVTUIManagerServices::Params text;
+        KVTUIManagerServices::TypedParams typed;
+    };
+    std::map<std::string, Logged> logged;
     std::vector<std::pair<std::string, KVTUIManagerServices::Params>> popupsShown;
     // Loadable for as long as it is held.
     std::shared_ptr<Engine::ObjectTemplate> popupTemplate = Engine::ObjectTemplate::FromText(
@@ -73,10 +79,15 @@ struct CloudSaveFixture : ShellFixture {
         world.Registry().Register<FakeCloudSavePopup>("FakeCloudSavePopup");
         world.GetResources().Add<Engine::ObjectTemplate>("tests/CloudSavePopup.json",
                                                          popupTemplate);
-        shell->services().logEvent = [this](std::string_view e,
+        shell->services().logEvent = [this](KVTUIManagerServices::Routing r, std::string_view e,
                                             const KVTUIManagerServices::Params& p) {
-            logged[std::string(e)] = p;
+            logged[std::string(e)] = {r, p, {}};
         };
+        shell->services().logEventWithTypedParameters =
+            [this](KVTUIManagerServices::Routing r, std::string_view e,
+                   const KVTUIManagerServices::TypedParams& p) {
+                logged[std::string(e)] = {r, {}, p};
+            };
         shell->services().firePopupShown = [this](std::string_view n,
                                                   const KVTUIManagerServices::Params& p) {
             popupsShown.emplace_back(std::string(n), p);
@@ -184,7 +195,9 @@ TEST(AccountPrompts, CloudSavePopupTakesTheTextsOfTheSignInState) {
         EXPECT_EQ(popup->texts["googleOut"], "CLOUD_SAVE_SIGN_OUT_GOOGLE");
         EXPECT_EQ(popup->texts["appleOut"], "CLOUD_SAVE_SIGN_OUT_APPLE");
         EXPECT_EQ(popup->texts["entry"], "PlayMenuButton");
-        EXPECT_EQ(fx.logged["CloudSaveClicked"],
+        EXPECT_EQ(fx.logged["CloudSaveClicked"].routing,
+                  KVTUIManagerServices::Routing::TreasureData);
+        EXPECT_EQ(fx.logged["CloudSaveClicked"].text,
                   (KVTUIManagerServices::Params{{"Entry_Point", "PlayMenuButton"}}));
         ASSERT_TRUE(popup->onDismiss);
         popup->onDismiss();
@@ -257,13 +270,17 @@ TEST(AccountPrompts, AccountSwitchReportsHowItEnded) {
     ASSERT_TRUE(signIn.loaded);
     now = 11.2346;
     signIn.loaded(true, "");
-    EXPECT_EQ(fx.logged["SwitchCloudSaveAccountSucceeded"],
-              (KVTUIManagerServices::Params{{"parameter_cloud_save_auth_latency", "250.5"},
-                                            {"parameter_cloud_merge_duration_msec", "1234"}}));
+    // To the event service, the timings as numbers (the merge in whole milliseconds).
+    using Typed = KVTUIManagerServices::TypedParams;
+    const auto& succeeded = fx.logged["SwitchCloudSaveAccountSucceeded"];
+    EXPECT_EQ(succeeded.routing, KVTUIManagerServices::Routing::TreasureData);
+    EXPECT_EQ(succeeded.typed, (Typed{{"parameter_cloud_save_auth_latency", 250.5f},
+                                      {"parameter_cloud_merge_duration_msec", 1234.0f}}));
     signIn.loaded(false, "merge failed");
-    EXPECT_EQ(fx.logged["SwitchCloudSaveAccountFailed"],
-              (KVTUIManagerServices::Params{{"Failed_Reason", "merge failed"},
-                                            {"parameter_cloud_save_auth_latency", "250.5"}}));
+    const auto& failed = fx.logged["SwitchCloudSaveAccountFailed"];
+    EXPECT_EQ(failed.routing, KVTUIManagerServices::Routing::TreasureData);
+    EXPECT_EQ(failed.typed, (Typed{{"Failed_Reason", std::string("merge failed")},
+                                   {"parameter_cloud_save_auth_latency", 250.5f}}));
 }
 
 TEST(AccountPrompts, CancelledAccountSwitchRefreshesTheOpenPopup) {

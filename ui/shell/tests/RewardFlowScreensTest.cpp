@@ -77,7 +77,9 @@ TEST(RewardFlowScreens, EndOfGameAndRewardPopupsHideTheHudUntilDismissed) {
 TEST(RewardFlowScreens, OnePuzzleGalleryAtATimeAndItsEventLogged) {
     ShellFixture fx;
     std::vector<std::string> events;
-    fx.shell->services().logEvent = [&](std::string_view e, const auto&) {
+    fx.shell->services().logEvent = [&](KVTUIManagerServices::Routing routing, std::string_view e,
+                                        const auto&) {
+        EXPECT_EQ(routing, KVTUIManagerServices::Routing::TreasureData);
         events.emplace_back(e);
     };
     fx.shell->ShowPuzzleGallery("PuzzleGalleryOpened");
@@ -113,7 +115,7 @@ struct FakeArchives : KVT::Common::KVTDailyChallengesArchives {
 TEST(RewardFlowScreens, TrophyRoomIsKeptAndItsHelpOpensTheIntroductionOnItsLastPage) {
     ShellFixture fx;
     std::vector<std::string> events;
-    fx.shell->services().logEvent = [&](std::string_view e, const auto&) {
+    fx.shell->services().logEvent = [&](auto, std::string_view e, const auto&) {
         events.emplace_back(e);
     };
     FakeArchives archives;

@@ -22,7 +22,10 @@ struct SettingsFixture : ShellFixture {
 
     SettingsFixture() : ShellFixture(1280, 720) {
         RegisterUiMenusTypes(world);
-        shell->services().logEvent = [this](std::string_view e, const Params& p) {
+        // Every settings event goes to FlurryAndTD.
+        shell->services().logEvent = [this](KVTUIManagerServices::Routing routing,
+                                            std::string_view e, const Params& p) {
+            EXPECT_EQ(routing, KVTUIManagerServices::Routing::FlurryAndTD) << e;
             logged.emplace_back(std::string(e), p);
         };
     }

@@ -100,9 +100,8 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         s.isWinningSequenceRunning = [&g] { return g.winning; };
         s.declinedAutoComplete = [&g] { return g.declined; };
         s.isGoalsEnabled = [&g] { return g.goalsEnabled; };
-        s.logEvent = [&g](std::string_view e, const KVTUIManagerServices::Params&) {
-            g.events.emplace_back(e);
-        };
+        s.logEvent = [&g](KVTUIManagerServices::Routing, std::string_view e,
+                          const KVTUIManagerServices::Params&) { g.events.emplace_back(e); };
         return s;
     }
     static Rummy::UI::RummyUIManagerServices RummyServices(GameState& g) {
