@@ -6,6 +6,9 @@
 namespace Rummy::App {
 
 void RummyGameManagerComponent::OnStart() {
+    // The one-second rule between saves runs on the engine's real time.
+    const Engine::World& world = GetWorld();
+    manager_.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
     manager_.OnStart();
 }
 

@@ -269,6 +269,7 @@ void TBXGameManager::SaveLoadingScreenAvatarData() {
 }
 
 void TBXGameManager::Frame(float rawDeltaTime) {
+    AdvanceRealTime(rawDeltaTime);
     float deltaRealTime = rawDeltaTime;
     float deltaGameTime = std::min(deltaRealTime, MAX_DELTA_GAME_TIME);
     if constexpr (DEBUG) {
@@ -803,10 +804,10 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     w.SetBool("firebaseRemoteConfig", firebaseRemoteConfigEnabled);
     w.SetBool("firebaseRemoteConfigUseLocalDefaults", firebaseRemoteConfigUseLocalDefaults);
     if (firebaseRemoteConfig)
-        Guarded("KVTFirebaseRemoteConfig", [&] { firebaseRemoteConfig->SaveMyData(w); });
+        SaveGuarded("KVTFirebaseRemoteConfig", [&] { firebaseRemoteConfig->SaveMyData(w); });
     // The settings write "statusBar" among their keys.
     if (auto* settings = userSettingsSaveable())
-        Guarded("UserSettings.SaveMyData", [&] { settings->SaveMyData(w); });
+        SaveGuarded("UserSettings.SaveMyData", [&] { settings->SaveMyData(w); });
     else
         w.SetBool("statusBar", statusBarShown);
     if (surveyPrompter) SaveGuarded("KVTSurveyPrompter", [&] { surveyPrompter->SaveMyData(w); });
@@ -816,19 +817,19 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     SaveFeatureManagers(w);
     if (auto* boards = KVT::UI::KVTLocalLeaderboardsManager::instance())
         SaveGuarded("KVTLocalLeaderboardsManager", [&] { boards->SaveMyData(w); });
-    Guarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
-    Guarded("KVTPrivacyPolicy", [&] { privacyPolicy.SaveMyData(w); });
-    Guarded("KVTDarkModePrompt", [&] { darkModePrompt.SaveMyData(w); });
-    Guarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.SaveMyData(w); });
-    Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.SaveMyData(w); });
-    Guarded("KVTUserTrackingPopup", [&] { userTrackingPopup.SaveMyData(w); });
-    Guarded("KVTThemeEvents", [&] { themeEventPrompts.SaveMyData(w); });
+    SaveGuarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
+    SaveGuarded("KVTPrivacyPolicy", [&] { privacyPolicy.SaveMyData(w); });
+    SaveGuarded("KVTDarkModePrompt", [&] { darkModePrompt.SaveMyData(w); });
+    SaveGuarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.SaveMyData(w); });
+    SaveGuarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.SaveMyData(w); });
+    SaveGuarded("KVTUserTrackingPopup", [&] { userTrackingPopup.SaveMyData(w); });
+    SaveGuarded("KVTThemeEvents", [&] { themeEventPrompts.SaveMyData(w); });
     SaveManager("KVTFrameRateLimiter", w, false);
     SaveGuarded("KVTLeaderboardController",
                 [&] { KVT::UI::KVTLeaderboardController::SaveMyData(w); });
-    if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->SaveMyData(w); });
+    if (tapMovePrompt) SaveGuarded("KVTTapMovePrompt", [&] { tapMovePrompt->SaveMyData(w); });
     if (installReferrer)
-        Guarded("KVTAndroidInstallReferrer", [&] { installReferrer->SaveMyData(w); });
+        SaveGuarded("KVTAndroidInstallReferrer", [&] { installReferrer->SaveMyData(w); });
     SaveManager("KVTAuthenticationManager", w, true);
 }
 

@@ -146,6 +146,9 @@ public:
     // prompt is reached through an attempt registered under its name (true
     // when it showed); a name with no attempt is a feature this game lacks.
     void SetPromptAttempt(std::string_view name, std::function<bool()> attempt);
+    // The daily-streak hub at start-up (the UI manager's): true when it
+    // opened; it calls the given callback when the hub is dismissed.
+    std::function<bool(std::function<void()> onDismissed)> attemptShowDailyStreakHubStartup;
     void ShowBeforeStartupPrompts(std::function<void()> onPromptsDismissed);
     virtual bool ShouldShowOSNotificationPromptStartup();
     void ShowOSNotificationPromptStartup(std::function<void()> onPromptDismissed);
@@ -165,6 +168,7 @@ public:
     bool AttemptToShowDisableDarkModePopup();
     virtual bool AttemptToShowCardBackRewardPopup();
     void DailyStreakHubStartupWasDismissed();
+    bool AttemptShowDailyStreakHubStartup();
     // Resume prompts (on every return from the background).
     virtual bool CanShowResumePrompts();
     bool ShowResumePrompts() { return AttemptToShowCardBackRewardPopup(); }

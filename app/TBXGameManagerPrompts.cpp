@@ -107,7 +107,7 @@ bool TBXGameManager::ShowStartupPrompts() {
         return true;
     }
     if (Attempt("KVTLinkManager.HandleInterruptStartupPromptsLinks")) return true;
-    if (Attempt("KVTUIManager.AttemptShowDailyStreakHubStartup")) return true;
+    if (AttemptShowDailyStreakHubStartup()) return true;
     if (AttemptToShowOrientationLockSettingRemovedPopup()) return true;
     if (AttemptToShowNewFeaturesPopups()) return true;
     if (AttemptToShowRevertedCustomizationPopup()) return true;
@@ -184,6 +184,18 @@ bool TBXGameManager::AttemptToShowCardBackRewardPopup() {
         return true;
     }
     return false;
+}
+
+bool TBXGameManager::AttemptShowDailyStreakHubStartup() {
+    if (!attemptShowDailyStreakHubStartup) return false;
+    try {
+        // Once the hub is closed the whole pass runs again.
+        return attemptShowDailyStreakHubStartup([this] { DailyStreakHubStartupWasDismissed(); });
+    } catch (...) {
+        KVTLogger::LogCurrentException("ManagerCallbackFailed",
+                                       "KVTUIManager.AttemptShowDailyStreakHubStartup");
+        return false;
+    }
 }
 
 void TBXGameManager::DailyStreakHubStartupWasDismissed() {

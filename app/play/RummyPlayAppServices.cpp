@@ -22,12 +22,16 @@ RummyPlayAppServices::RummyPlayAppServices(Engine::Host& host, RummyGameManager&
     ui.rummyServices().updateSettingsMenu = [this] { manager_.UpdateSettingsMenu(); };
     ui.services().onBlockingViewDismissed = [this] { manager_.OnBlockingViewDismissed(); };
     manager_.startPlayButtonGlow = [&ui] { ui.StartPlayButtonGlow(); };
+    manager_.attemptShowDailyStreakHubStartup = [&ui](std::function<void()> onDismissed) {
+        return ui.AttemptShowDailyStreakHubStartup(std::move(onDismissed));
+    };
     loading_.ConnectGameManager(&manager_);
 }
 
 RummyPlayAppServices::~RummyPlayAppServices() {
     loading_.ConnectGameManager(nullptr);
     auto& ui = shell_.ui();
+    manager_.attemptShowDailyStreakHubStartup = nullptr;
     manager_.startPlayButtonGlow = nullptr;
     ui.services().onBlockingViewDismissed = nullptr;
     ui.rummyServices().updateSettingsMenu = manager_.refreshSettingsListView;

@@ -123,6 +123,7 @@ void KVTAppRater::RunInAppReview() {
 void KVTAppRater::LaunchCachedReview() {
     if (!googlePlayReviewRequestFlowResult) {
         // The last request was under 30 s ago and its result already used.
+        KVTLogger::LogError("Google In-App rater request missing!. Running fallback.");
         ShowMessageBox();
         return;
     }

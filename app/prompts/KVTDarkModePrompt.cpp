@@ -15,7 +15,8 @@ KVTMessageBoxConfig MakeDarkModeSettingsBox(const KVTPromptServices& services,
                    [onDismissed] {
                        if (onDismissed) onDismissed();
                    },
-                   KVTMessageBoxButton::ButtonColor::Grey};
+                   KVTMessageBoxButton::ButtonColor::Grey,
+                   "Close"};
     box.button2 = {"SETTINGS",
                    [&services, onDismissed] {
                        if (services.showSettingsMenu) services.showSettingsMenu();
@@ -23,7 +24,8 @@ KVTMessageBoxConfig MakeDarkModeSettingsBox(const KVTPromptServices& services,
                            services.badgeSettingsEntry(KVTDarkModePrompt::DARK_MODE_SETTINGS_ID);
                        if (onDismissed) onDismissed();
                    },
-                   KVTMessageBoxButton::ButtonColor::Blue};
+                   KVTMessageBoxButton::ButtonColor::Blue,
+                   "Settings"};
     return box;
 }
 

@@ -19,12 +19,11 @@ namespace KVT::Common {
 class KVTHttpServerTimeManager : public KVTServerTimeManager, public KVTISingletonManager {
 public:
     static constexpr const char* SERVER_TIME_URL_SETTING = "ServerTimeUrl";
-    using TimeRequestCompleted = std::function<void(System::DateTime serverTime, bool succeeded)>;
 
     // Sends the first request at once. `http` must outlive the manager.
     KVTHttpServerTimeManager(Engine::Net::HttpClient& http, std::string url);
 
-    void FetchLatestTime(TimeRequestCompleted callback = {});
+    void FetchLatestTime(TimeRequestCompleted callback = {}) override;
     void FetchLatestTimeIfNeeded() {
         if (!lastRequestSucceeded_) FetchLatestTime();
     }

@@ -208,4 +208,27 @@ TEST_F(KVTAppRaterTest, TheReviewFlowRunsWhereSupportedAndFallsBackToTheBox) {
     }
 }
 
+TEST_F(KVTAppRaterTest, AReviewWithoutAFreshRequestFallsBackToTheBox) {
+    KVT::Testing::LogCapture log(KVT::Testing::LogCapture::ErrorText::WithoutPrefix);
+    KVT::Common::KVTPromptServices services;
+    int boxes = 0;
+    services.showMessageBox = [&](KVTMessageBoxConfig) { ++boxes; };
+    ReviewClient client;
+    KVTAppRater rater;
+    rater.services = &services;
+    rater.googleReviewManager = &client;
+    rater.androidApiLevel = [] { return 30; };
+    rater.OnAdParamsReady([](std::string_view) { return std::optional<std::string>(); });
+    rater.RunInAppReview();
+    ASSERT_TRUE(client.pendingRequest);
+    client.pendingRequest({"info", ""});
+    ASSERT_EQ(client.launched.size(), 1u);
+    // Within 30 seconds no new request is made and the used one is gone.
+    rater.RunInAppReview();
+    EXPECT_EQ(client.requests, 1);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(log.Contains("Google In-App rater request missing!. Running fallback."))
+        << log.All();
+}
+
 }  // namespace

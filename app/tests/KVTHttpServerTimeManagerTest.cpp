@@ -56,6 +56,31 @@ TEST(KVTHttpServerTimeManagerTest, AnswersSetTheTimeAndBadAnswersKeepIt) {
     EXPECT_EQ(clock.currentTime(), expected.AddSeconds(30.0));
 }
 
+TEST(KVTHttpServerTimeManagerTest, AFetchThroughTheBaseAsksTheServerEvenAfterASuccess) {
+    std::atomic<int> requests{0};
+    LoopbackHttpServer server([&](const auto&) {
+        ServerReply reply;
+        reply.body = "<string>" + std::to_string(1700000000 + 60 * requests++) + "</string>";
+        return reply;
+    });
+    Engine::Net::HttpClient http;
+    KVTHttpServerTimeManager clock(http, server.Url("/time"));
+    ASSERT_TRUE(Pump(http, [&] { return !clock.areThereActiveRequestForServerTime(); }));
+    ASSERT_TRUE(clock.lastRequestSucceeded());
+
+    KVT::Common::KVTServerTimeManager& base = clock;
+    KVT::System::DateTime answered;
+    bool ended = false;
+    base.FetchLatestTime([&](KVT::System::DateTime time, bool ok) {
+        answered = time;
+        ended = ok;
+    });
+    EXPECT_TRUE(clock.areThereActiveRequestForServerTime());
+    ASSERT_TRUE(Pump(http, [&] { return ended; }));
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(answered, KVT::Common::KVTUtil::DateFromUnixTimestamp(1700000060.0));
+}
+
 TEST(KVTHttpServerTimeManagerTest, AnswerTexts) {
     struct Case {
         const char* body;

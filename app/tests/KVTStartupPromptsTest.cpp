@@ -3,7 +3,9 @@
 // tracking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "app/tests/GameManagerTestFolder.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
+#include "foundations/timers/KVTTimerManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -50,13 +53,19 @@ protected:
         shown.Install(manager->promptServices, 12);
         // A name handled by an attempt is logged; `showing` lists those that show.
         for (const char* name :
-             {"KVTLinkManager.HandleInterruptStartupPromptsLinks",
-              "KVTUIManager.AttemptShowDailyStreakHubStartup", "TravelSouvenirs.NewFeaturePopup",
+             {"KVTLinkManager.HandleInterruptStartupPromptsLinks", "TravelSouvenirs.NewFeaturePopup",
               "CloudSave.NewFeaturePopup", "KVTUIManager.ShowPlayMenu"})
-            manager->SetPromptAttempt(name, [this, n = std::string(name)] {
-                attempts.push_back(n);
-                return std::find(showing.begin(), showing.end(), n) != showing.end();
-            });
+            manager->SetPromptAttempt(name, [this, n = std::string(name)] { return Try(n); });
+        // The hub keeps its dismissal callback for the test to run.
+        manager->attemptShowDailyStreakHubStartup = [this](std::function<void()> onDismissed) {
+            hubDismissed = std::move(onDismissed);
+            return Try(kHub);
+        };
+    }
+    static constexpr const char* kHub = "KVTUIManager.AttemptShowDailyStreakHubStartup";
+    bool Try(const std::string& name) {
+        attempts.push_back(name);
+        return std::find(showing.begin(), showing.end(), name) != showing.end();
     }
     void TearDown() override {
         KVT::Common::KVTSaveWriter::WaitForAll();
@@ -76,6 +85,7 @@ protected:
     std::unique_ptr<Rummy::App::RummyGameManager> manager;
     ShownBoxes shown;
     std::vector<std::string> attempts, showing;
+    std::function<void()> hubDismissed;
 };
 
 TEST_F(StartupPrompts, AFreshInstallShowsNothing) {
@@ -118,6 +128,25 @@ TEST_F(StartupPrompts, AHandledLinkEndsThePassBeforeTheStreakHub) {
                             "KVTUIManager.AttemptShowDailyStreakHubStartup",
                             "TravelSouvenirs.NewFeaturePopup", "CloudSave.NewFeaturePopup"}));
     EXPECT_TRUE(shown.boxes.empty());
+}
+
+TEST_F(StartupPrompts, ClosingTheStreakHubRunsThePassAgainAfterAFifthOfASecond) {
+    manager->privacyPolicy.hasShown = true;
+    KVT::Timer::KVTTimerManager timers;
+    manager->managers.Attach("KVTTimerManager", timers);
+    showing = {kHub};
+    EXPECT_TRUE(manager->ShowStartupPrompts());
+    ASSERT_TRUE(hubDismissed);
+    EXPECT_EQ(attempts.back(), kHub);
+
+    showing.clear();
+    attempts.clear();
+    hubDismissed();
+    timers.DoUpdate(KVT::Common::KVTTimeVals(0.15f, 0.15f));
+    EXPECT_EQ(std::count(attempts.begin(), attempts.end(), kHub), 0);
+    timers.DoUpdate(KVT::Common::KVTTimeVals(0.1f, 0.1f));
+    EXPECT_EQ(std::count(attempts.begin(), attempts.end(), kHub), 1) << "the pass ran again";
+    manager->managers.Detach("KVTTimerManager");
 }
 
 TEST_F(StartupPrompts, ThePlayMenuShowsWithoutEndingThePassWhenNoGameIsInProgress) {
@@ -202,6 +231,9 @@ TEST(DarkModePrompts, DarkModeAlreadyOnCountsAsSeenAndTheWayBackNeedsItSeen) {
     ASSERT_TRUE(disable.AttemptShowDisableDarkModeMessageBox(true, true, true));
     ASSERT_EQ(shown.boxes.size(), 1u);
     EXPECT_EQ(shown.boxes[0].popupName, "DarkModeDisable");
+    // The presses are logged under these names.
+    EXPECT_EQ(shown.boxes[0].button1.buttonName, "Close");
+    EXPECT_EQ(shown.boxes[0].button2.buttonName, "Settings");
     shown.boxes[0].button2.action();
     EXPECT_TRUE(opened);
     EXPECT_EQ(badged, "DarkMode");

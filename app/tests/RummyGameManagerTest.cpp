@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
+#include "app/prompts/KVTTapMovePrompt.h"
 #include "app/tests/GameManagerTestFolder.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
@@ -637,6 +638,34 @@ TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(GameManagerTest, TheOneSecondRuleRunsOnRealTimeWhateverTheWallClockDoes) {
+    KVT::System::DateTime wall(2026, 6, 1, 12, 0, 0);
+    struct WallClock {
+        explicit WallClock(KVT::System::DateTime& now) {
+            KVT::Common::KVTDateTime::SetUtcSourceForTests([&now] { return now; });
+        }
+        ~WallClock() { KVT::Common::KVTDateTime::SetUtcSourceForTests(nullptr); }
+    } clock(wall);
+    double real = 10.0;
+    manager->realTimeSinceStartup = [&real] { return real; };
+    manager->Frame(0.016f);
+    ASSERT_TRUE(Save(true));
+    // Each step moves real time and the wall clock, then asks for an
+    // ordinary save; more than a second of real time since the last written
+    // save lets it through.
+    const struct {
+        double realSeconds;
+        int wallHours;
+        bool saves;
+    } steps[] = {{0.5, 2, false}, {1.0, -1, true}, {0.6, -24, false}, {0.5, 0, true},
+                 {0.9, 0, false}};
+    for (const auto& step : steps) {
+        real += step.realSeconds;
+        wall = wall.AddHours(step.wallHours);
+        EXPECT_EQ(Save(), step.saves) << "real time " << real;
+    }
+}
+
 TEST_F(GameManagerTest, ASaveWithACloudRuleIsNeverHeldBackAndAsksForTheCloudCopy) {
     using CloudSaveType = KVT::Common::KVTGameManagerBase::CloudSaveType;
     manager->Frame(0.016f);
@@ -816,4 +845,17 @@ TEST_F(GameManagerTest, ASaveChainThatFailsWritesNothingAndLaterSavesWork) {
     Start();
     manager->Frame(0.016f);
     EXPECT_EQ(Recorder("KVTAppRater").loaded, 7);
+
+    // A prompt of the framework's own chain that fails stops the write too.
+    struct ThrowingTapMovePrompt : KVT::Common::KVTTapMovePrompt {
+        using KVTTapMovePrompt::KVTTapMovePrompt;
+        void SaveMyData(KVTIStorageWriter&) override { throw std::runtime_error("no room"); }
+    };
+    ASSERT_TRUE(Save(true));
+    KVT::Common::KVTSaveWriter::WaitForAll();
+    const std::string saved = text(file) + "|" + text(other);
+    manager->tapMovePrompt = std::make_unique<ThrowingTapMovePrompt>(manager->promptServices);
+    EXPECT_FALSE(Save(true));
+    KVT::Common::KVTSaveWriter::WaitForAll();
+    EXPECT_EQ(text(file) + "|" + text(other), saved);
 }

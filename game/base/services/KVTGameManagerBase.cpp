@@ -3,7 +3,6 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTStorageManager.h"
-#include "foundations/time/KVTDateTime.h"
 #include "game/base/logic/KVTGameLogic.h"
 
 namespace KVT::Common {
@@ -50,11 +49,11 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
         waitingCloudRules_ = StrongerCloudRule(waitingCloudRules_, cloudRules);
         return false;
     }
-    auto now = KVTDateTime::UtcNow();
+    const double now = RealTimeSinceStartup();
     // A save with a cloud rule (going to the background, a paid-out reward)
-    // is never held back.
-    if (cloudRules == CloudSaveType::DontSave && !ignoreMinTimeBetweenSavesRule && hasSaved_ &&
-        (now - lastSaveTime_).TotalSeconds() <= MIN_SECONDS_BETWEEN_SAVES)
+    // is never held back; nor is the first save of a run.
+    if (cloudRules == CloudSaveType::DontSave && !ignoreMinTimeBetweenSavesRule &&
+        timeOfLastSave_ >= 0.0 && now - timeOfLastSave_ <= MIN_SECONDS_BETWEEN_SAVES)
         return false;
     // The won flow itself saves; settle it before this save takes the writer.
     isSaving_ = true;
@@ -69,8 +68,7 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
     cloudRules = StrongerCloudRule(cloudRules, waitingCloudRules_);
     waitingCloudRules_ = CloudSaveType::DontSave;
     isSaving_ = false;
-    hasSaved_ = true;
-    lastSaveTime_ = now;
+    timeOfLastSave_ = now;
     if (written) {
         OnSavePreferencesCompleted();
         if (cloudRules != CloudSaveType::DontSave) LoadLatestAndSaveToCloud(cloudRules);

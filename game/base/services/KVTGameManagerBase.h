@@ -135,6 +135,19 @@ public:
     std::vector<KVTISaveable*> saveables;
     std::int32_t pendingMemoryCleanupFrames = 0;
     std::int32_t savesWritten = 0;
+    // The engine's real seconds since start-up. The one-second rule between
+    // saves reads it, never the wall clock, so a clock set back holds no
+    // save back. Unset, the real frame steps handed to the manager are summed.
+    std::function<double()> realTimeSinceStartup;
+    double RealTimeSinceStartup() const {
+        return realTimeSinceStartup ? realTimeSinceStartup() : summedRealTime_;
+    }
+
+protected:
+    // One frame's real step, for the sum used without the engine clock.
+    void AdvanceRealTime(double seconds) {
+        if (seconds > 0.0) summedRealTime_ += seconds;
+    }
 
 private:
     bool SaveOnce();
@@ -144,8 +157,9 @@ private:
     bool saveRequestedWhileSaving_ = false;
     // The strongest cloud rule of the saves waiting for the current one.
     CloudSaveType waitingCloudRules_ = CloudSaveType::DontSave;
-    bool hasSaved_ = false;
-    System::DateTime lastSaveTime_;
+    double summedRealTime_ = 0.0;
+    // Real time since start-up of the last save; -1 before the first.
+    double timeOfLastSave_ = -1.0;
     KVTIStorageReader* defaultReader_ = nullptr;
 };
 

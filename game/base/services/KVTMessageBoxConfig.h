@@ -1,7 +1,7 @@
 #pragma once
 // A message box: title and text keys, an image, and up to two buttons, each
-// with its text key, colour and the action its press runs (none closes the
-// box only). A named popup (an event's own soft-fail popup) is shown by its
+// with its text key, colour, the action its press runs (none closes the
+// box only) and the name its press is logged under. A named popup (an event's own soft-fail popup) is shown by its
 // name instead of the standard box.
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,9 @@ struct KVTMessageBoxButton {
     std::string text;
     std::function<void()> action;
     ButtonColor color = ButtonColor::Blue;
+    // The name a press is logged under with the box's popup name; empty, a
+    // press is not logged.
+    std::string buttonName = {};
 };
 
 struct KVTMessageBoxConfig {

@@ -103,13 +103,22 @@ void RummyGameUIBridge::ShowMessageBox(KVT::Common::KVTMessageBoxConfig config) 
     if (!config.title.empty()) box->SetTitle(text(config.title));
     if (!config.message.empty()) box->SetMainText(text(config.message));
     if (!config.image.empty()) box->SetImage(config.image);
-    box->SetButton1(text(config.button1.text), std::move(config.button1.action),
-                    static_cast<Color>(config.button1.color));
+    // A named button of a named box logs its press under both names.
+    const bool logsPresses = !config.popupName.empty();
+    KVT::Common::KVTMessageBoxButton& b1 = config.button1;
+    if (logsPresses && !b1.buttonName.empty())
+        box->SetButton1(text(b1.text), config.popupName, b1.buttonName, std::move(b1.action),
+                        static_cast<Color>(b1.color));
+    else
+        box->SetButton1(text(b1.text), std::move(b1.action), static_cast<Color>(b1.color));
+    KVT::Common::KVTMessageBoxButton& b2 = config.button2;
     if (config.button2Hidden)
         box->SetButton2Active(false);
+    else if (logsPresses && !b2.buttonName.empty())
+        box->SetButton2(text(b2.text), config.popupName, b2.buttonName, std::move(b2.action),
+                        static_cast<Color>(b2.color));
     else
-        box->SetButton2(text(config.button2.text), std::move(config.button2.action),
-                        static_cast<Color>(config.button2.color));
+        box->SetButton2(text(b2.text), std::move(b2.action), static_cast<Color>(b2.color));
     if (!config.checkBoxText.empty())
         box->SetCheckBox(text(config.checkBoxText), config.checkBoxChecked);
     // The text's links run their actions and leave the box open.

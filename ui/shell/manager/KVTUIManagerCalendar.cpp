@@ -190,7 +190,7 @@ void KVTUIManager::OnDailyChallengesMenuPlayPressed() {
     }
     const Token token = BeginWait(*this, calendarRequestTokens, calendarLoadingId, true);
     std::weak_ptr<KVTRequestTokens> weak = calendarRequestTokens;
-    time->FetchLatestTime([this, weak, token, selected](bool succeeded) {
+    time->FetchLatestTime([this, weak, token, selected](System::DateTime, bool succeeded) {
         auto tokens = weak.lock();
         if (!tokens || !tokens->Accept(token)) return;
         StopLoading(calendarLoadingId);

@@ -92,7 +92,7 @@ TEST_F(CalendarFlow, CancelledRepliesAreDroppedCachedOrNot) {
     ASSERT_EQ(time.fetches.size(), 1u);
     EXPECT_TRUE(fx.shell->IsCalendarRequestPending());
     Cancel();
-    time.fetches[0](true);
+    time.fetches[0](time.now, true);
     EXPECT_TRUE(dealt.empty());
     EXPECT_TRUE(fx.shell->IsDailyChallengesUIShowing());
 

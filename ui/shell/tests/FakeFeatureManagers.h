@@ -86,14 +86,14 @@ struct HeldServerTime : KVT::Common::KVTServerTimeManager {
     DateTime now = DateTime(2026, 12, 10, 15, 0, 0);
     bool trusted = false;
     std::vector<TimeDependentAction> waiting;
-    std::vector<std::function<void(bool)>> fetches;
+    std::vector<TimeRequestCompleted> fetches;
     DateTime currentTime() const override { return now; }
     void PerformTimeDependentAction(TimeDependentAction action) override {
         waiting.push_back(std::move(action));
     }
     bool IsServerTimeAvailableAndTrusted() const override { return trusted; }
-    void FetchLatestTime(std::function<void(bool)> reply) override {
-        fetches.push_back(std::move(reply));
+    void FetchLatestTime(TimeRequestCompleted callback) override {
+        fetches.push_back(std::move(callback));
     }
     // Answers the oldest held action.
     void Answer(bool valid) {

@@ -3,7 +3,11 @@
 // sign-in success box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
+#include "ui/shell/bridges/RummyGameUIBridge.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -52,6 +56,46 @@ TEST(SystemPrompts, SettingsPromptsOpenTheirSystemScreenWithoutPausingPlay) {
         EXPECT_EQ(opened, std::vector<std::string>{c.developerOptions ? "developer" : "app"});
         EXPECT_FALSE(fx.shell->IsViewDisplayed());
         EXPECT_EQ(dismissed, c.developerOptions ? 1 : 0);
+    }
+}
+
+TEST(SystemPrompts, TheGameBridgeLogsANamedBoxsButtonPressesUnderTheirNames) {
+    struct Case {
+        const char* popupName;
+        bool pressSecond;
+        const char* logged;  // the option logged, none when nothing is
+    };
+    for (const Case c : {Case{"DarkModeEnable", true, "Settings"},
+                         Case{"DarkModeEnable", false, "Close"}, Case{"", true, nullptr}}) {
+        SCOPED_TRACE(std::string(c.popupName) + (c.pressSecond ? " second" : " first"));
+        ShellFixture fx;
+        Rummy::UI::RummyGameUIBridge bridge(*fx.shell);
+        int pressed = 0;
+        KVT::Common::KVTMessageBoxConfig config;
+        config.title = "DARK_MODE_POPUP_HEADER";
+        config.popupName = c.popupName;
+        config.button1 = {"CLOSE", [&] { ++pressed; },
+                          KVT::Common::KVTMessageBoxButton::ButtonColor::Grey, "Close"};
+        config.button2 = {"SETTINGS", [&] { ++pressed; },
+                          KVT::Common::KVTMessageBoxButton::ButtonColor::Blue, "Settings"};
+        bridge.ShowMessageBox(std::move(config));
+        auto* box = TopBox(fx);
+        ASSERT_NE(box, nullptr);
+        fx.Settle();
+        fx.analytics.events.clear();
+        auto& e = *box->currentlyDisplayedElement;
+        (c.pressSecond ? e.button2 : e.button1)->onClick.Invoke();
+        EXPECT_EQ(pressed, 1);
+        const auto click =
+            std::find_if(fx.analytics.events.begin(), fx.analytics.events.end(),
+                         [](const auto& event) { return event.name == "PopupClicked"; });
+        if (!c.logged) {
+            EXPECT_EQ(click, fx.analytics.events.end());
+            continue;
+        }
+        ASSERT_NE(click, fx.analytics.events.end());
+        EXPECT_EQ(click->parameters.at("popup_name"), c.popupName);
+        EXPECT_EQ(click->parameters.at("popup_option"), c.logged);
     }
 }
 
