@@ -64,7 +64,8 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     s.dismissPlayMenu = [&shell] { shell.ui().DismissPlayMenu(); };
     // The menu's events go out as the UI manager's do.
     s.logAnalyticsEvent = [&shell](std::string_view event) {
-        if (const auto& log = shell.ui().services().logEvent) log(event, {});
+        if (const auto& log = shell.ui().services().logEvent)
+            log(KVT::Platform::AnalyticsServices::FlurryAndTD, event, {});
     };
     // The toolbar Play button's badge follows the UI manager's rule.
     s.refreshPlayMenuBadges = [&shell] { shell.ui().RefreshPlayMenuBadges(); };
