@@ -32,7 +32,9 @@ std::shared_ptr<Model::RummyModelInput> RummyTableInput::MakeMeldInput(
 void RummyTableInput::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
     const std::vector<KVTCardStack*> over = GetOverlappingCardStacksList();
     if (group.cards.size() == 1 && group.cards.front() && !over.empty()) {
-        if (auto meld = MakeMeldInput(*group.cards.front(), over.front()); meld && SendMove(meld))
+        if (auto meld = MakeMeldInput(*group.cards.front(), over.front());
+            meld &&
+            SendMove(meld->fromStackIdx, meld->toStackIdx, meld->cardPosition, meld->Cards()))
             return;
     }
     RummyInputManager::OnCardsDragEnded(worldPoint, group);

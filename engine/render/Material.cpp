@@ -101,6 +101,8 @@ const Material::DrawState& Material::State() const {
         s.scale = main->scale;
     }
     s.tint = GetColor(kColor, Color(1, 1, 1, 1));
+    const Color tint = GetColor("_ColorTint", Color(1, 1, 1, 1));
+    s.tint = Color(s.tint.r * tint.r, s.tint.g * tint.g, s.tint.b * tint.b, s.tint.a * tint.a);
     s.tint.a *= std::clamp(GetFloat(kAlpha, 1.0f), 0.0f, 1.0f);
     s.add = GetColor(kColorAdd, Color(0, 0, 0, 0));
     s.hasAdd = s.add.a > 0 && (s.add.r > 0 || s.add.g > 0 || s.add.b > 0);

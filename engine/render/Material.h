@@ -6,6 +6,7 @@
 //   "_MainTex"   texture, sampled at uv * scale + offset (set 0 of the mesh)
 //   "_Color"     tint, multiplied with the texture and the vertex colour (white)
 //   "_ColorAdd"  colour added on top, weighted by its alpha (none)
+//   "_ColorTint" a second tint, multiplied with "_Color" (white)
 //   "_Alpha"     alpha multiplier (1)
 // plus the blend mode. Other properties are stored for game code and ignored
 // by drawing. Copying a material makes an independent instance.

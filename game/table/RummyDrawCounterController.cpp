@@ -1,7 +1,6 @@
 #include "game/table/RummyDrawCounterController.h"
 
-#include <algorithm>
-#include <cmath>
+#include <limits>
 
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
@@ -11,7 +10,6 @@
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
-#include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 
 namespace Rummy::Table {
@@ -42,55 +40,16 @@ void RummyDrawCounterController::Shake(int shakes, float distance, float duratio
         ->Start();
 }
 
-float RummyDrawCounterController::FlashAlpha(float t) {
-    // Up over the first part of the cycle, held at full, back down.
-    const float ramp = (FLASH_CYCLE_SECONDS - FLASH_HOLD_SECONDS) / 2;
-    t = std::fmod(std::max(t, 0.0f), FLASH_CYCLE_SECONDS);
-    float f;
-    if (t < ramp) {
-        f = t / ramp;
-    } else if (t < ramp + FLASH_HOLD_SECONDS) {
-        f = 1.0f;
-    } else {
-        f = 1.0f - (t - ramp - FLASH_HOLD_SECONDS) / ramp;
-    }
-    return FLASH_INTENSITY * f;
+namespace {
+
+// Full intensity 0.9, a cycle of 1.5 s with 0.2 s at full intensity, the
+// frame-rate limiter held off while it flashes, no run-time limit.
+void SetFlashing(RummyDrawCounterElement& e, bool on) {
+    if (auto* flasher = e.flasher.Get())
+        flasher->SetFlashing(on, 0.9f, 1.5f, 0.2f, true, std::numeric_limits<float>::max());
 }
 
-void RummyDrawCounterController::SetFlashing(RummyDrawCounterElement& e, bool on) {
-    if (on == e.flashing) return;
-    e.flashing = on;
-    if (!on) {
-        // Kept for the next time the stock runs low.
-        if (e.flash) e.flash->Remove(false, false);
-        if (auto* f = e.flasher.Get()) {
-            auto c = f->GetColor();
-            c.a = 0.0f;
-            f->SetColor(c);
-        }
-        return;
-    }
-    if (!e.flash) {
-        Engine::Handle<Engine::UI::Image> flasher(e.flasher.Get());
-        e.flash = KVT::UI::KVTGenericTweener::WithAction(
-            [flasher](float f) {
-                if (auto* image = flasher.Get()) {
-                    auto c = image->GetColor();
-                    c.a = FlashAlpha(f * FLASH_CYCLE_SECONDS);
-                    image->SetColor(c);
-                }
-            },
-            FLASH_CYCLE_SECONDS, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear, {},
-            KVT::UI::KVTTweenerBase::PlayStyle::Loop);
-    } else {
-        // Stopped earlier, it may still wait to be dropped by the tween
-        // manager: taken back first.
-        if (auto* manager = KVT::UI::KVTTweenManager::instance()) manager->ResetTweener(e.flash);
-        e.flash->Retime(FLASH_CYCLE_SECONDS, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear);
-    }
-    e.flash->blockFrameRateLimiter = true;
-    e.flash->Start();
-}
+}  // namespace
 
 void RummyDrawCounterController::SetNumberOfCards(int count) {
     formatter_.Format(count, KVT::Content::KVTLocalization::currentCulture(), countText_);

@@ -10,7 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "game/table/RummyHUDControlElement.h"
-#include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
 
 namespace Engine::UI {
 class Image;
@@ -26,10 +26,8 @@ public:
     Engine::Handle<Engine::UI::Image> recycle;
     Engine::Handle<Engine::UI::Image> outOfCards;
     Engine::Handle<Engine::UI::Label> text;
-    // The glow behind the count; it pulses while flashing.
-    Engine::Handle<Engine::UI::Image> flasher;
-    bool flashing = false;
-    KVT::UI::KVTTweenerPtr flash;
+    // The badge behind the count; it pulses while the stock runs low.
+    Engine::Handle<KVT::Effects::KVTImageFlasher> flasher;
 };
 
 class RummyDrawCounterController : public RummyHUDControl<RummyDrawCounterElement> {
@@ -37,24 +35,17 @@ public:
     // "layoutPrefabs": the element templates, one per layout.
     static void DescribeFields(Engine::FieldTable<RummyDrawCounterController>& t);
     static constexpr int FLASH_BELOW = 4;
-    static constexpr float FLASH_INTENSITY = 0.9f;
-    static constexpr float FLASH_CYCLE_SECONDS = 1.5f;
-    static constexpr float FLASH_HOLD_SECONDS = 0.2f;
 
     void SetNumberOfCards(int count);
     // `recycleImageScale` is the layout's scale of the out-of-cards image.
     void SetRecycle(bool canStillRecycle, float recycleImageScale = 1.0f);
     void SetAlpha(float alpha);
     void SetVertexColor(Engine::Color colour);
-    // The flasher's alpha at a time into its cycle.
-    static float FlashAlpha(float secondsIntoCycle);
     // The counter's running tweens stop, then it shakes sideways the number
     // of times over the distance (UI units) in the given seconds, once.
     void Shake(int shakes, float distance, float duration);
 
 private:
-    void SetFlashing(RummyDrawCounterElement& element, bool on);
-
     // One formatter and one text for every count, so a count allocates nothing.
     KVT::Content::Culture::GroupedNumberFormatter formatter_;
     std::string countText_;

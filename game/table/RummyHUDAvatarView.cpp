@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/assets/TBXAssetBundleAssetManager.h"
 #include "engine/core/Object.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
@@ -30,9 +33,23 @@ void RummyHUDAvatarView::DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& 
         .Field("scaleUpSize", &RummyHUDAvatarView::scaleUpSize);
 }
 
-void RummyHUDAvatarView::SetPlayerAvatar(int, std::optional<Engine::Sprite> sprite) {
+void RummyHUDAvatarView::SetPlayerAvatar(int playerIndex, std::optional<Engine::Sprite> sprite) {
     auto* image = avatar.Get();
     if (!image) return;
+    // The person's seat shows the app user's own copy of the picture, found
+    // by the picture's texture name, while no online game is played or
+    // awaited (an online seat shows what the session sent).
+    using TBX::Assets::TBXAssetBundleAssetManager;
+    using TBX::Online::TBXOnlineGameManager;
+    auto* bundles = TBXAssetBundleAssetManager::instance();
+    if (playerIndex == 0 && bundles != nullptr && !TBXOnlineGameManager::IsPlayingAnOnlineGame() &&
+        !TBXOnlineGameManager::IsWaitingForAnOnlineGame()) {
+        const auto& texture = sprite ? sprite->GetTexture() : nullptr;
+        auto own = bundles->GetOrCreateSpriteByName(
+            texture ? std::string_view(texture->Name()) : std::string_view(),
+            TBXAssetBundleAssetManager::APP_USER_AVATAR_ASSET_BUNDLE_TYPE, false);
+        sprite = own ? std::optional<Engine::Sprite>(*own) : std::nullopt;
+    }
     if (!placeholderColor) placeholderColor = image->GetColor();
     image->SetColor(sprite ? Engine::Color::White() : *placeholderColor);
     image->SetSprite(std::move(sprite));

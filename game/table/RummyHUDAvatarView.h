@@ -37,7 +37,9 @@ public:
     using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
 
     // A picture is drawn untinted; without one the picture's placeholder
-    // colour comes back.
+    // colour comes back. Seat 0 outside online play shows the asset-bundle
+    // manager's app-user sprite of the same texture name when that manager
+    // exists (none when it has no such picture).
     void SetPlayerAvatar(int playerIndex, std::optional<Engine::Sprite> sprite);
     void SetAvatarRankingValue(const std::string& text);
     void ToggleSpecialOpponentAvatarOutline(bool visible);

@@ -36,6 +36,7 @@
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyTableTypes.h"
 #include "game/table/RummyUndoPanelController.h"
+#include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 
@@ -282,6 +283,7 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
                                          const RummyHUDStyle& style) {
     // The controls' templates name these component types.
     Engine::UI::RegisterUiTypes(canvas.GetWorld());
+    KVT::UI::RegisterUiControlsTypes(canvas.GetWorld());
     RegisterTableTypes(canvas.GetWorld());
     Object& hudObject = Fill(canvas.GetObject(), "HUD");
     auto& hud = hudObject.Add<RummyHUDManager>();

@@ -183,6 +183,7 @@ void RummyHUDManager::Init(const KVT::UI::KVTLayout& currentLayout,
 }
 
 void RummyHUDManager::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
+    if (auto* banner = hintBanner.Get()) banner->HandleScreenSizeChanged(currentLayout);
     if (auto* sort = sortPanel.Get()) sort->HandleScreenSizeChanged(currentLayout);
     if (auto* undo = undoPanel.Get()) undo->HandleScreenSizeChanged(currentLayout);
     if (auto* goOut = goOutButton.Get()) goOut->HandleScreenSizeChanged(currentLayout);
@@ -206,10 +207,6 @@ RummyHUDAvatarView* RummyHUDManager::GetAvatarHUDForPlayer(int seat) const {
 }
 
 void RummyHUDManager::SetPlayerAvatar(int seat, std::optional<Engine::Sprite> sprite) {
-    if (seat == 0 && appUserAvatarSprite) {
-        const auto& texture = sprite ? sprite->GetTexture() : nullptr;
-        sprite = appUserAvatarSprite(texture ? texture->Name() : std::string());
-    }
     if (auto* avatar = GetAvatarHUDForPlayer(seat))
         avatar->SetPlayerAvatar(seat, std::move(sprite));
     const auto* game = gameModel();

@@ -111,13 +111,9 @@ public:
     void DoFirstUpdate() override {}
 
     // --- [Seats] ----------------------------------------------------------------------
-    // Seat 0 shows the person's own picture: with `appUserAvatarSprite` set,
-    // the sprite is looked up by the name of the given sprite's texture (none
-    // when the lookup fails, leaving the picture empty); other seats, and
-    // seat 0 without the lookup, show the given sprite.
+    // The seat's avatar item shows the picture (seat 0 the person's own
+    // copy of it) and its score label the seat's total.
     void SetPlayerAvatar(int playerIndex, std::optional<Engine::Sprite> sprite);
-    std::function<std::optional<Engine::Sprite>(const std::string& textureName)>
-        appUserAvatarSprite;
     void SetPlayerScore(int playerIndex, int score);
     void RefreshPlayerScores() override;
     void SetPlayerAvatarSpecialOpponent(int playerIndex, bool isSpecialOpponent) override;

@@ -32,64 +32,6 @@
 
 namespace Rummy::Table {
 
-std::shared_ptr<Model::RummyModelInput> RummyInputManager::MakeInput(const KVTCard& card,
-                                                                     const KVTCardStack* target,
-                                                                     float dropX) const {
-    if (table_ == nullptr) return nullptr;
-    const KVTCardStack* from = card.myStack.Get();
-    const std::optional<Model::RummyCard> modelCard = table_->GetModelCard(card);
-    if (from == nullptr || !modelCard) return nullptr;
-    const int person = table_->gameLogic() ? table_->gameLogic()->GetAppUserIndex() : 0;
-    const Model::RummyCardList cards{*modelCard};
-    const bool fromPile = from == table_->drawStack() ||
-                          from == static_cast<const KVTCardStack*>(table_->discardStack());
-    const bool fromHand = from == table_->handStack(person);
-    if (fromPile && (target == nullptr || target == table_->handStack(person)))
-        return std::make_shared<Model::RummyModelInput>(cards, from->stackIndex, person);
-    if (!fromHand) return nullptr;
-    if (target == nullptr || target == static_cast<const KVTCardStack*>(table_->discardStack()))
-        return std::make_shared<Model::RummyModelInput>(cards, person,
-                                                        RummyPlayfield::DISCARD_STACK_INDEX);
-    // A meld: its places count from 1; 0 is before the first card and
-    // count + 1 after the last.
-    for (int m = 0; m < RummyPlayfield::MELD_STACK_COUNT; ++m) {
-        const RummyMeldCardStack* meld = table_->meldStack(m);
-        if (meld != target) continue;
-        int position = meld->Count() + 1;
-        if (!meld->IsEmpty() && dropX < meld->GetBottomCard()->GetTransform().Position().x)
-            position = 0;
-        return std::make_shared<Model::RummyModelInput>(cards, person, meld->stackIndex, position);
-    }
-    return nullptr;
-}
-
-bool RummyInputManager::SendMove(std::shared_ptr<Model::RummyModelInput> input) {
-    Controller::RummyGameLogic* logic = table_ ? table_->gameLogic() : nullptr;
-    if (logic == nullptr || !input) return false;
-    return logic->HandleReceivedInput(std::move(input), logic->GetAppUserIndex());
-}
-
-void RummyInputManager::ReturnCard(KVTCard& card) {
-    const KVTCardStack* stack = card.myStack.Get();
-    if (stack == nullptr) return;
-    card.CancelAllAnimations(false, false);
-    const Engine::Vector3 from = card.GetTransform().LocalPosition();
-    const Engine::Vector3 to = stack->GetPositionForCard(card);
-    if ((to - from).SqrMagnitude() < 1e-10f) {
-        card.DoInvalidMoveShake(false);
-        return;
-    }
-    // The shake follows the slide, so it starts from the slot.
-    Engine::Handle<KVTCard> handle(&card);
-    KVT::UI::KVTPositionTweener::GetPooledTween(from, to, &card.GetObject(), false, returnDuration,
-                                                0.0f, KVT::UI::KVTTweenerBase::TweenEasing::QuadOut,
-                                                [handle] {
-                                                    if (KVTCard* c = handle.Get())
-                                                        c->DoInvalidMoveShake(false);
-                                                })
-        ->Start();
-}
-
 void RummyInputManager::AddValidCardsToCardGroup(Engine::Vector3, KVTTouchCardGroup& group,
                                                  KVTCard& touchedCard) {
     // One card at a time, and only one its stack lets go of (the person's
@@ -97,24 +39,6 @@ void RummyInputManager::AddValidCardsToCardGroup(Engine::Vector3, KVTTouchCardGr
     const KVTCardStack* stack = touchedCard.myStack.Get();
     if (stack && stack->CanRemove(touchedCard) && !touchedCard.IsMoving())
         group.cards.push_back(&touchedCard);
-}
-
-void RummyInputManager::Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX) {
-    if (group.cards.size() != 1 || group.cards.front() == nullptr) return;
-    KVTCard& card = *group.cards.front();
-    // A card of the hand dropped on the discard pile passes the discard
-    // checks first (a warning that asks returns the card meanwhile).
-    const bool discard = table_ &&
-                         target == static_cast<const KVTCardStack*>(table_->discardStack()) &&
-                         card.myStack.Get() == PersonHand();
-    if (discard && IsWaitingForPlayPhaseInputAndControlledByAppUser() &&
-        !CanDiscardThisCard({&card}, card, false)) {
-        // A warning answered at once (warnings off) has discarded it already.
-        if (card.myStack.Get() == PersonHand()) ReturnCard(card);
-        return;
-    }
-    if (SendMove(MakeInput(card, target, dropX))) return;
-    ReturnCard(card);
 }
 
 bool RummyInputManager::IsTouchAFlick(Engine::Vector2 final, Engine::Vector2 initial,

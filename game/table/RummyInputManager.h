@@ -47,16 +47,6 @@ public:
         return dynamic_cast<RummyInputManager*>(KVTTouchInputManager::instance());
     }
 
-    // The input a card moved from its stack onto the target means (the
-    // target none for a tap), or none when it means nothing.
-    std::shared_ptr<Model::RummyModelInput> MakeInput(const KVTCard& card,
-                                                      const KVTCardStack* target,
-                                                      float dropX) const;
-    // Hands the person's input to the controller; true when accepted.
-    bool SendMove(std::shared_ptr<Model::RummyModelInput> input);
-    // Shakes the card and slides it back to its resting slot.
-    void ReturnCard(KVTCard& card);
-
     void AddValidCardsToCardGroup(Engine::Vector3 worldPoint, KVTTouchCardGroup& group,
                                   KVTCard& touchedCard) override;
     void OnTouchStarted(Engine::Vector3 worldPoint) override;
@@ -231,7 +221,6 @@ private:
     void ClearDebugDropOverlay();
     bool IsMeldOfHand(const Model::RummyCardList& cards) const;
 
-    void Play(KVTTouchCardGroup& group, const KVTCardStack* target, float dropX);
     bool IsOverHand(const KVTCard& card, const RummyHandCardStack& hand) const;
 
 public:

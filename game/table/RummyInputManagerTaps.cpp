@@ -340,8 +340,10 @@ bool RummyInputManager::OnTouchExistingMeldStack(KVTCard& tapped,
     }
     const RummyHandCardStack* hand = PersonHand();
     if (hand == nullptr) return false;
+    // A move the controller refuses keeps the selection for another try.
+    if (!SendMove(hand->stackIndex, meld->stackIndex, position, cards)) return false;
     ClearSelection();
-    return SendMove(hand->stackIndex, meld->stackIndex, position, cards);
+    return true;
 }
 
 // --- Quick actions ---------------------------------------------------------------------------

@@ -54,7 +54,7 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTLoadingIndicator>("KVTLoadingIndicator");
     r.Register<KVTCountdownView>("KVTCountdownView");
     r.Register<KVTLoadingScreenBackgroundDummy>("KVTLoadingScreenBackgroundDummy");
-    r.Register<Effects::KVTImageFlasher>("Effects.KVTImageFlasher");
+    r.Register<Effects::KVTImageFlasher>("KVTImageFlasher");
     r.Register<KVTFTUEHelpElements>("KVTFTUEHelpElements");
     r.Register<KVTFTUEHelpController>("KVTFTUEHelpController");
     r.Register<KVTDailyChallengeFTUEController>("KVTDailyChallengeFTUEController");

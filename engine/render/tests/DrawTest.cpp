@@ -107,6 +107,12 @@ TEST(DrawList, BuiltInEffects) {
     };
     const Case cases[] = {
         {"tint", [](Material& m) { m.SetMainColor(Color(0.5f, 1, 1, 1)); }, Color32(128, 0, 0)},
+        {"second tint on the first",
+         [](Material& m) {
+             m.SetMainColor(Color(0.5f, 1, 1, 1));
+             m.SetColor("_ColorTint", Color(0.5f, 1, 1, 1));
+         },
+         Color32(64, 0, 0)},
         {"half alpha over the background", [](Material& m) { m.SetFloat(Material::kAlpha, 0.5f); },
          Color32(133, 10, 16)},
         {"additive colour",

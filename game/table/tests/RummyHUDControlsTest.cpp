@@ -3,6 +3,8 @@
 // button's visibility, and a card action button's icon, place and single run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
@@ -20,6 +22,7 @@
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyUndoPanelController.h"
 #include "game/table/tests/HudTestSupport.h"
+#include "ui/shell/widgets/header/KVTHintsBannerController.h"
 
 namespace {
 
@@ -31,15 +34,15 @@ TEST_F(HudScreen, TheStockCounterFlashesBelowFourCardsAndGivesWayToTheRecycleIma
     auto* counter = hud->drawCounter.Get();
     auto& e = *counter->embeddedLayouts[0].Get();
     counter->SetNumberOfCards(3);
-    EXPECT_TRUE(e.flashing);
+    EXPECT_TRUE(e.flasher->isFlashing());
     EXPECT_EQ(e.text->GetText(), "3");
     counter->SetNumberOfCards(4);
-    EXPECT_FALSE(e.flashing);
+    EXPECT_FALSE(e.flasher->isFlashing());
     counter->SetNumberOfCards(1234);
     EXPECT_EQ(e.text->GetText(), "1,234");
     counter->SetNumberOfCards(2);
     counter->SetRecycle(true, 0.6f);
-    EXPECT_FALSE(e.flashing);
+    EXPECT_FALSE(e.flasher->isFlashing());
     EXPECT_FALSE(e.text->GetObject().IsActiveSelf());
     EXPECT_FALSE(e.flasher->GetObject().IsActiveSelf());
     EXPECT_TRUE(e.recycle->GetObject().IsActiveSelf());
@@ -47,23 +50,24 @@ TEST_F(HudScreen, TheStockCounterFlashesBelowFourCardsAndGivesWayToTheRecycleIma
     counter->SetRecycle(false, 0.6f);
     EXPECT_TRUE(e.outOfCards->GetObject().IsActiveSelf());
     EXPECT_FLOAT_EQ(e.outOfCards->GetObject().GetTransform().LocalScale().x, 0.6f);
-    // Low again: the same flash runs again, in the same frame as it stopped
-    // and after, and pulses the flasher.
-    const auto flash = e.flash;
+    // Low again, also in the same frame as it stopped: the badge's added
+    // colour pulses up to 0.9 of the flash colour and rests at none.
     counter->SetNumberOfCards(1);
     counter->SetNumberOfCards(5);
     counter->SetNumberOfCards(1);
-    EXPECT_EQ(e.flash, flash);
-    Frames(3, 0.3f);
-    EXPECT_TRUE(e.flash->tweenStarted());
-    EXPECT_FALSE(e.flash->tweenCompleted());
-    EXPECT_GT(e.flasher->GetColor().a, 0.0f);
-    // The flash holds at its peak a moment between its ramps.
-    using C = Rummy::Table::RummyDrawCounterController;
-    EXPECT_FLOAT_EQ(C::FlashAlpha(0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(C::FlashAlpha(0.7f), C::FLASH_INTENSITY);
-    EXPECT_FLOAT_EQ(C::FlashAlpha(0.8f), C::FLASH_INTENSITY);
-    EXPECT_NEAR(C::FlashAlpha(1.5f), 0.0f, 1e-5f);
+    ASSERT_TRUE(e.flasher->isFlashing());
+    EXPECT_TRUE(e.flasher->GetObject().IsActiveSelf());
+    float peak = 0.0f, least = 1.0f;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1, 0.05f);
+        const auto material = e.flasher->graphic->GetMaterial();
+        ASSERT_TRUE(material);
+        const float red = material->GetColor("_ColorAdd").r;
+        peak = std::max(peak, red);
+        least = std::min(least, red);
+    }
+    EXPECT_NEAR(peak, 0.9f, 0.05f);
+    EXPECT_NEAR(least, 0.0f, 1e-3f);
 }
 
 TEST_F(HudScreen, TheGoOutButtonChangesItsFaceOnlyWhenOfferedAndHidesWhenPressed) {
@@ -369,6 +373,29 @@ TEST_F(HudScreen, EveryControlHasAnElementPerOrientationFromItsTemplate) {
         EXPECT_NE(h->flasher.Get(), nullptr);
         EXPECT_NE(h->recycle.Get(), nullptr);
         EXPECT_NE(h->outOfCards.Get(), nullptr);
+    }
+}
+
+TEST_F(HudScreen, ARotationOfTheHudReachesEveryControlAndTheHintBanner) {
+    KVTLayout layout;
+    layout.device = KVTLayout::LayoutDevices::Phone;
+    auto orientation = [](const auto* control) {
+        return control->currentlyDisplayedElement->layoutType().orientation;
+    };
+    // The banner has one element for every layout: it is shown again.
+    auto* banner = hud->hintBanner.Get();
+    ASSERT_EQ(banner->GetInstancedLayouts().size(), 1u);
+    for (auto o :
+         {KVTLayout::LayoutOrientations::Landscape, KVTLayout::LayoutOrientations::Portrait}) {
+        layout.orientation = o;
+        banner->currentlyDisplayedElement = nullptr;
+        banner->GetInstancedLayouts().front()->GetObject().SetActive(false);
+        hud->HandleScreenSizeChanged(layout);
+        ASSERT_NE(banner->currentlyDisplayedElement, nullptr);
+        EXPECT_TRUE(banner->currentlyDisplayedElement->GetObject().IsActiveSelf());
+        EXPECT_EQ(orientation(hud->sortPanel.Get()), o);
+        EXPECT_EQ(orientation(hud->undoPanel.Get()), o);
+        EXPECT_EQ(orientation(hud->goOutButton.Get()), o);
     }
 }
 

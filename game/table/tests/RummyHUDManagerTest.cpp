@@ -17,6 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "content/assets/KVTAssetBundleAssetLoader.h"
+#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -32,6 +35,7 @@
 #include "game/table/RummyTableTypes.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include "game/table/RummySortPanelController.h"
@@ -443,36 +447,68 @@ namespace {
 
 using namespace TableTest;
 
-TEST_F(HudScreen, SeatPicturesUntintedAndSeatZeroLookedUpByTheTextureName) {
+// Online play awaited or not; no session is ever attached.
+struct AwaitedOnline : TBX::Online::TBXOnlineGameManager {
+    bool IsOnlinePlayAvailable() const override { return true; }
+    bool IsGameRoomActive() const override { return false; }
+    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return nullptr; }
+    bool IsWaitingForOnlineGame() const override { return waiting; }
+    bool waiting = true;
+};
+
+TEST_F(HudScreen, SeatPicturesUntintedAndSeatZeroShowsTheAppUsersOwnCopy) {
     auto picture = [](const char* name) {
         auto texture = std::make_shared<Engine::Texture>(4, 4, name);
         return Engine::Sprite::FromTexture(texture);
     };
-    auto shown = [this](int seat) -> std::string {
+    auto shown = [this](int seat) -> const Engine::Texture* {
         const auto& sprite = hud->GetAvatarHUDForPlayer(seat)->avatar->GetSprite();
-        return sprite && sprite->GetTexture() ? sprite->GetTexture()->Name() : "none";
+        return sprite ? sprite->GetTexture().get() : nullptr;
     };
-    // Without the lookup every seat shows the given picture.
-    hud->SetPlayerAvatar(0, picture("avatar_fox"));
-    EXPECT_EQ(shown(0), "avatar_fox");
-    std::vector<std::string> asked;
-    hud->appUserAvatarSprite = [&](const std::string& name) -> std::optional<Engine::Sprite> {
-        asked.push_back(name);
-        if (name != "avatar_fox") return std::nullopt;
-        return picture("avatar_fox_own");
-    };
-    hud->SetPlayerAvatar(0, picture("avatar_fox"));
-    EXPECT_EQ(shown(0), "avatar_fox_own");
-    // A picture the lookup does not know leaves seat 0 without one.
-    hud->SetPlayerAvatar(0, picture("avatar_owl"));
-    EXPECT_EQ(shown(0), "none");
-    // Other seats are never looked up.
-    auto& image = *hud->GetAvatarHUDForPlayer(1)->avatar;
-    const Engine::Color placeholder = image.GetColor();
-    hud->SetPlayerAvatar(1, picture("avatar_owl"));
-    EXPECT_EQ(shown(1), "avatar_owl");
-    EXPECT_EQ(asked, (std::vector<std::string>{"avatar_fox", "avatar_owl"}));
+    // Without the asset-bundle manager every seat shows the given picture.
+    const auto fox = picture("img_avatar_1003");
+    hud->SetPlayerAvatar(0, fox);
+    EXPECT_EQ(shown(0), fox.GetTexture().get());
+
+    // The manager's bundle holds the person's own copy of that picture only.
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "game_table_hud_app_user_avatar";
+    const fs::path bundle = root / "AssetBundles" / "Android" / "avatars_relaxed_classic.bundle";
+    fs::create_directories(bundle);
+    ASSERT_TRUE(Engine::Texture(6, 6).SavePng(bundle / "img_avatar_1003.png"));
+    const fs::path before = KVT::Assets::KVTAssetBundleAssetLoader::StreamingAssetsPath();
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(root);
+    {
+        TBX::Assets::TBXAssetBundleAssetManager bundles;
+        auto own = bundles.GetOrCreateSpriteByName("img_avatar_1003", "AVATAR_APP_USER", false);
+        ASSERT_TRUE(own);
+        hud->SetPlayerAvatar(0, fox);
+        EXPECT_EQ(shown(0), own->GetTexture().get());
+        EXPECT_EQ(shown(0)->Width(), 6);
+        // Other seats are never looked up.
+        hud->SetPlayerAvatar(1, fox);
+        EXPECT_EQ(shown(1), fox.GetTexture().get());
+        // While an online game is awaited the person's seat keeps what it is given.
+        {
+            AwaitedOnline online;
+            hud->SetPlayerAvatar(0, fox);
+            EXPECT_EQ(shown(0), fox.GetTexture().get());
+            online.waiting = false;
+            hud->SetPlayerAvatar(0, fox);
+            EXPECT_EQ(shown(0), own->GetTexture().get());
+        }
+        // A picture the bundle does not hold leaves seat 0 without one.
+        hud->SetPlayerAvatar(0, picture("img_avatar_1999"));
+        EXPECT_EQ(shown(0), nullptr);
+    }
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(before);
+    fs::remove_all(root);
+
     // A picture is drawn untinted; the placeholder colour returns without one.
+    auto& image = *hud->GetAvatarHUDForPlayer(1)->avatar;
+    hud->SetPlayerAvatar(1, std::nullopt);
+    const Engine::Color placeholder = image.GetColor();
+    hud->SetPlayerAvatar(1, fox);
     EXPECT_EQ(image.GetColor(), Engine::Color::White());
     hud->SetPlayerAvatar(1, std::nullopt);
     EXPECT_EQ(image.GetColor(), placeholder);

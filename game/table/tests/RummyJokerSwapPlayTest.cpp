@@ -45,7 +45,9 @@ protected:
         Deal(2, 1, 11);
         ASSERT_TRUE(UntilThePersonDraws());
         auto* top = table->drawStack()->GetTopCard();
-        ASSERT_TRUE(input->SendMove(input->MakeInput(*top, table->handStack(0), 0)));
+        ASSERT_TRUE(input->SendMove(RummyPlayfield::DRAW_STACK_INDEX,
+                                    table->handStack(0)->stackIndex, 0,
+                                    {*table->GetModelCard(*top)}));
         Frames(20);
         auto* round = logic->activeGameModel().currentRound();
         const RummyCard joker = TheJoker();

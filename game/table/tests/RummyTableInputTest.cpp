@@ -42,30 +42,56 @@ protected:
     }
 };
 
+// A drag from one screen point to another, as the headless host replays it.
+// With `shot`, the last frame is kept as a picture at that path; without
+// `release`, the finger stays down at the end.
+void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int frames = 60,
+             const std::filesystem::path& shot = {}, bool release = true) {
+    std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
+                         std::to_string(int(from.y)) + "\n";
+    for (int i = 1; i <= 10; ++i) {
+        const float f = static_cast<float>(i) / 10.0f;
+        script += std::to_string(0.05 + 0.03 * i) + " touch move 0 " +
+                  std::to_string(int(from.x + (to.x - from.x) * f)) + " " +
+                  std::to_string(int(from.y + (to.y - from.y) * f)) + "\n";
+    }
+    if (release)
+        script += "0.45 touch end 0 " + std::to_string(int(to.x)) + " " +
+                  std::to_string(int(to.y)) + "\n";
+    std::string error;
+    auto parsed = Engine::InputScript::Parse(script, "drag", &error);
+    ASSERT_TRUE(parsed) << error;
+    Engine::BackendConfig config;
+    config.width = world.GetScreen().Width();
+    config.height = world.GetScreen().Height();
+    config.dpi = 160;
+    Engine::Host host(Engine::CreateHeadlessBackend(
+                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
+                      world);
+    if (!shot.empty()) host.AddScreenshot({world.Clock().FrameCount() + frames, shot});
+    host.Run(frames, &error);
+    ASSERT_EQ(error, "");
+}
+
 TEST_F(TableInput, AnAcceptedDrawFliesIntoTheHandAndARefusedDiscardReturns) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());
     auto* hand = table->handStack(0);
-    // A discard before drawing is refused: the card stays and slides back.
+    // A discard dragged before drawing is refused: the card stays and slides back.
     auto* handCard = hand->Item(2);
-    const auto slot = hand->GetPositionForCard(*handCard);
-    handCard->GetTransform().SetLocalPosition(slot + Engine::Vector3(40, 90, 0));  // dragged away
-    auto discard = input->MakeInput(*handCard, table->discardStack(), 0.0f);
-    ASSERT_TRUE(discard);
-    EXPECT_EQ(discard->toStackIdx, RummyPlayfield::DISCARD_STACK_INDEX);
-    EXPECT_FALSE(input->SendMove(discard));
-    input->ReturnCard(*handCard);
+    const int moves = logic->totalMovesMade();
+    RunDrag(*world, camera->WorldToScreenPoint(handCard->GetTransform().Position()),
+            camera->WorldToScreenPoint(table->discardStack()->GetTransform().Position()));
     RunFrames(30);
     EXPECT_EQ(handCard->myStack.Get(), hand);
+    EXPECT_EQ(logic->totalMovesMade(), moves);
     ExpectAtSlot(*handCard);
 
     // Drawing the stock's top card is accepted; it flies into the hand.
     auto* top = table->drawStack()->GetTopCard();
     const int before = hand->Count();
-    auto draw = input->MakeInput(*top, nullptr, 0.0f);
-    ASSERT_TRUE(draw);
-    EXPECT_EQ(draw->fromStackIdx, RummyPlayfield::DRAW_STACK_INDEX);
-    EXPECT_TRUE(input->SendMove(draw));
+    EXPECT_TRUE(input->SendMove(RummyPlayfield::DRAW_STACK_INDEX, hand->stackIndex, 0,
+                                {*table->GetModelCard(*top)}));
     RunFrames(2);
     EXPECT_EQ(top->myStack.Get(), hand);
     EXPECT_EQ(hand->Count(), before + 1);
@@ -84,7 +110,13 @@ TEST_F(TableInput, OtherSeatsCardsAndBuriedPileCardsAreNotPickedUp) {
         input->AddValidCardsToCardGroup({}, group, *card);
         EXPECT_TRUE(group.cards.empty());
     }
-    EXPECT_FALSE(input->MakeInput(*table->handStack(1)->GetTopCard(), table->discardStack(), 0));
+    // Nor does a drag move one.
+    auto* other = table->handStack(1)->GetTopCard();
+    const int moves = logic->totalMovesMade();
+    RunDrag(*world, camera->WorldToScreenPoint(other->GetTransform().Position()),
+            camera->WorldToScreenPoint(table->discardStack()->GetTransform().Position()));
+    EXPECT_EQ(other->myStack.Get(), table->handStack(1));
+    EXPECT_EQ(logic->totalMovesMade(), moves);
 }
 
 TEST_F(TableInput, AMoveThatChangesNothingCompletesAtOnce) {
@@ -214,37 +246,6 @@ TEST_F(TableInput, AScriptedFlickDrawsTheStockCardIntoTheHand) {
     ExpectAtSlot(*top);
 }
 
-// A drag from one screen point to another, as the headless host replays it.
-// With `shot`, the last frame is kept as a picture at that path; without
-// `release`, the finger stays down at the end.
-void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int frames = 60,
-             const std::filesystem::path& shot = {}, bool release = true) {
-    std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
-                         std::to_string(int(from.y)) + "\n";
-    for (int i = 1; i <= 10; ++i) {
-        const float f = static_cast<float>(i) / 10.0f;
-        script += std::to_string(0.05 + 0.03 * i) + " touch move 0 " +
-                  std::to_string(int(from.x + (to.x - from.x) * f)) + " " +
-                  std::to_string(int(from.y + (to.y - from.y) * f)) + "\n";
-    }
-    if (release)
-        script += "0.45 touch end 0 " + std::to_string(int(to.x)) + " " +
-                  std::to_string(int(to.y)) + "\n";
-    std::string error;
-    auto parsed = Engine::InputScript::Parse(script, "drag", &error);
-    ASSERT_TRUE(parsed) << error;
-    Engine::BackendConfig config;
-    config.width = world.GetScreen().Width();
-    config.height = world.GetScreen().Height();
-    config.dpi = 160;
-    Engine::Host host(Engine::CreateHeadlessBackend(
-                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
-                      world);
-    if (!shot.empty()) host.AddScreenshot({world.Clock().FrameCount() + frames, shot});
-    host.Run(frames, &error);
-    ASSERT_EQ(error, "");
-}
-
 TEST_F(TableInput, ADragInAManuallySortedHandRearrangesTheHandAndItsModelOrder) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());
@@ -335,7 +336,8 @@ TEST_F(TableInput, TheCardTakenFromTheDiscardPileDroppedBackOnItReturnsToTheHand
     auto* hand = table->handStack(0);
     auto* discard = table->discardStack();
     KVT::Common::KVTCard* taken = discard->GetTopCard();
-    ASSERT_TRUE(input->SendMove(input->MakeInput(*taken, hand, 0)));
+    ASSERT_TRUE(input->SendMove(RummyPlayfield::DISCARD_STACK_INDEX, hand->stackIndex, 0,
+                                {*table->GetModelCard(*taken)}));
     RunFrames(60);
     ASSERT_EQ(taken->myStack.Get(), hand);
     ASSERT_TRUE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
@@ -355,7 +357,8 @@ TEST_F(TableInput, ADragOntoAMeldLaysTheCardOffUnderTheHud) {
     ASSERT_TRUE(UntilThePersonDraws());
     // The person draws the stock's top card.
     auto* top = table->drawStack()->GetTopCard();
-    ASSERT_TRUE(input->SendMove(input->MakeInput(*top, table->handStack(0), 0)));
+    ASSERT_TRUE(input->SendMove(RummyPlayfield::DRAW_STACK_INDEX, table->handStack(0)->stackIndex,
+                                0, {*table->GetModelCard(*top)}));
     RunFrames(60);
     // A set of three on the table whose fourth card the person holds.
     auto* round = logic->activeGameModel().currentRound();

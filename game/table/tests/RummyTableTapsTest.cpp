@@ -157,6 +157,33 @@ TEST_F(TableTaps, DeadwoodThatCanBeLaidOffIsTaggedUnlessLayoffsAreConfirmed) {
     EXPECT_EQ(card->myStack.Get(), table->handStack(0)) << "the lay-off waits for its button";
 }
 
+TEST_F(TableTaps, ALayoffTheControllerRefusesKeepsTheSelectionAndAnAcceptedOneClearsIt) {
+    KVTCard* card = DealWithALayoffForDeadwood();
+    ASSERT_NE(card, nullptr) << "no seed gives a lay-off for a deadwood card";
+    gm.settings.confirmLayoffsAndSwaps = true;
+    auto* hand = table->handStack(0);
+    auto* meld = table->meldStack(0);
+    Tap(*card);
+    ASSERT_EQ(hand->raisedSelectedCards(), std::vector<KVTCard*>{card});
+    // The model no longer holds the card, so the controller refuses the lay-off.
+    RummyModelRound* round = Round();
+    const auto held = table->GetModelCard(*card);
+    ASSERT_TRUE(held);
+    round->hands[0].RemoveCard(*held, true);
+    const int meldCount = meld->Count();
+    Tap(*meld->GetTopCard());
+    Frames(2);
+    EXPECT_EQ(card->myStack.Get(), hand);
+    EXPECT_EQ(meld->Count(), meldCount);
+    EXPECT_EQ(hand->raisedSelectedCards(), std::vector<KVTCard*>{card}) << "kept for another try";
+    // Held again, the same tap lays it off and the selection goes.
+    round->hands[0].AddCard(*held, true);
+    Tap(*meld->GetTopCard());
+    Frames(2);
+    EXPECT_EQ(card->myStack.Get(), meld);
+    EXPECT_TRUE(hand->raisedSelectedCards().empty());
+}
+
 TEST_F(TableTaps, TheStockDrawsInTheDrawPhaseAndAHandCardDoesNothingThen) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());

@@ -3,8 +3,8 @@
 // copy of a template material: "_ColorAdd" (added on top) or "_ColorTint"
 // (multiplied). Each cycle rises from the starting colour to the peak at
 // the full-intensity time, falls back by twice that time and rests there for
-// the rest of the cycle. Registered as "Effects.KVTImageFlasher": the
-// shell's toolbar has a glow component of its own under "KVTImageFlasher".
+// the rest of the cycle. Registered as "KVTImageFlasher"; the help popup's
+// buttons, the toolbar's glows and the table's stock counter all use it.
 //
 // Data fields: "graphic", "materialWithColorAddAndTint" (a material path),
 // "flashStartingColor", "flashFullIntensityColor", "colorModificationType".

@@ -19,7 +19,6 @@
 #include "ui/shell/widgets/scorebar/KVTMultiplayerBarController.h"
 #include "ui/shell/widgets/spine/TBXSpinePlaceholders.h"
 #include "ui/shell/widgets/timedevent/KVTTimedEventToolbarController.h"
-#include "ui/shell/widgets/toolbar/KVTImageFlasher.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarFTUEController.h"
 #include "ui/shell/widgets/toolbar/RummyToolbarController.h"
 #include "ui/shell/widgets/tooltip/TBXTooltipView.h"
@@ -34,7 +33,6 @@ void RegisterShellWidgetsTypes(Engine::World& world) {
     r.Register<KVTHeaderElements>("KVTHeaderElements");
     r.Register<KVTCrossPromoTrayScrolling>("KVTCrossPromoTrayScrolling");
     r.Register<KVTHeaderController>("KVTHeaderController");
-    r.Register<KVTImageFlasher>("KVTImageFlasher");
     r.Register<KVTToolbarElements>("KVTToolbarElements");
     r.Register<KVTToolbarController>("KVTToolbarController");
     r.Register<Rummy::UI::RummyToolbarController>("RummyToolbarController");

@@ -2,7 +2,7 @@
 // Makes the shell widgets' component types known to a world under their data
 // names, so screen templates can use them: "KVTHeaderController",
 // "KVTHeaderElements", "KVTToolbarController", "RummyToolbarController",
-// "KVTToolbarElements", "KVTImageFlasher", "KVTShellToggleContainer",
+// "KVTToolbarElements", "KVTShellToggleContainer",
 // "KVTHintsBannerController", "KVTHintsBannerElements",
 // "KVTHeaderFTUEOverlayController", "KVTHeaderFTUEOverlayElements",
 // "TBXTooltipView", "TBXResultsHeaderView", the table bars

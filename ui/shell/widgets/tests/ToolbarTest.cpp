@@ -81,6 +81,9 @@ TEST(Toolbar, MultiplayerLimitsAndTheRememberedPlayGlow) {
     EXPECT_FALSE(fx.Shown().playButtonFlasher->isFlashing());
     fx.toolbar->SetInteractionWithAllToolbarButtons(true);
     EXPECT_TRUE(fx.Shown().playButtonFlasher->isFlashing());
+    // The pulse is drawn on the button itself.
+    EXPECT_EQ(&fx.Shown().playButtonFlasher->graphic->GetObject(),
+              &fx.Shown().playButton->GetObject());
 }
 
 TEST(Toolbar, MirroringWithFourVisibleUsesMoreGamesOnceAndTwiceRestores) {

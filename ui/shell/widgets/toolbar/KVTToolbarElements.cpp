@@ -18,7 +18,6 @@
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
 #include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
-#include "ui/shell/widgets/toolbar/KVTImageFlasher.h"
 
 namespace KVT::UI {
 
@@ -280,8 +279,8 @@ void KVTToolbarElements::StopPlayButtonGlow() {
 void KVTToolbarElements::SetPlayButtonGlowVisualParameters(Engine::Color start, Engine::Color full,
                                                            int type) {
     if (auto* flasher = playButtonFlasher.Get())
-        flasher->SetVisualParameters(start, full,
-                                     static_cast<KVTImageFlasher::ColorModificationType>(type));
+        flasher->SetVisualParameters(
+            start, full, static_cast<Effects::KVTImageFlasher::ColorModificationType>(type));
 }
 void KVTToolbarElements::StartHintButtonGlow() {
     auto* flasher = hintButtonFlasher.Get();
@@ -308,8 +307,8 @@ void KVTToolbarElements::StopInfoButtonGlow() {
 void KVTToolbarElements::SetInfoButtonGlowVisualParameters(Engine::Color start, Engine::Color full,
                                                            int type) {
     if (auto* flasher = infoButtonFlasher.Get())
-        flasher->SetVisualParameters(start, full,
-                                     static_cast<KVTImageFlasher::ColorModificationType>(type));
+        flasher->SetVisualParameters(
+            start, full, static_cast<Effects::KVTImageFlasher::ColorModificationType>(type));
 }
 
 // [SECTION] icons and labels

@@ -37,11 +37,11 @@
 #include "engine/ui/UiEvent.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/badges/KVTBadge.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/widgets/interfaces/KVTToolbarButtons.h"
 #include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
-#include "ui/shell/widgets/toolbar/KVTImageFlasher.h"
 
 namespace Engine {
 class Camera;
@@ -60,7 +60,6 @@ namespace KVT::UI {
 
 class KVTBadge;
 class KVTCrossPromoTray;
-class KVTImageFlasher;
 class KVTTMPButton;
 
 class KVTToolbarElements : public Engine::Component,
@@ -167,7 +166,7 @@ public:
         autoCompleteButton, playButton, hintButton, undoButton;
     Engine::Handle<KVTBadge> moreGamesButtonBadge, settingsButtonBadge, helpButtonBadge,
         goalsButtonBadge, playButtonBadge;
-    Engine::Handle<KVTImageFlasher> playButtonFlasher, hintButtonFlasher, infoButtonFlasher;
+    Engine::Handle<Effects::KVTImageFlasher> playButtonFlasher, hintButtonFlasher, infoButtonFlasher;
     Engine::Handle<Engine::UI::Image> playButtonImage, undoButtonImage;
     Engine::ResourceHandle<Engine::ObjectTemplate> crossPromoTrayPrefab,
         crossPromoTrayScrollingPrefab;
